@@ -1,0 +1,48 @@
+# Build conventions shared by every folder: one static library per source folder, tests found by
+# name below tests/ and linked against the library of the folder they mirror.
+
+set(VTL_PCH_HEADERS
+  <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QByteArray> <QtCore/QList>
+  <QtCore/QVector> <QtCore/QMap> <QtCore/QHash> <QtCore/QSet> <QtCore/QDebug> <QtCore/QDateTime>
+  <QtCore/QVariant> <cstdint> <cmath> <limits> <memory> <string> <vector> <map> <stdexcept>)
+
+# vtl_add_library(<target> [DEPENDS <targets>...])
+# Builds every .cpp/.h of the calling folder into one static library. DEPENDS lists the lower
+# libraries and Qt modules it uses; a folder never depends on a higher one.
+function(vtl_add_library target)
+  cmake_parse_arguments(A "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${A_DEPENDS})
+  target_precompile_headers(${target} PRIVATE ${VTL_PCH_HEADERS})
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/sources ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL PROPERTY "VTL_LIBRARY_OF_${rel}" ${target})
+  set_property(GLOBAL APPEND PROPERTY VTL_LIBRARIES ${target})
+endfunction()
+
+# The library whose source folder is the same relative path as <dir>, or of its nearest parent.
+function(vtl_library_for dir out)
+  set(probe ${dir})
+  while(TRUE)
+    get_property(lib GLOBAL PROPERTY "VTL_LIBRARY_OF_${probe}")
+    if(lib OR probe STREQUAL "" OR probe STREQUAL ".")
+      break()
+    endif()
+    get_filename_component(probe ${probe} DIRECTORY)
+  endwhile()
+  set(${out} "${lib}" PARENT_SCOPE)
+endfunction()
+
+# Reads a marker line "// <key>: a b c" from the first lines of a file.
+function(vtl_file_marker file key out)
+  file(STRINGS ${file} lines LIMIT_COUNT 20 REGEX "^// ${key}:")
+  set(values "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^// ${key}:[ ]*" "" tail "${line}")
+    separate_arguments(parts UNIX_COMMAND "${tail}")
+    list(APPEND values ${parts})
+  endforeach()
+  set(${out} "${values}" PARENT_SCOPE)
+endfunction()

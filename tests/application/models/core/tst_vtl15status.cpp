@@ -1,0 +1,61 @@
+#include "Vtl15Status.h"
+#include "VtlTest.h"
+
+#include <climits>
+
+using namespace Vtl15;
+
+class TstVtl15Status : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void names_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ok") << 0 << "Status_Ok";
+        QTest::newRow("first general") << -1 << "Status_NotSet";
+        QTest::newRow("crc") << -3 << "Status_CrcInvalid";
+        QTest::newRow("last general") << -25 << "Status_EndOfFile";
+        QTest::newRow("first analyzer") << -40 << "Status_Analyzer_InvalidCrc_Request";
+        QTest::newRow("card") << -47 << "Status_Analyzer_Card_NotPresent";
+        QTest::newRow("last analyzer") << -57 << "Status_Analyzer_AutoProbesDetectionError";
+        QTest::newRow("first analysis") << -60 << "Status_Analysis_DetachFailed";
+        QTest::newRow("last analysis") << -68 << "Status_Analysis_DataGPSTimeSkip";
+        QTest::newRow("undefined") << -255 << "Status_Undefined";
+        QTest::newRow("gap start") << -26 << "??? [-26]";
+        QTest::newRow("gap") << -30 << "??? [-30]";
+        QTest::newRow("gap end") << -39 << "??? [-39]";
+        QTest::newRow("second gap") << -58 << "??? [-58]";
+        QTest::newRow("below analysis") << -69 << "??? [-69]";
+        QTest::newRow("positive") << 1 << "??? [1]";
+        QTest::newRow("max") << INT_MAX << "??? [2147483647]";
+        QTest::newRow("min") << INT_MIN << "??? [-2147483648]";
+    }
+
+    void names()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, name);
+        QCOMPARE(statusToString(static_cast<Status>(value)), name);
+    }
+
+    void everyNamedValueHasItsOwnName()
+    {
+        int named = 0;
+        QSet<QString> seen;
+        for (int v = -300; v <= 10; ++v) {
+            const QString text = statusToString(static_cast<Status>(v));
+            if (text.startsWith(QLatin1String("Status_"))) {
+                ++named;
+                QVERIFY2(!seen.contains(text), qPrintable(text));
+                seen.insert(text);
+            }
+        }
+        QCOMPARE(named, 54);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15Status)
+#include "tst_vtl15status.moc"

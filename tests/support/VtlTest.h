@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+
+namespace VtlTest {
+
+// The one time-out of asynchronous test waits (QTRY_VERIFY_WITH_TIMEOUT and friends).
+constexpr int kWaitTimeoutMs = 10000;
+
+// Fixes what a test must not inherit from the machine: the time zone (TZ, UTC unless the test run
+// chose a zone with daylight saving time), the default locale (C, or de_DE for the decimal-comma
+// run) and the platform plugin (offscreen).
+void prepareEnvironment();
+
+// True in the run under the decimal-comma locale.
+bool isDecimalCommaRun();
+
+} // namespace VtlTest
+
+// Qt Test main that prepares the environment first. Use instead of QTEST_MAIN.
+#define VTL_TEST_MAIN(TestObject)                                                                  \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        VtlTest::prepareEnvironment();                                                             \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
+
+// Qt Test main for tests that need no GUI at all.
+#define VTL_TEST_MAIN_CORE(TestObject)                                                             \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        VtlTest::prepareEnvironment();                                                             \
+        QCoreApplication app(argc, argv);                                                          \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
