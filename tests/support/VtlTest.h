@@ -4,6 +4,8 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 
+#include <cstring>
+
 namespace VtlTest {
 
 // The one time-out of asynchronous test waits (QTRY_VERIFY_WITH_TIMEOUT and friends).
@@ -16,6 +18,28 @@ void prepareEnvironment();
 
 // True in the run under the decimal-comma locale.
 bool isDecimalCommaRun();
+
+// Bit patterns of floating-point values, for tests of NaN markers and exact encodings.
+inline quint32 bitsOf(float value)
+{
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+inline quint64 bitsOf(double value)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+inline double doubleWithBits(quint64 bits)
+{
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 } // namespace VtlTest
 

@@ -1,0 +1,145 @@
+#include "Vtl15NumericUtilities.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace Vtl15 {
+namespace {
+
+constexpr std::uint32_t kInvalidFloatBits = 0x7FFFFFFFu;
+constexpr std::uint64_t kInvalidDoubleBits = 0x7FFFFFFFFFFFFFFFull;
+constexpr std::uint32_t kFloatMagnitudeMask = 0x7FFFFFFFu;
+constexpr std::uint32_t kFloatInfinityBits = 0x7F800000u;
+constexpr std::uint64_t kDoubleMagnitudeMask = 0x7FFFFFFFFFFFFFFFull;
+constexpr std::uint64_t kDoubleInfinityBits = 0x7FF0000000000000ull;
+
+std::uint32_t bitsOf(float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+std::uint64_t bitsOf(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+template <typename T>
+T roundHalfAwayOf(T value)
+{
+    const T magnitude = std::fabs(value);
+    T rounded = std::ceil(magnitude);
+    if (rounded - magnitude > T(0.5))
+        rounded -= T(1);
+    return std::copysign(rounded, value);
+}
+
+} // namespace
+
+float invalidFloat()
+{
+    float value = 0;
+    std::memcpy(&value, &kInvalidFloatBits, sizeof value);
+    return value;
+}
+
+double invalidDouble()
+{
+    double value = 0;
+    std::memcpy(&value, &kInvalidDoubleBits, sizeof value);
+    return value;
+}
+
+bool isInvalidFloat(float value)
+{
+    return std::isnan(value);
+}
+
+bool isInvalidDouble(double value)
+{
+    return std::isnan(value);
+}
+
+bool isInfinite(float value)
+{
+    return (bitsOf(value) & kFloatMagnitudeMask) == kFloatInfinityBits;
+}
+
+bool isInfinite(double value)
+{
+    return (bitsOf(value) & kDoubleMagnitudeMask) == kDoubleInfinityBits;
+}
+
+bool isNotInfinite(float value)
+{
+    return !isInfinite(value);
+}
+
+bool isNotInfinite(double value)
+{
+    return !isInfinite(value);
+}
+
+const float& minIgnoringNaN(const float& first, const float& second)
+{
+    if (std::isnan(first))
+        return second;
+    if (std::isnan(second))
+        return first;
+    return first < second ? first : second;
+}
+
+const float& maxIgnoringNaN(const float& first, const float& second)
+{
+    if (std::isnan(first))
+        return second;
+    if (std::isnan(second))
+        return first;
+    return first > second ? first : second;
+}
+
+double roundHalfAway(double value)
+{
+    return roundHalfAwayOf(value);
+}
+
+float roundHalfAway(float value)
+{
+    return roundHalfAwayOf(value);
+}
+
+double roundToStep(double value, double scale)
+{
+    if (scale == 0 || std::isnan(value))
+        return value;
+    return roundHalfAway(value * scale) / scale;
+}
+
+int bitCount(quint32 value)
+{
+    int count = 0;
+    for (; value != 0; value &= value - 1)
+        ++count;
+    return count;
+}
+
+int highestBitIndex(quint64 value)
+{
+    int index = 0;
+    while (value > 1) {
+        value >>= 1;
+        ++index;
+    }
+    return index;
+}
+
+double power(double base, double exponent)
+{
+    return std::pow(base, exponent);
+}
+
+} // namespace Vtl15
