@@ -6,13 +6,16 @@ set(VTL_PCH_HEADERS
   <QtCore/QVector> <QtCore/QMap> <QtCore/QHash> <QtCore/QSet> <QtCore/QDebug> <QtCore/QDateTime>
   <QtCore/QVariant> <cstdint> <cmath> <limits> <memory> <string> <vector> <map> <stdexcept>)
 
-# vtl_add_library(<target> [DEPENDS <targets>...])
+# vtl_add_library(<target> [DEPENDS <targets>...] [RESOURCES <qrc files>...])
 # Builds every .cpp/.h of the calling folder into one static library. DEPENDS lists the lower
-# libraries and Qt modules it uses; a folder never depends on a higher one.
+# libraries and Qt modules it uses; a folder never depends on a higher one. RESOURCES are Qt
+# resource files (from resources/) compiled into the library; whoever uses them calls
+# Q_INIT_RESOURCE once, because a static library's resources are not registered by themselves.
 function(vtl_add_library target)
-  cmake_parse_arguments(A "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPENDS;RESOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(APPEND sources ${A_RESOURCES})
   if(NOT sources)
     message(STATUS "${target}: no sources yet")
     return()
