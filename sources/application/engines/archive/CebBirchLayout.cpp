@@ -1,0 +1,97 @@
+#include "CebBirchLayout.h"
+
+namespace Vtl15 {
+
+CebBirchLayout::CebBirchLayout(quint64 keyCount, quint64 nodeCells)
+    : m_keyCount(keyCount)
+    , m_nodeCells(nodeCells)
+{
+    if (!isValid())
+        return;
+    const quint64 fanOut = nodeCells + 1;
+    // L = 1 + floor(log_(b+1) N); powers[i] = (b+1)^i for i = 0 .. L.
+    m_powers[0] = 1;
+    while (m_powers[m_levels] <= keyCount) {
+        m_powers[m_levels + 1] = m_powers[m_levels] * fanOut;
+        ++m_levels;
+    }
+    const quint64 lastLevelCells = keyCount - (m_powers[m_levels - 1] - 1);
+    m_leafOrdinals = (lastLevelCells / nodeCells) * fanOut + lastLevelCells % nodeCells;
+}
+
+bool CebBirchLayout::isValid() const
+{
+    return m_keyCount >= 1 && m_keyCount <= kMaxKeys && m_nodeCells >= 1
+        && m_nodeCells <= kMaxNodeCells;
+}
+
+quint64 CebBirchLayout::keyCount() const
+{
+    return m_keyCount;
+}
+
+quint64 CebBirchLayout::nodeCells() const
+{
+    return m_nodeCells;
+}
+
+int CebBirchLayout::levels() const
+{
+    return m_levels;
+}
+
+quint64 CebBirchLayout::levelFirstCell(int level) const
+{
+    return m_powers[level] - 1;
+}
+
+quint64 CebBirchLayout::nodeFirstCell(int level, quint64 node) const
+{
+    return levelFirstCell(level) + node * m_nodeCells;
+}
+
+quint64 CebBirchLayout::nodeCellCount(quint64 firstCell) const
+{
+    if (firstCell >= m_keyCount)
+        return 0;
+    return qMin(m_nodeCells, m_keyCount - firstCell);
+}
+
+quint64 CebBirchLayout::childFirstCell(quint64 firstCell, quint64 child) const
+{
+    return (m_nodeCells + 1) * firstCell + (child + 1) * m_nodeCells;
+}
+
+CebBirchLayout::Position CebBirchLayout::positionOf(quint64 ordinal) const
+{
+    const quint64 fanOut = m_nodeCells + 1;
+    quint64 x = ordinal < m_leafOrdinals
+        ? ordinal + 1
+        : (ordinal - m_leafOrdinals + m_leafOrdinals / fanOut) * fanOut + fanOut;
+    int divisions = 0;
+    while (x % fanOut == 0) {
+        x /= fanOut;
+        ++divisions;
+    }
+    Position position;
+    position.level = m_levels - 1 - divisions;
+    position.node = (x - 1) / fanOut;
+    position.slot = (x - 1) % fanOut;
+    position.cell = nodeFirstCell(position.level, position.node) + position.slot;
+    return position;
+}
+
+quint64 CebBirchLayout::ordinalOf(int level, quint64 cell) const
+{
+    const quint64 fanOut = m_nodeCells + 1;
+    const quint64 inLevel = cell - levelFirstCell(level);
+    const quint64 node = inLevel / m_nodeCells;
+    const quint64 slot = inLevel % m_nodeCells;
+    // The in-order position in a full tree of L levels, 1-based.
+    const quint64 x = (node * fanOut + slot + 1) * m_powers[m_levels - 1 - level];
+    if (x - 1 < m_leafOrdinals)
+        return x - 1;
+    return m_leafOrdinals + x / fanOut - 1 - m_leafOrdinals / fanOut;
+}
+
+} // namespace Vtl15

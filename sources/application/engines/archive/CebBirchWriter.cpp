@@ -1,0 +1,168 @@
+#include "CebBirchWriter.h"
+
+#include "BirchKeys.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QtEndian>
+
+#include <utility>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr quint64 kCellBytes = 4;
+constexpr quint64 kSegmentEndBytes = 8;
+constexpr quint64 kHighWordBytes = 4;
+constexpr quint64 kCountBytes = 4;
+
+quint32 highWord(quint64 key)
+{
+    return quint32(key >> 32);
+}
+
+} // namespace
+
+CebBirchWriter::CebBirchWriter(IedDataStoragePtr storage, quint64 segmentCount, quint64 keyCount,
+                               quint64 nodeCells)
+    : m_storage(std::move(storage))
+    , m_expectedSegments(segmentCount)
+    , m_layout(keyCount, nodeCells)
+{
+    if (m_layout.isValid())
+        m_nodeBuffers.fill(nullptr, m_layout.levels());
+}
+
+CebBirchWriter::~CebBirchWriter()
+{
+    const Status status = releaseNodes();
+    if (status != Status_Ok)
+        qWarning() << "Unable to write the last nodes of a key index. status:"
+                   << qPrintable(statusToString(status));
+}
+
+quint64 CebBirchWriter::entrySize(quint64 keyCount, quint64 segmentCount)
+{
+    return kCellBytes * keyCount + (kSegmentEndBytes + kHighWordBytes) * segmentCount + kCountBytes;
+}
+
+Status CebBirchWriter::begin()
+{
+    if (m_open || !m_layout.isValid() || !m_storage)
+        return Status_OperationError;
+    m_open = true;
+    return Status_Ok;
+}
+
+Status CebBirchWriter::add(quint64 key)
+{
+    const quint64 n = m_layout.keyCount();
+    if (!m_open || key == kBirchInvalidKey || m_count >= n)
+        return Status_OperationError;
+
+    // The segment lists change only once the key is stored.
+    QVector<qint64> segmentEnds = m_segmentEnds;
+    QVector<quint32> highWords = m_highWords;
+    if (m_count > 0) {
+        if (key < m_lastKey) {
+            qWarning() << "invalid key order" << birchKeyText(key) << birchKeyText(m_lastKey);
+            return Status_ArgumentInvalid;
+        }
+        if (highWord(key) != highWord(m_lastKey)) {
+            highWords.append(highWord(m_lastKey));
+            segmentEnds.append(qint64(m_count) - 1);
+        }
+    }
+    const bool last = m_count == n - 1;
+    if (last) {
+        highWords.append(highWord(key));
+        segmentEnds.append(qint64(n) - 1);
+    }
+
+    const CebBirchLayout::Position position = m_layout.positionOf(m_count);
+    uchar*& buffer = m_nodeBuffers[position.level];
+    if (position.slot == 0) {
+        if (buffer) {
+            uchar* previous = buffer;
+            buffer = nullptr;
+            const Status released = m_storage->unmapWrite(previous);
+            if (released != Status_Ok)
+                return released;
+        }
+        const quint64 firstCell = position.cell;
+        buffer = m_storage->mapWrite(kCellBytes * firstCell,
+                                     kCellBytes * m_layout.nodeCellCount(firstCell));
+        if (!buffer)
+            return Status_OperationError;
+    }
+    if (!buffer)
+        return Status_OperationError;
+    qToLittleEndian<quint32>(quint32(key), buffer + kCellBytes * position.slot);
+
+    m_segmentEnds = segmentEnds;
+    m_highWords = highWords;
+    if (last) {
+        const Status footer = writeFooter();
+        if (footer != Status_Ok) {
+            m_segmentEnds.removeLast();
+            m_highWords.removeLast();
+            return footer;
+        }
+    }
+    ++m_count;
+    m_lastKey = key;
+    return Status_Ok;
+}
+
+Status CebBirchWriter::writeFooter()
+{
+    const quint64 segments = quint64(m_segmentEnds.size());
+    if (segments != m_expectedSegments)
+        qWarning() << "Key index with" << segments << "segments, sized for" << m_expectedSegments;
+    const quint64 offset = kCellBytes * m_layout.keyCount();
+    const quint64 size = (kSegmentEndBytes + kHighWordBytes) * segments + kCountBytes;
+    uchar* footer = m_storage->mapWrite(offset, size);
+    if (!footer)
+        return Status_OperationError;
+    uchar* at = footer;
+    for (qint64 end : qAsConst(m_segmentEnds)) {
+        qToLittleEndian<qint64>(end, at);
+        at += kSegmentEndBytes;
+    }
+    for (quint32 high : qAsConst(m_highWords)) {
+        qToLittleEndian<quint32>(high, at);
+        at += kHighWordBytes;
+    }
+    qToLittleEndian<quint32>(quint32(segments), at);
+    return m_storage->unmapWrite(footer);
+}
+
+Status CebBirchWriter::releaseNodes()
+{
+    Status result = Status_Ok;
+    for (uchar*& buffer : m_nodeBuffers) {
+        if (!buffer)
+            continue;
+        uchar* data = buffer;
+        buffer = nullptr;
+        const Status status = m_storage->unmapWrite(data);
+        if (result == Status_Ok)
+            result = status;
+    }
+    return result;
+}
+
+Status CebBirchWriter::end()
+{
+    if (m_count != 0 && m_count != m_layout.keyCount())
+        return Status_OperationError;
+    m_open = false;
+    return releaseNodes();
+}
+
+quint64 CebBirchWriter::count() const
+{
+    return m_count;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "CebBirchLayout.h"
+#include "IedDataStorage.h"
+#include "Vtl15Status.h"
+
+#include <QtCore/QVector>
+
+namespace Vtl15 {
+
+// Writes N ascending 64-bit keys into a window as a key-ordered index: the cells (low words in
+// tree order), then the segment ends, the segment high words and their count S. The window must
+// be 4·N + 12·S + 4 bytes long. Belongs to one thread.
+class CebBirchWriter
+{
+public:
+    // Node size 1024, used by every index of the archive.
+    static constexpr quint64 kDefaultNodeCells = 1024;
+
+    CebBirchWriter(IedDataStoragePtr storage, quint64 segmentCount, quint64 keyCount,
+                   quint64 nodeCells = kDefaultNodeCells);
+    virtual ~CebBirchWriter();
+
+    CebBirchWriter(const CebBirchWriter&) = delete;
+    CebBirchWriter& operator=(const CebBirchWriter&) = delete;
+
+    // Status_OperationError when already open or when N is 0 (or too large).
+    virtual Status begin();
+    // Stores the next key. Status_OperationError when not open, for the invalid key, after N keys
+    // or when the window refuses a buffer; Status_ArgumentInvalid (logged "invalid key order") for
+    // a key below the previous one. Equal keys are accepted.
+    virtual Status add(quint64 key);
+    // Writes the nodes still held into the window. Status_OperationError when some but not all N
+    // keys were added; a failing write-back gives its status.
+    virtual Status end();
+
+    quint64 count() const;
+
+    // Bytes of an index entry of N keys in S segments.
+    static quint64 entrySize(quint64 keyCount, quint64 segmentCount);
+
+private:
+    Status writeFooter();
+    Status releaseNodes();
+
+    IedDataStoragePtr m_storage;
+    quint64 m_expectedSegments = 0;
+    CebBirchLayout m_layout;
+    quint64 m_lastKey = ~quint64(0);
+    quint64 m_count = 0;
+    bool m_open = false;
+    QVector<qint64> m_segmentEnds;
+    QVector<quint32> m_highWords;
+    // Per level the buffer of the node being filled.
+    QVector<uchar*> m_nodeBuffers;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,81 @@
+#include "CebGrainStatistics.h"
+
+#include "BirchKeys.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kGroupLevels = 4;
+constexpr int kTopLevel = CebGrainStatistics::kLevels - 1;
+
+} // namespace
+
+Status CebGrainStatistics::add(quint64 key)
+{
+    if (m_finished)
+        return Status_OperationError;
+    if (key == kBirchInvalidKey) {
+        qWarning() << "Invalid birch key";
+        return Status_ArgumentInvalid;
+    }
+    if (m_hasLastKey && key < m_lastKey) {
+        qWarning() << "Current key is less than last key" << birchKeyText(key)
+                   << birchKeyText(m_lastKey);
+        return Status_ArgumentInvalid;
+    }
+    if (m_hasLastKey && key == m_lastKey)
+        return Status_Ok;
+    Level& level = m_levels[size_t(grainLevel(key, m_lastKey, m_hasLastKey))];
+    ++level.count;
+    level.highWords.insert(quint32(key >> 32));
+    m_lastKey = key;
+    m_hasLastKey = true;
+    return Status_Ok;
+}
+
+void CebGrainStatistics::merge(int from, int into)
+{
+    Level& source = m_levels[size_t(from)];
+    Level& target = m_levels[size_t(into)];
+    target.count += source.count;
+    target.highWords.unite(source.highWords);
+    source = Level();
+}
+
+Status CebGrainStatistics::finish()
+{
+    if (m_finished)
+        return Status_OperationError;
+    for (int top = kGroupLevels - 1; top < kLevels; top += kGroupLevels) {
+        for (int level = top - kGroupLevels + 1; level < top; ++level)
+            merge(level, top);
+    }
+    for (int level = kTopLevel - kGroupLevels; level >= kGroupLevels - 1; level -= kGroupLevels) {
+        if (m_levels[size_t(level)].count > 0) {
+            merge(level, kTopLevel);
+            break;
+        }
+    }
+    m_finished = true;
+    return Status_Ok;
+}
+
+bool CebGrainStatistics::isFinished() const
+{
+    return m_finished;
+}
+
+quint64 CebGrainStatistics::count(int level) const
+{
+    return level >= 0 && level < kLevels ? m_levels[size_t(level)].count : 0;
+}
+
+quint64 CebGrainStatistics::segmentCount(int level) const
+{
+    return level >= 0 && level < kLevels ? quint64(m_levels[size_t(level)].highWords.size()) : 0;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
+#include <QtCore/QMutex>
+#include <QtCore/QString>
+
+#include <memory>
+#include <unordered_map>
+
+namespace Vtl15 {
+
+// The one file object behind an archive and all windows over it. Every operation holds the file's
+// mutex for its duration, so windows can be used from several threads while the owner appends.
+// Buffers handed out by mapRead/mapWrite are private copies owned by this object until released.
+class CedSharedFile final
+{
+public:
+    explicit CedSharedFile(const QString& path);
+    ~CedSharedFile();
+
+    CedSharedFile(const CedSharedFile&) = delete;
+    CedSharedFile& operator=(const CedSharedFile&) = delete;
+
+    // Opens the file: QIODevice::ReadWrite creates it when missing, ReadWrite | Truncate empties
+    // it, ReadOnly never writes. The file is unbuffered: every write reaches the system at once.
+    bool open(QIODevice::OpenMode mode);
+    void close();
+    bool isOpen() const;
+    bool isWritable() const;
+    QString fileName() const;
+
+    qint64 read(char* data, qint64 maxSize);
+    QByteArray read(qint64 maxSize);
+    qint64 write(const char* data, qint64 size);
+    qint64 write(const QByteArray& data);
+    bool seek(qint64 position);
+    qint64 pos() const;
+    qint64 size() const;
+    bool resize(qint64 length);
+    bool atEnd() const;
+
+    // Reads up to size bytes at offset (fewer at the end of the file) and keeps the position.
+    QByteArray readAt(qint64 offset, qint64 size);
+    // Writes all bytes at offset and keeps the position; false on a short write.
+    bool writeAt(qint64 offset, const QByteArray& data);
+
+    // A copy of [offset, offset + size): null when the file is shorter ("Invalid size of file"),
+    // when the bytes cannot all be read, or when no memory is left.
+    const uchar* mapRead(quint64 offset, quint64 size);
+    // Frees a read buffer of this file; false (and nothing freed) for an unknown address.
+    bool unmapRead(const uchar* data);
+    // As mapRead, for a buffer that is written back on release; null on a read-only file.
+    uchar* mapWrite(quint64 offset, quint64 size);
+    // Writes the buffer back and frees it; false on a short write or for an unknown address.
+    bool unmapWrite(uchar* data);
+
+private:
+    struct Mapping {
+        quint64 offset = 0;
+        quint64 size = 0;
+        std::unique_ptr<uchar[]> buffer;
+    };
+
+    uchar* copyRange(quint64 offset, quint64 size, std::unordered_map<const uchar*, Mapping>& into);
+
+    mutable QMutex m_mutex;
+    QFile m_file;
+    std::unordered_map<const uchar*, Mapping> m_mappedRead;
+    std::unordered_map<const uchar*, Mapping> m_mappedWrite;
+};
+
+} // namespace Vtl15

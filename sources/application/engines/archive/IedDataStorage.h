@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Vtl15Status.h"
+
+#include <QtCore/QSharedPointer>
+#include <QtCore/QtGlobal>
+
+namespace Vtl15 {
+
+// A byte window over one stored sub-file, read and written through buffers that are private
+// copies of a range. A read buffer never changes the file; a write buffer holds the current bytes
+// of its range and is copied into the file only when it is released. Every buffer must be released
+// through the storage that produced it, exactly once. Implementations are usable from any thread.
+class IedDataStorage
+{
+public:
+    virtual ~IedDataStorage() = default;
+
+    // Size of the window in bytes.
+    virtual quint64 size() const = 0;
+
+    // A copy of the bytes [offset, offset + size) of the window, or null when the range lies
+    // outside the window, cannot be read completely, or is larger than one buffer can hold
+    // (kMaxBufferBytes).
+    virtual const uchar* mapRead(quint64 offset, quint64 size) = 0;
+    // Releases a read buffer: Status_Ok, or Status_IOError when the buffer was not known.
+    virtual Status unmapRead(const uchar* data) = 0;
+
+    // A buffer holding the current bytes of [offset, offset + size), written back on unmapWrite;
+    // null under the same conditions as mapRead.
+    virtual uchar* mapWrite(quint64 offset, quint64 size) = 0;
+    // Writes the buffer back and frees it: Status_Ok; Status_IOError on a short write (the buffer
+    // is freed all the same); Status_RemoveError for an address that is not a live write buffer.
+    virtual Status unmapWrite(uchar* data) = 0;
+
+    // Largest size of one buffer.
+    static constexpr quint64 kMaxBufferBytes = 0x7FFFFFFFull;
+};
+
+using IedDataStoragePtr = QSharedPointer<IedDataStorage>;
+
+} // namespace Vtl15

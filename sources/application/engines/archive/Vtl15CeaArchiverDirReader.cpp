@@ -1,0 +1,54 @@
+#include "Vtl15CeaArchiverDirReader.h"
+
+#include "ArchiveEntryPaths.h"
+#include "CedSubFileDataStorage.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+namespace Vtl15 {
+
+namespace {
+
+void listFiles(const QDir& folder, const QString& prefix, QStringList& names)
+{
+    for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted))
+        names << prefix + file;
+    for (const QString& sub : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks
+                                                   | QDir::Hidden,
+                                               QDir::Unsorted))
+        listFiles(QDir(folder.filePath(sub)), prefix + sub + QLatin1Char('/'), names);
+}
+
+} // namespace
+
+Status Vtl15CeaArchiverDirReader::open(const QString& path)
+{
+    m_root = QFileInfo(path).absoluteFilePath();
+    return QFileInfo(m_root).isDir() ? Status_Ok : Status_NotFound;
+}
+
+QStringList Vtl15CeaArchiverDirReader::entryNames() const
+{
+    QStringList names;
+    if (!m_root.isEmpty() && QFileInfo(m_root).isDir())
+        listFiles(QDir(m_root), QString(), names);
+    return names;
+}
+
+Status Vtl15CeaArchiverDirReader::entry(const QString& name, IedDataStoragePtr& storage) const
+{
+    storage.reset();
+    if (m_root.isEmpty() || !isContainedEntryPath(name))
+        return Status_NotFound;
+    const QString path = m_root + QLatin1Char('/') + name;
+    if (!QFileInfo(path).isFile())
+        return Status_NotFound;
+    auto window = QSharedPointer<CedSubFileDataStorage>::create(path);
+    if (!window->isOpen())
+        return Status_OpenError;
+    storage = window;
+    return Status_Ok;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QtCore/QString>
+
+namespace Vtl15 {
+
+// Names the process's scratch files and folders in the application's writable configuration folder
+// (each name carries the process id) and removes them: the own ones at quit, every left-over one at
+// start-up. All operations are static and may be called from any thread.
+class Vtl15CefTemporaryFilename
+{
+public:
+    Vtl15CefTemporaryFilename() = default;
+    virtual ~Vtl15CefTemporaryFilename() = default;
+
+    // The folder all names below live in (the writable configuration location).
+    static QString folderPath();
+
+    // F/temp-P: a scratch file of an import step.
+    static QString tempPath();
+    // F/dump-P.trvar20: the dump archive.
+    static QString dumpFilePath();
+    // F/temp-P.analysis: the temporary analysis archive.
+    static QString analysisFilePath();
+    // F/norm_temps-P/: the norm scratch folder (with its trailing slash).
+    static QString normTempsPath();
+    // F/temporary-P: the temporary folder of the cost report.
+    static QString temporaryPath();
+    // F/screenTemp-P: the screenshot folder.
+    static QString screenTempPath();
+
+    // True when nothing is left at the path: it did not exist or was removed. A symbolic link is
+    // removed itself, never its target.
+    static bool removeFile(const QString& path);
+    // Removes the folder's entries (not descending into sub-folders, whose removal then fails) and
+    // the folder itself. True when there was no folder or every removal succeeded. A symbolic link
+    // to a folder is removed as a link; the folder it points to is left untouched.
+    static bool removeDirectory(const QString& path);
+
+    // Removes the six names of this process, always attempting all six; true when all went.
+    static bool removeOwnTemporaries();
+    // Removes every entry of the folder whose whole name is one of the six names with any decimal
+    // number as process id, the current process's own included. Meant for start-up of the single
+    // running instance, before anything creates a temporary file: a second instance must never
+    // call it, as it would remove the files of the first. True when all removals succeeded.
+    static bool removeStaleTemporaries();
+
+    // The regular expression (without anchors) that matches the name of the given path, with any
+    // decimal number in place of this process's id; the other characters match only themselves.
+    static QString stalePattern(const QString& path);
+};
+
+} // namespace Vtl15

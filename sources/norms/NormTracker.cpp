@@ -1,0 +1,591 @@
+#include "NormTracker.h"
+
+#include "NormCatalogueReader.h"
+#include "NormFamilies.h"
+#include "NormResources.h"
+#include "NormSerializer.h"
+#include "NormTabRefDefinition.h"
+#include "NormTexts.h"
+#include "Vtl15CmndCatalogueModel.h"
+#include "Vtl15CmndCountryDefault.h"
+#include "Vtl15CmndMainOption.h"
+#include "Vtl15CmxnDefaultModel.h"
+
+#include "Vtl15CmgMap.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QPointer>
+#include <QtCore/QSaveFile>
+#include <QtCore/QStandardPaths>
+
+namespace Vtl15 {
+namespace {
+
+const char* const kRecordingDefaultsText =
+    QT_TRANSLATE_NOOP("Vtl15::NormTracker", "Recording default settings");
+const char* const kStandardDefaultsText =
+    QT_TRANSLATE_NOOP("Vtl15::NormTracker", "Standard default settings");
+const char* const kBasicText = QT_TRANSLATE_NOOP("Vtl15::NormTracker", "Basic");
+const char* const kHarmonicsText = QT_TRANSLATE_NOOP("Vtl15::NormTracker", "Harmonics");
+const char* const kInterharmonicsText = QT_TRANSLATE_NOOP("Vtl15::NormTracker", "Interharmonics");
+const char* const kEventsText = QT_TRANSLATE_NOOP("Vtl15::NormTracker", "Events");
+const char* const kAdditionalText = QT_TRANSLATE_NOOP("Vtl15::NormTracker", "Additional");
+const char* const kModifiedText = QT_TRANSLATE_NOOP("Vtl15::NormTracker", "MODIFIED");
+
+const QString kUserFolderName = QStringLiteral("/norm_user/");
+const QString kTemporaryFolderPattern = QStringLiteral("/norm_temps-%1/");
+const char* const kPlaceholderWarning =
+    "couldn't load default norm properties presentation - returning fake one";
+
+// The tree below the two main options.
+class CatalogueRoot final : public Norms::INormDefinition
+{
+public:
+    Kind kind() const override { return Kind_Root; }
+    QString text() const override { return QString(); }
+};
+
+const Vtl15CmgMap<int, QList<const char*>>& tabTexts()
+{
+    static const Vtl15CmgMap<int, QList<const char*>> texts =
+        Vtl15CmgMap<int, QList<const char*>>()
+        << qMakePair(int(NormTracker::TabLayout_Standard),
+                     QList<const char*>{kBasicText, kHarmonicsText, kEventsText, kAdditionalText})
+        << qMakePair(int(NormTracker::TabLayout_Interharmonics),
+                     QList<const char*>{kBasicText, kHarmonicsText, kInterharmonicsText,
+                                        kEventsText, kAdditionalText})
+        << qMakePair(int(NormTracker::TabLayout_BasicOnly), QList<const char*>{kBasicText})
+        << qMakePair(int(NormTracker::TabLayout_BasicHarmonics),
+                     QList<const char*>{kBasicText, kHarmonicsText});
+    return texts;
+}
+
+// Norm families whose editor differs from the four standard tabs.
+const Vtl15CmgMap<int, int>& familyTabLayouts()
+{
+    static const Vtl15CmgMap<int, int> layouts = Vtl15CmgMap<int, int>()
+        << qMakePair(int(NormFamily_Gost32144Russia), int(NormTracker::TabLayout_Interharmonics))
+        << qMakePair(int(NormFamily_Nec22087), int(NormTracker::TabLayout_BasicOnly))
+        << qMakePair(int(NormFamily_Gost32144Moldova), int(NormTracker::TabLayout_Interharmonics))
+        << qMakePair(int(NormFamily_En50160Ecuador), int(NormTracker::TabLayout_BasicHarmonics))
+        << qMakePair(int(NormFamily_Ieee519), int(NormTracker::TabLayout_BasicHarmonics));
+    return layouts;
+}
+
+const Norm& sharedPlaceholder()
+{
+    static const Norm placeholder;
+    return placeholder;
+}
+
+QString defaultStorageFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+bool ensureFolder(const QString& path)
+{
+    return QDir().mkpath(path);
+}
+
+} // namespace
+
+NormTracker::NormTracker(QObject* parent)
+    : QObject(parent)
+    , m_root(std::make_unique<CatalogueRoot>())
+{
+}
+
+NormTracker::~NormTracker() = default;
+
+NormTracker* NormTracker::instance()
+{
+    static QMutex mutex;
+    static QPointer<NormTracker> tracker;
+    QMutexLocker locker(&mutex);
+    if (tracker.isNull())
+        tracker = new NormTracker();
+    return tracker.data();
+}
+
+void NormTracker::initialise()
+{
+    initialise(defaultStorageFolder());
+}
+
+void NormTracker::initialise(const QString& storageFolder)
+{
+    Norms::registerNormResources();
+    if (m_catalogueModel)
+        m_catalogueModel->beginRebuild();
+    if (m_defaultModel)
+        m_defaultModel->beginRebuild();
+    clear();
+    m_storageFolder = storageFolder;
+    loadCatalogue();
+    loadNorms();
+    if (m_countries.size() > 1 && m_countries[1]->itemCount() > 0)
+        m_currentFile = m_countries[1]->item(0)->file();
+    if (m_catalogueModel)
+        m_catalogueModel->endRebuild();
+    if (m_defaultModel)
+        m_defaultModel->endRebuild();
+    emit signalPresentationChanged();
+}
+
+QString NormTracker::userNormFolder() const
+{
+    return m_storageFolder + kUserFolderName;
+}
+
+QString NormTracker::temporaryNormFolder() const
+{
+    return m_storageFolder + kTemporaryFolderPattern.arg(QCoreApplication::applicationPid());
+}
+
+void NormTracker::clear()
+{
+    m_root->clearChildren();
+    m_countries.clear();
+    m_builtIn.clear();
+    m_norms.clear();
+    m_editedNorms.clear();
+    m_currentFile.clear();
+}
+
+void NormTracker::loadCatalogue()
+{
+    m_root->appendChild(std::make_unique<Vtl15CmndMainOption>(kRecordingDefaultsText));
+    Norms::INormDefinition* standards =
+        m_root->appendChild(std::make_unique<Vtl15CmndMainOption>(kStandardDefaultsText));
+    m_countries.push_back(static_cast<Norms::NormCountryDefinition*>(
+        standards->appendChild(std::make_unique<Vtl15CmndCountryDefault>())));
+
+    QFile file(Norms::builtInCataloguePath());
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "couldn't open norm catalogue" << file.fileName();
+        return;
+    }
+    std::vector<std::unique_ptr<Norms::NormCountryDefinition>> countries;
+    if (Norms::NormCatalogueReader::read(file.readAll(), countries) != Status_Ok)
+        return;
+    for (auto& country : countries) {
+        for (int index = 0; index < country->itemCount(); ++index) {
+            Norms::INormDefinition* item = country->child(index);
+            for (const char* tab : tabTexts().value(tabLayout(country->item(index)->file())))
+                item->appendChild(std::make_unique<Norms::NormTabRefDefinition>(tab));
+        }
+        m_countries.push_back(
+            static_cast<Norms::NormCountryDefinition*>(standards->appendChild(std::move(country))));
+    }
+}
+
+void NormTracker::loadNorms()
+{
+    for (const Norms::NormCountryDefinition* country : m_countries) {
+        for (int index = 0; index < country->itemCount(); ++index) {
+            const QString fileName = country->item(index)->file();
+            if (m_builtIn.contains(fileName))
+                continue;
+            Norms::NormData builtIn = Norms::NormData::empty();
+            const Status status = loadBuiltInNorm(fileName, builtIn);
+            if (status != Status_Ok)
+                continue;
+            m_builtIn.insert(fileName, builtIn);
+
+            Norms::NormData current = builtIn;
+            const QString userPath = userNormFolder() + fileName;
+            if (QFileInfo::exists(userPath)) {
+                Norms::NormData user = Norms::NormData::empty();
+                const Status userStatus = readNormFile(userPath, user);
+                if (userStatus == Status_Ok)
+                    current = user;
+                else
+                    qWarning() << "couldn't load user norm, using the built-in one; file name:"
+                               << fileName << "status:" << statusToString(userStatus);
+            }
+            m_norms[fileName] = std::make_unique<Norm>(current);
+            m_editedNorms[fileName] = std::make_unique<Norm>(current);
+        }
+    }
+}
+
+QList<int> NormTracker::defaultNormFamilies()
+{
+    static const QList<int> families = {
+        NormFamily_En50160Default,    NormFamily_En50160Poland, NormFamily_Microinstallations,
+        NormFamily_As61000_3_100,     NormFamily_Gost32144Russia, NormFamily_Chile,
+        NormFamily_Nec22087,          NormFamily_Gost32144Moldova, NormFamily_En50160Ecuador,
+        NormFamily_Ieee519};
+    return families;
+}
+
+QStringList NormTracker::normFiles(const QList<int>& families)
+{
+    QStringList files;
+    for (const int family : families)
+        files << normFilesOfFamily(family);
+    return files;
+}
+
+const Norms::NormCountryDefinition* NormTracker::countryDefinition(int index) const
+{
+    if (index < 0 || index >= countryDefinitionCount())
+        return nullptr;
+    return m_countries[std::size_t(index)];
+}
+
+const Norms::NormItemDefinition* NormTracker::itemForFile(const QString& fileName) const
+{
+    if (fileName.isEmpty())
+        return nullptr;
+    for (const Norms::NormCountryDefinition* country : m_countries) {
+        if (const Norms::NormItemDefinition* item = country->itemForFile(fileName))
+            return item;
+    }
+    return nullptr;
+}
+
+const Norms::NormItemDefinition& NormTracker::itemDefinitionForFile(const QString& fileName) const
+{
+    static const Norms::NormItemDefinition emptyItem;
+    const Norms::NormItemDefinition* item = itemForFile(fileName);
+    return item ? *item : emptyItem;
+}
+
+QString NormTracker::countryDefinitionForFile(const QString& fileName) const
+{
+    const Norms::NormItemDefinition* item = itemForFile(fileName);
+    if (!item)
+        return QString();
+    return static_cast<const Norms::NormCountryDefinition*>(item->parentDefinition())->flag();
+}
+
+QString NormTracker::defaultNormName() const
+{
+    if (m_countries.size() < 2 || m_countries[1]->itemCount() == 0)
+        return QString();
+    const QString fileName = m_countries[1]->item(0)->file();
+    return hasNorm(fileName) ? fileName : QString();
+}
+
+QAbstractItemModel* NormTracker::catalogueModel()
+{
+    if (!m_catalogueModel)
+        m_catalogueModel = new Vtl15CmndCatalogueModel(this, this);
+    return m_catalogueModel;
+}
+
+Vtl15CmxnDefaultModel* NormTracker::defaultModel()
+{
+    if (!m_defaultModel) {
+        m_defaultModel = new Vtl15CmxnDefaultModel(this, this);
+        connect(this, SIGNAL(signalPresentationChanged()), m_defaultModel,
+                SLOT(slotNormsChanged()));
+    }
+    return m_defaultModel;
+}
+
+void NormTracker::retranslate()
+{
+    if (m_catalogueModel)
+        m_catalogueModel->retranslate();
+    if (m_defaultModel)
+        m_defaultModel->retranslate();
+}
+
+NormTracker::TabLayout NormTracker::tabLayout(const QString& fileName) const
+{
+    return TabLayout(familyTabLayouts().value(normFamilyOfFile(fileName), TabLayout_Standard));
+}
+
+QStringList NormTracker::tabNames(TabLayout layout)
+{
+    QStringList names;
+    for (const char* text : tabTexts().value(layout))
+        names << Norms::translatedCatalogueText(text);
+    return names;
+}
+
+const Norms::NormItemDefinition* NormTracker::currentItem() const
+{
+    return itemForFile(m_currentFile);
+}
+
+void NormTracker::setCurrentItem(const Norms::NormItemDefinition* item)
+{
+    // Kept by file name, so an item that goes away with a reloaded catalogue is never used.
+    m_currentFile = item ? item->file() : QString();
+    if (item)
+        emit signalPresentationChanged();
+}
+
+QString NormTracker::normTitle(const QString& fileName) const
+{
+    const Norms::NormItemDefinition* item = itemForFile(fileName);
+    return item ? item->text() : QString();
+}
+
+QString NormTracker::normTitle(const QString& fileName, bool modified) const
+{
+    const QString title = normTitle(fileName);
+    if (!modified)
+        return title;
+    return title + QStringLiteral(" (%1)").arg(Norms::translatedCatalogueText(kModifiedText));
+}
+
+QString NormTracker::normTitle(const QString& fileName, const Norm& norm) const
+{
+    return normTitle(fileName, isModified(fileName, norm));
+}
+
+QString NormTracker::normTitle(const QString& fileName, const QLocale& locale) const
+{
+    const Norms::NormItemDefinition* item = itemForFile(fileName);
+    if (!item)
+        return QString();
+    const QString localized = item->localizedText(locale.name());
+    return localized.isEmpty() ? Norms::translatedNormText(item->title()) : localized;
+}
+
+QString NormTracker::localizedNormText(const QString& fileName) const
+{
+    return normTitle(fileName, QLocale());
+}
+
+const Norms::NormData* NormTracker::builtInData(const QString& fileName) const
+{
+    const auto it = m_builtIn.constFind(fileName);
+    return it == m_builtIn.constEnd() ? nullptr : &it.value();
+}
+
+bool NormTracker::isModified(const QString& fileName, const Norm& norm) const
+{
+    const Norms::NormData* builtIn = builtInData(fileName);
+    return builtIn && *builtIn != norm.data();
+}
+
+bool NormTracker::isModified(const QString& fileName) const
+{
+    return hasNorm(fileName) && isModified(fileName, *m_norms.at(fileName));
+}
+
+bool NormTracker::hasNorm(const QString& fileName) const
+{
+    return m_norms.count(fileName) != 0;
+}
+
+const Norm& NormTracker::normProperties(const QString& fileName) const
+{
+    const auto it = m_norms.find(fileName);
+    if (it == m_norms.end()) {
+        qWarning() << kPlaceholderWarning << fileName;
+        return sharedPlaceholder();
+    }
+    return *it->second;
+}
+
+Norm& NormTracker::currentNormProperties()
+{
+    const auto it = m_editedNorms.find(m_currentFile);
+    if (it != m_editedNorms.end())
+        return *it->second;
+    qWarning() << kPlaceholderWarning << m_currentFile;
+    // Edits of the placeholder are dropped at the next fallback.
+    if (!m_editablePlaceholder)
+        m_editablePlaceholder = std::make_unique<Norm>();
+    m_editablePlaceholder->setData(Norms::NormData());
+    return *m_editablePlaceholder;
+}
+
+Norm NormTracker::builtInNorm(const QString& fileName)
+{
+    Norms::NormData data;
+    loadBuiltInNorm(fileName, data);
+    return Norm(data);
+}
+
+Status NormTracker::loadBuiltInNorm(const QString& fileName, Norms::NormData& data)
+{
+    Norms::registerNormResources();
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/'))) {
+        qWarning() << "invalid built-in norm name:" << fileName
+                   << "status:" << statusToString(Status_ArgumentInvalid);
+        return Status_ArgumentInvalid;
+    }
+    return readNormFile(Norms::builtInNormPath(fileName), data);
+}
+
+Status NormTracker::readNormFile(const QString& path, Norms::NormData& data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "couldn't open norm file:" << path
+                   << "status:" << statusToString(Status_OpenError);
+        return Status_OpenError;
+    }
+    // Read one byte beyond the bound, so that an oversized file is told apart without reading
+    // all of it.
+    const QByteArray bytes = file.read(qint64(kMaxNormFileSizeBytes) + 1);
+    if (bytes.size() > kMaxNormFileSizeBytes) {
+        qWarning() << "norm file too large:" << path
+                   << "status:" << statusToString(Status_SizeInvalid);
+        return Status_SizeInvalid;
+    }
+    const Status status = Norms::NormSerializer(data).read(bytes);
+    if (status != Status_Ok)
+        qWarning() << "couldn't read norm file:" << path << "status:" << statusToString(status);
+    return status;
+}
+
+Status NormTracker::writeNormFile(const QString& path, const Norms::NormData& data)
+{
+    const QFileInfo info(path);
+    if (!ensureFolder(info.absolutePath())) {
+        qWarning() << "couldn't create norm folder:" << info.absolutePath()
+                   << "status:" << statusToString(Status_OpenError);
+        return Status_OpenError;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "couldn't open norm file for writing:" << path
+                   << "status:" << statusToString(Status_OpenError);
+        return Status_OpenError;
+    }
+    const QByteArray bytes = Norms::NormSerializer(data).write();
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning() << "couldn't write norm file:" << path
+                   << "status:" << statusToString(Status_WriteError);
+        return Status_WriteError;
+    }
+    return Status_Ok;
+}
+
+Status NormTracker::loadUserNorm(const QString& fileName)
+{
+    if (!itemForFile(fileName) || fileName.contains(QLatin1Char('/'))) {
+        qWarning() << "unknown norm:" << fileName << "status:" << statusToString(Status_NotFound);
+        return Status_NotFound;
+    }
+    Norms::NormData data = Norms::NormData::empty();
+    const Status status = readNormFile(userNormFolder() + fileName, data);
+    if (status != Status_Ok)
+        return status;
+    setNormData(fileName, data);
+    emit signalPresentationChanged();
+    return Status_Ok;
+}
+
+void NormTracker::setNormData(const QString& fileName, const Norms::NormData& data)
+{
+    auto& norm = m_norms[fileName];
+    if (norm)
+        norm->setData(data);
+    else
+        norm = std::make_unique<Norm>(data);
+    auto& edited = m_editedNorms[fileName];
+    if (edited)
+        edited->setData(data);
+    else
+        edited = std::make_unique<Norm>(data);
+}
+
+bool NormTracker::restoreBuiltInNorm(const QString& fileName)
+{
+    if (!hasNorm(fileName))
+        return false;
+    Norms::NormData data = Norms::NormData::empty();
+    if (loadBuiltInNorm(fileName, data) != Status_Ok)
+        return false;
+    m_builtIn.insert(fileName, data);
+    setNormData(fileName, data);
+    emit signalPresentationChanged();
+    return true;
+}
+
+bool NormTracker::restoreDefault(const QString& fileName)
+{
+    if (!hasNorm(fileName) || !isModified(fileName))
+        return false;
+    return restoreBuiltInNorm(fileName);
+}
+
+void NormTracker::restoreUserNorms()
+{
+    if (!ensureFolder(m_storageFolder))
+        qWarning() << "couldn't create application configuration dir" << m_storageFolder;
+
+    QDir userFolder(userNormFolder());
+    if (userFolder.exists()) {
+        for (const QString& name : userFolder.entryList(QDir::Files | QDir::Hidden)) {
+            if (!userFolder.remove(name))
+                qWarning() << "couldn't remove file" << name;
+        }
+    }
+    if (!ensureFolder(userNormFolder()))
+        qWarning() << "couldn't create user config dir" << userNormFolder();
+
+    // The definitions are written rather than copied: a copy of a resource file would keep the
+    // resource's read-only permissions and could not be saved over later.
+    for (auto it = m_builtIn.constBegin(); it != m_builtIn.constEnd(); ++it) {
+        if (writeNormFile(userNormFolder() + it.key(), it.value()) != Status_Ok)
+            qWarning() << "couldn't copy user files from defaults; file name:" << it.key();
+    }
+    if (!ensureFolder(temporaryNormFolder()))
+        qWarning() << "couldn't create a directory for temp files" << temporaryNormFolder();
+
+    for (auto it = m_builtIn.constBegin(); it != m_builtIn.constEnd(); ++it)
+        setNormData(it.key(), it.value());
+    emit signalPresentationChanged();
+}
+
+bool NormTracker::writeNorms(const QString& folder, bool editedCopies)
+{
+    if (!ensureFolder(folder)) {
+        qWarning() << "couldn't create a directory for norm files" << folder;
+        return false;
+    }
+    bool written = true;
+    const auto& norms = editedCopies ? m_editedNorms : m_norms;
+    for (const auto& entry : norms)
+        written = writeNormFile(folder + entry.first, entry.second->data()) == Status_Ok && written;
+    return written;
+}
+
+void NormTracker::commitEditedNorms()
+{
+    writeNorms(temporaryNormFolder(), true);
+    for (const auto& entry : m_editedNorms)
+        setNormData(entry.first, entry.second->data());
+    emit signalPresentationChanged();
+}
+
+void NormTracker::writeTemporaryNorms()
+{
+    writeNorms(temporaryNormFolder(), false);
+    for (const auto& entry : m_norms)
+        setNormData(entry.first, entry.second->data());
+    emit signalPresentationChanged();
+}
+
+void NormTracker::saveUserNorms()
+{
+    writeNorms(userNormFolder(), true);
+    for (const auto& entry : m_editedNorms)
+        setNormData(entry.first, entry.second->data());
+    emit signalPresentationChanged();
+}
+
+void NormTracker::writeUserNorms()
+{
+    writeNorms(userNormFolder(), false);
+    emit signalPresentationChanged();
+}
+
+} // namespace Vtl15

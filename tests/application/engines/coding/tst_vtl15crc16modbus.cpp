@@ -1,0 +1,82 @@
+// CRC-16/MODBUS of R35-family frames: the published check value, the exchanged byte order of the
+// result, and agreement with a bit-by-bit reference over many lengths.
+
+#include "Vtl15Crc16Modbus.h"
+
+#include "VtlTest.h"
+
+#include <QtCore/QRandomGenerator>
+
+class TstVtl15Crc16Modbus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void knownValues_data();
+    void knownValues();
+    void frameEndsWithHighOrderByteFirst();
+    void agreesWithBitwiseReference();
+};
+
+// The CRC as the Modbus standard states it, one bit at a time, bytes not exchanged.
+static quint16 bitwiseModbusCrc(const QByteArray& data)
+{
+    quint16 crc = 0xFFFF;
+    for (char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
+    }
+    return crc;
+}
+
+static quint16 crcOf(const QByteArray& data)
+{
+    return Vtl15::crc16Modbus(reinterpret_cast<const quint8*>(data.constData()),
+                              quint16(data.size()));
+}
+
+void TstVtl15Crc16Modbus::knownValues_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("check input") << QByteArray("123456789") << 0x374B;
+    QTest::newRow("empty") << QByteArray() << 0xFFFF;
+    // Read holding registers 0..9 of device 1; Modbus sends the CRC 0xCDC5 as C5 CD.
+    QTest::newRow("modbus request") << QByteArray::fromHex("01030000000a") << 0xC5CD;
+    QTest::newRow("one zero byte") << QByteArray(1, '\0') << 0xBF40;
+}
+
+void TstVtl15Crc16Modbus::knownValues()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, result);
+    QCOMPARE(int(crcOf(data)), result);
+    // No state carries over between calls.
+    QCOMPARE(int(crcOf(data)), result);
+}
+
+void TstVtl15Crc16Modbus::frameEndsWithHighOrderByteFirst()
+{
+    // The R35 calculator appends the result's low byte, then its high byte.
+    const quint16 crc = crcOf(QByteArray("123456789"));
+    const QByteArray tail = QByteArray(1, char(crc & 0xFF)) + char(crc >> 8);
+    QCOMPARE(tail, QByteArray::fromHex("4b37"));
+}
+
+void TstVtl15Crc16Modbus::agreesWithBitwiseReference()
+{
+    QRandomGenerator random(7);
+    QByteArray data(65535, '\0');
+    for (char& byte : data)
+        byte = char(random.bounded(256));
+    for (int length : {1, 2, 3, 15, 16, 255, 256, 257, 4096, 65534, 65535}) {
+        const QByteArray part = data.left(length);
+        const quint16 reference = bitwiseModbusCrc(part);
+        QCOMPARE(crcOf(part), quint16((reference << 8) | (reference >> 8)));
+    }
+}
+
+VTL_TEST_MAIN_CORE(TstVtl15Crc16Modbus)
+#include "tst_vtl15crc16modbus.moc"
