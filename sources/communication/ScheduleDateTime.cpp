@@ -1,5 +1,7 @@
 #include "ScheduleDateTime.h"
 
+#include <stdexcept>
+
 namespace OqtCommunication {
 
 namespace {
@@ -11,6 +13,17 @@ constexpr std::uint32_t kSecondsPerScheduleMonth = 2592000;  // 30 days
 constexpr std::uint32_t kSecondsPerScheduleYear = 31104000;  // 360 days
 
 constexpr int kTmYearBase = 1900;
+
+constexpr char kTooShortText[] = "To short data vector!";
+
+// Byte positions of the frame form.
+constexpr std::size_t kYearLowByte = 0;
+constexpr std::size_t kYearHighByte = 1;
+constexpr std::size_t kMonthByte = 2;
+constexpr std::size_t kDayByte = 3;
+constexpr std::size_t kHourByte = 4;
+constexpr std::size_t kMinuteByte = 5;
+constexpr std::size_t kSecondByte = 6;
 
 } // namespace
 
@@ -56,6 +69,38 @@ std::uint32_t ScheduleDateTime::totalSeconds() const
     return std::uint32_t{second} + kSecondsPerMinute * minute + kSecondsPerHour * hour
         + kSecondsPerDay * day + kSecondsPerScheduleMonth * month
         + kSecondsPerScheduleYear * std::uint32_t{yearWord};
+}
+
+ScheduleDateTime::FrameBytes ScheduleDateTime::toFrame() const
+{
+    FrameBytes bytes{};
+    writeFrame(bytes.data());
+    return bytes;
+}
+
+void ScheduleDateTime::writeFrame(std::uint8_t* destination) const
+{
+    destination[kYearLowByte] = static_cast<std::uint8_t>(yearWord & 0xFF);
+    destination[kYearHighByte] = static_cast<std::uint8_t>(yearWord >> 8);
+    destination[kMonthByte] = month;
+    destination[kDayByte] = day;
+    destination[kHourByte] = hour;
+    destination[kMinuteByte] = minute;
+    destination[kSecondByte] = second;
+}
+
+ScheduleDateTime ScheduleDateTime::readFrame(const std::uint8_t* source)
+{
+    const auto word = static_cast<std::uint16_t>(source[kYearLowByte] | (source[kYearHighByte] << 8));
+    return ScheduleDateTime(FrameYearWord{word}, source[kMonthByte], source[kDayByte],
+                            source[kHourByte], source[kMinuteByte], source[kSecondByte]);
+}
+
+ScheduleDateTime ScheduleDateTime::fromFrame(const std::vector<std::uint8_t>& bytes)
+{
+    if (bytes.size() < kFrameSize)
+        throw std::out_of_range(kTooShortText);
+    return readFrame(bytes.data());
 }
 
 } // namespace OqtCommunication

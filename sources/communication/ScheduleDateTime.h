@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <vector>
 
 namespace OqtCommunication {
 
@@ -20,6 +23,10 @@ class ScheduleDateTime
 public:
     static constexpr std::uint16_t kYearMask = 0x7FFF;
     static constexpr std::uint16_t kFlagBit = 0x8000;
+    // Frame form: the year word little-endian (flag bit included), then month, day, hour, minute
+    // and second, one byte each.
+    static constexpr std::size_t kFrameSize = 7;
+    using FrameBytes = std::array<std::uint8_t, kFrameSize>;
 
     ScheduleDateTime() = default;
     // The flag bit is clear; a year above 32767 keeps only its low 15 bits.
@@ -40,6 +47,15 @@ public:
     // Seconds on a calendar of 30-day months and 360-day years, counting the whole year word (flag
     // bit included), in 32-bit arithmetic that wraps on overflow. Meant for records holding a span.
     std::uint32_t totalSeconds() const;
+
+    FrameBytes toFrame() const;
+    // Writes the kFrameSize bytes of the frame form to destination.
+    void writeFrame(std::uint8_t* destination) const;
+    // Reads the kFrameSize bytes at source; the flag bit is kept. The caller guarantees the size.
+    static ScheduleDateTime readFrame(const std::uint8_t* source);
+    // Reads the first kFrameSize bytes; a shorter vector throws std::out_of_range
+    // ("To short data vector!").
+    static ScheduleDateTime fromFrame(const std::vector<std::uint8_t>& bytes);
 
     friend bool operator==(const ScheduleDateTime& a, const ScheduleDateTime& b)
     {

@@ -2,6 +2,8 @@
 #include "VtlTest.h"
 
 #include <ctime>
+#include <stdexcept>
+#include <vector>
 
 using OqtCommunication::FrameYearWord;
 using OqtCommunication::ScheduleDateTime;
@@ -71,6 +73,56 @@ private slots:
         QCOMPARE(t.yearWord, std::uint16_t(0));
         QVERIFY(t.isFlagClear());
         QCOMPARE(t.totalSeconds(), std::uint32_t(0));
+    }
+
+    void frameForm_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<ScheduleDateTime>("value");
+        QTest::newRow("flag set") << QByteArray::fromHex("e88705110c1e00")
+                                  << ScheduleDateTime(FrameYearWord{0x87E8}, 5, 17, 12, 30, 0);
+        QTest::newRow("flag clear") << QByteArray::fromHex("e80705110c1e3b")
+                                    << ScheduleDateTime(2024, 5, 17, 12, 30, 59);
+        QTest::newRow("cleared") << QByteArray(7, '\0') << ScheduleDateTime();
+        QTest::newRow("all ones") << QByteArray(7, '\xff')
+                                  << ScheduleDateTime(FrameYearWord{0xFFFF}, 255, 255, 255, 255, 255);
+    }
+
+    void frameForm()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(ScheduleDateTime, value);
+        const std::vector<std::uint8_t> frame(bytes.begin(), bytes.end());
+
+        const ScheduleDateTime read = ScheduleDateTime::fromFrame(frame);
+        QVERIFY(read == value);
+        QCOMPARE(read.yearWord, value.yearWord);
+
+        const ScheduleDateTime::FrameBytes written = value.toFrame();
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(written.data()), int(written.size())), bytes);
+    }
+
+    void frameFormOfTheExample()
+    {
+        const ScheduleDateTime read =
+            ScheduleDateTime::fromFrame({0xE8, 0x87, 0x05, 0x11, 0x0C, 0x1E, 0x00, 0x99});
+        QCOMPARE(read.year(), std::uint16_t(2024));
+        QVERIFY(!read.isFlagClear());
+        QCOMPARE(int(read.month), 5);
+        QCOMPARE(int(read.day), 17);
+        QCOMPARE(int(read.hour), 12);
+        QCOMPARE(int(read.minute), 30);
+        QCOMPARE(int(read.second), 0);
+    }
+
+    void shortFrameIsRefused()
+    {
+        try {
+            ScheduleDateTime::fromFrame({0xE8, 0x87, 0x05, 0x11, 0x0C, 0x1E});
+            QFAIL("a six-byte frame was read");
+        } catch (const std::out_of_range& error) {
+            QCOMPARE(QString::fromLatin1(error.what()), QStringLiteral("To short data vector!"));
+        }
     }
 
     void totalSeconds_data()

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Vtl15CegcR35GroupComparator.h"
+#include "GroupMaxTime.h"
+
+namespace Vtl {
+
+// Compares the waveshape (maximum and time) group.
+class GroupMaxTimeComparator final
+    : public Vtl15::Vtl15CegcR35GroupComparator<GroupMaxTime, GroupMaxTimeComparator>
+{
+};
+
+} // namespace Vtl

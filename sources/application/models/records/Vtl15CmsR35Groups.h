@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Vtl15CegcR35GroupBase.h"
+#include "Vtl15CmsR35GroupBase.h"
+
+#include <QtCore/QList>
+
+#include <map>
+#include <memory>
+
+class QDebug;
+
+namespace Vtl15 {
+
+// The measurement groups of one R35-family measurement point: one group per group identifier
+// (Vtl15CmsR35Consts::GroupId), each of the class its kind needs, and one comparator per group
+// kind. A new list is complete (53 groups, 18 comparators); readers fill its groups in place. The
+// list owns its groups and comparators; copies are deep. Not thread-safe; used as a value.
+class Vtl15CmsR35Groups
+{
+public:
+    Vtl15CmsR35Groups();
+    Vtl15CmsR35Groups(const Vtl15CmsR35Groups& other);
+    Vtl15CmsR35Groups(Vtl15CmsR35Groups&& other) noexcept;
+    // Replaces every group and comparator by clones of the other list's. If cloning fails midway
+    // the list is left as it was.
+    Vtl15CmsR35Groups& operator=(const Vtl15CmsR35Groups& other);
+    Vtl15CmsR35Groups& operator=(Vtl15CmsR35Groups&& other) noexcept;
+    virtual ~Vtl15CmsR35Groups();
+
+    // The group of an identifier, owned by the list; null for an identifier the list does not hold.
+    virtual Vtl15CmsR35GroupBase* group(int id);
+    const Vtl15CmsR35GroupBase* group(int id) const;
+    // The group of an identifier when it is of class T (or derived from it), else null.
+    template <typename T>
+    T* groupAs(int id)
+    {
+        return dynamic_cast<T*>(group(id));
+    }
+    template <typename T>
+    const T* groupAs(int id) const
+    {
+        return dynamic_cast<const T*>(group(id));
+    }
+
+    // The identifiers held, ascending.
+    QList<int> groupIds() const;
+    int groupCount() const { return int(m_groups.size()); }
+
+    // Replaces (and destroys) the comparator of a group kind; a null comparator removes it.
+    void setComparator(int type, std::unique_ptr<Vtl15CegcR35GroupBase> comparator);
+    const Vtl15CegcR35GroupBase* comparator(int type) const;
+    int comparatorCount() const { return int(m_comparators.size()); }
+
+    void swap(Vtl15CmsR35Groups& other) noexcept;
+
+    // The same identifiers, and each pair of groups equal by the comparator of the left group's
+    // kind. The first difference is written to the debug log.
+    friend bool operator==(const Vtl15CmsR35Groups& a, const Vtl15CmsR35Groups& b);
+    friend bool operator!=(const Vtl15CmsR35Groups& a, const Vtl15CmsR35Groups& b)
+    {
+        return !(a == b);
+    }
+
+private:
+    std::map<int, std::unique_ptr<Vtl15CmsR35GroupBase>> m_groups;
+    std::map<int, std::unique_ptr<Vtl15CegcR35GroupBase>> m_comparators;
+};
+
+// "[Vtl15::Vtl15CmsR35Groups]", then for each group its identifier's name and its own output.
+QDebug operator<<(QDebug debug, const Vtl15CmsR35Groups& groups);
+
+} // namespace Vtl15

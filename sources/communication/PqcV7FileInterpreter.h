@@ -1,0 +1,17 @@
+#pragma once
+
+#include "IPqcFileInterpreter.h"
+
+namespace OqtCommunication {
+
+// Reads and writes recording-configuration frames of revision 7 (2000 bytes).
+class PqcV7FileInterpreter final : public IPqcFileInterpreter
+{
+public:
+    std::vector<std::uint8_t> serialize(const IOqtRecordingConfigurationData& data) const override;
+    std::unique_ptr<IOqtRecordingConfigurationData>
+    deserialize(const std::vector<std::uint8_t>& frame) const override;
+    std::unique_ptr<IOqtRecordingConfigurationData> createConfigurationData() const override;
+};
+
+} // namespace OqtCommunication

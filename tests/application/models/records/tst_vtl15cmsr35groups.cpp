@@ -1,0 +1,360 @@
+#include "GroupMaxTime.h"
+#include "GroupTDD.h"
+#include "Vtl15CegcR35GroupBase.h"
+#include "Vtl15CmsR35GroupControlSignal.h"
+#include "Vtl15CmsR35GroupCurrent.h"
+#include "Vtl15CmsR35GroupHarmonics.h"
+#include "Vtl15CmsR35GroupMax.h"
+#include "Vtl15CmsR35GroupMaxMultiple.h"
+#include "Vtl15CmsR35GroupMinMax.h"
+#include "Vtl15CmsR35GroupMinMaxMultiple.h"
+#include "Vtl15CmsR35GroupRVC.h"
+#include "Vtl15CmsR35GroupTransients.h"
+#include "Vtl15CmsR35GroupVoltage.h"
+#include "Vtl15CmsR35Groups.h"
+#include "VtlTest.h"
+
+using namespace Vtl15;
+using C = Vtl15CmsR35Consts;
+
+namespace {
+
+// Gives the RVC group numeric thresholds: its plain float comparison makes the unset (NaN)
+// defaults unequal to themselves.
+void makeRvcComparable(Vtl15CmsR35Groups& groups)
+{
+    auto* rvc = groups.groupAs<Vtl15CmsR35GroupRVC>(C::GroupId_37_RVC);
+    rvc->setFirstValue(1.5f);
+    rvc->setSecondValue(2.5f);
+}
+
+Vtl15CmsR35Groups comparableGroups()
+{
+    Vtl15CmsR35Groups groups;
+    makeRvcComparable(groups);
+    return groups;
+}
+
+// A group class that forgets to override clone().
+class GroupWithoutClone : public Vtl15CmsR35GroupMax
+{
+public:
+    GroupWithoutClone() : Vtl15CmsR35GroupMax() { }
+    std::unique_ptr<Vtl15CmsR35GroupBase> clone() const override
+    {
+        return Vtl15CmsR35GroupBase::clone();
+    }
+};
+
+QString debugText(const Vtl15CmsR35Groups& groups)
+{
+    QString text;
+    QDebug(&text) << groups;
+    return text;
+}
+
+} // namespace
+
+class TstVtl15CmsR35Groups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultListHoldsEveryGroupOfItsKind_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        const struct {
+            int first;
+            int last;
+            int type;
+        } spans[] = {
+            {0, 0, C::GroupType_Voltage},
+            {1, 1, C::GroupType_Current},
+            {2, 11, C::GroupType_MinMax},
+            {12, 13, C::GroupType_Energy},
+            {14, 14, C::GroupType_Max},
+            {15, 16, C::GroupType_Harmonics},
+            {17, 19, C::GroupType_Base},
+            {20, 21, C::GroupType_Max},
+            {22, 22, C::GroupType_MinMaxDouble},
+            {23, 23, C::GroupType_MinMax},
+            {24, 30, C::GroupType_Max},
+            {31, 32, C::GroupType_Interharmonics},
+            {33, 34, C::GroupType_Max},
+            {35, 36, C::GroupType_ControlSignal},
+            {37, 37, C::GroupType_Transients},
+            {38, 38, C::GroupType_Temperature},
+            {39, 39, C::GroupType_RVC},
+            {40, 40, C::GroupType_MinMaxDouble},
+            {41, 41, C::GroupType_MinMaxQuadruple},
+            {42, 43, C::GroupType_MinMaxDouble},
+            {44, 46, C::GroupType_MinMaxQuadruple},
+            {47, 47, C::GroupType_MaxQuadruple},
+            {48, 48, C::GroupType_MaxDouble},
+            {49, 49, C::GroupType_MaxTime},
+            {50, 50, C::GroupType_Max},
+            {51, 51, C::GroupType_TDD},
+            {52, 52, C::GroupType_Base},
+        };
+        const QMap<int, QString> names {{0, "GroupId_0_Voltage"},
+                                        {11, "GroupId_11_tgPhi"},
+                                        {21, "GroupId_21_DC_Current"},
+                                        {22, "unknown [22]"},
+                                        {23, "unknown [23]"},
+                                        {24, "GroupId_22_THD_Voltage"},
+                                        {39, "GroupId_37_RVC"},
+                                        {40, "GroupId_39_Power_P_4Q"},
+                                        {48, "GroupId_47_Energy_Es_4Q"},
+                                        {49, "GroupId_49_Waveshape"},
+                                        {52, "GroupId_52_Phasor"}};
+        for (const auto& span : spans) {
+            for (int id = span.first; id <= span.last; ++id)
+                QTest::addRow("%d", id) << id << span.type << names.value(id);
+        }
+    }
+    void defaultListHoldsEveryGroupOfItsKind()
+    {
+        QFETCH(int, id);
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        const Vtl15CmsR35Groups groups;
+        QCOMPARE(groups.groupCount(), 53);
+        QCOMPARE(groups.comparatorCount(), 18);
+        const Vtl15CmsR35GroupBase* group = groups.group(id);
+        QVERIFY(group);
+        QCOMPARE(group->type(), type);
+        QVERIFY(groups.comparator(type));
+        if (!name.isEmpty()) {
+            if (name.startsWith("unknown"))
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression("Unknown group id identifier"));
+            QCOMPARE(C::groupIdToString(id), name);
+        }
+    }
+
+    void identifiersOutsideTheListHaveNoGroup()
+    {
+        Vtl15CmsR35Groups groups;
+        QVERIFY(!groups.group(-1));
+        QVERIFY(!groups.group(53));
+        QVERIFY(!groups.groupAs<Vtl15CmsR35GroupVoltage>(C::GroupId_1_Current));
+        QTest::ignoreMessage(QtWarningMsg, "Unknown group type identifier:  18");
+        QCOMPARE(C::groupTypeToString(18), QStringLiteral("??? [18]"));
+        QCOMPARE(C::groupTypeToString(C::GroupType_MinMaxQuadruple),
+                 QStringLiteral("GroupType_MinMaxQuadruple"));
+    }
+
+    void multipleGroupsSizeByKind_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("ranges");
+        QTest::addColumn<int>("values");
+        QTest::newRow("double") << int(C::GroupType_MinMaxDouble) << 2 << 0;
+        QTest::newRow("quadruple") << int(C::GroupType_MinMaxQuadruple) << 4 << 0;
+        QTest::newRow("max double") << int(C::GroupType_MaxDouble) << 0 << 2;
+        QTest::newRow("max quadruple") << int(C::GroupType_MaxQuadruple) << 0 << 4;
+        QTest::newRow("other kind") << int(C::GroupType_Max) << 0 << 0;
+    }
+    void multipleGroupsSizeByKind()
+    {
+        QFETCH(int, type);
+        QFETCH(int, ranges);
+        QFETCH(int, values);
+        const Vtl15CmsR35GroupMinMaxMultiple minMax(type);
+        const Vtl15CmsR35GroupMaxMultiple max(type);
+        QCOMPARE(minMax.rangeCount(), ranges);
+        QCOMPARE(max.valueCount(), values);
+        for (int i = 0; i < ranges; ++i) {
+            QVERIFY(qIsNaN(minMax.range(i).minimum()));
+            QVERIFY(qIsNaN(minMax.range(i).maximum()));
+        }
+        for (int i = 0; i < values; ++i)
+            QVERIFY(qIsNaN(max.value(i)));
+    }
+
+    void multipleGroupsIgnoreIndexesOutsideTheList()
+    {
+        Vtl15CmsR35GroupMaxMultiple group(C::GroupType_MaxDouble);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("value index out of bounds"));
+        group.setValue(2, 1.0f);
+        QCOMPARE(group.valueCount(), 2);
+        QVERIFY(qIsNaN(group.value(-1)));
+        group.setValue(1, 7.0f);
+        QCOMPARE(group.value(1), 7.0f);
+    }
+
+    void twoDefaultListsDifferOnlyByTheRvcThresholds()
+    {
+        const Vtl15CmsR35Groups first;
+        const Vtl15CmsR35Groups second;
+        QVERIFY(first != second);
+        QVERIFY(comparableGroups() == comparableGroups());
+    }
+
+    void everyFieldTakesPartInTheComparison_data()
+    {
+        QTest::addColumn<int>("id");
+        // Each row changes one value of the right-hand group.
+        QTest::newRow("parameter configuration") << int(C::GroupId_17_Harmonics_Angle);
+        QTest::newRow("current second range") << int(C::GroupId_1_Current);
+        QTest::newRow("voltage extra threshold") << int(C::GroupId_0_Voltage);
+        QTest::newRow("harmonics length") << int(C::GroupId_15_Harmonics_Voltage);
+        QTest::newRow("control signal time") << int(C::GroupId_33_ControlSignal_MS1);
+        QTest::newRow("transients method") << int(C::GroupId_35_Transients);
+        QTest::newRow("waveshape time") << int(C::GroupId_49_Waveshape);
+        QTest::newRow("tdd parameter") << int(C::GroupId_51_TDD);
+        QTest::newRow("quadruple range") << int(C::GroupId_40_Power_Q_4Q);
+    }
+    void everyFieldTakesPartInTheComparison()
+    {
+        QFETCH(int, id);
+        const Vtl15CmsR35Groups left = comparableGroups();
+        Vtl15CmsR35Groups right = comparableGroups();
+        QVERIFY(left == right);
+        Vtl15CmsR35GroupBase* group = right.group(id);
+        switch (id) {
+        case C::GroupId_17_Harmonics_Angle:
+            group->parameterConfig().setMeasurementBase(1);
+            break;
+        case C::GroupId_1_Current:
+            static_cast<Vtl15CmsR35GroupCurrent*>(group)->setSecondRange(
+                Vtl15CmsR35ValueRange(1.0f, 2.0f));
+            break;
+        case C::GroupId_0_Voltage:
+            static_cast<Vtl15CmsR35GroupVoltage*>(group)->setExtraThreshold(3.0f);
+            break;
+        case C::GroupId_15_Harmonics_Voltage:
+            static_cast<Vtl15CmsR35GroupHarmonics*>(group)->setThresholds(
+                Vtl15CmsR35HarmonicsThresholds(QVector<float>(64, 0.0f)));
+            break;
+        case C::GroupId_33_ControlSignal_MS1:
+            static_cast<Vtl15CmsR35GroupControlSignal*>(group)->setRegistrationTime(5);
+            break;
+        case C::GroupId_35_Transients:
+            static_cast<Vtl15CmsR35GroupTransients*>(group)->setDetectionMethod(1);
+            break;
+        case C::GroupId_49_Waveshape:
+            static_cast<Vtl::GroupMaxTime*>(group)->setTime(9);
+            break;
+        case C::GroupId_51_TDD:
+            static_cast<Vtl::GroupTDD*>(group)->setTddParameter(0.5f);
+            break;
+        case C::GroupId_40_Power_Q_4Q:
+            static_cast<Vtl15CmsR35GroupMinMaxMultiple*>(group)->setRange(
+                3, Vtl15CmsR35ValueRange(-1.0f, 1.0f));
+            break;
+        default:
+            QFAIL("row without a change");
+        }
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("GroupId_|unknown"));
+        QVERIFY(left != right);
+    }
+
+    void floatRules()
+    {
+        Vtl15CmsR35GroupMax maxA;
+        Vtl15CmsR35GroupMax maxB;
+        QVERIFY(maxA == maxB); // both unset
+        maxB.setValue(1.0f);
+        QVERIFY(maxA != maxB);
+
+        Vtl15CmsR35GroupRVC rvcA;
+        Vtl15CmsR35GroupRVC rvcB;
+        QVERIFY(rvcA != rvcB); // plain float equality: NaN is unequal to NaN
+        rvcA.setFirstValue(0.5f);
+        rvcA.setSecondValue(0.25f);
+        rvcB = rvcA;
+        QVERIFY(rvcA == rvcB);
+
+        Vtl::GroupTDD tddA;
+        Vtl::GroupTDD tddB;
+        QVERIFY(tddA == tddB);
+        tddA.setTddParameter(qQNaN());
+        tddB.setTddParameter(qQNaN());
+        QVERIFY(tddA != tddB);
+    }
+
+    void comparatorsRefuseMissingAndMismatchedGroups()
+    {
+        const Vtl15CmsR35Groups groups;
+        const Vtl15CegcR35GroupBase* comparator = groups.comparator(C::GroupType_Max);
+        const Vtl15CmsR35GroupBase* max = groups.group(C::GroupId_14_Energy_Es);
+        const Vtl15CmsR35GroupBase* minMax = groups.group(C::GroupId_2_CF_Voltage);
+        QVERIFY(comparator->isEqual(max, max));
+        QVERIFY(!comparator->isEqual(max, nullptr));
+        QVERIFY(!comparator->isEqual(nullptr, max));
+        QTest::ignoreMessage(QtDebugMsg, "type mismatch. one: GroupType_Max two: GroupType_MinMax");
+        QVERIFY(!comparator->isEqual(max, minMax));
+        // A comparator handed two groups of one kind but of another class refuses them.
+        const Vtl15CegcR35GroupBase* tdd = groups.comparator(C::GroupType_TDD);
+        const Vtl15CmsR35GroupBase* waveshape = groups.group(C::GroupId_49_Waveshape);
+        QVERIFY(groups.comparator(C::GroupType_MaxTime)->isEqual(waveshape, waveshape));
+        QVERIFY(!tdd->isEqual(waveshape, waveshape));
+        QVERIFY(comparator->clone()->isEqual(max, max));
+    }
+
+    void listWithoutComparatorOfAKindIsUnequal()
+    {
+        Vtl15CmsR35Groups left = comparableGroups();
+        const Vtl15CmsR35Groups right = comparableGroups();
+        left.setComparator(C::GroupType_Voltage, nullptr);
+        QCOMPARE(left.comparatorCount(), 17);
+        QTest::ignoreMessage(QtDebugMsg, "unsupported group type: GroupType_Voltage");
+        QVERIFY(left != right);
+    }
+
+    void copyIsDeepAndKeepsTheSourceUnchanged()
+    {
+        Vtl15CmsR35Groups source = comparableGroups();
+        Vtl15CmsR35Groups copy(source);
+        QVERIFY(copy == source);
+        QVERIFY(copy.group(C::GroupId_0_Voltage) != source.group(C::GroupId_0_Voltage));
+        copy.groupAs<Vtl15CmsR35GroupMinMax>(C::GroupId_4_Frequency)
+            ->setRange(Vtl15CmsR35ValueRange(49.5f, 50.5f));
+        QVERIFY(qIsNaN(
+            source.groupAs<Vtl15CmsR35GroupMinMax>(C::GroupId_4_Frequency)->range().minimum()));
+        QVERIFY(copy != source);
+
+        Vtl15CmsR35Groups assigned;
+        assigned = copy;
+        QVERIFY(assigned == copy);
+        QCOMPARE(
+            assigned.groupAs<Vtl15CmsR35GroupMinMax>(C::GroupId_4_Frequency)->range().maximum(),
+            50.5f);
+        QCOMPARE(assigned.comparatorCount(), 18);
+        QVERIFY(assigned.comparator(C::GroupType_TDD) != copy.comparator(C::GroupType_TDD));
+    }
+
+    void baseCloneRefusesDerivedKinds()
+    {
+        const Vtl15CmsR35GroupBase base;
+        const auto baseCopy = base.clone();
+        QVERIFY(baseCopy);
+        QCOMPARE(baseCopy->type(), int(C::GroupType_Base));
+
+        const GroupWithoutClone derived;
+        QTest::ignoreMessage(QtWarningMsg, "method 'clone' not overridden by the derived class");
+        QVERIFY(!derived.clone());
+    }
+
+    void debugOutputNamesEveryGroup()
+    {
+        Vtl15CmsR35Groups groups;
+        groups.group(C::GroupId_0_Voltage)->parameterConfig().setRegisterEvents(true);
+        QTest::ignoreMessage(QtWarningMsg, "Unknown group id identifier:  22");
+        QTest::ignoreMessage(QtWarningMsg, "Unknown group id identifier:  23");
+        const QString text = debugText(groups);
+        QVERIFY(text.startsWith("[Vtl15::Vtl15CmsR35Groups]\ngroup:GroupId_0_Voltage\ntype:  "
+                                "GroupType_Voltage\nconfig:[Vtl15::Vtl15CmsR35ParameterConfig]"));
+        QVERIFY(text.contains("\n\tregister events:        true\n\tlog event waveforms:    false"));
+        QVERIFY(text.contains("\n\tregister avarage:       false"));
+        QVERIFY(text.contains("\ngroup:unknown [22]\ntype:  GroupType_MinMaxDouble"));
+        QVERIFY(text.contains("\ngroup:GroupId_51_TDD\ntype:  GroupType_TDD"));
+        QCOMPARE(text.count("\ngroup:"), 53);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CmsR35Groups)
+#include "tst_vtl15cmsr35groups.moc"

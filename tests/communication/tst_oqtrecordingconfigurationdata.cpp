@@ -1,0 +1,148 @@
+#include "OqtRecordingConfigurationData.h"
+#include "PqcTestConfigurations.h"
+#include "VtlTest.h"
+
+#include <functional>
+#include <limits>
+#include <vector>
+
+using namespace OqtCommunication;
+
+namespace {
+
+// One row per property: its name and a copy of it from one object into another.
+struct PropertyCopy {
+    const char* name;
+    std::function<void(IOqtRecordingConfigurationData&, const IOqtRecordingConfigurationData&)> copy;
+};
+
+std::vector<PropertyCopy> propertyCopies()
+{
+    std::vector<PropertyCopy> rows;
+#define OQT_PROPERTY_COPY(Type, getter, setter, defaultValue)                                      \
+    rows.push_back({#getter, [](IOqtRecordingConfigurationData& to,                                \
+                                const IOqtRecordingConfigurationData& from) {                      \
+                        to.setter(from.getter());                                                  \
+                    }});
+    OQT_RECORDING_CONFIGURATION_PROPERTIES(OQT_PROPERTY_COPY)
+#undef OQT_PROPERTY_COPY
+    return rows;
+}
+
+} // namespace
+
+class TstOqtRecordingConfigurationData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults()
+    {
+        OqtRecordingConfigurationData data;
+        data.setRevision(8);
+        QCOMPARE(data.nominalVoltage(), 230.0f);
+        QCOMPARE(int(data.pointNumber()), 1);
+        QCOMPARE(int(data.mainsType()), 1);
+        QCOMPARE(int(data.averagingTimeGeneral()), 13);
+        QCOMPARE(int(data.averagingTimeVoltage()), 13);
+        QCOMPARE(int(data.averagingTimeCurrent()), 13);
+        QCOMPARE(int(data.startMode()), 1);
+        QCOMPARE(data.powerMethod(), 1u);
+        QCOMPARE(data.thdMethod(), 0u);
+        QCOMPARE(data.thdCalculationRange(), 50);
+        QVERIFY(data.pointName().empty());
+        QVERIFY(data.registrationStandardMode() == RegistrationStandardMode::Disabled);
+        QVERIFY(data.interval1Start() == ScheduleDateTime());
+        QVERIFY(data.groupVoltage() == VoltageGroupSettings());
+        QVERIFY(data.groupHarmonicsVoltage() == HarmonicsGroupSettings());
+        QVERIFY(data.groupExtension() == ExtensionGroupSettings());
+        // The default flags: all off but the threshold kind, which is relative.
+        QCOMPARE(int(data.groupPst().flags().thresholdValue()), 1);
+        QVERIFY(!data.groupPst().flags().registerEvents());
+        QCOMPARE(data.groupPst().maximum(), 0.0f);
+        // A fresh object holds no revision until its creator sets one.
+        QCOMPARE(int(OqtRecordingConfigurationData().revision()), 0);
+    }
+
+    void everyPropertyIsStoredAndCompared_data()
+    {
+        QTest::addColumn<int>("row");
+        const std::vector<PropertyCopy> rows = propertyCopies();
+        QCOMPARE(int(rows.size()), 108);
+        for (int i = 0; i < int(rows.size()); ++i)
+            QTest::newRow(rows[std::size_t(i)].name) << i;
+    }
+
+    void everyPropertyIsStoredAndCompared()
+    {
+        QFETCH(int, row);
+        const PropertyCopy property = propertyCopies()[std::size_t(row)];
+        const auto full = PqcTest::fullConfiguration();
+        const OqtRecordingConfigurationData defaults;
+
+        // The full configuration differs from the default in this property alone, once the
+        // property is copied over: each accessor pair reaches its own storage and the comparison
+        // looks at it.
+        OqtRecordingConfigurationData changed;
+        property.copy(changed, *full);
+        QVERIFY(!(changed == defaults));
+        QVERIFY(changed != defaults);
+
+        OqtRecordingConfigurationData restored(changed);
+        property.copy(restored, defaults);
+        QVERIFY(restored == defaults);
+    }
+
+    void copyAndAssignment()
+    {
+        const auto full = PqcTest::fullConfiguration();
+        OqtRecordingConfigurationData assigned;
+        assigned = *full;
+        QVERIFY(assigned == *full);
+
+        // Through the interface, as the binder does.
+        OqtRecordingConfigurationData viaInterface;
+        IOqtRecordingConfigurationData& target = viaInterface;
+        target = static_cast<const IOqtRecordingConfigurationData&>(*full);
+        QVERIFY(viaInterface == *full);
+        QCOMPARE(viaInterface.pointName(), full->pointName());
+    }
+
+    void nanIsNeverEqual()
+    {
+        auto data = PqcTest::fullConfiguration();
+        MinMaxGroupSettings record = data->groupFrequency();
+        record.setMinimum(std::numeric_limits<float>::quiet_NaN());
+        data->setGroupFrequency(record);
+        const OqtRecordingConfigurationData copy(*data);
+        QVERIFY(!(copy == *data));
+
+        OqtRecordingConfigurationData scalar;
+        scalar.setNominalVoltage(std::numeric_limits<float>::quiet_NaN());
+        QVERIFY(!(scalar == OqtRecordingConfigurationData(scalar)));
+    }
+
+    void recordComparisonCoversBaseAndOwnValues()
+    {
+        const ParameterFlags events(true, false, false, RegistrationThresholdValues_Relative, false,
+                                    false, false, false, HarmonicsBase_Rms, 0);
+        FourQuadrantGroupSettings a;
+        FourQuadrantGroupSettings b;
+        QVERIFY(a == b);
+        b.setMaximum4(1.0f);
+        QVERIFY(a != b);
+        b = a;
+        b.setMaximum(1.0f);
+        QVERIFY(a != b);
+        b = a;
+        b.setFlags(events);
+        QVERIFY(a != b);
+
+        ParameterFlags auxiliary;
+        auxiliary.setAuxiliaryCode(1);
+        QVERIFY(auxiliary != ParameterFlags());
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstOqtRecordingConfigurationData)
+#include "tst_oqtrecordingconfigurationdata.moc"
