@@ -1,0 +1,121 @@
+#include "Vtl15CpcWaveformConfiguration.h"
+#include "Vtl15CpcWaveformInfo.h"
+#include "Vtl15LiveModeVariant.h"
+#include "VtlTest.h"
+
+#include <QtTest/QSignalSpy>
+
+using namespace Vtl15;
+
+namespace {
+
+Vtl15CmgValueTypeWithUnit key(quint8 channel)
+{
+    return Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(0, channel, 131), undefinedAveraging, 0);
+}
+
+} // namespace
+
+// Waveform information, its registry and the live-mode variant names.
+class TstVtl15CpcWaveformInfo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void settersSignalOnlyOnChange()
+    {
+        Vtl15CpcWaveformInfo info(key(0), true, QColor(Qt::blue), 1, 0, QString());
+        QCOMPARE(info.secondColor(), QColor(Qt::black));
+        QCOMPARE(info.lineStyle(), 1);
+        QCOMPARE(info.lineWidth(), 0);
+        QSignalSpy spy(&info, &Vtl15CpcWaveformInfo::signalChanged);
+        info.setVisible(true);
+        info.setColor(QColor(Qt::blue));
+        info.setName(QString());
+        QCOMPARE(spy.count(), 0);
+        info.setVisible(false);
+        info.setColor(QColor(Qt::red));
+        info.setName(QStringLiteral("U L1"));
+        info.setSecondColor(QColor(Qt::gray));
+        info.setLineWidth(2);
+        info.setLineStyle(2);
+        QCOMPARE(spy.count(), 6);
+        QCOMPARE(info.displayName(), QStringLiteral("U L1"));
+        QCOMPARE(info.range(), key(0).valueType());
+    }
+
+    void equalityLeavesOutVisibilityAndName()
+    {
+        Vtl15CpcWaveformInfo a(key(0), true, QColor(Qt::blue), 1, 1, QStringLiteral("a"));
+        Vtl15CpcWaveformInfo b(key(0), false, QColor(Qt::blue), 2, 1, QStringLiteral("b"));
+        QVERIFY(a == b);
+        b.setLineWidth(3);
+        QVERIFY(a != b);
+        Vtl15CpcWaveformInfo c(key(1), true, QColor(Qt::blue), 1, 1, QStringLiteral("a"));
+        QVERIFY(a != c);
+    }
+
+    void emptyNameShowsTheValueTypeName()
+    {
+        Vtl15CpcWaveformInfo info(key(0), true, QColor(Qt::blue), 1, 1, QString());
+        QVERIFY(!info.displayName().isEmpty());
+    }
+
+    void registryReplacesBySeriesKey()
+    {
+        Vtl15CpcWaveformConfiguration configuration;
+        const QString variant = liveModeVariantName(LiveModeVariant_Timeplot);
+        QVERIFY(configuration.waveformInfo(variant, key(0)).isNull());
+        auto first = QSharedPointer<Vtl15CpcWaveformInfo>::create(
+            key(0), true, QColor(Qt::blue), 1, 1, QString());
+        auto second = QSharedPointer<Vtl15CpcWaveformInfo>::create(
+            key(1), true, QColor(Qt::red), 1, 1, QString());
+        auto replacement = QSharedPointer<Vtl15CpcWaveformInfo>::create(
+            key(0), true, QColor(Qt::green), 1, 1, QString());
+        configuration.registerWaveformInfo(variant, first);
+        configuration.registerWaveformInfo(variant, second);
+        configuration.registerWaveformInfo(variant, QSharedPointer<Vtl15CpcWaveformInfo>());
+        QCOMPARE(configuration.waveformInfo(variant, key(1)), second);
+        configuration.registerWaveformInfo(variant, replacement);
+        QCOMPARE(configuration.waveformInfo(variant, key(0)), replacement);
+        QCOMPARE(configuration.waveformInfos(variant).size(), 2);
+        // Another variant holds its own entries.
+        QVERIFY(configuration.waveformInfo(liveModeVariantName(LiveModeVariant_Waveforms), key(0))
+                    .isNull());
+        // The unit is part of the key.
+        QVERIFY(configuration
+                    .waveformInfo(variant, Vtl15CmgValueTypeWithUnit(key(0).valueType(),
+                                                                     undefinedAveraging, 7))
+                    .isNull());
+    }
+
+    void variantNames_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("0") << 0 << "Vtl15::LiveModeVariant_Waveforms";
+        QTest::newRow("1") << 1 << "Vtl15::LiveModeVariant_Timeplot";
+        QTest::newRow("2") << 2 << "Vtl15::LiveModeVariant_Measurements";
+        QTest::newRow("3") << 3 << "Vtl15::LiveModeVariant_Phasor";
+        QTest::newRow("4") << 4 << "Vtl15::LiveModeVariant_Harmonics";
+        QTest::newRow("5") << 5 << "Vtl15::LiveModeVariant_Interharmonics";
+    }
+
+    void variantNames()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, name);
+        QCOMPARE(liveModeVariantName(variant), name);
+    }
+
+    void unknownVariants()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "unknown livemode variant identifier: 6");
+        QCOMPARE(liveModeVariantName(6), QStringLiteral("??? [6]"));
+        QTest::ignoreMessage(QtWarningMsg, "unknown livemode variant identifier: -1");
+        QCOMPARE(liveModeVariantName(-1), QStringLiteral("??? [-1]"));
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CpcWaveformInfo)
+#include "tst_vtl15cpcwaveforminfo.moc"
