@@ -1,5 +1,8 @@
 #include "Vtl15CmgVersion.h"
 
+#include <QtCore/QStringList>
+#include <QtCore/QVector>
+
 namespace Vtl15 {
 
 namespace {
@@ -34,6 +37,29 @@ bool isLineBreak(QChar c)
         || c.unicode() == 0x2029;
 }
 
+QVector<quint64> versionParts(const QString& text)
+{
+    QVector<quint64> parts;
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return parts;
+    const QStringList fields = trimmed.split(QLatin1Char('.'));
+    for (const QString& field : fields) {
+        if (field.isEmpty())
+            return {};
+        for (const QChar c : field) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return {};
+        }
+        bool ok = false;
+        const quint64 value = field.toULongLong(&ok);
+        if (!ok)
+            return {};
+        parts.append(value);
+    }
+    return parts;
+}
+
 } // namespace
 
 Vtl15CmgVersion Vtl15CmgVersion::fromString(const QString& text)
@@ -58,6 +84,24 @@ Vtl15CmgVersion Vtl15CmgVersion::fromString(const QString& text)
             return Vtl15CmgVersion();
     }
     return Vtl15CmgVersion(parts[0], parts[1], parts[2]);
+}
+
+int Vtl15CmgVersion::compareTexts(const QString& a, const QString& b, bool* ok)
+{
+    const QVector<quint64> left = versionParts(a);
+    const QVector<quint64> right = versionParts(b);
+    if (ok)
+        *ok = !left.isEmpty() && !right.isEmpty();
+    if (left.isEmpty() || right.isEmpty())
+        return 0;
+    const int count = qMax(left.size(), right.size());
+    for (int i = 0; i < count; ++i) {
+        const quint64 l = i < left.size() ? left.at(i) : 0;
+        const quint64 r = i < right.size() ? right.at(i) : 0;
+        if (l != r)
+            return l < r ? -1 : 1;
+    }
+    return 0;
 }
 
 QString Vtl15CmgVersion::toString() const

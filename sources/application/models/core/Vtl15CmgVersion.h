@@ -21,6 +21,11 @@ public:
     // a line break ("1.2.3-beta" is 1.2.3). Any other text, or a part above 4294967295, gives
     // 0.0.0.
     static Vtl15CmgVersion fromString(const QString& text);
+    // Compares two firmware or program version texts of any number of dot-separated decimal parts
+    // as numbers, missing parts taken as 0 ("1.9" < "1.17", "3.5" == "3.05", "2" == "2.00"):
+    // -1, 0 or 1. ok, when given, is false when either text is not such a number (result 0).
+    // Every version gate uses this, never a text comparison.
+    static int compareTexts(const QString& a, const QString& b, bool* ok = nullptr);
     // "major.minor.patch".
     QString toString() const;
 

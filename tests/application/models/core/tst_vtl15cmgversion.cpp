@@ -78,6 +78,36 @@ private slots:
         QCOMPARE(v.patch(), 5u);
         QVERIFY(v == Vtl15CmgVersion(3, 4, 5));
     }
+
+    void compareTexts_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<bool>("ok");
+
+        QTest::newRow("1.30 above 1.17") << "1.30" << "1.17" << 1 << true;
+        QTest::newRow("1.9 below 1.17 as numbers") << "1.9" << "1.17" << -1 << true;
+        QTest::newRow("10.00 above 9.99") << "10.00" << "9.99" << 1 << true;
+        QTest::newRow("3.5 equals 3.05") << "3.5" << "3.05" << 0 << true;
+        QTest::newRow("missing part is zero") << "2" << "2.00" << 0 << true;
+        QTest::newRow("1.120 above 1.99") << "1.120" << "1.99" << 1 << true;
+        QTest::newRow("empty") << "" << "1.00" << 0 << false;
+        QTest::newRow("letters") << "1.a0" << "1.00" << 0 << false;
+        QTest::newRow("empty part") << "1..2" << "1.00" << 0 << false;
+    }
+
+    void compareTexts()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, order);
+        QFETCH(bool, ok);
+
+        bool parsed = !ok;
+        QCOMPARE(Vtl15CmgVersion::compareTexts(a, b, &parsed), order);
+        QCOMPARE(parsed, ok);
+    }
 };
 
 VTL_TEST_MAIN_CORE(TstVtl15CmgVersion)
