@@ -1,0 +1,55 @@
+#include "Vtl15CssmgFloat16.h"
+
+#include "Vtl15NumericUtilities.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QtEndian>
+
+#include <cmath>
+#include <limits>
+
+namespace Vtl15 {
+
+Vtl15CssmgFloat16::Vtl15CssmgFloat16(float* value, int factor) : m_value(value), m_factor(factor)
+{ }
+
+Vtl15CssmgFloat16::~Vtl15CssmgFloat16() = default;
+
+Status Vtl15CssmgFloat16::serialize(QByteArray& output)
+{
+    if (m_value == nullptr || m_factor == 0) {
+        qWarning() << "invalid argument";
+        return Status_ArgumentInvalid;
+    }
+    // Computed in double so that 1.5f * 10 is exactly 15 and not one step below it.
+    const double product = static_cast<double>(*m_value) * m_factor;
+    const double scaled = product >= 0.0 ? std::trunc(product) : roundHalfAway(product);
+    // Converting a NaN or an out-of-range double to an integer is undefined; such a value has no
+    // 16-bit form and is refused instead of being written as an arbitrary number.
+    if (!std::isfinite(scaled) || scaled < std::numeric_limits<qint16>::min()
+        || scaled > std::numeric_limits<qint16>::max()) {
+        qWarning() << "value out of 16-bit range:" << *m_value << "factor:" << m_factor;
+        return Status_ArgumentInvalid;
+    }
+    uchar bytes[kSizeBytes];
+    qToLittleEndian(static_cast<qint16>(scaled), bytes);
+    output.append(reinterpret_cast<const char*>(bytes), kSizeBytes);
+    return Status_Ok;
+}
+
+Status Vtl15CssmgFloat16::deserialize(const QByteArray& input)
+{
+    if (input.size() != kSizeBytes) {
+        qWarning() << "Array size not equal to sizeof(ushort)!";
+        return Status_SizeInvalid;
+    }
+    if (m_value == nullptr || m_factor == 0) {
+        qWarning() << "invalid argument";
+        return Status_ArgumentInvalid;
+    }
+    const qint16 raw = qFromLittleEndian<qint16>(input.constData());
+    *m_value = static_cast<float>(static_cast<double>(raw) / m_factor);
+    return Status_Ok;
+}
+
+} // namespace Vtl15
