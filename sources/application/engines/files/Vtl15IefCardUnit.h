@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace Vtl15 {
+
+class Vtl15ImgDirTreeSpecs;
+
+// What the memory-card folder controller needs to know about the analyzer unit that is present:
+// the folder where its card is mounted and the folder layout of its model. The unit registry of
+// the transfer side answers these; tests give their own answers.
+class Vtl15IefCardUnit
+{
+public:
+    virtual ~Vtl15IefCardUnit() = default;
+
+    // The path of the present unit's card drive (any separators), empty when no valid unit is
+    // present.
+    virtual QString cardRootPath() const = 0;
+    // The folder layout of the present unit's model, null when it is not known.
+    virtual std::shared_ptr<const Vtl15ImgDirTreeSpecs> dirTreeSpecs() const = 0;
+};
+
+} // namespace Vtl15
