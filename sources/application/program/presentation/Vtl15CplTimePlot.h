@@ -1,63 +1,33 @@
 #pragma once
 
-#include "Vtl15CplCurveInfos.h"
 #include "Vtl15CplTimePlotData.h"
 #include "Vtl15CplTimePlotUser.h"
-#include "Vtl15Ipl.h"
-
-#include <array>
+#include "Vtl15IplWireCurves.h"
 
 namespace Vtl15 {
 
-// The live time plot view model: per wire (L1, L2, L3, N) its live data and its user settings, and
-// the waveform information of the view's curves, which it keeps in step with the user settings
-// in both directions once set up. Changes of the data and the users are relayed as this model's
-// own signals.
-class Vtl15CplTimePlot : public Vtl15Ipl
+// The live time plot view model: per wire its live data and user settings, with the waveform
+// information of the view's curves.
+class Vtl15CplTimePlot : public Vtl15IplWireCurves<Vtl15CplTimePlotUser, Vtl15CplTimePlotData>
 {
     Q_OBJECT
 
 public:
-    explicit Vtl15CplTimePlot(QObject* parent = nullptr);
+    explicit Vtl15CplTimePlot(QObject* parent = nullptr)
+        : Vtl15IplWireCurves(LiveModeVariant_Timeplot, parent)
+    {
+    }
     ~Vtl15CplTimePlot() override = default;
 
     // Copies the wire mask, the users and the data without a signal.
-    Vtl15CplTimePlot& operator=(const Vtl15CplTimePlot& other);
-
-    // The records of a wire; a wire other than L1, L2, L3, N gives those of L1.
-    Vtl15CplTimePlotUser& user(Wire wire);
-    const Vtl15CplTimePlotUser& user(Wire wire) const;
-    Vtl15CplTimePlotData& data(Wire wire);
-    const Vtl15CplTimePlotData& data(Wire wire) const;
-
-    const Vtl15CplCurveInfos& curveInfos() const { return m_curveInfos; }
+    Vtl15CplTimePlot& operator=(const Vtl15CplTimePlot& other)
+    {
+        assignFrom(other);
+        return *this;
+    }
 
     // Copies the four users from another model; each user then emits signalConfigChanged().
-    void assignUserSettings(const Vtl15CplTimePlot& other);
-
-    // Registers the curves' waveform information in the process-wide waveform configuration
-    // under the variant's name and binds it to the users.
-    void setupConnections() override;
-    void clearData() override;
-
-signals:
-    void signalWaveformInfoChanged();
-
-public slots:
-    // A curve's information was changed by a view: its colour and visibility go to the user.
-    void slotWaveformInfoChanged();
-    // A user changed: the curves' information follows.
-    void slotConfigurationUserChanged();
-
-private:
-    Vtl15CplCurveInfos::Users users();
-
-    std::array<Vtl15CplTimePlotUser, 4> m_users;
-    std::array<Vtl15CplTimePlotData, 4> m_data;
-    Vtl15CplCurveInfos m_curveInfos;
-    // Set while the information follows the users, so that its own signals are not taken for
-    // edits of a view.
-    bool m_followingUsers = false;
+    void assignUserSettings(const Vtl15CplTimePlot& other) { assignUsersFrom(other); }
 };
 
 } // namespace Vtl15
