@@ -37,6 +37,9 @@ bool isLineBreak(QChar c)
         || c.unicode() == 0x2029;
 }
 
+// The dot-separated decimal parts of a version text. Only the last part may carry a suffix
+// after its digits ("1.40b" is 1.40, as some firmware texts read); an empty text, an empty part,
+// a part without leading digit or a part beyond 64 bits gives no parts at all.
 QVector<quint64> versionParts(const QString& text)
 {
     QVector<quint64> parts;
@@ -44,15 +47,17 @@ QVector<quint64> versionParts(const QString& text)
     if (trimmed.isEmpty())
         return parts;
     const QStringList fields = trimmed.split(QLatin1Char('.'));
-    for (const QString& field : fields) {
-        if (field.isEmpty())
+    for (int i = 0; i < fields.size(); ++i) {
+        const QString& field = fields.at(i);
+        int digits = 0;
+        while (digits < field.size() && field.at(digits) >= QLatin1Char('0')
+               && field.at(digits) <= QLatin1Char('9'))
+            ++digits;
+        const bool last = i + 1 == fields.size();
+        if (digits == 0 || (digits < field.size() && !last))
             return {};
-        for (const QChar c : field) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return {};
-        }
         bool ok = false;
-        const quint64 value = field.toULongLong(&ok);
+        const quint64 value = field.left(digits).toULongLong(&ok);
         if (!ok)
             return {};
         parts.append(value);
@@ -102,6 +107,15 @@ int Vtl15CmgVersion::compareTexts(const QString& a, const QString& b, bool* ok)
             return l < r ? -1 : 1;
     }
     return 0;
+}
+
+bool Vtl15CmgVersion::isTextAtLeast(const QString& version, const QString& required)
+{
+    if (required.trimmed().isEmpty())
+        return true;
+    bool ok = false;
+    const int order = compareTexts(version, required, &ok);
+    return ok && order >= 0;
 }
 
 QString Vtl15CmgVersion::toString() const

@@ -22,10 +22,14 @@ public:
     // 0.0.0.
     static Vtl15CmgVersion fromString(const QString& text);
     // Compares two firmware or program version texts of any number of dot-separated decimal parts
-    // as numbers, missing parts taken as 0 ("1.9" < "1.17", "3.5" == "3.05", "2" == "2.00"):
+    // as numbers (the last part may carry a suffix after its digits), missing parts taken as 0 ("1.9" < "1.17", "3.5" == "3.05", "2" == "2.00"):
     // -1, 0 or 1. ok, when given, is false when either text is not such a number (result 0).
     // Every version gate uses this, never a text comparison.
     static int compareTexts(const QString& a, const QString& b, bool* ok = nullptr);
+    // The gate form: true when both texts are versions and version is not below required. A
+    // version not yet known (empty) or unreadable never passes a gate; a gate without a required
+    // version (empty) is open.
+    static bool isTextAtLeast(const QString& version, const QString& required);
     // "major.minor.patch".
     QString toString() const;
 

@@ -95,6 +95,21 @@ private slots:
         QTest::newRow("empty") << "" << "1.00" << 0 << false;
         QTest::newRow("letters") << "1.a0" << "1.00" << 0 << false;
         QTest::newRow("empty part") << "1..2" << "1.00" << 0 << false;
+        QTest::newRow("suffix of the last part") << "1.40b" << "1.40" << 0 << true;
+        QTest::newRow("suffix inside") << "1.4b.2" << "1.40" << 0 << false;
+        QTest::newRow("leading zero minor") << "1.08" << "1.10" << -1 << true;
+        QTest::newRow("patch above") << "1.30.1" << "1.30" << 1 << true;
+        QTest::newRow("overlong part") << "1.99999999999999999999999" << "1.2" << 0 << false;
+    }
+
+    void gates()
+    {
+        QVERIFY(Vtl15CmgVersion::isTextAtLeast("1.10", "1.09"));
+        QVERIFY(Vtl15CmgVersion::isTextAtLeast("1.10", "1.10"));
+        QVERIFY(!Vtl15CmgVersion::isTextAtLeast("1.9", "1.17"));
+        QVERIFY(!Vtl15CmgVersion::isTextAtLeast("", "0.01"));
+        QVERIFY(!Vtl15CmgVersion::isTextAtLeast("abc", "0"));
+        QVERIFY(Vtl15CmgVersion::isTextAtLeast("1.0", ""));
     }
 
     void compareTexts()

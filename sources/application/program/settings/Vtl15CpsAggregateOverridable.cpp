@@ -1,0 +1,363 @@
+#include "Vtl15CpsAggregateOverridable.h"
+
+#include "Vtl15CmgVersion.h"
+#include "Vtl15CpsGeneral.h"
+#include "Vtl15IpsRecordingSpecifications.h"
+
+#include "Vtl15CpgAggregationCheck.h"
+#include "Vtl15CmgMap.h"
+
+#include <QtCore/QDebug>
+
+#include <array>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kSourceMin = 128;
+constexpr int kSourceMax = 129;
+constexpr int kSourceAvg = 130;
+constexpr int kSourceInst = 131;
+
+constexpr int kBitMin = 1;
+constexpr int kBitMax = 2;
+constexpr int kBitAvg = 4;
+constexpr int kBitInst = 8;
+constexpr int kBitsAll = kBitMin | kBitMax | kBitAvg | kBitInst;
+
+constexpr int kKindMain = 0;
+constexpr int kKindNorm = 1;
+constexpr int kKindAdditional = 2;
+constexpr quint8 kHalfPeriodAveraging = 1;
+
+// A run of measure codes that offers the same statistics.
+struct SourceRow
+{
+    int first;
+    int last;
+    int bits;
+};
+
+// Measure set 1 (and 4): the full recording of the main averaging.
+constexpr SourceRow kMeasureSetFull[] = {
+    {0, 11, kBitsAll}, {15, 26, kBitsAll}, {29, 34, kBitsAll}, {45, 45, kBitsAll},
+    {51, 51, kBitsAll}, {114, 115, kBitsAll}, {128, 129, kBitsAll}, {196, 196, kBitsAll},
+    {203, 205, kBitsAll}, {245, 252, kBitsAll},
+    {12, 14, kBitInst}, {27, 28, kBitInst}, {46, 46, kBitInst}, {195, 195, kBitInst},
+    {206, 208, kBitInst}, {240, 241, kBitInst},
+    {36, 36, kBitAvg},
+};
+
+// Measure set 2: the reduced recording.
+constexpr SourceRow kMeasureSetReduced[] = {
+    {0, 0, kBitAvg}, {15, 15, kBitAvg}, {22, 22, kBitAvg}, {25, 25, kBitAvg},
+    {234, 234, kBitAvg}, {236, 239, kBitAvg}, {245, 248, kBitAvg},
+    {27, 28, kBitInst}, {235, 235, kBitInst},
+};
+
+// Measure set 3: the norm-oriented recording (measures 236, 242 and 243 depend on firmware).
+constexpr SourceRow kMeasureSetNorm[] = {
+    {0, 11, kBitsAll}, {15, 26, kBitsAll}, {29, 32, kBitsAll}, {45, 45, kBitsAll},
+    {51, 51, kBitsAll}, {196, 197, kBitsAll}, {203, 205, kBitsAll}, {245, 252, kBitsAll},
+    {128, 129, kBitsAll},
+    {33, 34, kBitMax | kBitAvg},
+    {12, 14, kBitInst}, {27, 28, kBitInst}, {46, 46, kBitInst}, {195, 195, kBitInst},
+    {206, 208, kBitInst}, {217, 222, kBitInst}, {235, 235, kBitInst}, {240, 241, kBitInst},
+    {36, 36, kBitAvg}, {112, 115, kBitAvg}, {209, 216, kBitAvg}, {228, 229, kBitAvg},
+    {234, 234, kBitAvg}, {237, 239, kBitAvg},
+};
+
+// Averages the additional averaging forces with the micro-installation norm.
+constexpr SourceRow kForcedForAdditional[] = {
+    {0, 0, kBitAvg}, {5, 5, kBitAvg}, {7, 7, kBitAvg}, {9, 9, kBitAvg}, {15, 16, kBitAvg},
+    {22, 23, kBitAvg}, {25, 25, kBitAvg}, {114, 115, kBitAvg}, {128, 129, kBitAvg},
+    {245, 248, kBitAvg},
+};
+
+template <std::size_t N> int bitsOf(const SourceRow (&rows)[N], int measure)
+{
+    int bits = 0;
+    for (const SourceRow& row : rows) {
+        if (measure >= row.first && measure <= row.last)
+            bits |= row.bits;
+    }
+    return bits;
+}
+
+const Vtl15CmgMap<int, int>& sourceBits()
+{
+    static const Vtl15CmgMap<int, int> table = Vtl15CmgMap<int, int>()
+        << qMakePair(kSourceMin, kBitMin) << qMakePair(kSourceMax, kBitMax)
+        << qMakePair(kSourceAvg, kBitAvg) << qMakePair(kSourceInst, kBitInst);
+    return table;
+}
+
+// Channels on which a measure may be aggregated at all: phases, phase pairs, N and the total.
+constexpr std::array<MeasureChannel, 12> kAggregationChannels = {{
+    MeasureChannel(0), MeasureChannel(1), MeasureChannel(2), MeasureChannel(3),
+    MeasureChannel(4), MeasureChannel(5), MeasureChannel(6), MeasureChannel(7),
+    MeasureChannel(8), MeasureChannel(9), MeasureChannel(10), MeasureChannel(14),
+}};
+
+constexpr std::array<int, 4> kAllSources = {{kSourceMin, kSourceMax, kSourceAvg, kSourceInst}};
+
+} // namespace
+
+Vtl15CpsAggregateOverridable::Vtl15CpsAggregateOverridable(const Vtl15CpsGeneral* general,
+                                                           QObject* parent)
+    : Vtl15Ipg(parent)
+    , m_general(general)
+{
+}
+
+Vtl15CpsAggregateOverridable::~Vtl15CpsAggregateOverridable() = default;
+
+Vtl15CpsAggregateOverridable& Vtl15CpsAggregateOverridable::operator=(
+    const Vtl15CpsAggregateOverridable& other)
+{
+    if (this == &other)
+        return *this;
+    for (const auto& item : other.m_checks) {
+        Vtl15CpgAggregationCheck& target = entry(item.first, false);
+        const QSignalBlocker blocker(&target);
+        target.copyFrom(*item.second);
+    }
+    // Choices the source does not have are cleared, so the copy holds exactly its values.
+    for (auto& item : m_checks) {
+        if (other.m_checks.find(item.first) == other.m_checks.end()) {
+            const QSignalBlocker blocker(item.second.get());
+            item.second->setAll(false, false, false, false);
+        }
+    }
+    return *this;
+}
+
+int Vtl15CpsAggregateOverridable::sourceBit(int source)
+{
+    const auto it = sourceBits().constFind(source);
+    if (it == sourceBits().constEnd()) {
+        qWarning() << "Invalid measure source";
+        return 0;
+    }
+    return it.value();
+}
+
+bool Vtl15CpsAggregateOverridable::firmwareAtLeast(const QString& version) const
+{
+    return m_general && m_specifications
+        && Vtl15CmgVersion::isTextAtLeast(m_general->firmwareVersion(), version);
+}
+
+bool Vtl15CpsAggregateOverridable::isMainsWithNeutral() const
+{
+    const quint8 mains = m_general->mainsType();
+    return mains == 2 || mains == 3 || mains == 8 || mains == 10;
+}
+
+int Vtl15CpsAggregateOverridable::availableSources(MeasureType measure, int kind) const
+{
+    const int code = measure;
+    if (m_general->isEn50160() && m_general->averagingTime(kKindMain) == kHalfPeriodAveraging
+        && kind == kKindNorm && m_general->isFirmwareCapable()) {
+        if (code == 0 || code == 1)
+            return kBitInst;
+        if (code == 33 || code == 34)
+            return kBitAvg;
+        return 0;
+    }
+
+    switch (m_general->measureSetCode(kind)) {
+    case 0:
+        return (code == 0 || code == 1) ? kBitInst : 0;
+    case 1:
+    case 4:
+        if (code == 202 || code == 234)
+            return kBitAvg | (isMainsWithNeutral() ? kBitMin | kBitMax : 0);
+        return bitsOf(kMeasureSetFull, code);
+    case 2:
+        return bitsOf(kMeasureSetReduced, code);
+    case 3: {
+        const QString versionA =
+            m_specifications ? m_specifications->aggregationFirmwareVersionA() : QString();
+        const QString versionB =
+            m_specifications ? m_specifications->aggregationFirmwareVersionB() : QString();
+        if (code == 236)
+            return (!firmwareAtLeast(versionA) || firmwareAtLeast(versionB)) ? kBitAvg : 0;
+        if (code == 242 || code == 243)
+            return firmwareAtLeast(versionA) ? kBitAvg : 0;
+        return bitsOf(kMeasureSetNorm, code);
+    }
+    default:
+        return 0;
+    }
+}
+
+bool Vtl15CpsAggregateOverridable::isAvailable(MeasureType measure, MeasureChannel channel,
+                                               int source, int kind) const
+{
+    const int bit = sourceBit(source);
+    if (bit == 0 || !m_general)
+        return false;
+    const bool measureAvailable = kind == kKindMain ? m_general->isMeasureAvailable(measure)
+                                                    : m_general->isMeasureAvailableForNorm(measure);
+    if (!measureAvailable || !m_general->isChannelAvailable(measure, channel))
+        return false;
+    return (availableSources(measure, kind) & bit) != 0;
+}
+
+bool Vtl15CpsAggregateOverridable::isChecked(MeasureType measure, MeasureChannel channel,
+                                             int source, int kind) const
+{
+    if (!isAvailable(measure, channel, source, kind))
+        return false;
+    return storedChecked(measure, source)
+        || (kind == kKindMain && isForced(measure, channel, source));
+}
+
+bool Vtl15CpsAggregateOverridable::isAggregatable(MeasureType measure, int source) const
+{
+    if (!m_general)
+        return false;
+    for (MeasureChannel channel : kAggregationChannels) {
+        if (isAvailable(measure, channel, source, kKindMain))
+            return true;
+        if (m_general->isFirmwareSupported() && isAvailable(measure, channel, source, kKindNorm))
+            return true;
+    }
+    return false;
+}
+
+bool Vtl15CpsAggregateOverridable::isForcedOnSomeChannel(MeasureType measure, int source) const
+{
+    for (MeasureChannel channel : kAggregationChannels) {
+        if (isForced(measure, channel, source))
+            return true;
+    }
+    return false;
+}
+
+bool Vtl15CpsAggregateOverridable::isCheckedForSource(MeasureType measure, int source) const
+{
+    if (sourceBit(source) == 0 || !isAggregatable(measure, source))
+        return false;
+    return storedChecked(measure, source) || isForcedOnSomeChannel(measure, source);
+}
+
+Vtl15CpgAggregationCheck& Vtl15CpsAggregateOverridable::entry(MeasureType measure, bool connect)
+{
+    auto it = m_checks.find(measure);
+    if (it == m_checks.end())
+        it = m_checks.emplace(measure, std::make_unique<Vtl15CpgAggregationCheck>()).first;
+    if (connect) {
+        // Unique: an entry first created unconnected by a settings file gets its one connection
+        // here, so the user's later changes are reported like any other.
+        QObject::connect(it->second.get(), &Vtl15Ipg::signalDataChanged, this,
+                         &Vtl15Ipg::slotDataChanged, Qt::UniqueConnection);
+    }
+    return *it->second;
+}
+
+void Vtl15CpsAggregateOverridable::setChecked(MeasureType measure, int source, bool checked)
+{
+    if (sourceBit(source) == 0)
+        return;
+    if (!isAggregatable(measure, source) || isForcedOnSomeChannel(measure, source))
+        return;
+    entry(measure, true).setChecked(source, checked);
+}
+
+void Vtl15CpsAggregateOverridable::setCheckedAllSources(MeasureType measure, bool checked)
+{
+    for (int source : kAllSources)
+        setChecked(measure, source, checked);
+}
+
+bool Vtl15CpsAggregateOverridable::storedChecked(MeasureType measure, int source) const
+{
+    if (sourceBit(source) == 0)
+        return false;
+    const auto it = m_checks.find(measure);
+    return it != m_checks.end() && it->second->isChecked(source);
+}
+
+void Vtl15CpsAggregateOverridable::setStoredChecked(MeasureType measure, int source, bool checked)
+{
+    if (sourceBit(source) == 0)
+        return;
+    entry(measure, false).setChecked(source, checked);
+}
+
+QList<MeasureType> Vtl15CpsAggregateOverridable::storedMeasures() const
+{
+    QList<MeasureType> measures;
+    for (const auto& item : m_checks)
+        measures.append(item.first);
+    return measures;
+}
+
+bool Vtl15CpsAggregateOverridable::isForced(MeasureType measure, MeasureChannel channel,
+                                            int source) const
+{
+    Q_UNUSED(channel)
+    const int bit = sourceBit(source);
+    if (bit == 0 || !m_general || !m_general->isEn50160())
+        return false;
+    const int code = measure;
+    if (m_general->averagingTime(kKindMain) == kHalfPeriodAveraging)
+        return (code == 33 || code == 34) && bit == kBitAvg;
+    if (!m_general->isFirmwareSupported())
+        return false;
+
+    const bool northAmerican = m_general->isNormIeee519() || m_general->isNormNec22087();
+    const bool micro = m_general->isNormMicroinstallations();
+    if (code == 0 || code == 25 || (code >= 245 && code <= 248))
+        return bit == kBitAvg && !northAmerican;
+    if (code == 27 || code == 28)
+        return bit == kBitInst && !northAmerican;
+    if (code == 195)
+        return bit == kBitInst && micro;
+    if (code == 196)
+        return bit == kBitAvg && micro;
+    if (code == 197)
+        return bit == kBitAvg
+            && (m_general->isNormFrequencyInterval() || m_general->isNormOddHarmonics());
+    return false;
+}
+
+bool Vtl15CpsAggregateOverridable::isForcedForNorm(MeasureType measure, MeasureChannel channel,
+                                                   int source) const
+{
+    if (sourceBit(source) != kBitAvg || !m_general)
+        return false;
+    if (measure != 228 && measure != 229)
+        return false;
+    return isAvailable(measure, channel, source, kKindNorm) && !m_general->isNormIeee519()
+        && storedChecked(measure, kSourceAvg);
+}
+
+bool Vtl15CpsAggregateOverridable::isForcedForAdditional(MeasureType measure,
+                                                         MeasureChannel channel,
+                                                         int source) const
+{
+    const int bit = sourceBit(source);
+    if (bit == 0 || !m_general)
+        return false;
+    if (!isAvailable(measure, channel, source, kKindAdditional)
+        || !m_general->isNormMicroinstallations())
+        return false;
+    const int code = measure;
+    if (code == 1) {
+        return bit == kBitAvg && m_specifications
+            && firmwareAtLeast(m_specifications->additionalCurrentFirmwareVersion());
+    }
+    if (code == 234) {
+        if (bit == kBitAvg && m_specifications && isMainsWithNeutral()
+            && firmwareAtLeast(m_specifications->additionalPowerFirmwareVersion()))
+            return true;
+        return storedChecked(measure, source);
+    }
+    return (bitsOf(kForcedForAdditional, code) & bit) != 0;
+}
+
+} // namespace Vtl15

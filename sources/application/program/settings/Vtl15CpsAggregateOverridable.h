@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Vtl15IpsAggregate.h"
+
+#include "Vtl15Ipg.h"
+
+#include <QtCore/QList>
+
+#include <map>
+#include <memory>
+
+namespace Vtl15 {
+
+class Vtl15CpgAggregationCheck;
+class Vtl15IpsRecordingSpecifications;
+
+// Aggregation section of a measurement point: which statistics of each quantity are offered (by
+// analyzer, mains system and averaging), which the norm forces on, and the user's stored choices
+// for the rest. Lives in the GUI thread with its point; a stored choice made through setChecked
+// emits signalDataChanged once per real change.
+class Vtl15CpsAggregateOverridable : public Vtl15Ipg, public Vtl15IpsAggregate
+{
+    Q_OBJECT
+
+public:
+    // general is the point's general section (not owned, may be null: then nothing is available).
+    explicit Vtl15CpsAggregateOverridable(const Vtl15CpsGeneral* general,
+                                          QObject* parent = nullptr);
+    Vtl15CpsAggregateOverridable(const Vtl15CpsAggregateOverridable&) = delete;
+    ~Vtl15CpsAggregateOverridable() override;
+
+    // Copies the stored choices (not the general section or specifications) without a signal.
+    Vtl15CpsAggregateOverridable& operator=(const Vtl15CpsAggregateOverridable& other);
+
+    // The model specification giving the firmware limits (not owned; null: no firmware
+    // condition holds).
+    void setSpecifications(const Vtl15IpsRecordingSpecifications* specifications)
+    {
+        m_specifications = specifications;
+    }
+
+    bool isAvailable(MeasureType measure, MeasureChannel channel, int source,
+                     int kind) const override;
+    bool isChecked(MeasureType measure, MeasureChannel channel, int source,
+                   int kind) const override;
+    bool isCheckedForSource(MeasureType measure, int source) const override;
+    // Ignored when the statistic cannot be aggregated or is forced.
+    void setChecked(MeasureType measure, int source, bool checked) override;
+    // setChecked for 128, 129, 130 and 131 in that order.
+    void setCheckedAllSources(MeasureType measure, bool checked) override;
+    const Vtl15CpsGeneral* general() const override { return m_general; }
+    bool isForced(MeasureType measure, MeasureChannel channel, int source) const override;
+    bool isForcedForAdditional(MeasureType measure, MeasureChannel channel,
+                               int source) const override;
+    bool isForcedForNorm(MeasureType measure, MeasureChannel channel, int source) const override;
+
+    // The stored choice; false without one (or with "Invalid measure source").
+    bool storedChecked(MeasureType measure, int source) const;
+    // Stores without any test and without connecting a new entry (reading a settings file).
+    void setStoredChecked(MeasureType measure, int source, bool checked);
+
+    // Measures with stored choices, ascending.
+    QList<MeasureType> storedMeasures() const;
+
+    // Bit of a source in the statistic masks; 0 (with "Invalid measure source") for other codes.
+    static int sourceBit(int source);
+
+private:
+    int availableSources(MeasureType measure, int kind) const;
+    bool isAggregatable(MeasureType measure, int source) const;
+    bool isForcedOnSomeChannel(MeasureType measure, int source) const;
+    bool firmwareAtLeast(const QString& version) const;
+    bool isMainsWithNeutral() const;
+    Vtl15CpgAggregationCheck& entry(MeasureType measure, bool connect);
+
+    const Vtl15CpsGeneral* m_general = nullptr;
+    const Vtl15IpsRecordingSpecifications* m_specifications = nullptr;
+    std::map<MeasureType, std::unique_ptr<Vtl15CpgAggregationCheck>> m_checks;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,273 @@
+#include "VtlTest.h"
+
+#include "FakeRecordingAnalyzer.h"
+#include "Vtl15CpsAggregate.h"
+#include "Vtl15CpsGeneral.h"
+
+#include "Vtl15Averaging.h"
+
+#include <QtTest/QSignalSpy>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr int kMin = 128;
+constexpr int kMax = 129;
+constexpr int kAvg = 130;
+constexpr int kInst = 131;
+
+MeasureType measure(int code)
+{
+    return MeasureType(code);
+}
+
+MeasureChannel channel(int code)
+{
+    return MeasureChannel(code);
+}
+
+} // namespace
+
+class TstVtl15CpsAggregate : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeRecordingAnalyzer m_analyzer;
+
+    // General section of a wye point with neutral (mains type 3) on the fake analyzer.
+    void prepare(Vtl15CpsGeneral& general, bool en50160, bool firmwareSupported, int averaging)
+    {
+        general.setAnalyzer(&m_analyzer);
+        general.setEn50160(en50160);
+        general.setFirmwareSupported(firmwareSupported);
+        general.setAveragingTime(quint8(averaging));
+    }
+
+private slots:
+    void availability_data()
+    {
+        QTest::addColumn<bool>("en50160");
+        QTest::addColumn<bool>("firmwareSupported");
+        QTest::addColumn<int>("averaging");
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("available");
+        // Measure set 2: the norm recording of an older firmware.
+        QTest::newRow("set 2 voltage avg") << true << false << 12 << 0 << 0 << kAvg << 0 << true;
+        QTest::newRow("set 2 voltage min") << true << false << 12 << 0 << 0 << kMin << 0 << false;
+        QTest::newRow("set 2 flicker inst") << true << false << 12 << 27 << 0 << kInst << 0 << true;
+        QTest::newRow("set 2 current") << true << false << 12 << 1 << 0 << kAvg << 0 << false;
+        // Measure set 0: half-period averaging.
+        QTest::newRow("set 0 voltage inst") << false << false << 1 << 0 << 0 << kInst << 0 << true;
+        QTest::newRow("set 0 voltage avg") << false << false << 1 << 0 << 0 << kAvg << 0 << false;
+        // Measure set 4 and 1: the full recording.
+        QTest::newRow("set 4 voltage min") << false << false << 12 << 0 << 0 << kMin << 0 << true;
+        QTest::newRow("set 4 power max") << false << false << 12 << 5 << 14 << kMax << 0 << true;
+        QTest::newRow("set 4 unbalance-total avg") << false << false << 12 << 36 << 14 << kAvg << 0
+                                                   << true;
+        QTest::newRow("set 4 unbalance-total min") << false << false << 12 << 36 << 14 << kMin << 0
+                                                   << false;
+        QTest::newRow("set 4 transient") << false << false << 12 << 35 << 0 << kAvg << 0 << false;
+        QTest::newRow("set 1 thd inst only") << false << false << 3 << 12 << 14 << kInst << 0
+                                             << true;
+        QTest::newRow("set 1 thd avg") << false << false << 3 << 12 << 14 << kAvg << 0 << false;
+        QTest::newRow("set 1 power 234 min") << false << false << 3 << 234 << 4 << kMin << 0
+                                             << true;
+        // Measure set 3 through the norm kind of a newer firmware.
+        QTest::newRow("set 3 unbalance 33 max") << true << false << 12 << 33 << 0 << kMax << 1
+                                                << false;
+        // Unavailable channel and invalid source.
+        QTest::newRow("voltage on total") << false << false << 12 << 0 << 14 << kMin << 0 << false;
+    }
+
+    void availability()
+    {
+        QFETCH(bool, en50160);
+        QFETCH(bool, firmwareSupported);
+        QFETCH(int, averaging);
+        QFETCH(int, measure);
+        QFETCH(int, channel);
+        QFETCH(int, source);
+        QFETCH(int, kind);
+        QFETCH(bool, available);
+        Vtl15CpsGeneral general;
+        prepare(general, en50160, firmwareSupported, averaging);
+        const Vtl15CpsAggregate aggregate(&general);
+        QCOMPARE(aggregate.isAvailable(::measure(measure), ::channel(channel), source, kind),
+                 available);
+    }
+
+    void measureSetThreeFollowsFirmware_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("avg236");
+        QTest::addColumn<bool>("avg242");
+        QTest::newRow("older than both") << QStringLiteral("1.40") << true << false;
+        QTest::newRow("first limit") << QStringLiteral("1.50") << false << true;
+        QTest::newRow("numeric, not text") << QStringLiteral("1.100") << true << true;
+    }
+
+    void measureSetThreeFollowsFirmware()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(bool, avg236);
+        QFETCH(bool, avg242);
+        m_analyzer.versionA = QStringLiteral("1.50");
+        m_analyzer.versionB = QStringLiteral("1.90");
+        Vtl15CpsGeneral general;
+        prepare(general, true, false, 12);
+        general.setFirmwareVersion(firmware); // at least the fake's norm-set version 1.30: set 3
+        Vtl15CpsAggregate aggregate(&general);
+        aggregate.setSpecifications(&m_analyzer);
+        QCOMPARE(aggregate.isAvailable(measure(236), channel(14), kAvg, 0), avg236);
+        QCOMPARE(aggregate.isAvailable(measure(242), channel(14), kAvg, 0), avg242);
+        QCOMPARE(aggregate.isAvailable(measure(34), channel(0), kMax, 0), true);
+        QCOMPARE(aggregate.isAvailable(measure(34), channel(0), kMin, 0), false);
+        m_analyzer = FakeRecordingAnalyzer();
+    }
+
+    void invalidSourceWarns()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general, false, false, 12);
+        Vtl15CpsAggregate aggregate(&general);
+        QSignalSpy spy(&aggregate, &Vtl15Ipg::signalDataChanged);
+        QTest::ignoreMessage(QtWarningMsg, "Invalid measure source");
+        QVERIFY(!aggregate.isAvailable(measure(0), channel(0), 127, 0));
+        QTest::ignoreMessage(QtWarningMsg, "Invalid measure source");
+        aggregate.setChecked(measure(0), 132, true);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(aggregate.storedMeasures().isEmpty());
+    }
+
+    void setCheckedSignalsOncePerChange()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general, false, false, 12);
+        Vtl15CpsAggregate aggregate(&general);
+        QSignalSpy spy(&aggregate, &Vtl15Ipg::signalDataChanged);
+        aggregate.setChecked(measure(5), kMin, true);
+        QCOMPARE(spy.count(), 1);
+        aggregate.setChecked(measure(5), kMin, true);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(aggregate.isChecked(measure(5), channel(14), kMin, 0));
+        QVERIFY(aggregate.isCheckedForSource(measure(5), kMin));
+        QVERIFY(!aggregate.isCheckedForSource(measure(5), kMax));
+        // Not aggregatable: no entry, no signal.
+        aggregate.setChecked(measure(35), kAvg, true);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(aggregate.storedMeasures(), QList<MeasureType>{measure(5)});
+    }
+
+    void setCheckedAllSourcesMakesOneEntry()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general, false, false, 12);
+        Vtl15CpsAggregate aggregate(&general);
+        aggregate.setCheckedAllSources(measure(5), true);
+        QCOMPARE(aggregate.storedMeasures(), QList<MeasureType>{measure(5)});
+        for (int source : {kMin, kMax, kAvg, kInst})
+            QVERIFY(aggregate.storedChecked(measure(5), source));
+    }
+
+    void forcedStatisticKeepsStoredChoice()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general, true, true, 12);
+        Vtl15CpsAggregate aggregate(&general);
+        QVERIFY(aggregate.isForced(measure(0), channel(0), kAvg));
+        QVERIFY(!aggregate.isForced(measure(0), channel(0), kMin));
+        QSignalSpy spy(&aggregate, &Vtl15Ipg::signalDataChanged);
+        aggregate.setChecked(measure(0), kAvg, false);
+        aggregate.setChecked(measure(0), kAvg, true);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!aggregate.storedChecked(measure(0), kAvg));
+        QVERIFY(aggregate.isChecked(measure(0), channel(0), kAvg, 0));
+        QVERIFY(aggregate.isCheckedForSource(measure(0), kAvg));
+    }
+
+    void forcedRules_data()
+    {
+        QTest::addColumn<bool>("en50160");
+        QTest::addColumn<bool>("firmwareSupported");
+        QTest::addColumn<int>("averaging");
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<bool>("forced");
+        QTest::newRow("norm off") << false << true << 12 << 0 << kAvg << false;
+        QTest::newRow("half period 33 avg") << true << false << 1 << 33 << kAvg << true;
+        QTest::newRow("half period 33 max") << true << false << 1 << 33 << kMax << false;
+        QTest::newRow("half period voltage") << true << true << 1 << 0 << kAvg << false;
+        QTest::newRow("firmware not supported") << true << false << 12 << 0 << kAvg << false;
+        QTest::newRow("unbalance avg") << true << true << 12 << 246 << kAvg << true;
+        QTest::newRow("flicker inst") << true << true << 12 << 27 << kInst << true;
+        QTest::newRow("micro-installation rows need the norm") << true << true << 12 << 195
+                                                               << kInst << false;
+    }
+
+    void forcedRules()
+    {
+        QFETCH(bool, en50160);
+        QFETCH(bool, firmwareSupported);
+        QFETCH(int, averaging);
+        QFETCH(int, measure);
+        QFETCH(int, source);
+        QFETCH(bool, forced);
+        Vtl15CpsGeneral general;
+        prepare(general, en50160, firmwareSupported, averaging);
+        const Vtl15CpsAggregate aggregate(&general);
+        QCOMPARE(aggregate.isForced(::measure(measure), channel(0), source), forced);
+    }
+
+    void entryReadFromFileReportsLaterChanges()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general, false, false, 12);
+        Vtl15CpsAggregate aggregate(&general);
+        QSignalSpy spy(&aggregate, &Vtl15Ipg::signalDataChanged);
+        aggregate.setStoredChecked(measure(5), kMin, true);
+        QCOMPARE(spy.count(), 0);
+        aggregate.setChecked(measure(5), kMax, true);
+        QCOMPARE(spy.count(), 1);
+        aggregate.setChecked(measure(5), kAvg, true);
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void normKindForcesStoredEnergyAverage()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general, true, false, 12);
+        general.setFirmwareVersion(QStringLiteral("1.30"));
+        Vtl15CpsAggregate aggregate(&general);
+        QVERIFY(!aggregate.isForcedForNorm(measure(228), channel(0), kAvg));
+        aggregate.setStoredChecked(measure(228), kAvg, true);
+        QVERIFY(aggregate.isForcedForNorm(measure(228), channel(0), kAvg));
+        QVERIFY(!aggregate.isForcedForNorm(measure(228), channel(0), kMax));
+        QVERIFY(!aggregate.isForcedForNorm(measure(0), channel(0), kAvg));
+    }
+
+    void assignmentCopiesChoicesSilently()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general, false, false, 12);
+        Vtl15CpsAggregate source(&general);
+        source.setCheckedAllSources(measure(5), true);
+        Vtl15CpsAggregate target(&general);
+        target.setChecked(measure(0), kMin, true);
+        QSignalSpy spy(&target, &Vtl15Ipg::signalDataChanged);
+        target = source;
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(target.storedChecked(measure(5), kInst));
+        QVERIFY(!target.storedChecked(measure(0), kMin));
+        target.setChecked(measure(5), kInst, false);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(source.storedChecked(measure(5), kInst));
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CpsAggregate)
+#include "tst_vtl15cpsaggregate.moc"

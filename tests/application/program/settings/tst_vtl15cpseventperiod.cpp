@@ -1,0 +1,209 @@
+#include "VtlTest.h"
+
+#include "FakeRecordingAnalyzer.h"
+#include "Vtl15CpsAdditional.h"
+#include "Vtl15CpsEventPeriod.h"
+#include "Vtl15CpsGeneral.h"
+
+#include <QtTest/QSignalSpy>
+
+#include <cmath>
+
+using namespace Vtl15;
+
+using Limits = QPair<int, int>;
+
+class TstVtl15CpsEventPeriod : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeRecordingAnalyzer m_analyzer;
+    Vtl15CpsGeneral m_general;
+    Vtl15CpsAdditional m_additional{&m_general};
+
+    void reset()
+    {
+        m_analyzer = FakeRecordingAnalyzer();
+        m_general.setAnalyzer(&m_analyzer);
+        m_general.setNominalFrequency(0);
+        m_general.setStartMode(StartMode_Immediately);
+        m_additional.setSpecifications(&m_analyzer);
+        m_additional.setTransientsSamplingFrequency(0);
+    }
+
+private slots:
+    void init() { reset(); }
+
+    void defaults_data()
+    {
+        QTest::addColumn<int>("dataType");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("pretrigger");
+        QTest::newRow("oscillogram") << 0 << 6 << 2;
+        QTest::newRow("rms") << 1 << 30 << 5;
+        QTest::newRow("transients") << 2 << 2000 << 1800;
+        QTest::newRow("control signals") << 3 << 20 << 0;
+    }
+
+    void defaults()
+    {
+        QFETCH(int, dataType);
+        QFETCH(int, length);
+        QFETCH(int, pretrigger);
+        Vtl15CpsEventPeriod period(&m_general, &m_additional);
+        period.setSpecifications(&m_analyzer);
+        QCOMPARE(period.eventPeriodValue(dataType, Vtl15CpsEventPeriod::Parameter_Length), length);
+        if (dataType != Vtl15CpsEventPeriod::DataType_ControlSignals) {
+            QCOMPARE(period.eventPeriodValue(dataType, Vtl15CpsEventPeriod::Parameter_Pretrigger),
+                     pretrigger);
+        }
+    }
+
+    void units_data()
+    {
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<bool>("configurable");
+        QTest::addColumn<int>("dataType");
+        QTest::addColumn<double>("unit");
+        QTest::newRow("waveform 50 Hz") << 0 << true << 0 << 20.0;
+        QTest::newRow("waveform 60 Hz") << 1 << true << 0 << 16.666666666666668;
+        QTest::newRow("waveform DC") << 2 << true << 0 << 20.0;
+        QTest::newRow("rms configurable") << 1 << true << 1 << 100.0;
+        QTest::newRow("rms fixed 60 Hz") << 1 << false << 1 << 16.666666666666668;
+        QTest::newRow("transients") << 0 << true << 2 << 1.0;
+        QTest::newRow("control signals") << 0 << true << 3 << 200.0;
+    }
+
+    void units()
+    {
+        QFETCH(int, frequency);
+        QFETCH(bool, configurable);
+        QFETCH(int, dataType);
+        QFETCH(double, unit);
+        m_analyzer.eventPeriodsConfigurable = configurable;
+        m_general.setNominalFrequency(quint8(frequency));
+        Vtl15CpsEventPeriod period(&m_general, &m_additional);
+        period.setSpecifications(&m_analyzer);
+        QCOMPARE(period.eventPeriodUnit(dataType), unit);
+    }
+
+    void storedLengthIsClampedOnRead()
+    {
+        Vtl15CpsEventPeriod period(&m_general, &m_additional);
+        period.setSpecifications(&m_analyzer);
+        period.setEventPeriodValue(0, 0, 80);
+        QCOMPARE(period.eventPeriodValue(0, 0), 50);
+        QCOMPARE(period.eventPeriod(0, 0), 1000.0);
+        QCOMPARE(period.eventPeriodRange(0, 0), DiscreteRange(100, 1000, 20));
+        // The pretrigger limits follow the clamped length.
+        QCOMPARE(period.eventPeriodLimits(0, 1), Limits(2, 48));
+    }
+
+    void setsTimeAsRoundedCount()
+    {
+        m_general.setNominalFrequency(1);
+        Vtl15CpsEventPeriod period(&m_general, &m_additional);
+        period.setSpecifications(&m_analyzer);
+        QSignalSpy spy(&period, &Vtl15Ipg::signalDataChanged);
+        period.setEventPeriod(0, 0, 130.0);
+        QCOMPARE(period.eventPeriodValue(0, 0), 8);
+        QCOMPARE(spy.count(), 1);
+        period.setEventPeriod(0, 0, 133.0);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void limits_data()
+    {
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<int>("startMode");
+        QTest::addColumn<int>("dataType");
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<Limits>("limits");
+        QTest::newRow("waveform 60 Hz") << 1 << 1 << 0 << 0 << Limits(6, 60);
+        QTest::newRow("waveform 60 Hz inrush") << 1 << 4 << 0 << 0 << Limits(0, 3600);
+        QTest::newRow("waveform 50 Hz inrush") << 0 << 4 << 0 << 0 << Limits(0, 3000);
+        QTest::newRow("waveform pretrigger inrush") << 0 << 4 << 0 << 1 << Limits(0, 4);
+        QTest::newRow("rms length") << 0 << 1 << 1 << 0 << Limits(5, 60);
+        QTest::newRow("rms length DC") << 2 << 1 << 1 << 0 << Limits(10, 20);
+        QTest::newRow("rms pretrigger") << 0 << 1 << 1 << 1 << Limits(1, 29);
+        QTest::newRow("rms pretrigger DC") << 2 << 1 << 1 << 1 << Limits(3, 3);
+        QTest::newRow("transient pretrigger") << 0 << 1 << 2 << 1 << Limits(200, 1800);
+        QTest::newRow("control signal length") << 0 << 1 << 3 << 0 << Limits(1, 100);
+    }
+
+    void limits()
+    {
+        QFETCH(int, frequency);
+        QFETCH(int, startMode);
+        QFETCH(int, dataType);
+        QFETCH(int, parameter);
+        QFETCH(Limits, limits);
+        m_general.setNominalFrequency(quint8(frequency));
+        m_general.setStartMode(quint8(startMode));
+        Vtl15CpsEventPeriod period(&m_general, &m_additional);
+        period.setSpecifications(&m_analyzer);
+        QCOMPARE(period.eventPeriodLimits(dataType, parameter), limits);
+    }
+
+    void fixedPeriodsWhereNotConfigurable()
+    {
+        m_analyzer.eventPeriodsConfigurable = false;
+        Vtl15CpsEventPeriod period(&m_general, &m_additional);
+        period.setSpecifications(&m_analyzer);
+        QCOMPARE(period.eventPeriodLimits(1, 0), Limits(11, 11));
+        QCOMPARE(period.eventPeriodValue(1, 0), 11);
+        QCOMPARE(period.eventPeriodValue(1, 1), 2);
+    }
+
+    void invalidArguments()
+    {
+        Vtl15CpsEventPeriod period(&m_general, &m_additional);
+        period.setSpecifications(&m_analyzer);
+        QSignalSpy spy(&period, &Vtl15Ipg::signalDataChanged);
+        QTest::ignoreMessage(QtWarningMsg, "Invalid dataType");
+        period.setEventPeriodValue(4, 0, 3);
+        QTest::ignoreMessage(QtWarningMsg, "Invalid parameter");
+        period.setEventPeriodValue(0, 2, 3);
+        QTest::ignoreMessage(QtWarningMsg, "Invalid dataType");
+        QCOMPARE(period.eventPeriodValue(-1, 0), 0);
+        QTest::ignoreMessage(QtWarningMsg, "invalid data type");
+        QCOMPARE(period.eventPeriodLimits(3, 1), Limits(0, 0));
+        QTest::ignoreMessage(QtWarningMsg, "invalid parameter");
+        QCOMPARE(period.eventPeriodLimits(0, 5), Limits(0, 0));
+        QTest::ignoreMessage(QtWarningMsg, "invalid data type");
+        QVERIFY(std::isnan(period.eventPeriodUnit(7)));
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void timeWithoutUnitStoresNothing()
+    {
+        Vtl15CpsEventPeriod period(&m_general, &m_additional); // no specification: no units
+        QSignalSpy spy(&period, &Vtl15Ipg::signalDataChanged);
+        period.setEventPeriod(2, 0, 500.0);
+        period.setEventPeriod(0, 0, std::nan(""));
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void dataTypeNames()
+    {
+        QCOMPARE(Vtl15CpsEventPeriod::dataTypeName(0), QStringLiteral("DTOscillogram"));
+        QCOMPARE(Vtl15CpsEventPeriod::dataTypeName(3), QStringLiteral("DTControlSignals"));
+        QCOMPARE(Vtl15CpsEventPeriod::dataTypeFromName(QStringLiteral("DTRms")), 1);
+        QCOMPARE(Vtl15CpsEventPeriod::dataTypeFromName(QStringLiteral("DTOther")), -1);
+    }
+
+    void assignmentCopiesSilently()
+    {
+        Vtl15CpsEventPeriod source(&m_general, &m_additional);
+        source.setEventPeriodValue(0, 0, 10);
+        Vtl15CpsEventPeriod target(&m_general, &m_additional);
+        QSignalSpy spy(&target, &Vtl15Ipg::signalDataChanged);
+        target = source;
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(target.eventPeriodValue(0, 0), 10);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CpsEventPeriod)
+#include "tst_vtl15cpseventperiod.moc"

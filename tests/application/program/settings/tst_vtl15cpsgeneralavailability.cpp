@@ -1,0 +1,215 @@
+#include "FakeGeneralAnalyzer.h"
+#include "Vtl15CpsGeneral.h"
+#include "VtlTest.h"
+
+#include <QtCore/QRegularExpression>
+
+using namespace Vtl15;
+
+class TstVtl15CpsGeneralAvailability : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fixedMeasureSets();
+    void eventChannelOf_data();
+    void eventChannelOf();
+    void channelSet_data();
+    void channelSet();
+    void isChannelAvailable_data();
+    void isChannelAvailable();
+    void passivePowerMethod();
+    void clampsGateCurrentMeasures();
+};
+
+void TstVtl15CpsGeneralAvailability::fixedMeasureSets()
+{
+    QCOMPARE(Vtl15CpsGeneral::currentMeasures().size(), 70);
+    QVERIFY(Vtl15CpsGeneral::currentMeasures().contains(252));
+    QVERIFY(!Vtl15CpsGeneral::currentMeasures().contains(0));
+    QVERIFY(Vtl15CpsGeneral::voltageMeasures().contains(248));
+    QVERIFY(!Vtl15CpsGeneral::voltageMeasures().contains(1));
+    QCOMPARE(Vtl15CpsGeneral::unbalanceMeasures(), (QSet<quint8>{25, 26, 248, 252}));
+}
+
+void TstVtl15CpsGeneralAvailability::eventChannelOf_data()
+{
+    QTest::addColumn<int>("mains");
+    QTest::addColumn<int>("measure");
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("delta voltage") << 4 << 0 << 0 << int(MeasureChannel_L1L2);
+    QTest::newRow("wye voltage 3 is NPE") << 3 << 0 << 3 << int(MeasureChannel_NPE);
+    QTest::newRow("wye current 3 is N") << 3 << 1 << 3 << int(MeasureChannel_N);
+    QTest::newRow("wye power 3 is total") << 3 << 5 << 3 << int(MeasureChannel_Total);
+    QTest::newRow("wye voltage 8") << 3 << 0 << 8 << 8;
+    QTest::newRow("voltage past table") << 3 << 0 << 9 << 255;
+    QTest::newRow("voltage gap") << 3 << 0 << 5 << 255;
+    QTest::newRow("phase-to-phase on wye") << 3 << 202 << 1 << int(MeasureChannel_L2L3);
+    QTest::newRow("current past table") << 3 << 1 << 4 << 255;
+    QTest::newRow("negative phase") << 3 << 5 << -1 << 255;
+    QTest::newRow("unclassed measure") << 3 << 36 << 0 << 255;
+    QTest::newRow("invalid mains counts without neutral") << 0 << 0 << 0 << int(MeasureChannel_L1L2);
+}
+
+void TstVtl15CpsGeneralAvailability::eventChannelOf()
+{
+    QFETCH(int, mains);
+    QFETCH(int, measure);
+    QFETCH(int, phase);
+    QFETCH(int, expected);
+    const Vtl15CpsGeneral general;
+    if (mains == 0)
+        QTest::ignoreMessage(QtWarningMsg, "invalid mains type 0");
+    QCOMPARE(int(general.eventChannelOf(quint8(mains), quint8(measure), phase)), expected);
+}
+
+void TstVtl15CpsGeneralAvailability::channelSet_data()
+{
+    QTest::addColumn<int>("mains");
+    QTest::addColumn<bool>("withN");
+    QTest::addColumn<bool>("withTotal");
+    QTest::addColumn<bool>("voltage");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("single voltage") << 1 << false << false << true << QList<int>{MeasureChannel_L1N};
+    QTest::newRow("split current total") << 2 << false << true << false
+                                         << QList<int>{MeasureChannel_L1, MeasureChannel_L2, MeasureChannel_Total};
+    QTest::newRow("wye voltage npe") << 8 << true << false << true
+                                     << QList<int>{MeasureChannel_L1N, MeasureChannel_L2N, MeasureChannel_L3N, MeasureChannel_NPE};
+    QTest::newRow("delta voltage") << 4 << false << false << true
+                                   << QList<int>{MeasureChannel_L1L2, MeasureChannel_L2L3, MeasureChannel_L3L1};
+    QTest::newRow("delta current N") << 12 << true << false << false
+                                     << QList<int>{MeasureChannel_L1, MeasureChannel_L2, MeasureChannel_L3, MeasureChannel_N};
+    QTest::newRow("invalid mains") << 13 << true << true << false
+                                   << QList<int>{MeasureChannel_N, MeasureChannel_Total};
+}
+
+void TstVtl15CpsGeneralAvailability::channelSet()
+{
+    QFETCH(int, mains);
+    QFETCH(bool, withN);
+    QFETCH(bool, withTotal);
+    QFETCH(bool, voltage);
+    QFETCH(QList<int>, expected);
+    const Vtl15CpsGeneral general;
+    if (mains == 13)
+        QTest::ignoreMessage(QtWarningMsg, "invalid mainsType 13");
+    QList<int> actual;
+    for (MeasureChannel channel : general.channelSet(quint8(mains), withN, withTotal, voltage))
+        actual << int(channel);
+    QCOMPARE(actual, expected);
+}
+
+void TstVtl15CpsGeneralAvailability::isChannelAvailable_data()
+{
+    QTest::addColumn<int>("mains");
+    QTest::addColumn<bool>("neutralOptions");
+    QTest::addColumn<int>("measure");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("single current L2") << 1 << false << 1 << int(MeasureChannel_L2) << false;
+    QTest::newRow("single current L1") << 1 << false << 1 << int(MeasureChannel_L1) << true;
+    QTest::newRow("wye current N off") << 3 << false << 1 << int(MeasureChannel_N) << false;
+    QTest::newRow("wye current N on") << 3 << true << 1 << int(MeasureChannel_N) << true;
+    QTest::newRow("wye voltage NPE off") << 3 << false << 0 << int(MeasureChannel_NPE) << false;
+    QTest::newRow("wye voltage NPE on") << 3 << true << 0 << int(MeasureChannel_NPE) << true;
+    QTest::newRow("harmonic voltage NPE on") << 3 << true << 2 << int(MeasureChannel_NPE) << true;
+    QTest::newRow("voltage channel 8 on wye") << 3 << false << 0 << 8 << true;
+    QTest::newRow("voltage channel 8 on single") << 1 << false << 0 << 8 << false;
+    QTest::newRow("delta voltage L1L2") << 4 << false << 0 << int(MeasureChannel_L1L2) << true;
+    QTest::newRow("delta voltage L1N") << 4 << false << 0 << int(MeasureChannel_L1N) << false;
+    QTest::newRow("frequency wye L1N") << 3 << false << 4 << int(MeasureChannel_L1N) << true;
+    QTest::newRow("frequency wye L1L2") << 3 << false << 4 << int(MeasureChannel_L1L2) << false;
+    QTest::newRow("frequency delta L1L2") << 4 << false << 235 << int(MeasureChannel_L1L2) << true;
+    QTest::newRow("power single L1") << 1 << false << 5 << int(MeasureChannel_L1) << true;
+    QTest::newRow("power single total") << 1 << false << 5 << int(MeasureChannel_Total) << false;
+    QTest::newRow("power wye L2") << 3 << false << 128 << int(MeasureChannel_L2) << true;
+    QTest::newRow("power wye total") << 3 << false << 5 << int(MeasureChannel_Total) << true;
+    QTest::newRow("power delta total") << 4 << false << 5 << int(MeasureChannel_Total) << true;
+    QTest::newRow("power delta L1") << 4 << false << 5 << int(MeasureChannel_L1) << false;
+    QTest::newRow("DPF wye L1") << 3 << false << 9 << int(MeasureChannel_L1) << true;
+    QTest::newRow("DPF delta total") << 4 << false << 9 << int(MeasureChannel_Total) << false;
+    QTest::newRow("harmonic power wye L3") << 3 << false << 17 << int(MeasureChannel_L3) << true;
+    QTest::newRow("harmonic power wye total") << 3 << false << 17 << int(MeasureChannel_Total) << false;
+    QTest::newRow("harmonic power delta") << 4 << false << 18 << int(MeasureChannel_L1) << false;
+    QTest::newRow("unbalance split") << 2 << false << 25 << int(MeasureChannel_Total) << false;
+    QTest::newRow("unbalance wye total") << 3 << false << 25 << int(MeasureChannel_Total) << true;
+    QTest::newRow("unbalance wye L1") << 3 << false << 252 << int(MeasureChannel_L1) << false;
+    QTest::newRow("temperature") << 1 << false << 36 << int(MeasureChannel_Total) << true;
+    QTest::newRow("RVC total") << 3 << false << 37 << int(MeasureChannel_Total) << true;
+    QTest::newRow("flicker total") << 3 << false << 27 << int(MeasureChannel_Total) << false;
+    QTest::newRow("flicker delta") << 4 << false << 33 << int(MeasureChannel_L2L3) << true;
+    QTest::newRow("phase-to-phase wye") << 3 << false << 202 << int(MeasureChannel_L2L3) << true;
+    QTest::newRow("phase-to-phase split L1L2") << 2 << false << 234 << int(MeasureChannel_L1L2) << true;
+    QTest::newRow("phase-to-phase split L2L3") << 2 << false << 234 << int(MeasureChannel_L2L3) << false;
+    QTest::newRow("phase-to-phase delta") << 4 << false << 202 << int(MeasureChannel_L1L2) << false;
+    QTest::newRow("measure 38") << 3 << false << 38 << int(MeasureChannel_Total) << false;
+    QTest::newRow("measure 49") << 3 << false << 49 << int(MeasureChannel_L1N) << false;
+}
+
+void TstVtl15CpsGeneralAvailability::isChannelAvailable()
+{
+    QFETCH(int, mains);
+    QFETCH(bool, neutralOptions);
+    QFETCH(int, measure);
+    QFETCH(int, channel);
+    QFETCH(bool, expected);
+    FakeGeneralAnalyzer analyzer;
+    Vtl15CpsGeneral general;
+    general.setAnalyzer(&analyzer);
+    general.setClampsType(1);
+    general.setMainsType(quint8(mains));
+    general.setNpeVoltageEnabled(neutralOptions);
+    general.setNCurrentEnabled(neutralOptions);
+    QCOMPARE(general.isChannelAvailable(quint8(measure), MeasureChannel(channel)), expected);
+}
+
+void TstVtl15CpsGeneralAvailability::passivePowerMethod()
+{
+    FakeGeneralAnalyzer analyzer;
+    Vtl15CpsGeneral general;
+    general.setAnalyzer(&analyzer);
+    general.setClampsType(1);
+    general.setPassivePowerMethod(0);
+    QVERIFY(general.isMeasureSupported(128));
+    QVERIFY(!general.isMeasureAvailable(128));
+    QVERIFY(general.isMeasureAvailable(6));
+    QVERIFY(general.isMeasureAvailableForNorm(128));
+    QVERIFY(!general.isMeasureAvailableForNorm(8));
+    general.setPassivePowerMethod(1);
+    QVERIFY(general.isMeasureAvailable(129));
+    QVERIFY(!general.isMeasureAvailable(8));
+    QVERIFY(general.isMeasureAvailable(5));
+
+    analyzer.measures.remove(5);
+    QVERIFY(!general.isMeasureAvailable(5));
+}
+
+void TstVtl15CpsGeneralAvailability::clampsGateCurrentMeasures()
+{
+    FakeGeneralAnalyzer analyzer;
+    analyzer.clamps[0] = {1, 2};
+    Vtl15CpsGeneral general;
+    general.setAnalyzer(&analyzer);
+
+    // Clamps type 0 is not on the list: no current measure, voltage measures unaffected.
+    QVERIFY(!general.isMeasureAvailable(1));
+    QVERIFY(general.isMeasureAvailable(0));
+    QVERIFY(general.measuresAllowedByClamps().isEmpty());
+
+    analyzer.clamps[0] = {0, 1, 2};
+    QVERIFY(general.isMeasureAvailable(1));
+
+    general.setClampsType(2);
+    QCOMPARE(general.measuresAllowedByClamps(), Vtl15CpsGeneral::currentMeasures());
+    // A stored type the analyzer does not allow is taken as none.
+    general.setClampsType(9);
+    QCOMPARE(int(general.clampsType()), 0);
+    QVERIFY(general.measuresAllowedByClamps().isEmpty());
+    QVERIFY(general.isMeasureAvailable(1));
+    QVERIFY(!general.isMeasureAllowedByClamps(9, 1));
+    QVERIFY(general.isMeasureAllowedByClamps(9, 0));
+}
+
+VTL_TEST_MAIN_CORE(TstVtl15CpsGeneralAvailability)
+#include "tst_vtl15cpsgeneralavailability.moc"
