@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Vtl15Status.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QVector>
+
+namespace Vtl15 {
+
+class Vtl15CmsR35GroupBase;
+
+// Little-endian building blocks shared by the R35 group codecs. The readers take a position
+// inside an input whose size the caller has already checked; a position past the end gives
+// Status_SizeInvalid instead of a read outside the array.
+namespace R35GroupBytes {
+
+void appendUInt8(QByteArray& output, quint8 value);
+void appendUInt16(QByteArray& output, quint16 value);
+void appendUInt32(QByteArray& output, quint32 value);
+Status appendFloat(QByteArray& output, float value);
+
+Status readUInt8(const QByteArray& input, int offset, quint8& value);
+Status readUInt16(const QByteArray& input, int offset, quint16& value);
+Status readUInt32(const QByteArray& input, int offset, quint32& value);
+Status readFloat(const QByteArray& input, int offset, float& value);
+
+// Writes the values one after another and 0.0 in every slot after the last one; more values
+// than slots gives Status_SizeInvalid and nothing is appended.
+Status appendFloatSlots(QByteArray& output, const QVector<float>& values, int slotCount);
+// Input of exactly slotCount floats; reads as many floats as values holds, from the start, into
+// values. A vector longer than the slots gives Status_SizeInvalid; values is then unchanged.
+Status readFloatSlots(const QByteArray& input, int slotCount, QVector<float>& values);
+
+// Appends the group's parameter-configuration word.
+Status appendConfig(QByteArray& output, const Vtl15CmsR35GroupBase& group);
+// Reads the parameter-configuration word from bytes 0-1 into the group.
+Status readConfig(const QByteArray& input, Vtl15CmsR35GroupBase& group);
+
+// Debug line "a:" size "e:" expected and Status_SizeInvalid when size differs from expected.
+Status checkSize(int size, int expected);
+
+} // namespace R35GroupBytes
+
+} // namespace Vtl15

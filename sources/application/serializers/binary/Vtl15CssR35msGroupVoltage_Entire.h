@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Vtl15IssR35Serializer.h"
+
+namespace Vtl15 {
+
+class Vtl15CmsR35GroupVoltage;
+
+// Codec of the R35 voltage group: parameter word, three thresholds, extra threshold.
+class Vtl15CssR35msGroupVoltage_Entire final : public Vtl15IssR35Serializer
+{
+public:
+    static constexpr int kSizeBytes = 18;
+
+    // record must outlive the codec.
+    explicit Vtl15CssR35msGroupVoltage_Entire(Vtl15CmsR35GroupVoltage* record);
+    ~Vtl15CssR35msGroupVoltage_Entire() override;
+
+    // Parameter word and fields; a field that fails leaves output unchanged and gives its status.
+    Status serialize(QByteArray& output) override;
+    // Exactly kSizeBytes bytes, else Status_SizeInvalid and nothing changes. Fields are read in
+    // order and stored one by one; the first failing field ends the read with its status.
+    Status deserialize(const QByteArray& input) override;
+
+private:
+    Vtl15CmsR35GroupVoltage* m_record = nullptr;
+};
+
+} // namespace Vtl15

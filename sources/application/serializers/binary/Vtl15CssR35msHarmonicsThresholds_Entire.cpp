@@ -1,0 +1,51 @@
+#include "Vtl15CssR35msHarmonicsThresholds_Entire.h"
+
+#include "R35GroupBytes.h"
+#include "Vtl15CmsR35HarmonicsThresholds.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+Vtl15CssR35msHarmonicsThresholds_Entire::Vtl15CssR35msHarmonicsThresholds_Entire(
+    Vtl15CmsR35HarmonicsThresholds* record)
+    : Vtl15CssR35msHarmonicsThresholds_Entire(record, kSlotCount)
+{ }
+
+Vtl15CssR35msHarmonicsThresholds_Entire::Vtl15CssR35msHarmonicsThresholds_Entire(
+    Vtl15CmsR35HarmonicsThresholds* record, int slotCount)
+    : m_record(record)
+    , m_slotCount(slotCount)
+{ }
+
+Vtl15CssR35msHarmonicsThresholds_Entire::~Vtl15CssR35msHarmonicsThresholds_Entire() = default;
+
+Status Vtl15CssR35msHarmonicsThresholds_Entire::serialize(QByteArray& output)
+{
+    if (m_record == nullptr) {
+        qWarning() << "null pointer";
+        return Status_ArgumentInvalid;
+    }
+    const Status status = R35GroupBytes::appendFloatSlots(output, m_record->values(), m_slotCount);
+    if (status != Status_Ok)
+        qWarning() << "harmonics thresholds not written. Status:" << statusToString(status);
+    return status;
+}
+
+Status Vtl15CssR35msHarmonicsThresholds_Entire::deserialize(const QByteArray& input)
+{
+    if (m_record == nullptr) {
+        qWarning() << "null pointer";
+        return Status_ArgumentInvalid;
+    }
+    QVector<float> values = m_record->values();
+    const Status status = R35GroupBytes::readFloatSlots(input, m_slotCount, values);
+    if (status != Status_Ok) {
+        qWarning() << "harmonics thresholds not read. Status:" << statusToString(status);
+        return status;
+    }
+    m_record->setValues(values);
+    return Status_Ok;
+}
+
+} // namespace Vtl15

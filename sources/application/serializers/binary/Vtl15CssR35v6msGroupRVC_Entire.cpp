@@ -1,0 +1,93 @@
+#include "Vtl15CssR35v6msGroupRVC_Entire.h"
+
+#include "R35GroupBytes.h"
+#include "Vtl15CmsR35GroupRVC.h"
+#include "Vtl15CssmgFloat16.h"
+#include "Vtl15NumericUtilities.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kRvcScale = 100;
+
+// The value times 100, rounded to the nearest integer with halves away from zero. A NaN or a
+// product outside the 16-bit range has no wire form.
+Status appendScaled(QByteArray& bytes, float value)
+{
+    const double scaled = roundHalfAway(double(value) * kRvcScale);
+    if (!(scaled >= -32768.0 && scaled <= 32767.0)) {
+        qWarning() << "Invalid RVC value:" << value
+                   << "Status:" << statusToString(Status_ArgumentInvalid);
+        return Status_ArgumentInvalid;
+    }
+    R35GroupBytes::appendUInt16(bytes, quint16(qint16(scaled)));
+    return Status_Ok;
+}
+
+Status readScaled(const QByteArray& input, int offset, float& value)
+{
+    float read = 0.0f;
+    const Status status = Vtl15CssmgFloat16(&read, kRvcScale).deserialize(input.mid(offset, 2));
+    if (status == Status_Ok)
+        value = read;
+    return status;
+}
+
+} // namespace
+
+Vtl15CssR35v6msGroupRVC_Entire::Vtl15CssR35v6msGroupRVC_Entire(Vtl15CmsR35GroupRVC* record)
+    : m_record(record)
+{ }
+
+Vtl15CssR35v6msGroupRVC_Entire::~Vtl15CssR35v6msGroupRVC_Entire() = default;
+
+Status Vtl15CssR35v6msGroupRVC_Entire::serialize(QByteArray& output)
+{
+    if (m_record == nullptr) {
+        qWarning() << "null pointer";
+        return Status_ArgumentInvalid;
+    }
+    QByteArray bytes;
+    Status status = R35GroupBytes::appendConfig(bytes, *m_record);
+    if (status == Status_Ok)
+        status = appendScaled(bytes, m_record->firstValue());
+    if (status == Status_Ok)
+        status = appendScaled(bytes, m_record->secondValue());
+    if (status != Status_Ok)
+        return status;
+    status = R35GroupBytes::checkSize(bytes.size(), kSizeBytes);
+    if (status != Status_Ok)
+        return status;
+    output.append(bytes);
+    return Status_Ok;
+}
+
+Status Vtl15CssR35v6msGroupRVC_Entire::deserialize(const QByteArray& input)
+{
+    Status status = R35GroupBytes::checkSize(input.size(), kSizeBytes);
+    if (status != Status_Ok)
+        return status;
+    if (m_record == nullptr) {
+        qWarning() << "null pointer";
+        return Status_ArgumentInvalid;
+    }
+    status = R35GroupBytes::readConfig(input, *m_record);
+    if (status == Status_Ok) {
+        float value = 0.0f;
+        status = readScaled(input, 2, value);
+        if (status == Status_Ok)
+            m_record->setFirstValue(value);
+    }
+    if (status == Status_Ok) {
+        float value = 0.0f;
+        status = readScaled(input, 4, value);
+        if (status == Status_Ok)
+            m_record->setSecondValue(value);
+    }
+    return status;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,113 @@
+#include "Vtl15CmsR35ConfigurationFlags.h"
+#include "Vtl15CssR35msConfigurationFlags_Entire.h"
+#include "Vtl15CssR35v6msConfigurationFlags_Entire.h"
+#include "VtlTest.h"
+
+using namespace Vtl15;
+
+
+class TstR35ConfigurationFlags : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void words_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<RegistrationStandardMode>("mode");
+        QTest::addColumn<QByteArray>("hex");
+        QTest::addColumn<RegistrationStandardMode>("modeRead");
+        // npe, volP2p, power 1 and thd 1 set in every row; layout 6 also carries the flags
+        // word 0xBEEF, DC phase to phase and min/max phase to phase.
+        QTest::newRow("v1 EN50160") << 1 << RegistrationStandardMode::EN50160 << QByteArray("011e")
+                                    << RegistrationStandardMode::EN50160;
+        QTest::newRow("v1 GOST as Polish")
+            << 1 << RegistrationStandardMode::GOST << QByteArray("021e")
+            << RegistrationStandardMode::Polish;
+        QTest::newRow("v6 GOST") << 6 << RegistrationStandardMode::GOST << QByteArray("03efbe7e")
+                                 << RegistrationStandardMode::GOST;
+        QTest::newRow("v6 disabled")
+            << 6 << RegistrationStandardMode::Disabled << QByteArray("00efbe7e")
+            << RegistrationStandardMode::Disabled;
+    }
+
+    void words()
+    {
+        QFETCH(int, layout);
+        QFETCH(RegistrationStandardMode, mode);
+        QFETCH(QByteArray, hex);
+        QFETCH(RegistrationStandardMode, modeRead);
+        Vtl15CmsR35ConfigurationFlags flags;
+        flags.setEn50160(mode);
+        flags.setAggregateNpe(true);
+        flags.setAggregateVolP2P(true);
+        flags.setMethodPower(1);
+        flags.setMethodThd(1);
+        flags.setFlagsWord(0xBEEF);
+        flags.setAggregateVolDcP2P(true);
+        flags.setPhaseToPhaseMinmaxVoltage(true);
+        QByteArray out("x");
+        Vtl15CmsR35ConfigurationFlags read;
+        if (layout == 1) {
+            QCOMPARE(Vtl15CssR35msConfigurationFlags_Entire(&flags).serialize(out), Status_Ok);
+            QCOMPARE(out.mid(1).toHex(), hex);
+            // A longer input is read from its first two bytes.
+            QCOMPARE(Vtl15CssR35msConfigurationFlags_Entire(&read).deserialize(out.mid(1) + '\xff'),
+                     Status_Ok);
+            // Layouts 1 to 3 do not carry these fields: they keep their values.
+            QCOMPARE(read.flagsWord(), quint16(0));
+            QVERIFY(!read.phaseToPhaseMinmaxVoltage());
+            QVERIFY(!read.aggregateVolDcP2P());
+        } else {
+            QCOMPARE(Vtl15CssR35v6msConfigurationFlags_Entire(&flags).serialize(out), Status_Ok);
+            QCOMPARE(out.mid(1).toHex(), hex);
+            // Bits 24 and 31 carry no field and are ignored.
+            QByteArray bytes = out.mid(1);
+            bytes[3] = char(quint8(bytes[3]) | 0x81);
+            QCOMPARE(Vtl15CssR35v6msConfigurationFlags_Entire(&read).deserialize(bytes), Status_Ok);
+            QCOMPARE(read.flagsWord(), quint16(0xBEEF));
+            QVERIFY(read.phaseToPhaseMinmaxVoltage());
+            QVERIFY(read.aggregateVolDcP2P());
+        }
+        QCOMPARE(read.en50160(), modeRead);
+        QVERIFY(read.aggregateNpe());
+        QVERIFY(read.aggregateVolP2P());
+        QCOMPARE(read.methodPower(), 1);
+        QCOMPARE(read.methodThd(), 1);
+    }
+
+    void errors()
+    {
+        Vtl15CmsR35ConfigurationFlags flags;
+        flags.setEn50160(RegistrationStandardMode::IEEE_519);
+        QByteArray out("x");
+        QCOMPARE(Vtl15CssR35msConfigurationFlags_Entire(&flags).serialize(out),
+                 Status_ArgumentInvalid);
+        QCOMPARE(Vtl15CssR35v6msConfigurationFlags_Entire(&flags).serialize(out),
+                 Status_ArgumentInvalid);
+        flags.setEn50160(RegistrationStandardMode::Disabled);
+        flags.setMethodThd(2);
+        QCOMPARE(Vtl15CssR35v6msConfigurationFlags_Entire(&flags).serialize(out),
+                 Status_ArgumentInvalid);
+        QCOMPARE(out, QByteArray("x"));
+
+        // A mode code without a table row, or too short an input: refused, record unchanged.
+        Vtl15CmsR35ConfigurationFlags read;
+        read.setAggregateNpe(true);
+        QCOMPARE(
+            Vtl15CssR35msConfigurationFlags_Entire(&read).deserialize(QByteArray::fromHex("0400")),
+            Status_ArgumentInvalid);
+        QCOMPARE(Vtl15CssR35v6msConfigurationFlags_Entire(&read).deserialize(
+                     QByteArray::fromHex("04000000")),
+                 Status_ArgumentInvalid);
+        QCOMPARE(Vtl15CssR35msConfigurationFlags_Entire(&read).deserialize(QByteArray(1, '\0')),
+                 Status_SizeInvalid);
+        QCOMPARE(Vtl15CssR35v6msConfigurationFlags_Entire(&read).deserialize(QByteArray(3, '\0')),
+                 Status_SizeInvalid);
+        QVERIFY(read.aggregateNpe());
+        QCOMPARE(read.methodThd(), 1);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstR35ConfigurationFlags)
+#include "tst_r35configurationflags.moc"
