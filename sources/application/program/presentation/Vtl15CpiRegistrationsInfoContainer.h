@@ -1,15 +1,13 @@
 #pragma once
 
+#include "Vtl15CpiRecordContainer.h"
 #include "Vtl15CpiRegistrationRecord.h"
-#include "Vtl15Ipg.h"
-
-#include <QtCore/QList>
 
 namespace Vtl15 {
 
 // The list of the recordings of the connected analyzer that the import screens show, kept in
 // ascending record number and refreshed by merge passes or by a clear-and-append collection.
-class Vtl15CpiRegistrationsInfoContainer : public Vtl15Ipg
+class Vtl15CpiRegistrationsInfoContainer : public Vtl15CpiRecordContainer<Vtl15CpiRegistrationRecord>
 {
     Q_OBJECT
 
@@ -22,24 +20,8 @@ public:
     // Copies the records and the cursor without a signal.
     Vtl15CpiRegistrationsInfoContainer& operator=(const Vtl15CpiRegistrationsInfoContainer& other);
 
-    int count() const { return m_records.size(); }
-    bool isEmpty() const { return m_records.isEmpty(); }
-    const QList<Vtl15CpiRegistrationRecord>& records() const { return m_records; }
-    // The record at an index; an empty record for an index outside the list.
-    Vtl15CpiRegistrationRecord at(int index) const;
-
-    // Adds a record at the end of the list (a collection after a clear); signalDataChanged(). A
-    // collection ends with endMerge(), which announces the complete list.
-    void append(const Vtl15CpiRegistrationRecord& record);
-
-    // Merge pass. beginMerge puts the cursor at the start. merge brings one record in at the
-    // cursor (see mergeAtCursor): an insertion or removal is announced by
-    // signalRegistrationsProgressStart(), a replaced record by signalDataChanged(). endMerge
-    // cuts the records after the cursor and emits signalRegistrationsProgressStop().
-    void beginMerge();
-    void merge(const Vtl15CpiRegistrationRecord& record);
-    void endMerge();
-    int cursor() const { return m_cursor; }
+    // merge() announces an insertion or removal by signalRegistrationsProgressStart(); endMerge() emits
+    // signalRegistrationsProgressStop().
 
 signals:
     void signalRegistrationsProgressStart();
@@ -49,9 +31,9 @@ public slots:
     // Empties the list and puts the cursor at the start; signalRegistrationsProgressStart().
     void slotClearRegistrations();
 
-private:
-    QList<Vtl15CpiRegistrationRecord> m_records;
-    int m_cursor = 0;
+protected:
+    void progressStarted() override;
+    void progressStopped() override;
 };
 
 } // namespace Vtl15

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "Vtl15CpiRecordContainer.h"
 #include "Vtl15CpiScreanRecord.h"
-#include "Vtl15Ipg.h"
-
-#include <QtCore/QList>
 
 namespace Vtl15 {
 
 // The list of the screenshots of the connected analyzer that the import screens show, kept in
 // ascending record number and refreshed by merge passes or by a clear-and-append collection.
-class Vtl15CpiScreanInfoContainer : public Vtl15Ipg
+class Vtl15CpiScreanInfoContainer : public Vtl15CpiRecordContainer<Vtl15CpiScreanRecord>
 {
     Q_OBJECT
 
@@ -22,24 +20,8 @@ public:
     // Copies the records and the cursor without a signal.
     Vtl15CpiScreanInfoContainer& operator=(const Vtl15CpiScreanInfoContainer& other);
 
-    int count() const { return m_records.size(); }
-    bool isEmpty() const { return m_records.isEmpty(); }
-    const QList<Vtl15CpiScreanRecord>& records() const { return m_records; }
-    // The record at an index; an empty record for an index outside the list.
-    Vtl15CpiScreanRecord at(int index) const;
-
-    // Adds a record at the end of the list (a collection after a clear); signalDataChanged(). A
-    // collection ends with endMerge(), which announces the complete list.
-    void append(const Vtl15CpiScreanRecord& record);
-
-    // Merge pass. beginMerge puts the cursor at the start. merge brings one record in at the
-    // cursor (see mergeAtCursor): an insertion or removal is announced by
-    // signalScreansProgressStart(), a replaced record by signalDataChanged(). endMerge cuts the
-    // records after the cursor and emits signalScreansProgressStop().
-    void beginMerge();
-    void merge(const Vtl15CpiScreanRecord& record);
-    void endMerge();
-    int cursor() const { return m_cursor; }
+    // merge() announces an insertion or removal by signalScreansProgressStart(); endMerge() emits
+    // signalScreansProgressStop().
 
 signals:
     void signalScreansProgressStart();
@@ -49,9 +31,9 @@ public slots:
     // Empties the list and puts the cursor at the start; signalScreansProgressStart().
     void slotClearScreans();
 
-private:
-    QList<Vtl15CpiScreanRecord> m_records;
-    int m_cursor = 0;
+protected:
+    void progressStarted() override;
+    void progressStopped() override;
 };
 
 } // namespace Vtl15

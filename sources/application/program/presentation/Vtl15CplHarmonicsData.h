@@ -1,10 +1,6 @@
 #pragma once
 
-#include "Vtl15Ipg.h"
-
-#include <QtCore/QVector>
-
-#include <array>
+#include "Vtl15CplSpectrumData.h"
 
 namespace Vtl15 {
 
@@ -12,17 +8,11 @@ namespace Vtl15 {
 // the THD and K factor, NaN (the no-value marker) until the analyzer gives them. Every setter
 // emits signalDataChanged() only on a change; a list of another length than 51 is refused with
 // "Invalid vector size".
-class Vtl15CplHarmonicsData : public Vtl15Ipg
+class Vtl15CplHarmonicsData : public Vtl15CplSpectrumData
 {
     Q_OBJECT
 
 public:
-    // Arguments of the selecting getters.
-    static constexpr int kUnitAbsolute = 0;
-    static constexpr int kUnitPercent = 1;
-    static constexpr int kBaseFundamental = 0;
-    static constexpr int kBaseRms = 1;
-
     explicit Vtl15CplHarmonicsData(QObject* parent = nullptr);
     Vtl15CplHarmonicsData(const Vtl15CplHarmonicsData& other);
     ~Vtl15CplHarmonicsData() override = default;
@@ -30,45 +20,30 @@ public:
     // Copies every value without a signal.
     Vtl15CplHarmonicsData& operator=(const Vtl15CplHarmonicsData& other);
 
-    // Every list and value to NaN; signalDataChanged().
-    void clear();
-
     // Unit 0: the absolute values (the base plays no part); unit 1: percent of the fundamental
     // (base 0) or of the RMS value (base 1). Any other combination logs "Invalid argument" and
     // gives an empty list.
-    QVector<float> voltageHarmonics(int unit, int base) const;
-    QVector<float> currentHarmonics(int unit, int base) const;
-    QVector<float> activePowerHarmonics() const { return m_lists[ActivePower]; }
-    QVector<float> reactivePowerHarmonics() const { return m_lists[ReactivePower]; }
-    QVector<float> cosPhi() const { return m_lists[AngleCosines]; }
-    QVector<float> phaseUI() const { return m_lists[Angles]; }
-    QVector<float> phaseU() const { return m_lists[VoltageAngles]; }
-    QVector<float> phaseI() const { return m_lists[CurrentAngles]; }
+    QVector<float> voltageHarmonics(int unit, int base) const
+    {
+        return voltageSelection(unit, base);
+    }
+    QVector<float> currentHarmonics(int unit, int base) const
+    {
+        return currentSelection(unit, base);
+    }
+    QVector<float> activePowerHarmonics() const { return list(ActivePower); }
+    QVector<float> reactivePowerHarmonics() const { return list(ReactivePower); }
+    QVector<float> cosPhi() const { return list(AngleCosines); }
+    QVector<float> phaseUI() const { return list(Angles); }
+    QVector<float> phaseU() const { return list(VoltageAngles); }
+    QVector<float> phaseI() const { return list(CurrentAngles); }
 
     // THD in percent of the fundamental (base 0) or of the RMS value (base 1); another base logs
     // "Invalid argument" and gives 0.
-    float thdU(int base) const;
-    float thdI(int base) const;
-    float kFactor() const { return m_kFactor; }
+    float thdU(int base) const { return voltageDistortion(base); }
+    float thdI(int base) const { return currentDistortion(base); }
+    float kFactor() const { return value(KFactor); }
 
-    void setVoltageValues(const QVector<float>& values) { setList(VoltageValues, values); }
-    void setVoltagePercentOfRms(const QVector<float>& values)
-    {
-        setList(VoltagePercentOfRms, values);
-    }
-    void setVoltagePercentOfFundamental(const QVector<float>& values)
-    {
-        setList(VoltagePercentOfFundamental, values);
-    }
-    void setCurrentValues(const QVector<float>& values) { setList(CurrentValues, values); }
-    void setCurrentPercentOfRms(const QVector<float>& values)
-    {
-        setList(CurrentPercentOfRms, values);
-    }
-    void setCurrentPercentOfFundamental(const QVector<float>& values)
-    {
-        setList(CurrentPercentOfFundamental, values);
-    }
     void setActivePowerValues(const QVector<float>& values) { setList(ActivePower, values); }
     void setReactivePowerValues(const QVector<float>& values) { setList(ReactivePower, values); }
     // Angles between voltage and current of each order, and their cosines.
@@ -77,21 +52,15 @@ public:
     void setVoltageAngles(const QVector<float>& values) { setList(VoltageAngles, values); }
     void setCurrentAngles(const QVector<float>& values) { setList(CurrentAngles, values); }
 
-    void setVoltageThdRms(float value) { setValue(m_voltageThdRms, value); }
-    void setVoltageThdFundamental(float value) { setValue(m_voltageThdFundamental, value); }
-    void setCurrentThdRms(float value) { setValue(m_currentThdRms, value); }
-    void setCurrentThdFundamental(float value) { setValue(m_currentThdFundamental, value); }
-    void setKFactor(float value) { setValue(m_kFactor, value); }
+    void setVoltageThdRms(float value) { setValue(VoltageDistortionRms, value); }
+    void setVoltageThdFundamental(float value) { setValue(VoltageDistortionFundamental, value); }
+    void setCurrentThdRms(float value) { setValue(CurrentDistortionRms, value); }
+    void setCurrentThdFundamental(float value) { setValue(CurrentDistortionFundamental, value); }
+    void setKFactor(float value) { setValue(KFactor, value); }
 
 private:
     enum List {
-        VoltageValues,
-        VoltagePercentOfRms,
-        VoltagePercentOfFundamental,
-        CurrentValues,
-        CurrentPercentOfRms,
-        CurrentPercentOfFundamental,
-        ActivePower,
+        ActivePower = CommonListCount,
         ReactivePower,
         Angles,
         AngleCosines,
@@ -99,17 +68,7 @@ private:
         CurrentAngles,
         ListCount
     };
-
-    QVector<float> select(List absolute, List ofFundamental, List ofRms, int unit, int base) const;
-    void setList(List list, const QVector<float>& values);
-    void setValue(float& field, float value);
-
-    std::array<QVector<float>, ListCount> m_lists;
-    float m_voltageThdRms;
-    float m_voltageThdFundamental;
-    float m_currentThdRms;
-    float m_currentThdFundamental;
-    float m_kFactor;
+    enum Value { KFactor = CommonValueCount, ValueCount };
 };
 
 } // namespace Vtl15
