@@ -1,0 +1,398 @@
+#include "MeasurementPoint_EntireV7.h"
+#include "Vtl15CmsR35ConfigurationFlags.h"
+#include "Vtl15CmsR35GroupRVC.h"
+#include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15CssR35msConfigurationFlags_Entire.h"
+#include "Vtl15CssR35msGroups_Entire.h"
+#include "Vtl15CssR35msMeasurementPoint_Entire.h"
+#include "Vtl15CssR35msPoint_Entire.h"
+#include "Vtl15CssR35v2msGroups_Entire.h"
+#include "Vtl15CssR35v2msMeasurementPoint_Entire.h"
+#include "Vtl15CssR35v3msGroups_Entire.h"
+#include "Vtl15CssR35v3msMeasurementPoint_Entire.h"
+#include "Vtl15CssR35v6msConfigurationFlags_Entire.h"
+#include "Vtl15CssR35v6msGroups_Entire.h"
+#include "Vtl15CssR35v6msMeasurementPoint_Entire.h"
+#include "GroupsV7_Entire.h"
+#include "VtlTest.h"
+
+#include <memory>
+
+using namespace Vtl15;
+using Config = OqtMeterRecordingConfiguration;
+
+namespace {
+
+std::unique_ptr<Vtl15IssR35msMeasurementPoint> pointCodec(int layout,
+                                                          Vtl15CmsR35MeasurementPoint* point)
+{
+    switch (layout) {
+    case 1: return std::make_unique<Vtl15CssR35msMeasurementPoint_Entire>(point);
+    case 2: return std::make_unique<Vtl15CssR35v2msMeasurementPoint_Entire>(point);
+    case 3: return std::make_unique<Vtl15CssR35v3msMeasurementPoint_Entire>(point);
+    case 6: return std::make_unique<Vtl15CssR35v6msMeasurementPoint_Entire>(point);
+    default: return std::make_unique<Vtl::MeasurementPoint_EntireV7>(point);
+    }
+}
+
+std::unique_ptr<Vtl15CssR35msGroups_Entire> groupCodec(int layout, Vtl15CmsR35Groups* groups)
+{
+    switch (layout) {
+    case 1: return std::make_unique<Vtl15CssR35msGroups_Entire>(groups);
+    case 2: return std::make_unique<Vtl15CssR35v2msGroups_Entire>(groups);
+    case 3: return std::make_unique<Vtl15CssR35v3msGroups_Entire>(groups);
+    case 6: return std::make_unique<Vtl15CssR35v6msGroups_Entire>(groups);
+    default: return std::make_unique<Vtl::GroupsV7_Entire>(groups);
+    }
+}
+
+// The RVC values have no wire form while unset, so every record that is written sets them.
+void makeWritable(Vtl15CmsR35Groups& groups)
+{
+    auto* rvc = groups.groupAs<Vtl15CmsR35GroupRVC>(Vtl15CmsR35Consts::GroupId_37_RVC);
+    rvc->setFirstValue(1.5f);
+    rvc->setSecondValue(-2.25f);
+}
+
+QByteArray floatBytes(float value)
+{
+    QByteArray bytes(4, '\0');
+    memcpy(bytes.data(), &value, 4);
+    return bytes;
+}
+
+QByteArray dateBytes(quint16 year, quint8 month, quint8 day, quint8 hour, quint8 minute,
+                     quint8 second)
+{
+    QByteArray bytes;
+    bytes.append(char(year & 0xff)).append(char(year >> 8));
+    bytes.append(char(month)).append(char(day)).append(char(hour)).append(char(minute));
+    bytes.append(char(second));
+    return bytes;
+}
+
+Vtl15CmtDateTime moment(quint16 year, quint8 month, quint8 day, quint8 hour, quint8 minute,
+                        quint8 second)
+{
+    Vtl15CmtDateTime value;
+    value.setDateTime(year, month, day, hour, minute, second);
+    return value;
+}
+
+// A complete image of the layout, built field by field: point 2 named "Point A", 230 V / 60 Hz,
+// mains code 6, interval 1 with an enabled start and a disabled stop (top bit of the stop year).
+QByteArray handBuiltImage(int layout)
+{
+    const bool wide = layout >= 6;
+    QByteArray image;
+    if (layout >= 3)
+        image.append(char(layout));
+    image.append(char(2));
+    QByteArray name("Point A");
+    name.append(QByteArray((wide ? 256 : 32) - name.size(), '\0'));
+    image.append(name);
+    image.append(floatBytes(230.0f));
+    image.append(char(1)).append(char(6));
+    image.append(QByteArray::fromHex("01021000"));
+    for (int i = 0; i < 4; ++i)
+        image.append(floatBytes(100.0f * (i + 1))).append(floatBytes(1.0f));
+    for (int i = 0; i < 4; ++i)
+        image.append(floatBytes(5.0f * (i + 1))).append(floatBytes(0.5f));
+    image.append(char(13)).append(char(3)).append(char(4));
+    image.append(QByteArray::fromHex("0f001400"));
+    image.append(char(3));
+    QByteArray interval1 = dateBytes(2024, 5, 17, 12, 30, 0) + dateBytes(2024, 5, 18, 0, 0, 0);
+    interval1[8] = char(quint8(interval1[8]) | 0x80);
+    image.append(interval1);
+    for (int n = 2; n <= 4; ++n) {
+        QByteArray interval = dateBytes(2024, 1, n, 0, 0, 0) + dateBytes(2024, 2, n, 0, 0, 0);
+        interval[1] = char(quint8(interval[1]) | 0x80);
+        interval[8] = char(quint8(interval[8]) | 0x80);
+        image.append(interval);
+    }
+    image.append(QByteArray::fromHex("05000a00" "14001e00"));
+    Vtl15CmsR35ConfigurationFlags flags;
+    if (wide)
+        Vtl15CssR35v6msConfigurationFlags_Entire(&flags).serialize(image);
+    else
+        Vtl15CssR35msConfigurationFlags_Entire(&flags).serialize(image);
+    if (layout >= 2)
+        image.append(char(1)).append(floatBytes(0.5f));
+    if (layout >= 3)
+        image.append(char(40));
+    Vtl15CmsR35Groups groups;
+    makeWritable(groups);
+    groupCodec(layout, &groups)->serialize(image);
+    return image;
+}
+
+// A record every layout can write.
+Vtl15CmsR35MeasurementPoint writablePoint()
+{
+    Vtl15CmsR35MeasurementPoint point;
+    point.setPointNumber(Vtl15CmgMeasurementPointNumber(0));
+    Config config;
+    config.setNominalVoltage(230.0f);
+    config.setMainsType(Mains_WyeN);
+    config.setAveragingTime(Config::ValueKind_General, Averaging_10min);
+    config.setAveragingTime(Config::ValueKind_Voltage, Averaging_200ms);
+    config.setAveragingTime(Config::ValueKind_Current, Averaging_200ms);
+    for (int n = 1; n <= 4; ++n)
+        config.setRegistrationInterval(static_cast<Vtl15CmgR35Consts::RegIntervalNumber>(n),
+                                       Vtl15CmsTimeInterval(moment(2024, 1, n, 0, 0, 0),
+                                                            moment(2024, 2, n, 0, 0, 0)));
+    makeWritable(config.groups());
+    point.setPointConfiguration(config);
+    return point;
+}
+
+const QList<int> kLayouts = {1, 2, 3, 6, 7};
+
+} // namespace
+
+class TstR35PointLayouts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("size");
+        QTest::newRow("layout 1") << 1 << 1223;
+        QTest::newRow("layout 2") << 2 << 1278;
+        QTest::newRow("layout 3") << 3 << 1520;
+        QTest::newRow("layout 6") << 6 << 1986;
+        QTest::newRow("layout 7") << 7 << 2000;
+    }
+    void roundTrip()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, size);
+        const QByteArray image = handBuiltImage(layout);
+        QCOMPARE(image.size(), size);
+
+        Vtl15CmsR35MeasurementPoint point;
+        auto codec = pointCodec(layout, &point);
+        QCOMPARE(codec->sizeBytes(), size);
+        QCOMPARE(codec->deserialize(image), Status_Ok);
+        const Config& config = point.pointConfiguration();
+        QCOMPARE(point.pointNumber().index(), 1);
+        QCOMPARE(config.pointName(), QString("Point A"));
+        QCOMPARE(config.nominalVoltage(), 230.0f);
+        QCOMPARE(config.nominalFrequency(), Frequency_60Hz);
+        QCOMPARE(config.mainsType(), Mains_WyeAron); // code 6
+        QCOMPARE(config.clamps(Wire_L1), Clamps_V16);
+        QCOMPARE(config.clamps(Wire_L3), Clamps_Auto);
+        QCOMPARE(config.transducer(Config::ValueKind_Voltage, Wire_PE),
+                 Vtl15CmsR35Transducer(400.0f, 1.0f));
+        QCOMPARE(config.transducer(Config::ValueKind_Current, Wire_N),
+                 Vtl15CmsR35Transducer(20.0f, 0.5f));
+        QCOMPARE(config.averagingTime(Config::ValueKind_General), Averaging_10min);
+        QCOMPARE(config.averagingTime(Config::ValueKind_Voltage), Averaging_200ms);
+        QCOMPARE(config.averagingTime(Config::ValueKind_Current), Averaging_1s);
+        QCOMPARE(config.hysteresis(Config::ValueKind_VoltageCurrent), 1.5f);
+        QCOMPARE(config.hysteresis(Config::ValueKind_General), 2.0f);
+        QCOMPARE(config.startMode(), StartMode_AccordingTime);
+        const Vtl15CmsTimeInterval first =
+            config.registrationInterval(Vtl15CmgR35Consts::RegIntervalNumber_1);
+        QCOMPARE(first, Vtl15CmsTimeInterval(moment(2024, 5, 17, 12, 30, 0),
+                                             moment(2024, 5, 18, 0, 0, 0), true, false));
+        QCOMPARE(config.registrationInterval(Vtl15CmgR35Consts::RegIntervalNumber_4).start(),
+                 moment(2024, 1, 4, 0, 0, 0));
+        QCOMPARE(config.pretrigger(Config::ValueKind_Waveforms), Vtl15CmsR35Pretrigger(5, 10));
+        QCOMPARE(config.pretrigger(Config::ValueKind_Rms), Vtl15CmsR35Pretrigger(20, 30));
+        if (layout >= 2)
+            QCOMPARE(config.currentZeroing(), Vtl15CmsR35CurrentZeroing(true, 0.5f));
+        else
+            QVERIFY(qIsNaN(config.currentZeroing().threshold()));
+        QCOMPARE(config.harmonics(), layout >= 3 ? Harmonics_40 : Harmonics_50);
+
+        QByteArray again("prefix");
+        QCOMPARE(codec->serialize(again), Status_Ok);
+        QCOMPARE(again.mid(6).toHex(), image.toHex());
+        QVERIFY(again.startsWith("prefix"));
+    }
+
+    void versionByteIgnored()
+    {
+        QByteArray image = handBuiltImage(6);
+        image[0] = char(3);
+        Vtl15CmsR35MeasurementPoint point;
+        QCOMPARE(Vtl15CssR35v6msMeasurementPoint_Entire(&point).deserialize(image), Status_Ok);
+        QCOMPARE(point.pointConfiguration().pointName(), QString("Point A"));
+    }
+
+    // Every layout refuses any other length, names the expected one and changes nothing.
+    void wrongLength_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("delta");
+        for (const int layout : kLayouts) {
+            QTest::addRow("layout %d short", layout) << layout << -1;
+            QTest::addRow("layout %d long", layout) << layout << 1;
+        }
+    }
+    void wrongLength()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, delta);
+        QByteArray image = handBuiltImage(layout);
+        image.resize(image.size() + delta);
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        const Vtl15CmsR35MeasurementPoint before = point;
+        auto codec = pointCodec(layout, &point);
+        QTest::ignoreMessage(QtDebugMsg,
+                             qPrintable(QString("a: %1 e: %2").arg(image.size()).arg(codec->sizeBytes())));
+        QCOMPARE(codec->deserialize(image), Status_SizeInvalid);
+        QCOMPARE(point.pointConfiguration().pointName(), before.pointConfiguration().pointName());
+        QCOMPARE(point.pointConfiguration().nominalVoltage(), 230.0f);
+        QCOMPARE(point.pointNumber().index(), 0);
+    }
+
+    void mainsSixRefused_data()
+    {
+        QTest::addColumn<int>("layout");
+        for (const int layout : kLayouts)
+            QTest::addRow("layout %d", layout) << layout;
+    }
+    void mainsSixRefused()
+    {
+        QFETCH(int, layout);
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        point.pointConfiguration().setMainsType(Mains_DeltaAron);
+        QByteArray output("kept");
+        QCOMPARE(pointCodec(layout, &point)->serialize(output), Status_ArgumentInvalid);
+        QCOMPARE(output, QByteArray("kept"));
+    }
+
+    // Code 7 names no mains type: the point number is taken, the configuration is not.
+    void mainsCodeSevenRefused()
+    {
+        QByteArray image = handBuiltImage(1);
+        image[1 + 37] = char(7);
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        QCOMPARE(Vtl15CssR35msMeasurementPoint_Entire(&point).deserialize(image),
+                 Status_ArgumentInvalid);
+        QCOMPARE(point.pointNumber().index(), 1);
+        QCOMPARE(point.pointConfiguration().mainsType(), Mains_WyeN);
+    }
+
+    void badCodesRefused_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("code");
+        QTest::newRow("point number 0") << 0 << 0;
+        QTest::newRow("point number 5") << 0 << 5;
+        QTest::newRow("frequency 3") << 1 + 36 << 3;
+        QTest::newRow("general averaging 18") << 1 + 106 << 18;
+        QTest::newRow("voltage averaging 7") << 1 + 107 << 7;
+        QTest::newRow("start mode 0") << 1 + 113 << 0;
+        QTest::newRow("invalid date") << 1 + 114 + 2 << 13; // month 13
+    }
+    void badCodesRefused()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, code);
+        QByteArray image = handBuiltImage(1);
+        image[offset] = char(code);
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        QCOMPARE(Vtl15CssR35msMeasurementPoint_Entire(&point).deserialize(image),
+                 Status_ArgumentInvalid);
+        QCOMPARE(point.pointConfiguration().nominalFrequency(), Frequency_50Hz);
+        QCOMPARE(point.pointConfiguration().mainsType(), Mains_WyeN);
+    }
+
+    void harmonicsCodeRefused()
+    {
+        QByteArray image = handBuiltImage(3);
+        image[2 + 185] = char(41);
+        Vtl15CmsR35MeasurementPoint point;
+        QCOMPARE(Vtl15CssR35v3msMeasurementPoint_Entire(&point).deserialize(image),
+                 Status_ArgumentInvalid);
+    }
+
+    // Names of 32 bytes or more are cut by whole characters so that a zero byte follows.
+    void longNamesCut_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        const QString ascii32(32, QChar('a'));
+        QTest::newRow("32 ascii") << 1 << ascii32 << QString(31, QChar('a'));
+        QTest::newRow("31 ascii kept") << 2 << QString(31, QChar('b')) << QString(31, QChar('b'));
+        // 15 two-byte letters (30 bytes) and one more: the last one would leave no zero byte.
+        QTest::newRow("two-byte letters") << 3 << QString(16, QChar(0x0142))
+                                         << QString(15, QChar(0x0142));
+        QTest::newRow("wide field keeps 32") << 6 << ascii32 << ascii32;
+        QTest::newRow("wide field cut") << 7 << QString(300, QChar('c')) << QString(255, QChar('c'));
+    }
+    void longNamesCut()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        point.pointConfiguration().setPointName(name);
+        QByteArray image;
+        QCOMPARE(pointCodec(layout, &point)->serialize(image), Status_Ok);
+        Vtl15CmsR35MeasurementPoint read;
+        QCOMPARE(pointCodec(layout, &read)->deserialize(image), Status_Ok);
+        QCOMPARE(read.pointConfiguration().pointName(), written);
+    }
+
+    // Clamps never fail: an unknown value goes out as 0, an unknown code reads as 0.
+    void clampsFallBackToNone()
+    {
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        point.pointConfiguration().setClamps(Wire_L2, static_cast<Clamps>(99));
+        QByteArray image;
+        QCOMPARE(Vtl15CssR35msMeasurementPoint_Entire(&point).serialize(image), Status_Ok);
+        QCOMPARE(quint8(image[1 + 38 + 1]), quint8(0));
+        image[1 + 38 + 2] = char(99);
+        Vtl15CmsR35MeasurementPoint read;
+        QCOMPARE(Vtl15CssR35msMeasurementPoint_Entire(&read).deserialize(image), Status_Ok);
+        QCOMPARE(read.pointConfiguration().clamps(Wire_L3), Clamps_None);
+    }
+
+    // An unset N-PE voltage transducer is written as NaN/NaN; the hysteresis 1.5 as 15.
+    void unsetTransducerAndHysteresis()
+    {
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        point.pointConfiguration().setHysteresis(Config::ValueKind_VoltageCurrent, 1.5f);
+        QByteArray image;
+        QCOMPARE(Vtl15CssR35msMeasurementPoint_Entire(&point).serialize(image), Status_Ok);
+        float primary = 0.0f;
+        float secondary = 0.0f;
+        memcpy(&primary, image.constData() + 1 + 42 + 24, 4);
+        memcpy(&secondary, image.constData() + 1 + 42 + 28, 4);
+        QVERIFY(qIsNaN(primary));
+        QVERIFY(qIsNaN(secondary));
+        QCOMPARE(image.mid(1 + 109, 2).toHex(), QByteArray("0f00"));
+    }
+
+    // A point index without a code is refused before anything is written.
+    void invalidPointRefused()
+    {
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        point.setPointNumber(Vtl15CmgMeasurementPointNumber(-1));
+        QByteArray output;
+        QVERIFY(pointCodec(7, &point)->serialize(output) != Status_Ok);
+        QVERIFY(output.isEmpty());
+    }
+
+    // The default group list cannot be written in layouts 6 and 7 (its RVC values are unset).
+    void unsetRvcRefusedInLayoutSix()
+    {
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        point.pointConfiguration().setGroups(Vtl15CmsR35Groups());
+        QByteArray output;
+        QVERIFY(pointCodec(6, &point)->serialize(output) != Status_Ok);
+        QVERIFY(output.isEmpty());
+        QCOMPARE(pointCodec(3, &point)->serialize(output), Status_Ok);
+        QCOMPARE(output.size(), 1520);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstR35PointLayouts)
+#include "tst_r35pointlayouts.moc"
