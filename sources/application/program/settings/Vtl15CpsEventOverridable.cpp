@@ -185,6 +185,20 @@ Vtl15CpsEventOverridable::Vtl15CpsEventOverridable(const Vtl15CpsGeneral* genera
 
 Vtl15CpsEventOverridable::~Vtl15CpsEventOverridable() = default;
 
+Vtl15CpsEventOverridable& Vtl15CpsEventOverridable::operator=(
+    const Vtl15CpsEventOverridable& other)
+{
+    if (this == &other)
+        return *this;
+    m_unitChoice = other.m_unitChoice;
+    for (std::size_t i = 0; i < m_events.size(); ++i)
+        m_events[i] = other.m_events[i];
+    m_normEvents = other.m_normEvents;
+    m_checkedValueTypes.clear();
+    m_checkedValueTypesOrder = -1;
+    return *this;
+}
+
 int Vtl15CpsEventOverridable::eventIndex(int measure)
 {
     return eventIndexTable().value(measure, -1);

@@ -37,6 +37,10 @@ public:
     Vtl15CpsEventOverridable(const Vtl15CpsEventOverridable&) = delete;
     ~Vtl15CpsEventOverridable() override;
 
+    // Copies the checked flags, thresholds, display units and norm event data (not the general
+    // section) without a signal.
+    Vtl15CpsEventOverridable& operator=(const Vtl15CpsEventOverridable& other);
+
     const Vtl15CpsGeneral* general() const { return m_general; }
     // Display units of the thresholds; its changes are relayed by this section.
     const Vtl15CpsEventUnitChoice& unitChoice() const { return m_unitChoice; }

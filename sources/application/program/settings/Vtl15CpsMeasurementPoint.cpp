@@ -1,0 +1,65 @@
+#include "Vtl15CpsMeasurementPoint.h"
+
+namespace Vtl15 {
+
+Vtl15CpsMeasurementPoint::Vtl15CpsMeasurementPoint(QObject* parent)
+    : Vtl15Ipg(parent)
+    , m_general(this)
+    , m_aggregate(&m_general)
+    , m_event(&m_general)
+    , m_additional(&m_general, this)
+    , m_oscillogram(&m_general, &m_event)
+    , m_periods(&m_general, this)
+    , m_eventPeriod(&m_general, &m_additional)
+    , m_choice(&m_general, this)
+    , m_menu(&m_general)
+{
+    connect(&m_general, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+    connect(&m_aggregate, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+    connect(&m_event, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+    connect(&m_additional, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+    connect(&m_oscillogram, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+    connect(&m_periods, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+    connect(&m_eventPeriod, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+}
+
+Vtl15CpsMeasurementPoint& Vtl15CpsMeasurementPoint::operator=(
+    const Vtl15CpsMeasurementPoint& other)
+{
+    if (this == &other)
+        return *this;
+    // The general section first: the others read it.
+    m_general = other.m_general;
+    m_aggregate = other.m_aggregate;
+    m_event = other.m_event;
+    m_additional = other.m_additional;
+    m_oscillogram = other.m_oscillogram;
+    m_periods = other.m_periods;
+    m_eventPeriod = other.m_eventPeriod;
+    m_choice = other.m_choice;
+    m_localMark = other.m_localMark;
+    m_remoteMark = other.m_remoteMark;
+    return *this;
+}
+
+void Vtl15CpsMeasurementPoint::setLocalMark(bool mark)
+{
+    m_localMark = mark;
+    emit signalDocumentChanged();
+}
+
+void Vtl15CpsMeasurementPoint::setRemoteMark(bool mark)
+{
+    m_remoteMark = mark;
+    emit signalDocumentChanged();
+}
+
+void Vtl15CpsMeasurementPoint::slotDataChanged()
+{
+    m_localMark = false;
+    m_remoteMark = false;
+    Vtl15Ipg::slotDataChanged();
+    emit signalDocumentChanged();
+}
+
+} // namespace Vtl15
