@@ -34,6 +34,12 @@ protected:
     thresholdsCodec(Vtl15CmsR35HarmonicsThresholds* thresholds) const;
 
 private:
+    // Binds thresholdsCodec of this object for the shared group reader and writer.
+    auto codecFactory() const
+    {
+        return [this](auto* thresholds) { return thresholdsCodec(thresholds); };
+    }
+
     Vtl15CmsR35GroupHarmonics* m_record = nullptr;
     int m_sizeBytes = kSizeBytes;
 };

@@ -1,6 +1,7 @@
 #include "Vtl15CssR35msGroupInterharmonics_Entire.h"
 
 #include "R35GroupBytes.h"
+#include "R35ThresholdGroup.h"
 #include "Vtl15CmsR35GroupInterharmonics.h"
 #include "Vtl15CssR35msInterharmonicsThresholds_Entire.h"
 
@@ -33,40 +34,19 @@ Status Vtl15CssR35msGroupInterharmonics_Entire::serialize(QByteArray& output)
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    QByteArray bytes;
-    Status status = R35GroupBytes::appendConfig(bytes, *m_record);
-    if (status == Status_Ok) {
-        Vtl15CmsR35InterharmonicsThresholds thresholds = m_record->thresholds();
-        status = thresholdsCodec(&thresholds)->serialize(bytes);
-    }
-    if (status == Status_Ok)
-        status = R35GroupBytes::checkSize(bytes.size(), m_sizeBytes);
-    if (status != Status_Ok) {
-        qWarning() << "interharmonics group not written. Status:" << statusToString(status);
-        return status;
-    }
-    output.append(bytes);
-    return Status_Ok;
+    return R35ThresholdGroup::write(*m_record, codecFactory(), m_sizeBytes, "interharmonics", output);
 }
 
 Status Vtl15CssR35msGroupInterharmonics_Entire::deserialize(const QByteArray& input)
 {
-    Status status = R35GroupBytes::checkSize(input.size(), m_sizeBytes);
-    if (status == Status_Ok && m_record == nullptr) {
+    if (m_record == nullptr) {
+        const Status status = R35GroupBytes::checkSize(input.size(), m_sizeBytes);
+        if (status != Status_Ok)
+            return status;
         qWarning() << "null pointer";
-        status = Status_ArgumentInvalid;
+        return Status_ArgumentInvalid;
     }
-    if (status == Status_Ok)
-        status = R35GroupBytes::readConfig(input, *m_record);
-    if (status == Status_Ok) {
-        Vtl15CmsR35InterharmonicsThresholds thresholds = m_record->thresholds();
-        status = thresholdsCodec(&thresholds)->deserialize(input.mid(2));
-        if (status == Status_Ok)
-            m_record->setThresholds(thresholds);
-    }
-    if (status != Status_Ok)
-        qWarning() << "interharmonics group not read. Status:" << statusToString(status);
-    return status;
+    return R35ThresholdGroup::read(*m_record, codecFactory(), m_sizeBytes, "interharmonics", input);
 }
 
 } // namespace Vtl15

@@ -35,6 +35,12 @@ protected:
     thresholdsCodec(Vtl15CmsR35InterharmonicsThresholds* thresholds) const;
 
 private:
+    // Binds thresholdsCodec of this object for the shared group reader and writer.
+    auto codecFactory() const
+    {
+        return [this](auto* thresholds) { return thresholdsCodec(thresholds); };
+    }
+
     Vtl15CmsR35GroupInterharmonics* m_record = nullptr;
     int m_sizeBytes = kSizeBytes;
 };
