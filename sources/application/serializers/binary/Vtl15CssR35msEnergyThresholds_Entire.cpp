@@ -1,11 +1,20 @@
 #include "Vtl15CssR35msEnergyThresholds_Entire.h"
 
-#include "R35GroupBytes.h"
+#include "R35FloatFields.h"
 #include "Vtl15CmsR35EnergyThresholds.h"
 
 #include <QtCore/QDebug>
 
 namespace Vtl15 {
+
+namespace {
+
+const std::array<R35FloatFields::Field<Vtl15CmsR35EnergyThresholds>, 2> kFields = {{
+    {&Vtl15CmsR35EnergyThresholds::first, &Vtl15CmsR35EnergyThresholds::setFirst},
+    {&Vtl15CmsR35EnergyThresholds::second, &Vtl15CmsR35EnergyThresholds::setSecond},
+}};
+
+} // namespace
 
 Vtl15CssR35msEnergyThresholds_Entire::Vtl15CssR35msEnergyThresholds_Entire(
     Vtl15CmsR35EnergyThresholds* record)
@@ -16,43 +25,12 @@ Vtl15CssR35msEnergyThresholds_Entire::~Vtl15CssR35msEnergyThresholds_Entire() = 
 
 Status Vtl15CssR35msEnergyThresholds_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
-        return Status_ArgumentInvalid;
-    }
-    QByteArray bytes;
-    Status status = Status_Ok;
-    if (status == Status_Ok)
-        status = R35GroupBytes::appendFloat(bytes, m_record->first());
-    if (status == Status_Ok)
-        status = R35GroupBytes::appendFloat(bytes, m_record->second());
-    if (status != Status_Ok)
-        return status;
-    if (bytes.size() != kSizeBytes)
-        return Status_SizeInvalid;
-    output.append(bytes);
-    return Status_Ok;
+    return R35FloatFields::write(m_record, kFields, output);
 }
 
 Status Vtl15CssR35msEnergyThresholds_Entire::deserialize(const QByteArray& input)
 {
-    Status status = R35GroupBytes::checkSize(input.size(), kSizeBytes);
-    if (status != Status_Ok)
-        return status;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
-        return Status_ArgumentInvalid;
-    }
-    Vtl15CmsR35EnergyThresholds read = *m_record;
-    float value = 0.0f;
-    if (status == Status_Ok && (status = R35GroupBytes::readFloat(input, 0, value)) == Status_Ok)
-        read.setFirst(value);
-    if (status == Status_Ok && (status = R35GroupBytes::readFloat(input, 4, value)) == Status_Ok)
-        read.setSecond(value);
-    if (status != Status_Ok)
-        return status;
-    *m_record = read;
-    return Status_Ok;
+    return R35FloatFields::read(m_record, kFields, input);
 }
 
 } // namespace Vtl15
