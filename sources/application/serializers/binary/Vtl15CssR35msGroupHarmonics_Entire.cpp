@@ -1,7 +1,7 @@
 #include "Vtl15CssR35msGroupHarmonics_Entire.h"
 
 #include "R35GroupBytes.h"
-#include "R35ThresholdGroup.h"
+#include "R35GroupPart.h"
 #include "Vtl15CmsR35GroupHarmonics.h"
 #include "Vtl15CssR35msHarmonicsThresholds_Entire.h"
 
@@ -34,7 +34,7 @@ Status Vtl15CssR35msGroupHarmonics_Entire::serialize(QByteArray& output)
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    return R35ThresholdGroup::write(*m_record, codecFactory(), m_sizeBytes, "harmonics", output);
+    return R35GroupPart::write(*m_record, codecFactory(), m_sizeBytes, "harmonics", output);
 }
 
 Status Vtl15CssR35msGroupHarmonics_Entire::deserialize(const QByteArray& input)
@@ -46,7 +46,7 @@ Status Vtl15CssR35msGroupHarmonics_Entire::deserialize(const QByteArray& input)
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    return R35ThresholdGroup::read(*m_record, codecFactory(), m_sizeBytes, "harmonics", input);
+    return R35GroupPart::read(*m_record, codecFactory(), m_sizeBytes, "harmonics", input);
 }
 
 } // namespace Vtl15

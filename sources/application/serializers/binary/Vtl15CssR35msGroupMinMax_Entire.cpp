@@ -1,6 +1,7 @@
 #include "Vtl15CssR35msGroupMinMax_Entire.h"
 
 #include "R35GroupBytes.h"
+#include "R35GroupPart.h"
 #include "Vtl15CmsR35GroupMinMax.h"
 #include "Vtl15CssR35msValueRange_Entire.h"
 #include "Vtl15CmsR35ValueRange.h"
@@ -21,38 +22,24 @@ Status Vtl15CssR35msGroupMinMax_Entire::serialize(QByteArray& output)
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    QByteArray bytes;
-    Status status = R35GroupBytes::appendConfig(bytes, *m_record);
-    if (status == Status_Ok) {
-        Vtl15CmsR35ValueRange field = m_record->range();
-        status = Vtl15CssR35msValueRange_Entire(&field).serialize(bytes);
-    }
-    if (status != Status_Ok)
-        return status;
-    status = R35GroupBytes::checkSize(bytes.size(), kSizeBytes);
-    if (status != Status_Ok)
-        return status;
-    output.append(bytes);
-    return Status_Ok;
+    return R35GroupPart::writePart(
+        *m_record, [](const Vtl15CmsR35GroupMinMax& g) { return g.range(); },
+        R35GroupPart::codecOf<Vtl15CssR35msValueRange_Entire>(), kSizeBytes, "min/max", output);
 }
 
 Status Vtl15CssR35msGroupMinMax_Entire::deserialize(const QByteArray& input)
 {
-    Status status = R35GroupBytes::checkSize(input.size(), kSizeBytes);
+    const Status status = R35GroupBytes::checkSize(input.size(), kSizeBytes);
     if (status != Status_Ok)
         return status;
     if (m_record == nullptr) {
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    status = R35GroupBytes::readConfig(input, *m_record);
-    if (status == Status_Ok) {
-        Vtl15CmsR35ValueRange field = m_record->range();
-        status = Vtl15CssR35msValueRange_Entire(&field).deserialize(input.mid(2, 8));
-        if (status == Status_Ok)
-            m_record->setRange(field);
-    }
-    return status;
+    return R35GroupPart::readPart(
+        *m_record, [](const Vtl15CmsR35GroupMinMax& g) { return g.range(); },
+        [](Vtl15CmsR35GroupMinMax& g, const auto& part) { g.setRange(part); }, R35GroupPart::codecOf<Vtl15CssR35msValueRange_Entire>(),
+        kSizeBytes, "min/max", input);
 }
 
 } // namespace Vtl15

@@ -1,6 +1,7 @@
 #include "Vtl15CssR35msGroupTemperature_Entire.h"
 
 #include "R35GroupBytes.h"
+#include "R35GroupPart.h"
 #include "Vtl15CmsR35GroupTemperature.h"
 #include "Vtl15CssR35msTemperatureThresholds_Entire.h"
 #include "Vtl15CmsR35TemperatureThresholds.h"
@@ -22,38 +23,21 @@ Status Vtl15CssR35msGroupTemperature_Entire::serialize(QByteArray& output)
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    QByteArray bytes;
-    Status status = R35GroupBytes::appendConfig(bytes, *m_record);
-    if (status == Status_Ok) {
-        Vtl15CmsR35TemperatureThresholds field = m_record->thresholds();
-        status = Vtl15CssR35msTemperatureThresholds_Entire(&field).serialize(bytes);
-    }
-    if (status != Status_Ok)
-        return status;
-    status = R35GroupBytes::checkSize(bytes.size(), kSizeBytes);
-    if (status != Status_Ok)
-        return status;
-    output.append(bytes);
-    return Status_Ok;
+    return R35GroupPart::write(*m_record, R35GroupPart::codecOf<Vtl15CssR35msTemperatureThresholds_Entire>(), kSizeBytes,
+                                    "temperature", output);
 }
 
 Status Vtl15CssR35msGroupTemperature_Entire::deserialize(const QByteArray& input)
 {
-    Status status = R35GroupBytes::checkSize(input.size(), kSizeBytes);
+    const Status status = R35GroupBytes::checkSize(input.size(), kSizeBytes);
     if (status != Status_Ok)
         return status;
     if (m_record == nullptr) {
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    status = R35GroupBytes::readConfig(input, *m_record);
-    if (status == Status_Ok) {
-        Vtl15CmsR35TemperatureThresholds field = m_record->thresholds();
-        status = Vtl15CssR35msTemperatureThresholds_Entire(&field).deserialize(input.mid(2, 8));
-        if (status == Status_Ok)
-            m_record->setThresholds(field);
-    }
-    return status;
+    return R35GroupPart::read(*m_record, R35GroupPart::codecOf<Vtl15CssR35msTemperatureThresholds_Entire>(), kSizeBytes,
+                                   "temperature", input);
 }
 
 } // namespace Vtl15
