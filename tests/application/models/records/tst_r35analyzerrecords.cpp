@@ -193,7 +193,9 @@ private slots:
     {
         Vtl15CmsR35AnalyzerStatus status;
         status.setAnalyzerState(2);
-        status.setBatteryLevel(55.0f);
+        // A value that no time stamp of the printed intervals (which default to the present
+        // time) can contain.
+        status.setBatteryLevel(77.125f);
         const QString text = printed(status);
         QVERIFY(text.startsWith(QStringLiteral("[Vtl15::Vtl15CmsR35AnalyzerStatus]\n\tanalyzer state:"
                                                "AnalyzerStateSpace::AnalyzerState::AnalyzerState_InProgress")));
@@ -211,7 +213,7 @@ private slots:
             QVERIFY2(found > at, qPrintable(key));
             at = found;
         }
-        QVERIFY(!text.contains(QStringLiteral("55")));
+        QVERIFY(!text.contains(QStringLiteral("77.125")));
     }
 };
 
