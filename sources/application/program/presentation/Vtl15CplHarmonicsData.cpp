@@ -3,7 +3,7 @@
 namespace Vtl15 {
 
 Vtl15CplHarmonicsData::Vtl15CplHarmonicsData(QObject* parent)
-    : Vtl15CplSpectrumData(ListCount, ValueCount, parent)
+    : Vtl15CplOrdersData(ListCount, ValueCount, parent)
 {
 }
 

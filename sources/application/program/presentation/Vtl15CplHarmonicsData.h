@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CplSpectrumData.h"
+#include "Vtl15CplOrdersData.h"
 
 namespace Vtl15 {
 
@@ -8,7 +8,7 @@ namespace Vtl15 {
 // the THD and K factor, NaN (the no-value marker) until the analyzer gives them. Every setter
 // emits signalDataChanged() only on a change; a list of another length than 51 is refused with
 // "Invalid vector size".
-class Vtl15CplHarmonicsData : public Vtl15CplSpectrumData
+class Vtl15CplHarmonicsData : public Vtl15CplOrdersData
 {
     Q_OBJECT
 

@@ -3,7 +3,7 @@
 namespace Vtl15 {
 
 Vtl15CplInterharmonicsData::Vtl15CplInterharmonicsData(QObject* parent)
-    : Vtl15CplSpectrumData(CommonListCount, CommonValueCount, parent)
+    : Vtl15CplOrdersData(CommonListCount, CommonValueCount, parent)
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CplSpectrumData.h"
+#include "Vtl15CplOrdersData.h"
 
 namespace Vtl15 {
 
@@ -8,7 +8,7 @@ namespace Vtl15 {
 // percent of the fundamental, for voltage and current) and the TID values, NaN until the analyzer
 // gives them. Every setter emits signalDataChanged() only on a change; a list of another length
 // than 51 is refused with "Invalid vector size".
-class Vtl15CplInterharmonicsData : public Vtl15CplSpectrumData
+class Vtl15CplInterharmonicsData : public Vtl15CplOrdersData
 {
     Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "Vtl15CplSpectrumData.h"
+#include "Vtl15CplOrdersData.h"
 
 #include "Vtl15CplValues.h"
 #include "Vtl15NumericUtilities.h"
@@ -7,27 +7,27 @@
 
 namespace Vtl15 {
 
-Vtl15CplSpectrumData::Vtl15CplSpectrumData(int listCount, int valueCount, QObject* parent)
+Vtl15CplOrdersData::Vtl15CplOrdersData(int listCount, int valueCount, QObject* parent)
     : Vtl15Ipg(parent)
     , m_lists(listCount, emptyLiveSpectrum())
     , m_values(valueCount, invalidFloat())
 {
 }
 
-void Vtl15CplSpectrumData::assignValuesFrom(const Vtl15CplSpectrumData& other)
+void Vtl15CplOrdersData::assignValuesFrom(const Vtl15CplOrdersData& other)
 {
     m_lists = other.m_lists;
     m_values = other.m_values;
 }
 
-void Vtl15CplSpectrumData::clear()
+void Vtl15CplOrdersData::clear()
 {
     m_lists.fill(emptyLiveSpectrum());
     m_values.fill(invalidFloat());
     emit signalDataChanged();
 }
 
-QVector<float> Vtl15CplSpectrumData::select(int absolute, int ofFundamental, int ofRms, int unit,
+QVector<float> Vtl15CplOrdersData::select(int absolute, int ofFundamental, int ofRms, int unit,
                                             int base) const
 {
     if (unit == kUnitAbsolute)
@@ -40,17 +40,17 @@ QVector<float> Vtl15CplSpectrumData::select(int absolute, int ofFundamental, int
     return QVector<float>();
 }
 
-QVector<float> Vtl15CplSpectrumData::voltageSelection(int unit, int base) const
+QVector<float> Vtl15CplOrdersData::voltageSelection(int unit, int base) const
 {
     return select(VoltageValues, VoltagePercentOfFundamental, VoltagePercentOfRms, unit, base);
 }
 
-QVector<float> Vtl15CplSpectrumData::currentSelection(int unit, int base) const
+QVector<float> Vtl15CplOrdersData::currentSelection(int unit, int base) const
 {
     return select(CurrentValues, CurrentPercentOfFundamental, CurrentPercentOfRms, unit, base);
 }
 
-float Vtl15CplSpectrumData::distortion(int ofFundamental, int ofRms, int base) const
+float Vtl15CplOrdersData::distortion(int ofFundamental, int ofRms, int base) const
 {
     if (base == kBaseFundamental)
         return m_values.at(ofFundamental);
@@ -60,23 +60,23 @@ float Vtl15CplSpectrumData::distortion(int ofFundamental, int ofRms, int base) c
     return 0.0f;
 }
 
-float Vtl15CplSpectrumData::voltageDistortion(int base) const
+float Vtl15CplOrdersData::voltageDistortion(int base) const
 {
     return distortion(VoltageDistortionFundamental, VoltageDistortionRms, base);
 }
 
-float Vtl15CplSpectrumData::currentDistortion(int base) const
+float Vtl15CplOrdersData::currentDistortion(int base) const
 {
     return distortion(CurrentDistortionFundamental, CurrentDistortionRms, base);
 }
 
-void Vtl15CplSpectrumData::setList(int index, const QVector<float>& values)
+void Vtl15CplOrdersData::setList(int index, const QVector<float>& values)
 {
     if (storeLiveSpectrum(m_lists[index], values))
         emit signalDataChanged();
 }
 
-void Vtl15CplSpectrumData::setValue(int index, float value)
+void Vtl15CplOrdersData::setValue(int index, float value)
 {
     if (storeLiveValue(m_values[index], value))
         emit signalDataChanged();

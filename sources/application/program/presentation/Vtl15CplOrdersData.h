@@ -12,7 +12,7 @@ namespace Vtl15 {
 // fundamental) are common; a derived class adds its own lists and values after them. Every setter
 // emits signalDataChanged() only on a change; a list of another length than 51 is refused with
 // "Invalid vector size".
-class Vtl15CplSpectrumData : public Vtl15Ipg
+class Vtl15CplOrdersData : public Vtl15Ipg
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ public:
     static constexpr int kBaseFundamental = 0;
     static constexpr int kBaseRms = 1;
 
-    ~Vtl15CplSpectrumData() override = default;
+    ~Vtl15CplOrdersData() override = default;
 
     // Every list and value to NaN; signalDataChanged().
     void clear();
@@ -66,10 +66,10 @@ protected:
     };
 
     // listCount and valueCount include the common ones.
-    Vtl15CplSpectrumData(int listCount, int valueCount, QObject* parent);
+    Vtl15CplOrdersData(int listCount, int valueCount, QObject* parent);
 
     // Copies every value without a signal.
-    void assignValuesFrom(const Vtl15CplSpectrumData& other);
+    void assignValuesFrom(const Vtl15CplOrdersData& other);
 
     // Unit 0: the absolute values (the base plays no part); unit 1: percent of the fundamental
     // (base 0) or of the RMS value (base 1). Any other combination logs "Invalid argument" and
