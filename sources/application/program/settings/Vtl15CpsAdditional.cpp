@@ -1,7 +1,7 @@
 #include "Vtl15CpsAdditional.h"
 
 #include "Vtl15CpsGeneral.h"
-#include "Vtl15IpsRecordingSpecifications.h"
+#include "Vtl15IpsRecordingCapabilities.h"
 
 #include <QtCore/QDebug>
 
@@ -81,9 +81,9 @@ int Vtl15CpsAdditional::thdCalculation() const
 {
     if (isThdCalculationForced())
         return kThdOver40Harmonics;
-    if (!m_specifications)
+    if (!m_recordingCapabilities)
         return m_thdCalculation;
-    return fitToList(m_thdCalculation, m_specifications->thdCalculations());
+    return fitToList(m_thdCalculation, m_recordingCapabilities->thdCalculations());
 }
 
 void Vtl15CpsAdditional::setThdCalculation(int mode)
@@ -108,10 +108,10 @@ void Vtl15CpsAdditional::setHysteresis(double hysteresis)
 
 int Vtl15CpsAdditional::transientsSamplingFrequency() const
 {
-    if (!m_specifications)
+    if (!m_recordingCapabilities)
         return m_transientsSamplingFrequency;
     return fitToList(m_transientsSamplingFrequency,
-                     m_specifications->transientsSamplingFrequencies());
+                     m_recordingCapabilities->transientsSamplingFrequencies());
 }
 
 void Vtl15CpsAdditional::setTransientsSamplingFrequency(int code)

@@ -8,7 +8,7 @@
 namespace Vtl15 {
 
 class Vtl15CpsGeneral;
-class Vtl15IpsRecordingSpecifications;
+class Vtl15IpsRecordingCapabilities;
 
 // Recording options of a measurement point that belong to no quantity: THD calculation, start
 // mode, point name and number, event hysteresis, transient capture and the two ripple-control
@@ -22,16 +22,16 @@ public:
     explicit Vtl15CpsAdditional(const Vtl15CpsGeneral* general, QObject* parent = nullptr);
     ~Vtl15CpsAdditional() override = default;
 
-    // Copies all values (not the general section or specifications) without a signal.
+    // Copies all values (not the general section or recordingCapabilities) without a signal.
     Vtl15CpsAdditional& operator=(const Vtl15CpsAdditional& other);
 
-    // The model specification that offers THD modes and sampling frequencies (not owned; null:
+    // The model's recording capabilities that offers THD modes and sampling frequencies (not owned; null:
     // the stored values are in force).
-    void setSpecifications(const Vtl15IpsRecordingSpecifications* specifications)
+    void setRecordingCapabilities(const Vtl15IpsRecordingCapabilities* recordingCapabilities)
     {
-        m_specifications = specifications;
+        m_recordingCapabilities = recordingCapabilities;
     }
-    const Vtl15IpsRecordingSpecifications* specifications() const { return m_specifications; }
+    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const { return m_recordingCapabilities; }
 
     const Vtl15CpsGeneral* general() const { return m_general; }
 
@@ -76,7 +76,7 @@ private:
     void assignDouble(double& field, double value);
 
     const Vtl15CpsGeneral* m_general = nullptr;
-    const Vtl15IpsRecordingSpecifications* m_specifications = nullptr;
+    const Vtl15IpsRecordingCapabilities* m_recordingCapabilities = nullptr;
     int m_thdCalculation = 1;
     quint8 m_startMode = 1;
     QString m_pointName;

@@ -2,7 +2,7 @@
 
 #include "Vtl15CmgVersion.h"
 #include "Vtl15CpsGeneral.h"
-#include "Vtl15IpsRecordingSpecifications.h"
+#include "Vtl15IpsRecordingCapabilities.h"
 
 #include "Vtl15CpgAggregationCheck.h"
 #include "Vtl15CmgMap.h"
@@ -145,7 +145,7 @@ int Vtl15CpsAggregateOverridable::sourceBit(int source)
 
 bool Vtl15CpsAggregateOverridable::firmwareAtLeast(const QString& version) const
 {
-    return m_general && m_specifications
+    return m_general && m_recordingCapabilities
         && Vtl15CmgVersion::isTextAtLeast(m_general->firmwareVersion(), version);
 }
 
@@ -179,9 +179,9 @@ int Vtl15CpsAggregateOverridable::availableSources(MeasureType measure, int kind
         return bitsOf(kMeasureSetReduced, code);
     case 3: {
         const QString versionA =
-            m_specifications ? m_specifications->aggregationFirmwareVersionA() : QString();
+            m_recordingCapabilities ? m_recordingCapabilities->aggregationFirmwareVersionA() : QString();
         const QString versionB =
-            m_specifications ? m_specifications->aggregationFirmwareVersionB() : QString();
+            m_recordingCapabilities ? m_recordingCapabilities->aggregationFirmwareVersionB() : QString();
         if (code == 236)
             return (!firmwareAtLeast(versionA) || firmwareAtLeast(versionB)) ? kBitAvg : 0;
         if (code == 242 || code == 243)
@@ -348,12 +348,12 @@ bool Vtl15CpsAggregateOverridable::isForcedForAdditional(MeasureType measure,
         return false;
     const int code = measure;
     if (code == 1) {
-        return bit == kBitAvg && m_specifications
-            && firmwareAtLeast(m_specifications->additionalCurrentFirmwareVersion());
+        return bit == kBitAvg && m_recordingCapabilities
+            && firmwareAtLeast(m_recordingCapabilities->additionalCurrentFirmwareVersion());
     }
     if (code == 234) {
-        if (bit == kBitAvg && m_specifications && isMainsWithNeutral()
-            && firmwareAtLeast(m_specifications->additionalPowerFirmwareVersion()))
+        if (bit == kBitAvg && m_recordingCapabilities && isMainsWithNeutral()
+            && firmwareAtLeast(m_recordingCapabilities->additionalPowerFirmwareVersion()))
             return true;
         return storedChecked(measure, source);
     }

@@ -12,7 +12,7 @@
 namespace Vtl15 {
 
 class Vtl15CpgAggregationCheck;
-class Vtl15IpsRecordingSpecifications;
+class Vtl15IpsRecordingCapabilities;
 
 // Aggregation section of a measurement point: which statistics of each quantity are offered (by
 // analyzer, mains system and averaging), which the norm forces on, and the user's stored choices
@@ -29,14 +29,14 @@ public:
     Vtl15CpsAggregateOverridable(const Vtl15CpsAggregateOverridable&) = delete;
     ~Vtl15CpsAggregateOverridable() override;
 
-    // Copies the stored choices (not the general section or specifications) without a signal.
+    // Copies the stored choices (not the general section or recordingCapabilities) without a signal.
     Vtl15CpsAggregateOverridable& operator=(const Vtl15CpsAggregateOverridable& other);
 
-    // The model specification giving the firmware limits (not owned; null: no firmware
+    // The model's recording capabilities giving the firmware limits (not owned; null: no firmware
     // condition holds).
-    void setSpecifications(const Vtl15IpsRecordingSpecifications* specifications)
+    void setRecordingCapabilities(const Vtl15IpsRecordingCapabilities* recordingCapabilities)
     {
-        m_specifications = specifications;
+        m_recordingCapabilities = recordingCapabilities;
     }
 
     bool isAvailable(MeasureType measure, MeasureChannel channel, int source,
@@ -74,7 +74,7 @@ private:
     Vtl15CpgAggregationCheck& entry(MeasureType measure, bool connect);
 
     const Vtl15CpsGeneral* m_general = nullptr;
-    const Vtl15IpsRecordingSpecifications* m_specifications = nullptr;
+    const Vtl15IpsRecordingCapabilities* m_recordingCapabilities = nullptr;
     std::map<MeasureType, std::unique_ptr<Vtl15CpgAggregationCheck>> m_checks;
 };
 

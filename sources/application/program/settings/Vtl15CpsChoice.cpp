@@ -2,7 +2,7 @@
 
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
-#include "Vtl15IpsRecordingSpecifications.h"
+#include "Vtl15IpsRecordingCapabilities.h"
 
 #include "NormTracker.h"
 
@@ -59,34 +59,34 @@ bool Vtl15CpsChoice::isDcAnalyzer() const
 
 QList<quint8> Vtl15CpsChoice::mainsTypes() const
 {
-    if (!m_general || !m_specifications)
+    if (!m_general || !m_recordingCapabilities)
         return {};
-    return m_specifications->mainsTypes(m_general->isDc(), m_general->isClampsTypeAllowed());
+    return m_recordingCapabilities->mainsTypes(m_general->isDc(), m_general->isClampsTypeAllowed());
 }
 
 QList<quint8> Vtl15CpsChoice::averagingTimes() const
 {
-    return m_specifications ? m_specifications->averagingTimes() : QList<quint8>();
+    return m_recordingCapabilities ? m_recordingCapabilities->averagingTimes() : QList<quint8>();
 }
 
 QList<quint8> Vtl15CpsChoice::additionalAveragingTimes() const
 {
-    return m_specifications ? m_specifications->additionalAveragingTimes() : QList<quint8>();
+    return m_recordingCapabilities ? m_recordingCapabilities->additionalAveragingTimes() : QList<quint8>();
 }
 
 QList<int> Vtl15CpsChoice::thdCalculations() const
 {
-    return m_specifications ? m_specifications->thdCalculations() : QList<int>();
+    return m_recordingCapabilities ? m_recordingCapabilities->thdCalculations() : QList<int>();
 }
 
 QList<quint8> Vtl15CpsChoice::startModes() const
 {
-    return m_specifications ? m_specifications->startModes() : QList<quint8>();
+    return m_recordingCapabilities ? m_recordingCapabilities->startModes() : QList<quint8>();
 }
 
 QList<int> Vtl15CpsChoice::transientsSamplingFrequencies() const
 {
-    return m_specifications ? m_specifications->transientsSamplingFrequencies() : QList<int>();
+    return m_recordingCapabilities ? m_recordingCapabilities->transientsSamplingFrequencies() : QList<int>();
 }
 
 QList<quint8> Vtl15CpsChoice::nominalFrequencies() const
@@ -162,9 +162,9 @@ QList<quint8> Vtl15CpsChoice::shortAveragingTimes() const
 
 QStringList Vtl15CpsChoice::norms() const
 {
-    if (!m_specifications)
+    if (!m_recordingCapabilities)
         return {};
-    return NormTracker::normFiles(m_specifications->normFamilies());
+    return NormTracker::normFiles(m_recordingCapabilities->normFamilies());
 }
 
 } // namespace Vtl15

@@ -8,10 +8,10 @@
 namespace Vtl15 {
 
 class Vtl15CpsGeneral;
-class Vtl15IpsRecordingSpecifications;
+class Vtl15IpsRecordingCapabilities;
 
 // The values a user may choose from on the settings pages of a measurement point, computed on
-// each call from the general section and the analyzer model's specification. Emits nothing.
+// each call from the general section and the analyzer model's recording capabilities. Emits nothing.
 class Vtl15CpsChoice : public Vtl15Ipg
 {
     Q_OBJECT
@@ -24,10 +24,10 @@ public:
     // Holds no values of its own: copies nothing.
     Vtl15CpsChoice& operator=(const Vtl15CpsChoice&) { return *this; }
 
-    // The model specification (not owned; null: the model's lists are empty).
-    void setSpecifications(const Vtl15IpsRecordingSpecifications* specifications)
+    // The model's recording capabilities (not owned; null: the model's lists are empty).
+    void setRecordingCapabilities(const Vtl15IpsRecordingCapabilities* recordingCapabilities)
     {
-        m_specifications = specifications;
+        m_recordingCapabilities = recordingCapabilities;
     }
 
     QList<quint8> mainsTypes() const;
@@ -53,7 +53,7 @@ private:
     bool isNoClampsAllowed() const;
 
     const Vtl15CpsGeneral* m_general = nullptr;
-    const Vtl15IpsRecordingSpecifications* m_specifications = nullptr;
+    const Vtl15IpsRecordingCapabilities* m_recordingCapabilities = nullptr;
 };
 
 } // namespace Vtl15

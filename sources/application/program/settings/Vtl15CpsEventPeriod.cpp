@@ -2,7 +2,7 @@
 
 #include "Vtl15CpsAdditional.h"
 #include "Vtl15CpsGeneral.h"
-#include "Vtl15IpsRecordingSpecifications.h"
+#include "Vtl15IpsRecordingCapabilities.h"
 
 #include "Vtl15CmgMap.h"
 
@@ -136,7 +136,7 @@ int Vtl15CpsEventPeriod::eventPeriodValue(int dataType, int parameter) const
 
 bool Vtl15CpsEventPeriod::isConfigurable() const
 {
-    return !m_specifications || m_specifications->areEventPeriodsConfigurable();
+    return !m_recordingCapabilities || m_recordingCapabilities->areEventPeriodsConfigurable();
 }
 
 double Vtl15CpsEventPeriod::periodUnit() const
@@ -158,12 +158,12 @@ double Vtl15CpsEventPeriod::eventPeriodUnit(int dataType) const
     case DataType_Rms:
         return isConfigurable() ? kRmsStepMs : periodUnit();
     case DataType_Transients:
-        if (!m_specifications)
+        if (!m_recordingCapabilities)
             return kNoValue;
-        return m_specifications->transientSamplePeriod(
+        return m_recordingCapabilities->transientSamplePeriod(
             m_additional ? m_additional->transientsSamplingFrequency() : 0);
     case DataType_ControlSignals:
-        return m_specifications ? m_specifications->controlSignalStep() : kNoValue;
+        return m_recordingCapabilities ? m_recordingCapabilities->controlSignalStep() : kNoValue;
     default:
         qWarning() << "invalid data type";
         return kNoValue;
@@ -202,9 +202,9 @@ QPair<int, int> Vtl15CpsEventPeriod::lengthLimits(int dataType) const
         qWarning() << "invalid frequency";
         return qMakePair(0, 0);
     }
-    if (!m_specifications)
+    if (!m_recordingCapabilities)
         return qMakePair(0, 0);
-    return m_specifications->eventLengthLimits(dataType, dc);
+    return m_recordingCapabilities->eventLengthLimits(dataType, dc);
 }
 
 QPair<int, int> Vtl15CpsEventPeriod::pretriggerLimits(int dataType) const
@@ -217,9 +217,9 @@ QPair<int, int> Vtl15CpsEventPeriod::pretriggerLimits(int dataType) const
                          length - kOscillogramPretriggerMargin);
     }
     if (dataType == DataType_Rms) {
-        if (!m_specifications)
+        if (!m_recordingCapabilities)
             return qMakePair(0, 0);
-        return m_specifications->rmsPretriggerLimits(clamped(DataType_Rms, Parameter_Length), dc);
+        return m_recordingCapabilities->rmsPretriggerLimits(clamped(DataType_Rms, Parameter_Length), dc);
     }
     if (dataType == DataType_Transients) {
         const int length = clamped(DataType_Transients, Parameter_Length);
@@ -242,8 +242,8 @@ QPair<int, int> Vtl15CpsEventPeriod::eventPeriodLimits(int dataType, int paramet
     }
     if (!isConfigurable()) {
         const int fixed = parameter == Parameter_Length
-                              ? m_specifications->fixedEventLength(dataType)
-                              : m_specifications->fixedEventPretrigger(dataType);
+                              ? m_recordingCapabilities->fixedEventLength(dataType)
+                              : m_recordingCapabilities->fixedEventPretrigger(dataType);
         return qMakePair(fixed, fixed);
     }
     return parameter == Parameter_Length ? lengthLimits(dataType) : pretriggerLimits(dataType);

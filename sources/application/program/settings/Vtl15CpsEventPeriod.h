@@ -12,7 +12,7 @@ namespace Vtl15 {
 
 class Vtl15CpsAdditional;
 class Vtl15CpsGeneral;
-class Vtl15IpsRecordingSpecifications;
+class Vtl15IpsRecordingCapabilities;
 
 // Length and pretrigger of the records an analyzer takes around an event (waveform, RMS trace,
 // transients, ripple-control signals), stored as counts of a unit that depends on the record
@@ -38,11 +38,11 @@ public:
     // Copies the counts without a signal.
     Vtl15CpsEventPeriod& operator=(const Vtl15CpsEventPeriod& other);
 
-    // The model specification (not owned; null: periods configurable, model limits 0 and model
+    // The model's recording capabilities (not owned; null: periods configurable, model limits 0 and model
     // units NaN).
-    void setSpecifications(const Vtl15IpsRecordingSpecifications* specifications)
+    void setRecordingCapabilities(const Vtl15IpsRecordingCapabilities* recordingCapabilities)
     {
-        m_specifications = specifications;
+        m_recordingCapabilities = recordingCapabilities;
     }
 
     // Stores a count without clamping; "Invalid dataType" or "Invalid parameter" otherwise.
@@ -75,7 +75,7 @@ private:
 
     const Vtl15CpsGeneral* m_general = nullptr;
     const Vtl15CpsAdditional* m_additional = nullptr;
-    const Vtl15IpsRecordingSpecifications* m_specifications = nullptr;
+    const Vtl15IpsRecordingCapabilities* m_recordingCapabilities = nullptr;
     std::array<std::array<int, kParameterCount>, kDataTypeCount> m_counts{
         {{{6, 2}}, {{30, 5}}, {{2000, 1800}}, {{20, 0}}}};
 };

@@ -1,7 +1,7 @@
 #include "Vtl15CpsMenu.h"
 
 #include "Vtl15CpsGeneral.h"
-#include "Vtl15IpsRecordingSpecifications.h"
+#include "Vtl15IpsRecordingCapabilities.h"
 
 #include <QtCore/QDebug>
 
@@ -17,7 +17,7 @@ constexpr quint8 kFlickerMeasure = 29;
 
 bool Vtl15CpsMenu::isPermittedWithNorm(int item) const
 {
-    return m_specifications && m_specifications->isPagePermittedWithNorm(item);
+    return m_recordingCapabilities && m_recordingCapabilities->isPagePermittedWithNorm(item);
 }
 
 bool Vtl15CpsMenu::isItemEnabled(int item) const

@@ -3,7 +3,7 @@
 namespace Vtl15 {
 
 class Vtl15CpsGeneral;
-class Vtl15IpsRecordingSpecifications;
+class Vtl15IpsRecordingCapabilities;
 
 // Which of the six recording-settings pages of a measurement point are enabled.
 class Vtl15CpsMenu
@@ -13,10 +13,10 @@ public:
     explicit Vtl15CpsMenu(const Vtl15CpsGeneral* general) : m_general(general) {}
     virtual ~Vtl15CpsMenu() = default;
 
-    // The model specification (not owned; null: no page is permitted while recording to a norm).
-    void setSpecifications(const Vtl15IpsRecordingSpecifications* specifications)
+    // The model's recording capabilities (not owned; null: no page is permitted while recording to a norm).
+    void setRecordingCapabilities(const Vtl15IpsRecordingCapabilities* recordingCapabilities)
     {
-        m_specifications = specifications;
+        m_recordingCapabilities = recordingCapabilities;
     }
 
     // Page 0 to 5; any other item logs "invalid item" and answers false.
@@ -26,7 +26,7 @@ private:
     bool isPermittedWithNorm(int item) const;
 
     const Vtl15CpsGeneral* m_general = nullptr;
-    const Vtl15IpsRecordingSpecifications* m_specifications = nullptr;
+    const Vtl15IpsRecordingCapabilities* m_recordingCapabilities = nullptr;
 };
 
 } // namespace Vtl15

@@ -2,7 +2,7 @@
 
 #include "Vtl15CpsEventOverridable.h"
 #include "Vtl15CpsGeneral.h"
-#include "Vtl15IpsRecordingSpecifications.h"
+#include "Vtl15IpsRecordingCapabilities.h"
 
 #include "Vtl15CmgMap.h"
 
@@ -80,7 +80,7 @@ bool* Vtl15CpsOscillogramOverridable::flag(int source, int measure)
 
 bool Vtl15CpsOscillogramOverridable::isPeriodicAvailable(int measure) const
 {
-    if (!m_general || !m_specifications || !m_specifications->isPeriodicWaveformSupported())
+    if (!m_general || !m_recordingCapabilities || !m_recordingCapabilities->isPeriodicWaveformSupported())
         return false;
     if (m_general->averagingTime(0) == kHalfPeriodAveraging)
         return false;

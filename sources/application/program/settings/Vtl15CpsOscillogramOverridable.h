@@ -8,7 +8,7 @@ namespace Vtl15 {
 
 class Vtl15CpsEventOverridable;
 class Vtl15CpsGeneral;
-class Vtl15IpsRecordingSpecifications;
+class Vtl15IpsRecordingCapabilities;
 
 // Waveform logging of a measurement point: for which quantities waveforms are recorded
 // periodically with the averaging, or with each event of the quantity. Lives in the GUI thread
@@ -30,10 +30,10 @@ public:
     // Copies the stored choices without a signal.
     Vtl15CpsOscillogramOverridable& operator=(const Vtl15CpsOscillogramOverridable& other);
 
-    // The model specification (not owned; null: periodic logging is not offered).
-    void setSpecifications(const Vtl15IpsRecordingSpecifications* specifications)
+    // The model's recording capabilities (not owned; null: periodic logging is not offered).
+    void setRecordingCapabilities(const Vtl15IpsRecordingCapabilities* recordingCapabilities)
     {
-        m_specifications = specifications;
+        m_recordingCapabilities = recordingCapabilities;
     }
 
     // A measure outside the waveform table logs "Invalid measure type" and the code, a source
@@ -53,7 +53,7 @@ private:
 
     const Vtl15CpsGeneral* m_general = nullptr;
     const Vtl15CpsEventOverridable* m_events = nullptr;
-    const Vtl15IpsRecordingSpecifications* m_specifications = nullptr;
+    const Vtl15IpsRecordingCapabilities* m_recordingCapabilities = nullptr;
     std::array<bool, kMeasureCount> m_periodicChecked{};
     std::array<bool, kMeasureCount> m_eventChecked{};
 };

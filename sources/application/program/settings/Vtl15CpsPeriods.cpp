@@ -1,6 +1,6 @@
 #include "Vtl15CpsPeriods.h"
 
-#include "Vtl15IpsRecordingSpecifications.h"
+#include "Vtl15IpsRecordingCapabilities.h"
 
 #include <QtCore/QDebug>
 
@@ -46,9 +46,9 @@ Vtl15CpsPeriods& Vtl15CpsPeriods::operator=(const Vtl15CpsPeriods& other)
 
 bool Vtl15CpsPeriods::isSupported(int number) const
 {
-    if (!m_specifications)
+    if (!m_recordingCapabilities)
         return number >= 1 && number <= kPeriodCount;
-    return m_specifications->periodNumbers().contains(number);
+    return m_recordingCapabilities->periodNumbers().contains(number);
 }
 
 int Vtl15CpsPeriods::indexOf(int number) const

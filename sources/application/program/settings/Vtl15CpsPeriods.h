@@ -8,7 +8,7 @@
 namespace Vtl15 {
 
 class Vtl15CpsGeneral;
-class Vtl15IpsRecordingSpecifications;
+class Vtl15IpsRecordingCapabilities;
 
 // The four scheduled recording periods of a measurement point, handed out by number as far as
 // the analyzer model supports them. Lives in the GUI thread with its point; a change of any
@@ -28,10 +28,10 @@ public:
     // Copies the four periods' values without a signal.
     Vtl15CpsPeriods& operator=(const Vtl15CpsPeriods& other);
 
-    // The model specification listing the supported period numbers (not owned; null: all four).
-    void setSpecifications(const Vtl15IpsRecordingSpecifications* specifications)
+    // The model's recording capabilities listing the supported period numbers (not owned; null: all four).
+    void setRecordingCapabilities(const Vtl15IpsRecordingCapabilities* recordingCapabilities)
     {
-        m_specifications = specifications;
+        m_recordingCapabilities = recordingCapabilities;
     }
 
     const Vtl15CpsGeneral* general() const { return m_general; }
@@ -52,7 +52,7 @@ private:
     int indexOf(int number) const;
 
     const Vtl15CpsGeneral* m_general = nullptr;
-    const Vtl15IpsRecordingSpecifications* m_specifications = nullptr;
+    const Vtl15IpsRecordingCapabilities* m_recordingCapabilities = nullptr;
     std::array<Vtl15CpsSinglePeriod, kPeriodCount> m_periods;
 };
 

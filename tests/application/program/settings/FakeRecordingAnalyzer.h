@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Vtl15IpsAnalyzerCapabilities.h"
-#include "Vtl15IpsRecordingSpecifications.h"
+#include "Vtl15IpsRecordingCapabilities.h"
 
 // Test analyzer model: supports every measure code, permits any averaging, and hands out the
 // recording lists and firmware limits the test sets.
 class FakeRecordingAnalyzer final : public Vtl15::Vtl15IpsAnalyzerCapabilities,
-                                    public Vtl15::Vtl15IpsRecordingSpecifications
+                                    public Vtl15::Vtl15IpsRecordingCapabilities
 {
 public:
     int type = 5;

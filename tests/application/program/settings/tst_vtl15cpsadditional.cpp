@@ -111,7 +111,7 @@ private slots:
         Vtl15CpsGeneral general;
         general.setAnalyzer(&analyzer);
         Vtl15CpsAdditional additional(&general);
-        additional.setSpecifications(&analyzer);
+        additional.setRecordingCapabilities(&analyzer);
         additional.setThdCalculation(stored);
         additional.setTransientsSamplingFrequency(stored);
         QCOMPARE(additional.thdCalculation(), expected);
@@ -145,7 +145,7 @@ private slots:
         general.setEn50160(en50160);
         general.setFirmwareSupported(firmwareSupported);
         Vtl15CpsAdditional additional(&general);
-        additional.setSpecifications(&analyzer);
+        additional.setRecordingCapabilities(&analyzer);
         additional.setThdCalculation(0);
         QCOMPARE(additional.isThdCalculationForced(), forced);
         QCOMPARE(additional.thdCalculation(), forced ? 1 : 0);

@@ -122,7 +122,7 @@ private slots:
         prepare(general, true, false, 12);
         general.setFirmwareVersion(firmware); // at least the fake's norm-set version 1.30: set 3
         Vtl15CpsAggregate aggregate(&general);
-        aggregate.setSpecifications(&m_analyzer);
+        aggregate.setRecordingCapabilities(&m_analyzer);
         QCOMPARE(aggregate.isAvailable(measure(236), channel(14), kAvg, 0), avg236);
         QCOMPARE(aggregate.isAvailable(measure(242), channel(14), kAvg, 0), avg242);
         QCOMPARE(aggregate.isAvailable(measure(34), channel(0), kMax, 0), true);

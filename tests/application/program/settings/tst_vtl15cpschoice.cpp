@@ -122,7 +122,7 @@ private slots:
         Vtl15CpsChoice choice(&general);
         QSignalSpy spy(&choice, &Vtl15Ipg::signalDataChanged);
         QCOMPARE(choice.mainsTypes(), QList<quint8>());
-        choice.setSpecifications(&analyzer);
+        choice.setRecordingCapabilities(&analyzer);
         QCOMPARE(choice.mainsTypes(), (QList<quint8>{1, 2, 3}));
         QCOMPARE(choice.averagingTimes(), (QList<quint8>{1, 3, 4, 12}));
         QCOMPARE(choice.additionalAveragingTimes(), (QList<quint8>{4, 5}));
@@ -160,7 +160,7 @@ private slots:
         general.setEn50160(en50160);
         general.setAveragingTime(quint8(averaging));
         Vtl15CpsMenu menu(&general);
-        menu.setSpecifications(&analyzer);
+        menu.setRecordingCapabilities(&analyzer);
         for (int item = 0; item < expected.size(); ++item)
             QCOMPARE(menu.isItemEnabled(item), expected.at(item));
     }

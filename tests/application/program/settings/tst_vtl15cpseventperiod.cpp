@@ -28,7 +28,7 @@ private:
         m_general.setAnalyzer(&m_analyzer);
         m_general.setNominalFrequency(0);
         m_general.setStartMode(StartMode_Immediately);
-        m_additional.setSpecifications(&m_analyzer);
+        m_additional.setRecordingCapabilities(&m_analyzer);
         m_additional.setTransientsSamplingFrequency(0);
     }
 
@@ -52,7 +52,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(int, pretrigger);
         Vtl15CpsEventPeriod period(&m_general, &m_additional);
-        period.setSpecifications(&m_analyzer);
+        period.setRecordingCapabilities(&m_analyzer);
         QCOMPARE(period.eventPeriodValue(dataType, Vtl15CpsEventPeriod::Parameter_Length), length);
         if (dataType != Vtl15CpsEventPeriod::DataType_ControlSignals) {
             QCOMPARE(period.eventPeriodValue(dataType, Vtl15CpsEventPeriod::Parameter_Pretrigger),
@@ -84,14 +84,14 @@ private slots:
         m_analyzer.eventPeriodsConfigurable = configurable;
         m_general.setNominalFrequency(quint8(frequency));
         Vtl15CpsEventPeriod period(&m_general, &m_additional);
-        period.setSpecifications(&m_analyzer);
+        period.setRecordingCapabilities(&m_analyzer);
         QCOMPARE(period.eventPeriodUnit(dataType), unit);
     }
 
     void storedLengthIsClampedOnRead()
     {
         Vtl15CpsEventPeriod period(&m_general, &m_additional);
-        period.setSpecifications(&m_analyzer);
+        period.setRecordingCapabilities(&m_analyzer);
         period.setEventPeriodValue(0, 0, 80);
         QCOMPARE(period.eventPeriodValue(0, 0), 50);
         QCOMPARE(period.eventPeriod(0, 0), 1000.0);
@@ -104,7 +104,7 @@ private slots:
     {
         m_general.setNominalFrequency(1);
         Vtl15CpsEventPeriod period(&m_general, &m_additional);
-        period.setSpecifications(&m_analyzer);
+        period.setRecordingCapabilities(&m_analyzer);
         QSignalSpy spy(&period, &Vtl15Ipg::signalDataChanged);
         period.setEventPeriod(0, 0, 130.0);
         QCOMPARE(period.eventPeriodValue(0, 0), 8);
@@ -142,7 +142,7 @@ private slots:
         m_general.setNominalFrequency(quint8(frequency));
         m_general.setStartMode(quint8(startMode));
         Vtl15CpsEventPeriod period(&m_general, &m_additional);
-        period.setSpecifications(&m_analyzer);
+        period.setRecordingCapabilities(&m_analyzer);
         QCOMPARE(period.eventPeriodLimits(dataType, parameter), limits);
     }
 
@@ -150,7 +150,7 @@ private slots:
     {
         m_analyzer.eventPeriodsConfigurable = false;
         Vtl15CpsEventPeriod period(&m_general, &m_additional);
-        period.setSpecifications(&m_analyzer);
+        period.setRecordingCapabilities(&m_analyzer);
         QCOMPARE(period.eventPeriodLimits(1, 0), Limits(11, 11));
         QCOMPARE(period.eventPeriodValue(1, 0), 11);
         QCOMPARE(period.eventPeriodValue(1, 1), 2);
@@ -159,7 +159,7 @@ private slots:
     void invalidArguments()
     {
         Vtl15CpsEventPeriod period(&m_general, &m_additional);
-        period.setSpecifications(&m_analyzer);
+        period.setRecordingCapabilities(&m_analyzer);
         QSignalSpy spy(&period, &Vtl15Ipg::signalDataChanged);
         QTest::ignoreMessage(QtWarningMsg, "Invalid dataType");
         period.setEventPeriodValue(4, 0, 3);

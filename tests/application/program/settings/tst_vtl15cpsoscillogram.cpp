@@ -77,7 +77,7 @@ private slots:
         general.setClampsType(quint8(clamps));
         const Vtl15CpsEvent events(&general);
         Vtl15CpsOscillogram oscillogram(&general, &events);
-        oscillogram.setSpecifications(&m_analyzer);
+        oscillogram.setRecordingCapabilities(&m_analyzer);
         QCOMPARE(oscillogram.isAvailable(kPeriodic, measure), available);
         m_analyzer.periodicWaveforms = true;
     }

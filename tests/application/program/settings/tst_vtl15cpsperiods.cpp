@@ -75,7 +75,7 @@ private slots:
         analyzer.periods = {1, 2};
         Vtl15CpsGeneral general;
         Vtl15CpsPeriods periods(&general);
-        periods.setSpecifications(&analyzer);
+        periods.setRecordingCapabilities(&analyzer);
         QSignalSpy spy(&periods, &Vtl15Ipg::signalDataChanged);
         const QDateTime before = QDateTime::currentDateTime();
         Vtl15CpsSinglePeriod& placeholder = periods.period(3);
@@ -98,7 +98,7 @@ private slots:
         FakeRecordingAnalyzer analyzer;
         analyzer.periods = {1, 5};
         Vtl15CpsPeriods periods(nullptr);
-        periods.setSpecifications(&analyzer);
+        periods.setRecordingCapabilities(&analyzer);
         QTest::ignoreMessage(QtWarningMsg, "Value not handled in switch: 5");
         QCOMPARE(&periods.period(5), &periods.period(1));
     }

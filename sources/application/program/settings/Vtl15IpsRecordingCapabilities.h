@@ -7,14 +7,14 @@
 
 namespace Vtl15 {
 
-// The answers of an analyzer model's specification that the recording sections of a measurement
+// The answers of an analyzer model's data that the recording sections of a measurement
 // point (additional options, aggregation, periods, event records, choice lists and pages) need beyond the general section's capabilities. The
 // model catalogue implements it per model; a section holds one without owning it. Read-only;
 // lists are asked anew on each call.
-class Vtl15IpsRecordingSpecifications
+class Vtl15IpsRecordingCapabilities
 {
 public:
-    virtual ~Vtl15IpsRecordingSpecifications() = default;
+    virtual ~Vtl15IpsRecordingCapabilities() = default;
 
     // THD modes the model offers (1 over 40 harmonics, 0 over 50), in the model's order.
     virtual QList<int> thdCalculations() const = 0;
