@@ -29,7 +29,15 @@ Vtl15Cps& Vtl15Cps::operator=(const Vtl15Cps& other)
     m_clampsOrientation = other.m_clampsOrientation;
     m_gps = other.m_gps;
     m_current = other.m_current;
+    m_gsmStatus = other.m_gsmStatus;
+    m_automaticAccessories = other.m_automaticAccessories;
     return *this;
+}
+
+void Vtl15Cps::setAutomaticAccessories(const Vtl::AutomaticAccessoriesInfoDataContainer& accessories)
+{
+    m_automaticAccessories = accessories;
+    slotDataChanged();
 }
 
 const Vtl15CpsMeasurementPoint& Vtl15Cps::measurementPoint(

@@ -8,6 +8,8 @@
 #include "Vtl15CpsTime.h"
 #include "Vtl15Ipg.h"
 
+#include "AutomaticAccessoriesInfoDataContainer.h"
+#include "GsmStatus.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
 
 #include <QtCore/QMutex>
@@ -67,6 +69,17 @@ public:
     }
     Vtl15CpsMeasurementPoint& currentMeasurementPoint() { return measurementPoint(m_current); }
 
+    // The analyzer's GSM state as last read; a plain value, stored without a signal.
+    const GsmStatus& gsmStatus() const { return m_gsmStatus; }
+    void setGsmStatus(const GsmStatus& status) { m_gsmStatus = status; }
+
+    // The accessories the analyzer detected. Replacing them always signals a change of the root.
+    const Vtl::AutomaticAccessoriesInfoDataContainer& automaticAccessories() const
+    {
+        return m_automaticAccessories;
+    }
+    void setAutomaticAccessories(const Vtl::AutomaticAccessoriesInfoDataContainer& accessories);
+
     // Raised while the document is filled or exchanged with an analyzer; signals on a change.
     bool isBusy() const { return m_busy; }
     void setBusy(bool busy);
@@ -86,6 +99,8 @@ private:
     Vtl15CpsClampsOrientation m_clampsOrientation;
     Vtl15CpsGps m_gps;
     Vtl15CmgMeasurementPointNumber m_current;
+    GsmStatus m_gsmStatus;
+    Vtl::AutomaticAccessoriesInfoDataContainer m_automaticAccessories;
     bool m_busy = false;
     // Not bound: the answer to a number that addresses no point.
     Vtl15CpsMeasurementPoint m_sparePoint;

@@ -143,11 +143,49 @@ private slots:
         document.setBusy(false);
         document.setCurrentMeasurementPointNumber(point(2));
         document.clampsOrientation().setOpposite(Wire_L1, false);
+        GsmStatus gsm;
+        gsm.setState(1);
+        gsm.setNetworkOperator("Operator");
+        document.setGsmStatus(gsm);
         QCOMPARE(spy.count(), 0);
+        QCOMPARE(document.gsmStatus().networkOperator(), std::string("Operator"));
         QCOMPARE(document.memory().usage(point(0)), 50.0);
         QCOMPARE(document.memory().usedSize(point(0)), qint64(12));
         QVERIFY(document.control().measurementPoint().name().isEmpty());
         QCOMPARE(document.currentMeasurementPointNumber().index(), 2);
+    }
+
+    void replacingAccessoriesAlwaysSignals()
+    {
+        Vtl15Cps document;
+        QSignalSpy spy(&document, SIGNAL(signalDataChanged()));
+        document.setAutomaticAccessories(document.automaticAccessories());
+        document.setAutomaticAccessories(document.automaticAccessories());
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void accessoryNames_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("none") << 0 << "?";
+        QTest::newRow("first") << 4 << "K-12A";
+        QTest::newRow("last") << 30 << "V-xA6";
+        QTest::newRow("between") << 5 << "Unknown accessory";
+        QTest::newRow("highest") << 255 << "Unknown accessory";
+    }
+
+    void accessoryNames()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, name);
+        Vtl::AutomaticAccessoriesInfoDataContainer accessories;
+        accessories.setAccessoryId(3, quint8(id));
+        QCOMPARE(accessories.accessoryName(3), name);
+        // Positions outside the eight are neither stored nor read.
+        accessories.setAccessoryId(8, 4);
+        QCOMPARE(int(accessories.accessoryId(8)), 0);
+        QCOMPARE(accessories.accessoryCount(), 8);
     }
 
     void nanSizeAlwaysSignals()
@@ -263,6 +301,14 @@ private slots:
         sourcePoint.event().setEventCheckedStored(1, true);
         sourcePoint.setRemoteMark(true);
         source.setCurrentMeasurementPointNumber(point(2));
+        GsmStatus gsm;
+        gsm.setLevel(4);
+        gsm.setFlags(0x80000001u);
+        source.setGsmStatus(gsm);
+        Vtl::AutomaticAccessoriesInfoDataContainer accessories;
+        accessories.setAccessoryId(7, 22);
+        accessories.setAdcValue(7, 0xBEEF);
+        source.setAutomaticAccessories(accessories);
         source.setBusy(true);
         source.setLoaded(true);
 
@@ -289,6 +335,10 @@ private slots:
         QVERIFY(targetPoint.event().isEventCheckedStored(1));
         QVERIFY(targetPoint.remoteMark());
         QCOMPARE(target.currentMeasurementPointNumber().index(), 2);
+        QCOMPARE(target.gsmStatus().level(), 4);
+        QCOMPARE(target.gsmStatus().flags(), 0x80000001u);
+        QVERIFY(target.automaticAccessories() == accessories);
+        QCOMPARE(target.automaticAccessories().accessoryName(7), QString("WQ-2A"));
         // The object's own state is not part of the hand-over.
         QVERIFY(!target.isBusy());
         QVERIFY(!target.isLoaded());
