@@ -9,6 +9,7 @@
 #include "Vtl15CssR35msTimeInterval_SecondsResolution.h"
 #include "Vtl15CssR35msTransducer_Entire.h"
 #include "Vtl15CssR35v2msCurrentZeroing_Entire.h"
+#include "Vtl15CssR35v6msConfigurationFlags_Entire.h"
 #include "Vtl15CssmgFixedWidthText.h"
 #include "Vtl15CssmgFloat.h"
 #include "Vtl15CssmgFloat16.h"
@@ -371,6 +372,29 @@ Status Vtl15CssR35msPoint_Entire::readRegistrationIntervals(const QByteArray& in
         m_configuration->setRegistrationInterval(number, interval);
     }
     return Status_Ok;
+}
+
+Status Vtl15CssR35msPoint_Entire::skipRegistrationIntervals(const QByteArray& input, int& offset)
+{
+    const int size = int(kIntervalNumbers.size())
+        * Vtl15CssR35msTimeInterval_SecondsResolution::kSizeBytes;
+    if (offset < 0 || size > input.size() - offset)
+        return Status_SizeInvalid;
+    offset += size;
+    return Status_Ok;
+}
+
+Status Vtl15CssR35msPoint_Entire::writeWideFlags(QByteArray& output)
+{
+    return writeWith<Vtl15CssR35v6msConfigurationFlags_Entire>(
+        &m_configuration->configurationFlags(), output);
+}
+
+Status Vtl15CssR35msPoint_Entire::readWideFlags(const QByteArray& input, int& offset)
+{
+    return readWith<Vtl15CssR35v6msConfigurationFlags_Entire>(
+        &m_configuration->configurationFlags(), input, offset,
+        Vtl15CssR35v6msConfigurationFlags_Entire::kSizeBytes);
 }
 
 Status Vtl15CssR35msPoint_Entire::writeConfigurationFlags(QByteArray& output)

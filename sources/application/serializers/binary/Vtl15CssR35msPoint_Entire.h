@@ -53,6 +53,11 @@ protected:
     Status readZeroing(const QByteArray& input, int& offset);
     Status writeHarmonicsCode(QByteArray& output);
     Status readHarmonicsCode(const QByteArray& input, int& offset);
+    // The 32-bit configuration-flags word of the wide-name layouts.
+    Status writeWideFlags(QByteArray& output);
+    Status readWideFlags(const QByteArray& input, int& offset);
+    // Passes over the four registration intervals, leaving the configuration's as they are.
+    static Status skipRegistrationIntervals(const QByteArray& input, int& offset);
 
     // Hands the bound configuration's part to a Codec built from it.
     template <typename Codec, typename Record>

@@ -1,7 +1,6 @@
 #include "Vtl15CssR35v6msPoint_Entire.h"
 
 #include "OqtMeterRecordingConfiguration.h"
-#include "Vtl15CssR35v6msConfigurationFlags_Entire.h"
 #include "Vtl15CssR35v6msGroups_Entire.h"
 
 namespace Vtl15 {
@@ -30,15 +29,12 @@ Status Vtl15CssR35v6msPoint_Entire::readName(const QByteArray& input, int& offse
 
 Status Vtl15CssR35v6msPoint_Entire::writeConfigurationFlags(QByteArray& output)
 {
-    return writeWith<Vtl15CssR35v6msConfigurationFlags_Entire>(
-        &configuration()->configurationFlags(), output);
+    return writeWideFlags(output);
 }
 
 Status Vtl15CssR35v6msPoint_Entire::readConfigurationFlags(const QByteArray& input, int& offset)
 {
-    return readWith<Vtl15CssR35v6msConfigurationFlags_Entire>(
-        &configuration()->configurationFlags(), input, offset,
-        Vtl15CssR35v6msConfigurationFlags_Entire::kSizeBytes);
+    return readWideFlags(input, offset);
 }
 
 Status Vtl15CssR35v6msPoint_Entire::writeGroups(QByteArray& output)

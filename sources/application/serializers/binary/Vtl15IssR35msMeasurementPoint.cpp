@@ -56,6 +56,10 @@ Status Vtl15IssR35msMeasurementPoint::serialize(QByteArray& output)
     return Status_Ok;
 }
 
+void Vtl15IssR35msMeasurementPoint::keepUncarried(OqtMeterRecordingConfiguration&,
+                                                  const OqtMeterRecordingConfiguration&) const
+{ }
+
 Status Vtl15IssR35msMeasurementPoint::deserialize(const QByteArray& input)
 {
     if (input.size() != sizeBytes()) {
@@ -76,6 +80,7 @@ Status Vtl15IssR35msMeasurementPoint::deserialize(const QByteArray& input)
     }
     m_record->setPointNumber(number);
     OqtMeterRecordingConfiguration configuration;
+    keepUncarried(configuration, m_record->pointConfiguration());
     status = createBody(&configuration)->deserialize(input.mid(headerBytes()));
     if (status != Status_Ok) {
         qWarning() << "Measurement point not read. Status:" << statusToString(status);

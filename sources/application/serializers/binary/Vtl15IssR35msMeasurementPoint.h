@@ -37,6 +37,10 @@ protected:
     // The layout's body codec bound to configuration.
     virtual std::unique_ptr<Vtl15CssR35msPoint_Entire>
     createBody(OqtMeterRecordingConfiguration* configuration) const = 0;
+    // Gives the fresh configuration a body is read into what the layout does not carry and must
+    // keep from the record's current one. Nothing by default.
+    virtual void keepUncarried(OqtMeterRecordingConfiguration& fresh,
+                               const OqtMeterRecordingConfiguration& current) const;
 
 private:
     int headerBytes() const;

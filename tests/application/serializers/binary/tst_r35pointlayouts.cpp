@@ -6,6 +6,7 @@
 #include "Vtl15CssR35msGroups_Entire.h"
 #include "Vtl15CssR35msMeasurementPoint_Entire.h"
 #include "Vtl15CssR35msPoint_Entire.h"
+#include "Vtl15CssR35msTimeInterval_SecondsResolution.h"
 #include "Vtl15CssR35v2msGroups_Entire.h"
 #include "Vtl15CssR35v2msMeasurementPoint_Entire.h"
 #include "Vtl15CssR35v3msGroups_Entire.h"
@@ -13,6 +14,7 @@
 #include "Vtl15CssR35v6msConfigurationFlags_Entire.h"
 #include "Vtl15CssR35v6msGroups_Entire.h"
 #include "Vtl15CssR35v6msMeasurementPoint_Entire.h"
+#include "Vtl15CssR57msMeasurementPoint_Entire.h"
 #include "GroupsV7_Entire.h"
 #include "VtlTest.h"
 
@@ -40,7 +42,8 @@ std::unique_ptr<Vtl15CssR35msGroups_Entire> groupCodec(int layout, Vtl15CmsR35Gr
     switch (layout) {
     case 1: return std::make_unique<Vtl15CssR35msGroups_Entire>(groups);
     case 2: return std::make_unique<Vtl15CssR35v2msGroups_Entire>(groups);
-    case 3: return std::make_unique<Vtl15CssR35v3msGroups_Entire>(groups);
+    case 3:
+    case 5: return std::make_unique<Vtl15CssR35v3msGroups_Entire>(groups);
     case 6: return std::make_unique<Vtl15CssR35v6msGroups_Entire>(groups);
     default: return std::make_unique<Vtl::GroupsV7_Entire>(groups);
     }
@@ -81,9 +84,10 @@ Vtl15CmtDateTime moment(quint16 year, quint8 month, quint8 day, quint8 hour, qui
 
 // A complete image of the layout, built field by field: point 2 named "Point A", 230 V / 60 Hz,
 // mains code 6, interval 1 with an enabled start and a disabled stop (top bit of the stop year).
+// Layout 5 is the R57 image: layout 3 with the wide name and flags.
 QByteArray handBuiltImage(int layout)
 {
-    const bool wide = layout >= 6;
+    const bool wide = layout >= 5;
     QByteArray image;
     if (layout >= 3)
         image.append(char(layout));
@@ -212,6 +216,42 @@ private slots:
         QCOMPARE(codec->serialize(again), Status_Ok);
         QCOMPARE(again.mid(6).toHex(), image.toHex());
         QVERIFY(again.startsWith("prefix"));
+    }
+
+    void r57ImageKeepsTheRecordsIntervals()
+    {
+        const QByteArray image = handBuiltImage(5);
+        QCOMPARE(image.size(), Vtl15CssR57msMeasurementPoint_Entire::kSizeBytes);
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        const Vtl15CmsTimeInterval before =
+            point.pointConfiguration().registrationInterval(Vtl15CmgR35Consts::RegIntervalNumber_1);
+        Vtl15CssR57msMeasurementPoint_Entire codec(&point);
+        QCOMPARE(codec.deserialize(image), Status_Ok);
+        const Config& config = point.pointConfiguration();
+        QCOMPARE(point.pointNumber().index(), 1);
+        QCOMPARE(config.pointName(), QString("Point A"));
+        QCOMPARE(config.harmonics(), Harmonics_40);
+        QCOMPARE(config.currentZeroing(), Vtl15CmsR35CurrentZeroing(true, 0.5f));
+        QCOMPARE(config.registrationInterval(Vtl15CmgR35Consts::RegIntervalNumber_1), before);
+
+        // Written back, only the intervals differ: they are the record's own.
+        constexpr int kIntervalsOffset = 1 + 1 + 256 + 4 + 2 + 4 + 64 + 3 + 4 + 1;
+        constexpr int kIntervalsBytes = 4 * 14;
+        QByteArray again;
+        QCOMPARE(codec.serialize(again), Status_Ok);
+        QCOMPARE(again.size(), image.size());
+        QCOMPARE(again.left(kIntervalsOffset).toHex(), image.left(kIntervalsOffset).toHex());
+        QCOMPARE(again.mid(kIntervalsOffset + kIntervalsBytes).toHex(),
+                 image.mid(kIntervalsOffset + kIntervalsBytes).toHex());
+        Vtl15CmsTimeInterval kept = before;
+        QByteArray keptBytes;
+        QCOMPARE(Vtl15CssR35msTimeInterval_SecondsResolution(&kept).serialize(keptBytes), Status_Ok);
+        QCOMPARE(again.mid(kIntervalsOffset, 14).toHex(), keptBytes.toHex());
+
+        Vtl15CmsR35MeasurementPoint untouched = writablePoint();
+        QCOMPARE(Vtl15CssR57msMeasurementPoint_Entire(&untouched).deserialize(image.left(1745)),
+                 Status_SizeInvalid);
+        QVERIFY(untouched == writablePoint());
     }
 
     void versionByteIgnored()

@@ -1,0 +1,32 @@
+#include "Vtl15CssR57msMeasurementPoint_Entire.h"
+
+#include "OqtMeterRecordingConfiguration.h"
+#include "Vtl15CssR57msPoint_Entire.h"
+
+namespace Vtl15 {
+
+Vtl15CssR57msMeasurementPoint_Entire::Vtl15CssR57msMeasurementPoint_Entire(
+    Vtl15CmsR35MeasurementPoint* record)
+    : Vtl15IssR35msMeasurementPoint(record, kFormatByte)
+{ }
+
+Vtl15CssR57msMeasurementPoint_Entire::~Vtl15CssR57msMeasurementPoint_Entire() = default;
+
+std::unique_ptr<Vtl15CssR35msPoint_Entire>
+Vtl15CssR57msMeasurementPoint_Entire::createBody(
+    OqtMeterRecordingConfiguration* configuration) const
+{
+    return std::make_unique<Vtl15CssR57msPoint_Entire>(configuration);
+}
+
+void Vtl15CssR57msMeasurementPoint_Entire::keepUncarried(
+    OqtMeterRecordingConfiguration& fresh, const OqtMeterRecordingConfiguration& current) const
+{
+    for (int n = Vtl15CmgR35Consts::RegIntervalNumber_1; n <= Vtl15CmgR35Consts::RegIntervalNumber_4;
+         ++n) {
+        const auto number = static_cast<Vtl15CmgR35Consts::RegIntervalNumber>(n);
+        fresh.setRegistrationInterval(number, current.registrationInterval(number));
+    }
+}
+
+} // namespace Vtl15
