@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+namespace Vtl15 {
+
+// Translated names of the mains systems, as the wizard's mains selectors list them; the R57
+// analyzers name some systems differently. Its texts have the translation context
+// "Vtl15::Vtl15CegMainNamer".
+class Vtl15CegMainNamer : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kAnalyzerTypeR57 = 9;
+    static constexpr int kAnalyzerTypeHqzR57 = 16;
+
+    explicit Vtl15CegMainNamer(QObject* pParent = nullptr);
+    ~Vtl15CegMainNamer() override;
+
+    // Empty for a mains code without a name (0, 13 and above).
+    QString name(int iMains, int iAnalyzerType, bool bDc) const;
+};
+
+} // namespace Vtl15
