@@ -1,0 +1,113 @@
+#pragma once
+
+#include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15Status.h"
+
+#include <QtCore/QMetaType>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+
+namespace Vtl15 {
+
+// The polymorphic operation carried by a task: what is to be done, its arguments and results,
+// the outcome status and the queue priority. Copied by cloning; one thread at a time.
+class Vtl15Imo
+{
+public:
+    enum Operation : qint32 {
+        Operation_Undefined = 0,
+        Operation_Connect = 1,
+        Operation_Reconnect = 2,
+        Operation_Disconnect = 3,
+        Operation_Waveforms = 4,
+        Operation_Timeplot = 5,
+        Operation_Measurements = 6,
+        Operation_Phasor = 7,
+        Operation_Harmonics = 8,
+        Operation_Interharmonics = 9,
+        Operation_AnalyzerStatus = 10,
+        Operation_SettingsRead = 11,
+        Operation_SettingsReadRemote = 12,
+        Operation_SettingsWrite = 13,
+        Operation_SettingsWriteSelected = 14,
+        Operation_DateTimeGet = 15,
+        Operation_DateTimeSet = 16,
+        Operation_AnalyzerSettingsRead = 17,
+        Operation_AnalyzerSettingsWrite = 18,
+        Operation_AnalyzerControl = 19,
+        Operation_ClampsOrientationGet = 20,
+        Operation_ClampsOrientationSet = 21,
+        Operation_AnalyzerCodeWrite = 22,
+        Operation_KeyboardCodeWrite = 23,
+        Operation_AutomaticAccessoriesGet = 24,
+        Operation_FileRead = 25,
+        Operation_FileRemove = 26,
+        Operation_DirectoryChange = 27,
+        Operation_DirectoryList = 28,
+        Operation_DiskFormat = 29,
+        Operation_DiskSize = 30,
+        Operation_LogUpdate = 31,
+        Operation_PointSize = 32,
+        Operation_PointDownload = 33,
+        Operation_PointRemove = 34,
+        Operation_LogImport = 35,
+        Operation_LogRecover = 36,
+        Operation_PortSettingsGet = 37,
+        Operation_PortSettingsSet = 38,
+        Operation_SMSAlarmRead = 39,
+        Operation_SMSAlarmWrite = 40,
+        Operation_AnalyzerLanguageRead = 41,
+        Operation_AnalyzerLanguageWrite = 42,
+        Operation_SimCardPinChange = 43,
+        Operation_SimCardPinEnter = 44,
+        Operation_SimCardUnlock = 45,
+        Operation_GsmApnConfigRead = 46,
+        Operation_GsmApnConfigWrite = 47,
+        Operation_WiFiConfigRead = 48,
+        Operation_WiFiConfigWrite = 49,
+        Operation_MassStorageEnter = 50,
+        Operation_MassStorageExit = 51,
+        Operation_Batch = 52,
+        Operation_ScreenDownload = 53,
+        Operation_GsmStatusRead = 54
+    };
+
+    static constexpr int kDefaultPriority = 50;
+
+    Vtl15Imo() = default;
+    Vtl15Imo(const Vtl15Imo&) = default;
+    Vtl15Imo& operator=(const Vtl15Imo&) = default;
+    virtual ~Vtl15Imo() = default;
+
+    // A new heap copy of the concrete object, owned by the caller.
+    virtual Vtl15Imo* clone() const = 0;
+    virtual bool isSameType(const Vtl15Imo& other) const { return type() == other.type(); }
+    virtual Operation type() const = 0;
+    // The point of index 0 unless the operation names another.
+    virtual Vtl15CmgMeasurementPointNumber measurementPoint() const;
+    // True for the periodic polls whose queued duplicates are merged.
+    virtual bool isRemovable() const { return false; }
+    virtual bool isEqual(const Vtl15Imo& other) const = 0;
+    // Failure statuses after which the analyzer stays connected.
+    virtual QSet<Status> toleratedStatuses() const { return {}; }
+
+    // True when the status is not one of the tolerated ones.
+    bool requiresDisconnect() const { return !toleratedStatuses().contains(m_status); }
+
+    Status status() const { return m_status; }
+    void setStatus(Status status) { m_status = status; }
+    int priority() const { return m_priority; }
+    void setPriority(int priority) { m_priority = priority; }
+
+    // The enumerator name; any other value (53 included) logs "invalid operation identifier:"
+    // and gives "??? [n]".
+    static QString operationName(qint32 operation);
+
+private:
+    Status m_status = Status_Undefined;
+    int m_priority = kDefaultPriority;
+};
+
+} // namespace Vtl15
+
+Q_DECLARE_METATYPE(Vtl15::Vtl15Imo::Operation)

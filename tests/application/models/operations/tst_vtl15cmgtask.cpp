@@ -1,0 +1,125 @@
+#include "Vtl15CmgTask.h"
+#include "VtlTest.h"
+
+using namespace Vtl15;
+
+namespace {
+
+// An operation whose equality is its key; removable when asked to be.
+class KeyedOperation final : public Vtl15Imo
+{
+public:
+    KeyedOperation(bool removable, int key) : m_removable(removable), m_key(key) {}
+    Vtl15Imo* clone() const override { return new KeyedOperation(*this); }
+    Operation type() const override { return Operation_Measurements; }
+    bool isRemovable() const override { return m_removable; }
+    bool isEqual(const Vtl15Imo& other) const override
+    {
+        const auto* keyed = dynamic_cast<const KeyedOperation*>(&other);
+        return keyed && isSameType(other) && keyed->m_key == m_key;
+    }
+
+private:
+    bool m_removable;
+    int m_key;
+};
+
+// An operation whose clone fails.
+class UncloneableOperation final : public Vtl15Imo
+{
+public:
+    Vtl15Imo* clone() const override { return nullptr; }
+    Operation type() const override { return Operation_FileRead; }
+    bool isEqual(const Vtl15Imo&) const override { return false; }
+};
+
+Vtl15CmgAnalyzerUnit unit()
+{
+    return Vtl15CmgAnalyzerUnit(Vtl15Imd(QStringLiteral("R35"), QStringLiteral("7"),
+                                         QStringLiteral(""), QStringLiteral(""),
+                                         QStringLiteral("R35"), QString(), Vtl15Imd::Medium_Usb),
+                                QVariant(1));
+}
+
+} // namespace
+
+class TstVtl15CmgTask : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultTaskHasNothing()
+    {
+        const Vtl15CmgTask task;
+        QCOMPARE(task.id(), 0u);
+        QVERIFY(!task.operation());
+        QCOMPARE(task.operationType(), Vtl15Imo::Operation_Undefined);
+        QCOMPARE(task.groupId(), 0u);
+    }
+
+    void idsAreNewAndCopiesKeepThem()
+    {
+        const KeyedOperation operation(false, 1);
+        const Vtl15CmgTask a(unit(), operation);
+        const Vtl15CmgTask b(unit(), operation);
+        QVERIFY(a.id() != 0);
+        QVERIFY(b.id() > a.id());
+        const Vtl15CmgTask copy(a);
+        QCOMPARE(copy.id(), a.id());
+        QCOMPARE(copy.operationType(), Vtl15Imo::Operation_Measurements);
+    }
+
+    void everyCopyOwnsItsOperation()
+    {
+        Vtl15CmgTask original(unit(), KeyedOperation(false, 1));
+        original.setGroupId(9);
+        auto copy = std::make_unique<Vtl15CmgTask>(original);
+        Vtl15CmgTask assigned;
+        assigned = *copy;
+        QVERIFY(copy->operation() != original.operation());
+        QVERIFY(assigned.operation() != copy->operation());
+        copy->operation()->setStatus(Status_TimedOut);
+        copy.reset();
+        QCOMPARE(int(original.operation()->status()), int(Status_Undefined));
+        QCOMPARE(int(assigned.operation()->status()), int(Status_Undefined));
+        QCOMPARE(assigned.groupId(), 9u);
+        assigned.clear();
+        QVERIFY(!assigned.operation());
+        QCOMPARE(assigned.id(), 0u);
+    }
+
+    void isSameTask_data()
+    {
+        QTest::addColumn<bool>("removable");
+        QTest::addColumn<int>("otherKey");
+        QTest::addColumn<bool>("copy");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("removable, equal, other id") << true << 1 << false << true;
+        QTest::newRow("removable, different") << true << 2 << false << false;
+        QTest::newRow("not removable, equal, other id") << false << 1 << false << false;
+        QTest::newRow("not removable, copy") << false << 2 << true << true;
+    }
+    void isSameTask()
+    {
+        QFETCH(bool, removable);
+        QFETCH(int, otherKey);
+        QFETCH(bool, copy);
+        QFETCH(bool, same);
+        const Vtl15CmgTask queued(unit(), KeyedOperation(removable, 1));
+        const Vtl15CmgTask other = copy ? queued : Vtl15CmgTask(unit(), KeyedOperation(removable, otherKey));
+        QCOMPARE(queued.isSameTask(other), same);
+        QVERIFY(!queued.isSameTask(Vtl15CmgTask()));
+        QVERIFY(!Vtl15CmgTask().isSameTask(queued));
+    }
+
+    void aFailedCloneLeavesNoOperation()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "unable to clone object");
+        const Vtl15CmgTask task(unit(), UncloneableOperation());
+        QVERIFY(!task.operation());
+        QVERIFY(task.id() != 0);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CmgTask)
+#include "tst_vtl15cmgtask.moc"
