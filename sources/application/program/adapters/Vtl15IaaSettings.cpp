@@ -1,0 +1,251 @@
+#include "Vtl15IaaSettings.h"
+
+#include "MeasurementPoint_EntireV7.h"
+#include "PQCFrameInterpreter.h"
+#include "Vtl15CmgVersion.h"
+#include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15CpsAggregate.h"
+#include "Vtl15CpsEvent.h"
+#include "Vtl15CpsGeneral.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CssR35msMeasurementPoint_Entire.h"
+#include "Vtl15CssR35v2msMeasurementPoint_Entire.h"
+#include "Vtl15CssR35v3msMeasurementPoint_Entire.h"
+#include "Vtl15CssR35v6msMeasurementPoint_Entire.h"
+#include "Vtl15CssR57msMeasurementPoint_Entire.h"
+#include "Vtl15IpsAnalyzerCapabilities.h"
+
+#include <QtCore/QDebug>
+
+#include <array>
+#include <exception>
+#include <memory>
+
+namespace Vtl15 {
+
+namespace {
+
+const QString kClosedVersion = QStringLiteral("9.99");
+
+// Aggregation kinds: minimum, maximum, average, instantaneous.
+constexpr std::array<int, 4> kAggregationKinds = {{128, 129, 130, 131}};
+// The control-signal measures (UR1, UR2) and their aggregated companions.
+constexpr std::array<MeasureType, 4> kControlSignalAggregates = {
+    {MTVoltageUR1, MeasureType(228), MTVoltageUR2, MeasureType(229)}};
+constexpr std::array<MeasureType, 2> kControlSignalEvents = {{MTVoltageUR1, MTVoltageUR2}};
+constexpr std::array<MeasureType, 2> kDcMeasures = {{MTVoltageDC, MTCurrentDC}};
+
+using LayoutCodec = std::unique_ptr<Vtl15IssR35msMeasurementPoint> (*)(
+    Vtl15CmsR35MeasurementPoint*);
+
+template <typename Codec>
+std::unique_ptr<Vtl15IssR35msMeasurementPoint> make(Vtl15CmsR35MeasurementPoint* record)
+{
+    return std::make_unique<Codec>(record);
+}
+
+// The point layouts an image may come in, newest first; the last one's status is reported when
+// none of them reads the image.
+const std::array<LayoutCodec, 6> kLayoutsNewestFirst = {{
+    &make<Vtl::MeasurementPoint_EntireV7>,
+    &make<Vtl15CssR35v6msMeasurementPoint_Entire>,
+    &make<Vtl15CssR57msMeasurementPoint_Entire>,
+    &make<Vtl15CssR35v3msMeasurementPoint_Entire>,
+    &make<Vtl15CssR35v2msMeasurementPoint_Entire>,
+    &make<Vtl15CssR35msMeasurementPoint_Entire>,
+}};
+
+template <std::size_t N>
+void uncheckAggregates(Vtl15CpsAggregate& aggregate, const std::array<MeasureType, N>& measures)
+{
+    for (const MeasureType measure : measures)
+        for (const int kind : kAggregationKinds)
+            aggregate.setStoredChecked(measure, kind, false);
+}
+
+template <std::size_t N>
+void uncheckEvents(Vtl15CpsEvent& event, const std::array<MeasureType, N>& measures)
+{
+    for (const MeasureType measure : measures)
+        event.setEventCheckedStored(measure, false);
+}
+
+// The recording-configuration frame reader; false when it refused the bytes.
+bool readAsFrame(Vtl15CmsR35MeasurementPoint& record, const QByteArray& body)
+{
+    try {
+        return Vtl::PQCFrameInterpreter(&record).deserialize(body) == Status_Ok;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+Vtl15IaaSettings::~Vtl15IaaSettings() = default;
+
+Status Vtl15IaaSettings::readGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
+                                     const QString& firmware) const
+{
+    const Status status = convertGeneral(general, image, firmware);
+    if (status != Status_Ok)
+        return status;
+    applyGeneralGates(general, firmware);
+    general.setFirmwareVersion(firmware);
+    return Status_Ok;
+}
+
+Status Vtl15IaaSettings::readAggregate(Vtl15CpsAggregate& aggregate, const QByteArray& image,
+                                       const QString& firmware, Vtl15CpsGeneral* general) const
+{
+    const Status status = convertAggregate(aggregate, image);
+    if (status != Status_Ok)
+        return status;
+    applyAggregateGates(aggregate, firmware);
+    if (general)
+        applyGeneralGates(*general, firmware);
+    return Status_Ok;
+}
+
+Status Vtl15IaaSettings::readEvent(Vtl15CpsEvent& event, const QByteArray& image,
+                                   const QString& firmware, Vtl15CpsGeneral* general) const
+{
+    const Status status = convertEvent(event, image);
+    if (status != Status_Ok)
+        return status;
+    applyEventGates(event, firmware);
+    if (general)
+        applyGeneralGates(*general, firmware);
+    return Status_Ok;
+}
+
+Status Vtl15IaaSettings::readMeasurementPoint(Vtl15CpsMeasurementPoint& point,
+                                              const QByteArray& image, const QString& firmware,
+                                              const Vtl15IpsAnalyzerCapabilities* analyzer) const
+{
+    // The marks are set before converting, because the converters' setters consult them; an
+    // image that is refused takes them back.
+    Vtl15CpsGeneral& general = point.general();
+    const bool wasSupported = general.isFirmwareSupported();
+    const bool wasCurrent = general.isFirmwareCurrent();
+    general.setFirmwareSupported(!isBelow(firmware, supportedVersion()));
+    general.setFirmwareCurrent(analyzer != nullptr
+                               && !isBelow(firmware, analyzer->currentFirmwareVersion()));
+    const Status status = convertMeasurementPoint(point, image, firmware);
+    if (status != Status_Ok) {
+        general.setFirmwareSupported(wasSupported);
+        general.setFirmwareCurrent(wasCurrent);
+        return status;
+    }
+    applyGeneralGates(general, firmware);
+    applyAggregateGates(point.aggregate(), firmware);
+    applyEventGates(point.event(), firmware);
+    return Status_Ok;
+}
+
+Status Vtl15IaaSettings::readPointNumber(Vtl15CpsMeasurementPoint& point,
+                                         const QByteArray& image) const
+{
+    Vtl15CmsR35MeasurementPoint record;
+    const Status status = decodeImage(record, image);
+    if (status == Status_Ok)
+        point.additional().setPointNumber(record.pointNumber().number());
+    return status;
+}
+
+QString Vtl15IaaSettings::controlSignalsVersion() const
+{
+    return kClosedVersion;
+}
+
+QString Vtl15IaaSettings::dataLayoutVersion() const
+{
+    return kClosedVersion;
+}
+
+QString Vtl15IaaSettings::dcMeasuresVersion() const
+{
+    return kClosedVersion;
+}
+
+QString Vtl15IaaSettings::levelAVersion() const
+{
+    return kClosedVersion;
+}
+
+QString Vtl15IaaSettings::levelBVersion() const
+{
+    return kClosedVersion;
+}
+
+QString Vtl15IaaSettings::supportedVersion() const
+{
+    return kClosedVersion;
+}
+
+Status Vtl15IaaSettings::decodeImage(Vtl15CmsR35MeasurementPoint& record,
+                                     const QByteArray& image) const
+{
+    const Status crc = checkCrc(image);
+    if (crc != Status_Ok)
+        return crc;
+    const QByteArray body = image.left(image.size() - kCrcBytes);
+
+    // Each decoder works on a copy, so a refused layout leaves nothing behind.
+    Vtl15CmsR35MeasurementPoint decoded = record;
+    if (readAsFrame(decoded, body)) {
+        record = decoded;
+        return Status_Ok;
+    }
+    Status status = Status_SizeInvalid;
+    for (const LayoutCodec layout : kLayoutsNewestFirst) {
+        decoded = record;
+        status = layout(&decoded)->deserialize(body);
+        if (status == Status_Ok) {
+            record = decoded;
+            return Status_Ok;
+        }
+    }
+    return status;
+}
+
+QString Vtl15IaaSettings::moduleName() const
+{
+    return QString();
+}
+
+bool Vtl15IaaSettings::isBelow(const QString& firmware, const QString& version)
+{
+    return !Vtl15CmgVersion::isTextAtLeast(firmware, version);
+}
+
+void Vtl15IaaSettings::applyGeneralGates(Vtl15CpsGeneral& general, const QString& firmware) const
+{
+    if (isBelow(firmware, controlSignalsVersion())) {
+        general.setControlSignalUR1Enabled(false);
+        general.setControlSignalUR2Enabled(false);
+    }
+    if (isBelow(firmware, dataLayoutVersion()))
+        general.setDataLayoutFlag(false);
+    general.setFirmwareLevelA(!isBelow(firmware, levelAVersion()));
+    general.setFirmwareLevelB(!isBelow(firmware, levelBVersion()));
+}
+
+void Vtl15IaaSettings::applyAggregateGates(Vtl15CpsAggregate& aggregate,
+                                           const QString& firmware) const
+{
+    if (isBelow(firmware, controlSignalsVersion()))
+        uncheckAggregates(aggregate, kControlSignalAggregates);
+    if (isBelow(firmware, dcMeasuresVersion()))
+        uncheckAggregates(aggregate, kDcMeasures);
+}
+
+void Vtl15IaaSettings::applyEventGates(Vtl15CpsEvent& event, const QString& firmware) const
+{
+    if (isBelow(firmware, controlSignalsVersion()))
+        uncheckEvents(event, kControlSignalEvents);
+    if (isBelow(firmware, dcMeasuresVersion()))
+        uncheckEvents(event, kDcMeasures);
+}
+
+} // namespace Vtl15
