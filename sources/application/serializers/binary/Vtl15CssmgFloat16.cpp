@@ -10,7 +10,8 @@
 
 namespace Vtl15 {
 
-Vtl15CssmgFloat16::Vtl15CssmgFloat16(float* value, int factor) : m_value(value), m_factor(factor)
+Vtl15CssmgFloat16::Vtl15CssmgFloat16(float* value, int factor, Rounding rounding)
+    : m_value(value), m_factor(factor), m_rounding(rounding)
 { }
 
 Vtl15CssmgFloat16::~Vtl15CssmgFloat16() = default;
@@ -21,9 +22,17 @@ Status Vtl15CssmgFloat16::serialize(QByteArray& output)
         qWarning() << "invalid argument";
         return Status_ArgumentInvalid;
     }
-    // Computed in double so that 1.5f * 10 is exactly 15 and not one step below it.
-    const double product = static_cast<double>(*m_value) * m_factor;
-    const double scaled = product >= 0.0 ? std::trunc(product) : roundHalfAway(product);
+    double scaled = 0.0;
+    if (m_rounding == Rounding_Nearest) {
+        // The product is rounded to single precision first, so that 0.45f * 10 is 4.5 and gives 5
+        // rather than 4.
+        const float product = *m_value * static_cast<float>(m_factor);
+        scaled = static_cast<double>(roundHalfAway(product));
+    } else {
+        // Computed in double so that 1.5f * 10 is exactly 15 and not one step below it.
+        const double product = static_cast<double>(*m_value) * m_factor;
+        scaled = product >= 0.0 ? std::trunc(product) : roundHalfAway(product);
+    }
     // Converting a NaN or an out-of-range double to an integer is undefined; such a value has no
     // 16-bit form and is refused instead of being written as an arbitrary number.
     if (!std::isfinite(scaled) || scaled < std::numeric_limits<qint16>::min()

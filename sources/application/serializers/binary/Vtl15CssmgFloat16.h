@@ -5,18 +5,28 @@
 namespace Vtl15 {
 
 // Codec of one float as a signed 16-bit little-endian integer holding the value times a fixed
-// scale factor (the R35 point images use 10: 230.0 is stored as 2300).
+// scale factor (the R35 and R26 images use 10: 230.0 is stored as 2300).
 class Vtl15CssmgFloat16 final : public Vtl15IssSerializer
 {
 public:
     static constexpr int kSizeBytes = 2;
 
+    // How the scaled product becomes an integer. The codes never change.
+    enum Rounding : int {
+        // The R35 images: a product of 0 or more is truncated toward zero, a negative one rounded
+        // with halves away from zero; the product is taken in double precision.
+        Rounding_TruncatePositive = 0,
+        // The R26 images: the single-precision product is rounded to the nearest integer, halves
+        // away from zero for both signs (12.5 gives 13, -12.5 gives -13).
+        Rounding_Nearest = 1
+    };
+
     // value must outlive the codec; factor must not be 0.
-    Vtl15CssmgFloat16(float* value, int factor);
+    Vtl15CssmgFloat16(float* value, int factor, Rounding rounding = Rounding_TruncatePositive);
     ~Vtl15CssmgFloat16() override;
 
-    // A product of 0 or more is truncated toward zero, a negative one rounded with halves away
-    // from zero. A NaN, or a product outside the 16-bit range, gives Status_ArgumentInvalid.
+    // Rounds as chosen at construction. A NaN, or a product outside the 16-bit range, gives
+    // Status_ArgumentInvalid.
     Status serialize(QByteArray& output) override;
     // Exactly two bytes, else Status_SizeInvalid and the float keeps its value.
     Status deserialize(const QByteArray& input) override;
@@ -24,6 +34,7 @@ public:
 private:
     float* m_value = nullptr;
     int m_factor = 1;
+    Rounding m_rounding = Rounding_TruncatePositive;
 };
 
 } // namespace Vtl15

@@ -1,0 +1,7 @@
+#include "Vtl15CmsR26RegistrationProtection.h"
+
+namespace Vtl15 {
+
+Vtl15CmsR26RegistrationProtection::~Vtl15CmsR26RegistrationProtection() = default;
+
+} // namespace Vtl15

@@ -1,0 +1,69 @@
+#include "R26ImageFields.h"
+
+#include "Vtl15CssmgFloat.h"
+#include "Vtl15CssmgFloat16.h"
+
+#include <QtCore/QtEndian>
+
+namespace Vtl15 {
+
+namespace {
+
+// The bytes of one field, or fewer when the image ends before it (the field codecs refuse them).
+QByteArray fieldBytes(const QByteArray& image, int offset, int sizeBytes)
+{
+    if (offset < 0 || offset > image.size())
+        return QByteArray();
+    return image.mid(offset, sizeBytes);
+}
+
+} // namespace
+
+// The field codecs are written into a buffer of their own and appended from there, so these
+// helpers do not depend on whether a codec appends to its output or replaces it.
+void appendR26Float(QByteArray& image, float value)
+{
+    QByteArray field;
+    if (Vtl15CssmgFloat(&value).serialize(field) == Status_Ok)
+        image.append(field);
+}
+
+Status appendR26Float16(QByteArray& image, float value)
+{
+    QByteArray field;
+    const Status status =
+        Vtl15CssmgFloat16(&value, kR26Float16Scale, Vtl15CssmgFloat16::Rounding_Nearest)
+            .serialize(field);
+    if (status == Status_Ok)
+        image.append(field);
+    return status;
+}
+
+void appendR26Word(QByteArray& image, quint16 value)
+{
+    uchar bytes[kR26WordSizeBytes];
+    qToLittleEndian(value, bytes);
+    image.append(reinterpret_cast<const char*>(bytes), kR26WordSizeBytes);
+}
+
+Status readR26Float(const QByteArray& image, int offset, float& value)
+{
+    return Vtl15CssmgFloat(&value).deserialize(fieldBytes(image, offset, kR26FloatSizeBytes));
+}
+
+Status readR26Float16(const QByteArray& image, int offset, float& value)
+{
+    return Vtl15CssmgFloat16(&value, kR26Float16Scale, Vtl15CssmgFloat16::Rounding_Nearest)
+        .deserialize(fieldBytes(image, offset, kR26Float16SizeBytes));
+}
+
+Status readR26Word(const QByteArray& image, int offset, quint16& value)
+{
+    const QByteArray bytes = fieldBytes(image, offset, kR26WordSizeBytes);
+    if (bytes.size() != kR26WordSizeBytes)
+        return Status_SizeInvalid;
+    value = qFromLittleEndian<quint16>(bytes.constData());
+    return Status_Ok;
+}
+
+} // namespace Vtl15

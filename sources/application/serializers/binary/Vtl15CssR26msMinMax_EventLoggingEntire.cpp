@@ -1,0 +1,42 @@
+#include "Vtl15CssR26msMinMax_EventLoggingEntire.h"
+
+#include "R26MinMaxImages.h"
+#include "Vtl15CmsR26MinMax.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+namespace {
+constexpr R26MinMaxLayout kLayout { R26GroupVariant::EventLogging, false,
+                                    R26MinimumOnRead::AsRead };
+static_assert(r26MinMaxSizeBytes(kLayout) == Vtl15CssR26msMinMax_EventLoggingEntire::kSizeBytes,
+              "layout size");
+} // namespace
+
+Vtl15CssR26msMinMax_EventLoggingEntire::Vtl15CssR26msMinMax_EventLoggingEntire(
+    Vtl15CmsR26MinMax* record)
+    : m_record(record)
+{ }
+
+Vtl15CssR26msMinMax_EventLoggingEntire::~Vtl15CssR26msMinMax_EventLoggingEntire() = default;
+
+Status Vtl15CssR26msMinMax_EventLoggingEntire::serialize(QByteArray& output)
+{
+    if (m_record == nullptr) {
+        qWarning() << "null pointer";
+        return Status_ArgumentInvalid;
+    }
+    return writeR26MinMax(kLayout, *m_record, output);
+}
+
+Status Vtl15CssR26msMinMax_EventLoggingEntire::deserialize(const QByteArray& input)
+{
+    if (m_record == nullptr) {
+        qWarning() << "null pointer";
+        return Status_ArgumentInvalid;
+    }
+    return readR26MinMax(kLayout, input, *m_record);
+}
+
+} // namespace Vtl15

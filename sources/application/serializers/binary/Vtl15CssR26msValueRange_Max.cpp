@@ -1,0 +1,44 @@
+#include "Vtl15CssR26msValueRange_Max.h"
+
+#include "R26ImageFields.h"
+#include "Vtl15CmsR26ValueRange.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+Vtl15CssR26msValueRange_Max::Vtl15CssR26msValueRange_Max(Vtl15CmsR26ValueRange* record)
+    : m_record(record)
+{ }
+
+Vtl15CssR26msValueRange_Max::~Vtl15CssR26msValueRange_Max() = default;
+
+Status Vtl15CssR26msValueRange_Max::serialize(QByteArray& output)
+{
+    if (m_record == nullptr) {
+        qWarning() << "null pointer";
+        return Status_ArgumentInvalid;
+    }
+    QByteArray image;
+    appendR26Float(image, m_record->maximum());
+    output = image;
+    return Status_Ok;
+}
+
+Status Vtl15CssR26msValueRange_Max::deserialize(const QByteArray& input)
+{
+    if (input.size() != kSizeBytes)
+        return Status_SizeInvalid;
+    if (m_record == nullptr) {
+        qWarning() << "null pointer";
+        return Status_ArgumentInvalid;
+    }
+    float maximum = 0.0f;
+    const Status status = readR26Float(input, 0, maximum);
+    if (status != Status_Ok)
+        return status;
+    m_record->setMaximum(maximum);
+    return Status_Ok;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,146 @@
+#include "VtlTest.h"
+
+#include "Vtl15CmsR26Analyzer.h"
+
+using namespace Vtl15;
+
+class TstVtl15CmsR26Analyzer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newAnalyzerHasDefaultPoints()
+    {
+        const Vtl15CmsR26Analyzer analyzer;
+        for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all()) {
+            const Vtl15CmsR26MeasurementPoint& point = analyzer.point(number);
+            QCOMPARE(point.name(), QStringLiteral("Point %1").arg(number.number()));
+            QCOMPARE(point.nominalVoltage(), 230.0f);
+            QCOMPARE(point.averagingTime(), Averaging_10s);
+            QCOMPARE(point.voltageTransducer(Wire_L1), qMakePair(100.0f, 100.0f));
+            QCOMPARE(point.currentTransducer(Wire_N), qMakePair(1.0f, 1.0f));
+            QCOMPARE(analyzer.memoryAllocation().share(number), 25.0f);
+        }
+        QVERIFY(analyzer.memoryAllocation().isValid());
+        QCOMPARE(analyzer.diskGeometry().blockSize(), quint32(4096));
+        QCOMPARE(analyzer.registrationEnable().action(), 0);
+        QCOMPARE(analyzer.registrationProtection().analyzerCode().code(), quint16(0));
+    }
+
+    void setPointReplacesOnlyThatPoint()
+    {
+        Vtl15CmsR26Analyzer analyzer;
+        Vtl15CmsR26MeasurementPoint point;
+        point.setName(QStringLiteral("Substation"));
+        analyzer.setPoint(Vtl15CmgMeasurementPointNumber(2), point);
+        QCOMPARE(analyzer.point(Vtl15CmgMeasurementPointNumber(2)).name(), QStringLiteral("Substation"));
+        QCOMPARE(analyzer.point(Vtl15CmgMeasurementPointNumber(1)).name(), QStringLiteral("Point 2"));
+
+        const Vtl15CmgMeasurementPointNumber none = Vtl15CmgMeasurementPointNumber::fromNumber(0);
+        QTest::ignoreMessage(QtWarningMsg, "bad argument, point: -1");
+        analyzer.setPoint(none, point);
+        QCOMPARE(analyzer.point(Vtl15CmgMeasurementPointNumber(0)).name(), QStringLiteral("Point 1"));
+    }
+
+    void memoryAllocationAddsUpToExactlyHundred_data()
+    {
+        QTest::addColumn<QVector<float>>("shares");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("quarters") << QVector<float>({ 25.0f, 25.0f, 25.0f, 25.0f }) << true;
+        QTest::newRow("rising") << QVector<float>({ 10.0f, 20.0f, 30.0f, 40.0f }) << true;
+        QTest::newRow("all on one") << QVector<float>({ 100.0f, 0.0f, 0.0f, 0.0f }) << true;
+        QTest::newRow("a little over") << QVector<float>({ 25.0f, 25.0f, 25.0f, 25.1f }) << false;
+        QTest::newRow("under") << QVector<float>({ 25.0f, 25.0f, 25.0f, 0.0f }) << false;
+    }
+
+    void memoryAllocationAddsUpToExactlyHundred()
+    {
+        QFETCH(QVector<float>, shares);
+        QFETCH(bool, valid);
+        Vtl15CmsR26MemoryAllocation allocation;
+        QVERIFY(allocation.setShares(shares));
+        if (!valid)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^Memory allocation of .* does not add up to "
+                                                    "100%%$"));
+        QCOMPARE(allocation.isValid(), valid);
+    }
+
+    void memoryAllocationRefusesOtherSizes()
+    {
+        Vtl15CmsR26MemoryAllocation allocation;
+        QTest::ignoreMessage(QtWarningMsg, "Invalid size");
+        QVERIFY(!allocation.setShares(QVector<float>(5, 20.0f)));
+        QCOMPARE(allocation.shares(), QVector<float>(4, 25.0f));
+        QCOMPARE(allocation.share(Vtl15CmgMeasurementPointNumber::fromNumber(9)), 0.0f);
+        allocation.setShares({ 1.0f, 2.0f, 3.0f, 4.0f });
+        allocation.resetShares();
+        QCOMPARE(allocation.shares(), QVector<float>(4, 25.0f));
+    }
+
+    void allocationsMustFitTheDisk()
+    {
+        Vtl15CmsR26DiskGeometry geometry;
+        geometry.setDiskSize(1000);
+        QVERIFY(geometry.setAllocations({ 100, 200, 300, 400 }));
+        QCOMPARE(geometry.allocation(Vtl15CmgMeasurementPointNumber(3)), 400);
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Allocation exceeds disk size. A: 1001 E<= 1000");
+        QTest::ignoreMessage(QtWarningMsg, "Invalid argument");
+        QVERIFY(!geometry.setAllocations({ 101, 200, 300, 400 }));
+        QCOMPARE(geometry.allocations(), QVector<qint32>({ 100, 200, 300, 400 }));
+
+        // A negative entry is a huge unsigned one, not a way to make room.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Allocation exceeds disk size\\."));
+        QVERIFY(!geometry.checkAllocations({ -1, 0, 0, 0 }));
+
+        QTest::ignoreMessage(QtWarningMsg, "Invalid argument size. A: 3 E: 4");
+        QVERIFY(!geometry.checkAllocations({ 1, 2, 3 }));
+    }
+
+    void usagesAboveAllocationAreReportedAndKept()
+    {
+        Vtl15CmsR26DiskGeometry geometry;
+        geometry.setDiskSize(1000);
+        QVERIFY(geometry.setAllocations({ 100, 0, 300, 400 }));
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Point 0 Usage exceeds allocation size. A: 150 E<= 100");
+        // Point 2 has no allocation and is never reported.
+        QVERIFY(geometry.setUsages({ 150, 999, 300, 10 }));
+        QCOMPARE(geometry.usages(), QVector<qint32>({ 150, 999, 300, 10 }));
+        QCOMPARE(geometry.usage(Vtl15CmgMeasurementPointNumber(1)), 999);
+
+        QTest::ignoreMessage(QtWarningMsg, "Invalid argument size. A: 5 E: 4");
+        QTest::ignoreMessage(QtWarningMsg, "Invalid argument");
+        QVERIFY(!geometry.setUsages({ 1, 2, 3, 4, 5 }));
+    }
+
+    void registrationActionIsZeroToThree_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("0") << 0 << true;
+        QTest::newRow("2") << 2 << true;
+        QTest::newRow("3") << 3 << true;
+        QTest::newRow("4") << 4 << false;
+        QTest::newRow("-1") << -1 << false;
+    }
+
+    void registrationActionIsZeroToThree()
+    {
+        QFETCH(int, action);
+        QFETCH(bool, stored);
+        Vtl15CmsR26RegistrationEnable enable;
+        enable.setAction(1);
+        if (!stored)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("value not handled in switch: %1")
+                                                .arg(action)));
+        QCOMPARE(enable.setAction(action), stored);
+        QCOMPARE(enable.action(), stored ? action : 1);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CmsR26Analyzer)
+#include "tst_vtl15cmsr26analyzer.moc"

@@ -1,0 +1,374 @@
+// ctest-variants: dst de_DE
+#include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15CmsR26MeasurementPoint.h"
+#include "Vtl15CmsR26MeasurementPointNumbered.h"
+#include "Vtl15CmsR26MinMax.h"
+#include "Vtl15CmsR26ValueRange.h"
+#include "Vtl15CmsTimeInterval.h"
+#include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
+#include "Vtl15CssR26msMeasurementPoint_Entire.h"
+#include "VtlTest.h"
+
+using namespace Vtl15;
+
+namespace {
+
+using Point = Vtl15CmsR26MeasurementPoint;
+
+Point defaultPoint(int index = 0)
+{
+    Point point;
+    point.setDefaults(Vtl15CmgMeasurementPointNumber(index));
+    return point;
+}
+
+QByteArray imageOf(Point point)
+{
+    QByteArray image;
+    if (Vtl15CssR26msMeasurementPoint_Entire(&point).serialize(image) != Status_Ok)
+        return QByteArray();
+    return image;
+}
+
+// A point that differs from the defaults in many members, so that a round trip shows each one.
+Point busyPoint()
+{
+    Point point = defaultPoint(2);
+    point.setName("Substation West");
+    point.setNominalVoltage(400.0f);
+    point.setNominalFrequency(Frequency_60Hz);
+    point.setMainsType(Mains_Wye);
+    point.setClamp(Wire_L2, Clamps_K45);
+    point.setClamp(Wire_N, Clamps_None);
+    point.setVoltageTransducer(Wire_L3, 20000.0f, 100.0f);
+    point.setCurrentTransducer(Wire_N, 500.0f, 5.0f);
+    point.setScaleFactors({ 1.5f, 0.25f });
+    point.setAveragingTime(Averaging_120min);
+    point.setBorderAvgVoltageTime(Averaging_5s);
+    point.setBorderAvgCurrentTime(Averaging_Period);
+    point.setUvHysteresis(2.5f);
+    point.setEventsHysteresis(-0.5f);
+    point.setStartMode(StartMode_AccordingTime);
+    Vtl15CmtDateTime start;
+    start.setDateTime(2024, 5, 17, 8, 0, 0);
+    Vtl15CmtDateTime end;
+    end.setDateTime(2024, 6, 17, 8, 0, 0);
+    point.setRegistrationPeriod(RegistrationPeriod_3, Vtl15CmsTimeInterval(start, end, true, true));
+    point.setNpeAgregation(true);
+    point.setVoltageInterphaseAgregation(true);
+    point.setPassivePowerCalculationMode(0);
+    point.setThdCalculationRange40(1);
+    Vtl15CmsR26MinMax pst = point.parameterMinMax(Point::ParameterType_FlickerPst);
+    pst.setRange(Vtl15CmsR26ValueRange(0.0f, 1.25f));
+    Vtl15CmsR26Group group = pst.group();
+    group.setAverages(Vtl15CmsR26Averages(true, true, false, false));
+    group.setLoggingEnabled(false);
+    pst.setGroup(group);
+    point.setParameterMinMax(Point::ParameterType_FlickerPst, pst);
+    Vtl15CmsR26Group angles;
+    angles.setAverages(Vtl15CmsR26Averages(false, false, true, true));
+    point.setHarmonicsGroup(Point::HarmonicsGroup_Angles, angles);
+    return point;
+}
+
+} // namespace
+
+class TstR26PointImage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultPointLayout()
+    {
+        const QByteArray image = imageOf(defaultPoint());
+        QCOMPARE(image.size(), 987);
+        QCOMPARE(image.left(32), QByteArray("Point 1") + QByteArray(25, '\0'));
+        QCOMPARE(image.mid(32, 4).toHex(), QByteArray("00006643"));
+        QCOMPARE(int(image.at(36)), 0);
+        QCOMPARE(int(image.at(37)), 1);
+        QCOMPARE(image.mid(38, 4).toHex(), QByteArray("01010101"));
+        // Voltage transducer L1 (100, 100), scale factors (1, 1).
+        QCOMPARE(image.mid(42, 8).toHex(), QByteArray("0000c8420000c842"));
+        QCOMPARE(image.mid(106, 8).toHex(), QByteArray("0000803f0000803f"));
+        QCOMPARE(int(image.at(114)), 7);
+        // Hysteresis 1.5 as 15; period 1 from 2009-01-01 with both boundaries disabled.
+        QCOMPARE(image.mid(117, 4).toHex(), QByteArray("0f000f00"));
+        QCOMPARE(image.mid(122, 14).toHex(), QByteArray("d9870101000000d9870101000000"));
+        // Flags: IEEE 1459 only.
+        QCOMPARE(int(image.at(178)), 0x08);
+        // EN 50160 starts with tolerance 0 (99.5, 1.0, -1.0).
+        QCOMPARE(image.mid(179, 6).toHex(), QByteArray("e3030a00f6ff"));
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<Point>("point");
+        QTest::newRow("defaults") << defaultPoint();
+        QTest::newRow("busy") << busyPoint();
+    }
+    void roundTrip()
+    {
+        QFETCH(Point, point);
+        const QByteArray image = imageOf(point);
+        QCOMPARE(image.size(), 987);
+        Point read;
+        QCOMPARE(Vtl15CssR26msMeasurementPoint_Entire(&read).deserialize(image), Status_Ok);
+        QCOMPARE(read, point);
+        QCOMPARE(imageOf(read), image);
+    }
+
+    void wrongSizeChangesNothing_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("986") << 986;
+        QTest::newRow("988") << 988;
+        QTest::newRow("empty") << 0;
+    }
+    void wrongSizeChangesNothing()
+    {
+        QFETCH(int, size);
+        const QByteArray image = (imageOf(defaultPoint(1)) + QByteArray(1, '\0')).left(size);
+        Point point = busyPoint();
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QString("invalid size: %1 expected 987").arg(size)));
+        QCOMPARE(Vtl15CssR26msMeasurementPoint_Entire(&point).deserialize(image),
+                 Status_SizeInvalid);
+        QCOMPARE(point, busyPoint());
+    }
+
+    // A refused code byte fails the read, and the record keeps all its old values: the name and
+    // the nominal voltage read before the code are not half-stored.
+    void refusedCodeByteChangesNothing_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("frequency 2") << 36 << 2 << "invalid frequency value: 2";
+        QTest::newRow("mains 0") << 37 << 0 << "invalid mains value: 0";
+        QTest::newRow("mains 6") << 37 << 6 << "invalid mains value: 6";
+        QTest::newRow("clamp L3 6") << 40 << 6 << "invalid clamps value: 6";
+        QTest::newRow("averaging 0") << 114 << 0 << "invalid averaging time value: 0";
+        QTest::newRow("averaging 18") << 114 << 18 << "invalid averaging time value: 18";
+        QTest::newRow("voltage border 7")
+            << 115 << 7 << "invalid voltage border averaging time value: 7";
+        QTest::newRow("current border 0")
+            << 116 << 0 << "invalid current border averaging time value: 0";
+        QTest::newRow("start mode 0") << 121 << 0 << "invalid start mode value: 0";
+        QTest::newRow("start mode 4") << 121 << 4 << "invalid start mode value: 4";
+    }
+    void refusedCodeByteChangesNothing()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, byte);
+        QFETCH(QString, warning);
+        QByteArray image = imageOf(defaultPoint(3));
+        image[offset] = char(byte);
+        Point point = busyPoint();
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        QCOMPARE(Vtl15CssR26msMeasurementPoint_Entire(&point).deserialize(image),
+                 Status_ArgumentInvalid);
+        QCOMPARE(point, busyPoint());
+    }
+
+    void refusedCodeIsNotWritten_data()
+    {
+        QTest::addColumn<int>("member");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("frequency") << 0 << "invalid frequency: 2";
+        QTest::newRow("mains") << 1 << "invalid mains: 6";
+        QTest::newRow("clamps") << 2 << "invalid clamps: 16";
+        QTest::newRow("averaging") << 3 << "invalid averaging time: 18";
+        QTest::newRow("voltage border") << 4 << "invalid voltage border averaging time: 7";
+        QTest::newRow("current border") << 5 << "invalid current border averaging time: 0";
+        QTest::newRow("start mode") << 6 << "invalid start mode: 4";
+    }
+    void refusedCodeIsNotWritten()
+    {
+        QFETCH(int, member);
+        QFETCH(QString, warning);
+        Point point = defaultPoint();
+        switch (member) {
+        case 0: point.setNominalFrequency(Frequency_DC); break;
+        case 1: point.setMainsType(Mains_DeltaAron); break;
+        case 2: point.setClamp(Wire_N, Clamps_Auto); break;
+        case 3: point.setAveragingTime(Averaging_Pqa10min); break;
+        case 4: point.setBorderAvgVoltageTime(Averaging_10s); break;
+        case 5: point.setBorderAvgCurrentTime(Averaging(0)); break;
+        default: point.setStartMode(StartMode_Inrush); break;
+        }
+        QByteArray out("keep");
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        QCOMPARE(Vtl15CssR26msMeasurementPoint_Entire(&point).serialize(out),
+                 Status_ArgumentInvalid);
+        QCOMPARE(out, QByteArray("keep"));
+    }
+
+    void unsetRegistrationPeriodIsNotWritten()
+    {
+        Point point = defaultPoint();
+        point.setRegistrationPeriod(RegistrationPeriod_4,
+                                    Vtl15CmsTimeInterval(Vtl15CmtDateTime(), Vtl15CmtDateTime()));
+        QByteArray out("keep");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid date time:"));
+        QCOMPARE(Vtl15CssR26msMeasurementPoint_Entire(&point).serialize(out),
+                 Status_ArgumentInvalid);
+        QCOMPARE(out, QByteArray("keep"));
+    }
+
+    void names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("readBack");
+        QTest::newRow("40 characters cut to 32")
+            << QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd")
+            << QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+        QTest::newRow("exactly 32, no zero byte")
+            << QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345")
+            << QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+        QTest::newRow("tab ends it") << QString("North\tfeeder") << QString("North");
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void names()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, readBack);
+        Point point = defaultPoint();
+        point.setName(name);
+        const QByteArray image = imageOf(point);
+        QCOMPARE(image.size(), 987);
+        QCOMPARE(image.left(32), (name.toLatin1() + QByteArray(32, '\0')).left(32));
+        Point read;
+        QCOMPARE(Vtl15CssR26msMeasurementPoint_Entire(&read).deserialize(image), Status_Ok);
+        QCOMPARE(read.name(), readBack);
+    }
+
+    // Only the codes 1 become set bits; other values read back as 0.
+    void calculationModeBits_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("range40");
+        QTest::addColumn<int>("flags");
+        QTest::newRow("IEEE 1459, THD 40") << 1 << 1 << 0x18;
+        QTest::newRow("Budeanu") << 0 << 0 << 0x00;
+        QTest::newRow("mode 2 is not 1") << 2 << 2 << 0x00;
+    }
+    void calculationModeBits()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, range40);
+        QFETCH(int, flags);
+        Point point = defaultPoint();
+        point.setPassivePowerCalculationMode(mode);
+        point.setThdCalculationRange40(range40);
+        const QByteArray image = imageOf(point);
+        QCOMPARE(int(quint8(image.at(178))), flags);
+        Point read;
+        QCOMPARE(Vtl15CssR26msMeasurementPoint_Entire(&read).deserialize(image), Status_Ok);
+        QCOMPARE(read.passivePowerCalculationMode(), mode == 1 ? 1 : 0);
+        QCOMPARE(read.thdCalculationRange40(), range40 == 1 ? 1 : 0);
+    }
+
+    void en50160FlagForcesTenMinutes()
+    {
+        Point point = defaultPoint();
+        point.setEn50160Enabled(true);
+        const QByteArray image = imageOf(point);
+        QCOMPARE(int(image.at(114)), 7);
+        Point read;
+        QCOMPARE(Vtl15CssR26msMeasurementPoint_Entire(&read).deserialize(image), Status_Ok);
+        QVERIFY(read.en50160Enabled());
+        QCOMPARE(int(read.averagingTime()), 13);
+        // The groups come from the image, not from the preset.
+        QCOMPARE(read.voltage().group(), point.voltage().group());
+    }
+
+    void maximumOnlySlots()
+    {
+        Point point = defaultPoint();
+        Vtl15CmsR26MinMax apparent = point.energyMinMax(Point::EnergyType_Apparent);
+        apparent.setRange(Vtl15CmsR26ValueRange(0.0f, 500.0f));
+        point.setEnergyMinMax(Point::EnergyType_Apparent, apparent);
+        Vtl15CmsR26MinMax dc = point.parameterMinMax(Point::ParameterType_VoltageDc);
+        dc.setRange(Vtl15CmsR26ValueRange(-3.0f, 4.0f));
+        point.setParameterMinMax(Point::ParameterType_VoltageDc, dc);
+        Point read;
+        QCOMPARE(Vtl15CssR26msMeasurementPoint_Entire(&read).deserialize(imageOf(point)),
+                 Status_Ok);
+        QCOMPARE(read.energyMinMax(Point::EnergyType_Apparent).range(),
+                 Vtl15CmsR26ValueRange(500.0f, 500.0f));
+        QCOMPARE(read.parameterMinMax(Point::ParameterType_VoltageDc).range(),
+                 Vtl15CmsR26ValueRange(0.0f, 4.0f));
+    }
+
+    void numberedRoundTrip()
+    {
+        Vtl15CmsR26MeasurementPointNumbered numbered;
+        numbered.setPointNumber(Vtl15CmgMeasurementPointNumber(3));
+        numbered.setMeasurementPoint(busyPoint());
+        QByteArray image;
+        QCOMPARE(Vtl15CssR26msMeasurementPointNumbered_Entire(&numbered).serialize(image),
+                 Status_Ok);
+        QCOMPARE(image.size(), 988);
+        QCOMPARE(int(image.at(0)), 4);
+        QCOMPARE(image.mid(1), imageOf(busyPoint()));
+
+        Vtl15CmsR26MeasurementPointNumbered read;
+        QCOMPARE(Vtl15CssR26msMeasurementPointNumbered_Entire(&read).deserialize(image), Status_Ok);
+        QCOMPARE(read, numbered);
+        QCOMPARE(read.pointNumber().number(), 4);
+    }
+
+    void numberedWrongSizeIsRefused()
+    {
+        Vtl15CmsR26MeasurementPointNumbered numbered;
+        QTest::ignoreMessage(QtWarningMsg, "invalid size: 987 expected 988");
+        QCOMPARE(Vtl15CssR26msMeasurementPointNumbered_Entire(&numbered)
+                     .deserialize(imageOf(defaultPoint())),
+                 Status_SizeInvalid);
+        QCOMPARE(numbered, Vtl15CmsR26MeasurementPointNumbered());
+    }
+
+    // Neither the point number nor the point changes when any part is refused.
+    void numberedRefusalChangesNothing_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("number 0") << 0 << 0 << "invalid point number value: 0";
+        QTest::newRow("number 5") << 0 << 5 << "invalid point number value: 5";
+        QTest::newRow("valid number, refused mains")
+            << 38 << 9 << "invalid mains value: 9";
+    }
+    void numberedRefusalChangesNothing()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, byte);
+        QFETCH(QString, warning);
+        QByteArray image = QByteArray(1, '\2') + imageOf(defaultPoint(1));
+        image[offset] = char(byte);
+        Vtl15CmsR26MeasurementPointNumbered numbered;
+        numbered.setPointNumber(Vtl15CmgMeasurementPointNumber(3));
+        numbered.setMeasurementPoint(busyPoint());
+        const Vtl15CmsR26MeasurementPointNumbered before = numbered;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        QCOMPARE(Vtl15CssR26msMeasurementPointNumbered_Entire(&numbered).deserialize(image),
+                 Status_ArgumentInvalid);
+        QCOMPARE(numbered, before);
+        QCOMPARE(numbered.pointNumber().index(), 3);
+    }
+
+    void numberedInvalidIndexIsNotWritten()
+    {
+        Vtl15CmsR26MeasurementPointNumbered numbered;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("."));
+        numbered.setPointNumber(Vtl15CmgMeasurementPointNumber(4));
+        QByteArray out("keep");
+        QTest::ignoreMessage(QtWarningMsg, "invalid point number: -1");
+        QCOMPARE(Vtl15CssR26msMeasurementPointNumbered_Entire(&numbered).serialize(out),
+                 Status_ArgumentInvalid);
+        QCOMPARE(out, QByteArray("keep"));
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstR26PointImage)
+#include "tst_r26pointimage.moc"
