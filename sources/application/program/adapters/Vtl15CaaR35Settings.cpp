@@ -1,0 +1,112 @@
+#include "Vtl15CaaR35Settings.h"
+
+#include "Vtl15CasR35Aggregate.h"
+#include "Vtl15CasR35Event.h"
+#include "Vtl15CasR35General.h"
+#include "Vtl15CasR35MeasurementPoint.h"
+
+#include "OqtMeterRecordingConfiguration.h"
+#include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15CpsAggregate.h"
+#include "Vtl15CpsEvent.h"
+#include "Vtl15CpsGeneral.h"
+#include "Vtl15CpsMeasurementPoint.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+Vtl15CaaR35Settings::Vtl15CaaR35Settings(const Vtl15IasAnalyzerLookup* lookup)
+    : m_lookup(lookup)
+{
+}
+
+Vtl15CaaR35Settings::~Vtl15CaaR35Settings() = default;
+
+QString Vtl15CaaR35Settings::controlSignalsVersion() const
+{
+    return QStringLiteral("1.08");
+}
+
+QString Vtl15CaaR35Settings::dataLayoutVersion() const
+{
+    return QStringLiteral("1.10");
+}
+
+QString Vtl15CaaR35Settings::dcMeasuresVersion() const
+{
+    return QStringLiteral("0.00");
+}
+
+QString Vtl15CaaR35Settings::levelAVersion() const
+{
+    return QStringLiteral("1.12");
+}
+
+QString Vtl15CaaR35Settings::levelBVersion() const
+{
+    return QStringLiteral("1.17");
+}
+
+QString Vtl15CaaR35Settings::supportedVersion() const
+{
+    return levelBVersion();
+}
+
+Status Vtl15CaaR35Settings::checkCrc(const QByteArray& image) const
+{
+    if (Vtl15CmgR35CrcCalculator().verifyTrailing(image))
+        return Status_Ok;
+    qWarning() << "invalid CRC";
+    return Status_CrcInvalid;
+}
+
+QString Vtl15CaaR35Settings::moduleName() const
+{
+    return Vtl15CasR35General::defaultModuleName();
+}
+
+Status Vtl15CaaR35Settings::convertGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
+                                           const QString& firmware) const
+{
+    Vtl15CmsR35MeasurementPoint record;
+    const Status status = decodeImage(record, image);
+    if (status != Status_Ok)
+        return status;
+    return Vtl15CasR35General(moduleName(), m_lookup)
+        .read(general, record.pointConfiguration(), firmware);
+}
+
+Status Vtl15CaaR35Settings::convertAggregate(Vtl15CpsAggregate& aggregate,
+                                             const QByteArray& image) const
+{
+    Vtl15CmsR35MeasurementPoint record;
+    const Status status = decodeImage(record, image);
+    if (status == Status_Ok)
+        Vtl15CasR35Aggregate().read(aggregate, record.pointConfiguration());
+    return status;
+}
+
+Status Vtl15CaaR35Settings::convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const
+{
+    Vtl15CmsR35MeasurementPoint record;
+    const Status status = decodeImage(record, image);
+    if (status != Status_Ok)
+        return status;
+    return Vtl15CasR35Event().read(event, record.pointConfiguration());
+}
+
+Status Vtl15CaaR35Settings::convertMeasurementPoint(Vtl15CpsMeasurementPoint& point,
+                                                    const QByteArray& image,
+                                                    const QString& firmware) const
+{
+    Vtl15CmsR35MeasurementPoint record;
+    const Status status = decodeImage(record, image);
+    if (status != Status_Ok)
+        return status;
+    return Vtl15CasR35MeasurementPoint(moduleName(), m_lookup)
+        .read(point, record.pointConfiguration(), firmware);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Vtl15 {
+
+class OqtMeterRecordingConfiguration;
+class Vtl15CpsOscillogramOverridable;
+
+// Moves the waveform-logging choices of a measurement point (with the averages, with events) to
+// and from the waveform flags of the R35 point record's measurement groups. Stateless; a group
+// that is missing or of another class is skipped silently, so neither direction reports a status.
+class Vtl15CasR35Oscillogram
+{
+public:
+    Vtl15CasR35Oscillogram() = default;
+    virtual ~Vtl15CasR35Oscillogram() = default;
+
+    virtual void write(OqtMeterRecordingConfiguration& record,
+                       const Vtl15CpsOscillogramOverridable& section) const;
+    virtual void read(Vtl15CpsOscillogramOverridable& section,
+                      const OqtMeterRecordingConfiguration& record) const;
+};
+
+} // namespace Vtl15

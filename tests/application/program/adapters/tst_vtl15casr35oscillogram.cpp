@@ -1,0 +1,143 @@
+#include "VtlTest.h"
+
+#include "../settings/FakeRecordingAnalyzer.h"
+#include "FakeAnalyzerLookup.h"
+
+#include "OqtMeterRecordingConfiguration.h"
+#include "Vtl15CasR35Oscillogram.h"
+#include "Vtl15CpsEvent.h"
+#include "Vtl15CpsGeneral.h"
+#include "Vtl15CpsOscillogram.h"
+
+
+using namespace Vtl15;
+
+namespace {
+
+using Osc = Vtl15CpsOscillogramOverridable;
+using C = Vtl15CmsR35Consts;
+
+constexpr int kPeriodic = Osc::OscillogramSource_Periodic;
+constexpr int kEvent = Osc::OscillogramSource_Event;
+const QList<int> kMappedGroups{C::GroupId_0_Voltage, C::GroupId_1_Current, C::GroupId_37_RVC,
+                               C::GroupId_49_Waveshape, C::GroupId_50_PhaseJump};
+const QList<int> kMeasures{0, 1, 37, 49, 50};
+
+// A point's general, event and waveform sections, with every waveform choice available.
+struct Sections {
+    Vtl15CpsGeneral general;
+    Vtl15CpsEvent events{&general};
+    Vtl15CpsOscillogram oscillogram{&general, &events};
+
+    Sections(FakeRecordingAnalyzer& analyzer, bool eventsOn)
+    {
+        general.setAnalyzer(&analyzer);
+        general.setAveragingTime(12);
+        general.setClampsType(1);
+        oscillogram.setRecordingCapabilities(&analyzer);
+        for (int measure : kMeasures)
+            events.setEventChecked(measure, eventsOn);
+    }
+};
+
+} // namespace
+
+class TstVtl15CasR35Oscillogram : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeRecordingAnalyzer m_analyzer;
+
+private slots:
+    void mapsOneChoiceToOneFlag_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("group");
+        QTest::newRow("voltage with averages") << kPeriodic << 0 << int(C::GroupId_0_Voltage);
+        QTest::newRow("voltage with events") << kEvent << 0 << int(C::GroupId_0_Voltage);
+        QTest::newRow("current with averages") << kPeriodic << 1 << int(C::GroupId_1_Current);
+        QTest::newRow("current with events") << kEvent << 1 << int(C::GroupId_1_Current);
+        QTest::newRow("RVC with events") << kEvent << 37 << int(C::GroupId_37_RVC);
+        QTest::newRow("wave shape with events") << kEvent << 49 << int(C::GroupId_49_Waveshape);
+        QTest::newRow("phase jump with events") << kEvent << 50 << int(C::GroupId_50_PhaseJump);
+    }
+
+    // One choice sets exactly one flag of one group, and reads back as that one choice.
+    void mapsOneChoiceToOneFlag()
+    {
+        QFETCH(int, source);
+        QFETCH(int, measure);
+        QFETCH(int, group);
+        Sections sections(m_analyzer, true);
+        sections.oscillogram.setChecked(source, measure, true);
+        QVERIFY(sections.oscillogram.isChecked(source, measure));
+
+        OqtMeterRecordingConfiguration record;
+        Vtl15CasR35Oscillogram().write(record, sections.oscillogram);
+        for (int id : kMappedGroups) {
+            const Vtl15CmsR35ParameterConfig& config = record.groups().group(id)->parameterConfig();
+            QCOMPARE(config.logAverageWaveforms(), id == group && source == kPeriodic);
+            QCOMPARE(config.logEventWaveforms(), id == group && source == kEvent);
+        }
+
+        Sections back(m_analyzer, true);
+        Vtl15CasR35Oscillogram().read(back.oscillogram, record);
+        for (int s : {kPeriodic, kEvent}) {
+            for (int m : kMeasures) {
+                if (s == kPeriodic && m != 0 && m != 1)
+                    continue;
+                QCOMPARE(back.oscillogram.isCheckedStored(s, m), s == source && m == measure);
+            }
+        }
+    }
+
+    // Only RVC is stored without the availability test; wave shape waits for its event.
+    void readsRvcWithoutAvailability()
+    {
+        OqtMeterRecordingConfiguration record;
+        for (int id : {int(C::GroupId_37_RVC), int(C::GroupId_49_Waveshape)}) {
+            Vtl15CmsR35ParameterConfig config;
+            config.setLogEventWaveforms(true);
+            record.groups().group(id)->setParameterConfig(config);
+        }
+        Sections sections(m_analyzer, false);
+        Vtl15CasR35Oscillogram().read(sections.oscillogram, record);
+        QVERIFY(sections.oscillogram.isCheckedStored(kEvent, 37));
+        QVERIFY(!sections.oscillogram.isCheckedStored(kEvent, 49));
+    }
+
+    // Other flags of a group's configuration are kept on writing.
+    void writeKeepsTheGroupsOtherSwitches()
+    {
+        OqtMeterRecordingConfiguration record;
+        Vtl15CmsR35ParameterConfig config;
+        config.setRegisterEvents(true);
+        config.setRegisterMaximum(true);
+        config.setLogEventWaveforms(true);
+        record.groups().group(C::GroupId_49_Waveshape)->setParameterConfig(config);
+        Sections sections(m_analyzer, true);
+        Vtl15CasR35Oscillogram().write(record, sections.oscillogram);
+        const Vtl15CmsR35ParameterConfig& written =
+            record.groups().group(C::GroupId_49_Waveshape)->parameterConfig();
+        QVERIFY(written.registerEvents());
+        QVERIFY(written.registerMaximum());
+        QVERIFY(!written.logEventWaveforms());
+    }
+
+    void recordWithoutGroupsIsSkipped()
+    {
+        OqtMeterRecordingConfiguration record = recordWithoutGroups();
+        QCOMPARE(record.groups().groupCount(), 0);
+        Sections sections(m_analyzer, true);
+        sections.oscillogram.setChecked(kEvent, 0, true);
+        Vtl15CasR35Oscillogram().write(record, sections.oscillogram);
+        Vtl15CasR35Oscillogram().read(sections.oscillogram, record);
+        QCOMPARE(record.groups().groupCount(), 0);
+        QVERIFY(sections.oscillogram.isCheckedStored(kEvent, 0));
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CasR35Oscillogram)
+#include "tst_vtl15casr35oscillogram.moc"
