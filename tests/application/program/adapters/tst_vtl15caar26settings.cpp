@@ -1,0 +1,168 @@
+#include "VtlTest.h"
+
+#include "../settings/FakeGeneralAnalyzer.h"
+#include "FakeAnalyzerLookup.h"
+
+#include "Vtl15CaaR26Settings.h"
+#include "Vtl15CmgR26CrcCalculator.h"
+#include "Vtl15CmsR26MeasurementPointNumbered.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
+
+#include <QtCore/QRegularExpression>
+
+using namespace Vtl15;
+
+namespace {
+
+// The image of point 2 of a new analyzer, a wye system with N, with its checksum.
+QByteArray pointImage(const QString& name = QStringLiteral("Feeder"))
+{
+    Vtl15CmsR26MeasurementPointNumbered numbered;
+    const Vtl15CmgMeasurementPointNumber number = Vtl15CmgMeasurementPointNumber::fromNumber(2);
+    Vtl15CmsR26MeasurementPoint point;
+    point.setDefaults(number);
+    point.setName(name);
+    point.setMainsType(Mains_WyeN);
+    numbered.setPointNumber(number);
+    numbered.setMeasurementPoint(point);
+    QByteArray body;
+    if (Vtl15CssR26msMeasurementPointNumbered_Entire(&numbered).serialize(body) != Status_Ok)
+        return QByteArray();
+    return body + Vtl15CmgR26CrcCalculator().calculate(body);
+}
+
+} // namespace
+
+class TstVtl15CaaR26Settings : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeGeneralAnalyzer m_analyzer;
+    FakeAnalyzerLookup m_lookup;
+
+private slots:
+    void initTestCase()
+    {
+        m_analyzer.type = 2;
+        m_lookup.analyzers.insert(QStringLiteral("OQT-R26"), &m_analyzer);
+        QCOMPARE(pointImage().size(), 990);
+    }
+
+    void versionsAndModule()
+    {
+        const Vtl15CaaR26Settings adapter;
+        QCOMPARE(adapter.dataLayoutVersion(), QStringLiteral("1.14"));
+        QCOMPARE(adapter.dcMeasuresVersion(), QStringLiteral("0.00"));
+        QCOMPARE(adapter.levelAVersion(), QStringLiteral("9.99"));
+        QCOMPARE(adapter.controlSignalsVersion(), QStringLiteral("9.99"));
+        QCOMPARE(adapter.supportedVersion(), QStringLiteral("9.99"));
+        QCOMPARE(adapter.moduleName(), QStringLiteral("OQT-R26"));
+    }
+
+    void refusedImageChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<int>("status");
+        QByteArray damaged = pointImage();
+        damaged[10] = char(damaged.at(10) ^ 0x01);
+        const QByteArray shortBody = QByteArray(10, '\x01');
+        QTest::newRow("one bit changed") << damaged << int(Status_CrcInvalid);
+        QTest::newRow("empty") << QByteArray() << int(Status_CrcInvalid);
+        QTest::newRow("one byte") << QByteArray(1, '\0') << int(Status_CrcInvalid);
+        QTest::newRow("short body, right checksum")
+            << shortBody + Vtl15CmgR26CrcCalculator().calculate(shortBody)
+            << int(Status_SizeInvalid);
+    }
+
+    void refusedImageChangesNothing()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(int, status);
+        const Vtl15CaaR26Settings adapter(&m_lookup);
+        Vtl15CpsMeasurementPoint point;
+        point.general().setAnalyzer(&m_analyzer);
+        point.general().setMainsType(Mains_Delta);
+        point.additional().setPointName(QStringLiteral("kept"));
+        point.additional().setPointNumber(4);
+        if (status == Status_CrcInvalid)
+            QTest::ignoreMessage(QtWarningMsg, "invalid CRC");
+        else
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid size:"));
+        QCOMPARE(int(adapter.readMeasurementPoint(point, image, QStringLiteral("1.20"), nullptr)),
+                 status);
+        QCOMPARE(int(point.general().mainsType()), int(Mains_Delta));
+        QCOMPARE(point.general().analyzer(), &m_analyzer);
+        QCOMPARE(point.additional().pointName(), QStringLiteral("kept"));
+        QCOMPARE(point.additional().pointNumber(), 4);
+    }
+
+    void pointNumberFromFirstByte_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("number");
+        QTest::newRow("0x03") << QByteArray::fromHex("03ffff") << int(Status_Ok) << 3;
+        QTest::newRow("0xFF") << QByteArray::fromHex("ff") << int(Status_Ok) << -1;
+        QTest::newRow("empty") << QByteArray() << int(Status_SizeInvalid) << 2;
+    }
+
+    // No checksum and no layout test: only the first byte counts.
+    void pointNumberFromFirstByte()
+    {
+        QFETCH(QByteArray, image);
+        QFETCH(int, status);
+        QFETCH(int, number);
+        Vtl15CpsMeasurementPoint point;
+        point.additional().setPointNumber(2);
+        if (status != Status_Ok)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid size:"));
+        QCOMPARE(int(Vtl15CaaR26Settings().readPointNumber(point, image)), status);
+        QCOMPARE(point.additional().pointNumber(), number);
+    }
+
+    void dataLayoutGate_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("dataLayout");
+        QTest::newRow("1.13") << "1.13" << false;
+        QTest::newRow("1.14") << "1.14" << true;
+        QTest::newRow("1.9 is below 1.14") << "1.9" << false;
+        QTest::newRow("1.100 is above 1.14") << "1.100" << true;
+        QTest::newRow("no version") << "abc" << false;
+    }
+
+    // Versions compare as numbers; DC measures stay on and the other features stay closed.
+    void dataLayoutGate()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(bool, dataLayout);
+        const Vtl15CaaR26Settings adapter(&m_lookup);
+        Vtl15CpsGeneral general;
+        QCOMPARE(adapter.readGeneral(general, pointImage(), firmware), Status_Ok);
+        QCOMPARE(general.dataLayoutFlag(), dataLayout);
+        QVERIFY(!general.isFirmwareLevelA());
+        QVERIFY(!general.isControlSignalUR1Enabled());
+        QCOMPARE(general.firmwareVersion(), firmware);
+        QCOMPARE(general.analyzer(), &m_analyzer);
+        QCOMPARE(int(general.mainsType()), int(Mains_WyeN));
+    }
+
+    void wholePointRead()
+    {
+        const Vtl15CaaR26Settings adapter(&m_lookup);
+        Vtl15CpsMeasurementPoint point;
+        QCOMPARE(adapter.readMeasurementPoint(point, pointImage(QStringLiteral("Main")),
+                                              QStringLiteral("1.20"), nullptr),
+                 Status_Ok);
+        QCOMPARE(point.additional().pointName(), QStringLiteral("Main"));
+        QCOMPARE(point.additional().pointNumber(), 2);
+        QCOMPARE(point.general().analyzer(), &m_analyzer);
+        QVERIFY(point.general().dataLayoutFlag());
+        QVERIFY(!point.general().isFirmwareSupported());
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CaaR26Settings)
+#include "tst_vtl15caar26settings.moc"

@@ -1,0 +1,211 @@
+// ctest-variants: dst
+#include "VtlTest.h"
+
+#include "FakeSettingsDocuments.h"
+
+#include "Vtl15CasR26aAnalyzer.h"
+#include "Vtl15CmsDateTime.h"
+#include "Vtl15CmsR26Analyzer.h"
+#include "Vtl15CmsR26ClampsOrientation.h"
+#include "Vtl15CmsR26RegistrationEnable.h"
+#include "Vtl15CpsClampsOrientation.h"
+#include "Vtl15CpsControl.h"
+#include "Vtl15CpsMemory.h"
+#include "Vtl15CpsTime.h"
+#include "Vtl15CpsTimeSecurity.h"
+
+#include <QtCore/QRegularExpression>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr int kRemoteDocument = 1;
+
+Vtl15CmgMeasurementPointNumber point(int number)
+{
+    return Vtl15CmgMeasurementPointNumber::fromNumber(number);
+}
+
+Vtl15CmsR26Pin pin(int code)
+{
+    Vtl15CmsR26Pin value;
+    value.setCode(code);
+    return value;
+}
+
+} // namespace
+
+class TstVtl15CasR26aAnalyzer : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeSettingsDocuments m_documents;
+
+    Vtl15Cps& remote() { return m_documents.documents[kRemoteDocument]; }
+    Vtl15CasR26aAnalyzer converter() { return Vtl15CasR26aAnalyzer(kRemoteDocument, &m_documents); }
+
+private slots:
+    // Card size in MiB, and per point the used MiB and the used share of what it was given; a
+    // point that uses more than it was given is full, and one with nothing is empty, not NaN.
+    void readsMemory()
+    {
+        Vtl15CmsR26Analyzer analyzer;
+        Vtl15CmsR26MemoryAllocation allocation;
+        QVERIFY(allocation.setShares({10.0f, 20.0f, 30.0f, 40.0f}));
+        analyzer.setMemoryAllocation(allocation);
+        Vtl15CmsR26DiskGeometry geometry;
+        QCOMPARE(geometry.blockSize(), 4096u);
+        QCOMPARE(geometry.diskSize(), 262144u);
+        QVERIFY(geometry.setAllocations({100, 200, 0, 65536}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Point 0 Usage exceeds"));
+        QVERIFY(geometry.setUsages({150, 50, 0, 256}));
+        analyzer.setDiskGeometry(geometry);
+
+        converter().readMemory(analyzer);
+        const Vtl15CpsMemory& memory = remote().memory();
+        QCOMPARE(memory.diskSize(), qint64(1024));
+        QCOMPARE(memory.size(point(3)), 30.0);
+        QCOMPARE(memory.usage(point(1)), 100.0);
+        QCOMPARE(memory.usage(point(2)), 25.0);
+        QCOMPARE(memory.usage(point(3)), 0.0);
+        QCOMPARE(memory.usage(point(4)), 256.0 / 65536.0 * 100.0);
+        QCOMPARE(memory.usedSize(point(4)), qint64(1));
+        QCOMPARE(memory.usedSize(point(1)), qint64(0));
+        QVERIFY(m_documents.askedIndexes.contains(kRemoteDocument));
+        QVERIFY(!m_documents.askedIndexes.contains(0));
+    }
+
+    void writesMemoryShares()
+    {
+        for (int number = 1; number <= 4; ++number)
+            remote().memory().setSize(point(number), 10.0 * number);
+        Vtl15CmsR26Analyzer analyzer;
+        converter().writeMemory(analyzer);
+        QCOMPARE(analyzer.memoryAllocation().shares(), (QVector<float>{10.0f, 20.0f, 30.0f, 40.0f}));
+    }
+
+    void readsSecurity()
+    {
+        Vtl15CmsR26Analyzer analyzer;
+        Vtl15CmsR26RegistrationProtection protection;
+        protection.setSleepMode(true);
+        protection.setKeyboardCode(pin(7));
+        protection.setAnalyzerCode(pin(123));
+        analyzer.setRegistrationProtection(protection);
+        converter().readSecurity(analyzer);
+        const Vtl15CpsTimeSecurity& security = remote().time().security();
+        QVERIFY(security.sleepMode().value());
+        QVERIFY(!security.keyboardLock().value());
+        QCOMPARE(security.securityCode1(), QStringLiteral("007"));
+        QCOMPARE(security.securityCode2(), QStringLiteral("123"));
+    }
+
+    void writesSecurity_data()
+    {
+        QTest::addColumn<QString>("code1");
+        QTest::addColumn<QString>("code2");
+        QTest::addColumn<int>("status");
+        QTest::newRow("two codes") << "042" << "999" << int(Status_Ok);
+        QTest::newRow("letter in a code") << "04a" << "999" << int(Status_ArgumentInvalid);
+        QTest::newRow("four digits") << "042" << "1000" << int(Status_ArgumentInvalid);
+        QTest::newRow("empty code") << "" << "999" << int(Status_ArgumentInvalid);
+        QTest::newRow("negative") << "-1" << "999" << int(Status_ArgumentInvalid);
+    }
+
+    // A code the analyzer cannot take refuses the whole write instead of sending 000.
+    void writesSecurity()
+    {
+        QFETCH(QString, code1);
+        QFETCH(QString, code2);
+        QFETCH(int, status);
+        Vtl15CpsTimeSecurity& security = remote().time().security();
+        security.sleepMode().setValue(true);
+        security.keyboardLock().setValue(true);
+        security.setSecurityCode1(code1);
+        security.setSecurityCode2(code2);
+
+        Vtl15CmsR26Analyzer analyzer;
+        Vtl15CmsR26RegistrationProtection before;
+        before.setKeyboardCode(pin(5));
+        before.setAnalyzerCode(pin(6));
+        analyzer.setRegistrationProtection(before);
+        // The code record refuses a number above 999 itself, without logging the number.
+        if (code1 == QStringLiteral("1000") || code2 == QStringLiteral("1000"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^bad argument:"));
+        if (status != Status_Ok)
+            QTest::ignoreMessage(QtWarningMsg, "invalid security code");
+        QCOMPARE(int(converter().writeSecurity(analyzer)), status);
+
+        const Vtl15CmsR26RegistrationProtection after = analyzer.registrationProtection();
+        if (status != Status_Ok) {
+            QCOMPARE(after, before);
+            return;
+        }
+        QVERIFY(after.sleepMode());
+        QVERIFY(after.keyboardLock());
+        QCOMPARE(after.keyboardCode().code(), quint16(42));
+        QCOMPARE(after.analyzerCode().code(), quint16(999));
+    }
+
+    void controlAction_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("sent");
+        for (int action = 0; action <= 3; ++action)
+            QTest::addRow("action %d", action) << action << (action == 1 || action == 3 ? action : 0);
+    }
+
+    // Only commands 1 and 3 go to the analyzer; reading always clears the command.
+    void controlAction()
+    {
+        QFETCH(int, action);
+        QFETCH(int, sent);
+        remote().control().setMeasurementPoint(point(3));
+        remote().control().setAction(action);
+        Vtl15CmsR26RegistrationEnable enable;
+        converter().writeControl(enable);
+        QCOMPARE(enable.pointNumber().number(), 3);
+        QCOMPARE(enable.action(), sent);
+
+        enable.setPointNumber(point(2));
+        converter().readControl(enable);
+        QCOMPARE(remote().control().measurementPoint().number(), 2);
+        QCOMPARE(remote().control().action(), 0);
+    }
+
+    // The R26 clock has no zone: reading clears offset and summer time; the wall clock survives.
+    void timeRoundTrip()
+    {
+        m_documents.clock.setTimeZone(120);
+        m_documents.clock.setDst(true);
+        const Vtl15CmsDateTime sent(2024, 3, 31, 2, 30, 15);
+        converter().readTime(sent);
+        QCOMPARE(m_documents.clock.timeZone(), 0);
+        QVERIFY(!m_documents.clock.isDst());
+        QCOMPARE(m_documents.clock.analyzerDateTime().value().time(), QTime(2, 30, 15));
+
+        Vtl15CmsDateTime back;
+        converter().writeTime(back);
+        QCOMPARE(back.toQDateTime(), sent.toQDateTime());
+    }
+
+    void clampsOrientationRoundTrip()
+    {
+        Vtl15CmsR26ClampsOrientation orientation;
+        orientation.setInverted(Wire_L2, true);
+        orientation.setInverted(Wire_N, true);
+        converter().readClampsOrientation(orientation);
+        QVERIFY(!remote().clampsOrientation().isOpposite(Wire_L1));
+        QVERIFY(remote().clampsOrientation().isOpposite(Wire_L2));
+        QVERIFY(remote().clampsOrientation().isOpposite(Wire_N));
+
+        Vtl15CmsR26ClampsOrientation back;
+        converter().writeClampsOrientation(back);
+        QCOMPARE(back, orientation);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CasR26aAnalyzer)
+#include "tst_vtl15casr26aanalyzer.moc"

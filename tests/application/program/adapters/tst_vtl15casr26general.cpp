@@ -1,0 +1,202 @@
+#include "VtlTest.h"
+
+#include "../settings/FakeGeneralAnalyzer.h"
+#include "FakeAnalyzerLookup.h"
+
+#include "Vtl15CasR26General.h"
+#include "Vtl15CmsR26MeasurementPoint.h"
+#include "Vtl15CpsGeneral.h"
+
+#include <QtCore/QRegularExpression>
+
+using namespace Vtl15;
+
+namespace {
+
+const QString kModule = QStringLiteral("OQT-R26");
+
+} // namespace
+
+class TstVtl15CasR26General : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeGeneralAnalyzer m_analyzer;
+    FakeAnalyzerLookup m_lookup;
+
+    Vtl15CasR26General converter() const { return Vtl15CasR26General(kModule, &m_lookup); }
+
+    void prepare(Vtl15CpsGeneral& general, quint8 mains)
+    {
+        general.setAnalyzer(&m_analyzer);
+        general.setNominalFrequency(0);
+        general.setClampsType(2);
+        general.setMainsType(mains);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_analyzer.type = 2;
+        m_lookup.analyzers.insert(kModule, &m_analyzer);
+    }
+
+    void writesMainsAndClamps_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<bool>("nCurrent");
+        QTest::addColumn<int>("recordMains");
+        QTest::addColumn<int>("clampsI2");
+        QTest::addColumn<int>("clampsN");
+        QTest::newRow("delta aron") << 6 << false << 4 << 0 << 0;
+        QTest::newRow("wye aron") << 7 << false << 5 << 0 << 0;
+        QTest::newRow("transducer 2PT") << 12 << false << 12 << 0 << 0;
+        QTest::newRow("delta") << 4 << false << 4 << 2 << 0;
+        QTest::newRow("wye N with N current") << 3 << true << 3 << 2 << 2;
+        QTest::newRow("single phase") << 1 << false << 1 << 2 << 0;
+    }
+
+    // Written, then read back into a fresh section: the Aron codes and the N current survive.
+    void writesMainsAndClamps()
+    {
+        QFETCH(int, mains);
+        QFETCH(bool, nCurrent);
+        QFETCH(int, recordMains);
+        QFETCH(int, clampsI2);
+        QFETCH(int, clampsN);
+        Vtl15CpsGeneral general;
+        prepare(general, quint8(mains));
+        general.setNCurrentEnabled(nCurrent);
+
+        Vtl15CmsR26MeasurementPoint record;
+        converter().write(record, general);
+        QCOMPARE(int(record.mainsType()), recordMains);
+        QCOMPARE(int(record.clamp(Wire_L1)), 2);
+        QCOMPARE(int(record.clamp(Wire_L2)), clampsI2);
+        QCOMPARE(int(record.clamp(Wire_L3)), 2);
+        QCOMPARE(int(record.clamp(Wire_N)), clampsN);
+
+        Vtl15CpsGeneral back;
+        converter().read(back, record);
+        QCOMPARE(back.analyzer(), &m_analyzer);
+        QVERIFY(back.dataLayoutFlag());
+        QCOMPARE(int(back.mainsType()), mains);
+        QCOMPARE(int(back.clampsType()), 2);
+        QCOMPARE(back.isNCurrentEnabled(), nCurrent);
+    }
+
+    void unknownMainsIsWrittenUnchanged()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general, 13);
+        Vtl15CmsR26MeasurementPoint record;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid mains type"));
+        converter().write(record, general);
+        QCOMPARE(int(record.mainsType()), 13);
+        QCOMPARE(int(record.clamp(Wire_L2)), 2);
+    }
+
+    // The averaging, the norm flag and the other plain fields come back as they were written.
+    void roundTripKeepsPlainFields()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general, 3);
+        general.setAveragingTime(10);
+        general.setVoltageAveragingTime(4);
+        general.setCurrentAveragingTime(10);
+        general.setNpeVoltageEnabled(true);
+        general.setPassivePowerMethod(0);
+        general.setNominalVoltage(230);
+
+        Vtl15CmsR26MeasurementPoint record;
+        converter().write(record, general);
+        QCOMPARE(int(record.averagingTime()), 10);
+        QCOMPARE(record.nominalVoltage(), 230.0f);
+        QVERIFY(!record.en50160Enabled());
+
+        Vtl15CpsGeneral back;
+        back.setAnalyzer(&m_analyzer);
+        converter().read(back, record);
+        QCOMPARE(int(back.averagingTime(0)), 10);
+        QCOMPARE(int(back.voltageAveragingTime()), 4);
+        QCOMPARE(int(back.currentAveragingTime()), 10);
+        QVERIFY(back.isNpeVoltageEnabled());
+        QCOMPARE(back.passivePowerMethod(), 0);
+        QCOMPARE(back.nominalVoltageCode(), 230);
+        QVERIFY(!back.isEn50160());
+    }
+
+    // EN 50160 on applies the record's preset, which fixes the averaging at 10 minutes.
+    void en50160SetsTenMinuteAveraging()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general, 3);
+        general.setAveragingTime(2);
+        general.setEn50160(true);
+        Vtl15CmsR26MeasurementPoint record;
+        converter().write(record, general);
+        QVERIFY(record.en50160Enabled());
+        QCOMPARE(int(record.averagingTime()), 13);
+        QVERIFY(record.voltage().group().averages().average());
+    }
+
+    void writesTransducers_data()
+    {
+        QTest::addColumn<bool>("used");
+        QTest::addColumn<float>("voltagePrimary");
+        QTest::addColumn<float>("voltageSecondary");
+        QTest::addColumn<float>("currentPrimary");
+        QTest::addColumn<float>("currentSecondary");
+        QTest::newRow("none in use") << false << 100.0f << 100.0f << 1.0f << 1.0f;
+        QTest::newRow("both in use") << true << 20000.0f << 100.0f << 500.0f << 5.0f;
+    }
+
+    // All four inputs carry the pair; read back, the transducers are in use again.
+    void writesTransducers()
+    {
+        QFETCH(bool, used);
+        QFETCH(float, voltagePrimary);
+        QFETCH(float, voltageSecondary);
+        QFETCH(float, currentPrimary);
+        QFETCH(float, currentSecondary);
+        Vtl15CpsGeneral general;
+        prepare(general, 3);
+        general.voltageTransducer().setPrimary(20000.0);
+        general.voltageTransducer().setSecondary(100.0);
+        general.voltageTransducer().setChecked(used);
+        general.currentTransducer().setPrimary(500.0);
+        general.currentTransducer().setSecondary(5.0);
+        general.currentTransducer().setChecked(used);
+
+        Vtl15CmsR26MeasurementPoint record;
+        converter().write(record, general);
+        for (Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N}) {
+            QCOMPARE(record.voltageTransducer(wire).first, voltagePrimary);
+            QCOMPARE(record.voltageTransducer(wire).second, voltageSecondary);
+            QCOMPARE(record.currentTransducer(wire).first, currentPrimary);
+            QCOMPARE(record.currentTransducer(wire).second, currentSecondary);
+        }
+
+        Vtl15CpsGeneral back;
+        prepare(back, 3);
+        converter().read(back, record);
+        QCOMPARE(back.voltageTransducer().isChecked(), used);
+        QCOMPARE(back.currentTransducer().isChecked(), used);
+        QCOMPARE(back.voltageTransducer().primary(), double(voltagePrimary));
+        QCOMPARE(back.currentTransducer().secondary(), double(currentSecondary));
+    }
+
+    // A module name the catalogue does not know leaves the section without an analyzer.
+    void unknownModuleGivesNoAnalyzer()
+    {
+        Vtl15CpsGeneral general;
+        general.setAnalyzer(&m_analyzer);
+        Vtl15CasR26General(QStringLiteral("OQT-R99"), &m_lookup)
+            .read(general, Vtl15CmsR26MeasurementPoint());
+        QCOMPARE(general.analyzer(), nullptr);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CasR26General)
+#include "tst_vtl15casr26general.moc"
