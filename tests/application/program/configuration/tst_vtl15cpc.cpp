@@ -1,5 +1,6 @@
 #include "NormTracker.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15TariffConflicts.h"
 #include "VtlTest.h"
 
 #include <QtCore/QTemporaryDir>
@@ -101,6 +102,37 @@ class TstVtl15Cpc : public QObject
     Q_OBJECT
 
 private slots:
+    // The start-up check shows the conflict message only when the multi-zone tariff's zones
+    // overlap, with the tariff's own warnings.
+    void startUpTariffCheck()
+    {
+        Vtl15Cpc configuration;
+        Vtl15CpcTariffMultiZone& tariff = configuration.tariffs().multiZone();
+        const QSet<Qt::DayOfWeek> weekdays{Qt::Monday, Qt::Tuesday, Qt::Wednesday, Qt::Thursday,
+                                           Qt::Friday};
+        for (auto type : {Vtl15CetfTariffsSettings::ZoneType_Multi1,
+                          Vtl15CetfTariffsSettings::ZoneType_Multi2}) {
+            Vtl15CpcBillingZone& zone = tariff.billingZone(type);
+            zone.setYear(2024);
+            zone.setDates(QDate(2024, 3, 1), QDate(2024, 3, 31));
+            zone.setDays(weekdays);
+        }
+        QList<QPair<int, QStringList>> shown;
+        const MessageDisplay display = [&shown](int message, const QStringList& texts) {
+            shown.append(qMakePair(message, texts));
+        };
+        const QStringList warnings = checkTariffConflicts(configuration, display);
+        QCOMPARE(warnings.size(), 1);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.first().first, 63);
+        QCOMPARE(shown.first().second, warnings);
+
+        tariff.billingZone(Vtl15CetfTariffsSettings::ZoneType_Multi2)
+            .setDays({Qt::Saturday, Qt::Sunday});
+        QVERIFY(checkTariffConflicts(configuration, display).isEmpty());
+        QCOMPARE(shown.size(), 1);
+    }
+
     void initTestCase()
     {
         QVERIFY(m_normFolder.isValid());
