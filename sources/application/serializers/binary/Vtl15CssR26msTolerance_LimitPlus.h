@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15IssR26Serializer.h"
+#include "R26ToleranceCodec.h"
 
 namespace Vtl15 {
 
@@ -8,7 +8,7 @@ class Vtl15CmsR26Tolerance;
 
 // Codec of an R26 EN 50160 tolerance as float16 x10 values: the time criterion and the upper limit
 // (4 bytes).
-class Vtl15CssR26msTolerance_LimitPlus final : public Vtl15IssR26Serializer
+class Vtl15CssR26msTolerance_LimitPlus final : public R26ToleranceCodec
 {
 public:
     static constexpr int kSizeBytes = 4;
@@ -16,16 +16,6 @@ public:
     // record must outlive the codec.
     explicit Vtl15CssR26msTolerance_LimitPlus(Vtl15CmsR26Tolerance* record);
     ~Vtl15CssR26msTolerance_LimitPlus() override;
-
-    // Replaces output with the image; a value whose tenfold has no 16-bit form gives
-    // Status_ArgumentInvalid.
-    Status serialize(QByteArray& output) override;
-    // Exactly 4 bytes, else Status_SizeInvalid and the tolerance unchanged; the values the
-    // image does not carry keep theirs.
-    Status deserialize(const QByteArray& input) override;
-
-private:
-    Vtl15CmsR26Tolerance* m_record = nullptr;
 };
 
 } // namespace Vtl15

@@ -1,22 +1,13 @@
 #include "Vtl15CssR26msVoltage_Entire.h"
 
-#include "R26GroupWords.h"
-#include "Vtl15CmsR26Group.h"
+#include "R26WirePartsImage.h"
 #include "Vtl15CmsR26Voltage.h"
 #include "Vtl15CmsR26VoltageThreshold.h"
 #include "Vtl15CssR26msVoltageThreshold_Entire.h"
-#include "Vtl15Wire.h"
 
 #include <QtCore/QDebug>
 
-#include <array>
-
 namespace Vtl15 {
-
-namespace {
-// The wires in image order.
-constexpr std::array<Wire, 4> kWires = { { Wire_L1, Wire_L2, Wire_L3, Wire_N } };
-} // namespace
 
 Vtl15CssR26msVoltage_Entire::Vtl15CssR26msVoltage_Entire(Vtl15CmsR26Voltage* record)
     : m_record(record)
@@ -30,20 +21,7 @@ Status Vtl15CssR26msVoltage_Entire::serialize(QByteArray& output)
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    QByteArray image;
-    Status status = writeR26GroupWord(R26GroupVariant::VoltageCurrent, m_record->group(), image);
-    for (Wire wire : kWires) {
-        if (status != Status_Ok)
-            return status;
-        Vtl15CmsR26VoltageThreshold threshold = m_record->threshold(wire);
-        QByteArray part;
-        status = Vtl15CssR26msVoltageThreshold_Entire(&threshold).serialize(part);
-        image.append(part);
-    }
-    if (status != Status_Ok)
-        return status;
-    output = image;
-    return Status_Ok;
+    return writeR26GroupAndWires<Vtl15CssR26msVoltageThreshold_Entire>(*m_record, &Vtl15CmsR26Voltage::threshold, output);
 }
 
 Status Vtl15CssR26msVoltage_Entire::deserialize(const QByteArray& input)
@@ -54,25 +32,7 @@ Status Vtl15CssR26msVoltage_Entire::deserialize(const QByteArray& input)
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    Vtl15CmsR26Voltage read = *m_record;
-    Vtl15CmsR26Group group;
-    Status status = readR26GroupWord(R26GroupVariant::VoltageCurrent,
-                                     input.left(kR26GroupWordSizeBytes), group);
-    if (status != Status_Ok)
-        return status;
-    read.setGroup(group);
-    int offset = kR26GroupWordSizeBytes;
-    for (Wire wire : kWires) {
-        Vtl15CmsR26VoltageThreshold threshold;
-        status = Vtl15CssR26msVoltageThreshold_Entire(&threshold).deserialize(
-            input.mid(offset, Vtl15CssR26msVoltageThreshold_Entire::kSizeBytes));
-        if (status != Status_Ok)
-            return status;
-        read.setThreshold(wire, threshold);
-        offset += Vtl15CssR26msVoltageThreshold_Entire::kSizeBytes;
-    }
-    *m_record = read;
-    return Status_Ok;
+    return readR26GroupAndWires<Vtl15CssR26msVoltageThreshold_Entire>(input, *m_record, &Vtl15CmsR26Voltage::setThreshold);
 }
 
 } // namespace Vtl15
