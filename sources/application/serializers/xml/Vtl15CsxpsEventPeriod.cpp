@@ -1,0 +1,89 @@
+#include "Vtl15CsxpsEventPeriod.h"
+
+#include "Vtl15CsxEventPeriodItem.h"
+#include "Vtl15ValueTexts.h"
+#include "Vtl15XmlElements.h"
+
+#include "Vtl15CpsEventPeriod.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QVector>
+
+namespace Vtl15 {
+namespace {
+
+constexpr int kDataTypeCount = 4;
+constexpr double kNoPretriggerS = 0.0;
+
+// Control signals have no pre-trigger part: theirs is written as 0 and never read.
+bool hasPretrigger(int dataType)
+{
+    return dataType != Vtl15CpsEventPeriod::DataType_ControlSignals;
+}
+
+struct ReadTimes {
+    int dataType = 0;
+    double lengthS = 0.0;
+    double pretriggerS = 0.0;
+};
+
+} // namespace
+
+Vtl15CsxpsEventPeriod::Vtl15CsxpsEventPeriod(Vtl15CpsEventPeriod* eventPeriod, QDomElement* parent)
+    : Vtl15IsxElementSerializer(parent)
+    , m_eventPeriod(eventPeriod)
+{
+}
+
+QString Vtl15CsxpsEventPeriod::tagName() const
+{
+    return QStringLiteral("EventPeriod");
+}
+
+void Vtl15CsxpsEventPeriod::writeElement(QDomElement& element)
+{
+    Vtl15CsxEventPeriodItem item(&element);
+    for (int dataType = 0; dataType < kDataTypeCount; ++dataType) {
+        item.setTagName(Vtl15CpsEventPeriod::dataTypeName(dataType));
+        item.setTimeS(m_eventPeriod->eventPeriod(dataType, Vtl15CpsEventPeriod::Parameter_Length));
+        item.setPreS(hasPretrigger(dataType)
+                         ? m_eventPeriod->eventPeriod(dataType,
+                                                      Vtl15CpsEventPeriod::Parameter_Pretrigger)
+                         : kNoPretriggerS);
+        item.serialize();
+    }
+}
+
+Status Vtl15CsxpsEventPeriod::readElement(const QDomElement& element)
+{
+    QVector<ReadTimes> read;
+    Vtl15CsxEventPeriodItem item(nullptr);
+    for (int dataType = 0; dataType < kDataTypeCount; ++dataType) {
+        const QString name = Vtl15CpsEventPeriod::dataTypeName(dataType);
+        const QList<QDomElement> matches = descendantsNamed(element, name);
+        if (matches.isEmpty()) {
+            qDebug() << "invalid node count" << name;
+            continue;
+        }
+        if (matches.size() > 1) {
+            qWarning() << "invalid node count" << name
+                       << "status:" << statusToString(Status_ReadError);
+            return Status_ReadError;
+        }
+        item.setTagName(name);
+        item.readElement(matches.first());
+        read << ReadTimes{dataType, item.timeS(), item.preS()};
+    }
+    for (const ReadTimes& times : read) {
+        m_eventPeriod->setEventPeriod(times.dataType, Vtl15CpsEventPeriod::Parameter_Length,
+                                      times.lengthS);
+        if (hasPretrigger(times.dataType)) {
+            m_eventPeriod->setEventPeriod(times.dataType,
+                                          Vtl15CpsEventPeriod::Parameter_Pretrigger,
+                                          times.pretriggerS);
+        }
+    }
+    return Status_Ok;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,160 @@
+#include "Vtl15CsxpsGeneral.h"
+
+#include "Vtl15CsxpsCurrentTransducer.h"
+#include "Vtl15CsxpsMinimumCurrent.h"
+#include "Vtl15CsxpsVoltageTransducer.h"
+#include "Vtl15IsxpsAnalyzerModels.h"
+#include "Vtl15ValueTexts.h"
+#include "Vtl15XmlElements.h"
+
+#include "Vtl15CpsGeneral.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+namespace {
+
+constexpr int kMainAveragingKind = 0;
+
+const QString kAnalyzer = QStringLiteral("analyzer");
+const QString kMains = QStringLiteral("mains");
+const QString kFrequency = QStringLiteral("frequency");
+const QString kNominalVoltage = QStringLiteral("nominalVoltage");
+const QString kClamps = QStringLiteral("clamps");
+const QString kAveraging = QStringLiteral("averaging");
+const QString kAdditionalAveraging = QStringLiteral("additionalAveraging");
+const QString kEn50160 = QStringLiteral("en50160");
+const QString kNormName = QStringLiteral("normName");
+const QString kNpeVoltage = QStringLiteral("npeVoltage");
+const QString kNCurrent = QStringLiteral("nCurrent");
+const QString kNCurrentCalculation = QStringLiteral("nCurrentCalculation");
+const QString kPassivePowerMethod = QStringLiteral("passivePowerMethod");
+const QString kAveragingU = QStringLiteral("averagingU");
+const QString kAveragingI = QStringLiteral("averagingI");
+const QString kControlSignalUR1 = QStringLiteral("ControlSignalUR1");
+const QString kControlSignalUR2 = QStringLiteral("ControlSignalUR2");
+
+const QString kVoltageTransducer = QStringLiteral("VoltageTransducer");
+const QString kCurrentTransducer = QStringLiteral("CurrentTransducer");
+const QString kMinimumCurrent = QStringLiteral("MinimumCurrent");
+
+} // namespace
+
+Vtl15CsxpsGeneral::Vtl15CsxpsGeneral(Vtl15CpsGeneral* general,
+                                     const Vtl15IsxpsAnalyzerModels* models, QDomElement* parent)
+    : Vtl15IsxElementSerializer(parent)
+    , m_general(general)
+    , m_models(models)
+{
+}
+
+QString Vtl15CsxpsGeneral::tagName() const
+{
+    return QStringLiteral("General");
+}
+
+void Vtl15CsxpsGeneral::writeElement(QDomElement& element)
+{
+    const QString analyzer =
+        m_models != nullptr && m_general->analyzer() != nullptr
+            ? m_models->moduleName(m_general->analyzer())
+            : QString();
+    setTextAttribute(element, kAnalyzer, analyzer);
+    setTextAttribute(element, kMains, mainsToText(m_general->mainsType()));
+    setTextAttribute(element, kFrequency, frequencyToText(m_general->nominalFrequencyCode()));
+    setTextAttribute(element, kNominalVoltage,
+                     nominalVoltageToText(m_general->nominalVoltageCode()));
+    setTextAttribute(element, kClamps,
+                     QString::fromStdString(clampTypeToText(m_general->clampsType())));
+    setTextAttribute(element, kAveraging,
+                     averagingToText(m_general->averagingTime(kMainAveragingKind)));
+    setTextAttribute(element, kAdditionalAveraging,
+                     averagingToText(m_general->additionalAveragingTime()));
+    setTextAttribute(element, kEn50160, boolToText(m_general->isEn50160()));
+    setTextAttribute(element, kNormName, m_general->normName());
+    setTextAttribute(element, kNpeVoltage, boolToText(m_general->isNpeVoltageEnabled()));
+    setTextAttribute(element, kNCurrent, boolToText(m_general->isNCurrentEnabled()));
+    setTextAttribute(element, kNCurrentCalculation,
+                     boolToText(m_general->isNCurrentCalculationEnabled()));
+    setTextAttribute(element, kPassivePowerMethod,
+                     passivePowerMethodToText(m_general->passivePowerMethod()));
+    setTextAttribute(element, kAveragingU, averagingToText(m_general->voltageAveragingTime()));
+    setTextAttribute(element, kAveragingI, averagingToText(m_general->currentAveragingTime()));
+    setTextAttribute(element, kControlSignalUR1,
+                     boolToText(m_general->isControlSignalUR1Enabled()));
+    setTextAttribute(element, kControlSignalUR2,
+                     boolToText(m_general->isControlSignalUR2Enabled()));
+
+    Vtl15CsxpsVoltageTransducer(&m_general->voltageTransducer(), &element).serialize();
+    Vtl15CsxpsCurrentTransducer(&m_general->currentTransducer(), &element).serialize();
+    Vtl15CsxpsMinimumCurrent minimumCurrent(&m_general->minimumCurrent(), &element);
+    minimumCurrent.setClampsType(m_general->clampsType());
+    minimumCurrent.serialize();
+}
+
+Status Vtl15CsxpsGeneral::readElement(const QDomElement& element)
+{
+    // Every later step of this point asks the model for its capabilities, so a point without an
+    // installed model is not read at all.
+    const QString analyzerName = textAttribute(element, kAnalyzer);
+    const Vtl15IpsAnalyzerCapabilities* analyzer =
+        m_models != nullptr && !analyzerName.isEmpty() ? m_models->modelByName(analyzerName)
+                                                       : nullptr;
+    if (analyzer == nullptr) {
+        qWarning() << "analyzer model not installed:" << analyzerName
+                   << "status:" << statusToString(Status_NotFound);
+        return Status_NotFound;
+    }
+
+    QDomElement voltageElement;
+    QDomElement currentElement;
+    QDomElement minimumElement;
+    Status status = singleDescendant(
+        element, kVoltageTransducer, "invalid nodes count in voltage transducer section",
+        &voltageElement);
+    if (status == Status_Ok) {
+        status = singleDescendant(element, kCurrentTransducer,
+                                  "invalid nodes count in current transducer section",
+                                  &currentElement);
+    }
+    if (status == Status_Ok) {
+        status = singleDescendant(element, kMinimumCurrent,
+                                  "invalid nodes count in minimum current section",
+                                  &minimumElement);
+    }
+    if (status != Status_Ok)
+        return status;
+
+    // Each setter sees the values set before it: the model first, then the mains, the
+    // frequency, the voltage and the clamps.
+    m_general->setAnalyzer(analyzer);
+    m_general->setMainsType(textToMains(textAttribute(element, kMains)));
+    m_general->setNominalFrequency(textToFrequency(textAttribute(element, kFrequency)));
+    m_general->setNominalVoltage(textToNominalVoltage(textAttribute(element, kNominalVoltage)));
+    m_general->setClampsType(textToClampType(textAttribute(element, kClamps).toStdString()));
+    m_general->setAveragingTime(textToAveraging(textAttribute(element, kAveraging)));
+    m_general->setAdditionalAveragingTime(
+        textToAveraging(textAttribute(element, kAdditionalAveraging)));
+    m_general->setEn50160(textToBool(textAttribute(element, kEn50160)));
+    m_general->setNormName(textAttribute(element, kNormName));
+    m_general->setNpeVoltageEnabled(textToBool(textAttribute(element, kNpeVoltage)));
+    m_general->setNCurrentEnabled(textToBool(textAttribute(element, kNCurrent)));
+    m_general->setNCurrentCalculationEnabled(
+        textToBool(textAttribute(element, kNCurrentCalculation)));
+    m_general->setPassivePowerMethod(
+        textToPassivePowerMethod(textAttribute(element, kPassivePowerMethod)));
+    m_general->setVoltageAveragingTime(textToAveraging(textAttribute(element, kAveragingU)));
+    m_general->setCurrentAveragingTime(textToAveraging(textAttribute(element, kAveragingI)));
+    m_general->setControlSignalUR1Enabled(textToBool(textAttribute(element, kControlSignalUR1)));
+    m_general->setControlSignalUR2Enabled(textToBool(textAttribute(element, kControlSignalUR2)));
+
+    Vtl15CsxpsVoltageTransducer(&m_general->voltageTransducer(), nullptr)
+        .readElement(voltageElement);
+    Vtl15CsxpsCurrentTransducer(&m_general->currentTransducer(), nullptr)
+        .readElement(currentElement);
+    Vtl15CsxpsMinimumCurrent minimumCurrent(&m_general->minimumCurrent(), nullptr);
+    minimumCurrent.setClampsType(m_general->clampsType());
+    return minimumCurrent.readElement(minimumElement);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,119 @@
+#include "Vtl15CsxpsMeasurementPoint.h"
+
+#include "Vtl15CsxpsAdditional.h"
+#include "Vtl15CsxpsAggregate.h"
+#include "Vtl15CsxpsEvent.h"
+#include "Vtl15CsxpsEventPeriod.h"
+#include "Vtl15CsxpsGeneral.h"
+#include "Vtl15CsxpsOscillogram.h"
+#include "Vtl15CsxpsPeriods.h"
+#include "Vtl15ValueTexts.h"
+#include "Vtl15XmlElements.h"
+
+#include "Vtl15CpsMeasurementPoint.h"
+
+#include <QtCore/QDebug>
+
+#include <array>
+#include <limits>
+
+namespace Vtl15 {
+namespace {
+
+const QString kIndex = QStringLiteral("index");
+
+// A section of a point: its tag and the message of a wrong count.
+struct Section {
+    const char* tag;
+    const char* countMessage;
+};
+
+// In the order written and read.
+constexpr std::array<Section, 7> kSections{{
+    {"General", "invalid nodes count in general section"},
+    {"Aggregate", "invalid nodes count in aggregate section"},
+    {"Event", "invalid nodes count in events section"},
+    {"Additional", "invalid nodes count in additional section"},
+    {"Oscillogram", "invalid nodes count in oscilogram section"},
+    {"Periods", "invalid nodes count in periods section"},
+    {"EventPeriod", "invalid nodes count in event periods section"},
+}};
+
+} // namespace
+
+Vtl15CsxpsMeasurementPoint::Vtl15CsxpsMeasurementPoint(Vtl15CpsMeasurementPoint* point,
+                                                       const Vtl15IsxpsAnalyzerModels* models,
+                                                       QDomElement* parent)
+    : Vtl15IsxElementSerializer(parent)
+    , m_point(point)
+    , m_models(models)
+{
+}
+
+QString Vtl15CsxpsMeasurementPoint::tagName() const
+{
+    return QStringLiteral("MeasurementPoint");
+}
+
+void Vtl15CsxpsMeasurementPoint::writeElement(QDomElement& element)
+{
+    setTextAttribute(element, kIndex, intToText(quint32(m_index)));
+    Vtl15CsxpsGeneral(&m_point->general(), m_models, &element).serialize();
+    Vtl15CsxpsAggregate(&m_point->aggregate(), m_models, &element).serialize();
+    Vtl15CsxpsEvent(&m_point->event(), m_models, &element).serialize();
+    Vtl15CsxpsAdditional(&m_point->additional(), &element).serialize();
+    Vtl15CsxpsOscillogram(&m_point->oscillogram(), &element).serialize();
+    Vtl15CsxpsPeriods(&m_point->periods(), &element).serialize();
+    Vtl15CsxpsEventPeriod(&m_point->eventPeriod(), &element).serialize();
+}
+
+Status Vtl15CsxpsMeasurementPoint::readElement(const QDomElement& element)
+{
+    Vtl15CpsMeasurementPoint copy;
+    copy = *m_point;
+    const Status status = readInto(&copy, element);
+    if (status != Status_Ok)
+        return status;
+    *m_point = copy;
+    // The assignment is silent; the point reports its new values once, as an edit would.
+    m_point->slotDataChanged();
+    return Status_Ok;
+}
+
+Status Vtl15CsxpsMeasurementPoint::readInto(Vtl15CpsMeasurementPoint* point,
+                                            const QDomElement& element)
+{
+    quint32 index = 0;
+    Status status = unsignedAttribute(element, kIndex,
+                                      quint32(std::numeric_limits<int>::max()), &index);
+    if (status != Status_Ok)
+        return status;
+
+    std::array<QDomElement, kSections.size()> sections;
+    for (std::size_t i = 0; i < kSections.size(); ++i) {
+        status = singleDescendant(element, QString::fromLatin1(kSections[i].tag),
+                                  kSections[i].countMessage, &sections[i]);
+        if (status != Status_Ok)
+            return status;
+    }
+
+    // The general section first: its model, mains and norm decide what the others may hold.
+    Vtl15CsxpsGeneral general(&point->general(), m_models, nullptr);
+    Vtl15CsxpsAggregate aggregate(&point->aggregate(), m_models, nullptr);
+    Vtl15CsxpsEvent event(&point->event(), m_models, nullptr);
+    Vtl15CsxpsAdditional additional(&point->additional(), nullptr);
+    Vtl15CsxpsOscillogram oscillogram(&point->oscillogram(), nullptr);
+    Vtl15CsxpsPeriods periods(&point->periods(), nullptr);
+    Vtl15CsxpsEventPeriod eventPeriod(&point->eventPeriod(), nullptr);
+    const std::array<Vtl15IsxElementSerializer*, kSections.size()> codecs{
+        {&general, &aggregate, &event, &additional, &oscillogram, &periods, &eventPeriod}};
+    for (std::size_t i = 0; i < codecs.size(); ++i) {
+        status = codecs[i]->readElement(sections[i]);
+        if (status != Status_Ok)
+            return status;
+    }
+    m_index = int(index);
+    return Status_Ok;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Vtl15IsxElementSerializer.h"
+
+namespace Vtl15 {
+
+class Vtl15CpsMeasurementPoint;
+class Vtl15IsxpsAnalyzerModels;
+
+// Codec of "MeasurementPoint" in an analyzer configuration file: one point's seven sections, the
+// general section first because it decides what the others may hold.
+class Vtl15CsxpsMeasurementPoint final : public Vtl15IsxElementSerializer
+{
+public:
+    // models finds the installed analyzer models (not owned; null: none is installed).
+    Vtl15CsxpsMeasurementPoint(Vtl15CpsMeasurementPoint* point,
+                               const Vtl15IsxpsAnalyzerModels* models, QDomElement* parent);
+
+    QString tagName() const override;
+    // Reads into a copy and takes it over only when every section was read: a missing or
+    // repeated section, or any section refused, leaves the point as it was.
+    Status readElement(const QDomElement& element) override;
+
+    // The 0-based "index": set by the owner before serialize, read back after deserialize.
+    int index() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
+
+    // Reads the sections into point itself; used by readElement on its copy and by the file
+    // codec, which already works on a copy of the whole document.
+    Status readInto(Vtl15CpsMeasurementPoint* point, const QDomElement& element);
+
+protected:
+    void writeElement(QDomElement& element) override;
+
+private:
+    Vtl15CpsMeasurementPoint* m_point = nullptr;
+    const Vtl15IsxpsAnalyzerModels* m_models = nullptr;
+    int m_index = 0;
+};
+
+} // namespace Vtl15

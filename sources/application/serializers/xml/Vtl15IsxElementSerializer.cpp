@@ -1,0 +1,44 @@
+#include "Vtl15IsxElementSerializer.h"
+
+#include "Vtl15XmlElements.h"
+
+#include <QtCore/QDebug>
+#include <QtXml/QDomDocument>
+
+namespace Vtl15 {
+
+Vtl15IsxElementSerializer::Vtl15IsxElementSerializer(QDomElement* parent)
+    : m_parent(parent)
+{
+}
+
+QByteArray Vtl15IsxElementSerializer::serialize()
+{
+    if (m_parent != nullptr && !m_parent->isNull()) {
+        // Built in the parent's document, so it can be placed there without copying.
+        QDomDocument owner = m_parent->ownerDocument();
+        QDomElement element = owner.createElement(tagName());
+        writeElement(element);
+        m_parent->appendChild(element);
+        return renderElement(element);
+    }
+    QDomDocument document;
+    QDomElement element = document.createElement(tagName());
+    document.appendChild(element);
+    writeElement(element);
+    return renderElement(element);
+}
+
+Status Vtl15IsxElementSerializer::deserialize(const QByteArray& text)
+{
+    QDomDocument document;
+    const QDomElement element = topElementNamed(text, tagName(), document);
+    if (element.isNull()) {
+        qWarning() << "settings element not found:" << tagName()
+                   << "status:" << statusToString(Status_ReadError);
+        return Status_ReadError;
+    }
+    return readElement(element);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,135 @@
+#include "Vtl15XmlElements.h"
+
+#include "Vtl15ValueTexts.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDebug>
+#include <QtCore/QStringList>
+#include <QtCore/QXmlStreamWriter>
+#include <QtXml/QDomNamedNodeMap>
+#include <QtXml/QDomNodeList>
+
+namespace Vtl15 {
+
+QDomElement topElementNamed(const QByteArray& text, const QString& tag, QDomDocument& document)
+{
+    if (!document.setContent(text))
+        return QDomElement();
+    const QDomElement top = document.documentElement();
+    if (top.isNull() || top.tagName() != tag)
+        return QDomElement();
+    return top;
+}
+
+QList<QDomElement> descendantsNamed(const QDomElement& root, const QString& tag)
+{
+    QList<QDomElement> found;
+    const QDomNodeList nodes = root.elementsByTagName(tag);
+    found.reserve(nodes.size());
+    for (int i = 0; i < nodes.size(); ++i)
+        found << nodes.at(i).toElement();
+    return found;
+}
+
+Status singleDescendant(const QDomElement& root, const QString& tag, const char* message,
+                        QDomElement* found)
+{
+    const QList<QDomElement> matches = descendantsNamed(root, tag);
+    if (matches.size() != 1) {
+        qWarning() << message << tag << "count:" << matches.size()
+                   << "status:" << statusToString(Status_ReadError);
+        *found = QDomElement();
+        return Status_ReadError;
+    }
+    *found = matches.first();
+    return Status_Ok;
+}
+
+namespace {
+
+// The DOM keeps attributes in a hash, whose order changes from run to run; files are written
+// with the attributes sorted by name, so that the same settings always give the same bytes.
+void writeNode(QXmlStreamWriter& writer, const QDomNode& node)
+{
+    if (node.isText() || node.isCDATASection()) {
+        writer.writeCharacters(node.nodeValue());
+        return;
+    }
+    if (!node.isElement())
+        return;
+    const QDomElement element = node.toElement();
+    const QDomNamedNodeMap attributes = element.attributes();
+    QStringList names;
+    for (int i = 0; i < attributes.count(); ++i)
+        names << attributes.item(i).nodeName();
+    names.sort();
+    if (element.hasChildNodes())
+        writer.writeStartElement(element.tagName());
+    else
+        writer.writeEmptyElement(element.tagName());
+    for (const QString& name : names)
+        writer.writeAttribute(name, element.attribute(name));
+    if (!element.hasChildNodes())
+        return;
+    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+        writeNode(writer, child);
+    writer.writeEndElement();
+}
+
+} // namespace
+
+QByteArray renderElement(const QDomElement& element)
+{
+    QByteArray text;
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter writer(&buffer);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(kXmlIndentSpaces);
+    writeNode(writer, element);
+    // Closes an element without children, which the writer leaves open until the next token.
+    writer.writeEndDocument();
+    buffer.close();
+    // The writer starts an element on a fresh line even when nothing comes before it.
+    if (text.startsWith('\n'))
+        text.remove(0, 1);
+    if (!text.endsWith('\n'))
+        text.append('\n');
+    return text;
+}
+
+void setTextAttribute(QDomElement& element, const QString& name, const QString& value)
+{
+    element.setAttribute(name, value);
+}
+
+QString textAttribute(const QDomElement& element, const QString& name)
+{
+    return element.attribute(name);
+}
+
+Status unsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
+                         quint32* value)
+{
+    const QString text = textAttribute(element, name);
+    bool digitsOnly = !text.isEmpty();
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            digitsOnly = false;
+    }
+    if (digitsOnly) {
+        bool ok = false;
+        const qulonglong wide = text.toULongLong(&ok, 10);
+        if (!ok || wide > maximum) {
+            qWarning() << "value out of range:" << name << text
+                       << "status:" << statusToString(Status_ArgumentInvalid);
+            return Status_ArgumentInvalid;
+        }
+        *value = quint32(wide);
+        return Status_Ok;
+    }
+    *value = textToUInt(text);
+    return Status_Ok;
+}
+
+} // namespace Vtl15

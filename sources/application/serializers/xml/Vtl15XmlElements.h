@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Vtl15Status.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtXml/QDomDocument>
+#include <QtXml/QDomElement>
+
+namespace Vtl15 {
+
+// Shared finding, counting and rendering of elements for the XML settings codecs.
+
+// Indentation of rendered settings files, in spaces per level.
+constexpr int kXmlIndentSpaces = 1;
+
+// Parses text and answers its top element when it is named tag; a null element otherwise (text
+// that is not well-formed XML included). The document keeps the parsed tree alive.
+QDomElement topElementNamed(const QByteArray& text, const QString& tag, QDomDocument& document);
+
+// Every element named tag below root, at any depth, in document order.
+QList<QDomElement> descendantsNamed(const QDomElement& root, const QString& tag);
+
+// The one element named tag below root. When there is not exactly one, logs the warning message
+// with the tag, the count found and the status, and answers Status_ReadError with a null element.
+Status singleDescendant(const QDomElement& root, const QString& tag, const char* message,
+                        QDomElement* found);
+
+// The element with its subtree as UTF-8 text, one-space indentation, no XML declaration.
+QByteArray renderElement(const QDomElement& element);
+
+// Attributes of settings elements: set from a text, or read as the empty text when absent.
+void setTextAttribute(QDomElement& element, const QString& name, const QString& value);
+QString textAttribute(const QDomElement& element, const QString& name);
+
+// An unsigned attribute for a field of at most maximum: a number above it (or above 64 bits) is
+// refused with the warning "value out of range:" and Status_ArgumentInvalid, value unchanged;
+// any other text reads as textToUInt does (absent or unreadable: 0).
+Status unsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
+                         quint32* value);
+
+} // namespace Vtl15

@@ -1,0 +1,724 @@
+// ctest-variants: dst de_DE
+// The analyzer configuration file: its layout, a full round trip of a settings document, and the
+// files that must be refused without touching the document.
+
+#include "VtlTest.h"
+
+#include "Vtl15Csxps.h"
+#include "Vtl15CsxpsMeasurementPoint.h"
+#include "Vtl15IsxpsAnalyzerModels.h"
+
+#include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15Cps.h"
+#include "Vtl15IpsAnalyzerCapabilities.h"
+#include "Vtl15IpsRecordingCapabilities.h"
+
+#include <QtXml/QDomDocument>
+
+using namespace Vtl15;
+
+namespace {
+
+const QString kModelName = QStringLiteral("OQT-R35");
+
+// An analyzer model that offers every measure, clamp and averaging time.
+class FakeModel final : public Vtl15IpsAnalyzerCapabilities
+{
+public:
+    int analyzerType() const override { return 5; }
+    bool isNpeVoltageMeasurable() const override { return true; }
+    bool isNCurrentCalculationSelectable() const override { return true; }
+    bool isNCurrentAlwaysCalculated() const override { return false; }
+    bool isNormSetSupported() const override { return false; }
+    QString normSetVersion() const override { return QString(); }
+    QList<quint8> clampsTypes(quint8) const override { return {0, 1, 2, 3, 4, 5, 8, 9, 16}; }
+    QSet<quint8> supportedMeasures() const override
+    {
+        static const QSet<quint8> all = [] {
+            QSet<quint8> measures;
+            for (int measure = 0; measure < 255; ++measure)
+                measures.insert(quint8(measure));
+            return measures;
+        }();
+        return all;
+    }
+    QList<quint8> averagingCodes() const override
+    {
+        QList<quint8> codes;
+        for (quint8 code = 1; code <= 17; ++code)
+            codes << code;
+        return codes;
+    }
+    bool isMinimumCurrentSupported() const override { return true; }
+    QString requiredFirmwareVersion() const override { return QStringLiteral("1.00"); }
+    QString currentFirmwareVersion() const override { return QStringLiteral("1.00"); }
+};
+
+// A catalogue holding the one fake model, with its capability versions chosen by the test.
+class FakeModels final : public Vtl15IsxpsAnalyzerModels
+{
+public:
+    FakeModels(bool quadrant, bool powerDirection)
+        : m_quadrant(quadrant ? "1.10" : "9.99")
+        , m_powerDirection(powerDirection ? "1.20" : "9.99")
+    {
+    }
+    const Vtl15IpsAnalyzerCapabilities* modelByName(const QString& name) const override
+    {
+        return name == kModelName ? &m_model : nullptr;
+    }
+    QString moduleName(const Vtl15IpsAnalyzerCapabilities* model) const override
+    {
+        return model == &m_model ? kModelName : QString();
+    }
+    QString quadrantMeasuresMinimumFirmware(const Vtl15IpsAnalyzerCapabilities*) const override
+    {
+        return QString::fromLatin1(m_quadrant);
+    }
+    QString powerDirectionMinimumFirmware(const Vtl15IpsAnalyzerCapabilities*) const override
+    {
+        return QString::fromLatin1(m_powerDirection);
+    }
+    const Vtl15IpsAnalyzerCapabilities* model() const { return &m_model; }
+
+private:
+    FakeModel m_model;
+    const char* m_quadrant;
+    const char* m_powerDirection;
+};
+
+Vtl15CpsMeasurementPoint& pointOf(Vtl15Cps& document, int index)
+{
+    return document.measurementPoint(Vtl15CmgMeasurementPointNumber(index));
+}
+
+void useModel(Vtl15Cps& document, const FakeModels& models)
+{
+    for (int index = 0; index < Vtl15Cps::kPointCount; ++index)
+        pointOf(document, index).general().setAnalyzer(models.model());
+}
+
+// A document whose every written value differs from a new document's.
+void fillDocument(Vtl15Cps& document, const FakeModels& models)
+{
+    document.memory().setDiskSize(4294967295LL);
+    for (int index = 0; index < Vtl15Cps::kPointCount; ++index)
+        document.memory().setSize(Vtl15CmgMeasurementPointNumber(index), 10.0 * (index + 1));
+    document.gps().setResynchronisationFactor(2.5);
+    document.gps().setResynchronisationThreshold(600);
+
+    const quint8 mains[] = {1, 4, 5, 3};
+    const int voltages[] = {120, 400, 240, 127};
+    for (int index = 0; index < Vtl15Cps::kPointCount; ++index) {
+        Vtl15CpsMeasurementPoint& point = pointOf(document, index);
+        Vtl15CpsGeneral& general = point.general();
+        general.setAnalyzer(models.model());
+        general.setMainsType(mains[index]);
+        general.setNominalFrequency(1);
+        general.setNominalVoltage(voltages[index]);
+        general.setClampsType(2);
+        general.setAveragingTime(quint8(4 + index));
+        general.setAdditionalAveragingTime(6);
+        general.setNormName(QStringLiteral("norm_%1.xml").arg(index));
+        general.setNpeVoltageEnabled(true);
+        general.setNCurrentEnabled(true);
+        general.setNCurrentCalculationEnabled(true);
+        general.setPassivePowerMethod(0);
+        general.setVoltageAveragingTime(2);
+        general.setCurrentAveragingTime(3);
+        general.setControlSignalUR1Enabled(true);
+        general.setControlSignalUR2Enabled(true);
+        general.voltageTransducer().setChecked(true);
+        general.voltageTransducer().setPrimary(15000.0 + index);
+        general.voltageTransducer().setSecondary(100.0);
+        general.currentTransducer().setChecked(true);
+        general.currentTransducer().setPrimary(500.0);
+        general.currentTransducer().setSecondary(5.0 + index);
+        general.minimumCurrent().setChecked(true);
+        general.minimumCurrent().setValue(2, 0.05 + index);
+
+        Vtl15CpsAggregate& aggregate = point.aggregate();
+        for (const int measure : {0, 1, 4, 5, 15, 27, 51, 114, 115, 209, 45}) {
+            aggregate.setStoredChecked(MeasureType(measure), 128 + index % 4, true);
+            aggregate.setStoredChecked(MeasureType(measure), 130, true);
+        }
+
+        Vtl15CpsEvent& event = point.event();
+        for (const int measure : {0, 1, 4, 22, 15, 29, 37, 49, 45})
+            event.setEventCheckedStored(measure, true);
+        event.setEventThreshold(0, 0, 0, 0.05 + index);
+        event.setEventThreshold(0, 1, 0, 0.85);
+        event.setEventThreshold(0, 2, 0, 1.1);
+        event.setEventThreshold(0, 2, 3, 0.2);
+        event.setEventThreshold(1, 1, 7, 0.1);
+        event.setEventThreshold(1, 2, 10, 0.9);
+        event.setEventThreshold(4, 1, 254, 0.98);
+        event.setEventThreshold(4, 2, 254, 1.02);
+        event.setEventThreshold(37, 4, 254, 0.5);
+        event.setEventThreshold(49, 3, 254, 0.25);
+        event.setEventThreshold(14, 2, 254, 3.5);
+        for (int order = 2; order <= 50; ++order)
+            event.setEventThresholdValue(15, 2, 254, order, 0.5 + order / 100.0);
+        for (int order = 0; order <= 50; ++order)
+            event.setEventThresholdValue(30, 2, 254, order, 1.0 + order / 50.0);
+
+        Vtl15CpsAdditional& additional = point.additional();
+        additional.setThdCalculation(0);
+        additional.setStartMode(2);
+        additional.setPointName(QStringLiteral("Punkt <%1> & \"Ł\"").arg(index));
+        additional.setHysteresis(2.5);
+        additional.setTransientsSamplingFrequency(3);
+        additional.setTransientsDetectionMethod(1);
+        additional.setControlSignalUR1Frequency(216.67);
+        additional.setControlSignalUR2Frequency(250.0 + index);
+
+        point.oscillogram().setCheckedStored(0, 0, true);
+        point.oscillogram().setCheckedStored(1, 37, true);
+        point.oscillogram().setCheckedStored(1, 49, true);
+
+        for (int number = 1; number <= 4; ++number) {
+            Vtl15CpsSinglePeriod& period = point.periods().period(number);
+            period.setStartEnabled(true);
+            period.setStopEnabled(number % 2 == 0);
+            period.startDateTime().setValue(
+                QDateTime(QDate(2010, 1, number), QTime(0, 0), Qt::UTC));
+            period.stopDateTime().setValue(
+                QDateTime(QDate(2011, 2, number), QTime(12, 30, 15), Qt::UTC));
+        }
+
+        point.eventPeriod().setEventPeriod(0, 0, 1.0);
+        point.eventPeriod().setEventPeriod(0, 1, 0.2);
+        point.eventPeriod().setEventPeriod(1, 0, 2.0);
+        point.eventPeriod().setEventPeriod(2, 0, 0.002);
+        point.eventPeriod().setEventPeriod(3, 0, 3.0);
+    }
+}
+
+QByteArray writeFile(Vtl15Cps& document, const FakeModels& models)
+{
+    return Vtl15Csxps(&document, &models, nullptr).serialize();
+}
+
+QStringList childNames(const QDomElement& element)
+{
+    QStringList names;
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        names << child.tagName();
+    }
+    return names;
+}
+
+QDomElement firstNamed(const QDomDocument& document, const QString& tag)
+{
+    return document.elementsByTagName(tag).at(0).toElement();
+}
+
+// The ways a valid file is spoiled for the refusal cases.
+enum class Spoil {
+    NotXml,
+    Empty,
+    Truncated,
+    OtherRoot,
+    LaterVersion,
+    LaterMinorVersion,
+    UnreadableVersion,
+    ThreePoints,
+    FivePoints,
+    NestedMemory,
+    NoGeneral,
+    NoAnalyzer,
+    UnknownAnalyzer,
+    WideThreshold,
+    WideIndex,
+    RepeatedAggregateMeasure,
+    RepeatedEventMeasure,
+    RepeatedTransducer,
+    FivePeriods,
+};
+
+QByteArray spoiled(const QByteArray& valid, Spoil spoil)
+{
+    QDomDocument document;
+    document.setContent(valid);
+    QDomElement root = document.documentElement();
+    QDomElement lastPoint = root.lastChildElement(QStringLiteral("MeasurementPoint"));
+    switch (spoil) {
+    case Spoil::NotXml:
+        return "this is not a settings file";
+    case Spoil::Empty:
+        return QByteArray();
+    case Spoil::Truncated:
+        return valid.left(valid.size() / 2);
+    case Spoil::OtherRoot:
+        root.setTagName(QStringLiteral("AnalyzerSettings"));
+        break;
+    case Spoil::LaterVersion:
+        root.setAttribute(QStringLiteral("version"), QStringLiteral("4.0"));
+        break;
+    case Spoil::LaterMinorVersion:
+        root.setAttribute(QStringLiteral("version"), QStringLiteral("3.10"));
+        break;
+    case Spoil::UnreadableVersion:
+        root.setAttribute(QStringLiteral("version"), QStringLiteral("three"));
+        break;
+    case Spoil::ThreePoints:
+        root.removeChild(lastPoint);
+        break;
+    case Spoil::FivePoints:
+        root.appendChild(lastPoint.cloneNode(true));
+        break;
+    case Spoil::NestedMemory:
+        lastPoint.appendChild(root.firstChildElement(QStringLiteral("Memory")).cloneNode(true));
+        break;
+    case Spoil::NoGeneral:
+        lastPoint.removeChild(lastPoint.firstChildElement(QStringLiteral("General")));
+        break;
+    case Spoil::NoAnalyzer:
+        lastPoint.firstChildElement(QStringLiteral("General"))
+            .removeAttribute(QStringLiteral("analyzer"));
+        break;
+    case Spoil::UnknownAnalyzer:
+        lastPoint.firstChildElement(QStringLiteral("General"))
+            .setAttribute(QStringLiteral("analyzer"), QStringLiteral("OQT-R99"));
+        break;
+    case Spoil::WideThreshold:
+        root.firstChildElement(QStringLiteral("Gps"))
+            .setAttribute(QStringLiteral("resynchronisationThreshold"), QStringLiteral("65537"));
+        break;
+    case Spoil::WideIndex:
+        lastPoint.setAttribute(QStringLiteral("index"), QStringLiteral("4294967299"));
+        break;
+    case Spoil::RepeatedAggregateMeasure: {
+        QDomElement aggregate = lastPoint.firstChildElement(QStringLiteral("Aggregate"));
+        aggregate.appendChild(aggregate.firstChildElement(QStringLiteral("MTVoltage")).cloneNode());
+        break;
+    }
+    case Spoil::RepeatedEventMeasure: {
+        QDomElement event = lastPoint.firstChildElement(QStringLiteral("Event"));
+        event.appendChild(event.firstChildElement(QStringLiteral("MTRVC")).cloneNode());
+        break;
+    }
+    case Spoil::RepeatedTransducer: {
+        QDomElement general = lastPoint.firstChildElement(QStringLiteral("General"));
+        general.appendChild(
+            general.firstChildElement(QStringLiteral("VoltageTransducer")).cloneNode());
+        break;
+    }
+    case Spoil::FivePeriods: {
+        QDomElement periods = lastPoint.firstChildElement(QStringLiteral("Periods"));
+        periods.appendChild(periods.firstChildElement().cloneNode());
+        break;
+    }
+    }
+    return document.toByteArray(1);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Spoil)
+
+class TstVtl15Csxps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fileLayout_data();
+    void fileLayout();
+    void roundTrip();
+    void refusedFiles_data();
+    void refusedFiles();
+    void acceptedVariants();
+    void pointsFollowElementOrder();
+    void powerDirectionFallback();
+    void transientsDisabledStaysDisabled();
+    void shortHarmonicList();
+    void singlePointCodec();
+
+private:
+    // A filled four-point document written for a model with both capabilities.
+    QByteArray m_validFile;
+};
+
+void TstVtl15Csxps::initTestCase()
+{
+    const FakeModels models(true, true);
+    Vtl15Cps source;
+    fillDocument(source, models);
+    m_validFile = writeFile(source, models);
+}
+
+void TstVtl15Csxps::fileLayout_data()
+{
+    QTest::addColumn<bool>("quadrant");
+    QTest::addColumn<bool>("powerDirection");
+    QTest::addColumn<int>("aggregateChildren");
+    QTest::addColumn<QString>("lastAggregate");
+    QTest::addColumn<int>("eventChildren");
+    QTest::newRow("basic model") << false << false << 55 << "MTTDD" << 48;
+    QTest::newRow("quadrant only") << true << false << 77 << "MTPowerTanPhiCPositive" << 56;
+    QTest::newRow("both capabilities") << true << true << 79 << "MTNegativePowerP" << 56;
+}
+
+void TstVtl15Csxps::fileLayout()
+{
+    QFETCH(bool, quadrant);
+    QFETCH(bool, powerDirection);
+    QFETCH(int, aggregateChildren);
+    QFETCH(QString, lastAggregate);
+    QFETCH(int, eventChildren);
+
+    const FakeModels models(quadrant, powerDirection);
+    Vtl15Cps document;
+    useModel(document, models);
+    const QByteArray text = writeFile(document, models);
+    QVERIFY(!text.startsWith("<?xml"));
+
+    QDomDocument parsed;
+    QVERIFY(parsed.setContent(text));
+    const QDomElement root = parsed.documentElement();
+    QCOMPARE(root.tagName(), QStringLiteral("AnalyzerConfiguration"));
+    QCOMPARE(root.attribute(QStringLiteral("version")), QStringLiteral("3.0"));
+    QCOMPARE(childNames(root),
+             (QStringList{"Memory", "Gps", "MeasurementPoint", "MeasurementPoint",
+                          "MeasurementPoint", "MeasurementPoint"}));
+    int index = 0;
+    for (QDomElement point = root.firstChildElement(QStringLiteral("MeasurementPoint"));
+         !point.isNull(); point = point.nextSiblingElement(), ++index) {
+        QCOMPARE(point.attribute(QStringLiteral("index")), QString::number(index));
+        QCOMPARE(childNames(point), (QStringList{"General", "Aggregate", "Event", "Additional",
+                                                 "Oscillogram", "Periods", "EventPeriod"}));
+    }
+
+    QCOMPARE(childNames(firstNamed(parsed, QStringLiteral("General"))),
+             (QStringList{"VoltageTransducer", "CurrentTransducer", "MinimumCurrent"}));
+    QCOMPARE(firstNamed(parsed, QStringLiteral("General")).attribute(QStringLiteral("analyzer")),
+             kModelName);
+    const QStringList aggregate = childNames(firstNamed(parsed, QStringLiteral("Aggregate")));
+    QCOMPARE(aggregate.size(), aggregateChildren);
+    QCOMPARE(aggregate.first(), QStringLiteral("MTVoltageFreq10Sec"));
+    QCOMPARE(aggregate.last(), lastAggregate);
+    const QDomElement voltageFlags = firstNamed(parsed, QStringLiteral("Aggregate"))
+                                         .firstChildElement(QStringLiteral("MTVoltage"));
+    for (const char* flag : {"max", "min", "avg", "inst"}) {
+        const QString value = voltageFlags.attribute(QString::fromLatin1(flag));
+        QVERIFY2(value == QLatin1String("TRUE") || value == QLatin1String("FALSE"), flag);
+    }
+
+    const QDomElement event = firstNamed(parsed, QStringLiteral("Event"));
+    const QStringList events = childNames(event);
+    QCOMPARE(events.size(), eventChildren);
+    QCOMPARE(events.mid(events.size() - 7),
+             (QStringList{"MTWaveShape", "MTPhaseJump", "MTRVC", "MTVoltageHarmonics",
+                          "MTCurrentHarmonics", "MTVoltageInterharmonics",
+                          "MTCurrentInterharmonics"}));
+    const QDomElement rvc = event.firstChildElement(QStringLiteral("MTRVC"));
+    QVERIFY(rvc.hasAttribute(QStringLiteral("thresholdMin")));
+    QVERIFY(rvc.hasAttribute(QStringLiteral("thresholdHysteresis")));
+    QVERIFY(!rvc.hasAttribute(QStringLiteral("thresholdTime")));
+    const QDomElement energy = event.firstChildElement(QStringLiteral("MTEnergyS"));
+    QCOMPARE(energy.attributes().count(), 2); // "checked" and "thresholdMax"
+    QVERIFY(energy.hasAttribute(QStringLiteral("thresholdMax")));
+    QCOMPARE(event.firstChildElement(QStringLiteral("MTVoltageHarmonics"))
+                 .attribute(QStringLiteral("threshold"))
+                 .split(QLatin1Char(','))
+                 .size(),
+             49);
+    QCOMPARE(event.firstChildElement(QStringLiteral("MTCurrentInterharmonics"))
+                 .attribute(QStringLiteral("threshold"))
+                 .split(QLatin1Char(','))
+                 .size(),
+             51);
+
+    QCOMPARE(childNames(firstNamed(parsed, QStringLiteral("Oscillogram"))),
+             (QStringList{"MTVoltage", "MTVoltageTransient", "MTCurrent", "MTWaveShape",
+                          "MTPhaseJump", "MTRVC"}));
+    QCOMPARE(childNames(firstNamed(parsed, QStringLiteral("Periods"))).size(), 4);
+    const QDomElement eventPeriod = firstNamed(parsed, QStringLiteral("EventPeriod"));
+    QCOMPARE(childNames(eventPeriod),
+             (QStringList{"DTOscillogram", "DTRms", "DTTransients", "DTControlSignals"}));
+    QCOMPARE(eventPeriod.lastChildElement().attribute(QStringLiteral("pre")),
+             QStringLiteral("0.000000000000000000000000e+00"));
+    const QDomElement additional = firstNamed(parsed, QStringLiteral("Additional"));
+    for (const char* name : {"thdCalucation", "controlSingalUR1Frequency",
+                             "controlSingalUR2Frequency", "transientsSamplingFrequency"})
+        QVERIFY2(additional.hasAttribute(QString::fromLatin1(name)), name);
+}
+
+void TstVtl15Csxps::roundTrip()
+{
+    const FakeModels models(true, true);
+    Vtl15Cps original;
+    fillDocument(original, models);
+    const QByteArray text = writeFile(original, models);
+
+    Vtl15Cps copy;
+    QCOMPARE(Vtl15Csxps(&copy, &models, nullptr).deserialize(text), Status_Ok);
+    QVERIFY(copy.isLoaded());
+    QCOMPARE(QString::fromUtf8(writeFile(copy, models)), QString::fromUtf8(text));
+
+    QCOMPARE(copy.memory().diskSize(), 4294967295LL);
+    QCOMPARE(copy.memory().size(Vtl15CmgMeasurementPointNumber(3)), 40.0);
+    QCOMPARE(copy.gps().resynchronisationThreshold(), quint16(600));
+    QCOMPARE(copy.gps().resynchronisationFactor(), 2.5);
+    for (int index = 0; index < Vtl15Cps::kPointCount; ++index) {
+        const Vtl15CpsMeasurementPoint& point = pointOf(copy, index);
+        QCOMPARE(point.general().analyzer(), models.model());
+        QCOMPARE(point.additional().pointName(),
+                 QStringLiteral("Punkt <%1> & \"Ł\"").arg(index));
+        QCOMPARE(point.general().voltageTransducer().primary(), 15000.0 + index);
+        QCOMPARE(point.general().minimumCurrent().value(2), 0.05 + index);
+        // The file carries the selected clamp type only; the others start from their defaults.
+        QCOMPARE(point.general().minimumCurrent().value(16), 0.02);
+        QCOMPARE(point.general().minimumCurrent().value(0), 0.0);
+        QCOMPARE(point.event().eventThresholdValue(15, 2, 254, 50), 1.0);
+        QCOMPARE(point.periods().period(3).startDateTime().value(),
+                 QDateTime(QDate(2010, 1, 3), QTime(0, 0), Qt::UTC));
+        QCOMPARE(point.additional().controlSignalUR2Frequency(), 250.0 + index);
+    }
+}
+
+void TstVtl15Csxps::refusedFiles_data()
+{
+    QTest::addColumn<Spoil>("spoil");
+    QTest::addColumn<int>("status");
+    QTest::newRow("not XML") << Spoil::NotXml << int(Status_ReadError);
+    QTest::newRow("empty") << Spoil::Empty << int(Status_ReadError);
+    QTest::newRow("truncated") << Spoil::Truncated << int(Status_ReadError);
+    QTest::newRow("other root") << Spoil::OtherRoot << int(Status_ReadError);
+    QTest::newRow("version 4.0") << Spoil::LaterVersion << int(Status_NotSupported);
+    QTest::newRow("version 3.10") << Spoil::LaterMinorVersion << int(Status_NotSupported);
+    QTest::newRow("version unreadable") << Spoil::UnreadableVersion << int(Status_NotSupported);
+    QTest::newRow("three points") << Spoil::ThreePoints << int(Status_ReadError);
+    QTest::newRow("five points") << Spoil::FivePoints << int(Status_ReadError);
+    QTest::newRow("memory twice") << Spoil::NestedMemory << int(Status_ReadError);
+    QTest::newRow("no general") << Spoil::NoGeneral << int(Status_ReadError);
+    QTest::newRow("no analyzer") << Spoil::NoAnalyzer << int(Status_NotFound);
+    QTest::newRow("model not installed") << Spoil::UnknownAnalyzer << int(Status_NotFound);
+    QTest::newRow("threshold 65537") << Spoil::WideThreshold << int(Status_ArgumentInvalid);
+    QTest::newRow("index beyond 32 bits") << Spoil::WideIndex << int(Status_ArgumentInvalid);
+    QTest::newRow("aggregate measure twice")
+        << Spoil::RepeatedAggregateMeasure << int(Status_ReadError);
+    QTest::newRow("event measure twice") << Spoil::RepeatedEventMeasure << int(Status_ReadError);
+    QTest::newRow("transducer twice") << Spoil::RepeatedTransducer << int(Status_ReadError);
+    QTest::newRow("five periods") << Spoil::FivePeriods << int(Status_ReadError);
+}
+
+void TstVtl15Csxps::refusedFiles()
+{
+    QFETCH(Spoil, spoil);
+    QFETCH(int, status);
+
+    const FakeModels models(true, true);
+    const QByteArray text = spoiled(m_validFile, spoil);
+
+    // The target holds values of its own, which the refused file must not touch.
+    Vtl15Cps target;
+    useModel(target, models);
+    pointOf(target, 0).additional().setPointName(QStringLiteral("kept"));
+    target.gps().setResynchronisationThreshold(7);
+    const QByteArray before = writeFile(target, models);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("status:")));
+    QCOMPARE(int(Vtl15Csxps(&target, &models, nullptr).deserialize(text)), status);
+    QVERIFY(target.isLoaded());
+    QCOMPARE(QString::fromUtf8(writeFile(target, models)), QString::fromUtf8(before));
+}
+
+void TstVtl15Csxps::acceptedVariants()
+{
+    const FakeModels models(false, false);
+    Vtl15Cps source;
+    fillDocument(source, models);
+    const QByteArray valid = writeFile(source, models);
+    QVERIFY(pointOf(source, 0).general().nCurrentCalculation());
+
+    for (const char* version : {"2.0", "3.0.0", ""}) {
+        QDomDocument parsed;
+        parsed.setContent(valid);
+        if (*version == '\0')
+            parsed.documentElement().removeAttribute(QStringLiteral("version"));
+        else
+            parsed.documentElement().setAttribute(QStringLiteral("version"),
+                                                  QString::fromLatin1(version));
+        // A file of an earlier program: no "nCurrentCalculation", no phase-jump events.
+        QDomElement general = parsed.elementsByTagName(QStringLiteral("General")).at(0).toElement();
+        general.removeAttribute(QStringLiteral("nCurrentCalculation"));
+        QDomElement event = parsed.elementsByTagName(QStringLiteral("Event")).at(0).toElement();
+        event.removeChild(event.firstChildElement(QStringLiteral("MTPhaseJump")));
+
+        Vtl15Cps target;
+        pointOf(target, 0).event().setEventThreshold(50, 2, 254, 12.5);
+        QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(parsed.toByteArray(1)),
+                 Status_Ok);
+        QVERIFY2(!pointOf(target, 0).general().nCurrentCalculation(), version);
+        QCOMPARE(pointOf(target, 0).event().eventThreshold(50, 2, 254), 12.5);
+        QCOMPARE(pointOf(target, 1).general().nCurrentCalculation(),
+                 pointOf(source, 1).general().nCurrentCalculation());
+        QCOMPARE(pointOf(target, 3).additional().pointName(),
+                 pointOf(source, 3).additional().pointName());
+    }
+}
+
+void TstVtl15Csxps::pointsFollowElementOrder()
+{
+    const FakeModels models(false, false);
+    Vtl15Cps source;
+    fillDocument(source, models);
+    QDomDocument parsed;
+    parsed.setContent(writeFile(source, models));
+    QDomElement root = parsed.documentElement();
+    // Reverse the points and their indexes: "3" comes first and fills point 1.
+    QList<QDomElement> points;
+    for (QDomElement point = root.firstChildElement(QStringLiteral("MeasurementPoint"));
+         !point.isNull(); point = point.nextSiblingElement())
+        points.prepend(point);
+    for (QDomElement& point : points)
+        root.appendChild(point);
+    QCOMPARE(root.firstChildElement(QStringLiteral("MeasurementPoint"))
+                 .attribute(QStringLiteral("index")),
+             QStringLiteral("3"));
+
+    Vtl15Cps target;
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(parsed.toByteArray(1)), Status_Ok);
+    for (int index = 0; index < Vtl15Cps::kPointCount; ++index) {
+        QCOMPARE(pointOf(target, index).additional().pointName(),
+                 pointOf(source, 3 - index).additional().pointName());
+    }
+}
+
+void TstVtl15Csxps::powerDirectionFallback()
+{
+    const FakeModels models(false, true);
+    Vtl15Cps source;
+    useModel(source, models);
+    Vtl15CpsAggregate& sourceAggregate = pointOf(source, 0).aggregate();
+    sourceAggregate.setStoredChecked(MTPowerP, 129, true);
+    sourceAggregate.setStoredChecked(MTPowerP, 130, true);
+    sourceAggregate.setStoredChecked(MTNegativePowerP, 128, true);
+    QDomDocument parsed;
+    parsed.setContent(writeFile(source, models));
+    QDomElement aggregate = parsed.elementsByTagName(QStringLiteral("Aggregate")).at(0).toElement();
+    aggregate.removeChild(aggregate.firstChildElement(QStringLiteral("MTPositivePowerP")));
+
+    Vtl15Cps target;
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(parsed.toByteArray(1)), Status_Ok);
+    const Vtl15CpsAggregate& read = pointOf(target, 0).aggregate();
+    for (const int source : {128, 129, 130, 131}) {
+        QCOMPARE(read.storedChecked(MTPositivePowerP, source),
+                 read.isCheckedForSource(MTPowerP, source));
+    }
+    QVERIFY(read.storedChecked(MTPositivePowerP, 129));
+    QVERIFY(read.storedChecked(MTNegativePowerP, 128));
+    QVERIFY(!read.storedChecked(MTNegativePowerP, 129));
+}
+
+void TstVtl15Csxps::transientsDisabledStaysDisabled()
+{
+    // The model offers only real rates; a point with transient recording off stays off.
+    class RatesOnly final : public Vtl15IpsRecordingCapabilities
+    {
+    public:
+        QList<int> thdCalculations() const override { return {0, 1}; }
+        QList<int> transientsSamplingFrequencies() const override { return {1, 2, 3, 4, 5}; }
+        QString aggregationFirmwareVersionA() const override { return QString(); }
+        QString aggregationFirmwareVersionB() const override { return QString(); }
+        QString additionalCurrentFirmwareVersion() const override { return QString(); }
+        QString additionalPowerFirmwareVersion() const override { return QString(); }
+        QList<int> periodNumbers() const override { return {1, 2, 3, 4}; }
+        QList<quint8> mainsTypes(bool, bool) const override { return {}; }
+        QList<quint8> averagingTimes() const override { return {}; }
+        QList<quint8> additionalAveragingTimes() const override { return {}; }
+        QList<quint8> startModes() const override { return {}; }
+        QList<int> normFamilies() const override { return {}; }
+        bool isPagePermittedWithNorm(int) const override { return true; }
+        bool areEventPeriodsConfigurable() const override { return true; }
+        int fixedEventLength(int) const override { return 0; }
+        int fixedEventPretrigger(int) const override { return 0; }
+        QPair<int, int> eventLengthLimits(int, bool) const override { return {0, 0}; }
+        QPair<int, int> rmsPretriggerLimits(int, bool) const override { return {0, 0}; }
+        double transientSamplePeriod(int) const override { return 1.0; }
+        double controlSignalStep() const override { return 1.0; }
+        bool isPeriodicWaveformSupported() const override { return true; }
+    } rates;
+
+    const FakeModels models(false, false);
+    Vtl15Cps source;
+    useModel(source, models);
+    pointOf(source, 0).additional().setRecordingCapabilities(&rates);
+    pointOf(source, 0).additional().setTransientsSamplingFrequency(0);
+    pointOf(source, 1).additional().setRecordingCapabilities(&rates);
+    pointOf(source, 1).additional().setTransientsSamplingFrequency(2);
+    const QByteArray text = writeFile(source, models);
+    QDomDocument parsed;
+    parsed.setContent(text);
+    const QDomNodeList additional = parsed.elementsByTagName(QStringLiteral("Additional"));
+    QCOMPARE(additional.at(0).toElement().attribute(QStringLiteral("transientsSamplingFrequency")),
+             QStringLiteral("Disabled"));
+    QCOMPARE(additional.at(1).toElement().attribute(QStringLiteral("transientsSamplingFrequency")),
+             QStringLiteral("5MHz"));
+
+    Vtl15Cps target;
+    pointOf(target, 0).additional().setTransientsSamplingFrequency(4);
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(text), Status_Ok);
+    QCOMPARE(pointOf(target, 0).additional().transientsSamplingFrequencyStored(), 0);
+    QCOMPARE(pointOf(target, 1).additional().transientsSamplingFrequencyStored(), 2);
+}
+
+void TstVtl15Csxps::shortHarmonicList()
+{
+    const FakeModels models(false, false);
+    Vtl15Cps source;
+    useModel(source, models);
+    pointOf(source, 0).event().setEventCheckedStored(15, true);
+    QDomDocument parsed;
+    const QByteArray valid = writeFile(source, models);
+    parsed.setContent(valid);
+    QDomElement harmonics = firstNamed(parsed, QStringLiteral("Event"))
+                                .firstChildElement(QStringLiteral("MTVoltageHarmonics"));
+    QVERIFY(harmonics.hasAttribute(QStringLiteral("threshold")));
+    QStringList values = harmonics.attribute(QStringLiteral("threshold")).split(QLatin1Char(','));
+    values.removeLast();
+    harmonics.setAttribute(QStringLiteral("threshold"), values.join(QLatin1Char(',')));
+
+    // The target already holds the file's general settings, so only the list can change it.
+    Vtl15Cps target;
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(valid), Status_Ok);
+    pointOf(target, 0).event().setEventCheckedStored(15, false);
+    pointOf(target, 0).event().setEventThresholdValue(15, 2, 254, 7, 0.75);
+    QCOMPARE(pointOf(target, 0).event().eventThresholdValue(15, 2, 254, 7), 0.75);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("incorrect vector size")));
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(parsed.toByteArray(1)), Status_Ok);
+    QVERIFY(pointOf(target, 0).event().isEventCheckedStored(15));
+    QCOMPARE(pointOf(target, 0).event().eventThresholdValue(15, 2, 254, 7), 0.75);
+}
+
+void TstVtl15Csxps::singlePointCodec()
+{
+    const FakeModels models(false, false);
+    Vtl15Cps source;
+    fillDocument(source, models);
+    Vtl15CsxpsMeasurementPoint writer(&pointOf(source, 2), &models, nullptr);
+    writer.setIndex(2);
+    const QByteArray text = writer.serialize();
+    QVERIFY(text.startsWith("<MeasurementPoint index=\"2\">"));
+
+    Vtl15CpsMeasurementPoint point;
+    Vtl15CsxpsMeasurementPoint reader(&point, &models, nullptr);
+    QCOMPARE(reader.deserialize(text), Status_Ok);
+    QCOMPARE(reader.index(), 2);
+    QCOMPARE(point.additional().pointName(), pointOf(source, 2).additional().pointName());
+
+    // A point whose model is not installed is refused as a whole.
+    Vtl15CpsMeasurementPoint untouched;
+    untouched.additional().setPointName(QStringLiteral("kept"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not installed")));
+    QCOMPARE(Vtl15CsxpsMeasurementPoint(&untouched, nullptr, nullptr).deserialize(text),
+             Status_NotFound);
+    QCOMPARE(untouched.additional().pointName(), QStringLiteral("kept"));
+    QCOMPARE(untouched.general().analyzer(), nullptr);
+}
+
+VTL_TEST_MAIN_CORE(TstVtl15Csxps)
+#include "tst_vtl15csxps.moc"
