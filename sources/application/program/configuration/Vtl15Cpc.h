@@ -3,6 +3,7 @@
 #include "Vtl15Cpc50160DefaultNorm.h"
 #include "Vtl15CpcAnalyzer.h"
 #include "Vtl15CpcAnalyzerBase.h"
+#include "Vtl15CpcCurves.h"
 #include "Vtl15CpcDisplay.h"
 #include "Vtl15CpcLanguage.h"
 #include "Vtl15CpcSettingsDefault.h"
@@ -16,7 +17,7 @@ namespace Vtl15 {
 // The program configuration: the options the user sets once for the whole program. The groups
 // from the default norm to the import options report their changes with the root's
 // signalConfigChanged(); the default settings paths and the tariffs report only on their own
-// signals. Lives in the GUI thread.
+// signals, the curves not at all. Lives in the GUI thread.
 class Vtl15Cpc : public Vtl15Ipg
 {
     Q_OBJECT
@@ -28,8 +29,9 @@ public:
     ~Vtl15Cpc() override = default;
 
     // Copies the groups from the default norm to the import options and the default settings
-    // paths (which may signal, see Vtl15CpcSettingsDefault). The tariffs are not touched: a caller
-    // that copies a whole configuration assigns them itself afterwards.
+    // paths (which may signal, see Vtl15CpcSettingsDefault). The curves and the tariffs are not
+    // touched: a caller that copies a whole configuration assigns the curve limits and the
+    // tariffs itself afterwards.
     Vtl15Cpc& operator=(const Vtl15Cpc& other);
 
     Vtl15Cpc50160DefaultNorm& defaultNorm() { return m_defaultNorm; }
@@ -46,6 +48,8 @@ public:
     const Vtl15CpcUpdates& updates() const { return m_updates; }
     Vtl15CpiConfig& importConfig() { return m_importConfig; }
     const Vtl15CpiConfig& importConfig() const { return m_importConfig; }
+    Vtl15CpcCurves& curves() { return m_curves; }
+    const Vtl15CpcCurves& curves() const { return m_curves; }
     Vtl15CpcSettingsDefault& settingsDefault() { return m_settingsDefault; }
     const Vtl15CpcSettingsDefault& settingsDefault() const { return m_settingsDefault; }
     Vtl15CpcTariffs& tariffs() { return m_tariffs; }
@@ -59,6 +63,7 @@ private:
     Vtl15CpcAnalyzerBase m_analyzerBase;
     Vtl15CpcUpdates m_updates;
     Vtl15CpiConfig m_importConfig;
+    Vtl15CpcCurves m_curves;
     Vtl15CpcSettingsDefault m_settingsDefault;
     Vtl15CpcTariffs m_tariffs;
 };

@@ -93,6 +93,8 @@ QByteArray renderElement(const QDomElement& element)
     // The writer starts an element on a fresh line even when nothing comes before it.
     if (text.startsWith('\n'))
         text.remove(0, 1);
+    while (text.endsWith("\n\n"))
+        text.chop(1);
     if (!text.endsWith('\n'))
         text.append('\n');
     return text;

@@ -166,6 +166,11 @@ private slots:
                  QStringList({QStringLiteral("A:\\"), QStringLiteral("B:\\")}));
         QCOMPARE(configuration.importConfig().timeZone(), Vtl15CpiConfig::kTimeZoneLocal);
         QCOMPARE(configuration.settingsDefault().pathItemCount(), 0);
+        const Vtl15CmgrCurveLimits& curves = configuration.curves().curveLimits();
+        for (int type : {Vtl15ImgrCurve::CurveType_ANSI, Vtl15ImgrCurve::CurveType_CBEMA}) {
+            QCOMPARE(curves.curveSet(type).upperCurve().pointCount(), 0);
+            QCOMPARE(curves.curveSet(type).lowerCurve().pointCount(), 0);
+        }
     }
 
     void fileKeys()
@@ -335,6 +340,8 @@ private slots:
         fillPaths(source.settingsDefault());
         source.tariffs().singleZone().setName(QStringLiteral("G11"));
         source.tariffs().singleZone().setRate(Vtl15CetfTariffsSettings::TariffRateType_AllDay, 0.8);
+        source.curves().curveLimits().ansi().upperCurve().appendPoint(
+            Vtl15CmgrCurvePoint(0.5f, 0.75f));
 
         Vtl15Cpc target;
         QSignalSpy rootConfig(&target, SIGNAL(signalConfigChanged()));
@@ -355,6 +362,12 @@ private slots:
         QVERIFY(target.tariffs().singleZone().name().isEmpty());
         const auto allDay = Vtl15CetfTariffsSettings::TariffRateType_AllDay;
         QCOMPARE(target.tariffs().singleZone().rate(allDay), 0.0);
+        // So are the curves, whose changes reach no signal of the configuration.
+        QCOMPARE(target.curves().curveLimits().ansi().upperCurve().pointCount(), 0);
+        Vtl15CmgrCurveSetCBEMA& cbema = target.curves().curveLimits().cbema();
+        cbema.lowerCurve().appendPoint(Vtl15CmgrCurvePoint());
+        cbema.select(&cbema.lowerCurve(), 0);
+        QCOMPARE(rootConfig.count(), 0);
 
         // The bindings of the target still report after the assignment.
         target.display().setFullscreen(false);

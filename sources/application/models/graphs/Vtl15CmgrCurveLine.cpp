@@ -1,0 +1,10 @@
+#include "Vtl15CmgrCurveLine.h"
+
+namespace Vtl15 {
+
+Vtl15CmgrCurveLine::Vtl15CmgrCurveLine(int type)
+    : m_type(type)
+{
+}
+
+} // namespace Vtl15

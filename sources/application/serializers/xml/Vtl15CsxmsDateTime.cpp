@@ -1,0 +1,82 @@
+#include "Vtl15CsxmsDateTime.h"
+
+#include "Vtl15ValueTexts.h"
+#include "Vtl15XmlElements.h"
+
+#include "Vtl15CmsDateTime.h"
+
+#include <array>
+#include <limits>
+
+namespace Vtl15 {
+namespace {
+
+constexpr quint64 kNanosecondsPerMicrosecond = 1000;
+constexpr quint64 kNanosecondsPerMillisecond = 1000 * kNanosecondsPerMicrosecond;
+constexpr quint64 kNanosecondsPerSecond = 1000 * kNanosecondsPerMillisecond;
+
+constexpr quint32 kMaxWord = std::numeric_limits<quint16>::max();
+constexpr quint32 kMaxByte = std::numeric_limits<quint8>::max();
+
+// The fields in file order, with the widest value each may hold.
+struct Field
+{
+    const char* name;
+    quint32 maximum;
+};
+
+constexpr std::array<Field, 8> kFields = {{{"Year", kMaxWord},
+                                           {"Month", kMaxByte},
+                                           {"Day", kMaxByte},
+                                           {"Hour", kMaxByte},
+                                           {"Minute", kMaxByte},
+                                           {"Second", kMaxByte},
+                                           {"MSecond", kMaxWord},
+                                           {"USecond", kMaxWord}}};
+
+} // namespace
+
+Vtl15CsxmsDateTime::Vtl15CsxmsDateTime(Vtl15CmsDateTime* dateTime, QDomElement* parent)
+    : Vtl15IsxElementSerializer(parent)
+    , m_dateTime(dateTime)
+{
+}
+
+QString Vtl15CsxmsDateTime::tagName() const
+{
+    return QStringLiteral("DateTime");
+}
+
+void Vtl15CsxmsDateTime::writeElement(QDomElement& element)
+{
+    const Vtl15CmsDateTime& t = *m_dateTime;
+    const quint64 subSecond = t.nanoseconds() % kNanosecondsPerSecond;
+    const bool set = t.Vtl15CmtDateTime::isValid();
+    const std::array<quint32, 8> values = {
+        set ? quint32(t.year()) : 0u,   set ? quint32(t.month()) : 0u,
+        set ? quint32(t.day()) : 0u,    set ? quint32(t.hour()) : 0u,
+        set ? quint32(t.minute()) : 0u, set ? quint32(t.second()) : 0u,
+        quint32(subSecond / kNanosecondsPerMillisecond),
+        quint32(subSecond % kNanosecondsPerMillisecond / kNanosecondsPerMicrosecond)};
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        setTextAttribute(element, QLatin1String(kFields[i].name), intToText(values[i]));
+}
+
+Status Vtl15CsxmsDateTime::readElement(const QDomElement& element)
+{
+    std::array<quint32, 8> values{};
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const Status status = unsignedAttribute(element, QLatin1String(kFields[i].name),
+                                                kFields[i].maximum, &values[i]);
+        if (status != Status_Ok)
+            return status;
+    }
+    Vtl15CmtDateTime read;
+    read.setDateTime(quint16(values[0]), quint8(values[1]), quint8(values[2]), quint8(values[3]),
+                     quint8(values[4]), quint8(values[5]), quint16(values[6]),
+                     quint16(values[7]));
+    *m_dateTime = read;
+    return Status_Ok;
+}
+
+} // namespace Vtl15

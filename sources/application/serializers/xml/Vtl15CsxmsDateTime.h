@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Vtl15IsxElementSerializer.h"
+
+namespace Vtl15 {
+
+class Vtl15CmsDateTime;
+
+// Codec of "DateTime": a date-time record as its UTC fields, year to microsecond.
+class Vtl15CsxmsDateTime final : public Vtl15IsxElementSerializer
+{
+public:
+    Vtl15CsxmsDateTime(Vtl15CmsDateTime* dateTime, QDomElement* parent);
+
+    QString tagName() const override;
+    // Replaces the record with the date-time of the fields (fields that form no date-time give
+    // the null one). A field beyond its width (a year above 65535, a month above 255 ...) is
+    // refused (Status_ArgumentInvalid), record unchanged.
+    Status readElement(const QDomElement& element) override;
+
+protected:
+    void writeElement(QDomElement& element) override;
+
+private:
+    Vtl15CmsDateTime* m_dateTime = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Vtl15IsxElementSerializer.h"
+
+namespace Vtl15 {
+
+class Vtl15CpcCurves;
+
+// Codec of "Curves" of the program configuration: the voltage-tolerance curve limits.
+class Vtl15CsxpcCurves final : public Vtl15IsxElementSerializer
+{
+public:
+    Vtl15CsxpcCurves(Vtl15CpcCurves* curves, QDomElement* parent);
+
+    QString tagName() const override;
+    // The curve limits become those of the one "CurveLimits" below; with none or several they
+    // become newly constructed ones (curves without points). Limits that refuse their element
+    // leave the group unchanged and give their status.
+    Status readElement(const QDomElement& element) override;
+
+protected:
+    void writeElement(QDomElement& element) override;
+
+private:
+    Vtl15CpcCurves* m_curves = nullptr;
+};
+
+} // namespace Vtl15

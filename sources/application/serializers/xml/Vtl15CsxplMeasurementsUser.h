@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Vtl15IsxElementSerializer.h"
+
+namespace Vtl15 {
+
+class Vtl15CplMeasurementsUser;
+
+// Codec of "MeasurementsUser": the live measurements view: visibility and colour of its six
+// quantity groups.
+class Vtl15CsxplMeasurementsUser final : public Vtl15IsxElementSerializer
+{
+public:
+    Vtl15CsxplMeasurementsUser(Vtl15CplMeasurementsUser* user, QDomElement* parent);
+
+    QString tagName() const override;
+    // Sets every value through the model's setters; absent ones take the file format's defaults.
+    Status readElement(const QDomElement& element) override;
+
+protected:
+    void writeElement(QDomElement& element) override;
+
+private:
+    Vtl15CplMeasurementsUser* m_user = nullptr;
+};
+
+} // namespace Vtl15

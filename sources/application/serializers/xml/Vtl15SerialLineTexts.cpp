@@ -1,0 +1,63 @@
+#include "Vtl15SerialLineTexts.h"
+
+#include "Vtl15Cets.h"
+
+#include <QtCore/QStringList>
+
+#include <limits>
+
+namespace Vtl15 {
+namespace {
+
+const QString kSeparator = QStringLiteral(",");
+// What the serial-port table writes for a rate without a name, before the rate in decimal.
+const QString kInvalidRatePrefix = QStringLiteral("invalid baud rate: ");
+
+} // namespace
+
+QString baudRateToText(QSerialPort::BaudRate rate)
+{
+    return Vtl15Cets::baudRateName(rate);
+}
+
+bool textToBaudRate(const QString& text, QSerialPort::BaudRate* rate)
+{
+    bool found = false;
+    const QSerialPort::BaudRate named = Vtl15Cets::baudRateFromName(text, &found);
+    if (found) {
+        *rate = named;
+        return true;
+    }
+    if (!text.startsWith(kInvalidRatePrefix))
+        return false;
+    const QString digits = text.mid(kInvalidRatePrefix.size());
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    bool ok = false;
+    const qulonglong value = digits.toULongLong(&ok, 10);
+    if (!ok || value == 0 || value > qulonglong(std::numeric_limits<qint32>::max()))
+        return false;
+    *rate = static_cast<QSerialPort::BaudRate>(qint32(value));
+    return true;
+}
+
+QString baudRatesToText(const QList<QSerialPort::BaudRate>& rates)
+{
+    return Vtl15Cets::baudRateNames(rates).join(kSeparator);
+}
+
+QList<QSerialPort::BaudRate> textToBaudRates(const QString& text)
+{
+    QList<QSerialPort::BaudRate> rates;
+    const QStringList pieces = text.split(kSeparator, Qt::KeepEmptyParts);
+    for (const QString& piece : pieces) {
+        QSerialPort::BaudRate rate = QSerialPort::Baud115200;
+        if (textToBaudRate(piece.simplified(), &rate))
+            rates << rate;
+    }
+    return rates;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,129 @@
+// The "TimeInterval" codec and its "DateTime" children: layout, a round trip to the microsecond,
+// the count rules of the date-times and boundaries, and the fields too wide for the record.
+
+#include "VtlTest.h"
+
+#include "Vtl15CsxmsDateTime.h"
+#include "Vtl15CsxmsTimeInterval.h"
+
+#include "Vtl15CmsDateTime.h"
+#include "Vtl15CmsTimeInterval.h"
+
+#include <QtXml/QDomDocument>
+
+using namespace Vtl15;
+
+namespace {
+
+Vtl15CmtDateTime at(int day, quint16 ms = 0, quint16 us = 0)
+{
+    Vtl15CmtDateTime t;
+    t.setDateTime(2026, 5, quint8(day), 12, 30, 15, ms, us);
+    return t;
+}
+
+const QByteArray kOneDateTime = "<TimeInterval><DateTime Year=\"2030\" Month=\"1\" Day=\"1\"/>"
+                                "<StartTimeBoundary enabled=\"TRUE\"/>"
+                                "<EndTimeBoundary/></TimeInterval>";
+
+} // namespace
+
+class TstVtl15CsxmsTimeInterval : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void layoutAndRoundTrip();
+    void countsAndBoundaries();
+    void dateTimeFields_data();
+    void dateTimeFields();
+};
+
+void TstVtl15CsxmsTimeInterval::layoutAndRoundTrip()
+{
+    Vtl15CmsTimeInterval written(at(17, 89, 7), at(18), true, false);
+    const QByteArray text = Vtl15CsxmsTimeInterval(&written, nullptr).serialize();
+    QDomDocument document;
+    QVERIFY(document.setContent(text));
+    const QDomElement root = document.documentElement();
+    QStringList children;
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        children << e.tagName();
+    QCOMPARE(children, QStringList({"DateTime", "DateTime", "StartTimeBoundary",
+                                    "EndTimeBoundary"}));
+    const QDomElement start = root.firstChildElement("DateTime");
+    QCOMPARE(start.attribute("Year"), QStringLiteral("2026"));
+    QCOMPARE(start.attribute("Day"), QStringLiteral("17"));
+    QCOMPARE(start.attribute("MSecond"), QStringLiteral("89"));
+    QCOMPARE(start.attribute("USecond"), QStringLiteral("7"));
+    QCOMPARE(root.firstChildElement("StartTimeBoundary").attribute("enabled"),
+             QStringLiteral("TRUE"));
+    QCOMPARE(root.firstChildElement("EndTimeBoundary").attribute("enabled"),
+             QStringLiteral("FALSE"));
+
+    Vtl15CmsTimeInterval read;
+    QCOMPARE(Vtl15CsxmsTimeInterval(&read, nullptr).deserialize(text), Status_Ok);
+    QVERIFY(read == written);
+}
+
+void TstVtl15CsxmsTimeInterval::countsAndBoundaries()
+{
+    // One date-time: both kept; the flags are still read, an absent "enabled" as off.
+    Vtl15CmsTimeInterval interval(at(1), at(2), false, true);
+    QCOMPARE(Vtl15CsxmsTimeInterval(&interval, nullptr).deserialize(kOneDateTime), Status_Ok);
+    QCOMPARE(interval.start(), at(1));
+    QCOMPARE(interval.stop(), at(2));
+    QVERIFY(interval.startEnabled());
+    QVERIFY(!interval.stopEnabled());
+
+    // Two boundaries of a kind: that flag stays.
+    const QByteArray two = "<TimeInterval><StartTimeBoundary enabled=\"FALSE\"/>"
+                           "<StartTimeBoundary enabled=\"FALSE\"/></TimeInterval>";
+    QCOMPARE(Vtl15CsxmsTimeInterval(&interval, nullptr).deserialize(two), Status_Ok);
+    QVERIFY(interval.startEnabled());
+}
+
+void TstVtl15CsxmsTimeInterval::dateTimeFields_data()
+{
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("isNull");
+    QTest::newRow("no date") << QByteArray("<DateTime Year=\"2026\" Month=\"13\" Day=\"1\"/>")
+                             << int(Status_Ok) << true;
+    QTest::newRow("year beyond 16 bits")
+        << QByteArray("<DateTime Year=\"67562\" Month=\"1\" Day=\"1\"/>")
+        << int(Status_ArgumentInvalid) << false;
+    QTest::newRow("month beyond a byte")
+        << QByteArray("<DateTime Year=\"2026\" Month=\"257\" Day=\"1\"/>")
+        << int(Status_ArgumentInvalid) << false;
+    QTest::newRow("microseconds beyond 16 bits")
+        << QByteArray("<DateTime Year=\"2026\" Month=\"1\" Day=\"1\" USecond=\"65536\"/>")
+        << int(Status_ArgumentInvalid) << false;
+}
+
+void TstVtl15CsxmsTimeInterval::dateTimeFields()
+{
+    QFETCH(QByteArray, element);
+    QFETCH(int, status);
+    QFETCH(bool, isNull);
+
+    Vtl15CmsDateTime dateTime(at(3));
+    if (status != Status_Ok)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^value out of range:"));
+    QCOMPARE(int(Vtl15CsxmsDateTime(&dateTime, nullptr).deserialize(element)), status);
+    QCOMPARE(dateTime.isNull(), isNull);
+    if (!isNull)
+        QCOMPARE(Vtl15CmtDateTime(dateTime), at(3));
+
+    // Inside a time interval a refused date-time keeps both ends and both flags.
+    Vtl15CmsTimeInterval interval(at(1), at(2), true, true);
+    const QByteArray text = "<TimeInterval><DateTime Year=\"2026\" Month=\"1\" Day=\"1\"/>"
+                            + element + "<StartTimeBoundary/></TimeInterval>";
+    if (status != Status_Ok)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^value out of range:"));
+    QCOMPARE(int(Vtl15CsxmsTimeInterval(&interval, nullptr).deserialize(text)), status);
+    QCOMPARE(interval.startEnabled(), status == Status_Ok ? false : true);
+}
+
+VTL_TEST_MAIN_CORE(TstVtl15CsxmsTimeInterval)
+#include "tst_vtl15csxmstimeinterval.moc"
