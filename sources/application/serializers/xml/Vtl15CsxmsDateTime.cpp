@@ -5,6 +5,9 @@
 
 #include "Vtl15CmsDateTime.h"
 
+#include <QtCore/QDebug>
+
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -75,6 +78,13 @@ Status Vtl15CsxmsDateTime::readElement(const QDomElement& element)
     read.setDateTime(quint16(values[0]), quint8(values[1]), quint8(values[2]), quint8(values[3]),
                      quint8(values[4]), quint8(values[5]), quint16(values[6]),
                      quint16(values[7]));
+    // An unset time stamp is written as zero fields; any other fields must form a date and time.
+    const bool allZero = std::all_of(values.begin(), values.end(), [](quint32 v) { return v == 0; });
+    if (!read.isValid() && !allZero) {
+        qWarning() << "invalid date time:" << values[0] << values[1] << values[2] << values[3]
+                   << values[4] << values[5];
+        return Status_ArgumentInvalid;
+    }
     *m_dateTime = read;
     return Status_Ok;
 }

@@ -88,8 +88,14 @@ void TstVtl15CsxmsTimeInterval::dateTimeFields_data()
     QTest::addColumn<QByteArray>("element");
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("isNull");
+    // Fields that form no date are refused; only all-zero fields stand for an unset time.
     QTest::newRow("no date") << QByteArray("<DateTime Year=\"2026\" Month=\"13\" Day=\"1\"/>")
-                             << int(Status_Ok) << true;
+                             << int(Status_ArgumentInvalid) << false;
+    QTest::newRow("30 February")
+        << QByteArray("<DateTime Year=\"2026\" Month=\"2\" Day=\"30\"/>")
+        << int(Status_ArgumentInvalid) << false;
+    QTest::newRow("unset") << QByteArray("<DateTime Year=\"0\" Month=\"0\" Day=\"0\"/>")
+                           << int(Status_Ok) << true;
     QTest::newRow("year beyond 16 bits")
         << QByteArray("<DateTime Year=\"67562\" Month=\"1\" Day=\"1\"/>")
         << int(Status_ArgumentInvalid) << false;
@@ -109,7 +115,7 @@ void TstVtl15CsxmsTimeInterval::dateTimeFields()
 
     Vtl15CmsDateTime dateTime(at(3));
     if (status != Status_Ok)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^value out of range:"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^(value out of range|invalid date time):"));
     QCOMPARE(int(Vtl15CsxmsDateTime(&dateTime, nullptr).deserialize(element)), status);
     QCOMPARE(dateTime.isNull(), isNull);
     if (!isNull)
@@ -120,7 +126,7 @@ void TstVtl15CsxmsTimeInterval::dateTimeFields()
     const QByteArray text = "<TimeInterval><DateTime Year=\"2026\" Month=\"1\" Day=\"1\"/>"
                             + element + "<StartTimeBoundary/></TimeInterval>";
     if (status != Status_Ok)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^value out of range:"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^(value out of range|invalid date time):"));
     QCOMPARE(int(Vtl15CsxmsTimeInterval(&interval, nullptr).deserialize(text)), status);
     QCOMPARE(interval.startEnabled(), status == Status_Ok ? false : true);
 }

@@ -1,0 +1,59 @@
+#include "Vtl15CsxR26msGroup_CurrentAndThresholdLogging.h"
+
+#include "Vtl15CsxR26msAverages_Current.h"
+#include "Vtl15R26XmlChildren.h"
+#include "Vtl15ValueTexts.h"
+#include "Vtl15XmlElements.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+namespace {
+
+const QString kTag = QStringLiteral("Group_CurrentAndThresholdLogging");
+const QString kLoggingEnabled = QStringLiteral("LoggingEnabled");
+
+} // namespace
+
+Vtl15CsxR26msGroup_CurrentAndThresholdLogging::Vtl15CsxR26msGroup_CurrentAndThresholdLogging(
+    Vtl15CmsR26Group* group, QDomElement* parent)
+    : Vtl15IsxR26Serializer(parent),
+      m_group(group)
+{
+}
+
+Vtl15CsxR26msGroup_CurrentAndThresholdLogging::~Vtl15CsxR26msGroup_CurrentAndThresholdLogging() =
+    default;
+
+QString Vtl15CsxR26msGroup_CurrentAndThresholdLogging::tagName() const
+{
+    return kTag;
+}
+
+void Vtl15CsxR26msGroup_CurrentAndThresholdLogging::writeElement(QDomElement& element)
+{
+    if (m_group == nullptr) {
+        qWarning() << "null pointer";
+        return;
+    }
+    setTextAttribute(element, kLoggingEnabled, boolToText(m_group->loggingEnabled()));
+    writeGroupAverages<Vtl15CsxR26msAverages_Current>(element, *m_group);
+}
+
+Status Vtl15CsxR26msGroup_CurrentAndThresholdLogging::readElement(const QDomElement& element)
+{
+    if (m_group == nullptr) {
+        qWarning() << "null pointer";
+        return Status_ArgumentInvalid;
+    }
+    Vtl15CmsR26Group read = *m_group;
+    read.setLoggingEnabled(textToBool(textAttribute(element, kLoggingEnabled)));
+    const Status status = readGroupAverages<Vtl15CsxR26msAverages_Current>(element, &read);
+    if (status != Status_Ok)
+        return status;
+    *m_group = read;
+    return Status_Ok;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Vtl15CmsR26Group.h"
+#include "Vtl15IsxR26Serializer.h"
+
+namespace Vtl15 {
+
+// XML codec of the R26 voltage or current RMS group: element "Group_VoltageCurrent" with
+// "ValueType", "AverageOscilogramEnable", "EventOscilogramEnabled", "LoggingEnabled" and one
+// "Averages" child. Group fields it does not name are neither written nor changed.
+class Vtl15CsxR26msGroup_VoltageCurrent final : public Vtl15IsxR26Serializer
+{
+public:
+    // group must outlive the codec; parent may be null.
+    explicit Vtl15CsxR26msGroup_VoltageCurrent(Vtl15CmsR26Group* group,
+                                               QDomElement* parent = nullptr);
+    ~Vtl15CsxR26msGroup_VoltageCurrent() override;
+
+    QString tagName() const override;
+    // Anything but exactly one "Averages" element refuses the element, the group unchanged.
+    Status readElement(const QDomElement& element) override;
+
+protected:
+    void writeElement(QDomElement& element) override;
+
+private:
+    Vtl15CmsR26Group* m_group = nullptr;
+};
+
+} // namespace Vtl15

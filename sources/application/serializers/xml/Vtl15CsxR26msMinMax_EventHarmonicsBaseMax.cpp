@@ -1,0 +1,59 @@
+#include "Vtl15CsxR26msMinMax_EventHarmonicsBaseMax.h"
+
+#include "Vtl15CsxR26msGroup_EventHarmonicsBase.h"
+#include "Vtl15CsxR26msValueRange.h"
+#include "Vtl15R26XmlChildren.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+namespace {
+
+const QString kTag = QStringLiteral("MinMax_EventHarmonicsBaseMax");
+const QString kAveragesTag = QStringLiteral("Averages");
+constexpr bool kMinimumFromMaximum = false;
+
+} // namespace
+
+Vtl15CsxR26msMinMax_EventHarmonicsBaseMax::Vtl15CsxR26msMinMax_EventHarmonicsBaseMax(
+    Vtl15CmsR26MinMax* minMax, QDomElement* parent)
+    : Vtl15IsxR26Serializer(parent),
+      m_minMax(minMax)
+{
+}
+
+Vtl15CsxR26msMinMax_EventHarmonicsBaseMax::~Vtl15CsxR26msMinMax_EventHarmonicsBaseMax() = default;
+
+QString Vtl15CsxR26msMinMax_EventHarmonicsBaseMax::tagName() const
+{
+    return kTag;
+}
+
+void Vtl15CsxR26msMinMax_EventHarmonicsBaseMax::writeElement(QDomElement& element)
+{
+    if (m_minMax == nullptr) {
+        qWarning() << "null pointer";
+        return;
+    }
+    writeMinMax<Vtl15CsxR26msGroup_EventHarmonicsBase, Vtl15CsxR26msValueRange>(element, *m_minMax);
+}
+
+Status Vtl15CsxR26msMinMax_EventHarmonicsBaseMax::readElement(const QDomElement& element)
+{
+    if (m_minMax == nullptr) {
+        qWarning() << "null pointer";
+        return Status_ArgumentInvalid;
+    }
+    // The harmonics-base group keeps its averages when their element is missing or repeated;
+    // here the whole element is refused instead.
+    QList<QDomElement> averages;
+    const Status counted =
+        exactDescendants(element, kAveragesTag, 1, kR26NodesCountMessage, true, &averages);
+    if (counted != Status_Ok)
+        return counted;
+    return readMinMax<Vtl15CsxR26msGroup_EventHarmonicsBase, Vtl15CsxR26msValueRange>(
+        element, kMinimumFromMaximum, m_minMax);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "Vtl15CmsR26Group.h"
+#include "Vtl15CmsR26MinMax.h"
+#include "Vtl15Status.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtXml/QDomElement>
+
+namespace Vtl15 {
+
+// Child handling shared by the XML codecs of the R26 settings file. Every reader decodes into a
+// copy and assigns only when the whole element was read, so a refused element changes nothing.
+
+// The elements named tag below root (any depth, document order) when there are exactly expected
+// of them. Otherwise logs the warning message followed by the count found (with the tag first
+// when withTag is set) and answers Status_ReadError.
+Status exactDescendants(const QDomElement& root, const QString& tag, int expected,
+                        const char* message, bool withTag, QList<QDomElement>* found);
+
+// The generic warning of a child count that the file format leaves without a text of its own.
+constexpr const char* kR26NodesCountMessage = "invalid nodes count:";
+
+// Writes the group's averages as the one child of a group element, through AveragesCodec.
+template <typename AveragesCodec>
+void writeGroupAverages(QDomElement& element, const Vtl15CmsR26Group& group)
+{
+    Vtl15CmsR26Averages averages = group.averages();
+    AveragesCodec(&averages, &element).serialize();
+}
+
+// Reads the one averages child of a group element into a new averages record (all flags off)
+// and stores it in group; any other count of children is refused.
+template <typename AveragesCodec>
+Status readGroupAverages(const QDomElement& element, Vtl15CmsR26Group* group)
+{
+    Vtl15CmsR26Averages probe;
+    const QString tag = AveragesCodec(&probe).tagName();
+    QList<QDomElement> found;
+    const Status counted = exactDescendants(element, tag, 1, kR26NodesCountMessage, true, &found);
+    if (counted != Status_Ok)
+        return counted;
+    Vtl15CmsR26Averages averages;
+    const Status status = AveragesCodec(&averages).readElement(found.first());
+    if (status == Status_Ok)
+        group->setAverages(averages);
+    return status;
+}
+
+// Writes a min/max element's two children: the group, then the range.
+template <typename GroupCodec, typename RangeCodec>
+void writeMinMax(QDomElement& element, const Vtl15CmsR26MinMax& minMax)
+{
+    Vtl15CmsR26Group group = minMax.group();
+    GroupCodec(&group, &element).serialize();
+    Vtl15CmsR26ValueRange range = minMax.range();
+    RangeCodec(&range, &element).serialize();
+}
+
+// Reads a min/max element: exactly one group child into a new group record and exactly one range
+// child into a new range record (0.0 / 100.0). With minimumFromMaximum the range's minimum is set
+// to the maximum read (the apparent energy keeps one limit). minMax is replaced only when both
+// were read.
+template <typename GroupCodec, typename RangeCodec>
+Status readMinMax(const QDomElement& element, bool minimumFromMaximum, Vtl15CmsR26MinMax* minMax)
+{
+    Vtl15CmsR26Group group;
+    Vtl15CmsR26ValueRange range;
+    QList<QDomElement> found;
+    Status status = exactDescendants(element, GroupCodec(&group).tagName(), 1,
+                                     kR26NodesCountMessage, true, &found);
+    if (status == Status_Ok)
+        status = GroupCodec(&group).readElement(found.first());
+    if (status != Status_Ok)
+        return status;
+    status = exactDescendants(element, RangeCodec(&range).tagName(), 1, kR26NodesCountMessage, true,
+                              &found);
+    if (status == Status_Ok)
+        status = RangeCodec(&range).readElement(found.first());
+    if (status != Status_Ok)
+        return status;
+    if (minimumFromMaximum)
+        range.setMinimum(range.maximum());
+    minMax->setGroup(group);
+    minMax->setRange(range);
+    return Status_Ok;
+}
+
+} // namespace Vtl15

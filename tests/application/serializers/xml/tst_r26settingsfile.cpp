@@ -1,0 +1,408 @@
+// ctest-variants: de_DE
+// The R26 settings file of the earlier generation (root "OQTR26") and its measurement-point
+// element: layout, round trip, and the files that must be refused without touching the record.
+
+#include "VtlTest.h"
+
+#include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15CsxR26msAnalyzer.h"
+#include "Vtl15CsxR26msMeasurementPoint.h"
+
+#include <QtXml/QDomDocument>
+
+using namespace Vtl15;
+
+namespace {
+
+Vtl15CmgMeasurementPointNumber number(int n)
+{
+    return Vtl15CmgMeasurementPointNumber::fromNumber(n);
+}
+
+QStringList childTags(const QDomElement& element)
+{
+    QStringList tags;
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        tags << child.tagName();
+    return tags;
+}
+
+Vtl15CmsR26Pin pinOf(int code)
+{
+    Vtl15CmsR26Pin pin;
+    pin.setCode(code);
+    return pin;
+}
+
+// A point with values away from the defaults in every kind of part.
+Vtl15CmsR26MeasurementPoint unusualPoint(int n)
+{
+    Vtl15CmsR26MeasurementPoint point;
+    point.setDefaults(number(n));
+    point.setName(QStringLiteral("Pump <%1> & \"hall\"").arg(n));
+    point.setNominalVoltage(115.5f);
+    point.setNominalFrequency(Frequency_60Hz);
+    point.setMainsType(Mains_Delta);
+    point.setClamp(Wire_L2, Clamps(16));
+    point.setClamp(Wire_N, Clamps(0));
+    point.setVoltageTransducer(Wire_L3, 20000.0f, 100.0f);
+    point.setCurrentTransducer(Wire_N, 0.1f, 5.0f);
+    point.setScaleFactor(Vtl15CmsR26MeasurementPoint::ScaleFactor_Current, 2.5f);
+    point.setAveragingTime(Averaging_1s);
+    point.setBorderAvgCurrentTime(Averaging(3));
+    point.setUvHysteresis(2.25f);
+    point.setStartMode(StartMode(3));
+    Vtl15CmtDateTime start;
+    start.setDateTime(2024, 5, 17, 12, 30, 15, 250, 500);
+    Vtl15CmtDateTime stop;
+    stop.setDateTime(2024, 6, 1, 0, 0, 0);
+    point.setRegistrationPeriod(RegistrationPeriod_2,
+                                Vtl15CmsTimeInterval(start, stop, true, false));
+    point.setNpeAgregation(true);
+    point.setPassivePowerCalculationMode(0);
+    point.setThdCalculationRange40(1);
+    Vtl15CmsR26MinMax minMax =
+        point.parameterMinMax(Vtl15CmsR26MeasurementPoint::ParameterType_FlickerPlt);
+    minMax.setRange(Vtl15CmsR26ValueRange(0.0f, 0.75f));
+    point.setParameterMinMax(Vtl15CmsR26MeasurementPoint::ParameterType_FlickerPlt, minMax);
+    minMax = point.energyMinMax(Vtl15CmsR26MeasurementPoint::EnergyType_Apparent);
+    minMax.setRange(Vtl15CmsR26ValueRange(9.0f, 9.0f));
+    point.setEnergyMinMax(Vtl15CmsR26MeasurementPoint::EnergyType_Apparent, minMax);
+    minMax = point.powerMinMax(Vtl15CmsR26MeasurementPoint::PowerType_Q);
+    Vtl15CmsR26Group group = minMax.group();
+    group.setValueType(true);
+    minMax.setGroup(group);
+    minMax.setRange(Vtl15CmsR26ValueRange(-5.0f, 5.0f));
+    point.setPowerMinMax(Vtl15CmsR26MeasurementPoint::PowerType_Q, minMax);
+    Vtl15CmsR26Harmonics harmonics = point.currentHarmonics();
+    QVector<float> thresholds = harmonics.thresholds();
+    thresholds[3] = 7.5f;
+    harmonics.setThresholds(thresholds);
+    point.setCurrentHarmonics(harmonics);
+    group = point.harmonicsGroup(Vtl15CmsR26MeasurementPoint::HarmonicsGroup_ReactivePower);
+    group.setAverages(Vtl15CmsR26Averages(false, true, false, false));
+    point.setHarmonicsGroup(Vtl15CmsR26MeasurementPoint::HarmonicsGroup_ReactivePower, group);
+    return point;
+}
+
+Vtl15CmsR26Analyzer unusualAnalyzer()
+{
+    Vtl15CmsR26Analyzer analyzer;
+    for (int n = 1; n <= 4; ++n)
+        analyzer.setPoint(number(n), unusualPoint(n));
+    Vtl15CmsR26MeasurementPoint en50160 = analyzer.point(number(3));
+    en50160.setEn50160Enabled(true);
+    en50160.setAveragingTime(Averaging_10min);
+    analyzer.setPoint(number(3), en50160);
+    Vtl15CmsR26RegistrationProtection protection;
+    protection.setKeyboardLock(true);
+    protection.setKeyboardCode(pinOf(111));
+    protection.setAnalyzerCode(pinOf(999));
+    analyzer.setRegistrationProtection(protection);
+    Vtl15CmsR26MemoryAllocation allocation;
+    allocation.setShares({10.0f, 20.0f, 30.0f, 40.0f});
+    analyzer.setMemoryAllocation(allocation);
+    return analyzer;
+}
+
+void compareAnalyzers(const Vtl15CmsR26Analyzer& actual, const Vtl15CmsR26Analyzer& expected)
+{
+    for (int n = 1; n <= 4; ++n)
+        QVERIFY2(actual.point(number(n)) == expected.point(number(n)),
+                 qPrintable(QString::number(n)));
+    QCOMPARE(actual.registrationProtection(), expected.registrationProtection());
+    QCOMPARE(actual.memoryAllocation(), expected.memoryAllocation());
+}
+
+QByteArray writtenFile()
+{
+    Vtl15CmsR26Analyzer analyzer = unusualAnalyzer();
+    return Vtl15CsxR26msAnalyzer(&analyzer).serialize();
+}
+
+// The file with the first match of from replaced by to.
+QByteArray edited(const QByteArray& from, const QByteArray& to)
+{
+    QByteArray text = writtenFile();
+    const int at = text.indexOf(from);
+    if (at >= 0)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The file without its first element named tag (with its subtree).
+QByteArray withoutFirst(const QString& tag)
+{
+    QDomDocument document;
+    document.setContent(writtenFile());
+    QDomElement element = document.documentElement().elementsByTagName(tag).at(0).toElement();
+    element.parentNode().removeChild(element);
+    return document.toByteArray(1);
+}
+
+// The file with its first element named tag repeated right after it.
+QByteArray withRepeated(const QString& tag)
+{
+    QDomDocument document;
+    document.setContent(writtenFile());
+    QDomElement element = document.documentElement().elementsByTagName(tag).at(0).toElement();
+    element.parentNode().insertAfter(element.cloneNode(true), element);
+    return document.toByteArray(1);
+}
+
+} // namespace
+
+class TstR26SettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fileLayout()
+    {
+        const QByteArray text = writtenFile();
+        QVERIFY(text.startsWith("<OQTR26>\n <MeasurementPoint "));
+        QVERIFY(!text.contains("<?xml"));
+        QDomDocument document;
+        QVERIFY(document.setContent(text));
+        const QDomElement top = document.documentElement();
+        QCOMPARE(top.tagName(), QStringLiteral("OQTR26"));
+        QCOMPARE(top.attributes().count(), 0);
+        QCOMPARE(childTags(top),
+                 (QStringList{"MeasurementPoint", "MeasurementPoint", "MeasurementPoint",
+                              "MeasurementPoint", "RegistrationProtection", "MemoryAllocation"}));
+        QVERIFY(Vtl15CsxR26msAnalyzer::isDocument(text));
+    }
+
+    void pointLayout()
+    {
+        QDomDocument document;
+        QVERIFY(document.setContent(writtenFile()));
+        const QDomElement point = document.documentElement().firstChildElement();
+        QStringList expected;
+        expected << "Clamp"
+                 << "Clamp"
+                 << "Clamp"
+                 << "Clamp"
+                 << "VoltageTransducer"
+                 << "VoltageTransducer"
+                 << "VoltageTransducer"
+                 << "VoltageTransducer"
+                 << "CurrentTransducer"
+                 << "CurrentTransducer"
+                 << "CurrentTransducer"
+                 << "CurrentTransducer"
+                 << "TimeInterval"
+                 << "TimeInterval"
+                 << "TimeInterval"
+                 << "TimeInterval"
+                 << "En50160"
+                 << "Voltage"
+                 << "Current"
+                 << "MinMax_EventLoggingEntire"
+                 << "MinMax_EventLoggingEntire"
+                 << "MinMax_EventAndThresholdLoggingEntire"
+                 << "MinMax_EventLoggingEntire"
+                 << "MinMax_EventAndThresholdLoggingEntire"
+                 << "MinMax_EventAndThresholdLoggingEntire"
+                 << "MinMax_EventAndThresholdLoggingEntire"
+                 << "MinMax_EventLoggingEntire"
+                 << "MinMax_EventLoggingEntire"
+                 << "MinMax_EventAndThresholdLoggingEntire"
+                 << "MinMax_CurrentAndThresholdLoggingEntire"
+                 << "MinMax_CurrentAndThresholdLoggingEntire"
+                 << "MinMax_EnergySEntire"
+                 << "Harmonics"
+                 << "Harmonics"
+                 << "Group_Averages"
+                 << "Group_Averages"
+                 << "Group_Averages"
+                 << "MinMax_EventHarmonicsBaseMax"
+                 << "MinMax_EventHarmonicsBaseMax"
+                 << "MinMax_EventLoggingMax"
+                 << "MinMax_EventLoggingMax"
+                 << "MinMax_EventLoggingMax"
+                 << "MinMax_EventLoggingMax"
+                 << "MinMax_EventLoggingMax"
+                 << "MinMax_EventLoggingMax"
+                 << "MinMax_EventLoggingMax";
+        QCOMPARE(childTags(point), expected);
+        QCOMPARE(point.attribute("Name"), QStringLiteral("Pump <1> & \"hall\""));
+        QCOMPARE(point.attribute("NominalVoltage"), QStringLiteral("1.1550000000e+02"));
+        QCOMPARE(point.attribute("NominalFrequency"), QStringLiteral("60Hz"));
+        QCOMPARE(point.attribute("MainsType"), QStringLiteral("Delta"));
+        QCOMPARE(point.attribute("AveragingTime"), QStringLiteral("1s"));
+        QCOMPARE(point.attribute("StartMode"), QStringLiteral("AccordingTime"));
+        QCOMPARE(point.attribute("PassivePowerCalculationMode"), QStringLiteral("Budeanu"));
+        QCOMPARE(point.attribute("VoltageInterphaseAgregation"), QStringLiteral("FALSE"));
+        QCOMPARE(point.attribute("NPEAgregation"), QStringLiteral("TRUE"));
+        QCOMPARE(point.attribute("THDCalculationRange40"), QStringLiteral("TRUE"));
+        QCOMPARE(point.attribute("En50160Enabled"), QStringLiteral("FALSE"));
+        QCOMPARE(point.elementsByTagName("Clamp").at(1).toElement().attribute("type"),
+                 QStringLiteral("AUTO"));
+        QCOMPARE(point.elementsByTagName("Clamp").at(3).toElement().attribute("type"),
+                 QStringLiteral("None"));
+        // Misspelt names are part of the format.
+        const QDomElement group = point.elementsByTagName("Group_VoltageCurrent").at(0).toElement();
+        QVERIFY(group.hasAttribute("AverageOscilogramEnable"));
+        QVERIFY(group.hasAttribute("EventOscilogramEnabled"));
+        QCOMPARE(point.elementsByTagName("Group_EventHarmonicsBaseTreshold").count(), 2);
+    }
+
+    void roundTrip()
+    {
+        const Vtl15CmsR26Analyzer written = unusualAnalyzer();
+        Vtl15CmsR26Analyzer source = written;
+        const QByteArray text = Vtl15CsxR26msAnalyzer(&source).serialize();
+
+        Vtl15CmsR26Analyzer read;
+        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(text), Status_Ok);
+        compareAnalyzers(read, written);
+        // Written again, the same bytes.
+        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).serialize(), text);
+    }
+
+    void en50160PointRecordsTenMinuteAverages()
+    {
+        // An analyzer evaluating EN 50160 averages over 10 min; a file saying otherwise for such a
+        // point reads as 10 min, as the analyzer's own settings image does.
+        Vtl15CmsR26Analyzer analyzer = unusualAnalyzer();
+        Vtl15CmsR26MeasurementPoint point = analyzer.point(number(3));
+        point.setAveragingTime(Averaging_10s);
+        analyzer.setPoint(number(3), point);
+        const QByteArray text = Vtl15CsxR26msAnalyzer(&analyzer).serialize();
+        Vtl15CmsR26Analyzer read;
+        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(text), Status_Ok);
+        QCOMPARE(int(read.point(number(3)).averagingTime()), int(Averaging_10min));
+        QCOMPARE(int(read.point(number(1)).averagingTime()), int(Averaging_1s));
+        // The groups keep what the file says, not the EN 50160 selection.
+        QCOMPARE(read.point(number(3)).voltage().group(), point.voltage().group());
+    }
+
+    void pointsAreTakenByPosition()
+    {
+        QDomDocument document;
+        QVERIFY(document.setContent(writtenFile()));
+        QDomElement top = document.documentElement();
+        QDomElement first = top.firstChildElement("MeasurementPoint");
+        QDomElement second = first.nextSiblingElement("MeasurementPoint");
+        top.insertAfter(first, second);
+        Vtl15CmsR26Analyzer read;
+        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(document.toByteArray(1)), Status_Ok);
+        QCOMPARE(read.point(number(1)).name(), QStringLiteral("Pump <2> & \"hall\""));
+        QCOMPARE(read.point(number(2)).name(), QStringLiteral("Pump <1> & \"hall\""));
+    }
+
+    void pointTexts_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<int>("thdRange40");
+        QTest::addColumn<int>("clampL2");
+        QTest::newRow("as written") << QByteArray() << QByteArray() << 1 << 16;
+        QTest::newRow("lower-case true") << QByteArray("THDCalculationRange40=\"TRUE\"")
+                                         << QByteArray("THDCalculationRange40=\"true\"") << 0 << 16;
+        QTest::newRow("clamp without text")
+            << QByteArray("type=\"AUTO\"") << QByteArray("type=\"---\"") << 1 << 0;
+    }
+
+    void pointTexts()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(int, thdRange40);
+        QFETCH(int, clampL2);
+        Vtl15CmsR26Analyzer read;
+        QCOMPARE(
+            Vtl15CsxR26msAnalyzer(&read).read(from.isEmpty() ? writtenFile() : edited(from, to)),
+            Status_Ok);
+        QCOMPARE(read.point(number(1)).thdCalculationRange40(), thdRange40);
+        QCOMPARE(int(read.point(number(1)).clamp(Wire_L2)), clampL2);
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<Status>("status");
+        QTest::addColumn<QString>("warning");
+        const QByteArray valid = writtenFile();
+        QTest::newRow("empty") << QByteArray() << Status_NotSet << "settings element not found:";
+        QTest::newRow("not XML") << QByteArray("\x01\x02garbage<<") << Status_NotSet
+                                 << "settings element not found:";
+        QTest::newRow("truncated")
+            << valid.left(valid.size() / 2) << Status_NotSet << "settings element not found:";
+        QTest::newRow("other top element") << QByteArray("<AnalyzerConfiguration/>")
+                                           << Status_NotSet << "settings element not found:";
+        QTest::newRow("nested top element") << QByteArray("<Wrapper>" + valid + "</Wrapper>")
+                                            << Status_NotSet << "settings element not found:";
+        QTest::newRow("three points") << withoutFirst("MeasurementPoint") << Status_ReadError
+                                      << "invalid measurement point nodes count: 3";
+        QTest::newRow("five points") << withRepeated("MeasurementPoint") << Status_ReadError
+                                     << "invalid measurement point nodes count: 5";
+        QTest::newRow("two protections")
+            << withRepeated("RegistrationProtection") << Status_ReadError
+            << "invalid registration protection nodes count: 2";
+        QTest::newRow("no allocation") << withoutFirst("MemoryAllocation") << Status_ReadError
+                                       << "invalid memory allocation noides count: 0";
+        QTest::newRow("three clamps")
+            << withoutFirst("Clamp") << Status_ReadError << "invalid nodes count: \"Clamp\" 3";
+        QTest::newRow("three periods") << withoutFirst("TimeInterval") << Status_ReadError
+                                       << "Wrong registration periods count! : 3";
+        QTest::newRow("period without its end")
+            << withoutFirst("EndTimeBoundary") << Status_ReadError
+            << "invalid nodes count: \"EndTimeBoundary\" 0";
+        QTest::newRow("no voltage") << withoutFirst("Voltage") << Status_ReadError
+                                    << "Wrong voltage settings blocks count! : 0";
+        QTest::newRow("two EN 50160") << withRepeated("En50160") << Status_ReadError
+                                      << "Wrong En50150 settings blocks count! : 2";
+        QTest::newRow("four event groups") << withoutFirst("MinMax_EventLoggingEntire")
+                                           << Status_ReadError << "Wrong event groups count! : 4";
+        QTest::newRow("one harmonics")
+            << withoutFirst("Harmonics") << Status_ReadError
+            << "virtual void Vtl15::Vtl15CsxR26msMeasurementPoint::deserialize(const QByteArray&) "
+               "Wrong event groups count! : 1 Line 661";
+        QTest::newRow("keyboard code above 16 bits")
+            << edited("<Pin Value=\"111\"/>", "<Pin Value=\"65647\"/>") << Status_ArgumentInvalid
+            << "bad argument:";
+        QTest::newRow("year above 16 bits") << edited("Year=\"2009\"", "Year=\"67545\"")
+                                            << Status_ArgumentInvalid << "value out of range:";
+    }
+
+    void refused()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(Status, status);
+        QFETCH(QString, warning);
+        Vtl15CmsR26Analyzer read = unusualAnalyzer();
+        Vtl15CmsR26MeasurementPoint point = read.point(number(4));
+        point.setName(QStringLiteral("kept"));
+        read.setPoint(number(4), point);
+        const Vtl15CmsR26Analyzer before = read;
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^" + QRegularExpression::escape(warning)));
+        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(text), status);
+        compareAnalyzers(read, before);
+        QCOMPARE(Vtl15CsxR26msAnalyzer::isDocument(text), status != Status_NotSet);
+    }
+
+    void deserializeIsRead()
+    {
+        Vtl15CmsR26Analyzer read;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^settings element not found:"));
+        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).deserialize("<OQTR35/>"), Status_NotSet);
+        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).deserialize(writtenFile()), Status_Ok);
+        compareAnalyzers(read, unusualAnalyzer());
+    }
+
+    void pointElementAlone()
+    {
+        Vtl15CmsR26MeasurementPoint written = unusualPoint(2);
+        const QByteArray text = Vtl15CsxR26msMeasurementPoint(&written).serialize();
+        Vtl15CmsR26MeasurementPoint read;
+        QCOMPARE(Vtl15CsxR26msMeasurementPoint(&read).deserialize(text), Status_Ok);
+        QVERIFY(read == written);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstR26SettingsFile)
+#include "tst_r26settingsfile.moc"
