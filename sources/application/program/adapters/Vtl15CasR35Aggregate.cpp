@@ -1,5 +1,7 @@
 #include "Vtl15CasR35Aggregate.h"
 
+#include "Vtl15R35AggregateRows.h"
+
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15IpsAggregate.h"
@@ -12,10 +14,7 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kSourceMinimum = 128;
-constexpr int kSourceMaximum = 129;
-constexpr int kSourceAverage = 130;
-constexpr int kSourceInstantaneous = 131;
+using namespace R35AggregateRows;
 
 // One group read into one measure; several rows of a group read it into several measures.
 struct ReadRow {
@@ -111,15 +110,6 @@ bool isControlSignalOn(const Vtl15IpsAggregate& section, const ControlSignalRow&
     return general && (static_cast<const Vtl15IpsGeneral*>(general)->*row.enabled)();
 }
 
-void readFlags(Vtl15IpsAggregate& section, quint8 code, const Vtl15CmsR35ParameterConfig& config)
-{
-    const MeasureType measure = measureOf(code);
-    section.setChecked(measure, kSourceMinimum, config.registerMinimum());
-    section.setChecked(measure, kSourceMaximum, config.registerMaximum());
-    section.setChecked(measure, kSourceAverage, config.registerAverage());
-    section.setChecked(measure, kSourceInstantaneous, config.registerInstantaneous());
-}
-
 // True when the group exists (and was read).
 bool readGroup(Vtl15IpsAggregate& section, OqtMeterRecordingConfiguration& record, int id,
                quint8 measure)
@@ -147,16 +137,6 @@ void readPhaseToPhase(Vtl15IpsAggregate& section, OqtMeterRecordingConfiguration
     section.setChecked(measure, kSourceInstantaneous, false);
 }
 
-bool hasAnySource(const Vtl15IpsAggregate& section, quint8 code)
-{
-    const MeasureType measure = measureOf(code);
-    for (int source = kSourceMinimum; source <= kSourceInstantaneous; ++source) {
-        if (section.isCheckedForSource(measure, source))
-            return true;
-    }
-    return false;
-}
-
 template <std::size_t N>
 void readRows(Vtl15IpsAggregate& section, OqtMeterRecordingConfiguration& record,
               const ReadRow (&rows)[N])
@@ -175,12 +155,8 @@ void Vtl15CasR35Aggregate::write(OqtMeterRecordingConfiguration& record,
         Vtl15CmsR35GroupBase* group = groupOf(record, row.group);
         if (!group)
             continue;
-        const MeasureType measure = measureOf(ieeePower ? row.ieeeMeasure : row.measure);
         Vtl15CmsR35ParameterConfig config = group->parameterConfig();
-        config.setRegisterMinimum(section.isCheckedForSource(measure, kSourceMinimum));
-        config.setRegisterMaximum(section.isCheckedForSource(measure, kSourceMaximum));
-        config.setRegisterAverage(section.isCheckedForSource(measure, kSourceAverage));
-        config.setRegisterInstantaneous(section.isCheckedForSource(measure, kSourceInstantaneous));
+        writeFlags(config, section, ieeePower ? row.ieeeMeasure : row.measure);
         group->setParameterConfig(config);
     }
 

@@ -1,5 +1,7 @@
 #include "Vtl15CasR35Event.h"
 
+#include "Vtl15R35EventRows.h"
+
 #include "GroupMaxTime.h"
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CmsR35GroupControlSignal.h"
@@ -32,23 +34,7 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kMinMin = Vtl15CpsSingleEvent::EventThresholdType_MinMin;
-constexpr int kMin = Vtl15CpsSingleEvent::EventThresholdType_Min;
-constexpr int kMax = Vtl15CpsSingleEvent::EventThresholdType_Max;
-constexpr int kTime = Vtl15CpsSingleEvent::EventThresholdType_Time;
-constexpr int kHysteresis = Vtl15CpsSingleEvent::EventThresholdType_Hysteresis;
-
-constexpr int kPhaseVoltage = MeasureChannel_L1N;
-constexpr int kNeutralVoltage = MeasureChannel_NPE;
-constexpr int kPhaseCurrent = MeasureChannel_L1;
-constexpr int kNeutralCurrent = MeasureChannel_N;
-constexpr int kAnyChannel = MeasureChannel_Any;
-
-// Threshold kinds of a parameter configuration; for harmonics the kind names the display unit.
-constexpr int kAbsoluteThreshold = 0;
-constexpr int kRelativeThreshold = 1;
-constexpr int kFundamentalBase = 1;
-constexpr int kKeepField = -1;
+using namespace R35EventRows;
 
 constexpr int kVoltageGroup = 0;
 constexpr int kCurrentGroup = 1;
@@ -61,44 +47,6 @@ constexpr int kWaveshapeMeasure = 49;
 
 constexpr int kFirstHarmonicOrder = 2;
 constexpr int kFirstInterharmonicOrder = 0;
-
-// A group with one lower and one upper limit. ieeeMeasure replaces measure under the IEEE 1459
-// power method; a group that stops the conversion when missing is one it cannot go on without.
-struct RangeRow {
-    int group;
-    int measure;
-    int ieeeMeasure;
-    int thresholdKind;
-    bool stopsWhenMissing;
-};
-
-// A group with one maximum; measurementBase kKeepField leaves the configuration's base as it is.
-struct MaximumRow {
-    int group;
-    int measure;
-    int measurementBase;
-};
-
-// An energy group: one register flag and one maximum for each of two measures.
-struct PairRow {
-    int group;
-    int first;
-    int second;
-};
-
-// A harmonics or interharmonics group: one maximum per order.
-struct OrderRow {
-    int group;
-    int measure;
-};
-
-// A group with one limit (or range) per entry of a measure list. The entries share the group's
-// register flag, so on writing the last entry decides it.
-struct ListRow {
-    int group;
-    int count;
-    std::array<int, 4> measures;
-};
 
 // A control-signal group and the signal switch of the general section that enables it.
 struct ControlSignalRow {
@@ -182,64 +130,10 @@ constexpr ControlSignalRow kControlSignalRows[] = {
     {36, 34, &Vtl15IpsGeneral::isControlSignalUR2Enabled},
 };
 
-template <typename Group>
-Group* groupOf(OqtMeterRecordingConfiguration& record, int id)
-{
-    Group* group = dynamic_cast<Group*>(record.groups().group(id));
-    if (!group)
-        qWarning() << "null pointer" << id;
-    return group;
-}
-
-// Register events, and the threshold kind and measurement base unless kKeepField.
-void setEventConfig(Vtl15CmsR35GroupBase& group, bool registerEvents, int thresholdKind,
-                    int measurementBase)
-{
-    Vtl15CmsR35ParameterConfig config = group.parameterConfig();
-    config.setRegisterEvents(registerEvents);
-    if (thresholdKind != kKeepField)
-        config.setThresholdValue(quint8(thresholdKind));
-    if (measurementBase != kKeepField)
-        config.setMeasurementBase(quint8(measurementBase));
-    group.setParameterConfig(config);
-}
-
 bool isControlSignalOn(const Vtl15CpsEventOverridable& section, const ControlSignalRow& row)
 {
     const Vtl15CpsGeneral* general = section.general();
     return general && (static_cast<const Vtl15IpsGeneral*>(general)->*row.enabled)();
-}
-
-float threshold(const Vtl15CpsEventOverridable& section, int measure, int type, int channel)
-{
-    return float(section.eventThreshold(measure, type, channel));
-}
-
-Vtl15CmsR35ValueRange range(const Vtl15CpsEventOverridable& section, int measure, int channel)
-{
-    return Vtl15CmsR35ValueRange(threshold(section, measure, kMin, channel),
-                                 threshold(section, measure, kMax, channel));
-}
-
-void setRange(Vtl15CpsEventOverridable& section, int measure, int channel,
-              const Vtl15CmsR35ValueRange& range)
-{
-    section.setEventThreshold(measure, kMin, channel, range.minimum());
-    section.setEventThreshold(measure, kMax, channel, range.maximum());
-}
-
-// The display unit chosen for a harmonic measure. The choice is stored as a plain index, so it
-// is checked against the units the measure offers before it is used.
-bool chosenScale(const Vtl15CpsEventOverridable& section, int measure, Vtl15CpsScaleOption& scale)
-{
-    const QList<Vtl15CpsScaleOption> options = section.unitChoice().unitOptions(quint8(measure));
-    const int index = section.unitChoice().unitIndex(quint8(measure));
-    if (index < 0 || index >= options.size()) {
-        qWarning() << "Invalid index" << measure << index;
-        return false;
-    }
-    scale = options.at(index);
-    return true;
 }
 
 // Whole seconds of a waveshape duration; false for a value that is no number or does not fit.
@@ -253,42 +147,6 @@ bool durationOf(double seconds, qint32& duration)
 }
 
 // ---- writing ----
-
-bool writeRange(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOverridable& section,
-                const RangeRow& row, bool ieeePower)
-{
-    auto* group = groupOf<Vtl15CmsR35GroupMinMax>(record, row.group);
-    if (!group)
-        return false;
-    const int measure = ieeePower ? row.ieeeMeasure : row.measure;
-    setEventConfig(*group, section.isEventChecked(measure), row.thresholdKind, kKeepField);
-    group->setRange(range(section, measure, kAnyChannel));
-    return true;
-}
-
-void writeMaximum(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOverridable& section,
-                  const MaximumRow& row)
-{
-    auto* group = groupOf<Vtl15CmsR35GroupMax>(record, row.group);
-    if (!group)
-        return;
-    setEventConfig(*group, section.isEventChecked(row.measure), kAbsoluteThreshold,
-                   row.measurementBase);
-    group->setValue(threshold(section, row.measure, kMax, kAnyChannel));
-}
-
-void writeEnergy(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOverridable& section,
-                 const PairRow& row)
-{
-    auto* group = groupOf<Vtl15CmsR35GroupEnergy>(record, row.group);
-    if (!group)
-        return;
-    setEventConfig(*group, section.isEventChecked(row.first) && section.isEventChecked(row.second),
-                   kAbsoluteThreshold, kKeepField);
-    group->setThresholds(
-        Vtl15CmsR35EnergyThresholds(threshold(section, row.first, kMax, kAnyChannel),
-                                    threshold(section, row.second, kMax, kAnyChannel)));
-}
 
 template <typename Group, std::size_t N>
 void writeOrders(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOverridable& section,
@@ -314,32 +172,6 @@ void writeOrders(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOver
     }
 }
 
-void writeRangeList(OqtMeterRecordingConfiguration& record,
-                    const Vtl15CpsEventOverridable& section, const ListRow& row)
-{
-    auto* group = groupOf<Vtl15CmsR35GroupMinMaxMultiple>(record, row.group);
-    if (!group)
-        return;
-    for (int index = 0; index < row.count; ++index) {
-        const int measure = row.measures[std::size_t(index)];
-        setEventConfig(*group, section.isEventChecked(measure), kAbsoluteThreshold, kKeepField);
-        group->setRange(index, range(section, measure, kAnyChannel));
-    }
-}
-
-void writeMaximumList(OqtMeterRecordingConfiguration& record,
-                      const Vtl15CpsEventOverridable& section, const ListRow& row)
-{
-    auto* group = groupOf<Vtl15CmsR35GroupMaxMultiple>(record, row.group);
-    if (!group)
-        return;
-    for (int index = 0; index < row.count; ++index) {
-        const int measure = row.measures[std::size_t(index)];
-        setEventConfig(*group, section.isEventChecked(measure), kAbsoluteThreshold, kKeepField);
-        group->setValue(index, threshold(section, measure, kMax, kAnyChannel));
-    }
-}
-
 void writeWaveshape(OqtMeterRecordingConfiguration& record,
                     const Vtl15CpsEventOverridable& section)
 {
@@ -359,48 +191,6 @@ void writeWaveshape(OqtMeterRecordingConfiguration& record,
 }
 
 // ---- reading ----
-
-bool readRange(Vtl15CpsEventOverridable& section, OqtMeterRecordingConfiguration& record,
-               const RangeRow& row)
-{
-    const auto* group = groupOf<Vtl15CmsR35GroupMinMax>(record, row.group);
-    if (!group)
-        return false;
-    section.setEventChecked(row.measure, group->parameterConfig().registerEvents());
-    setRange(section, row.measure, kAnyChannel, group->range());
-    return true;
-}
-
-void readMaximum(Vtl15CpsEventOverridable& section, OqtMeterRecordingConfiguration& record,
-                 const MaximumRow& row)
-{
-    const auto* group = groupOf<Vtl15CmsR35GroupMax>(record, row.group);
-    if (!group)
-        return;
-    section.setEventChecked(row.measure, group->parameterConfig().registerEvents());
-    section.setEventThreshold(row.measure, kMax, kAnyChannel, group->value());
-}
-
-template <std::size_t N>
-void readMaxima(Vtl15CpsEventOverridable& section, OqtMeterRecordingConfiguration& record,
-                const MaximumRow (&rows)[N])
-{
-    for (const MaximumRow& row : rows)
-        readMaximum(section, record, row);
-}
-
-void readEnergy(Vtl15CpsEventOverridable& section, OqtMeterRecordingConfiguration& record,
-                const PairRow& row)
-{
-    const auto* group = groupOf<Vtl15CmsR35GroupEnergy>(record, row.group);
-    if (!group)
-        return;
-    const bool registerEvents = group->parameterConfig().registerEvents();
-    section.setEventChecked(row.first, registerEvents);
-    section.setEventChecked(row.second, registerEvents);
-    section.setEventThreshold(row.first, kMax, kAnyChannel, group->thresholds().first());
-    section.setEventThreshold(row.second, kMax, kAnyChannel, group->thresholds().second());
-}
 
 template <typename Group, std::size_t N>
 void readOrders(Vtl15CpsEventOverridable& section, OqtMeterRecordingConfiguration& record,
@@ -424,46 +214,6 @@ void readOrders(Vtl15CpsEventOverridable& section, OqtMeterRecordingConfiguratio
             section.setEventThresholdValue(row.measure, kMax, kAnyChannel, firstOrder + index,
                                            scale.fromDisplay(values.at(index)));
     }
-}
-
-bool readRangeList(Vtl15CpsEventOverridable& section, OqtMeterRecordingConfiguration& record,
-                   const ListRow& row)
-{
-    const auto* group = groupOf<Vtl15CmsR35GroupMinMaxMultiple>(record, row.group);
-    if (!group)
-        return false;
-    const bool registerEvents = group->parameterConfig().registerEvents();
-    const int count = qMin(row.count, group->rangeCount());
-    for (int index = 0; index < count; ++index) {
-        const int measure = row.measures[std::size_t(index)];
-        section.setEventChecked(measure, registerEvents);
-        setRange(section, measure, kAnyChannel, group->range(index));
-    }
-    return true;
-}
-
-void readMaximumList(Vtl15CpsEventOverridable& section, OqtMeterRecordingConfiguration& record,
-                     const ListRow& row)
-{
-    const auto* group = groupOf<Vtl15CmsR35GroupMaxMultiple>(record, row.group);
-    if (!group)
-        return;
-    const bool registerEvents = group->parameterConfig().registerEvents();
-    const int count = qMin(row.count, group->valueCount());
-    for (int index = 0; index < count; ++index) {
-        const int measure = row.measures[std::size_t(index)];
-        section.setEventChecked(measure, registerEvents);
-        section.setEventThreshold(measure, kMax, kAnyChannel, group->value(index));
-    }
-}
-
-// Older analyzers have no group of their own for a DC limit range: its maximum then comes from
-// the DC maximum group, also when the record lacks the range group altogether.
-void readDcFallback(Vtl15CpsEventOverridable& section, OqtMeterRecordingConfiguration& record,
-                    bool rangeRead, const MaximumRow& row)
-{
-    if (!rangeRead || std::isnan(section.eventThreshold(row.measure, kMax, kAnyChannel)))
-        readMaximum(section, record, row);
 }
 
 } // namespace

@@ -5,21 +5,44 @@
 
 namespace Vtl15 {
 
+namespace {
+
+// The record keeps the analyzer's wall-clock fields. Shifting is done on the fields themselves
+// (as UTC, which has no daylight-saving jumps), so a shift never depends on this machine's zone.
+Vtl15CmtDateTime recordTimeOf(const QDateTime& dateTime, int shiftS)
+{
+    if (!dateTime.isValid())
+        return Vtl15CmtDateTime();
+    return Vtl15CmtDateTime::fromQDateTime(
+        QDateTime(dateTime.date(), dateTime.time(), Qt::UTC).addSecs(shiftS));
+}
+
+// The record's fields, shifted, as the document's local date-time; unset gives an invalid one.
+QDateTime documentTimeOf(const Vtl15CmtDateTime& instant, int shiftS)
+{
+    const QDateTime fields = instant.toQDateTime();
+    if (!fields.isValid())
+        return QDateTime();
+    const QDateTime shifted = fields.addSecs(shiftS);
+    return QDateTime(shifted.date(), shifted.time(), Qt::LocalTime);
+}
+
+} // namespace
+
 Vtl15CmsTimeInterval intervalOfPeriod(const Vtl15CpsSinglePeriod& period, int offsetS)
 {
-    return Vtl15CmsTimeInterval(
-        Vtl15CmtDateTime::fromQDateTime(period.startDateTime().addSecs(offsetS)),
-        Vtl15CmtDateTime::fromQDateTime(period.stopDateTime().addSecs(offsetS)),
-        period.isStartEnabled(), period.isStopEnabled());
+    return Vtl15CmsTimeInterval(recordTimeOf(period.startDateTime(), offsetS),
+                                recordTimeOf(period.stopDateTime(), offsetS),
+                                period.isStartEnabled(), period.isStopEnabled());
 }
 
 void setPeriodFromInterval(Vtl15CpsSinglePeriod& period, const Vtl15CmsTimeInterval& interval,
                            int offsetS)
 {
     period.setStartEnabled(interval.startEnabled());
-    period.startDateTime().setValue(interval.start().toQDateTime().addSecs(-offsetS));
+    period.startDateTime().setValue(documentTimeOf(interval.start(), -offsetS));
     period.setStopEnabled(interval.stopEnabled());
-    period.stopDateTime().setValue(interval.stop().toQDateTime().addSecs(-offsetS));
+    period.stopDateTime().setValue(documentTimeOf(interval.stop(), -offsetS));
 }
 
 } // namespace Vtl15

@@ -86,7 +86,7 @@ private slots:
         Vtl15CpsPeriods::setPeriodTimeOffset(3600);
         const Vtl15CpsGeneral general;
         Vtl15CpsPeriods section(&general);
-        const QDateTime start(QDate(2024, 7, 1), QTime(10, 0), Qt::UTC);
+        const QDateTime start(QDate(2024, 7, 1), QTime(10, 0), Qt::LocalTime);
         for (int number = 1; number <= 4; ++number) {
             Vtl15CpsSinglePeriod& period = section.period(number);
             period.setStartEnabled(number != 2);
@@ -96,8 +96,10 @@ private slots:
         }
         Vtl15CmsR26MeasurementPoint record;
         Vtl15CasR26Periods().write(record, section);
-        QCOMPARE(record.registrationPeriod(RegistrationPeriod_1).start().toQDateTime(),
-                 start.addDays(1));
+        // The record keeps the wall-clock fields.
+        const QDateTime stored = record.registrationPeriod(RegistrationPeriod_1).start().toQDateTime();
+        QCOMPARE(stored.date(), start.addDays(1).date());
+        QCOMPARE(stored.time(), start.time());
 
         Vtl15CpsPeriods back(&general);
         Vtl15CasR26Periods().read(back, record);

@@ -79,6 +79,11 @@ private slots:
                      fieldsOf(QDateTime(kDay.addDays(p - 1), QTime(10, 0))));
             QCOMPARE(fieldsOf(period.stopDateTime()),
                      fieldsOf(QDateTime(kDay.addDays(p), QTime(12, 30, 15))));
+            // The fields come back as local time, so a local period is the same instant again.
+            QCOMPARE(period.startDateTime().timeSpec(), Qt::LocalTime);
+            if (timeSpec == int(Qt::LocalTime))
+                QCOMPARE(QDateTime(period.startDateTime()),
+                         QDateTime(kDay.addDays(p - 1), QTime(10, 0), Qt::LocalTime));
             QCOMPARE(period.isStartEnabled(), p % 2 == 1);
             QCOMPARE(period.isStopEnabled(), p >= 3);
         }

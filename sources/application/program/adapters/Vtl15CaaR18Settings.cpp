@@ -1,0 +1,91 @@
+#include "Vtl15CaaR18Settings.h"
+
+#include "Vtl15CasR18Aggregate.h"
+#include "Vtl15CasR18Event.h"
+#include "Vtl15CasR18General.h"
+#include "Vtl15CasR18MeasurementPoint.h"
+
+#include "OqtMeterRecordingConfiguration.h"
+#include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15CpsAggregate.h"
+#include "Vtl15CpsEvent.h"
+#include "Vtl15CpsGeneral.h"
+#include "Vtl15CpsMeasurementPoint.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+Vtl15CaaR18Settings::Vtl15CaaR18Settings(const Vtl15IasAnalyzerLookup* lookup)
+    : m_lookup(lookup)
+{
+}
+
+Vtl15CaaR18Settings::~Vtl15CaaR18Settings() = default;
+
+QString Vtl15CaaR18Settings::dcMeasuresVersion() const
+{
+    return QStringLiteral("1.04");
+}
+
+QString Vtl15CaaR18Settings::levelAVersion() const
+{
+    return QStringLiteral("1.10");
+}
+
+QString Vtl15CaaR18Settings::levelBVersion() const
+{
+    return levelAVersion();
+}
+
+Status Vtl15CaaR18Settings::checkCrc(const QByteArray& image) const
+{
+    if (Vtl15CmgR35CrcCalculator().verifyTrailing(image))
+        return Status_Ok;
+    qWarning() << "invalid CRC";
+    return Status_CrcInvalid;
+}
+
+Status Vtl15CaaR18Settings::convertGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
+                                           const QString& firmware) const
+{
+    Vtl15CmsR35MeasurementPoint record;
+    const Status status = decodeImage(record, image);
+    if (status == Status_Ok)
+        Vtl15CasR18General(m_lookup).read(general, record.pointConfiguration(), firmware);
+    return status;
+}
+
+Status Vtl15CaaR18Settings::convertAggregate(Vtl15CpsAggregate& aggregate,
+                                             const QByteArray& image) const
+{
+    Vtl15CmsR35MeasurementPoint record;
+    const Status status = decodeImage(record, image);
+    if (status == Status_Ok)
+        Vtl15CasR18Aggregate().read(aggregate, record.pointConfiguration());
+    return status;
+}
+
+Status Vtl15CaaR18Settings::convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const
+{
+    Vtl15CmsR35MeasurementPoint record;
+    const Status status = decodeImage(record, image);
+    if (status != Status_Ok)
+        return status;
+    return Vtl15CasR18Event().read(event, record.pointConfiguration());
+}
+
+Status Vtl15CaaR18Settings::convertMeasurementPoint(Vtl15CpsMeasurementPoint& point,
+                                                    const QByteArray& image,
+                                                    const QString& firmware) const
+{
+    Vtl15CmsR35MeasurementPoint record;
+    const Status status = decodeImage(record, image);
+    if (status != Status_Ok)
+        return status;
+    return Vtl15CasR18MeasurementPoint(m_lookup).read(point, record.pointConfiguration(),
+                                                      firmware);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,259 @@
+// The R18 aggregation converter: the groups of its measures, the DC fallbacks, the
+// phase-to-phase voltage kept as its average only and the groups the R18 has not.
+
+#include "VtlTest.h"
+
+#include "../settings/FakeRecordingAnalyzer.h"
+#include "FakePartialRecord.h"
+#include "Vtl15CasR18Aggregate.h"
+#include "Vtl15CpsAggregate.h"
+#include "Vtl15CpsGeneral.h"
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr int kMin = 128;
+constexpr int kMax = 129;
+constexpr int kAvg = 130;
+constexpr int kInst = 131;
+
+// Flags of a group as the four sources min, max, avg, inst.
+struct Flags {
+    bool min = false;
+    bool max = false;
+    bool avg = false;
+    bool inst = false;
+};
+
+void setGroupFlags(OqtMeterRecordingConfiguration& record, int id, const Flags& flags)
+{
+    Vtl15CmsR35GroupBase* group = record.groups().group(id);
+    Vtl15CmsR35ParameterConfig config = group->parameterConfig();
+    config.setRegisterMinimum(flags.min);
+    config.setRegisterMaximum(flags.max);
+    config.setRegisterAverage(flags.avg);
+    config.setRegisterInstantaneous(flags.inst);
+    group->setParameterConfig(config);
+}
+
+Flags groupFlags(OqtMeterRecordingConfiguration& record, int id)
+{
+    const Vtl15CmsR35ParameterConfig& config = record.groups().group(id)->parameterConfig();
+    return {config.registerMinimum(), config.registerMaximum(), config.registerAverage(),
+            config.registerInstantaneous()};
+}
+
+Flags sectionFlags(const Vtl15CpsAggregate& section, int measure)
+{
+    const MeasureType code = MeasureType(measure);
+    return {section.isCheckedForSource(code, kMin), section.isCheckedForSource(code, kMax),
+            section.isCheckedForSource(code, kAvg), section.isCheckedForSource(code, kInst)};
+}
+
+void setSectionFlags(Vtl15CpsAggregate& section, int measure, const Flags& flags)
+{
+    const MeasureType code = MeasureType(measure);
+    section.setChecked(code, kMin, flags.min);
+    section.setChecked(code, kMax, flags.max);
+    section.setChecked(code, kAvg, flags.avg);
+    section.setChecked(code, kInst, flags.inst);
+}
+
+QString text(const Flags& flags)
+{
+    return QStringLiteral("%1%2%3%4")
+        .arg(flags.min ? "n" : "-", flags.max ? "x" : "-", flags.avg ? "a" : "-",
+             flags.inst ? "i" : "-");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Flags)
+
+class TstVtl15CasR18Aggregate : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeRecordingAnalyzer m_analyzer;
+
+    // Wye point with neutral, full measure set.
+    void prepare(Vtl15CpsGeneral& general)
+    {
+        general.setAnalyzer(&m_analyzer);
+        general.setAveragingTime(12);
+        general.setMainsType(3);
+    }
+
+private slots:
+    // Every measure the R18 records keeps its four choices through the record; measures that
+    // share a group get the flags of the one the group is written from.
+    void roundTripKeepsChoices()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general);
+        Vtl15CpsAggregate source(&general);
+
+        const QMap<int, QList<int>> shared{
+            {128, {6, 128}}, {129, {8, 129}}, {12, {12, 240}},
+            {13, {13, 241}}, {25, {25, 245, 246, 247, 248}},
+            {26, {26, 249, 250, 251, 252}},   {115, {114, 115}},
+            {205, {45, 203, 204, 205}},       {208, {46, 206, 207, 208}}};
+        QList<int> measures;
+        for (int code = 0; code <= 32; ++code)
+            measures << code;
+        measures << 51;
+        for (const QList<int>& group : shared)
+            measures << group;
+        for (int code : measures) {
+            int writer = code;
+            for (auto it = shared.cbegin(); it != shared.cend(); ++it) {
+                if (it.value().contains(code))
+                    writer = it.key();
+            }
+            const int seed = writer * 5 + 3;
+            setSectionFlags(source, code,
+                            {(seed & 1) != 0, (seed & 2) != 0, (seed & 4) != 0, (seed & 8) != 0});
+        }
+        source.setChecked(MeasureType(234), kAvg, true);
+
+        OqtMeterRecordingConfiguration record;
+        record.configurationFlags().setMethodPower(general.passivePowerMethod());
+        const Vtl15CasR18Aggregate converter;
+        converter.write(record, source);
+        QVERIFY(record.configurationFlags().aggregateVolP2P());
+
+        Vtl15CpsAggregate target(&general);
+        converter.read(target, record);
+        for (int code : measures)
+            QCOMPARE(QString::number(code) + text(sectionFlags(target, code)),
+                     QString::number(code) + text(sectionFlags(source, code)));
+        QCOMPARE(text(sectionFlags(target, 234)), QStringLiteral("--a-"));
+    }
+
+    // Group 6 follows the record's power method; a list group takes the last measure's flags.
+    void writeChoosesTheMeasure_data()
+    {
+        QTest::addColumn<int>("sectionMethod");
+        QTest::addColumn<int>("recordMethod");
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<bool>("average");
+        QTest::newRow("Budeanu reads measure 6") << 0 << 0 << 6 << 6 << true;
+        QTest::newRow("IEEE 1459 reads measure 128") << 1 << 1 << 128 << 6 << true;
+        QTest::newRow("IEEE 1459 ignores measure 6") << 0 << 1 << 6 << 6 << false;
+        QTest::newRow("IEEE 1459 reads measure 129") << 1 << 1 << 129 << 8 << true;
+        QTest::newRow("first of a list") << 1 << 1 << 114 << 40 << false;
+        QTest::newRow("last of a list") << 1 << 1 << 115 << 40 << true;
+        QTest::newRow("DC voltage") << 1 << 1 << 20 << 22 << true;
+        QTest::newRow("current TID") << 1 << 1 << 32 << 34 << true;
+    }
+
+    void writeChoosesTheMeasure()
+    {
+        QFETCH(int, sectionMethod);
+        QFETCH(int, recordMethod);
+        QFETCH(int, measure);
+        QFETCH(int, group);
+        QFETCH(bool, average);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setPassivePowerMethod(sectionMethod);
+        Vtl15CpsAggregate section(&general);
+        section.setChecked(MeasureType(measure), kAvg, true);
+        QVERIFY(section.isCheckedForSource(MeasureType(measure), kAvg));
+        OqtMeterRecordingConfiguration record;
+        record.configurationFlags().setMethodPower(recordMethod);
+        Vtl15CasR18Aggregate().write(record, section);
+        QCOMPARE(groupFlags(record, group).avg, average);
+    }
+
+    // Control signals, temperature and the DC phase-to-phase voltage are not the R18's: their
+    // groups and flag keep what the record held.
+    void groupsTheR18HasNotStayUntouched()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general);
+        Vtl15CpsAggregate section(&general);
+        for (int measure : {33, 34, 36, 202})
+            setSectionFlags(section, measure, {true, true, true, true});
+        OqtMeterRecordingConfiguration record;
+        for (int id : {35, 36, 38})
+            setGroupFlags(record, id, {false, true, false, true});
+        record.configurationFlags().setAggregateVolDcP2P(false);
+        Vtl15CasR18Aggregate().write(record, section);
+        for (int id : {35, 36, 38})
+            QCOMPARE(text(groupFlags(record, id)), QStringLiteral("-x-i"));
+        QVERIFY(!record.configurationFlags().aggregateVolDcP2P());
+    }
+
+    // The DC group is read when the newer group is missing or gave none of the four.
+    void dcVoltageFallsBackToDcGroup_data()
+    {
+        QTest::addColumn<bool>("newGroupPresent");
+        QTest::addColumn<Flags>("group22");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("group 22 decides")
+            << true << Flags{false, false, true, false} << QStringLiteral("--a-");
+        QTest::newRow("group 22 all off") << true << Flags{} << QStringLiteral("-x--");
+        QTest::newRow("group 22 missing") << false << Flags{} << QStringLiteral("-x--");
+    }
+
+    void dcVoltageFallsBackToDcGroup()
+    {
+        QFETCH(bool, newGroupPresent);
+        QFETCH(Flags, group22);
+        QFETCH(QString, expected);
+        FakePartialRecord record;
+        setGroupFlags(record, 22, group22);
+        setGroupFlags(record, 20, {false, true, false, false});
+        if (!newGroupPresent)
+            record.partialGroups.missing.insert(22);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        Vtl15CpsAggregate section(&general);
+        Vtl15CasR18Aggregate().read(section, record);
+        QCOMPARE(text(sectionFlags(section, 20)), expected);
+    }
+
+    // Reading switches off the minimum, maximum and instantaneous value of measure 234.
+    void phaseToPhaseVoltageHasAverageOnly()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general);
+        Vtl15CpsAggregate section(&general);
+        setSectionFlags(section, 234, {true, true, false, true});
+        OqtMeterRecordingConfiguration record;
+        record.configurationFlags().setAggregateVolP2P(true);
+        Vtl15CasR18Aggregate().read(section, record);
+        QCOMPARE(text(sectionFlags(section, 234)), QStringLiteral("--a-"));
+    }
+
+    // A missing list group is logged; a missing single group is skipped without a word, and
+    // the others are still converted.
+    void missingGroupsAreSkipped()
+    {
+        FakePartialRecord record;
+        setGroupFlags(record, 51, {true, false, false, false});
+        record.partialGroups.missing = {5, 40};
+        Vtl15CpsGeneral general;
+        prepare(general);
+        Vtl15CpsAggregate section(&general);
+        setSectionFlags(section, 5, {false, false, true, false});
+        QTest::ignoreMessage(QtWarningMsg, "invalid type 40");
+        QTest::ignoreMessage(QtWarningMsg, "invalid type 40");
+        Vtl15CasR18Aggregate().read(section, record);
+        QCOMPARE(text(sectionFlags(section, 5)), QStringLiteral("--a-"));
+        QCOMPARE(text(sectionFlags(section, 51)), QStringLiteral("n---"));
+
+        setSectionFlags(section, 51, {false, true, false, false});
+        QTest::ignoreMessage(QtWarningMsg, "invalid type 40");
+        QTest::ignoreMessage(QtWarningMsg, "invalid type 40");
+        Vtl15CasR18Aggregate().write(record, section);
+        QCOMPARE(text(groupFlags(record, 51)), QStringLiteral("-x--"));
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CasR18Aggregate)
+#include "tst_vtl15casr18aggregate.moc"

@@ -1,0 +1,244 @@
+// The R18 general converter: mains systems and clamps, transducers, and the settings the R18
+// has not (N-PE voltage, calculated N current, control signals, minimum current).
+
+#include "VtlTest.h"
+
+#include "../settings/FakeGeneralAnalyzer.h"
+#include "FakeAnalyzerLookup.h"
+
+#include "OqtMeterRecordingConfiguration.h"
+#include "Vtl15CasR18General.h"
+#include "Vtl15CpsGeneral.h"
+
+#include <QtCore/QRegularExpression>
+
+using namespace Vtl15;
+
+namespace {
+
+using Config = OqtMeterRecordingConfiguration;
+
+const QString kModule = QStringLiteral("OQT-R18");
+
+} // namespace
+
+class TstVtl15CasR18General : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeGeneralAnalyzer m_analyzer;
+    FakeAnalyzerLookup m_lookup;
+
+    Vtl15CasR18General converter() const { return Vtl15CasR18General(&m_lookup); }
+
+    void prepare(Vtl15CpsGeneral& general, quint8 clamps, quint8 mains)
+    {
+        general.setAnalyzer(&m_analyzer);
+        general.setNominalFrequency(0);
+        general.setClampsType(clamps);
+        general.setMainsType(mains);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_analyzer.clamps = {{0, {0, 1, 2, 3, 5}}, {1, {0, 1, 2, 3, 5}}, {2, {0, 5}}};
+        m_lookup.analyzers.insert(kModule, &m_analyzer);
+    }
+
+    void writesMainsAndClamps_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<bool>("nCurrent");
+        QTest::addColumn<int>("recordMains");
+        QTest::addColumn<int>("clampsL2");
+        QTest::addColumn<int>("clampsN");
+        QTest::newRow("wye aron") << 7 << false << 5 << 0 << 0;
+        QTest::newRow("delta aron") << 6 << false << 4 << 0 << 0;
+        QTest::newRow("transducer 2PT") << 12 << false << 12 << 0 << 0;
+        QTest::newRow("delta") << 4 << false << 4 << 3 << 0;
+        QTest::newRow("wye N, N measured") << 3 << true << 3 << 3 << 3;
+        QTest::newRow("single phase") << 1 << false << 1 << 3 << 0;
+    }
+
+    // Written, then read back into a fresh section: the Aron codes and the N current survive.
+    void writesMainsAndClamps()
+    {
+        QFETCH(int, mains);
+        QFETCH(bool, nCurrent);
+        QFETCH(int, recordMains);
+        QFETCH(int, clampsL2);
+        QFETCH(int, clampsN);
+        Vtl15CpsGeneral general;
+        prepare(general, 3, quint8(mains));
+        general.setNCurrentEnabled(nCurrent);
+        // The R18 has no calculated N current: the choice does not reach the record.
+        general.setNCurrentCalculationEnabled(true);
+
+        Config record;
+        converter().write(record, general);
+        QCOMPARE(int(record.mainsType()), recordMains);
+        QCOMPARE(int(record.clamps(Wire_L1)), 3);
+        QCOMPARE(int(record.clamps(Wire_L2)), clampsL2);
+        QCOMPARE(int(record.clamps(Wire_L3)), 3);
+        QCOMPARE(int(record.clamps(Wire_N)), clampsN);
+
+        Vtl15CpsGeneral back;
+        converter().read(back, record, QStringLiteral("1.10"));
+        QCOMPARE(int(back.mainsType()), mains);
+        QCOMPARE(int(back.clampsType()), 3);
+        QCOMPARE(back.isNCurrentEnabled(), nCurrent);
+    }
+
+    // Without clamps on L1 the record is no two-clamp record: delta stays delta.
+    void noClampsOnL1KeepsDelta()
+    {
+        Config record;
+        record.setMainsType(Mains_Delta);
+        record.setNominalVoltage(230.0f);
+        record.setClamps(Wire_L3, Clamps(3));
+        Vtl15CpsGeneral general;
+        general.setAnalyzer(&m_analyzer);
+        converter().read(general, record, QStringLiteral("1.10"));
+        QCOMPARE(int(general.mainsType()), 4);
+    }
+
+    void unknownMainsIsWrittenUnchanged()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general, 3, 13);
+        Config record;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid mains type"));
+        converter().write(record, general);
+        QCOMPARE(int(record.mainsType()), 13);
+        QCOMPARE(int(record.clamps(Wire_L2)), 3);
+    }
+
+    void writesTransducers_data()
+    {
+        QTest::addColumn<bool>("used");
+        QTest::addColumn<float>("voltagePrimary");
+        QTest::addColumn<float>("voltageSecondary");
+        QTest::addColumn<float>("currentPrimary");
+        QTest::addColumn<float>("currentSecondary");
+        QTest::newRow("none in use") << false << 100.0f << 100.0f << 1.0f << 1.0f;
+        QTest::newRow("both in use") << true << 20000.0f << 100.0f << 500.0f << 5.0f;
+    }
+
+    // Every voltage channel (L1, L2, L3, N-PE) and every current channel carries the pair.
+    void writesTransducers()
+    {
+        QFETCH(bool, used);
+        QFETCH(float, voltagePrimary);
+        QFETCH(float, voltageSecondary);
+        QFETCH(float, currentPrimary);
+        QFETCH(float, currentSecondary);
+        Vtl15CpsGeneral general;
+        prepare(general, 3, 3);
+        general.voltageTransducer().setPrimary(20000.0);
+        general.voltageTransducer().setSecondary(100.0);
+        general.voltageTransducer().setChecked(used);
+        general.currentTransducer().setPrimary(500.0);
+        general.currentTransducer().setSecondary(5.0);
+        general.currentTransducer().setChecked(used);
+
+        Config record;
+        converter().write(record, general);
+        for (Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_PE}) {
+            const Vtl15CmsR35Transducer t = record.transducer(Config::ValueKind_Voltage, wire);
+            QCOMPARE(t.primary(), voltagePrimary);
+            QCOMPARE(t.secondary(), voltageSecondary);
+        }
+        for (Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N}) {
+            const Vtl15CmsR35Transducer t = record.transducer(Config::ValueKind_Current, wire);
+            QCOMPARE(t.primary(), currentPrimary);
+            QCOMPARE(t.secondary(), currentSecondary);
+        }
+    }
+
+    // 100/100 is no transducer: the nominal voltage comes from the record.
+    void readsVoltageTransducer_data()
+    {
+        QTest::addColumn<float>("primary");
+        QTest::addColumn<float>("secondary");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<int>("nominalCode");
+        QTest::newRow("100/100 is no transducer") << 100.0f << 100.0f << false << 230;
+        QTest::newRow("20000/100 is a transducer") << 20000.0f << 100.0f << true << 120;
+    }
+
+    void readsVoltageTransducer()
+    {
+        QFETCH(float, primary);
+        QFETCH(float, secondary);
+        QFETCH(bool, checked);
+        QFETCH(int, nominalCode);
+        Config record;
+        record.setMainsType(Mains_WyeN);
+        record.setNominalVoltage(230.0f);
+        record.setTransducer(Config::ValueKind_Voltage, Wire_L1,
+                             Vtl15CmsR35Transducer(primary, secondary));
+        Vtl15CpsGeneral general;
+        general.setNominalVoltage(120);
+        converter().read(general, record, QString());
+        QCOMPARE(general.nominalVoltageCode(), nominalCode);
+        QCOMPARE(general.voltageTransducer().isChecked(), checked);
+        QCOMPARE(general.voltageTransducer().primary(), double(primary));
+        QCOMPARE(general.voltageTransducer().secondary(), double(secondary));
+    }
+
+    // What the R18 has not is neither written nor read; the norm mode and the power method are.
+    void settingsTheR18HasNotStay()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general, 3, 3);
+        general.setNpeVoltageEnabled(true);
+        general.setPassivePowerMethod(1);
+        Config record;
+        record.configurationFlags().setAggregateNpe(false);
+        record.setCurrentZeroing(Vtl15CmsR35CurrentZeroing(true, 0.5f));
+        record.setStartMode(StartMode(2));
+        converter().write(record, general);
+        QVERIFY(!record.configurationFlags().aggregateNpe());
+        QVERIFY(record.currentZeroing().enabled());
+        QCOMPARE(record.currentZeroing().threshold(), 0.5f);
+        QCOMPARE(int(record.startMode()), 2);
+        QCOMPARE(record.configurationFlags().methodPower(), 1);
+
+        record.configurationFlags().setAggregateNpe(true);
+        record.setClamps(Wire_N, Clamps(255));
+        Vtl15CpsGeneral back;
+        back.setControlSignalUR1Enabled(true);
+        back.setDataLayoutFlag(false);
+        converter().read(back, record, QStringLiteral("1.10"));
+        QCOMPARE(back.firmwareVersion(), QStringLiteral("1.10"));
+        QVERIFY(!back.isNpeVoltageEnabled());
+        QVERIFY(!back.isNCurrentCalculationEnabled());
+        QVERIFY(back.isControlSignalUR1Enabled());
+        QVERIFY(!back.dataLayoutFlag());
+        QVERIFY(!back.minimumCurrent().isChecked());
+        QCOMPARE(back.passivePowerMethod(), 1);
+    }
+
+    void readSetsTheR18Analyzer_data()
+    {
+        QTest::addColumn<bool>("withLookup");
+        QTest::newRow("lookup knows the R18") << true;
+        QTest::newRow("no lookup") << false;
+    }
+
+    void readSetsTheR18Analyzer()
+    {
+        QFETCH(bool, withLookup);
+        Config record;
+        record.setMainsType(Mains_WyeN);
+        record.setNominalVoltage(230.0f);
+        Vtl15CpsGeneral general;
+        Vtl15CasR18General(withLookup ? &m_lookup : nullptr).read(general, record, QString());
+        QCOMPARE(general.analyzer() == &m_analyzer, withLookup);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CasR18General)
+#include "tst_vtl15casr18general.moc"
