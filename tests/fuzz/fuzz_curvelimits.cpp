@@ -4,6 +4,8 @@
 // satisfy: no crash, refused text leaves the curves as they were, accepted text holds only finite
 // numbers and writes out and reads back to the same curves.
 
+#include "FuzzMessages.h"
+
 #include "Vtl15CsxmgrCurveLimits.h"
 
 #include "Vtl15CmgrCurveLimits.h"
@@ -65,17 +67,11 @@ bool allFinite(const Vtl15::Vtl15CmgrCurveLimits& limits)
            && finite(limits.cbema().upperCurve()) && finite(limits.cbema().lowerCurve());
 }
 
-// The reader warns about every refused text; the fuzzer needs no log.
-void silentMessageHandler(QtMsgType, const QMessageLogContext&, const QString&)
-{
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool silenced = (qInstallMessageHandler(silentMessageHandler), true);
-    Q_UNUSED(silenced);
+    silenceQtMessages();
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     Vtl15::Vtl15CmgrCurveLimits limits;

@@ -3,15 +3,10 @@
 // reading must satisfy: no crash, a refused text leaves every group as it was, and whatever was
 // read is written out and read back into fresh groups to the same file text.
 
+#include "FuzzMessages.h"
+#include "../application/serializers/xml/ApplicationGroups.h"
+
 #include "Vtl15CsxmApplication.h"
-
-#include "Vtl15Cpc.h"
-#include "Vtl15CpaConfiguration.h"
-#include "Vtl15Cpd.h"
-#include "Vtl15Cpe.h"
-#include "Vtl15Cpl.h"
-
-#include "ReportAdditionalData.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QtGlobal>
@@ -22,53 +17,30 @@
 
 namespace {
 
-// The groups of one file, as their presenters own them in the program.
-struct Objects
+// A codec of the groups of one file.
+Vtl15::Vtl15CsxmApplication codecOf(ApplicationGroups& groups)
 {
-    Vtl15::Vtl15Cpc configuration;
-    Vtl15::Vtl15Cpl liveMode;
-    Vtl15::Vtl15CpaConfiguration analysis;
-    Reports::ReportAdditionalData report;
-    Vtl15::Vtl15Cpe exportModel;
-    Vtl15::Vtl15Cpd media;
-
-    Vtl15::Vtl15CsxmApplication codec()
-    {
-        Vtl15::Vtl15CsxmApplication::Groups groups;
-        groups.configuration = &configuration;
-        groups.liveMode = &liveMode;
-        groups.analysis = &analysis;
-        groups.reportAdditionalData = &report;
-        groups.exportModel = &exportModel;
-        groups.media = &media;
-        return Vtl15::Vtl15CsxmApplication(groups);
-    }
-};
-
-// The readers warn about every refused value; the fuzzer needs no log.
-void silentMessageHandler(QtMsgType, const QMessageLogContext&, const QString&)
-{
+    return Vtl15::Vtl15CsxmApplication(groups.groups());
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool silenced = (qInstallMessageHandler(silentMessageHandler), true);
-    Q_UNUSED(silenced);
+    silenceQtMessages();
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
-    auto objects = std::make_unique<Objects>();
-    const QByteArray before = objects->codec().serialize();
-    const Vtl15::Status status = objects->codec().deserialize(bytes);
-    const QByteArray after = objects->codec().serialize();
+    auto objects = std::make_unique<ApplicationGroups>();
+    const QByteArray before = codecOf(*objects).serialize();
+    const Vtl15::Status status = codecOf(*objects).deserialize(bytes);
+    const QByteArray after = codecOf(*objects).serialize();
     if (status == Vtl15::Status_ReadError && after != before)
         std::abort();
 
-    auto again = std::make_unique<Objects>();
-    if (again->codec().deserialize(after) != Vtl15::Status_Ok)
+    auto again = std::make_unique<ApplicationGroups>();
+    if (codecOf(*again).deserialize(after) != Vtl15::Status_Ok)
         std::abort();
-    if (again->codec().serialize() != after)
+    if (codecOf(*again).serialize() != after)
         std::abort();
     return 0;
 }

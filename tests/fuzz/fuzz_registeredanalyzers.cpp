@@ -3,6 +3,8 @@
 // what every reading must satisfy: no crash, a refused file leaves the list as it was, an accepted
 // one holds each module and serial once and writes out and reads back to the same analyzers.
 
+#include "FuzzMessages.h"
+
 #include "Vtl15CsxgRegisteredDevices.h"
 #include "Vtl15IsxgRegisteredDevices.h"
 
@@ -57,17 +59,11 @@ bool sameUnit(const Vtl15::Vtl15CmgAnalyzerUnit& a, const Vtl15::Vtl15CmgAnalyze
     return true;
 }
 
-// The reader warns about every refused file; the fuzzer needs no log.
-void silentMessageHandler(QtMsgType, const QMessageLogContext&, const QString&)
-{
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool silenced = (qInstallMessageHandler(silentMessageHandler), true);
-    Q_UNUSED(silenced);
+    silenceQtMessages();
 
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     Devices devices;

@@ -1,37 +1,10 @@
 #include "Vtl15CmgrCurveANSI.h"
 
-#include "CurveLists.h"
-
 namespace Vtl15 {
 
-const Vtl15CmgrCurveLine& Vtl15CmgrCurveANSI::lineAt(int index) const
+int Vtl15CmgrCurveANSI::curveType() const
 {
-    static const Vtl15CmgrCurveLine manhattan(Vtl15CmgrCurveLine::LineType_Manhattan);
-    return curveIndexValid(m_lines, index) ? m_lines.at(index) : manhattan;
-}
-
-Vtl15CmgrCurveLine& Vtl15CmgrCurveANSI::line(int index)
-{
-    static Vtl15CmgrCurveLine manhattan(Vtl15CmgrCurveLine::LineType_Manhattan);
-    if (curveIndexValid(m_lines, index))
-        return m_lines[index];
-    manhattan.setType(Vtl15CmgrCurveLine::LineType_Manhattan);
-    return manhattan;
-}
-
-void Vtl15CmgrCurveANSI::appendLine(const Vtl15CmgrCurveLine& line)
-{
-    m_lines.append(line);
-}
-
-void Vtl15CmgrCurveANSI::duplicateLine(int index)
-{
-    duplicateCurveItem(m_lines, index);
-}
-
-void Vtl15CmgrCurveANSI::removeLine(int index)
-{
-    removeCurveItem(m_lines, index);
+    return CurveType_ANSI;
 }
 
 } // namespace Vtl15

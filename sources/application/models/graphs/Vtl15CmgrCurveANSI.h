@@ -1,15 +1,11 @@
 #pragma once
 
-#include "Vtl15CmgrCurveLine.h"
-#include "Vtl15ImgrCurve.h"
-
-#include <QtCore/QList>
+#include "Vtl15ImgrCurveWithLines.h"
 
 namespace Vtl15 {
 
-// A curve of the ANSI voltage-tolerance diagram: points joined by lines of a chosen kind, line i
-// joining point i and point i + 1.
-class Vtl15CmgrCurveANSI final : public Vtl15ImgrCurve
+// A curve of the ANSI voltage-tolerance diagram: points joined by lines of a chosen kind.
+class Vtl15CmgrCurveANSI final : public Vtl15ImgrCurveWithLines
 {
 public:
     Vtl15CmgrCurveANSI() = default;
@@ -17,22 +13,7 @@ public:
     Vtl15CmgrCurveANSI& operator=(const Vtl15CmgrCurveANSI&) = default;
     ~Vtl15CmgrCurveANSI() override = default;
 
-    int curveType() const override { return CurveType_ANSI; }
-
-    int lineCount() const { return m_lines.size(); }
-    // The line at index; for an index out of range a shared Manhattan line.
-    const Vtl15CmgrCurveLine& lineAt(int index) const;
-    // The line at index for changing; for an index out of range a shared line that is set back
-    // to Manhattan on every such call.
-    Vtl15CmgrCurveLine& line(int index);
-    void appendLine(const Vtl15CmgrCurveLine& line);
-    // Inserts before the line at index a copy of it; an index out of range changes nothing.
-    void duplicateLine(int index);
-    // An index out of range changes nothing.
-    void removeLine(int index);
-
-private:
-    QList<Vtl15CmgrCurveLine> m_lines;
+    int curveType() const override;
 };
 
 } // namespace Vtl15

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Vtl15CmgrCurveANSI.h"
-#include "Vtl15ImgrCurveSet.h"
+#include "Vtl15ImgrCurvePair.h"
 
 namespace Vtl15 {
 
 // The two curves of the ANSI voltage-tolerance diagram: by default the upper one above half
 // the diagram, the lower one below.
-class Vtl15CmgrCurveSetANSI final : public Vtl15ImgrCurveSet
+class Vtl15CmgrCurveSetANSI final : public Vtl15ImgrCurvePair<Vtl15CmgrCurveANSI>
 {
     Q_OBJECT
 
@@ -20,15 +20,6 @@ public:
 
     // Copies both curves; the selection and the QObject identity stay.
     Vtl15CmgrCurveSetANSI& operator=(const Vtl15CmgrCurveSetANSI& other);
-
-    const Vtl15CmgrCurveANSI& upperCurve() const override { return m_upper; }
-    Vtl15CmgrCurveANSI& upperCurve() override { return m_upper; }
-    const Vtl15CmgrCurveANSI& lowerCurve() const override { return m_lower; }
-    Vtl15CmgrCurveANSI& lowerCurve() override { return m_lower; }
-
-private:
-    Vtl15CmgrCurveANSI m_upper;
-    Vtl15CmgrCurveANSI m_lower;
 };
 
 } // namespace Vtl15

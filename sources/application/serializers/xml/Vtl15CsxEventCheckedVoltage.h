@@ -1,38 +1,15 @@
 #pragma once
 
-#include "Vtl15IsxElementSerializer.h"
-
-#include <array>
+#include "Vtl15CsxEventCheckedFourThresholds.h"
 
 namespace Vtl15 {
 
 // Element codec of the voltage event under a tag its owner gives: "checked" and four thresholds of
-// the voltage: second lower, lower and upper limit phase to neutral, upper limit N-PE. Holds the values itself.
-class Vtl15CsxEventCheckedVoltage final : public Vtl15IsxElementSerializer
+// the voltage: second lower, lower and upper limit phase to neutral, upper limit N-PE.
+class Vtl15CsxEventCheckedVoltage final : public Vtl15CsxEventCheckedFourThresholds
 {
 public:
-    static constexpr int kThresholdCount = 4;
-
     explicit Vtl15CsxEventCheckedVoltage(QDomElement* parent);
-
-    QString tagName() const override { return m_tag; }
-    void setTagName(const QString& tag) { m_tag = tag; }
-    Status readElement(const QDomElement& element) override;
-
-    bool isChecked() const { return m_checked; }
-    void setChecked(bool checked) { m_checked = checked; }
-    // Thresholds by position, in the order "thresholdMinMinL1N", "thresholdMinL1N", "thresholdMaxL1N",
-    // "thresholdMaxNPE"; a position outside 0-3 reads 0 and writes nothing.
-    double threshold(int position) const;
-    void setThreshold(int position, double value);
-
-protected:
-    void writeElement(QDomElement& element) override;
-
-private:
-    QString m_tag;
-    bool m_checked = false;
-    std::array<double, kThresholdCount> m_thresholds{};
 };
 
 } // namespace Vtl15

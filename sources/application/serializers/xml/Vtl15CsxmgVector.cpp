@@ -67,13 +67,9 @@ QByteArray Vtl15CsxmgVector::serialize()
 Status Vtl15CsxmgVector::deserialize(const QByteArray& text)
 {
     QDomDocument document;
-    const QDomElement element = topElementNamed(text, tagName(), document);
-    if (element.isNull()) {
-        qWarning() << "settings element not found:" << tagName()
-                   << "status:" << statusToString(Status_ReadError);
-        return Status_ReadError;
-    }
-    return readElement(element);
+    QDomElement element;
+    const Status status = requireTopElement(text, tagName(), document, &element);
+    return status == Status_Ok ? readElement(element) : status;
 }
 
 Status Vtl15CsxmgVector::readElement(const QDomElement& element)

@@ -1,27 +1,16 @@
 #pragma once
 
-#include "Vtl15IsxElementSerializer.h"
+#include "Vtl15CsxpcPlainTariff.h"
 
 namespace Vtl15 {
 
 class Vtl15CpcTariffAnnual;
 
 // Codec of "TariffAnnual": the tariff with its shared part in "TariffBase".
-class Vtl15CsxpcTariffAnnual final : public Vtl15IsxElementSerializer
+class Vtl15CsxpcTariffAnnual final : public Vtl15CsxpcPlainTariff
 {
 public:
     Vtl15CsxpcTariffAnnual(Vtl15CpcTariffAnnual* tariff, QDomElement* parent);
-
-    QString tagName() const override;
-    // Reads the one "TariffBase" below (none or several keep the tariff); a refused part leaves
-    // the whole tariff unchanged.
-    Status readElement(const QDomElement& element) override;
-
-protected:
-    void writeElement(QDomElement& element) override;
-
-private:
-    Vtl15CpcTariffAnnual* m_tariff = nullptr;
 };
 
 } // namespace Vtl15

@@ -8,7 +8,6 @@
 #include "Vtl15CpsAggregateOverridable.h"
 #include "Vtl15CpsGeneral.h"
 
-#include <QtCore/QDebug>
 #include <QtCore/QVector>
 
 #include <array>
@@ -103,18 +102,15 @@ Status Vtl15CsxpsAggregate::readElement(const QDomElement& element)
     Vtl15CsxMeasurementFlags flags(nullptr);
     for (const quint8 measure : measuresOf(m_models, model)) {
         const QString name = measureTypeToText(measure);
-        const QList<QDomElement> matches = descendantsNamed(element, name);
-        if (matches.isEmpty()) {
-            qDebug() << "invalid node count. identifier:" << name;
+        QDomElement child;
+        const Status status
+            = optionalDescendant(element, name, "invalid node count. identifier:", &child);
+        if (status != Status_Ok)
+            return status;
+        if (child.isNull())
             continue;
-        }
-        if (matches.size() > 1) {
-            qWarning() << "invalid node count. identifier:" << name
-                       << "status:" << statusToString(Status_ReadError);
-            return Status_ReadError;
-        }
         flags.setTagName(name);
-        flags.readElement(matches.first());
+        flags.readElement(child);
         ReadFlags entry;
         entry.measure = measure;
         entry.flags = {{flags.max(), flags.min(), flags.avg(), flags.inst()}};

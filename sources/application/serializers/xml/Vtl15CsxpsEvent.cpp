@@ -81,20 +81,7 @@ struct ReadChild {
 // there is none (an earlier file), Status_ReadError when there are several.
 Status childOf(const QDomElement& section, quint8 measure, QDomElement* child)
 {
-    const QString name = measureTypeToText(measure);
-    const QList<QDomElement> matches = descendantsNamed(section, name);
-    *child = QDomElement();
-    if (matches.isEmpty()) {
-        qDebug() << "invalid node count" << name;
-        return Status_Ok;
-    }
-    if (matches.size() > 1) {
-        qWarning() << "invalid node count" << name
-                   << "status:" << statusToString(Status_ReadError);
-        return Status_ReadError;
-    }
-    *child = matches.first();
-    return Status_Ok;
+    return optionalDescendant(section, measureTypeToText(measure), "invalid node count", child);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 
 #include "Vtl15CpsEventPeriod.h"
 
-#include <QtCore/QDebug>
 #include <QtCore/QVector>
 
 namespace Vtl15 {
@@ -14,6 +13,7 @@ namespace {
 
 constexpr int kDataTypeCount = 4;
 constexpr double kNoPretriggerS = 0.0;
+constexpr char kNodeCountMessage[] = "invalid node count";
 
 // Control signals have no pre-trigger part: theirs is written as 0 and never read.
 bool hasPretrigger(int dataType)
@@ -60,18 +60,14 @@ Status Vtl15CsxpsEventPeriod::readElement(const QDomElement& element)
     Vtl15CsxEventPeriodItem item(nullptr);
     for (int dataType = 0; dataType < kDataTypeCount; ++dataType) {
         const QString name = Vtl15CpsEventPeriod::dataTypeName(dataType);
-        const QList<QDomElement> matches = descendantsNamed(element, name);
-        if (matches.isEmpty()) {
-            qDebug() << "invalid node count" << name;
+        QDomElement child;
+        const Status status = optionalDescendant(element, name, kNodeCountMessage, &child);
+        if (status != Status_Ok)
+            return status;
+        if (child.isNull())
             continue;
-        }
-        if (matches.size() > 1) {
-            qWarning() << "invalid node count" << name
-                       << "status:" << statusToString(Status_ReadError);
-            return Status_ReadError;
-        }
         item.setTagName(name);
-        item.readElement(matches.first());
+        item.readElement(child);
         read << ReadTimes{dataType, item.timeS(), item.preS()};
     }
     for (const ReadTimes& times : read) {

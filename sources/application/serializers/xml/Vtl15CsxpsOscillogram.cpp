@@ -6,7 +6,6 @@
 
 #include "Vtl15CpsOscillogramOverridable.h"
 
-#include <QtCore/QDebug>
 #include <QtCore/QVector>
 
 #include <array>
@@ -16,6 +15,7 @@ namespace {
 
 // MTVoltage, MTVoltageTransient, MTCurrent, MTWaveShape, MTPhaseJump, MTRVC.
 constexpr std::array<quint8, 6> kMeasures{{0, 35, 1, 49, 50, 37}};
+constexpr char kNodeCountMessage[] = "invalid node count";
 
 struct ReadFlags {
     quint8 measure = 0;
@@ -56,18 +56,14 @@ Status Vtl15CsxpsOscillogram::readElement(const QDomElement& element)
     Vtl15CsxOscillogram flags(nullptr);
     for (const quint8 measure : kMeasures) {
         const QString name = measureTypeToText(measure);
-        const QList<QDomElement> matches = descendantsNamed(element, name);
-        if (matches.isEmpty()) {
-            qDebug() << "invalid node count" << name;
+        QDomElement child;
+        const Status status = optionalDescendant(element, name, kNodeCountMessage, &child);
+        if (status != Status_Ok)
+            return status;
+        if (child.isNull())
             continue;
-        }
-        if (matches.size() > 1) {
-            qWarning() << "invalid node count" << name
-                       << "status:" << statusToString(Status_ReadError);
-            return Status_ReadError;
-        }
         flags.setTagName(name);
-        flags.readElement(matches.first());
+        flags.readElement(child);
         read << ReadFlags{measure, flags.aggregate(), flags.event()};
     }
     for (const ReadFlags& flags : read) {

@@ -2,7 +2,6 @@
 
 #include "Vtl15XmlElements.h"
 
-#include <QtCore/QDebug>
 #include <QtXml/QDomDocument>
 
 namespace Vtl15 {
@@ -32,13 +31,9 @@ QByteArray Vtl15IsxElementSerializer::serialize()
 Status Vtl15IsxElementSerializer::deserialize(const QByteArray& text)
 {
     QDomDocument document;
-    const QDomElement element = topElementNamed(text, tagName(), document);
-    if (element.isNull()) {
-        qWarning() << "settings element not found:" << tagName()
-                   << "status:" << statusToString(Status_ReadError);
-        return Status_ReadError;
-    }
-    return readElement(element);
+    QDomElement element;
+    const Status status = requireTopElement(text, tagName(), document, &element);
+    return status == Status_Ok ? readElement(element) : status;
 }
 
 } // namespace Vtl15

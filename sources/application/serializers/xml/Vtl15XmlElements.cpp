@@ -21,6 +21,18 @@ QDomElement topElementNamed(const QByteArray& text, const QString& tag, QDomDocu
     return top;
 }
 
+Status requireTopElement(const QByteArray& text, const QString& tag, QDomDocument& document,
+                         QDomElement* found)
+{
+    *found = topElementNamed(text, tag, document);
+    if (found->isNull()) {
+        qWarning() << "settings element not found:" << tag
+                   << "status:" << statusToString(Status_ReadError);
+        return Status_ReadError;
+    }
+    return Status_Ok;
+}
+
 QList<QDomElement> descendantsNamed(const QDomElement& root, const QString& tag)
 {
     QList<QDomElement> found;
@@ -39,6 +51,23 @@ Status singleDescendant(const QDomElement& root, const QString& tag, const char*
         qWarning() << message << tag << "count:" << matches.size()
                    << "status:" << statusToString(Status_ReadError);
         *found = QDomElement();
+        return Status_ReadError;
+    }
+    *found = matches.first();
+    return Status_Ok;
+}
+
+Status optionalDescendant(const QDomElement& root, const QString& tag, const char* message,
+                          QDomElement* found)
+{
+    const QList<QDomElement> matches = descendantsNamed(root, tag);
+    *found = QDomElement();
+    if (matches.isEmpty()) {
+        qDebug() << message << tag;
+        return Status_Ok;
+    }
+    if (matches.size() > 1) {
+        qWarning() << message << tag << "status:" << statusToString(Status_ReadError);
         return Status_ReadError;
     }
     *found = matches.first();

@@ -19,6 +19,12 @@ constexpr int kXmlIndentSpaces = 1;
 // that is not well-formed XML included). The document keeps the parsed tree alive.
 QDomElement topElementNamed(const QByteArray& text, const QString& tag, QDomDocument& document);
 
+// Parses text and finds its top element as topElementNamed does; without one logs the warning
+// "settings element not found:" with the tag and the status and answers Status_ReadError with a
+// null element.
+Status requireTopElement(const QByteArray& text, const QString& tag, QDomDocument& document,
+                         QDomElement* found);
+
 // Every element named tag below root, at any depth, in document order.
 QList<QDomElement> descendantsNamed(const QDomElement& root, const QString& tag);
 
@@ -26,6 +32,12 @@ QList<QDomElement> descendantsNamed(const QDomElement& root, const QString& tag)
 // with the tag, the count found and the status, and answers Status_ReadError with a null element.
 Status singleDescendant(const QDomElement& root, const QString& tag, const char* message,
                         QDomElement* found);
+
+// The element named tag below root where a file may leave it out: none logs the message with the
+// tag at debug level and answers Status_Ok with a null element; several log the warning message
+// with the tag and the status and answer Status_ReadError with a null element.
+Status optionalDescendant(const QDomElement& root, const QString& tag, const char* message,
+                          QDomElement* found);
 
 // The element with its subtree as UTF-8 text, one-space indentation, no XML declaration.
 QByteArray renderElement(const QDomElement& element);

@@ -5,6 +5,8 @@
 
 #include "VtlTest.h"
 
+#include "FakeAnalyzerModels.h"
+
 #include "Vtl15CsxCopyOfMeasurementPointSettings.h"
 #include "Vtl15CsxpsMeasurementPoint.h"
 #include "Vtl15IsxpsAnalyzerModels.h"
@@ -19,73 +21,7 @@ using namespace Vtl15;
 
 namespace {
 
-const QString kModelName = QStringLiteral("OQT-R35");
-
-// An analyzer model that offers every measure, clamp and averaging time.
-class FakeModel final : public Vtl15IpsAnalyzerCapabilities
-{
-public:
-    int analyzerType() const override { return 5; }
-    bool isNpeVoltageMeasurable() const override { return true; }
-    bool isNCurrentCalculationSelectable() const override { return true; }
-    bool isNCurrentAlwaysCalculated() const override { return false; }
-    bool isNormSetSupported() const override { return false; }
-    QString normSetVersion() const override { return QString(); }
-    QList<quint8> clampsTypes(quint8) const override { return {0, 1, 2, 3, 4, 5, 8, 9, 16}; }
-    QSet<quint8> supportedMeasures() const override
-    {
-        static const QSet<quint8> all = [] {
-            QSet<quint8> measures;
-            for (int measure = 0; measure < 255; ++measure)
-                measures.insert(quint8(measure));
-            return measures;
-        }();
-        return all;
-    }
-    QList<quint8> averagingCodes() const override
-    {
-        QList<quint8> codes;
-        for (quint8 code = 1; code <= 17; ++code)
-            codes << code;
-        return codes;
-    }
-    bool isMinimumCurrentSupported() const override { return true; }
-    QString requiredFirmwareVersion() const override { return QStringLiteral("1.00"); }
-    QString currentFirmwareVersion() const override { return QStringLiteral("1.00"); }
-};
-
-// A catalogue holding the one fake model, with its capability versions chosen by the test.
-class FakeModels final : public Vtl15IsxpsAnalyzerModels
-{
-public:
-    FakeModels(bool quadrant, bool powerDirection)
-        : m_quadrant(quadrant ? "1.10" : "9.99")
-        , m_powerDirection(powerDirection ? "1.20" : "9.99")
-    {
-    }
-    const Vtl15IpsAnalyzerCapabilities* modelByName(const QString& name) const override
-    {
-        return name == kModelName ? &m_model : nullptr;
-    }
-    QString moduleName(const Vtl15IpsAnalyzerCapabilities* model) const override
-    {
-        return model == &m_model ? kModelName : QString();
-    }
-    QString quadrantMeasuresMinimumFirmware(const Vtl15IpsAnalyzerCapabilities*) const override
-    {
-        return QString::fromLatin1(m_quadrant);
-    }
-    QString powerDirectionMinimumFirmware(const Vtl15IpsAnalyzerCapabilities*) const override
-    {
-        return QString::fromLatin1(m_powerDirection);
-    }
-    const Vtl15IpsAnalyzerCapabilities* model() const { return &m_model; }
-
-private:
-    FakeModel m_model;
-    const char* m_quadrant;
-    const char* m_powerDirection;
-};
+using FakeModels = FakeAnalyzerModels;
 
 Vtl15CpsMeasurementPoint& pointOf(Vtl15Cps& document, int index)
 {

@@ -6,6 +6,8 @@
 
 #include "VtlTest.h"
 
+#include "ApplicationGroups.h"
+
 #include "Vtl15CsxmApplication.h"
 #include "Vtl15CsxpcConfiguration.h"
 #include "Vtl15CsxplLiveMode.h"
@@ -27,28 +29,7 @@ namespace {
 
 using Settings = Vtl15CetfTariffsSettings;
 
-// Every group of the file, owned together as the presenters own them in the program.
-struct Objects
-{
-    Vtl15Cpc configuration;
-    Vtl15Cpl liveMode;
-    Vtl15CpaConfiguration analysis;
-    Reports::ReportAdditionalData report;
-    Vtl15Cpe exportModel;
-    Vtl15Cpd media;
-
-    Vtl15CsxmApplication::Groups groups()
-    {
-        Vtl15CsxmApplication::Groups g;
-        g.configuration = &configuration;
-        g.liveMode = &liveMode;
-        g.analysis = &analysis;
-        g.reportAdditionalData = &report;
-        g.exportModel = &exportModel;
-        g.media = &media;
-        return g;
-    }
-};
+using Objects = ApplicationGroups;
 
 // A value other than the default in every field the file keeps.
 void fill(Objects& o)

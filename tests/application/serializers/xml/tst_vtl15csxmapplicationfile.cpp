@@ -5,6 +5,8 @@
 
 #include "VtlTest.h"
 
+#include "ApplicationGroups.h"
+
 #include "Vtl15CsxmApplicationFile.h"
 
 #include "Vtl15Cpc.h"
@@ -24,27 +26,9 @@ using namespace Vtl15;
 
 namespace {
 
-struct Objects
+// The groups with a change of each that a save and load must keep.
+struct Objects : ApplicationGroups
 {
-    Vtl15Cpc configuration;
-    Vtl15Cpl liveMode;
-    Vtl15CpaConfiguration analysis;
-    Reports::ReportAdditionalData report;
-    Vtl15Cpe exportModel;
-    Vtl15Cpd media;
-
-    Vtl15CsxmApplication::Groups groups()
-    {
-        Vtl15CsxmApplication::Groups g;
-        g.configuration = &configuration;
-        g.liveMode = &liveMode;
-        g.analysis = &analysis;
-        g.reportAdditionalData = &report;
-        g.exportModel = &exportModel;
-        g.media = &media;
-        return g;
-    }
-
     // Values other than the factory ones.
     void change()
     {
