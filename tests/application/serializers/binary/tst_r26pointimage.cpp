@@ -321,11 +321,13 @@ private slots:
     void numberedWrongSizeIsRefused()
     {
         Vtl15CmsR26MeasurementPointNumbered numbered;
+        // A new record's periods start now, so the record is compared with itself before the read.
+        const Vtl15CmsR26MeasurementPointNumbered before = numbered;
         QTest::ignoreMessage(QtWarningMsg, "invalid size: 987 expected 988");
         QCOMPARE(Vtl15CssR26msMeasurementPointNumbered_Entire(&numbered)
                      .deserialize(imageOf(defaultPoint())),
                  Status_SizeInvalid);
-        QCOMPARE(numbered, Vtl15CmsR26MeasurementPointNumbered());
+        QCOMPARE(numbered, before);
     }
 
     // Neither the point number nor the point changes when any part is refused.
