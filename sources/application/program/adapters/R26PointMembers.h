@@ -29,6 +29,37 @@ struct R26MemberRef {
     int selector;
 };
 
+// The members as the converters' row tables name them.
+namespace R26Members {
+
+constexpr R26MemberRef kVoltage = {R26Member::Voltage, 0};
+constexpr R26MemberRef kCurrent = {R26Member::Current, 0};
+constexpr R26MemberRef kVoltageCrest = {R26Member::VoltageCrestFactor, 0};
+constexpr R26MemberRef kCurrentCrest = {R26Member::CurrentCrestFactor, 0};
+constexpr R26MemberRef kFrequency = {R26Member::Frequency, 0};
+constexpr R26MemberRef kVoltageHarmonics = {R26Member::VoltageHarmonics, 0};
+constexpr R26MemberRef kCurrentHarmonics = {R26Member::CurrentHarmonics, 0};
+
+// The member of the given power, parameter or energy type, or of the harmonics group number.
+constexpr R26MemberRef power(int type)
+{
+    return {R26Member::Power, type};
+}
+constexpr R26MemberRef parameter(int type)
+{
+    return {R26Member::Parameter, type};
+}
+constexpr R26MemberRef energy(int type)
+{
+    return {R26Member::Energy, type};
+}
+constexpr R26MemberRef harmonicsGroup(int number)
+{
+    return {R26Member::HarmonicsGroup, number};
+}
+
+} // namespace R26Members
+
 // The member's group; a copy.
 Vtl15CmsR26Group r26Group(const Vtl15CmsR26MeasurementPoint& record, R26MemberRef ref);
 // Replaces the member's group, keeping its other parts.

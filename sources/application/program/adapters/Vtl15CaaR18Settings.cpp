@@ -7,7 +7,6 @@
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CmgR35CrcCalculator.h"
-#include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsEvent.h"
 #include "Vtl15CpsGeneral.h"
@@ -50,42 +49,33 @@ Status Vtl15CaaR18Settings::checkCrc(const QByteArray& image) const
 Status Vtl15CaaR18Settings::convertGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
                                            const QString& firmware) const
 {
-    Vtl15CmsR35MeasurementPoint record;
-    const Status status = decodeImage(record, image);
-    if (status == Status_Ok)
-        Vtl15CasR18General(m_lookup).read(general, record.pointConfiguration(), firmware);
-    return status;
+    return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
+        return Vtl15CasR18General(m_lookup).read(general, config, firmware);
+    });
 }
 
 Status Vtl15CaaR18Settings::convertAggregate(Vtl15CpsAggregate& aggregate,
                                              const QByteArray& image) const
 {
-    Vtl15CmsR35MeasurementPoint record;
-    const Status status = decodeImage(record, image);
-    if (status == Status_Ok)
-        Vtl15CasR18Aggregate().read(aggregate, record.pointConfiguration());
-    return status;
+    return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
+        Vtl15CasR18Aggregate().read(aggregate, config);
+    });
 }
 
 Status Vtl15CaaR18Settings::convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const
 {
-    Vtl15CmsR35MeasurementPoint record;
-    const Status status = decodeImage(record, image);
-    if (status != Status_Ok)
-        return status;
-    return Vtl15CasR18Event().read(event, record.pointConfiguration());
+    return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
+        return Vtl15CasR18Event().read(event, config);
+    });
 }
 
 Status Vtl15CaaR18Settings::convertMeasurementPoint(Vtl15CpsMeasurementPoint& point,
                                                     const QByteArray& image,
                                                     const QString& firmware) const
 {
-    Vtl15CmsR35MeasurementPoint record;
-    const Status status = decodeImage(record, image);
-    if (status != Status_Ok)
-        return status;
-    return Vtl15CasR18MeasurementPoint(m_lookup).read(point, record.pointConfiguration(),
-                                                      firmware);
+    return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
+        return Vtl15CasR18MeasurementPoint(m_lookup).read(point, config, firmware);
+    });
 }
 
 } // namespace Vtl15

@@ -80,44 +80,46 @@ Status Vtl15CaaR26Settings::decodeNumbered(Vtl15CmsR26MeasurementPointNumbered& 
     return status;
 }
 
-Status Vtl15CaaR26Settings::convertGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
-                                           const QString& /*firmware*/) const
+template <typename Read>
+Status Vtl15CaaR26Settings::readNumbered(const QByteArray& image, Read&& read) const
 {
     Vtl15CmsR26MeasurementPointNumbered record;
     const Status status = decodeNumbered(record, image);
     if (status == Status_Ok)
-        Vtl15CasR26General(moduleName(), m_lookup).read(general, record.measurementPoint());
+        read(record);
     return status;
+}
+
+Status Vtl15CaaR26Settings::convertGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
+                                           const QString& /*firmware*/) const
+{
+    return readNumbered(image, [&](const Vtl15CmsR26MeasurementPointNumbered& record) {
+        Vtl15CasR26General(moduleName(), m_lookup).read(general, record.measurementPoint());
+    });
 }
 
 Status Vtl15CaaR26Settings::convertAggregate(Vtl15CpsAggregate& aggregate,
                                              const QByteArray& image) const
 {
-    Vtl15CmsR26MeasurementPointNumbered record;
-    const Status status = decodeNumbered(record, image);
-    if (status == Status_Ok)
+    return readNumbered(image, [&](const Vtl15CmsR26MeasurementPointNumbered& record) {
         Vtl15CasR26Aggregate().read(aggregate, record.measurementPoint());
-    return status;
+    });
 }
 
 Status Vtl15CaaR26Settings::convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const
 {
-    Vtl15CmsR26MeasurementPointNumbered record;
-    const Status status = decodeNumbered(record, image);
-    if (status == Status_Ok)
+    return readNumbered(image, [&](const Vtl15CmsR26MeasurementPointNumbered& record) {
         Vtl15CasR26Event().read(event, record.measurementPoint());
-    return status;
+    });
 }
 
 Status Vtl15CaaR26Settings::convertMeasurementPoint(Vtl15CpsMeasurementPoint& point,
                                                     const QByteArray& image,
                                                     const QString& /*firmware*/) const
 {
-    Vtl15CmsR26MeasurementPointNumbered record;
-    const Status status = decodeNumbered(record, image);
-    if (status == Status_Ok)
+    return readNumbered(image, [&](const Vtl15CmsR26MeasurementPointNumbered& record) {
         Vtl15CasR26MeasurementPoint(moduleName(), m_lookup).readNumbered(point, record);
-    return status;
+    });
 }
 
 } // namespace Vtl15

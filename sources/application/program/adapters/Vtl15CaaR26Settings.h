@@ -49,6 +49,11 @@ protected:
     const Vtl15IasAnalyzerLookup* lookup() const { return m_lookup; }
 
 private:
+    // Decodes the image (decodeNumbered) and, on success, hands the record to read, one
+    // converter's read call; the decoding status.
+    template <typename Read>
+    Status readNumbered(const QByteArray& image, Read&& read) const;
+
     const Vtl15IasAnalyzerLookup* m_lookup = nullptr;
 };
 

@@ -7,7 +7,6 @@
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CmgR35CrcCalculator.h"
-#include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsEvent.h"
 #include "Vtl15CpsGeneral.h"
@@ -70,43 +69,33 @@ QString Vtl15CaaR35Settings::moduleName() const
 Status Vtl15CaaR35Settings::convertGeneral(Vtl15CpsGeneral& general, const QByteArray& image,
                                            const QString& firmware) const
 {
-    Vtl15CmsR35MeasurementPoint record;
-    const Status status = decodeImage(record, image);
-    if (status != Status_Ok)
-        return status;
-    return Vtl15CasR35General(moduleName(), m_lookup)
-        .read(general, record.pointConfiguration(), firmware);
+    return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
+        return Vtl15CasR35General(moduleName(), m_lookup).read(general, config, firmware);
+    });
 }
 
 Status Vtl15CaaR35Settings::convertAggregate(Vtl15CpsAggregate& aggregate,
                                              const QByteArray& image) const
 {
-    Vtl15CmsR35MeasurementPoint record;
-    const Status status = decodeImage(record, image);
-    if (status == Status_Ok)
-        Vtl15CasR35Aggregate().read(aggregate, record.pointConfiguration());
-    return status;
+    return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
+        Vtl15CasR35Aggregate().read(aggregate, config);
+    });
 }
 
 Status Vtl15CaaR35Settings::convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const
 {
-    Vtl15CmsR35MeasurementPoint record;
-    const Status status = decodeImage(record, image);
-    if (status != Status_Ok)
-        return status;
-    return Vtl15CasR35Event().read(event, record.pointConfiguration());
+    return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
+        return Vtl15CasR35Event().read(event, config);
+    });
 }
 
 Status Vtl15CaaR35Settings::convertMeasurementPoint(Vtl15CpsMeasurementPoint& point,
                                                     const QByteArray& image,
                                                     const QString& firmware) const
 {
-    Vtl15CmsR35MeasurementPoint record;
-    const Status status = decodeImage(record, image);
-    if (status != Status_Ok)
-        return status;
-    return Vtl15CasR35MeasurementPoint(moduleName(), m_lookup)
-        .read(point, record.pointConfiguration(), firmware);
+    return readDecoded(image, [&](OqtMeterRecordingConfiguration& config) {
+        return Vtl15CasR35MeasurementPoint(moduleName(), m_lookup).read(point, config, firmware);
+    });
 }
 
 } // namespace Vtl15

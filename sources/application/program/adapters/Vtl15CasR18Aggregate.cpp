@@ -42,14 +42,6 @@ struct DcReadRow {
 
 constexpr quint8 kPhaseToPhaseVoltage = 234;
 
-constexpr ReadRow kReadRowsBeforeDc[] = {
-    {0, 0, false},    {1, 1, false},    {2, 2, false},    {3, 3, false},    {4, 4, false},
-    {5, 5, false},    {6, 6, false},    {6, 128, false},  {7, 7, false},    {8, 8, false},
-    {8, 129, false},  {9, 9, false},    {10, 10, false},  {11, 11, false},  {12, 12, false},
-    {12, 240, false}, {13, 13, false},  {13, 241, false}, {14, 14, false},  {15, 15, false},
-    {16, 16, false},  {17, 17, false},  {18, 18, false},  {19, 19, false},
-};
-
 constexpr DcReadRow kDcReadRows[] = {
     {22, 20, 20},
     {23, 21, 21},
@@ -133,7 +125,8 @@ void Vtl15CasR18Aggregate::write(OqtMeterRecordingConfiguration& record,
 void Vtl15CasR18Aggregate::read(Vtl15IpsAggregate& section,
                                 OqtMeterRecordingConfiguration& record) const
 {
-    readRows(section, record, kReadRowsBeforeDc);
+    for (const GroupMeasure& row : kReadRowsBeforeDc)
+        readGroup(section, record, {row.group, row.measure, false});
 
     for (const DcReadRow& row : kDcReadRows) {
         const bool found = readGroup(section, record, {row.group, row.measure, false});

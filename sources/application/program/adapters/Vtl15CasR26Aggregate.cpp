@@ -9,6 +9,7 @@ namespace Vtl15 {
 
 namespace {
 
+using namespace R26Members;
 using Point = Vtl15CmsR26MeasurementPoint;
 
 constexpr int kSourceMinimum = 128;
@@ -29,31 +30,6 @@ struct WriteRow {
     quint8 measure;
     quint8 ieeeMeasure;
 };
-
-constexpr R26MemberRef kVoltage = {R26Member::Voltage, 0};
-constexpr R26MemberRef kCurrent = {R26Member::Current, 0};
-constexpr R26MemberRef kVoltageCrest = {R26Member::VoltageCrestFactor, 0};
-constexpr R26MemberRef kCurrentCrest = {R26Member::CurrentCrestFactor, 0};
-constexpr R26MemberRef kFrequency = {R26Member::Frequency, 0};
-constexpr R26MemberRef kVoltageHarmonics = {R26Member::VoltageHarmonics, 0};
-constexpr R26MemberRef kCurrentHarmonics = {R26Member::CurrentHarmonics, 0};
-
-constexpr R26MemberRef power(int type)
-{
-    return {R26Member::Power, type};
-}
-constexpr R26MemberRef parameter(int type)
-{
-    return {R26Member::Parameter, type};
-}
-constexpr R26MemberRef energy(int type)
-{
-    return {R26Member::Energy, type};
-}
-constexpr R26MemberRef harmonicsGroup(int number)
-{
-    return {R26Member::HarmonicsGroup, number};
-}
 
 constexpr ReadRow kReadRows[] = {
     {kVoltage, 0},

@@ -1,12 +1,11 @@
 #include "Vtl15CasR26Event.h"
 
 #include "R26PointMembers.h"
+#include "Vtl15EventThresholds.h"
 
 #include "Vtl15CmsR26MeasurementPoint.h"
 #include "Vtl15CpsEventOverridable.h"
 #include "Vtl15CpsScaleOption.h"
-#include "Vtl15CpsSingleEvent.h"
-#include "Vtl15MeasureChannel.h"
 
 #include <QtCore/QDebug>
 
@@ -16,17 +15,9 @@ namespace Vtl15 {
 
 namespace {
 
+using namespace EventThresholds;
+using namespace R26Members;
 using Point = Vtl15CmsR26MeasurementPoint;
-
-constexpr int kMinMin = Vtl15CpsSingleEvent::EventThresholdType_MinMin;
-constexpr int kMin = Vtl15CpsSingleEvent::EventThresholdType_Min;
-constexpr int kMax = Vtl15CpsSingleEvent::EventThresholdType_Max;
-
-constexpr int kPhaseVoltage = MeasureChannel_L1N;
-constexpr int kNeutralVoltage = MeasureChannel_NPE;
-constexpr int kPhaseCurrent = MeasureChannel_L1;
-constexpr int kNeutralCurrent = MeasureChannel_N;
-constexpr int kAnyChannel = MeasureChannel_Any;
 
 constexpr int kVoltageMeasure = 0;
 constexpr int kCurrentMeasure = 1;
@@ -53,25 +44,6 @@ struct Row {
     int measure;
     int other;
 };
-
-constexpr R26MemberRef kVoltageCrest = {R26Member::VoltageCrestFactor, 0};
-constexpr R26MemberRef kCurrentCrest = {R26Member::CurrentCrestFactor, 0};
-constexpr R26MemberRef kFrequency = {R26Member::Frequency, 0};
-constexpr R26MemberRef kVoltageHarmonics = {R26Member::VoltageHarmonics, 0};
-constexpr R26MemberRef kCurrentHarmonics = {R26Member::CurrentHarmonics, 0};
-
-constexpr R26MemberRef power(int type)
-{
-    return {R26Member::Power, type};
-}
-constexpr R26MemberRef parameter(int type)
-{
-    return {R26Member::Parameter, type};
-}
-constexpr R26MemberRef energy(int type)
-{
-    return {R26Member::Energy, type};
-}
 
 constexpr Row kWriteRows[] = {
     {Kind::MinMaxRelative, kFrequency, 4, 4},
@@ -137,20 +109,6 @@ constexpr Row kReadRows[] = {
     {Kind::MaxOnly, parameter(Point::ParameterType_FlickerPst), 27, 27},
     {Kind::MaxOnly, parameter(Point::ParameterType_FlickerPlt), 28, 28},
 };
-
-// The display unit chosen for a harmonic measure. The choice is stored as a plain index, so it
-// is checked against the units the measure offers before it is used.
-bool chosenScale(const Vtl15CpsEventOverridable& section, int measure, Vtl15CpsScaleOption& scale)
-{
-    const QList<Vtl15CpsScaleOption> options = section.unitChoice().unitOptions(quint8(measure));
-    const int index = section.unitChoice().unitIndex(quint8(measure));
-    if (index < 0 || index >= options.size()) {
-        qWarning() << "Invalid index" << measure << index;
-        return false;
-    }
-    scale = options.at(index);
-    return true;
-}
 
 Vtl15CmsR26Harmonics harmonicsOf(const Point& record, R26MemberRef ref)
 {

@@ -1,5 +1,7 @@
 #include "Vtl15CasR35Additional.h"
 
+#include "Vtl15R35AdditionalOptions.h"
+
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CmsR35Consts.h"
 #include "Vtl15CmsR35GroupControlSignal.h"
@@ -10,28 +12,10 @@
 
 namespace Vtl15 {
 
-namespace {
-
-using Config = OqtMeterRecordingConfiguration;
-
-// The record keeps hystereses in tenths of the document's percent.
-constexpr double kHysteresisTenthsPerPercent = 10.0;
-
-} // namespace
-
 void Vtl15CasR35Additional::write(OqtMeterRecordingConfiguration& record,
                                   const Vtl15CpsAdditional& section) const
 {
-    Vtl15CmsR35ConfigurationFlags flags = record.configurationFlags();
-    flags.setMethodThd(section.thdCalculation());
-    record.setConfigurationFlags(flags);
-
-    record.setStartMode(static_cast<StartMode>(section.startMode()));
-    record.setPointName(section.pointName());
-
-    const float hysteresis = float(section.hysteresis() * kHysteresisTenthsPerPercent);
-    record.setHysteresis(Config::ValueKind_General, hysteresis);
-    record.setHysteresis(Config::ValueKind_VoltageCurrent, hysteresis);
+    R35AdditionalOptions::write(record, section);
 
     auto* signal1 = record.groups().groupAs<Vtl15CmsR35GroupControlSignal>(
         Vtl15CmsR35Consts::GroupId_33_ControlSignal_MS1);
@@ -53,11 +37,7 @@ void Vtl15CasR35Additional::write(OqtMeterRecordingConfiguration& record,
 void Vtl15CasR35Additional::read(Vtl15CpsAdditional& section,
                                  const OqtMeterRecordingConfiguration& record) const
 {
-    section.setThdCalculation(record.configurationFlags().methodThd());
-    section.setStartMode(record.startMode());
-    section.setPointName(record.pointName());
-    section.setHysteresis(double(record.hysteresis(Config::ValueKind_General))
-                          / kHysteresisTenthsPerPercent);
+    R35AdditionalOptions::read(section, record);
 
     const Vtl15CpsGeneral* general = section.general();
     if (general && general->isControlSignalUR1Enabled()) {

@@ -16,12 +16,6 @@ namespace {
 
 using namespace R35AggregateRows;
 
-// One group read into one measure; several rows of a group read it into several measures.
-struct ReadRow {
-    int group;
-    quint8 measure;
-};
-
 // One group written from one measure; ieeeMeasure replaces it under the IEEE 1459 power method.
 // Consecutive rows of one group set its flags in turn, so the last of them decides.
 struct WriteRow {
@@ -53,12 +47,6 @@ constexpr quint8 kPhaseToPhaseDcVoltage = 202;
 constexpr quint8 kPhaseToPhaseVoltage = 234;
 constexpr int kVoltageGroup = 0;
 
-constexpr ReadRow kReadRowsBeforeDc[] = {
-    {0, 0},    {1, 1},    {2, 2},    {3, 3},    {4, 4},    {5, 5},    {6, 6},    {6, 128},
-    {7, 7},    {8, 8},    {8, 129},  {9, 9},    {10, 10},  {11, 11},  {12, 12},  {12, 240},
-    {13, 13},  {13, 241}, {14, 14},  {15, 15},  {16, 16},  {17, 17},  {18, 18},  {19, 19},
-};
-
 constexpr DcReadRow kDcReadRows[] = {
     {22, 20, 20, true},
     {23, 21, 21, false},
@@ -66,7 +54,7 @@ constexpr DcReadRow kDcReadRows[] = {
 
 // None of these measures is touched by the DC rows, the phase-to-phase voltage or the control
 // signals, so their place among those steps does not matter.
-constexpr ReadRow kReadRowsAfterDc[] = {
+constexpr GroupMeasure kReadRowsAfterDc[] = {
     {24, 22},  {25, 23},  {26, 24},  {27, 245}, {27, 246}, {27, 247}, {27, 25},  {27, 248},
     {28, 249}, {28, 250}, {28, 251}, {28, 26},  {28, 252}, {29, 27},  {30, 28},  {31, 29},
     {32, 30},  {33, 31},  {34, 32},  {38, 36},  {40, 114}, {40, 115}, {46, 45},  {46, 203},
@@ -139,9 +127,9 @@ void readPhaseToPhase(Vtl15IpsAggregate& section, OqtMeterRecordingConfiguration
 
 template <std::size_t N>
 void readRows(Vtl15IpsAggregate& section, OqtMeterRecordingConfiguration& record,
-              const ReadRow (&rows)[N])
+              const GroupMeasure (&rows)[N])
 {
-    for (const ReadRow& row : rows)
+    for (const GroupMeasure& row : rows)
         readGroup(section, record, row.group, row.measure);
 }
 

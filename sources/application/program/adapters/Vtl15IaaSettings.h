@@ -1,13 +1,15 @@
 #pragma once
 
+#include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <type_traits>
+
 namespace Vtl15 {
 
-class Vtl15CmsR35MeasurementPoint;
 class Vtl15CpsAggregate;
 class Vtl15CpsEvent;
 class Vtl15CpsGeneral;
@@ -74,6 +76,24 @@ protected:
     virtual Status convertMeasurementPoint(Vtl15CpsMeasurementPoint& point,
                                            const QByteArray& image,
                                            const QString& firmware) const = 0;
+
+    // Decodes the image (decodeImage) and hands the decoded point configuration to read, one
+    // converter's read call. The decoding status when it failed (read is not called); otherwise
+    // read's status, or Status_Ok for a read that gives none.
+    template <typename Read>
+    Status readDecoded(const QByteArray& image, Read&& read) const
+    {
+        Vtl15CmsR35MeasurementPoint record;
+        const Status status = decodeImage(record, image);
+        if (status != Status_Ok)
+            return status;
+        if constexpr (std::is_void_v<decltype(read(record.pointConfiguration()))>) {
+            read(record.pointConfiguration());
+            return Status_Ok;
+        } else {
+            return read(record.pointConfiguration());
+        }
+    }
 
     // True when firmware is below the feature's version (or is not a version at all).
     static bool isBelow(const QString& firmware, const QString& version);

@@ -1,11 +1,12 @@
 #include "Vtl15R35EventRows.h"
 
+#include "Vtl15CmsR35GroupCurrent.h"
 #include "Vtl15CmsR35GroupEnergy.h"
 #include "Vtl15CmsR35GroupMax.h"
 #include "Vtl15CmsR35GroupMaxMultiple.h"
 #include "Vtl15CmsR35GroupMinMax.h"
 #include "Vtl15CmsR35GroupMinMaxMultiple.h"
-#include "Vtl15CpsScaleOption.h"
+#include "Vtl15CmsR35GroupVoltage.h"
 
 #include <cmath>
 
@@ -41,18 +42,6 @@ void setRange(Vtl15CpsEventOverridable& section, int measure, int channel,
 {
     section.setEventThreshold(measure, kMin, channel, range.minimum());
     section.setEventThreshold(measure, kMax, channel, range.maximum());
-}
-
-bool chosenScale(const Vtl15CpsEventOverridable& section, int measure, Vtl15CpsScaleOption& scale)
-{
-    const QList<Vtl15CpsScaleOption> options = section.unitChoice().unitOptions(quint8(measure));
-    const int index = section.unitChoice().unitIndex(quint8(measure));
-    if (index < 0 || index >= options.size()) {
-        qWarning() << "Invalid index" << measure << index;
-        return false;
-    }
-    scale = options.at(index);
-    return true;
 }
 
 bool writeRange(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOverridable& section,
@@ -187,6 +176,65 @@ void readDcFallback(Vtl15CpsEventOverridable& section, OqtMeterRecordingConfigur
 {
     if (!rangeRead || std::isnan(section.eventThreshold(row.measure, kMax, kAnyChannel)))
         readMaximum(section, record, row);
+}
+
+bool writeVoltage(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOverridable& section,
+                  bool neutralLimit)
+{
+    auto* voltage = groupOf<Vtl15CmsR35GroupVoltage>(record, kVoltageGroup);
+    if (!voltage)
+        return false;
+    setEventConfig(*voltage, section.isEventChecked(kVoltageMeasure), kRelativeThreshold,
+                   kKeepField);
+    voltage->setThresholds(Vtl15CmsR35VoltageThresholds(
+        threshold(section, kVoltageMeasure, kMax, kPhaseVoltage),
+        threshold(section, kVoltageMeasure, kMin, kPhaseVoltage),
+        threshold(section, kVoltageMeasure, kMinMin, kPhaseVoltage)));
+    if (neutralLimit)
+        voltage->setExtraThreshold(threshold(section, kVoltageMeasure, kMax, kNeutralVoltage));
+    return true;
+}
+
+bool writeCurrent(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOverridable& section)
+{
+    auto* current = groupOf<Vtl15CmsR35GroupCurrent>(record, kCurrentGroup);
+    if (!current)
+        return false;
+    setEventConfig(*current, section.isEventChecked(kCurrentMeasure), kAbsoluteThreshold,
+                   kKeepField);
+    current->setRange(range(section, kCurrentMeasure, kPhaseCurrent));
+    current->setSecondRange(range(section, kCurrentMeasure, kNeutralCurrent));
+    return true;
+}
+
+bool readVoltage(Vtl15CpsEventOverridable& section, OqtMeterRecordingConfiguration& record,
+                 bool neutralLimit)
+{
+    const auto* voltage = groupOf<Vtl15CmsR35GroupVoltage>(record, kVoltageGroup);
+    if (!voltage)
+        return false;
+    section.setEventChecked(kVoltageMeasure, voltage->parameterConfig().registerEvents());
+    section.setEventThreshold(kVoltageMeasure, kMax, kPhaseVoltage,
+                              voltage->thresholds().threshold0());
+    section.setEventThreshold(kVoltageMeasure, kMin, kPhaseVoltage,
+                              voltage->thresholds().threshold1());
+    section.setEventThreshold(kVoltageMeasure, kMinMin, kPhaseVoltage,
+                              voltage->thresholds().threshold2());
+    if (neutralLimit)
+        section.setEventThreshold(kVoltageMeasure, kMax, kNeutralVoltage,
+                                  voltage->extraThreshold());
+    return true;
+}
+
+bool readCurrent(Vtl15CpsEventOverridable& section, OqtMeterRecordingConfiguration& record)
+{
+    const auto* current = groupOf<Vtl15CmsR35GroupCurrent>(record, kCurrentGroup);
+    if (!current)
+        return false;
+    section.setEventChecked(kCurrentMeasure, current->parameterConfig().registerEvents());
+    setRange(section, kCurrentMeasure, kPhaseCurrent, current->range());
+    setRange(section, kCurrentMeasure, kNeutralCurrent, current->secondRange());
+    return true;
 }
 
 } // namespace R35EventRows

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "Vtl15EventThresholds.h"
+
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CpsEventOverridable.h"
-#include "Vtl15CpsSingleEvent.h"
-#include "Vtl15MeasureChannel.h"
+#include "Vtl15CpsScaleOption.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QVector>
 
 #include <array>
 #include <cstddef>
+#include <limits>
+#include <type_traits>
+#include <utility>
 
 namespace Vtl15 {
 
 class Vtl15CmsR35ValueRange;
-class Vtl15CpsScaleOption;
 
 // Row kinds and row walkers shared by the event converters of the models that keep their events
 // in the R35 point record's measurement groups. Each converter lists its own rows; these
@@ -23,17 +27,7 @@ class Vtl15CpsScaleOption;
 // groups it cannot go on without.
 namespace R35EventRows {
 
-constexpr int kMinMin = Vtl15CpsSingleEvent::EventThresholdType_MinMin;
-constexpr int kMin = Vtl15CpsSingleEvent::EventThresholdType_Min;
-constexpr int kMax = Vtl15CpsSingleEvent::EventThresholdType_Max;
-constexpr int kTime = Vtl15CpsSingleEvent::EventThresholdType_Time;
-constexpr int kHysteresis = Vtl15CpsSingleEvent::EventThresholdType_Hysteresis;
-
-constexpr int kPhaseVoltage = MeasureChannel_L1N;
-constexpr int kNeutralVoltage = MeasureChannel_NPE;
-constexpr int kPhaseCurrent = MeasureChannel_L1;
-constexpr int kNeutralCurrent = MeasureChannel_N;
-constexpr int kAnyChannel = MeasureChannel_Any;
+using namespace EventThresholds;
 
 // Threshold kinds of a parameter configuration; for harmonics the kind names the display unit.
 constexpr int kAbsoluteThreshold = 0;
@@ -79,6 +73,66 @@ struct ListRow {
     std::array<int, 4> measures;
 };
 
+// Rows every model of the family lays out alike.
+constexpr int kVoltageGroup = 0;
+constexpr int kCurrentGroup = 1;
+constexpr int kVoltageMeasure = 0;
+constexpr int kCurrentMeasure = 1;
+
+constexpr int kFirstHarmonicOrder = 2;
+constexpr int kFirstInterharmonicOrder = 0;
+// The highest order of a measure's list in the document.
+constexpr int kHighestDocumentOrder = 50;
+// An analyzer that measures every order of the record's lists.
+constexpr int kEveryOrder = std::numeric_limits<int>::max();
+
+constexpr OrderRow kHarmonicRows[] = {
+    {15, 15},
+    {16, 16},
+};
+
+constexpr OrderRow kInterharmonicRows[] = {
+    {31, 29},
+    {32, 30},
+};
+
+constexpr RangeRow kReadRangeRows[] = {
+    {2, 2, 2, kKeepField, false},     {3, 3, 3, kKeepField, false},
+    {4, 4, 4, kKeepField, false},     {5, 5, 5, kKeepField, false},
+    {6, 6, 6, kKeepField, false},     {6, 128, 128, kKeepField, false},
+    {7, 7, 7, kKeepField, false},     {8, 8, 8, kKeepField, false},
+    {8, 129, 129, kKeepField, false}, {9, 9, 9, kKeepField, false},
+    {10, 10, 10, kKeepField, false},  {11, 11, 11, kKeepField, false},
+};
+
+constexpr MaximumRow kReadEarlyMaximumRows[] = {
+    {14, 14, kKeepField},
+};
+
+// Groups 27 and 28 carry one limit for a family of measures; every measure of it reads it back.
+constexpr MaximumRow kReadMaximumRows[] = {
+    {24, 22, kKeepField},  {25, 23, kKeepField},  {26, 24, kKeepField},  {27, 245, kKeepField},
+    {27, 246, kKeepField}, {27, 247, kKeepField}, {27, 25, kKeepField},  {27, 248, kKeepField},
+    {28, 249, kKeepField}, {28, 250, kKeepField}, {28, 251, kKeepField}, {28, 26, kKeepField},
+    {28, 252, kKeepField}, {29, 27, kKeepField},  {30, 28, kKeepField},  {33, 31, kKeepField},
+    {34, 32, kKeepField},
+};
+
+constexpr RangeRow kDcCurrentRange = {23, 21, 21, kAbsoluteThreshold, false};
+
+// Older analyzers keep the DC limits only in these maximum groups.
+constexpr MaximumRow kDcVoltageMaximum = {20, 20, kKeepField};
+constexpr MaximumRow kDcCurrentMaximum = {21, 21, kKeepField};
+
+constexpr PairRow kEnergyRows[] = {
+    {12, 12, 240},
+    {13, 13, 241},
+};
+
+constexpr ListRow kDcVoltageRangeList = {22, 1, {20, 0, 0, 0}};
+constexpr ListRow kTanPhiRangeList = {46, 4, {45, 203, 204, 205}};
+constexpr ListRow kReactiveEnergyMaximumList = {47, 4, {46, 206, 207, 208}};
+
 // The group of the identifier when it is of class Group; logs "null pointer" otherwise.
 template <typename Group>
 Group* groupOf(OqtMeterRecordingConfiguration& record, int id)
@@ -97,11 +151,6 @@ float threshold(const Vtl15CpsEventOverridable& section, int measure, int type, 
 Vtl15CmsR35ValueRange range(const Vtl15CpsEventOverridable& section, int measure, int channel);
 void setRange(Vtl15CpsEventOverridable& section, int measure, int channel,
               const Vtl15CmsR35ValueRange& range);
-
-// The display unit chosen for a harmonic measure. The choice is stored as a plain index, so it
-// is checked against the units the measure offers; false (logged "Invalid index") when it lies
-// outside them.
-bool chosenScale(const Vtl15CpsEventOverridable& section, int measure, Vtl15CpsScaleOption& scale);
 
 bool writeRange(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOverridable& section,
                 const RangeRow& row, bool ieeePower);
@@ -136,6 +185,78 @@ void readMaxima(Vtl15CpsEventOverridable& section, OqtMeterRecordingConfiguratio
 {
     for (const MaximumRow& row : rows)
         readMaximum(section, record, row);
+}
+
+template <std::size_t N>
+void writeMaxima(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOverridable& section,
+                 const MaximumRow (&rows)[N])
+{
+    for (const MaximumRow& row : rows)
+        writeMaximum(record, section, row);
+}
+
+// The voltage group (0) and the current group (1); false when the group is missing. Without
+// neutralLimit the N-PE limit is not the analyzer's: the record's stays as it was and the
+// section's is not read back.
+bool writeVoltage(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOverridable& section,
+                  bool neutralLimit);
+bool writeCurrent(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOverridable& section);
+bool readVoltage(Vtl15CpsEventOverridable& section, OqtMeterRecordingConfiguration& record,
+                 bool neutralLimit);
+bool readCurrent(Vtl15CpsEventOverridable& section, OqtMeterRecordingConfiguration& record);
+
+// The list's values from firstOrder on; orders above highestOrder (those the analyzer does not
+// measure) go out as 0.
+template <typename Group, std::size_t N>
+void writeOrders(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOverridable& section,
+                 const OrderRow (&rows)[N], int firstOrder, int highestOrder)
+{
+    using Thresholds = std::decay_t<decltype(std::declval<const Group&>().thresholds())>;
+    for (const OrderRow& row : rows) {
+        auto* group = groupOf<Group>(record, row.group);
+        if (!group)
+            continue;
+        const bool relative = section.isHarmonicThresholdRelative(row.measure);
+        setEventConfig(*group, section.isEventChecked(row.measure),
+                       relative ? kRelativeThreshold : kAbsoluteThreshold, kFundamentalBase);
+        Vtl15CpsScaleOption scale;
+        if (!chosenScale(section, row.measure, scale))
+            continue;
+        QVector<float> values(Thresholds::kDefaultCount, 0.0f);
+        for (int index = 0; index < values.size() && firstOrder + index <= highestOrder; ++index)
+            values[index] = float(scale.toDisplay(
+                section.eventThresholdValue(row.measure, kMax, kAnyChannel, firstOrder + index)));
+        group->setThresholds(Thresholds(values));
+    }
+}
+
+// A shorter list leaves the orders it lacks as they are; orders beyond the list are cut. Orders
+// above highestOrder come back as 0, up to kHighestDocumentOrder.
+template <typename Group, std::size_t N>
+void readOrders(Vtl15CpsEventOverridable& section, OqtMeterRecordingConfiguration& record,
+                const OrderRow (&rows)[N], int firstOrder, int highestOrder)
+{
+    using Thresholds = std::decay_t<decltype(std::declval<const Group&>().thresholds())>;
+    for (const OrderRow& row : rows) {
+        const auto* group = groupOf<Group>(record, row.group);
+        if (!group)
+            continue;
+        const Vtl15CmsR35ParameterConfig& config = group->parameterConfig();
+        section.setEventChecked(row.measure, config.registerEvents());
+        section.setHarmonicThresholdRelative(row.measure, config.thresholdValue() != 0);
+        Vtl15CpsScaleOption scale;
+        if (chosenScale(section, row.measure, scale)) {
+            const QVector<float>& values = group->thresholds().values();
+            const int count = qMin(values.size(), int(Thresholds::kDefaultCount));
+            for (int index = 0; index < count && firstOrder + index <= highestOrder; ++index)
+                section.setEventThresholdValue(row.measure, kMax, kAnyChannel, firstOrder + index,
+                                               scale.fromDisplay(values.at(index)));
+        }
+        if (highestOrder == kEveryOrder)
+            continue;
+        for (int order = highestOrder + 1; order <= kHighestDocumentOrder; ++order)
+            section.setEventThresholdValue(row.measure, kMax, kAnyChannel, order, 0.0);
+    }
 }
 
 } // namespace R35EventRows

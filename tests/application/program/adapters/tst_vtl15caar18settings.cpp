@@ -5,6 +5,7 @@
 
 #include "../settings/FakeRecordingAnalyzer.h"
 #include "FakeAnalyzerLookup.h"
+#include "R35PointTestData.h"
 
 #include "MeasurementPoint_EntireV7.h"
 #include "OqtMeterRecordingConfiguration.h"
@@ -31,25 +32,9 @@ constexpr int kMaximumSource = 129;
 // A DC point, where the DC events are available.
 Vtl15CmsR35MeasurementPoint sourcePoint(bool dc = false)
 {
-    Config config;
-    config.setNominalVoltage(230.0f);
-    config.setMainsType(Mains_WyeN);
+    Config config = R35PointTestData::wyeConfiguration(1.5f, 2.0f);
     if (dc)
         config.setNominalFrequency(Frequency_DC);
-    config.setAveragingTime(Config::ValueKind_General, Averaging_10min);
-    config.setAveragingTime(Config::ValueKind_Voltage, Averaging_200ms);
-    config.setAveragingTime(Config::ValueKind_Current, Averaging_200ms);
-    for (int n = 1; n <= 4; ++n) {
-        Vtl15CmtDateTime start;
-        start.setDateTime(2024, 1, n, 0, 0, 0);
-        Vtl15CmtDateTime stop;
-        stop.setDateTime(2024, 2, n, 0, 0, 0);
-        config.setRegistrationInterval(static_cast<Vtl15CmgR35Consts::RegIntervalNumber>(n),
-                                       Vtl15CmsTimeInterval(start, stop));
-    }
-    auto* rvc = config.groups().groupAs<Vtl15CmsR35GroupRVC>(Vtl15CmsR35Consts::GroupId_37_RVC);
-    rvc->setFirstValue(1.5f);
-    rvc->setSecondValue(2.0f);
     for (int id : {20, 21, 22, 23, 35, 36}) {
         Vtl15CmsR35ParameterConfig parameters = config.groups().group(id)->parameterConfig();
         parameters.setRegisterEvents(true);

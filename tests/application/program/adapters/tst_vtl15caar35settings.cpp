@@ -5,6 +5,7 @@
 
 #include "../settings/FakeGeneralAnalyzer.h"
 #include "FakeAnalyzerLookup.h"
+#include "R35PointTestData.h"
 
 #include "MeasurementPoint_EntireV7.h"
 #include "OqtMeterRecordingConfiguration.h"
@@ -36,23 +37,7 @@ constexpr int kMaximumSource = 129;
 // with events and maxima.
 Vtl15CmsR35MeasurementPoint sourcePoint()
 {
-    Config config;
-    config.setNominalVoltage(230.0f);
-    config.setMainsType(Mains_WyeN);
-    config.setAveragingTime(Config::ValueKind_General, Averaging_10min);
-    config.setAveragingTime(Config::ValueKind_Voltage, Averaging_200ms);
-    config.setAveragingTime(Config::ValueKind_Current, Averaging_200ms);
-    for (int n = 1; n <= 4; ++n) {
-        Vtl15CmtDateTime start;
-        start.setDateTime(2024, 1, n, 0, 0, 0);
-        Vtl15CmtDateTime stop;
-        stop.setDateTime(2024, 2, n, 0, 0, 0);
-        config.setRegistrationInterval(static_cast<Vtl15CmgR35Consts::RegIntervalNumber>(n),
-                                       Vtl15CmsTimeInterval(start, stop));
-    }
-    auto* rvc = config.groups().groupAs<Vtl15CmsR35GroupRVC>(Vtl15CmsR35Consts::GroupId_37_RVC);
-    rvc->setFirstValue(1.5f);
-    rvc->setSecondValue(-2.25f);
+    Config config = R35PointTestData::wyeConfiguration(1.5f, -2.25f);
     for (auto id : {Vtl15CmsR35Consts::GroupId_33_ControlSignal_MS1,
                     Vtl15CmsR35Consts::GroupId_34_ControlSignal_MS2}) {
         auto* signal = config.groups().groupAs<Vtl15CmsR35GroupControlSignal>(id);

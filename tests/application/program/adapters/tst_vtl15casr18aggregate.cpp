@@ -4,72 +4,14 @@
 #include "VtlTest.h"
 
 #include "../settings/FakeRecordingAnalyzer.h"
+#include "AggregateTestFlags.h"
 #include "FakePartialRecord.h"
 #include "Vtl15CasR18Aggregate.h"
 #include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsGeneral.h"
 
 using namespace Vtl15;
-
-namespace {
-
-constexpr int kMin = 128;
-constexpr int kMax = 129;
-constexpr int kAvg = 130;
-constexpr int kInst = 131;
-
-// Flags of a group as the four sources min, max, avg, inst.
-struct Flags {
-    bool min = false;
-    bool max = false;
-    bool avg = false;
-    bool inst = false;
-};
-
-void setGroupFlags(OqtMeterRecordingConfiguration& record, int id, const Flags& flags)
-{
-    Vtl15CmsR35GroupBase* group = record.groups().group(id);
-    Vtl15CmsR35ParameterConfig config = group->parameterConfig();
-    config.setRegisterMinimum(flags.min);
-    config.setRegisterMaximum(flags.max);
-    config.setRegisterAverage(flags.avg);
-    config.setRegisterInstantaneous(flags.inst);
-    group->setParameterConfig(config);
-}
-
-Flags groupFlags(OqtMeterRecordingConfiguration& record, int id)
-{
-    const Vtl15CmsR35ParameterConfig& config = record.groups().group(id)->parameterConfig();
-    return {config.registerMinimum(), config.registerMaximum(), config.registerAverage(),
-            config.registerInstantaneous()};
-}
-
-Flags sectionFlags(const Vtl15CpsAggregate& section, int measure)
-{
-    const MeasureType code = MeasureType(measure);
-    return {section.isCheckedForSource(code, kMin), section.isCheckedForSource(code, kMax),
-            section.isCheckedForSource(code, kAvg), section.isCheckedForSource(code, kInst)};
-}
-
-void setSectionFlags(Vtl15CpsAggregate& section, int measure, const Flags& flags)
-{
-    const MeasureType code = MeasureType(measure);
-    section.setChecked(code, kMin, flags.min);
-    section.setChecked(code, kMax, flags.max);
-    section.setChecked(code, kAvg, flags.avg);
-    section.setChecked(code, kInst, flags.inst);
-}
-
-QString text(const Flags& flags)
-{
-    return QStringLiteral("%1%2%3%4")
-        .arg(flags.min ? "n" : "-", flags.max ? "x" : "-", flags.avg ? "a" : "-",
-             flags.inst ? "i" : "-");
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(Flags)
+using namespace AggregateTestFlags;
 
 class TstVtl15CasR18Aggregate : public QObject
 {

@@ -5,6 +5,7 @@
 
 #include "../settings/FakeGeneralAnalyzer.h"
 #include "FakeAnalyzerLookup.h"
+#include "GeneralTestData.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CasR18General.h"
@@ -34,10 +35,7 @@ private:
 
     void prepare(Vtl15CpsGeneral& general, quint8 clamps, quint8 mains)
     {
-        general.setAnalyzer(&m_analyzer);
-        general.setNominalFrequency(0);
-        general.setClampsType(clamps);
-        general.setMainsType(mains);
+        GeneralTestData::prepare(general, &m_analyzer, 0, clamps, mains);
     }
 
 private slots:
@@ -47,20 +45,7 @@ private slots:
         m_lookup.analyzers.insert(kModule, &m_analyzer);
     }
 
-    void writesMainsAndClamps_data()
-    {
-        QTest::addColumn<int>("mains");
-        QTest::addColumn<bool>("nCurrent");
-        QTest::addColumn<int>("recordMains");
-        QTest::addColumn<int>("clampsL2");
-        QTest::addColumn<int>("clampsN");
-        QTest::newRow("wye aron") << 7 << false << 5 << 0 << 0;
-        QTest::newRow("delta aron") << 6 << false << 4 << 0 << 0;
-        QTest::newRow("transducer 2PT") << 12 << false << 12 << 0 << 0;
-        QTest::newRow("delta") << 4 << false << 4 << 3 << 0;
-        QTest::newRow("wye N, N measured") << 3 << true << 3 << 3 << 3;
-        QTest::newRow("single phase") << 1 << false << 1 << 3 << 0;
-    }
+    void writesMainsAndClamps_data() { GeneralTestData::addMainsAndClampsRows(3, false); }
 
     // Written, then read back into a fresh section: the Aron codes and the N current survive.
     void writesMainsAndClamps()
@@ -68,7 +53,7 @@ private slots:
         QFETCH(int, mains);
         QFETCH(bool, nCurrent);
         QFETCH(int, recordMains);
-        QFETCH(int, clampsL2);
+        QFETCH(int, clampsI2);
         QFETCH(int, clampsN);
         Vtl15CpsGeneral general;
         prepare(general, 3, quint8(mains));
@@ -80,7 +65,7 @@ private slots:
         converter().write(record, general);
         QCOMPARE(int(record.mainsType()), recordMains);
         QCOMPARE(int(record.clamps(Wire_L1)), 3);
-        QCOMPARE(int(record.clamps(Wire_L2)), clampsL2);
+        QCOMPARE(int(record.clamps(Wire_L2)), clampsI2);
         QCOMPARE(int(record.clamps(Wire_L3)), 3);
         QCOMPARE(int(record.clamps(Wire_N)), clampsN);
 
@@ -115,16 +100,7 @@ private slots:
         QCOMPARE(int(record.clamps(Wire_L2)), 3);
     }
 
-    void writesTransducers_data()
-    {
-        QTest::addColumn<bool>("used");
-        QTest::addColumn<float>("voltagePrimary");
-        QTest::addColumn<float>("voltageSecondary");
-        QTest::addColumn<float>("currentPrimary");
-        QTest::addColumn<float>("currentSecondary");
-        QTest::newRow("none in use") << false << 100.0f << 100.0f << 1.0f << 1.0f;
-        QTest::newRow("both in use") << true << 20000.0f << 100.0f << 500.0f << 5.0f;
-    }
+    void writesTransducers_data() { GeneralTestData::addTransducerRows(); }
 
     // Every voltage channel (L1, L2, L3, N-PE) and every current channel carries the pair.
     void writesTransducers()
@@ -136,12 +112,7 @@ private slots:
         QFETCH(float, currentSecondary);
         Vtl15CpsGeneral general;
         prepare(general, 3, 3);
-        general.voltageTransducer().setPrimary(20000.0);
-        general.voltageTransducer().setSecondary(100.0);
-        general.voltageTransducer().setChecked(used);
-        general.currentTransducer().setPrimary(500.0);
-        general.currentTransducer().setSecondary(5.0);
-        general.currentTransducer().setChecked(used);
+        GeneralTestData::useTransducers(general, used);
 
         Config record;
         converter().write(record, general);

@@ -2,42 +2,19 @@
 
 #include "VtlTest.h"
 
-#include "../settings/FakeRecordingAnalyzer.h"
 #include "FakePartialRecord.h"
+#include "OscillogramTestSections.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CasR18Oscillogram.h"
 #include "Vtl15CmsR35GroupMax.h"
-#include "Vtl15CpsEvent.h"
-#include "Vtl15CpsGeneral.h"
-#include "Vtl15CpsOscillogram.h"
 
 using namespace Vtl15;
+using namespace OscillogramTestSections;
 
 namespace {
 
-using Osc = Vtl15CpsOscillogramOverridable;
 using C = Vtl15CmsR35Consts;
-
-constexpr int kPeriodic = Osc::OscillogramSource_Periodic;
-constexpr int kEvent = Osc::OscillogramSource_Event;
-
-// A point's general, event and waveform sections, with every waveform choice available.
-struct Sections {
-    Vtl15CpsGeneral general;
-    Vtl15CpsEvent events{&general};
-    Vtl15CpsOscillogram oscillogram{&general, &events};
-
-    explicit Sections(FakeRecordingAnalyzer& analyzer)
-    {
-        general.setAnalyzer(&analyzer);
-        general.setAveragingTime(12);
-        general.setClampsType(1);
-        oscillogram.setRecordingCapabilities(&analyzer);
-        for (int measure : {0, 1, 37, 49, 50})
-            events.setEventChecked(measure, true);
-    }
-};
 
 } // namespace
 
@@ -51,13 +28,7 @@ private:
 private slots:
     void mapsOneChoiceToOneFlag_data()
     {
-        QTest::addColumn<int>("source");
-        QTest::addColumn<int>("measure");
-        QTest::addColumn<int>("group");
-        QTest::newRow("voltage with averages") << kPeriodic << 0 << int(C::GroupId_0_Voltage);
-        QTest::newRow("voltage with events") << kEvent << 0 << int(C::GroupId_0_Voltage);
-        QTest::newRow("current with averages") << kPeriodic << 1 << int(C::GroupId_1_Current);
-        QTest::newRow("current with events") << kEvent << 1 << int(C::GroupId_1_Current);
+        addVoltageCurrentRows();
     }
 
     // One choice sets exactly one flag of one group and reads back as that one choice; the

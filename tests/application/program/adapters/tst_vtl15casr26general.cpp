@@ -2,6 +2,7 @@
 
 #include "../settings/FakeGeneralAnalyzer.h"
 #include "FakeAnalyzerLookup.h"
+#include "GeneralTestData.h"
 
 #include "Vtl15CasR26General.h"
 #include "Vtl15CmsR26MeasurementPoint.h"
@@ -29,10 +30,7 @@ private:
 
     void prepare(Vtl15CpsGeneral& general, quint8 mains)
     {
-        general.setAnalyzer(&m_analyzer);
-        general.setNominalFrequency(0);
-        general.setClampsType(2);
-        general.setMainsType(mains);
+        GeneralTestData::prepare(general, &m_analyzer, 0, 2, mains);
     }
 
 private slots:
@@ -42,20 +40,7 @@ private slots:
         m_lookup.analyzers.insert(kModule, &m_analyzer);
     }
 
-    void writesMainsAndClamps_data()
-    {
-        QTest::addColumn<int>("mains");
-        QTest::addColumn<bool>("nCurrent");
-        QTest::addColumn<int>("recordMains");
-        QTest::addColumn<int>("clampsI2");
-        QTest::addColumn<int>("clampsN");
-        QTest::newRow("delta aron") << 6 << false << 4 << 0 << 0;
-        QTest::newRow("wye aron") << 7 << false << 5 << 0 << 0;
-        QTest::newRow("transducer 2PT") << 12 << false << 12 << 0 << 0;
-        QTest::newRow("delta") << 4 << false << 4 << 2 << 0;
-        QTest::newRow("wye N with N current") << 3 << true << 3 << 2 << 2;
-        QTest::newRow("single phase") << 1 << false << 1 << 2 << 0;
-    }
+    void writesMainsAndClamps_data() { GeneralTestData::addMainsAndClampsRows(2, false); }
 
     // Written, then read back into a fresh section: the Aron codes and the N current survive.
     void writesMainsAndClamps()
@@ -141,16 +126,7 @@ private slots:
         QVERIFY(record.voltage().group().averages().average());
     }
 
-    void writesTransducers_data()
-    {
-        QTest::addColumn<bool>("used");
-        QTest::addColumn<float>("voltagePrimary");
-        QTest::addColumn<float>("voltageSecondary");
-        QTest::addColumn<float>("currentPrimary");
-        QTest::addColumn<float>("currentSecondary");
-        QTest::newRow("none in use") << false << 100.0f << 100.0f << 1.0f << 1.0f;
-        QTest::newRow("both in use") << true << 20000.0f << 100.0f << 500.0f << 5.0f;
-    }
+    void writesTransducers_data() { GeneralTestData::addTransducerRows(); }
 
     // All four inputs carry the pair; read back, the transducers are in use again.
     void writesTransducers()
@@ -162,12 +138,7 @@ private slots:
         QFETCH(float, currentSecondary);
         Vtl15CpsGeneral general;
         prepare(general, 3);
-        general.voltageTransducer().setPrimary(20000.0);
-        general.voltageTransducer().setSecondary(100.0);
-        general.voltageTransducer().setChecked(used);
-        general.currentTransducer().setPrimary(500.0);
-        general.currentTransducer().setSecondary(5.0);
-        general.currentTransducer().setChecked(used);
+        GeneralTestData::useTransducers(general, used);
 
         Vtl15CmsR26MeasurementPoint record;
         converter().write(record, general);

@@ -2,6 +2,7 @@
 
 #include "../settings/FakeGeneralAnalyzer.h"
 #include "FakeAnalyzerLookup.h"
+#include "GeneralTestData.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CasR35General.h"
@@ -44,31 +45,13 @@ private:
 
     void prepare(Vtl15CpsGeneral& general, quint8 frequency, quint8 clamps, quint8 mains)
     {
-        general.setAnalyzer(&m_analyzer);
-        general.setNominalFrequency(frequency);
-        general.setClampsType(clamps);
-        general.setMainsType(mains);
+        GeneralTestData::prepare(general, &m_analyzer, frequency, clamps, mains);
     }
 
 private slots:
     void initTestCase() { m_lookup.analyzers.insert(kModule, &m_analyzer); }
 
-    void writesMainsAndClamps_data()
-    {
-        QTest::addColumn<int>("mains");
-        QTest::addColumn<bool>("nCurrent");
-        QTest::addColumn<bool>("nCalculated");
-        QTest::addColumn<int>("recordMains");
-        QTest::addColumn<int>("clampsI2");
-        QTest::addColumn<int>("clampsN");
-        QTest::newRow("delta aron") << 6 << false << false << 4 << 0 << 0;
-        QTest::newRow("wye aron") << 7 << false << false << 5 << 0 << 0;
-        QTest::newRow("transducer 2PT") << 12 << false << false << 12 << 0 << 0;
-        QTest::newRow("delta") << 4 << false << false << 4 << 2 << 0;
-        QTest::newRow("wye N, N measured") << 3 << true << false << 3 << 2 << 2;
-        QTest::newRow("wye N, N calculated") << 3 << true << true << 3 << 2 << 255;
-        QTest::newRow("single phase") << 1 << false << false << 1 << 2 << 0;
-    }
+    void writesMainsAndClamps_data() { GeneralTestData::addMainsAndClampsRows(2, true); }
 
     // Written, then read back into a fresh section: the Aron codes and the N current survive.
     void writesMainsAndClamps()
@@ -111,16 +94,7 @@ private slots:
         QCOMPARE(int(record.clamps(Wire_L2)), 2);
     }
 
-    void writesTransducers_data()
-    {
-        QTest::addColumn<bool>("used");
-        QTest::addColumn<float>("voltagePrimary");
-        QTest::addColumn<float>("voltageSecondary");
-        QTest::addColumn<float>("currentPrimary");
-        QTest::addColumn<float>("currentSecondary");
-        QTest::newRow("none in use") << false << 100.0f << 100.0f << 1.0f << 1.0f;
-        QTest::newRow("both in use") << true << 20000.0f << 100.0f << 500.0f << 5.0f;
-    }
+    void writesTransducers_data() { GeneralTestData::addTransducerRows(); }
 
     // Every voltage channel (L1, L2, L3, N-PE) and every current channel carries the pair.
     void writesTransducers()
@@ -132,12 +106,7 @@ private slots:
         QFETCH(float, currentSecondary);
         Vtl15CpsGeneral general;
         prepare(general, 0, 2, 3);
-        general.voltageTransducer().setPrimary(20000.0);
-        general.voltageTransducer().setSecondary(100.0);
-        general.voltageTransducer().setChecked(used);
-        general.currentTransducer().setPrimary(500.0);
-        general.currentTransducer().setSecondary(5.0);
-        general.currentTransducer().setChecked(used);
+        GeneralTestData::useTransducers(general, used);
 
         Config record;
         converter().write(record, general);

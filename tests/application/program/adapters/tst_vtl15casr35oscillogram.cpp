@@ -1,44 +1,20 @@
 #include "VtlTest.h"
 
-#include "../settings/FakeRecordingAnalyzer.h"
 #include "FakeAnalyzerLookup.h"
+#include "OscillogramTestSections.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CasR35Oscillogram.h"
-#include "Vtl15CpsEvent.h"
-#include "Vtl15CpsGeneral.h"
-#include "Vtl15CpsOscillogram.h"
-
 
 using namespace Vtl15;
+using namespace OscillogramTestSections;
 
 namespace {
 
-using Osc = Vtl15CpsOscillogramOverridable;
 using C = Vtl15CmsR35Consts;
 
-constexpr int kPeriodic = Osc::OscillogramSource_Periodic;
-constexpr int kEvent = Osc::OscillogramSource_Event;
 const QList<int> kMappedGroups{C::GroupId_0_Voltage, C::GroupId_1_Current, C::GroupId_37_RVC,
                                C::GroupId_49_Waveshape, C::GroupId_50_PhaseJump};
-const QList<int> kMeasures{0, 1, 37, 49, 50};
-
-// A point's general, event and waveform sections, with every waveform choice available.
-struct Sections {
-    Vtl15CpsGeneral general;
-    Vtl15CpsEvent events{&general};
-    Vtl15CpsOscillogram oscillogram{&general, &events};
-
-    Sections(FakeRecordingAnalyzer& analyzer, bool eventsOn)
-    {
-        general.setAnalyzer(&analyzer);
-        general.setAveragingTime(12);
-        general.setClampsType(1);
-        oscillogram.setRecordingCapabilities(&analyzer);
-        for (int measure : kMeasures)
-            events.setEventChecked(measure, eventsOn);
-    }
-};
 
 } // namespace
 
@@ -52,13 +28,7 @@ private:
 private slots:
     void mapsOneChoiceToOneFlag_data()
     {
-        QTest::addColumn<int>("source");
-        QTest::addColumn<int>("measure");
-        QTest::addColumn<int>("group");
-        QTest::newRow("voltage with averages") << kPeriodic << 0 << int(C::GroupId_0_Voltage);
-        QTest::newRow("voltage with events") << kEvent << 0 << int(C::GroupId_0_Voltage);
-        QTest::newRow("current with averages") << kPeriodic << 1 << int(C::GroupId_1_Current);
-        QTest::newRow("current with events") << kEvent << 1 << int(C::GroupId_1_Current);
+        addVoltageCurrentRows();
         QTest::newRow("RVC with events") << kEvent << 37 << int(C::GroupId_37_RVC);
         QTest::newRow("wave shape with events") << kEvent << 49 << int(C::GroupId_49_Waveshape);
         QTest::newRow("phase jump with events") << kEvent << 50 << int(C::GroupId_50_PhaseJump);
