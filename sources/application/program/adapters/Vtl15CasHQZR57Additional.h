@@ -1,20 +1,16 @@
 #pragma once
 
-#include "Vtl15CasR35Additional.h"
+#include "Vtl15CasR57Additional.h"
 
 namespace Vtl15 {
 
-// The additional-options converter of the HQZ-R57: the R35 conversion, then the transients
-// sampling frequency and detection method, as the R43 converts them.
-class Vtl15CasHQZR57Additional : public Vtl15CasR35Additional
+// The additional-options converter of the HQZ-R57: the R57 conversion (the R35 one, then the
+// transients sampling frequency and detection method of group 37).
+class Vtl15CasHQZR57Additional final : public Vtl15CasR57Additional
 {
 public:
     Vtl15CasHQZR57Additional() = default;
     ~Vtl15CasHQZR57Additional() override = default;
-
-    void write(OqtMeterRecordingConfiguration& record,
-               const Vtl15CpsAdditional& section) const override;
-    void read(Vtl15CpsAdditional& section, const OqtMeterRecordingConfiguration& record) const override;
 };
 
 } // namespace Vtl15
