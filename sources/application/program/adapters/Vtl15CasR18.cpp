@@ -1,6 +1,7 @@
 #include "Vtl15CasR18.h"
 
 #include "Vtl15CasR18MeasurementPoint.h"
+#include "Vtl15ConversionGuard.h"
 #include "Vtl15IasDirTreeSpecs.h"
 #include "Vtl15IasSettingsDocuments.h"
 
@@ -11,19 +12,7 @@
 
 #include <QtCore/QDebug>
 
-#include <exception>
-
 namespace Vtl15 {
-
-namespace {
-
-void keepFirstFailure(Status& result, Status status)
-{
-    if (result == Status_Ok)
-        result = status;
-}
-
-} // namespace
 
 Vtl15CasR18::Vtl15CasR18(Vtl15IasSettingsDocuments* documents,
                          const Vtl15IasAnalyzerLookup* lookup, const Vtl15IasDirTreeSpecs* specs)
@@ -47,30 +36,15 @@ std::optional<QList<Vtl15CmgMeasurementPointNumber>> Vtl15CasR18::treePoints() c
 Status Vtl15CasR18::read(int documentIndex, const Vtl15CmsR35Analyzer& analyzer,
                          const QString& firmwareVersion) const
 {
-    if (!documents()) {
-        qWarning() << "null pointer";
-        return Status_NotSet;
-    }
-    try {
+    return guardedConversion(documents() != nullptr, [&] {
         return readAll(documentIndex, analyzer, firmwareVersion);
-    } catch (const std::exception& error) {
-        qWarning() << "unable to convert analyzer settings:" << error.what();
-        return Status_NoResources;
-    }
+    });
 }
 
 Status Vtl15CasR18::write(int documentIndex, Vtl15CmsR35Analyzer& analyzer) const
 {
-    if (!documents()) {
-        qWarning() << "null pointer";
-        return Status_NotSet;
-    }
-    try {
-        return writeAll(documentIndex, analyzer);
-    } catch (const std::exception& error) {
-        qWarning() << "unable to convert analyzer settings:" << error.what();
-        return Status_NoResources;
-    }
+    return guardedConversion(documents() != nullptr,
+                             [&] { return writeAll(documentIndex, analyzer); });
 }
 
 Status Vtl15CasR18::readAll(int documentIndex, const Vtl15CmsR35Analyzer& analyzer,

@@ -1,6 +1,7 @@
 #include "Vtl15CasR35.h"
 
 #include "Vtl15CasR35MeasurementPoint.h"
+#include "Vtl15ConversionGuard.h"
 #include "Vtl15IasSettingsDocuments.h"
 
 #include "OqtMeterRecordingConfiguration.h"
@@ -12,19 +13,7 @@
 
 #include <QtCore/QDebug>
 
-#include <exception>
-
 namespace Vtl15 {
-
-namespace {
-
-void keepFirstFailure(Status& result, Status status)
-{
-    if (result == Status_Ok)
-        result = status;
-}
-
-} // namespace
 
 Vtl15CasR35::Vtl15CasR35(const QString& modelName, Vtl15IasSettingsDocuments* documents,
                          const Vtl15IasAnalyzerLookup* lookup)
@@ -65,32 +54,17 @@ void Vtl15CasR35::storePeriodTimeOffset() const
 Status Vtl15CasR35::read(int documentIndex, const Vtl15CmsR35Analyzer& analyzer,
                          const QString& firmwareVersion) const
 {
-    if (!m_documents) {
-        qWarning() << "null pointer";
-        return Status_NotSet;
-    }
     // Nothing below throws on purpose; an allocation failure must still not leave the link
     // object's thread through this status-returning call.
-    try {
+    return guardedConversion(m_documents != nullptr, [&] {
         return readAll(documentIndex, analyzer, firmwareVersion);
-    } catch (const std::exception& error) {
-        qWarning() << "unable to convert analyzer settings:" << error.what();
-        return Status_NoResources;
-    }
+    });
 }
 
 Status Vtl15CasR35::write(int documentIndex, Vtl15CmsR35Analyzer& analyzer) const
 {
-    if (!m_documents) {
-        qWarning() << "null pointer";
-        return Status_NotSet;
-    }
-    try {
-        return writeAll(documentIndex, analyzer);
-    } catch (const std::exception& error) {
-        qWarning() << "unable to convert analyzer settings:" << error.what();
-        return Status_NoResources;
-    }
+    return guardedConversion(m_documents != nullptr,
+                             [&] { return writeAll(documentIndex, analyzer); });
 }
 
 Status Vtl15CasR35::readAll(int documentIndex, const Vtl15CmsR35Analyzer& analyzer,

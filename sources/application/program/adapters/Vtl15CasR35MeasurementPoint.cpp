@@ -7,22 +7,12 @@
 #include "Vtl15CasR35General.h"
 #include "Vtl15CasR35Oscillogram.h"
 #include "Vtl15CasR35Periods.h"
+#include "Vtl15ConversionGuard.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CpsMeasurementPoint.h"
 
 namespace Vtl15 {
-
-namespace {
-
-// Keeps the first failure of a run of steps.
-void keepFirstFailure(Status& result, Status status)
-{
-    if (result == Status_Ok)
-        result = status;
-}
-
-} // namespace
 
 Vtl15CasR35MeasurementPoint::Vtl15CasR35MeasurementPoint(const QString& moduleName,
                                                          const Vtl15IasAnalyzerLookup* lookup)

@@ -1,6 +1,7 @@
 #include "Vtl15CasR57.h"
 
 #include "Vtl15CasR57MeasurementPoint.h"
+#include "Vtl15ConversionGuard.h"
 #include "Vtl15IasSettingsDocuments.h"
 
 #include "OqtMeterRecordingConfiguration.h"
@@ -8,21 +9,7 @@
 #include "Vtl15CmsR35Analyzer.h"
 #include "Vtl15Cps.h"
 
-#include <QtCore/QDebug>
-
-#include <exception>
-
 namespace Vtl15 {
-
-namespace {
-
-void keepFirstFailure(Status& result, Status status)
-{
-    if (result == Status_Ok)
-        result = status;
-}
-
-} // namespace
 
 Vtl15CasR57::Vtl15CasR57(const QString& modelName, Vtl15IasSettingsDocuments* documents,
                          const Vtl15IasAnalyzerLookup* lookup)
@@ -44,32 +31,17 @@ Vtl15CasR57::~Vtl15CasR57() = default;
 Status Vtl15CasR57::readMeasurementPoints(int documentIndex, const Vtl15CmsR35Analyzer& analyzer,
                                           const QString& firmwareVersion) const
 {
-    if (!documents() || !m_pointConverter) {
-        qWarning() << "null pointer";
-        return Status_NotSet;
-    }
     // Link objects may call this half on its own: nothing may leave their thread as an exception.
-    try {
+    return guardedConversion(documents() != nullptr && m_pointConverter != nullptr, [&] {
         return readPoints(documentIndex, analyzer, firmwareVersion);
-    } catch (const std::exception& error) {
-        qWarning() << "unable to convert analyzer settings:" << error.what();
-        return Status_NoResources;
-    }
+    });
 }
 
 Status Vtl15CasR57::writeMeasurementPoints(int documentIndex,
                                            Vtl15CmsR35Analyzer& analyzer) const
 {
-    if (!documents() || !m_pointConverter) {
-        qWarning() << "null pointer";
-        return Status_NotSet;
-    }
-    try {
-        return writePoints(documentIndex, analyzer);
-    } catch (const std::exception& error) {
-        qWarning() << "unable to convert analyzer settings:" << error.what();
-        return Status_NoResources;
-    }
+    return guardedConversion(documents() != nullptr && m_pointConverter != nullptr,
+                             [&] { return writePoints(documentIndex, analyzer); });
 }
 
 Status Vtl15CasR57::readPoints(int documentIndex, const Vtl15CmsR35Analyzer& analyzer,

@@ -7,21 +7,12 @@
 #include "Vtl15CasR57EventPeriod.h"
 #include "Vtl15CasR57Oscillogram.h"
 #include "Vtl15CasR57Periods.h"
+#include "Vtl15ConversionGuard.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CpsMeasurementPoint.h"
 
 namespace Vtl15 {
-
-namespace {
-
-void keepFirstFailure(Status& result, Status status)
-{
-    if (result == Status_Ok)
-        result = status;
-}
-
-} // namespace
 
 const Vtl15CasR57MeasurementPoint::SectionConverters& Vtl15CasR57MeasurementPoint::r57Converters()
 {
