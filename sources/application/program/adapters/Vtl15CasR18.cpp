@@ -2,7 +2,7 @@
 
 #include "Vtl15CasR18MeasurementPoint.h"
 #include "Vtl15ConversionGuard.h"
-#include "Vtl15IasDirTreeSpecs.h"
+#include "Vtl15IasPointFolders.h"
 #include "Vtl15IasSettingsDocuments.h"
 
 #include "OqtMeterRecordingConfiguration.h"
@@ -15,7 +15,7 @@
 namespace Vtl15 {
 
 Vtl15CasR18::Vtl15CasR18(Vtl15IasSettingsDocuments* documents,
-                         const Vtl15IasAnalyzerLookup* lookup, const Vtl15IasDirTreeSpecs* specs)
+                         const Vtl15IasAnalyzerLookup* lookup, const Vtl15IasPointFolders* specs)
     : Vtl15CasR35(Vtl15CmgR18ModuleId::name(), documents, lookup)
     , m_r18LocalSection(kLocalDocumentIndex, documents, specs)
     , m_r18RemoteSection(kRemoteDocumentIndex, documents, specs)

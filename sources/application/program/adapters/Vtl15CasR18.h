@@ -2,7 +2,7 @@
 
 #include "Vtl15CasR18aAnalyzer.h"
 #include "Vtl15CasR35.h"
-#include "Vtl15IasDirTreeSpecs.h"
+#include "Vtl15IasPointFolders.h"
 
 #include <optional>
 
@@ -17,7 +17,7 @@ public:
     // documents and lookup as Vtl15CasR35; specs gives the R18's points (not owned, may be null:
     // every whole conversion then stops after the analyzer-wide part).
     Vtl15CasR18(Vtl15IasSettingsDocuments* documents, const Vtl15IasAnalyzerLookup* lookup,
-                const Vtl15IasDirTreeSpecs* specs);
+                const Vtl15IasPointFolders* specs);
     ~Vtl15CasR18() override = default;
 
     // Memory through the R18 section, then the tree's points; a current point outside the tree
@@ -43,7 +43,7 @@ private:
 
     Vtl15CasR18aAnalyzer m_r18LocalSection;
     Vtl15CasR18aAnalyzer m_r18RemoteSection;
-    const Vtl15IasDirTreeSpecs* m_specs = nullptr;
+    const Vtl15IasPointFolders* m_specs = nullptr;
 };
 
 } // namespace Vtl15

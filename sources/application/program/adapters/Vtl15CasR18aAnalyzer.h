@@ -15,7 +15,7 @@ class Vtl15CasR18aAnalyzer : public Vtl15CasR35aAnalyzer
 public:
     // documents and specs are not owned and must outlive the section; either may be null.
     Vtl15CasR18aAnalyzer(int documentIndex, Vtl15IasSettingsDocuments* documents,
-                         const Vtl15IasDirTreeSpecs* specs);
+                         const Vtl15IasPointFolders* specs);
     ~Vtl15CasR18aAnalyzer() override = default;
 
     const Vtl15CasR35aMemory& memory() const override { return m_r18Memory; }

@@ -1,6 +1,6 @@
 #include "Vtl15CasR18aControl.h"
 
-#include "Vtl15IasDirTreeSpecs.h"
+#include "Vtl15IasPointFolders.h"
 #include "Vtl15SettingsCodeTables.h"
 
 #include "Vtl15CmgR18ModuleId.h"
@@ -11,7 +11,7 @@
 namespace Vtl15 {
 
 Vtl15CasR18aControl::Vtl15CasR18aControl(int documentIndex, Vtl15IasSettingsDocuments* documents,
-                                         const Vtl15IasDirTreeSpecs* specs)
+                                         const Vtl15IasPointFolders* specs)
     : Vtl15CasR35aControl(documentIndex, documents)
     , m_specs(specs)
 {

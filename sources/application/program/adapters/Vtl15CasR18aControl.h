@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-class Vtl15IasDirTreeSpecs;
+class Vtl15IasPointFolders;
 
 // Moves the control section of a settings document to and from the R18's registration-control
 // record. The R18 records on the first point of its directory tree only, so the record's point
@@ -14,7 +14,7 @@ class Vtl15CasR18aControl : public Vtl15CasR35aControl
 public:
     // specs gives the R18's points (not owned, may be null: the first point is used).
     Vtl15CasR18aControl(int documentIndex, Vtl15IasSettingsDocuments* documents,
-                        const Vtl15IasDirTreeSpecs* specs);
+                        const Vtl15IasPointFolders* specs);
     ~Vtl15CasR18aControl() override = default;
 
     // The active point becomes the first point of the directory tree (the first point when there
@@ -25,7 +25,7 @@ public:
     void write(Vtl15CmsR35RegistrationControl& control) const override;
 
 private:
-    const Vtl15IasDirTreeSpecs* m_specs = nullptr;
+    const Vtl15IasPointFolders* m_specs = nullptr;
 };
 
 } // namespace Vtl15

@@ -1,6 +1,6 @@
 #include "Vtl15CasR18aMemory.h"
 
-#include "Vtl15IasDirTreeSpecs.h"
+#include "Vtl15IasPointFolders.h"
 
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CmgR18ModuleId.h"
@@ -19,7 +19,7 @@ constexpr int kRecordingPointIndex = 0;
 } // namespace
 
 Vtl15CasR18aMemory::Vtl15CasR18aMemory(int documentIndex, Vtl15IasSettingsDocuments* documents,
-                                       const Vtl15IasDirTreeSpecs* specs)
+                                       const Vtl15IasPointFolders* specs)
     : Vtl15CasR35aMemory(documentIndex, documents)
     , m_specs(specs)
 {

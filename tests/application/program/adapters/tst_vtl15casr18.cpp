@@ -1,7 +1,7 @@
 #include "VtlTest.h"
 
 #include "FakeAnalyzerLookup.h"
-#include "FakeDirTreeSpecs.h"
+#include "FakePointFolders.h"
 #include "FakeSettingsDocuments.h"
 
 #include "OqtMeterRecordingConfiguration.h"
@@ -41,7 +41,7 @@ class TstVtl15CasR18 : public QObject
 private:
     FakeSettingsDocuments m_documents;
     FakeAnalyzerLookup m_lookup;
-    FakeDirTreeSpecs m_specs;
+    FakePointFolders m_specs;
 
 private slots:
     void init()

@@ -1,7 +1,7 @@
 // ctest-variants: dst
 #include "VtlTest.h"
 
-#include "FakeDirTreeSpecs.h"
+#include "FakePointFolders.h"
 #include "FakeSettingsDocuments.h"
 
 #include "Vtl15CasR18aAnalyzer.h"
@@ -32,7 +32,7 @@ class TstVtl15CasR18aAnalyzer : public QObject
 
 private:
     FakeSettingsDocuments m_documents;
-    FakeDirTreeSpecs m_specs;
+    FakePointFolders m_specs;
 
     Vtl15Cps& local() { return m_documents.documents[kLocalDocument]; }
     Vtl15Cps& remote() { return m_documents.documents[kRemoteDocument]; }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "Vtl15IasDirTreeSpecs.h"
+#include "Vtl15IasPointFolders.h"
 
 #include <QtCore/QMap>
 
 // Test model catalogue of directory trees: the point list registered under a module name,
 // nothing for any other name; counts the questions.
-class FakeDirTreeSpecs final : public Vtl15::Vtl15IasDirTreeSpecs
+class FakePointFolders final : public Vtl15::Vtl15IasPointFolders
 {
 public:
     QMap<QString, QList<Vtl15::Vtl15CmgMeasurementPointNumber>> trees;
