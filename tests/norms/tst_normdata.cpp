@@ -234,7 +234,8 @@ void TstNormData::limitLookupFailures()
     QFETCH(int, table);
     QFETCH(int, key);
     QFETCH(QString, message);
-    const NormTolerancesData& tolerances = NormData().tolerances();
+    const NormData data;
+    const NormTolerancesData& tolerances = data.tolerances();
     QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
     double value = 0;
     switch (table) {

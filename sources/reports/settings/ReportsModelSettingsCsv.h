@@ -11,7 +11,7 @@ class ReportsModelSettingsCsv : public QObject
     Q_OBJECT
 
 public:
-    enum FieldSeparator {
+    enum FieldSeparator : int {
         Comma = 0,
         Semicolon = 1,
         Space = 2,
@@ -19,7 +19,7 @@ public:
         Other = 4
     };
 
-    enum TextDelimiter {
+    enum TextDelimiter : int {
         QuotationMark = 0,
         Apostrophe = 1
     };

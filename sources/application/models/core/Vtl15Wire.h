@@ -8,7 +8,7 @@ namespace Vtl15 {
 // One conductor of a measurement as a bit flag, so that a set of wires is one QFlags value
 // (15 is L1, L2, L3 and N; 7 the three phase wires). The values reach settings files and
 // telegrams and never change.
-enum Wire {
+enum Wire : int {
     Wire_None = 0,
     Wire_L1 = 1,
     Wire_L2 = 2,

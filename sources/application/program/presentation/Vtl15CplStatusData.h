@@ -40,7 +40,7 @@ public:
     };
 
     // Recording states of the analyzers; the R35 family's states are mapped onto these.
-    enum AnalyzerState {
+    enum AnalyzerState : int {
         AnalyzerState_Unknown = 0,
         AnalyzerState_Stopped = 1,
         AnalyzerState_InProgress = 2,

@@ -6,6 +6,8 @@
 #include "Vtl15Cets.h"
 #include "Vtl15CpdSerialPortItem.h"
 
+#include <QtCore/QDebug>
+
 namespace Vtl15 {
 namespace {
 
@@ -40,8 +42,15 @@ void Vtl15CsxpdSerialPortItem::writeElement(QDomElement& element)
 
 Status Vtl15CsxpdSerialPortItem::readElement(const QDomElement& element)
 {
+    // A rate written as one the table lacks refuses the item instead of turning into 115200; any
+    // other text the table does not know takes the table's fallback.
     QSerialPort::BaudRate baudRate = QSerialPort::Baud115200;
-    textToBaudRate(textAttribute(element, kBaudRate), &baudRate);
+    const QString baudText = textAttribute(element, kBaudRate);
+    if (isUnnamedBaudRateText(baudText)) {
+        qWarning() << "invalid baud rate:" << baudText;
+        return Status_ArgumentInvalid;
+    }
+    textToBaudRate(baudText, &baudRate);
     // The table's fallbacks: no parity, no flow control, one stop bit.
     const Vtl15CpdSerialPortItem fresh(
         textAttribute(element, kPortName), baudRate,

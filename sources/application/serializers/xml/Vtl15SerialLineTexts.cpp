@@ -4,14 +4,12 @@
 
 #include <QtCore/QStringList>
 
-#include <limits>
-
 namespace Vtl15 {
 namespace {
 
 const QString kSeparator = QStringLiteral(",");
 // What the serial-port table writes for a rate without a name, before the rate in decimal.
-const QString kInvalidRatePrefix = QStringLiteral("invalid baud rate: ");
+const QString kUnnamedRatePrefix = QStringLiteral("invalid baud rate:");
 
 } // namespace
 
@@ -24,23 +22,14 @@ bool textToBaudRate(const QString& text, QSerialPort::BaudRate* rate)
 {
     bool found = false;
     const QSerialPort::BaudRate named = Vtl15Cets::baudRateFromName(text, &found);
-    if (found) {
+    if (found)
         *rate = named;
-        return true;
-    }
-    if (!text.startsWith(kInvalidRatePrefix))
-        return false;
-    const QString digits = text.mid(kInvalidRatePrefix.size());
-    for (const QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    bool ok = false;
-    const qulonglong value = digits.toULongLong(&ok, 10);
-    if (!ok || value == 0 || value > qulonglong(std::numeric_limits<qint32>::max()))
-        return false;
-    *rate = static_cast<QSerialPort::BaudRate>(qint32(value));
-    return true;
+    return found;
+}
+
+bool isUnnamedBaudRateText(const QString& text)
+{
+    return text.startsWith(kUnnamedRatePrefix);
 }
 
 QString baudRatesToText(const QList<QSerialPort::BaudRate>& rates)

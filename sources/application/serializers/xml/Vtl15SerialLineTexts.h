@@ -6,15 +6,16 @@
 
 namespace Vtl15 {
 
-// Baud-rate texts of the media settings. A rate of the serial-port table is written by its name
-// ("QSerialPort::Baud9600"); any other rate as "invalid baud rate: <rate>", which these readers
-// take back as that rate, so a rate the table lacks is kept instead of turned into 115200.
+// Baud-rate texts of the media settings: the names of the serial-port table
+// ("QSerialPort::Baud9600"). A rate the table lacks is written as "invalid baud rate: <rate>"; it
+// has no place in the settings' rate type, so that text is never read as a rate.
 
 // The text of one rate.
 QString baudRateToText(QSerialPort::BaudRate rate);
-// The rate of a text: a table name or the "invalid baud rate:" form of a positive rate. False,
-// rate untouched, for any other text.
+// The rate of a table name; false, rate untouched, for any other text.
 bool textToBaudRate(const QString& text, QSerialPort::BaudRate* rate);
+// True for the text the table writes for a rate it lacks.
+bool isUnnamedBaudRateText(const QString& text);
 // The rates joined with ",".
 QString baudRatesToText(const QList<QSerialPort::BaudRate>& rates);
 // Split at ","; each piece simplified and read as textToBaudRate does; unreadable pieces dropped.

@@ -156,14 +156,14 @@ private slots:
         QCOMPARE(Vtl15Cets::dataBitsNames({QSP::Data6}), QStringList{"QSerialPort::Data6"});
         QCOMPARE(Vtl15Cets::stopBitsNames({QSP::OneAndHalfStop}),
                  QStringList{"QSerialPort::OneAndHalfStop"});
-        QCOMPARE(Vtl15Cets::flowControlNames({QSP::FlowControl(7)}),
-                 QStringList{"invalid flow type: 7"});
+        QCOMPARE(Vtl15Cets::flowControlNames({QSP::FlowControl(3)}),
+                 QStringList{"invalid flow type: 3"});
     }
 
     void baudRateNumbers()
     {
         bool found = true;
-        QCOMPARE(Vtl15Cets::baudRateValue(QSP::BaudRate(921600), &found), 115200u);
+        QCOMPARE(Vtl15Cets::baudRateValue(QSP::BaudRate(100000), &found), 115200u);
         QVERIFY(!found);
         QCOMPARE(Vtl15Cets::baudRateFromValue(57600, &found), QSP::Baud57600);
         QVERIFY(found);

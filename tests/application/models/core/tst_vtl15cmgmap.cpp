@@ -4,7 +4,7 @@
 using namespace Vtl15;
 
 namespace {
-enum Colour { Colour_Red = 1, Colour_Green = 2, Colour_Blue = 3 };
+enum Colour : int { Colour_Red = 1, Colour_Green = 2, Colour_Blue = 3 };
 
 const Vtl15CmgMap<Colour, int> kTable = Vtl15CmgMap<Colour, int>()
     << qMakePair(Colour_Red, 10)

@@ -64,8 +64,8 @@ private slots:
                                               Qt::Friday};
         zone.setDays(weekdays);
         zone.setDays(weekdays);
-        QTest::ignoreMessage(QtWarningMsg, "Invalid day of week 8");
-        zone.setDays(weekdays + QSet<Qt::DayOfWeek>{Qt::DayOfWeek(8)});
+        QTest::ignoreMessage(QtWarningMsg, "Invalid day of week 0");
+        zone.setDays(weekdays + QSet<Qt::DayOfWeek>{Qt::DayOfWeek(0)});
         QCOMPARE(zone.days(), weekdays);
         zone.setYear(2023);
         zone.setYear(2023);

@@ -35,9 +35,7 @@ Vtl15Cpd sampleMedia()
     media.serialPort().add(Vtl15CpdSerialPortItem(QStringLiteral("COM3"), QSP::Baud57600,
                                                   QSP::OddParity, QSP::SoftwareControl,
                                                   QSP::OneAndHalfStop));
-    // A rate the text table lacks must survive the file as itself.
-    media.serialPort().add(Vtl15CpdSerialPortItem(QStringLiteral("COM4"),
-                                                  static_cast<QSP::BaudRate>(921600),
+    media.serialPort().add(Vtl15CpdSerialPortItem(QStringLiteral("COM4"), QSP::Baud1200,
                                                   QSP::NoParity, QSP::NoFlowControl,
                                                   QSP::OneStop));
     media.wifi().setActive(true);
@@ -120,7 +118,7 @@ private slots:
         QCOMPARE(portItem.attribute("FlowControl"), QStringLiteral("QSerialPort::SoftwareControl"));
         QCOMPARE(portItem.attribute("StopBits"), QStringLiteral("QSerialPort::OneAndHalfStop"));
         QCOMPARE(portItem.nextSiblingElement("Item").attribute("BaudRate"),
-                 QStringLiteral("invalid baud rate: 921600"));
+                 QStringLiteral("QSerialPort::Baud1200"));
         QCOMPARE(root.firstChildElement("WiFi").attribute("active"), QStringLiteral("TRUE"));
     }
 
@@ -131,7 +129,26 @@ private slots:
         Vtl15Cpd read = otherMedia();
         QCOMPARE(Vtl15Csxpd(&read, nullptr).deserialize(text), Status_Ok);
         compareMedia(read, media);
-        QCOMPARE(int(read.serialPort().item(1).baudRate()), 921600);
+    }
+
+    // A port item whose rate the table does not name is refused, never read as 115200; the
+    // settings stay as they were. An item without a rate takes the table's fallback.
+    void unnamedPortRateIsRefused()
+    {
+        Vtl15Cpd media = sampleMedia();
+        QDomDocument document;
+        QVERIFY(document.setContent(Vtl15Csxpd(&media, nullptr).serialize()));
+        QDomElement item = document.documentElement().firstChildElement("SerialPort")
+                               .firstChildElement("Item");
+        item.setAttribute("BaudRate", "invalid baud rate: 921600");
+        Vtl15Cpd read = otherMedia();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid baud rate:"));
+        QVERIFY(Vtl15Csxpd(&read, nullptr).deserialize(document.toByteArray()) != Status_Ok);
+        compareMedia(read, otherMedia());
+
+        item.removeAttribute("BaudRate");
+        QCOMPARE(Vtl15Csxpd(&read, nullptr).deserialize(document.toByteArray()), Status_Ok);
+        QCOMPARE(read.serialPort().item(0).baudRate(), QSP::Baud115200);
     }
 
     void serialListsAreRead_data()
@@ -144,9 +161,9 @@ private slots:
         QTest::newRow("blank baud piece dropped")
             << "baud" << "QSerialPort::Baud9600, ,QSerialPort::Baud115200"
             << QList<int>{9600, 115200} << QStringList();
-        QTest::newRow("baud outside the table kept as itself")
+        QTest::newRow("baud outside the table dropped")
             << "baud" << "invalid baud rate: 921600,QSerialPort::Baud1200"
-            << QList<int>{921600, 1200} << QStringList();
+            << QList<int>{1200} << QStringList();
         QTest::newRow("unknown baud texts dropped")
             << "baud" << "9600,invalid baud rate: -5,invalid baud rate: 0,QSerialPort::Baud4800 "
             << QList<int>{4800} << QStringList();
