@@ -1,4 +1,4 @@
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 namespace Vtl15 {
 
@@ -19,38 +19,38 @@ QString rootOrPointFile(const QString& rootFile, const QString& pointFolder, con
 
 } // namespace
 
-QString Vtl15ImgDirTreeSpecs::pointIdentityFilePath(const Vtl15CmgMeasurementPointNumber& point) const
+QString Vtl15ImgDirTreeLayout::pointIdentityFilePath(const Vtl15CmgMeasurementPointNumber& point) const
 {
     return rootOrPointFile(identityFileName(), pointFolder(point), pointIdentityFileName());
 }
 
-QString Vtl15ImgDirTreeSpecs::pointLogFilePath(const Vtl15CmgMeasurementPointNumber& point) const
+QString Vtl15ImgDirTreeLayout::pointLogFilePath(const Vtl15CmgMeasurementPointNumber& point) const
 {
     return rootOrPointFile(logFileName(), pointFolder(point), pointLogFileName());
 }
 
-bool Vtl15ImgDirTreeSpecs::hasNormConfigFile() const
+bool Vtl15ImgDirTreeLayout::hasNormConfigFile() const
 {
     return true;
 }
 
-QStringList Vtl15ImgDirTreeSpecs::pointFileNames(const Vtl15CmgMeasurementPointNumber&) const
+QStringList Vtl15ImgDirTreeLayout::pointFileNames(const Vtl15CmgMeasurementPointNumber&) const
 {
     return {};
 }
 
-QStringList Vtl15ImgDirTreeSpecs::pointFolderFileNames() const
+QStringList Vtl15ImgDirTreeLayout::pointFolderFileNames() const
 {
     return {};
 }
 
-QString Vtl15ImgDirTreeSpecs::recoveredFileSuffix()
+QString Vtl15ImgDirTreeLayout::recoveredFileSuffix()
 {
     static const QString kSuffix = QStringLiteral(".recovered");
     return kSuffix;
 }
 
-QString Vtl15ImgDirTreeSpecs::normConfigFileName()
+QString Vtl15ImgDirTreeLayout::normConfigFileName()
 {
     static const QString kName = QStringLiteral("NORM.CFG");
     return kName;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Vtl15ImgDirTreeSpecs.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 namespace Vtl15 {
 
 // The card layout of the R35 generation: the identity file and the log at the root, four point
 // folders "POINT1" to "POINT4" with their "POINTn.PQC" data files. Also the base of the layouts of
 // the later models, which override single answers.
-class Vtl15CmgR35DirTreeSpecs : public Vtl15ImgDirTreeSpecs
+class Vtl15CmgR35DirTreeLayout : public Vtl15ImgDirTreeLayout
 {
 public:
     QString identityFileName() const override;

@@ -12,13 +12,13 @@ namespace Vtl15 {
 // and data file of every measurement point lie. Layouts are stateless; every answer is a constant,
 // so any thread may ask at any time. Points are looked up by their index unless a layout says
 // otherwise.
-class Vtl15ImgDirTreeSpecs
+class Vtl15ImgDirTreeLayout
 {
 public:
-    Vtl15ImgDirTreeSpecs() = default;
-    Vtl15ImgDirTreeSpecs(const Vtl15ImgDirTreeSpecs&) = default;
-    Vtl15ImgDirTreeSpecs& operator=(const Vtl15ImgDirTreeSpecs&) = default;
-    virtual ~Vtl15ImgDirTreeSpecs() = default;
+    Vtl15ImgDirTreeLayout() = default;
+    Vtl15ImgDirTreeLayout(const Vtl15ImgDirTreeLayout&) = default;
+    Vtl15ImgDirTreeLayout& operator=(const Vtl15ImgDirTreeLayout&) = default;
+    virtual ~Vtl15ImgDirTreeLayout() = default;
 
     // The analyzer's identity file at the card root.
     virtual QString identityFileName() const = 0;

@@ -1,4 +1,4 @@
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 
 #include "Vtl15CmgMap.h"
 
@@ -32,45 +32,45 @@ const PointTexts& pointDataFiles()
 
 } // namespace
 
-QString Vtl15CmgR35DirTreeSpecs::identityFileName() const
+QString Vtl15CmgR35DirTreeLayout::identityFileName() const
 {
     static const QString kName = QStringLiteral("ID.OQT");
     return kName;
 }
 
-QString Vtl15CmgR35DirTreeSpecs::pointIdentityFileName() const
+QString Vtl15CmgR35DirTreeLayout::pointIdentityFileName() const
 {
     return QString();
 }
 
-QString Vtl15CmgR35DirTreeSpecs::logFileName() const
+QString Vtl15CmgR35DirTreeLayout::logFileName() const
 {
     static const QString kName = QStringLiteral("OQTR35.LOG");
     return kName;
 }
 
-QString Vtl15CmgR35DirTreeSpecs::pointLogFileName() const
+QString Vtl15CmgR35DirTreeLayout::pointLogFileName() const
 {
     return QString();
 }
 
-const QList<Vtl15CmgMeasurementPointNumber>& Vtl15CmgR35DirTreeSpecs::measurementPoints() const
+const QList<Vtl15CmgMeasurementPointNumber>& Vtl15CmgR35DirTreeLayout::measurementPoints() const
 {
     static const QList<Vtl15CmgMeasurementPointNumber> kPoints = pointFolders().keys();
     return kPoints;
 }
 
-QString Vtl15CmgR35DirTreeSpecs::pointFolder(const Vtl15CmgMeasurementPointNumber& point) const
+QString Vtl15CmgR35DirTreeLayout::pointFolder(const Vtl15CmgMeasurementPointNumber& point) const
 {
     return pointFolders().value(point);
 }
 
-QString Vtl15CmgR35DirTreeSpecs::pointDataFileName(const Vtl15CmgMeasurementPointNumber& point) const
+QString Vtl15CmgR35DirTreeLayout::pointDataFileName(const Vtl15CmgMeasurementPointNumber& point) const
 {
     return pointDataFiles().value(point);
 }
 
-QString Vtl15CmgR35DirTreeSpecs::pointFolderPrefix() const
+QString Vtl15CmgR35DirTreeLayout::pointFolderPrefix() const
 {
     return QString();
 }

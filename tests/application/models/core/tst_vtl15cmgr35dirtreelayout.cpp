@@ -1,4 +1,4 @@
-#include "Vtl15CmgR35DirTreeSpecs.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "VtlTest.h"
 
 using namespace Vtl15;
@@ -7,7 +7,7 @@ namespace {
 
 // A layout that keeps its identity file and log in the point folders, to check the path rules of
 // the interface.
-class PointFilesLayout final : public Vtl15CmgR35DirTreeSpecs
+class PointFilesLayout final : public Vtl15CmgR35DirTreeLayout
 {
 public:
     QString pointIdentityFileName() const override { return QStringLiteral("PID.OQT"); }
@@ -17,7 +17,7 @@ public:
 
 } // namespace
 
-class TstVtl15CmgR35DirTreeSpecs : public QObject
+class TstVtl15CmgR35DirTreeLayout : public QObject
 {
     Q_OBJECT
 
@@ -37,7 +37,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, folder);
         QFETCH(QString, dataFile);
-        const Vtl15CmgR35DirTreeSpecs layout;
+        const Vtl15CmgR35DirTreeLayout layout;
         if (index < 0)
             QTest::ignoreMessage(QtWarningMsg, "invalid point number");
         const Vtl15CmgMeasurementPointNumber point =
@@ -51,7 +51,7 @@ private slots:
 
     void constants()
     {
-        const Vtl15CmgR35DirTreeSpecs layout;
+        const Vtl15CmgR35DirTreeLayout layout;
         QCOMPARE(layout.identityFileName(), QStringLiteral("ID.OQT"));
         QCOMPARE(layout.logFileName(), QStringLiteral("OQTR35.LOG"));
         QVERIFY(layout.pointIdentityFileName().isEmpty());
@@ -61,8 +61,8 @@ private slots:
         QVERIFY(layout.pointFileNames(Vtl15CmgMeasurementPointNumber(0)).isEmpty());
         QVERIFY(layout.pointFolderFileNames().isEmpty());
         QCOMPARE(layout.measurementPoints(), Vtl15CmgMeasurementPointNumber::all());
-        QCOMPARE(Vtl15ImgDirTreeSpecs::recoveredFileSuffix(), QStringLiteral(".recovered"));
-        QCOMPARE(Vtl15ImgDirTreeSpecs::normConfigFileName(), QStringLiteral("NORM.CFG"));
+        QCOMPARE(Vtl15ImgDirTreeLayout::recoveredFileSuffix(), QStringLiteral(".recovered"));
+        QCOMPARE(Vtl15ImgDirTreeLayout::normConfigFileName(), QStringLiteral("NORM.CFG"));
     }
 
     void pointFilePaths()
@@ -75,5 +75,5 @@ private slots:
     }
 };
 
-VTL_TEST_MAIN_CORE(TstVtl15CmgR35DirTreeSpecs)
-#include "tst_vtl15cmgr35dirtreespecs.moc"
+VTL_TEST_MAIN_CORE(TstVtl15CmgR35DirTreeLayout)
+#include "tst_vtl15cmgr35dirtreelayout.moc"
