@@ -2,12 +2,13 @@
 
 #include "Vtl15Status.h"
 
+#include "Vtl15CmsR35GroupBase.h"
+
 #include <QtCore/QByteArray>
+#include <QtCore/QDebug>
 #include <QtCore/QVector>
 
 namespace Vtl15 {
-
-class Vtl15CmsR35GroupBase;
 
 // Little-endian building blocks shared by the R35 group codecs. The readers take a position
 // inside an input whose size the caller has already checked; a position past the end gives
@@ -38,6 +39,48 @@ Status readConfig(const QByteArray& input, Vtl15CmsR35GroupBase& group);
 
 // Debug line "a:" size "e:" expected and Status_SizeInvalid when size differs from expected.
 Status checkSize(int size, int expected);
+
+// The frame of every group codec on the writing side: the configuration word, then what body
+// appends (body(bytes) returns a status); output is extended only with a whole group of
+// sizeBytes. A missing group logs "null pointer" and gives Status_ArgumentInvalid.
+template <typename Body>
+Status writeGroup(const Vtl15CmsR35GroupBase* group, int sizeBytes, QByteArray& output,
+                  Body&& body)
+{
+    if (group == nullptr) {
+        qWarning() << "null pointer";
+        return Status_ArgumentInvalid;
+    }
+    QByteArray bytes;
+    Status status = appendConfig(bytes, *group);
+    if (status == Status_Ok)
+        status = body(bytes);
+    if (status != Status_Ok)
+        return status;
+    status = checkSize(bytes.size(), sizeBytes);
+    if (status != Status_Ok)
+        return status;
+    output.append(bytes);
+    return Status_Ok;
+}
+
+// The reading side: input of exactly sizeBytes, the configuration word into the group, then
+// body() for the rest when the word was read. Each part is stored as soon as it is read.
+template <typename Body>
+Status readGroup(Vtl15CmsR35GroupBase* group, int sizeBytes, const QByteArray& input, Body&& body)
+{
+    Status status = checkSize(input.size(), sizeBytes);
+    if (status != Status_Ok)
+        return status;
+    if (group == nullptr) {
+        qWarning() << "null pointer";
+        return Status_ArgumentInvalid;
+    }
+    status = readConfig(input, *group);
+    if (status == Status_Ok)
+        status = body();
+    return status;
+}
 
 } // namespace R35GroupBytes
 

@@ -15,34 +15,13 @@ Vtl15CssR35msGroupBase_Entire::~Vtl15CssR35msGroupBase_Entire() = default;
 
 Status Vtl15CssR35msGroupBase_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
-        return Status_ArgumentInvalid;
-    }
-    QByteArray bytes;
-    Status status = R35GroupBytes::appendConfig(bytes, *m_record);
-
-    if (status != Status_Ok)
-        return status;
-    status = R35GroupBytes::checkSize(bytes.size(), kSizeBytes);
-    if (status != Status_Ok)
-        return status;
-    output.append(bytes);
-    return Status_Ok;
+    return R35GroupBytes::writeGroup(m_record, kSizeBytes, output,
+                                     [](QByteArray&) { return Status_Ok; });
 }
 
 Status Vtl15CssR35msGroupBase_Entire::deserialize(const QByteArray& input)
 {
-    Status status = R35GroupBytes::checkSize(input.size(), kSizeBytes);
-    if (status != Status_Ok)
-        return status;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
-        return Status_ArgumentInvalid;
-    }
-    status = R35GroupBytes::readConfig(input, *m_record);
-
-    return status;
+    return R35GroupBytes::readGroup(m_record, kSizeBytes, input, [] { return Status_Ok; });
 }
 
 } // namespace Vtl15

@@ -17,52 +17,38 @@ Vtl15CssR35msGroupCurrent_Entire::~Vtl15CssR35msGroupCurrent_Entire() = default;
 
 Status Vtl15CssR35msGroupCurrent_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
-        return Status_ArgumentInvalid;
-    }
-    QByteArray bytes;
-    Status status = R35GroupBytes::appendConfig(bytes, *m_record);
-    if (status == Status_Ok) {
-        Vtl15CmsR35ValueRange field = m_record->range();
-        status = Vtl15CssR35msValueRange_Entire(&field).serialize(bytes);
-    }
-    if (status == Status_Ok) {
-        Vtl15CmsR35ValueRange field = m_record->secondRange();
-        status = Vtl15CssR35msValueRange_Entire(&field).serialize(bytes);
-    }
-    if (status != Status_Ok)
+    return R35GroupBytes::writeGroup(m_record, kSizeBytes, output, [&](QByteArray& bytes) {
+        Status status = Status_Ok;
+        if (status == Status_Ok) {
+            Vtl15CmsR35ValueRange field = m_record->range();
+            status = Vtl15CssR35msValueRange_Entire(&field).serialize(bytes);
+        }
+        if (status == Status_Ok) {
+            Vtl15CmsR35ValueRange field = m_record->secondRange();
+            status = Vtl15CssR35msValueRange_Entire(&field).serialize(bytes);
+        }
         return status;
-    status = R35GroupBytes::checkSize(bytes.size(), kSizeBytes);
-    if (status != Status_Ok)
-        return status;
-    output.append(bytes);
-    return Status_Ok;
+    });
 }
 
 Status Vtl15CssR35msGroupCurrent_Entire::deserialize(const QByteArray& input)
 {
-    Status status = R35GroupBytes::checkSize(input.size(), kSizeBytes);
-    if (status != Status_Ok)
+    return R35GroupBytes::readGroup(m_record, kSizeBytes, input, [&] {
+        Status status = Status_Ok;
+        if (status == Status_Ok) {
+            Vtl15CmsR35ValueRange field = m_record->range();
+            status = Vtl15CssR35msValueRange_Entire(&field).deserialize(input.mid(2, 8));
+            if (status == Status_Ok)
+                m_record->setRange(field);
+        }
+        if (status == Status_Ok) {
+            Vtl15CmsR35ValueRange field = m_record->secondRange();
+            status = Vtl15CssR35msValueRange_Entire(&field).deserialize(input.mid(10, 8));
+            if (status == Status_Ok)
+                m_record->setSecondRange(field);
+        }
         return status;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
-        return Status_ArgumentInvalid;
-    }
-    status = R35GroupBytes::readConfig(input, *m_record);
-    if (status == Status_Ok) {
-        Vtl15CmsR35ValueRange field = m_record->range();
-        status = Vtl15CssR35msValueRange_Entire(&field).deserialize(input.mid(2, 8));
-        if (status == Status_Ok)
-            m_record->setRange(field);
-    }
-    if (status == Status_Ok) {
-        Vtl15CmsR35ValueRange field = m_record->secondRange();
-        status = Vtl15CssR35msValueRange_Entire(&field).deserialize(input.mid(10, 8));
-        if (status == Status_Ok)
-            m_record->setSecondRange(field);
-    }
-    return status;
+    });
 }
 
 } // namespace Vtl15

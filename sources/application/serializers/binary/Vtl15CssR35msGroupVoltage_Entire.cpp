@@ -17,50 +17,36 @@ Vtl15CssR35msGroupVoltage_Entire::~Vtl15CssR35msGroupVoltage_Entire() = default;
 
 Status Vtl15CssR35msGroupVoltage_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
-        return Status_ArgumentInvalid;
-    }
-    QByteArray bytes;
-    Status status = R35GroupBytes::appendConfig(bytes, *m_record);
-    if (status == Status_Ok) {
-        Vtl15CmsR35VoltageThresholds field = m_record->thresholds();
-        status = Vtl15CssR35msVoltageThresholds_Entire(&field).serialize(bytes);
-    }
-    if (status == Status_Ok)
-        status = R35GroupBytes::appendFloat(bytes, m_record->extraThreshold());
-    if (status != Status_Ok)
+    return R35GroupBytes::writeGroup(m_record, kSizeBytes, output, [&](QByteArray& bytes) {
+        Status status = Status_Ok;
+        if (status == Status_Ok) {
+            Vtl15CmsR35VoltageThresholds field = m_record->thresholds();
+            status = Vtl15CssR35msVoltageThresholds_Entire(&field).serialize(bytes);
+        }
+        if (status == Status_Ok)
+            status = R35GroupBytes::appendFloat(bytes, m_record->extraThreshold());
         return status;
-    status = R35GroupBytes::checkSize(bytes.size(), kSizeBytes);
-    if (status != Status_Ok)
-        return status;
-    output.append(bytes);
-    return Status_Ok;
+    });
 }
 
 Status Vtl15CssR35msGroupVoltage_Entire::deserialize(const QByteArray& input)
 {
-    Status status = R35GroupBytes::checkSize(input.size(), kSizeBytes);
-    if (status != Status_Ok)
+    return R35GroupBytes::readGroup(m_record, kSizeBytes, input, [&] {
+        Status status = Status_Ok;
+        if (status == Status_Ok) {
+            Vtl15CmsR35VoltageThresholds field = m_record->thresholds();
+            status = Vtl15CssR35msVoltageThresholds_Entire(&field).deserialize(input.mid(2, 12));
+            if (status == Status_Ok)
+                m_record->setThresholds(field);
+        }
+        if (status == Status_Ok) {
+            float value = 0.0f;
+            status = R35GroupBytes::readFloat(input, 14, value);
+            if (status == Status_Ok)
+                m_record->setExtraThreshold(value);
+        }
         return status;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
-        return Status_ArgumentInvalid;
-    }
-    status = R35GroupBytes::readConfig(input, *m_record);
-    if (status == Status_Ok) {
-        Vtl15CmsR35VoltageThresholds field = m_record->thresholds();
-        status = Vtl15CssR35msVoltageThresholds_Entire(&field).deserialize(input.mid(2, 12));
-        if (status == Status_Ok)
-            m_record->setThresholds(field);
-    }
-    if (status == Status_Ok) {
-        float value = 0.0f;
-        status = R35GroupBytes::readFloat(input, 14, value);
-        if (status == Status_Ok)
-            m_record->setExtraThreshold(value);
-    }
-    return status;
+    });
 }
 
 } // namespace Vtl15

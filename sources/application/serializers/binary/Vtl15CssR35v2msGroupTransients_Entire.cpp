@@ -61,72 +61,58 @@ Vtl15CssR35v2msGroupTransients_Entire::~Vtl15CssR35v2msGroupTransients_Entire() 
 
 Status Vtl15CssR35v2msGroupTransients_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
-        return Status_ArgumentInvalid;
-    }
-    QByteArray bytes;
-    Status status = R35GroupBytes::appendConfig(bytes, *m_record);
-    if (status == Status_Ok)
-        status = appendCode(bytes, transientSamplingFrequencyCodes, m_record->samplingFrequency());
-    if (status == Status_Ok)
-        status = appendCode(bytes, transientMethodCodes, m_record->detectionMethod());
-    if (status == Status_Ok)
-        status = R35GroupBytes::appendFloat(bytes, m_record->threshold());
-    if (status == Status_Ok)
-        R35GroupBytes::appendUInt32(bytes, m_record->periodBefore());
-    if (status == Status_Ok)
-        R35GroupBytes::appendUInt32(bytes, m_record->periodAfter());
-    if (status != Status_Ok)
+    return R35GroupBytes::writeGroup(m_record, kSizeBytes, output, [&](QByteArray& bytes) {
+        Status status = Status_Ok;
+        if (status == Status_Ok)
+            status = appendCode(bytes, transientSamplingFrequencyCodes, m_record->samplingFrequency());
+        if (status == Status_Ok)
+            status = appendCode(bytes, transientMethodCodes, m_record->detectionMethod());
+        if (status == Status_Ok)
+            status = R35GroupBytes::appendFloat(bytes, m_record->threshold());
+        if (status == Status_Ok)
+            R35GroupBytes::appendUInt32(bytes, m_record->periodBefore());
+        if (status == Status_Ok)
+            R35GroupBytes::appendUInt32(bytes, m_record->periodAfter());
         return status;
-    status = R35GroupBytes::checkSize(bytes.size(), kSizeBytes);
-    if (status != Status_Ok)
-        return status;
-    output.append(bytes);
-    return Status_Ok;
+    });
 }
 
 Status Vtl15CssR35v2msGroupTransients_Entire::deserialize(const QByteArray& input)
 {
-    Status status = R35GroupBytes::checkSize(input.size(), kSizeBytes);
-    if (status != Status_Ok)
+    return R35GroupBytes::readGroup(m_record, kSizeBytes, input, [&] {
+        Status status = Status_Ok;
+        if (status == Status_Ok) {
+            int value = 0;
+            status = readCode(input, 2, transientSamplingFrequencyCodes, value);
+            if (status == Status_Ok)
+                m_record->setSamplingFrequency(value);
+        }
+        if (status == Status_Ok) {
+            quint8 value = 0;
+            status = readCode(input, 3, transientMethodCodes, value);
+            if (status == Status_Ok)
+                m_record->setDetectionMethod(value);
+        }
+        if (status == Status_Ok) {
+            float value = 0.0f;
+            status = R35GroupBytes::readFloat(input, 4, value);
+            if (status == Status_Ok)
+                m_record->setThreshold(value);
+        }
+        if (status == Status_Ok) {
+            quint32 value = 0;
+            status = R35GroupBytes::readUInt32(input, 8, value);
+            if (status == Status_Ok)
+                m_record->setPeriodBefore(value);
+        }
+        if (status == Status_Ok) {
+            quint32 value = 0;
+            status = R35GroupBytes::readUInt32(input, 12, value);
+            if (status == Status_Ok)
+                m_record->setPeriodAfter(value);
+        }
         return status;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
-        return Status_ArgumentInvalid;
-    }
-    status = R35GroupBytes::readConfig(input, *m_record);
-    if (status == Status_Ok) {
-        int value = 0;
-        status = readCode(input, 2, transientSamplingFrequencyCodes, value);
-        if (status == Status_Ok)
-            m_record->setSamplingFrequency(value);
-    }
-    if (status == Status_Ok) {
-        quint8 value = 0;
-        status = readCode(input, 3, transientMethodCodes, value);
-        if (status == Status_Ok)
-            m_record->setDetectionMethod(value);
-    }
-    if (status == Status_Ok) {
-        float value = 0.0f;
-        status = R35GroupBytes::readFloat(input, 4, value);
-        if (status == Status_Ok)
-            m_record->setThreshold(value);
-    }
-    if (status == Status_Ok) {
-        quint32 value = 0;
-        status = R35GroupBytes::readUInt32(input, 8, value);
-        if (status == Status_Ok)
-            m_record->setPeriodBefore(value);
-    }
-    if (status == Status_Ok) {
-        quint32 value = 0;
-        status = R35GroupBytes::readUInt32(input, 12, value);
-        if (status == Status_Ok)
-            m_record->setPeriodAfter(value);
-    }
-    return status;
+    });
 }
 
 } // namespace Vtl15

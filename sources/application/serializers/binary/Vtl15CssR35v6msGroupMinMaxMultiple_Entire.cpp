@@ -19,48 +19,34 @@ Vtl15CssR35v6msGroupMinMaxMultiple_Entire::~Vtl15CssR35v6msGroupMinMaxMultiple_E
 
 Status Vtl15CssR35v6msGroupMinMaxMultiple_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
-        return Status_ArgumentInvalid;
-    }
-    QByteArray bytes;
-    Status status = R35GroupBytes::appendConfig(bytes, *m_record);
-    for (auto element : m_record->ranges()) {
-        if (status != Status_Ok)
-            break;
-        status = Vtl15CssR35msValueRange_Entire(&element).serialize(bytes);
-    }
-    if (status != Status_Ok)
+    return R35GroupBytes::writeGroup(m_record, sizeBytes(), output, [&](QByteArray& bytes) {
+        Status status = Status_Ok;
+        for (auto element : m_record->ranges()) {
+            if (status != Status_Ok)
+                break;
+            status = Vtl15CssR35msValueRange_Entire(&element).serialize(bytes);
+        }
         return status;
-    status = R35GroupBytes::checkSize(bytes.size(), sizeBytes());
-    if (status != Status_Ok)
-        return status;
-    output.append(bytes);
-    return Status_Ok;
+    });
 }
 
 Status Vtl15CssR35v6msGroupMinMaxMultiple_Entire::deserialize(const QByteArray& input)
 {
-    Status status = R35GroupBytes::checkSize(input.size(), sizeBytes());
-    if (status != Status_Ok)
-        return status;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
-        return Status_ArgumentInvalid;
-    }
-    status = R35GroupBytes::readConfig(input, *m_record);
-    QVector<Vtl15CmsR35ValueRange> ranges = m_record->ranges();
-    ranges.resize(m_count);
-    for (int i = 0; status == Status_Ok && i < m_count; ++i) {
-        Vtl15CmsR35ValueRange range;
-        status = Vtl15CssR35msValueRange_Entire(&range).deserialize(
-            input.mid(2 + kElementSizeBytes * i, kElementSizeBytes));
-        if (status == Status_Ok) {
-            ranges[i] = range;
-            m_record->setRanges(ranges);
+    return R35GroupBytes::readGroup(m_record, sizeBytes(), input, [&] {
+        Status status = Status_Ok;
+        QVector<Vtl15CmsR35ValueRange> ranges = m_record->ranges();
+        ranges.resize(m_count);
+        for (int i = 0; status == Status_Ok && i < m_count; ++i) {
+            Vtl15CmsR35ValueRange range;
+            status = Vtl15CssR35msValueRange_Entire(&range).deserialize(
+                input.mid(2 + kElementSizeBytes * i, kElementSizeBytes));
+            if (status == Status_Ok) {
+                ranges[i] = range;
+                m_record->setRanges(ranges);
+            }
         }
-    }
-    return status;
+        return status;
+    });
 }
 
 } // namespace Vtl15
