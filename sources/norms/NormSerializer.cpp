@@ -279,79 +279,82 @@ bool NormSerializer::Parser::parseTolerances(NormTolerancesData& tolerances)
     if (!tolerances.setHarmonicMaxNumber(maxNumber))
         return invalid(kTolerancesElement + QLatin1Char('@') + kHarmonicMaxNumberAttribute);
 
-    QSet<int> seenPlus;
-    QSet<int> seenMinus;
-    QSet<int> seenFrequency;
-    QSet<int> seenOddIntervals;
-    QSet<int> seenControl;
-    QSet<int> seenTangents;
-    QMap<int, QSet<int>> seenHarmonics;
-    QMap<int, QSet<int>> seenCurrentHarmonics;
-    QSet<int> seenInterharmonics;
-    QSet<int> seenOdd;
-    QSet<int> seenEven;
+    // One row per child element: its key attribute, the attribute that picks one of several
+    // tables (sign or table number; none when empty) and how the value is stored. A row refuses
+    // a key it has seen before in the same table.
+    struct Row
+    {
+        const QString& element;
+        const QString& keyAttribute;
+        const QString* tableAttribute;
+        bool (*store)(NormTolerancesData& tolerances, int table, int key, double value);
+    };
+    static const Row rows[] = {
+        {kToleranceElement, kTypeAttribute, &kSignAttribute,
+         [](NormTolerancesData& t, int sign, int key, double value) {
+             return NormTolerancesData::hasRange(key, sign) && t.setTolerance(key, sign, value);
+         }},
+        {kFrequencyIntervalElement, kTypeAttribute, nullptr,
+         [](NormTolerancesData& t, int, int key, double value) {
+             if (!NormTolerancesData::frequencyIntervalTypes().contains(key))
+                 return false;
+             t.m_frequencyIntervals.insert(key, value);
+             return true;
+         }},
+        {kOddHarmonicsIntervalElement, kTypeAttribute, nullptr,
+         [](NormTolerancesData& t, int, int key, double value) {
+             if (!NormTolerancesData::oddHarmonicsIntervalTypes().contains(key))
+                 return false;
+             t.m_oddHarmonicsIntervals.insert(key, value);
+             return true;
+         }},
+        {kControlSignalElement, kIndexAttribute, nullptr,
+         [](NormTolerancesData& t, int, int key, double value) {
+             return t.setControlSignalLimit(key, value);
+         }},
+        {kTangentElement, kIndexAttribute, nullptr,
+         [](NormTolerancesData& t, int, int key, double value) {
+             return t.setTangentLimit(key, value);
+         }},
+        {kHarmonicElement, kOrderAttribute, &kTableAttribute,
+         [](NormTolerancesData& t, int table, int key, double value) {
+             return t.setHarmonicLimit(key, table, value);
+         }},
+        {kCurrentHarmonicElement, kOrderAttribute, &kTableAttribute,
+         [](NormTolerancesData& t, int table, int key, double value) {
+             return t.setCurrentHarmonicLimit(key, table, value);
+         }},
+        {kInterharmonicElement, kOrderAttribute, nullptr,
+         [](NormTolerancesData& t, int, int key, double value) {
+             return t.setInterharmonicLimit(key, value);
+         }},
+        {kOddHarmonicLimitElement, kIndexAttribute, nullptr,
+         [](NormTolerancesData& t, int, int key, double value) {
+             return t.setOddHarmonicLimit(key, value);
+         }},
+        {kEvenHarmonicLimitElement, kIndexAttribute, nullptr,
+         [](NormTolerancesData& t, int, int key, double value) {
+             return t.setEvenHarmonicLimit(key, value);
+         }},
+    };
 
+    QMap<QPair<const Row*, int>, QSet<int>> seen;
     const bool read = children([&]() {
         const QStringRef element = m_reader.name();
-        int key = 0;
-        double value = 0;
-        if (element == kToleranceElement) {
-            int sign = 0;
-            if (!intAttribute(kSignAttribute, sign))
-                return false;
-            QSet<int>& seen = sign == NormTolerancesData::Sign_Minus ? seenMinus : seenPlus;
-            if (!keyedValue(kTypeAttribute, kValueAttribute, seen, key, value))
-                return false;
-            if (!NormTolerancesData::hasRange(key, sign)
-                || !tolerances.setTolerance(key, sign, value))
-                return invalid(kToleranceElement);
-        } else if (element == kFrequencyIntervalElement) {
-            if (!keyedValue(kTypeAttribute, kValueAttribute, seenFrequency, key, value))
-                return false;
-            if (!NormTolerancesData::frequencyIntervalTypes().contains(key))
-                return invalid(kFrequencyIntervalElement);
-            tolerances.m_frequencyIntervals.insert(key, value);
-        } else if (element == kOddHarmonicsIntervalElement) {
-            if (!keyedValue(kTypeAttribute, kValueAttribute, seenOddIntervals, key, value))
-                return false;
-            if (!NormTolerancesData::oddHarmonicsIntervalTypes().contains(key))
-                return invalid(kOddHarmonicsIntervalElement);
-            tolerances.m_oddHarmonicsIntervals.insert(key, value);
-        } else if (element == kControlSignalElement) {
-            if (!keyedValue(kIndexAttribute, kValueAttribute, seenControl, key, value))
-                return false;
-            if (!tolerances.setControlSignalLimit(key, value))
-                return invalid(kControlSignalElement);
-        } else if (element == kTangentElement) {
-            if (!keyedValue(kIndexAttribute, kValueAttribute, seenTangents, key, value))
-                return false;
-            if (!tolerances.setTangentLimit(key, value))
-                return invalid(kTangentElement);
-        } else if (element == kHarmonicElement || element == kCurrentHarmonicElement) {
-            const bool voltage = element == kHarmonicElement;
+        for (const Row& row : rows) {
+            if (element != row.element)
+                continue;
             int table = 0;
-            if (!intAttribute(kTableAttribute, table))
+            if (row.tableAttribute && !intAttribute(*row.tableAttribute, table))
                 return false;
-            QSet<int>& seen = voltage ? seenHarmonics[table] : seenCurrentHarmonics[table];
-            if (!keyedValue(kOrderAttribute, kValueAttribute, seen, key, value))
+            int key = 0;
+            double value = 0;
+            if (!keyedValue(row.keyAttribute, kValueAttribute, seen[qMakePair(&row, table)], key,
+                            value))
                 return false;
-            const bool stored = voltage ? tolerances.setHarmonicLimit(key, table, value)
-                                        : tolerances.setCurrentHarmonicLimit(key, table, value);
-            if (!stored)
-                return invalid(element.toString());
-        } else if (element == kInterharmonicElement) {
-            if (!keyedValue(kOrderAttribute, kValueAttribute, seenInterharmonics, key, value))
-                return false;
-            if (!tolerances.setInterharmonicLimit(key, value))
-                return invalid(kInterharmonicElement);
-        } else if (element == kOddHarmonicLimitElement || element == kEvenHarmonicLimitElement) {
-            const bool odd = element == kOddHarmonicLimitElement;
-            if (!keyedValue(kIndexAttribute, kValueAttribute, odd ? seenOdd : seenEven, key, value))
-                return false;
-            const bool stored = odd ? tolerances.setOddHarmonicLimit(key, value)
-                                    : tolerances.setEvenHarmonicLimit(key, value);
-            if (!stored)
-                return invalid(element.toString());
+            if (!row.store(tolerances, table, key, value))
+                return invalid(row.element);
+            break;
         }
         m_reader.skipCurrentElement();
         return true;
