@@ -74,7 +74,7 @@ Status Vtl15CsxpcBillingZone::readElement(const QDomElement& element)
     read.setDates(from, to);
     QSet<Qt::DayOfWeek> days;
     const QStringList dayTexts =
-        textAttribute(element, kDays).split(kDaySeparator, QString::SkipEmptyParts);
+        textAttribute(element, kDays).split(kDaySeparator, Qt::SkipEmptyParts);
     for (const int day : Settings::daysOfWeek()) {
         if (dayTexts.contains(dayOfWeekToText(static_cast<Qt::DayOfWeek>(day))))
             days.insert(static_cast<Qt::DayOfWeek>(day));
