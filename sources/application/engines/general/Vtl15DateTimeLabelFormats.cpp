@@ -2,9 +2,12 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QLocale>
 
 #include <array>
+
+Q_LOGGING_CATEGORY(lcGeneral, "vtl.engines.general", QtWarningMsg)
 
 namespace Vtl15 {
 
@@ -85,7 +88,7 @@ QString pattern(int iLevel)
 QString formatName(int iLevel)
 {
     if (iLevel < 0 || iLevel >= kLevelCount) {
-        qDebug() << "Unknown format!" << iLevel;
+        qCDebug(lcGeneral) << "Unknown format!" << iLevel;
         return QString();
     }
     const FieldNames& names = kFieldNames[iLevel];

@@ -1,7 +1,10 @@
 #include "Vtl15CesNotificationListener.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QTimer>
+
+Q_LOGGING_CATEGORY(lcSystems, "vtl.engines.systems", QtWarningMsg)
 
 namespace Vtl15 {
 
@@ -80,7 +83,7 @@ void Vtl15CesNotificationListener::slotDeviceChanged(Vtl15IesDeviceNotifier::Act
                                                      Vtl15IesDeviceNotifier::Type eType,
                                                      const QString& rName)
 {
-    qDebug() << "device changed" << "-" << "action:" << int(eAction) << "type:" << int(eType)
+    qCDebug(lcSystems) << "device changed" << "-" << "action:" << int(eAction) << "type:" << int(eType)
              << "name:" << rName;
     if (!acceptedBy(m_actionMask, quint32(eAction)) || !acceptedBy(m_typeMask, quint32(eType)))
         return;
