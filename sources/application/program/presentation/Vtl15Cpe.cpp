@@ -7,7 +7,8 @@ namespace Vtl15 {
 namespace {
 
 // The options record has no comparison of its own; every one of its seven settings counts.
-bool sameOptions(const Reports::ReportsModelSettingsCsv& a, const Reports::ReportsModelSettingsCsv& b)
+bool sameOptions(const Reports::ReportsModelSettingsCsv& a,
+                 const Reports::ReportsModelSettingsCsv& b)
 {
     return a.separatorType() == b.separatorType()
         && a.textDelimiterType() == b.textDelimiterType()

@@ -104,7 +104,8 @@ static QByteArray layoutBytes(const QString& name, const QByteArray& definition)
         bytes.append(char(unit.unicode() >> 8));
         bytes.append(char(unit.unicode() & 0xFF));
     }
-    bytes += definition.isNull() ? bigEndian32(0xFFFFFFFFu) : bigEndian32(quint32(definition.size()));
+    bytes += definition.isNull() ? bigEndian32(0xFFFFFFFFu)
+                                 : bigEndian32(quint32(definition.size()));
     return bytes + definition;
 }
 

@@ -109,12 +109,13 @@ private slots:
         QTest::addColumn<int>("keyboardCode");
         QTest::addColumn<int>("analyzerCode");
         QTest::addColumn<int>("status");
+        const int refused = Status_ArgumentInvalid;
         QTest::newRow("two codes") << "042" << "999" << 42 << 999 << int(Status_Ok);
-        QTest::newRow("letter in a code") << "04a" << "999" << 5 << 999 << int(Status_ArgumentInvalid);
-        QTest::newRow("four digits") << "042" << "1000" << 42 << 6 << int(Status_ArgumentInvalid);
-        QTest::newRow("empty code") << "" << "999" << 5 << 999 << int(Status_ArgumentInvalid);
-        QTest::newRow("negative") << "-1" << "999" << 5 << 999 << int(Status_ArgumentInvalid);
-        QTest::newRow("both refused") << "x" << "" << 5 << 6 << int(Status_ArgumentInvalid);
+        QTest::newRow("letter in a code") << "04a" << "999" << 5 << 999 << refused;
+        QTest::newRow("four digits") << "042" << "1000" << 42 << 6 << refused;
+        QTest::newRow("empty code") << "" << "999" << 5 << 999 << refused;
+        QTest::newRow("negative") << "-1" << "999" << 5 << 999 << refused;
+        QTest::newRow("both refused") << "x" << "" << 5 << 6 << refused;
     }
 
     // A code the analyzer cannot take keeps the record's code instead of sending 000, and the

@@ -134,7 +134,8 @@ private slots:
         QFETCH(int, zone);
         Vtl15CpcTariffs tariffs;
         const Vtl15IpcTariff& tariff = tariffs.tariff(kind);
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("value not handled: %1").arg(zone)));
+        const QByteArray warning = "value not handled: " + QByteArray::number(zone);
+        QTest::ignoreMessage(QtWarningMsg, warning.constData());
         QCOMPARE(tariff.zoneIndex(static_cast<Settings::ZoneType>(zone)), -1);
     }
 

@@ -167,7 +167,8 @@ private slots:
             "#7f00ff", "#ffff00", "#c8ff00", "#ffdc00", "#e6ff00", "#ff00ff", "#ff00c8",
             "#ff00b4", "#c800ff", "#ff0096", "#0000ff", "#ff0000", "#7f00ff", "#00c8ff"};
         for (int number = 1; number <= Vtl15CpaPlotEvent::kStyleCount; ++number)
-            QTest::addRow("style %02d", number) << number << QString::fromLatin1(colours[number - 1]);
+            QTest::addRow("style %02d", number)
+                << number << QString::fromLatin1(colours[number - 1]);
     }
 
     // Every style by number and by its named getter, all opaque.
