@@ -48,7 +48,6 @@ QByteArray readIdentityEntry(const Vtl15IeaArchiver& archive)
     return bytes;
 }
 
-// The parts of a dot-separated decimal version; empty when the text is not one.
 } // namespace
 
 Vtl15CestAnalyzerIdProvider::Vtl15CestAnalyzerIdProvider(

@@ -5,8 +5,9 @@
 namespace Vtl15 {
 
 // What the archive identity checks need to know of the installed analyzer models: the R26-family
-// model a serial number belongs to, and the firmware limits of a model. The module factory and the
-// model descriptions of the application implement it; storage code only reads through it.
+// model a serial number belongs to, and the firmware limits of a model. An interface for the
+// application's model catalogue to implement; no production class implements it yet, so callers
+// pass their own catalogue (or none). Storage code only reads through it.
 class Vtl15IestAnalyzerCatalogue
 {
 public:

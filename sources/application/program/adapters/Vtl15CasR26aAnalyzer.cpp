@@ -69,12 +69,11 @@ void Vtl15CasR26aAnalyzer::writeMemory(Vtl15CmsR26Analyzer& analyzer) const
 
 Status Vtl15CasR26aAnalyzer::writeSecurity(Vtl15CmsR26Analyzer& analyzer) const
 {
-    // Filled on the record's own copy, so that a refused write changes nothing and a field the
-    // document does not carry keeps the analyzer's value.
+    // Filled on the record's own copy, so that a refused code and a field the document does not
+    // carry keep the analyzer's values while the flags of the same write still reach it.
     Vtl15CmsR26RegistrationProtection protection = analyzer.registrationProtection();
     const Status status = m_security.write(protection);
-    if (status == Status_Ok)
-        analyzer.setRegistrationProtection(protection);
+    analyzer.setRegistrationProtection(protection);
     return status;
 }
 

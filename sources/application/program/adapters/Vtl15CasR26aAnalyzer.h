@@ -37,8 +37,8 @@ public:
     void writeClampsOrientation(Vtl15CmsR26ClampsOrientation& orientation) const;
     // The card shares of the four points replace the analyzer record's.
     void writeMemory(Vtl15CmsR26Analyzer& analyzer) const;
-    // The protection flags and codes replace the analyzer record's; on a failure (a code that is
-    // not 0 to 999) the record is left as it was and the status says why.
+    // The protection flags and codes replace the analyzer record's; a code that is not 0 to 999
+    // keeps the record's value and gives Status_ArgumentInvalid, the flags are written anyway.
     Status writeSecurity(Vtl15CmsR26Analyzer& analyzer) const;
 
 private:

@@ -47,17 +47,26 @@ Status Vtl15CasR26aSecurity::write(Vtl15CmsR26RegistrationProtection& protection
     if (!settings)
         return Status_NotFound;
     const Vtl15CpsTimeSecurity& security = settings->time().security();
+    // The flags are written whatever the codes hold: a mistyped code must not cost the user the
+    // sleep-mode or keyboard-lock choice of the same write. Each code is taken on its own; one
+    // that is no code keeps the record's value and the status reports the refusal.
+    protection.setSleepMode(security.sleepMode().value());
+    protection.setKeyboardLock(security.keyboardLock().value());
+    bool refused = false;
     Vtl15CmsR26Pin analyzerCode;
+    if (codeOf(security.securityCode2(), analyzerCode))
+        protection.setAnalyzerCode(analyzerCode);
+    else
+        refused = true;
     Vtl15CmsR26Pin keyboardCode;
-    if (!codeOf(security.securityCode2(), analyzerCode)
-        || !codeOf(security.securityCode1(), keyboardCode)) {
+    if (codeOf(security.securityCode1(), keyboardCode))
+        protection.setKeyboardCode(keyboardCode);
+    else
+        refused = true;
+    if (refused) {
         qWarning() << "invalid security code";
         return Status_ArgumentInvalid;
     }
-    protection.setSleepMode(security.sleepMode().value());
-    protection.setKeyboardLock(security.keyboardLock().value());
-    protection.setAnalyzerCode(analyzerCode);
-    protection.setKeyboardCode(keyboardCode);
     return Status_Ok;
 }
 

@@ -21,9 +21,11 @@ public:
 
     // The codes become texts of three digits with leading zeros.
     void read(const Vtl15CmsR26RegistrationProtection& protection) const;
-    // Status_ArgumentInvalid, with the record left as it was, when either code text is not a
-    // decimal number from 0 to 999 (an empty text included): a mistyped code must not reach the
-    // analyzer as 000. Status_NotFound without a document.
+    // The sleep-mode and keyboard-lock flags are always written. A code text that is not a
+    // decimal number from 0 to 999 (an empty text included) leaves that code of the record as it
+    // was and gives Status_ArgumentInvalid, while a valid other code is still written: a mistyped
+    // code must not reach the analyzer as 000. Status_NotFound without a document, with the
+    // record untouched.
     Status write(Vtl15CmsR26RegistrationProtection& protection) const;
 };
 

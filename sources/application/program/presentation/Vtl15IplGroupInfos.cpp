@@ -29,23 +29,38 @@ void Vtl15IplGroupInfos::slotWaveformInfoChanged()
     if (m_followingUser)
         return;
     for (int index = 0; index < m_infos.size(); ++index) {
-        if (m_infos.at(index).data() != sender())
+        const Vtl15CpcWaveformInfo& info = *m_infos.at(index);
+        if (&info != sender())
             continue;
-        setUserColor(m_infos.at(index)->color(), index);
-        setUserVisible(m_infos.at(index)->isVisible(), index);
+        // Only what now differs from what the user shows was changed by the view. The shown
+        // visibility may be derived (the angle phasors need voltage and current), so writing it
+        // back unchanged would overwrite the group's own flag with the other groups' state; the
+        // user then signals only a real change.
+        if (info.color() != userColor(index))
+            setUserColor(info.color(), index);
+        if (info.isVisible() != userVisible(index))
+            setUserVisible(info.isVisible(), index);
+        // A stored flag may still not be drawn (the angle shown while the voltage is hidden):
+        // the information goes back to what the user draws.
+        followUser(index);
     }
 }
 
 void Vtl15IplGroupInfos::slotConfigurationUserChanged()
 {
+    for (int index = 0; index < m_infos.size(); ++index)
+        followUser(index);
+}
+
+void Vtl15IplGroupInfos::followUser(int index)
+{
     // The information shows what the user draws; a user may derive a group's visibility from
-    // other groups (the angle phasors need voltage and current), which isVisible reports.
+    // other groups (the angle phasors need voltage and current), which userVisible reports.
+    const bool wasFollowing = m_followingUser;
     m_followingUser = true;
-    for (int index = 0; index < m_infos.size(); ++index) {
-        m_infos.at(index)->setColor(userColor(index));
-        m_infos.at(index)->setVisible(userVisible(index));
-    }
-    m_followingUser = false;
+    m_infos.at(index)->setColor(userColor(index));
+    m_infos.at(index)->setVisible(userVisible(index));
+    m_followingUser = wasFollowing;
 }
 
 } // namespace Vtl15

@@ -24,7 +24,9 @@ public:
     void setupConnections() override;
 
 public slots:
-    // A group's information was changed by a view: its colour and visibility go to the user.
+    // A group's information was changed by a view: a colour or visibility that now differs from
+    // the user's goes to the user; nothing else is written, so an edit of another field (a
+    // rename) changes no user setting and emits no signal.
     void slotWaveformInfoChanged();
     // The user changed: the information follows.
     void slotConfigurationUserChanged();
@@ -42,6 +44,9 @@ protected:
     virtual void setUserVisible(bool visible, int index) = 0;
 
 private:
+    // Sets the information of one group to the user's colour and shown visibility.
+    void followUser(int index);
+
     LiveModeVariant m_variant;
     QList<QSharedPointer<Vtl15CpcWaveformInfo>> m_infos;
     // Set while the information follows the user, so that its own signals are not taken for

@@ -13,6 +13,7 @@
 #include <QtCore/QDataStream>
 #include <QtCore/QMap>
 #include <QtCore/QPair>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 
 using Vtl15::Vtl15CenNormStreamer;
@@ -59,6 +60,7 @@ class TstVtl15CenNormStreamer : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void payloadRoundTrip_data();
     void payloadRoundTrip();
@@ -75,12 +77,43 @@ private slots:
     void normFileErrorMessage();
 
 private:
+    QTemporaryDir m_normFolder;
     Vtl15::NormTracker m_tracker;
 };
 
+// A norm the tracker holds, and whose definition differs from the tracker's placeholder.
 static QString trackerDefinitionName()
 {
-    return QStringLiteral("EN50160_LV.xml");
+    return QStringLiteral("en50160_lv_pl.xml");
+}
+
+static QByteArray bigEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, reinterpret_cast<uchar*>(bytes.data()));
+    return bytes;
+}
+
+// The uncompressed payload written out from its layout, not by a data stream: the name as a
+// 32-bit big-endian byte count followed by its UTF-16 code units, big-endian; then the
+// definition as a 32-bit big-endian length (all ones for a null array) followed by its bytes.
+static QByteArray layoutBytes(const QString& name, const QByteArray& definition)
+{
+    QByteArray bytes = bigEndian32(quint32(name.size() * 2));
+    for (const QChar unit : name) {
+        bytes.append(char(unit.unicode() >> 8));
+        bytes.append(char(unit.unicode() & 0xFF));
+    }
+    bytes += definition.isNull() ? bigEndian32(0xFFFFFFFFu)
+                                 : bigEndian32(quint32(definition.size()));
+    return bytes + definition;
+}
+
+void TstVtl15CenNormStreamer::initTestCase()
+{
+    QVERIFY(m_normFolder.isValid());
+    m_tracker.initialise(m_normFolder.path());
+    QVERIFY(m_tracker.hasNorm(trackerDefinitionName()));
 }
 
 void TstVtl15CenNormStreamer::cleanup()
@@ -92,26 +125,34 @@ void TstVtl15CenNormStreamer::payloadRoundTrip_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("definition");
+    QTest::addColumn<QByteArray>("plain");
 
-    QTest::newRow("plain") << "EN50160_LV.xml" << QByteArray("<Norm50160 version=\"1\"/>");
-    QTest::newRow("non-ASCII name") << QString::fromUtf8("Norma \xc5\x81\xc3\xb3\x64\xc5\xba")
-                                    << QByteArray("<x/>");
-    QTest::newRow("empty definition") << "n" << QByteArray();
-    QTest::newRow("large definition") << "big" << QByteArray(3 * 1024 * 1024, 'a');
+    const QByteArray norm("<Norm50160 version=\"1\"/>");
+    QTest::newRow("plain") << "EN50160_LV.xml" << norm
+                           << QByteArray::fromHex("0000001c"
+                                                  "0045004e00350030003100360030005f004c0056"
+                                                  "002e0078006d006c"
+                                                  "00000018")
+            + norm;
+    QTest::newRow("non-ASCII name")
+        << QString::fromUtf8("Norma \xc5\x81\xc3\xb3\x64\xc5\xba") << QByteArray("<x/>")
+        << QByteArray::fromHex("00000014004e006f0072006d0061002001410"
+                               "0f30064017a000000043c782f3e");
+    QTest::newRow("empty definition") << "n" << QByteArray()
+                                      << QByteArray::fromHex("00000002006effffffff");
+    const QByteArray big(3 * 1024 * 1024, 'a');
+    QTest::newRow("large definition")
+        << "big" << big << QByteArray::fromHex("00000006006200690067" "00300000") + big;
 }
 
 void TstVtl15CenNormStreamer::payloadRoundTrip()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, definition);
+    QFETCH(QByteArray, plain);
 
+    QCOMPARE(layoutBytes(name, definition), plain);
     const QByteArray payload = Vtl15CenNormStreamer::encodePayload(name, definition);
-
-    QByteArray plain;
-    {
-        QDataStream stream(&plain, QIODevice::WriteOnly);
-        stream << name << definition;
-    }
     QCOMPARE(qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(payload.constData())),
              quint32(plain.size()));
     QCOMPARE(qUncompress(payload), plain);
@@ -279,20 +320,21 @@ void TstVtl15CenNormStreamer::buildOutsideBackupUsesTheTracker()
     FakeDocuments documents;
     documents.at(0, 1).normName = trackerDefinitionName();
     documents.at(1, 1).normName = trackerDefinitionName();
+    // The definition is the named norm's, written by the norm writer; not the placeholder's.
     const QByteArray expected =
         Norms::NormSerializer(m_tracker.normProperties(trackerDefinitionName()).data()).write();
     QVERIFY(expected.contains("Norm50160"));
+    QVERIFY(expected != Norms::NormSerializer(Norms::NormData()).write());
+    const QByteArray plain = layoutBytes(trackerDefinitionName(), expected);
 
     for (int source : {0, 1}) {
         QByteArray output;
         QCOMPARE(Vtl15CenNormStreamer::buildNormPayload(output, Point(0), source, documents,
                                                         m_tracker),
                  Vtl15::Status_Ok);
-        QString name;
-        QByteArray definition;
-        QVERIFY(Vtl15CenNormStreamer::decodePayload(output, name, definition));
-        QCOMPARE(name, trackerDefinitionName());
-        QCOMPARE(definition, expected);
+        QCOMPARE(qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(output.constData())),
+                 quint32(plain.size()));
+        QCOMPARE(qUncompress(output), plain);
     }
 
     // In backup mode the local document still comes from the tracker.
@@ -300,10 +342,7 @@ void TstVtl15CenNormStreamer::buildOutsideBackupUsesTheTracker()
     QByteArray output;
     QCOMPARE(Vtl15CenNormStreamer::buildNormPayload(output, Point(0), 0, documents, m_tracker),
              Vtl15::Status_Ok);
-    QString name;
-    QByteArray definition;
-    QVERIFY(Vtl15CenNormStreamer::decodePayload(output, name, definition));
-    QCOMPARE(definition, expected);
+    QCOMPARE(qUncompress(output), plain);
 
     QCOMPARE(Vtl15CenNormStreamer::buildNormPayload(output, Point(0), 2, documents, m_tracker),
              Vtl15::Status_ArgumentInvalid);

@@ -142,13 +142,23 @@ private slots:
         QVERIFY(a != Vtl15CmstSingleEvent(eventId(MTVoltage, 3, 10, 20), day,
                                           Vtl15CmtDateTime::fromDate(2021, 3, 5)));
 
-        // Equal identifiers whose ends differ by the finest step a transient carries (10 ns).
+        // Equal identifiers whose ends differ: the same transient (its end refined by 10 ns)
+        // ending on the next day is another event, and so is one beginning a day earlier.
         const Vtl15CmstEventId transient = eventId(MTVoltageTransient, 3, 10, 20, 1.0f,
                                                    floatWithBits(1u << 16));
+        const Vtl15CmtDateTime nextDay = Vtl15CmtDateTime::fromDate(2021, 3, 5);
         const Vtl15CmstSingleEvent t1(transient, day, day);
-        Vtl15CmstSingleEvent t2(transient, day, day);
-        QVERIFY(t1 == t2);
+        Vtl15CmstSingleEvent t2(transient, day, nextDay);
+        QVERIFY(t1 == Vtl15CmstSingleEvent(transient, day, day));
+        QCOMPARE(t2.eventId(), t1.eventId());
+        QCOMPARE(t2.begin(), t1.begin());
         QCOMPARE(t1.end().nanoseconds() - a.end().nanoseconds(), quint64(10));
+        QCOMPARE(t2.end().nanoseconds() - t1.end().nanoseconds(), Vtl15CmstSingleEvent::kDayNs);
+        QVERIFY(t1 != t2);
+        const Vtl15CmstSingleEvent earlier(transient, Vtl15CmtDateTime::fromDate(2021, 3, 3), day);
+        QCOMPARE(earlier.end(), t1.end());
+        QVERIFY(t1 != earlier);
+
         t2 = a;
         QVERIFY(t2 == a);
         QVERIFY(t2 != t1);

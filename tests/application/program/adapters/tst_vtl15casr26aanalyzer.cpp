@@ -106,19 +106,26 @@ private slots:
     {
         QTest::addColumn<QString>("code1");
         QTest::addColumn<QString>("code2");
+        QTest::addColumn<int>("keyboardCode");
+        QTest::addColumn<int>("analyzerCode");
         QTest::addColumn<int>("status");
-        QTest::newRow("two codes") << "042" << "999" << int(Status_Ok);
-        QTest::newRow("letter in a code") << "04a" << "999" << int(Status_ArgumentInvalid);
-        QTest::newRow("four digits") << "042" << "1000" << int(Status_ArgumentInvalid);
-        QTest::newRow("empty code") << "" << "999" << int(Status_ArgumentInvalid);
-        QTest::newRow("negative") << "-1" << "999" << int(Status_ArgumentInvalid);
+        const int refused = Status_ArgumentInvalid;
+        QTest::newRow("two codes") << "042" << "999" << 42 << 999 << int(Status_Ok);
+        QTest::newRow("letter in a code") << "04a" << "999" << 5 << 999 << refused;
+        QTest::newRow("four digits") << "042" << "1000" << 42 << 6 << refused;
+        QTest::newRow("empty code") << "" << "999" << 5 << 999 << refused;
+        QTest::newRow("negative") << "-1" << "999" << 5 << 999 << refused;
+        QTest::newRow("both refused") << "x" << "" << 5 << 6 << refused;
     }
 
-    // A code the analyzer cannot take refuses the whole write instead of sending 000.
+    // A code the analyzer cannot take keeps the record's code instead of sending 000, and the
+    // status reports it; the flags and a valid other code of the same write still reach the record.
     void writesSecurity()
     {
         QFETCH(QString, code1);
         QFETCH(QString, code2);
+        QFETCH(int, keyboardCode);
+        QFETCH(int, analyzerCode);
         QFETCH(int, status);
         Vtl15CpsTimeSecurity& security = remote().time().security();
         security.sleepMode().setValue(true);
@@ -139,14 +146,10 @@ private slots:
         QCOMPARE(int(converter().writeSecurity(analyzer)), status);
 
         const Vtl15CmsR26RegistrationProtection after = analyzer.registrationProtection();
-        if (status != Status_Ok) {
-            QCOMPARE(after, before);
-            return;
-        }
         QVERIFY(after.sleepMode());
         QVERIFY(after.keyboardLock());
-        QCOMPARE(after.keyboardCode().code(), quint16(42));
-        QCOMPARE(after.analyzerCode().code(), quint16(999));
+        QCOMPARE(int(after.keyboardCode().code()), keyboardCode);
+        QCOMPARE(int(after.analyzerCode().code()), analyzerCode);
     }
 
     void controlAction_data()

@@ -94,6 +94,11 @@ private slots:
         record.setPassivePowerCalculationMode(1);
         const Vtl15CasR26Event converter;
         converter.write(record, source);
+        // Absolute current harmonics reach the analyzer in amperes: order 2 at 98 % of the
+        // 1000 A of the clamps is 980 A (relative voltage harmonics stay in percent).
+        QCOMPARE(general.clampsNominalCurrent(general.clampsType()), 1000.0);
+        QCOMPARE(record.currentHarmonics().thresholds().at(0), 980.0f);
+        QCOMPARE(record.voltageHarmonics().thresholds().at(0), 1.0f);
 
         Vtl15CpsEvent target(&general);
         converter.read(target, record);
@@ -116,6 +121,49 @@ private slots:
                 QCOMPARE(float(target.eventThresholdValue(measure, kMax, kAny, order)),
                          float(source.eventThresholdValue(measure, kMax, kAny, order)));
         }
+    }
+
+    void passivePowerModeChoosesTheMeasure_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("logging");
+        // Q and D share one event per method; only the measure of the record's mode counts, and
+        // a measure the point's method does not offer is off.
+        QTest::newRow("Budeanu point, mode 0") << 0 << 0 << true;
+        QTest::newRow("Budeanu point, mode 1") << 0 << 1 << false;
+        QTest::newRow("IEEE 1459 point, mode 0") << 1 << 0 << false;
+        QTest::newRow("IEEE 1459 point, mode 1") << 1 << 1 << true;
+        QTest::newRow("IEEE 1459 point, mode 2") << 1 << 2 << true;
+    }
+
+    void passivePowerModeChoosesTheMeasure()
+    {
+        QFETCH(int, method);
+        QFETCH(int, mode);
+        QFETCH(bool, logging);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setPassivePowerMethod(method);
+        Vtl15CpsEvent section(&general);
+        section.setEventCheckedStored(6, true);
+        section.setEventCheckedStored(8, true);
+        section.setEventThreshold(6, kMin, kAny, 1.0);
+        section.setEventThreshold(6, kMax, kAny, 2.0);
+        section.setEventThreshold(129, kMin, kAny, 3.0);
+        section.setEventThreshold(129, kMax, kAny, 4.0);
+
+        Point record;
+        record.setPassivePowerCalculationMode(mode);
+        Vtl15CasR26Event().write(record, section);
+        const Vtl15CmsR26MinMax q = record.powerMinMax(Point::PowerType_Q);
+        const Vtl15CmsR26MinMax d = record.powerMinMax(Point::PowerType_D);
+        QCOMPARE(q.group().loggingEnabled(), logging);
+        QCOMPARE(d.group().loggingEnabled(), logging);
+        QCOMPARE(q.range().minimum(), 1.0f);
+        QCOMPARE(q.range().maximum(), 2.0f);
+        QCOMPARE(d.range().minimum(), 3.0f);
+        QCOMPARE(d.range().maximum(), 4.0f);
     }
 
     // The record fields each write sets besides the thresholds.

@@ -85,6 +85,60 @@ private slots:
         QCOMPARE(&annual.billingZone(Settings::ZoneType_Month3), annual.billingZones().at(2));
     }
 
+    void newTariffRates_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<int>>("rates");
+        const QList<int> zoned{Settings::TariffRateType_Morning, Settings::TariffRateType_Evening,
+                               Settings::TariffRateType_OffPeak};
+        QTest::newRow("single zone") << 0 << QList<int>{Settings::TariffRateType_AllDay};
+        QTest::newRow("multi zone") << 1 << zoned;
+        QTest::newRow("annual") << 2 << zoned;
+    }
+
+    // A new tariff prices each of its own rates at 0.0 and has no price for the others.
+    void newTariffRates()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<int>, rates);
+        Vtl15CpcTariffs tariffs;
+        const Vtl15IpcTariff& tariff = tariffs.tariff(kind);
+        QList<int> present;
+        for (const Settings::TariffRateType type : tariff.rateTypes())
+            present << int(type);
+        QCOMPARE(present, rates);
+        for (int type = Settings::TariffRateType_Morning; type <= Settings::TariffRateType_AllDay;
+             ++type) {
+            const double rate = tariff.rate(static_cast<Settings::TariffRateType>(type));
+            if (rates.contains(type))
+                QCOMPARE(rate, 0.0);
+            else
+                QVERIFY2(std::isnan(rate), qPrintable(QString::number(type)));
+        }
+    }
+
+    void unknownZoneOfEachKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("zone");
+        QTest::newRow("single zone, a month") << 0 << int(Settings::ZoneType_Month1);
+        QTest::newRow("single zone, a multi zone") << 0 << int(Settings::ZoneType_Multi3);
+        QTest::newRow("annual, the single zone") << 2 << int(Settings::ZoneType_Single);
+        QTest::newRow("annual, a multi zone") << 2 << int(Settings::ZoneType_Multi1);
+    }
+
+    // A zone type the kind has not is reported with its number and has no position.
+    void unknownZoneOfEachKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, zone);
+        Vtl15CpcTariffs tariffs;
+        const Vtl15IpcTariff& tariff = tariffs.tariff(kind);
+        const QByteArray warning = "value not handled: " + QByteArray::number(zone);
+        QTest::ignoreMessage(QtWarningMsg, warning.constData());
+        QCOMPARE(tariff.zoneIndex(static_cast<Settings::ZoneType>(zone)), -1);
+    }
+
     void unknownZoneType()
     {
         Vtl15CpcTariffMultiZone tariff;

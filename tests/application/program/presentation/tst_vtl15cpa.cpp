@@ -155,13 +155,49 @@ private slots:
         QCOMPARE(general.eventsStyle().color(), QColor(0x00, 0x00, 0xff));
         QCOMPARE(general.waveformsStyle().color(), QColor(0x8a, 0xe1, 0xe9));
 
+    }
+
+    void defaultEventColours_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("colour");
+        const char* const colours[Vtl15CpaPlotEvent::kStyleCount] = {
+            "#00b4ff", "#00deff", "#0096ff", "#7f00ff", "#00ff00", "#7f00ff", "#7f00ff",
+            "#9a9ea3", "#ff0000", "#7f00ff", "#00ff00", "#00ff00", "#ffff00", "#7f00ff",
+            "#7f00ff", "#ffff00", "#c8ff00", "#ffdc00", "#e6ff00", "#ff00ff", "#ff00c8",
+            "#ff00b4", "#c800ff", "#ff0096", "#0000ff", "#ff0000", "#7f00ff", "#00c8ff"};
+        for (int number = 1; number <= Vtl15CpaPlotEvent::kStyleCount; ++number)
+            QTest::addRow("style %02d", number)
+                << number << QString::fromLatin1(colours[number - 1]);
+    }
+
+    // Every style by number and by its named getter, all opaque.
+    void defaultEventColours()
+    {
+        using Getter = Vtl15CpaPlotMeasurePhaseType (Vtl15CpaPlotEvent::*)() const;
+        static const Getter getters[Vtl15CpaPlotEvent::kStyleCount] = {
+            &Vtl15CpaPlotEvent::eventStyle01, &Vtl15CpaPlotEvent::eventStyle02,
+            &Vtl15CpaPlotEvent::eventStyle03, &Vtl15CpaPlotEvent::eventStyle04,
+            &Vtl15CpaPlotEvent::eventStyle05, &Vtl15CpaPlotEvent::eventStyle06,
+            &Vtl15CpaPlotEvent::eventStyle07, &Vtl15CpaPlotEvent::eventStyle08,
+            &Vtl15CpaPlotEvent::eventStyle09, &Vtl15CpaPlotEvent::eventStyle10,
+            &Vtl15CpaPlotEvent::eventStyle11, &Vtl15CpaPlotEvent::eventStyle12,
+            &Vtl15CpaPlotEvent::eventStyle13, &Vtl15CpaPlotEvent::eventStyle14,
+            &Vtl15CpaPlotEvent::eventStyle15, &Vtl15CpaPlotEvent::eventStyle16,
+            &Vtl15CpaPlotEvent::eventStyle17, &Vtl15CpaPlotEvent::eventStyle18,
+            &Vtl15CpaPlotEvent::eventStyle19, &Vtl15CpaPlotEvent::eventStyle20,
+            &Vtl15CpaPlotEvent::eventStyle21, &Vtl15CpaPlotEvent::eventStyle22,
+            &Vtl15CpaPlotEvent::eventStyle23, &Vtl15CpaPlotEvent::eventStyle24,
+            &Vtl15CpaPlotEvent::eventStyle25, &Vtl15CpaPlotEvent::eventStyle26,
+            &Vtl15CpaPlotEvent::eventStyle27, &Vtl15CpaPlotEvent::eventStyle28};
+        QFETCH(int, number);
+        QFETCH(QString, colour);
         const Vtl15CpaPlotEvent events;
-        QCOMPARE(events.eventStyle01().color(), QColor(0x00, 0xb4, 0xff));
-        QCOMPARE(events.eventStyle08().color(), QColor(0x9a, 0x9e, 0xa3));
-        QCOMPARE(events.eventStyle17().color(), QColor(0xc8, 0xff, 0x00));
-        QCOMPARE(events.eventStyle24().color(), QColor(0xff, 0x00, 0x96));
-        QCOMPARE(events.eventStyle28().color(), QColor(0x00, 0xc8, 0xff));
-        QCOMPARE(events.eventStyle28().color().alpha(), 255);
+        const QColor expected(colour);
+        QVERIFY(expected.isValid());
+        QCOMPARE(events.eventStyle(number).color(), expected);
+        QCOMPARE((events.*getters[number - 1])().color(), expected);
+        QCOMPARE(events.eventStyle(number).color().alpha(), 255);
     }
 
     void measurementColours()

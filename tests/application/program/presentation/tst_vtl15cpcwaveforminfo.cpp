@@ -44,15 +44,40 @@ private slots:
         QCOMPARE(info.range(), key(0).valueType());
     }
 
+    void equalityLeavesOutVisibilityAndName_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("nothing changed") << 0 << true;
+        QTest::newRow("visibility") << 1 << true;
+        QTest::newRow("name") << 2 << true;
+        QTest::newRow("line style") << 3 << true;
+        QTest::newRow("colour") << 4 << false;
+        QTest::newRow("second colour") << 5 << false;
+        QTest::newRow("line width") << 6 << false;
+        QTest::newRow("value type") << 7 << false;
+    }
+
+    // Two entries are equal when value type, colour, second colour and line width agree.
     void equalityLeavesOutVisibilityAndName()
     {
-        Vtl15CpcWaveformInfo a(key(0), true, QColor(Qt::blue), 1, 1, QStringLiteral("a"));
-        Vtl15CpcWaveformInfo b(key(0), false, QColor(Qt::blue), 2, 1, QStringLiteral("b"));
-        QVERIFY(a == b);
-        b.setLineWidth(3);
-        QVERIFY(a != b);
-        Vtl15CpcWaveformInfo c(key(1), true, QColor(Qt::blue), 1, 1, QStringLiteral("a"));
-        QVERIFY(a != c);
+        QFETCH(int, field);
+        QFETCH(bool, equal);
+        const Vtl15CpcWaveformInfo a(key(0), true, QColor(Qt::blue), 1, 1, QStringLiteral("a"));
+        Vtl15CpcWaveformInfo b(field == 7 ? key(1) : key(0), true, QColor(Qt::blue), 1, 1,
+                               QStringLiteral("a"));
+        switch (field) {
+        case 1: b.setVisible(false); break;
+        case 2: b.setName(QStringLiteral("b")); break;
+        case 3: b.setLineStyle(2); break;
+        case 4: b.setColor(QColor(Qt::red)); break;
+        case 5: b.setSecondColor(QColor(Qt::gray)); break;
+        case 6: b.setLineWidth(3); break;
+        default: break;
+        }
+        QCOMPARE(a == b, equal);
+        QCOMPARE(a != b, !equal);
+        QCOMPARE(b == a, equal);
     }
 
     void emptyNameShowsTheValueTypeName()

@@ -37,6 +37,47 @@ private slots:
         QVERIFY(model.reportSettings().splitColumns());
         QVERIFY(&model.reportSettings() != &edited);
     }
+
+    // Options equal to the held ones are no change, whatever their record.
+    void equalOptionsDoNotSignal()
+    {
+        Vtl15Cpe model;
+        QSignalSpy config(&model, &Vtl15Ipg::signalConfigChanged);
+        model.setReportSettings(Reports::ReportsModelSettingsCsv());
+        QCOMPARE(config.count(), 0);
+
+        Reports::ReportsModelSettingsCsv edited;
+        edited.setRowsPerFile(1000);
+        model.setReportSettings(edited);
+        model.setReportSettings(edited);
+        QCOMPARE(config.count(), 1);
+    }
+
+    // The configuration reader edits the options in place: the edits of one pass are announced
+    // once, from the event loop; an in-place pass that changes nothing, or only reads, is silent.
+    void inPlaceEditsSignalOnce()
+    {
+        Vtl15Cpe model;
+        QSignalSpy config(&model, &Vtl15Ipg::signalConfigChanged);
+        Reports::ReportsModelSettingsCsv& options = model.reportSettings();
+        options.setSeparatorType(Reports::ReportsModelSettingsCsv::Tab);
+        options.setSplitRows(true);
+        QTRY_COMPARE_WITH_TIMEOUT(config.count(), 1, VtlTest::kWaitTimeoutMs);
+
+        model.reportSettings().setSplitRows(true);
+        QCOMPARE(model.reportSettings().separatorType(), Reports::ReportsModelSettingsCsv::Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(config.count(), 1);
+
+        // Setting back what an in-place edit changed before it was announced is no change.
+        model.reportSettings().setColumnsPerFile(12);
+        Reports::ReportsModelSettingsCsv same;
+        same = model.reportSettings();
+        same.setColumnsPerFile(Reports::ReportsModelSettingsCsv::kDefaultColumnsPerFile);
+        model.setReportSettings(same);
+        QCoreApplication::processEvents();
+        QCOMPARE(config.count(), 1);
+    }
 };
 
 VTL_TEST_MAIN_CORE(TstVtl15Cpe)

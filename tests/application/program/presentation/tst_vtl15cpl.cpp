@@ -201,6 +201,49 @@ private slots:
         live.phasor().user().setVisible(true, 0);
         QVERIFY(angle->isVisible());
     }
+
+    // The angle entry shows a derived visibility (voltage, current and angle all on): a view's
+    // edit of that entry writes back only what the view changed, so hiding the voltage and then
+    // renaming the angle neither clears the angle's own flag nor signals.
+    void phasorViewEditsKeepTheAngleFlag()
+    {
+        Vtl15CplPhasor phasor;
+        phasor.setupConnections();
+        Vtl15CplPhasorUser& user = phasor.user();
+        const QSharedPointer<Vtl15CpcWaveformInfo> voltage
+            = phasor.typeInfos().at(Vtl15CplPhasorUser::Index_Voltage);
+        const QSharedPointer<Vtl15CpcWaveformInfo> angle
+            = phasor.typeInfos().at(Vtl15CplPhasorUser::Index_Angle);
+        QSignalSpy config(&user, &Vtl15Ipg::signalConfigChanged);
+
+        voltage->setVisible(false);
+        QVERIFY(!user.isVisible(Vtl15CplPhasorUser::Index_Voltage));
+        QVERIFY(!angle->isVisible());
+        QCOMPARE(config.count(), 1);
+
+        angle->setName(QStringLiteral("Power factor"));
+        angle->setLineWidth(3);
+        QCOMPARE(config.count(), 1);
+        // The angle was never drawn, so showing its entry stores nothing new and the entry goes
+        // back to what is drawn.
+        angle->setVisible(true);
+        QCOMPARE(config.count(), 1);
+        QVERIFY(!angle->isVisible());
+
+        voltage->setVisible(true);
+        QCOMPARE(config.count(), 2);
+        QVERIFY(user.isVisible(Vtl15CplPhasorUser::Index_Angle));
+        QVERIFY(angle->isVisible());
+
+        // A colour edit writes the colour alone; hiding a drawn angle clears its flag.
+        angle->setColor(QColor(Qt::magenta));
+        QCOMPARE(user.color(Vtl15CplPhasorUser::Index_Angle), QColor(Qt::magenta));
+        QCOMPARE(config.count(), 3);
+        angle->setVisible(false);
+        QVERIFY(!user.isVisible(Vtl15CplPhasorUser::Index_Angle));
+        QVERIFY(user.isVisible(Vtl15CplPhasorUser::Index_Voltage));
+        QCOMPARE(config.count(), 4);
+    }
 };
 
 VTL_TEST_MAIN_CORE(TstVtl15Cpl)

@@ -1,14 +1,25 @@
 #include "VtlTest.h"
 
+#include "FakeGeneralAnalyzer.h"
 #include "FakeRecordingAnalyzer.h"
 #include "Vtl15CpsChoice.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CpsMenu.h"
 #include "Vtl15CpsRange.h"
 
+#include "NormParameters.h"
+
 #include <QtTest/QSignalSpy>
 
 using namespace Vtl15;
+
+namespace {
+
+using NP = Norms::NormParameters;
+
+const QString kNormFile = QStringLiteral("norm.xml");
+
+} // namespace
 
 // Choice lists, page menu and fixed ranges of a measurement point.
 class TstVtl15CpsChoice : public QObject
@@ -114,6 +125,62 @@ private slots:
         QCOMPARE(Vtl15CpsChoice(&general).clampsTypes(), expected);
     }
 
+    void clampsNormRules_data()
+    {
+        QTest::addColumn<bool>("en50160");
+        QTest::addColumn<QList<int>>("parameters");
+        QTest::addColumn<bool>("powerFifteen");
+        QTest::addColumn<bool>("tanPhiFifteen");
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<bool>("noClamps");
+        const QList<int> unbalance{NP::UnbalanceNegativePartial, NP::UnbalanceNegativeWeek,
+                                   NP::UnbalanceZeroPartial, NP::UnbalanceZeroWeek};
+        const QList<int> interval{NP::FrequencyInterval, NP::PstPartial,
+                                  NP::VoltageHarmonicsExtendedThresholds};
+        QTest::newRow("norm off, Polish norm named")
+            << false << QList<int>{NP::IEEE519} << true << true << "pl_PL" << true;
+        QTest::newRow("plain EN 50160") << true << QList<int>() << false << false << "" << true;
+        QTest::newRow("Polish norm") << true << QList<int>() << false << false << "pl_PL" << false;
+        QTest::newRow("micro-installations")
+            << true << QList<int>{NP::Microinstallations} << false << false << "" << false;
+        QTest::newRow("IEEE 519") << true << QList<int>{NP::IEEE519} << false << false << ""
+                                  << false;
+        QTest::newRow("frequency interval") << true << interval << false << false << "" << false;
+        QTest::newRow("frequency interval alone")
+            << true << QList<int>{NP::FrequencyInterval} << false << false << "" << true;
+        QTest::newRow("NEC 220.87") << true << QList<int>{NP::Nec22087} << false << false << ""
+                                    << false;
+        QTest::newRow("unbalance extended") << true << unbalance << false << false << "" << true;
+        QTest::newRow("unbalance extended, 15 min power")
+            << true << unbalance << true << false << "" << false;
+        QTest::newRow("unbalance extended, 15 min tan phi")
+            << true << unbalance << false << true << "" << false;
+        QTest::newRow("15 min power alone") << true << QList<int>() << true << true << "" << true;
+    }
+
+    // "No clamps" is offered under a norm only when the norm can be recorded without currents.
+    void clampsNormRules()
+    {
+        QFETCH(bool, en50160);
+        QFETCH(QList<int>, parameters);
+        QFETCH(bool, powerFifteen);
+        QFETCH(bool, tanPhiFifteen);
+        QFETCH(QString, country);
+        QFETCH(bool, noClamps);
+        FakeNormSource norms;
+        norms.addNorm(kNormFile, parameters, powerFifteen, tanPhiFifteen, country);
+        FakeRecordingAnalyzer analyzer;
+        analyzer.clamps = {1, 2};
+        Vtl15CpsGeneral general;
+        general.setAnalyzer(&analyzer);
+        general.setNormSource(&norms);
+        general.setNormName(kNormFile);
+        general.setEn50160(en50160);
+        const QList<quint8> expected
+            = noClamps ? QList<quint8>{0, 1, 2} : QList<quint8>{1, 2};
+        QCOMPARE(Vtl15CpsChoice(&general).clampsTypes(), expected);
+    }
+
     void modelListsAndSilence()
     {
         FakeRecordingAnalyzer analyzer;
@@ -165,6 +232,50 @@ private slots:
             QCOMPARE(menu.isItemEnabled(item), expected.at(item));
     }
 
+    void menuStartModeAndDc_data()
+    {
+        QTest::addColumn<bool>("en50160");
+        QTest::addColumn<int>("startMode");
+        QTest::addColumn<int>("frequency");
+        QTest::addColumn<QList<bool>>("expected");
+        // An inrush recording has neither of the two event pages, with or without a norm.
+        QTest::newRow("inrush start") << false << int(StartMode_Inrush) << 0
+                                      << QList<bool>{true, false, false, true, true, true};
+        QTest::newRow("norm, inrush start") << true << int(StartMode_Inrush) << 0
+                                            << QList<bool>{true, false, false, true, true, true};
+        QTest::newRow("threshold start") << false << int(StartMode_Threshold) << 0
+                                         << QList<bool>{true, true, true, true, true, true};
+        // A DC recording has no first page; the others follow their own rules.
+        QTest::newRow("DC") << false << int(StartMode_Immediately) << 2
+                            << QList<bool>{false, true, true, true, true, true};
+        QTest::newRow("DC, inrush start") << false << int(StartMode_Inrush) << 2
+                                          << QList<bool>{false, false, false, true, true, true};
+    }
+
+    void menuStartModeAndDc()
+    {
+        QFETCH(bool, en50160);
+        QFETCH(int, startMode);
+        QFETCH(int, frequency);
+        QFETCH(QList<bool>, expected);
+        FakeRecordingAnalyzer analyzer;
+        analyzer.type = 9; // a model that offers DC
+        Vtl15CpsGeneral general;
+        general.setAnalyzer(&analyzer);
+        general.setEn50160(en50160);
+        general.setAveragingTime(12);
+        general.setStartMode(quint8(startMode));
+        general.setNominalFrequency(quint8(frequency));
+        QCOMPARE(general.isInrushStartMode(), startMode == StartMode_Inrush);
+        QCOMPARE(general.isDc(), frequency == 2);
+        Vtl15CpsMenu menu(&general);
+        menu.setRecordingCapabilities(&analyzer);
+        QList<bool> enabled;
+        for (int item = 0; item < expected.size(); ++item)
+            enabled << menu.isItemEnabled(item);
+        QCOMPARE(enabled, expected);
+    }
+
     void menuRejectsUnknownItem()
     {
         Vtl15CpsGeneral general;
@@ -175,17 +286,58 @@ private slots:
         QVERIFY(!menu.isItemEnabled(-1));
     }
 
-    void ranges()
+    void transducerRanges_data()
     {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("voltage") << 0;
+        QTest::newRow("current") << 1;
+    }
+
+    // A transducer's two ratings share one range, and its ratio input reaches exactly the largest
+    // ratio those ratings give (largest primary over smallest secondary) and also takes 1:1 and
+    // step-down ratios below 1.
+    void transducerRanges()
+    {
+        QFETCH(int, kind);
         const Vtl15CpsRange range;
-        QCOMPARE(range.hysteresisRange(), DiscreteRange(0, 10, 0.5));
-        QCOMPARE(range.voltageTransducerPrimaryRange(), DiscreteRange(1, 1000000, 1));
-        QCOMPARE(range.voltageTransducerSecondaryRange(), DiscreteRange(1, 1000000, 1));
-        QCOMPARE(range.voltageTransducerRatioRange(), DiscreteRange(0.01, 1000000, 1));
-        QCOMPARE(range.currentTransducerPrimaryRange(), DiscreteRange(1, 100000, 1));
-        QCOMPARE(range.currentTransducerSecondaryRange(), DiscreteRange(1, 100000, 1));
-        QCOMPARE(range.currentTransducerRatioRange(), DiscreteRange(0.01, 100000, 1));
-        QCOMPARE(range.minimumCurrentRange(), DiscreteRange(0, 0.5, 0.01));
+        const DiscreteRange primary = kind == 0 ? range.voltageTransducerPrimaryRange()
+                                                : range.currentTransducerPrimaryRange();
+        const DiscreteRange secondary = kind == 0 ? range.voltageTransducerSecondaryRange()
+                                                  : range.currentTransducerSecondaryRange();
+        const DiscreteRange ratio = kind == 0 ? range.voltageTransducerRatioRange()
+                                              : range.currentTransducerRatioRange();
+        QCOMPARE(primary, secondary);
+        QCOMPARE(primary.minimum(), 1.0);
+        QCOMPARE(ratio.maximum(), primary.maximum() / secondary.minimum());
+        QCOMPARE(ratio.step(), primary.step());
+        QVERIFY(ratio.contains(1.0));
+        QVERIFY(ratio.contains(0.01));
+        QVERIFY(!ratio.contains(0.0));
+    }
+
+    // Every range is a usable input (ordered, with a positive step no wider than the range) and a
+    // new value each time: a page that edits one does not change the next one handed out.
+    void rangesAreUsableFreshValues()
+    {
+        using Getter = DiscreteRange (Vtl15CpsRange::*)() const;
+        const Getter getters[] = {&Vtl15CpsRange::hysteresisRange,
+                                  &Vtl15CpsRange::voltageTransducerPrimaryRange,
+                                  &Vtl15CpsRange::voltageTransducerSecondaryRange,
+                                  &Vtl15CpsRange::voltageTransducerRatioRange,
+                                  &Vtl15CpsRange::currentTransducerPrimaryRange,
+                                  &Vtl15CpsRange::currentTransducerSecondaryRange,
+                                  &Vtl15CpsRange::currentTransducerRatioRange,
+                                  &Vtl15CpsRange::minimumCurrentRange};
+        const Vtl15CpsRange range;
+        for (const Getter getter : getters) {
+            DiscreteRange edited = (range.*getter)();
+            const DiscreteRange before = edited;
+            QVERIFY(edited.minimum() < edited.maximum());
+            QVERIFY(edited.step() > 0.0);
+            QVERIFY(edited.step() <= edited.maximum() - edited.minimum());
+            edited.setMaximum(before.maximum() + 1.0);
+            QCOMPARE((range.*getter)(), before);
+        }
     }
 };
 

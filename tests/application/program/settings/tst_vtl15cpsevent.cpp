@@ -1,10 +1,12 @@
 #include "VtlTest.h"
 
+#include "FakeGeneralAnalyzer.h"
 #include "FakeRecordingAnalyzer.h"
 #include "Vtl15CpsEvent.h"
 #include "Vtl15CpsGeneral.h"
 
 #include "NormEventsData.h"
+#include "NormParameters.h"
 
 #include <QtTest/QSignalSpy>
 
@@ -19,6 +21,9 @@ constexpr int kMin = Vtl15CpsSingleEvent::EventThresholdType_Min;
 constexpr int kMax = Vtl15CpsSingleEvent::EventThresholdType_Max;
 constexpr int kTime = Vtl15CpsSingleEvent::EventThresholdType_Time;
 constexpr int kBoth = 254;
+constexpr int kRvc = 37;
+
+using NP = Norms::NormParameters;
 
 } // namespace
 
@@ -339,6 +344,158 @@ private slots:
         const Vtl15CpsEvent events(&general);
         QTest::ignoreMessage(QtWarningMsg, "invalid call");
         QCOMPARE(events.eventThresholdLimits(0, kMax, kBoth), DiscreteRange(-100, 0, 0.1));
+    }
+
+    void rvcCheckedByNorm_data()
+    {
+        QTest::addColumn<bool>("en50160");
+        QTest::addColumn<QList<int>>("parameters");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("checked");
+        const QList<int> percentile{NP::VoltagePercentile};
+        const QList<int> noSync{NP::FrequencyNoSyncWeek, NP::FrequencyNoSyncPartial};
+        QTest::newRow("percentile norm") << true << percentile << "1.40" << false << true;
+        QTest::newRow("frequency without sync") << true << noSync << "1.40" << false << true;
+        QTest::newRow("Ecuadorian frequency without sync")
+            << true << (noSync + QList<int>{NP::EcuadorianEn50160}) << "1.40" << false << false;
+        QTest::newRow("micro-installations only")
+            << true << QList<int>{NP::Microinstallations} << "1.40" << false << false;
+        QTest::newRow("firmware below the rule") << true << percentile << "1.20" << false << false;
+        // 1.100 is above the required 1.30 as a number, though not as a text.
+        QTest::newRow("firmware numerically above")
+            << true << percentile << "1.100" << false << true;
+        QTest::newRow("norm off") << false << percentile << "1.40" << false << false;
+        QTest::newRow("stored, norm off") << false << percentile << "1.40" << true << true;
+    }
+
+    // Under EN 50160 the RVC event is on by the norm when the firmware knows the rule and the norm
+    // has the voltage-percentile or the frequency-without-synchronisation parameters.
+    void rvcCheckedByNorm()
+    {
+        QFETCH(bool, en50160);
+        QFETCH(QList<int>, parameters);
+        QFETCH(QString, firmware);
+        QFETCH(bool, stored);
+        QFETCH(bool, checked);
+        FakeGeneralAnalyzer analyzer;
+        analyzer.requiredVersion = QStringLiteral("1.30");
+        analyzer.normVersion = QStringLiteral("1.00");
+        FakeNormSource norms;
+        norms.addNorm(QStringLiteral("norm.xml"), parameters);
+        Vtl15CpsGeneral general;
+        general.setAnalyzer(&analyzer);
+        general.setNormSource(&norms);
+        general.setNormName(QStringLiteral("norm.xml"));
+        general.setFirmwareVersion(firmware);
+        general.setEn50160(en50160);
+        Vtl15CpsEvent events(&general);
+        QVERIFY(events.isEventAvailable(kRvc));
+        events.setEventCheckedStored(kRvc, stored);
+        QCOMPARE(events.isEventChecked(kRvc), checked);
+        QCOMPARE(events.isEventChecked(0), en50160);
+    }
+
+    void measureSetRule_data()
+    {
+        QTest::addColumn<int>("averaging");
+        QTest::addColumn<bool>("en50160");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QList<int>>("available");
+        QTest::addColumn<QList<int>>("unavailable");
+        // The analyzer does not offer half-period averaging, so only the set code rules out
+        // measure 5 here, not the half-period averaging rule.
+        QTest::newRow("code 0: half-period set")
+            << 1 << false << "1.40" << 0 << QList<int>{0, 1, 35, 49, 50}
+            << QList<int>{2, 4, 5, 15, 24};
+        QTest::newRow("code 1: all") << 3 << false << "1.40" << 1 << QList<int>{0, 1, 5, 15, 49}
+                                     << QList<int>();
+        // A norm recording on firmware older than the norm set: the voltage event alone.
+        QTest::newRow("code 2: voltage only")
+            << 12 << true << "1.20" << 2 << QList<int>{0} << QList<int>{1, 5, 35, 49, 50};
+        QTest::newRow("code 3: all") << 12 << true << "1.30" << 3 << QList<int>{0, 1, 5, 49}
+                                     << QList<int>();
+        QTest::newRow("code 4: all") << 12 << false << "1.20" << 4 << QList<int>{0, 1, 5, 49}
+                                     << QList<int>();
+    }
+
+    void measureSetRule()
+    {
+        QFETCH(int, averaging);
+        QFETCH(bool, en50160);
+        QFETCH(QString, firmware);
+        QFETCH(int, code);
+        QFETCH(QList<int>, available);
+        QFETCH(QList<int>, unavailable);
+        FakeGeneralAnalyzer analyzer;
+        analyzer.normVersion = QStringLiteral("1.30");
+        Vtl15CpsGeneral general;
+        general.setAnalyzer(&analyzer);
+        general.setAveragingTime(quint8(averaging));
+        general.setFirmwareVersion(firmware);
+        general.setEn50160(en50160);
+        QCOMPARE(general.measureSetCode(0), code);
+        QVERIFY(general.averagingTime(0) != 1);
+        const Vtl15CpsEvent events(&general);
+        for (int measure : available)
+            QVERIFY2(events.isEventAvailable(measure), qPrintable(QString::number(measure)));
+        for (int measure : unavailable)
+            QVERIFY2(!events.isEventAvailable(measure), qPrintable(QString::number(measure)));
+    }
+
+    // An unknown nominal-frequency code keeps the frequency limits it had, while the other
+    // limits still follow the general section.
+    void invalidFrequencyKeepsFrequencyLimits()
+    {
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setNominalFrequency(1);
+        const Vtl15CpsEvent events(&general);
+        const DiscreteRange sixtyHertz = events.eventThresholdLimits(4, kMax, kBoth);
+        QCOMPARE(sixtyHertz.maximum(), 16.666666666666668);
+
+        QTest::ignoreMessage(QtWarningMsg, "invalid frequency");
+        general.setNominalFrequency(7);
+        QCOMPARE(events.eventThresholdLimits(4, kMax, kBoth), sixtyHertz);
+        QCOMPARE(events.eventThresholdLimits(4, kMin, kBoth).minimum(), -33.333333333333336);
+
+        QTest::ignoreMessage(QtWarningMsg, "invalid frequency");
+        general.setNominalVoltage(400);
+        const double un = general.nominalVoltageOfMains();
+        QCOMPARE(events.eventThresholdLimits(0, kMax, 3), DiscreteRange(0, un, 0.1));
+        QCOMPARE(events.eventThresholdLimits(4, kMax, kBoth), sixtyHertz);
+    }
+
+    void rvcValueTypes_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<QList<int>>("phases");
+        QTest::newRow("single phase") << 1 << QList<int>{0};
+        QTest::newRow("split phase") << 2 << QList<int>{0, 1};
+        QTest::newRow("wye") << 3 << QList<int>{0, 1, 2};
+    }
+
+    // The RVC event records both quantities on every phase, then one polyphase entry on channel 3;
+    // the order of the dips does not move them.
+    void rvcValueTypes()
+    {
+        QFETCH(int, mains);
+        QFETCH(QList<int>, phases);
+        Vtl15CpsGeneral general;
+        prepare(general);
+        general.setMainsType(quint8(mains));
+        QCOMPARE(int(general.mainsType()), mains);
+        Vtl15CpsEvent events(&general);
+        events.setEventChecked(kRvc, true);
+        QVector<Vtl15CmgValueMacroType> expected;
+        for (int channel : phases) {
+            expected << Vtl15CmgValueMacroType(kRvc, quint8(channel), 2)
+                     << Vtl15CmgValueMacroType(kRvc, quint8(channel), 3);
+        }
+        expected << Vtl15CmgValueMacroType(kRvc, 3, Vtl15CmgValueMacroType::kAnyValue);
+        QCOMPARE(events.checkedEventValueTypes(0), expected);
+        QCOMPARE(events.checkedEventValueTypes(1), expected);
     }
 };
 
