@@ -5,7 +5,7 @@
 
 #include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CegValueTypeUnit.h"
-#include "Vtl15ChannelWires.h"
+#include "ChannelWires.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmgValueTypeWithUnit.h"
 

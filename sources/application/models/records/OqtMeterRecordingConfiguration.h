@@ -2,7 +2,7 @@
 
 #include "ScheduleDateTime.h"
 #include "Vtl15Averaging.h"
-#include "Vtl15Clamps.h"
+#include "Clamps.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmgR35Consts.h"
 #include "Vtl15CmsR35ConfigurationFlags.h"

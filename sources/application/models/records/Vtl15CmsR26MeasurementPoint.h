@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vtl15Averaging.h"
-#include "Vtl15Clamps.h"
+#include "Clamps.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CmsR26Current.h"

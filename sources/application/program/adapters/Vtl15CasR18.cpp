@@ -1,7 +1,7 @@
 #include "Vtl15CasR18.h"
 
 #include "Vtl15CasR18MeasurementPoint.h"
-#include "Vtl15ConversionGuard.h"
+#include "ConversionGuard.h"
 #include "Vtl15IasPointFolders.h"
 #include "Vtl15IasSettingsDocuments.h"
 

@@ -1,7 +1,7 @@
 #include "Vtl15CasR35.h"
 
 #include "Vtl15CasR35MeasurementPoint.h"
-#include "Vtl15ConversionGuard.h"
+#include "ConversionGuard.h"
 #include "Vtl15IasSettingsDocuments.h"
 
 #include "OqtMeterRecordingConfiguration.h"

@@ -7,7 +7,7 @@
 #include "Vtl15CasR35General.h"
 #include "Vtl15CasR35Oscillogram.h"
 #include "Vtl15CasR35Periods.h"
-#include "Vtl15ConversionGuard.h"
+#include "ConversionGuard.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CpsMeasurementPoint.h"

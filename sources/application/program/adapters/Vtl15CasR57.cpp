@@ -1,7 +1,7 @@
 #include "Vtl15CasR57.h"
 
 #include "Vtl15CasR57MeasurementPoint.h"
-#include "Vtl15ConversionGuard.h"
+#include "ConversionGuard.h"
 #include "Vtl15IasSettingsDocuments.h"
 
 #include "OqtMeterRecordingConfiguration.h"

@@ -7,7 +7,7 @@
 #include "Vtl15CasR57EventPeriod.h"
 #include "Vtl15CasR57Oscillogram.h"
 #include "Vtl15CasR57Periods.h"
-#include "Vtl15ConversionGuard.h"
+#include "ConversionGuard.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CpsMeasurementPoint.h"

@@ -3,7 +3,7 @@
 #include "CommonRepresentationsChannels.h"
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CegcR35Float.h"
-#include "Vtl15Clamps.h"
+#include "Clamps.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15Mains.h"
 

@@ -1,6 +1,6 @@
 #include "Vtl15CpaTimelineSelector.h"
 
-#include "Vtl15CpaDataMode.h"
+#include "DataMode.h"
 
 #include <QtCore/QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CpiMerge.h"
+#include "RecordMerge.h"
 #include "Vtl15Ipg.h"
 
 #include <QtCore/QList>
@@ -51,13 +51,13 @@ public:
     void merge(const Record& record)
     {
         switch (mergeAtCursor(m_records, m_cursor, record)) {
-        case Vtl15CpiMergeResult::Structural:
+        case MergeResult::Structural:
             progressStarted();
             break;
-        case Vtl15CpiMergeResult::Replaced:
+        case MergeResult::Replaced:
             emit signalDataChanged();
             break;
-        case Vtl15CpiMergeResult::Unchanged:
+        case MergeResult::Unchanged:
             break;
         }
     }

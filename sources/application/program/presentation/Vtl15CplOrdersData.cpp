@@ -1,6 +1,6 @@
 #include "Vtl15CplOrdersData.h"
 
-#include "Vtl15CplValues.h"
+#include "LiveValues.h"
 #include "Vtl15NumericUtilities.h"
 
 #include <QtCore/QDebug>

@@ -1,6 +1,6 @@
 #include "Vtl15CplWaveformsData.h"
 
-#include "Vtl15CplValues.h"
+#include "LiveValues.h"
 
 #include <cmath>
 

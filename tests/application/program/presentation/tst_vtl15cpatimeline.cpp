@@ -1,4 +1,4 @@
-#include "Vtl15CpaDataMode.h"
+#include "DataMode.h"
 #include "Vtl15CpaTimelineSelector.h"
 #include "VtlTest.h"
 

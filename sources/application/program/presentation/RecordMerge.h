@@ -5,7 +5,7 @@
 namespace Vtl15 {
 
 // What one merge step did to a record list.
-enum class Vtl15CpiMergeResult {
+enum class MergeResult {
     Unchanged, // an equal record was already at the cursor
     Replaced,  // a record with the same number but other content was replaced
     Structural // records were inserted or removed
@@ -16,7 +16,7 @@ enum class Vtl15CpiMergeResult {
 // record of the same number is replaced unless equal; otherwise the record is inserted. The cursor
 // then stands after the record. The cursor is kept within the list.
 template <typename Record>
-Vtl15CpiMergeResult mergeAtCursor(QList<Record>& records, int& cursor, const Record& record)
+MergeResult mergeAtCursor(QList<Record>& records, int& cursor, const Record& record)
 {
     if (cursor < 0 || cursor > records.size())
         cursor = records.size();
@@ -25,18 +25,18 @@ Vtl15CpiMergeResult mergeAtCursor(QList<Record>& records, int& cursor, const Rec
         records.removeAt(cursor);
         removed = true;
     }
-    Vtl15CpiMergeResult result = Vtl15CpiMergeResult::Unchanged;
+    MergeResult result = MergeResult::Unchanged;
     if (cursor < records.size() && records.at(cursor).recordNumber() == record.recordNumber()) {
         if (records.at(cursor) != record) {
             records[cursor] = record;
-            result = Vtl15CpiMergeResult::Replaced;
+            result = MergeResult::Replaced;
         }
     } else {
         records.insert(cursor, record);
-        result = Vtl15CpiMergeResult::Structural;
+        result = MergeResult::Structural;
     }
     ++cursor;
-    return removed ? Vtl15CpiMergeResult::Structural : result;
+    return removed ? MergeResult::Structural : result;
 }
 
 // The end of a merge pass: the records after the cursor are cut. Returns whether any were.

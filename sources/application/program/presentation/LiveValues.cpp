@@ -1,4 +1,4 @@
-#include "Vtl15CplValues.h"
+#include "LiveValues.h"
 
 #include "Vtl15NumericUtilities.h"
 

@@ -1,4 +1,4 @@
-#include "Vtl15ChannelWires.h"
+#include "ChannelWires.h"
 
 #include "Vtl15CmgMap.h"
 #include "Vtl15MeasureType.h"

@@ -1,10 +1,10 @@
-#include "Vtl15ChannelWires.h"
+#include "ChannelWires.h"
 #include "Vtl15MeasureType.h"
 #include "VtlTest.h"
 
 using namespace Vtl15;
 
-class TstVtl15ChannelWires : public QObject
+class TstChannelWires : public QObject
 {
     Q_OBJECT
 
@@ -85,5 +85,5 @@ private slots:
     }
 };
 
-VTL_TEST_MAIN_CORE(TstVtl15ChannelWires)
-#include "tst_vtl15channelwires.moc"
+VTL_TEST_MAIN_CORE(TstChannelWires)
+#include "tst_channelwires.moc"
