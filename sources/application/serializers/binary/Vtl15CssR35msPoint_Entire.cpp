@@ -25,6 +25,7 @@ namespace {
 using Config = OqtMeterRecordingConfiguration;
 
 constexpr int kHysteresisFactor = 10;
+constexpr auto kHysteresisRounding = Vtl15CssmgFloat16::Rounding_TruncatePositive;
 
 const Vtl15CmgMap<Frequency, quint8> kFrequencyCodes = Vtl15CmgMap<Frequency, quint8>()
     << qMakePair(Frequency_50Hz, quint8(0)) << qMakePair(Frequency_60Hz, quint8(1))
@@ -220,7 +221,7 @@ Status Vtl15CssR35msPoint_Entire::writeFixedHead(QByteArray& output)
     }
     for (const Config::ValueKind kind : kHysteresisKinds) {
         float hysteresis = config.hysteresis(kind);
-        status = Vtl15CssmgFloat16(&hysteresis, kHysteresisFactor).serialize(output);
+        status = Vtl15CssmgFloat16(&hysteresis, kHysteresisFactor, kHysteresisRounding).serialize(output);
         if (status != Status_Ok)
             return status;
     }
@@ -278,7 +279,7 @@ Status Vtl15CssR35msPoint_Entire::readFixedHead(const QByteArray& input, int& of
         float hysteresis = 0.0f;
         if (offset < 0 || input.size() - offset < Vtl15CssmgFloat16::kSizeBytes)
             return Status_SizeInvalid;
-        status = Vtl15CssmgFloat16(&hysteresis, kHysteresisFactor)
+        status = Vtl15CssmgFloat16(&hysteresis, kHysteresisFactor, kHysteresisRounding)
                      .deserialize(input.mid(offset, Vtl15CssmgFloat16::kSizeBytes));
         if (status != Status_Ok)
             return status;

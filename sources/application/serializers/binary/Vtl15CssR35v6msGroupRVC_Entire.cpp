@@ -30,7 +30,7 @@ Status appendScaled(QByteArray& bytes, float value)
 Status readScaled(const QByteArray& input, int offset, float& value)
 {
     float read = 0.0f;
-    const Status status = Vtl15CssmgFloat16(&read, kRvcScale).deserialize(input.mid(offset, 2));
+    const Status status = Vtl15CssmgFloat16(&read, kRvcScale, Vtl15CssmgFloat16::Rounding_Nearest).deserialize(input.mid(offset, 2));
     if (status == Status_Ok)
         value = read;
     return status;

@@ -5,8 +5,13 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 using namespace Vtl15;
+
+namespace {
+constexpr auto kR35 = Vtl15CssmgFloat16::Rounding_TruncatePositive;
+} // namespace
 
 class TstFloatCodecs : public QObject
 {
@@ -61,12 +66,21 @@ private slots:
         float value = 7.5f;
         if (sixteenBit) {
             QTest::ignoreMessage(QtWarningMsg, "Array size not equal to sizeof(ushort)!");
-            QCOMPARE(Vtl15CssmgFloat16(&value, 10).deserialize(bytes), Status_SizeInvalid);
+            QCOMPARE(Vtl15CssmgFloat16(&value, 10, kR35).deserialize(bytes), Status_SizeInvalid);
         } else {
             QTest::ignoreMessage(QtWarningMsg, "Array size not equal to sizeof(float)!");
             QCOMPARE(Vtl15CssmgFloat(&value).deserialize(bytes), Status_SizeInvalid);
         }
         QCOMPARE(value, 7.5f);
+    }
+
+    // The families round differently, so a codec built from value and scale alone would silently
+    // pick one of them.
+    void scaledCodecNeedsItsRounding()
+    {
+        QVERIFY(!(std::is_constructible<Vtl15CssmgFloat16, float*, int>::value));
+        QVERIFY((std::is_constructible<Vtl15CssmgFloat16, float*, int,
+                                       Vtl15CssmgFloat16::Rounding>::value));
     }
 
     void scaledWrite_data()
@@ -87,7 +101,7 @@ private slots:
         QFETCH(float, value);
         QFETCH(QByteArray, bytes);
         QByteArray out;
-        QCOMPARE(Vtl15CssmgFloat16(&value, 10).serialize(out), Status_Ok);
+        QCOMPARE(Vtl15CssmgFloat16(&value, 10, kR35).serialize(out), Status_Ok);
         QCOMPARE(out.toHex(), bytes.toHex());
     }
 
@@ -105,7 +119,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(float, value);
         float read = 0.0f;
-        QCOMPARE(Vtl15CssmgFloat16(&read, 10).deserialize(bytes), Status_Ok);
+        QCOMPARE(Vtl15CssmgFloat16(&read, 10, kR35).deserialize(bytes), Status_Ok);
         QCOMPARE(read, value);
     }
 
@@ -123,7 +137,7 @@ private slots:
         QFETCH(float, value);
         QByteArray out("keep");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^value out of 16-bit range:"));
-        QCOMPARE(Vtl15CssmgFloat16(&value, 10).serialize(out), Status_ArgumentInvalid);
+        QCOMPARE(Vtl15CssmgFloat16(&value, 10, kR35).serialize(out), Status_ArgumentInvalid);
         QCOMPARE(out, QByteArray("keep"));
     }
 };
