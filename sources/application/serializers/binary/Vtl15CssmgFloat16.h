@@ -13,12 +13,13 @@ public:
 
     // How the scaled product becomes an integer. The codes never change.
     enum Rounding : int {
-        // The R35 point images (hystereses): a product of 0 or more is truncated toward zero, a
-        // negative one rounded with halves away from zero; the product is taken in double
-        // precision.
+        // The R35 point images (hystereses): the single-precision product, when 0 or more, is
+        // truncated toward zero (0.7 gives 7, 1.29 gives 12); a negative one is rounded with
+        // halves away from zero.
         Rounding_TruncatePositive = 0,
-        // The R26 images: the single-precision product is rounded to the nearest integer, halves
-        // away from zero for both signs (12.5 gives 13, -12.5 gives -13).
+        // The R26 images and the R35 RVC thresholds: the single-precision product is rounded to
+        // the nearest integer, halves away from zero for both signs (12.5 gives 13, -12.5 gives
+        // -13).
         Rounding_Nearest = 1
     };
 

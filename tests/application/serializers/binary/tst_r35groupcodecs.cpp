@@ -414,6 +414,10 @@ private slots:
         QTest::addColumn<QByteArray>("hex");
         QTest::newRow("1.234") << 1.234f << QByteArray("7b00");
         QTest::newRow("1.236") << 1.236f << QByteArray("7c00");
+        // Halves of the single-precision product (just below the half in double precision).
+        QTest::newRow("1.005") << 1.005f << QByteArray("6500");
+        QTest::newRow("0.015") << 0.015f << QByteArray("0200");
+        QTest::newRow("2.675") << 2.675f << QByteArray("0c01");
         QTest::newRow("-1.235") << -1.235f << QByteArray("84ff");
         QTest::newRow("327.67") << 327.67f << QByteArray("ff7f");
         QTest::newRow("too large") << 400.0f << QByteArray("status -5");

@@ -411,6 +411,30 @@ private slots:
         QCOMPARE(image.mid(1 + 109, 2).toHex(), QByteArray("0f00"));
     }
 
+    // Hystereses from the settings reach the analyzer as the single-precision product with 10,
+    // truncated: 0.7f * 10 is 7 there (in double it is 6.99999988).
+    void hysteresisTruncatesTheSinglePrecisionProduct_data()
+    {
+        QTest::addColumn<float>("hysteresis");
+        QTest::addColumn<QByteArray>("hex");
+        QTest::newRow("0.7") << 0.7f << QByteArray("0700");
+        QTest::newRow("0.9") << 0.9f << QByteArray("0900");
+        QTest::newRow("1.3") << 1.3f << QByteArray("0d00");
+        QTest::newRow("2.3") << 2.3f << QByteArray("1700");
+        QTest::newRow("1.29 truncated") << 1.29f << QByteArray("0c00");
+    }
+    void hysteresisTruncatesTheSinglePrecisionProduct()
+    {
+        QFETCH(float, hysteresis);
+        QFETCH(QByteArray, hex);
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        point.pointConfiguration().setHysteresis(Config::ValueKind_VoltageCurrent, hysteresis);
+        point.pointConfiguration().setHysteresis(Config::ValueKind_General, hysteresis);
+        QByteArray image;
+        QCOMPARE(Vtl15CssR35msMeasurementPoint_Entire(&point).serialize(image), Status_Ok);
+        QCOMPARE(image.mid(1 + 109, 4).toHex(), hex + hex);
+    }
+
     // A point index without a code is refused before anything is written.
     void invalidPointRefused()
     {
