@@ -76,9 +76,10 @@ Status readFloat(const QByteArray& input, int offset, float& value)
     return status;
 }
 
-Status appendFloatSlots(QByteArray& output, const QVector<float>& values, int slotCount)
+Status appendFloatSlots(QByteArray& output, const QVector<float>& values, int slotCount,
+                        SlotFill fill)
 {
-    if (values.size() > slotCount) {
+    if (values.size() > slotCount || (fill == SlotFill::Exact && values.size() != slotCount)) {
         qDebug() << "a:" << values.size() << "e:" << slotCount;
         return Status_SizeInvalid;
     }

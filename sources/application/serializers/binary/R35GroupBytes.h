@@ -25,9 +25,19 @@ Status readUInt16(const QByteArray& input, int offset, quint16& value);
 Status readUInt32(const QByteArray& input, int offset, quint32& value);
 Status readFloat(const QByteArray& input, int offset, float& value);
 
-// Writes the values one after another and 0.0 in every slot after the last one; more values
-// than slots gives Status_SizeInvalid and nothing is appended.
-Status appendFloatSlots(QByteArray& output, const QVector<float>& values, int slotCount);
+// How a vector of floats fills its slots on the wire.
+enum class SlotFill {
+    // One value per slot: a vector of another length has no wire form (a missing threshold
+    // would go out as 0).
+    Exact,
+    // The values, then 0.0 in every slot after the last one.
+    PadWithZeros
+};
+
+// Writes the values one after another, filling the slots as fill says. More values than slots,
+// or with SlotFill::Exact fewer, gives Status_SizeInvalid and nothing is appended.
+Status appendFloatSlots(QByteArray& output, const QVector<float>& values, int slotCount,
+                        SlotFill fill);
 // Input of exactly slotCount floats; reads as many floats as values holds, from the start, into
 // values. A vector longer than the slots gives Status_SizeInvalid; values is then unchanged.
 Status readFloatSlots(const QByteArray& input, int slotCount, QVector<float>& values);

@@ -392,20 +392,43 @@ private slots:
         QCOMPARE(
             QByteArray::fromHex(encode<Vtl15CssR35v3msGroupHarmonics_Entire>(read)).mid(2 + 49 * 4),
             QByteArray(15 * 4, '\0'));
-        // 50 values fit layout 3 but not layout 1; 65 fit neither.
-        group.setThresholds(Vtl15CmsR35HarmonicsThresholds(QVector<float>(50, 1.0f)));
-        QCOMPARE(encode<Vtl15CssR35msGroupHarmonics_Entire>(group), QByteArray("status -4"));
-        QCOMPARE(QByteArray::fromHex(encode<Vtl15CssR35v3msGroupHarmonics_Entire>(group)).size(),
-                 258);
         group.setThresholds(Vtl15CmsR35HarmonicsThresholds(QVector<float>(65, 1.0f)));
         QCOMPARE(encode<Vtl15CssR35v3msGroupHarmonics_Entire>(group), QByteArray("status -4"));
+    }
 
-        Vtl15CmsR35GroupInterharmonics inter;
-        inter.setThresholds(Vtl15CmsR35InterharmonicsThresholds(QVector<float>(52, 1.0f)));
-        QCOMPARE(encode<Vtl15CssR35msGroupInterharmonics_Entire>(inter), QByteArray("status -4"));
-        QCOMPARE(
-            QByteArray::fromHex(encode<Vtl15CssR35v3msGroupInterharmonics_Entire>(inter)).size(),
-            266);
+    // Layouts 1 and 2 carry one threshold per slot: a vector of another length is refused there
+    // (padding would send 0 for a missing order), while layout 3 pads up to its slots.
+    void olderLayoutsNeedEveryThreshold_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("interharmonics");
+        QTest::newRow("48 harmonics") << 48 << false;
+        QTest::newRow("no harmonics") << 0 << false;
+        QTest::newRow("50 harmonics") << 50 << false;
+        QTest::newRow("50 interharmonics") << 50 << true;
+        QTest::newRow("no interharmonics") << 0 << true;
+        QTest::newRow("52 interharmonics") << 52 << true;
+    }
+    void olderLayoutsNeedEveryThreshold()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, interharmonics);
+        const QVector<float> values(count, 1.0f);
+        if (interharmonics) {
+            Vtl15CmsR35GroupInterharmonics group;
+            group.setThresholds(Vtl15CmsR35InterharmonicsThresholds(values));
+            QCOMPARE(encode<Vtl15CssR35msGroupInterharmonics_Entire>(group),
+                     QByteArray("status -4"));
+            QCOMPARE(
+                QByteArray::fromHex(encode<Vtl15CssR35v3msGroupInterharmonics_Entire>(group)).size(),
+                266);
+        } else {
+            Vtl15CmsR35GroupHarmonics group;
+            group.setThresholds(Vtl15CmsR35HarmonicsThresholds(values));
+            QCOMPARE(encode<Vtl15CssR35msGroupHarmonics_Entire>(group), QByteArray("status -4"));
+            QCOMPARE(QByteArray::fromHex(encode<Vtl15CssR35v3msGroupHarmonics_Entire>(group)).size(),
+                     258);
+        }
     }
 
     void rvcScaling_data()
