@@ -38,7 +38,7 @@ void appendUInt32(QByteArray& output, quint32 value)
 
 Status appendFloat(QByteArray& output, float value)
 {
-    return Vtl15CssmgFloat(&value).serialize(output);
+    return Vtl15CssmgFloat(&value).appendTo(output);
 }
 
 Status readUInt8(const QByteArray& input, int offset, quint8& value)
@@ -115,7 +115,7 @@ Status readFloatSlots(const QByteArray& input, int slotCount, QVector<float>& va
 Status appendConfig(QByteArray& output, const Vtl15CmsR35GroupBase& group)
 {
     Vtl15CmsR35ParameterConfig config = group.parameterConfig();
-    return Vtl15CssR35msParameterConfig_Entire(&config).serialize(output);
+    return Vtl15CssR35msParameterConfig_Entire(&config).appendTo(output);
 }
 
 Status readConfig(const QByteArray& input, Vtl15CmsR35GroupBase& group)

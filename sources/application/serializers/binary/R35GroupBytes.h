@@ -51,8 +51,8 @@ Status readConfig(const QByteArray& input, Vtl15CmsR35GroupBase& group);
 Status checkSize(int size, int expected);
 
 // The frame of every group codec on the writing side: the configuration word, then what body
-// appends (body(bytes) returns a status); output is extended only with a whole group of
-// sizeBytes. A missing group logs "null pointer" and gives Status_ArgumentInvalid.
+// appends (body(bytes) returns a status); output is replaced only by a whole group of sizeBytes.
+// A missing group logs "null pointer" and gives Status_ArgumentInvalid.
 template <typename Body>
 Status writeGroup(const Vtl15CmsR35GroupBase* group, int sizeBytes, QByteArray& output,
                   Body&& body)
@@ -70,7 +70,7 @@ Status writeGroup(const Vtl15CmsR35GroupBase* group, int sizeBytes, QByteArray& 
     status = checkSize(bytes.size(), sizeBytes);
     if (status != Status_Ok)
         return status;
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 

@@ -36,7 +36,7 @@ Status Vtl15CssR26msDiskQuota_Entire::serialize(QByteArray& output)
         float percent = m_quota->quota(number);
         const Status status =
             Vtl15CssmgFloat16(&percent, kQuotaScale, Vtl15CssmgFloat16::Rounding_Nearest)
-                .serialize(image);
+                .appendTo(image);
         if (status != Status_Ok)
             return status;
     }

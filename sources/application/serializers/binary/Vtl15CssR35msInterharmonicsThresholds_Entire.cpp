@@ -28,10 +28,15 @@ Status Vtl15CssR35msInterharmonicsThresholds_Entire::serialize(QByteArray& outpu
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    const Status status = R35GroupBytes::appendFloatSlots(output, m_record->values(), m_slotCount, m_fill);
-    if (status != Status_Ok)
+    QByteArray bytes;
+    const Status status =
+        R35GroupBytes::appendFloatSlots(bytes, m_record->values(), m_slotCount, m_fill);
+    if (status != Status_Ok) {
         qWarning() << "interharmonics thresholds not written. Status:" << statusToString(status);
-    return status;
+        return status;
+    }
+    output = bytes;
+    return Status_Ok;
 }
 
 Status Vtl15CssR35msInterharmonicsThresholds_Entire::deserialize(const QByteArray& input)

@@ -153,7 +153,7 @@ Status Vtl15CssR35msPoint_Entire::serialize(QByteArray& output)
         return status;
     if (bytes.size() != size())
         return sizeMismatch(bytes.size(), size());
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 
@@ -192,7 +192,7 @@ Status Vtl15CssR35msPoint_Entire::writeFixedHead(QByteArray& output)
 {
     Config& config = *m_configuration;
     float voltage = config.nominalVoltage();
-    Status status = Vtl15CssmgFloat(&voltage).serialize(output);
+    Status status = Vtl15CssmgFloat(&voltage).appendTo(output);
     if (status == Status_Ok)
         status = appendCode(kFrequencyCodes, config.nominalFrequency(), output);
     if (status == Status_Ok)
@@ -221,7 +221,7 @@ Status Vtl15CssR35msPoint_Entire::writeFixedHead(QByteArray& output)
     }
     for (const Config::ValueKind kind : kHysteresisKinds) {
         float hysteresis = config.hysteresis(kind);
-        status = Vtl15CssmgFloat16(&hysteresis, kHysteresisFactor, kHysteresisRounding).serialize(output);
+        status = Vtl15CssmgFloat16(&hysteresis, kHysteresisFactor, kHysteresisRounding).appendTo(output);
         if (status != Status_Ok)
             return status;
     }
@@ -330,7 +330,7 @@ Status Vtl15CssR35msPoint_Entire::readName(const QByteArray& input, int& offset)
 Status Vtl15CssR35msPoint_Entire::writeNameOfWidth(QByteArray& output, int widthBytes)
 {
     QString name = m_configuration->pointName();
-    return Vtl15CssmgFixedWidthText(&name, widthBytes).serialize(output);
+    return Vtl15CssmgFixedWidthText(&name, widthBytes).appendTo(output);
 }
 
 Status Vtl15CssR35msPoint_Entire::readNameOfWidth(const QByteArray& input, int& offset,

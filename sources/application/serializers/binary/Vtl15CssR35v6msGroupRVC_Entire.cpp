@@ -17,14 +17,10 @@ constexpr auto kRvcRounding = Vtl15CssmgFloat16::Rounding_Nearest;
 // away from zero (1.005 gives 101). A NaN or a product outside the 16-bit range has no wire form.
 Status appendScaled(QByteArray& bytes, float value)
 {
-    QByteArray scaled;
-    const Status status = Vtl15CssmgFloat16(&value, kRvcScale, kRvcRounding).serialize(scaled);
-    if (status != Status_Ok) {
+    const Status status = Vtl15CssmgFloat16(&value, kRvcScale, kRvcRounding).appendTo(bytes);
+    if (status != Status_Ok)
         qWarning() << "Invalid RVC value:" << value << "Status:" << statusToString(status);
-        return status;
-    }
-    bytes.append(scaled);
-    return Status_Ok;
+    return status;
 }
 
 Status readScaled(const QByteArray& input, int offset, float& value)

@@ -40,7 +40,7 @@ Status Vtl15CssmgFloat16::serialize(QByteArray& output)
     }
     uchar bytes[kSizeBytes];
     qToLittleEndian(static_cast<qint16>(scaled), bytes);
-    output.append(reinterpret_cast<const char*>(bytes), kSizeBytes);
+    output = QByteArray(reinterpret_cast<const char*>(bytes), kSizeBytes);
     return Status_Ok;
 }
 

@@ -41,7 +41,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QByteArray out("x");
         QCOMPARE(Vtl15CssmgFloat(&value).serialize(out), Status_Ok);
-        QCOMPARE(out, QByteArray("x") + bytes);
+        QCOMPARE(out.toHex(), bytes.toHex());
         float read = 0.0f;
         QCOMPARE(Vtl15CssmgFloat(&read).deserialize(bytes), Status_Ok);
         QCOMPARE(read, value);

@@ -117,16 +117,16 @@ QByteArray handBuiltImage(int layout)
     image.append(QByteArray::fromHex("05000a00" "14001e00"));
     Vtl15CmsR35ConfigurationFlags flags;
     if (wide)
-        Vtl15CssR35v6msConfigurationFlags_Entire(&flags).serialize(image);
+        Vtl15CssR35v6msConfigurationFlags_Entire(&flags).appendTo(image);
     else
-        Vtl15CssR35msConfigurationFlags_Entire(&flags).serialize(image);
+        Vtl15CssR35msConfigurationFlags_Entire(&flags).appendTo(image);
     if (layout >= 2)
         image.append(char(1)).append(floatBytes(0.5f));
     if (layout >= 3)
         image.append(char(40));
     Vtl15CmsR35Groups groups;
     makeWritable(groups);
-    groupCodec(layout, &groups)->serialize(image);
+    groupCodec(layout, &groups)->appendTo(image);
     return image;
 }
 
@@ -212,10 +212,9 @@ private slots:
             QVERIFY(qIsNaN(config.currentZeroing().threshold()));
         QCOMPARE(config.harmonics(), layout >= 3 ? Harmonics_40 : Harmonics_50);
 
-        QByteArray again("prefix");
+        QByteArray again("old content");
         QCOMPARE(codec->serialize(again), Status_Ok);
-        QCOMPARE(again.mid(6).toHex(), image.toHex());
-        QVERIFY(again.startsWith("prefix"));
+        QCOMPARE(again.toHex(), image.toHex());
     }
 
     void r57ImageKeepsTheRecordsIntervals()
