@@ -33,7 +33,8 @@ bool Vtl15CmsR26DiskGeometry::checkAllocations(const QVector<qint32>& allocation
     // a 32-bit sum, wrap around to make room instead of taking it.
     for (int index = 0; index < kPointCount; ++index) {
         if (allocations.at(index) < 0) {
-            qWarning() << "Point" << index << "Negative allocation." << "A:" << allocations.at(index);
+            qWarning() << "Point" << index << "Negative allocation."
+                       << "A:" << allocations.at(index);
             return false;
         }
     }

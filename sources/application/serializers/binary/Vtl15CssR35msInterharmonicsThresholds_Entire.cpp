@@ -9,7 +9,8 @@ namespace Vtl15 {
 
 Vtl15CssR35msInterharmonicsThresholds_Entire::Vtl15CssR35msInterharmonicsThresholds_Entire(
     Vtl15CmsR35InterharmonicsThresholds* record)
-    : Vtl15CssR35msInterharmonicsThresholds_Entire(record, kSlotCount, R35GroupBytes::SlotFill::Exact)
+    : Vtl15CssR35msInterharmonicsThresholds_Entire(record, kSlotCount,
+                                                   R35GroupBytes::SlotFill::Exact)
 { }
 
 Vtl15CssR35msInterharmonicsThresholds_Entire::Vtl15CssR35msInterharmonicsThresholds_Entire(

@@ -221,7 +221,8 @@ Status Vtl15CssR35msPoint_Entire::writeFixedHead(QByteArray& output)
     }
     for (const Config::ValueKind kind : kHysteresisKinds) {
         float hysteresis = config.hysteresis(kind);
-        status = Vtl15CssmgFloat16(&hysteresis, kHysteresisFactor, kHysteresisRounding).appendTo(output);
+        status =
+            Vtl15CssmgFloat16(&hysteresis, kHysteresisFactor, kHysteresisRounding).appendTo(output);
         if (status != Status_Ok)
             return status;
     }

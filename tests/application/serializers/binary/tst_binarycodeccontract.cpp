@@ -215,7 +215,9 @@ struct Records
     Vtl15CmsR35GroupTransients groupTransients;
     Vtl15CmsR35GroupTemperature groupTemperature;
     Vtl15CmsR35GroupRVC groupRvc;
-    Vtl15CmsR35GroupMinMaxMultiple groupMinMaxQuadruple { Vtl15CmsR35Consts::GroupType_MinMaxQuadruple };
+    Vtl15CmsR35GroupMinMaxMultiple groupMinMaxQuadruple {
+        Vtl15CmsR35Consts::GroupType_MinMaxQuadruple
+    };
     Vtl15CmsR35GroupMaxMultiple groupMaxDouble { Vtl15CmsR35Consts::GroupType_MaxDouble };
     Vtl::GroupMaxTime groupMaxTime;
     Vtl15CmsR35Groups groups;
@@ -350,7 +352,8 @@ struct Records
             {"R35 group control signal",
              make<Vtl15CssR35v2msGroupControlSignal_Entire>(&groupControlSignal)},
             {"R35 group transients", make<Vtl15CssR35v2msGroupTransients_Entire>(&groupTransients)},
-            {"R35 group temperature", make<Vtl15CssR35msGroupTemperature_Entire>(&groupTemperature)},
+            {"R35 group temperature",
+             make<Vtl15CssR35msGroupTemperature_Entire>(&groupTemperature)},
             {"R35 group RVC", make<Vtl15CssR35v6msGroupRVC_Entire>(&groupRvc)},
             {"R35 group min-max multiple",
              make<Vtl15CssR35v6msGroupMinMaxMultiple_Entire>(&groupMinMaxQuadruple, 4)},

@@ -104,7 +104,8 @@ private slots:
         QTest::newRow("zero R35") << 0.0f << kR35 << QByteArray::fromHex("0000");
         QTest::newRow("1.5 R35") << 1.5f << kR35 << QByteArray::fromHex("0f00");
         QTest::newRow("1.29 R35 truncates") << 1.29f << kR35 << QByteArray::fromHex("0c00");
-        QTest::newRow("0.45 R35 truncates the half") << 0.45f << kR35 << QByteArray::fromHex("0400");
+        QTest::newRow("0.45 R35 truncates the half")
+            << 0.45f << kR35 << QByteArray::fromHex("0400");
         // Taken in single precision these products are whole; in double they lie just below.
         QTest::newRow("0.7 R35") << 0.7f << kR35 << QByteArray::fromHex("0700");
         QTest::newRow("0.9 R35") << 0.9f << kR35 << QByteArray::fromHex("0900");

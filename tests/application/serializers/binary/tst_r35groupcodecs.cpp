@@ -419,15 +419,16 @@ private slots:
             group.setThresholds(Vtl15CmsR35InterharmonicsThresholds(values));
             QCOMPARE(encode<Vtl15CssR35msGroupInterharmonics_Entire>(group),
                      QByteArray("status -4"));
-            QCOMPARE(
-                QByteArray::fromHex(encode<Vtl15CssR35v3msGroupInterharmonics_Entire>(group)).size(),
-                266);
+            const QByteArray v3 =
+                QByteArray::fromHex(encode<Vtl15CssR35v3msGroupInterharmonics_Entire>(group));
+            QCOMPARE(v3.size(), 266);
         } else {
             Vtl15CmsR35GroupHarmonics group;
             group.setThresholds(Vtl15CmsR35HarmonicsThresholds(values));
             QCOMPARE(encode<Vtl15CssR35msGroupHarmonics_Entire>(group), QByteArray("status -4"));
-            QCOMPARE(QByteArray::fromHex(encode<Vtl15CssR35v3msGroupHarmonics_Entire>(group)).size(),
-                     258);
+            const QByteArray v3 =
+                QByteArray::fromHex(encode<Vtl15CssR35v3msGroupHarmonics_Entire>(group));
+            QCOMPARE(v3.size(), 258);
         }
     }
 
