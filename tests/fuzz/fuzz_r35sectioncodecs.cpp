@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (floatCodec.serialize(out) != Status_Ok || out.size() != 4)
             std::abort();
     }
-    Vtl15CssmgFloat16 scaled(&value, 10);
+    Vtl15CssmgFloat16 scaled(&value, 10, Vtl15CssmgFloat16::Rounding_TruncatePositive);
     scaled.deserialize(input);
 
     Vtl15CmsR35Pretrigger pretrigger;

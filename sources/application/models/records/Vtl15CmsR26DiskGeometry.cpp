@@ -29,11 +29,20 @@ bool Vtl15CmsR26DiskGeometry::checkAllocations(const QVector<qint32>& allocation
         qWarning() << "Invalid argument size." << "A:" << allocations.size() << "E:" << kPointCount;
         return false;
     }
-    // The analyzer adds the allocations as 32-bit unsigned numbers.
-    quint32 sum = 0;
+    // A negative allocation has no meaning on the card; read as unsigned it would be huge and, in
+    // a 32-bit sum, wrap around to make room instead of taking it.
+    for (int index = 0; index < kPointCount; ++index) {
+        if (allocations.at(index) < 0) {
+            qWarning() << "Point" << index << "Negative allocation."
+                       << "A:" << allocations.at(index);
+            return false;
+        }
+    }
+    // Four non-negative 32-bit entries cannot overflow a 64-bit sum.
+    qint64 sum = 0;
     for (qint32 allocation : allocations)
-        sum += quint32(allocation);
-    if (sum > m_diskSize) {
+        sum += allocation;
+    if (sum > qint64(m_diskSize)) {
         qWarning() << "Allocation exceeds disk size." << "A:" << sum << "E<=" << m_diskSize;
         return false;
     }

@@ -35,7 +35,8 @@ public:
     qint32 allocation(const Vtl15CmgMeasurementPointNumber& pointNumber) const;
     qint32 usage(const Vtl15CmgMeasurementPointNumber& pointNumber) const;
 
-    // Four entries whose sum (unsigned) does not exceed the disk size; each failure is logged.
+    // Four non-negative entries whose sum, taken in 64 bits, does not exceed the disk size; each
+    // failure is logged.
     bool checkAllocations(const QVector<qint32>& allocations) const;
     // Four entries. A usage above its point's (non-zero) allocation is logged but accepted.
     bool checkUsages(const QVector<qint32>& usages) const;

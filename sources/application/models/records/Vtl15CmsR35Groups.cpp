@@ -21,6 +21,7 @@
 #include <QtCore/QDebug>
 
 #include <array>
+#include <type_traits>
 
 namespace Vtl15 {
 
@@ -30,21 +31,38 @@ using C = Vtl15CmsR35Consts;
 using GroupMaker = std::unique_ptr<Vtl15CmsR35GroupBase> (*)();
 using ComparatorMaker = std::unique_ptr<Vtl15CegcR35GroupBase> (*)();
 
+// True when T declares clone() itself. The base's clone() gives no copy for a derived kind (it
+// cannot copy what it does not know), and an inherited one from another group class would copy
+// the wrong class; either would make a copied list lose or change the group.
+template <typename T>
+constexpr bool declaresOwnClone()
+{
+    return std::is_same<decltype(&T::clone),
+                        std::unique_ptr<Vtl15CmsR35GroupBase> (T::*)() const>::value;
+}
+
+// Every group a list holds is made here (copies are clones of these), so no list can hold a
+// group class that fails to clone.
 template <typename T>
 std::unique_ptr<Vtl15CmsR35GroupBase> makeGroup()
 {
+    static_assert(declaresOwnClone<T>(), "a group class of the list must override clone()");
     return std::make_unique<T>();
 }
 
 template <int Type>
 std::unique_ptr<Vtl15CmsR35GroupBase> makeMinMaxMultiple()
 {
+    static_assert(declaresOwnClone<Vtl15CmsR35GroupMinMaxMultiple>(),
+                  "a group class of the list must override clone()");
     return std::make_unique<Vtl15CmsR35GroupMinMaxMultiple>(Type);
 }
 
 template <int Type>
 std::unique_ptr<Vtl15CmsR35GroupBase> makeMaxMultiple()
 {
+    static_assert(declaresOwnClone<Vtl15CmsR35GroupMaxMultiple>(),
+                  "a group class of the list must override clone()");
     return std::make_unique<Vtl15CmsR35GroupMaxMultiple>(Type);
 }
 
@@ -143,17 +161,13 @@ const std::array<ComparatorRow, C::kGroupTypeCount> kDefaultComparators = {{
     {C::GroupType_TDD, makeComparator<Vtl::GroupTDDComparator>},
 }};
 
+// Every entry is cloned under its own key: the copy has exactly the source's keys.
 template <typename T>
 std::map<int, std::unique_ptr<T>> cloneAll(const std::map<int, std::unique_ptr<T>>& source)
 {
     std::map<int, std::unique_ptr<T>> copy;
-    for (const auto& entry : source) {
-        if (!entry.second)
-            continue;
-        auto clone = entry.second->clone();
-        if (clone)
-            copy.emplace(entry.first, std::move(clone));
-    }
+    for (const auto& entry : source)
+        copy.emplace(entry.first, entry.second ? entry.second->clone() : nullptr);
     return copy;
 }
 

@@ -22,8 +22,9 @@ public:
     Vtl15CmsR35Groups();
     Vtl15CmsR35Groups(const Vtl15CmsR35Groups& other);
     Vtl15CmsR35Groups(Vtl15CmsR35Groups&& other) noexcept;
-    // Replaces every group and comparator by clones of the other list's. If cloning fails midway
-    // the list is left as it was.
+    // Replaces every group and comparator by clones of the other list's, under the same
+    // identifiers and kinds. Cloning cannot fail: every group class a list can hold overrides
+    // clone(), which the list's table of groups checks when it is compiled.
     Vtl15CmsR35Groups& operator=(const Vtl15CmsR35Groups& other);
     Vtl15CmsR35Groups& operator=(Vtl15CmsR35Groups&& other) noexcept;
     virtual ~Vtl15CmsR35Groups();

@@ -27,7 +27,7 @@ Status GroupMaxTimeSerializer::serialize(QByteArray& output)
     if (status != Status_Ok)
         return status;
     R35GroupBytes::appendUInt16(bytes, quint16(m_record->time() & 0xFFFF));
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 

@@ -17,7 +17,7 @@ public:
     explicit GroupMaxTimeSerializer(GroupMaxTime* record);
     ~GroupMaxTimeSerializer() override;
 
-    // Output is only extended when both parts were written.
+    // Output is only replaced when both parts were written.
     Vtl15::Status serialize(QByteArray& output) override;
     // Exactly eight bytes, else Status_SizeInvalid and nothing changes. The time is stored
     // first, then bytes 0-5 are read as a maximum group.

@@ -45,7 +45,7 @@ Status GroupsV7_Entire::serialize(QByteArray& output)
         qDebug() << "actual:" << bytes.size() << "expected:" << kSizeBytes;
         return Status_SizeInvalid;
     }
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 

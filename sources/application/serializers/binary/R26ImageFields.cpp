@@ -19,24 +19,15 @@ QByteArray fieldBytes(const QByteArray& image, int offset, int sizeBytes)
 
 } // namespace
 
-// The field codecs are written into a buffer of their own and appended from there, so these
-// helpers do not depend on whether a codec appends to its output or replaces it.
 void appendR26Float(QByteArray& image, float value)
 {
-    QByteArray field;
-    if (Vtl15CssmgFloat(&value).serialize(field) == Status_Ok)
-        image.append(field);
+    Vtl15CssmgFloat(&value).appendTo(image);
 }
 
 Status appendR26Float16(QByteArray& image, float value)
 {
-    QByteArray field;
-    const Status status =
-        Vtl15CssmgFloat16(&value, kR26Float16Scale, Vtl15CssmgFloat16::Rounding_Nearest)
-            .serialize(field);
-    if (status == Status_Ok)
-        image.append(field);
-    return status;
+    return Vtl15CssmgFloat16(&value, kR26Float16Scale, Vtl15CssmgFloat16::Rounding_Nearest)
+        .appendTo(image);
 }
 
 void appendR26Word(QByteArray& image, quint16 value)

@@ -19,7 +19,7 @@ struct Field {
     void (Record::*set)(float);
 };
 
-// Appends the fields as little-endian floats; the output is unchanged on failure.
+// The fields as little-endian floats replace the output; it is unchanged on failure.
 template <typename Record, std::size_t N>
 Status write(const Record* record, const std::array<Field<Record>, N>& fields, QByteArray& output)
 {
@@ -35,7 +35,7 @@ Status write(const Record* record, const std::array<Field<Record>, N>& fields, Q
     }
     if (bytes.size() != int(4 * N))
         return Status_SizeInvalid;
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 

@@ -38,7 +38,7 @@ void appendUInt32(QByteArray& output, quint32 value)
 
 Status appendFloat(QByteArray& output, float value)
 {
-    return Vtl15CssmgFloat(&value).serialize(output);
+    return Vtl15CssmgFloat(&value).appendTo(output);
 }
 
 Status readUInt8(const QByteArray& input, int offset, quint8& value)
@@ -76,9 +76,10 @@ Status readFloat(const QByteArray& input, int offset, float& value)
     return status;
 }
 
-Status appendFloatSlots(QByteArray& output, const QVector<float>& values, int slotCount)
+Status appendFloatSlots(QByteArray& output, const QVector<float>& values, int slotCount,
+                        SlotFill fill)
 {
-    if (values.size() > slotCount) {
+    if (values.size() > slotCount || (fill == SlotFill::Exact && values.size() != slotCount)) {
         qDebug() << "a:" << values.size() << "e:" << slotCount;
         return Status_SizeInvalid;
     }
@@ -114,7 +115,7 @@ Status readFloatSlots(const QByteArray& input, int slotCount, QVector<float>& va
 Status appendConfig(QByteArray& output, const Vtl15CmsR35GroupBase& group)
 {
     Vtl15CmsR35ParameterConfig config = group.parameterConfig();
-    return Vtl15CssR35msParameterConfig_Entire(&config).serialize(output);
+    return Vtl15CssR35msParameterConfig_Entire(&config).appendTo(output);
 }
 
 Status readConfig(const QByteArray& input, Vtl15CmsR35GroupBase& group)

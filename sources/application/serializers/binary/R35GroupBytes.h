@@ -25,9 +25,19 @@ Status readUInt16(const QByteArray& input, int offset, quint16& value);
 Status readUInt32(const QByteArray& input, int offset, quint32& value);
 Status readFloat(const QByteArray& input, int offset, float& value);
 
-// Writes the values one after another and 0.0 in every slot after the last one; more values
-// than slots gives Status_SizeInvalid and nothing is appended.
-Status appendFloatSlots(QByteArray& output, const QVector<float>& values, int slotCount);
+// How a vector of floats fills its slots on the wire.
+enum class SlotFill {
+    // One value per slot: a vector of another length has no wire form (a missing threshold
+    // would go out as 0).
+    Exact,
+    // The values, then 0.0 in every slot after the last one.
+    PadWithZeros
+};
+
+// Writes the values one after another, filling the slots as fill says. More values than slots,
+// or with SlotFill::Exact fewer, gives Status_SizeInvalid and nothing is appended.
+Status appendFloatSlots(QByteArray& output, const QVector<float>& values, int slotCount,
+                        SlotFill fill);
 // Input of exactly slotCount floats; reads as many floats as values holds, from the start, into
 // values. A vector longer than the slots gives Status_SizeInvalid; values is then unchanged.
 Status readFloatSlots(const QByteArray& input, int slotCount, QVector<float>& values);
@@ -41,8 +51,8 @@ Status readConfig(const QByteArray& input, Vtl15CmsR35GroupBase& group);
 Status checkSize(int size, int expected);
 
 // The frame of every group codec on the writing side: the configuration word, then what body
-// appends (body(bytes) returns a status); output is extended only with a whole group of
-// sizeBytes. A missing group logs "null pointer" and gives Status_ArgumentInvalid.
+// appends (body(bytes) returns a status); output is replaced only by a whole group of sizeBytes.
+// A missing group logs "null pointer" and gives Status_ArgumentInvalid.
 template <typename Body>
 Status writeGroup(const Vtl15CmsR35GroupBase* group, int sizeBytes, QByteArray& output,
                   Body&& body)
@@ -60,7 +70,7 @@ Status writeGroup(const Vtl15CmsR35GroupBase* group, int sizeBytes, QByteArray& 
     status = checkSize(bytes.size(), sizeBytes);
     if (status != Status_Ok)
         return status;
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 

@@ -14,7 +14,8 @@ namespace R35GroupPart {
 
 // The byte form shared by the groups made of a parameter word followed by one part (a block of
 // threshold slots, thresholds or a value range): getPart/setPart reach the part on the group,
-// makeCodec(Part*) gives the part's codec of the layout. Writes the whole group or nothing.
+// makeCodec(Part*) gives the part's codec of the layout. The whole group replaces the output, or
+// nothing changes.
 template <typename Group, typename GetPart, typename MakeCodec>
 Status writePart(const Group& group, const GetPart& getPart, const MakeCodec& makeCodec,
                  int sizeBytes, const char* what, QByteArray& output)
@@ -23,7 +24,7 @@ Status writePart(const Group& group, const GetPart& getPart, const MakeCodec& ma
     Status status = R35GroupBytes::appendConfig(bytes, group);
     if (status == Status_Ok) {
         auto part = getPart(group);
-        status = makeCodec(&part)->serialize(bytes);
+        status = makeCodec(&part)->appendTo(bytes);
     }
     if (status == Status_Ok)
         status = R35GroupBytes::checkSize(bytes.size(), sizeBytes);
@@ -31,7 +32,7 @@ Status writePart(const Group& group, const GetPart& getPart, const MakeCodec& ma
         qWarning() << what << "group not written. Status:" << statusToString(status);
         return status;
     }
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 

@@ -8,6 +8,10 @@
 
 namespace Vtl15 {
 
+namespace {
+constexpr int kEpochYear = 1970;
+} // namespace
+
 Vtl15CssR26msDateTime_SecondsResolution::Vtl15CssR26msDateTime_SecondsResolution(
     Vtl15CmsDateTime* record)
     : m_record(record)
@@ -22,17 +26,25 @@ Status Vtl15CssR26msDateTime_SecondsResolution::serialize(QByteArray& output)
         return Status_ArgumentInvalid;
     }
     const Vtl15CmtDateTime& stamp = *m_record;
-    if (!stamp.isValid() || stamp > Vtl15CmtDateTime::maximum()) {
+    if (stamp > Vtl15CmtDateTime::maximum()) {
         qWarning() << "invalid date time:" << stamp;
         return Status_ArgumentInvalid;
     }
     QByteArray image;
-    appendR26Word(image, quint16(stamp.year()));
-    image.append(char(stamp.month()));
-    image.append(char(stamp.day()));
-    image.append(char(stamp.hour()));
-    image.append(char(stamp.minute()));
-    image.append(char(stamp.second()));
+    if (!stamp.isValid()) {
+        // The unset time: the epoch, whose fields are written as such.
+        appendR26Word(image, quint16(kEpochYear));
+        image.append(char(1));
+        image.append(char(1));
+        image.append(QByteArray(3, '\0'));
+    } else {
+        appendR26Word(image, quint16(stamp.year()));
+        image.append(char(stamp.month()));
+        image.append(char(stamp.day()));
+        image.append(char(stamp.hour()));
+        image.append(char(stamp.minute()));
+        image.append(char(stamp.second()));
+    }
     output = image;
     return Status_Ok;
 }

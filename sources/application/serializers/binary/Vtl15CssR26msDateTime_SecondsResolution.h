@@ -17,9 +17,10 @@ public:
     explicit Vtl15CssR26msDateTime_SecondsResolution(Vtl15CmsDateTime* record);
     ~Vtl15CssR26msDateTime_SecondsResolution() override;
 
-    // Drops the sub-second part. A null date-time (no time set) or one beyond the calendar range
-    // logs "invalid date time:" and gives Status_ArgumentInvalid, output unchanged: the analyzer
-    // must not be sent 1970-01-01 for a time that was never set.
+    // Drops the sub-second part. The null date-time (no time set) is written as 1970-01-01
+    // 00:00:00, the form in which the analyzers and earlier files keep an unset time and which
+    // reads back as the null date-time. Only a date-time beyond the calendar range (maximum())
+    // logs "invalid date time:" and gives Status_ArgumentInvalid, output unchanged.
     Status serialize(QByteArray& output) override;
     // Exactly seven bytes, else Status_SizeInvalid and the record unchanged. Fields that form no
     // date and time from 1970 on give the null date-time, with Status_Ok.

@@ -36,7 +36,7 @@ Status Vtl15CssR26msDiskQuota_Entire::serialize(QByteArray& output)
         float percent = m_quota->quota(number);
         const Status status =
             Vtl15CssmgFloat16(&percent, kQuotaScale, Vtl15CssmgFloat16::Rounding_Nearest)
-                .serialize(image);
+                .appendTo(image);
         if (status != Status_Ok)
             return status;
     }
@@ -58,7 +58,8 @@ Status Vtl15CssR26msDiskQuota_Entire::deserialize(const QByteArray& input)
     for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all()) {
         float percent = 0.0f;
         const Status status =
-            Vtl15CssmgFloat16(&percent, kQuotaScale).deserialize(input.mid(offset, kQuotaBytes));
+            Vtl15CssmgFloat16(&percent, kQuotaScale, Vtl15CssmgFloat16::Rounding_Nearest)
+                .deserialize(input.mid(offset, kQuotaBytes));
         if (status != Status_Ok)
             return status;
         quota.setQuota(number, percent);

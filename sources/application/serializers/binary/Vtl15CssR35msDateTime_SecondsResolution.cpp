@@ -25,7 +25,7 @@ Status Vtl15CssR35msDateTime_SecondsResolution::serialize(QByteArray& output)
     bytes[4] = uchar(m_record->hour());
     bytes[5] = uchar(m_record->minute());
     bytes[6] = uchar(m_record->second());
-    output.append(reinterpret_cast<const char*>(bytes), kSizeBytes);
+    output = QByteArray(reinterpret_cast<const char*>(bytes), kSizeBytes);
     return Status_Ok;
 }
 

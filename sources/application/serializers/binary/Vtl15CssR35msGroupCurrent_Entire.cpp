@@ -21,11 +21,11 @@ Status Vtl15CssR35msGroupCurrent_Entire::serialize(QByteArray& output)
         Status status = Status_Ok;
         if (status == Status_Ok) {
             Vtl15CmsR35ValueRange field = m_record->range();
-            status = Vtl15CssR35msValueRange_Entire(&field).serialize(bytes);
+            status = Vtl15CssR35msValueRange_Entire(&field).appendTo(bytes);
         }
         if (status == Status_Ok) {
             Vtl15CmsR35ValueRange field = m_record->secondRange();
-            status = Vtl15CssR35msValueRange_Entire(&field).serialize(bytes);
+            status = Vtl15CssR35msValueRange_Entire(&field).appendTo(bytes);
         }
         return status;
     });

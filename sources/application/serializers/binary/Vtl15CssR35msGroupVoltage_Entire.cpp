@@ -21,7 +21,7 @@ Status Vtl15CssR35msGroupVoltage_Entire::serialize(QByteArray& output)
         Status status = Status_Ok;
         if (status == Status_Ok) {
             Vtl15CmsR35VoltageThresholds field = m_record->thresholds();
-            status = Vtl15CssR35msVoltageThresholds_Entire(&field).serialize(bytes);
+            status = Vtl15CssR35msVoltageThresholds_Entire(&field).appendTo(bytes);
         }
         if (status == Status_Ok)
             status = R35GroupBytes::appendFloat(bytes, m_record->extraThreshold());

@@ -88,7 +88,7 @@ Status Vtl15CssR35msGroups_Entire::writeList(const QList<int>& ids, int size, QB
         qDebug() << "actual:" << bytes.size() << "expected:" << size;
         return Status_SizeInvalid;
     }
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 
@@ -125,7 +125,7 @@ Status Vtl15CssR35msGroups_Entire::writeGroup(Vtl15CmsR35GroupBase* group, QByte
     // Dispatch on the kind: each kind has its own record class and codec.
     switch (group->type()) {
     case Vtl15CmsR35Consts::GroupType_Base:
-        return Vtl15CssR35msGroupBase_Entire(group).serialize(output);
+        return Vtl15CssR35msGroupBase_Entire(group).appendTo(output);
     case Vtl15CmsR35Consts::GroupType_Current:
         return writeWith<Vtl15CmsR35GroupCurrent, Vtl15CssR35msGroupCurrent_Entire>(group, output);
     case Vtl15CmsR35Consts::GroupType_Energy:

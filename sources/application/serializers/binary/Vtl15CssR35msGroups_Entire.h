@@ -22,7 +22,7 @@ public:
     ~Vtl15CssR35msGroups_Entire() override;
 
     // A missing group, or a kind the layout does not carry, gives Status_NotFound; a group whose
-    // class does not match its kind Status_NoMatch. Output is only extended on success.
+    // class does not match its kind Status_NoMatch. Output is only replaced on success.
     Status serialize(QByteArray& output) override;
     // Exactly sizeBytes() bytes, else Status_SizeInvalid before any group is read. Groups are
     // filled in place in list order; after a failure the groups before it keep the new values.
@@ -62,7 +62,8 @@ protected:
     virtual Status readMaxMultiple(Vtl15CmsR35GroupBase* group, const QByteArray& input,
                                    int& offset, int count);
 
-    // Writes or reads the groups of ids; size is the total the list must have.
+    // Writes or reads the groups of ids; size is the total the list must have. The written list
+    // replaces output.
     Status writeList(const QList<int>& ids, int size, QByteArray& output);
     Status readList(const QList<int>& ids, int size, const QByteArray& input);
 
@@ -70,14 +71,14 @@ protected:
     static Status unsupported(const Vtl15CmsR35GroupBase* group);
 
     // Shared form of the hooks: the group must be of class Record (else Status_NoMatch) and is
-    // handed to a Codec built from it and the extra arguments.
+    // handed to a Codec built from it and the extra arguments, whose image is appended.
     template <typename Record, typename Codec, typename... Args>
     static Status writeWith(Vtl15CmsR35GroupBase* group, QByteArray& output, Args... args)
     {
         auto* record = dynamic_cast<Record*>(group);
         if (record == nullptr)
             return Status_NoMatch;
-        return Codec(record, args...).serialize(output);
+        return Codec(record, args...).appendTo(output);
     }
     template <typename Record, typename Codec, typename... Args>
     static Status readWith(Vtl15CmsR35GroupBase* group, const QByteArray& input, int& offset,

@@ -9,13 +9,14 @@ namespace Vtl15 {
 
 Vtl15CssR35msHarmonicsThresholds_Entire::Vtl15CssR35msHarmonicsThresholds_Entire(
     Vtl15CmsR35HarmonicsThresholds* record)
-    : Vtl15CssR35msHarmonicsThresholds_Entire(record, kSlotCount)
+    : Vtl15CssR35msHarmonicsThresholds_Entire(record, kSlotCount, R35GroupBytes::SlotFill::Exact)
 { }
 
 Vtl15CssR35msHarmonicsThresholds_Entire::Vtl15CssR35msHarmonicsThresholds_Entire(
-    Vtl15CmsR35HarmonicsThresholds* record, int slotCount)
+    Vtl15CmsR35HarmonicsThresholds* record, int slotCount, R35GroupBytes::SlotFill fill)
     : m_record(record)
     , m_slotCount(slotCount)
+    , m_fill(fill)
 { }
 
 Vtl15CssR35msHarmonicsThresholds_Entire::~Vtl15CssR35msHarmonicsThresholds_Entire() = default;
@@ -26,10 +27,15 @@ Status Vtl15CssR35msHarmonicsThresholds_Entire::serialize(QByteArray& output)
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    const Status status = R35GroupBytes::appendFloatSlots(output, m_record->values(), m_slotCount);
-    if (status != Status_Ok)
+    QByteArray bytes;
+    const Status status =
+        R35GroupBytes::appendFloatSlots(bytes, m_record->values(), m_slotCount, m_fill);
+    if (status != Status_Ok) {
         qWarning() << "harmonics thresholds not written. Status:" << statusToString(status);
-    return status;
+        return status;
+    }
+    output = bytes;
+    return Status_Ok;
 }
 
 Status Vtl15CssR35msHarmonicsThresholds_Entire::deserialize(const QByteArray& input)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "R35GroupBytes.h"
 #include "Vtl15IssR35Serializer.h"
 
 namespace Vtl15 {
@@ -16,8 +17,9 @@ public:
     explicit Vtl15CssR35msHarmonicsThresholds_Entire(Vtl15CmsR35HarmonicsThresholds* record);
     ~Vtl15CssR35msHarmonicsThresholds_Entire() override;
 
-    // The values, then 0.0 in every further slot; more values than slots gives
-    // Status_SizeInvalid.
+    // One value per slot: a vector of another length gives Status_SizeInvalid. The later layouts
+    // write the values, then 0.0 in every further slot; more values than slots gives
+    // Status_SizeInvalid there.
     Status serialize(QByteArray& output) override;
     // Exactly four bytes per slot, else Status_SizeInvalid; reads as many floats as the record
     // holds, from the start. The record is only changed on success.
@@ -26,11 +28,13 @@ public:
     int slotCount() const { return m_slotCount; }
 
 protected:
-    Vtl15CssR35msHarmonicsThresholds_Entire(Vtl15CmsR35HarmonicsThresholds* record, int slotCount);
+    Vtl15CssR35msHarmonicsThresholds_Entire(Vtl15CmsR35HarmonicsThresholds* record, int slotCount,
+                                            R35GroupBytes::SlotFill fill);
 
 private:
     Vtl15CmsR35HarmonicsThresholds* m_record = nullptr;
     int m_slotCount = kSlotCount;
+    R35GroupBytes::SlotFill m_fill = R35GroupBytes::SlotFill::Exact;
 };
 
 } // namespace Vtl15

@@ -9,13 +9,15 @@ namespace Vtl15 {
 
 Vtl15CssR35msInterharmonicsThresholds_Entire::Vtl15CssR35msInterharmonicsThresholds_Entire(
     Vtl15CmsR35InterharmonicsThresholds* record)
-    : Vtl15CssR35msInterharmonicsThresholds_Entire(record, kSlotCount)
+    : Vtl15CssR35msInterharmonicsThresholds_Entire(record, kSlotCount,
+                                                   R35GroupBytes::SlotFill::Exact)
 { }
 
 Vtl15CssR35msInterharmonicsThresholds_Entire::Vtl15CssR35msInterharmonicsThresholds_Entire(
-    Vtl15CmsR35InterharmonicsThresholds* record, int slotCount)
+    Vtl15CmsR35InterharmonicsThresholds* record, int slotCount, R35GroupBytes::SlotFill fill)
     : m_record(record)
     , m_slotCount(slotCount)
+    , m_fill(fill)
 { }
 
 Vtl15CssR35msInterharmonicsThresholds_Entire::~Vtl15CssR35msInterharmonicsThresholds_Entire() =
@@ -27,10 +29,15 @@ Status Vtl15CssR35msInterharmonicsThresholds_Entire::serialize(QByteArray& outpu
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    const Status status = R35GroupBytes::appendFloatSlots(output, m_record->values(), m_slotCount);
-    if (status != Status_Ok)
+    QByteArray bytes;
+    const Status status =
+        R35GroupBytes::appendFloatSlots(bytes, m_record->values(), m_slotCount, m_fill);
+    if (status != Status_Ok) {
         qWarning() << "interharmonics thresholds not written. Status:" << statusToString(status);
-    return status;
+        return status;
+    }
+    output = bytes;
+    return Status_Ok;
 }
 
 Status Vtl15CssR35msInterharmonicsThresholds_Entire::deserialize(const QByteArray& input)

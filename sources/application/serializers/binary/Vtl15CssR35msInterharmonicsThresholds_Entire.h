@@ -1,5 +1,6 @@
 #pragma once
 
+#include "R35GroupBytes.h"
 #include "Vtl15IssR35Serializer.h"
 
 namespace Vtl15 {
@@ -18,8 +19,9 @@ public:
         Vtl15CmsR35InterharmonicsThresholds* record);
     ~Vtl15CssR35msInterharmonicsThresholds_Entire() override;
 
-    // The values, then 0.0 in every further slot; more values than slots gives
-    // Status_SizeInvalid.
+    // One value per slot: a vector of another length gives Status_SizeInvalid. The later layouts
+    // write the values, then 0.0 in every further slot; more values than slots gives
+    // Status_SizeInvalid there.
     Status serialize(QByteArray& output) override;
     // Exactly four bytes per slot, else Status_SizeInvalid; reads as many floats as the record
     // holds, from the start. The record is only changed on success.
@@ -29,11 +31,12 @@ public:
 
 protected:
     Vtl15CssR35msInterharmonicsThresholds_Entire(Vtl15CmsR35InterharmonicsThresholds* record,
-                                                 int slotCount);
+                                                 int slotCount, R35GroupBytes::SlotFill fill);
 
 private:
     Vtl15CmsR35InterharmonicsThresholds* m_record = nullptr;
     int m_slotCount = kSlotCount;
+    R35GroupBytes::SlotFill m_fill = R35GroupBytes::SlotFill::Exact;
 };
 
 } // namespace Vtl15

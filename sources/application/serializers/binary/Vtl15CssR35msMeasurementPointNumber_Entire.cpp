@@ -32,7 +32,7 @@ Status Vtl15CssR35msMeasurementPointNumber_Entire::serialize(QByteArray& output)
     const auto found = pointCodes().constFind(m_point->index());
     if (found == pointCodes().constEnd())
         return Status_ArgumentInvalid;
-    output.append(char(found.value()));
+    output = QByteArray(1, char(found.value()));
     return Status_Ok;
 }
 

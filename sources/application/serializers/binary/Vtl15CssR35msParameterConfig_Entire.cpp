@@ -92,7 +92,7 @@ Status Vtl15CssR35msParameterConfig_Entire::serialize(QByteArray& output)
     R35GroupBytes::appendUInt16(bytes, word);
     if (bytes.size() != kSizeBytes)
         return Status_SizeInvalid;
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 

@@ -25,6 +25,7 @@ namespace {
 using Config = OqtMeterRecordingConfiguration;
 
 constexpr int kHysteresisFactor = 10;
+constexpr auto kHysteresisRounding = Vtl15CssmgFloat16::Rounding_TruncatePositive;
 
 const Vtl15CmgMap<Frequency, quint8> kFrequencyCodes = Vtl15CmgMap<Frequency, quint8>()
     << qMakePair(Frequency_50Hz, quint8(0)) << qMakePair(Frequency_60Hz, quint8(1))
@@ -152,7 +153,7 @@ Status Vtl15CssR35msPoint_Entire::serialize(QByteArray& output)
         return status;
     if (bytes.size() != size())
         return sizeMismatch(bytes.size(), size());
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 
@@ -191,7 +192,7 @@ Status Vtl15CssR35msPoint_Entire::writeFixedHead(QByteArray& output)
 {
     Config& config = *m_configuration;
     float voltage = config.nominalVoltage();
-    Status status = Vtl15CssmgFloat(&voltage).serialize(output);
+    Status status = Vtl15CssmgFloat(&voltage).appendTo(output);
     if (status == Status_Ok)
         status = appendCode(kFrequencyCodes, config.nominalFrequency(), output);
     if (status == Status_Ok)
@@ -220,7 +221,8 @@ Status Vtl15CssR35msPoint_Entire::writeFixedHead(QByteArray& output)
     }
     for (const Config::ValueKind kind : kHysteresisKinds) {
         float hysteresis = config.hysteresis(kind);
-        status = Vtl15CssmgFloat16(&hysteresis, kHysteresisFactor).serialize(output);
+        status =
+            Vtl15CssmgFloat16(&hysteresis, kHysteresisFactor, kHysteresisRounding).appendTo(output);
         if (status != Status_Ok)
             return status;
     }
@@ -278,7 +280,7 @@ Status Vtl15CssR35msPoint_Entire::readFixedHead(const QByteArray& input, int& of
         float hysteresis = 0.0f;
         if (offset < 0 || input.size() - offset < Vtl15CssmgFloat16::kSizeBytes)
             return Status_SizeInvalid;
-        status = Vtl15CssmgFloat16(&hysteresis, kHysteresisFactor)
+        status = Vtl15CssmgFloat16(&hysteresis, kHysteresisFactor, kHysteresisRounding)
                      .deserialize(input.mid(offset, Vtl15CssmgFloat16::kSizeBytes));
         if (status != Status_Ok)
             return status;
@@ -329,7 +331,7 @@ Status Vtl15CssR35msPoint_Entire::readName(const QByteArray& input, int& offset)
 Status Vtl15CssR35msPoint_Entire::writeNameOfWidth(QByteArray& output, int widthBytes)
 {
     QString name = m_configuration->pointName();
-    return Vtl15CssmgFixedWidthText(&name, widthBytes).serialize(output);
+    return Vtl15CssmgFixedWidthText(&name, widthBytes).appendTo(output);
 }
 
 Status Vtl15CssR35msPoint_Entire::readNameOfWidth(const QByteArray& input, int& offset,

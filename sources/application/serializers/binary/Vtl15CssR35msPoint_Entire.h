@@ -20,7 +20,7 @@ public:
     ~Vtl15CssR35msPoint_Entire() override;
 
     // The sections in wire order; the first failing section's status ends it (a value without a
-    // code gives Status_ArgumentInvalid). Output is only extended with a complete body.
+    // code gives Status_ArgumentInvalid). Output is only replaced by a complete body.
     Status serialize(QByteArray& output) override;
     // Exactly size() bytes, else Status_SizeInvalid. Each value goes into the configuration as
     // soon as it is decoded, so after a failure the sections before it keep their new values.
@@ -59,11 +59,11 @@ protected:
     // Passes over the four registration intervals, leaving the configuration's as they are.
     static Status skipRegistrationIntervals(const QByteArray& input, int& offset);
 
-    // Hands the bound configuration's part to a Codec built from it.
+    // Appends the image of the bound configuration's part, written by a Codec built from it.
     template <typename Codec, typename Record>
     static Status writeWith(Record* record, QByteArray& output)
     {
-        return Codec(record).serialize(output);
+        return Codec(record).appendTo(output);
     }
     // Codec reads exactly size bytes at offset into record; offset advances on success.
     template <typename Codec, typename Record>

@@ -22,7 +22,7 @@ Status Vtl15CssR35msPretrigger_Entire::serialize(QByteArray& output)
     uchar bytes[kSizeBytes];
     qToLittleEndian(m_record->periodBefore(), bytes);
     qToLittleEndian(m_record->periodAfter(), bytes + 2);
-    output.append(reinterpret_cast<const char*>(bytes), kSizeBytes);
+    output = QByteArray(reinterpret_cast<const char*>(bytes), kSizeBytes);
     return Status_Ok;
 }
 

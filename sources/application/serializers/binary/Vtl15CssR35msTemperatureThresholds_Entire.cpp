@@ -54,7 +54,7 @@ Status Vtl15CssR35msTemperatureThresholds_Entire::serialize(QByteArray& output)
         return status;
     if (bytes.size() != kSizeBytes)
         return Status_SizeInvalid;
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 

@@ -19,7 +19,7 @@ Status writeBoundary(const Vtl15CmtDateTime& moment, bool enabled, QByteArray& b
 {
     Vtl15CmsDateTime record(moment);
     const int at = bytes.size();
-    const Status status = Vtl15CssR35msDateTime_SecondsResolution(&record).serialize(bytes);
+    const Status status = Vtl15CssR35msDateTime_SecondsResolution(&record).appendTo(bytes);
     if (status == Status_Ok && !enabled)
         bytes[at + kYearHighByteOffset] = char(bytes[at + kYearHighByteOffset] | kDisabledBit);
     return status;
@@ -58,7 +58,7 @@ Status Vtl15CssR35msTimeInterval_SecondsResolution::serialize(QByteArray& output
         return status;
     if (bytes.size() != kSizeBytes)
         return Status_SizeInvalid;
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 

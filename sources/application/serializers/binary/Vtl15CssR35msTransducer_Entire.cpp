@@ -22,14 +22,14 @@ Status Vtl15CssR35msTransducer_Entire::serialize(QByteArray& output)
     float primary = m_record->primary();
     float secondary = m_record->secondary();
     QByteArray bytes;
-    Status status = Vtl15CssmgFloat(&primary).serialize(bytes);
+    Status status = Vtl15CssmgFloat(&primary).appendTo(bytes);
     if (status == Status_Ok)
-        status = Vtl15CssmgFloat(&secondary).serialize(bytes);
+        status = Vtl15CssmgFloat(&secondary).appendTo(bytes);
     if (status != Status_Ok)
         return status;
     if (bytes.size() != kSizeBytes)
         return Status_SizeInvalid;
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 

@@ -22,12 +22,12 @@ Status Vtl15CssR35v2msCurrentZeroing_Entire::serialize(QByteArray& output)
         return Status_ArgumentInvalid;
     QByteArray bytes(1, m_record->enabled() ? kEnabledBit : '\0');
     float threshold = m_record->threshold();
-    const Status status = Vtl15CssmgFloat(&threshold).serialize(bytes);
+    const Status status = Vtl15CssmgFloat(&threshold).appendTo(bytes);
     if (status != Status_Ok)
         return status;
     if (bytes.size() != kSizeBytes)
         return Status_SizeInvalid;
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 

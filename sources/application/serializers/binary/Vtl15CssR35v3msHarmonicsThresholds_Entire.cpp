@@ -4,7 +4,8 @@ namespace Vtl15 {
 
 Vtl15CssR35v3msHarmonicsThresholds_Entire::Vtl15CssR35v3msHarmonicsThresholds_Entire(
     Vtl15CmsR35HarmonicsThresholds* record)
-    : Vtl15CssR35msHarmonicsThresholds_Entire(record, kSlotCount)
+    : Vtl15CssR35msHarmonicsThresholds_Entire(record, kSlotCount,
+                                              R35GroupBytes::SlotFill::PadWithZeros)
 { }
 
 Vtl15CssR35v3msHarmonicsThresholds_Entire::~Vtl15CssR35v3msHarmonicsThresholds_Entire() = default;

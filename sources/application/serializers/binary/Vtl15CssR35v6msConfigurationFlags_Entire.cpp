@@ -65,7 +65,7 @@ Status Vtl15CssR35v6msConfigurationFlags_Entire::serialize(QByteArray& output)
     R35GroupBytes::appendUInt32(bytes, word);
     if (bytes.size() != kSizeBytes)
         return Status_SizeInvalid;
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 

@@ -24,7 +24,7 @@ Status Vtl15CssR35v6msGroupMinMaxMultiple_Entire::serialize(QByteArray& output)
         for (auto element : m_record->ranges()) {
             if (status != Status_Ok)
                 break;
-            status = Vtl15CssR35msValueRange_Entire(&element).serialize(bytes);
+            status = Vtl15CssR35msValueRange_Entire(&element).appendTo(bytes);
         }
         return status;
     });

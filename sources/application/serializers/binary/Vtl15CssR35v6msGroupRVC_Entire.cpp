@@ -3,7 +3,6 @@
 #include "R35GroupBytes.h"
 #include "Vtl15CmsR35GroupRVC.h"
 #include "Vtl15CssmgFloat16.h"
-#include "Vtl15NumericUtilities.h"
 
 #include <QtCore/QDebug>
 
@@ -12,25 +11,23 @@ namespace Vtl15 {
 namespace {
 
 constexpr int kRvcScale = 100;
+constexpr auto kRvcRounding = Vtl15CssmgFloat16::Rounding_Nearest;
 
-// The value times 100, rounded to the nearest integer with halves away from zero. A NaN or a
-// product outside the 16-bit range has no wire form.
+// The value times 100, taken in single precision and rounded to the nearest integer with halves
+// away from zero (1.005 gives 101). A NaN or a product outside the 16-bit range has no wire form.
 Status appendScaled(QByteArray& bytes, float value)
 {
-    const double scaled = roundHalfAway(double(value) * kRvcScale);
-    if (!(scaled >= -32768.0 && scaled <= 32767.0)) {
-        qWarning() << "Invalid RVC value:" << value
-                   << "Status:" << statusToString(Status_ArgumentInvalid);
-        return Status_ArgumentInvalid;
-    }
-    R35GroupBytes::appendUInt16(bytes, quint16(qint16(scaled)));
-    return Status_Ok;
+    const Status status = Vtl15CssmgFloat16(&value, kRvcScale, kRvcRounding).appendTo(bytes);
+    if (status != Status_Ok)
+        qWarning() << "Invalid RVC value:" << value << "Status:" << statusToString(status);
+    return status;
 }
 
 Status readScaled(const QByteArray& input, int offset, float& value)
 {
     float read = 0.0f;
-    const Status status = Vtl15CssmgFloat16(&read, kRvcScale).deserialize(input.mid(offset, 2));
+    const Status status =
+        Vtl15CssmgFloat16(&read, kRvcScale, kRvcRounding).deserialize(input.mid(offset, 2));
     if (status == Status_Ok)
         value = read;
     return status;

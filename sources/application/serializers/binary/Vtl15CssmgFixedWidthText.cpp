@@ -31,7 +31,7 @@ Status Vtl15CssmgFixedWidthText::serialize(QByteArray& output)
         bytes = text.toUtf8();
     }
     bytes.append(QByteArray(m_widthBytes - bytes.size(), '\0'));
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 

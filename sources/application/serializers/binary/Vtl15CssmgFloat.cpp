@@ -23,7 +23,7 @@ Status Vtl15CssmgFloat::serialize(QByteArray& output)
     std::memcpy(&bits, m_value, sizeof(bits));
     uchar bytes[kSizeBytes];
     qToLittleEndian(bits, bytes);
-    output.append(reinterpret_cast<const char*>(bytes), kSizeBytes);
+    output = QByteArray(reinterpret_cast<const char*>(bytes), kSizeBytes);
     return Status_Ok;
 }
 

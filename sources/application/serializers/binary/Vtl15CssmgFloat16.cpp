@@ -22,17 +22,15 @@ Status Vtl15CssmgFloat16::serialize(QByteArray& output)
         qWarning() << "invalid argument";
         return Status_ArgumentInvalid;
     }
+    // Both rules take the product in single precision, so that a value gives the integer its
+    // decimal form shows: 0.7f * 10 is exactly 7 (in double it is 6.99999988 and would truncate
+    // to 6), and 0.45f * 10 is the half 4.5.
+    const float product = *m_value * static_cast<float>(m_factor);
     double scaled = 0.0;
-    if (m_rounding == Rounding_Nearest) {
-        // The product is rounded to single precision first, so that 0.45f * 10 is 4.5 and gives 5
-        // rather than 4.
-        const float product = *m_value * static_cast<float>(m_factor);
+    if (m_rounding == Rounding_Nearest || product < 0.0f)
         scaled = static_cast<double>(roundHalfAway(product));
-    } else {
-        // Computed in double so that 1.5f * 10 is exactly 15 and not one step below it.
-        const double product = static_cast<double>(*m_value) * m_factor;
-        scaled = product >= 0.0 ? std::trunc(product) : roundHalfAway(product);
-    }
+    else
+        scaled = std::trunc(static_cast<double>(product));
     // Converting a NaN or an out-of-range double to an integer is undefined; such a value has no
     // 16-bit form and is refused instead of being written as an arbitrary number.
     if (!std::isfinite(scaled) || scaled < std::numeric_limits<qint16>::min()
@@ -42,7 +40,7 @@ Status Vtl15CssmgFloat16::serialize(QByteArray& output)
     }
     uchar bytes[kSizeBytes];
     qToLittleEndian(static_cast<qint16>(scaled), bytes);
-    output.append(reinterpret_cast<const char*>(bytes), kSizeBytes);
+    output = QByteArray(reinterpret_cast<const char*>(bytes), kSizeBytes);
     return Status_Ok;
 }
 

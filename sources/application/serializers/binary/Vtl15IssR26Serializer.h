@@ -4,10 +4,10 @@
 
 namespace Vtl15 {
 
-// Base of the binary codecs of the R26 analyzer family. Unlike the R35 codecs, an R26 codec's
-// serialize() replaces the output with the image (and leaves it as it was on failure); deserialize()
-// answers Status_SizeInvalid for a wrong length and Status_ArgumentInvalid for a code without
-// meaning. Codecs are bound to one record (not owned) and live for one call.
+// Base of the binary codecs of the R26 analyzer family. serialize() replaces the output, as every
+// binary codec's does; deserialize() answers Status_SizeInvalid for a wrong length and
+// Status_ArgumentInvalid for a code without meaning. Codecs are bound to one record (not owned)
+// and live for one call.
 class Vtl15IssR26Serializer : public Vtl15IssSerializer
 {
 public:

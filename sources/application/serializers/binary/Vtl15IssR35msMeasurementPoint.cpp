@@ -37,13 +37,13 @@ Status Vtl15IssR35msMeasurementPoint::serialize(QByteArray& output)
     if (m_versionByte != 0)
         bytes.append(static_cast<char>(m_versionByte));
     Vtl15CmgMeasurementPointNumber number = m_record->pointNumber();
-    Status status = Vtl15CssR35msMeasurementPointNumber_Entire(&number).serialize(bytes);
+    Status status = Vtl15CssR35msMeasurementPointNumber_Entire(&number).appendTo(bytes);
     if (status != Status_Ok) {
         qWarning() << "Invalid measurement point number. Status:" << statusToString(status);
         return status;
     }
     OqtMeterRecordingConfiguration configuration = m_record->pointConfiguration();
-    status = createBody(&configuration)->serialize(bytes);
+    status = createBody(&configuration)->appendTo(bytes);
     if (status != Status_Ok) {
         qWarning() << "Measurement point not written. Status:" << statusToString(status);
         return status;
@@ -52,7 +52,7 @@ Status Vtl15IssR35msMeasurementPoint::serialize(QByteArray& output)
         qDebug() << "a:" << bytes.size() << "e:" << sizeBytes();
         return Status_SizeInvalid;
     }
-    output.append(bytes);
+    output = bytes;
     return Status_Ok;
 }
 

@@ -19,7 +19,7 @@ public:
     ~Vtl15IssR35msMeasurementPoint() override;
 
     // Writes the body from a copy of the record's configuration. A point without a code or a
-    // failing body gives its status (logged as a warning); output is only extended with a
+    // failing body gives its status (logged as a warning); output is only replaced by a
     // complete image of sizeBytes().
     Status serialize(QByteArray& output) override;
     // Exactly sizeBytes() bytes, else Status_SizeInvalid and the record is unchanged. The version

@@ -1,6 +1,8 @@
 // CRC-16/MODBUS of R35-family frames: the published check value, the exchanged byte order of the
-// result, and agreement with a bit-by-bit reference over many lengths.
+// result, the two bytes the R35 calculator puts on a frame, and agreement with a bit-by-bit
+// reference over many lengths.
 
+#include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15Crc16Modbus.h"
 
 #include "VtlTest.h"
@@ -14,6 +16,7 @@ class TstVtl15Crc16Modbus : public QObject
 private slots:
     void knownValues_data();
     void knownValues();
+    void frameEndsWithHighOrderByteFirst_data();
     void frameEndsWithHighOrderByteFirst();
     void agreesWithBitwiseReference();
 };
@@ -57,12 +60,29 @@ void TstVtl15Crc16Modbus::knownValues()
     QCOMPARE(int(crcOf(data)), result);
 }
 
+// The check bytes of an R35 frame are the CRC's high-order byte, then its low-order byte: the
+// reverse of the order the Modbus serial line sends them in.
+void TstVtl15Crc16Modbus::frameEndsWithHighOrderByteFirst_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("check");
+
+    // The catalogue's check value of CRC-16/MODBUS is 0x4B37.
+    QTest::newRow("check input") << QByteArray("123456789") << QByteArray::fromHex("4b37");
+    QTest::newRow("empty") << QByteArray() << QByteArray::fromHex("ffff");
+    // A Modbus line sends this request's CRC 0xCDC5 as C5 CD.
+    QTest::newRow("modbus request") << QByteArray::fromHex("01030000000a")
+                                    << QByteArray::fromHex("cdc5");
+    QTest::newRow("one zero byte") << QByteArray(1, '\0') << QByteArray::fromHex("40bf");
+}
+
 void TstVtl15Crc16Modbus::frameEndsWithHighOrderByteFirst()
 {
-    // The R35 calculator appends the result's low byte, then its high byte.
-    const quint16 crc = crcOf(QByteArray("123456789"));
-    const QByteArray tail = QByteArray(1, char(crc & 0xFF)) + char(crc >> 8);
-    QCOMPARE(tail, QByteArray::fromHex("4b37"));
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, check);
+    const Vtl15::Vtl15CmgR35CrcCalculator calculator;
+    QCOMPARE(calculator.calculate(data).toHex(), check.toHex());
+    QVERIFY(calculator.verifyTrailing(data + check));
 }
 
 void TstVtl15Crc16Modbus::agreesWithBitwiseReference()
@@ -75,6 +95,8 @@ void TstVtl15Crc16Modbus::agreesWithBitwiseReference()
         const QByteArray part = data.left(length);
         const quint16 reference = bitwiseModbusCrc(part);
         QCOMPARE(crcOf(part), quint16((reference << 8) | (reference >> 8)));
+        const QByteArray highFirst = QByteArray(1, char(reference >> 8)) + char(reference & 0xFF);
+        QCOMPARE(Vtl15::Vtl15CmgR35CrcCalculator().calculate(part).toHex(), highFirst.toHex());
     }
 }
 

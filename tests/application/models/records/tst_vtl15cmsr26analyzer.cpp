@@ -91,12 +91,36 @@ private slots:
         QVERIFY(!geometry.setAllocations({ 101, 200, 300, 400 }));
         QCOMPARE(geometry.allocations(), QVector<qint32>({ 100, 200, 300, 400 }));
 
-        // A negative entry is a huge unsigned one, not a way to make room.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Allocation exceeds disk size\\."));
-        QVERIFY(!geometry.checkAllocations({ -1, 0, 0, 0 }));
-
         QTest::ignoreMessage(QtWarningMsg, "Invalid argument size. A: 3 E: 4");
         QVERIFY(!geometry.checkAllocations({ 1, 2, 3 }));
+    }
+
+    // Lists that a 32-bit sum would wrap to 0 and so let through.
+    void allocationsThatWrapAreRefused_data()
+    {
+        QTest::addColumn<QVector<qint32>>("allocations");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("negative entry") << QVector<qint32>({ -1, 1, 0, 0 })
+                                        << "Point 0 Negative allocation. A: -1";
+        QTest::newRow("negative last entry") << QVector<qint32>({ 0, 0, 1000, -1000 })
+                                             << "Point 3 Negative allocation. A: -1000";
+        QTest::newRow("sum above 32 bits")
+            << QVector<qint32>({ 0x7FFFFFFF, 0x7FFFFFFF, 2, 0 })
+            << "Allocation exceeds disk size. A: 4294967296 E<= 1000";
+    }
+
+    void allocationsThatWrapAreRefused()
+    {
+        QFETCH(QVector<qint32>, allocations);
+        QFETCH(QString, warning);
+        Vtl15CmsR26DiskGeometry geometry;
+        geometry.setDiskSize(1000);
+        QVERIFY(geometry.setAllocations({ 100, 200, 300, 400 }));
+
+        QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
+        QTest::ignoreMessage(QtWarningMsg, "Invalid argument");
+        QVERIFY(!geometry.setAllocations(allocations));
+        QCOMPARE(geometry.allocations(), QVector<qint32>({ 100, 200, 300, 400 }));
     }
 
     void usagesAboveAllocationAreReportedAndKept()

@@ -14,6 +14,8 @@
 #include "Vtl15CmsR35Groups.h"
 #include "VtlTest.h"
 
+#include <typeinfo>
+
 using namespace Vtl15;
 using C = Vtl15CmsR35Consts;
 
@@ -325,6 +327,33 @@ private slots:
             50.5f);
         QCOMPARE(assigned.comparatorCount(), 18);
         QVERIFY(assigned.comparator(C::GroupType_TDD) != copy.comparator(C::GroupType_TDD));
+    }
+
+    // A copy is made of clones: every group kind must clone to its own class and value, or the
+    // copied list would lose the group or hold another class under its identifier.
+    void everyGroupAndComparatorClonesToItsOwnClass()
+    {
+        const Vtl15CmsR35Groups groups = comparableGroups();
+        for (int id : groups.groupIds()) {
+            const Vtl15CmsR35GroupBase* group = groups.group(id);
+            const auto clone = group->clone();
+            QVERIFY2(clone, qPrintable(QString::number(id)));
+            QCOMPARE(typeid(*clone).name(), typeid(*group).name());
+            QCOMPARE(clone->type(), group->type());
+            QVERIFY(groups.comparator(group->type())->isEqual(clone.get(), group));
+        }
+        for (int type = 0; type < C::kGroupTypeCount; ++type) {
+            const Vtl15CegcR35GroupBase* comparator = groups.comparator(type);
+            QVERIFY(comparator);
+            const auto clone = comparator->clone();
+            QVERIFY(clone);
+            QCOMPARE(typeid(*clone).name(), typeid(*comparator).name());
+        }
+
+        const Vtl15CmsR35Groups copy(groups);
+        QCOMPARE(copy.groupIds(), groups.groupIds());
+        QCOMPARE(copy.comparatorCount(), groups.comparatorCount());
+        QVERIFY(copy == groups);
     }
 
     void baseCloneRefusesDerivedKinds()

@@ -203,16 +203,31 @@ private slots:
         QCOMPARE(out, QByteArray("keep"));
     }
 
-    void unsetRegistrationPeriodIsNotWritten()
+    // An analyzer whose registration period was never set reports a date that does not exist;
+    // it reads as unset and the point must still be written back, the period as 1970-01-01
+    // with its boundary flags kept.
+    void unsetRegistrationPeriodWritesBack()
     {
-        Point point = defaultPoint();
-        point.setRegistrationPeriod(RegistrationPeriod_4,
-                                    Vtl15CmsTimeInterval(Vtl15CmtDateTime(), Vtl15CmtDateTime()));
-        QByteArray out("keep");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid date time:"));
-        QCOMPARE(Vtl15CssR26msMeasurementPoint_Entire(&point).serialize(out),
-                 Status_ArgumentInvalid);
-        QCOMPARE(out, QByteArray("keep"));
+        const int periodOffset = 122 + 3 * 14;
+        QByteArray image = imageOf(defaultPoint());
+        image.replace(periodOffset, 14, QByteArray::fromHex("00800000000000" "00000000000000"));
+        Point point;
+        QCOMPARE(Vtl15CssR26msMeasurementPoint_Entire(&point).deserialize(image), Status_Ok);
+        const Vtl15CmsTimeInterval period = point.registrationPeriod(RegistrationPeriod_4);
+        QVERIFY(!period.start().isValid());
+        QVERIFY(!period.stop().isValid());
+        QVERIFY(!period.startEnabled());
+        QVERIFY(period.stopEnabled());
+
+        QByteArray out("old");
+        QCOMPARE(Vtl15CssR26msMeasurementPoint_Entire(&point).serialize(out), Status_Ok);
+        QCOMPARE(out.size(), 987);
+        QCOMPARE(out.mid(periodOffset, 14).toHex(), QByteArray("b2870101000000b2070101000000"));
+        QCOMPARE(out.left(periodOffset), image.left(periodOffset));
+        QCOMPARE(out.mid(periodOffset + 14), image.mid(periodOffset + 14));
+        Point again;
+        QCOMPARE(Vtl15CssR26msMeasurementPoint_Entire(&again).deserialize(out), Status_Ok);
+        QCOMPARE(again, point);
     }
 
     void names_data()

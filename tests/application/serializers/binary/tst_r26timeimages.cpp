@@ -46,17 +46,39 @@ private slots:
         QCOMPARE(out.toHex(), bytes.toHex());
     }
 
-    // A time that was never set must not reach the analyzer as 1970-01-01 00:00:00.
-    void unsetDateTimeIsRefused()
+    // A time that was never set goes out as 1970-01-01 00:00:00, which reads back as unset, also
+    // as a boundary of an interval, enabled or not.
+    void unsetDateTimeIsWrittenAsTheEpoch()
     {
         Vtl15CmsDateTime unset;
+        QByteArray out("old");
+        QCOMPARE(Vtl15CssR26msDateTime_SecondsResolution(&unset).serialize(out), Status_Ok);
+        QCOMPARE(out.toHex(), QByteArray("b2070101000000"));
+        Vtl15CmsDateTime read(at(2020, 2, 2));
+        QCOMPARE(Vtl15CssR26msDateTime_SecondsResolution(&read).deserialize(out), Status_Ok);
+        QVERIFY(read.isNull());
+
+        const Vtl15CmsTimeInterval interval(at(2009, 1, 1), Vtl15CmtDateTime(), true, false);
+        Vtl15CmsTimeInterval copy = interval;
+        QCOMPARE(Vtl15CssR26msTimeInterval_SecondsResolution(&copy).serialize(out), Status_Ok);
+        QCOMPARE(out.toHex(), QByteArray("d9070101000000b2870101000000"));
+        Vtl15CmsTimeInterval readInterval(at(2000, 1, 1), at(2000, 1, 2), false, true);
+        QCOMPARE(Vtl15CssR26msTimeInterval_SecondsResolution(&readInterval).deserialize(out),
+                 Status_Ok);
+        QCOMPARE(readInterval, interval);
+    }
+
+    // Beyond the calendar range the fields are not defined: such a time is still refused.
+    void timeBeyondTheCalendarIsRefused()
+    {
+        Vtl15CmsDateTime beyond(Vtl15CmtDateTime(Vtl15CmtDateTime::maximum().nanoseconds() + 1));
         QByteArray out("keep");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid date time:"));
-        QCOMPARE(Vtl15CssR26msDateTime_SecondsResolution(&unset).serialize(out),
+        QCOMPARE(Vtl15CssR26msDateTime_SecondsResolution(&beyond).serialize(out),
                  Status_ArgumentInvalid);
         QCOMPARE(out, QByteArray("keep"));
 
-        Vtl15CmsTimeInterval interval(at(2009, 1, 1), Vtl15CmtDateTime());
+        Vtl15CmsTimeInterval interval(at(2009, 1, 1), beyond);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid date time:"));
         QCOMPARE(Vtl15CssR26msTimeInterval_SecondsResolution(&interval).serialize(out),
                  Status_ArgumentInvalid);

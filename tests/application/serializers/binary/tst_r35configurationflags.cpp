@@ -50,9 +50,9 @@ private slots:
         Vtl15CmsR35ConfigurationFlags read;
         if (layout == 1) {
             QCOMPARE(Vtl15CssR35msConfigurationFlags_Entire(&flags).serialize(out), Status_Ok);
-            QCOMPARE(out.mid(1).toHex(), hex);
+            QCOMPARE(out.toHex(), hex);
             // A longer input is read from its first two bytes.
-            QCOMPARE(Vtl15CssR35msConfigurationFlags_Entire(&read).deserialize(out.mid(1) + '\xff'),
+            QCOMPARE(Vtl15CssR35msConfigurationFlags_Entire(&read).deserialize(out + '\xff'),
                      Status_Ok);
             // Layouts 1 to 3 do not carry these fields: they keep their values.
             QCOMPARE(read.flagsWord(), quint16(0));
@@ -60,9 +60,9 @@ private slots:
             QVERIFY(!read.aggregateVolDcP2P());
         } else {
             QCOMPARE(Vtl15CssR35v6msConfigurationFlags_Entire(&flags).serialize(out), Status_Ok);
-            QCOMPARE(out.mid(1).toHex(), hex);
+            QCOMPARE(out.toHex(), hex);
             // Bits 24 and 31 carry no field and are ignored.
-            QByteArray bytes = out.mid(1);
+            QByteArray bytes = out;
             bytes[3] = char(quint8(bytes[3]) | 0x81);
             QCOMPARE(Vtl15CssR35v6msConfigurationFlags_Entire(&read).deserialize(bytes), Status_Ok);
             QCOMPARE(read.flagsWord(), quint16(0xBEEF));

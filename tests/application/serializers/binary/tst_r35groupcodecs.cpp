@@ -392,20 +392,44 @@ private slots:
         QCOMPARE(
             QByteArray::fromHex(encode<Vtl15CssR35v3msGroupHarmonics_Entire>(read)).mid(2 + 49 * 4),
             QByteArray(15 * 4, '\0'));
-        // 50 values fit layout 3 but not layout 1; 65 fit neither.
-        group.setThresholds(Vtl15CmsR35HarmonicsThresholds(QVector<float>(50, 1.0f)));
-        QCOMPARE(encode<Vtl15CssR35msGroupHarmonics_Entire>(group), QByteArray("status -4"));
-        QCOMPARE(QByteArray::fromHex(encode<Vtl15CssR35v3msGroupHarmonics_Entire>(group)).size(),
-                 258);
         group.setThresholds(Vtl15CmsR35HarmonicsThresholds(QVector<float>(65, 1.0f)));
         QCOMPARE(encode<Vtl15CssR35v3msGroupHarmonics_Entire>(group), QByteArray("status -4"));
+    }
 
-        Vtl15CmsR35GroupInterharmonics inter;
-        inter.setThresholds(Vtl15CmsR35InterharmonicsThresholds(QVector<float>(52, 1.0f)));
-        QCOMPARE(encode<Vtl15CssR35msGroupInterharmonics_Entire>(inter), QByteArray("status -4"));
-        QCOMPARE(
-            QByteArray::fromHex(encode<Vtl15CssR35v3msGroupInterharmonics_Entire>(inter)).size(),
-            266);
+    // Layouts 1 and 2 carry one threshold per slot: a vector of another length is refused there
+    // (padding would send 0 for a missing order), while layout 3 pads up to its slots.
+    void olderLayoutsNeedEveryThreshold_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("interharmonics");
+        QTest::newRow("48 harmonics") << 48 << false;
+        QTest::newRow("no harmonics") << 0 << false;
+        QTest::newRow("50 harmonics") << 50 << false;
+        QTest::newRow("50 interharmonics") << 50 << true;
+        QTest::newRow("no interharmonics") << 0 << true;
+        QTest::newRow("52 interharmonics") << 52 << true;
+    }
+    void olderLayoutsNeedEveryThreshold()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, interharmonics);
+        const QVector<float> values(count, 1.0f);
+        if (interharmonics) {
+            Vtl15CmsR35GroupInterharmonics group;
+            group.setThresholds(Vtl15CmsR35InterharmonicsThresholds(values));
+            QCOMPARE(encode<Vtl15CssR35msGroupInterharmonics_Entire>(group),
+                     QByteArray("status -4"));
+            const QByteArray v3 =
+                QByteArray::fromHex(encode<Vtl15CssR35v3msGroupInterharmonics_Entire>(group));
+            QCOMPARE(v3.size(), 266);
+        } else {
+            Vtl15CmsR35GroupHarmonics group;
+            group.setThresholds(Vtl15CmsR35HarmonicsThresholds(values));
+            QCOMPARE(encode<Vtl15CssR35msGroupHarmonics_Entire>(group), QByteArray("status -4"));
+            const QByteArray v3 =
+                QByteArray::fromHex(encode<Vtl15CssR35v3msGroupHarmonics_Entire>(group));
+            QCOMPARE(v3.size(), 258);
+        }
     }
 
     void rvcScaling_data()
@@ -414,6 +438,10 @@ private slots:
         QTest::addColumn<QByteArray>("hex");
         QTest::newRow("1.234") << 1.234f << QByteArray("7b00");
         QTest::newRow("1.236") << 1.236f << QByteArray("7c00");
+        // Halves of the single-precision product (just below the half in double precision).
+        QTest::newRow("1.005") << 1.005f << QByteArray("6500");
+        QTest::newRow("0.015") << 0.015f << QByteArray("0200");
+        QTest::newRow("2.675") << 2.675f << QByteArray("0c01");
         QTest::newRow("-1.235") << -1.235f << QByteArray("84ff");
         QTest::newRow("327.67") << 327.67f << QByteArray("ff7f");
         QTest::newRow("too large") << 400.0f << QByteArray("status -5");

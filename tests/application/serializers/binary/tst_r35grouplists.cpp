@@ -88,10 +88,8 @@ private slots:
         groups.groupAs<Vtl::GroupMaxTime>(49)->setTime(0x1234);
         QCOMPARE(listCodec(layout, &groups)->groupIdentifiers().size(), count);
 
-        QByteArray image("prefix");
+        QByteArray image("old content");
         QCOMPARE(listCodec(layout, &groups)->serialize(image), Status_Ok);
-        QVERIFY(image.startsWith("prefix"));
-        image.remove(0, 6);
         QCOMPARE(image.size(), size);
         QCOMPARE(image.mid(markedOffset, 2).toHex(), QByteArray("4001"));
         QCOMPARE(image.mid(14, 4).toHex(), QByteArray("00004040")); // voltage extra threshold

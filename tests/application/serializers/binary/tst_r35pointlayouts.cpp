@@ -117,16 +117,16 @@ QByteArray handBuiltImage(int layout)
     image.append(QByteArray::fromHex("05000a00" "14001e00"));
     Vtl15CmsR35ConfigurationFlags flags;
     if (wide)
-        Vtl15CssR35v6msConfigurationFlags_Entire(&flags).serialize(image);
+        Vtl15CssR35v6msConfigurationFlags_Entire(&flags).appendTo(image);
     else
-        Vtl15CssR35msConfigurationFlags_Entire(&flags).serialize(image);
+        Vtl15CssR35msConfigurationFlags_Entire(&flags).appendTo(image);
     if (layout >= 2)
         image.append(char(1)).append(floatBytes(0.5f));
     if (layout >= 3)
         image.append(char(40));
     Vtl15CmsR35Groups groups;
     makeWritable(groups);
-    groupCodec(layout, &groups)->serialize(image);
+    groupCodec(layout, &groups)->appendTo(image);
     return image;
 }
 
@@ -212,10 +212,9 @@ private slots:
             QVERIFY(qIsNaN(config.currentZeroing().threshold()));
         QCOMPARE(config.harmonics(), layout >= 3 ? Harmonics_40 : Harmonics_50);
 
-        QByteArray again("prefix");
+        QByteArray again("old content");
         QCOMPARE(codec->serialize(again), Status_Ok);
-        QCOMPARE(again.mid(6).toHex(), image.toHex());
-        QVERIFY(again.startsWith("prefix"));
+        QCOMPARE(again.toHex(), image.toHex());
     }
 
     void r57ImageKeepsTheRecordsIntervals()
@@ -409,6 +408,30 @@ private slots:
         QVERIFY(qIsNaN(primary));
         QVERIFY(qIsNaN(secondary));
         QCOMPARE(image.mid(1 + 109, 2).toHex(), QByteArray("0f00"));
+    }
+
+    // Hystereses from the settings reach the analyzer as the single-precision product with 10,
+    // truncated: 0.7f * 10 is 7 there (in double it is 6.99999988).
+    void hysteresisTruncatesTheSinglePrecisionProduct_data()
+    {
+        QTest::addColumn<float>("hysteresis");
+        QTest::addColumn<QByteArray>("hex");
+        QTest::newRow("0.7") << 0.7f << QByteArray("0700");
+        QTest::newRow("0.9") << 0.9f << QByteArray("0900");
+        QTest::newRow("1.3") << 1.3f << QByteArray("0d00");
+        QTest::newRow("2.3") << 2.3f << QByteArray("1700");
+        QTest::newRow("1.29 truncated") << 1.29f << QByteArray("0c00");
+    }
+    void hysteresisTruncatesTheSinglePrecisionProduct()
+    {
+        QFETCH(float, hysteresis);
+        QFETCH(QByteArray, hex);
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        point.pointConfiguration().setHysteresis(Config::ValueKind_VoltageCurrent, hysteresis);
+        point.pointConfiguration().setHysteresis(Config::ValueKind_General, hysteresis);
+        QByteArray image;
+        QCOMPARE(Vtl15CssR35msMeasurementPoint_Entire(&point).serialize(image), Status_Ok);
+        QCOMPARE(image.mid(1 + 109, 4).toHex(), hex + hex);
     }
 
     // A point index without a code is refused before anything is written.

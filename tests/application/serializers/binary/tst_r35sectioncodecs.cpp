@@ -35,9 +35,9 @@ private slots:
         Vtl15CmsR35Transducer record(400.0f, 100.0f);
         QByteArray out("p");
         QCOMPARE(Vtl15CssR35msTransducer_Entire(&record).serialize(out), Status_Ok);
-        QCOMPARE(out.toHex(), QByteArray("p").toHex() + "0000c8430000c842");
+        QCOMPARE(out.toHex(), QByteArray("0000c8430000c842"));
         Vtl15CmsR35Transducer read;
-        QCOMPARE(Vtl15CssR35msTransducer_Entire(&read).deserialize(out.mid(1)), Status_Ok);
+        QCOMPARE(Vtl15CssR35msTransducer_Entire(&read).deserialize(out), Status_Ok);
         QCOMPARE(read, record);
     }
 

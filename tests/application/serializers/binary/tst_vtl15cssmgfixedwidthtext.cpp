@@ -33,11 +33,11 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^serialized size"));
         QByteArray out("n");
         QCOMPARE(Vtl15CssmgFixedWidthText(&text, width).serialize(out), Status_Ok);
-        QCOMPARE(out.size(), 1 + width);
-        QCOMPARE(out.mid(1, kept.toUtf8().size()), kept.toUtf8());
-        QCOMPARE(out.mid(1 + kept.toUtf8().size()), QByteArray(width - kept.toUtf8().size(), '\0'));
+        QCOMPARE(out.size(), width);
+        QCOMPARE(out.left(kept.toUtf8().size()), kept.toUtf8());
+        QCOMPARE(out.mid(kept.toUtf8().size()), QByteArray(width - kept.toUtf8().size(), '\0'));
         QString read = QStringLiteral("old");
-        QCOMPARE(Vtl15CssmgFixedWidthText(&read, width).deserialize(out.mid(1)), Status_Ok);
+        QCOMPARE(Vtl15CssmgFixedWidthText(&read, width).deserialize(out), Status_Ok);
         QCOMPARE(read, kept);
     }
 
