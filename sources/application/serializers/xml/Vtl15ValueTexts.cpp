@@ -23,7 +23,8 @@ constexpr std::size_t kNumberBufferSize = 64;
 // The codes that have a settings-file clamp text; their texts are the clamp models' short names.
 constexpr std::array<quint8, 11> kClampTextCodes{{0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 16}};
 
-// One enumeration's text table with the fallbacks its Part fixes.
+// One enumeration's text table with its two fallbacks: the text written for a value outside the
+// table and the value read for a text outside it, so that neither direction ever fails.
 template <typename K> struct TextTable {
     Vtl15CmgMap<K, QString> rows;
     QString defaultText;
