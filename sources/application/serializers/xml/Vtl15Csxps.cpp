@@ -89,8 +89,15 @@ Status Vtl15Csxps::deserialize(const QByteArray& text)
 Status Vtl15Csxps::readElement(const QDomElement& element)
 {
     const LoadedOnExit loaded(m_document);
+    // The copy stands in for the document while the file is read, so it judges every value
+    // against the same model capabilities.
     Vtl15Cps copy;
     copy = *m_document;
+    for (int index = 0; index < Vtl15Cps::kPointCount; ++index) {
+        const Vtl15CmgMeasurementPointNumber number(index);
+        copy.measurementPoint(number).useRecordingCapabilitiesOf(
+            m_document->measurementPoint(number));
+    }
     const Status status = readInto(&copy, element);
     if (status != Status_Ok)
         return status;

@@ -71,6 +71,7 @@ Status Vtl15CsxpsMeasurementPoint::readElement(const QDomElement& element)
 {
     Vtl15CpsMeasurementPoint copy;
     copy = *m_point;
+    copy.useRecordingCapabilitiesOf(*m_point);
     const Status status = readInto(&copy, element);
     if (status != Status_Ok)
         return status;

@@ -5,6 +5,7 @@
 #include "VtlTest.h"
 
 #include "FakeAnalyzerModels.h"
+#include "../../program/settings/FakeRecordingAnalyzer.h"
 
 #include "Vtl15Csxps.h"
 #include "Vtl15CsxpsMeasurementPoint.h"
@@ -273,6 +274,7 @@ private slots:
     void transientsDisabledStaysDisabled();
     void shortHarmonicList();
     void singlePointCodec();
+    void eventPeriodsInModelUnits();
 
 private:
     // A filled four-point document written for a model with both capabilities.
@@ -656,6 +658,41 @@ void TstVtl15Csxps::singlePointCodec()
              Status_NotFound);
     QCOMPARE(untouched.additional().pointName(), QStringLiteral("kept"));
     QCOMPARE(untouched.general().analyzer(), nullptr);
+}
+
+void TstVtl15Csxps::eventPeriodsInModelUnits()
+{
+    // Transients and control signals are counted in the model's own units, which only the
+    // recording capabilities know: the document read into must judge them as the target does.
+    const FakeModels models(false, false);
+    FakeRecordingAnalyzer recording;
+    const auto wire = [&recording](Vtl15Cps& document) {
+        for (int index = 0; index < Vtl15Cps::kPointCount; ++index)
+            pointOf(document, index).eventPeriod().setRecordingCapabilities(&recording);
+    };
+    Vtl15Cps source;
+    useModel(source, models);
+    wire(source);
+    Vtl15CpsEventPeriod& written = pointOf(source, 1).eventPeriod();
+    written.setEventPeriod(Vtl15CpsEventPeriod::DataType_ControlSignals, 0, 1400.0);
+    written.setEventPeriod(Vtl15CpsEventPeriod::DataType_Transients, 0, 3000.0);
+    written.setEventPeriod(Vtl15CpsEventPeriod::DataType_Transients, 1, 1000.0);
+    QCOMPARE(written.eventPeriodValue(Vtl15CpsEventPeriod::DataType_ControlSignals, 0), 7);
+    const QByteArray text = writeFile(source, models);
+
+    Vtl15Cps target;
+    wire(target);
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(text), Status_Ok);
+    Vtl15CpsMeasurementPoint point;
+    point.eventPeriod().setRecordingCapabilities(&recording);
+    Vtl15CsxpsMeasurementPoint writer(&pointOf(source, 1), &models, nullptr);
+    QCOMPARE(Vtl15CsxpsMeasurementPoint(&point, &models, nullptr).deserialize(writer.serialize()),
+             Status_Ok);
+    for (const Vtl15CpsEventPeriod* read : {&pointOf(target, 1).eventPeriod(), &point.eventPeriod()}) {
+        QCOMPARE(read->eventPeriod(Vtl15CpsEventPeriod::DataType_ControlSignals, 0), 1400.0);
+        QCOMPARE(read->eventPeriod(Vtl15CpsEventPeriod::DataType_Transients, 0), 3000.0);
+        QCOMPARE(read->eventPeriod(Vtl15CpsEventPeriod::DataType_Transients, 1), 1000.0);
+    }
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15Csxps)
