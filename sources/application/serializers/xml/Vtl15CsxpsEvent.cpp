@@ -8,6 +8,7 @@
 #include "Vtl15ValueTexts.h"
 #include "Vtl15XmlElements.h"
 
+#include "Vtl15CmgMap.h"
 #include "Vtl15CpsEventOverridable.h"
 #include "Vtl15CpsGeneral.h"
 
@@ -66,6 +67,25 @@ QVector<quint8> scalarMeasures(bool quadrant)
     for (const quint8 measure : kClosingMeasures)
         measures << measure;
     return measures;
+}
+
+// The reactive and distortion powers of the two passive-power methods (0 Budeanu, 1 IEEE 1459)
+// share one stored event each. A file holds the elements of both, and only the one of the point's
+// own method says whether the event is on; the other's is written off and must not overwrite it.
+const Vtl15CmgMap<quint8, int>& passivePowerMethodOfMeasure()
+{
+    static const Vtl15CmgMap<quint8, int> table = Vtl15CmgMap<quint8, int>()
+        << qMakePair(quint8(6), 0) << qMakePair(quint8(128), 1)
+        << qMakePair(quint8(8), 0) << qMakePair(quint8(129), 1);
+    return table;
+}
+
+// True when the element of measure carries the event under the point's passive-power method.
+bool appliesToMethod(const Vtl15CpsGeneral* general, quint8 measure)
+{
+    const auto it = passivePowerMethodOfMeasure().constFind(measure);
+    return general == nullptr || it == passivePowerMethodOfMeasure().constEnd()
+           || it.value() == general->passivePowerMethod();
 }
 
 // What is read for one child before anything is stored.
@@ -229,6 +249,8 @@ Status Vtl15CsxpsEvent::readElement(const QDomElement& element)
         }
     }
     for (const ReadChild& entry : scalars) {
+        if (!appliesToMethod(general, entry.measure))
+            continue;
         m_event->setEventCheckedStored(entry.measure, entry.checked);
         for (int type = 0; type < Vtl15CsxEventCheckedTreshold::kThresholdTypeCount; ++type) {
             if (m_event->hasThresholdType(entry.measure, type)) {

@@ -275,6 +275,8 @@ private slots:
     void shortHarmonicList();
     void singlePointCodec();
     void eventPeriodsInModelUnits();
+    void passivePowerEventsFollowMethod_data();
+    void passivePowerEventsFollowMethod();
 
 private:
     // A filled four-point document written for a model with both capabilities.
@@ -688,11 +690,62 @@ void TstVtl15Csxps::eventPeriodsInModelUnits()
     Vtl15CsxpsMeasurementPoint writer(&pointOf(source, 1), &models, nullptr);
     QCOMPARE(Vtl15CsxpsMeasurementPoint(&point, &models, nullptr).deserialize(writer.serialize()),
              Status_Ok);
-    for (const Vtl15CpsEventPeriod* read : {&pointOf(target, 1).eventPeriod(), &point.eventPeriod()}) {
+    for (const Vtl15CpsEventPeriod* read :
+         {&pointOf(target, 1).eventPeriod(), &point.eventPeriod()}) {
         QCOMPARE(read->eventPeriod(Vtl15CpsEventPeriod::DataType_ControlSignals, 0), 1400.0);
         QCOMPARE(read->eventPeriod(Vtl15CpsEventPeriod::DataType_Transients, 0), 3000.0);
         QCOMPARE(read->eventPeriod(Vtl15CpsEventPeriod::DataType_Transients, 1), 1000.0);
     }
+}
+
+void TstVtl15Csxps::passivePowerEventsFollowMethod_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QStringList>("applying");
+    QTest::addColumn<QStringList>("other");
+    QTest::addColumn<QList<int>>("measures");
+    QTest::newRow("Budeanu") << 0 << QStringList{"MTPowerQBudeanu", "MTPowerDBudeanu"}
+                             << QStringList{"MTPowerQIEEE1459", "MTPowerDIEEE1459"}
+                             << QList<int>{MTPowerQBudeanu, MTPowerDBudeanu};
+    QTest::newRow("IEEE 1459") << 1 << QStringList{"MTPowerQIEEE1459", "MTPowerDIEEE1459"}
+                               << QStringList{"MTPowerQBudeanu", "MTPowerDBudeanu"}
+                               << QList<int>{MTPowerQIEEE1459, MTPowerDIEEE1459};
+}
+
+void TstVtl15Csxps::passivePowerEventsFollowMethod()
+{
+    QFETCH(int, method);
+    QFETCH(QStringList, applying);
+    QFETCH(QStringList, other);
+    QFETCH(QList<int>, measures);
+
+    // Both methods' reactive and distortion powers share one stored event each; the file holds
+    // both elements, of which only the method's own says whether the event is on.
+    const FakeModels models(false, false);
+    Vtl15Cps source;
+    useModel(source, models);
+    Vtl15CpsMeasurementPoint& written = pointOf(source, 2);
+    written.general().setClampsType(2);
+    written.general().setPassivePowerMethod(method);
+    written.event().setEventCheckedStored(MTPowerQBudeanu, true);
+    written.event().setEventCheckedStored(MTPowerDBudeanu, true);
+    const QByteArray text = writeFile(source, models);
+    QDomDocument parsed;
+    parsed.setContent(text);
+    const QDomElement event = parsed.elementsByTagName(QStringLiteral("Event")).at(2).toElement();
+    for (int i = 0; i < applying.size(); ++i) {
+        QCOMPARE(event.firstChildElement(applying.at(i)).attribute(QStringLiteral("checked")),
+                 QStringLiteral("TRUE"));
+        QCOMPARE(event.firstChildElement(other.at(i)).attribute(QStringLiteral("checked")),
+                 QStringLiteral("FALSE"));
+    }
+
+    Vtl15Cps target;
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(text), Status_Ok);
+    for (const int measure : measures)
+        QVERIFY2(pointOf(target, 2).event().isEventChecked(measure),
+                 qPrintable(QString::number(measure)));
+    QCOMPARE(QString::fromUtf8(writeFile(target, models)), QString::fromUtf8(text));
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15Csxps)
