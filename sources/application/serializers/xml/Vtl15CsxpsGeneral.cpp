@@ -128,7 +128,8 @@ Status Vtl15CsxpsGeneral::readElement(const QDomElement& element)
     // Each setter sees the values set before it: the model first, then the mains, the
     // frequency, the voltage and the clamps.
     m_general->setAnalyzer(analyzer);
-    m_general->setMainsType(textToMains(textAttribute(element, kMains)));
+    const quint8 mains = textToMains(textAttribute(element, kMains));
+    m_general->setMainsType(mains);
     m_general->setNominalFrequency(textToFrequency(textAttribute(element, kFrequency)));
     m_general->setNominalVoltage(textToNominalVoltage(textAttribute(element, kNominalVoltage)));
     m_general->setClampsType(textToClampType(textAttribute(element, kClamps).toStdString()));
@@ -147,6 +148,10 @@ Status Vtl15CsxpsGeneral::readElement(const QDomElement& element)
     m_general->setCurrentAveragingTime(textToAveraging(textAttribute(element, kAveragingI)));
     m_general->setControlSignalUR1Enabled(textToBool(textAttribute(element, kControlSignalUR1)));
     m_general->setControlSignalUR2Enabled(textToBool(textAttribute(element, kControlSignalUR2)));
+    // The frequency and clamps set above fit the mains to what they were before the file's own
+    // values came (an Aron connection with the clamps of a new document, say); fitted again to
+    // the whole element, the file's mains stays what the file says where its clamps allow it.
+    m_general->applyMainsType(mains);
 
     Vtl15CsxpsVoltageTransducer(&m_general->voltageTransducer(), nullptr)
         .readElement(voltageElement);

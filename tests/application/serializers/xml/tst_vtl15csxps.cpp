@@ -10,6 +10,7 @@
 #include "Vtl15Csxps.h"
 #include "Vtl15CsxpsMeasurementPoint.h"
 #include "Vtl15IsxpsAnalyzerModels.h"
+#include "Vtl15ValueTexts.h"
 
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15Cps.h"
@@ -277,6 +278,8 @@ private slots:
     void eventPeriodsInModelUnits();
     void passivePowerEventsFollowMethod_data();
     void passivePowerEventsFollowMethod();
+    void aronMainsFollowsTheFileClamps_data();
+    void aronMainsFollowsTheFileClamps();
 
 private:
     // A filled four-point document written for a model with both capabilities.
@@ -746,6 +749,42 @@ void TstVtl15Csxps::passivePowerEventsFollowMethod()
         QVERIFY2(pointOf(target, 2).event().isEventChecked(measure),
                  qPrintable(QString::number(measure)));
     QCOMPARE(QString::fromUtf8(writeFile(target, models)), QString::fromUtf8(text));
+}
+
+void TstVtl15Csxps::aronMainsFollowsTheFileClamps_data()
+{
+    QTest::addColumn<bool>("fileClampsAllowAron");
+    QTest::addColumn<QString>("mains");
+    QTest::newRow("clamps of the file allow Aron") << true << "DeltaAron";
+    QTest::newRow("clamps of the file do not") << false << "Delta";
+}
+
+void TstVtl15Csxps::aronMainsFollowsTheFileClamps()
+{
+    QFETCH(bool, fileClampsAllowAron);
+    QFETCH(QString, mains);
+
+    // Aron connections need clamps; this model offers only clamp type 2, so the clamps of a new
+    // document (none) do not allow them, and only the file's clamps decide.
+    FakeModels models(false, false);
+    for (quint8 frequency = 0; frequency < 3; ++frequency)
+        models.analyzer().clamps[frequency] = {2};
+    Vtl15Cps source;
+    useModel(source, models);
+    Vtl15CpsGeneral& general = pointOf(source, 0).general();
+    general.setClampsType(2);
+    general.setMainsType(6);
+    general.setNominalFrequency(0);
+    QDomDocument parsed;
+    parsed.setContent(writeFile(source, models));
+    QDomElement element = parsed.elementsByTagName(QStringLiteral("General")).at(0).toElement();
+    QCOMPARE(element.attribute(QStringLiteral("mains")), QStringLiteral("DeltaAron"));
+    if (!fileClampsAllowAron)
+        element.setAttribute(QStringLiteral("clamps"), QStringLiteral("None"));
+
+    Vtl15Cps target;
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(parsed.toByteArray(1)), Status_Ok);
+    QCOMPARE(mainsToText(pointOf(target, 0).general().mainsType()), mains);
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15Csxps)
