@@ -5,26 +5,71 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDebug>
 #include <QtCore/QStringList>
+#include <QtCore/QXmlStreamReader>
 #include <QtCore/QXmlStreamWriter>
 #include <QtXml/QDomNamedNodeMap>
 #include <QtXml/QDomNodeList>
 
 namespace Vtl15 {
 
-QDomElement topElementNamed(const QByteArray& text, const QString& tag, QDomDocument& document)
+namespace {
+
+// True when the prolog before the top element declares a document type. Only the prolog is
+// scanned; the document itself is parsed afterwards.
+bool hasDocumentType(const QByteArray& text)
 {
-    if (!document.setContent(text))
-        return QDomElement();
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD)
+            return true;
+        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Invalid)
+            return false;
+    }
+    return false;
+}
+
+// Parses text into document. A document type declaration is refused before parsing, with a
+// warning of its own (the norm files are refused alike); text that is not well-formed XML fails
+// silently. Both leave the document empty.
+bool parseSettingsText(const QByteArray& text, QDomDocument& document, bool* declarationRefused)
+{
+    *declarationRefused = hasDocumentType(text);
+    if (*declarationRefused) {
+        qWarning() << "document type declaration refused"
+                   << "status:" << statusToString(Status_ReadError);
+        return false;
+    }
+    return document.setContent(text);
+}
+
+QDomElement topOf(const QDomDocument& document, const QString& tag)
+{
     const QDomElement top = document.documentElement();
     if (top.isNull() || top.tagName() != tag)
         return QDomElement();
     return top;
 }
 
+} // namespace
+
+QDomElement topElementNamed(const QByteArray& text, const QString& tag, QDomDocument& document)
+{
+    bool declarationRefused = false;
+    if (!parseSettingsText(text, document, &declarationRefused))
+        return QDomElement();
+    return topOf(document, tag);
+}
+
 Status requireTopElement(const QByteArray& text, const QString& tag, QDomDocument& document,
                          QDomElement* found)
 {
-    *found = topElementNamed(text, tag, document);
+    *found = QDomElement();
+    bool declarationRefused = false;
+    if (parseSettingsText(text, document, &declarationRefused))
+        *found = topOf(document, tag);
+    if (declarationRefused)
+        return Status_ReadError;
     if (found->isNull()) {
         qWarning() << "settings element not found:" << tag
                    << "status:" << statusToString(Status_ReadError);

@@ -16,12 +16,14 @@ namespace Vtl15 {
 constexpr int kXmlIndentSpaces = 1;
 
 // Parses text and answers its top element when it is named tag; a null element otherwise (text
-// that is not well-formed XML included). The document keeps the parsed tree alive.
+// that is not well-formed XML included). A text with a document type declaration is not parsed
+// at all (warning "document type declaration refused"): no settings file has one, and its
+// entities would be expanded into the values read. The document keeps the parsed tree alive.
 QDomElement topElementNamed(const QByteArray& text, const QString& tag, QDomDocument& document);
 
-// Parses text and finds its top element as topElementNamed does; without one logs the warning
-// "settings element not found:" with the tag and the status and answers Status_ReadError with a
-// null element.
+// Parses text and finds its top element as topElementNamed does; without one (a document type
+// declaration included) answers Status_ReadError with a null element, and logs the warning
+// "settings element not found:" with the tag and the status unless the declaration was refused.
 Status requireTopElement(const QByteArray& text, const QString& tag, QDomDocument& document,
                          QDomElement* found);
 

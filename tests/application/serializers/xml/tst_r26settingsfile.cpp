@@ -335,6 +335,9 @@ private slots:
                                            << Status_NotSet << "settings element not found:";
         QTest::newRow("nested top element") << QByteArray("<Wrapper>" + valid + "</Wrapper>")
                                             << Status_NotSet << "settings element not found:";
+        QTest::newRow("document type")
+            << QByteArray("<!DOCTYPE OQTR26 [<!ENTITY name \"x\">]>\n" + valid) << Status_NotSet
+            << "document type declaration refused";
         QTest::newRow("three points") << withoutFirst("MeasurementPoint") << Status_ReadError
                                       << "invalid measurement point nodes count: 3";
         QTest::newRow("five points") << withRepeated("MeasurementPoint") << Status_ReadError

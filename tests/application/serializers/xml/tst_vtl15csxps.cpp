@@ -175,10 +175,17 @@ enum class Spoil {
     RepeatedEventMeasure,
     RepeatedTransducer,
     FivePeriods,
+    DocumentType,
 };
 
 QByteArray spoiled(const QByteArray& valid, Spoil spoil)
 {
+    if (spoil == Spoil::DocumentType) {
+        // An internal entity that a reader expanding it would put into the point's name.
+        QByteArray text = valid;
+        text.replace("pointName=\"", "pointName=\"&name;");
+        return "<!DOCTYPE AnalyzerConfiguration [<!ENTITY name \"changed \">]>\n" + text;
+    }
     QDomDocument document;
     document.setContent(valid);
     QDomElement root = document.documentElement();
@@ -250,6 +257,8 @@ QByteArray spoiled(const QByteArray& valid, Spoil spoil)
         periods.appendChild(periods.firstChildElement().cloneNode());
         break;
     }
+    case Spoil::DocumentType:
+        break;
     }
     return document.toByteArray(1);
 }
@@ -448,6 +457,7 @@ void TstVtl15Csxps::refusedFiles_data()
     QTest::newRow("event measure twice") << Spoil::RepeatedEventMeasure << int(Status_ReadError);
     QTest::newRow("transducer twice") << Spoil::RepeatedTransducer << int(Status_ReadError);
     QTest::newRow("five periods") << Spoil::FivePeriods << int(Status_ReadError);
+    QTest::newRow("document type") << Spoil::DocumentType << int(Status_ReadError);
 }
 
 void TstVtl15Csxps::refusedFiles()
