@@ -186,7 +186,9 @@ Status Vtl15CsxpsEvent::readElement(const QDomElement& element)
         return status;
     if (!child.isNull()) {
         Vtl15CsxEventCheckedVoltage voltage(nullptr);
-        voltage.readElement(child);
+        status = voltage.readElement(child);
+        if (status != Status_Ok)
+            return status;
         ReadChild entry{kVoltage, voltage.isChecked(), {}, true};
         for (int i = 0; i < Vtl15CsxEventCheckedVoltage::kThresholdCount; ++i)
             entry.values << voltage.threshold(i);
@@ -197,7 +199,9 @@ Status Vtl15CsxpsEvent::readElement(const QDomElement& element)
         return status;
     if (!child.isNull()) {
         Vtl15CsxEventCheckedCurrent current(nullptr);
-        current.readElement(child);
+        status = current.readElement(child);
+        if (status != Status_Ok)
+            return status;
         ReadChild entry{kCurrent, current.isChecked(), {}, true};
         for (int i = 0; i < Vtl15CsxEventCheckedCurrent::kThresholdCount; ++i)
             entry.values << current.threshold(i);
@@ -212,7 +216,9 @@ Status Vtl15CsxpsEvent::readElement(const QDomElement& element)
         if (child.isNull())
             continue;
         scalar.setMeasureType(measure);
-        scalar.readElement(child);
+        status = scalar.readElement(child);
+        if (status != Status_Ok)
+            return status;
         ReadChild entry{measure, scalar.isChecked(), {}, true};
         for (int type = 0; type < Vtl15CsxEventCheckedTreshold::kThresholdTypeCount; ++type)
             entry.values << scalar.threshold(type);
@@ -226,7 +232,9 @@ Status Vtl15CsxpsEvent::readElement(const QDomElement& element)
             return status;
         if (child.isNull())
             continue;
-        list.readElement(child);
+        status = list.readElement(child);
+        if (status != Status_Ok)
+            return status;
         ReadChild entry{ordered.measure, list.isChecked(), {}, true};
         const int orderCount = ordered.lastOrder - ordered.firstOrder + 1;
         if (list.thresholds().size() < orderCount) {

@@ -67,7 +67,9 @@ Status Vtl15CsxpsEventPeriod::readElement(const QDomElement& element)
         if (child.isNull())
             continue;
         item.setTagName(name);
-        item.readElement(child);
+        const Status itemStatus = item.readElement(child);
+        if (itemStatus != Status_Ok)
+            return itemStatus;
         read << ReadTimes{dataType, item.timeS(), item.preS()};
     }
     for (const ReadTimes& times : read) {

@@ -125,41 +125,51 @@ Status Vtl15CsxpsGeneral::readElement(const QDomElement& element)
     if (status != Status_Ok)
         return status;
 
+    // Read into a copy of the section, so that a child refusing a number leaves it as it was.
     // Each setter sees the values set before it: the model first, then the mains, the
     // frequency, the voltage and the clamps.
-    m_general->setAnalyzer(analyzer);
+    Vtl15CpsGeneral read(*m_general);
+    read.setAnalyzer(analyzer);
     const quint8 mains = textToMains(textAttribute(element, kMains));
-    m_general->setMainsType(mains);
-    m_general->setNominalFrequency(textToFrequency(textAttribute(element, kFrequency)));
-    m_general->setNominalVoltage(textToNominalVoltage(textAttribute(element, kNominalVoltage)));
-    m_general->setClampsType(textToClampType(textAttribute(element, kClamps).toStdString()));
-    m_general->setAveragingTime(textToAveraging(textAttribute(element, kAveraging)));
-    m_general->setAdditionalAveragingTime(
-        textToAveraging(textAttribute(element, kAdditionalAveraging)));
-    m_general->setEn50160(textToBool(textAttribute(element, kEn50160)));
-    m_general->setNormName(textAttribute(element, kNormName));
-    m_general->setNpeVoltageEnabled(textToBool(textAttribute(element, kNpeVoltage)));
-    m_general->setNCurrentEnabled(textToBool(textAttribute(element, kNCurrent)));
-    m_general->setNCurrentCalculationEnabled(
-        textToBool(textAttribute(element, kNCurrentCalculation)));
-    m_general->setPassivePowerMethod(
+    read.setMainsType(mains);
+    read.setNominalFrequency(textToFrequency(textAttribute(element, kFrequency)));
+    read.setNominalVoltage(textToNominalVoltage(textAttribute(element, kNominalVoltage)));
+    read.setClampsType(textToClampType(textAttribute(element, kClamps).toStdString()));
+    read.setAveragingTime(textToAveraging(textAttribute(element, kAveraging)));
+    read.setAdditionalAveragingTime(textToAveraging(textAttribute(element, kAdditionalAveraging)));
+    read.setEn50160(textToBool(textAttribute(element, kEn50160)));
+    read.setNormName(textAttribute(element, kNormName));
+    read.setNpeVoltageEnabled(textToBool(textAttribute(element, kNpeVoltage)));
+    read.setNCurrentEnabled(textToBool(textAttribute(element, kNCurrent)));
+    read.setNCurrentCalculationEnabled(textToBool(textAttribute(element, kNCurrentCalculation)));
+    read.setPassivePowerMethod(
         textToPassivePowerMethod(textAttribute(element, kPassivePowerMethod)));
-    m_general->setVoltageAveragingTime(textToAveraging(textAttribute(element, kAveragingU)));
-    m_general->setCurrentAveragingTime(textToAveraging(textAttribute(element, kAveragingI)));
-    m_general->setControlSignalUR1Enabled(textToBool(textAttribute(element, kControlSignalUR1)));
-    m_general->setControlSignalUR2Enabled(textToBool(textAttribute(element, kControlSignalUR2)));
+    read.setVoltageAveragingTime(textToAveraging(textAttribute(element, kAveragingU)));
+    read.setCurrentAveragingTime(textToAveraging(textAttribute(element, kAveragingI)));
+    read.setControlSignalUR1Enabled(textToBool(textAttribute(element, kControlSignalUR1)));
+    read.setControlSignalUR2Enabled(textToBool(textAttribute(element, kControlSignalUR2)));
     // The frequency and clamps set above fit the mains to what they were before the file's own
     // values came (an Aron connection with the clamps of a new document, say); fitted again to
     // the whole element, the file's mains stays what the file says where its clamps allow it.
-    m_general->applyMainsType(mains);
+    read.applyMainsType(mains);
 
-    Vtl15CsxpsVoltageTransducer(&m_general->voltageTransducer(), nullptr)
-        .readElement(voltageElement);
-    Vtl15CsxpsCurrentTransducer(&m_general->currentTransducer(), nullptr)
-        .readElement(currentElement);
-    Vtl15CsxpsMinimumCurrent minimumCurrent(&m_general->minimumCurrent(), nullptr);
-    minimumCurrent.setClampsType(m_general->clampsType());
-    return minimumCurrent.readElement(minimumElement);
+    status = Vtl15CsxpsVoltageTransducer(&read.voltageTransducer(), nullptr)
+                 .readElement(voltageElement);
+    if (status == Status_Ok) {
+        status = Vtl15CsxpsCurrentTransducer(&read.currentTransducer(), nullptr)
+                     .readElement(currentElement);
+    }
+    if (status == Status_Ok) {
+        Vtl15CsxpsMinimumCurrent minimumCurrent(&read.minimumCurrent(), nullptr);
+        minimumCurrent.setClampsType(read.clampsType());
+        status = minimumCurrent.readElement(minimumElement);
+    }
+    if (status != Status_Ok)
+        return status;
+    // The assignment is silent; the section reports its new values once, as an edit would.
+    *m_general = read;
+    m_general->slotDataChanged();
+    return Status_Ok;
 }
 
 } // namespace Vtl15

@@ -85,8 +85,8 @@ Status Vtl15CsxpsMeasurementPoint::readInto(Vtl15CpsMeasurementPoint* point,
                                             const QDomElement& element)
 {
     quint32 index = 0;
-    Status status = unsignedAttribute(element, kIndex,
-                                      quint32(std::numeric_limits<int>::max()), &index);
+    Status status = strictUnsignedAttribute(element, kIndex,
+                                            quint32(std::numeric_limits<int>::max()), &index);
     if (status != Status_Ok)
         return status;
 

@@ -315,11 +315,22 @@ QString doubleToText(double value)
     return exponentText(value, kDoubleDecimals);
 }
 
+bool parseDouble(const QString& text, double* value)
+{
+    // Without group separators: a decimal-comma "1,000" is not read as a thousand.
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double read = locale.toDouble(text, &ok);
+    if (ok)
+        *value = read;
+    return ok;
+}
+
 double textToDouble(const QString& text)
 {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    return ok ? value : 0.0;
+    double value = 0.0;
+    return parseDouble(text, &value) ? value : 0.0;
 }
 
 QString floatToText(float value)

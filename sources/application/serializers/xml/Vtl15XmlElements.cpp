@@ -184,6 +184,17 @@ QString textAttribute(const QDomElement& element, const QString& name)
     return element.attribute(name);
 }
 
+namespace {
+
+Status refuseNumber(const QString& name, const QString& text)
+{
+    qWarning() << "value out of range:" << name << text
+               << "status:" << statusToString(Status_ArgumentInvalid);
+    return Status_ArgumentInvalid;
+}
+
+} // namespace
+
 Status unsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
                          quint32* value)
 {
@@ -193,18 +204,63 @@ Status unsignedAttribute(const QDomElement& element, const QString& name, quint3
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             digitsOnly = false;
     }
-    if (digitsOnly) {
-        bool ok = false;
-        const qulonglong wide = text.toULongLong(&ok, 10);
-        if (!ok || wide > maximum) {
-            qWarning() << "value out of range:" << name << text
-                       << "status:" << statusToString(Status_ArgumentInvalid);
-            return Status_ArgumentInvalid;
-        }
-        *value = quint32(wide);
+    if (!digitsOnly) {
+        *value = textToUInt(text);
         return Status_Ok;
     }
-    *value = textToUInt(text);
+    return strictUnsignedAttribute(element, name, maximum, value);
+}
+
+Status strictUnsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
+                               quint32* value)
+{
+    const QString text = textAttribute(element, name);
+    if (text.isEmpty()) {
+        *value = 0;
+        return Status_Ok;
+    }
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return refuseNumber(name, text);
+    }
+    bool ok = false;
+    const qulonglong wide = text.toULongLong(&ok, 10);
+    if (!ok || wide > maximum)
+        return refuseNumber(name, text);
+    *value = quint32(wide);
+    return Status_Ok;
+}
+
+Status strictDoubleAttribute(const QDomElement& element, const QString& name, double* value)
+{
+    const QString text = textAttribute(element, name);
+    if (text.isEmpty()) {
+        *value = 0.0;
+        return Status_Ok;
+    }
+    double read = 0.0;
+    if (!parseDouble(text, &read))
+        return refuseNumber(name, text);
+    *value = read;
+    return Status_Ok;
+}
+
+Status strictDoubleListAttribute(const QDomElement& element, const QString& name,
+                                 QList<double>* values)
+{
+    const QString text = textAttribute(element, name);
+    if (text.isEmpty()) {
+        *values = QList<double>{0.0};
+        return Status_Ok;
+    }
+    QList<double> read;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::KeepEmptyParts)) {
+        double item = 0.0;
+        if (!parseDouble(part, &item))
+            return refuseNumber(name, text);
+        read << item;
+    }
+    *values = read;
     return Status_Ok;
 }
 

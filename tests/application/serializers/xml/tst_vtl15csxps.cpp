@@ -278,6 +278,8 @@ private slots:
     void roundTrip();
     void refusedFiles_data();
     void refusedFiles();
+    void numbersThatDoNotFit_data();
+    void numbersThatDoNotFit();
     void acceptedVariants();
     void pointsFollowElementOrder();
     void powerDirectionFallback();
@@ -478,6 +480,60 @@ void TstVtl15Csxps::refusedFiles()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("status:")));
     QCOMPARE(int(Vtl15Csxps(&target, &models, nullptr).deserialize(text)), status);
     QVERIFY(target.isLoaded());
+    QCOMPARE(QString::fromUtf8(writeFile(target, models)), QString::fromUtf8(before));
+}
+
+void TstVtl15Csxps::numbersThatDoNotFit_data()
+{
+    // The element by its path from the root (first match at each step), its attribute, the text.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("card size beyond 32 bits") << "Memory" << "diskSize" << "4294967296";
+    QTest::newRow("negative card size") << "Memory" << "diskSize" << "-5";
+    QTest::newRow("share with a decimal comma") << "Memory" << "size2" << "12,5";
+    QTest::newRow("factor with a decimal comma") << "Gps" << "resynchronisationFactor" << "12,5";
+    QTest::newRow("threshold with a sign") << "Gps" << "resynchronisationThreshold" << "+600";
+    QTest::newRow("primary with a group separator")
+        << "MeasurementPoint/General/VoltageTransducer" << "primary" << "15,000";
+    QTest::newRow("minimum current") << "MeasurementPoint/General/MinimumCurrent" << "value"
+                                     << "0,05";
+    QTest::newRow("voltage threshold") << "MeasurementPoint/Event/MTVoltage" << "thresholdMinL1N"
+                                       << "0,85";
+    QTest::newRow("power threshold") << "MeasurementPoint/Event/MTPowerS" << "thresholdMax"
+                                     << "1 kVA";
+    QTest::newRow("harmonic threshold")
+        << "MeasurementPoint/Event/MTVoltageHarmonics" << "threshold" << "x,1,2";
+    QTest::newRow("hysteresis") << "MeasurementPoint/Additional" << "hysteresis" << "2,5";
+    QTest::newRow("event period") << "MeasurementPoint/EventPeriod/DTRms" << "time" << "1,5";
+    QTest::newRow("point index") << "MeasurementPoint" << "index" << "-1";
+}
+
+void TstVtl15Csxps::numbersThatDoNotFit()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, attribute);
+    QFETCH(QString, text);
+
+    const FakeModels models(true, true);
+    QDomDocument parsed;
+    parsed.setContent(m_validFile);
+    QDomElement element = parsed.documentElement();
+    for (const QString& tag : path.split(QLatin1Char('/')))
+        element = element.firstChildElement(tag);
+    QVERIFY(element.hasAttribute(attribute));
+    element.setAttribute(attribute, text);
+
+    Vtl15Cps target;
+    useModel(target, models);
+    target.gps().setResynchronisationThreshold(7);
+    const QByteArray before = writeFile(target, models);
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("^value out of range: \"%1\" \"%2\" status:")
+                               .arg(attribute, QRegularExpression::escape(text))));
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(parsed.toByteArray(1)),
+             Status_ArgumentInvalid);
     QCOMPARE(QString::fromUtf8(writeFile(target, models)), QString::fromUtf8(before));
 }
 
