@@ -98,7 +98,8 @@ struct ReadChild {
 };
 
 // The one element of a measure type below the section: Status_Ok with a null element when
-// there is none (an earlier file), Status_ReadError when there are several.
+// there is none (an earlier file), Status_PartiallyRead with a null element when there are
+// several.
 Status childOf(const QDomElement& section, quint8 measure, QDomElement* child)
 {
     return optionalDescendant(section, measureTypeToText(measure), "invalid node count", child);
@@ -181,9 +182,9 @@ Status Vtl15CsxpsEvent::readElement(const QDomElement& element)
     QVector<ReadChild> lists;
     QDomElement child;
 
-    Status status = childOf(element, kVoltage, &child);
-    if (status != Status_Ok)
-        return status;
+    // A measure given twice keeps its settings; the section is then read in part.
+    Status result = childOf(element, kVoltage, &child);
+    Status status = Status_Ok;
     if (!child.isNull()) {
         Vtl15CsxEventCheckedVoltage voltage(nullptr);
         status = voltage.readElement(child);
@@ -194,9 +195,7 @@ Status Vtl15CsxpsEvent::readElement(const QDomElement& element)
             entry.values << voltage.threshold(i);
         voltageCurrent << entry;
     }
-    status = childOf(element, kCurrent, &child);
-    if (status != Status_Ok)
-        return status;
+    result = combinedRead(result, childOf(element, kCurrent, &child));
     if (!child.isNull()) {
         Vtl15CsxEventCheckedCurrent current(nullptr);
         status = current.readElement(child);
@@ -210,9 +209,7 @@ Status Vtl15CsxpsEvent::readElement(const QDomElement& element)
 
     Vtl15CsxEventCheckedTreshold scalar(m_event, nullptr);
     for (const quint8 measure : scalarMeasures(quadrant)) {
-        status = childOf(element, measure, &child);
-        if (status != Status_Ok)
-            return status;
+        result = combinedRead(result, childOf(element, measure, &child));
         if (child.isNull())
             continue;
         scalar.setMeasureType(measure);
@@ -227,9 +224,7 @@ Status Vtl15CsxpsEvent::readElement(const QDomElement& element)
 
     Vtl15CsxEventCheckedTresholdVector list(nullptr);
     for (const OrderedMeasure& ordered : kOrderedMeasures) {
-        status = childOf(element, ordered.measure, &child);
-        if (status != Status_Ok)
-            return status;
+        result = combinedRead(result, childOf(element, ordered.measure, &child));
         if (child.isNull())
             continue;
         status = list.readElement(child);
@@ -281,7 +276,7 @@ Status Vtl15CsxpsEvent::readElement(const QDomElement& element)
                                             kWholeMeasureChannel, order++, value);
         }
     }
-    return Status_Ok;
+    return result;
 }
 
 } // namespace Vtl15

@@ -109,21 +109,16 @@ Status Vtl15CsxpsGeneral::readElement(const QDomElement& element)
     QDomElement voltageElement;
     QDomElement currentElement;
     QDomElement minimumElement;
-    Status status = singleDescendant(
-        element, kVoltageTransducer, "invalid nodes count in voltage transducer section",
-        &voltageElement);
-    if (status == Status_Ok) {
-        status = singleDescendant(element, kCurrentTransducer,
-                                  "invalid nodes count in current transducer section",
-                                  &currentElement);
-    }
-    if (status == Status_Ok) {
-        status = singleDescendant(element, kMinimumCurrent,
-                                  "invalid nodes count in minimum current section",
-                                  &minimumElement);
-    }
-    if (status != Status_Ok)
-        return status;
+    Status status = partDescendant(element, kVoltageTransducer,
+                                   "invalid nodes count in voltage transducer section",
+                                   &voltageElement);
+    status = combinedRead(
+        status, partDescendant(element, kCurrentTransducer,
+                               "invalid nodes count in current transducer section",
+                               &currentElement));
+    status = combinedRead(
+        status, partDescendant(element, kMinimumCurrent,
+                               "invalid nodes count in minimum current section", &minimumElement));
 
     // Read into a copy of the section, so that a child refusing a number leaves it as it was.
     // Each setter sees the values set before it: the model first, then the mains, the
@@ -153,23 +148,26 @@ Status Vtl15CsxpsGeneral::readElement(const QDomElement& element)
     // the whole element, the file's mains stays what the file says where its clamps allow it.
     read.applyMainsType(mains);
 
-    status = Vtl15CsxpsVoltageTransducer(&read.voltageTransducer(), nullptr)
-                 .readElement(voltageElement);
-    if (status == Status_Ok) {
-        status = Vtl15CsxpsCurrentTransducer(&read.currentTransducer(), nullptr)
-                     .readElement(currentElement);
+    // A child missing or repeated keeps its values.
+    if (!voltageElement.isNull()) {
+        Vtl15CsxpsVoltageTransducer voltage(&read.voltageTransducer(), nullptr);
+        status = combinedRead(status, voltage.readElement(voltageElement));
     }
-    if (status == Status_Ok) {
+    if (!currentElement.isNull() && isTakenOver(status)) {
+        Vtl15CsxpsCurrentTransducer current(&read.currentTransducer(), nullptr);
+        status = combinedRead(status, current.readElement(currentElement));
+    }
+    if (!minimumElement.isNull() && isTakenOver(status)) {
         Vtl15CsxpsMinimumCurrent minimumCurrent(&read.minimumCurrent(), nullptr);
         minimumCurrent.setClampsType(read.clampsType());
-        status = minimumCurrent.readElement(minimumElement);
+        status = combinedRead(status, minimumCurrent.readElement(minimumElement));
     }
-    if (status != Status_Ok)
+    if (!isTakenOver(status))
         return status;
     // The assignment is silent; the section reports its new values once, as an edit would.
     *m_general = read;
     m_general->slotDataChanged();
-    return Status_Ok;
+    return status;
 }
 
 } // namespace Vtl15

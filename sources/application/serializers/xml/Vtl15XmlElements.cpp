@@ -112,8 +112,59 @@ Status optionalDescendant(const QDomElement& root, const QString& tag, const cha
         return Status_Ok;
     }
     if (matches.size() > 1) {
-        qWarning() << message << tag << "status:" << statusToString(Status_ReadError);
-        return Status_ReadError;
+        qWarning() << message << tag << "count:" << matches.size()
+                   << "left unchanged:" << elementPath(root) + QLatin1Char('/') + tag
+                   << "status:" << statusToString(Status_PartiallyRead);
+        return Status_PartiallyRead;
+    }
+    *found = matches.first();
+    return Status_Ok;
+}
+
+bool isTakenOver(Status status)
+{
+    return status == Status_Ok || status == Status_PartiallyRead;
+}
+
+Status combinedRead(Status first, Status second)
+{
+    if (!isTakenOver(first))
+        return first;
+    if (!isTakenOver(second))
+        return second;
+    return first == Status_Ok ? second : first;
+}
+
+QString elementPath(const QDomElement& element)
+{
+    QStringList parts;
+    for (QDomElement current = element; !current.isNull();
+         current = current.parentNode().toElement()) {
+        const QString tag = current.tagName();
+        const QDomNode parent = current.parentNode();
+        int position = 0;
+        int count = 0;
+        for (QDomElement sibling = parent.firstChildElement(tag); !sibling.isNull();
+             sibling = sibling.nextSiblingElement(tag)) {
+            ++count;
+            if (sibling == current)
+                position = count;
+        }
+        parts.prepend(count > 1 ? QStringLiteral("%1[%2]").arg(tag).arg(position) : tag);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+Status partDescendant(const QDomElement& root, const QString& tag, const char* message,
+                      QDomElement* found)
+{
+    const QList<QDomElement> matches = descendantsNamed(root, tag);
+    *found = QDomElement();
+    if (matches.size() != 1) {
+        qWarning() << message << tag << "count:" << matches.size()
+                   << "left unchanged:" << elementPath(root) + QLatin1Char('/') + tag
+                   << "status:" << statusToString(Status_PartiallyRead);
+        return Status_PartiallyRead;
     }
     *found = matches.first();
     return Status_Ok;

@@ -37,7 +37,8 @@ Status singleDescendant(const QDomElement& root, const QString& tag, const char*
 
 // The element named tag below root where a file may leave it out: none logs the message with the
 // tag at debug level and answers Status_Ok with a null element; several log the warning message
-// with the tag and the status and answer Status_ReadError with a null element.
+// with the tag and the path of the part left unchanged, and answer Status_PartiallyRead with a
+// null element.
 Status optionalDescendant(const QDomElement& root, const QString& tag, const char* message,
                           QDomElement* found);
 
@@ -70,5 +71,24 @@ Status strictDoubleAttribute(const QDomElement& element, const QString& name, do
 // attribute reads as the single value 0, as textToDoubleList gives it.
 Status strictDoubleListAttribute(const QDomElement& element, const QString& name,
                                  QList<double>* values);
+
+// Parts of a file that are missing or damaged. A reader that meets one leaves that part as it was,
+// reads the rest and answers Status_PartiallyRead; a refusal (any other status but Status_Ok)
+// still refuses the whole element.
+
+// True for Status_Ok and Status_PartiallyRead: the element was taken over, wholly or in part.
+bool isTakenOver(Status status);
+// The combined result of reading two parts one after the other: the first refusal, else
+// Status_PartiallyRead when either was read in part, else Status_Ok.
+Status combinedRead(Status first, Status second);
+// Where an element stands in its file, for the warnings: the tags from the top element down,
+// each with its 1-based position among same-named siblings where it has any
+// ("AnalyzerConfiguration/MeasurementPoint[2]/Event").
+QString elementPath(const QDomElement& element);
+// The one element named tag below root, for a part that a file must hold once. Otherwise logs the
+// warning message with the tag, the count found and the path of the part left unchanged, and
+// answers Status_PartiallyRead with a null element.
+Status partDescendant(const QDomElement& root, const QString& tag, const char* message,
+                      QDomElement* found);
 
 } // namespace Vtl15

@@ -11,6 +11,7 @@
 #include "Vtl15CsxpsMeasurementPoint.h"
 #include "Vtl15IsxpsAnalyzerModels.h"
 #include "Vtl15ValueTexts.h"
+#include "Vtl15XmlElements.h"
 
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15Cps.h"
@@ -134,6 +135,46 @@ void fillDocument(Vtl15Cps& document, const FakeModels& models)
     }
 }
 
+// Gives every part that the damaged-file rows keep other values than fillDocument gave it,
+// leaving the general sections as they are.
+void alterDocument(Vtl15Cps& document)
+{
+    document.memory().setDiskSize(77);
+    document.gps().setResynchronisationThreshold(7);
+    for (int index = 0; index < Vtl15Cps::kPointCount; ++index) {
+        Vtl15CpsMeasurementPoint& point = pointOf(document, index);
+        point.general().voltageTransducer().setPrimary(99.0);
+        point.general().currentTransducer().setPrimary(77.0);
+        for (const int source : {128, 129, 130, 131}) {
+            point.aggregate().setStoredChecked(MTVoltage, source, source == 131);
+            point.aggregate().setStoredChecked(MTCurrent, source, source == 131);
+        }
+        point.event().setEventThreshold(0, 0, 0, 0.5);
+        point.event().setEventThreshold(MTRVC, 4, 254, 0.75);
+        point.additional().setPointName(QStringLiteral("other %1").arg(index));
+        for (int number = 1; number <= 4; ++number)
+            point.periods().period(number).setStartEnabled(false);
+        point.eventPeriod().setEventPeriod(0, 0, 500.0);
+    }
+}
+
+// The element at a path of a written file, rendered: tags from below the root, each optionally
+// with the 0-based position among same-named siblings ("MeasurementPoint[3]/Event/MTRVC").
+QString partOf(const QByteArray& file, const QString& path)
+{
+    QDomDocument parsed;
+    parsed.setContent(file);
+    QDomElement element = parsed.documentElement();
+    const QRegularExpression step(QStringLiteral("^(\\w+)(?:\\[(\\d+)\\])?$"));
+    for (const QString& part : path.split(QLatin1Char('/'))) {
+        const QRegularExpressionMatch match = step.match(part);
+        element = element.firstChildElement(match.captured(1));
+        for (int i = 0; i < match.captured(2).toInt(); ++i)
+            element = element.nextSiblingElement(match.captured(1));
+    }
+    return QString::fromUtf8(renderElement(element));
+}
+
 QByteArray writeFile(Vtl15Cps& document, const FakeModels& models)
 {
     return Vtl15Csxps(&document, &models, nullptr).serialize();
@@ -175,6 +216,9 @@ enum class Spoil {
     RepeatedEventMeasure,
     RepeatedTransducer,
     FivePeriods,
+    ThreePeriods,
+    NoGps,
+    NoEventPeriod,
     DocumentType,
 };
 
@@ -257,6 +301,17 @@ QByteArray spoiled(const QByteArray& valid, Spoil spoil)
         periods.appendChild(periods.firstChildElement().cloneNode());
         break;
     }
+    case Spoil::ThreePeriods: {
+        QDomElement periods = lastPoint.firstChildElement(QStringLiteral("Periods"));
+        periods.removeChild(periods.firstChildElement());
+        break;
+    }
+    case Spoil::NoGps:
+        root.removeChild(root.firstChildElement(QStringLiteral("Gps")));
+        break;
+    case Spoil::NoEventPeriod:
+        lastPoint.removeChild(lastPoint.firstChildElement(QStringLiteral("EventPeriod")));
+        break;
     case Spoil::DocumentType:
         break;
     }
@@ -278,6 +333,8 @@ private slots:
     void roundTrip();
     void refusedFiles_data();
     void refusedFiles();
+    void damagedPartsKeepTheirValues_data();
+    void damagedPartsKeepTheirValues();
     void numbersThatDoNotFit_data();
     void numbersThatDoNotFit();
     void acceptedVariants();
@@ -443,22 +500,11 @@ void TstVtl15Csxps::refusedFiles_data()
     QTest::newRow("empty") << Spoil::Empty << int(Status_ReadError);
     QTest::newRow("truncated") << Spoil::Truncated << int(Status_ReadError);
     QTest::newRow("other root") << Spoil::OtherRoot << int(Status_ReadError);
-    QTest::newRow("version 4.0") << Spoil::LaterVersion << int(Status_NotSupported);
-    QTest::newRow("version 3.10") << Spoil::LaterMinorVersion << int(Status_NotSupported);
     QTest::newRow("version unreadable") << Spoil::UnreadableVersion << int(Status_NotSupported);
-    QTest::newRow("three points") << Spoil::ThreePoints << int(Status_ReadError);
-    QTest::newRow("five points") << Spoil::FivePoints << int(Status_ReadError);
-    QTest::newRow("memory twice") << Spoil::NestedMemory << int(Status_ReadError);
-    QTest::newRow("no general") << Spoil::NoGeneral << int(Status_ReadError);
     QTest::newRow("no analyzer") << Spoil::NoAnalyzer << int(Status_NotFound);
     QTest::newRow("model not installed") << Spoil::UnknownAnalyzer << int(Status_NotFound);
     QTest::newRow("threshold 65537") << Spoil::WideThreshold << int(Status_ArgumentInvalid);
     QTest::newRow("index beyond 32 bits") << Spoil::WideIndex << int(Status_ArgumentInvalid);
-    QTest::newRow("aggregate measure twice")
-        << Spoil::RepeatedAggregateMeasure << int(Status_ReadError);
-    QTest::newRow("event measure twice") << Spoil::RepeatedEventMeasure << int(Status_ReadError);
-    QTest::newRow("transducer twice") << Spoil::RepeatedTransducer << int(Status_ReadError);
-    QTest::newRow("five periods") << Spoil::FivePeriods << int(Status_ReadError);
     QTest::newRow("document type") << Spoil::DocumentType << int(Status_ReadError);
 }
 
@@ -481,6 +527,78 @@ void TstVtl15Csxps::refusedFiles()
     QCOMPARE(int(Vtl15Csxps(&target, &models, nullptr).deserialize(text)), status);
     QVERIFY(target.isLoaded());
     QCOMPARE(QString::fromUtf8(writeFile(target, models)), QString::fromUtf8(before));
+}
+
+void TstVtl15Csxps::damagedPartsKeepTheirValues_data()
+{
+    // The part the spoil damages and one it leaves whole, as paths into the written file (a
+    // number picks that one of the same-named children), and the path the warning names.
+    QTest::addColumn<Spoil>("spoil");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("named");
+    const QString last = QStringLiteral("MeasurementPoint[3]/");
+    QTest::newRow("no GPS") << Spoil::NoGps << "Gps" << "Memory" << "AnalyzerConfiguration/Gps";
+    QTest::newRow("memory twice") << Spoil::NestedMemory << "Memory" << "Gps"
+                                  << "AnalyzerConfiguration/Memory";
+    QTest::newRow("three points") << Spoil::ThreePoints << "MeasurementPoint[0]" << "Memory"
+                                  << "AnalyzerConfiguration/MeasurementPoint";
+    QTest::newRow("five points") << Spoil::FivePoints << "MeasurementPoint[3]" << "Gps"
+                                 << "AnalyzerConfiguration/MeasurementPoint";
+    QTest::newRow("no general") << Spoil::NoGeneral << "MeasurementPoint[3]"
+                                << "MeasurementPoint[2]"
+                                << "AnalyzerConfiguration/MeasurementPoint[4]/General";
+    QTest::newRow("no event period") << Spoil::NoEventPeriod << last + "EventPeriod"
+                                     << last + "Periods"
+                                     << "AnalyzerConfiguration/MeasurementPoint[4]/EventPeriod";
+    QTest::newRow("three periods") << Spoil::ThreePeriods << last + "Periods"
+                                   << last + "EventPeriod"
+                                   << "AnalyzerConfiguration/MeasurementPoint[4]/Periods";
+    QTest::newRow("five periods") << Spoil::FivePeriods << last + "Periods" << last + "Additional"
+                                  << "AnalyzerConfiguration/MeasurementPoint[4]/Periods";
+    QTest::newRow("transducer twice")
+        << Spoil::RepeatedTransducer << last + "General/VoltageTransducer"
+        << last + "General/CurrentTransducer"
+        << "AnalyzerConfiguration/MeasurementPoint[4]/General/VoltageTransducer";
+    QTest::newRow("aggregate measure twice")
+        << Spoil::RepeatedAggregateMeasure << last + "Aggregate/MTVoltage"
+        << last + "Aggregate/MTCurrent"
+        << "AnalyzerConfiguration/MeasurementPoint[4]/Aggregate/MTVoltage";
+    QTest::newRow("event measure twice")
+        << Spoil::RepeatedEventMeasure << last + "Event/MTRVC" << last + "Event/MTVoltage"
+        << "AnalyzerConfiguration/MeasurementPoint[4]/Event/MTRVC";
+}
+
+void TstVtl15Csxps::damagedPartsKeepTheirValues()
+{
+    QFETCH(Spoil, spoil);
+    QFETCH(QString, kept);
+    QFETCH(QString, read);
+    QFETCH(QString, named);
+
+    // The target holds the file's general settings (on which the rest depends) and other values
+    // in every part the rows look at.
+    const FakeModels models(true, true);
+    Vtl15Cps other;
+    fillDocument(other, models);
+    alterDocument(other);
+    Vtl15Cps target;
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(writeFile(other, models)),
+             Status_Ok);
+    const QByteArray before = writeFile(target, models);
+    QVERIFY(partOf(before, kept) != partOf(m_validFile, kept));
+    QVERIFY(partOf(before, read) != partOf(m_validFile, read));
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("left unchanged: \"%1\" status: "
+                                                           "\"Status_PartiallyRead\"")
+                                                .arg(QRegularExpression::escape(named))));
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(spoiled(m_validFile, spoil)),
+             Status_PartiallyRead);
+    QVERIFY(target.isLoaded());
+    const QByteArray after = writeFile(target, models);
+    QCOMPARE(partOf(after, kept), partOf(before, kept));
+    QCOMPARE(partOf(after, read), partOf(m_validFile, read));
 }
 
 void TstVtl15Csxps::numbersThatDoNotFit_data()
@@ -545,7 +663,8 @@ void TstVtl15Csxps::acceptedVariants()
     const QByteArray valid = writeFile(source, models);
     QVERIFY(pointOf(source, 0).general().nCurrentCalculation());
 
-    for (const char* version : {"2.0", "3.0.0", ""}) {
+    // Earlier and later versions alike: a later one is read by the names this program knows.
+    for (const char* version : {"2.0", "3.0.0", "", "4.0", "3.10"}) {
         QDomDocument parsed;
         parsed.setContent(valid);
         if (*version == '\0')
