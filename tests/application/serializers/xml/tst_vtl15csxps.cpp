@@ -1,6 +1,7 @@
 // ctest-variants: dst de_DE
-// The analyzer configuration file: its layout, a full round trip of a settings document, and the
-// files that must be refused without touching the document.
+// The analyzer configuration file: its layout, a full round trip of a settings document, the
+// files that must be refused without touching the document, and the damaged parts that keep
+// their values while the rest of the file is read.
 
 #include "VtlTest.h"
 
