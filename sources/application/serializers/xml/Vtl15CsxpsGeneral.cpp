@@ -120,10 +120,12 @@ Status Vtl15CsxpsGeneral::readElement(const QDomElement& element)
         status, partDescendant(element, kMinimumCurrent,
                                "invalid nodes count in minimum current section", &minimumElement));
 
-    // Read into a copy of the section, so that a child refusing a number leaves it as it was.
+    // Read into a copy of the section (a child of no object), so that a child refusing a number
+    // leaves the section as it was.
     // Each setter sees the values set before it: the model first, then the mains, the
     // frequency, the voltage and the clamps.
     Vtl15CpsGeneral read(*m_general);
+    read.setParent(nullptr);
     read.setAnalyzer(analyzer);
     const quint8 mains = textToMains(textAttribute(element, kMains));
     read.setMainsType(mains);
