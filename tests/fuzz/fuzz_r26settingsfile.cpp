@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Vtl15::Status status = Vtl15::Vtl15CsxR26msAnalyzer(&analyzer).read(bytes);
     const QByteArray after = Vtl15::Vtl15CsxR26msAnalyzer(&analyzer).serialize();
     if (status != Vtl15::Status_Ok) {
-        if (after != before)
+        // A file read in part keeps the record's own values where it was damaged.
+        if (status != Vtl15::Status_PartiallyRead && after != before)
             std::abort();
         return 0;
     }

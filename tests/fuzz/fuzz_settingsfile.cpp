@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     const QByteArray after = Vtl15::Vtl15Csxps(&document, &models, nullptr).serialize();
     if (status != Vtl15::Status_Ok) {
-        if (after != before)
+        // A file read in part keeps the document's own values where it was damaged.
+        if (status != Vtl15::Status_PartiallyRead && after != before)
             std::abort();
         return 0;
     }

@@ -39,6 +39,7 @@ constexpr StatusName kStatusNames[] = {
     {Status_Dequeued, "Status_Dequeued"},
     {Status_NotSupported, "Status_NotSupported"},
     {Status_EndOfFile, "Status_EndOfFile"},
+    {Status_PartiallyRead, "Status_PartiallyRead"},
     {Status_Analyzer_InvalidCrc_Request, "Status_Analyzer_InvalidCrc_Request"},
     {Status_Analyzer_InvalidCrc_Fake, "Status_Analyzer_InvalidCrc_Fake"},
     {Status_Analyzer_ResourceFull, "Status_Analyzer_ResourceFull"},

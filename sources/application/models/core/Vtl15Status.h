@@ -6,7 +6,7 @@
 namespace Vtl15 {
 
 // Result of every operation of the link, archive and analysis code. 0 is success; failures are
-// negative and grouped by range: general -1..-25, analyzer -40..-57, analysis data -60..-68.
+// negative and grouped by range: general -1..-26, analyzer -40..-57, analysis data -60..-68.
 enum Status : int {
     Status_Ok = 0,
     Status_NotSet = -1,
@@ -34,6 +34,9 @@ enum Status : int {
     Status_Dequeued = -23,
     Status_NotSupported = -24,
     Status_EndOfFile = -25,
+    // A file was taken over except for damaged or missing parts, which kept their values (the
+    // warnings name them): not plain success, but nothing was lost either.
+    Status_PartiallyRead = -26,
     Status_Analyzer_InvalidCrc_Request = -40,
     Status_Analyzer_InvalidCrc_Fake = -41,
     Status_Analyzer_ResourceFull = -42,

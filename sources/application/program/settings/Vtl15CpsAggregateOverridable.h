@@ -38,6 +38,10 @@ public:
     {
         m_recordingCapabilities = recordingCapabilities;
     }
+    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const
+    {
+        return m_recordingCapabilities;
+    }
 
     bool isAvailable(MeasureType measure, MeasureChannel channel, int source,
                      int kind) const override;

@@ -29,6 +29,10 @@ public:
     {
         m_recordingCapabilities = recordingCapabilities;
     }
+    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const
+    {
+        return m_recordingCapabilities;
+    }
 
     QList<quint8> mainsTypes() const;
     QList<quint8> averagingTimes() const;

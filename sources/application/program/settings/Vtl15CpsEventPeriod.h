@@ -44,6 +44,10 @@ public:
     {
         m_recordingCapabilities = recordingCapabilities;
     }
+    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const
+    {
+        return m_recordingCapabilities;
+    }
 
     // Stores a count without clamping; "Invalid dataType" or "Invalid parameter" otherwise.
     void setEventPeriodValue(int dataType, int parameter, int count);

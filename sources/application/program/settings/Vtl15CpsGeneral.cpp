@@ -368,6 +368,16 @@ void Vtl15CpsGeneral::setMainsType(quint8 code)
         emit signalDataChanged();
 }
 
+void Vtl15CpsGeneral::applyMainsType(quint8 code)
+{
+    // Only the fitted result counts: a code that is fitted back to the stored one is no change.
+    const quint8 before = m_mainsType;
+    m_mainsType = code;
+    normalizeMains();
+    if (m_mainsType != before)
+        emit signalDataChanged();
+}
+
 // One signal for the stored code and the mains type it may have changed together.
 void Vtl15CpsGeneral::setNominalFrequency(quint8 code)
 {

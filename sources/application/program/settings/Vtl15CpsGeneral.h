@@ -45,6 +45,10 @@ public:
     // ---- stored fields ----
     quint8 mainsType() const override { return m_mainsType; }
     void setMainsType(quint8 code);
+    // Stores the mains type fitted to the nominal frequency and clamps as their setters fit it
+    // (single or split phase on DC, Aron connections only with allowed clamps); emits once per
+    // real change. For readers that set the mains before the values it depends on.
+    void applyMainsType(quint8 code);
     quint8 nominalFrequencyCode() const { return m_nominalFrequencyCode; }
     // Store, normalise the mains type, emit once.
     void setNominalFrequency(quint8 code);

@@ -42,6 +42,17 @@ Vtl15CpsMeasurementPoint& Vtl15CpsMeasurementPoint::operator=(
     return *this;
 }
 
+void Vtl15CpsMeasurementPoint::useRecordingCapabilitiesOf(const Vtl15CpsMeasurementPoint& other)
+{
+    m_aggregate.setRecordingCapabilities(other.m_aggregate.recordingCapabilities());
+    m_additional.setRecordingCapabilities(other.m_additional.recordingCapabilities());
+    m_oscillogram.setRecordingCapabilities(other.m_oscillogram.recordingCapabilities());
+    m_periods.setRecordingCapabilities(other.m_periods.recordingCapabilities());
+    m_eventPeriod.setRecordingCapabilities(other.m_eventPeriod.recordingCapabilities());
+    m_choice.setRecordingCapabilities(other.m_choice.recordingCapabilities());
+    m_menu.setRecordingCapabilities(other.m_menu.recordingCapabilities());
+}
+
 void Vtl15CpsMeasurementPoint::setLocalMark(bool mark)
 {
     m_localMark = mark;

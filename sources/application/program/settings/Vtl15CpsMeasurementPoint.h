@@ -26,8 +26,13 @@ public:
     Vtl15CpsMeasurementPoint(const Vtl15CpsMeasurementPoint&) = delete;
     ~Vtl15CpsMeasurementPoint() override = default;
 
-    // Copies the values of every section and both marks without a signal.
+    // Copies the values of every section and both marks without a signal. The sections keep their
+    // own recording capabilities: values may move between points of different analyzers.
     Vtl15CpsMeasurementPoint& operator=(const Vtl15CpsMeasurementPoint& other);
+
+    // Gives every section the recording capabilities other's section uses, so that a working copy
+    // of other (a file being read into it) judges and stores values exactly as other would.
+    void useRecordingCapabilitiesOf(const Vtl15CpsMeasurementPoint& other);
 
     const Vtl15CpsGeneral& general() const { return m_general; }
     Vtl15CpsGeneral& general() { return m_general; }

@@ -18,6 +18,10 @@ public:
     {
         m_recordingCapabilities = recordingCapabilities;
     }
+    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const
+    {
+        return m_recordingCapabilities;
+    }
 
     // Page 0 to 5; any other item logs "invalid item" and answers false.
     bool isItemEnabled(int item) const;

@@ -35,6 +35,10 @@ public:
     {
         m_recordingCapabilities = recordingCapabilities;
     }
+    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const
+    {
+        return m_recordingCapabilities;
+    }
 
     // A measure outside the waveform table logs "Invalid measure type" and the code, a source
     // other than 0 and 1 "Invalid OscillogramSource"; reads answer false, writes change nothing.

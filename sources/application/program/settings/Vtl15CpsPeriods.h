@@ -33,6 +33,10 @@ public:
     {
         m_recordingCapabilities = recordingCapabilities;
     }
+    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const
+    {
+        return m_recordingCapabilities;
+    }
 
     const Vtl15CpsGeneral* general() const { return m_general; }
 

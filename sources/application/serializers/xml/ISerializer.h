@@ -21,8 +21,9 @@ public:
     // parent element the element is also placed under it as its last child.
     virtual QByteArray serialize() = 0;
     // Fills the bound object from the top-level element named tagName(). Status_Ok when it was
-    // read; any other status (logged as a warning) means the input was refused and the bound
-    // object is as it was.
+    // read; Status_PartiallyRead when it was read except for missing or damaged parts, which
+    // kept their values (each named in a warning); any other status (logged as a warning) means
+    // the input was refused and the bound object is as it was.
     virtual Status deserialize(const QByteArray& text) = 0;
 };
 

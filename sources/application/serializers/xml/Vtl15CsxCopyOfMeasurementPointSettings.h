@@ -20,8 +20,8 @@ public:
 
     QString tagName() const override;
     // Reads the first "MeasurementPoint" below the root, whatever its "index" and whatever the
-    // document version; without one (Status_ReadError, logged) or when the point codec refuses
-    // it, the point is unchanged.
+    // document version, with the point codec's statuses (a point read in part included); without
+    // one (Status_ReadError, logged) or when the point codec refuses it, the point is unchanged.
     Status readElement(const QDomElement& element) override;
 
 protected:

@@ -43,10 +43,16 @@ void Vtl15CsxEventCheckedFourThresholds::writeElement(QDomElement& element)
 
 Status Vtl15CsxEventCheckedFourThresholds::readElement(const QDomElement& element)
 {
-    m_checked = textToBool(textAttribute(element, kChecked));
     const Names& names = *m_names;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        m_thresholds[i] = textToDouble(textAttribute(element, QString::fromLatin1(names[i])));
+    std::array<double, kThresholdCount> thresholds{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Status status =
+            strictDoubleAttribute(element, QString::fromLatin1(names[i]), &thresholds[i]);
+        if (status != Status_Ok)
+            return status;
+    }
+    m_checked = textToBool(textAttribute(element, kChecked));
+    m_thresholds = thresholds;
     return Status_Ok;
 }
 

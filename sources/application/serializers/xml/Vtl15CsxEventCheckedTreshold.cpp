@@ -56,13 +56,18 @@ void Vtl15CsxEventCheckedTreshold::writeElement(QDomElement& element)
 
 Status Vtl15CsxEventCheckedTreshold::readElement(const QDomElement& element)
 {
-    m_checked = textToBool(textAttribute(element, kChecked));
+    std::array<double, kThresholdTypeCount> thresholds = m_thresholds;
     for (int type = 0; type < kThresholdTypeCount; ++type) {
-        if (hasThreshold(type)) {
-            m_thresholds[std::size_t(type)] = textToDouble(
-                textAttribute(element, QString::fromLatin1(kNames[std::size_t(type)])));
-        }
+        if (!hasThreshold(type))
+            continue;
+        const Status status =
+            strictDoubleAttribute(element, QString::fromLatin1(kNames[std::size_t(type)]),
+                                  &thresholds[std::size_t(type)]);
+        if (status != Status_Ok)
+            return status;
     }
+    m_checked = textToBool(textAttribute(element, kChecked));
+    m_thresholds = thresholds;
     return Status_Ok;
 }
 

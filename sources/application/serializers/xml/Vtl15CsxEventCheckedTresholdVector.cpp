@@ -24,8 +24,12 @@ void Vtl15CsxEventCheckedTresholdVector::writeElement(QDomElement& element)
 
 Status Vtl15CsxEventCheckedTresholdVector::readElement(const QDomElement& element)
 {
+    QList<double> thresholds;
+    const Status status = strictDoubleListAttribute(element, kThreshold, &thresholds);
+    if (status != Status_Ok)
+        return status;
     m_checked = textToBool(textAttribute(element, kChecked));
-    m_thresholds = textToDoubleList(textAttribute(element, kThreshold));
+    m_thresholds = thresholds;
     return Status_Ok;
 }
 

@@ -24,8 +24,15 @@ void Vtl15CsxEventPeriodItem::writeElement(QDomElement& element)
 
 Status Vtl15CsxEventPeriodItem::readElement(const QDomElement& element)
 {
-    m_timeS = textToDouble(textAttribute(element, kTime));
-    m_preS = textToDouble(textAttribute(element, kPre));
+    double time = 0.0;
+    double pre = 0.0;
+    Status status = strictDoubleAttribute(element, kTime, &time);
+    if (status == Status_Ok)
+        status = strictDoubleAttribute(element, kPre, &pre);
+    if (status != Status_Ok)
+        return status;
+    m_timeS = time;
+    m_preS = pre;
     return Status_Ok;
 }
 

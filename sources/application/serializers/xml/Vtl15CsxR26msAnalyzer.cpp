@@ -22,6 +22,20 @@ constexpr const char* kPointsCountMessage = "invalid measurement point nodes cou
 constexpr const char* kProtectionCountMessage = "invalid registration protection nodes count:";
 constexpr const char* kAllocationCountMessage = "invalid memory allocation noides count:";
 
+// A part whose elements are missing or repeated, or hold lists of the wrong length: it keeps its
+// values while the rest of the file is read. A value out of range refuses the file instead.
+bool isDamagedPart(Status status)
+{
+    return status == Status_ReadError || status == Status_SizeInvalid;
+}
+
+Status keepPart(const QString& path)
+{
+    qWarning() << "settings part left unchanged:" << path
+               << "status:" << statusToString(Status_PartiallyRead);
+    return Status_PartiallyRead;
+}
+
 } // namespace
 
 Vtl15CsxR26msAnalyzer::Vtl15CsxR26msAnalyzer(Vtl15CmsR26Analyzer* analyzer, QDomElement* parent)
@@ -84,17 +98,23 @@ Status Vtl15CsxR26msAnalyzer::readElement(const QDomElement& element)
         return Status_ArgumentInvalid;
     }
     Vtl15CmsR26Analyzer read = *m_analyzer;
+    Status result = Status_Ok;
     QList<QDomElement> found;
-    Status status = exactDescendants(element, kPointTag, Vtl15CmsR26Analyzer::kPointCount,
-                                     kPointsCountMessage, false, &found);
-    if (status != Status_Ok)
-        return status;
+    if (exactDescendants(element, kPointTag, Vtl15CmsR26Analyzer::kPointCount, kPointsCountMessage,
+                         false, &found)
+        != Status_Ok) {
+        result = keepPart(elementPath(element) + QLatin1Char('/') + kPointTag);
+    }
     // One working point for all four, as a new record: a part that has no file form keeps
-    // the value of a new record.
+    // the value of a new record. A damaged point leaves the working point as it was.
     Vtl15CmsR26MeasurementPoint point;
     const QList<Vtl15CmgMeasurementPointNumber> numbers = Vtl15CmgMeasurementPointNumber::all();
     for (int i = 0; i < numbers.size() && i < found.size(); ++i) {
-        status = Vtl15CsxR26msMeasurementPoint(&point).readElement(found.at(i));
+        const Status status = Vtl15CsxR26msMeasurementPoint(&point).readElement(found.at(i));
+        if (isDamagedPart(status)) {
+            result = keepPart(elementPath(found.at(i)));
+            continue;
+        }
         if (status != Status_Ok) {
             qWarning() << "measurement point not read:" << numbers.at(i).number()
                        << "status:" << statusToString(status);
@@ -103,24 +123,31 @@ Status Vtl15CsxR26msAnalyzer::readElement(const QDomElement& element)
         read.setPoint(numbers.at(i), point);
     }
 
-    status = exactDescendants(element, kProtectionTag, 1, kProtectionCountMessage, false, &found);
     Vtl15CmsR26RegistrationProtection protection;
+    Status status =
+        exactDescendants(element, kProtectionTag, 1, kProtectionCountMessage, false, &found);
     if (status == Status_Ok)
         status = Vtl15CsxR26msRegistrationProtection(&protection).readElement(found.first());
-    if (status != Status_Ok)
+    if (status == Status_Ok)
+        read.setRegistrationProtection(protection);
+    else if (isDamagedPart(status))
+        result = keepPart(elementPath(element) + QLatin1Char('/') + kProtectionTag);
+    else
         return status;
-    read.setRegistrationProtection(protection);
 
-    status = exactDescendants(element, kAllocationTag, 1, kAllocationCountMessage, false, &found);
     Vtl15CmsR26MemoryAllocation allocation;
+    status = exactDescendants(element, kAllocationTag, 1, kAllocationCountMessage, false, &found);
     if (status == Status_Ok)
         status = Vtl15CsxR26msMemoryAllocation(&allocation).readElement(found.first());
-    if (status != Status_Ok)
+    if (status == Status_Ok)
+        read.setMemoryAllocation(allocation);
+    else if (isDamagedPart(status))
+        result = keepPart(elementPath(element) + QLatin1Char('/') + kAllocationTag);
+    else
         return status;
-    read.setMemoryAllocation(allocation);
 
     *m_analyzer = read;
-    return Status_Ok;
+    return result;
 }
 
 } // namespace Vtl15

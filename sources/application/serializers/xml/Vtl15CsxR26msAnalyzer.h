@@ -20,10 +20,16 @@ public:
 
     QString tagName() const override;
 
-    // Reads a whole file. Status_NotSet when the text has no top element "OQTR26" (not XML
-    // included); Status_ReadError when a part is missing or repeated, Status_ArgumentInvalid or
-    // Status_SizeInvalid for a value out of range. On any status but Status_Ok the record is as
-    // it was; every refusal is logged as a warning.
+    // Reads a whole file, part by part: the four points (each on its own), the registration
+    // protection and the memory allocation.
+    // - Status_Ok: every part was read.
+    // - Status_PartiallyRead: a part with an element missing or repeated (or a list of the wrong
+    //   length) kept its values, the warning "settings part left unchanged:" names it, and the
+    //   other parts were read. A wrong number of points keeps all four.
+    // - refused, the record as it was: Status_NotSet when the text has no top element "OQTR26"
+    //   (not XML or with a document type declaration included), Status_ArgumentInvalid for a
+    //   value out of range.
+    // Every problem is logged as a warning.
     Status read(const QByteArray& text);
     // The same as read.
     Status deserialize(const QByteArray& text) override;

@@ -13,9 +13,10 @@ public:
     Vtl15CsxpcCurves(Vtl15CpcCurves* curves, QDomElement* parent);
 
     QString tagName() const override;
-    // The curve limits become those of the one "CurveLimits" below; with none or several they
-    // become newly constructed ones (curves without points). Limits that refuse their element
-    // leave the group unchanged and give their status.
+    // The curve limits become those of the one "CurveLimits" below. With none or several the
+    // user's curves are kept as they are (debug message "invalid nodes count in curves"), as for
+    // every other child: a damaged file must not wipe curves the user drew. Limits that refuse
+    // their element leave the group unchanged and give their status.
     Status readElement(const QDomElement& element) override;
 
 protected:

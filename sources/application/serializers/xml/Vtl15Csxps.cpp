@@ -35,6 +35,8 @@ private:
     Vtl15Cps* m_document = nullptr;
 };
 
+// A version that is not a number is refused; a later one is read like the program's own, by the
+// element and attribute names it knows, as every earlier version is.
 Status checkVersion(const QDomElement& element)
 {
     if (!element.hasAttribute(kVersion))
@@ -43,11 +45,14 @@ Status checkVersion(const QDomElement& element)
     bool ok = false;
     const int order =
         Vtl15CmgVersion::compareTexts(version, QString::fromLatin1(Vtl15Csxps::kFileVersion), &ok);
-    if (!ok || order > 0) {
+    if (!ok) {
         qWarning() << "unsupported settings file version:" << version
                    << "status:" << statusToString(Status_NotSupported);
         return Status_NotSupported;
     }
+    if (order > 0)
+        qDebug() << "settings file of a later version read as" << Vtl15Csxps::kFileVersion
+                 << version;
     return Status_Ok;
 }
 
@@ -89,10 +94,17 @@ Status Vtl15Csxps::deserialize(const QByteArray& text)
 Status Vtl15Csxps::readElement(const QDomElement& element)
 {
     const LoadedOnExit loaded(m_document);
+    // The copy stands in for the document while the file is read, so it judges every value
+    // against the same model capabilities.
     Vtl15Cps copy;
     copy = *m_document;
+    for (int index = 0; index < Vtl15Cps::kPointCount; ++index) {
+        const Vtl15CmgMeasurementPointNumber number(index);
+        copy.measurementPoint(number).useRecordingCapabilitiesOf(
+            m_document->measurementPoint(number));
+    }
     const Status status = readInto(&copy, element);
-    if (status != Status_Ok)
+    if (!isTakenOver(status))
         return status;
 
     *m_document = copy;
@@ -101,7 +113,7 @@ Status Vtl15Csxps::readElement(const QDomElement& element)
     m_document->gps().slotDataChanged();
     for (int index = 0; index < Vtl15Cps::kPointCount; ++index)
         m_document->measurementPoint(Vtl15CmgMeasurementPointNumber(index)).slotDataChanged();
-    return Status_Ok;
+    return status;
 }
 
 Status Vtl15Csxps::readInto(Vtl15Cps* document, const QDomElement& element)
@@ -111,28 +123,29 @@ Status Vtl15Csxps::readInto(Vtl15Cps* document, const QDomElement& element)
         return status;
 
     QDomElement memory;
+    status = partDescendant(element, kMemory, "invalid nodes count in memory section", &memory);
+    if (!memory.isNull())
+        status = Vtl15CsxpsMemory(&document->memory(), nullptr).readElement(memory);
     QDomElement gps;
-    status = singleDescendant(element, kMemory, "invalid nodes count in memory section", &memory);
-    if (status == Status_Ok)
-        status = singleDescendant(element, kGps, "invalid nodes count in gps section", &gps);
-    if (status != Status_Ok)
-        return status;
+    status = combinedRead(
+        status, partDescendant(element, kGps, "invalid nodes count in gps section", &gps));
+    if (!gps.isNull() && isTakenOver(status))
+        status = combinedRead(status, Vtl15CsxpsGps(&document->gps(), nullptr).readElement(gps));
+
     const QList<QDomElement> points = descendantsNamed(element, kMeasurementPoint);
     if (points.size() != Vtl15Cps::kPointCount) {
         qWarning() << "invalid nodes count in measurement points" << points.size()
-                   << "status:" << statusToString(Status_ReadError);
-        return Status_ReadError;
+                   << "left unchanged:"
+                   << elementPath(element) + QLatin1Char('/') + kMeasurementPoint
+                   << "status:" << statusToString(Status_PartiallyRead);
+        return combinedRead(status, Status_PartiallyRead);
     }
-
-    status = Vtl15CsxpsMemory(&document->memory(), nullptr).readElement(memory);
-    if (status == Status_Ok)
-        status = Vtl15CsxpsGps(&document->gps(), nullptr).readElement(gps);
     // The order of the elements, not their "index", chooses the point.
-    for (int index = 0; status == Status_Ok && index < points.size(); ++index) {
+    for (int index = 0; isTakenOver(status) && index < points.size(); ++index) {
         Vtl15CpsMeasurementPoint& point =
             document->measurementPoint(Vtl15CmgMeasurementPointNumber(index));
-        status = Vtl15CsxpsMeasurementPoint(&point, m_models, nullptr)
-                     .readInto(&point, points.at(index));
+        status = combinedRead(status, Vtl15CsxpsMeasurementPoint(&point, m_models, nullptr)
+                                          .readInto(&point, points.at(index)));
     }
     return status;
 }

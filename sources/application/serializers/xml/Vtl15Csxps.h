@@ -21,12 +21,19 @@ public:
     QString tagName() const override;
     // As readElement, also for text that is not such a file; sets the loaded flag in any case.
     Status deserialize(const QByteArray& text) override;
-    // Reads the whole file into a copy of the document and takes it over only when all of it was
-    // read; otherwise the document is as it was and the status says why (logged): Status_ReadError
-    // for malformed XML or a missing or repeated element, Status_NotSupported for a "version"
-    // that is not a number or is later than 3.0, Status_NotFound for a point whose analyzer model
-    // is not installed, Status_ArgumentInvalid for a number too wide for its field. Files without
-    // a "version" and of earlier versions are read. Sets the document's loaded flag in any case.
+    // Reads the file into a copy of the document and takes the copy over unless the file is
+    // refused; the status says how it went (each problem logged as a warning):
+    // - Status_Ok: every part was read.
+    // - Status_PartiallyRead: the rest was read and taken over, but a part that is missing or
+    //   repeated (the memory or GPS section, the four points, a section of a point, a child of a
+    //   section, a recording period) kept its values; the warning names it. A point without
+    //   exactly one "General" keeps all its sections, which depend on it.
+    // - refused, the document as it was: Status_ReadError for text that is not such a file (a
+    //   document type declaration included), Status_NotSupported for a "version" that is not a
+    //   number, Status_NotFound for a point whose analyzer model is not installed,
+    //   Status_ArgumentInvalid for a number that does not fit its field.
+    // Files without a "version" and of every other version are read alike. Sets the document's
+    // loaded flag in any case.
     Status readElement(const QDomElement& element) override;
 
 protected:

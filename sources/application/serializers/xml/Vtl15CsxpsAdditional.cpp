@@ -56,18 +56,27 @@ void Vtl15CsxpsAdditional::writeElement(QDomElement& element)
 
 Status Vtl15CsxpsAdditional::readElement(const QDomElement& element)
 {
+    double hysteresis = 0.0;
+    double ur1Frequency = 0.0;
+    double ur2Frequency = 0.0;
+    Status status = strictDoubleAttribute(element, kHysteresis, &hysteresis);
+    if (status == Status_Ok)
+        status = strictDoubleAttribute(element, kControlSignalUR1, &ur1Frequency);
+    if (status == Status_Ok)
+        status = strictDoubleAttribute(element, kControlSignalUR2, &ur2Frequency);
+    if (status != Status_Ok)
+        return status;
+
     m_additional->setThdCalculation(textToThdCalculation(textAttribute(element, kThdCalculation)));
     m_additional->setStartMode(textToStartMode(textAttribute(element, kStartMode)));
     m_additional->setPointName(textAttribute(element, kPointName));
-    m_additional->setHysteresis(textToDouble(textAttribute(element, kHysteresis)));
+    m_additional->setHysteresis(hysteresis);
     m_additional->setTransientsSamplingFrequency(
         textToTransientSampling(textAttribute(element, kTransientsSampling)));
     m_additional->setTransientsDetectionMethod(
         textToTransientMethod(textAttribute(element, kTransientsMethod)));
-    m_additional->setControlSignalUR1Frequency(
-        textToDouble(textAttribute(element, kControlSignalUR1)));
-    m_additional->setControlSignalUR2Frequency(
-        textToDouble(textAttribute(element, kControlSignalUR2)));
+    m_additional->setControlSignalUR1Frequency(ur1Frequency);
+    m_additional->setControlSignalUR2Frequency(ur2Frequency);
     return Status_Ok;
 }
 

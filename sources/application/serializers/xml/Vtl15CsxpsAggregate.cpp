@@ -99,14 +99,19 @@ Status Vtl15CsxpsAggregate::readElement(const QDomElement& element)
     const auto* model = general != nullptr ? general->analyzer() : nullptr;
 
     QVector<ReadFlags> read;
+    // Measures given twice: they keep their flags, also where a missing one would be derived.
+    QVector<quint8> repeated;
+    Status result = Status_Ok;
     Vtl15CsxMeasurementFlags flags(nullptr);
     for (const quint8 measure : measuresOf(m_models, model)) {
         const QString name = measureTypeToText(measure);
         QDomElement child;
         const Status status
             = optionalDescendant(element, name, "invalid node count. identifier:", &child);
-        if (status != Status_Ok)
-            return status;
+        if (status != Status_Ok) {
+            repeated << measure;
+            result = combinedRead(result, status);
+        }
         if (child.isNull())
             continue;
         flags.setTagName(name);
@@ -127,7 +132,7 @@ Status Vtl15CsxpsAggregate::readElement(const QDomElement& element)
     // Files from before the power-direction measures give them the flags of active power.
     if (Vtl15IsxpsAnalyzerModels::hasPowerDirectionMeasures(m_models, model)) {
         for (const quint8 measure : kPowerDirectionMeasures) {
-            if (readMeasures.contains(measure))
+            if (readMeasures.contains(measure) || repeated.contains(measure))
                 continue;
             for (const int source : kSources) {
                 m_aggregate->setStoredChecked(
@@ -136,7 +141,7 @@ Status Vtl15CsxpsAggregate::readElement(const QDomElement& element)
             }
         }
     }
-    return Status_Ok;
+    return result;
 }
 
 } // namespace Vtl15

@@ -18,7 +18,7 @@ public:
 
     QString tagName() const override;
     // A measure type missing from the file keeps its flags (files of earlier versions); one
-    // given twice refuses the section (Status_ReadError) before anything changes.
+    // given twice keeps them too while the others are read (Status_PartiallyRead).
     Status readElement(const QDomElement& element) override;
 
 protected:

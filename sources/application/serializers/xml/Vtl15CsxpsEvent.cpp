@@ -8,6 +8,7 @@
 #include "Vtl15ValueTexts.h"
 #include "Vtl15XmlElements.h"
 
+#include "Vtl15CmgMap.h"
 #include "Vtl15CpsEventOverridable.h"
 #include "Vtl15CpsGeneral.h"
 
@@ -68,6 +69,25 @@ QVector<quint8> scalarMeasures(bool quadrant)
     return measures;
 }
 
+// The reactive and distortion powers of the two passive-power methods (0 Budeanu, 1 IEEE 1459)
+// share one stored event each. A file holds the elements of both, and only the one of the point's
+// own method says whether the event is on; the other's is written off and must not overwrite it.
+const Vtl15CmgMap<quint8, int>& passivePowerMethodOfMeasure()
+{
+    static const Vtl15CmgMap<quint8, int> table = Vtl15CmgMap<quint8, int>()
+        << qMakePair(quint8(6), 0) << qMakePair(quint8(128), 1)
+        << qMakePair(quint8(8), 0) << qMakePair(quint8(129), 1);
+    return table;
+}
+
+// True when the element of measure carries the event under the point's passive-power method.
+bool appliesToMethod(const Vtl15CpsGeneral* general, quint8 measure)
+{
+    const auto it = passivePowerMethodOfMeasure().constFind(measure);
+    return general == nullptr || it == passivePowerMethodOfMeasure().constEnd()
+           || it.value() == general->passivePowerMethod();
+}
+
 // What is read for one child before anything is stored.
 struct ReadChild {
     quint8 measure = 0;
@@ -78,7 +98,8 @@ struct ReadChild {
 };
 
 // The one element of a measure type below the section: Status_Ok with a null element when
-// there is none (an earlier file), Status_ReadError when there are several.
+// there is none (an earlier file), Status_PartiallyRead with a null element when there are
+// several.
 Status childOf(const QDomElement& section, quint8 measure, QDomElement* child)
 {
     return optionalDescendant(section, measureTypeToText(measure), "invalid node count", child);
@@ -161,23 +182,25 @@ Status Vtl15CsxpsEvent::readElement(const QDomElement& element)
     QVector<ReadChild> lists;
     QDomElement child;
 
-    Status status = childOf(element, kVoltage, &child);
-    if (status != Status_Ok)
-        return status;
+    // A measure given twice keeps its settings; the section is then read in part.
+    Status result = childOf(element, kVoltage, &child);
+    Status status = Status_Ok;
     if (!child.isNull()) {
         Vtl15CsxEventCheckedVoltage voltage(nullptr);
-        voltage.readElement(child);
+        status = voltage.readElement(child);
+        if (status != Status_Ok)
+            return status;
         ReadChild entry{kVoltage, voltage.isChecked(), {}, true};
         for (int i = 0; i < Vtl15CsxEventCheckedVoltage::kThresholdCount; ++i)
             entry.values << voltage.threshold(i);
         voltageCurrent << entry;
     }
-    status = childOf(element, kCurrent, &child);
-    if (status != Status_Ok)
-        return status;
+    result = combinedRead(result, childOf(element, kCurrent, &child));
     if (!child.isNull()) {
         Vtl15CsxEventCheckedCurrent current(nullptr);
-        current.readElement(child);
+        status = current.readElement(child);
+        if (status != Status_Ok)
+            return status;
         ReadChild entry{kCurrent, current.isChecked(), {}, true};
         for (int i = 0; i < Vtl15CsxEventCheckedCurrent::kThresholdCount; ++i)
             entry.values << current.threshold(i);
@@ -186,13 +209,13 @@ Status Vtl15CsxpsEvent::readElement(const QDomElement& element)
 
     Vtl15CsxEventCheckedTreshold scalar(m_event, nullptr);
     for (const quint8 measure : scalarMeasures(quadrant)) {
-        status = childOf(element, measure, &child);
-        if (status != Status_Ok)
-            return status;
+        result = combinedRead(result, childOf(element, measure, &child));
         if (child.isNull())
             continue;
         scalar.setMeasureType(measure);
-        scalar.readElement(child);
+        status = scalar.readElement(child);
+        if (status != Status_Ok)
+            return status;
         ReadChild entry{measure, scalar.isChecked(), {}, true};
         for (int type = 0; type < Vtl15CsxEventCheckedTreshold::kThresholdTypeCount; ++type)
             entry.values << scalar.threshold(type);
@@ -201,12 +224,12 @@ Status Vtl15CsxpsEvent::readElement(const QDomElement& element)
 
     Vtl15CsxEventCheckedTresholdVector list(nullptr);
     for (const OrderedMeasure& ordered : kOrderedMeasures) {
-        status = childOf(element, ordered.measure, &child);
-        if (status != Status_Ok)
-            return status;
+        result = combinedRead(result, childOf(element, ordered.measure, &child));
         if (child.isNull())
             continue;
-        list.readElement(child);
+        status = list.readElement(child);
+        if (status != Status_Ok)
+            return status;
         ReadChild entry{ordered.measure, list.isChecked(), {}, true};
         const int orderCount = ordered.lastOrder - ordered.firstOrder + 1;
         if (list.thresholds().size() < orderCount) {
@@ -229,6 +252,8 @@ Status Vtl15CsxpsEvent::readElement(const QDomElement& element)
         }
     }
     for (const ReadChild& entry : scalars) {
+        if (!appliesToMethod(general, entry.measure))
+            continue;
         m_event->setEventCheckedStored(entry.measure, entry.checked);
         for (int type = 0; type < Vtl15CsxEventCheckedTreshold::kThresholdTypeCount; ++type) {
             if (m_event->hasThresholdType(entry.measure, type)) {
@@ -251,7 +276,7 @@ Status Vtl15CsxpsEvent::readElement(const QDomElement& element)
                                             kWholeMeasureChannel, order++, value);
         }
     }
-    return Status_Ok;
+    return result;
 }
 
 } // namespace Vtl15

@@ -19,8 +19,9 @@ public:
 
     QString tagName() const override;
     // A measure type missing from the file keeps its settings (files of earlier versions); one
-    // given twice refuses the section (Status_ReadError) before anything changes. A threshold
-    // list shorter than the orders keeps that measure's thresholds ("incorrect vector size").
+    // given twice keeps them too while the others are read (Status_PartiallyRead). A number that
+    // does not fit refuses the section before anything changes. A threshold list shorter than
+    // the orders keeps that measure's thresholds ("incorrect vector size").
     Status readElement(const QDomElement& element) override;
 
 protected:

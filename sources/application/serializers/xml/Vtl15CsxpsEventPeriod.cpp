@@ -57,17 +57,18 @@ void Vtl15CsxpsEventPeriod::writeElement(QDomElement& element)
 Status Vtl15CsxpsEventPeriod::readElement(const QDomElement& element)
 {
     QVector<ReadTimes> read;
+    Status result = Status_Ok;
     Vtl15CsxEventPeriodItem item(nullptr);
     for (int dataType = 0; dataType < kDataTypeCount; ++dataType) {
         const QString name = Vtl15CpsEventPeriod::dataTypeName(dataType);
         QDomElement child;
-        const Status status = optionalDescendant(element, name, kNodeCountMessage, &child);
-        if (status != Status_Ok)
-            return status;
+        result = combinedRead(result, optionalDescendant(element, name, kNodeCountMessage, &child));
         if (child.isNull())
             continue;
         item.setTagName(name);
-        item.readElement(child);
+        const Status itemStatus = item.readElement(child);
+        if (itemStatus != Status_Ok)
+            return itemStatus;
         read << ReadTimes{dataType, item.timeS(), item.preS()};
     }
     for (const ReadTimes& times : read) {
@@ -79,7 +80,7 @@ Status Vtl15CsxpsEventPeriod::readElement(const QDomElement& element)
                                           times.pretriggerS);
         }
     }
-    return Status_Ok;
+    return result;
 }
 
 } // namespace Vtl15

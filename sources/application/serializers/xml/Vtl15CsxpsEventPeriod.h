@@ -15,8 +15,9 @@ public:
     Vtl15CsxpsEventPeriod(Vtl15CpsEventPeriod* eventPeriod, QDomElement* parent);
 
     QString tagName() const override;
-    // A data type missing from the file keeps its times; one given twice refuses the section
-    // (Status_ReadError) before anything changes.
+    // A data type missing from the file keeps its times; one given twice keeps them too while
+    // the others are read (Status_PartiallyRead). A number that does not fit refuses the
+    // section before anything changes.
     Status readElement(const QDomElement& element) override;
 
 protected:

@@ -109,52 +109,67 @@ Status Vtl15CsxpsGeneral::readElement(const QDomElement& element)
     QDomElement voltageElement;
     QDomElement currentElement;
     QDomElement minimumElement;
-    Status status = singleDescendant(
-        element, kVoltageTransducer, "invalid nodes count in voltage transducer section",
-        &voltageElement);
-    if (status == Status_Ok) {
-        status = singleDescendant(element, kCurrentTransducer,
-                                  "invalid nodes count in current transducer section",
-                                  &currentElement);
-    }
-    if (status == Status_Ok) {
-        status = singleDescendant(element, kMinimumCurrent,
-                                  "invalid nodes count in minimum current section",
-                                  &minimumElement);
-    }
-    if (status != Status_Ok)
-        return status;
+    Status status = partDescendant(element, kVoltageTransducer,
+                                   "invalid nodes count in voltage transducer section",
+                                   &voltageElement);
+    status = combinedRead(
+        status, partDescendant(element, kCurrentTransducer,
+                               "invalid nodes count in current transducer section",
+                               &currentElement));
+    status = combinedRead(
+        status, partDescendant(element, kMinimumCurrent,
+                               "invalid nodes count in minimum current section", &minimumElement));
 
+    // Read into a copy of the section (a child of no object), so that a child refusing a number
+    // leaves the section as it was.
     // Each setter sees the values set before it: the model first, then the mains, the
     // frequency, the voltage and the clamps.
-    m_general->setAnalyzer(analyzer);
-    m_general->setMainsType(textToMains(textAttribute(element, kMains)));
-    m_general->setNominalFrequency(textToFrequency(textAttribute(element, kFrequency)));
-    m_general->setNominalVoltage(textToNominalVoltage(textAttribute(element, kNominalVoltage)));
-    m_general->setClampsType(textToClampType(textAttribute(element, kClamps).toStdString()));
-    m_general->setAveragingTime(textToAveraging(textAttribute(element, kAveraging)));
-    m_general->setAdditionalAveragingTime(
-        textToAveraging(textAttribute(element, kAdditionalAveraging)));
-    m_general->setEn50160(textToBool(textAttribute(element, kEn50160)));
-    m_general->setNormName(textAttribute(element, kNormName));
-    m_general->setNpeVoltageEnabled(textToBool(textAttribute(element, kNpeVoltage)));
-    m_general->setNCurrentEnabled(textToBool(textAttribute(element, kNCurrent)));
-    m_general->setNCurrentCalculationEnabled(
-        textToBool(textAttribute(element, kNCurrentCalculation)));
-    m_general->setPassivePowerMethod(
+    Vtl15CpsGeneral read(*m_general);
+    read.setParent(nullptr);
+    read.setAnalyzer(analyzer);
+    const quint8 mains = textToMains(textAttribute(element, kMains));
+    read.setMainsType(mains);
+    read.setNominalFrequency(textToFrequency(textAttribute(element, kFrequency)));
+    read.setNominalVoltage(textToNominalVoltage(textAttribute(element, kNominalVoltage)));
+    read.setClampsType(textToClampType(textAttribute(element, kClamps).toStdString()));
+    read.setAveragingTime(textToAveraging(textAttribute(element, kAveraging)));
+    read.setAdditionalAveragingTime(textToAveraging(textAttribute(element, kAdditionalAveraging)));
+    read.setEn50160(textToBool(textAttribute(element, kEn50160)));
+    read.setNormName(textAttribute(element, kNormName));
+    read.setNpeVoltageEnabled(textToBool(textAttribute(element, kNpeVoltage)));
+    read.setNCurrentEnabled(textToBool(textAttribute(element, kNCurrent)));
+    read.setNCurrentCalculationEnabled(textToBool(textAttribute(element, kNCurrentCalculation)));
+    read.setPassivePowerMethod(
         textToPassivePowerMethod(textAttribute(element, kPassivePowerMethod)));
-    m_general->setVoltageAveragingTime(textToAveraging(textAttribute(element, kAveragingU)));
-    m_general->setCurrentAveragingTime(textToAveraging(textAttribute(element, kAveragingI)));
-    m_general->setControlSignalUR1Enabled(textToBool(textAttribute(element, kControlSignalUR1)));
-    m_general->setControlSignalUR2Enabled(textToBool(textAttribute(element, kControlSignalUR2)));
+    read.setVoltageAveragingTime(textToAveraging(textAttribute(element, kAveragingU)));
+    read.setCurrentAveragingTime(textToAveraging(textAttribute(element, kAveragingI)));
+    read.setControlSignalUR1Enabled(textToBool(textAttribute(element, kControlSignalUR1)));
+    read.setControlSignalUR2Enabled(textToBool(textAttribute(element, kControlSignalUR2)));
+    // The frequency and clamps set above fit the mains to what they were before the file's own
+    // values came (an Aron connection with the clamps of a new document, say); fitted again to
+    // the whole element, the file's mains stays what the file says where its clamps allow it.
+    read.applyMainsType(mains);
 
-    Vtl15CsxpsVoltageTransducer(&m_general->voltageTransducer(), nullptr)
-        .readElement(voltageElement);
-    Vtl15CsxpsCurrentTransducer(&m_general->currentTransducer(), nullptr)
-        .readElement(currentElement);
-    Vtl15CsxpsMinimumCurrent minimumCurrent(&m_general->minimumCurrent(), nullptr);
-    minimumCurrent.setClampsType(m_general->clampsType());
-    return minimumCurrent.readElement(minimumElement);
+    // A child missing or repeated keeps its values.
+    if (!voltageElement.isNull()) {
+        Vtl15CsxpsVoltageTransducer voltage(&read.voltageTransducer(), nullptr);
+        status = combinedRead(status, voltage.readElement(voltageElement));
+    }
+    if (!currentElement.isNull() && isTakenOver(status)) {
+        Vtl15CsxpsCurrentTransducer current(&read.currentTransducer(), nullptr);
+        status = combinedRead(status, current.readElement(currentElement));
+    }
+    if (!minimumElement.isNull() && isTakenOver(status)) {
+        Vtl15CsxpsMinimumCurrent minimumCurrent(&read.minimumCurrent(), nullptr);
+        minimumCurrent.setClampsType(read.clampsType());
+        status = combinedRead(status, minimumCurrent.readElement(minimumElement));
+    }
+    if (!isTakenOver(status))
+        return status;
+    // The assignment is silent; the section reports its new values once, as an edit would.
+    *m_general = read;
+    m_general->slotDataChanged();
+    return status;
 }
 
 } // namespace Vtl15

@@ -19,8 +19,9 @@ public:
 
     QString tagName() const override;
     // Refuses, before changing anything, a section whose "analyzer" is absent or names no
-    // installed model (Status_NotFound) and one whose transducer or minimum-current child is
-    // missing or repeated (Status_ReadError).
+    // installed model (Status_NotFound) and one with a number that does not fit
+    // (Status_ArgumentInvalid). A transducer or minimum-current child that is missing or
+    // repeated keeps its values while the rest is read (Status_PartiallyRead).
     Status readElement(const QDomElement& element) override;
 
 protected:

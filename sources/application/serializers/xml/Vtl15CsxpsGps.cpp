@@ -35,11 +35,14 @@ void Vtl15CsxpsGps::writeElement(QDomElement& element)
 Status Vtl15CsxpsGps::readElement(const QDomElement& element)
 {
     quint32 threshold = 0;
-    const Status status = unsignedAttribute(element, kThreshold,
+    double factor = 0.0;
+    Status status = strictUnsignedAttribute(element, kThreshold,
                                             std::numeric_limits<quint16>::max(), &threshold);
+    if (status == Status_Ok)
+        status = strictDoubleAttribute(element, kFactor, &factor);
     if (status != Status_Ok)
         return status;
-    m_gps->setResynchronisationFactor(textToDouble(textAttribute(element, kFactor)));
+    m_gps->setResynchronisationFactor(factor);
     m_gps->setResynchronisationThreshold(quint16(threshold));
     return Status_Ok;
 }

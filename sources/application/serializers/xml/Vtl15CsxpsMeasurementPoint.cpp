@@ -71,29 +71,32 @@ Status Vtl15CsxpsMeasurementPoint::readElement(const QDomElement& element)
 {
     Vtl15CpsMeasurementPoint copy;
     copy = *m_point;
+    copy.useRecordingCapabilitiesOf(*m_point);
     const Status status = readInto(&copy, element);
-    if (status != Status_Ok)
+    if (!isTakenOver(status))
         return status;
     *m_point = copy;
     // The assignment is silent; the point reports its new values once, as an edit would.
     m_point->slotDataChanged();
-    return Status_Ok;
+    return status;
 }
 
 Status Vtl15CsxpsMeasurementPoint::readInto(Vtl15CpsMeasurementPoint* point,
                                             const QDomElement& element)
 {
     quint32 index = 0;
-    Status status = unsignedAttribute(element, kIndex,
-                                      quint32(std::numeric_limits<int>::max()), &index);
+    Status status = strictUnsignedAttribute(element, kIndex,
+                                            quint32(std::numeric_limits<int>::max()), &index);
     if (status != Status_Ok)
         return status;
 
     std::array<QDomElement, kSections.size()> sections;
     for (std::size_t i = 0; i < kSections.size(); ++i) {
-        status = singleDescendant(element, QString::fromLatin1(kSections[i].tag),
-                                  kSections[i].countMessage, &sections[i]);
-        if (status != Status_Ok)
+        status = combinedRead(status, partDescendant(element, QString::fromLatin1(kSections[i].tag),
+                                                     kSections[i].countMessage, &sections[i]));
+        // The general section decides what every other section may hold: without it the point
+        // is not read at all.
+        if (i == 0 && sections[i].isNull())
             return status;
     }
 
@@ -107,13 +110,13 @@ Status Vtl15CsxpsMeasurementPoint::readInto(Vtl15CpsMeasurementPoint* point,
     Vtl15CsxpsEventPeriod eventPeriod(&point->eventPeriod(), nullptr);
     const std::array<Vtl15IsxElementSerializer*, kSections.size()> codecs{
         {&general, &aggregate, &event, &additional, &oscillogram, &periods, &eventPeriod}};
-    for (std::size_t i = 0; i < codecs.size(); ++i) {
-        status = codecs[i]->readElement(sections[i]);
-        if (status != Status_Ok)
-            return status;
+    for (std::size_t i = 0; isTakenOver(status) && i < codecs.size(); ++i) {
+        if (!sections[i].isNull())
+            status = combinedRead(status, codecs[i]->readElement(sections[i]));
     }
-    m_index = int(index);
-    return Status_Ok;
+    if (isTakenOver(status))
+        m_index = int(index);
+    return status;
 }
 
 } // namespace Vtl15

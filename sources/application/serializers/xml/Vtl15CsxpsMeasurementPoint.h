@@ -17,8 +17,10 @@ public:
                                const Vtl15IsxpsAnalyzerModels* models, QDomElement* parent);
 
     QString tagName() const override;
-    // Reads into a copy and takes it over only when every section was read: a missing or
-    // repeated section, or any section refused, leaves the point as it was.
+    // Reads into a copy and takes it over unless a section refuses it (the point then as it was).
+    // A missing or repeated section keeps its values while the others are read
+    // (Status_PartiallyRead, the warning names it); without exactly one "General" no section is
+    // read, as the others depend on it.
     Status readElement(const QDomElement& element) override;
 
     // The 0-based "index": set by the owner before serialize, read back after deserialize.

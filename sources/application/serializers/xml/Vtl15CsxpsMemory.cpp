@@ -7,6 +7,7 @@
 #include "Vtl15CpsMemory.h"
 
 #include <array>
+#include <limits>
 
 namespace Vtl15 {
 namespace {
@@ -43,10 +44,14 @@ void Vtl15CsxpsMemory::writeElement(QDomElement& element)
 
 Status Vtl15CsxpsMemory::readElement(const QDomElement& element)
 {
-    const quint32 diskSize = textToUInt(textAttribute(element, kDiskSize));
+    quint32 diskSize = 0;
+    Status status = strictUnsignedAttribute(element, kDiskSize,
+                                            std::numeric_limits<quint32>::max(), &diskSize);
     std::array<double, Vtl15CpsMemory::kPointCount> sizes{};
-    for (int index = 0; index < Vtl15CpsMemory::kPointCount; ++index)
-        sizes[std::size_t(index)] = textToDouble(textAttribute(element, sizeAttribute(index)));
+    for (int index = 0; status == Status_Ok && index < Vtl15CpsMemory::kPointCount; ++index)
+        status = strictDoubleAttribute(element, sizeAttribute(index), &sizes[std::size_t(index)]);
+    if (status != Status_Ok)
+        return status;
 
     m_memory->setDiskSize(qint64(diskSize));
     for (int index = 0; index < Vtl15CpsMemory::kPointCount; ++index)

@@ -40,6 +40,10 @@ void Vtl15CsxpsMinimumCurrent::writeElement(QDomElement& element)
 
 Status Vtl15CsxpsMinimumCurrent::readElement(const QDomElement& element)
 {
+    double value = 0.0;
+    const Status status = strictDoubleAttribute(element, kValue, &value);
+    if (status != Status_Ok)
+        return status;
     m_minimumCurrent->setChecked(textToBool(textAttribute(element, kChecked)));
     // The file carries one clamp type's value; the others start again from their defaults.
     if (m_minimumCurrent->isAvailable()) {
@@ -47,7 +51,7 @@ Status Vtl15CsxpsMinimumCurrent::readElement(const QDomElement& element)
         for (const quint8 clampsType : kResetClampTypes)
             m_minimumCurrent->setValue(clampsType, kClampsMinimumCurrentA);
     }
-    m_minimumCurrent->setValue(m_clampsType, textToDouble(textAttribute(element, kValue)));
+    m_minimumCurrent->setValue(m_clampsType, value);
     return Status_Ok;
 }
 

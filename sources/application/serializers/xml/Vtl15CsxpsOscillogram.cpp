@@ -53,13 +53,12 @@ void Vtl15CsxpsOscillogram::writeElement(QDomElement& element)
 Status Vtl15CsxpsOscillogram::readElement(const QDomElement& element)
 {
     QVector<ReadFlags> read;
+    Status result = Status_Ok;
     Vtl15CsxOscillogram flags(nullptr);
     for (const quint8 measure : kMeasures) {
         const QString name = measureTypeToText(measure);
         QDomElement child;
-        const Status status = optionalDescendant(element, name, kNodeCountMessage, &child);
-        if (status != Status_Ok)
-            return status;
+        result = combinedRead(result, optionalDescendant(element, name, kNodeCountMessage, &child));
         if (child.isNull())
             continue;
         flags.setTagName(name);
@@ -72,7 +71,7 @@ Status Vtl15CsxpsOscillogram::readElement(const QDomElement& element)
         m_oscillogram->setCheckedStored(Vtl15CpsOscillogramOverridable::OscillogramSource_Event,
                                         flags.measure, flags.event);
     }
-    return Status_Ok;
+    return result;
 }
 
 } // namespace Vtl15

@@ -14,8 +14,8 @@ public:
     Vtl15CsxpsOscillogram(Vtl15CpsOscillogramOverridable* oscillogram, QDomElement* parent);
 
     QString tagName() const override;
-    // A measure missing from the file keeps its flags; one given twice refuses the section
-    // (Status_ReadError) before anything changes.
+    // A measure missing from the file keeps its flags; one given twice keeps them too while the
+    // others are read (Status_PartiallyRead).
     Status readElement(const QDomElement& element) override;
 
 protected:

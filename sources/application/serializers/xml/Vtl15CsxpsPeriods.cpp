@@ -48,8 +48,9 @@ Status Vtl15CsxpsPeriods::readElement(const QDomElement& element)
     const QList<QDomElement> matches = descendantsNamed(element, kSinglePeriod);
     if (matches.size() != positionToPeriod().size()) {
         qWarning() << "invalid nodes count in periods entry" << matches.size()
-                   << "status:" << statusToString(Status_ReadError);
-        return Status_ReadError;
+                   << "left unchanged:" << elementPath(element)
+                   << "status:" << statusToString(Status_PartiallyRead);
+        return Status_PartiallyRead;
     }
     for (int position = 0; position < matches.size(); ++position) {
         Vtl15CsxpsSinglePeriod(&m_periods->period(positionToPeriod().value(position)), nullptr)

@@ -14,7 +14,7 @@ public:
     Vtl15CsxpsPeriods(Vtl15CpsPeriods* periods, QDomElement* parent);
 
     QString tagName() const override;
-    // Anything but four "SinglePeriod" children is refused (Status_ReadError), no period changed.
+    // With anything but four "SinglePeriod" children no period changes (Status_PartiallyRead).
     Status readElement(const QDomElement& element) override;
 
 protected:

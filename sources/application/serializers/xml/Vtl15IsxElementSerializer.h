@@ -23,8 +23,9 @@ public:
     // Refuses (Status_ReadError, logged) text that is not XML or whose top element is not ours.
     Status deserialize(const QByteArray& text) override;
 
-    // Reads the bound object from an element named tagName(). On any status but Status_Ok the
-    // bound object is unchanged.
+    // Reads the bound object from an element named tagName(). Status_PartiallyRead: read except
+    // for the parts the warnings name, which kept their values; on any other status but
+    // Status_Ok the bound object is unchanged.
     virtual Status readElement(const QDomElement& element) = 0;
 
 protected:

@@ -23,7 +23,8 @@ constexpr std::size_t kNumberBufferSize = 64;
 // The codes that have a settings-file clamp text; their texts are the clamp models' short names.
 constexpr std::array<quint8, 11> kClampTextCodes{{0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 16}};
 
-// One enumeration's text table with the fallbacks its Part fixes.
+// One enumeration's text table with its two fallbacks: the text written for a value outside the
+// table and the value read for a text outside it, so that neither direction ever fails.
 template <typename K> struct TextTable {
     Vtl15CmgMap<K, QString> rows;
     QString defaultText;
@@ -314,11 +315,22 @@ QString doubleToText(double value)
     return exponentText(value, kDoubleDecimals);
 }
 
+bool parseDouble(const QString& text, double* value)
+{
+    // Without group separators: a decimal-comma "1,000" is not read as a thousand.
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double read = locale.toDouble(text, &ok);
+    if (ok)
+        *value = read;
+    return ok;
+}
+
 double textToDouble(const QString& text)
 {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    return ok ? value : 0.0;
+    double value = 0.0;
+    return parseDouble(text, &value) ? value : 0.0;
 }
 
 QString floatToText(float value)

@@ -28,6 +28,9 @@ bool textToOnOff(const QString& text);
 // Exponent form with 24 decimals (1.500000000000000000000000e+00).
 QString doubleToText(double value);
 double textToDouble(const QString& text);
+// The number a text holds in that form (group separators refused); false, value unchanged, for a
+// text that holds none.
+bool parseDouble(const QString& text, double* value);
 // The float widened to double, exponent form with 10 decimals (2.3000000000e+02).
 QString floatToText(float value);
 float textToFloat(const QString& text);

@@ -5,26 +5,71 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QDebug>
 #include <QtCore/QStringList>
+#include <QtCore/QXmlStreamReader>
 #include <QtCore/QXmlStreamWriter>
 #include <QtXml/QDomNamedNodeMap>
 #include <QtXml/QDomNodeList>
 
 namespace Vtl15 {
 
-QDomElement topElementNamed(const QByteArray& text, const QString& tag, QDomDocument& document)
+namespace {
+
+// True when the prolog before the top element declares a document type. Only the prolog is
+// scanned; the document itself is parsed afterwards.
+bool hasDocumentType(const QByteArray& text)
 {
-    if (!document.setContent(text))
-        return QDomElement();
+    QXmlStreamReader reader(text);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD)
+            return true;
+        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Invalid)
+            return false;
+    }
+    return false;
+}
+
+// Parses text into document. A document type declaration is refused before parsing, with a
+// warning of its own (the norm files are refused alike); text that is not well-formed XML fails
+// silently. Both leave the document empty.
+bool parseSettingsText(const QByteArray& text, QDomDocument& document, bool* declarationRefused)
+{
+    *declarationRefused = hasDocumentType(text);
+    if (*declarationRefused) {
+        qWarning() << "document type declaration refused"
+                   << "status:" << statusToString(Status_ReadError);
+        return false;
+    }
+    return document.setContent(text);
+}
+
+QDomElement topOf(const QDomDocument& document, const QString& tag)
+{
     const QDomElement top = document.documentElement();
     if (top.isNull() || top.tagName() != tag)
         return QDomElement();
     return top;
 }
 
+} // namespace
+
+QDomElement topElementNamed(const QByteArray& text, const QString& tag, QDomDocument& document)
+{
+    bool declarationRefused = false;
+    if (!parseSettingsText(text, document, &declarationRefused))
+        return QDomElement();
+    return topOf(document, tag);
+}
+
 Status requireTopElement(const QByteArray& text, const QString& tag, QDomDocument& document,
                          QDomElement* found)
 {
-    *found = topElementNamed(text, tag, document);
+    *found = QDomElement();
+    bool declarationRefused = false;
+    if (parseSettingsText(text, document, &declarationRefused))
+        *found = topOf(document, tag);
+    if (declarationRefused)
+        return Status_ReadError;
     if (found->isNull()) {
         qWarning() << "settings element not found:" << tag
                    << "status:" << statusToString(Status_ReadError);
@@ -67,8 +112,59 @@ Status optionalDescendant(const QDomElement& root, const QString& tag, const cha
         return Status_Ok;
     }
     if (matches.size() > 1) {
-        qWarning() << message << tag << "status:" << statusToString(Status_ReadError);
-        return Status_ReadError;
+        qWarning() << message << tag << "count:" << matches.size()
+                   << "left unchanged:" << elementPath(root) + QLatin1Char('/') + tag
+                   << "status:" << statusToString(Status_PartiallyRead);
+        return Status_PartiallyRead;
+    }
+    *found = matches.first();
+    return Status_Ok;
+}
+
+bool isTakenOver(Status status)
+{
+    return status == Status_Ok || status == Status_PartiallyRead;
+}
+
+Status combinedRead(Status first, Status second)
+{
+    if (!isTakenOver(first))
+        return first;
+    if (!isTakenOver(second))
+        return second;
+    return first == Status_Ok ? second : first;
+}
+
+QString elementPath(const QDomElement& element)
+{
+    QStringList parts;
+    for (QDomElement current = element; !current.isNull();
+         current = current.parentNode().toElement()) {
+        const QString tag = current.tagName();
+        const QDomNode parent = current.parentNode();
+        int position = 0;
+        int count = 0;
+        for (QDomElement sibling = parent.firstChildElement(tag); !sibling.isNull();
+             sibling = sibling.nextSiblingElement(tag)) {
+            ++count;
+            if (sibling == current)
+                position = count;
+        }
+        parts.prepend(count > 1 ? QStringLiteral("%1[%2]").arg(tag).arg(position) : tag);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+Status partDescendant(const QDomElement& root, const QString& tag, const char* message,
+                      QDomElement* found)
+{
+    const QList<QDomElement> matches = descendantsNamed(root, tag);
+    *found = QDomElement();
+    if (matches.size() != 1) {
+        qWarning() << message << tag << "count:" << matches.size()
+                   << "left unchanged:" << elementPath(root) + QLatin1Char('/') + tag
+                   << "status:" << statusToString(Status_PartiallyRead);
+        return Status_PartiallyRead;
     }
     *found = matches.first();
     return Status_Ok;
@@ -139,6 +235,17 @@ QString textAttribute(const QDomElement& element, const QString& name)
     return element.attribute(name);
 }
 
+namespace {
+
+Status refuseNumber(const QString& name, const QString& text)
+{
+    qWarning() << "value out of range:" << name << text
+               << "status:" << statusToString(Status_ArgumentInvalid);
+    return Status_ArgumentInvalid;
+}
+
+} // namespace
+
 Status unsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
                          quint32* value)
 {
@@ -148,18 +255,63 @@ Status unsignedAttribute(const QDomElement& element, const QString& name, quint3
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             digitsOnly = false;
     }
-    if (digitsOnly) {
-        bool ok = false;
-        const qulonglong wide = text.toULongLong(&ok, 10);
-        if (!ok || wide > maximum) {
-            qWarning() << "value out of range:" << name << text
-                       << "status:" << statusToString(Status_ArgumentInvalid);
-            return Status_ArgumentInvalid;
-        }
-        *value = quint32(wide);
+    if (!digitsOnly) {
+        *value = textToUInt(text);
         return Status_Ok;
     }
-    *value = textToUInt(text);
+    return strictUnsignedAttribute(element, name, maximum, value);
+}
+
+Status strictUnsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
+                               quint32* value)
+{
+    const QString text = textAttribute(element, name);
+    if (text.isEmpty()) {
+        *value = 0;
+        return Status_Ok;
+    }
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return refuseNumber(name, text);
+    }
+    bool ok = false;
+    const qulonglong wide = text.toULongLong(&ok, 10);
+    if (!ok || wide > maximum)
+        return refuseNumber(name, text);
+    *value = quint32(wide);
+    return Status_Ok;
+}
+
+Status strictDoubleAttribute(const QDomElement& element, const QString& name, double* value)
+{
+    const QString text = textAttribute(element, name);
+    if (text.isEmpty()) {
+        *value = 0.0;
+        return Status_Ok;
+    }
+    double read = 0.0;
+    if (!parseDouble(text, &read))
+        return refuseNumber(name, text);
+    *value = read;
+    return Status_Ok;
+}
+
+Status strictDoubleListAttribute(const QDomElement& element, const QString& name,
+                                 QList<double>* values)
+{
+    const QString text = textAttribute(element, name);
+    if (text.isEmpty()) {
+        *values = QList<double>{0.0};
+        return Status_Ok;
+    }
+    QList<double> read;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::KeepEmptyParts)) {
+        double item = 0.0;
+        if (!parseDouble(part, &item))
+            return refuseNumber(name, text);
+        read << item;
+    }
+    *values = read;
     return Status_Ok;
 }
 

@@ -16,12 +16,14 @@ namespace Vtl15 {
 constexpr int kXmlIndentSpaces = 1;
 
 // Parses text and answers its top element when it is named tag; a null element otherwise (text
-// that is not well-formed XML included). The document keeps the parsed tree alive.
+// that is not well-formed XML included). A text with a document type declaration is not parsed
+// at all (warning "document type declaration refused"): no settings file has one, and its
+// entities would be expanded into the values read. The document keeps the parsed tree alive.
 QDomElement topElementNamed(const QByteArray& text, const QString& tag, QDomDocument& document);
 
-// Parses text and finds its top element as topElementNamed does; without one logs the warning
-// "settings element not found:" with the tag and the status and answers Status_ReadError with a
-// null element.
+// Parses text and finds its top element as topElementNamed does; without one (a document type
+// declaration included) answers Status_ReadError with a null element, and logs the warning
+// "settings element not found:" with the tag and the status unless the declaration was refused.
 Status requireTopElement(const QByteArray& text, const QString& tag, QDomDocument& document,
                          QDomElement* found);
 
@@ -35,7 +37,8 @@ Status singleDescendant(const QDomElement& root, const QString& tag, const char*
 
 // The element named tag below root where a file may leave it out: none logs the message with the
 // tag at debug level and answers Status_Ok with a null element; several log the warning message
-// with the tag and the status and answer Status_ReadError with a null element.
+// with the tag and the path of the part left unchanged, and answer Status_PartiallyRead with a
+// null element.
 Status optionalDescendant(const QDomElement& root, const QString& tag, const char* message,
                           QDomElement* found);
 
@@ -51,5 +54,41 @@ QString textAttribute(const QDomElement& element, const QString& name);
 // any other text reads as textToUInt does (absent or unreadable: 0).
 Status unsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
                          quint32* value);
+
+// Numbers that do not fit, for files that must not be read with a number silently replaced by 0
+// (the analyzer configuration file). Each reader takes an absent or empty attribute as 0, as
+// files of earlier versions leave attributes out. Any other text must be a number its field can
+// hold; otherwise it is refused with the warning "value out of range:" naming the attribute and
+// its text, and Status_ArgumentInvalid, value unchanged.
+
+// Plain decimal digits up to maximum: a sign, a fraction, white space or more is refused.
+Status strictUnsignedAttribute(const QDomElement& element, const QString& name, quint32 maximum,
+                               quint32* value);
+// A number in the C locale's form, as doubleToText writes it ("nan" and "inf" included); a
+// decimal comma ("12,5"), a group separator or other text is refused.
+Status strictDoubleAttribute(const QDomElement& element, const QString& name, double* value);
+// A list of such numbers joined by ","; every item must be a number. The absent or empty
+// attribute reads as the single value 0, as textToDoubleList gives it.
+Status strictDoubleListAttribute(const QDomElement& element, const QString& name,
+                                 QList<double>* values);
+
+// Parts of a file that are missing or damaged. A reader that meets one leaves that part as it was,
+// reads the rest and answers Status_PartiallyRead; a refusal (any other status but Status_Ok)
+// still refuses the whole element.
+
+// True for Status_Ok and Status_PartiallyRead: the element was taken over, wholly or in part.
+bool isTakenOver(Status status);
+// The combined result of reading two parts one after the other: the first refusal, else
+// Status_PartiallyRead when either was read in part, else Status_Ok.
+Status combinedRead(Status first, Status second);
+// Where an element stands in its file, for the warnings: the tags from the top element down,
+// each with its 1-based position among same-named siblings where it has any
+// ("AnalyzerConfiguration/MeasurementPoint[2]/Event").
+QString elementPath(const QDomElement& element);
+// The one element named tag below root, for a part that a file must hold once. Otherwise logs the
+// warning message with the tag, the count found and the path of the part left unchanged, and
+// answers Status_PartiallyRead with a null element.
+Status partDescendant(const QDomElement& root, const QString& tag, const char* message,
+                      QDomElement* found);
 
 } // namespace Vtl15

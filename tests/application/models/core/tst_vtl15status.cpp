@@ -17,14 +17,15 @@ private slots:
         QTest::newRow("ok") << 0 << "Status_Ok";
         QTest::newRow("first general") << -1 << "Status_NotSet";
         QTest::newRow("crc") << -3 << "Status_CrcInvalid";
-        QTest::newRow("last general") << -25 << "Status_EndOfFile";
+        QTest::newRow("end of file") << -25 << "Status_EndOfFile";
+        QTest::newRow("last general") << -26 << "Status_PartiallyRead";
         QTest::newRow("first analyzer") << -40 << "Status_Analyzer_InvalidCrc_Request";
         QTest::newRow("card") << -47 << "Status_Analyzer_Card_NotPresent";
         QTest::newRow("last analyzer") << -57 << "Status_Analyzer_AutoProbesDetectionError";
         QTest::newRow("first analysis") << -60 << "Status_Analysis_DetachFailed";
         QTest::newRow("last analysis") << -68 << "Status_Analysis_DataGPSTimeSkip";
         QTest::newRow("undefined") << -255 << "Status_Undefined";
-        QTest::newRow("gap start") << -26 << "??? [-26]";
+        QTest::newRow("gap start") << -27 << "??? [-27]";
         QTest::newRow("gap") << -30 << "??? [-30]";
         QTest::newRow("gap end") << -39 << "??? [-39]";
         QTest::newRow("second gap") << -58 << "??? [-58]";
@@ -53,7 +54,7 @@ private slots:
                 seen.insert(text);
             }
         }
-        QCOMPARE(named, 54);
+        QCOMPARE(named, 55);
     }
 };
 

@@ -28,6 +28,8 @@ private slots:
     void dcDisablesTransducers();
     void aronMainsNeedAllowedClamps_data();
     void aronMainsNeedAllowedClamps();
+    void applyMainsTypeFits_data();
+    void applyMainsTypeFits();
     void setNominalVoltageValue_data();
     void setNominalVoltageValue();
     void effectiveNominalVoltage_data();
@@ -174,6 +176,38 @@ void TstVtl15CpsGeneral::aronMainsNeedAllowedClamps()
     analyzer.clamps[1] = {1, 9};
     general.setStartMode(3);
     QCOMPARE(int(general.mainsType()), mains);
+}
+
+void TstVtl15CpsGeneral::applyMainsTypeFits_data()
+{
+    QTest::addColumn<int>("clamps");
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<int>("mains");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("delta aron, clamps allowed") << 1 << 0 << 6 << 6;
+    QTest::newRow("delta aron, clamps not allowed") << 9 << 0 << 6 << 4;
+    QTest::newRow("wye aron, clamps not allowed") << 9 << 0 << 7 << 5;
+    QTest::newRow("wye on DC") << 0 << 2 << 5 << 1;
+}
+
+void TstVtl15CpsGeneral::applyMainsTypeFits()
+{
+    QFETCH(int, clamps);
+    QFETCH(int, frequency);
+    QFETCH(int, mains);
+    QFETCH(int, expected);
+    FakeGeneralAnalyzer analyzer;
+    Vtl15CpsGeneral general;
+    general.setAnalyzer(&analyzer);
+    general.setNominalFrequency(quint8(frequency));
+    general.setClampsType(quint8(clamps));
+    general.setMainsType(2);
+    QSignalSpy changed(&general, SIGNAL(signalDataChanged()));
+    general.applyMainsType(quint8(mains));
+    QCOMPARE(int(general.mainsType()), expected);
+    QCOMPARE(changed.count(), expected == 2 ? 0 : 1);
+    general.applyMainsType(quint8(mains));
+    QCOMPARE(changed.count(), expected == 2 ? 0 : 1);
 }
 
 void TstVtl15CpsGeneral::setNominalVoltageValue_data()

@@ -1,6 +1,7 @@
 // ctest-variants: de_DE
 // The R26 settings file of the earlier generation (root "OQTR26") and its measurement-point
-// element: layout, round trip, and the files that must be refused without touching the record.
+// element: layout, round trip, the files that must be refused without touching the record, and
+// the damaged parts that keep their values while the rest of the file is read.
 
 #include "VtlTest.h"
 
@@ -131,12 +132,13 @@ QByteArray edited(const QByteArray& from, const QByteArray& to)
     return text;
 }
 
-// The file without its first element named tag (with its subtree).
-QByteArray withoutFirst(const QString& tag)
+// The file without its first element named tag (with its subtree), or the one at index.
+QByteArray withoutFirst(const QString& tag, int index = 0)
 {
     QDomDocument document;
     document.setContent(writtenFile());
-    QDomElement element = document.documentElement().elementsByTagName(tag).at(0).toElement();
+    QDomElement element =
+        document.documentElement().elementsByTagName(tag).at(index).toElement();
     element.parentNode().removeChild(element);
     return document.toByteArray(1);
 }
@@ -335,32 +337,9 @@ private slots:
                                            << Status_NotSet << "settings element not found:";
         QTest::newRow("nested top element") << QByteArray("<Wrapper>" + valid + "</Wrapper>")
                                             << Status_NotSet << "settings element not found:";
-        QTest::newRow("three points") << withoutFirst("MeasurementPoint") << Status_ReadError
-                                      << "invalid measurement point nodes count: 3";
-        QTest::newRow("five points") << withRepeated("MeasurementPoint") << Status_ReadError
-                                     << "invalid measurement point nodes count: 5";
-        QTest::newRow("two protections")
-            << withRepeated("RegistrationProtection") << Status_ReadError
-            << "invalid registration protection nodes count: 2";
-        QTest::newRow("no allocation") << withoutFirst("MemoryAllocation") << Status_ReadError
-                                       << "invalid memory allocation noides count: 0";
-        QTest::newRow("three clamps")
-            << withoutFirst("Clamp") << Status_ReadError << "invalid nodes count: \"Clamp\" 3";
-        QTest::newRow("three periods") << withoutFirst("TimeInterval") << Status_ReadError
-                                       << "Wrong registration periods count! : 3";
-        QTest::newRow("period without its end")
-            << withoutFirst("EndTimeBoundary") << Status_ReadError
-            << "invalid nodes count: \"EndTimeBoundary\" 0";
-        QTest::newRow("no voltage") << withoutFirst("Voltage") << Status_ReadError
-                                    << "Wrong voltage settings blocks count! : 0";
-        QTest::newRow("two EN 50160") << withRepeated("En50160") << Status_ReadError
-                                      << "Wrong En50150 settings blocks count! : 2";
-        QTest::newRow("four event groups") << withoutFirst("MinMax_EventLoggingEntire")
-                                           << Status_ReadError << "Wrong event groups count! : 4";
-        QTest::newRow("one harmonics")
-            << withoutFirst("Harmonics") << Status_ReadError
-            << "virtual void Vtl15::Vtl15CsxR26msMeasurementPoint::deserialize(const QByteArray&) "
-               "Wrong event groups count! : 1 Line 661";
+        QTest::newRow("document type")
+            << QByteArray("<!DOCTYPE OQTR26 [<!ENTITY name \"x\">]>\n" + valid) << Status_NotSet
+            << "document type declaration refused";
         QTest::newRow("keyboard code above 16 bits")
             << edited("<Pin Value=\"111\"/>", "<Pin Value=\"65647\"/>") << Status_ArgumentInvalid
             << "bad argument:";
@@ -383,6 +362,81 @@ private slots:
         QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(text), status);
         compareAnalyzers(read, before);
         QCOMPARE(Vtl15CsxR26msAnalyzer::isDocument(text), status != Status_NotSet);
+    }
+
+    void damagedPartsKeepTheirValues_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("keptPoint");
+        QTest::newRow("three points") << withoutFirst("MeasurementPoint")
+                                      << "invalid measurement point nodes count: 3"
+                                      << "OQTR26/MeasurementPoint" << 0;
+        QTest::newRow("five points") << withRepeated("MeasurementPoint")
+                                     << "invalid measurement point nodes count: 5"
+                                     << "OQTR26/MeasurementPoint" << 0;
+        QTest::newRow("two protections")
+            << withRepeated("RegistrationProtection")
+            << "invalid registration protection nodes count: 2" << "OQTR26/RegistrationProtection"
+            << -1;
+        QTest::newRow("no allocation") << withoutFirst("MemoryAllocation")
+                                       << "invalid memory allocation noides count: 0"
+                                       << "OQTR26/MemoryAllocation" << -1;
+        QTest::newRow("three clamps") << withoutFirst("Clamp") << "invalid nodes count: \"Clamp\" 3"
+                                      << "OQTR26/MeasurementPoint[1]" << 1;
+        QTest::newRow("three periods") << withoutFirst("TimeInterval")
+                                       << "Wrong registration periods count! : 3"
+                                       << "OQTR26/MeasurementPoint[1]" << 1;
+        QTest::newRow("period without its end")
+            << withoutFirst("EndTimeBoundary") << "invalid nodes count: \"EndTimeBoundary\" 0"
+            << "OQTR26/MeasurementPoint[1]" << 1;
+        QTest::newRow("no voltage in point 3")
+            << withoutFirst("Voltage", 2) << "Wrong voltage settings blocks count! : 0"
+            << "OQTR26/MeasurementPoint[3]" << 3;
+        QTest::newRow("two EN 50160") << withRepeated("En50160")
+                                      << "Wrong En50150 settings blocks count! : 2"
+                                      << "OQTR26/MeasurementPoint[1]" << 1;
+        QTest::newRow("four event groups") << withoutFirst("MinMax_EventLoggingEntire")
+                                           << "Wrong event groups count! : 4"
+                                           << "OQTR26/MeasurementPoint[1]" << 1;
+        QTest::newRow("one harmonics")
+            << withoutFirst("Harmonics")
+            << "virtual void Vtl15::Vtl15CsxR26msMeasurementPoint::deserialize(const QByteArray&) "
+               "Wrong event groups count! : 1 Line 661"
+            << "OQTR26/MeasurementPoint[1]" << 1;
+    }
+
+    void damagedPartsKeepTheirValues()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, warning);
+        QFETCH(QString, part);
+        QFETCH(int, keptPoint);
+        // A new record differs from the file in every part: the damaged one stays new, the
+        // others are read.
+        Vtl15CmsR26Analyzer read;
+        const Vtl15CmsR26Analyzer before = read;
+        const Vtl15CmsR26Analyzer file = unusualAnalyzer();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^" + QRegularExpression::escape(warning)));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^settings part left unchanged: "
+                                                               "\"%1\" status:")
+                                                    .arg(QRegularExpression::escape(part))));
+        QCOMPARE(Vtl15CsxR26msAnalyzer(&read).read(text), Status_PartiallyRead);
+        const bool points = part.endsWith(QLatin1String("MeasurementPoint"));
+        for (int n = 1; n <= 4; ++n) {
+            const bool kept = points || n == keptPoint;
+            QVERIFY2(read.point(number(n)) == (kept ? before : file).point(number(n)),
+                     qPrintable(QString::number(n)));
+        }
+        QCOMPARE(read.registrationProtection(),
+                 (part.endsWith(QLatin1String("RegistrationProtection")) ? before : file)
+                     .registrationProtection());
+        QCOMPARE(read.memoryAllocation(),
+                 (part.endsWith(QLatin1String("MemoryAllocation")) ? before : file)
+                     .memoryAllocation());
     }
 
     void deserializeIsRead()

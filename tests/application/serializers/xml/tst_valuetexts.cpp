@@ -65,6 +65,9 @@ void TstValueTexts::notANumber()
     const double none = std::numeric_limits<double>::quiet_NaN();
     QVERIFY(qIsNaN(textToDouble(doubleToText(none))));
     QCOMPARE(textToDouble(QStringLiteral("1,5")), 0.0);
+    // A decimal comma followed by three digits is no thousand either.
+    QCOMPARE(textToDouble(QStringLiteral("1,000")), 0.0);
+    QCOMPARE(textToDouble(QStringLiteral("12,500.5")), 0.0);
     QCOMPARE(textToDouble(QStringLiteral("2.5E+01")), 25.0);
 }
 

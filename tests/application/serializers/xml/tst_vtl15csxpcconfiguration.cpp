@@ -6,10 +6,12 @@
 #include "VtlTest.h"
 
 #include "Vtl15ConfigurationTexts.h"
+#include "Vtl15CsxmgrCurveLimits.h"
 #include "Vtl15CsxpcConfiguration.h"
 #include "Vtl15CsxpcTariffs.h"
 #include "Vtl15CsxpiConfig.h"
 
+#include "Vtl15CmgrCurveLimits.h"
 #include "Vtl15Cpc.h"
 
 #include <QtTest/QSignalSpy>
@@ -40,6 +42,8 @@ private slots:
     void display_data();
     void display();
     void missingOrRepeatedChildKeepsGroup();
+    void curvesWithoutOneLimitsKeepUserCurves_data();
+    void curvesWithoutOneLimitsKeepUserCurves();
     void defaultNorm();
     void analyzerBase_data();
     void analyzerBase();
@@ -134,6 +138,48 @@ void TstVtl15CsxpcConfiguration::missingOrRepeatedChildKeepsGroup()
     QVERIFY(configuration.display().isFullscreen());
     QCOMPARE(configuration.analyzer().type(), QStringLiteral("kept"));
     QVERIFY(configuration.analyzerBase().isWarning());
+}
+
+void TstVtl15CsxpcConfiguration::curvesWithoutOneLimitsKeepUserCurves_data()
+{
+    QTest::addColumn<int>("limitsCount");
+    QTest::addColumn<int>("upperPoints");
+    QTest::newRow("one is read") << 1 << 3;
+    QTest::newRow("none keeps the user's curves") << 0 << 1;
+    QTest::newRow("two keep the user's curves") << 2 << 1;
+}
+
+void TstVtl15CsxpcConfiguration::curvesWithoutOneLimitsKeepUserCurves()
+{
+    QFETCH(int, limitsCount);
+    QFETCH(int, upperPoints);
+
+    // The limits a file carries: three points on the ANSI upper curve.
+    Vtl15Cpc written;
+    for (int i = 0; i < 3; ++i) {
+        written.curves().curveLimits().ansi().upperCurve().appendPoint(
+            Vtl15CmgrCurvePoint(0.5f * float(i), 1.5f));
+    }
+    const QByteArray limits = Vtl15CsxmgrCurveLimits(&written.curves().curveLimits(), nullptr)
+                                  .serialize();
+
+    // The user's own curve: one point, which a file without exactly one "CurveLimits" keeps.
+    Vtl15Cpc configuration;
+    configuration.curves().curveLimits().ansi().upperCurve().appendPoint(
+        Vtl15CmgrCurvePoint(0.25f, 0.75f));
+    QByteArray body = "<Curves>";
+    for (int i = 0; i < limitsCount; ++i)
+        body += limits;
+    body += "</Curves>";
+    if (limitsCount != 1) {
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(QStringLiteral("^invalid nodes count in curves")));
+    }
+    QCOMPARE(readConfiguration(configuration, body), Status_Ok);
+    const Vtl15ImgrCurve& upper = configuration.curves().curveLimits().ansi().upperCurve();
+    QCOMPARE(upper.pointCount(), upperPoints);
+    if (limitsCount != 1)
+        QCOMPARE(upper.pointAt(0), Vtl15CmgrCurvePoint(0.25f, 0.75f));
 }
 
 void TstVtl15CsxpcConfiguration::defaultNorm()

@@ -1,14 +1,18 @@
 // ctest-variants: dst de_DE
-// The analyzer configuration file: its layout, a full round trip of a settings document, and the
-// files that must be refused without touching the document.
+// The analyzer configuration file: its layout, a full round trip of a settings document, the
+// files that must be refused without touching the document, and the damaged parts that keep
+// their values while the rest of the file is read.
 
 #include "VtlTest.h"
 
 #include "FakeAnalyzerModels.h"
+#include "../../program/settings/FakeRecordingAnalyzer.h"
 
 #include "Vtl15Csxps.h"
 #include "Vtl15CsxpsMeasurementPoint.h"
 #include "Vtl15IsxpsAnalyzerModels.h"
+#include "Vtl15ValueTexts.h"
+#include "Vtl15XmlElements.h"
 
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15Cps.h"
@@ -132,6 +136,46 @@ void fillDocument(Vtl15Cps& document, const FakeModels& models)
     }
 }
 
+// Gives every part that the damaged-file rows keep other values than fillDocument gave it,
+// leaving the general sections as they are.
+void alterDocument(Vtl15Cps& document)
+{
+    document.memory().setDiskSize(77);
+    document.gps().setResynchronisationThreshold(7);
+    for (int index = 0; index < Vtl15Cps::kPointCount; ++index) {
+        Vtl15CpsMeasurementPoint& point = pointOf(document, index);
+        point.general().voltageTransducer().setPrimary(99.0);
+        point.general().currentTransducer().setPrimary(77.0);
+        for (const int source : {128, 129, 130, 131}) {
+            point.aggregate().setStoredChecked(MTVoltage, source, source == 131);
+            point.aggregate().setStoredChecked(MTCurrent, source, source == 131);
+        }
+        point.event().setEventThreshold(0, 0, 0, 0.5);
+        point.event().setEventThreshold(MTRVC, 4, 254, 0.75);
+        point.additional().setPointName(QStringLiteral("other %1").arg(index));
+        for (int number = 1; number <= 4; ++number)
+            point.periods().period(number).setStartEnabled(false);
+        point.eventPeriod().setEventPeriod(0, 0, 500.0);
+    }
+}
+
+// The element at a path of a written file, rendered: tags from below the root, each optionally
+// with the 0-based position among same-named siblings ("MeasurementPoint[3]/Event/MTRVC").
+QString partOf(const QByteArray& file, const QString& path)
+{
+    QDomDocument parsed;
+    parsed.setContent(file);
+    QDomElement element = parsed.documentElement();
+    const QRegularExpression step(QStringLiteral("^(\\w+)(?:\\[(\\d+)\\])?$"));
+    for (const QString& part : path.split(QLatin1Char('/'))) {
+        const QRegularExpressionMatch match = step.match(part);
+        element = element.firstChildElement(match.captured(1));
+        for (int i = 0; i < match.captured(2).toInt(); ++i)
+            element = element.nextSiblingElement(match.captured(1));
+    }
+    return QString::fromUtf8(renderElement(element));
+}
+
 QByteArray writeFile(Vtl15Cps& document, const FakeModels& models)
 {
     return Vtl15Csxps(&document, &models, nullptr).serialize();
@@ -173,10 +217,20 @@ enum class Spoil {
     RepeatedEventMeasure,
     RepeatedTransducer,
     FivePeriods,
+    ThreePeriods,
+    NoGps,
+    NoEventPeriod,
+    DocumentType,
 };
 
 QByteArray spoiled(const QByteArray& valid, Spoil spoil)
 {
+    if (spoil == Spoil::DocumentType) {
+        // An internal entity that a reader expanding it would put into the point's name.
+        QByteArray text = valid;
+        text.replace("pointName=\"", "pointName=\"&name;");
+        return "<!DOCTYPE AnalyzerConfiguration [<!ENTITY name \"changed \">]>\n" + text;
+    }
     QDomDocument document;
     document.setContent(valid);
     QDomElement root = document.documentElement();
@@ -248,6 +302,19 @@ QByteArray spoiled(const QByteArray& valid, Spoil spoil)
         periods.appendChild(periods.firstChildElement().cloneNode());
         break;
     }
+    case Spoil::ThreePeriods: {
+        QDomElement periods = lastPoint.firstChildElement(QStringLiteral("Periods"));
+        periods.removeChild(periods.firstChildElement());
+        break;
+    }
+    case Spoil::NoGps:
+        root.removeChild(root.firstChildElement(QStringLiteral("Gps")));
+        break;
+    case Spoil::NoEventPeriod:
+        lastPoint.removeChild(lastPoint.firstChildElement(QStringLiteral("EventPeriod")));
+        break;
+    case Spoil::DocumentType:
+        break;
     }
     return document.toByteArray(1);
 }
@@ -267,12 +334,21 @@ private slots:
     void roundTrip();
     void refusedFiles_data();
     void refusedFiles();
+    void damagedPartsKeepTheirValues_data();
+    void damagedPartsKeepTheirValues();
+    void numbersThatDoNotFit_data();
+    void numbersThatDoNotFit();
     void acceptedVariants();
     void pointsFollowElementOrder();
     void powerDirectionFallback();
     void transientsDisabledStaysDisabled();
     void shortHarmonicList();
     void singlePointCodec();
+    void eventPeriodsInModelUnits();
+    void passivePowerEventsFollowMethod_data();
+    void passivePowerEventsFollowMethod();
+    void aronMainsFollowsTheFileClamps_data();
+    void aronMainsFollowsTheFileClamps();
 
 private:
     // A filled four-point document written for a model with both capabilities.
@@ -425,22 +501,12 @@ void TstVtl15Csxps::refusedFiles_data()
     QTest::newRow("empty") << Spoil::Empty << int(Status_ReadError);
     QTest::newRow("truncated") << Spoil::Truncated << int(Status_ReadError);
     QTest::newRow("other root") << Spoil::OtherRoot << int(Status_ReadError);
-    QTest::newRow("version 4.0") << Spoil::LaterVersion << int(Status_NotSupported);
-    QTest::newRow("version 3.10") << Spoil::LaterMinorVersion << int(Status_NotSupported);
     QTest::newRow("version unreadable") << Spoil::UnreadableVersion << int(Status_NotSupported);
-    QTest::newRow("three points") << Spoil::ThreePoints << int(Status_ReadError);
-    QTest::newRow("five points") << Spoil::FivePoints << int(Status_ReadError);
-    QTest::newRow("memory twice") << Spoil::NestedMemory << int(Status_ReadError);
-    QTest::newRow("no general") << Spoil::NoGeneral << int(Status_ReadError);
     QTest::newRow("no analyzer") << Spoil::NoAnalyzer << int(Status_NotFound);
     QTest::newRow("model not installed") << Spoil::UnknownAnalyzer << int(Status_NotFound);
     QTest::newRow("threshold 65537") << Spoil::WideThreshold << int(Status_ArgumentInvalid);
     QTest::newRow("index beyond 32 bits") << Spoil::WideIndex << int(Status_ArgumentInvalid);
-    QTest::newRow("aggregate measure twice")
-        << Spoil::RepeatedAggregateMeasure << int(Status_ReadError);
-    QTest::newRow("event measure twice") << Spoil::RepeatedEventMeasure << int(Status_ReadError);
-    QTest::newRow("transducer twice") << Spoil::RepeatedTransducer << int(Status_ReadError);
-    QTest::newRow("five periods") << Spoil::FivePeriods << int(Status_ReadError);
+    QTest::newRow("document type") << Spoil::DocumentType << int(Status_ReadError);
 }
 
 void TstVtl15Csxps::refusedFiles()
@@ -464,6 +530,132 @@ void TstVtl15Csxps::refusedFiles()
     QCOMPARE(QString::fromUtf8(writeFile(target, models)), QString::fromUtf8(before));
 }
 
+void TstVtl15Csxps::damagedPartsKeepTheirValues_data()
+{
+    // The part the spoil damages and one it leaves whole, as paths into the written file (a
+    // number picks that one of the same-named children), and the path the warning names.
+    QTest::addColumn<Spoil>("spoil");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("named");
+    const QString last = QStringLiteral("MeasurementPoint[3]/");
+    QTest::newRow("no GPS") << Spoil::NoGps << "Gps" << "Memory" << "AnalyzerConfiguration/Gps";
+    QTest::newRow("memory twice") << Spoil::NestedMemory << "Memory" << "Gps"
+                                  << "AnalyzerConfiguration/Memory";
+    QTest::newRow("three points") << Spoil::ThreePoints << "MeasurementPoint[0]" << "Memory"
+                                  << "AnalyzerConfiguration/MeasurementPoint";
+    QTest::newRow("five points") << Spoil::FivePoints << "MeasurementPoint[3]" << "Gps"
+                                 << "AnalyzerConfiguration/MeasurementPoint";
+    QTest::newRow("no general") << Spoil::NoGeneral << "MeasurementPoint[3]"
+                                << "MeasurementPoint[2]"
+                                << "AnalyzerConfiguration/MeasurementPoint[4]/General";
+    QTest::newRow("no event period") << Spoil::NoEventPeriod << last + "EventPeriod"
+                                     << last + "Periods"
+                                     << "AnalyzerConfiguration/MeasurementPoint[4]/EventPeriod";
+    QTest::newRow("three periods") << Spoil::ThreePeriods << last + "Periods"
+                                   << last + "EventPeriod"
+                                   << "AnalyzerConfiguration/MeasurementPoint[4]/Periods";
+    QTest::newRow("five periods") << Spoil::FivePeriods << last + "Periods" << last + "Additional"
+                                  << "AnalyzerConfiguration/MeasurementPoint[4]/Periods";
+    QTest::newRow("transducer twice")
+        << Spoil::RepeatedTransducer << last + "General/VoltageTransducer"
+        << last + "General/CurrentTransducer"
+        << "AnalyzerConfiguration/MeasurementPoint[4]/General/VoltageTransducer";
+    QTest::newRow("aggregate measure twice")
+        << Spoil::RepeatedAggregateMeasure << last + "Aggregate/MTVoltage"
+        << last + "Aggregate/MTCurrent"
+        << "AnalyzerConfiguration/MeasurementPoint[4]/Aggregate/MTVoltage";
+    QTest::newRow("event measure twice")
+        << Spoil::RepeatedEventMeasure << last + "Event/MTRVC" << last + "Event/MTVoltage"
+        << "AnalyzerConfiguration/MeasurementPoint[4]/Event/MTRVC";
+}
+
+void TstVtl15Csxps::damagedPartsKeepTheirValues()
+{
+    QFETCH(Spoil, spoil);
+    QFETCH(QString, kept);
+    QFETCH(QString, read);
+    QFETCH(QString, named);
+
+    // The target holds the file's general settings (on which the rest depends) and other values
+    // in every part the rows look at.
+    const FakeModels models(true, true);
+    Vtl15Cps other;
+    fillDocument(other, models);
+    alterDocument(other);
+    Vtl15Cps target;
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(writeFile(other, models)),
+             Status_Ok);
+    const QByteArray before = writeFile(target, models);
+    QVERIFY(partOf(before, kept) != partOf(m_validFile, kept));
+    QVERIFY(partOf(before, read) != partOf(m_validFile, read));
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("left unchanged: \"%1\" status: "
+                                                           "\"Status_PartiallyRead\"")
+                                                .arg(QRegularExpression::escape(named))));
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(spoiled(m_validFile, spoil)),
+             Status_PartiallyRead);
+    QVERIFY(target.isLoaded());
+    const QByteArray after = writeFile(target, models);
+    QCOMPARE(partOf(after, kept), partOf(before, kept));
+    QCOMPARE(partOf(after, read), partOf(m_validFile, read));
+}
+
+void TstVtl15Csxps::numbersThatDoNotFit_data()
+{
+    // The element by its path from the root (first match at each step), its attribute, the text.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("card size beyond 32 bits") << "Memory" << "diskSize" << "4294967296";
+    QTest::newRow("negative card size") << "Memory" << "diskSize" << "-5";
+    QTest::newRow("share with a decimal comma") << "Memory" << "size2" << "12,5";
+    QTest::newRow("factor with a decimal comma") << "Gps" << "resynchronisationFactor" << "12,5";
+    QTest::newRow("threshold with a sign") << "Gps" << "resynchronisationThreshold" << "+600";
+    QTest::newRow("primary with a group separator")
+        << "MeasurementPoint/General/VoltageTransducer" << "primary" << "15,000";
+    QTest::newRow("minimum current") << "MeasurementPoint/General/MinimumCurrent" << "value"
+                                     << "0,05";
+    QTest::newRow("voltage threshold") << "MeasurementPoint/Event/MTVoltage" << "thresholdMinL1N"
+                                       << "0,85";
+    QTest::newRow("power threshold") << "MeasurementPoint/Event/MTPowerS" << "thresholdMax"
+                                     << "1 kVA";
+    QTest::newRow("harmonic threshold")
+        << "MeasurementPoint/Event/MTVoltageHarmonics" << "threshold" << "x,1,2";
+    QTest::newRow("hysteresis") << "MeasurementPoint/Additional" << "hysteresis" << "2,5";
+    QTest::newRow("event period") << "MeasurementPoint/EventPeriod/DTRms" << "time" << "1,5";
+    QTest::newRow("point index") << "MeasurementPoint" << "index" << "-1";
+}
+
+void TstVtl15Csxps::numbersThatDoNotFit()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, attribute);
+    QFETCH(QString, text);
+
+    const FakeModels models(true, true);
+    QDomDocument parsed;
+    parsed.setContent(m_validFile);
+    QDomElement element = parsed.documentElement();
+    for (const QString& tag : path.split(QLatin1Char('/')))
+        element = element.firstChildElement(tag);
+    QVERIFY(element.hasAttribute(attribute));
+    element.setAttribute(attribute, text);
+
+    Vtl15Cps target;
+    useModel(target, models);
+    target.gps().setResynchronisationThreshold(7);
+    const QByteArray before = writeFile(target, models);
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("^value out of range: \"%1\" \"%2\" status:")
+                               .arg(attribute, QRegularExpression::escape(text))));
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(parsed.toByteArray(1)),
+             Status_ArgumentInvalid);
+    QCOMPARE(QString::fromUtf8(writeFile(target, models)), QString::fromUtf8(before));
+}
+
 void TstVtl15Csxps::acceptedVariants()
 {
     const FakeModels models(false, false);
@@ -472,7 +664,8 @@ void TstVtl15Csxps::acceptedVariants()
     const QByteArray valid = writeFile(source, models);
     QVERIFY(pointOf(source, 0).general().nCurrentCalculation());
 
-    for (const char* version : {"2.0", "3.0.0", ""}) {
+    // Earlier and later versions alike: a later one is read by the names this program knows.
+    for (const char* version : {"2.0", "3.0.0", "", "4.0", "3.10"}) {
         QDomDocument parsed;
         parsed.setContent(valid);
         if (*version == '\0')
@@ -656,6 +849,128 @@ void TstVtl15Csxps::singlePointCodec()
              Status_NotFound);
     QCOMPARE(untouched.additional().pointName(), QStringLiteral("kept"));
     QCOMPARE(untouched.general().analyzer(), nullptr);
+}
+
+void TstVtl15Csxps::eventPeriodsInModelUnits()
+{
+    // Transients and control signals are counted in the model's own units, which only the
+    // recording capabilities know: the document read into must judge them as the target does.
+    const FakeModels models(false, false);
+    FakeRecordingAnalyzer recording;
+    const auto wire = [&recording](Vtl15Cps& document) {
+        for (int index = 0; index < Vtl15Cps::kPointCount; ++index)
+            pointOf(document, index).eventPeriod().setRecordingCapabilities(&recording);
+    };
+    Vtl15Cps source;
+    useModel(source, models);
+    wire(source);
+    Vtl15CpsEventPeriod& written = pointOf(source, 1).eventPeriod();
+    written.setEventPeriod(Vtl15CpsEventPeriod::DataType_ControlSignals, 0, 1400.0);
+    written.setEventPeriod(Vtl15CpsEventPeriod::DataType_Transients, 0, 3000.0);
+    written.setEventPeriod(Vtl15CpsEventPeriod::DataType_Transients, 1, 1000.0);
+    QCOMPARE(written.eventPeriodValue(Vtl15CpsEventPeriod::DataType_ControlSignals, 0), 7);
+    const QByteArray text = writeFile(source, models);
+
+    Vtl15Cps target;
+    wire(target);
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(text), Status_Ok);
+    Vtl15CpsMeasurementPoint point;
+    point.eventPeriod().setRecordingCapabilities(&recording);
+    Vtl15CsxpsMeasurementPoint writer(&pointOf(source, 1), &models, nullptr);
+    QCOMPARE(Vtl15CsxpsMeasurementPoint(&point, &models, nullptr).deserialize(writer.serialize()),
+             Status_Ok);
+    for (const Vtl15CpsEventPeriod* read :
+         {&pointOf(target, 1).eventPeriod(), &point.eventPeriod()}) {
+        QCOMPARE(read->eventPeriod(Vtl15CpsEventPeriod::DataType_ControlSignals, 0), 1400.0);
+        QCOMPARE(read->eventPeriod(Vtl15CpsEventPeriod::DataType_Transients, 0), 3000.0);
+        QCOMPARE(read->eventPeriod(Vtl15CpsEventPeriod::DataType_Transients, 1), 1000.0);
+    }
+}
+
+void TstVtl15Csxps::passivePowerEventsFollowMethod_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QStringList>("applying");
+    QTest::addColumn<QStringList>("other");
+    QTest::addColumn<QList<int>>("measures");
+    QTest::newRow("Budeanu") << 0 << QStringList{"MTPowerQBudeanu", "MTPowerDBudeanu"}
+                             << QStringList{"MTPowerQIEEE1459", "MTPowerDIEEE1459"}
+                             << QList<int>{MTPowerQBudeanu, MTPowerDBudeanu};
+    QTest::newRow("IEEE 1459") << 1 << QStringList{"MTPowerQIEEE1459", "MTPowerDIEEE1459"}
+                               << QStringList{"MTPowerQBudeanu", "MTPowerDBudeanu"}
+                               << QList<int>{MTPowerQIEEE1459, MTPowerDIEEE1459};
+}
+
+void TstVtl15Csxps::passivePowerEventsFollowMethod()
+{
+    QFETCH(int, method);
+    QFETCH(QStringList, applying);
+    QFETCH(QStringList, other);
+    QFETCH(QList<int>, measures);
+
+    // Both methods' reactive and distortion powers share one stored event each; the file holds
+    // both elements, of which only the method's own says whether the event is on.
+    const FakeModels models(false, false);
+    Vtl15Cps source;
+    useModel(source, models);
+    Vtl15CpsMeasurementPoint& written = pointOf(source, 2);
+    written.general().setClampsType(2);
+    written.general().setPassivePowerMethod(method);
+    written.event().setEventCheckedStored(MTPowerQBudeanu, true);
+    written.event().setEventCheckedStored(MTPowerDBudeanu, true);
+    const QByteArray text = writeFile(source, models);
+    QDomDocument parsed;
+    parsed.setContent(text);
+    const QDomElement event = parsed.elementsByTagName(QStringLiteral("Event")).at(2).toElement();
+    for (int i = 0; i < applying.size(); ++i) {
+        QCOMPARE(event.firstChildElement(applying.at(i)).attribute(QStringLiteral("checked")),
+                 QStringLiteral("TRUE"));
+        QCOMPARE(event.firstChildElement(other.at(i)).attribute(QStringLiteral("checked")),
+                 QStringLiteral("FALSE"));
+    }
+
+    Vtl15Cps target;
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(text), Status_Ok);
+    for (const int measure : measures)
+        QVERIFY2(pointOf(target, 2).event().isEventChecked(measure),
+                 qPrintable(QString::number(measure)));
+    QCOMPARE(QString::fromUtf8(writeFile(target, models)), QString::fromUtf8(text));
+}
+
+void TstVtl15Csxps::aronMainsFollowsTheFileClamps_data()
+{
+    QTest::addColumn<bool>("fileClampsAllowAron");
+    QTest::addColumn<QString>("mains");
+    QTest::newRow("clamps of the file allow Aron") << true << "DeltaAron";
+    QTest::newRow("clamps of the file do not") << false << "Delta";
+}
+
+void TstVtl15Csxps::aronMainsFollowsTheFileClamps()
+{
+    QFETCH(bool, fileClampsAllowAron);
+    QFETCH(QString, mains);
+
+    // Aron connections need clamps; this model offers only clamp type 2, so the clamps of a new
+    // document (none) do not allow them, and only the file's clamps decide.
+    FakeModels models(false, false);
+    for (quint8 frequency = 0; frequency < 3; ++frequency)
+        models.analyzer().clamps[frequency] = {2};
+    Vtl15Cps source;
+    useModel(source, models);
+    Vtl15CpsGeneral& general = pointOf(source, 0).general();
+    general.setClampsType(2);
+    general.setMainsType(6);
+    general.setNominalFrequency(0);
+    QDomDocument parsed;
+    parsed.setContent(writeFile(source, models));
+    QDomElement element = parsed.elementsByTagName(QStringLiteral("General")).at(0).toElement();
+    QCOMPARE(element.attribute(QStringLiteral("mains")), QStringLiteral("DeltaAron"));
+    if (!fileClampsAllowAron)
+        element.setAttribute(QStringLiteral("clamps"), QStringLiteral("None"));
+
+    Vtl15Cps target;
+    QCOMPARE(Vtl15Csxps(&target, &models, nullptr).deserialize(parsed.toByteArray(1)), Status_Ok);
+    QCOMPARE(mainsToText(pointOf(target, 0).general().mainsType()), mains);
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15Csxps)
