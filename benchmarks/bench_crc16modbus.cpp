@@ -3,7 +3,7 @@
 // widest length one call takes), against a plain byte sum over the same block as the
 // memory-bandwidth reference. Both report MB/s.
 
-#include "Vtl15Crc16Modbus.h"
+#include "Crc16Modbus.h"
 
 #include <QtCore/QByteArray>
 

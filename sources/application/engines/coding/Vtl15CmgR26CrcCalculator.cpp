@@ -1,6 +1,6 @@
 #include "Vtl15CmgR26CrcCalculator.h"
 
-#include "Vtl15Crc16Xmodem.h"
+#include "Crc16Xmodem.h"
 
 namespace Vtl15 {
 

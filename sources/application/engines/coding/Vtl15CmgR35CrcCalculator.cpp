@@ -1,6 +1,6 @@
 #include "Vtl15CmgR35CrcCalculator.h"
 
-#include "Vtl15Crc16Modbus.h"
+#include "Crc16Modbus.h"
 
 #include <QtCore/QDebug>
 

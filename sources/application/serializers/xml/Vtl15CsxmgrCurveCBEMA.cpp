@@ -1,6 +1,6 @@
 #include "Vtl15CsxmgrCurveCBEMA.h"
 
-#include "Vtl15CurveElements.h"
+#include "CurveElements.h"
 
 #include "Vtl15CmgrCurveCBEMA.h"
 

@@ -1,6 +1,6 @@
 #include "Vtl15CsxmgrCurveLine.h"
 
-#include "Vtl15CurveElements.h"
+#include "CurveElements.h"
 #include "Vtl15XmlElements.h"
 
 #include "Vtl15CmgMap.h"

@@ -1,6 +1,6 @@
 #include "Vtl15CsxmgrCurvePoint.h"
 
-#include "Vtl15CurveElements.h"
+#include "CurveElements.h"
 #include "Vtl15ValueTexts.h"
 #include "Vtl15XmlElements.h"
 

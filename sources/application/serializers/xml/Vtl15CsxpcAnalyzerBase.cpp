@@ -1,6 +1,6 @@
 #include "Vtl15CsxpcAnalyzerBase.h"
 
-#include "Vtl15ConfigurationTexts.h"
+#include "ConfigurationTexts.h"
 #include "Vtl15ValueTexts.h"
 #include "Vtl15XmlElements.h"
 

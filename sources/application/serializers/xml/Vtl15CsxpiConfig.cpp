@@ -1,6 +1,6 @@
 #include "Vtl15CsxpiConfig.h"
 
-#include "Vtl15ConfigurationTexts.h"
+#include "ConfigurationTexts.h"
 #include "Vtl15XmlElements.h"
 
 #include "Vtl15CpiConfig.h"

@@ -1,7 +1,7 @@
 #include "VtlTest.h"
 
 #include "Vtl15CmgR26CrcCalculator.h"
-#include "Vtl15Crc16Xmodem.h"
+#include "Crc16Xmodem.h"
 
 using namespace Vtl15;
 

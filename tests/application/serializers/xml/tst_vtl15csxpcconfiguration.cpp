@@ -5,7 +5,7 @@
 
 #include "VtlTest.h"
 
-#include "Vtl15ConfigurationTexts.h"
+#include "ConfigurationTexts.h"
 #include "Vtl15CsxmgrCurveLimits.h"
 #include "Vtl15CsxpcConfiguration.h"
 #include "Vtl15CsxpcTariffs.h"

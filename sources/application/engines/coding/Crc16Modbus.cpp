@@ -1,4 +1,4 @@
-#include "Vtl15Crc16Modbus.h"
+#include "Crc16Modbus.h"
 
 #include <array>
 

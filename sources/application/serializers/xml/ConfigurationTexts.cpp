@@ -1,4 +1,4 @@
-#include "Vtl15ConfigurationTexts.h"
+#include "ConfigurationTexts.h"
 
 #include "Vtl15CmgMap.h"
 

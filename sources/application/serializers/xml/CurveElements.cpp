@@ -1,4 +1,4 @@
-#include "Vtl15CurveElements.h"
+#include "CurveElements.h"
 
 #include "Vtl15ValueTexts.h"
 #include "Vtl15XmlElements.h"

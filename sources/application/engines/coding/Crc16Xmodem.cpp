@@ -1,4 +1,4 @@
-#include "Vtl15Crc16Xmodem.h"
+#include "Crc16Xmodem.h"
 
 namespace Vtl15 {
 

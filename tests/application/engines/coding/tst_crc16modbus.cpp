@@ -3,13 +3,13 @@
 // reference over many lengths.
 
 #include "Vtl15CmgR35CrcCalculator.h"
-#include "Vtl15Crc16Modbus.h"
+#include "Crc16Modbus.h"
 
 #include "VtlTest.h"
 
 #include <QtCore/QRandomGenerator>
 
-class TstVtl15Crc16Modbus : public QObject
+class TstCrc16Modbus : public QObject
 {
     Q_OBJECT
 
@@ -39,7 +39,7 @@ static quint16 crcOf(const QByteArray& data)
                               quint16(data.size()));
 }
 
-void TstVtl15Crc16Modbus::knownValues_data()
+void TstCrc16Modbus::knownValues_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<int>("result");
@@ -51,7 +51,7 @@ void TstVtl15Crc16Modbus::knownValues_data()
     QTest::newRow("one zero byte") << QByteArray(1, '\0') << 0xBF40;
 }
 
-void TstVtl15Crc16Modbus::knownValues()
+void TstCrc16Modbus::knownValues()
 {
     QFETCH(QByteArray, data);
     QFETCH(int, result);
@@ -62,7 +62,7 @@ void TstVtl15Crc16Modbus::knownValues()
 
 // The check bytes of an R35 frame are the CRC's high-order byte, then its low-order byte: the
 // reverse of the order the Modbus serial line sends them in.
-void TstVtl15Crc16Modbus::frameEndsWithHighOrderByteFirst_data()
+void TstCrc16Modbus::frameEndsWithHighOrderByteFirst_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QByteArray>("check");
@@ -76,7 +76,7 @@ void TstVtl15Crc16Modbus::frameEndsWithHighOrderByteFirst_data()
     QTest::newRow("one zero byte") << QByteArray(1, '\0') << QByteArray::fromHex("40bf");
 }
 
-void TstVtl15Crc16Modbus::frameEndsWithHighOrderByteFirst()
+void TstCrc16Modbus::frameEndsWithHighOrderByteFirst()
 {
     QFETCH(QByteArray, data);
     QFETCH(QByteArray, check);
@@ -85,7 +85,7 @@ void TstVtl15Crc16Modbus::frameEndsWithHighOrderByteFirst()
     QVERIFY(calculator.verifyTrailing(data + check));
 }
 
-void TstVtl15Crc16Modbus::agreesWithBitwiseReference()
+void TstCrc16Modbus::agreesWithBitwiseReference()
 {
     QRandomGenerator random(7);
     QByteArray data(65535, '\0');
@@ -100,5 +100,5 @@ void TstVtl15Crc16Modbus::agreesWithBitwiseReference()
     }
 }
 
-VTL_TEST_MAIN_CORE(TstVtl15Crc16Modbus)
-#include "tst_vtl15crc16modbus.moc"
+VTL_TEST_MAIN_CORE(TstCrc16Modbus)
+#include "tst_crc16modbus.moc"
