@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QLoggingCategory>
 #include <QtCore/QString>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
@@ -40,6 +41,20 @@ inline double doubleWithBits(quint64 bits)
     std::memcpy(&value, &bits, sizeof value);
     return value;
 }
+
+// Switches the debug output of one logging category on while the object lives, so that a test
+// can expect the debug lines of the library it tests (they are off by default).
+class DebugOutputOn
+{
+public:
+    explicit DebugOutputOn(const char* category)
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=true").arg(QLatin1String(category)));
+    }
+    ~DebugOutputOn() { QLoggingCategory::setFilterRules(QString()); }
+    DebugOutputOn(const DebugOutputOn&) = delete;
+    DebugOutputOn& operator=(const DebugOutputOn&) = delete;
+};
 
 } // namespace VtlTest
 

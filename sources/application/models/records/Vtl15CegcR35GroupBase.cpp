@@ -1,5 +1,6 @@
 #include "Vtl15CegcR35GroupBase.h"
 
+#include "RecordsLogging.h"
 #include "Vtl15CmsR35GroupBase.h"
 
 #include <QtCore/QDebug>
@@ -25,7 +26,7 @@ bool Vtl15CegcR35GroupBase::haveSameKind(const Vtl15CmsR35GroupBase* one,
     if (!one || !two)
         return false;
     if (one->type() != two->type()) {
-        qDebug().noquote() << "type mismatch."
+        qCDebug(lcModelsRecords).noquote() << "type mismatch."
                            << "one:" << Vtl15CmsR35Consts::groupTypeToString(one->type())
                            << "two:" << Vtl15CmsR35Consts::groupTypeToString(two->type());
         return false;

@@ -4,6 +4,7 @@
 #include "GroupMaxTimeComparator.h"
 #include "GroupTDD.h"
 #include "GroupTDDComparator.h"
+#include "RecordsLogging.h"
 #include "Vtl15CegcR35GroupControlSignal.h"
 #include "Vtl15CegcR35GroupCurrent.h"
 #include "Vtl15CegcR35GroupEnergy.h"
@@ -251,7 +252,7 @@ bool operator==(const Vtl15CmsR35Groups& a, const Vtl15CmsR35Groups& b)
 {
     const QList<int> ids = a.groupIds();
     if (ids != b.groupIds()) {
-        qDebug().noquote() << "group identifiers differ:" << ids << b.groupIds();
+        qCDebug(lcModelsRecords).noquote() << "group identifiers differ:" << ids << b.groupIds();
         return false;
     }
     for (int id : ids) {
@@ -260,12 +261,12 @@ bool operator==(const Vtl15CmsR35Groups& a, const Vtl15CmsR35Groups& b)
             return false;
         const Vtl15CegcR35GroupBase* comparator = a.comparator(left->type());
         if (!comparator) {
-            qDebug().noquote() << "unsupported group type:"
+            qCDebug(lcModelsRecords).noquote() << "unsupported group type:"
                                << Vtl15CmsR35Consts::groupTypeToString(left->type());
             return false;
         }
         if (!comparator->isEqual(left, b.group(id))) {
-            qDebug().noquote() << Vtl15CmsR35Consts::groupIdToString(id);
+            qCDebug(lcModelsRecords).noquote() << Vtl15CmsR35Consts::groupIdToString(id);
             return false;
         }
     }

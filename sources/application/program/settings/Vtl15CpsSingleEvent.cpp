@@ -1,5 +1,7 @@
 #include "Vtl15CpsSingleEvent.h"
 
+#include "SettingsLogging.h"
+
 #include <QtCore/QDebug>
 
 #include <array>
@@ -137,7 +139,7 @@ void Vtl15CpsSingleEvent::setThresholdValue(int type, int channel, int number, d
         // announced when either side changed (also when only the neutral side differed).
         const Vtl15CpsSingleEventThreshold& phase = slot(type, kPhaseSide);
         if (number < phase.firstNumber() || number > phase.lastNumber()) {
-            qDebug() << "invalid threshold number";
+            qCDebug(lcProgramSettings) << "invalid threshold number";
             return;
         }
         const bool changed = !(phase.value(number) == value)

@@ -1,5 +1,7 @@
 #include "Vtl15CpsSingleEventThreshold.h"
 
+#include "SettingsLogging.h"
+
 #include <QtCore/QDebug>
 
 #include <limits>
@@ -31,7 +33,7 @@ void Vtl15CpsSingleEventThreshold::setLimits(double minimum, double maximum, dou
 double Vtl15CpsSingleEventThreshold::value(int number) const
 {
     if (number < m_firstNumber || number > m_lastNumber) {
-        qDebug() << "invalid threshold number";
+        qCDebug(lcProgramSettings) << "invalid threshold number";
         return std::numeric_limits<double>::quiet_NaN();
     }
     return m_values.at(number - m_firstNumber);
@@ -40,7 +42,7 @@ double Vtl15CpsSingleEventThreshold::value(int number) const
 void Vtl15CpsSingleEventThreshold::setValue(int number, double value)
 {
     if (number < m_firstNumber || number > m_lastNumber) {
-        qDebug() << "invalid threshold number";
+        qCDebug(lcProgramSettings) << "invalid threshold number";
         return;
     }
     double& stored = m_values[number - m_firstNumber];

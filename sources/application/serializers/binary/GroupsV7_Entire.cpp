@@ -1,5 +1,6 @@
 #include "GroupsV7_Entire.h"
 
+#include "BinaryLogging.h"
 #include "GroupMaxTime.h"
 #include "GroupMaxTimeSerializer.h"
 #include "Vtl15CmsR35Consts.h"
@@ -42,7 +43,7 @@ Status GroupsV7_Entire::serialize(QByteArray& output)
     if (status != Status_Ok)
         return status;
     if (bytes.size() != kSizeBytes) {
-        qDebug() << "actual:" << bytes.size() << "expected:" << kSizeBytes;
+        qCDebug(lcSerializersBinary) << "actual:" << bytes.size() << "expected:" << kSizeBytes;
         return Status_SizeInvalid;
     }
     output = bytes;

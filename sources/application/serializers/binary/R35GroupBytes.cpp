@@ -1,5 +1,6 @@
 #include "R35GroupBytes.h"
 
+#include "BinaryLogging.h"
 #include "Vtl15CmsR35GroupBase.h"
 #include "Vtl15CssR35msParameterConfig_Entire.h"
 #include "Vtl15CssmgFloat.h"
@@ -80,7 +81,7 @@ Status appendFloatSlots(QByteArray& output, const QVector<float>& values, int sl
                         SlotFill fill)
 {
     if (values.size() > slotCount || (fill == SlotFill::Exact && values.size() != slotCount)) {
-        qDebug() << "a:" << values.size() << "e:" << slotCount;
+        qCDebug(lcSerializersBinary) << "a:" << values.size() << "e:" << slotCount;
         return Status_SizeInvalid;
     }
     QByteArray bytes;
@@ -131,7 +132,7 @@ Status checkSize(int size, int expected)
 {
     if (size == expected)
         return Status_Ok;
-    qDebug() << "a:" << size << "e:" << expected;
+    qCDebug(lcSerializersBinary) << "a:" << size << "e:" << expected;
     return Status_SizeInvalid;
 }
 

@@ -1,5 +1,6 @@
 #include "Vtl15CssR35msGroups_Entire.h"
 
+#include "BinaryLogging.h"
 #include "Vtl15CmsR35Consts.h"
 #include "Vtl15CmsR35GroupBase.h"
 #include "Vtl15CmsR35GroupCurrent.h"
@@ -85,7 +86,7 @@ Status Vtl15CssR35msGroups_Entire::writeList(const QList<int>& ids, int size, QB
         }
     }
     if (bytes.size() != size) {
-        qDebug() << "actual:" << bytes.size() << "expected:" << size;
+        qCDebug(lcSerializersBinary) << "actual:" << bytes.size() << "expected:" << size;
         return Status_SizeInvalid;
     }
     output = bytes;
@@ -195,7 +196,7 @@ Status Vtl15CssR35msGroups_Entire::readGroup(Vtl15CmsR35GroupBase* group, const 
 
 Status Vtl15CssR35msGroups_Entire::unsupported(const Vtl15CmsR35GroupBase* group)
 {
-    qDebug() << "group not supported:" << Vtl15CmsR35Consts::groupTypeToString(group->type());
+    qCDebug(lcSerializersBinary) << "group not supported:" << Vtl15CmsR35Consts::groupTypeToString(group->type());
     return Status_NotFound;
 }
 

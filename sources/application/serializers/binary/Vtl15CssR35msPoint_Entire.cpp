@@ -1,5 +1,6 @@
 #include "Vtl15CssR35msPoint_Entire.h"
 
+#include "BinaryLogging.h"
 #include "CommonRepresentationsClamps.h"
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CmgMap.h"
@@ -110,7 +111,7 @@ const Vtl15CmgMap<Averaging, quint8>& averagingTable(Config::ValueKind kind)
 
 Status sizeMismatch(int actual, int expected)
 {
-    qDebug() << "a:" << actual << "e:" << expected;
+    qCDebug(lcSerializersBinary) << "a:" << actual << "e:" << expected;
     return Status_SizeInvalid;
 }
 

@@ -1,5 +1,6 @@
 #include "Vtl15CssR35v6msConfigurationFlags_Entire.h"
 
+#include "BinaryLogging.h"
 #include "R35ConfigurationFlagsWord.h"
 #include "R35GroupBytes.h"
 #include "Vtl15CmsR35ConfigurationFlags.h"
@@ -72,7 +73,7 @@ Status Vtl15CssR35v6msConfigurationFlags_Entire::serialize(QByteArray& output)
 Status Vtl15CssR35v6msConfigurationFlags_Entire::deserialize(const QByteArray& input)
 {
     if (input.size() < kSizeBytes) {
-        qDebug() << "a:" << input.size() << "e:" << kSizeBytes;
+        qCDebug(lcSerializersBinary) << "a:" << input.size() << "e:" << kSizeBytes;
         return Status_SizeInvalid;
     }
     if (m_record == nullptr) {

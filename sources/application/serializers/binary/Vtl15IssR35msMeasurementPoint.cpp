@@ -1,5 +1,6 @@
 #include "Vtl15IssR35msMeasurementPoint.h"
 
+#include "BinaryLogging.h"
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CssR35msMeasurementPointNumber_Entire.h"
@@ -49,7 +50,7 @@ Status Vtl15IssR35msMeasurementPoint::serialize(QByteArray& output)
         return status;
     }
     if (bytes.size() != sizeBytes()) {
-        qDebug() << "a:" << bytes.size() << "e:" << sizeBytes();
+        qCDebug(lcSerializersBinary) << "a:" << bytes.size() << "e:" << sizeBytes();
         return Status_SizeInvalid;
     }
     output = bytes;
@@ -63,7 +64,7 @@ void Vtl15IssR35msMeasurementPoint::keepUncarried(OqtMeterRecordingConfiguration
 Status Vtl15IssR35msMeasurementPoint::deserialize(const QByteArray& input)
 {
     if (input.size() != sizeBytes()) {
-        qDebug() << "a:" << input.size() << "e:" << sizeBytes();
+        qCDebug(lcSerializersBinary) << "a:" << input.size() << "e:" << sizeBytes();
         return Status_SizeInvalid;
     }
     if (m_record == nullptr) {

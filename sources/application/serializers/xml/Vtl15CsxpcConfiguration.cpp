@@ -11,6 +11,7 @@
 #include "Vtl15CsxpcUpdates.h"
 #include "Vtl15CsxpiConfig.h"
 #include "Vtl15XmlElements.h"
+#include "XmlLogging.h"
 
 #include "Vtl15Cpc.h"
 
@@ -82,7 +83,7 @@ Status Vtl15CsxpcConfiguration::readElement(const QDomElement& element)
     for (const Child& child : children(*m_configuration, nullptr)) {
         const QList<QDomElement> matches = descendantsNamed(element, child.codec->tagName());
         if (matches.size() != 1) {
-            qDebug().noquote() << QStringLiteral("invalid nodes count in ")
+            qCDebug(lcSerializersXml).noquote() << QStringLiteral("invalid nodes count in ")
                                       + QLatin1String(child.subject);
             continue;
         }

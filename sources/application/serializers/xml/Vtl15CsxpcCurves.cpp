@@ -2,6 +2,7 @@
 
 #include "Vtl15CsxmgrCurveLimits.h"
 #include "Vtl15XmlElements.h"
+#include "XmlLogging.h"
 
 #include "Vtl15CpcCurves.h"
 
@@ -33,7 +34,7 @@ Status Vtl15CsxpcCurves::readElement(const QDomElement& element)
     // Like every other child, the limits are read only when there is exactly one of them;
     // otherwise the user's curves stay as they are.
     if (matches.size() != 1) {
-        qDebug() << "invalid nodes count in curves" << matches.size();
+        qCDebug(lcSerializersXml) << "invalid nodes count in curves" << matches.size();
         return Status_Ok;
     }
     const Status status = codec.readElement(matches.first());

@@ -3,6 +3,7 @@
 #include "Vtl15CsxpcBillingZone.h"
 #include "Vtl15ValueTexts.h"
 #include "Vtl15XmlElements.h"
+#include "XmlLogging.h"
 
 #include "Vtl15CpcBillingZone.h"
 #include "Vtl15IpcTariff.h"
@@ -66,7 +67,7 @@ Status Vtl15CsxpcTariffBase::readElement(const QDomElement& element)
             readZones.push_back(std::move(zone));
         }
     } else {
-        qDebug() << "invalid nodes count in billing zones" << zoneElements.size();
+        qCDebug(lcSerializersXml) << "invalid nodes count in billing zones" << zoneElements.size();
     }
 
     const QString name = textAttribute(element, kName);

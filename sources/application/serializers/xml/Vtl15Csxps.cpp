@@ -4,6 +4,7 @@
 #include "Vtl15CsxpsMeasurementPoint.h"
 #include "Vtl15CsxpsMemory.h"
 #include "Vtl15XmlElements.h"
+#include "XmlLogging.h"
 
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CmgVersion.h"
@@ -51,7 +52,7 @@ Status checkVersion(const QDomElement& element)
         return Status_NotSupported;
     }
     if (order > 0)
-        qDebug() << "settings file of a later version read as" << Vtl15Csxps::kFileVersion
+        qCDebug(lcSerializersXml) << "settings file of a later version read as" << Vtl15Csxps::kFileVersion
                  << version;
     return Status_Ok;
 }

@@ -1,6 +1,7 @@
 #include "Vtl15XmlElements.h"
 
 #include "Vtl15ValueTexts.h"
+#include "XmlLogging.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDebug>
@@ -108,7 +109,7 @@ Status optionalDescendant(const QDomElement& root, const QString& tag, const cha
     const QList<QDomElement> matches = descendantsNamed(root, tag);
     *found = QDomElement();
     if (matches.isEmpty()) {
-        qDebug() << message << tag;
+        qCDebug(lcSerializersXml) << message << tag;
         return Status_Ok;
     }
     if (matches.size() > 1) {

@@ -130,12 +130,11 @@ private slots:
     void nestedFolderIsNotRemoved()
     {
         QVERIFY(QDir(m_folder).mkpath(QStringLiteral("temporary-3/sub")));
-        QLoggingCategory::setFilterRules(QStringLiteral("vtl.engines.archive.debug=true"));
+        const VtlTest::DebugOutputOn debugOutput("vtl.engines.archive");
         QTest::ignoreMessage(QtDebugMsg, "couldn't remove file sub");
         QTest::ignoreMessage(QtDebugMsg,
                              qPrintable("couldn't remove directory " + m_folder + "/temporary-3"));
         const bool result = Vtl15CefTemporaryFilename::removeStaleTemporaries();
-        QLoggingCategory::setFilterRules(QString());
         QVERIFY(!result);
         QVERIFY(QFileInfo::exists(m_folder + "/temporary-3/sub"));
     }

@@ -171,13 +171,11 @@ private slots:
     {
         QCOMPARE(Formats::pattern(9), QString());
         QCOMPARE(Formats::pattern(-1), QString());
-        // The complaint is debug output of the library's category, which is off by default.
-        QLoggingCategory::setFilterRules(QStringLiteral("vtl.engines.general.debug=true"));
+        const VtlTest::DebugOutputOn debugOutput("vtl.engines.general");
         QTest::ignoreMessage(QtDebugMsg, "Unknown format! 9");
         QCOMPARE(Formats::formatName(9), QString());
         QTest::ignoreMessage(QtDebugMsg, "Unknown format! -1");
         QCOMPARE(Formats::formatName(-1), QString());
-        QLoggingCategory::setFilterRules(QString());
     }
 
     void chosenStep_data()

@@ -162,6 +162,7 @@ private slots:
     }
     void equality()
     {
+        const VtlTest::DebugOutputOn debugOutput("vtl.models.records");
         QFETCH(int, change);
         QFETCH(bool, equal);
         Config left = comparableConfig();

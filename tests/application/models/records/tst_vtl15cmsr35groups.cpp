@@ -211,6 +211,7 @@ private slots:
     }
     void everyFieldTakesPartInTheComparison()
     {
+        const VtlTest::DebugOutputOn debugOutput("vtl.models.records");
         QFETCH(int, id);
         const Vtl15CmsR35Groups left = comparableGroups();
         Vtl15CmsR35Groups right = comparableGroups();
@@ -280,6 +281,7 @@ private slots:
 
     void comparatorsRefuseMissingAndMismatchedGroups()
     {
+        const VtlTest::DebugOutputOn debugOutput("vtl.models.records");
         const Vtl15CmsR35Groups groups;
         const Vtl15CegcR35GroupBase* comparator = groups.comparator(C::GroupType_Max);
         const Vtl15CmsR35GroupBase* max = groups.group(C::GroupId_14_Energy_Es);
@@ -299,6 +301,7 @@ private slots:
 
     void listWithoutComparatorOfAKindIsUnequal()
     {
+        const VtlTest::DebugOutputOn debugOutput("vtl.models.records");
         Vtl15CmsR35Groups left = comparableGroups();
         const Vtl15CmsR35Groups right = comparableGroups();
         left.setComparator(C::GroupType_Voltage, nullptr);

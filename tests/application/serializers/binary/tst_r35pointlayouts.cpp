@@ -274,6 +274,7 @@ private slots:
     }
     void wrongLength()
     {
+        const VtlTest::DebugOutputOn debugOutput("vtl.serializers.binary");
         QFETCH(int, layout);
         QFETCH(int, delta);
         QByteArray image = handBuiltImage(layout);

@@ -125,6 +125,7 @@ void TstVtl15CsxpcConfiguration::display()
 
 void TstVtl15CsxpcConfiguration::missingOrRepeatedChildKeepsGroup()
 {
+    const VtlTest::DebugOutputOn debugOutput("vtl.serializers.xml");
     Vtl15Cpc configuration;
     configuration.display().setFullscreen(true);
     configuration.analyzer().setType(QStringLiteral("kept"));
@@ -151,6 +152,7 @@ void TstVtl15CsxpcConfiguration::curvesWithoutOneLimitsKeepUserCurves_data()
 
 void TstVtl15CsxpcConfiguration::curvesWithoutOneLimitsKeepUserCurves()
 {
+    const VtlTest::DebugOutputOn debugOutput("vtl.serializers.xml");
     QFETCH(int, limitsCount);
     QFETCH(int, upperPoints);
 

@@ -1,0 +1,3 @@
+#include "RecordsLogging.h"
+
+Q_LOGGING_CATEGORY(lcModelsRecords, "vtl.models.records", QtWarningMsg)

@@ -1,0 +1,3 @@
+#include "BinaryLogging.h"
+
+Q_LOGGING_CATEGORY(lcSerializersBinary, "vtl.serializers.binary", QtWarningMsg)

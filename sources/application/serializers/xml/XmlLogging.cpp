@@ -1,0 +1,3 @@
+#include "XmlLogging.h"
+
+Q_LOGGING_CATEGORY(lcSerializersXml, "vtl.serializers.xml", QtWarningMsg)
