@@ -39,7 +39,8 @@ void counts(benchmark::internal::Benchmark* benchmark)
 }
 
 // The keys and their index entry, built once per count.
-struct Index {
+struct Index
+{
     std::vector<quint64> keys;
     QString path;
     Vtl15::IedDataStoragePtr window;
@@ -75,8 +76,8 @@ Index& indexOf(qint64 count)
     }
     const auto shared = QSharedPointer<Vtl15::CedSharedFile>::create(index->path);
     shared->open(QIODevice::ReadWrite);
-    index->window
-        = Vtl15::IedDataStoragePtr(new Vtl15::CedSubFileDataStorage(shared, 0, size, "B1"));
+    index->window =
+        Vtl15::IedDataStoragePtr(new Vtl15::CedSubFileDataStorage(shared, 0, size, "B1"));
     Vtl15::CebBirchWriter writer(index->window, segments, quint64(count));
     writer.begin();
     for (quint64 key : index->keys)

@@ -33,7 +33,8 @@ std::unique_ptr<IOqtRecordingConfigurationData> sampleConfiguration()
 
 void readFrames(benchmark::State& state)
 {
-    const std::vector<std::uint8_t> frame = writeConfiguration(*sampleConfiguration(), kInterpreterIndexV9);
+    const std::vector<std::uint8_t> frame =
+        writeConfiguration(*sampleConfiguration(), kInterpreterIndexV9);
     for (auto _ : state) {
         for (int i = 0; i < kFramesPerBatch; ++i) {
             auto data = readConfiguration(frame);

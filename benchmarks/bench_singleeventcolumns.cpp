@@ -37,7 +37,8 @@ void sizes(benchmark::internal::Benchmark* benchmark)
 
 // What the event files of a mains recording hold: voltage dips, swells and interruptions per
 // phase and polyphase, harmonics, currents, frequency, transients and RVC.
-struct EventKind {
+struct EventKind
+{
     quint8 measureType;
     quint8 selector;
 };
@@ -62,9 +63,8 @@ QVector<Vtl15CmstEventId> recordedEvents(int count)
         state = state * 1103515245u + 12345u;
         const EventKind& kind = kKinds[(state >> 16) % kKinds.size()];
         const quint8 channel = quint8((state >> 8) % 4);
-        events.append(Vtl15CmstEventId(quint8(i), kind.measureType, channel, 3, 0, 0,
-                                       kind.selector, quint32(i) * 10, quint32(i) * 10 + 5,
-                                       207.0f, 215.0f));
+        events.append(Vtl15CmstEventId(quint8(i), kind.measureType, channel, 3, 0, 0, kind.selector,
+                                       quint32(i) * 10, quint32(i) * 10 + 5, 207.0f, 215.0f));
     }
     return events;
 }

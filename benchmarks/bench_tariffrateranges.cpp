@@ -78,8 +78,8 @@ void run(benchmark::State& state, bool jumps)
     }
     benchmark::DoNotOptimize(ranges.sum(Settings::TariffRateType_OffPeak));
     state.counters["ns_per_value"] = benchmark::Counter(
-        double(valueCount), benchmark::Counter::kIsIterationInvariantRate |
-                                       benchmark::Counter::kInvert);
+        double(valueCount),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["ranges"] = double(ranges.ranges().size());
 }
 

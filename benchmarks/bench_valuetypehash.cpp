@@ -27,7 +27,8 @@ quint32 signExtendedHash(const Vtl15CmgValueType& valueType)
 }
 
 // A value type hashed with signExtendedHash.
-struct SignExtendedKey {
+struct SignExtendedKey
+{
     Vtl15CmgValueType valueType;
     bool operator==(const SignExtendedKey& other) const { return valueType == other.valueType; }
 };
@@ -37,8 +38,8 @@ uint qHash(const SignExtendedKey& key, uint seed = 0)
     return signExtendedHash(key.valueType) ^ seed;
 }
 
-constexpr int kValueCodes[] = {128, 129, 130, 131, 0, 1, 2, 3, 4, 5, 6, 7,
-                               8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+constexpr int kValueCodes[] = {128, 129, 130, 131, 0,  1,  2,  3,  4,  5,  6,
+                               7,   8,   9,   10,  11, 12, 13, 14, 15, 16, 17};
 constexpr int kChannelCount = 18;
 
 // count distinct value types without a harmonic order: every value code on every channel of
@@ -98,7 +99,8 @@ QVector<Vtl15CmgValueType> recordedColumns(int count)
         state = state * 1103515245u + 12345u;
         const quint8 type = quint8((state >> 16) % 64);
         const quint8 channel = quint8((state >> 8) % kChannelCount);
-        const int value = kValueCodes[(state >> 24) % std::size(kValueCodes)] | ((state & 1) ? 8 : 0);
+        const int value =
+            kValueCodes[(state >> 24) % std::size(kValueCodes)] | ((state & 1) ? 8 : 0);
         valueTypes.append(Vtl15CmgValueType(type, channel, value));
     }
     return valueTypes;

@@ -11,7 +11,8 @@ public:
     ControlSignalGroupSettings() = default;
     ControlSignalGroupSettings(const ParameterFlags& flags, float maximum, std::uint32_t code,
                                float level)
-        : WaveshapeGroupSettings(flags, maximum, code), m_level(level)
+        : WaveshapeGroupSettings(flags, maximum, code)
+        , m_level(level)
     {
     }
 
@@ -21,7 +22,7 @@ public:
     friend bool operator==(const ControlSignalGroupSettings& a, const ControlSignalGroupSettings& b)
     {
         return static_cast<const WaveshapeGroupSettings&>(a)
-                == static_cast<const WaveshapeGroupSettings&>(b)
+            == static_cast<const WaveshapeGroupSettings&>(b)
             && a.m_level == b.m_level;
     }
     friend bool operator!=(const ControlSignalGroupSettings& a, const ControlSignalGroupSettings& b)

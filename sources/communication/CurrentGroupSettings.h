@@ -11,8 +11,11 @@ public:
     CurrentGroupSettings() = default;
     CurrentGroupSettings(const ParameterFlags& flags, float minimum1, float maximum1,
                          float minimum2, float maximum2)
-        : GroupSettings(flags), m_minimum1(minimum1), m_maximum1(maximum1), m_minimum2(minimum2),
-          m_maximum2(maximum2)
+        : GroupSettings(flags)
+        , m_minimum1(minimum1)
+        , m_maximum1(maximum1)
+        , m_minimum2(minimum2)
+        , m_maximum2(maximum2)
     {
     }
 

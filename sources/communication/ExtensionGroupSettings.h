@@ -11,7 +11,9 @@ class ExtensionGroupSettings : public GroupSettings
 public:
     ExtensionGroupSettings() = default;
     ExtensionGroupSettings(const ParameterFlags& flags, float first, float second)
-        : GroupSettings(flags), m_first(first), m_second(second)
+        : GroupSettings(flags)
+        , m_first(first)
+        , m_second(second)
     {
     }
 

@@ -12,8 +12,11 @@ public:
     FourQuadrantGroupSettings(const ParameterFlags& flags, float maximum, float minimum,
                               float minimum2, float maximum2, float minimum3, float maximum3,
                               float minimum4, float maximum4)
-        : MinMaxExtendedGroupSettings(flags, maximum, minimum, minimum2, maximum2),
-          m_minimum3(minimum3), m_maximum3(maximum3), m_minimum4(minimum4), m_maximum4(maximum4)
+        : MinMaxExtendedGroupSettings(flags, maximum, minimum, minimum2, maximum2)
+        , m_minimum3(minimum3)
+        , m_maximum3(maximum3)
+        , m_minimum4(minimum4)
+        , m_maximum4(maximum4)
     {
     }
 
@@ -29,7 +32,7 @@ public:
     friend bool operator==(const FourQuadrantGroupSettings& a, const FourQuadrantGroupSettings& b)
     {
         return static_cast<const MinMaxExtendedGroupSettings&>(a)
-                == static_cast<const MinMaxExtendedGroupSettings&>(b)
+            == static_cast<const MinMaxExtendedGroupSettings&>(b)
             && a.m_minimum3 == b.m_minimum3 && a.m_maximum3 == b.m_maximum3
             && a.m_minimum4 == b.m_minimum4 && a.m_maximum4 == b.m_maximum4;
     }

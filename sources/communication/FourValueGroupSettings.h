@@ -11,7 +11,9 @@ public:
     FourValueGroupSettings() = default;
     FourValueGroupSettings(const ParameterFlags& flags, float first, float second, float third,
                            float fourth)
-        : PairGroupSettings(flags, first, second), m_third(third), m_fourth(fourth)
+        : PairGroupSettings(flags, first, second)
+        , m_third(third)
+        , m_fourth(fourth)
     {
     }
 

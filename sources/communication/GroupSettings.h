@@ -10,7 +10,10 @@ class GroupSettings
 {
 public:
     GroupSettings() = default;
-    explicit GroupSettings(const ParameterFlags& flags) : m_flags(flags) {}
+    explicit GroupSettings(const ParameterFlags& flags)
+        : m_flags(flags)
+    {
+    }
 
     const ParameterFlags& flags() const { return m_flags; }
     void setFlags(const ParameterFlags& flags) { m_flags = flags; }

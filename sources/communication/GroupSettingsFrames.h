@@ -31,23 +31,40 @@ namespace OqtCommunication {
 
 template <typename Record>
 inline constexpr std::size_t groupFrameSize = 0;
-template <> inline constexpr std::size_t groupFrameSize<VoltageGroupSettings> = 18;
-template <> inline constexpr std::size_t groupFrameSize<CurrentGroupSettings> = 18;
-template <> inline constexpr std::size_t groupFrameSize<MinMaxGroupSettings> = 10;
-template <> inline constexpr std::size_t groupFrameSize<MaxGroupSettings> = 6;
-template <> inline constexpr std::size_t groupFrameSize<HarmonicsGroupSettings> = 258;
-template <> inline constexpr std::size_t groupFrameSize<GroupSettings> = 2;
-template <> inline constexpr std::size_t groupFrameSize<MinMaxExtendedGroupSettings> = 18;
-template <> inline constexpr std::size_t groupFrameSize<InterharmonicsGroupSettings> = 266;
-template <> inline constexpr std::size_t groupFrameSize<ControlSignalGroupSettings> = 12;
-template <> inline constexpr std::size_t groupFrameSize<TransientsGroupSettings> = 16;
-template <> inline constexpr std::size_t groupFrameSize<RvcGroupSettings> = 6;
-template <> inline constexpr std::size_t groupFrameSize<FourQuadrantGroupSettings> = 34;
-template <> inline constexpr std::size_t groupFrameSize<FourValueGroupSettings> = 18;
-template <> inline constexpr std::size_t groupFrameSize<PairGroupSettings> = 10;
-template <> inline constexpr std::size_t groupFrameSize<WaveshapeGroupSettings> = 8;
-template <> inline constexpr std::size_t groupFrameSize<TddGroupSettings> = 10;
-template <> inline constexpr std::size_t groupFrameSize<ExtensionGroupSettings> = 10;
+template <>
+inline constexpr std::size_t groupFrameSize<VoltageGroupSettings> = 18;
+template <>
+inline constexpr std::size_t groupFrameSize<CurrentGroupSettings> = 18;
+template <>
+inline constexpr std::size_t groupFrameSize<MinMaxGroupSettings> = 10;
+template <>
+inline constexpr std::size_t groupFrameSize<MaxGroupSettings> = 6;
+template <>
+inline constexpr std::size_t groupFrameSize<HarmonicsGroupSettings> = 258;
+template <>
+inline constexpr std::size_t groupFrameSize<GroupSettings> = 2;
+template <>
+inline constexpr std::size_t groupFrameSize<MinMaxExtendedGroupSettings> = 18;
+template <>
+inline constexpr std::size_t groupFrameSize<InterharmonicsGroupSettings> = 266;
+template <>
+inline constexpr std::size_t groupFrameSize<ControlSignalGroupSettings> = 12;
+template <>
+inline constexpr std::size_t groupFrameSize<TransientsGroupSettings> = 16;
+template <>
+inline constexpr std::size_t groupFrameSize<RvcGroupSettings> = 6;
+template <>
+inline constexpr std::size_t groupFrameSize<FourQuadrantGroupSettings> = 34;
+template <>
+inline constexpr std::size_t groupFrameSize<FourValueGroupSettings> = 18;
+template <>
+inline constexpr std::size_t groupFrameSize<PairGroupSettings> = 10;
+template <>
+inline constexpr std::size_t groupFrameSize<WaveshapeGroupSettings> = 8;
+template <>
+inline constexpr std::size_t groupFrameSize<TddGroupSettings> = 10;
+template <>
+inline constexpr std::size_t groupFrameSize<ExtensionGroupSettings> = 10;
 
 void writeGroupFrame(const VoltageGroupSettings& record, std::uint8_t* out);
 void writeGroupFrame(const CurrentGroupSettings& record, std::uint8_t* out);

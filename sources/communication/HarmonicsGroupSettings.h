@@ -16,7 +16,8 @@ public:
 
     HarmonicsGroupSettings() = default;
     HarmonicsGroupSettings(const ParameterFlags& flags, const Values& values)
-        : GroupSettings(flags), m_values(values)
+        : GroupSettings(flags)
+        , m_values(values)
     {
     }
 

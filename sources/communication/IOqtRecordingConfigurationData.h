@@ -22,9 +22,13 @@ public:
     // True when every property equals the other's, in property order. Floats compare by value, so
     // an object holding a NaN is not equal to its own copy.
     virtual bool operator==(const IOqtRecordingConfigurationData& other) const = 0;
-    bool operator!=(const IOqtRecordingConfigurationData& other) const { return !(*this == other); }
+    bool operator!=(const IOqtRecordingConfigurationData& other) const
+    {
+        return !(*this == other);
+    }
     // Copies every property of other, revision and point name included.
-    virtual IOqtRecordingConfigurationData& operator=(const IOqtRecordingConfigurationData& other) = 0;
+    virtual IOqtRecordingConfigurationData&
+    operator=(const IOqtRecordingConfigurationData& other) = 0;
 
 protected:
     IOqtRecordingConfigurationData() = default;

@@ -17,7 +17,8 @@ public:
 
     // The frame of the interpreter's revision (its first byte is that revision, whatever the
     // data's revision holds), exactly the revision's frame size, without CRC.
-    virtual std::vector<std::uint8_t> serialize(const IOqtRecordingConfigurationData& data) const = 0;
+    virtual std::vector<std::uint8_t>
+    serialize(const IOqtRecordingConfigurationData& data) const = 0;
     // A new data object read from the frame with the interpreter's layout; its revision is the
     // frame's first byte. A frame shorter than the layout throws std::out_of_range; bytes behind
     // the layout are ignored. Nothing is returned when reading fails.

@@ -16,7 +16,8 @@ public:
 
     InterharmonicsGroupSettings() = default;
     InterharmonicsGroupSettings(const ParameterFlags& flags, const Values& values)
-        : GroupSettings(flags), m_values(values)
+        : GroupSettings(flags)
+        , m_values(values)
     {
     }
 
@@ -24,12 +25,14 @@ public:
     Values& values() { return m_values; }
     void setValues(const Values& values) { m_values = values; }
 
-    friend bool operator==(const InterharmonicsGroupSettings& a, const InterharmonicsGroupSettings& b)
+    friend bool operator==(const InterharmonicsGroupSettings& a,
+                           const InterharmonicsGroupSettings& b)
     {
         return static_cast<const GroupSettings&>(a) == static_cast<const GroupSettings&>(b)
             && a.m_values == b.m_values;
     }
-    friend bool operator!=(const InterharmonicsGroupSettings& a, const InterharmonicsGroupSettings& b)
+    friend bool operator!=(const InterharmonicsGroupSettings& a,
+                           const InterharmonicsGroupSettings& b)
     {
         return !(a == b);
     }

@@ -10,9 +10,13 @@ class MaxGroupSettings : public GroupSettings
 public:
     MaxGroupSettings() = default;
     // The maximum is 0.
-    explicit MaxGroupSettings(const ParameterFlags& flags) : GroupSettings(flags) {}
+    explicit MaxGroupSettings(const ParameterFlags& flags)
+        : GroupSettings(flags)
+    {
+    }
     MaxGroupSettings(const ParameterFlags& flags, float maximum)
-        : GroupSettings(flags), m_maximum(maximum)
+        : GroupSettings(flags)
+        , m_maximum(maximum)
     {
     }
 
@@ -24,7 +28,10 @@ public:
         return static_cast<const GroupSettings&>(a) == static_cast<const GroupSettings&>(b)
             && a.m_maximum == b.m_maximum;
     }
-    friend bool operator!=(const MaxGroupSettings& a, const MaxGroupSettings& b) { return !(a == b); }
+    friend bool operator!=(const MaxGroupSettings& a, const MaxGroupSettings& b)
+    {
+        return !(a == b);
+    }
 
 private:
     float m_maximum = 0.0f;

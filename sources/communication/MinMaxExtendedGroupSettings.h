@@ -11,7 +11,9 @@ public:
     MinMaxExtendedGroupSettings() = default;
     MinMaxExtendedGroupSettings(const ParameterFlags& flags, float maximum, float minimum,
                                 float minimum2, float maximum2)
-        : MinMaxGroupSettings(flags, maximum, minimum), m_minimum2(minimum2), m_maximum2(maximum2)
+        : MinMaxGroupSettings(flags, maximum, minimum)
+        , m_minimum2(minimum2)
+        , m_maximum2(maximum2)
     {
     }
     // Widens a maximum-only record: same flags and maximum, every other value 0.
@@ -25,12 +27,15 @@ public:
     float maximum2() const { return m_maximum2; }
     void setMaximum2(float value) { m_maximum2 = value; }
 
-    friend bool operator==(const MinMaxExtendedGroupSettings& a, const MinMaxExtendedGroupSettings& b)
+    friend bool operator==(const MinMaxExtendedGroupSettings& a,
+                           const MinMaxExtendedGroupSettings& b)
     {
-        return static_cast<const MinMaxGroupSettings&>(a) == static_cast<const MinMaxGroupSettings&>(b)
+        return static_cast<const MinMaxGroupSettings&>(a)
+            == static_cast<const MinMaxGroupSettings&>(b)
             && a.m_minimum2 == b.m_minimum2 && a.m_maximum2 == b.m_maximum2;
     }
-    friend bool operator!=(const MinMaxExtendedGroupSettings& a, const MinMaxExtendedGroupSettings& b)
+    friend bool operator!=(const MinMaxExtendedGroupSettings& a,
+                           const MinMaxExtendedGroupSettings& b)
     {
         return !(a == b);
     }

@@ -10,11 +10,15 @@ class MinMaxGroupSettings : public MaxGroupSettings
 public:
     MinMaxGroupSettings() = default;
     MinMaxGroupSettings(const ParameterFlags& flags, float maximum, float minimum)
-        : MaxGroupSettings(flags, maximum), m_minimum(minimum)
+        : MaxGroupSettings(flags, maximum)
+        , m_minimum(minimum)
     {
     }
     // Widens a maximum-only record: same flags and maximum, minimum 0.
-    explicit MinMaxGroupSettings(const MaxGroupSettings& maxOnly) : MaxGroupSettings(maxOnly) {}
+    explicit MinMaxGroupSettings(const MaxGroupSettings& maxOnly)
+        : MaxGroupSettings(maxOnly)
+    {
+    }
 
     float minimum() const { return m_minimum; }
     void setMinimum(float value) { m_minimum = value; }

@@ -16,8 +16,14 @@ public:
     ~OqtRecordingConfigurationData() override = default;
 
 #define OQT_DECLARE_ACCESSORS(Type, getter, setter, defaultValue)                                  \
-    void setter(const Type& value) override { m_##getter = value; }                                \
-    Type getter() const override { return m_##getter; }
+    void setter(const Type& value) override                                                        \
+    {                                                                                              \
+        m_##getter = value;                                                                        \
+    }                                                                                              \
+    Type getter() const override                                                                   \
+    {                                                                                              \
+        return m_##getter;                                                                         \
+    }
     OQT_RECORDING_CONFIGURATION_PROPERTIES(OQT_DECLARE_ACCESSORS)
 #undef OQT_DECLARE_ACCESSORS
 

@@ -10,7 +10,9 @@ class PairGroupSettings : public GroupSettings
 public:
     PairGroupSettings() = default;
     PairGroupSettings(const ParameterFlags& flags, float first, float second)
-        : GroupSettings(flags), m_first(first), m_second(second)
+        : GroupSettings(flags)
+        , m_first(first)
+        , m_second(second)
     {
     }
 
@@ -24,7 +26,10 @@ public:
         return static_cast<const GroupSettings&>(a) == static_cast<const GroupSettings&>(b)
             && a.m_first == b.m_first && a.m_second == b.m_second;
     }
-    friend bool operator!=(const PairGroupSettings& a, const PairGroupSettings& b) { return !(a == b); }
+    friend bool operator!=(const PairGroupSettings& a, const PairGroupSettings& b)
+    {
+        return !(a == b);
+    }
 
 private:
     float m_first = 0.0f;

@@ -35,11 +35,16 @@ ParameterFlags::ParameterFlags(bool registerEvents, bool logEventWaveforms,
                                bool registerInstantaneous, bool registerAverage,
                                bool registerMaximum, bool registerMinimum,
                                HarmonicsBase measurementBase, std::uint8_t auxiliaryCode)
-    : m_registerEvents(registerEvents), m_logEventWaveforms(logEventWaveforms),
-      m_logAverageWaveforms(logAverageWaveforms), m_thresholdValue(thresholdValue),
-      m_registerInstantaneous(registerInstantaneous), m_registerAverage(registerAverage),
-      m_registerMaximum(registerMaximum), m_registerMinimum(registerMinimum),
-      m_measurementBase(measurementBase), m_auxiliaryCode(auxiliaryCode)
+    : m_registerEvents(registerEvents)
+    , m_logEventWaveforms(logEventWaveforms)
+    , m_logAverageWaveforms(logAverageWaveforms)
+    , m_thresholdValue(thresholdValue)
+    , m_registerInstantaneous(registerInstantaneous)
+    , m_registerAverage(registerAverage)
+    , m_registerMaximum(registerMaximum)
+    , m_registerMinimum(registerMinimum)
+    , m_measurementBase(measurementBase)
+    , m_auxiliaryCode(auxiliaryCode)
 {
 }
 
@@ -49,17 +54,16 @@ std::uint16_t ParameterFlags::toFrameWord() const
     const unsigned char thresholdCode = CommonRepresentations::thresholdKindFlag(m_thresholdValue);
     const unsigned char baseCode = CommonRepresentations::measurementBaseFlag(m_measurementBase);
     const unsigned char auxiliaryCode = CommonRepresentations::parameterBit9Flag(m_auxiliaryCode);
-    return static_cast<std::uint16_t>(
-        bitIf(m_registerEvents, kRegisterEventsBit)
-        | bitIf(m_logEventWaveforms, kLogEventWaveformsBit)
-        | bitIf(m_logAverageWaveforms, kLogAverageWaveformsBit)
-        | bitIf(thresholdCode != 0, kThresholdValueBit)
-        | bitIf(m_registerInstantaneous, kRegisterInstantaneousBit)
-        | bitIf(m_registerAverage, kRegisterAverageBit)
-        | bitIf(m_registerMaximum, kRegisterMaximumBit)
-        | bitIf(m_registerMinimum, kRegisterMinimumBit)
-        | bitIf(baseCode != 0, kMeasurementBaseBit)
-        | bitIf(auxiliaryCode != 0, kAuxiliaryCodeBit));
+    return static_cast<std::uint16_t>(bitIf(m_registerEvents, kRegisterEventsBit)
+                                      | bitIf(m_logEventWaveforms, kLogEventWaveformsBit)
+                                      | bitIf(m_logAverageWaveforms, kLogAverageWaveformsBit)
+                                      | bitIf(thresholdCode != 0, kThresholdValueBit)
+                                      | bitIf(m_registerInstantaneous, kRegisterInstantaneousBit)
+                                      | bitIf(m_registerAverage, kRegisterAverageBit)
+                                      | bitIf(m_registerMaximum, kRegisterMaximumBit)
+                                      | bitIf(m_registerMinimum, kRegisterMinimumBit)
+                                      | bitIf(baseCode != 0, kMeasurementBaseBit)
+                                      | bitIf(auxiliaryCode != 0, kAuxiliaryCodeBit));
 }
 
 ParameterFlags ParameterFlags::fromFrameWord(std::uint16_t word)

@@ -54,8 +54,7 @@ public:
             && a.m_registerAverage == b.m_registerAverage
             && a.m_registerMaximum == b.m_registerMaximum
             && a.m_registerMinimum == b.m_registerMinimum
-            && a.m_measurementBase == b.m_measurementBase
-            && a.m_auxiliaryCode == b.m_auxiliaryCode;
+            && a.m_measurementBase == b.m_measurementBase && a.m_auxiliaryCode == b.m_auxiliaryCode;
     }
     friend bool operator!=(const ParameterFlags& a, const ParameterFlags& b) { return !(a == b); }
 

@@ -50,7 +50,8 @@ using PqcFieldEncoder = void (*)(const IOqtRecordingConfigurationData& data, std
 using PqcFieldDecoder = void (*)(const std::uint8_t* in, IOqtRecordingConfigurationData& data);
 
 // One field of a layout: its key, byte offset, type and codec.
-struct PqcFieldRow {
+struct PqcFieldRow
+{
     int key;
     std::size_t offset;
     PqcFieldType type;
@@ -60,7 +61,8 @@ struct PqcFieldRow {
 
 // The fields of one revision: up to two runs of rows (the older revisions share a head of rows
 // with the newer ones and add a tail of their own).
-struct PqcFrameLayout {
+struct PqcFrameLayout
+{
     std::uint8_t revision;
     std::size_t frameSize;
     const PqcFieldRow* head;

@@ -20,7 +20,8 @@ constexpr char kNoInterpreterText[] = "No file interpreter for this frame revisi
 constexpr char kNullConfigurationText[] = "Nullptr in configuration";
 
 // One row of the revision table: a revision byte and its interpreter index.
-struct RevisionRow {
+struct RevisionRow
+{
     std::uint8_t revision;
     int interpreterIndex;
 };
@@ -68,7 +69,8 @@ int interpreterIndexOfRevision(std::uint8_t revision)
     throw std::out_of_range(kMissingKeyText);
 }
 
-std::unique_ptr<IOqtRecordingConfigurationData> readConfiguration(const std::vector<std::uint8_t>& frame)
+std::unique_ptr<IOqtRecordingConfigurationData>
+readConfiguration(const std::vector<std::uint8_t>& frame)
 {
     if (frame.empty())
         throw std::out_of_range(kTooShortText);

@@ -46,7 +46,8 @@ std::unique_ptr<IPqcFileInterpreter> createFileInterpreter(int interpreterIndex)
 int interpreterIndexOfRevision(std::uint8_t revision);
 
 // Reads a frame with the interpreter that its first byte names.
-std::unique_ptr<IOqtRecordingConfigurationData> readConfiguration(const std::vector<std::uint8_t>& frame);
+std::unique_ptr<IOqtRecordingConfigurationData>
+readConfiguration(const std::vector<std::uint8_t>& frame);
 
 // The frame that the interpreter of the index writes from the data (the interpreter's revision,
 // not the data's, decides the layout).

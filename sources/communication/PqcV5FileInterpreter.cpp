@@ -6,7 +6,8 @@
 
 namespace OqtCommunication {
 
-std::vector<std::uint8_t> PqcV5FileInterpreter::serialize(const IOqtRecordingConfigurationData& data) const
+std::vector<std::uint8_t>
+PqcV5FileInterpreter::serialize(const IOqtRecordingConfigurationData& data) const
 {
     return writeFrame(frameLayout(kInterpreterIndexV5), data);
 }
@@ -17,7 +18,8 @@ PqcV5FileInterpreter::deserialize(const std::vector<std::uint8_t>& frame) const
     return readFrame(frameLayout(kInterpreterIndexV5), frame);
 }
 
-std::unique_ptr<IOqtRecordingConfigurationData> PqcV5FileInterpreter::createConfigurationData() const
+std::unique_ptr<IOqtRecordingConfigurationData>
+PqcV5FileInterpreter::createConfigurationData() const
 {
     auto data = std::make_unique<OqtRecordingConfigurationData>();
     data->setRevision(kFrameRevision5);

@@ -6,7 +6,8 @@
 
 namespace OqtCommunication {
 
-std::vector<std::uint8_t> PqcV9FileInterpreter::serialize(const IOqtRecordingConfigurationData& data) const
+std::vector<std::uint8_t>
+PqcV9FileInterpreter::serialize(const IOqtRecordingConfigurationData& data) const
 {
     return writeFrame(frameLayout(kInterpreterIndexV9), data);
 }
@@ -17,7 +18,8 @@ PqcV9FileInterpreter::deserialize(const std::vector<std::uint8_t>& frame) const
     return readFrame(frameLayout(kInterpreterIndexV9), frame);
 }
 
-std::unique_ptr<IOqtRecordingConfigurationData> PqcV9FileInterpreter::createConfigurationData() const
+std::unique_ptr<IOqtRecordingConfigurationData>
+PqcV9FileInterpreter::createConfigurationData() const
 {
     auto data = std::make_unique<OqtRecordingConfigurationData>();
     data->setRevision(kFrameRevision9);

@@ -12,7 +12,9 @@ class RvcGroupSettings : public GroupSettings
 public:
     RvcGroupSettings() = default;
     RvcGroupSettings(const ParameterFlags& flags, std::int16_t first, std::uint16_t second)
-        : GroupSettings(flags), m_first(first), m_second(second)
+        : GroupSettings(flags)
+        , m_first(first)
+        , m_second(second)
     {
     }
 
@@ -26,7 +28,10 @@ public:
         return static_cast<const GroupSettings&>(a) == static_cast<const GroupSettings&>(b)
             && a.m_first == b.m_first && a.m_second == b.m_second;
     }
-    friend bool operator!=(const RvcGroupSettings& a, const RvcGroupSettings& b) { return !(a == b); }
+    friend bool operator!=(const RvcGroupSettings& a, const RvcGroupSettings& b)
+    {
+        return !(a == b);
+    }
 
 private:
     std::int16_t m_first = 0;

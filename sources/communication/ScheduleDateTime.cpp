@@ -9,8 +9,8 @@ namespace {
 constexpr std::uint32_t kSecondsPerMinute = 60;
 constexpr std::uint32_t kSecondsPerHour = 3600;
 constexpr std::uint32_t kSecondsPerDay = 86400;
-constexpr std::uint32_t kSecondsPerScheduleMonth = 2592000;  // 30 days
-constexpr std::uint32_t kSecondsPerScheduleYear = 31104000;  // 360 days
+constexpr std::uint32_t kSecondsPerScheduleMonth = 2592000; // 30 days
+constexpr std::uint32_t kSecondsPerScheduleYear = 31104000; // 360 days
 
 constexpr int kTmYearBase = 1900;
 
@@ -29,14 +29,23 @@ constexpr std::size_t kSecondByte = 6;
 
 ScheduleDateTime::ScheduleDateTime(std::uint16_t year, std::uint8_t month, std::uint8_t day,
                                    std::uint8_t hour, std::uint8_t minute, std::uint8_t second)
-    : yearWord(static_cast<std::uint16_t>(year & kYearMask)), month(month), day(day), hour(hour),
-      minute(minute), second(second)
+    : yearWord(static_cast<std::uint16_t>(year & kYearMask))
+    , month(month)
+    , day(day)
+    , hour(hour)
+    , minute(minute)
+    , second(second)
 {
 }
 
 ScheduleDateTime::ScheduleDateTime(FrameYearWord yearWord, std::uint8_t month, std::uint8_t day,
                                    std::uint8_t hour, std::uint8_t minute, std::uint8_t second)
-    : yearWord(yearWord.value), month(month), day(day), hour(hour), minute(minute), second(second)
+    : yearWord(yearWord.value)
+    , month(month)
+    , day(day)
+    , hour(hour)
+    , minute(minute)
+    , second(second)
 {
 }
 
@@ -91,7 +100,8 @@ void ScheduleDateTime::writeFrame(std::uint8_t* destination) const
 
 ScheduleDateTime ScheduleDateTime::readFrame(const std::uint8_t* source)
 {
-    const auto word = static_cast<std::uint16_t>(source[kYearLowByte] | (source[kYearHighByte] << 8));
+    const auto word =
+        static_cast<std::uint16_t>(source[kYearLowByte] | (source[kYearHighByte] << 8));
     return ScheduleDateTime(FrameYearWord{word}, source[kMonthByte], source[kDayByte],
                             source[kHourByte], source[kMinuteByte], source[kSecondByte]);
 }

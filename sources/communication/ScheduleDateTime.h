@@ -10,7 +10,8 @@ namespace OqtCommunication {
 
 // The year word exactly as a recording-configuration frame carries it: bits 0-14 the year, bit 15
 // a flag. A distinct type, so that a frame word cannot be passed where a plain year is meant.
-struct FrameYearWord {
+struct FrameYearWord
+{
     std::uint16_t value = 0;
 };
 
@@ -59,10 +60,13 @@ public:
 
     friend bool operator==(const ScheduleDateTime& a, const ScheduleDateTime& b)
     {
-        return a.yearWord == b.yearWord && a.month == b.month && a.day == b.day
-            && a.hour == b.hour && a.minute == b.minute && a.second == b.second;
+        return a.yearWord == b.yearWord && a.month == b.month && a.day == b.day && a.hour == b.hour
+            && a.minute == b.minute && a.second == b.second;
     }
-    friend bool operator!=(const ScheduleDateTime& a, const ScheduleDateTime& b) { return !(a == b); }
+    friend bool operator!=(const ScheduleDateTime& a, const ScheduleDateTime& b)
+    {
+        return !(a == b);
+    }
 
     std::uint16_t yearWord = 0;
     std::uint8_t month = 0;

@@ -10,7 +10,8 @@ class TddGroupSettings : public MaxGroupSettings
 public:
     TddGroupSettings() = default;
     TddGroupSettings(const ParameterFlags& flags, float maximum, float minimum)
-        : MaxGroupSettings(flags, maximum), m_minimum(minimum)
+        : MaxGroupSettings(flags, maximum)
+        , m_minimum(minimum)
     {
     }
 
@@ -22,7 +23,10 @@ public:
         return static_cast<const MaxGroupSettings&>(a) == static_cast<const MaxGroupSettings&>(b)
             && a.m_minimum == b.m_minimum;
     }
-    friend bool operator!=(const TddGroupSettings& a, const TddGroupSettings& b) { return !(a == b); }
+    friend bool operator!=(const TddGroupSettings& a, const TddGroupSettings& b)
+    {
+        return !(a == b);
+    }
 
 private:
     float m_minimum = 0.0f;

@@ -12,12 +12,16 @@ class TransientsGroupSettings : public GroupSettings
 {
 public:
     TransientsGroupSettings() = default;
-    TransientsGroupSettings(const ParameterFlags& flags, TransientSamplingFrequency samplingFrequency,
+    TransientsGroupSettings(const ParameterFlags& flags,
+                            TransientSamplingFrequency samplingFrequency,
                             TransientMethod detectionMethod, float threshold,
                             std::int32_t periodBefore, std::int32_t periodAfter)
-        : GroupSettings(flags), m_samplingFrequency(samplingFrequency),
-          m_detectionMethod(detectionMethod), m_threshold(threshold), m_periodBefore(periodBefore),
-          m_periodAfter(periodAfter)
+        : GroupSettings(flags)
+        , m_samplingFrequency(samplingFrequency)
+        , m_detectionMethod(detectionMethod)
+        , m_threshold(threshold)
+        , m_periodBefore(periodBefore)
+        , m_periodAfter(periodAfter)
     {
     }
 

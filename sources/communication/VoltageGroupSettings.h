@@ -12,8 +12,11 @@ public:
     VoltageGroupSettings() = default;
     VoltageGroupSettings(const ParameterFlags& flags, float value1, float value2, float value3,
                          float value4)
-        : GroupSettings(flags), m_value1(value1), m_value2(value2), m_value3(value3),
-          m_value4(value4)
+        : GroupSettings(flags)
+        , m_value1(value1)
+        , m_value2(value2)
+        , m_value3(value3)
+        , m_value4(value4)
     {
     }
 

@@ -13,7 +13,8 @@ class WaveshapeGroupSettings : public MaxGroupSettings
 public:
     WaveshapeGroupSettings() = default;
     WaveshapeGroupSettings(const ParameterFlags& flags, float maximum, std::uint32_t code)
-        : MaxGroupSettings(flags, maximum), m_code(code)
+        : MaxGroupSettings(flags, maximum)
+        , m_code(code)
     {
     }
 

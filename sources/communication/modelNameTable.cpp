@@ -11,18 +11,18 @@ namespace {
 constexpr char kMissingKeyText[] = "map::at";
 
 // One analyzer model: its analyzer-type number and name.
-struct ModelRow {
+struct ModelRow
+{
     int id;
     const char* name;
 };
 
 // Numbers 3 and 4 are not used.
 constexpr ModelRow kModels[] = {
-    {0, "OQT-R18"},   {1, "OQT-R18p"},  {2, "OQT-R26"},   {5, "OQT-R35"},
-    {6, "OQT-R35b"},  {7, "OQT-R35m"},  {8, "OQT-R43"},   {9, "OQT-R57"},
-    {10, "OQT-R64"},  {11, "OQT-R69"},  {12, "OQT-R69p"}, {13, "OQT-R82"},
-    {14, "DVX-R91"},  {15, "DVX-R91ps"}, {16, "HQZ-R57"}, {17, "JMV-R91"},
-    {18, "UNKNOWN_ANALYZER"},
+    {0, "OQT-R18"},   {1, "OQT-R18p"},          {2, "OQT-R26"},  {5, "OQT-R35"},    {6, "OQT-R35b"},
+    {7, "OQT-R35m"},  {8, "OQT-R43"},           {9, "OQT-R57"},  {10, "OQT-R64"},   {11, "OQT-R69"},
+    {12, "OQT-R69p"}, {13, "OQT-R82"},          {14, "DVX-R91"}, {15, "DVX-R91ps"}, {16, "HQZ-R57"},
+    {17, "JMV-R91"},  {18, "UNKNOWN_ANALYZER"},
 };
 
 // OQT-R18, OQT-R26, OQT-R57 and HQZ-R57.

@@ -41,7 +41,7 @@ public:
 
 protected:
     INormDefinition() = default;
-    INormDefinition(const INormDefinition&) {}
+    INormDefinition(const INormDefinition&) { }
     INormDefinition& operator=(const INormDefinition&) { return *this; }
 
 private:

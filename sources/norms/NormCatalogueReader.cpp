@@ -26,8 +26,9 @@ Vtl15::Status failure(Vtl15::Status status, const QString& detail, qint64 line)
 
 } // namespace
 
-Vtl15::Status NormCatalogueReader::read(
-    const QByteArray& xml, std::vector<std::unique_ptr<NormCountryDefinition>>& countries)
+Vtl15::Status
+NormCatalogueReader::read(const QByteArray& xml,
+                          std::vector<std::unique_ptr<NormCountryDefinition>>& countries)
 {
     QXmlStreamReader reader(xml);
     if (!reader.readNextStartElement() || reader.name() != kRootElement)

@@ -47,9 +47,7 @@ NormData::NormData()
 {
 }
 
-NormData::NormData(EmptyTag)
-{
-}
+NormData::NormData(EmptyTag) { }
 
 NormData NormData::empty()
 {

@@ -80,7 +80,9 @@ public:
 private:
     friend class NormSerializer;
 
-    struct EmptyTag {};
+    struct EmptyTag
+    {
+    };
     explicit NormData(EmptyTag);
 
     int m_revision = 0;

@@ -100,9 +100,7 @@ Vtl15::DiscreteRange NormEventsData::thresholdRange(int type) const
                                     std::min(swell - dip - kRvcMarginPercent, kRvcMaximumPercent),
                                     kRvcStepPercent);
     }
-    default:
-        qWarning() << "invalid event type" << type;
-        return Vtl15::DiscreteRange();
+    default: qWarning() << "invalid event type" << type; return Vtl15::DiscreteRange();
     }
 }
 

@@ -23,10 +23,9 @@ const FamilyFiles& familyFiles()
                                  QStringLiteral("gost32144_35kv_ru.xml"),
                                  QStringLiteral("gost32144_hv_ru.xml")})
         << qMakePair(int(NormFamily_En50160Poland),
-                     QStringList{QStringLiteral("en50160_lv_pl.xml"),
-                                 QStringLiteral("en50160_mv_pl.xml"),
-                                 QStringLiteral("en50160_hv_pl.xml"),
-                                 QStringLiteral("en50160_ehv_pl.xml")})
+                     QStringList{
+                         QStringLiteral("en50160_lv_pl.xml"), QStringLiteral("en50160_mv_pl.xml"),
+                         QStringLiteral("en50160_hv_pl.xml"), QStringLiteral("en50160_ehv_pl.xml")})
         << qMakePair(int(NormFamily_Microinstallations),
                      QStringList{QStringLiteral("microinstallations_50kW.xml")})
         << qMakePair(int(NormFamily_As61000_3_100),
@@ -42,10 +41,9 @@ const FamilyFiles& familyFiles()
                                  QStringLiteral("gost32144_35kv_md.xml"),
                                  QStringLiteral("gost32144_hv_md.xml")})
         << qMakePair(int(NormFamily_En50160Ecuador),
-                     QStringList{QStringLiteral("en50160_lv_ec.xml"),
-                                 QStringLiteral("en50160_mv_ec.xml"),
-                                 QStringLiteral("en50160_hv_ec.xml"),
-                                 QStringLiteral("en50160_ehv_ec.xml")})
+                     QStringList{
+                         QStringLiteral("en50160_lv_ec.xml"), QStringLiteral("en50160_mv_ec.xml"),
+                         QStringLiteral("en50160_hv_ec.xml"), QStringLiteral("en50160_ehv_ec.xml")})
         << qMakePair(int(NormFamily_Ieee519),
                      QStringList{QStringLiteral("ieee519_lv.xml"), QStringLiteral("ieee519_mv.xml"),
                                  QStringLiteral("ieee519_hv_69kV_161kV.xml"),

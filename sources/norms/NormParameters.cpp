@@ -12,7 +12,8 @@ const Names& parameterNames()
     static const Names names = Names()
         << qMakePair(int(NormParameters::FrequencyWeek), QStringLiteral("frequencyWeek"))
         << qMakePair(int(NormParameters::FrequencyPartial), QStringLiteral("frequencyPartial"))
-        << qMakePair(int(NormParameters::FrequencyNoSyncWeek), QStringLiteral("frequencyNoSyncWeek"))
+        << qMakePair(int(NormParameters::FrequencyNoSyncWeek),
+                     QStringLiteral("frequencyNoSyncWeek"))
         << qMakePair(int(NormParameters::FrequencyNoSyncPartial),
                      QStringLiteral("frequencyNoSyncPartial"))
         << qMakePair(int(NormParameters::VoltageWeek), QStringLiteral("voltageWeek"))

@@ -7,8 +7,8 @@ NormParametersAvailability::NormParametersAvailability(QObject* parent)
 {
 }
 
-NormParametersAvailability::NormParametersAvailability(
-    Norms::NormParametersAvailabilityData* data, QObject* parent)
+NormParametersAvailability::NormParametersAvailability(Norms::NormParametersAvailabilityData* data,
+                                                       QObject* parent)
     : Vtl15::Vtl15Ipg(parent)
     , m_data(data)
 {

@@ -376,7 +376,8 @@ bool NormSerializer::Parser::parseTolerances(NormTolerancesData& tolerances)
                            + QString::number(it.key()));
     }
     // Every order the norm evaluates needs a partial limit.
-    const QMap<int, double> partial = tolerances.m_harmonics.value(NormParameters::HarmonicsPartial);
+    const QMap<int, double> partial =
+        tolerances.m_harmonics.value(NormParameters::HarmonicsPartial);
     for (int order = kLowestHarmonicOrder; order <= tolerances.maxHarmonicOrder(); ++order) {
         if (!partial.contains(order))
             return missing(kHarmonicElement + QLatin1Char(' ') + QString::number(order));
@@ -431,8 +432,8 @@ Vtl15::Status NormSerializer::Parser::parse(NormData& data)
         if (version < 1)
             invalid(kRootElement + QLatin1Char('@') + kVersionAttribute);
         else if (version > kFormatVersion)
-            fail(Vtl15::Status_NotSupported, QStringLiteral("format version ")
-                     + QString::number(version));
+            fail(Vtl15::Status_NotSupported,
+                 QStringLiteral("format version ") + QString::number(version));
         else if (revision < 0)
             invalid(kRootElement + QLatin1Char('@') + kRevisionAttribute);
         else
@@ -535,7 +536,8 @@ QByteArray NormSerializer::write() const
     writer.writeStartElement(kTolerancesElement);
     writer.writeAttribute(kHarmonicMaxNumberAttribute,
                           QString::number(tolerances.m_harmonicMaxNumber));
-    for (const int sign : {int(NormTolerancesData::Sign_Plus), int(NormTolerancesData::Sign_Minus)}) {
+    for (const int sign :
+         {int(NormTolerancesData::Sign_Plus), int(NormTolerancesData::Sign_Minus)}) {
         const QMap<int, double>& map =
             sign == NormTolerancesData::Sign_Plus ? tolerances.m_plus : tolerances.m_minus;
         for (auto it = map.constBegin(); it != map.constEnd(); ++it) {

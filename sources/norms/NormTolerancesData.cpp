@@ -10,7 +10,8 @@
 namespace Norms {
 namespace {
 
-struct ToleranceRange {
+struct ToleranceRange
+{
     int type;
     double minimum;
     double maximum;

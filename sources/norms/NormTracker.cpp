@@ -53,8 +53,7 @@ public:
 
 const Vtl15CmgMap<int, QList<const char*>>& tabTexts()
 {
-    static const Vtl15CmgMap<int, QList<const char*>> texts =
-        Vtl15CmgMap<int, QList<const char*>>()
+    static const Vtl15CmgMap<int, QList<const char*>> texts = Vtl15CmgMap<int, QList<const char*>>()
         << qMakePair(int(NormTracker::TabLayout_Standard),
                      QList<const char*>{kBasicText, kHarmonicsText, kEventsText, kAdditionalText})
         << qMakePair(int(NormTracker::TabLayout_Interharmonics),
@@ -218,11 +217,11 @@ void NormTracker::loadNorms()
 
 QList<int> NormTracker::defaultNormFamilies()
 {
-    static const QList<int> families = {
-        NormFamily_En50160Default,    NormFamily_En50160Poland, NormFamily_Microinstallations,
-        NormFamily_As61000_3_100,     NormFamily_Gost32144Russia, NormFamily_Chile,
-        NormFamily_Nec22087,          NormFamily_Gost32144Moldova, NormFamily_En50160Ecuador,
-        NormFamily_Ieee519};
+    static const QList<int> families = {NormFamily_En50160Default,     NormFamily_En50160Poland,
+                                        NormFamily_Microinstallations, NormFamily_As61000_3_100,
+                                        NormFamily_Gost32144Russia,    NormFamily_Chile,
+                                        NormFamily_Nec22087,           NormFamily_Gost32144Moldova,
+                                        NormFamily_En50160Ecuador,     NormFamily_Ieee519};
     return families;
 }
 

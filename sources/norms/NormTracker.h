@@ -36,10 +36,11 @@ class NormTracker final : public QObject
 public:
     // Editor tab sets of the norm kinds.
     enum TabLayout : int {
-        TabLayout_Standard = 0,          // "Basic", "Harmonics", "Events", "Additional"
-        TabLayout_Interharmonics = 1,    // "Basic", "Harmonics", "Interharmonics", "Events", "Additional"
-        TabLayout_BasicOnly = 2,         // "Basic"
-        TabLayout_BasicHarmonics = 3     // "Basic", "Harmonics"
+        TabLayout_Standard = 0, // "Basic", "Harmonics", "Events", "Additional"
+        TabLayout_Interharmonics =
+            1,                   // "Basic", "Harmonics", "Interharmonics", "Events", "Additional"
+        TabLayout_BasicOnly = 2, // "Basic"
+        TabLayout_BasicHarmonics = 3 // "Basic", "Harmonics"
     };
 
     static constexpr int kMaxNormFileSizeBytes = 4 * 1024 * 1024;
@@ -74,7 +75,10 @@ public:
     const Norms::NormItemDefinition& itemDefinitionForFile(const QString& fileName) const;
     // The flag picture path of the country listing the file; empty when none does.
     QString countryDefinitionForFile(const QString& fileName) const;
-    QString flagForFile(const QString& fileName) const { return countryDefinitionForFile(fileName); }
+    QString flagForFile(const QString& fileName) const
+    {
+        return countryDefinitionForFile(fileName);
+    }
     // The first item of the second country definition when its norm is loaded; else empty.
     QString defaultNormName() const;
 

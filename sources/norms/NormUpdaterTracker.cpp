@@ -44,8 +44,7 @@ bool NormUpdaterTracker::registerUpdater(const QString& fileName,
     return true;
 }
 
-bool NormUpdaterTracker::update(const QString& fileName, Norms::NormData& data,
-                                bool& changed) const
+bool NormUpdaterTracker::update(const QString& fileName, Norms::NormData& data, bool& changed) const
 {
     changed = false;
     const auto found = m_updaters.constFind(fileName);

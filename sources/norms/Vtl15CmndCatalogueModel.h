@@ -18,7 +18,8 @@ public:
     Vtl15CmndCatalogueModel(const NormTracker* tracker, QObject* parent = nullptr);
     ~Vtl15CmndCatalogueModel() override = default;
 
-    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex index(int row, int column,
+                      const QModelIndex& parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex& index) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -7,7 +7,8 @@
 namespace Vtl15 {
 namespace {
 
-const char* const kDefaultStandardText = QT_TRANSLATE_NOOP("Vtl15::NormTracker", "Default standard");
+const char* const kDefaultStandardText =
+    QT_TRANSLATE_NOOP("Vtl15::NormTracker", "Default standard");
 
 } // namespace
 

@@ -89,14 +89,12 @@ QVariant Vtl15CmxnDefaultModel::data(const QModelIndex& index, int role) const
         if (role == Qt::DisplayRole)
             return m_tracker->normTitle(file);
         break;
-    default:
-        break;
+    default: break;
     }
     return QVariant();
 }
 
-QVariant Vtl15CmxnDefaultModel::headerData(int section, Qt::Orientation orientation,
-                                           int role) const
+QVariant Vtl15CmxnDefaultModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole)
         return QVariant();

@@ -18,7 +18,10 @@ using namespace OqtCommunication;
 class FloatSequence
 {
 public:
-    explicit FloatSequence(float start) : m_next(start) {}
+    explicit FloatSequence(float start)
+        : m_next(start)
+    {
+    }
     float operator()()
     {
         const float value = m_next;
@@ -43,7 +46,8 @@ inline std::unique_ptr<OqtRecordingConfigurationData> fullConfiguration(float st
     int n = 1;
     d->setRevision(kFrameRevision8);
     d->setPointNumber(3);
-    d->setPointName("Rozdzielnia \xC5\x81\xC3\xB3" "d\xC5\xBA - pole 7");
+    d->setPointName("Rozdzielnia \xC5\x81\xC3\xB3"
+                    "d\xC5\xBA - pole 7");
     d->setNominalVoltage(400.0f);
     d->setNominalFrequency(2);
     d->setMainsType(14);

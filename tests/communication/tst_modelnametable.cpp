@@ -1,5 +1,5 @@
-#include "modelNameTable.h"
 #include "VtlTest.h"
+#include "modelNameTable.h"
 
 #include <stdexcept>
 

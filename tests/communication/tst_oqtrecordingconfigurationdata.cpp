@@ -11,19 +11,22 @@ using namespace OqtCommunication;
 namespace {
 
 // One row per property: its name and a copy of it from one object into another.
-struct PropertyCopy {
+struct PropertyCopy
+{
     const char* name;
-    std::function<void(IOqtRecordingConfigurationData&, const IOqtRecordingConfigurationData&)> copy;
+    std::function<void(IOqtRecordingConfigurationData&, const IOqtRecordingConfigurationData&)>
+        copy;
 };
 
 std::vector<PropertyCopy> propertyCopies()
 {
     std::vector<PropertyCopy> rows;
 #define OQT_PROPERTY_COPY(Type, getter, setter, defaultValue)                                      \
-    rows.push_back({#getter, [](IOqtRecordingConfigurationData& to,                                \
-                                const IOqtRecordingConfigurationData& from) {                      \
-                        to.setter(from.getter());                                                  \
-                    }});
+    rows.push_back(                                                                                \
+        {#getter,                                                                                  \
+         [](IOqtRecordingConfigurationData& to, const IOqtRecordingConfigurationData& from) {      \
+             to.setter(from.getter());                                                             \
+         }});
     OQT_RECORDING_CONFIGURATION_PROPERTIES(OQT_PROPERTY_COPY)
 #undef OQT_PROPERTY_COPY
     return rows;

@@ -24,16 +24,25 @@ private slots:
         using Change = std::function<void(ParameterFlags&)>;
         QTest::addColumn<Change>("change");
         QTest::addColumn<int>("word");
-        QTest::newRow("registerEvents") << Change([](auto& f) { f.setRegisterEvents(true); }) << 0x0009;
-        QTest::newRow("logEventWaveforms") << Change([](auto& f) { f.setLogEventWaveforms(true); }) << 0x000A;
-        QTest::newRow("logAverageWaveforms") << Change([](auto& f) { f.setLogAverageWaveforms(true); }) << 0x000C;
+        QTest::newRow("registerEvents")
+            << Change([](auto& f) { f.setRegisterEvents(true); }) << 0x0009;
+        QTest::newRow("logEventWaveforms")
+            << Change([](auto& f) { f.setLogEventWaveforms(true); }) << 0x000A;
+        QTest::newRow("logAverageWaveforms")
+            << Change([](auto& f) { f.setLogAverageWaveforms(true); }) << 0x000C;
         QTest::newRow("thresholdValue absolute")
-            << Change([](auto& f) { f.setThresholdValue(RegistrationThresholdValues_Absolute); }) << 0x0000;
-        QTest::newRow("registerInstantaneous") << Change([](auto& f) { f.setRegisterInstantaneous(true); }) << 0x0018;
-        QTest::newRow("registerAverage") << Change([](auto& f) { f.setRegisterAverage(true); }) << 0x0028;
-        QTest::newRow("registerMaximum") << Change([](auto& f) { f.setRegisterMaximum(true); }) << 0x0048;
-        QTest::newRow("registerMinimum") << Change([](auto& f) { f.setRegisterMinimum(true); }) << 0x0088;
-        QTest::newRow("measurementBase") << Change([](auto& f) { f.setMeasurementBase(HarmonicsBase_H01); }) << 0x0108;
+            << Change([](auto& f) { f.setThresholdValue(RegistrationThresholdValues_Absolute); })
+            << 0x0000;
+        QTest::newRow("registerInstantaneous")
+            << Change([](auto& f) { f.setRegisterInstantaneous(true); }) << 0x0018;
+        QTest::newRow("registerAverage")
+            << Change([](auto& f) { f.setRegisterAverage(true); }) << 0x0028;
+        QTest::newRow("registerMaximum")
+            << Change([](auto& f) { f.setRegisterMaximum(true); }) << 0x0048;
+        QTest::newRow("registerMinimum")
+            << Change([](auto& f) { f.setRegisterMinimum(true); }) << 0x0088;
+        QTest::newRow("measurementBase")
+            << Change([](auto& f) { f.setMeasurementBase(HarmonicsBase_H01); }) << 0x0108;
         QTest::newRow("auxiliaryCode") << Change([](auto& f) { f.setAuxiliaryCode(1); }) << 0x0208;
     }
 

@@ -22,8 +22,9 @@ QByteArray bytesOf(const Frame& frame, std::size_t offset, std::size_t count)
 
 float floatAt(const Frame& frame, std::size_t offset)
 {
-    const std::uint32_t bits = std::uint32_t(frame[offset]) | (std::uint32_t(frame[offset + 1]) << 8)
-        | (std::uint32_t(frame[offset + 2]) << 16) | (std::uint32_t(frame[offset + 3]) << 24);
+    const std::uint32_t bits = std::uint32_t(frame[offset])
+        | (std::uint32_t(frame[offset + 1]) << 8) | (std::uint32_t(frame[offset + 2]) << 16)
+        | (std::uint32_t(frame[offset + 3]) << 24);
     float value = 0;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -58,10 +59,10 @@ std::unique_ptr<IOqtRecordingConfigurationData> readPatched(std::size_t offset, 
 }
 
 // Frame sizes of the 51 group records of revision 8, from offset 414 on.
-constexpr std::size_t kGroupSizesV8[] = {18, 18, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10,
-                                         10, 6,  258, 258, 2, 2, 2, 18, 10, 6, 6, 6, 6,
-                                         6,  6,  6,  266, 266, 6, 6, 12, 12, 16, 10, 6, 18,
-                                         34, 18, 18, 34, 34, 34, 18, 10, 8, 6, 10, 2};
+constexpr std::size_t kGroupSizesV8[] = {18, 18, 10,  10,  10,  10, 10, 10, 10, 10, 10, 10, 10,
+                                         10, 6,  258, 258, 2,   2,  2,  18, 10, 6,  6,  6,  6,
+                                         6,  6,  6,   266, 266, 6,  6,  12, 12, 16, 10, 6,  18,
+                                         34, 18, 18,  34,  34,  34, 18, 10, 8,  6,  10, 2};
 constexpr std::size_t kFirstGroupOffset = 414;
 
 } // namespace
@@ -165,38 +166,71 @@ private slots:
         using Get = std::function<float(const IOqtRecordingConfigurationData&)>;
         QTest::addColumn<int>("offset");
         QTest::addColumn<Get>("get");
-        QTest::newRow("nominal voltage") << 258 << Get([](const auto& d) { return d.nominalVoltage(); });
-        QTest::newRow("U L1 primary") << 268 << Get([](const auto& d) { return d.voltageTransducerL1Primary(); });
-        QTest::newRow("U L1 secondary") << 272 << Get([](const auto& d) { return d.voltageTransducerL1Secondary(); });
-        QTest::newRow("U L3 primary") << 284 << Get([](const auto& d) { return d.voltageTransducerL3Primary(); });
-        QTest::newRow("U N-PE secondary") << 296 << Get([](const auto& d) { return d.voltageTransducerNpeSecondary(); });
-        QTest::newRow("I1 primary") << 300 << Get([](const auto& d) { return d.currentTransducerI1Primary(); });
-        QTest::newRow("I2 secondary") << 312 << Get([](const auto& d) { return d.currentTransducerI2Secondary(); });
-        QTest::newRow("IN secondary") << 328 << Get([](const auto& d) { return d.currentTransducerNSecondary(); });
-        QTest::newRow("zeroing threshold") << 409 << Get([](const auto& d) { return d.currentZeroingThreshold(); });
-        QTest::newRow("voltage value1") << 416 << Get([](const auto& d) { return d.groupVoltage().value1(); });
-        QTest::newRow("voltage value4") << 428 << Get([](const auto& d) { return d.groupVoltage().value4(); });
-        QTest::newRow("current minimum1") << 434 << Get([](const auto& d) { return d.groupCurrent().minimum1(); });
-        QTest::newRow("current maximum1") << 438 << Get([](const auto& d) { return d.groupCurrent().maximum1(); });
-        QTest::newRow("current minimum2") << 442 << Get([](const auto& d) { return d.groupCurrent().minimum2(); });
-        QTest::newRow("current maximum2") << 446 << Get([](const auto& d) { return d.groupCurrent().maximum2(); });
-        QTest::newRow("energy Es maximum") << 572 << Get([](const auto& d) { return d.groupEnergyEs().maximum(); });
-        QTest::newRow("harmonics U first") << 578 << Get([](const auto& d) { return d.groupHarmonicsVoltage().values()[0]; });
-        QTest::newRow("harmonics I last") << 1088 << Get([](const auto& d) { return d.groupHarmonicsCurrent().values()[63]; });
-        QTest::newRow("group 22 minimum") << 1100 << Get([](const auto& d) { return d.groupId22().minimum(); });
-        QTest::newRow("group 22 maximum") << 1104 << Get([](const auto& d) { return d.groupId22().maximum(); });
-        QTest::newRow("group 22 minimum2") << 1108 << Get([](const auto& d) { return d.groupId22().minimum2(); });
-        QTest::newRow("group 22 maximum2") << 1112 << Get([](const auto& d) { return d.groupId22().maximum2(); });
-        QTest::newRow("interharmonics I last") << 1696 << Get([](const auto& d) { return d.groupInterharmonicsCurrent().values()[65]; });
-        QTest::newRow("temperature minimum") << 1754 << Get([](const auto& d) { return d.groupTemperature().minimum(); });
-        QTest::newRow("Q 4q minimum") << 1788 << Get([](const auto& d) { return d.groupPowerQ4q().minimum(); });
-        QTest::newRow("Q 4q maximum") << 1792 << Get([](const auto& d) { return d.groupPowerQ4q().maximum(); });
-        QTest::newRow("Q 4q minimum3") << 1804 << Get([](const auto& d) { return d.groupPowerQ4q().minimum3(); });
-        QTest::newRow("Q 4q maximum4") << 1816 << Get([](const auto& d) { return d.groupPowerQ4q().maximum4(); });
-        QTest::newRow("Eq 4q third") << 1968 << Get([](const auto& d) { return d.groupEnergyEq4q().third(); });
-        QTest::newRow("Es 4q second") << 1982 << Get([](const auto& d) { return d.groupEnergyEs4q().second(); });
-        QTest::newRow("TDD minimum") << 2002 << Get([](const auto& d) { return d.groupTdd().minimum(); });
-        QTest::newRow("TDD maximum") << 2006 << Get([](const auto& d) { return d.groupTdd().maximum(); });
+        QTest::newRow("nominal voltage")
+            << 258 << Get([](const auto& d) { return d.nominalVoltage(); });
+        QTest::newRow("U L1 primary")
+            << 268 << Get([](const auto& d) { return d.voltageTransducerL1Primary(); });
+        QTest::newRow("U L1 secondary")
+            << 272 << Get([](const auto& d) { return d.voltageTransducerL1Secondary(); });
+        QTest::newRow("U L3 primary")
+            << 284 << Get([](const auto& d) { return d.voltageTransducerL3Primary(); });
+        QTest::newRow("U N-PE secondary")
+            << 296 << Get([](const auto& d) { return d.voltageTransducerNpeSecondary(); });
+        QTest::newRow("I1 primary")
+            << 300 << Get([](const auto& d) { return d.currentTransducerI1Primary(); });
+        QTest::newRow("I2 secondary")
+            << 312 << Get([](const auto& d) { return d.currentTransducerI2Secondary(); });
+        QTest::newRow("IN secondary")
+            << 328 << Get([](const auto& d) { return d.currentTransducerNSecondary(); });
+        QTest::newRow("zeroing threshold")
+            << 409 << Get([](const auto& d) { return d.currentZeroingThreshold(); });
+        QTest::newRow("voltage value1")
+            << 416 << Get([](const auto& d) { return d.groupVoltage().value1(); });
+        QTest::newRow("voltage value4")
+            << 428 << Get([](const auto& d) { return d.groupVoltage().value4(); });
+        QTest::newRow("current minimum1")
+            << 434 << Get([](const auto& d) { return d.groupCurrent().minimum1(); });
+        QTest::newRow("current maximum1")
+            << 438 << Get([](const auto& d) { return d.groupCurrent().maximum1(); });
+        QTest::newRow("current minimum2")
+            << 442 << Get([](const auto& d) { return d.groupCurrent().minimum2(); });
+        QTest::newRow("current maximum2")
+            << 446 << Get([](const auto& d) { return d.groupCurrent().maximum2(); });
+        QTest::newRow("energy Es maximum")
+            << 572 << Get([](const auto& d) { return d.groupEnergyEs().maximum(); });
+        QTest::newRow("harmonics U first")
+            << 578 << Get([](const auto& d) { return d.groupHarmonicsVoltage().values()[0]; });
+        QTest::newRow("harmonics I last")
+            << 1088 << Get([](const auto& d) { return d.groupHarmonicsCurrent().values()[63]; });
+        QTest::newRow("group 22 minimum")
+            << 1100 << Get([](const auto& d) { return d.groupId22().minimum(); });
+        QTest::newRow("group 22 maximum")
+            << 1104 << Get([](const auto& d) { return d.groupId22().maximum(); });
+        QTest::newRow("group 22 minimum2")
+            << 1108 << Get([](const auto& d) { return d.groupId22().minimum2(); });
+        QTest::newRow("group 22 maximum2")
+            << 1112 << Get([](const auto& d) { return d.groupId22().maximum2(); });
+        QTest::newRow("interharmonics I last")
+            << 1696
+            << Get([](const auto& d) { return d.groupInterharmonicsCurrent().values()[65]; });
+        QTest::newRow("temperature minimum")
+            << 1754 << Get([](const auto& d) { return d.groupTemperature().minimum(); });
+        QTest::newRow("Q 4q minimum")
+            << 1788 << Get([](const auto& d) { return d.groupPowerQ4q().minimum(); });
+        QTest::newRow("Q 4q maximum")
+            << 1792 << Get([](const auto& d) { return d.groupPowerQ4q().maximum(); });
+        QTest::newRow("Q 4q minimum3")
+            << 1804 << Get([](const auto& d) { return d.groupPowerQ4q().minimum3(); });
+        QTest::newRow("Q 4q maximum4")
+            << 1816 << Get([](const auto& d) { return d.groupPowerQ4q().maximum4(); });
+        QTest::newRow("Eq 4q third")
+            << 1968 << Get([](const auto& d) { return d.groupEnergyEq4q().third(); });
+        QTest::newRow("Es 4q second")
+            << 1982 << Get([](const auto& d) { return d.groupEnergyEs4q().second(); });
+        QTest::newRow("TDD minimum")
+            << 2002 << Get([](const auto& d) { return d.groupTdd().minimum(); });
+        QTest::newRow("TDD maximum")
+            << 2006 << Get([](const auto& d) { return d.groupTdd().maximum(); });
     }
 
     void floatsLieAtTheirOffsets()
@@ -204,7 +238,8 @@ private slots:
         QFETCH(int, offset);
         QFETCH(std::function<float(const IOqtRecordingConfigurationData&)>, get);
         const auto full = PqcTest::fullConfiguration();
-        QCOMPARE(floatAt(writeConfiguration(*full, kInterpreterIndexV9), std::size_t(offset)), get(*full));
+        QCOMPARE(floatAt(writeConfiguration(*full, kInterpreterIndexV9), std::size_t(offset)),
+                 get(*full));
     }
 
     void otherFieldsLieAtTheirOffsets()
@@ -212,13 +247,27 @@ private slots:
         const auto full = PqcTest::fullConfiguration();
         const Frame frame = writeConfiguration(*full, kInterpreterIndexV8);
         QCOMPARE(bytesOf(frame, 1, 1), QByteArray::fromHex("03"));
-        QCOMPARE(bytesOf(frame, 262, 6), QByteArray::fromHex("020e0211" "19ff"));
-        QCOMPARE(bytesOf(frame, 332, 8), QByteArray::fromHex("0415ff" "3412" "ffff" "03"));
+        QCOMPARE(bytesOf(frame, 262, 6),
+                 QByteArray::fromHex("020e0211"
+                                     "19ff"));
+        QCOMPARE(bytesOf(frame, 332, 8),
+                 QByteArray::fromHex("0415ff"
+                                     "3412"
+                                     "ffff"
+                                     "03"));
         QCOMPARE(bytesOf(frame, 340, 7), QByteArray::fromHex("e88705110c1e00"));
         QCOMPARE(bytesOf(frame, 347, 7), QByteArray::fromHex("e80705120d1f01"));
         QCOMPARE(bytesOf(frame, 389, 7), QByteArray::fromHex("ffff0908070605"));
-        QCOMPARE(bytesOf(frame, 396, 8), QByteArray::fromHex("0100" "d007" "0180" "0400"));
-        QCOMPARE(bytesOf(frame, 404, 5), QByteArray::fromHex("06" "efbe" "77" "01"));
+        QCOMPARE(bytesOf(frame, 396, 8),
+                 QByteArray::fromHex("0100"
+                                     "d007"
+                                     "0180"
+                                     "0400"));
+        QCOMPARE(bytesOf(frame, 404, 5),
+                 QByteArray::fromHex("06"
+                                     "efbe"
+                                     "77"
+                                     "01"));
         QCOMPARE(int(frame[413]), 65);
     }
 
@@ -228,8 +277,10 @@ private slots:
         data->setGroupCrestFactorVoltage(MinMaxGroupSettings(ParameterFlags(), 20.0f, 10.0f));
         data->setGroupWaveshape(WaveshapeGroupSettings(PqcTest::flagsFor(3), 1.5f, 0xABCD));
         data->setGroupPhaseJump(MaxGroupSettings(ParameterFlags(), 2.5f));
-        data->setGroupControlSignal1(ControlSignalGroupSettings(ParameterFlags(), 3.0f, 0x1234, 4.0f));
-        data->setGroupTransients(TransientsGroupSettings(ParameterFlags(), TransientSamplingFrequency_500kHz,
+        data->setGroupControlSignal1(
+            ControlSignalGroupSettings(ParameterFlags(), 3.0f, 0x1234, 4.0f));
+        data->setGroupTransients(TransientsGroupSettings(ParameterFlags(),
+                                                         TransientSamplingFrequency_500kHz,
                                                          TransientMethod_RateOfRise, 5.0f, -2, 7));
         data->setGroupRvc(RvcGroupSettings(ParameterFlags(), -2, 0xFFFE));
         const Frame frame = writeConfiguration(*data, kInterpreterIndexV8);
@@ -283,27 +334,31 @@ private slots:
         QTest::newRow("revision 0") << std::function<void()>(read(Frame(1, 0))) << mapAt;
         Frame nine = defaultFrameV8();
         nine[0] = 9;
-        QTest::newRow("2012 bytes claiming revision 9") << std::function<void()>(read(nine)) << tooShort;
+        QTest::newRow("2012 bytes claiming revision 9")
+            << std::function<void()>(read(nine)) << tooShort;
         Frame cut = defaultFrameV8();
         cut.pop_back();
         QTest::newRow("revision 8 one byte short") << std::function<void()>(read(cut)) << tooShort;
-        QTest::newRow("revision 5, one byte") << std::function<void()>(read(Frame(1, 5))) << tooShort;
+        QTest::newRow("revision 5, one byte")
+            << std::function<void()>(read(Frame(1, 5))) << tooShort;
         QTest::newRow("direct read too short") << std::function<void()>([]() {
             createFileInterpreter(kInterpreterIndexV7)->deserialize(Frame(1999, 7));
         }) << tooShort;
         QTest::newRow("averaging code 19") << std::function<void()>(patched(332, 19)) << mapAt;
         QTest::newRow("averaging code 0") << std::function<void()>(patched(334, 0)) << mapAt;
-        QTest::newRow("start mode 0") << std::function<void()>(patched(339, 0))
-                                      << QStringLiteral("invalid_argument: Invalid number for conversion!");
-        QTest::newRow("start mode 5") << std::function<void()>(patched(339, 5))
-                                      << QStringLiteral("invalid_argument: Invalid number for conversion!");
+        QTest::newRow("start mode 0")
+            << std::function<void()>(patched(339, 0))
+            << QStringLiteral("invalid_argument: Invalid number for conversion!");
+        QTest::newRow("start mode 5")
+            << std::function<void()>(patched(339, 5))
+            << QStringLiteral("invalid_argument: Invalid number for conversion!");
         QTest::newRow("writing start mode 0")
-            << std::function<void()>(write([](IOqtRecordingConfigurationData& d) { d.setStartMode(0); }))
-            << QStringLiteral("invalid_argument: Invalid enum for conversion!");
-        QTest::newRow("writing averaging 19")
             << std::function<void()>(
-                   write([](IOqtRecordingConfigurationData& d) { d.setAveragingTimeCurrent(19); }))
-            << mapAt;
+                   write([](IOqtRecordingConfigurationData& d) { d.setStartMode(0); }))
+            << QStringLiteral("invalid_argument: Invalid enum for conversion!");
+        QTest::newRow("writing averaging 19") << std::function<void()>(
+            write([](IOqtRecordingConfigurationData& d) { d.setAveragingTimeCurrent(19); }))
+                                              << mapAt;
         QTest::newRow("writing threshold kind 2")
             << std::function<void()>(write([](IOqtRecordingConfigurationData& d) {
                    ParameterFlags flags;
@@ -332,15 +387,16 @@ private slots:
         QTest::newRow("writing with interpreter 7") << std::function<void()>([]() {
             writeConfiguration(OqtRecordingConfigurationData(), 7);
         }) << noInterpreter;
-        QTest::newRow("frame size of null") << std::function<void()>([]() { frameSize(nullptr); })
-                                            << QStringLiteral("runtime_error: Nullptr in configuration");
+        QTest::newRow("frame size of null")
+            << std::function<void()>([]() { frameSize(nullptr); })
+            << QStringLiteral("runtime_error: Nullptr in configuration");
         QTest::newRow("frame size of revision 6") << std::function<void()>([]() {
             OqtRecordingConfigurationData data;
             data.setRevision(6);
             frameSize(data);
         }) << mapAt;
-        QTest::newRow("valid frame") << std::function<void()>(read(defaultFrameV8()))
-                                     << QStringLiteral("none");
+        QTest::newRow("valid frame")
+            << std::function<void()>(read(defaultFrameV8())) << QStringLiteral("none");
     }
 
     void failures()
@@ -360,13 +416,18 @@ private slots:
             << 413 << 45 << Check([](const auto& d) { return d.thdCalculationRange() == 40; });
         QTest::newRow("THD range 65")
             << 413 << 65 << Check([](const auto& d) { return d.thdCalculationRange() == 65; });
-        QTest::newRow("mains 13 reads as 0") << 263 << 13 << Check([](const auto& d) { return d.mainsType() == 0; });
-        QTest::newRow("mains 16") << 263 << 16 << Check([](const auto& d) { return d.mainsType() == 16; });
-        QTest::newRow("mains 17 reads as 0") << 263 << 17 << Check([](const auto& d) { return d.mainsType() == 0; });
+        QTest::newRow("mains 13 reads as 0")
+            << 263 << 13 << Check([](const auto& d) { return d.mainsType() == 0; });
+        QTest::newRow("mains 16") << 263 << 16
+                                  << Check([](const auto& d) { return d.mainsType() == 16; });
+        QTest::newRow("mains 17 reads as 0")
+            << 263 << 17 << Check([](const auto& d) { return d.mainsType() == 0; });
         QTest::newRow("frequency 3 reads as 0")
             << 262 << 3 << Check([](const auto& d) { return d.nominalFrequency() == 0; });
-        QTest::newRow("clamp 12 reads as 0") << 265 << 12 << Check([](const auto& d) { return d.clampsI2() == 0; });
-        QTest::newRow("clamp 25") << 267 << 25 << Check([](const auto& d) { return d.clampsN() == 25; });
+        QTest::newRow("clamp 12 reads as 0")
+            << 265 << 12 << Check([](const auto& d) { return d.clampsI2() == 0; });
+        QTest::newRow("clamp 25") << 267 << 25
+                                  << Check([](const auto& d) { return d.clampsN() == 25; });
         QTest::newRow("standard mode 11 reads as 0") << 404 << 11 << Check([](const auto& d) {
             return d.registrationStandardMode() == RegistrationStandardMode::Disabled;
         });
@@ -419,7 +480,8 @@ private slots:
         // A value above 255 takes the fallback; it is not cut to its low byte.
         QTest::newRow("power method 256 is written as 1")
             << Change([](auto& d) { d.setPowerMethod(256); }) << 407 << 0x08;
-        QTest::newRow("power method 0") << Change([](auto& d) { d.setPowerMethod(0); }) << 407 << 0x00;
+        QTest::newRow("power method 0")
+            << Change([](auto& d) { d.setPowerMethod(0); }) << 407 << 0x00;
         QTest::newRow("THD method 257 is written as 0")
             << Change([](auto& d) { d.setThdMethod(257); }) << 407 << 0x08;
         QTest::newRow("THD method 1") << Change([](auto& d) { d.setThdMethod(1); }) << 407 << 0x18;
@@ -432,16 +494,18 @@ private slots:
         QTest::newRow("standard mode 4") << Change([](auto& d) {
             d.setRegistrationStandardMode(RegistrationStandardMode::IEEE_519);
         }) << 404 << 4;
-        QTest::newRow("mains 13 is written as 0") << Change([](auto& d) { d.setMainsType(13); }) << 263 << 0;
-        QTest::newRow("clamp 200 is written as 0") << Change([](auto& d) { d.setClampsI1(200); }) << 264 << 0;
+        QTest::newRow("mains 13 is written as 0")
+            << Change([](auto& d) { d.setMainsType(13); }) << 263 << 0;
+        QTest::newRow("clamp 200 is written as 0")
+            << Change([](auto& d) { d.setClampsI1(200); }) << 264 << 0;
         QTest::newRow("frequency 7 is written as 0")
             << Change([](auto& d) { d.setNominalFrequency(7); }) << 262 << 0;
         QTest::newRow("THD range written unchanged")
             << Change([](auto& d) { d.setThdCalculationRange(45); }) << 413 << 45;
         QTest::newRow("transients frequency 257 is written as 0") << Change([](auto& d) {
-            d.setGroupTransients(TransientsGroupSettings(ParameterFlags(),
-                                                         static_cast<TransientSamplingFrequency>(257),
-                                                         TransientMethod_Threshold, 0, 0, 0));
+            d.setGroupTransients(TransientsGroupSettings(
+                ParameterFlags(), static_cast<TransientSamplingFrequency>(257),
+                TransientMethod_Threshold, 0, 0, 0));
         }) << 1738 << 0;
         QTest::newRow("waveshape code keeps its low 16 bits") << Change([](auto& d) {
             d.setGroupWaveshape(WaveshapeGroupSettings(ParameterFlags(), 0, 0x12345678));
@@ -467,9 +531,9 @@ private slots:
         QTest::newRow("255 bytes") << QByteArray(255, 'a') << QByteArray(255, 'a');
         QTest::newRow("256 bytes, no terminator") << QByteArray(256, 'b') << QByteArray(256, 'b');
         QTest::newRow("300 bytes are cut") << long300 << long300.left(256);
-        QTest::newRow("embedded zero ends the name")
-            << QByteArray("ab\0cd", 5) << QByteArray("ab");
-        QTest::newRow("UTF-8") << QByteArray("Pomiar \xC5\xBC\xC3\xB3\xC5\x82w") << QByteArray("Pomiar \xC5\xBC\xC3\xB3\xC5\x82w");
+        QTest::newRow("embedded zero ends the name") << QByteArray("ab\0cd", 5) << QByteArray("ab");
+        QTest::newRow("UTF-8") << QByteArray("Pomiar \xC5\xBC\xC3\xB3\xC5\x82w")
+                               << QByteArray("Pomiar \xC5\xBC\xC3\xB3\xC5\x82w");
     }
 
     void pointNameField()
@@ -521,7 +585,8 @@ private slots:
     {
         auto data = createConfiguration(kInterpreterIndexV5);
         data->setGroupId23(MinMaxGroupSettings(PqcTest::flagsFor(5), 7.0f, 3.0f));
-        data->setGroupId22(MinMaxExtendedGroupSettings(PqcTest::flagsFor(6), 9.0f, 1.0f, 2.0f, 4.0f));
+        data->setGroupId22(
+            MinMaxExtendedGroupSettings(PqcTest::flagsFor(6), 9.0f, 1.0f, 2.0f, 4.0f));
         data->setGroupTdd(TddGroupSettings(PqcTest::flagsFor(7), 1.0f, 2.0f));
         const Frame frame = writeConfiguration(*data, kInterpreterIndexV5);
         QCOMPARE(frame.size(), std::size_t(1746));

@@ -81,11 +81,11 @@ private slots:
         QTest::addColumn<ScheduleDateTime>("value");
         QTest::newRow("flag set") << QByteArray::fromHex("e88705110c1e00")
                                   << ScheduleDateTime(FrameYearWord{0x87E8}, 5, 17, 12, 30, 0);
-        QTest::newRow("flag clear") << QByteArray::fromHex("e80705110c1e3b")
-                                    << ScheduleDateTime(2024, 5, 17, 12, 30, 59);
+        QTest::newRow("flag clear")
+            << QByteArray::fromHex("e80705110c1e3b") << ScheduleDateTime(2024, 5, 17, 12, 30, 59);
         QTest::newRow("cleared") << QByteArray(7, '\0') << ScheduleDateTime();
-        QTest::newRow("all ones") << QByteArray(7, '\xff')
-                                  << ScheduleDateTime(FrameYearWord{0xFFFF}, 255, 255, 255, 255, 255);
+        QTest::newRow("all ones") << QByteArray(
+            7, '\xff') << ScheduleDateTime(FrameYearWord{0xFFFF}, 255, 255, 255, 255, 255);
     }
 
     void frameForm()
@@ -99,7 +99,8 @@ private slots:
         QCOMPARE(read.yearWord, value.yearWord);
 
         const ScheduleDateTime::FrameBytes written = value.toFrame();
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(written.data()), int(written.size())), bytes);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(written.data()), int(written.size())),
+                 bytes);
     }
 
     void frameFormOfTheExample()
@@ -129,16 +130,16 @@ private slots:
     {
         QTest::addColumn<ScheduleDateTime>("value");
         QTest::addColumn<quint32>("seconds");
-        QTest::newRow("day and time") << ScheduleDateTime(0, 0, 1, 2, 3, 4)
-                                      << quint32(86400 + 2 * 3600 + 3 * 60 + 4);
-        QTest::newRow("30-day month, 360-day year") << ScheduleDateTime(1, 1, 0, 0, 0, 0)
-                                                    << quint32(31104000 + 2592000);
+        QTest::newRow("day and time")
+            << ScheduleDateTime(0, 0, 1, 2, 3, 4) << quint32(86400 + 2 * 3600 + 3 * 60 + 4);
+        QTest::newRow("30-day month, 360-day year")
+            << ScheduleDateTime(1, 1, 0, 0, 0, 0) << quint32(31104000 + 2592000);
         // 2024 years overflow 32 bits; the count wraps instead of being undefined.
         QTest::newRow("wraps") << ScheduleDateTime(2024, 0, 0, 0, 0, 0)
                                << quint32((quint64(2024) * 31104000) % (quint64(1) << 32));
-        QTest::newRow("flag bit counts") << ScheduleDateTime(FrameYearWord{0x8000}, 0, 0, 0, 0, 1)
-                                         << quint32((quint64(0x8000) * 31104000 + 1)
-                                                    % (quint64(1) << 32));
+        QTest::newRow("flag bit counts")
+            << ScheduleDateTime(FrameYearWord{0x8000}, 0, 0, 0, 0, 1)
+            << quint32((quint64(0x8000) * 31104000 + 1) % (quint64(1) << 32));
     }
 
     void totalSeconds()

@@ -8,8 +8,7 @@
 // the fuzzer needs no log. Later calls change nothing.
 inline void silenceQtMessages()
 {
-    static const bool silenced
-        = (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}),
-           true);
+    static const bool silenced =
+        (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);
     Q_UNUSED(silenced);
 }

@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const quint64 count = reader.count();
             QSet<quint64> stored;
             QVector<quint64> walked;
-            for (quint64 key = reader.seek(0); key != Vtl15::kBirchInvalidKey
-                 && quint64(walked.size()) < kMostKeysWalked;
+            for (quint64 key = reader.seek(0);
+                 key != Vtl15::kBirchInvalidKey && quint64(walked.size()) < kMostKeysWalked;
                  key = reader.next()) {
                 walked.append(key);
                 stored.insert(key);
@@ -66,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                       Vtl15::kBirchInvalidKey - 1};
             for (quint64 probe : probes) {
                 for (const bool above : {false, true}) {
-                    const quint64 found
-                        = above ? reader.upperBound(probe) : reader.lowerBound(probe);
+                    const quint64 found =
+                        above ? reader.upperBound(probe) : reader.lowerBound(probe);
                     if (found != Vtl15::kBirchInvalidKey && reader.cursor() >= count)
                         std::abort();
                     if (found != Vtl15::kBirchInvalidKey && quint64(walked.size()) == count

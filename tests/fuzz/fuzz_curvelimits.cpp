@@ -56,15 +56,15 @@ bool sameCurve(const Vtl15::Vtl15CmgrCurveANSI& a, const Vtl15::Vtl15CmgrCurveAN
 bool sameLimits(const Vtl15::Vtl15CmgrCurveLimits& a, const Vtl15::Vtl15CmgrCurveLimits& b)
 {
     return sameCurve(a.ansi().upperCurve(), b.ansi().upperCurve())
-           && sameCurve(a.ansi().lowerCurve(), b.ansi().lowerCurve())
-           && samePoints(a.cbema().upperCurve(), b.cbema().upperCurve())
-           && samePoints(a.cbema().lowerCurve(), b.cbema().lowerCurve());
+        && sameCurve(a.ansi().lowerCurve(), b.ansi().lowerCurve())
+        && samePoints(a.cbema().upperCurve(), b.cbema().upperCurve())
+        && samePoints(a.cbema().lowerCurve(), b.cbema().lowerCurve());
 }
 
 bool allFinite(const Vtl15::Vtl15CmgrCurveLimits& limits)
 {
     return finite(limits.ansi().upperCurve()) && finite(limits.ansi().lowerCurve())
-           && finite(limits.cbema().upperCurve()) && finite(limits.cbema().lowerCurve());
+        && finite(limits.cbema().upperCurve()) && finite(limits.cbema().lowerCurve());
 }
 
 } // namespace

@@ -17,7 +17,7 @@
 
 namespace {
 
-void silentHandler(QtMsgType, const QMessageLogContext&, const QString&) {}
+void silentHandler(QtMsgType, const QMessageLogContext&, const QString&) { }
 
 // Every path below the folder, relative to it.
 QStringList treeOf(const QString& folder)
@@ -81,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString destination = root.filePath(QStringLiteral("one/two/out"));
     archiver.extractAll(QString(), destination);
 
-    const QSet<QString> known{QStringLiteral("in.arc"), QStringLiteral("one"), QStringLiteral("one/two"),
-                              QStringLiteral("one/two/out")};
+    const QSet<QString> known{QStringLiteral("in.arc"), QStringLiteral("one"),
+                              QStringLiteral("one/two"), QStringLiteral("one/two/out")};
     const QString inside = QStringLiteral("one/two/out/");
     for (const QString& path : treeOf(root.path())) {
         if (known.contains(path))
@@ -95,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (info.isFile()) {
             const QString name = path.mid(inside.size());
             QByteArray expected;
-            if (!names.contains(name) || archiver.extractToBuffer(name, expected) != Vtl15::Status_Ok)
+            if (!names.contains(name)
+                || archiver.extractToBuffer(name, expected) != Vtl15::Status_Ok)
                 std::abort();
             QFile file(info.filePath());
             if (!file.open(QIODevice::ReadOnly) || file.readAll() != expected)

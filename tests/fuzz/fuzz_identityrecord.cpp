@@ -25,8 +25,9 @@ void check(const QByteArray& bytes, const QByteArray* expectedPlain)
         Vtl15::decodeIdentityRecord(bytes, &status);
     if (bool(record) != (status == Vtl15::Status_Ok))
         std::abort();
-    if (record && (bytes.size() != Vtl15::AnalyzerIdentityRecord::kSizeBytes
-                   || !Vtl15::isIdentityRecordModel(*record)))
+    if (record
+        && (bytes.size() != Vtl15::AnalyzerIdentityRecord::kSizeBytes
+            || !Vtl15::isIdentityRecordModel(*record)))
         std::abort();
     if (record && expectedPlain && record->bytes() != *expectedPlain)
         std::abort();
@@ -39,9 +40,10 @@ void check(const QByteArray& bytes, const QByteArray* expectedPlain)
         std::abort();
     if (!read && (model != QLatin1String("unchanged") || firmware != model || serial != model))
         std::abort();
-    if (read && (model != Vtl15::identityRecordModelName(*record) || serial.size() > 6
-                 || firmware != Vtl15::firmwareVersionText(record->firmwareMajor(),
-                                                           record->firmwareMinor())))
+    if (read
+        && (model != Vtl15::identityRecordModelName(*record) || serial.size() > 6
+            || firmware
+                != Vtl15::firmwareVersionText(record->firmwareMajor(), record->firmwareMinor())))
         std::abort();
     if (Vtl15::identityFirmwareVersion(bytes).isNull() == read)
         std::abort();

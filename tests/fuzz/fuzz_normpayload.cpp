@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString againName;
     QByteArray againDefinition;
     const QByteArray again = Vtl15CenNormStreamer::encodePayload(name, definition);
-    if (!Vtl15CenNormStreamer::decodePayload(again, againName, againDefinition)
-        || againName != name || againDefinition != definition)
+    if (!Vtl15CenNormStreamer::decodePayload(again, againName, againDefinition) || againName != name
+        || againDefinition != definition)
         std::abort();
     return 0;
 }

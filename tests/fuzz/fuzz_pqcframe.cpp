@@ -16,7 +16,8 @@ using namespace OqtCommunication;
 
 // Revision 9 carries every property, so equal frames of it mean equal configurations, with NaNs
 // compared by their bits instead of never being equal.
-bool sameConfiguration(const IOqtRecordingConfigurationData& a, const IOqtRecordingConfigurationData& b)
+bool sameConfiguration(const IOqtRecordingConfigurationData& a,
+                       const IOqtRecordingConfigurationData& b)
 {
     return a.revision() == b.revision()
         && writeConfiguration(a, kInterpreterIndexV9) == writeConfiguration(b, kInterpreterIndexV9);

@@ -3,8 +3,8 @@
 // reading must satisfy: no crash, a refused text leaves every group as it was, and whatever was
 // read is written out and read back into fresh groups to the same file text.
 
-#include "FuzzMessages.h"
 #include "../application/serializers/xml/ApplicationGroups.h"
+#include "FuzzMessages.h"
 
 #include "Vtl15CsxmApplication.h"
 

@@ -16,7 +16,7 @@
 namespace {
 
 // The reader warns about every refused file; the fuzzer needs no log.
-void silentMessageHandler(QtMsgType, const QMessageLogContext&, const QString&) {}
+void silentMessageHandler(QtMsgType, const QMessageLogContext&, const QString&) { }
 
 } // namespace
 

@@ -34,7 +34,8 @@ bool fitsItsImage(const Record&)
 
 bool fitsItsImage(const Vtl15::Vtl15CmsR26Version& version)
 {
-    return version.meterName().toUtf8().size() <= Vtl15::Vtl15CssR26msVersion_Entire::kMeterNameBytes
+    return version.meterName().toUtf8().size()
+        <= Vtl15::Vtl15CssR26msVersion_Entire::kMeterNameBytes
         && version.firmwareVersion().toUtf8().size()
         == Vtl15::Vtl15CssR26msVersion_Entire::kFirmwareBytes
         && version.hardwareVersion().toUtf8().size()
@@ -89,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         input, Vtl15CmsR26Averages(true, false, true, false));
     checkBoth<Vtl15CmsR26Averages, Vtl15CssR26msAverages_Current>(
         input, Vtl15CmsR26Averages(false, true, false, true));
-    checkBoth<Vtl15CmsR26Group, Vtl15CssR26msGroup_EventHarmonicsBaseThreshold>(
-        input, Vtl15CmsR26Group());
+    checkBoth<Vtl15CmsR26Group, Vtl15CssR26msGroup_EventHarmonicsBaseThreshold>(input,
+                                                                                Vtl15CmsR26Group());
 
     Vtl15CmsR26Pin pin;
     pin.setCode(321);

@@ -8,7 +8,6 @@
 #include "Vtl15CsxgRegisteredDevices.h"
 #include "Vtl15IsxgRegisteredDevices.h"
 
-
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QPair>
@@ -46,8 +45,8 @@ bool sameUnit(const Vtl15::Vtl15CmgAnalyzerUnit& a, const Vtl15::Vtl15CmgAnalyze
     if (a.medium().name() != b.medium().name() || a.medium().serial() != b.medium().serial()
         || a.medium().module() != b.medium().module() || a.code() != b.code()
         || a.calibration().nanoseconds() != b.calibration().nanoseconds()
-        || a.autopin() != b.autopin() || a.simactive() != b.simactive()
-        || a.remind() != b.remind() || a.notes() != b.notes())
+        || a.autopin() != b.autopin() || a.simactive() != b.simactive() || a.remind() != b.remind()
+        || a.notes() != b.notes())
         return false;
     const QStringList keys = a.additionalInfo().keys();
     if (keys != b.additionalInfo().keys())

@@ -3,9 +3,9 @@
 // type must give some text and unit without crashing. The input is read as records of eleven
 // bytes: the nine bytes of a value type, an averaging code and a name style.
 
+#include "ChannelWires.h"
 #include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CegValueTypeUnit.h"
-#include "ChannelWires.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmgValueTypeWithUnit.h"
 
@@ -20,7 +20,7 @@ namespace {
 constexpr size_t kRecordSize = sizeof(Vtl15::Vtl15CmgValueType) + 2;
 
 // Unknown types are logged on every call; the log would only slow the run down.
-void silence(QtMsgType, const QMessageLogContext&, const QString&) {}
+void silence(QtMsgType, const QMessageLogContext&, const QString&) { }
 
 } // namespace
 

@@ -27,10 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Exactly one of <, == and > holds against a fixed reference, and the operators agree.
     const Vtl15::Vtl15CmgVersion reference(1, 10, 0);
-    const int relations = int(version < reference) + int(version == reference)
-        + int(version > reference);
+    const int relations =
+        int(version < reference) + int(version == reference) + int(version > reference);
     if (relations != 1 || (version <= reference) != !(version > reference)
-        || (version >= reference) != !(version < reference) || (version != reference) == (version == reference))
+        || (version >= reference) != !(version < reference)
+        || (version != reference) == (version == reference))
         std::abort();
     return 0;
 }

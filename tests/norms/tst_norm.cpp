@@ -145,13 +145,17 @@ void TstNorm::parameterNamesAnswerTheReportKinds_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("name");
-    QTest::newRow("asymmetry") << int(NormParameters::UnbalanceNegativePartial) << "voltageAsymmetry";
-    QTest::newRow("negative week") << int(NormParameters::UnbalanceNegativeWeek) << "unbalanceNegativeWeek";
-    QTest::newRow("zero partial") << int(NormParameters::UnbalanceZeroPartial) << "unbalanceZeroPartial";
+    QTest::newRow("asymmetry") << int(NormParameters::UnbalanceNegativePartial)
+                               << "voltageAsymmetry";
+    QTest::newRow("negative week")
+        << int(NormParameters::UnbalanceNegativeWeek) << "unbalanceNegativeWeek";
+    QTest::newRow("zero partial") << int(NormParameters::UnbalanceZeroPartial)
+                                  << "unbalanceZeroPartial";
     QTest::newRow("zero week") << int(NormParameters::UnbalanceZeroWeek) << "unbalanceZeroWeek";
     QTest::newRow("moldovan") << int(NormParameters::MoldovanGost) << "MoldovanGost";
     QTest::newRow("percentile") << int(NormParameters::VoltagePercentile) << "voltagePercentile";
-    QTest::newRow("extended") << int(NormParameters::VoltageHarmonicsExtended) << "voltageHarmonicsExtended";
+    QTest::newRow("extended") << int(NormParameters::VoltageHarmonicsExtended)
+                              << "voltageHarmonicsExtended";
     QTest::newRow("thresholds") << int(NormParameters::VoltageHarmonicsExtendedThresholds)
                                 << "voltageHarmonicsExtendedThresholds";
     QTest::newRow("micro") << int(NormParameters::Microinstallations) << "microinstallations";
@@ -159,10 +163,13 @@ void TstNorm::parameterNamesAnswerTheReportKinds_data()
     QTest::newRow("pst") << int(NormParameters::PstPartial) << "pstPartial";
     QTest::newRow("even factor") << int(NormParameters::OddHarmonics) << "oddHarmonicsEvenFactor";
     QTest::newRow("ieee") << int(NormParameters::IEEE519) << "IEEE519";
-    QTest::newRow("ieee 69") << int(NormParameters::IEEE519_hv_69kV_161kV) << "IEEE519_hv_69kV_161kV";
+    QTest::newRow("ieee 69") << int(NormParameters::IEEE519_hv_69kV_161kV)
+                             << "IEEE519_hv_69kV_161kV";
     QTest::newRow("ieee 161") << int(NormParameters::IEEE519_hv_161kV) << "IEEE519_hv_161kV";
-    QTest::newRow("no-sync week") << int(NormParameters::FrequencyNoSyncWeek) << "frequencyNoSyncWeek";
-    QTest::newRow("no-sync partial") << int(NormParameters::FrequencyNoSyncPartial) << "frequencyNoSyncPartial";
+    QTest::newRow("no-sync week") << int(NormParameters::FrequencyNoSyncWeek)
+                                  << "frequencyNoSyncWeek";
+    QTest::newRow("no-sync partial")
+        << int(NormParameters::FrequencyNoSyncPartial) << "frequencyNoSyncPartial";
     QTest::newRow("ecuadorian") << int(NormParameters::EcuadorianEn50160) << "EcuadorianEn50160";
     QTest::newRow("limits") << int(NormParameters::LimitsNotSpecified) << "limitsNotSpecified";
     QTest::newRow("nec") << int(NormParameters::Nec22087) << "Nec22087";

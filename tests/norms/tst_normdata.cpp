@@ -193,7 +193,8 @@ void TstNormData::boundaryTablesStayAscending()
     const double under = tolerances.frequencyInterval(1);
     const double normal = tolerances.frequencyInterval(2);
     QCOMPARE(tolerances.frequencyIntervalRange(0).minimum(), 0.0);
-    QCOMPARE(tolerances.frequencyIntervalRange(2), DiscreteRange(under, tolerances.frequencyInterval(3), 0.1));
+    QCOMPARE(tolerances.frequencyIntervalRange(2),
+             DiscreteRange(under, tolerances.frequencyInterval(3), 0.1));
     QVERIFY(!tolerances.setFrequencyInterval(2, under - 0.1));
     QVERIFY(tolerances.setFrequencyInterval(2, normal + 0.1));
 
@@ -223,7 +224,8 @@ void TstNormData::limitLookupFailures_data()
     QTest::newRow("interharmonic")
         << 3 << 7 << "interharmonic not found in m_interharmonicsTolerance 7";
     QTest::newRow("odd number") << 4 << 48 << "invalid odd harmonic number:  48";
-    QTest::newRow("odd missing") << 4 << 3 << "odd harmonic not found in m_oddHarmonicLimitsTolerance 3";
+    QTest::newRow("odd missing") << 4 << 3
+                                 << "odd harmonic not found in m_oddHarmonicLimitsTolerance 3";
     QTest::newRow("even number") << 5 << 0 << "invalid even harmonic number:  0";
     QTest::newRow("frequency interval") << 6 << 9 << "Invalid frequency interval type: 9";
     QTest::newRow("odd interval") << 7 << 0 << "Invalid odd harmonics interval type: 0";
@@ -309,18 +311,17 @@ void TstNormData::kindsOfNorm()
     NormData data = NormData::empty();
     for (const int type : available)
         QVERIFY(data.availability().setAvailable(NormParameters::Type(type), true));
-    const QMap<QString, bool> kinds = {
-        {"gost", data.isGostFamily()},
-        {"moldovan", data.isMoldovanGost()},
-        {"gostOnly", data.isGostWithoutMoldovan()},
-        {"noSync", data.hasFrequencyNoSync()},
-        {"limits", data.limitsNotSpecified()},
-        {"extended", data.hasVoltageHarmonicsExtended()},
-        {"thresholds", data.hasVoltageHarmonicsExtendedThresholds()},
-        {"interval", data.hasFrequencyInterval()},
-        {"odd", data.hasOddHarmonics()},
-        {"ieee69", data.isIEEE519_69kV_161kV()},
-        {"ieee161", data.isIEEE519Above161kV()}};
+    const QMap<QString, bool> kinds = {{"gost", data.isGostFamily()},
+                                       {"moldovan", data.isMoldovanGost()},
+                                       {"gostOnly", data.isGostWithoutMoldovan()},
+                                       {"noSync", data.hasFrequencyNoSync()},
+                                       {"limits", data.limitsNotSpecified()},
+                                       {"extended", data.hasVoltageHarmonicsExtended()},
+                                       {"thresholds", data.hasVoltageHarmonicsExtendedThresholds()},
+                                       {"interval", data.hasFrequencyInterval()},
+                                       {"odd", data.hasOddHarmonics()},
+                                       {"ieee69", data.isIEEE519_69kV_161kV()},
+                                       {"ieee161", data.isIEEE519Above161kV()}};
     QVERIFY(kinds.contains(kind));
     QCOMPARE(kinds.value(kind), expected);
 }

@@ -109,52 +109,55 @@ void TstNormSerializer::refused_data()
         << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE Norm50160 [<!ENTITY a \"aaaa\">]>"
                       "<Norm50160 version=\"1\" revision=\"1\">&a;</Norm50160>")
         << int(Vtl15::Status_ReadError);
-    QTest::newRow("undeclared entity") << replaced("<Parameters>", "<Parameters>&x;")
-                                       << int(Vtl15::Status_ReadError);
+    QTest::newRow("undeclared entity")
+        << replaced("<Parameters>", "<Parameters>&x;") << int(Vtl15::Status_ReadError);
     QTest::newRow("no version") << replaced(" version=\"1\"", "") << int(Vtl15::Status_NotFound);
-    QTest::newRow("later version") << replaced("version=\"1\"", "version=\"2\"")
-                                   << int(Vtl15::Status_NotSupported);
+    QTest::newRow("later version")
+        << replaced("version=\"1\"", "version=\"2\"") << int(Vtl15::Status_NotSupported);
     QTest::newRow("version text") << replaced("version=\"1\"", "version=\"1.0\"")
                                   << int(Vtl15::Status_ArgumentInvalid);
-    QTest::newRow("negative revision") << replaced("revision=\"1\"", "revision=\"-1\"")
-                                       << int(Vtl15::Status_ArgumentInvalid);
-    QTest::newRow("no events") << replaced("<Events ", "<Ignored ").replace("</Events>", "</Ignored>")
-                               << int(Vtl15::Status_NotFound);
+    QTest::newRow("negative revision")
+        << replaced("revision=\"1\"", "revision=\"-1\"") << int(Vtl15::Status_ArgumentInvalid);
+    QTest::newRow("no events")
+        << replaced("<Events ", "<Ignored ").replace("</Events>", "</Ignored>")
+        << int(Vtl15::Status_NotFound);
     QTest::newRow("repeated section")
         << replaced("<Parameters>", "<Parameters></Parameters><Parameters>")
         << int(Vtl15::Status_ArgumentInvalid);
-    QTest::newRow("no threshold of rvc") << replaced("<Threshold type=\"3\"", "<Ignored type=\"3\"")
-                                         << int(Vtl15::Status_NotFound);
-    QTest::newRow("swell above 20") << replaced("<Threshold type=\"0\" value=\"10\"",
-                                                "<Threshold type=\"0\" value=\"25\"")
-                                    << int(Vtl15::Status_ArgumentInvalid);
-    QTest::newRow("dip below interruption") << replaced("<Threshold type=\"1\" value=\"-10\"",
-                                                        "<Threshold type=\"1\" value=\"-96\"")
-                                            << int(Vtl15::Status_ArgumentInvalid);
+    QTest::newRow("no threshold of rvc")
+        << replaced("<Threshold type=\"3\"", "<Ignored type=\"3\"") << int(Vtl15::Status_NotFound);
+    QTest::newRow("swell above 20")
+        << replaced("<Threshold type=\"0\" value=\"10\"", "<Threshold type=\"0\" value=\"25\"")
+        << int(Vtl15::Status_ArgumentInvalid);
+    QTest::newRow("dip below interruption")
+        << replaced("<Threshold type=\"1\" value=\"-10\"", "<Threshold type=\"1\" value=\"-96\"")
+        << int(Vtl15::Status_ArgumentInvalid);
     QTest::newRow("not a number") << replaced("<Threshold type=\"0\" value=\"10\"",
                                               "<Threshold type=\"0\" value=\"nan\"")
                                   << int(Vtl15::Status_ArgumentInvalid);
     QTest::newRow("infinite") << replaced("duration=\"604800\"", "duration=\"inf\"")
                               << int(Vtl15::Status_ArgumentInvalid);
-    QTest::newRow("classes out of order") << replaced("duration=\"180\"", "duration=\"50000\"")
-                                          << int(Vtl15::Status_ArgumentInvalid);
-    QTest::newRow("huge key") << replaced("<Threshold type=\"0\"", "<Threshold type=\"99999999999\"")
+    QTest::newRow("classes out of order")
+        << replaced("duration=\"180\"", "duration=\"50000\"") << int(Vtl15::Status_ArgumentInvalid);
+    QTest::newRow("huge key") << replaced("<Threshold type=\"0\"",
+                                          "<Threshold type=\"99999999999\"")
                               << int(Vtl15::Status_ArgumentInvalid);
-    QTest::newRow("unknown parameter") << replaced("name=\"RVC\"", "name=\"rvc\"")
-                                       << int(Vtl15::Status_ArgumentInvalid);
-    QTest::newRow("repeated parameter") << replaced("<Parameter name=\"RVC\"/>",
-                                                    "<Parameter name=\"RVC\"/><Parameter name=\"RVC\"/>")
+    QTest::newRow("unknown parameter")
+        << replaced("name=\"RVC\"", "name=\"rvc\"") << int(Vtl15::Status_ArgumentInvalid);
+    QTest::newRow("repeated parameter") << replaced(
+        "<Parameter name=\"RVC\"/>", "<Parameter name=\"RVC\"/><Parameter name=\"RVC\"/>")
                                         << int(Vtl15::Status_ArgumentInvalid);
-    QTest::newRow("interval of a week check") << replaced("<TimeInterval type=\"1\"",
-                                                          "<TimeInterval type=\"0\"")
-                                              << int(Vtl15::Status_ArgumentInvalid);
+    QTest::newRow("interval of a week check")
+        << replaced("<TimeInterval type=\"1\"", "<TimeInterval type=\"0\"")
+        << int(Vtl15::Status_ArgumentInvalid);
     QTest::newRow("repeated tolerance")
         << replaced("<Tolerance type=\"0\" sign=\"0\" value=\"4\"/>",
                     "<Tolerance type=\"0\" sign=\"0\" value=\"4\"/>"
                     "<Tolerance type=\"0\" sign=\"0\" value=\"5\"/>")
         << int(Vtl15::Status_ArgumentInvalid);
-    QTest::newRow("minus tolerance above 0") << replaced("sign=\"1\" value=\"-6\"", "sign=\"1\" value=\"6\"")
-                                             << int(Vtl15::Status_ArgumentInvalid);
+    QTest::newRow("minus tolerance above 0")
+        << replaced("sign=\"1\" value=\"-6\"", "sign=\"1\" value=\"6\"")
+        << int(Vtl15::Status_ArgumentInvalid);
     QTest::newRow("frequency intervals out of order")
         << replaced("<FrequencyInterval type=\"1\" value=\"49.5\"",
                     "<FrequencyInterval type=\"1\" value=\"51\"")
@@ -162,17 +165,19 @@ void TstNormSerializer::refused_data()
     QTest::newRow("no partial harmonic 25")
         << replaced("<Harmonic table=\"12\" order=\"25\"", "<Ignored table=\"12\" order=\"25\"")
         << int(Vtl15::Status_NotFound);
-    QTest::newRow("harmonic order 51") << replaced("order=\"25\"", "order=\"51\"")
-                                       << int(Vtl15::Status_ArgumentInvalid);
-    QTest::newRow("harmonic max number 3") << replaced("harmonicMaxNumber=\"0\"", "harmonicMaxNumber=\"3\"")
-                                           << int(Vtl15::Status_ArgumentInvalid);
-    QTest::newRow("control signal index 5") << replaced("<ControlSignal index=\"4\"", "<ControlSignal index=\"5\"")
-                                            << int(Vtl15::Status_ArgumentInvalid);
+    QTest::newRow("harmonic order 51")
+        << replaced("order=\"25\"", "order=\"51\"") << int(Vtl15::Status_ArgumentInvalid);
+    QTest::newRow("harmonic max number 3")
+        << replaced("harmonicMaxNumber=\"0\"", "harmonicMaxNumber=\"3\"")
+        << int(Vtl15::Status_ArgumentInvalid);
+    QTest::newRow("control signal index 5")
+        << replaced("<ControlSignal index=\"4\"", "<ControlSignal index=\"5\"")
+        << int(Vtl15::Status_ArgumentInvalid);
     QTest::newRow("power factor above 1") << replaced("powerFactor=\"0.93\"", "powerFactor=\"1.5\"")
                                           << int(Vtl15::Status_ArgumentInvalid);
-    QTest::newRow("registration flag text")
-        << replaced("fifteenMinutesPowerRegistration=\"false\"", "fifteenMinutesPowerRegistration=\"no\"")
-        << int(Vtl15::Status_ArgumentInvalid);
+    QTest::newRow("registration flag text") << replaced("fifteenMinutesPowerRegistration=\"false\"",
+                                                        "fifteenMinutesPowerRegistration=\"no\"")
+                                            << int(Vtl15::Status_ArgumentInvalid);
     QTest::newRow("no tan phi") << replaced("tanPhi=\"0.4\"", "") << int(Vtl15::Status_NotFound);
 
     QByteArray huge = valid;
@@ -188,8 +193,9 @@ void TstNormSerializer::refused()
 
     const NormData before = richData();
     NormData data = before;
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression("^(couldn't read norm definition|norm definition too large)"));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression("^(couldn't read norm definition|norm definition too large)"));
     QCOMPARE(int(NormSerializer(data).read(xml)), status);
     QVERIFY(data == before);
 }
@@ -197,7 +203,8 @@ void TstNormSerializer::refused()
 void TstNormSerializer::laterAdditionsAreSkipped()
 {
     QByteArray xml = NormSerializer(richData()).write();
-    xml.replace("<Parameters>", "<Comment lang=\"en\"><Nested><Deeper/></Nested></Comment><Parameters>");
+    xml.replace("<Parameters>",
+                "<Comment lang=\"en\"><Nested><Deeper/></Nested></Comment><Parameters>");
     xml.replace("<Threshold type=\"0\"", "<Future a=\"1\"/><Threshold extra=\"x\" type=\"0\"");
     NormData data = NormData::empty();
     QCOMPARE(NormSerializer(data).read(xml), Vtl15::Status_Ok);

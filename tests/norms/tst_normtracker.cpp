@@ -25,8 +25,8 @@ using Vtl15::Vtl15CmxnDefaultModel;
 namespace {
 
 const QString kPolishLv = QStringLiteral("en50160_lv_pl.xml");
-const QRegularExpression kPlaceholderWarning(
-    "^couldn't load default norm properties presentation - returning fake one");
+const QRegularExpression
+    kPlaceholderWarning("^couldn't load default norm properties presentation - returning fake one");
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -216,8 +216,8 @@ void TstNormTracker::damagedUserFileIsRefused_data()
     QTest::newRow("truncated") << valid.left(valid.size() - 40) << int(Vtl15::Status_ReadError);
     QTest::newRow("malformed") << QByteArray("<Norm50160 version=\"1\" revision=\"1\"><<")
                                << int(Vtl15::Status_ReadError);
-    QTest::newRow("missing elements") << QByteArray("<Norm50160 version=\"1\" revision=\"1\"/>")
-                                      << int(Vtl15::Status_NotFound);
+    QTest::newRow("missing elements")
+        << QByteArray("<Norm50160 version=\"1\" revision=\"1\"/>") << int(Vtl15::Status_NotFound);
     QByteArray outOfRange = valid;
     outOfRange.replace("type=\"0\" sign=\"0\" value=\"4\"", "type=\"0\" sign=\"0\" value=\"400\"");
     QTest::newRow("out of range") << outOfRange << int(Vtl15::Status_ArgumentInvalid);
@@ -235,7 +235,8 @@ void TstNormTracker::damagedUserFileIsRefused()
 
     // Read again by a running tracker: refused with its status, nothing changes.
     QSignalSpy spy(m_tracker.get(), SIGNAL(signalPresentationChanged()));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^couldn't read norm file|^norm file too large"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^couldn't read norm file|^norm file too large"));
     if (status != Vtl15::Status_SizeInvalid)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^couldn't read norm definition"));
     QCOMPARE(int(m_tracker->loadUserNorm(kPolishLv)), status);
@@ -243,7 +244,8 @@ void TstNormTracker::damagedUserFileIsRefused()
     QCOMPARE(spy.count(), 0);
 
     // Met at start-up: the built-in definition stands in for it.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^couldn't read norm file|^norm file too large"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^couldn't read norm file|^norm file too large"));
     if (status != Vtl15::Status_SizeInvalid)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^couldn't read norm definition"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^couldn't load user norm"));
@@ -344,10 +346,11 @@ void TstNormTracker::tabLayouts_data()
     QTest::newRow("en 50160") << "en50160_lv_default.xml"
                               << QStringList{"Basic", "Harmonics", "Events", "Additional"};
     QTest::newRow("gost") << "gost32144_mv_ru.xml"
-                          << QStringList{"Basic", "Harmonics", "Interharmonics", "Events", "Additional"};
-    QTest::newRow("moldovan gost") << "gost32144_lv_md.xml"
-                                   << QStringList{"Basic", "Harmonics", "Interharmonics", "Events",
-                                                  "Additional"};
+                          << QStringList{"Basic", "Harmonics", "Interharmonics", "Events",
+                                         "Additional"};
+    QTest::newRow("moldovan gost")
+        << "gost32144_lv_md.xml"
+        << QStringList{"Basic", "Harmonics", "Interharmonics", "Events", "Additional"};
     QTest::newRow("nec") << "nec22087_default.xml" << QStringList{"Basic"};
     QTest::newRow("ecuador") << "en50160_hv_ec.xml" << QStringList{"Basic", "Harmonics"};
     QTest::newRow("ieee") << "ieee519_lv.xml" << QStringList{"Basic", "Harmonics"};
@@ -385,8 +388,7 @@ void TstNormTracker::catalogueModel()
              Norms::INormDefinition::Kind_CountryDefault);
 
     const QModelIndex poland = model->index(2, 0, standards);
-    QCOMPARE(poland.internalPointer(),
-             static_cast<const void*>(m_tracker->countryDefinition(2)));
+    QCOMPARE(poland.internalPointer(), static_cast<const void*>(m_tracker->countryDefinition(2)));
     const QModelIndex item = model->index(0, 0, poland);
     const auto* definition = static_cast<Norms::NormItemDefinition*>(item.internalPointer());
     QCOMPARE(definition->file(), kPolishLv);
@@ -440,7 +442,8 @@ void TstNormTracker::defaultModel()
 void TstNormTracker::builtInNormNames()
 {
     Norms::NormData data = Norms::NormData::empty();
-    QCOMPARE(NormTracker::loadBuiltInNorm(QStringLiteral("ieee519_lv.xml"), data), Vtl15::Status_Ok);
+    QCOMPARE(NormTracker::loadBuiltInNorm(QStringLiteral("ieee519_lv.xml"), data),
+             Vtl15::Status_Ok);
     QVERIFY(data.isIEEE519());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid built-in norm name"));
     QCOMPARE(NormTracker::loadBuiltInNorm(QStringLiteral("../norm_user/x.xml"), data),

@@ -18,7 +18,9 @@ class FakeUpdater final : public Norms::INormUpdater
 {
 public:
     FakeUpdater(int source, int target, bool succeeds = true)
-        : m_source(source), m_target(target), m_succeeds(succeeds)
+        : m_source(source)
+        , m_target(target)
+        , m_succeeds(succeeds)
     {
     }
     int sourceRevision() const override { return m_source; }

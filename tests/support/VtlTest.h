@@ -49,7 +49,8 @@ class DebugOutputOn
 public:
     explicit DebugOutputOn(const char* category)
     {
-        QLoggingCategory::setFilterRules(QStringLiteral("%1.debug=true").arg(QLatin1String(category)));
+        QLoggingCategory::setFilterRules(
+            QStringLiteral("%1.debug=true").arg(QLatin1String(category)));
     }
     ~DebugOutputOn() { QLoggingCategory::setFilterRules(QString()); }
     DebugOutputOn(const DebugOutputOn&) = delete;

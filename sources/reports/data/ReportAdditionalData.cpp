@@ -70,10 +70,10 @@ void ReportAdditionalData::appendGpsCoordinate(const QString& text)
     if (text == m_gpsCoordinate)
         return;
     const int separatorLength = kLineSeparator.size();
-    m_gpsCoordinateMaxLength = text.size() + m_gpsCoordinate.size() + separatorLength
-                                   <= kDefaultMaxLength
-                               ? kDefaultMaxLength
-                               : text.size() + separatorLength + kDefaultMaxLength;
+    m_gpsCoordinateMaxLength =
+        text.size() + m_gpsCoordinate.size() + separatorLength <= kDefaultMaxLength
+        ? kDefaultMaxLength
+        : text.size() + separatorLength + kDefaultMaxLength;
     if (m_gpsCoordinate.isEmpty()) {
         m_gpsCoordinate = text;
         return;
@@ -88,8 +88,8 @@ void ReportAdditionalData::appendNote(const QString& text)
     if (!note.isEmpty())
         note += kLineSeparator;
     m_noteMaxLength = note.size() + text.size() <= kDefaultMaxLength
-                          ? kDefaultMaxLength
-                          : text.size() + kDefaultMaxLength + 1;
+        ? kDefaultMaxLength
+        : text.size() + kDefaultMaxLength + 1;
     m_note = note + text;
 }
 

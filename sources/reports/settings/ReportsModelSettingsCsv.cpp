@@ -33,7 +33,8 @@ const Vtl15::Vtl15CmgMap<Settings::TextDelimiter, QString>& delimiterTexts()
 
 } // namespace
 
-ReportsModelSettingsCsv::ReportsModelSettingsCsv() : QObject(nullptr)
+ReportsModelSettingsCsv::ReportsModelSettingsCsv()
+    : QObject(nullptr)
 {
 }
 

@@ -41,9 +41,12 @@ void TstReportAdditionalData::appendGpsCoordinate_data()
     QTest::addColumn<int>("maxLength");
     const QString p = QStringLiteral("52.1N 21.0E");
     QTest::newRow("first") << QString() << p << p << 192;
-    QTest::newRow("no position into empty") << QString() << "---" << "---" << 192;
+    QTest::newRow("no position into empty") << QString() << "---"
+                                            << "---" << 192;
     QTest::newRow("second line") << "typed" << p << "typed\r\n" + p << 192;
-    QTest::newRow("no position adds nothing") << "typed" << "---" << "typed" << 192;
+    QTest::newRow("no position adds nothing") << "typed"
+                                              << "---"
+                                              << "typed" << 192;
     QTest::newRow("repeat adds nothing") << p << p << p << 192;
     // 100 + 91 + 2 is beyond 192: the limit becomes the new text's length + 2 + 192.
     QTest::newRow("wider") << QString(91, 'a') << QString(100, 'b')
@@ -72,8 +75,11 @@ void TstReportAdditionalData::appendNote_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("maxLength");
-    QTest::newRow("first") << QString() << "a" << "a" << 192;
-    QTest::newRow("second") << "a" << "b" << "a\r\nb" << 192;
+    QTest::newRow("first") << QString() << "a"
+                           << "a" << 192;
+    QTest::newRow("second") << "a"
+                            << "b"
+                            << "a\r\nb" << 192;
     QTest::newRow("limit exact") << QString(190, 'a') << "" << QString(190, 'a') + "\r\n" << 192;
     // 190 + 2 + 1 is beyond 192: the limit becomes the text's length + 193.
     QTest::newRow("wider") << QString(190, 'a') << "b" << QString(190, 'a') + "\r\nb" << 194;

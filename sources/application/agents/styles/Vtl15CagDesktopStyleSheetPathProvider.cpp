@@ -18,14 +18,14 @@ QString pathOf(const Vtl15CmgMap<int, QString>& paths, int code)
 
 Vtl15CagDesktopStyleSheetPathProvider::Vtl15CagDesktopStyleSheetPathProvider()
 {
-    m_styleSheets
-        << qMakePair(kDefaultCode, QStringLiteral("file:///:/styles/desktop/styles.qss"))
-        << qMakePair(kChinaCode, QStringLiteral("file:///:/styles/desktop/styles_china.qss"))
-        << qMakePair(kMacauCode, QStringLiteral("file:///:/styles/desktop/styles_china.qss"));
-    m_extraFolders
-        << qMakePair(kDefaultCode, QStringLiteral(":/styles/desktop/extra"))
-        << qMakePair(kChinaCode, QStringLiteral(":/styles/desktop/extraChina"))
-        << qMakePair(kMacauCode, QStringLiteral(":/styles/desktop/extraChina"));
+    m_styleSheets << qMakePair(kDefaultCode, QStringLiteral("file:///:/styles/desktop/styles.qss"))
+                  << qMakePair(kChinaCode,
+                               QStringLiteral("file:///:/styles/desktop/styles_china.qss"))
+                  << qMakePair(kMacauCode,
+                               QStringLiteral("file:///:/styles/desktop/styles_china.qss"));
+    m_extraFolders << qMakePair(kDefaultCode, QStringLiteral(":/styles/desktop/extra"))
+                   << qMakePair(kChinaCode, QStringLiteral(":/styles/desktop/extraChina"))
+                   << qMakePair(kMacauCode, QStringLiteral(":/styles/desktop/extraChina"));
 }
 
 Vtl15CagDesktopStyleSheetPathProvider::~Vtl15CagDesktopStyleSheetPathProvider() = default;

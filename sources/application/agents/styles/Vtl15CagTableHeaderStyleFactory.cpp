@@ -19,8 +19,7 @@ std::unique_ptr<Vtl15IagStyle> Vtl15CagTableHeaderStyleFactory::create() const
 
 bool Vtl15CagTableHeaderStyleFactory::fitsScreen() const
 {
-    std::unique_ptr<Vtl15IagScreenGeometry> geometry =
-        m_makeGeometry ? m_makeGeometry() : nullptr;
+    std::unique_ptr<Vtl15IagScreenGeometry> geometry = m_makeGeometry ? m_makeGeometry() : nullptr;
     if (!geometry)
         geometry = std::make_unique<Vtl15CagScreenGeometry>();
     return geometry->isLargeScreen();

@@ -203,14 +203,14 @@ qint64 findLastComplete(const ByteReader& read, qint64 fileLength, quint32 align
     while (chunkEnd >= smallest) {
         const qint64 chunkBegin = qMax<qint64>(smallest, chunkEnd - kScanChunkBytes + 1);
         // Bytes [chunkBegin - 8, chunkEnd) hold the tails of the candidates chunkBegin..chunkEnd.
-        const QByteArray bytes
-            = read(chunkBegin - kOffsetBytes, chunkEnd - chunkBegin + kOffsetBytes);
+        const QByteArray bytes =
+            read(chunkBegin - kOffsetBytes, chunkEnd - chunkBegin + kOffsetBytes);
         if (qint64(bytes.size()) != chunkEnd - chunkBegin + kOffsetBytes)
             return -1;
         const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
         for (qint64 length = chunkEnd; length >= chunkBegin; --length) {
-            const qint64 offset
-                = readOffset(data + (length - kOffsetBytes - (chunkBegin - kOffsetBytes)));
+            const qint64 offset =
+                readOffset(data + (length - kOffsetBytes - (chunkBegin - kOffsetBytes)));
             if (offset < kDataStart || offset > length - kOffsetBytes)
                 continue;
             const qint64 region = length - offset;

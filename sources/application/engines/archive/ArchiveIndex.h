@@ -24,14 +24,16 @@ constexpr int kMaxNameRegionBytes = kMaxNameBytes + 1;
 constexpr quint8 kTypeUnaligned = 0;
 constexpr quint8 kTypeAligned = 1;
 
-struct Entry {
+struct Entry
+{
     quint8 type = kTypeAligned;
     QByteArray name; // the stored bytes, without the terminating NUL
     qint64 end = 0;  // exclusive end offset in the file
 };
 
 // One complete index on disk: the file is valid up to indexOffset + indexBytes.size().
-struct State {
+struct State
+{
     qint64 indexOffset = kDataStart;
     QByteArray indexBytes;
     qint64 fileLength() const { return indexOffset + qint64(indexBytes.size()); }
@@ -39,7 +41,8 @@ struct State {
 
 // One change of the file: a length change when resizeTo >= 0, else a write of bytes at offset.
 // When reaches is set, the file holds the complete index of state once the step is done.
-struct FileStep {
+struct FileStep
+{
     qint64 resizeTo = -1;
     qint64 offset = 0;
     QByteArray bytes;

@@ -10,7 +10,8 @@ namespace Vtl15 {
 class CebBirchLayout final
 {
 public:
-    struct Position {
+    struct Position
+    {
         int level = 0;
         quint64 node = 0;
         quint64 slot = 0;

@@ -130,8 +130,8 @@ const uchar* CebBirchReader::nodeData(int level, quint64 firstCell)
         m_storage->unmapRead(node.data);
         node.data = nullptr;
     }
-    node.data = m_storage->mapRead(kCellBytes * firstCell,
-                                   kCellBytes * m_layout.nodeCellCount(firstCell));
+    node.data =
+        m_storage->mapRead(kCellBytes * firstCell, kCellBytes * m_layout.nodeCellCount(firstCell));
     node.firstCell = firstCell;
     if (!node.data)
         qWarning() << "Unable to read a node of a key index at cell" << firstCell;

@@ -42,7 +42,8 @@ public:
     quint64 upperBound(quint64 key);
 
 private:
-    struct Node {
+    struct Node
+    {
         quint64 firstCell = ~quint64(0);
         const uchar* data = nullptr;
     };

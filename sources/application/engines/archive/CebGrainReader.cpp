@@ -18,8 +18,8 @@ CebGrainReader::CebGrainReader(const Vtl15IeaArchiver& archive, const LevelNamin
     for (int level = 0; level < kLevels; ++level) {
         IedDataStoragePtr storage;
         if (archive.entry(naming(level), storage) == Status_Ok && storage)
-            m_levels[size_t(level)]
-                = QSharedPointer<CebBirchReader>::create(storage, kGrainNodeCells);
+            m_levels[size_t(level)] =
+                QSharedPointer<CebBirchReader>::create(storage, kGrainNodeCells);
     }
 }
 

@@ -32,7 +32,8 @@ public:
     quint64 segmentCount(int level) const;
 
 private:
-    struct Level {
+    struct Level
+    {
         quint64 count = 0;
         QSet<quint32> highWords;
     };

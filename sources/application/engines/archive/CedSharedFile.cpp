@@ -19,8 +19,8 @@ CedSharedFile::~CedSharedFile()
 {
     QMutexLocker lock(&m_mutex);
     if (!m_mappedRead.empty() || !m_mappedWrite.empty())
-        qWarning() << "~" << m_file.fileName() << "buffers still mapped:"
-                   << int(m_mappedRead.size() + m_mappedWrite.size());
+        qWarning() << "~" << m_file.fileName()
+                   << "buffers still mapped:" << int(m_mappedRead.size() + m_mappedWrite.size());
     m_file.close();
 }
 
@@ -188,7 +188,8 @@ bool CedSharedFile::unmapRead(const uchar* data)
     QMutexLocker lock(&m_mutex);
     const auto found = m_mappedRead.find(data);
     if (found == m_mappedRead.end()) {
-        qWarning() << "check failed:" << "mappedRead.contains(pData)" << m_file.fileName();
+        qWarning() << "check failed:"
+                   << "mappedRead.contains(pData)" << m_file.fileName();
         return false;
     }
     m_mappedRead.erase(found);
@@ -210,7 +211,8 @@ bool CedSharedFile::unmapWrite(uchar* data)
     QMutexLocker lock(&m_mutex);
     const auto found = m_mappedWrite.find(data);
     if (found == m_mappedWrite.end()) {
-        qWarning() << "check failed:" << "mappedWrite.contains(pData)" << m_file.fileName();
+        qWarning() << "check failed:"
+                   << "mappedWrite.contains(pData)" << m_file.fileName();
         return false;
     }
     const quint64 offset = found->second.offset;

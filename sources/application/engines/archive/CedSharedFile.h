@@ -56,7 +56,8 @@ public:
     bool unmapWrite(uchar* data);
 
 private:
-    struct Mapping {
+    struct Mapping
+    {
         quint64 offset = 0;
         quint64 size = 0;
         std::unique_ptr<uchar[]> buffer;

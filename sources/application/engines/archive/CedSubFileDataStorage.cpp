@@ -19,7 +19,8 @@ namespace {
 // "<name> from <file>", buffers by the file name; the label carries a running number.
 using RegistryKey = std::pair<QString, const void*>;
 
-struct Registry {
+struct Registry
+{
     QMutex mutex;
     std::map<RegistryKey, QString> records;
     quint64 counter = 0;
@@ -86,7 +87,8 @@ CedSubFileDataStorage::CedSubFileDataStorage(const QString& path)
 CedSubFileDataStorage::~CedSubFileDataStorage()
 {
     if (!unregisterRecord(windowKeyText(m_name, m_fileName), this))
-        qWarning() << "check failed:" << "s_maps.contains(id)" << m_name;
+        qWarning() << "check failed:"
+                   << "s_maps.contains(id)" << m_name;
 }
 
 void CedSubFileDataStorage::registerSelf()
@@ -123,7 +125,8 @@ const uchar* CedSubFileDataStorage::mapRead(quint64 offset, quint64 size)
 Status CedSubFileDataStorage::unmapRead(const uchar* data)
 {
     if (!data || !m_file || !unregisterRecord(m_fileName, data)) {
-        qWarning() << "check failed:" << "s_maps.contains(id)" << m_name;
+        qWarning() << "check failed:"
+                   << "s_maps.contains(id)" << m_name;
         return Status_IOError;
     }
     return m_file->unmapRead(data) ? Status_Ok : Status_IOError;

@@ -75,7 +75,8 @@ Status Vtl15CeaArchiver::entry(const QString& name, IedDataStoragePtr& storage) 
     const Status status = locate(name, dataOffset, size);
     if (status != Status_Ok)
         return status;
-    storage = IedDataStoragePtr(new CedSubFileDataStorage(m_file, quint64(dataOffset), quint64(size), name));
+    storage = IedDataStoragePtr(
+        new CedSubFileDataStorage(m_file, quint64(dataOffset), quint64(size), name));
     return Status_Ok;
 }
 
@@ -338,8 +339,8 @@ Status Vtl15CeaArchiver::appendDirectory(const QString& prefix, const QString& f
         if (status != Status_Ok)
             return status;
     }
-    for (const QString& sub :
-         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Name)) {
+    for (const QString& sub : dir.entryList(
+             QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Name)) {
         const Status status = appendDirectory(prefix + sub + QLatin1Char('/'), dir.filePath(sub));
         if (status != Status_Ok)
             return status;

@@ -14,9 +14,8 @@ void listFiles(const QDir& folder, const QString& prefix, QStringList& names)
 {
     for (const QString& file : folder.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted))
         names << prefix + file;
-    for (const QString& sub : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks
-                                                   | QDir::Hidden,
-                                               QDir::Unsorted))
+    for (const QString& sub : folder.entryList(
+             QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted))
         listFiles(QDir(folder.filePath(sub)), prefix + sub + QLatin1Char('/'), names);
 }
 

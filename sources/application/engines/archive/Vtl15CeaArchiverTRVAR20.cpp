@@ -128,8 +128,8 @@ Status Vtl15CeaArchiverTRVAR20::readArchive()
         if (complete < 0)
             return status;
         qWarning() << "Incomplete index at the end of archive" << m_file->fileName()
-                   << "- using the last complete index, valid bytes:" << complete
-                   << "of" << fileLength;
+                   << "- using the last complete index, valid bytes:" << complete << "of"
+                   << fileLength;
     }
 
     m_entries = entries;
@@ -302,8 +302,7 @@ Status Vtl15CeaArchiverTRVAR20::close()
 {
     if (!m_file)
         return Status_OperationInvalid;
-    if (m_file->isWritable()
-        && (m_indexPending || m_file->size() != m_diskState.fileLength())) {
+    if (m_file->isWritable() && (m_indexPending || m_file->size() != m_diskState.fileLength())) {
         const Status status = commit();
         if (status != Status_Ok)
             return status;

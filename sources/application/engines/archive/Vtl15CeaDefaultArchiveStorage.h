@@ -15,7 +15,8 @@ class Vtl15CeaDefaultArchiveStorage final : public Vtl15IeaArchiveStorage
 public:
     // The source and the destination of the import (the import context's raw archive and
     // archive); either may be null, which reads as a missing file or a closed archive.
-    Vtl15CeaDefaultArchiveStorage(const Vtl15IeimRawArchive* source, Vtl15CeaArchiverTRVAR20* destination);
+    Vtl15CeaDefaultArchiveStorage(const Vtl15IeimRawArchive* source,
+                                  Vtl15CeaArchiverTRVAR20* destination);
     ~Vtl15CeaDefaultArchiveStorage() override;
 
     Vtl15CeaDefaultArchiveStorage(const Vtl15CeaDefaultArchiveStorage&) = delete;

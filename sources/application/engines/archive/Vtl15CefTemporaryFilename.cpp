@@ -143,9 +143,9 @@ bool Vtl15CefTemporaryFilename::removeStaleTemporaries()
     if (folderText.isEmpty() || !folder.exists())
         return true;
 
-    const QStringList patterns{stalePattern(tempPath()),          stalePattern(dumpFilePath()),
-                               stalePattern(analysisFilePath()),  stalePattern(temporaryPath()),
-                               stalePattern(normTempsPath()),     stalePattern(screenTempPath())};
+    const QStringList patterns{stalePattern(tempPath()),         stalePattern(dumpFilePath()),
+                               stalePattern(analysisFilePath()), stalePattern(temporaryPath()),
+                               stalePattern(normTempsPath()),    stalePattern(screenTempPath())};
     // \A and \z anchor the whole name; "$" would also accept a name ending in a line break.
     const QRegularExpression pattern(QStringLiteral("\\A(?:") + patterns.join(QLatin1Char('|'))
                                      + QStringLiteral(")\\z"));

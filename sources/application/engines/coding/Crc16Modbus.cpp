@@ -20,7 +20,8 @@ constexpr quint16 tableEntry(unsigned index)
 
 // The 16-bit table split into its low-order bytes (feeding the high register) and its high-order
 // bytes (feeding the low register), as the reference routine keeps them.
-struct CrcTables {
+struct CrcTables
+{
     std::array<quint8, 256> toHigh{};
     std::array<quint8, 256> toLow{};
 };

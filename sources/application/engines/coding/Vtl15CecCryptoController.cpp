@@ -21,7 +21,8 @@ constexpr quint8 rotateLeft(quint8 value, int bits)
 
 // The constant tables of the cipher: logarithms and powers of the generator 3, the substitution
 // box and its inverse, and the products used by the inverse column mixing.
-struct AesTables {
+struct AesTables
+{
     std::array<quint8, 256> exponent{};
     std::array<quint8, 256> logarithm{};
     std::array<quint8, 256> substitution{};
@@ -52,8 +53,9 @@ constexpr AesTables makeTables()
 
     for (int a = 0; a < 256; ++a) {
         const quint8 inverse = a == 0 ? 0 : tables.exponent[(255 - tables.logarithm[a]) % 255];
-        const quint8 s = quint8(inverse ^ rotateLeft(inverse, 1) ^ rotateLeft(inverse, 2)
-                                ^ rotateLeft(inverse, 3) ^ rotateLeft(inverse, 4) ^ kAffineConstant);
+        const quint8 s =
+            quint8(inverse ^ rotateLeft(inverse, 1) ^ rotateLeft(inverse, 2)
+                   ^ rotateLeft(inverse, 3) ^ rotateLeft(inverse, 4) ^ kAffineConstant);
         tables.substitution[a] = s;
         tables.inverseSubstitution[s] = quint8(a);
     }
@@ -71,7 +73,8 @@ constexpr AesTables kTables = makeTables();
 static_assert(kTables.substitution[0x00] == 0x63 && kTables.substitution[0x01] == 0x7C
                   && kTables.substitution[0x53] == 0xED && kTables.substitution[0xFF] == 0x16,
               "FIPS-197 substitution box");
-static_assert(kTables.inverseSubstitution[0x63] == 0x00 && kTables.inverseSubstitution[0x16] == 0xFF,
+static_assert(kTables.inverseSubstitution[0x63] == 0x00
+                  && kTables.inverseSubstitution[0x16] == 0xFF,
               "inverse substitution box");
 
 constexpr int kWordsPerKey = Vtl15CecCryptoController::kKeySizeBytes / 4;
@@ -151,8 +154,8 @@ void Vtl15CecCryptoController::expandKey(const quint8* key)
     m_noKey = false;
 }
 
-Vtl15CecCryptoController::DecryptError Vtl15CecCryptoController::decryptBlocks(
-    quint8* data, std::size_t lengthBytes) const
+Vtl15CecCryptoController::DecryptError
+Vtl15CecCryptoController::decryptBlocks(quint8* data, std::size_t lengthBytes) const
 {
     if (m_noKey)
         return DecryptError_NoKey;
@@ -196,7 +199,8 @@ void inverseMixColumns(quint8* state)
         const quint8 a1 = state[4 + c];
         const quint8 a2 = state[8 + c];
         const quint8 a3 = state[12 + c];
-        state[c] = kTables.times14[a0] ^ kTables.times11[a1] ^ kTables.times13[a2] ^ kTables.times9[a3];
+        state[c] =
+            kTables.times14[a0] ^ kTables.times11[a1] ^ kTables.times13[a2] ^ kTables.times9[a3];
         state[4 + c] =
             kTables.times9[a0] ^ kTables.times14[a1] ^ kTables.times11[a2] ^ kTables.times13[a3];
         state[8 + c] =

@@ -8,8 +8,7 @@ Vtl15CmgR26CrcCalculator::~Vtl15CmgR26CrcCalculator() = default;
 
 QByteArray Vtl15CmgR26CrcCalculator::calculate(const QByteArray& data) const
 {
-    const quint16 crc =
-        crc16Xmodem(reinterpret_cast<const quint8*>(data.constData()), data.size());
+    const quint16 crc = crc16Xmodem(reinterpret_cast<const quint8*>(data.constData()), data.size());
     QByteArray bytes(kCrcBytes, '\0');
     bytes[0] = char(crc & 0xFF);
     bytes[1] = char(crc >> 8);

@@ -14,8 +14,8 @@ QByteArray Vtl15CmgR35CrcCalculator::calculate(const QByteArray& data) const
         qWarning() << "CRC input too long:" << data.size();
         return QByteArray();
     }
-    const quint16 crc = crc16Modbus(reinterpret_cast<const quint8*>(data.constData()),
-                                    quint16(data.size()));
+    const quint16 crc =
+        crc16Modbus(reinterpret_cast<const quint8*>(data.constData()), quint16(data.size()));
     QByteArray bytes(kCrcBytes, '\0');
     bytes[0] = char(crc & 0xFF);
     bytes[1] = char(crc >> 8);

@@ -32,14 +32,16 @@ QString LinuxMeterFileLayoutSDCard::pointLogFileName() const
     return kName;
 }
 
-const QList<Vtl15::Vtl15CmgMeasurementPointNumber>& LinuxMeterFileLayoutSDCard::measurementPoints() const
+const QList<Vtl15::Vtl15CmgMeasurementPointNumber>&
+LinuxMeterFileLayoutSDCard::measurementPoints() const
 {
     static const QList<Vtl15::Vtl15CmgMeasurementPointNumber> kPoints{
         Vtl15::Vtl15CmgMeasurementPointNumber(0)};
     return kPoints;
 }
 
-QString LinuxMeterFileLayoutSDCard::pointFolder(const Vtl15::Vtl15CmgMeasurementPointNumber& point) const
+QString
+LinuxMeterFileLayoutSDCard::pointFolder(const Vtl15::Vtl15CmgMeasurementPointNumber& point) const
 {
     return QStringLiteral("RG%1").arg(sixDigits(point.number()));
 }
@@ -56,11 +58,12 @@ QString LinuxMeterFileLayoutSDCard::pointFolderPrefix() const
     return kPrefix;
 }
 
-QStringList LinuxMeterFileLayoutSDCard::pointFileNames(
-    const Vtl15::Vtl15CmgMeasurementPointNumber& point) const
+QStringList
+LinuxMeterFileLayoutSDCard::pointFileNames(const Vtl15::Vtl15CmgMeasurementPointNumber& point) const
 {
-    return {pointLogFileName(), pointIdentityFileName(),
-            QStringLiteral("RG%1.QVR").arg(point.number(), kFolderNumberDigits, 10, QLatin1Char('0'))};
+    return {
+        pointLogFileName(), pointIdentityFileName(),
+        QStringLiteral("RG%1.QVR").arg(point.number(), kFolderNumberDigits, 10, QLatin1Char('0'))};
 }
 
 QStringList LinuxMeterFileLayoutSDCard::pointFolderFileNames() const

@@ -11,12 +11,12 @@ namespace Vtl15 {
 // The Wi-Fi connection data of a registered analyzer, kept among the additional entries of its
 // unit, read and written with their types so that every user shares the same keys and text forms.
 
-extern const QString kWifiAddressKey;           // "wifi.ip"
-extern const QString kWifiPortKey;              // "wifi.port"
-extern const QString kWifiAccessPointModeKey;   // "wifi.accesspoint.mode"
-extern const QString kWifiExternalEnabledKey;   // "wifi.ext.enabled"
-extern const QString kWifiExternalAddressKey;   // "wifi.ext.ip"
-extern const QString kWifiExternalPortKey;      // "wifi.ext.port"
+extern const QString kWifiAddressKey;         // "wifi.ip"
+extern const QString kWifiPortKey;            // "wifi.port"
+extern const QString kWifiAccessPointModeKey; // "wifi.accesspoint.mode"
+extern const QString kWifiExternalEnabledKey; // "wifi.ext.enabled"
+extern const QString kWifiExternalAddressKey; // "wifi.ext.ip"
+extern const QString kWifiExternalPortKey;    // "wifi.ext.port"
 
 // Addresses: a missing or malformed text reads as the null address.
 QHostAddress wifiAddress(const Vtl15CmgAnalyzerAdditionalInfo& info);

@@ -46,7 +46,8 @@ QString canonicalOfNearestExisting(const QString& path)
     while (true) {
         const QString canonical = QFileInfo(existing).canonicalFilePath();
         if (!canonical.isEmpty())
-            return rest.isEmpty() ? canonical : QDir::cleanPath(canonical + QLatin1Char('/') + rest);
+            return rest.isEmpty() ? canonical
+                                  : QDir::cleanPath(canonical + QLatin1Char('/') + rest);
         const int slash = existing.lastIndexOf(QLatin1Char('/'));
         if (slash <= 0 && (slash < 0 || existing.size() == 1))
             return QString();
@@ -231,26 +232,30 @@ quint64 Vtl15CefRnxCardController::folderSize(const QString& folderPath, quint32
 Status Vtl15CefRnxCardController::appendToLogFile(const QByteArray& data, const QString& folderPath,
                                                   const Vtl15IefCardUnit* unit)
 {
-    const std::shared_ptr<const Vtl15ImgDirTreeLayout> specs = unit ? unit->dirTreeSpecs() : nullptr;
+    const std::shared_ptr<const Vtl15ImgDirTreeLayout> specs =
+        unit ? unit->dirTreeSpecs() : nullptr;
     const QString logName = specs ? specs->logFileName() : QString();
     // The log is a plain name inside the folder; anything that would leave it is refused.
-    if (logName.isEmpty() || logName.contains(QLatin1Char('/')) || logName.contains(QLatin1Char('\\'))
-        || logName == QLatin1String("..")) {
-        qCWarning(lcCardController).noquote() << VTL_CARD_TRACE << "unable to obtain dir tree specs";
+    if (logName.isEmpty() || logName.contains(QLatin1Char('/'))
+        || logName.contains(QLatin1Char('\\')) || logName == QLatin1String("..")) {
+        qCWarning(lcCardController).noquote()
+            << VTL_CARD_TRACE << "unable to obtain dir tree specs";
         return Status_NotFound;
     }
 
-    const QString fileName = QDir::cleanPath(QDir::fromNativeSeparators(folderPath)) + QLatin1Char('/')
-        + logName;
+    const QString fileName =
+        QDir::cleanPath(QDir::fromNativeSeparators(folderPath)) + QLatin1Char('/') + logName;
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        qCWarning(lcCardController).noquote() << VTL_CARD_TRACE << "unable to open file:" << fileName
-                                              << "error:" << file.errorString();
+        qCWarning(lcCardController).noquote()
+            << VTL_CARD_TRACE << "unable to open file:" << fileName
+            << "error:" << file.errorString();
         return Status_ReadError;
     }
     if (file.write(data) != data.size() || !file.flush()) {
-        qCWarning(lcCardController).noquote() << VTL_CARD_TRACE << "unable to append data to file:"
-                                              << fileName << "error:" << file.errorString();
+        qCWarning(lcCardController).noquote()
+            << VTL_CARD_TRACE << "unable to append data to file:" << fileName
+            << "error:" << file.errorString();
         return Status_WriteError;
     }
     return Status_Ok;

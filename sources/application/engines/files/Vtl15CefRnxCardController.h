@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Vtl15CmgFileInfo.h"
 #include "Vtl15IefCardUnit.h"
 #include "Vtl15IefFolderSizeFilter.h"
-#include "Vtl15CmgFileInfo.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QByteArray>

@@ -16,40 +16,29 @@ using WireChannels = Vtl15CmgMap<Wire, MeasureChannel>;
 const WireChannels& voltageChannelOfWire()
 {
     static const WireChannels table = WireChannels()
-        << qMakePair(Wire_L1, MeasureChannel_L1N)
-        << qMakePair(Wire_L2, MeasureChannel_L2N)
-        << qMakePair(Wire_L3, MeasureChannel_L3N)
-        << qMakePair(Wire_N, MeasureChannel_NPE);
+        << qMakePair(Wire_L1, MeasureChannel_L1N) << qMakePair(Wire_L2, MeasureChannel_L2N)
+        << qMakePair(Wire_L3, MeasureChannel_L3N) << qMakePair(Wire_N, MeasureChannel_NPE);
     return table;
 }
 
 const WireChannels& currentChannelOfWire()
 {
     static const WireChannels table = WireChannels()
-        << qMakePair(Wire_L1, MeasureChannel_L1)
-        << qMakePair(Wire_L2, MeasureChannel_L2)
-        << qMakePair(Wire_L3, MeasureChannel_L3)
-        << qMakePair(Wire_N, MeasureChannel_N);
+        << qMakePair(Wire_L1, MeasureChannel_L1) << qMakePair(Wire_L2, MeasureChannel_L2)
+        << qMakePair(Wire_L3, MeasureChannel_L3) << qMakePair(Wire_N, MeasureChannel_N);
     return table;
 }
 
 const Vtl15CmgMap<MeasureChannel, Wire>& wireOfChannel()
 {
     static const Vtl15CmgMap<MeasureChannel, Wire> table = Vtl15CmgMap<MeasureChannel, Wire>()
-        << qMakePair(MeasureChannel_L1N, Wire_L1)
-        << qMakePair(MeasureChannel_L1L2, Wire_L1)
-        << qMakePair(MeasureChannel_L1, Wire_L1)
-        << qMakePair(MeasureChannel_L1PE, Wire_L1)
-        << qMakePair(MeasureChannel_L2N, Wire_L2)
-        << qMakePair(MeasureChannel_L2L3, Wire_L2)
-        << qMakePair(MeasureChannel_L2, Wire_L2)
-        << qMakePair(MeasureChannel_L2PE, Wire_L2)
-        << qMakePair(MeasureChannel_L3N, Wire_L3)
-        << qMakePair(MeasureChannel_L3L1, Wire_L3)
-        << qMakePair(MeasureChannel_L3, Wire_L3)
-        << qMakePair(MeasureChannel_L3PE, Wire_L3)
-        << qMakePair(MeasureChannel_NPE, Wire_N)
-        << qMakePair(MeasureChannel_N, Wire_N)
+        << qMakePair(MeasureChannel_L1N, Wire_L1) << qMakePair(MeasureChannel_L1L2, Wire_L1)
+        << qMakePair(MeasureChannel_L1, Wire_L1) << qMakePair(MeasureChannel_L1PE, Wire_L1)
+        << qMakePair(MeasureChannel_L2N, Wire_L2) << qMakePair(MeasureChannel_L2L3, Wire_L2)
+        << qMakePair(MeasureChannel_L2, Wire_L2) << qMakePair(MeasureChannel_L2PE, Wire_L2)
+        << qMakePair(MeasureChannel_L3N, Wire_L3) << qMakePair(MeasureChannel_L3L1, Wire_L3)
+        << qMakePair(MeasureChannel_L3, Wire_L3) << qMakePair(MeasureChannel_L3PE, Wire_L3)
+        << qMakePair(MeasureChannel_NPE, Wire_N) << qMakePair(MeasureChannel_N, Wire_N)
         << qMakePair(MeasureChannel_Total, Wire_N);
     return table;
 }

@@ -28,7 +28,8 @@ enum class Catalogue : quint8 {
 
 // One text of a table. A null source stands for "no such text" (its meaning is the table's);
 // an empty source is the empty text.
-struct Text {
+struct Text
+{
     const char* source = nullptr;
     Catalogue catalogue = Catalogue::Namer;
 
@@ -57,12 +58,9 @@ QString render(const Text& text)
     if (text.isNull())
         return QString();
     switch (text.catalogue) {
-    case Catalogue::Namer:
-        return QCoreApplication::translate(kNamerContext, text.source);
-    case Catalogue::Qt:
-        return QCoreApplication::translate(kQtContext, text.source);
-    case Catalogue::AsIs:
-        break;
+    case Catalogue::Namer: return QCoreApplication::translate(kNamerContext, text.source);
+    case Catalogue::Qt: return QCoreApplication::translate(kQtContext, text.source);
+    case Catalogue::AsIs: break;
     }
     return QString::fromUtf8(text.source);
 }
@@ -81,14 +79,16 @@ QString trQt(const char* source)
 // Base names of the measure types.
 
 // One form of a base name: its text and a text appended to it ("tan(φ)" + "L+").
-struct NameForm {
+struct NameForm
+{
     Text text;
     Text suffix;
 };
 
-struct BaseName {
+struct BaseName
+{
     NameForm plain;
-    NameForm html; // null text: the plain form serves as HTML form too
+    NameForm html;                  // null text: the plain form serves as HTML form too
     bool methodPlaceholder = false; // "%1" of the texts takes the method placeholder
 };
 
@@ -117,50 +117,32 @@ QPair<quint8, BaseName> row(quint8 measureType, const BaseName& name)
 const BaseNames& baseNames()
 {
     static const BaseNames table = BaseNames()
-        << row(0, same(namer("U")))
-        << row(234, same(namer("U")))
-        << row(1, same(namer("I")))
-        << row(2, same(namer("CF U")))
-        << row(3, same(namer("CF I")))
-        << row(4, same(namer("f")))
-        << row(235, same(namer("f")))
-        << row(5, same(namer("P")))
-        << row(6, both(namer("QB"), namer("Q<sub>B</sub>")))
-        << row(7, same(namer("S")))
-        << row(238, same(namer("S")))
-        << row(8, same(namer("D")))
-        << row(9, same(asIs("cos(φ)")))
-        << row(10, same(namer("PF")))
-        << row(11, same(namer("tan(φ)")))
-        << row(12, same(namer("EP+")))
-        << row(13, same(namer("EQ+")))
-        << row(14, same(namer("ES")))
-        << row(195, same(namer("ES")))
-        << row(15, both(namer("U H"), namer("U<sub>H</sub>")))
+        << row(0, same(namer("U"))) << row(234, same(namer("U"))) << row(1, same(namer("I")))
+        << row(2, same(namer("CF U"))) << row(3, same(namer("CF I"))) << row(4, same(namer("f")))
+        << row(235, same(namer("f"))) << row(5, same(namer("P")))
+        << row(6, both(namer("QB"), namer("Q<sub>B</sub>"))) << row(7, same(namer("S")))
+        << row(238, same(namer("S"))) << row(8, same(namer("D"))) << row(9, same(asIs("cos(φ)")))
+        << row(10, same(namer("PF"))) << row(11, same(namer("tan(φ)")))
+        << row(12, same(namer("EP+"))) << row(13, same(namer("EQ+"))) << row(14, same(namer("ES")))
+        << row(195, same(namer("ES"))) << row(15, both(namer("U H"), namer("U<sub>H</sub>")))
         << row(16, both(namer("I H"), namer("I<sub>H</sub>")))
         << row(17, both(asIs("φ H"), asIs("φ<sub>H</sub>")))
         << row(18, both(namer("P H"), namer("P<sub>H</sub>")))
         << row(19, both(namer("Q H"), namer("Q<sub>H</sub>")))
         << row(20, both(namer("U DC"), namer("U<sub>DC</sub>")))
         << row(202, both(namer("U DC"), namer("U<sub>DC</sub>")))
-        << row(21, both(namer("I DC"), namer("I<sub>DC</sub>")))
-        << row(22, same(namer("THD U")))
-        << row(23, same(namer("THD I")))
-        << row(197, same(namer("THD I")))
+        << row(21, both(namer("I DC"), namer("I<sub>DC</sub>"))) << row(22, same(namer("THD U")))
+        << row(23, same(namer("THD I"))) << row(197, same(namer("THD I")))
         << row(24, same(namer("K")))
         << row(25, both(namer("U0/U1"), namer("U<sub>0</sub>/U<sub>1</sub>")))
         << row(26, both(namer("I0/I1"), namer("I<sub>0</sub>/I<sub>1</sub>")))
         << row(27, both(namer("Pst"), namer("P<sub>st</sub>")))
         << row(28, both(namer("Plt"), namer("P<sub>lt</sub>")))
         << row(29, both(namer("U IH"), namer("U<sub>IH</sub>")))
-        << row(30, both(namer("I IH"), namer("I<sub>IH</sub>")))
-        << row(31, same(namer("TID U")))
-        << row(32, same(namer("TID I")))
-        << row(33, same(namer("UR1")))
-        << row(228, same(namer("UR1")))
-        << row(34, same(namer("UR2")))
-        << row(229, same(namer("UR2")))
-        << row(35, same(namer("Transient")))
+        << row(30, both(namer("I IH"), namer("I<sub>IH</sub>"))) << row(31, same(namer("TID U")))
+        << row(32, same(namer("TID I"))) << row(33, same(namer("UR1")))
+        << row(228, same(namer("UR1"))) << row(34, same(namer("UR2")))
+        << row(229, same(namer("UR2"))) << row(35, same(namer("Transient")))
         << row(36, same(namer("T")))
         << row(37, BaseName{{asIs("RVC"), {}}, {asIs("RVC > "), qobj("max.")}})
         << row(45, same(namer("tan(φ)"), namer("L+")))
@@ -174,42 +156,25 @@ const BaseNames& baseNames()
         << row(215, same(namer("tan(φ)"), namer("L-")))
         << row(205, same(namer("tan(φ)"), namer("C+")))
         << row(212, same(namer("tan(φ)"), namer("C+")))
-        << row(216, same(namer("tan(φ)"), namer("C+")))
-        << row(46, withMethod(namer("EQ%1L+")))
-        << row(217, withMethod(namer("EQ%1L+")))
-        << row(206, withMethod(namer("EQ%1C-")))
-        << row(218, withMethod(namer("EQ%1C-")))
-        << row(207, withMethod(namer("EQ%1L-")))
-        << row(219, withMethod(namer("EQ%1L-")))
-        << row(208, withMethod(namer("EQ%1C+")))
-        << row(220, withMethod(namer("EQ%1C+")))
-        << row(49, same(qobj("Waveshape variations U")))
-        << row(50, same(qobj("Phase jumps U")))
-        << row(51, both(qobj("TDD"), namer("TDD")))
-        << row(112, same(namer("P+")))
-        << row(114, same(namer("P+")))
-        << row(242, same(namer("P+")))
-        << row(113, same(namer("P-")))
-        << row(115, same(namer("P-")))
-        << row(243, same(namer("P-")))
+        << row(216, same(namer("tan(φ)"), namer("C+"))) << row(46, withMethod(namer("EQ%1L+")))
+        << row(217, withMethod(namer("EQ%1L+"))) << row(206, withMethod(namer("EQ%1C-")))
+        << row(218, withMethod(namer("EQ%1C-"))) << row(207, withMethod(namer("EQ%1L-")))
+        << row(219, withMethod(namer("EQ%1L-"))) << row(208, withMethod(namer("EQ%1C+")))
+        << row(220, withMethod(namer("EQ%1C+"))) << row(49, same(qobj("Waveshape variations U")))
+        << row(50, same(qobj("Phase jumps U"))) << row(51, both(qobj("TDD"), namer("TDD")))
+        << row(112, same(namer("P+"))) << row(114, same(namer("P+"))) << row(242, same(namer("P+")))
+        << row(113, same(namer("P-"))) << row(115, same(namer("P-"))) << row(243, same(namer("P-")))
         << row(128, both(namer("Q1"), namer("Q<sub>1</sub>")))
         << row(129, both(namer("Sn"), namer("S<sub>N</sub>")))
-        << row(196, both(namer("Sn"), namer("S<sub>N</sub>")))
-        << row(198, same(namer("CBR")))
-        << row(199, same(namer("80% - CBR")))
-        << row(200, same(namer("MCL")))
-        << row(201, same(namer("125% - MCL")))
-        << row(221, both(namer("EP+"), asIs("EP+")))
-        << row(222, both(namer("EP-"), asIs("EP-")))
-        << row(240, same(namer("EP-")))
-        << row(241, same(namer("EQ-")))
-        << row(230, both(asIs("Span"), namer("Span")))
+        << row(196, both(namer("Sn"), namer("S<sub>N</sub>"))) << row(198, same(namer("CBR")))
+        << row(199, same(namer("80% - CBR"))) << row(200, same(namer("MCL")))
+        << row(201, same(namer("125% - MCL"))) << row(221, both(namer("EP+"), asIs("EP+")))
+        << row(222, both(namer("EP-"), asIs("EP-"))) << row(240, same(namer("EP-")))
+        << row(241, same(namer("EQ-"))) << row(230, both(asIs("Span"), namer("Span")))
         << row(231, both(asIs("TimeFlags"), namer("TimeFlags")))
         << row(232, both(asIs("CoefVoltage"), namer("CoefVoltage")))
-        << row(233, both(asIs("CoeftCurrent"), namer("CoefCurrent")))
-        << row(236, same(namer("P")))
-        << row(237, withMethod(namer("Q%1")))
-        << row(239, same(namer("tan(φ)")))
+        << row(233, both(asIs("CoeftCurrent"), namer("CoefCurrent"))) << row(236, same(namer("P")))
+        << row(237, withMethod(namer("Q%1"))) << row(239, same(namer("tan(φ)")))
         << row(245, both(namer("U0"), namer("U<sub>0</sub>")))
         << row(246, both(namer("U1"), namer("U<sub>1</sub>")))
         << row(247, both(namer("U2"), namer("U<sub>2</sub>")))
@@ -226,8 +191,7 @@ const BaseNames& baseNames()
 const BaseNames& quadrantBaseNames()
 {
     static const BaseNames table = BaseNames()
-        << row(236, same(namer("P+")))
-        << row(237, same(namer("Q"), namer("L+")))
+        << row(236, same(namer("P+"))) << row(237, same(namer("Q"), namer("L+")))
         << row(239, same(namer("tan(φ)"), namer("L+")));
     return table;
 }
@@ -242,8 +206,8 @@ QString renderForm(const NameForm& form, bool methodPlaceholder)
 
 QString baseName(quint8 measureType, bool html)
 {
-    const BaseNames& names = g_quadrantFlag.load(std::memory_order_relaxed)
-            && quadrantBaseNames().contains(measureType)
+    const BaseNames& names =
+        g_quadrantFlag.load(std::memory_order_relaxed) && quadrantBaseNames().contains(measureType)
         ? quadrantBaseNames()
         : baseNames();
     const auto found = names.constFind(measureType);
@@ -260,17 +224,23 @@ QString baseName(quint8 measureType, bool html)
 // Event texts.
 
 // What fills the "%1" of an event text.
-enum class EventFill : quint8 { Nothing, MethodPlaceholder, HarmonicOrder };
+enum class EventFill : quint8 {
+    Nothing,
+    MethodPlaceholder,
+    HarmonicOrder
+};
 
 // The texts of one form: a prefix, the text of event kind 1 and the text of every other kind.
 // A null kind text means the kind has no text of its own ("unknown").
-struct EventTexts {
+struct EventTexts
+{
     Text prefix;
     Text kindOne;
     Text otherKinds;
 };
 
-struct EventName {
+struct EventName
+{
     EventTexts plain;
     EventTexts html;
     EventFill fill = EventFill::Nothing;
@@ -340,45 +310,60 @@ QPair<quint8, EventName> eventRow(quint8 measureType, const EventName& name)
 // Event texts of every measure type but the voltage (0), whose texts depend on its phase codes.
 const EventNames& eventNames()
 {
-    static const EventNames table = EventNames()
-        << eventRow(1, limits(qobj("I < min"), qobj("I > max"), qobj("I &lt; min"),
-                              qobj("I &gt; max")))
-        << eventRow(2, limits(qobj("U CF < min"), qobj("U CF > max"), qobj("U CF &lt; min"),
-                              qobj("U CF &gt; max")))
-        << eventRow(3, limits(qobj("I CF < min"), qobj("I CF > max"), qobj("I CF &lt; min"),
-                              qobj("I CF &gt; max")))
-        << eventRow(4, limits(qobj("f < min"), qobj("f > max"), qobj("f &lt; min"),
-                              qobj("f &gt; max")))
-        << eventRow(5, limits(qobj("P < min"), qobj("P > max"), qobj("P &lt; min"),
-                              qobj("P &gt; max")))
-        << eventRow(6, limits(qobj("QB < min"), qobj("QB > max"), qobj("Q<sub>B</sub> &lt; min"),
-                              qobj("Q<sub>B</sub> &gt; max")))
-        << eventRow(7, limits(qobj("S < min"), qobj("S > max"), qobj("S &lt; min"),
-                              qobj("S &gt; max")))
-        << eventRow(8, limits(qobj("D < min"), qobj("D > max"), qobj("D &lt; min"),
-                              qobj("D &gt; max")))
-        << eventRow(10, limits(qobj("PF < min"), qobj("PF > max"), qobj("PF &lt; min"),
-                               qobj("PF &gt; max")))
-        << eventRow(20, limits(qobj("U DC < min"), qobj("U DC > max"),
-                               qobj("U<sub>DC</sub> &lt; min"), qobj("U<sub>DC</sub> &gt; max")))
-        << eventRow(21, limits(qobj("I DC < min"), qobj("I DC > max"),
-                               qobj("I<sub>DC</sub> &lt; min"), qobj("I<sub>DC</sub> &gt; max")))
-        << eventRow(128, limits(qobj("Q1 < min"), qobj("Q1 > max"), qobj("Q<sub>1</sub> &lt; min"),
-                                qobj("Q<sub>1</sub> &gt; max")))
-        << eventRow(129, limits(qobj("Sn < min"), qobj("Sn > max"), qobj("S<sub>N</sub> &lt; min"),
-                                qobj("S<sub>N</sub> &gt; max")))
-        << eventRow(9, prefixedLimits(asIs("cos(φ)"), qobj(" < min"), qobj(" > max"),
-                                      qobj(" &lt; min"), qobj(" &gt; max")))
-        << eventRow(11, prefixedLimits(asIs("tan(φ)"), qobj(" < min"), qobj(" > max"),
-                                       qobj(" &lt; min"), qobj(" &gt; max")))
-        << eventRow(45, prefixedLimits(asIs("tan(φ)"), qobj("L+ < min"), qobj("L+ > max"),
-                                       qobj("L+ &lt; min"), qobj("L+ &gt; max")))
-        << eventRow(203, prefixedLimits(asIs("tan(φ)"), qobj("C- < min"), qobj("C- > max"),
-                                        qobj("C- &lt; min"), qobj("C- &gt; max")))
-        << eventRow(204, prefixedLimits(asIs("tan(φ)"), qobj("L- < min"), qobj("L- > max"),
-                                        qobj("L- &lt; min"), qobj("L- &gt; max")))
-        << eventRow(205, prefixedLimits(asIs("tan(φ)"), qobj("C+ < min"), qobj("C+ > max"),
-                                        qobj("C+ &lt; min"), qobj("C+ &gt; max")))
+    static const EventNames table =
+        EventNames()
+        << eventRow(
+               1, limits(qobj("I < min"), qobj("I > max"), qobj("I &lt; min"), qobj("I &gt; max")))
+        << eventRow(2,
+                    limits(qobj("U CF < min"), qobj("U CF > max"), qobj("U CF &lt; min"),
+                           qobj("U CF &gt; max")))
+        << eventRow(3,
+                    limits(qobj("I CF < min"), qobj("I CF > max"), qobj("I CF &lt; min"),
+                           qobj("I CF &gt; max")))
+        << eventRow(
+               4, limits(qobj("f < min"), qobj("f > max"), qobj("f &lt; min"), qobj("f &gt; max")))
+        << eventRow(
+               5, limits(qobj("P < min"), qobj("P > max"), qobj("P &lt; min"), qobj("P &gt; max")))
+        << eventRow(6,
+                    limits(qobj("QB < min"), qobj("QB > max"), qobj("Q<sub>B</sub> &lt; min"),
+                           qobj("Q<sub>B</sub> &gt; max")))
+        << eventRow(
+               7, limits(qobj("S < min"), qobj("S > max"), qobj("S &lt; min"), qobj("S &gt; max")))
+        << eventRow(
+               8, limits(qobj("D < min"), qobj("D > max"), qobj("D &lt; min"), qobj("D &gt; max")))
+        << eventRow(
+               10,
+               limits(qobj("PF < min"), qobj("PF > max"), qobj("PF &lt; min"), qobj("PF &gt; max")))
+        << eventRow(20,
+                    limits(qobj("U DC < min"), qobj("U DC > max"), qobj("U<sub>DC</sub> &lt; min"),
+                           qobj("U<sub>DC</sub> &gt; max")))
+        << eventRow(21,
+                    limits(qobj("I DC < min"), qobj("I DC > max"), qobj("I<sub>DC</sub> &lt; min"),
+                           qobj("I<sub>DC</sub> &gt; max")))
+        << eventRow(128,
+                    limits(qobj("Q1 < min"), qobj("Q1 > max"), qobj("Q<sub>1</sub> &lt; min"),
+                           qobj("Q<sub>1</sub> &gt; max")))
+        << eventRow(129,
+                    limits(qobj("Sn < min"), qobj("Sn > max"), qobj("S<sub>N</sub> &lt; min"),
+                           qobj("S<sub>N</sub> &gt; max")))
+        << eventRow(9,
+                    prefixedLimits(asIs("cos(φ)"), qobj(" < min"), qobj(" > max"),
+                                   qobj(" &lt; min"), qobj(" &gt; max")))
+        << eventRow(11,
+                    prefixedLimits(asIs("tan(φ)"), qobj(" < min"), qobj(" > max"),
+                                   qobj(" &lt; min"), qobj(" &gt; max")))
+        << eventRow(45,
+                    prefixedLimits(asIs("tan(φ)"), qobj("L+ < min"), qobj("L+ > max"),
+                                   qobj("L+ &lt; min"), qobj("L+ &gt; max")))
+        << eventRow(203,
+                    prefixedLimits(asIs("tan(φ)"), qobj("C- < min"), qobj("C- > max"),
+                                   qobj("C- &lt; min"), qobj("C- &gt; max")))
+        << eventRow(204,
+                    prefixedLimits(asIs("tan(φ)"), qobj("L- < min"), qobj("L- > max"),
+                                   qobj("L- &lt; min"), qobj("L- &gt; max")))
+        << eventRow(205,
+                    prefixedLimits(asIs("tan(φ)"), qobj("C+ < min"), qobj("C+ > max"),
+                                   qobj("C+ &lt; min"), qobj("C+ &gt; max")))
         << eventRow(22, upper(qobj("U THD > max"), qobj("U THD<sub>F</sub> &gt; max")))
         << eventRow(23, upper(qobj("I THD > max"), qobj("I THD<sub>F</sub> &gt; max")))
         << eventRow(24, upper(qobj("K factor > max"), qobj("K factor &gt; max")))
@@ -388,18 +373,24 @@ const EventNames& eventNames()
         << eventRow(28, upper(qobj("PLT > max"), qobj("P<sub>LT</sub> &gt; max")))
         << eventRow(31, upper(qobj("U TID > max"), qobj("U TID &gt; max")))
         << eventRow(32, upper(qobj("I TID > max"), qobj("I TID &gt; max")))
-        << eventRow(46, upper(qobj("EQ%1L+ > max"), qobj("EQ%1L+ &gt; max"),
-                              EventFill::MethodPlaceholder))
-        << eventRow(206, upper(qobj("EQ%1C- > max"), qobj("EQ%1C- &gt; max"),
-                               EventFill::MethodPlaceholder))
-        << eventRow(207, upper(qobj("EQ%1L- > max"), qobj("EQ%1L- &gt; max"),
-                               EventFill::MethodPlaceholder))
-        << eventRow(208, upper(qobj("EQ%1C+ > max"), qobj("EQ%1C+ &gt; max"),
-                               EventFill::MethodPlaceholder))
-        << eventRow(12, byKind(qobj("EP+ > max"), qobj("EP- > max"), qobj("EP+ &gt; max"),
-                               qobj("EP- &gt; max")))
-        << eventRow(13, byKind(qobj("EQ+ > max"), qobj("EQ- > max"), qobj("EQ+ &gt; max"),
-                               qobj("EQ- &gt; max")))
+        << eventRow(
+               46,
+               upper(qobj("EQ%1L+ > max"), qobj("EQ%1L+ &gt; max"), EventFill::MethodPlaceholder))
+        << eventRow(
+               206,
+               upper(qobj("EQ%1C- > max"), qobj("EQ%1C- &gt; max"), EventFill::MethodPlaceholder))
+        << eventRow(
+               207,
+               upper(qobj("EQ%1L- > max"), qobj("EQ%1L- &gt; max"), EventFill::MethodPlaceholder))
+        << eventRow(
+               208,
+               upper(qobj("EQ%1C+ > max"), qobj("EQ%1C+ &gt; max"), EventFill::MethodPlaceholder))
+        << eventRow(12,
+                    byKind(qobj("EP+ > max"), qobj("EP- > max"), qobj("EP+ &gt; max"),
+                           qobj("EP- &gt; max")))
+        << eventRow(13,
+                    byKind(qobj("EQ+ > max"), qobj("EQ- > max"), qobj("EQ+ &gt; max"),
+                           qobj("EQ- &gt; max")))
         << eventRow(14, byKind(qobj("ES > max"), asIs(""), qobj("ES &gt; max"), asIs("")))
         << eventRow(15, harmonic(qobj("U H %1 > max"), qobj("U<sub>H%1</sub> &gt; max")))
         << eventRow(16, harmonic(qobj("I H %1 > max"), qobj("I<sub>H%1</sub> &gt; max")))
@@ -409,8 +400,9 @@ const EventNames& eventNames()
         << eventRow(34, fixed(namer("UR2"), namer("UR2")))
         << eventRow(35, markedForKindFour(fixed(namer("Transient"), namer("Transient"))))
         << eventRow(36, fixed(qobj("T"), qobj("T")))
-        << eventRow(37, EventName{{asIs("RVC > "), qobj("max."), qobj("max.")},
-                                  {asIs("RVC &gt; "), qobj("max."), qobj("max.")}})
+        << eventRow(37,
+                    EventName{{asIs("RVC > "), qobj("max."), qobj("max.")},
+                              {asIs("RVC &gt; "), qobj("max."), qobj("max.")}})
         << eventRow(49, fixed(qobj("Waveshape variation U"), qobj("Waveshape variation U")))
         << eventRow(50, fixed(qobj("Phase jump U"), qobj("Phase jump U")))
         << eventRow(51, fixed(qobj("TDD"), qobj("TDD")))
@@ -438,8 +430,8 @@ QString unknownEventName()
 
 QString voltageEventName(qint32 value, quint8 channel, bool html)
 {
-    const bool phaseCode = isPerPhaseVoltageEvent(MTVoltage, value)
-        || isPolyphaseVoltageEvent(MTVoltage, value);
+    const bool phaseCode =
+        isPerPhaseVoltageEvent(MTVoltage, value) || isPolyphaseVoltageEvent(MTVoltage, value);
     const qint32 kind = phaseCode ? eventKind(value) : value;
     // A swell on the N-PE channel is an overvoltage of the neutral.
     if (!phaseCode && kind == kEventKindSwell && channel == MeasureChannel_NPE)
@@ -454,7 +446,7 @@ QString harmonicOrderText(int harmonicOrder)
 {
     const quint8 order = static_cast<quint8>(harmonicOrder);
     return order == quint8(Vtl15CmgValueType::kNoHarmonicOrder) ? QString()
-                                                                 : QString::number(order);
+                                                                : QString::number(order);
 }
 
 QString eventName(quint8 measureType, qint32 value, quint8 channel, int harmonicOrder, bool html)
@@ -474,9 +466,7 @@ QString eventName(quint8 measureType, qint32 value, quint8 channel, int harmonic
 
     QString text = render(texts.prefix) + render(kindText);
     switch (name.fill) {
-    case EventFill::MethodPlaceholder:
-        text = text.arg(QLatin1String(kMethodPlaceholder));
-        break;
+    case EventFill::MethodPlaceholder: text = text.arg(QLatin1String(kMethodPlaceholder)); break;
     case EventFill::HarmonicOrder: {
         const QString order = harmonicOrderText(harmonicOrder);
         text = text.arg(order);
@@ -485,8 +475,7 @@ QString eventName(quint8 measureType, qint32 value, quint8 channel, int harmonic
             text.replace(QLatin1String("  "), QLatin1String(" "));
         break;
     }
-    case EventFill::Nothing:
-        break;
+    case EventFill::Nothing: break;
     }
     if (name.markKindFour && value == kEventKindMarked)
         text += QLatin1Char('*');
@@ -496,15 +485,15 @@ QString eventName(quint8 measureType, qint32 value, quint8 channel, int harmonic
 // ---------------------------------------------------------------------------------------------
 // Suffixes and labels.
 
-struct AggregateSuffix {
+struct AggregateSuffix
+{
     Text text;
     bool fillValue = false; // "%1" takes the value
 };
 
 const Vtl15CmgMap<qint32, AggregateSuffix>& aggregateSuffixes()
 {
-    static const Vtl15CmgMap<qint32, AggregateSuffix> table =
-        Vtl15CmgMap<qint32, AggregateSuffix>()
+    static const Vtl15CmgMap<qint32, AggregateSuffix> table = Vtl15CmgMap<qint32, AggregateSuffix>()
         << qMakePair(qint32(128), AggregateSuffix{namer("short_minimum")})
         << qMakePair(qint32(129), AggregateSuffix{namer("short_maximum")})
         << qMakePair(qint32(130), AggregateSuffix{namer("short_average")})

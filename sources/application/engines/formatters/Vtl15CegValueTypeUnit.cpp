@@ -42,9 +42,8 @@ const UnitTable& unitOfMeasureType()
         {MeasureUnitKey::Unit_WattHour, {12, 221, 222, 240}},
         {MeasureUnitKey::Unit_VarHour, {13, 46, 206, 207, 208, 217, 218, 219, 220, 241}},
         {MeasureUnitKey::Unit_DegreeCelsius, {36}},
-        {MeasureUnitKey::Unit_None,
-         {2, 3, 9, 10, 11, 24, 27, 28, 45, 203, 204, 205, 209, 210, 211, 212, 213, 214, 215, 216,
-          239, 255}},
+        {MeasureUnitKey::Unit_None, {2,   3,   9,   10,  11,  24,  27,  28,  45,  203, 204,
+                                     205, 209, 210, 211, 212, 213, 214, 215, 216, 239, 255}},
     });
     return table;
 }
@@ -73,17 +72,17 @@ const UnitTable& unitOfTypeButtons()
 }
 
 // What a shown-unit code of a series selects.
-enum class ShownUnit : quint8 { Quantity, Percent };
+enum class ShownUnit : quint8 {
+    Quantity,
+    Percent
+};
 
 const Vtl15CmgMap<qint32, ShownUnit>& shownUnits()
 {
     static const Vtl15CmgMap<qint32, ShownUnit> table = Vtl15CmgMap<qint32, ShownUnit>()
-        << qMakePair(0, ShownUnit::Quantity)
-        << qMakePair(1, ShownUnit::Percent)
-        << qMakePair(2, ShownUnit::Percent)
-        << qMakePair(3, ShownUnit::Percent)
-        << qMakePair(4, ShownUnit::Percent)
-        << qMakePair(5, ShownUnit::Quantity);
+        << qMakePair(0, ShownUnit::Quantity) << qMakePair(1, ShownUnit::Percent)
+        << qMakePair(2, ShownUnit::Percent) << qMakePair(3, ShownUnit::Percent)
+        << qMakePair(4, ShownUnit::Percent) << qMakePair(5, ShownUnit::Quantity);
     return table;
 }
 

@@ -57,8 +57,8 @@ const Vtl15CmgMap<Settings::TimeType, QString>& Settings::timeTypeNames()
 
 QList<int> Settings::daysOfWeek()
 {
-    return QList<int>() << Qt::Monday << Qt::Tuesday << Qt::Wednesday << Qt::Thursday
-                        << Qt::Friday << Qt::Saturday << Qt::Sunday;
+    return QList<int>() << Qt::Monday << Qt::Tuesday << Qt::Wednesday << Qt::Thursday << Qt::Friday
+                        << Qt::Saturday << Qt::Sunday;
 }
 
 QList<Settings::TimeType> Settings::timeTypes()

@@ -56,7 +56,8 @@ constexpr float kRvcScale = 100.0f;
 constexpr double kTruncationLimit = 9.2e18;
 
 // The frame length each revision's layout needs; a shorter input must not reach its reader.
-struct RevisionSize {
+struct RevisionSize
+{
     std::uint8_t revision;
     std::size_t bytes;
 };
@@ -157,7 +158,8 @@ ScheduleDateTime frameStampOf(const Vtl15CmtDateTime& moment, bool enabled)
 
 // --- Scalar field tables -------------------------------------------------------------------
 
-struct ClampsField {
+struct ClampsField
+{
     Wire wire;
     std::uint8_t (Data::*get)() const;
     void (Data::*set)(const std::uint8_t&);
@@ -169,7 +171,8 @@ const std::array<ClampsField, 4> kClampsFields = {{
     {Wire_N, &Data::clampsN, &Data::setClampsN},
 }};
 
-struct TransducerField {
+struct TransducerField
+{
     Config::ValueKind kind;
     Wire wire;
     float (Data::*primary)() const;
@@ -204,7 +207,8 @@ const std::array<TransducerField, 8> kTransducerFields = {{
      &Data::setCurrentTransducerNSecondary},
 }};
 
-struct AveragingField {
+struct AveragingField
+{
     Config::ValueKind kind;
     std::uint8_t (Data::*get)() const;
     void (Data::*set)(const std::uint8_t&);
@@ -215,7 +219,8 @@ const std::array<AveragingField, 3> kAveragingFields = {{
     {Config::ValueKind_Current, &Data::averagingTimeCurrent, &Data::setAveragingTimeCurrent},
 }};
 
-struct HysteresisField {
+struct HysteresisField
+{
     Config::ValueKind kind;
     std::uint16_t (Data::*get)() const;
     void (Data::*set)(const std::uint16_t&);
@@ -226,7 +231,8 @@ const std::array<HysteresisField, 2> kHysteresisFields = {{
     {Config::ValueKind_General, &Data::hysteresisGeneral, &Data::setHysteresisGeneral},
 }};
 
-struct IntervalField {
+struct IntervalField
+{
     Vtl15CmgR35Consts::RegIntervalNumber number;
     ScheduleDateTime (Data::*start)() const;
     void (Data::*setStart)(const ScheduleDateTime&);
@@ -244,7 +250,8 @@ const std::array<IntervalField, 4> kIntervalFields = {{
      &Data::interval4End, &Data::setInterval4End},
 }};
 
-struct PretriggerField {
+struct PretriggerField
+{
     Config::ValueKind kind;
     std::uint16_t (Data::*before)() const;
     void (Data::*setBefore)(const std::uint16_t&);
@@ -262,7 +269,8 @@ const std::array<PretriggerField, 2> kPretriggerFields = {{
 // --- Group tables: which frame record carries each group identifier --------------------------
 
 template <typename Record>
-struct GroupField {
+struct GroupField
+{
     int id;
     Record (Data::*get)() const;
     void (Data::*set)(const Record&);
@@ -447,8 +455,8 @@ void readValues(const InterharmonicsGroupSettings& record, Vtl15CmsR35GroupInter
 }
 
 // Groups of kind Base carry their parameter flags only.
-void writeValues(const Vtl15CmsR35GroupBase&, GroupSettings&) {}
-void readValues(const GroupSettings&, Vtl15CmsR35GroupBase&) {}
+void writeValues(const Vtl15CmsR35GroupBase&, GroupSettings&) { }
+void readValues(const GroupSettings&, Vtl15CmsR35GroupBase&) { }
 
 void writeValues(const Vtl15CmsR35GroupMinMaxMultiple& group, MinMaxExtendedGroupSettings& record)
 {
@@ -638,7 +646,8 @@ void readGroups(const Data& data, Vtl15CmsR35Groups& groups,
 }
 
 template <typename Group>
-struct GroupTag {
+struct GroupTag
+{
     using type = Group;
 };
 
@@ -807,9 +816,9 @@ void checkFrameLength(const QByteArray& input)
         throw std::out_of_range(kWrongLengthText);
     }
     const auto revision = static_cast<std::uint8_t>(input.at(0));
-    const auto known
-        = std::find_if(kRevisionSizes.begin(), kRevisionSizes.end(),
-                       [revision](const RevisionSize& row) { return row.revision == revision; });
+    const auto known =
+        std::find_if(kRevisionSizes.begin(), kRevisionSizes.end(),
+                     [revision](const RevisionSize& row) { return row.revision == revision; });
     if (known == kRevisionSizes.end()) {
         qCDebug(lcFrames) << "frame refused, revision:" << int(revision);
         throw std::out_of_range("Unknown recording configuration frame revision: "
@@ -825,8 +834,10 @@ void checkFrameLength(const QByteArray& input)
 
 } // namespace
 
-PQCFrameInterpreter::PQCFrameInterpreter(Vtl15::Vtl15CmsR35MeasurementPoint* point) : m_point(point)
-{ }
+PQCFrameInterpreter::PQCFrameInterpreter(Vtl15::Vtl15CmsR35MeasurementPoint* point)
+    : m_point(point)
+{
+}
 
 PQCFrameInterpreter::~PQCFrameInterpreter() = default;
 

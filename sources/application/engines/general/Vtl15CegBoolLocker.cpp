@@ -16,10 +16,10 @@ struct ModeValues
 };
 
 constexpr std::array<ModeValues, 4> kModeValues = {{
-    {true, true},    // 0
-    {false, false},  // 1
-    {true, false},   // 2
-    {false, true},   // 3
+    {true, true},   // 0
+    {false, false}, // 1
+    {true, false},  // 2
+    {false, true},  // 3
 }};
 
 bool isValidMode(int mode)

@@ -40,7 +40,10 @@ constexpr std::array<CandidateRow, 11> kCandidates = {{
     {{DI::kDayNs}, 1, {1, 2, 4, 10}, 4, 6},
     {{1 * DI::kDayNs, 2 * DI::kDayNs, 3 * DI::kDayNs, 4 * DI::kDayNs, 6 * DI::kDayNs,
       12 * DI::kDayNs, 18 * DI::kDayNs, 24 * DI::kDayNs, 36 * DI::kDayNs},
-     9, {30}, 1, 7},
+     9,
+     {30},
+     1,
+     7},
     {{42 * DI::kDayNs, 48 * DI::kDayNs, 54 * DI::kDayNs, 66 * DI::kDayNs}, 4, {30}, 1, 8},
 }};
 
@@ -116,27 +119,18 @@ QString Vtl15CegDateIterator::label(int level, qint64 tNs)
     case 0:
         return pattern.arg(padded(milliseconds, 3),
                            padded((subSecondNs % kMillisecondNs) / kMicrosecondNs, 3));
-    case 1:
-        return pattern.arg(padded(milliseconds, 3), QStringLiteral("000"));
-    case 2:
-        return pattern.arg(padded((dayNs / kSecondNs) % 60, 2), padded(milliseconds, 3));
-    case 3:
-        return pattern.arg(padded((dayNs / kMinuteNs) % 60, 2), QStringLiteral("00"));
-    case 4:
-        return pattern.arg(padded(dayNs / kHourNs, 2), QStringLiteral("00"));
-    default:
-        break;
+    case 1: return pattern.arg(padded(milliseconds, 3), QStringLiteral("000"));
+    case 2: return pattern.arg(padded((dayNs / kSecondNs) % 60, 2), padded(milliseconds, 3));
+    case 3: return pattern.arg(padded((dayNs / kMinuteNs) % 60, 2), QStringLiteral("00"));
+    case 4: return pattern.arg(padded(dayNs / kHourNs, 2), QStringLiteral("00"));
+    default: break;
     }
     const QDate date = QDate::fromJulianDay(kEpochJulianDay + floorDiv(tNs, kDayNs));
     switch (level) {
-    case 6:
-        return pattern.arg(padded(date.month(), 2), padded(date.day(), 2));
-    case 7:
-        return pattern.arg(padded(date.year(), 4), padded(date.month(), 2));
-    case 8:
-        return pattern.arg(padded(date.year(), 4));
-    default:
-        return QString();
+    case 6: return pattern.arg(padded(date.month(), 2), padded(date.day(), 2));
+    case 7: return pattern.arg(padded(date.year(), 4), padded(date.month(), 2));
+    case 8: return pattern.arg(padded(date.year(), 4));
+    default: return QString();
     }
 }
 

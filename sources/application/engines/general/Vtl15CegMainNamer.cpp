@@ -25,18 +25,40 @@ const Vtl15CmgMap<int, MainsNames>& mainsNames()
 {
     static const Vtl15CmgMap<int, MainsNames> table =
         Vtl15CmgMap<int, MainsNames>()
-        << qMakePair(1, MainsNames{VTL_MAINS("1-phase"), VTL_MAINS("DC"), VTL_MAINS("1-phase with N")})
-        << qMakePair(2, MainsNames{VTL_MAINS("Split-phase"), VTL_MAINS("DC + M"), VTL_MAINS("Split-phase")})
-        << qMakePair(3, MainsNames{VTL_MAINS("3-phase 4-wire"), nullptr, VTL_MAINS("3-phase 4-wire Wye")})
-        << qMakePair(4, MainsNames{VTL_MAINS("3-phase 3-wire"), nullptr, VTL_MAINS("3-phase 3-wire Delta")})
-        << qMakePair(5, MainsNames{VTL_MAINS("3-phase 3-wire Wye"), nullptr, VTL_MAINS("3-phase 3-wire Wye")})
-        << qMakePair(6, MainsNames{VTL_MAINS("2-elements"), nullptr, VTL_MAINS("3-phase 3-wire Delta (Aron)")})
-        << qMakePair(7, MainsNames{VTL_MAINS("3-phase 3-wire Aron"), nullptr, VTL_MAINS("3-phase 3-wire Wye (Aron)")})
-        << qMakePair(8, MainsNames{VTL_MAINS("2\u00bd element (no V L2)"), nullptr, VTL_MAINS("2\u00bd element (no V L2)")})
-        << qMakePair(9, MainsNames{VTL_MAINS("3-phase open delta"), nullptr, VTL_MAINS("3-phase open delta")})
-        << qMakePair(10, MainsNames{VTL_MAINS("Transducers: 3-phase 4-wire"), nullptr, VTL_MAINS("Transducers: 3-phase 4-wire")})
-        << qMakePair(11, MainsNames{VTL_MAINS("Transducers: 3-phase 3-wire"), nullptr, VTL_MAINS("Transducers: 3-phase 3-wire")})
-        << qMakePair(12, MainsNames{VTL_MAINS("Transducers: 3-phase (2 PT's, 2-elements)"), nullptr, VTL_MAINS("Transducers: 3-phase (2 PT's, 2-elements)")});
+        << qMakePair(1,
+                     MainsNames{VTL_MAINS("1-phase"), VTL_MAINS("DC"), VTL_MAINS("1-phase with N")})
+        << qMakePair(
+               2,
+               MainsNames{VTL_MAINS("Split-phase"), VTL_MAINS("DC + M"), VTL_MAINS("Split-phase")})
+        << qMakePair(
+               3, MainsNames{VTL_MAINS("3-phase 4-wire"), nullptr, VTL_MAINS("3-phase 4-wire Wye")})
+        << qMakePair(
+               4,
+               MainsNames{VTL_MAINS("3-phase 3-wire"), nullptr, VTL_MAINS("3-phase 3-wire Delta")})
+        << qMakePair(5,
+                     MainsNames{VTL_MAINS("3-phase 3-wire Wye"), nullptr,
+                                VTL_MAINS("3-phase 3-wire Wye")})
+        << qMakePair(6,
+                     MainsNames{VTL_MAINS("2-elements"), nullptr,
+                                VTL_MAINS("3-phase 3-wire Delta (Aron)")})
+        << qMakePair(7,
+                     MainsNames{VTL_MAINS("3-phase 3-wire Aron"), nullptr,
+                                VTL_MAINS("3-phase 3-wire Wye (Aron)")})
+        << qMakePair(8,
+                     MainsNames{VTL_MAINS("2\u00bd element (no V L2)"), nullptr,
+                                VTL_MAINS("2\u00bd element (no V L2)")})
+        << qMakePair(9,
+                     MainsNames{VTL_MAINS("3-phase open delta"), nullptr,
+                                VTL_MAINS("3-phase open delta")})
+        << qMakePair(10,
+                     MainsNames{VTL_MAINS("Transducers: 3-phase 4-wire"), nullptr,
+                                VTL_MAINS("Transducers: 3-phase 4-wire")})
+        << qMakePair(11,
+                     MainsNames{VTL_MAINS("Transducers: 3-phase 3-wire"), nullptr,
+                                VTL_MAINS("Transducers: 3-phase 3-wire")})
+        << qMakePair(12,
+                     MainsNames{VTL_MAINS("Transducers: 3-phase (2 PT's, 2-elements)"), nullptr,
+                                VTL_MAINS("Transducers: 3-phase (2 PT's, 2-elements)")});
     return table;
 }
 

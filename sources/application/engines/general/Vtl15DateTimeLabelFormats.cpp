@@ -2,8 +2,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
-#include <QtCore/QLoggingCategory>
 #include <QtCore/QLocale>
+#include <QtCore/QLoggingCategory>
 
 #include <array>
 
@@ -44,21 +44,27 @@ constexpr std::array<FieldNames, kLevelCount> kFieldNames = {{
 }};
 
 // How a level joins its two fields.
-enum class Join { DecimalPoint, Colon, Blank, Date, FirstOnly };
+enum class Join {
+    DecimalPoint,
+    Colon,
+    Blank,
+    Date,
+    FirstOnly
+};
 
 constexpr std::array<Join, kLevelCount> kJoins = {{
-    Join::DecimalPoint, Join::DecimalPoint, Join::DecimalPoint,  // 0-2: sub-second fields
-    Join::Colon, Join::Colon,                                    // 3-4: minutes, hours
-    Join::Blank,                                                 // 5: day and hour
-    Join::Date, Join::Date,                                      // 6-7: month-day, year-month
-    Join::FirstOnly,                                             // 8: year
+    Join::DecimalPoint, Join::DecimalPoint, Join::DecimalPoint, // 0-2: sub-second fields
+    Join::Colon, Join::Colon,                                   // 3-4: minutes, hours
+    Join::Blank,                                                // 5: day and hour
+    Join::Date, Join::Date,                                     // 6-7: month-day, year-month
+    Join::FirstOnly,                                            // 8: year
 }};
 
 QString datePattern()
 {
     const QLocale locale;
-    const QString separator = locale.country() == QLocale::UnitedStates ? QStringLiteral("/")
-                                                                         : QStringLiteral("-");
+    const QString separator =
+        locale.country() == QLocale::UnitedStates ? QStringLiteral("/") : QStringLiteral("-");
     if (locale.country() == QLocale::China || locale.country() == QLocale::Macau)
         return QStringLiteral("%2") + separator + QStringLiteral("%1");
     return QStringLiteral("%1") + separator + QStringLiteral("%2");
@@ -73,14 +79,10 @@ QString pattern(int iLevel)
     switch (kJoins[iLevel]) {
     case Join::DecimalPoint:
         return QStringLiteral("%1") + QLocale().decimalPoint() + QStringLiteral("%2");
-    case Join::Colon:
-        return QStringLiteral("%1:%2");
-    case Join::Blank:
-        return QStringLiteral("%1 %2");
-    case Join::Date:
-        return datePattern();
-    case Join::FirstOnly:
-        return QStringLiteral("%1");
+    case Join::Colon: return QStringLiteral("%1:%2");
+    case Join::Blank: return QStringLiteral("%1 %2");
+    case Join::Date: return datePattern();
+    case Join::FirstOnly: return QStringLiteral("%1");
     }
     return QString();
 }

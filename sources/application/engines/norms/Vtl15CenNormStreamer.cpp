@@ -55,8 +55,8 @@ bool inflateBounded(const QByteArray& payload, quint32 declaredBytes, QByteArray
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
         return false;
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(payload.constData()))
-                   + kLengthPrefixBytes;
+    stream.next_in =
+        reinterpret_cast<Bytef*>(const_cast<char*>(payload.constData())) + kLengthPrefixBytes;
     stream.avail_in = uInt(payload.size() - kLengthPrefixBytes);
     stream.next_out = reinterpret_cast<Bytef*>(out.data());
     stream.avail_out = uInt(declaredBytes);
@@ -227,9 +227,9 @@ bool Vtl15CenNormStreamer::anyNormFileFlag(const QList<Vtl15CmgMeasurementPointN
     return false;
 }
 
-QStringList Vtl15CenNormStreamer::normFileErrorArguments(
-    const QList<Vtl15CmgMeasurementPointNumber>& points, quint8 mode,
-    const Vtl15IenNormDocuments& documents)
+QStringList
+Vtl15CenNormStreamer::normFileErrorArguments(const QList<Vtl15CmgMeasurementPointNumber>& points,
+                                             quint8 mode, const Vtl15IenNormDocuments& documents)
 {
     QStringList arguments{QString::number(mode)};
     for (const Vtl15CmgMeasurementPointNumber& point : points) {

@@ -58,9 +58,7 @@ void Vtl15CegCopyFileThread::slotCanceled()
     m_canceled = true;
 }
 
-void Vtl15CegCopyFileThread::blockCopied()
-{
-}
+void Vtl15CegCopyFileThread::blockCopied() { }
 
 void Vtl15CegCopyFileThread::run()
 {
@@ -122,7 +120,8 @@ Status Vtl15CegCopyFileThread::copy()
             break;
         if (destination.write(block, read) != read) {
             qWarning() << "unable to write copy destination:" << m_destinationPath
-                       << destination.errorString() << "Status:" << statusToString(Status_WriteError);
+                       << destination.errorString()
+                       << "Status:" << statusToString(Status_WriteError);
             destination.cancelWriting();
             return Status_WriteError;
         }

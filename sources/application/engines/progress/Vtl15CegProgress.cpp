@@ -10,7 +10,8 @@ namespace {
 
 quint32 saturatingAdd(quint32 a, quint32 b)
 {
-    return b > std::numeric_limits<quint32>::max() - a ? std::numeric_limits<quint32>::max() : a + b;
+    return b > std::numeric_limits<quint32>::max() - a ? std::numeric_limits<quint32>::max()
+                                                       : a + b;
 }
 
 } // namespace

@@ -110,8 +110,8 @@ void Vtl15CegProgressManager::slotUpdate(Vtl15IegProgress* sender)
     applyUpdate(sender, &announcement);
 }
 
-Vtl15CegProgressManager::Announcement Vtl15CegProgressManager::announcementOf(
-    const Vtl15IegProgress& progress)
+Vtl15CegProgressManager::Announcement
+Vtl15CegProgressManager::announcementOf(const Vtl15IegProgress& progress)
 {
     Announcement announcement;
     announcement.description = progress.description();

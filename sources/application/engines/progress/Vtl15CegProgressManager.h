@@ -24,7 +24,8 @@ class Vtl15IegProgressDisplay;
 // list operations run there and are serialised by one mutex. It identifies progress objects by
 // address only and reads an object only in a slot called on its own thread with that object as
 // argument, so an operation that ended on a worker thread can never be read after its end.
-class Vtl15CegProgressManager final : public QObject, public Vtl15IagSingleton<Vtl15CegProgressManager>
+class Vtl15CegProgressManager final : public QObject,
+                                      public Vtl15IagSingleton<Vtl15CegProgressManager>
 {
     Q_OBJECT
     friend class Vtl15IagSingleton<Vtl15CegProgressManager>;

@@ -25,25 +25,30 @@ const Vtl15CmgMap<Vtl15IegProgress::ProgressType, TypeLook>& typeLooks()
     static const Vtl15CmgMap<P::ProgressType, TypeLook> table =
         Vtl15CmgMap<P::ProgressType, TypeLook>()
         << qMakePair(P::ProgressType_Loading,
-                      TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Loading"), Qt::black})
+                     TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Loading"), Qt::black})
         << qMakePair(P::ProgressType_Saving,
-                      TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Saving"), Qt::black})
-        << qMakePair(P::ProgressType_Generating,
-                      TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Generating"), Qt::black})
-        << qMakePair(P::ProgressType_Processing,
-                      TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Processing"), Qt::black})
-        << qMakePair(P::ProgressType_Formatting,
-                      TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Formatting"), Qt::black})
+                     TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Saving"), Qt::black})
+        << qMakePair(
+               P::ProgressType_Generating,
+               TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Generating"), Qt::black})
+        << qMakePair(
+               P::ProgressType_Processing,
+               TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Processing"), Qt::black})
+        << qMakePair(
+               P::ProgressType_Formatting,
+               TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Formatting"), Qt::black})
         << qMakePair(P::ProgressType_Sending,
-                      TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Sending"), Qt::black})
+                     TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Sending"), Qt::black})
         << qMakePair(P::ProgressType_Printing,
-                      TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Printing"), Qt::black})
+                     TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Printing"), Qt::black})
         << qMakePair(P::ProgressType_Importing,
-                      TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Importing"), Qt::black})
+                     TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Importing"), Qt::black})
         << qMakePair(P::ProgressType_ListingRecordings,
-                      TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Listing recordings"), Qt::black})
-        << qMakePair(P::ProgressType_TddCalculation,
-                      TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "TDD calculation"), Qt::red});
+                     TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "Listing recordings"),
+                              Qt::black})
+        << qMakePair(
+               P::ProgressType_TddCalculation,
+               TypeLook{QT_TRANSLATE_NOOP("Vtl15::Vtl15IegProgress", "TDD calculation"), Qt::red});
     return table;
 }
 
@@ -65,12 +70,15 @@ Vtl15IegProgress::Vtl15IegProgress(ProgressType type, uint priority)
 {
     // Direct connections: the announcement is taken (or handed over) on the announcing thread,
     // where the object is alive and its state consistent.
-    connect(this, &Vtl15IegProgress::signalRegister, this, [this] { announceRegister(); },
-            Qt::DirectConnection);
-    connect(this, &Vtl15IegProgress::signalUnregister, this, [this] { announceUnregister(); },
-            Qt::DirectConnection);
-    connect(this, &Vtl15IegProgress::signalUpdate, this, [this] { announceUpdate(); },
-            Qt::DirectConnection);
+    connect(
+        this, &Vtl15IegProgress::signalRegister, this, [this] { announceRegister(); },
+        Qt::DirectConnection);
+    connect(
+        this, &Vtl15IegProgress::signalUnregister, this, [this] { announceUnregister(); },
+        Qt::DirectConnection);
+    connect(
+        this, &Vtl15IegProgress::signalUpdate, this, [this] { announceUpdate(); },
+        Qt::DirectConnection);
 }
 
 Vtl15IegProgress::~Vtl15IegProgress()

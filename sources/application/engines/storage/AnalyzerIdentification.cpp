@@ -50,7 +50,8 @@ std::unique_ptr<AnalyzerIdentityRecord> decodeIdentityRecord(const QByteArray& b
         setStatus(status, Status_ArgumentInvalid);
         return nullptr;
     }
-    std::unique_ptr<AnalyzerIdentityRecord> record = AnalyzerIdentityRecord::fromDecodedBytes(decoded);
+    std::unique_ptr<AnalyzerIdentityRecord> record =
+        AnalyzerIdentityRecord::fromDecodedBytes(decoded);
     if (!record || !isIdentityRecordModel(*record)) {
         setStatus(status, Status_NoMatch);
         return nullptr;

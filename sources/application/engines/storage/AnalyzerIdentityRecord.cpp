@@ -8,8 +8,8 @@
 
 namespace Vtl15 {
 
-std::unique_ptr<AnalyzerIdentityRecord> AnalyzerIdentityRecord::fromDecodedBytes(
-    const QByteArray& decoded)
+std::unique_ptr<AnalyzerIdentityRecord>
+AnalyzerIdentityRecord::fromDecodedBytes(const QByteArray& decoded)
 {
     if (decoded.size() != kSizeBytes)
         return nullptr;

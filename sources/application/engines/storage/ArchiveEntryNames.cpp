@@ -14,10 +14,8 @@ constexpr int kHexadecimalBase = 16;
 const Vtl15CmgMap<int, QString>& a1SetNames()
 {
     static const Vtl15CmgMap<int, QString> table = Vtl15CmgMap<int, QString>()
-        << qMakePair(1, QStringLiteral("A1/norm"))
-        << qMakePair(2, QStringLiteral("A1/microadd"))
-        << qMakePair(3, QStringLiteral("A1/micro"))
-        << qMakePair(4, QStringLiteral("A1/all"));
+        << qMakePair(1, QStringLiteral("A1/norm")) << qMakePair(2, QStringLiteral("A1/microadd"))
+        << qMakePair(3, QStringLiteral("A1/micro")) << qMakePair(4, QStringLiteral("A1/all"));
     return table;
 }
 

@@ -13,7 +13,6 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 
-
 namespace Vtl15 {
 
 namespace {

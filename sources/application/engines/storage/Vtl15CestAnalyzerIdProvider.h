@@ -39,7 +39,10 @@ public:
                                                  const Vtl15IestAnalyzerCatalogue& catalogue);
 
 private:
-    enum class Limit { Supported, Current };
+    enum class Limit {
+        Supported,
+        Current
+    };
     static bool meetsLimit(const QString& modelName, const QString& version,
                            const Vtl15IestAnalyzerCatalogue& catalogue, Limit limit);
 

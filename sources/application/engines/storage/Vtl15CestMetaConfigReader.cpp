@@ -80,7 +80,8 @@ Vtl15CmtDateTimeRange Vtl15CestMetaConfigReader::readRange() const
         qWarning() << "readRange Error";
         return Vtl15CmtDateTimeRange();
     }
-    const Vtl15CmtDateTime begin = fromMicroseconds(qFromLittleEndian<quint64>(m_data + kBeginOffset));
+    const Vtl15CmtDateTime begin =
+        fromMicroseconds(qFromLittleEndian<quint64>(m_data + kBeginOffset));
     const Vtl15CmtDateTime end = fromMicroseconds(qFromLittleEndian<quint64>(m_data + kEndOffset));
     // The range logs a reversed pair (" rFrom:" ... " rTo:") and keeps its end.
     return Vtl15CmtDateTimeRange(begin, end);

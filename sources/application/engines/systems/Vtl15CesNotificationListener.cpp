@@ -83,8 +83,9 @@ void Vtl15CesNotificationListener::slotDeviceChanged(Vtl15IesDeviceNotifier::Act
                                                      Vtl15IesDeviceNotifier::Type eType,
                                                      const QString& rName)
 {
-    qCDebug(lcSystems) << "device changed" << "-" << "action:" << int(eAction) << "type:" << int(eType)
-             << "name:" << rName;
+    qCDebug(lcSystems) << "device changed"
+                       << "-"
+                       << "action:" << int(eAction) << "type:" << int(eType) << "name:" << rName;
     if (!acceptedBy(m_actionMask, quint32(eAction)) || !acceptedBy(m_typeMask, quint32(eType)))
         return;
     // A null name would read as "no match": keep an accepted notification visible.

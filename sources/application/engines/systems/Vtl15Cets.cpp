@@ -21,8 +21,7 @@ const Vtl15CmgMap<QSP::BaudRate, unsigned int>& baudRateNumbers()
 
 const Vtl15CmgMap<QSP::BaudRate, QString>& baudRateTexts()
 {
-    static const Vtl15CmgMap<QSP::BaudRate, QString> table =
-        Vtl15CmgMap<QSP::BaudRate, QString>()
+    static const Vtl15CmgMap<QSP::BaudRate, QString> table = Vtl15CmgMap<QSP::BaudRate, QString>()
         << qMakePair(QSP::Baud1200, QStringLiteral("QSerialPort::Baud1200"))
         << qMakePair(QSP::Baud2400, QStringLiteral("QSerialPort::Baud2400"))
         << qMakePair(QSP::Baud4800, QStringLiteral("QSerialPort::Baud4800"))
@@ -36,8 +35,7 @@ const Vtl15CmgMap<QSP::BaudRate, QString>& baudRateTexts()
 
 const Vtl15CmgMap<QSP::DataBits, QString>& dataBitsTexts()
 {
-    static const Vtl15CmgMap<QSP::DataBits, QString> table =
-        Vtl15CmgMap<QSP::DataBits, QString>()
+    static const Vtl15CmgMap<QSP::DataBits, QString> table = Vtl15CmgMap<QSP::DataBits, QString>()
         << qMakePair(QSP::Data5, QStringLiteral("QSerialPort::Data5"))
         << qMakePair(QSP::Data6, QStringLiteral("QSerialPort::Data6"))
         << qMakePair(QSP::Data7, QStringLiteral("QSerialPort::Data7"))
@@ -47,8 +45,7 @@ const Vtl15CmgMap<QSP::DataBits, QString>& dataBitsTexts()
 
 const Vtl15CmgMap<QSP::Parity, QString>& parityTexts()
 {
-    static const Vtl15CmgMap<QSP::Parity, QString> table =
-        Vtl15CmgMap<QSP::Parity, QString>()
+    static const Vtl15CmgMap<QSP::Parity, QString> table = Vtl15CmgMap<QSP::Parity, QString>()
         << qMakePair(QSP::NoParity, QStringLiteral("QSerialPort::NoParity"))
         << qMakePair(QSP::EvenParity, QStringLiteral("QSerialPort::EvenParity"))
         << qMakePair(QSP::OddParity, QStringLiteral("QSerialPort::OddParity"))
@@ -59,8 +56,7 @@ const Vtl15CmgMap<QSP::Parity, QString>& parityTexts()
 
 const Vtl15CmgMap<QSP::StopBits, QString>& stopBitsTexts()
 {
-    static const Vtl15CmgMap<QSP::StopBits, QString> table =
-        Vtl15CmgMap<QSP::StopBits, QString>()
+    static const Vtl15CmgMap<QSP::StopBits, QString> table = Vtl15CmgMap<QSP::StopBits, QString>()
         << qMakePair(QSP::OneStop, QStringLiteral("QSerialPort::OneStop"))
         << qMakePair(QSP::TwoStop, QStringLiteral("QSerialPort::TwoStop"))
         << qMakePair(QSP::OneAndHalfStop, QStringLiteral("QSerialPort::OneAndHalfStop"));

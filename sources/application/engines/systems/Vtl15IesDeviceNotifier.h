@@ -21,8 +21,8 @@ public:
 
     // Kind of device; the values are bits of a listener's type mask.
     enum Type : int {
-        Type_Volume = 1,     // name: the drive, a letter and a colon
-        Type_SerialPort = 2  // name: the port's name
+        Type_Volume = 1,    // name: the drive, a letter and a colon
+        Type_SerialPort = 2 // name: the port's name
     };
     Q_ENUM(Type)
 

@@ -121,9 +121,9 @@ Status Vtl15CetTaskProcessor::runTask(Vtl15CmgTask& task)
     }
 
     Vtl15CagTaskAdmiral* const target = admiral();
-    const ConnectionGuard connection(
-        connect(target, SIGNAL(signalTaskCompleted(Vtl15::Vtl15CmgTask)), this,
-                SLOT(slotTaskCompleted(Vtl15::Vtl15CmgTask))));
+    const ConnectionGuard connection(connect(target,
+                                             SIGNAL(signalTaskCompleted(Vtl15::Vtl15CmgTask)), this,
+                                             SLOT(slotTaskCompleted(Vtl15::Vtl15CmgTask))));
     if (!target->queueTask(sent)) {
         qWarning() << "unable to queue task";
         abandonWaiting();

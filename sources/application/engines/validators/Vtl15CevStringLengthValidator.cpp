@@ -15,18 +15,10 @@ QValidator::State Vtl15CevStringLengthValidator::validate(QString& rInput, int& 
 {
     int length = 0;
     switch (m_mode) {
-    case Mode_Characters:
-        length = rInput.size();
-        break;
-    case Mode_Latin1Bytes:
-        length = rInput.toLatin1().size();
-        break;
-    case Mode_Utf8Bytes:
-        length = rInput.toUtf8().size();
-        break;
-    default:
-        qWarning().nospace() << "Invalid mode: " << m_mode;
-        return Invalid;
+    case Mode_Characters: length = rInput.size(); break;
+    case Mode_Latin1Bytes: length = rInput.toLatin1().size(); break;
+    case Mode_Utf8Bytes: length = rInput.toUtf8().size(); break;
+    default: qWarning().nospace() << "Invalid mode: " << m_mode; return Invalid;
     }
     if (m_minimum >= 0 && length < m_minimum)
         return Intermediate;

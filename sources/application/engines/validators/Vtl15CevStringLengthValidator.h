@@ -11,7 +11,7 @@ class Vtl15CevStringLengthValidator : public QValidator
 public:
     // Unit in which the length is counted.
     enum Mode : int {
-        Mode_Characters = 0,  // 16-bit code units, as QString counts them
+        Mode_Characters = 0, // 16-bit code units, as QString counts them
         Mode_Latin1Bytes = 1,
         Mode_Utf8Bytes = 2
     };

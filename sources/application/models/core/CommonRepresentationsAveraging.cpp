@@ -6,33 +6,24 @@
 namespace CommonRepresentations {
 namespace {
 
-struct AveragingLength {
+struct AveragingLength
+{
     Vtl15::Averaging averaging;
     qint64 milliseconds;
 };
 
 // The accepted codes with their lengths, ascending by code.
 constexpr AveragingLength kAveragingLengths[] = {
-    {Vtl15::Averaging_HalfPeriod, 10},
-    {Vtl15::Averaging_Period, 20},
-    {Vtl15::Averaging_200ms, 200},
-    {Vtl15::Averaging_1s, 1000},
-    {Vtl15::Averaging_3s, 3000},
-    {Vtl15::Averaging_5s, 5000},
-    {Vtl15::Averaging_10s, 10000},
-    {Vtl15::Averaging_15s, 15000},
-    {Vtl15::Averaging_30s, 30000},
-    {Vtl15::Averaging_1min, 60000},
-    {Vtl15::Averaging_3min, 180000},
-    {Vtl15::Averaging_5min, 300000},
-    {Vtl15::Averaging_10min, 600000},
-    {Vtl15::Averaging_15min, 900000},
-    {Vtl15::Averaging_30min, 1800000},
-    {Vtl15::Averaging_60min, 3600000},
-    {Vtl15::Averaging_120min, 7200000},
-    {Vtl15::Averaging_Pqa10min, 600000},
-    {Vtl15::Averaging_All, 0},
-    {Vtl15::Averaging_Pqa15min, 900000},
+    {Vtl15::Averaging_HalfPeriod, 10},  {Vtl15::Averaging_Period, 20},
+    {Vtl15::Averaging_200ms, 200},      {Vtl15::Averaging_1s, 1000},
+    {Vtl15::Averaging_3s, 3000},        {Vtl15::Averaging_5s, 5000},
+    {Vtl15::Averaging_10s, 10000},      {Vtl15::Averaging_15s, 15000},
+    {Vtl15::Averaging_30s, 30000},      {Vtl15::Averaging_1min, 60000},
+    {Vtl15::Averaging_3min, 180000},    {Vtl15::Averaging_5min, 300000},
+    {Vtl15::Averaging_10min, 600000},   {Vtl15::Averaging_15min, 900000},
+    {Vtl15::Averaging_30min, 1800000},  {Vtl15::Averaging_60min, 3600000},
+    {Vtl15::Averaging_120min, 7200000}, {Vtl15::Averaging_Pqa10min, 600000},
+    {Vtl15::Averaging_All, 0},          {Vtl15::Averaging_Pqa15min, 900000},
     {Vtl15::Averaging_Undefined, 0},
 };
 

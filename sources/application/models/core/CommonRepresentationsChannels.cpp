@@ -5,37 +5,29 @@
 namespace CommonRepresentations {
 namespace {
 
-struct ChannelSlot {
+struct ChannelSlot
+{
     unsigned char channel;
     int slot;
 };
 
 constexpr ChannelSlot kChannelSlots[] = {
-    {Vtl15::MeasureChannel_L1N, 0},
-    {Vtl15::MeasureChannel_L2N, 1},
-    {Vtl15::MeasureChannel_L3N, 2},
-    {Vtl15::MeasureChannel_NPE, 3},
-    {Vtl15::MeasureChannel_L1L2, 4},
-    {Vtl15::MeasureChannel_L2L3, 5},
-    {Vtl15::MeasureChannel_L3L1, 6},
-    {Vtl15::MeasureChannel_L1, 7},
-    {Vtl15::MeasureChannel_L2, 8},
-    {Vtl15::MeasureChannel_L3, 10},
-    {Vtl15::MeasureChannel_N, 11},
-    {Vtl15::MeasureChannel_L1PE, 12},
-    {Vtl15::MeasureChannel_L2PE, 13},
-    {Vtl15::MeasureChannel_L3PE, 14},
-    {Vtl15::MeasureChannel_Total, 15},
-    {Vtl15::MeasureChannel_ACDC, 16},
-    {Vtl15::MeasureChannel_DC, 17},
-    {Vtl15::MeasureChannel_AC, 18},
-    {Vtl15::MeasureChannel_Any, 19},
-    {Vtl15::MeasureChannel_Unknown, 20},
+    {Vtl15::MeasureChannel_L1N, 0},    {Vtl15::MeasureChannel_L2N, 1},
+    {Vtl15::MeasureChannel_L3N, 2},    {Vtl15::MeasureChannel_NPE, 3},
+    {Vtl15::MeasureChannel_L1L2, 4},   {Vtl15::MeasureChannel_L2L3, 5},
+    {Vtl15::MeasureChannel_L3L1, 6},   {Vtl15::MeasureChannel_L1, 7},
+    {Vtl15::MeasureChannel_L2, 8},     {Vtl15::MeasureChannel_L3, 10},
+    {Vtl15::MeasureChannel_N, 11},     {Vtl15::MeasureChannel_L1PE, 12},
+    {Vtl15::MeasureChannel_L2PE, 13},  {Vtl15::MeasureChannel_L3PE, 14},
+    {Vtl15::MeasureChannel_Total, 15}, {Vtl15::MeasureChannel_ACDC, 16},
+    {Vtl15::MeasureChannel_DC, 17},    {Vtl15::MeasureChannel_AC, 18},
+    {Vtl15::MeasureChannel_Any, 19},   {Vtl15::MeasureChannel_Unknown, 20},
 };
 static_assert(sizeof kChannelSlots / sizeof kChannelSlots[0] == channelSlotCount(),
               "the slot table has channelSlotCount() entries");
 
-struct AronForm {
+struct AronForm
+{
     int plain;
     int aron;
 };

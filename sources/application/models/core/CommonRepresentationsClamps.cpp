@@ -9,7 +9,8 @@ namespace {
 
 constexpr char kTextDomain[] = "vantrel";
 
-struct ClampTexts {
+struct ClampTexts
+{
     ClampType code;
     const char* displayName;
     bool displayNameTranslated;
@@ -45,31 +46,20 @@ constexpr ClampTexts kClampTexts[] = {
     {ClampType_NotSet, "None", true, nullptr, nullptr, nullptr},
 };
 
-struct ClampName {
+struct ClampName
+{
     const char* text;
     ClampType code;
 };
 
 // The texts the name parser accepts, in ascending code order.
 constexpr ClampName kAcceptedClampNames[] = {
-    {"None", ClampType_None},
-    {"V16", ClampType_V16},
-    {"V-16", ClampType_V16},
-    {"K12", ClampType_K12},
-    {"K-12", ClampType_K12},
-    {"K23", ClampType_K23},
-    {"K-23", ClampType_K23},
-    {"K34", ClampType_K34},
-    {"K-34", ClampType_K34},
-    {"K45", ClampType_K45},
-    {"K-45", ClampType_K45},
-    {"Vx6", ClampType_Vx6},
-    {"V-x6", ClampType_Vx6},
-    {"Vx1", ClampType_Vx1},
-    {"V-x1", ClampType_Vx1},
-    {"KPS40A", ClampType_KPS40A},
-    {"KPS400A", ClampType_KPS400A},
-    {"AUTO", ClampType_Auto},
+    {"None", ClampType_None},     {"V16", ClampType_V16},         {"V-16", ClampType_V16},
+    {"K12", ClampType_K12},       {"K-12", ClampType_K12},        {"K23", ClampType_K23},
+    {"K-23", ClampType_K23},      {"K34", ClampType_K34},         {"K-34", ClampType_K34},
+    {"K45", ClampType_K45},       {"K-45", ClampType_K45},        {"Vx6", ClampType_Vx6},
+    {"V-x6", ClampType_Vx6},      {"Vx1", ClampType_Vx1},         {"V-x1", ClampType_Vx1},
+    {"KPS40A", ClampType_KPS40A}, {"KPS400A", ClampType_KPS400A}, {"AUTO", ClampType_Auto},
 };
 
 constexpr unsigned char kLastCodeNameCode = ClampType_VxA1;

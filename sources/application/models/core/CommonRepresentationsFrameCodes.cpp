@@ -28,14 +28,15 @@ constexpr unsigned char kFlagDefault1Fallback = 1;
 constexpr unsigned char kFlagDefault0Fallback = 0;
 constexpr unsigned char kFrameCodeFallback = 0;
 
-struct FrameCode {
+struct FrameCode
+{
     unsigned char from;
     unsigned char to;
 };
 
 constexpr FrameCode kFrameCodes[] = {
-    {1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 5},   {6, 6},   {7, 7},   {8, 8},
-    {9, 9},   {10, 10}, {11, 11}, {12, 12}, {13, 0},  {14, 14}, {15, 15}, {16, 16},
+    {1, 1}, {2, 2},   {3, 3},   {4, 4},   {5, 5},  {6, 6},   {7, 7},   {8, 8},
+    {9, 9}, {10, 10}, {11, 11}, {12, 12}, {13, 0}, {14, 14}, {15, 15}, {16, 16},
 };
 
 template <typename Domain>

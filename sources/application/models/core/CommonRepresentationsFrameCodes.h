@@ -19,19 +19,19 @@ unsigned char parameterBit9FromFlag(unsigned char flag);
 unsigned char parameterBit9Flag(unsigned char value);
 
 // Fields with a fallback: a byte outside the domain is replaced by the fallback. Nothing throws.
-unsigned char toCodeOf3(unsigned char byte);        // 0 to 2, fallback 0
+unsigned char toCodeOf3(unsigned char byte); // 0 to 2, fallback 0
 unsigned char fromCodeOf3(unsigned char code);
-unsigned char toCodeOf5(unsigned char byte);        // 0 to 4, fallback 0
+unsigned char toCodeOf5(unsigned char byte); // 0 to 4, fallback 0
 unsigned char fromCodeOf5(unsigned char code);
-unsigned char toFlagOfGroup(unsigned char byte);    // 0 and 1, fallback 0
+unsigned char toFlagOfGroup(unsigned char byte); // 0 and 1, fallback 0
 unsigned char fromFlagOfGroup(unsigned char flag);
-unsigned char toCodeOf11(unsigned char byte);       // 0 to 10, fallback 0
+unsigned char toCodeOf11(unsigned char byte); // 0 to 10, fallback 0
 unsigned char fromCodeOf11(unsigned char code);
-unsigned char toCode40To65(unsigned char byte);     // 40, 50 and 65, fallback 40
+unsigned char toCode40To65(unsigned char byte); // 40, 50 and 65, fallback 40
 unsigned char fromCode40To65(unsigned char code);
-unsigned char toFlagDefault1(unsigned char byte);   // 0 and 1, fallback 1
+unsigned char toFlagDefault1(unsigned char byte); // 0 and 1, fallback 1
 unsigned char fromFlagDefault1(unsigned char flag);
-unsigned char toFlagDefault0(unsigned char byte);   // 0 and 1, fallback 0
+unsigned char toFlagDefault0(unsigned char byte); // 0 and 1, fallback 0
 unsigned char fromFlagDefault0(unsigned char flag);
 
 // A one-byte number 1 to 4. Outside it validPointNumber throws std::invalid_argument

@@ -18,7 +18,7 @@ constexpr unsigned char kCurrentMeasureTypes[] = {
 static_assert(std::size(kCurrentMeasureTypes) == 70, "the current group has 70 codes");
 
 constexpr unsigned char kVoltageMeasureTypes[] = {
-    0,  2,   4,   15,  20,  22,  25,  27,  28,  29,  31,  33,  34,  35,
+    0,  2,  4,   15,  20,  22,  25,  27,  28,  29,  31,  33,  34,  35,
     37, 38, 202, 224, 228, 229, 232, 234, 235, 245, 246, 247, 248,
 };
 static_assert(std::size(kVoltageMeasureTypes) == 27, "the voltage group has 27 codes");

@@ -50,8 +50,7 @@ bool DiscreteRange::contains(double value) const
 
 bool DiscreteRange::operator==(const DiscreteRange& other) const
 {
-    return m_maximum == other.m_maximum && m_minimum == other.m_minimum
-        && m_step == other.m_step;
+    return m_maximum == other.m_maximum && m_minimum == other.m_minimum && m_step == other.m_step;
 }
 
 } // namespace Vtl15

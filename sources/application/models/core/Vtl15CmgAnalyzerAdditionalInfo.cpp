@@ -8,7 +8,8 @@ const Vtl15CmgAnalyzerAdditionalInfo::Item& Vtl15CmgAnalyzerAdditionalInfo::empt
     return kEmpty;
 }
 
-const Vtl15CmgAnalyzerAdditionalInfo::Item& Vtl15CmgAnalyzerAdditionalInfo::item(const QString& key) const
+const Vtl15CmgAnalyzerAdditionalInfo::Item&
+Vtl15CmgAnalyzerAdditionalInfo::item(const QString& key) const
 {
     const auto found = m_items.constFind(key);
     return found == m_items.constEnd() ? emptyItem() : found.value();

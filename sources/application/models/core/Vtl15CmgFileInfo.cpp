@@ -14,7 +14,8 @@ constexpr qint64 kListingClusterSizeBytes = 4096;
 
 } // namespace
 
-Vtl15CmgFileInfo::Vtl15CmgFileInfo(qint32 type) : m_type(type)
+Vtl15CmgFileInfo::Vtl15CmgFileInfo(qint32 type)
+    : m_type(type)
 {
 }
 

@@ -51,7 +51,10 @@ public:
     {
         return a.m_type == b.m_type && a.m_path == b.m_path && a.m_size == b.m_size;
     }
-    friend bool operator!=(const Vtl15CmgFileInfo& a, const Vtl15CmgFileInfo& b) { return !(a == b); }
+    friend bool operator!=(const Vtl15CmgFileInfo& a, const Vtl15CmgFileInfo& b)
+    {
+        return !(a == b);
+    }
     friend bool operator<(const Vtl15CmgFileInfo& a, const Vtl15CmgFileInfo& b)
     {
         return lessThan(a, b, true);

@@ -65,7 +65,8 @@ QString Vtl15CmgR35DirTreeLayout::pointFolder(const Vtl15CmgMeasurementPointNumb
     return pointFolders().value(point);
 }
 
-QString Vtl15CmgR35DirTreeLayout::pointDataFileName(const Vtl15CmgMeasurementPointNumber& point) const
+QString
+Vtl15CmgR35DirTreeLayout::pointDataFileName(const Vtl15CmgMeasurementPointNumber& point) const
 {
     return pointDataFiles().value(point);
 }

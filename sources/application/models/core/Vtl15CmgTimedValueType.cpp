@@ -9,7 +9,8 @@ constexpr int kHashTimeShiftBits = 10;
 
 Vtl15CmgTimedValueType::Vtl15CmgTimedValueType(const Vtl15CmtDateTime& time,
                                                const Vtl15CmgValueType& valueType)
-    : m_time(time), m_valueType(valueType)
+    : m_time(time)
+    , m_valueType(valueType)
 {
 }
 

@@ -12,8 +12,7 @@ namespace {
 const Vtl15CmgMap<quint8, quint8>& measureTypeFamilies()
 {
     static const Vtl15CmgMap<quint8, quint8> table = Vtl15CmgMap<quint8, quint8>()
-        << qMakePair(quint8(112), quint8(MTPowerP))
-        << qMakePair(quint8(113), quint8(MTPowerP))
+        << qMakePair(quint8(112), quint8(MTPowerP)) << qMakePair(quint8(113), quint8(MTPowerP))
         << qMakePair(quint8(MTPositivePowerP), quint8(MTPowerP))
         << qMakePair(quint8(MTNegativePowerP), quint8(MTPowerP))
         << qMakePair(quint8(MTPowerTanPhiLPositive10Min), quint8(MTPowerTanPhiLPositive))
@@ -33,8 +32,7 @@ const Vtl15CmgMap<quint8, quint8>& measureTypeFamilies()
         << qMakePair(quint8(MTEnergyPNegative), quint8(MTEnergyPPositive))
         << qMakePair(quint8(MTVoltageFreq10Sec), quint8(MTVoltageFreq))
         << qMakePair(quint8(MTPowerP15Min), quint8(MTPowerP))
-        << qMakePair(quint8(242), quint8(MTPowerP))
-        << qMakePair(quint8(243), quint8(MTPowerP))
+        << qMakePair(quint8(242), quint8(MTPowerP)) << qMakePair(quint8(243), quint8(MTPowerP))
         << qMakePair(quint8(MTPowerQ15Min), quint8(MTPowerQBudeanu))
         << qMakePair(quint8(MTPowerS15Min), quint8(MTPowerS))
         << qMakePair(quint8(MTEnergyQNegative), quint8(MTEnergyQPositive))
@@ -45,7 +43,12 @@ const Vtl15CmgMap<quint8, quint8>& measureTypeFamilies()
 
 // Measure types that never name a recorded series; a macro type of one is logged.
 constexpr quint8 kInvalidMacroMeasureTypes[] = {
-    202, MTSpan, MTTimeFlags, MTCoefficientVoltage, MTCoefficientCurrent, MTVoltagePhaseToPhase,
+    202,
+    MTSpan,
+    MTTimeFlags,
+    MTCoefficientVoltage,
+    MTCoefficientCurrent,
+    MTVoltagePhaseToPhase,
     MTFlickerFlags,
 };
 
@@ -102,8 +105,8 @@ Vtl15CmgValueMacroType Vtl15CmgValueMacroType::fromValueType(const Vtl15CmgValue
 
 void Vtl15CmgValueMacroType::set(quint8 measureType, quint8 channel, qint32 value)
 {
-    m_bytes = Vtl15CmgValueType(normalisedMeasureType(measureType), channel, value, 0, false,
-                                false);
+    m_bytes =
+        Vtl15CmgValueType(normalisedMeasureType(measureType), channel, value, 0, false, false);
 }
 
 bool Vtl15CmgValueMacroType::comparesValue(quint8 measureType)
@@ -124,8 +127,7 @@ bool Vtl15CmgValueMacroType::matches(const Vtl15CmgValueType& valueType) const
         return false;
     if (channel() != kAnyChannel && channel() != valueType.channel())
         return false;
-    return !comparesValue(measureType()) || value() == kAnyValue
-        || value() == valueType.value();
+    return !comparesValue(measureType()) || value() == kAnyValue || value() == valueType.value();
 }
 
 quint32 Vtl15CmgValueMacroType::hashKey() const
@@ -150,8 +152,9 @@ Vtl15CmgValueMacroType::macroTypesOf(const QVector<Vtl15CmgValueType>& valueType
     return macroTypes;
 }
 
-QSet<Vtl15CmgValueMacroType> Vtl15CmgValueMacroType::macroTypeSet(
-    const Vtl15CmgValueType& valueType, const QSet<quint8>& channels, bool expandVoltageCodes)
+QSet<Vtl15CmgValueMacroType>
+Vtl15CmgValueMacroType::macroTypeSet(const Vtl15CmgValueType& valueType,
+                                     const QSet<quint8>& channels, bool expandVoltageCodes)
 {
     QSet<Vtl15CmgValueMacroType> macroTypes;
     const quint8 type = valueType.measureType();

@@ -53,7 +53,8 @@ public:
     quint32 hashKey() const;
 
     // One macro type per distinct fromValueType() result, in order of first occurrence.
-    static QVector<Vtl15CmgValueMacroType> macroTypesOf(const QVector<Vtl15CmgValueType>& valueTypes);
+    static QVector<Vtl15CmgValueMacroType>
+    macroTypesOf(const QVector<Vtl15CmgValueType>& valueTypes);
 
     // The macro types of the value type's quantity and value on each of the channels; with
     // expandVoltageCodes a voltage value also brings the per-phase codes of each channel and the
@@ -69,7 +70,8 @@ private:
 };
 #pragma pack(pop)
 
-static_assert(sizeof(Vtl15CmgValueMacroType) == 9, "a macro type has the nine bytes of a value type");
+static_assert(sizeof(Vtl15CmgValueMacroType) == 9,
+              "a macro type has the nine bytes of a value type");
 
 inline uint qHash(const Vtl15CmgValueMacroType& macroType, uint seed = 0) noexcept
 {

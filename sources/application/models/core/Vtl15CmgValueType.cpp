@@ -8,7 +8,8 @@ namespace {
 
 // How a measure type's recorded averaging follows the recording's averaging: either a fixed
 // period whatever the recording uses, or the recording's period but never shorter than a floor.
-struct AveragingRule {
+struct AveragingRule
+{
     Averaging averaging = Averaging_Undefined;
     bool isFloor = false;
 };
@@ -70,12 +71,12 @@ constexpr qint32 kValueNoStatistic = 252;
 
 Vtl15CmgValueType::Vtl15CmgValueType(quint8 measureType, quint8 channel, qint32 value,
                                      int harmonicOrder, bool calculated, bool alternate)
-    : m_measureType(measureType),
-      m_channel(channel),
-      m_value(value),
-      m_harmonicOrder(static_cast<qint8>(harmonicOrder)),
-      m_calculated(calculated ? 1 : 0),
-      m_alternate(alternate ? 1 : 0)
+    : m_measureType(measureType)
+    , m_channel(channel)
+    , m_value(value)
+    , m_harmonicOrder(static_cast<qint8>(harmonicOrder))
+    , m_calculated(calculated ? 1 : 0)
+    , m_alternate(alternate ? 1 : 0)
 {
 }
 
@@ -101,8 +102,8 @@ quint32 Vtl15CmgValueType::hash() const
 {
     // The order enters as its byte: sign-extended, an order of -1 would set every bit of the key
     // and make all series without an order collide.
-    return (quint32(m_measureType) << 24) | (quint32(m_channel) << 16)
-        | (quint32(m_value) << 8) | quint32(quint8(m_harmonicOrder));
+    return (quint32(m_measureType) << 24) | (quint32(m_channel) << 16) | (quint32(m_value) << 8)
+        | quint32(quint8(m_harmonicOrder));
 }
 
 bool Vtl15CmgValueType::operator==(const Vtl15CmgValueType& other) const

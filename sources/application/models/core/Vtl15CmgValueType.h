@@ -40,7 +40,10 @@ public:
     void setMeasureType(quint8 measureType) { m_measureType = measureType; }
     void setChannel(quint8 channel) { m_channel = channel; }
     void setValue(qint32 value) { m_value = value; }
-    void setHarmonicOrder(int harmonicOrder) { m_harmonicOrder = static_cast<qint8>(harmonicOrder); }
+    void setHarmonicOrder(int harmonicOrder)
+    {
+        m_harmonicOrder = static_cast<qint8>(harmonicOrder);
+    }
     void setCalculated(bool calculated) { m_calculated = calculated ? 1 : 0; }
     void setAlternate(bool alternate) { m_alternate = alternate ? 1 : 0; }
 

@@ -12,7 +12,9 @@ constexpr Averaging kShortAlternateAveragings[] = {
 
 Vtl15CmgValueTypeWithUnit::Vtl15CmgValueTypeWithUnit(const Vtl15CmgValueType& valueType,
                                                      Averaging averaging, qint32 unit)
-    : m_valueType(valueType), m_averaging(averaging), m_unit(unit)
+    : m_valueType(valueType)
+    , m_averaging(averaging)
+    , m_unit(unit)
 {
 }
 

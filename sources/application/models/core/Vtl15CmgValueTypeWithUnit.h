@@ -21,8 +21,7 @@ public:
     static constexpr int kFastStreamWithStandardMode = 3;
 
     Vtl15CmgValueTypeWithUnit() = default;
-    Vtl15CmgValueTypeWithUnit(const Vtl15CmgValueType& valueType, Averaging averaging,
-                              qint32 unit);
+    Vtl15CmgValueTypeWithUnit(const Vtl15CmgValueType& valueType, Averaging averaging, qint32 unit);
     Vtl15CmgValueTypeWithUnit(const Vtl15CmgValueTypeWithUnit&) = default;
     Vtl15CmgValueTypeWithUnit& operator=(const Vtl15CmgValueTypeWithUnit&) = default;
     virtual ~Vtl15CmgValueTypeWithUnit() = default;

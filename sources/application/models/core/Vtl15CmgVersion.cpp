@@ -120,8 +120,8 @@ bool Vtl15CmgVersion::isTextAtLeast(const QString& version, const QString& requi
 
 QString Vtl15CmgVersion::toString() const
 {
-    return QString::number(m_major) + QLatin1Char('.') + QString::number(m_minor)
-        + QLatin1Char('.') + QString::number(m_patch);
+    return QString::number(m_major) + QLatin1Char('.') + QString::number(m_minor) + QLatin1Char('.')
+        + QString::number(m_patch);
 }
 
 } // namespace Vtl15

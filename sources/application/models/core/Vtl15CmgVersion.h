@@ -13,7 +13,9 @@ class Vtl15CmgVersion
 public:
     Vtl15CmgVersion() = default;
     constexpr Vtl15CmgVersion(quint32 major, quint32 minor, quint32 patch)
-        : m_major(major), m_minor(minor), m_patch(patch)
+        : m_major(major)
+        , m_minor(minor)
+        , m_patch(patch)
     {
     }
 

@@ -15,7 +15,11 @@ class Vtl15CmgePoint64
 {
 public:
     Vtl15CmgePoint64() = default;
-    Vtl15CmgePoint64(qint64 x, qint64 y) : m_x(x), m_y(y) {}
+    Vtl15CmgePoint64(qint64 x, qint64 y)
+        : m_x(x)
+        , m_y(y)
+    {
+    }
 
     bool isNull() const { return m_x == 0 && m_y == 0; }
 
@@ -37,7 +41,10 @@ public:
     {
         return a.m_x == b.m_x && a.m_y == b.m_y;
     }
-    friend bool operator!=(const Vtl15CmgePoint64& a, const Vtl15CmgePoint64& b) { return !(a == b); }
+    friend bool operator!=(const Vtl15CmgePoint64& a, const Vtl15CmgePoint64& b)
+    {
+        return !(a == b);
+    }
 
 private:
     qint64 m_x = 0;

@@ -12,7 +12,10 @@ using namespace Geometry64;
 
 Vtl15CmgeRect64::Vtl15CmgeRect64(const Vtl15CmgePoint64& topLeft,
                                  const Vtl15CmgePoint64& bottomRight)
-    : m_left(topLeft.x()), m_top(topLeft.y()), m_right(bottomRight.x()), m_bottom(bottomRight.y())
+    : m_left(topLeft.x())
+    , m_top(topLeft.y())
+    , m_right(bottomRight.x())
+    , m_bottom(bottomRight.y())
 {
 }
 
@@ -22,7 +25,10 @@ Vtl15CmgeRect64::Vtl15CmgeRect64(const Vtl15CmgePoint64& topLeft, const Vtl15Cmg
 }
 
 Vtl15CmgeRect64::Vtl15CmgeRect64(qint64 x, qint64 y, qint64 width, qint64 height)
-    : m_left(x), m_top(y), m_right(wrappingAdd(x, width)), m_bottom(wrappingAdd(y, height))
+    : m_left(x)
+    , m_top(y)
+    , m_right(wrappingAdd(x, width))
+    , m_bottom(wrappingAdd(y, height))
 {
 }
 

@@ -14,7 +14,11 @@ class Vtl15CmgeSize64
 {
 public:
     Vtl15CmgeSize64() = default;
-    Vtl15CmgeSize64(qint64 width, qint64 height) : m_width(width), m_height(height) {}
+    Vtl15CmgeSize64(qint64 width, qint64 height)
+        : m_width(width)
+        , m_height(height)
+    {
+    }
 
     bool isNull() const { return m_width == 0 && m_height == 0; }
     bool isEmpty() const { return m_width < 1 || m_height < 1; }

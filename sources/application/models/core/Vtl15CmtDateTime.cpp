@@ -23,9 +23,12 @@ constexpr quint64 kRoundToMsNs = kNsPerMs / 2;
 constexpr int kEpochYear = 1970;
 
 // Registered at load time so that queued connections can carry the three value types by name.
-[[maybe_unused]] const int kDateTimeTypeId = qRegisterMetaType<Vtl15CmtDateTime>("Vtl15::Vtl15CmtDateTime");
-[[maybe_unused]] const int kSpanTypeId = qRegisterMetaType<Vtl15CmtDateTimeSpan>("Vtl15::Vtl15CmtDateTimeSpan");
-[[maybe_unused]] const int kRangeTypeId = qRegisterMetaType<Vtl15CmtDateTimeRange>("Vtl15::Vtl15CmtDateTimeRange");
+[[maybe_unused]] const int kDateTimeTypeId =
+    qRegisterMetaType<Vtl15CmtDateTime>("Vtl15::Vtl15CmtDateTime");
+[[maybe_unused]] const int kSpanTypeId =
+    qRegisterMetaType<Vtl15CmtDateTimeSpan>("Vtl15::Vtl15CmtDateTimeSpan");
+[[maybe_unused]] const int kRangeTypeId =
+    qRegisterMetaType<Vtl15CmtDateTimeRange>("Vtl15::Vtl15CmtDateTimeRange");
 
 struct Fields
 {
@@ -210,8 +213,8 @@ QDateTime Vtl15CmtDateTime::toQDateTime() const
     if (m_ns == 0)
         return QDateTime();
     const Fields f = fieldsOf(m_ns);
-    return QDateTime(QDate(f.year, f.month, f.day), QTime(f.hour, f.minute, f.second, f.millisecond),
-                     Qt::UTC);
+    return QDateTime(QDate(f.year, f.month, f.day),
+                     QTime(f.hour, f.minute, f.second, f.millisecond), Qt::UTC);
 }
 
 QDate Vtl15CmtDateTime::date() const
@@ -286,9 +289,7 @@ QString Vtl15CmtDateTime::toString(Format format) const
             text.digits3(rounded.millisecond);
         }
         break;
-    case Format_Date:
-        text.date(rounded);
-        break;
+    case Format_Date: text.date(rounded); break;
     case Format_TimeMsIfAny:
         text.time(rounded);
         if (rounded.millisecond != 0) {
@@ -296,16 +297,13 @@ QString Vtl15CmtDateTime::toString(Format format) const
             text.digits3(rounded.millisecond);
         }
         break;
-    case Format_Time:
-        text.time(rounded);
-        break;
+    case Format_Time: text.time(rounded); break;
     case Format_DateTime:
         text.date(rounded);
         text.put(' ');
         text.time(rounded);
         break;
-    default:
-        return QString();
+    default: return QString();
     }
     return text.toString();
 }

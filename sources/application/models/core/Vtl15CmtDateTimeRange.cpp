@@ -11,7 +11,8 @@ Vtl15CmtDateTimeRange::Vtl15CmtDateTimeRange(Vtl15CmtDateTime begin, Vtl15CmtDat
     , m_end(end)
 {
     if (end < begin) {
-        qWarning() << " rFrom:" << begin << ">" << " rTo:" << end;
+        qWarning() << " rFrom:" << begin << ">"
+                   << " rTo:" << end;
         m_begin = end;
     }
 }

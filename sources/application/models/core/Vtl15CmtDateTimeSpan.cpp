@@ -19,8 +19,17 @@ constexpr quint64 kNsPerDay = 24 * kNsPerHour;
 constexpr quint64 kDisplayResolutionNs = 100;
 
 // The parts of a span, largest first.
-enum Part { Part_Weeks, Part_Days, Part_Hours, Part_Minutes, Part_Seconds, Part_Ms, Part_Us,
-            Part_Ns, Part_Count };
+enum Part {
+    Part_Weeks,
+    Part_Days,
+    Part_Hours,
+    Part_Minutes,
+    Part_Seconds,
+    Part_Ms,
+    Part_Us,
+    Part_Ns,
+    Part_Count
+};
 
 using Parts = std::array<quint64, Part_Count>;
 
@@ -70,7 +79,8 @@ QString columnsText(quint64 ns, bool nonZeroOnly)
         const quint64 value = p[part];
         if (value == 0 && (nonZeroOnly || items.isEmpty()))
             return;
-        items << QString::number(value).rightJustified(width, QLatin1Char(' ')) + QLatin1String(unit);
+        items << QString::number(value).rightJustified(width, QLatin1Char(' '))
+                + QLatin1String(unit);
     };
     add(Part_Weeks, "w", 0);
     add(Part_Days, "d", 2);
@@ -138,10 +148,14 @@ QString Vtl15CmtDateTimeSpan::toShortString() const
         return translated(QT_TRANSLATE_NOOP("QObject", "All"));
 
     static const std::array<const char*, Part_Count> kUnits = {
-        QT_TRANSLATE_NOOP("QObject", "%1w "),   QT_TRANSLATE_NOOP("QObject", "%1d "),
-        QT_TRANSLATE_NOOP("QObject", "%1h "),   QT_TRANSLATE_NOOP("QObject", "%1min "),
-        QT_TRANSLATE_NOOP("QObject", "%1s "),   QT_TRANSLATE_NOOP("QObject", "%1ms "),
-        QT_TRANSLATE_NOOP("QObject", "%1TRANSLATE_micro_s "), QT_TRANSLATE_NOOP("QObject", "%1ns ")};
+        QT_TRANSLATE_NOOP("QObject", "%1w "),
+        QT_TRANSLATE_NOOP("QObject", "%1d "),
+        QT_TRANSLATE_NOOP("QObject", "%1h "),
+        QT_TRANSLATE_NOOP("QObject", "%1min "),
+        QT_TRANSLATE_NOOP("QObject", "%1s "),
+        QT_TRANSLATE_NOOP("QObject", "%1ms "),
+        QT_TRANSLATE_NOOP("QObject", "%1TRANSLATE_micro_s "),
+        QT_TRANSLATE_NOOP("QObject", "%1ns ")};
 
     const Parts p = partsOf(m_ns);
     QString text;
@@ -198,8 +212,8 @@ QString Vtl15CmtDateTimeSpan::toString(SpanFormat format) const
             text += unitText(QT_TRANSLATE_NOOP("QObject", "%1ms "), p[Part_Ms]);
         if (p[Part_Us] != 0)
             text += unitText(QT_TRANSLATE_NOOP("QObject", "%1TRANSLATE_micro_s "), p[Part_Us]);
-        const bool allSmallZero = p[Part_Seconds] == 0 && p[Part_Ms] == 0 && p[Part_Us] == 0
-            && p[Part_Ns] == 0;
+        const bool allSmallZero =
+            p[Part_Seconds] == 0 && p[Part_Ms] == 0 && p[Part_Us] == 0 && p[Part_Ns] == 0;
         if (p[Part_Ns] != 0 || (format == SpanFormat_Units && allSmallZero))
             text += unitText(QT_TRANSLATE_NOOP("QObject", "%1ns"), p[Part_Ns]);
         break;

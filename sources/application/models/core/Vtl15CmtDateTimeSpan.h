@@ -27,7 +27,10 @@ public:
     static constexpr quint64 kSaturatedNs = ~quint64(0);
 
     Vtl15CmtDateTimeSpan() = default;
-    constexpr explicit Vtl15CmtDateTimeSpan(quint64 nanoseconds) : m_ns(nanoseconds) {}
+    constexpr explicit Vtl15CmtDateTimeSpan(quint64 nanoseconds)
+        : m_ns(nanoseconds)
+    {
+    }
 
     static Vtl15CmtDateTimeSpan fromNanoseconds(quint64 n);
     static Vtl15CmtDateTimeSpan fromMicroseconds(quint64 n);

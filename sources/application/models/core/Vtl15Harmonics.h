@@ -5,7 +5,11 @@
 namespace Vtl15 {
 
 // The highest harmonic order a measurement point records. The value is the order itself.
-enum Harmonics : int { Harmonics_40 = 40, Harmonics_50 = 50, Harmonics_65 = 65 };
+enum Harmonics : int {
+    Harmonics_40 = 40,
+    Harmonics_50 = 50,
+    Harmonics_65 = 65
+};
 
 } // namespace Vtl15
 

@@ -10,7 +10,8 @@ const QString& pathSeparator()
     return kSeparator;
 }
 
-QString rootOrPointFile(const QString& rootFile, const QString& pointFolder, const QString& pointFile)
+QString rootOrPointFile(const QString& rootFile, const QString& pointFolder,
+                        const QString& pointFile)
 {
     if (pointFile.isEmpty())
         return rootFile;
@@ -19,7 +20,8 @@ QString rootOrPointFile(const QString& rootFile, const QString& pointFolder, con
 
 } // namespace
 
-QString Vtl15ImgDirTreeLayout::pointIdentityFilePath(const Vtl15CmgMeasurementPointNumber& point) const
+QString
+Vtl15ImgDirTreeLayout::pointIdentityFilePath(const Vtl15CmgMeasurementPointNumber& point) const
 {
     return rootOrPointFile(identityFileName(), pointFolder(point), pointIdentityFileName());
 }

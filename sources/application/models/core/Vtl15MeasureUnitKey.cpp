@@ -19,20 +19,62 @@ MeasureUnitKey::MeasureUnitKey(qint32 code)
 {
 }
 
-MeasureUnitKey MeasureUnitKey::none() { return MeasureUnitKey(Unit_None); }
-MeasureUnitKey MeasureUnitKey::volt() { return MeasureUnitKey(Unit_Volt); }
-MeasureUnitKey MeasureUnitKey::ampere() { return MeasureUnitKey(Unit_Ampere); }
-MeasureUnitKey MeasureUnitKey::hertz() { return MeasureUnitKey(Unit_Hertz); }
-MeasureUnitKey MeasureUnitKey::voltAmpere() { return MeasureUnitKey(Unit_VoltAmpere); }
-MeasureUnitKey MeasureUnitKey::watt() { return MeasureUnitKey(Unit_Watt); }
-MeasureUnitKey MeasureUnitKey::var() { return MeasureUnitKey(Unit_Var); }
-MeasureUnitKey MeasureUnitKey::degree() { return MeasureUnitKey(Unit_Degree); }
-MeasureUnitKey MeasureUnitKey::percent() { return MeasureUnitKey(Unit_Percent); }
-MeasureUnitKey MeasureUnitKey::voltAmpereHour() { return MeasureUnitKey(Unit_VoltAmpereHour); }
-MeasureUnitKey MeasureUnitKey::wattHour() { return MeasureUnitKey(Unit_WattHour); }
-MeasureUnitKey MeasureUnitKey::varHour() { return MeasureUnitKey(Unit_VarHour); }
-MeasureUnitKey MeasureUnitKey::second() { return MeasureUnitKey(Unit_Second); }
-MeasureUnitKey MeasureUnitKey::degreeCelsius() { return MeasureUnitKey(Unit_DegreeCelsius); }
+MeasureUnitKey MeasureUnitKey::none()
+{
+    return MeasureUnitKey(Unit_None);
+}
+MeasureUnitKey MeasureUnitKey::volt()
+{
+    return MeasureUnitKey(Unit_Volt);
+}
+MeasureUnitKey MeasureUnitKey::ampere()
+{
+    return MeasureUnitKey(Unit_Ampere);
+}
+MeasureUnitKey MeasureUnitKey::hertz()
+{
+    return MeasureUnitKey(Unit_Hertz);
+}
+MeasureUnitKey MeasureUnitKey::voltAmpere()
+{
+    return MeasureUnitKey(Unit_VoltAmpere);
+}
+MeasureUnitKey MeasureUnitKey::watt()
+{
+    return MeasureUnitKey(Unit_Watt);
+}
+MeasureUnitKey MeasureUnitKey::var()
+{
+    return MeasureUnitKey(Unit_Var);
+}
+MeasureUnitKey MeasureUnitKey::degree()
+{
+    return MeasureUnitKey(Unit_Degree);
+}
+MeasureUnitKey MeasureUnitKey::percent()
+{
+    return MeasureUnitKey(Unit_Percent);
+}
+MeasureUnitKey MeasureUnitKey::voltAmpereHour()
+{
+    return MeasureUnitKey(Unit_VoltAmpereHour);
+}
+MeasureUnitKey MeasureUnitKey::wattHour()
+{
+    return MeasureUnitKey(Unit_WattHour);
+}
+MeasureUnitKey MeasureUnitKey::varHour()
+{
+    return MeasureUnitKey(Unit_VarHour);
+}
+MeasureUnitKey MeasureUnitKey::second()
+{
+    return MeasureUnitKey(Unit_Second);
+}
+MeasureUnitKey MeasureUnitKey::degreeCelsius()
+{
+    return MeasureUnitKey(Unit_DegreeCelsius);
+}
 
 bool MeasureUnitKey::isKnown() const
 {

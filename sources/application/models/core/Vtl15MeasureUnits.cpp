@@ -11,7 +11,8 @@ namespace {
 
 constexpr char kTranslationContext[] = "QObject";
 
-struct UnitTexts {
+struct UnitTexts
+{
     const char* quantity;
     bool quantityTranslated;
     const char* unit;
@@ -34,12 +35,16 @@ constexpr UnitTexts kUnitTexts[] = {
     {"E<sub>P</sub>", false, QT_TRANSLATE_NOOP("QObject", "Wh"), true, true},
     {"E<sub>Q</sub>", false, QT_TRANSLATE_NOOP("QObject", "varh"), true, true},
     {"t", false, QT_TRANSLATE_NOOP("QObject", "s"), true, true},
-    {"T", false, "\xC2\xB0" "C", false, false},
+    {"T", false,
+     "\xC2\xB0"
+     "C",
+     false, false},
 };
 static_assert(std::size(kUnitTexts) == MeasureUnitKey::Unit_DegreeCelsius + 1,
               "one row of texts per unit code");
 
-struct UnitPrefix {
+struct UnitPrefix
+{
     int exponent;
     const char* key;
 };

@@ -6,7 +6,8 @@
 namespace Vtl15 {
 namespace {
 
-struct StatusName {
+struct StatusName
+{
     int value;
     const char* name;
 };
@@ -76,8 +77,9 @@ QString statusToString(Status status)
 {
     const int value = static_cast<int>(status);
     const auto* end = std::end(kStatusNames);
-    const auto* found = std::lower_bound(std::begin(kStatusNames), end, value,
-        [](const StatusName& entry, int v) { return entry.value > v; });
+    const auto* found =
+        std::lower_bound(std::begin(kStatusNames), end, value,
+                         [](const StatusName& entry, int v) { return entry.value > v; });
     if (found != end && found->value == value)
         return QString::fromLatin1(found->name);
     return QStringLiteral("??? [%1]").arg(value);

@@ -9,7 +9,8 @@ namespace Vtl15 {
 namespace {
 
 // A channel with the phase bits it is made of.
-struct ChannelPhases {
+struct ChannelPhases
+{
     quint8 channel;
     qint32 phaseBits;
 };

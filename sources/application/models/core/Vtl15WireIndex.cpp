@@ -7,9 +7,7 @@ const Vtl15CmgMap<Wire, int>& wireIndexMap()
     // A function-local table, so that tables of other files built during static initialisation
     // can use it already.
     static const Vtl15CmgMap<Wire, int> kTable = Vtl15CmgMap<Wire, int>()
-        << qMakePair(Wire_L1, 0)
-        << qMakePair(Wire_L2, 1)
-        << qMakePair(Wire_L3, 2)
+        << qMakePair(Wire_L1, 0) << qMakePair(Wire_L2, 1) << qMakePair(Wire_L3, 2)
         << qMakePair(Wire_N, 3);
     return kTable;
 }

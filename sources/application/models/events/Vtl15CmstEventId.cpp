@@ -28,8 +28,9 @@ constexpr qint32 kKindMinMin = 3;
 constexpr std::array<quint8, 4> kHarmonicMeasures = {
     MTVoltageHarmonics, MTCurrentHarmonics, MTVoltageInterharmonics, MTCurrentInterharmonics};
 constexpr std::array<quint8, 7> kTotalKindMeasures = {
-    MTEnergyPPositive, MTEnergyQPositive, MTEnergyS, MTVoltageHarmonics,
-    MTCurrentHarmonics, MTVoltageInterharmonics, MTCurrentInterharmonics};
+    MTEnergyPPositive,      MTEnergyQPositive,  MTEnergyS,
+    MTVoltageHarmonics,     MTCurrentHarmonics, MTVoltageInterharmonics,
+    MTCurrentInterharmonics};
 // Mains systems whose voltage events are shown on the phase-to-phase channels.
 constexpr std::array<quint8, 7> kPhaseToPhaseMains = {4, 5, 6, 7, 9, 11, 12};
 constexpr std::array<quint8, 4> kPhaseToPhaseShownMeasures = {
@@ -63,10 +64,10 @@ QString mark(bool present, bool open, char presentMark, char openMark)
 
 } // namespace
 
-Vtl15CmstEventId::Vtl15CmstEventId(quint8 tag, quint8 measureType, quint8 channel,
-                                   quint8 timeFlags, quint8 beginOpen, quint8 endOpen,
-                                   quint8 selector, quint32 beginField, quint32 endField,
-                                   float firstValue, float secondValue)
+Vtl15CmstEventId::Vtl15CmstEventId(quint8 tag, quint8 measureType, quint8 channel, quint8 timeFlags,
+                                   quint8 beginOpen, quint8 endOpen, quint8 selector,
+                                   quint32 beginField, quint32 endField, float firstValue,
+                                   float secondValue)
     : m_tag(tag)
     , m_measureType(measureType)
     , m_channelAndFlags(quint8((timeFlags & kTimeBits) | (beginOpen << 2) | (endOpen << 3)
@@ -139,7 +140,8 @@ float Vtl15CmstEventId::thresholdValue(const Vtl15Cps& settings) const
         type = Vtl15CpsSingleEvent::EventThresholdType_Min;
     else if (kind == kKindMinMin)
         type = Vtl15CpsSingleEvent::EventThresholdType_MinMin;
-    const quint8 mappedChannel = general.eventChannelOf(general.mainsType(), m_measureType, channel());
+    const quint8 mappedChannel =
+        general.eventChannelOf(general.mainsType(), m_measureType, channel());
     return float(point.event().eventThresholdInUnits(m_measureType, type, mappedChannel,
                                                      harmonicOrder(), true));
 }
@@ -147,7 +149,8 @@ float Vtl15CmstEventId::thresholdValue(const Vtl15Cps& settings) const
 MeasureUnitKey Vtl15CmstEventId::unitKey(const Vtl15Cps& settings) const
 {
     const Vtl15CpsGeneral& general = settings.currentMeasurementPoint().general();
-    const quint8 mappedChannel = general.eventChannelOf(general.mainsType(), m_measureType, channel());
+    const quint8 mappedChannel =
+        general.eventChannelOf(general.mainsType(), m_measureType, channel());
     const Vtl15CmgValueType type(m_measureType, mappedChannel, valueKind(), harmonicOrder(), false,
                                  false);
     return Vtl15CegValueTypeUnit::unitOf(type, harmonicsInPercent(settings));

@@ -73,8 +73,7 @@ float Vtl15CmstSingleEvent::extremeValue() const
 float Vtl15CmstSingleEvent::averageValue() const
 {
     const MeasureType type = m_eventId.measureType();
-    return (type == MTRVC || type == MTVoltageTransient) ? invalidFloat()
-                                                         : m_eventId.secondValue();
+    return (type == MTRVC || type == MTVoltageTransient) ? invalidFloat() : m_eventId.secondValue();
 }
 
 float Vtl15CmstSingleEvent::rvcFirstValue() const

@@ -2,8 +2,10 @@
 
 namespace Vtl {
 
-GroupMaxTime::GroupMaxTime() : Vtl15CmsR35GroupMax(Vtl15::Vtl15CmsR35Consts::GroupType_MaxTime)
-{ }
+GroupMaxTime::GroupMaxTime()
+    : Vtl15CmsR35GroupMax(Vtl15::Vtl15CmsR35Consts::GroupType_MaxTime)
+{
+}
 
 GroupMaxTime::~GroupMaxTime() = default;
 

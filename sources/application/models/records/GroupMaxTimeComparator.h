@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Vtl15CegcR35GroupComparator.h"
 #include "GroupMaxTime.h"
+#include "Vtl15CegcR35GroupComparator.h"
 
 namespace Vtl {
 

@@ -2,8 +2,10 @@
 
 namespace Vtl {
 
-GroupTDD::GroupTDD() : Vtl15CmsR35GroupMax(Vtl15::Vtl15CmsR35Consts::GroupType_TDD)
-{ }
+GroupTDD::GroupTDD()
+    : Vtl15CmsR35GroupMax(Vtl15::Vtl15CmsR35Consts::GroupType_TDD)
+{
+}
 
 GroupTDD::~GroupTDD() = default;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Vtl15CegcR35GroupComparator.h"
 #include "GroupTDD.h"
+#include "Vtl15CegcR35GroupComparator.h"
 
 namespace Vtl {
 

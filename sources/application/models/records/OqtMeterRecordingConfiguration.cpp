@@ -136,12 +136,9 @@ const OqtMeterRecordingConfiguration::TransducerMap*
 OqtMeterRecordingConfiguration::transducers(ValueKind kind) const
 {
     switch (kind) {
-    case ValueKind_Voltage:
-        return &m_voltageTransducers;
-    case ValueKind_Current:
-        return &m_currentTransducers;
-    default:
-        return nullptr;
+    case ValueKind_Voltage: return &m_voltageTransducers;
+    case ValueKind_Current: return &m_currentTransducers;
+    default: return nullptr;
     }
 }
 
@@ -163,31 +160,20 @@ void OqtMeterRecordingConfiguration::setTransducer(ValueKind kind, Wire wire,
 Averaging OqtMeterRecordingConfiguration::averagingTime(ValueKind kind) const
 {
     switch (kind) {
-    case ValueKind_General:
-        return m_averagingGeneral;
-    case ValueKind_Voltage:
-        return m_averagingVoltage;
-    case ValueKind_Current:
-        return m_averagingCurrent;
-    default:
-        return kAveragingOfOtherKinds;
+    case ValueKind_General: return m_averagingGeneral;
+    case ValueKind_Voltage: return m_averagingVoltage;
+    case ValueKind_Current: return m_averagingCurrent;
+    default: return kAveragingOfOtherKinds;
     }
 }
 
 void OqtMeterRecordingConfiguration::setAveragingTime(ValueKind kind, Averaging averaging)
 {
     switch (kind) {
-    case ValueKind_General:
-        m_averagingGeneral = averaging;
-        break;
-    case ValueKind_Voltage:
-        m_averagingVoltage = averaging;
-        break;
-    case ValueKind_Current:
-        m_averagingCurrent = averaging;
-        break;
-    default:
-        break;
+    case ValueKind_General: m_averagingGeneral = averaging; break;
+    case ValueKind_Voltage: m_averagingVoltage = averaging; break;
+    case ValueKind_Current: m_averagingCurrent = averaging; break;
+    default: break;
     }
 }
 
@@ -275,7 +261,8 @@ QDebug operator<<(QDebug debug, const OqtMeterRecordingConfiguration& configurat
           << int(configuration.nominalFrequency()) << label("mains type:").constData()
           << int(configuration.mainsType());
 
-    const struct {
+    const struct
+    {
         const char* text;
         Wire wire;
     } clampsLines[] = {{"clamps I1:", Wire_L1},
@@ -285,7 +272,8 @@ QDebug operator<<(QDebug debug, const OqtMeterRecordingConfiguration& configurat
     for (const auto& line : clampsLines)
         debug << label(line.text).constData() << int(configuration.clamps(line.wire));
 
-    const struct {
+    const struct
+    {
         const char* text;
         Kind::ValueKind kind;
         Wire wire;
@@ -312,7 +300,8 @@ QDebug operator<<(QDebug debug, const OqtMeterRecordingConfiguration& configurat
           << configuration.hysteresis(Kind::ValueKind_General) << label("start mode:").constData()
           << int(configuration.startMode());
 
-    const struct {
+    const struct
+    {
         const char* text;
         Number number;
     } intervalLines[] = {{"reg interval 1:", Vtl15CmgR35Consts::RegIntervalNumber_1},

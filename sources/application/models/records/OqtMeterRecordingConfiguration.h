@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Clamps.h"
 #include "ScheduleDateTime.h"
 #include "Vtl15Averaging.h"
-#include "Clamps.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmgR35Consts.h"
 #include "Vtl15CmsR35ConfigurationFlags.h"

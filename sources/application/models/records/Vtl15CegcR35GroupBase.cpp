@@ -26,9 +26,10 @@ bool Vtl15CegcR35GroupBase::haveSameKind(const Vtl15CmsR35GroupBase* one,
     if (!one || !two)
         return false;
     if (one->type() != two->type()) {
-        qCDebug(lcModelsRecords).noquote() << "type mismatch."
-                           << "one:" << Vtl15CmsR35Consts::groupTypeToString(one->type())
-                           << "two:" << Vtl15CmsR35Consts::groupTypeToString(two->type());
+        qCDebug(lcModelsRecords).noquote()
+            << "type mismatch."
+            << "one:" << Vtl15CmsR35Consts::groupTypeToString(one->type())
+            << "two:" << Vtl15CmsR35Consts::groupTypeToString(two->type());
         return false;
     }
     return true;

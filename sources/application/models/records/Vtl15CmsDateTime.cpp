@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CmsDateTime::Vtl15CmsDateTime(const Vtl15CmtDateTime& dateTime) : Vtl15CmtDateTime(dateTime)
+Vtl15CmsDateTime::Vtl15CmsDateTime(const Vtl15CmtDateTime& dateTime)
+    : Vtl15CmtDateTime(dateTime)
 {
 }
 

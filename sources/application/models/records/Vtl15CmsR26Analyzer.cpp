@@ -4,7 +4,8 @@
 
 namespace Vtl15 {
 
-Vtl15CmsR26Analyzer::Vtl15CmsR26Analyzer() : m_points(kPointCount)
+Vtl15CmsR26Analyzer::Vtl15CmsR26Analyzer()
+    : m_points(kPointCount)
 {
     for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all())
         m_points[number.index()].setDefaults(number);

@@ -28,7 +28,8 @@ public:
 
     // The point of the number's index. A number that addresses no point logs
     // "bad argument, point:" and gives the first point (getter) or changes nothing (setter).
-    const Vtl15CmsR26MeasurementPoint& point(const Vtl15CmgMeasurementPointNumber& pointNumber) const;
+    const Vtl15CmsR26MeasurementPoint&
+    point(const Vtl15CmgMeasurementPointNumber& pointNumber) const;
     void setPoint(const Vtl15CmgMeasurementPointNumber& pointNumber,
                   const Vtl15CmsR26MeasurementPoint& point);
 

@@ -4,16 +4,17 @@
 
 namespace Vtl15 {
 
-Vtl15CmsR26ClampsOrientation::Vtl15CmsR26ClampsOrientation() : m_bits(kWireCount, false) { }
+Vtl15CmsR26ClampsOrientation::Vtl15CmsR26ClampsOrientation()
+    : m_bits(kWireCount, false)
+{
+}
 
 Vtl15CmsR26ClampsOrientation::~Vtl15CmsR26ClampsOrientation() = default;
 
 const Vtl15CmgMap<Wire, int>& Vtl15CmsR26ClampsOrientation::wireBits()
 {
     static const Vtl15CmgMap<Wire, int> table = Vtl15CmgMap<Wire, int>()
-        << qMakePair(Wire_L1, 0)
-        << qMakePair(Wire_L2, 1)
-        << qMakePair(Wire_L3, 2)
+        << qMakePair(Wire_L1, 0) << qMakePair(Wire_L2, 1) << qMakePair(Wire_L3, 2)
         << qMakePair(Wire_N, 3);
     return table;
 }

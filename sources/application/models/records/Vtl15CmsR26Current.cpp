@@ -6,7 +6,10 @@
 
 namespace Vtl15 {
 
-Vtl15CmsR26Current::Vtl15CmsR26Current() : m_ranges(kWireCount) { }
+Vtl15CmsR26Current::Vtl15CmsR26Current()
+    : m_ranges(kWireCount)
+{
+}
 
 Vtl15CmsR26Current::~Vtl15CmsR26Current() = default;
 

@@ -5,7 +5,8 @@
 namespace Vtl15 {
 
 Vtl15CmsR26DiskGeometry::Vtl15CmsR26DiskGeometry()
-    : m_allocations(kPointCount, kDefaultAllocation), m_usages(kPointCount, 0)
+    : m_allocations(kPointCount, kDefaultAllocation)
+    , m_usages(kPointCount, 0)
 {
 }
 
@@ -26,7 +27,8 @@ qint32 Vtl15CmsR26DiskGeometry::usage(const Vtl15CmgMeasurementPointNumber& poin
 bool Vtl15CmsR26DiskGeometry::checkAllocations(const QVector<qint32>& allocations) const
 {
     if (allocations.size() != kPointCount) {
-        qWarning() << "Invalid argument size." << "A:" << allocations.size() << "E:" << kPointCount;
+        qWarning() << "Invalid argument size."
+                   << "A:" << allocations.size() << "E:" << kPointCount;
         return false;
     }
     // A negative allocation has no meaning on the card; read as unsigned it would be huge and, in
@@ -43,7 +45,8 @@ bool Vtl15CmsR26DiskGeometry::checkAllocations(const QVector<qint32>& allocation
     for (qint32 allocation : allocations)
         sum += allocation;
     if (sum > qint64(m_diskSize)) {
-        qWarning() << "Allocation exceeds disk size." << "A:" << sum << "E<=" << m_diskSize;
+        qWarning() << "Allocation exceeds disk size."
+                   << "A:" << sum << "E<=" << m_diskSize;
         return false;
     }
     return true;
@@ -52,7 +55,8 @@ bool Vtl15CmsR26DiskGeometry::checkAllocations(const QVector<qint32>& allocation
 bool Vtl15CmsR26DiskGeometry::checkUsages(const QVector<qint32>& usages) const
 {
     if (usages.size() != kPointCount) {
-        qWarning() << "Invalid argument size." << "A:" << usages.size() << "E:" << kPointCount;
+        qWarning() << "Invalid argument size."
+                   << "A:" << usages.size() << "E:" << kPointCount;
         return false;
     }
     for (int index = 0; index < kPointCount; ++index) {
@@ -60,8 +64,8 @@ bool Vtl15CmsR26DiskGeometry::checkUsages(const QVector<qint32>& usages) const
         const quint32 used = quint32(usages.at(index));
         // Reported only: the analyzer may hold more than was reserved after a change of shares.
         if (allocated != 0 && allocated < used)
-            qWarning() << "Point" << index << "Usage exceeds allocation size." << "A:" << used
-                       << "E<=" << allocated;
+            qWarning() << "Point" << index << "Usage exceeds allocation size."
+                       << "A:" << used << "E<=" << allocated;
     }
     return true;
 }

@@ -2,7 +2,10 @@
 
 namespace Vtl15 {
 
-Vtl15CmsR26DiskQuota::Vtl15CmsR26DiskQuota() : m_quotas(defaultQuotas()) { }
+Vtl15CmsR26DiskQuota::Vtl15CmsR26DiskQuota()
+    : m_quotas(defaultQuotas())
+{
+}
 
 Vtl15CmsR26DiskQuota::~Vtl15CmsR26DiskQuota() = default;
 

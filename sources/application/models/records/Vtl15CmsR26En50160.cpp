@@ -11,22 +11,23 @@ namespace Vtl15 {
 namespace {
 
 // The norm's tolerances by index (time, positive, negative); index 6 has none and is kept.
-struct DefaultTolerance {
+struct DefaultTolerance
+{
     int index;
     float time;
     float positive;
     float negative;
 };
 
-constexpr std::array<DefaultTolerance, 7> kDefaultTolerances = { {
-    { 0, 99.5f, 1.0f, -1.0f },
-    { 1, 0.0f, 4.0f, -6.0f },
-    { 2, 95.0f, 10.0f, -10.0f },
-    { 3, 0.0f, 10.0f, -15.0f },
-    { 4, 95.0f, 2.0f, 0.0f },
-    { 5, 95.0f, 1.0f, 0.0f },
-    { 7, 95.0f, 0.8f, 0.0f },
-} };
+constexpr std::array<DefaultTolerance, 7> kDefaultTolerances = {{
+    {0, 99.5f, 1.0f, -1.0f},
+    {1, 0.0f, 4.0f, -6.0f},
+    {2, 95.0f, 10.0f, -10.0f},
+    {3, 0.0f, 10.0f, -15.0f},
+    {4, 95.0f, 2.0f, 0.0f},
+    {5, 95.0f, 1.0f, 0.0f},
+    {7, 95.0f, 0.8f, 0.0f},
+}};
 
 // Limits of the harmonic orders 2 to 25 in percent; the orders 26 to 50 have 0.
 constexpr std::array<float, 24> kDefaultHarmonicsLimitsPercent = {
@@ -43,7 +44,8 @@ constexpr quint16 kDefaultLongShortPowerFailureThresholdSeconds = 180;
 } // namespace
 
 Vtl15CmsR26En50160::Vtl15CmsR26En50160()
-    : m_tolerances(kToleranceCount), m_harmonicsLimits(kHarmonicsLimitCount, 0.0f)
+    : m_tolerances(kToleranceCount)
+    , m_harmonicsLimits(kHarmonicsLimitCount, 0.0f)
 {
 }
 
@@ -98,7 +100,8 @@ bool Vtl15CmsR26En50160::setHarmonicsLimits(const QVector<float>& limits)
 
 bool operator==(const Vtl15CmsR26En50160& a, const Vtl15CmsR26En50160& b)
 {
-    return elementwiseEqual(a.m_tolerances, b.m_tolerances) && elementwiseEqual(a.m_harmonicsLimits, b.m_harmonicsLimits)
+    return elementwiseEqual(a.m_tolerances, b.m_tolerances)
+        && elementwiseEqual(a.m_harmonicsLimits, b.m_harmonicsLimits)
         && a.m_harmonicsTimeLimit == b.m_harmonicsTimeLimit
         && a.m_supertensionTolerance == b.m_supertensionTolerance
         && a.m_fallTolerance == b.m_fallTolerance

@@ -4,7 +4,10 @@
 
 namespace Vtl15 {
 
-Vtl15CmsR26Harmonics::Vtl15CmsR26Harmonics() : m_thresholds(kThresholdCount, 0.0f) { }
+Vtl15CmsR26Harmonics::Vtl15CmsR26Harmonics()
+    : m_thresholds(kThresholdCount, 0.0f)
+{
+}
 
 Vtl15CmsR26Harmonics::~Vtl15CmsR26Harmonics() = default;
 

@@ -31,8 +31,8 @@ Vtl15CmgMap<int, int> slotsOf(const QList<int>& selectors)
 // The point names of setDefaults, by point index.
 const QStringList& defaultPointNames()
 {
-    static const QStringList names = { QStringLiteral("Point 1"), QStringLiteral("Point 2"),
-                                       QStringLiteral("Point 3"), QStringLiteral("Point 4") };
+    static const QStringList names = {QStringLiteral("Point 1"), QStringLiteral("Point 2"),
+                                      QStringLiteral("Point 3"), QStringLiteral("Point 4")};
     return names;
 }
 
@@ -44,23 +44,24 @@ void setRangeOf(Vtl15CmsR26MinMax& minMax, float minimum, float maximum)
 
 // Default ranges of the other parameters, (selector, minimum, maximum). The DC components keep
 // their ranges.
-struct DefaultRange {
+struct DefaultRange
+{
     int type;
     float minimum;
     float maximum;
 };
 
 constexpr DefaultRange kDefaultParameterRanges[] = {
-    { Vtl15CmsR26MeasurementPoint::ParameterType_DisplacementPowerFactor, 0.0f, 1.0f },
-    { Vtl15CmsR26MeasurementPoint::ParameterType_PowerFactor, 0.0f, 1.0f },
-    { Vtl15CmsR26MeasurementPoint::ParameterType_TanPhi, 0.0f, 10.0f },
-    { Vtl15CmsR26MeasurementPoint::ParameterType_FlickerPst, 0.0f, 1.0f },
-    { Vtl15CmsR26MeasurementPoint::ParameterType_FlickerPlt, 0.0f, 1.0f },
-    { Vtl15CmsR26MeasurementPoint::ParameterType_VoltageUnbalance, 0.0f, 5.0f },
-    { Vtl15CmsR26MeasurementPoint::ParameterType_CurrentUnbalance, 0.0f, 5.0f },
-    { Vtl15CmsR26MeasurementPoint::ParameterType_VoltageThd, 0.0f, 10.0f },
-    { Vtl15CmsR26MeasurementPoint::ParameterType_CurrentThd, 0.0f, 10.0f },
-    { Vtl15CmsR26MeasurementPoint::ParameterType_CurrentKFactor, 0.0f, 10.0f },
+    {Vtl15CmsR26MeasurementPoint::ParameterType_DisplacementPowerFactor, 0.0f, 1.0f},
+    {Vtl15CmsR26MeasurementPoint::ParameterType_PowerFactor, 0.0f, 1.0f},
+    {Vtl15CmsR26MeasurementPoint::ParameterType_TanPhi, 0.0f, 10.0f},
+    {Vtl15CmsR26MeasurementPoint::ParameterType_FlickerPst, 0.0f, 1.0f},
+    {Vtl15CmsR26MeasurementPoint::ParameterType_FlickerPlt, 0.0f, 1.0f},
+    {Vtl15CmsR26MeasurementPoint::ParameterType_VoltageUnbalance, 0.0f, 5.0f},
+    {Vtl15CmsR26MeasurementPoint::ParameterType_CurrentUnbalance, 0.0f, 5.0f},
+    {Vtl15CmsR26MeasurementPoint::ParameterType_VoltageThd, 0.0f, 10.0f},
+    {Vtl15CmsR26MeasurementPoint::ParameterType_CurrentThd, 0.0f, 10.0f},
+    {Vtl15CmsR26MeasurementPoint::ParameterType_CurrentKFactor, 0.0f, 10.0f},
 };
 
 constexpr float kDefaultCrestFactorMinimum = 1.0f;
@@ -99,32 +100,39 @@ Record withAverages(Record record, const Vtl15CmsR26Averages& averages)
 
 const QList<int>& Vtl15CmsR26MeasurementPoint::powerTypes()
 {
-    static const QList<int> types = { PowerType_P, PowerType_Q, PowerType_S, PowerType_D };
+    static const QList<int> types = {PowerType_P, PowerType_Q, PowerType_S, PowerType_D};
     return types;
 }
 
 const QList<int>& Vtl15CmsR26MeasurementPoint::parameterTypes()
 {
     static const QList<int> types = {
-        ParameterType_DisplacementPowerFactor, ParameterType_PowerFactor, ParameterType_TanPhi,
-        ParameterType_VoltageDc, ParameterType_CurrentDc, ParameterType_VoltageThd,
-        ParameterType_CurrentThd, ParameterType_CurrentKFactor, ParameterType_VoltageUnbalance,
-        ParameterType_CurrentUnbalance, ParameterType_FlickerPst, ParameterType_FlickerPlt,
+        ParameterType_DisplacementPowerFactor,
+        ParameterType_PowerFactor,
+        ParameterType_TanPhi,
+        ParameterType_VoltageDc,
+        ParameterType_CurrentDc,
+        ParameterType_VoltageThd,
+        ParameterType_CurrentThd,
+        ParameterType_CurrentKFactor,
+        ParameterType_VoltageUnbalance,
+        ParameterType_CurrentUnbalance,
+        ParameterType_FlickerPst,
+        ParameterType_FlickerPlt,
     };
     return types;
 }
 
 const QList<int>& Vtl15CmsR26MeasurementPoint::energyTypes()
 {
-    static const QList<int> types = { EnergyType_Active, EnergyType_Reactive,
-                                      EnergyType_Apparent };
+    static const QList<int> types = {EnergyType_Active, EnergyType_Reactive, EnergyType_Apparent};
     return types;
 }
 
 const QList<int>& Vtl15CmsR26MeasurementPoint::harmonicsGroups()
 {
-    static const QList<int> groups = { HarmonicsGroup_Angles, HarmonicsGroup_ActivePower,
-                                       HarmonicsGroup_ReactivePower };
+    static const QList<int> groups = {HarmonicsGroup_Angles, HarmonicsGroup_ActivePower,
+                                      HarmonicsGroup_ReactivePower};
     return groups;
 }
 
@@ -425,13 +433,15 @@ bool operator==(const Vtl15CmsR26MeasurementPoint& a, const Vtl15CmsR26Measureme
 {
     return a.m_name == b.m_name && a.m_nominalVoltage == b.m_nominalVoltage
         && a.m_nominalFrequency == b.m_nominalFrequency && a.m_mainsType == b.m_mainsType
-        && elementwiseEqual(a.m_clamps, b.m_clamps) && elementwiseEqual(a.m_voltageTransducers, b.m_voltageTransducers)
+        && elementwiseEqual(a.m_clamps, b.m_clamps)
+        && elementwiseEqual(a.m_voltageTransducers, b.m_voltageTransducers)
         && elementwiseEqual(a.m_currentTransducers, b.m_currentTransducers)
         && a.m_averagingTime == b.m_averagingTime
         && a.m_borderAvgVoltageTime == b.m_borderAvgVoltageTime
         && a.m_borderAvgCurrentTime == b.m_borderAvgCurrentTime
         && a.m_uvHysteresis == b.m_uvHysteresis && a.m_eventsHysteresis == b.m_eventsHysteresis
-        && a.m_startMode == b.m_startMode && elementwiseEqual(a.m_registrationPeriods, b.m_registrationPeriods)
+        && a.m_startMode == b.m_startMode
+        && elementwiseEqual(a.m_registrationPeriods, b.m_registrationPeriods)
         && a.m_en50160Enabled == b.m_en50160Enabled && a.m_npeAgregation == b.m_npeAgregation
         && a.m_voltageInterphaseAgregation == b.m_voltageInterphaseAgregation
         && a.m_passivePowerCalculationMode == b.m_passivePowerCalculationMode
@@ -440,8 +450,10 @@ bool operator==(const Vtl15CmsR26MeasurementPoint& a, const Vtl15CmsR26Measureme
         && a.m_voltageCrestFactor == b.m_voltageCrestFactor
         && a.m_currentCrestFactor == b.m_currentCrestFactor && a.m_frequency == b.m_frequency
         && elementwiseEqual(a.m_powers, b.m_powers) && a.m_voltageHarmonics == b.m_voltageHarmonics
-        && a.m_currentHarmonics == b.m_currentHarmonics && elementwiseEqual(a.m_parameters, b.m_parameters)
-        && elementwiseEqual(a.m_energies, b.m_energies) && elementwiseEqual(a.m_harmonicsGroups, b.m_harmonicsGroups)
+        && a.m_currentHarmonics == b.m_currentHarmonics
+        && elementwiseEqual(a.m_parameters, b.m_parameters)
+        && elementwiseEqual(a.m_energies, b.m_energies)
+        && elementwiseEqual(a.m_harmonicsGroups, b.m_harmonicsGroups)
         && elementwiseEqual(a.m_scaleFactors, b.m_scaleFactors);
 }
 

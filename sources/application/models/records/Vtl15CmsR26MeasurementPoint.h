@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Vtl15Averaging.h"
 #include "Clamps.h"
+#include "Vtl15Averaging.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CmsR26Current.h"
@@ -34,7 +34,12 @@ class Vtl15CmsR26MeasurementPoint : public Vtl15Ims
 {
 public:
     // Selectors of powerMinMax (code 2 is not used).
-    enum PowerType : int { PowerType_P = 0, PowerType_Q = 1, PowerType_S = 3, PowerType_D = 4 };
+    enum PowerType : int {
+        PowerType_P = 0,
+        PowerType_Q = 1,
+        PowerType_S = 3,
+        PowerType_D = 4
+    };
     // Selectors of parameterMinMax (codes 3, 4, 5, 13, 14, 15 are not used).
     enum ParameterType : int {
         ParameterType_DisplacementPowerFactor = 0,
@@ -51,7 +56,11 @@ public:
         ParameterType_CurrentUnbalance = 17
     };
     // Selectors of energyMinMax.
-    enum EnergyType : int { EnergyType_Active = 0, EnergyType_Reactive = 1, EnergyType_Apparent = 2 };
+    enum EnergyType : int {
+        EnergyType_Active = 0,
+        EnergyType_Reactive = 1,
+        EnergyType_Apparent = 2
+    };
     // Selectors of harmonicsGroup.
     enum HarmonicsGroup : int {
         HarmonicsGroup_Angles = 1,
@@ -59,7 +68,10 @@ public:
         HarmonicsGroup_ReactivePower = 3
     };
     // Index of scaleFactor.
-    enum ScaleFactor : int { ScaleFactor_Voltage = 0, ScaleFactor_Current = 1 };
+    enum ScaleFactor : int {
+        ScaleFactor_Voltage = 0,
+        ScaleFactor_Current = 1
+    };
 
     static constexpr int kWireCount = 4;
     static constexpr int kRegistrationPeriodCount = 4;

@@ -25,7 +25,10 @@ public:
         m_pointNumber = pointNumber;
     }
     Vtl15CmsR26MeasurementPoint measurementPoint() const { return m_measurementPoint; }
-    void setMeasurementPoint(const Vtl15CmsR26MeasurementPoint& point) { m_measurementPoint = point; }
+    void setMeasurementPoint(const Vtl15CmsR26MeasurementPoint& point)
+    {
+        m_measurementPoint = point;
+    }
 
     // Compares the point index and the point's settings.
     friend bool operator==(const Vtl15CmsR26MeasurementPointNumbered& a,

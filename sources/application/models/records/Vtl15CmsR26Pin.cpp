@@ -10,7 +10,9 @@ bool Vtl15CmsR26Pin::setCode(qint64 code)
 {
     if (code < 0 || code > kMaximumCode) {
         // The value may be a mistyped code: it stays out of the log.
-        qWarning() << "bad argument:" << "****" << ">" << kMaximumCode;
+        qWarning() << "bad argument:"
+                   << "****"
+                   << ">" << kMaximumCode;
         return false;
     }
     m_code = quint16(code);
@@ -22,7 +24,8 @@ QDebug operator<<(QDebug debug, const Vtl15CmsR26Pin& record)
     Q_UNUSED(record)
     QDebugStateSaver saver(debug);
     debug.noquote().nospace() << "[Vtl15::Vtl15CmsR26Pin]"
-                              << "\n\tcode:" << "****";
+                              << "\n\tcode:"
+                              << "****";
     return debug;
 }
 

@@ -3,7 +3,9 @@
 namespace Vtl15 {
 
 Vtl15CmsR26Tolerance::Vtl15CmsR26Tolerance(float time, float positive, float negative)
-    : m_time(time), m_positive(positive), m_negative(negative)
+    : m_time(time)
+    , m_positive(positive)
+    , m_negative(negative)
 {
 }
 

@@ -26,8 +26,7 @@ public:
 
     friend bool operator==(const Vtl15CmsR26Tolerance& a, const Vtl15CmsR26Tolerance& b)
     {
-        return a.m_time == b.m_time && a.m_positive == b.m_positive
-            && a.m_negative == b.m_negative;
+        return a.m_time == b.m_time && a.m_positive == b.m_positive && a.m_negative == b.m_negative;
     }
     friend bool operator!=(const Vtl15CmsR26Tolerance& a, const Vtl15CmsR26Tolerance& b)
     {

@@ -3,7 +3,8 @@
 namespace Vtl15 {
 
 Vtl15CmsR26ValueRange::Vtl15CmsR26ValueRange(float minimum, float maximum)
-    : m_minimum(minimum), m_maximum(maximum)
+    : m_minimum(minimum)
+    , m_maximum(maximum)
 {
 }
 

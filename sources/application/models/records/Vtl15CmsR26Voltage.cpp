@@ -6,7 +6,8 @@
 
 namespace Vtl15 {
 
-Vtl15CmsR26Voltage::Vtl15CmsR26Voltage() : m_thresholds(kWireCount)
+Vtl15CmsR26Voltage::Vtl15CmsR26Voltage()
+    : m_thresholds(kWireCount)
 {
     m_group.setValueType(true);
 }

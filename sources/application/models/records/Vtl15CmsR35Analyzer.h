@@ -33,8 +33,8 @@ public:
 
     // The point's stored configuration, or one shared default configuration (the same object on
     // every call, built once, thread-safe) when the point has none.
-    virtual const OqtMeterRecordingConfiguration& pointConfiguration(
-        const Vtl15CmgMeasurementPointNumber& point) const;
+    virtual const OqtMeterRecordingConfiguration&
+    pointConfiguration(const Vtl15CmgMeasurementPointNumber& point) const;
     // Stores a copy only when the point has no configuration yet; an existing one is kept.
     virtual void setMeasurementPoint(const Vtl15CmgMeasurementPointNumber& point,
                                      const OqtMeterRecordingConfiguration& configuration);

@@ -44,8 +44,7 @@ const Vtl15CmgMap<int, QString>& gsmModemStateNames()
         << qMakePair(int(G::GsmModemState_TurningOff), QStringLiteral("GsmModemState_TurningOff"))
         << qMakePair(int(G::GsmModemState_NoCoverage), QStringLiteral("GsmModemState_NoCoverage"))
         << qMakePair(int(G::GsmModemState_InvalidPIN), QStringLiteral("GsmModemState_InvalidPIN"))
-        << qMakePair(int(G::GsmModemState_PUKRequired),
-                     QStringLiteral("GsmModemState_PUKRequired"))
+        << qMakePair(int(G::GsmModemState_PUKRequired), QStringLiteral("GsmModemState_PUKRequired"))
         << qMakePair(int(G::GsmModemState_SIMCardMissing),
                      QStringLiteral("GsmModemState_SIMCardMissing"))
         << qMakePair(int(G::GsmModemState_CMEError), QStringLiteral("GsmModemState_CMEError"))
@@ -96,12 +95,11 @@ bool operator==(const Vtl15CmsR35AnalyzerStatus& a, const Vtl15CmsR35AnalyzerSta
         && a.m_heaterOn == b.m_heaterOn && a.m_gpsTimeSynchronized == b.m_gpsTimeSynchronized
         && a.m_pllSynchronized == b.m_pllSynchronized
         && a.m_regIntervalNumber == b.m_regIntervalNumber
-        && a.m_gpsPositionValid == b.m_gpsPositionValid
-        && a.m_gpsSignalLevel == b.m_gpsSignalLevel && a.m_temperature == b.m_temperature
-        && a.m_gsmModemState == b.m_gsmModemState && a.m_cmeError == b.m_cmeError
-        && a.m_serialNumber == b.m_serialNumber && a.m_regInterval == b.m_regInterval
-        && a.m_regTime == b.m_regTime && a.m_gpsPosition == b.m_gpsPosition
-        && a.m_gpsTimeValid == b.m_gpsTimeValid;
+        && a.m_gpsPositionValid == b.m_gpsPositionValid && a.m_gpsSignalLevel == b.m_gpsSignalLevel
+        && a.m_temperature == b.m_temperature && a.m_gsmModemState == b.m_gsmModemState
+        && a.m_cmeError == b.m_cmeError && a.m_serialNumber == b.m_serialNumber
+        && a.m_regInterval == b.m_regInterval && a.m_regTime == b.m_regTime
+        && a.m_gpsPosition == b.m_gpsPosition && a.m_gpsTimeValid == b.m_gpsTimeValid;
 }
 
 QDebug operator<<(QDebug debug, const Vtl15CmsR35AnalyzerStatus& record)
@@ -110,7 +108,8 @@ QDebug operator<<(QDebug debug, const Vtl15CmsR35AnalyzerStatus& record)
     QDebugStateSaver saver(debug);
     debug.noquote().nospace()
         << "[Vtl15::Vtl15CmsR35AnalyzerStatus]"
-        << "\n\tanalyzer state:" << AnalyzerStateSpace::analyzerStateToString(record.analyzerState())
+        << "\n\tanalyzer state:"
+        << AnalyzerStateSpace::analyzerStateToString(record.analyzerState())
         << "\n\tactive point:" << record.activePoint().index()
         << "\n\tpoint free space:" << record.pointFreeSpace()
         << "\n\tevents count:" << record.eventsCount()
@@ -123,13 +122,10 @@ QDebug operator<<(QDebug debug, const Vtl15CmsR35AnalyzerStatus& record)
         << "\n\tgps position valid:" << (positionValid ? "true" : "false")
         << "\n\treg interval number:"
         << Vtl15CmgR35Consts::regIntervalNumberToString(record.regIntervalNumber())
-        << "\n\ttemperature:" << record.temperature()
-        << "\n\tgsm modem state:"
+        << "\n\ttemperature:" << record.temperature() << "\n\tgsm modem state:"
         << Vtl15CmsR35AnalyzerStatus::gsmModemStateToString(record.gsmModemState())
-        << "\n\tcme error:" << record.cmeError()
-        << "\n\tserial number:" << record.serialNumber()
-        << "\n\treg interval:" << record.regInterval()
-        << "\n\treg time:" << record.regTime()
+        << "\n\tcme error:" << record.cmeError() << "\n\tserial number:" << record.serialNumber()
+        << "\n\treg interval:" << record.regInterval() << "\n\treg time:" << record.regTime()
         << "\n\tgps position:" << record.gpsPosition();
     return debug;
 }

@@ -59,7 +59,10 @@ public:
     // Normalises the reported state: 0, 1, 2, 4, 5, 7, 8 and 9 are kept; 11 and 12 become 4 (no
     // card), 13 becomes 2 (in progress), 14 becomes 1 (stopped); every other value becomes 0.
     void setAnalyzerState(int state);
-    bool isInProgress() const { return m_analyzerState == AnalyzerStateSpace::AnalyzerState_InProgress; }
+    bool isInProgress() const
+    {
+        return m_analyzerState == AnalyzerStateSpace::AnalyzerState_InProgress;
+    }
 
     const Vtl15CmgMeasurementPointNumber& activePoint() const { return m_activePoint; }
     void setActivePoint(const Vtl15CmgMeasurementPointNumber& point) { m_activePoint = point; }

@@ -17,12 +17,17 @@ Vtl15CmsR35ConfigurationFlags::Vtl15CmsR35ConfigurationFlags(
     RegistrationStandardMode en50160, quint16 flagsWord, bool phaseToPhaseMinmaxVoltage,
     bool aggregateVolDcP2P, int methodThd, int methodPower, bool aggregateVolP2P, bool aggregateNpe,
     bool aggregateInrushVoltage)
-    : m_en50160(en50160), m_flagsWord(flagsWord),
-      m_phaseToPhaseMinmaxVoltage(phaseToPhaseMinmaxVoltage),
-      m_aggregateVolDcP2P(aggregateVolDcP2P), m_methodThd(methodThd), m_methodPower(methodPower),
-      m_aggregateVolP2P(aggregateVolP2P), m_aggregateNpe(aggregateNpe),
-      m_aggregateInrushVoltage(aggregateInrushVoltage)
-{ }
+    : m_en50160(en50160)
+    , m_flagsWord(flagsWord)
+    , m_phaseToPhaseMinmaxVoltage(phaseToPhaseMinmaxVoltage)
+    , m_aggregateVolDcP2P(aggregateVolDcP2P)
+    , m_methodThd(methodThd)
+    , m_methodPower(methodPower)
+    , m_aggregateVolP2P(aggregateVolP2P)
+    , m_aggregateNpe(aggregateNpe)
+    , m_aggregateInrushVoltage(aggregateInrushVoltage)
+{
+}
 
 Vtl15CmsR35ConfigurationFlags::~Vtl15CmsR35ConfigurationFlags() = default;
 

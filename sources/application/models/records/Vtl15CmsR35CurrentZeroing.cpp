@@ -7,8 +7,10 @@
 namespace Vtl15 {
 
 Vtl15CmsR35CurrentZeroing::Vtl15CmsR35CurrentZeroing(bool enabled, float threshold)
-    : m_enabled(enabled), m_threshold(threshold)
-{ }
+    : m_enabled(enabled)
+    , m_threshold(threshold)
+{
+}
 
 Vtl15CmsR35CurrentZeroing::~Vtl15CmsR35CurrentZeroing() = default;
 

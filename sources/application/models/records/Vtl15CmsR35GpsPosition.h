@@ -14,8 +14,10 @@ class Vtl15CmsR35GpsPosition : public Vtl15ImsR35
 public:
     Vtl15CmsR35GpsPosition() = default;
     Vtl15CmsR35GpsPosition(float latitude, float longitude)
-        : m_latitude(latitude), m_longitude(longitude)
-    { }
+        : m_latitude(latitude)
+        , m_longitude(longitude)
+    {
+    }
     Vtl15CmsR35GpsPosition(const Vtl15CmsR35GpsPosition&) = default;
     Vtl15CmsR35GpsPosition& operator=(const Vtl15CmsR35GpsPosition&) = default;
     ~Vtl15CmsR35GpsPosition() override;

@@ -6,8 +6,10 @@ namespace Vtl15 {
 
 Vtl15CmsR35GroupBase::Vtl15CmsR35GroupBase() = default;
 
-Vtl15CmsR35GroupBase::Vtl15CmsR35GroupBase(int type) : m_type(type)
-{ }
+Vtl15CmsR35GroupBase::Vtl15CmsR35GroupBase(int type)
+    : m_type(type)
+{
+}
 
 Vtl15CmsR35GroupBase::~Vtl15CmsR35GroupBase() = default;
 

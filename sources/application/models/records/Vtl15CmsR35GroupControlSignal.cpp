@@ -6,7 +6,8 @@ namespace Vtl15 {
 
 Vtl15CmsR35GroupControlSignal::Vtl15CmsR35GroupControlSignal()
     : Vtl15CmsR35GroupBase(Vtl15CmsR35Consts::GroupType_ControlSignal)
-{ }
+{
+}
 
 Vtl15CmsR35GroupControlSignal::~Vtl15CmsR35GroupControlSignal() = default;
 

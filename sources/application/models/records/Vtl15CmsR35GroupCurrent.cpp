@@ -4,7 +4,8 @@ namespace Vtl15 {
 
 Vtl15CmsR35GroupCurrent::Vtl15CmsR35GroupCurrent()
     : Vtl15CmsR35GroupBase(Vtl15CmsR35Consts::GroupType_Current)
-{ }
+{
+}
 
 Vtl15CmsR35GroupCurrent::~Vtl15CmsR35GroupCurrent() = default;
 

@@ -4,7 +4,8 @@ namespace Vtl15 {
 
 Vtl15CmsR35GroupEnergy::Vtl15CmsR35GroupEnergy()
     : Vtl15CmsR35GroupBase(Vtl15CmsR35Consts::GroupType_Energy)
-{ }
+{
+}
 
 Vtl15CmsR35GroupEnergy::~Vtl15CmsR35GroupEnergy() = default;
 

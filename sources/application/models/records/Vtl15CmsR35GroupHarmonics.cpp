@@ -4,7 +4,8 @@ namespace Vtl15 {
 
 Vtl15CmsR35GroupHarmonics::Vtl15CmsR35GroupHarmonics()
     : Vtl15CmsR35GroupBase(Vtl15CmsR35Consts::GroupType_Harmonics)
-{ }
+{
+}
 
 Vtl15CmsR35GroupHarmonics::~Vtl15CmsR35GroupHarmonics() = default;
 

@@ -4,7 +4,8 @@ namespace Vtl15 {
 
 Vtl15CmsR35GroupInterharmonics::Vtl15CmsR35GroupInterharmonics()
     : Vtl15CmsR35GroupBase(Vtl15CmsR35Consts::GroupType_Interharmonics)
-{ }
+{
+}
 
 Vtl15CmsR35GroupInterharmonics::~Vtl15CmsR35GroupInterharmonics() = default;
 

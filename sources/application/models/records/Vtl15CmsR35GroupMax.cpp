@@ -4,11 +4,15 @@
 
 namespace Vtl15 {
 
-Vtl15CmsR35GroupMax::Vtl15CmsR35GroupMax() : Vtl15CmsR35GroupBase(Vtl15CmsR35Consts::GroupType_Max)
-{ }
+Vtl15CmsR35GroupMax::Vtl15CmsR35GroupMax()
+    : Vtl15CmsR35GroupBase(Vtl15CmsR35Consts::GroupType_Max)
+{
+}
 
-Vtl15CmsR35GroupMax::Vtl15CmsR35GroupMax(int type) : Vtl15CmsR35GroupBase(type)
-{ }
+Vtl15CmsR35GroupMax::Vtl15CmsR35GroupMax(int type)
+    : Vtl15CmsR35GroupBase(type)
+{
+}
 
 Vtl15CmsR35GroupMax::~Vtl15CmsR35GroupMax() = default;
 

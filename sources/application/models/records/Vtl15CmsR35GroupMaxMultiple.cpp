@@ -27,8 +27,10 @@ int valueCountOf(int type)
 } // namespace
 
 Vtl15CmsR35GroupMaxMultiple::Vtl15CmsR35GroupMaxMultiple(int type)
-    : Vtl15CmsR35GroupBase(type), m_values(valueCountOf(type), invalidFloat())
-{ }
+    : Vtl15CmsR35GroupBase(type)
+    , m_values(valueCountOf(type), invalidFloat())
+{
+}
 
 Vtl15CmsR35GroupMaxMultiple::~Vtl15CmsR35GroupMaxMultiple() = default;
 

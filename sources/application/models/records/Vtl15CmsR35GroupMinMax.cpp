@@ -4,7 +4,8 @@ namespace Vtl15 {
 
 Vtl15CmsR35GroupMinMax::Vtl15CmsR35GroupMinMax()
     : Vtl15CmsR35GroupBase(Vtl15CmsR35Consts::GroupType_MinMax)
-{ }
+{
+}
 
 Vtl15CmsR35GroupMinMax::~Vtl15CmsR35GroupMinMax() = default;
 

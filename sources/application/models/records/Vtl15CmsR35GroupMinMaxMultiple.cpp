@@ -25,8 +25,10 @@ int rangeCountOf(int type)
 } // namespace
 
 Vtl15CmsR35GroupMinMaxMultiple::Vtl15CmsR35GroupMinMaxMultiple(int type)
-    : Vtl15CmsR35GroupBase(type), m_ranges(rangeCountOf(type))
-{ }
+    : Vtl15CmsR35GroupBase(type)
+    , m_ranges(rangeCountOf(type))
+{
+}
 
 Vtl15CmsR35GroupMinMaxMultiple::~Vtl15CmsR35GroupMinMaxMultiple() = default;
 

@@ -2,8 +2,10 @@
 
 namespace Vtl15 {
 
-Vtl15CmsR35GroupRVC::Vtl15CmsR35GroupRVC() : Vtl15CmsR35GroupBase(Vtl15CmsR35Consts::GroupType_RVC)
-{ }
+Vtl15CmsR35GroupRVC::Vtl15CmsR35GroupRVC()
+    : Vtl15CmsR35GroupBase(Vtl15CmsR35Consts::GroupType_RVC)
+{
+}
 
 Vtl15CmsR35GroupRVC::~Vtl15CmsR35GroupRVC() = default;
 

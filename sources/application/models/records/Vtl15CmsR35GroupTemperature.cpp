@@ -4,7 +4,8 @@ namespace Vtl15 {
 
 Vtl15CmsR35GroupTemperature::Vtl15CmsR35GroupTemperature()
     : Vtl15CmsR35GroupBase(Vtl15CmsR35Consts::GroupType_Temperature)
-{ }
+{
+}
 
 Vtl15CmsR35GroupTemperature::~Vtl15CmsR35GroupTemperature() = default;
 

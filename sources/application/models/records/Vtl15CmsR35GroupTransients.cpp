@@ -6,7 +6,8 @@ namespace Vtl15 {
 
 Vtl15CmsR35GroupTransients::Vtl15CmsR35GroupTransients()
     : Vtl15CmsR35GroupBase(Vtl15CmsR35Consts::GroupType_Transients)
-{ }
+{
+}
 
 Vtl15CmsR35GroupTransients::~Vtl15CmsR35GroupTransients() = default;
 

@@ -6,7 +6,8 @@ namespace Vtl15 {
 
 Vtl15CmsR35GroupVoltage::Vtl15CmsR35GroupVoltage()
     : Vtl15CmsR35GroupBase(Vtl15CmsR35Consts::GroupType_Voltage)
-{ }
+{
+}
 
 Vtl15CmsR35GroupVoltage::~Vtl15CmsR35GroupVoltage() = default;
 

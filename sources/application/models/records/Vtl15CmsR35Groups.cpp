@@ -73,12 +73,14 @@ std::unique_ptr<Vtl15CegcR35GroupBase> makeComparator()
     return std::make_unique<T>();
 }
 
-struct GroupRow {
+struct GroupRow
+{
     int id;
     GroupMaker make;
 };
 
-struct ComparatorRow {
+struct ComparatorRow
+{
     int type;
     ComparatorMaker make;
 };
@@ -183,8 +185,10 @@ Vtl15CmsR35Groups::Vtl15CmsR35Groups()
 }
 
 Vtl15CmsR35Groups::Vtl15CmsR35Groups(const Vtl15CmsR35Groups& other)
-    : m_groups(cloneAll(other.m_groups)), m_comparators(cloneAll(other.m_comparators))
-{ }
+    : m_groups(cloneAll(other.m_groups))
+    , m_comparators(cloneAll(other.m_comparators))
+{
+}
 
 Vtl15CmsR35Groups::Vtl15CmsR35Groups(Vtl15CmsR35Groups&& other) noexcept
 {
@@ -261,8 +265,8 @@ bool operator==(const Vtl15CmsR35Groups& a, const Vtl15CmsR35Groups& b)
             return false;
         const Vtl15CegcR35GroupBase* comparator = a.comparator(left->type());
         if (!comparator) {
-            qCDebug(lcModelsRecords).noquote() << "unsupported group type:"
-                               << Vtl15CmsR35Consts::groupTypeToString(left->type());
+            qCDebug(lcModelsRecords).noquote()
+                << "unsupported group type:" << Vtl15CmsR35Consts::groupTypeToString(left->type());
             return false;
         }
         if (!comparator->isEqual(left, b.group(id))) {

@@ -6,12 +6,15 @@
 
 namespace Vtl15 {
 
-Vtl15CmsR35HarmonicsThresholds::Vtl15CmsR35HarmonicsThresholds() : m_values(kDefaultCount, 0.0f)
-{ }
+Vtl15CmsR35HarmonicsThresholds::Vtl15CmsR35HarmonicsThresholds()
+    : m_values(kDefaultCount, 0.0f)
+{
+}
 
 Vtl15CmsR35HarmonicsThresholds::Vtl15CmsR35HarmonicsThresholds(const QVector<float>& values)
     : m_values(values)
-{ }
+{
+}
 
 Vtl15CmsR35HarmonicsThresholds::~Vtl15CmsR35HarmonicsThresholds() = default;
 

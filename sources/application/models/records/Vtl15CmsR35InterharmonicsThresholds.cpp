@@ -8,12 +8,14 @@ namespace Vtl15 {
 
 Vtl15CmsR35InterharmonicsThresholds::Vtl15CmsR35InterharmonicsThresholds()
     : m_values(kDefaultCount, 0.0f)
-{ }
+{
+}
 
 Vtl15CmsR35InterharmonicsThresholds::Vtl15CmsR35InterharmonicsThresholds(
     const QVector<float>& values)
     : m_values(values)
-{ }
+{
+}
 
 Vtl15CmsR35InterharmonicsThresholds::~Vtl15CmsR35InterharmonicsThresholds() = default;
 

@@ -18,8 +18,8 @@ public:
     Vtl15CmsR35InterharmonicsThresholds();
     explicit Vtl15CmsR35InterharmonicsThresholds(const QVector<float>& values);
     Vtl15CmsR35InterharmonicsThresholds(const Vtl15CmsR35InterharmonicsThresholds&) = default;
-    Vtl15CmsR35InterharmonicsThresholds& operator=(const Vtl15CmsR35InterharmonicsThresholds&)
-        = default;
+    Vtl15CmsR35InterharmonicsThresholds&
+    operator=(const Vtl15CmsR35InterharmonicsThresholds&) = default;
     ~Vtl15CmsR35InterharmonicsThresholds() override;
 
     const QVector<float>& values() const { return m_values; }

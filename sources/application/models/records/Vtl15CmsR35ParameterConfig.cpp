@@ -30,12 +30,17 @@ Vtl15CmsR35ParameterConfig::Vtl15CmsR35ParameterConfig(bool registerEvents, bool
                                                        bool registerInstantaneous,
                                                        bool registerAverage, bool registerMaximum,
                                                        bool registerMinimum, quint8 measurementBase)
-    : m_registerEvents(registerEvents), m_logEventWaveforms(logEventWaveforms),
-      m_logAverageWaveforms(logAverageWaveforms), m_thresholdValue(thresholdValue),
-      m_registerInstantaneous(registerInstantaneous), m_registerAverage(registerAverage),
-      m_registerMaximum(registerMaximum), m_registerMinimum(registerMinimum),
-      m_measurementBase(measurementBase)
-{ }
+    : m_registerEvents(registerEvents)
+    , m_logEventWaveforms(logEventWaveforms)
+    , m_logAverageWaveforms(logAverageWaveforms)
+    , m_thresholdValue(thresholdValue)
+    , m_registerInstantaneous(registerInstantaneous)
+    , m_registerAverage(registerAverage)
+    , m_registerMaximum(registerMaximum)
+    , m_registerMinimum(registerMinimum)
+    , m_measurementBase(measurementBase)
+{
+}
 
 Vtl15CmsR35ParameterConfig::~Vtl15CmsR35ParameterConfig() = default;
 

@@ -11,7 +11,8 @@ QDebug operator<<(QDebug debug, const Vtl15CmsR35Pin& record)
     Q_UNUSED(record)
     QDebugStateSaver saver(debug);
     debug.noquote().nospace() << "[Vtl15::Vtl15CmsR35Pin]"
-                              << "\n\tcode:" << "****";
+                              << "\n\tcode:"
+                              << "****";
     return debug;
 }
 

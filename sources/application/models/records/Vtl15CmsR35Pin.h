@@ -14,7 +14,10 @@ class Vtl15CmsR35Pin : public Vtl15ImsR35
 {
 public:
     Vtl15CmsR35Pin() = default;
-    explicit Vtl15CmsR35Pin(quint16 code) : m_code(code) { }
+    explicit Vtl15CmsR35Pin(quint16 code)
+        : m_code(code)
+    {
+    }
     Vtl15CmsR35Pin(const Vtl15CmsR35Pin&) = default;
     Vtl15CmsR35Pin& operator=(const Vtl15CmsR35Pin&) = default;
     ~Vtl15CmsR35Pin() override;

@@ -5,8 +5,10 @@
 namespace Vtl15 {
 
 Vtl15CmsR35Pretrigger::Vtl15CmsR35Pretrigger(quint16 periodBefore, quint16 periodAfter)
-    : m_periodBefore(periodBefore), m_periodAfter(periodAfter)
-{ }
+    : m_periodBefore(periodBefore)
+    , m_periodAfter(periodAfter)
+{
+}
 
 Vtl15CmsR35Pretrigger::~Vtl15CmsR35Pretrigger() = default;
 

@@ -7,8 +7,10 @@
 namespace Vtl15 {
 
 Vtl15CmsR35TemperatureThresholds::Vtl15CmsR35TemperatureThresholds(float first, float second)
-    : m_first(first), m_second(second)
-{ }
+    : m_first(first)
+    , m_second(second)
+{
+}
 
 Vtl15CmsR35TemperatureThresholds::~Vtl15CmsR35TemperatureThresholds() = default;
 

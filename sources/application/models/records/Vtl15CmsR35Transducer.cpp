@@ -7,8 +7,10 @@
 namespace Vtl15 {
 
 Vtl15CmsR35Transducer::Vtl15CmsR35Transducer(float primary, float secondary)
-    : m_primary(primary), m_secondary(secondary)
-{ }
+    : m_primary(primary)
+    , m_secondary(secondary)
+{
+}
 
 Vtl15CmsR35Transducer::~Vtl15CmsR35Transducer() = default;
 

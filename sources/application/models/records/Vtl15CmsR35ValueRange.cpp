@@ -7,8 +7,10 @@
 namespace Vtl15 {
 
 Vtl15CmsR35ValueRange::Vtl15CmsR35ValueRange(float minimum, float maximum)
-    : m_minimum(minimum), m_maximum(maximum)
-{ }
+    : m_minimum(minimum)
+    , m_maximum(maximum)
+{
+}
 
 Vtl15CmsR35ValueRange::~Vtl15CmsR35ValueRange() = default;
 

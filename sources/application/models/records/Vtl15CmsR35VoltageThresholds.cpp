@@ -8,8 +8,11 @@ namespace Vtl15 {
 
 Vtl15CmsR35VoltageThresholds::Vtl15CmsR35VoltageThresholds(float threshold0, float threshold1,
                                                            float threshold2)
-    : m_threshold0(threshold0), m_threshold1(threshold1), m_threshold2(threshold2)
-{ }
+    : m_threshold0(threshold0)
+    , m_threshold1(threshold1)
+    , m_threshold2(threshold2)
+{
+}
 
 Vtl15CmsR35VoltageThresholds::~Vtl15CmsR35VoltageThresholds() = default;
 

@@ -4,12 +4,14 @@
 
 namespace Vtl15 {
 
-Vtl15CmsSocketAddress::Vtl15CmsSocketAddress() : m_address(QStringLiteral("localhost"))
+Vtl15CmsSocketAddress::Vtl15CmsSocketAddress()
+    : m_address(QStringLiteral("localhost"))
 {
 }
 
 Vtl15CmsSocketAddress::Vtl15CmsSocketAddress(const QHostAddress& address, quint16 port)
-    : m_address(address), m_port(port)
+    : m_address(address)
+    , m_port(port)
 {
 }
 

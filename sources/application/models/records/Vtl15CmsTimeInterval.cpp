@@ -20,21 +20,27 @@ Vtl15CmtDateTime momentOf(const OqtCommunication::ScheduleDateTime& stamp)
 } // namespace
 
 Vtl15CmsTimeInterval::Vtl15CmsTimeInterval()
-    : m_start(Vtl15CmtDateTime::fromQDateTime(QDateTime::currentDateTime())), m_stop(m_start)
+    : m_start(Vtl15CmtDateTime::fromQDateTime(QDateTime::currentDateTime()))
+    , m_stop(m_start)
 {
 }
 
 Vtl15CmsTimeInterval::Vtl15CmsTimeInterval(const Vtl15CmtDateTime& start,
                                            const Vtl15CmtDateTime& stop, bool startEnabled,
                                            bool stopEnabled)
-    : m_start(start), m_stop(stop), m_startEnabled(startEnabled), m_stopEnabled(stopEnabled)
+    : m_start(start)
+    , m_stop(stop)
+    , m_startEnabled(startEnabled)
+    , m_stopEnabled(stopEnabled)
 {
 }
 
 Vtl15CmsTimeInterval::Vtl15CmsTimeInterval(const OqtCommunication::ScheduleDateTime& start,
                                            const OqtCommunication::ScheduleDateTime& stop)
-    : m_start(momentOf(start)), m_stop(momentOf(stop)), m_startEnabled(start.isFlagClear()),
-      m_stopEnabled(stop.isFlagClear())
+    : m_start(momentOf(start))
+    , m_stop(momentOf(stop))
+    , m_startEnabled(start.isFlagClear())
+    , m_stopEnabled(stop.isFlagClear())
 {
 }
 

@@ -47,7 +47,8 @@ const NameTable& powerSourceNames()
 {
     static const NameTable names = NameTable()
         << qMakePair(int(PowerSource_Mains), QStringLiteral("Vtl15::PowerSource_Mains"))
-        << qMakePair(int(PowerSource_Accumulator), QStringLiteral("Vtl15::PowerSource_Accumulator"));
+        << qMakePair(int(PowerSource_Accumulator),
+                     QStringLiteral("Vtl15::PowerSource_Accumulator"));
     return names;
 }
 

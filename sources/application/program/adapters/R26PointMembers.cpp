@@ -13,26 +13,13 @@ bool minMaxOf(const Vtl15CmsR26MeasurementPoint& record, R26MemberRef ref,
               Vtl15CmsR26MinMax& minMax)
 {
     switch (ref.member) {
-    case R26Member::VoltageCrestFactor:
-        minMax = record.voltageCrestFactor();
-        return true;
-    case R26Member::CurrentCrestFactor:
-        minMax = record.currentCrestFactor();
-        return true;
-    case R26Member::Frequency:
-        minMax = record.frequency();
-        return true;
-    case R26Member::Power:
-        minMax = record.powerMinMax(ref.selector);
-        return true;
-    case R26Member::Parameter:
-        minMax = record.parameterMinMax(ref.selector);
-        return true;
-    case R26Member::Energy:
-        minMax = record.energyMinMax(ref.selector);
-        return true;
-    default:
-        return false;
+    case R26Member::VoltageCrestFactor: minMax = record.voltageCrestFactor(); return true;
+    case R26Member::CurrentCrestFactor: minMax = record.currentCrestFactor(); return true;
+    case R26Member::Frequency: minMax = record.frequency(); return true;
+    case R26Member::Power: minMax = record.powerMinMax(ref.selector); return true;
+    case R26Member::Parameter: minMax = record.parameterMinMax(ref.selector); return true;
+    case R26Member::Energy: minMax = record.energyMinMax(ref.selector); return true;
+    default: return false;
     }
 }
 
@@ -40,26 +27,13 @@ bool storeMinMax(Vtl15CmsR26MeasurementPoint& record, R26MemberRef ref,
                  const Vtl15CmsR26MinMax& minMax)
 {
     switch (ref.member) {
-    case R26Member::VoltageCrestFactor:
-        record.setVoltageCrestFactor(minMax);
-        return true;
-    case R26Member::CurrentCrestFactor:
-        record.setCurrentCrestFactor(minMax);
-        return true;
-    case R26Member::Frequency:
-        record.setFrequency(minMax);
-        return true;
-    case R26Member::Power:
-        record.setPowerMinMax(ref.selector, minMax);
-        return true;
-    case R26Member::Parameter:
-        record.setParameterMinMax(ref.selector, minMax);
-        return true;
-    case R26Member::Energy:
-        record.setEnergyMinMax(ref.selector, minMax);
-        return true;
-    default:
-        return false;
+    case R26Member::VoltageCrestFactor: record.setVoltageCrestFactor(minMax); return true;
+    case R26Member::CurrentCrestFactor: record.setCurrentCrestFactor(minMax); return true;
+    case R26Member::Frequency: record.setFrequency(minMax); return true;
+    case R26Member::Power: record.setPowerMinMax(ref.selector, minMax); return true;
+    case R26Member::Parameter: record.setParameterMinMax(ref.selector, minMax); return true;
+    case R26Member::Energy: record.setEnergyMinMax(ref.selector, minMax); return true;
+    default: return false;
     }
 }
 
@@ -68,18 +42,12 @@ bool storeMinMax(Vtl15CmsR26MeasurementPoint& record, R26MemberRef ref,
 Vtl15CmsR26Group r26Group(const Vtl15CmsR26MeasurementPoint& record, R26MemberRef ref)
 {
     switch (ref.member) {
-    case R26Member::Voltage:
-        return record.voltage().group();
-    case R26Member::Current:
-        return record.current().group();
-    case R26Member::HarmonicsGroup:
-        return record.harmonicsGroup(ref.selector);
-    case R26Member::VoltageHarmonics:
-        return record.voltageHarmonics().group();
-    case R26Member::CurrentHarmonics:
-        return record.currentHarmonics().group();
-    default:
-        break;
+    case R26Member::Voltage: return record.voltage().group();
+    case R26Member::Current: return record.current().group();
+    case R26Member::HarmonicsGroup: return record.harmonicsGroup(ref.selector);
+    case R26Member::VoltageHarmonics: return record.voltageHarmonics().group();
+    case R26Member::CurrentHarmonics: return record.currentHarmonics().group();
+    default: break;
     }
     Vtl15CmsR26MinMax minMax;
     minMaxOf(record, ref, minMax);
@@ -102,9 +70,7 @@ void setR26Group(Vtl15CmsR26MeasurementPoint& record, R26MemberRef ref,
         record.setCurrent(current);
         return;
     }
-    case R26Member::HarmonicsGroup:
-        record.setHarmonicsGroup(ref.selector, group);
-        return;
+    case R26Member::HarmonicsGroup: record.setHarmonicsGroup(ref.selector, group); return;
     case R26Member::VoltageHarmonics: {
         Vtl15CmsR26Harmonics harmonics = record.voltageHarmonics();
         harmonics.setGroup(group);
@@ -117,8 +83,7 @@ void setR26Group(Vtl15CmsR26MeasurementPoint& record, R26MemberRef ref,
         record.setCurrentHarmonics(harmonics);
         return;
     }
-    default:
-        break;
+    default: break;
     }
     Vtl15CmsR26MinMax minMax;
     if (minMaxOf(record, ref, minMax)) {

@@ -24,7 +24,8 @@ enum class R26Member : int {
 };
 
 // One member of the record; selector is used by the members that come in several types.
-struct R26MemberRef {
+struct R26MemberRef
+{
     R26Member member;
     int selector;
 };

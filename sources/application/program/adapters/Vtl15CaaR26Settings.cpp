@@ -20,7 +20,8 @@ namespace Vtl15 {
 
 Vtl15CaaR26Settings::Vtl15CaaR26Settings(const Vtl15IasAnalyzerLookup* lookup)
     : m_lookup(lookup)
-{ }
+{
+}
 
 Vtl15CaaR26Settings::~Vtl15CaaR26Settings() = default;
 
@@ -73,8 +74,8 @@ Status Vtl15CaaR26Settings::decodeNumbered(Vtl15CmsR26MeasurementPointNumbered& 
         return crc;
     // The codec fills new records and stores them only when the whole image was read.
     Vtl15CmsR26MeasurementPointNumbered decoded;
-    const Status status = Vtl15CssR26msMeasurementPointNumbered_Entire(&decoded)
-                              .deserialize(image.left(image.size() - kCrcBytes));
+    const Status status = Vtl15CssR26msMeasurementPointNumbered_Entire(&decoded).deserialize(
+        image.left(image.size() - kCrcBytes));
     if (status == Status_Ok)
         record = decoded;
     return status;

@@ -1,7 +1,7 @@
 #include "Vtl15CasR18.h"
 
-#include "Vtl15CasR18MeasurementPoint.h"
 #include "ConversionGuard.h"
+#include "Vtl15CasR18MeasurementPoint.h"
 #include "Vtl15IasPointFolders.h"
 #include "Vtl15IasSettingsDocuments.h"
 
@@ -14,8 +14,8 @@
 
 namespace Vtl15 {
 
-Vtl15CasR18::Vtl15CasR18(Vtl15IasSettingsDocuments* documents,
-                         const Vtl15IasAnalyzerLookup* lookup, const Vtl15IasPointFolders* specs)
+Vtl15CasR18::Vtl15CasR18(Vtl15IasSettingsDocuments* documents, const Vtl15IasAnalyzerLookup* lookup,
+                         const Vtl15IasPointFolders* specs)
     : Vtl15CasR35(Vtl15CmgR18ModuleId::name(), documents, lookup)
     , m_r18LocalSection(kLocalDocumentIndex, documents, specs)
     , m_r18RemoteSection(kRemoteDocumentIndex, documents, specs)
@@ -36,9 +36,8 @@ std::optional<QList<Vtl15CmgMeasurementPointNumber>> Vtl15CasR18::treePoints() c
 Status Vtl15CasR18::read(int documentIndex, const Vtl15CmsR35Analyzer& analyzer,
                          const QString& firmwareVersion) const
 {
-    return guardedConversion(documents() != nullptr, [&] {
-        return readAll(documentIndex, analyzer, firmwareVersion);
-    });
+    return guardedConversion(documents() != nullptr,
+                             [&] { return readAll(documentIndex, analyzer, firmwareVersion); });
 }
 
 Status Vtl15CasR18::write(int documentIndex, Vtl15CmsR35Analyzer& analyzer) const
@@ -59,8 +58,9 @@ Status Vtl15CasR18::readAll(int documentIndex, const Vtl15CmsR35Analyzer& analyz
     const Vtl15CasR18MeasurementPoint converter(lookup());
     for (const Vtl15CmgMeasurementPointNumber& point : *points) {
         OqtMeterRecordingConfiguration configuration = analyzer.pointConfiguration(point);
-        keepFirstFailure(result, converter.read(settings.measurementPoint(point), configuration,
-                                                firmwareVersion));
+        keepFirstFailure(
+            result,
+            converter.read(settings.measurementPoint(point), configuration, firmwareVersion));
     }
     if (!points->isEmpty() && !points->contains(settings.currentMeasurementPointNumber()))
         settings.setCurrentMeasurementPointNumber(points->first());

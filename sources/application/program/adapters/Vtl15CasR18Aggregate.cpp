@@ -17,7 +17,8 @@ using namespace R35AggregateRows;
 
 // One group read into one measure; several rows of a group read it into several measures. Rows
 // of the list groups (one configuration for a list of measures) log a missing group.
-struct ReadRow {
+struct ReadRow
+{
     int group;
     quint8 measure;
     bool list;
@@ -25,7 +26,8 @@ struct ReadRow {
 
 // One group written from one measure; ieeeMeasure replaces it under the IEEE 1459 power method.
 // Consecutive rows of one group set its flags in turn, so the last of them decides.
-struct WriteRow {
+struct WriteRow
+{
     int group;
     quint8 measure;
     quint8 ieeeMeasure;
@@ -34,7 +36,8 @@ struct WriteRow {
 
 // A DC quantity that newer analyzers keep in a group of their own (22, 23); older ones only in
 // the DC group (20, 21), which is read when the newer group gave nothing.
-struct DcReadRow {
+struct DcReadRow
+{
     int group;
     int fallbackGroup;
     quint8 measure;
@@ -48,31 +51,27 @@ constexpr DcReadRow kDcReadRows[] = {
 };
 
 constexpr ReadRow kReadRowsAfterDc[] = {
-    {24, 22, false},  {25, 23, false},  {26, 24, false},  {27, 245, false}, {27, 246, false},
-    {27, 247, false}, {27, 25, false},  {27, 248, false}, {28, 249, false}, {28, 250, false},
-    {28, 251, false}, {28, 26, false},  {28, 252, false}, {29, 27, false},  {30, 28, false},
-    {31, 29, false},  {32, 30, false},  {33, 31, false},  {34, 32, false},  {40, 114, true},
-    {40, 115, true},  {46, 45, true},   {46, 203, true},  {46, 204, true},  {46, 205, true},
-    {47, 46, true},   {47, 206, true},  {47, 207, true},  {47, 208, true},  {51, 51, false},
+    {24, 22, false},  {25, 23, false}, {26, 24, false},  {27, 245, false}, {27, 246, false},
+    {27, 247, false}, {27, 25, false}, {27, 248, false}, {28, 249, false}, {28, 250, false},
+    {28, 251, false}, {28, 26, false}, {28, 252, false}, {29, 27, false},  {30, 28, false},
+    {31, 29, false},  {32, 30, false}, {33, 31, false},  {34, 32, false},  {40, 114, true},
+    {40, 115, true},  {46, 45, true},  {46, 203, true},  {46, 204, true},  {46, 205, true},
+    {47, 46, true},   {47, 206, true}, {47, 207, true},  {47, 208, true},  {51, 51, false},
 };
 
 constexpr WriteRow kWriteRows[] = {
-    {0, 0, 0, false},       {1, 1, 1, false},       {2, 2, 2, false},
-    {3, 3, 3, false},       {4, 4, 4, false},       {5, 5, 5, false},
-    {6, 6, 128, false},     {7, 7, 7, false},       {8, 8, 129, false},
-    {9, 9, 9, false},       {10, 10, 10, false},    {11, 11, 11, false},
-    {12, 12, 12, false},    {13, 13, 13, false},    {14, 14, 14, false},
-    {15, 15, 15, false},    {16, 16, 16, false},    {17, 17, 17, false},
-    {18, 18, 18, false},    {19, 19, 19, false},    {20, 20, 20, false},
-    {21, 21, 21, false},    {22, 20, 20, false},    {23, 21, 21, false},
-    {24, 22, 22, false},    {25, 23, 23, false},    {26, 24, 24, false},
-    {27, 25, 25, false},    {28, 26, 26, false},    {29, 27, 27, false},
-    {30, 28, 28, false},    {31, 29, 29, false},    {32, 30, 30, false},
-    {33, 31, 31, false},    {34, 32, 32, false},    {40, 114, 114, true},
-    {40, 115, 115, true},   {46, 45, 45, true},     {46, 203, 203, true},
-    {46, 204, 204, true},   {46, 205, 205, true},   {47, 46, 46, true},
-    {47, 206, 206, true},   {47, 207, 207, true},   {47, 208, 208, true},
-    {51, 51, 51, false},
+    {0, 0, 0, false},     {1, 1, 1, false},    {2, 2, 2, false},     {3, 3, 3, false},
+    {4, 4, 4, false},     {5, 5, 5, false},    {6, 6, 128, false},   {7, 7, 7, false},
+    {8, 8, 129, false},   {9, 9, 9, false},    {10, 10, 10, false},  {11, 11, 11, false},
+    {12, 12, 12, false},  {13, 13, 13, false}, {14, 14, 14, false},  {15, 15, 15, false},
+    {16, 16, 16, false},  {17, 17, 17, false}, {18, 18, 18, false},  {19, 19, 19, false},
+    {20, 20, 20, false},  {21, 21, 21, false}, {22, 20, 20, false},  {23, 21, 21, false},
+    {24, 22, 22, false},  {25, 23, 23, false}, {26, 24, 24, false},  {27, 25, 25, false},
+    {28, 26, 26, false},  {29, 27, 27, false}, {30, 28, 28, false},  {31, 29, 29, false},
+    {32, 30, 30, false},  {33, 31, 31, false}, {34, 32, 32, false},  {40, 114, 114, true},
+    {40, 115, 115, true}, {46, 45, 45, true},  {46, 203, 203, true}, {46, 204, 204, true},
+    {46, 205, 205, true}, {47, 46, 46, true},  {47, 206, 206, true}, {47, 207, 207, true},
+    {47, 208, 208, true}, {51, 51, 51, false},
 };
 
 Vtl15CmsR35GroupBase* groupOf(OqtMeterRecordingConfiguration& record, int id, bool list)
@@ -144,8 +143,7 @@ void Vtl15CasR18Aggregate::read(Vtl15IpsAggregate& section,
     section.setChecked(phaseToPhase, kSourceMinimum, false);
     section.setChecked(phaseToPhase, kSourceMaximum, false);
     section.setChecked(phaseToPhase, kSourceInstantaneous, false);
-    section.setChecked(phaseToPhase, kSourceAverage,
-                       record.configurationFlags().aggregateVolP2P());
+    section.setChecked(phaseToPhase, kSourceAverage, record.configurationFlags().aggregateVolP2P());
 }
 
 } // namespace Vtl15

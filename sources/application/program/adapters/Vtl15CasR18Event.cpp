@@ -42,8 +42,8 @@ constexpr MaximumRow kWriteMaximumRows[] = {
 
 // Groups 27 and 28 carry one limit for a family of measures; the first of each is written.
 constexpr MaximumRow kLateWriteMaximumRows[] = {
-    {26, 24, kKeepField},  {27, 245, kKeepField}, {28, 249, kKeepField},
-    {29, 27, kKeepField},  {30, 28, kKeepField},
+    {26, 24, kKeepField}, {27, 245, kKeepField}, {28, 249, kKeepField},
+    {29, 27, kKeepField}, {30, 28, kKeepField},
 };
 
 } // namespace
@@ -91,8 +91,7 @@ Status Vtl15CasR18Event::read(Vtl15CpsEventOverridable& section,
     readMaxima(section, record, kReadEarlyMaximumRows);
     readDcFallback(section, record, readRangeList(section, record, kDcVoltageRangeList),
                    kDcVoltageMaximum);
-    readDcFallback(section, record, readRange(section, record, kDcCurrentRange),
-                   kDcCurrentMaximum);
+    readDcFallback(section, record, readRange(section, record, kDcCurrentRange), kDcCurrentMaximum);
     readMaxima(section, record, kReadMaximumRows);
     readRangeList(section, record, kTanPhiRangeList);
     readMaximumList(section, record, kReactiveEnergyMaximumList);

@@ -17,7 +17,8 @@ constexpr int kLargestCount16 = std::numeric_limits<quint16>::max();
 
 // One kind of event record: its data type in the section and its pretrigger in the record
 // (length before, pretrigger after).
-struct PretriggerRow {
+struct PretriggerRow
+{
     int dataType;
     Config::ValueKind kind;
 };

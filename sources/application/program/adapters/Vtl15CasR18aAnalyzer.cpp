@@ -2,8 +2,7 @@
 
 namespace Vtl15 {
 
-Vtl15CasR18aAnalyzer::Vtl15CasR18aAnalyzer(int documentIndex,
-                                           Vtl15IasSettingsDocuments* documents,
+Vtl15CasR18aAnalyzer::Vtl15CasR18aAnalyzer(int documentIndex, Vtl15IasSettingsDocuments* documents,
                                            const Vtl15IasPointFolders* specs)
     : Vtl15CasR35aAnalyzer(documentIndex, documents)
     , m_r18Memory(documentIndex, documents, specs)

@@ -12,8 +12,8 @@ public:
     using Vtl15CasR35aGpsConfiguration::Vtl15CasR35aGpsConfiguration;
     ~Vtl15CasR18aGpsConfiguration() override = default;
 
-    void read(const Vtl15CmsR35GpsConfiguration&) const override {}
-    void write(Vtl15CmsR35GpsConfiguration&) const override {}
+    void read(const Vtl15CmsR35GpsConfiguration&) const override { }
+    void write(Vtl15CmsR35GpsConfiguration&) const override { }
 };
 
 } // namespace Vtl15

@@ -48,6 +48,6 @@ void Vtl15CasR18aMemory::readDiskInfo(const Vtl15CmsR35DiskInfo& info) const
     }
 }
 
-void Vtl15CasR18aMemory::writeDiskQuota(Vtl15CmsR35DiskQuota&) const {}
+void Vtl15CasR18aMemory::writeDiskQuota(Vtl15CmsR35DiskQuota&) const { }
 
 } // namespace Vtl15

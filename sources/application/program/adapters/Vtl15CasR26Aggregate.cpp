@@ -19,13 +19,15 @@ constexpr int kSourceInstantaneous = 131;
 constexpr quint8 kPhaseToPhaseVoltage = 234;
 
 // One member read into one measure; a member read into several measures has several rows.
-struct ReadRow {
+struct ReadRow
+{
     R26MemberRef ref;
     quint8 measure;
 };
 
 // One member written from one measure; ieeeMeasure replaces it under the IEEE 1459 method.
-struct WriteRow {
+struct WriteRow
+{
     R26MemberRef ref;
     quint8 measure;
     quint8 ieeeMeasure;
@@ -116,11 +118,11 @@ void Vtl15CasR26Aggregate::write(Vtl15CmsR26MeasurementPoint& record,
     for (const WriteRow& row : kWriteRows) {
         const MeasureType measure = MeasureType(ieee ? row.ieeeMeasure : row.measure);
         Vtl15CmsR26Group group = r26Group(record, row.ref);
-        group.setAverages(Vtl15CmsR26Averages(section.isCheckedForSource(measure, kSourceMinimum),
-                                              section.isCheckedForSource(measure, kSourceMaximum),
-                                              section.isCheckedForSource(measure, kSourceAverage),
-                                              section.isCheckedForSource(measure,
-                                                                         kSourceInstantaneous)));
+        group.setAverages(
+            Vtl15CmsR26Averages(section.isCheckedForSource(measure, kSourceMinimum),
+                                section.isCheckedForSource(measure, kSourceMaximum),
+                                section.isCheckedForSource(measure, kSourceAverage),
+                                section.isCheckedForSource(measure, kSourceInstantaneous)));
         setR26Group(record, row.ref, group);
     }
     record.setVoltageInterphaseAgregation(

@@ -21,7 +21,8 @@ constexpr int kHarmonicsTimeKey = 12;
 constexpr double kTanPhi = 0.4;
 
 // A time interval of the norm taken from the Time of one tolerance record (index 0 is T1).
-struct IntervalRow {
+struct IntervalRow
+{
     int key;
     int tolerance;
 };
@@ -31,19 +32,24 @@ constexpr IntervalRow kIntervalRows[] = {
 };
 
 // A tolerance of the norm taken from one tolerance record; withMinus also takes its Negative.
-struct ToleranceRow {
+struct ToleranceRow
+{
     int key;
     int tolerance;
     bool withMinus;
 };
 
 constexpr ToleranceRow kToleranceRows[] = {
-    {0, 1, true}, {1, 0, true}, {4, 3, true}, {5, 2, true},
+    {0, 1, true},  {1, 0, true},  {4, 3, true},  {5, 2, true},
     {7, 4, false}, {8, 5, false}, {9, 6, false}, {10, 7, false},
 };
 
 // Voltage events of the norm: swell, dip, interruption.
-enum EventType : int { EventType_Swell = 0, EventType_Dip = 1, EventType_Interruption = 2 };
+enum EventType : int {
+    EventType_Swell = 0,
+    EventType_Dip = 1,
+    EventType_Interruption = 2
+};
 
 } // namespace
 
@@ -62,7 +68,8 @@ Status Vtl15CasR26En50160::read(Norm& norm, const Vtl15CmsR26En50160& record,
     const Norm builtIn(builtInData);
 
     for (const IntervalRow& row : kIntervalRows)
-        norm.timeInterval().setTimeInterval(row.key, double(record.tolerance(row.tolerance).time()));
+        norm.timeInterval().setTimeInterval(row.key,
+                                            double(record.tolerance(row.tolerance).time()));
     norm.timeInterval().setTimeInterval(kHarmonicsTimeKey, double(record.harmonicsTimeLimit()));
 
     norm.events().setThreshold(EventType_Swell, double(record.supertensionTolerance()));

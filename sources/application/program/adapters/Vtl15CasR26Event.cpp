@@ -38,7 +38,8 @@ enum class Kind {
 
 // One member and the measure it is converted with. other is the IEEE 1459 measure of a
 // min-max row written under that method, or the second measure of an energy row.
-struct Row {
+struct Row
+{
     Kind kind;
     R26MemberRef ref;
     int measure;
@@ -143,8 +144,8 @@ void writeHarmonics(Point& record, const Vtl15CpsEventOverridable& section, cons
     if (chosenScale(section, row.measure, scale)) {
         QVector<float> thresholds;
         thresholds.reserve(kHarmonicThresholdCount);
-        for (int order = kFirstHarmonicOrder;
-             order < kFirstHarmonicOrder + kHarmonicThresholdCount; ++order)
+        for (int order = kFirstHarmonicOrder; order < kFirstHarmonicOrder + kHarmonicThresholdCount;
+             ++order)
             thresholds.append(float(scale.toDisplay(
                 section.eventThresholdValue(row.measure, kMax, kAnyChannel, order))));
         harmonics.setThresholds(thresholds);
@@ -182,8 +183,7 @@ void writeRow(Point& record, const Vtl15CpsEventOverridable& section, const Row&
         range = Vtl15CmsR26ValueRange(float(threshold(section, row.measure, kMax)),
                                       float(threshold(section, row.other, kMax)));
         break;
-    case Kind::Harmonics:
-        break;
+    case Kind::Harmonics: break;
     }
     setR26MinMax(record, row.ref, group, range);
 }
@@ -197,16 +197,14 @@ void readHarmonics(Vtl15CpsEventOverridable& section, const Point& record, const
 
     const QVector<float> thresholds = harmonics.thresholds();
     if (thresholds.size() < kHarmonicThresholdCount) {
-        qWarning() << "Invalid size:" << thresholds.size() << "expected"
-                   << kHarmonicThresholdCount;
+        qWarning() << "Invalid size:" << thresholds.size() << "expected" << kHarmonicThresholdCount;
         return;
     }
     Vtl15CpsScaleOption scale;
     if (!chosenScale(section, row.measure, scale))
         return;
     for (int index = 0; index < kHarmonicThresholdCount; ++index)
-        section.setEventThresholdValue(row.measure, kMax, kAnyChannel,
-                                       index + kFirstHarmonicOrder,
+        section.setEventThresholdValue(row.measure, kMax, kAnyChannel, index + kFirstHarmonicOrder,
                                        scale.fromDisplay(thresholds.at(index)));
 }
 
@@ -234,8 +232,7 @@ void readRow(Vtl15CpsEventOverridable& section, const Point& record, const Row& 
         section.setEventThreshold(row.measure, kMax, kAnyChannel, range.minimum());
         section.setEventThreshold(row.other, kMax, kAnyChannel, range.maximum());
         break;
-    case Kind::Harmonics:
-        break;
+    case Kind::Harmonics: break;
     }
 }
 
@@ -272,9 +269,10 @@ void writeCurrent(Point& record, const Vtl15CpsEventOverridable& section)
         float(threshold(section, kCurrentMeasure, kMax, kPhaseCurrent)));
     for (const Wire wire : kPhaseWires)
         current.setRange(wire, phase);
-    current.setRange(Wire_N, Vtl15CmsR26ValueRange(
-                                 float(threshold(section, kCurrentMeasure, kMin, kNeutralCurrent)),
-                                 float(threshold(section, kCurrentMeasure, kMax, kNeutralCurrent))));
+    current.setRange(
+        Wire_N,
+        Vtl15CmsR26ValueRange(float(threshold(section, kCurrentMeasure, kMin, kNeutralCurrent)),
+                              float(threshold(section, kCurrentMeasure, kMax, kNeutralCurrent))));
     record.setCurrent(current);
 }
 

@@ -30,8 +30,10 @@ bool isRatio(const QPair<float, float>& ratings)
 
 Vtl15CasR26General::Vtl15CasR26General(const QString& moduleName,
                                        const Vtl15IasAnalyzerLookup* lookup)
-    : m_moduleName(moduleName), m_lookup(lookup)
-{ }
+    : m_moduleName(moduleName)
+    , m_lookup(lookup)
+{
+}
 
 QString Vtl15CasR26General::defaultModuleName()
 {

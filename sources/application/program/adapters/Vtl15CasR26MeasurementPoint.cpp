@@ -14,8 +14,10 @@ namespace Vtl15 {
 
 Vtl15CasR26MeasurementPoint::Vtl15CasR26MeasurementPoint(const QString& moduleName,
                                                          const Vtl15IasAnalyzerLookup* lookup)
-    : m_moduleName(moduleName), m_lookup(lookup)
-{ }
+    : m_moduleName(moduleName)
+    , m_lookup(lookup)
+{
+}
 
 void Vtl15CasR26MeasurementPoint::write(Vtl15CmsR26MeasurementPoint& record,
                                         const Vtl15CpsMeasurementPoint& point) const

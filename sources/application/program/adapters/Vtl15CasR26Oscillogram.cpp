@@ -11,16 +11,15 @@ namespace {
 constexpr int kWithAverages = 0;
 constexpr int kWithEvents = 1;
 
-Vtl15CmsR26Group withFlagsOf(Vtl15CmsR26Group group,
-                             const Vtl15CpsOscillogramOverridable& section, int measure)
+Vtl15CmsR26Group withFlagsOf(Vtl15CmsR26Group group, const Vtl15CpsOscillogramOverridable& section,
+                             int measure)
 {
     group.setAverageOscillogramEnabled(section.isChecked(kWithAverages, measure));
     group.setEventOscillogramEnabled(section.isChecked(kWithEvents, measure));
     return group;
 }
 
-void readFlags(Vtl15CpsOscillogramOverridable& section, const Vtl15CmsR26Group& group,
-               int measure)
+void readFlags(Vtl15CpsOscillogramOverridable& section, const Vtl15CmsR26Group& group, int measure)
 {
     section.setChecked(kWithAverages, measure, group.averageOscillogramEnabled());
     section.setChecked(kWithEvents, measure, group.eventOscillogramEnabled());

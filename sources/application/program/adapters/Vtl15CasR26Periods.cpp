@@ -30,7 +30,8 @@ void Vtl15CasR26Periods::read(Vtl15CpsPeriods& section,
                               const Vtl15CmsR26MeasurementPoint& record) const
 {
     for (const RegistrationPeriod period : kPeriods)
-        setPeriodFromInterval(section.period(period), record.registrationPeriod(period), kNoOffsetS);
+        setPeriodFromInterval(section.period(period), record.registrationPeriod(period),
+                              kNoOffsetS);
 }
 
 } // namespace Vtl15

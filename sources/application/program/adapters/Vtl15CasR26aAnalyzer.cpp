@@ -6,15 +6,15 @@
 
 namespace Vtl15 {
 
-Vtl15CasR26aAnalyzer::Vtl15CasR26aAnalyzer(int documentIndex,
-                                           Vtl15IasSettingsDocuments* documents)
+Vtl15CasR26aAnalyzer::Vtl15CasR26aAnalyzer(int documentIndex, Vtl15IasSettingsDocuments* documents)
     : Vtl15IasR26(documentIndex, documents)
     , m_memory(documentIndex, documents)
     , m_security(documentIndex, documents)
     , m_time(documentIndex, documents)
     , m_control(documentIndex, documents)
     , m_clampsOrientation(documentIndex, documents)
-{ }
+{
+}
 
 void Vtl15CasR26aAnalyzer::readMemory(const Vtl15CmsR26Analyzer& analyzer) const
 {

@@ -36,9 +36,8 @@ void Vtl15CasR26aMemory::readGeometry(const Vtl15CmsR26DiskGeometry& geometry) c
         const quint64 allocatedBytes =
             std::max(quint64(quint32(geometry.allocation(point))) * clusterBytes, usedBytes);
         // Nothing allocated means nothing used: 0 %, not the 0/0 no-value.
-        const double usage = allocatedBytes == 0
-                                 ? 0.0
-                                 : double(usedBytes) / double(allocatedBytes) * kWholePercent;
+        const double usage =
+            allocatedBytes == 0 ? 0.0 : double(usedBytes) / double(allocatedBytes) * kWholePercent;
         memory.setUsage(point, usage);
         memory.setUsedSize(point, qint64(usedBytes >> kMebibyteShift));
     }

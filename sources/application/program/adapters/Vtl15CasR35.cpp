@@ -1,7 +1,7 @@
 #include "Vtl15CasR35.h"
 
-#include "Vtl15CasR35MeasurementPoint.h"
 #include "ConversionGuard.h"
+#include "Vtl15CasR35MeasurementPoint.h"
 #include "Vtl15IasSettingsDocuments.h"
 
 #include "OqtMeterRecordingConfiguration.h"
@@ -34,13 +34,9 @@ Vtl15IasR35aAnalyzer& Vtl15CasR35::section(int documentIndex)
 const Vtl15IasR35aAnalyzer& Vtl15CasR35::section(int documentIndex) const
 {
     switch (documentIndex) {
-    case kLocalDocumentIndex:
-        return localSection();
-    case kRemoteDocumentIndex:
-        return remoteSection();
-    default:
-        qWarning() << "Value not handled in switch:" << documentIndex;
-        return localSection();
+    case kLocalDocumentIndex: return localSection();
+    case kRemoteDocumentIndex: return remoteSection();
+    default: qWarning() << "Value not handled in switch:" << documentIndex; return localSection();
     }
 }
 
@@ -56,9 +52,8 @@ Status Vtl15CasR35::read(int documentIndex, const Vtl15CmsR35Analyzer& analyzer,
 {
     // Nothing below throws on purpose; an allocation failure must still not leave the link
     // object's thread through this status-returning call.
-    return guardedConversion(m_documents != nullptr, [&] {
-        return readAll(documentIndex, analyzer, firmwareVersion);
-    });
+    return guardedConversion(m_documents != nullptr,
+                             [&] { return readAll(documentIndex, analyzer, firmwareVersion); });
 }
 
 Status Vtl15CasR35::write(int documentIndex, Vtl15CmsR35Analyzer& analyzer) const
@@ -97,14 +92,14 @@ Status Vtl15CasR35::readMeasurementPoints(int documentIndex, const Vtl15CmsR35An
     for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all()) {
         // The converter takes a record it may touch; the analyzer record stays as given.
         OqtMeterRecordingConfiguration configuration = analyzer.pointConfiguration(point);
-        keepFirstFailure(result, converter.read(settings.measurementPoint(point), configuration,
-                                                firmwareVersion));
+        keepFirstFailure(
+            result,
+            converter.read(settings.measurementPoint(point), configuration, firmwareVersion));
     }
     return result;
 }
 
-Status Vtl15CasR35::writeMeasurementPoints(int documentIndex,
-                                           Vtl15CmsR35Analyzer& analyzer) const
+Status Vtl15CasR35::writeMeasurementPoints(int documentIndex, Vtl15CmsR35Analyzer& analyzer) const
 {
     if (!m_documents) {
         qWarning() << "null pointer";

@@ -18,7 +18,8 @@ using namespace R35AggregateRows;
 
 // One group written from one measure; ieeeMeasure replaces it under the IEEE 1459 power method.
 // Consecutive rows of one group set its flags in turn, so the last of them decides.
-struct WriteRow {
+struct WriteRow
+{
     int group;
     quint8 measure;
     quint8 ieeeMeasure;
@@ -27,7 +28,8 @@ struct WriteRow {
 // A DC quantity that newer analyzers keep in a group of their own (22, 23); older ones only in
 // the DC group (20, 21), which is read when the newer group gave nothing. The DC voltage also
 // carries its phase-to-phase measure 202.
-struct DcReadRow {
+struct DcReadRow
+{
     int group;
     int fallbackGroup;
     quint8 measure;
@@ -36,7 +38,8 @@ struct DcReadRow {
 
 // A control-signal group and the signal switch of the general section that enables it; its
 // maximum and average belong to the signal and to its norm-aggregated twin.
-struct ControlSignalRow {
+struct ControlSignalRow
+{
     int group;
     quint8 measure;
     quint8 normMeasure;
@@ -55,23 +58,21 @@ constexpr DcReadRow kDcReadRows[] = {
 // None of these measures is touched by the DC rows, the phase-to-phase voltage or the control
 // signals, so their place among those steps does not matter.
 constexpr GroupMeasure kReadRowsAfterDc[] = {
-    {24, 22},  {25, 23},  {26, 24},  {27, 245}, {27, 246}, {27, 247}, {27, 25},  {27, 248},
-    {28, 249}, {28, 250}, {28, 251}, {28, 26},  {28, 252}, {29, 27},  {30, 28},  {31, 29},
-    {32, 30},  {33, 31},  {34, 32},  {38, 36},  {40, 114}, {40, 115}, {46, 45},  {46, 203},
+    {24, 22},  {25, 23},  {26, 24},  {27, 245}, {27, 246}, {27, 247}, {27, 25}, {27, 248},
+    {28, 249}, {28, 250}, {28, 251}, {28, 26},  {28, 252}, {29, 27},  {30, 28}, {31, 29},
+    {32, 30},  {33, 31},  {34, 32},  {38, 36},  {40, 114}, {40, 115}, {46, 45}, {46, 203},
     {46, 204}, {46, 205}, {47, 46},  {47, 206}, {47, 207}, {47, 208}, {51, 51},
 };
 
 constexpr WriteRow kWriteRows[] = {
-    {0, 0, 0},       {1, 1, 1},       {2, 2, 2},       {3, 3, 3},       {4, 4, 4},
-    {5, 5, 5},       {6, 6, 128},     {7, 7, 7},       {8, 8, 129},     {9, 9, 9},
-    {10, 10, 10},    {11, 11, 11},    {12, 12, 12},    {13, 13, 13},    {14, 14, 14},
-    {15, 15, 15},    {16, 16, 16},    {17, 17, 17},    {18, 18, 18},    {19, 19, 19},
-    {20, 20, 20},    {22, 20, 20},    {21, 21, 21},    {23, 21, 21},    {24, 22, 22},
-    {25, 23, 23},    {26, 24, 24},    {27, 25, 25},    {28, 26, 26},    {29, 27, 27},
-    {30, 28, 28},    {31, 29, 29},    {32, 30, 30},    {33, 31, 31},    {34, 32, 32},
-    {38, 36, 36},    {40, 114, 114},  {40, 115, 115},  {46, 45, 45},    {46, 203, 203},
-    {46, 204, 204},  {46, 205, 205},  {47, 46, 46},    {47, 206, 206},  {47, 207, 207},
-    {47, 208, 208},  {51, 51, 51},
+    {0, 0, 0},      {1, 1, 1},      {2, 2, 2},      {3, 3, 3},      {4, 4, 4},      {5, 5, 5},
+    {6, 6, 128},    {7, 7, 7},      {8, 8, 129},    {9, 9, 9},      {10, 10, 10},   {11, 11, 11},
+    {12, 12, 12},   {13, 13, 13},   {14, 14, 14},   {15, 15, 15},   {16, 16, 16},   {17, 17, 17},
+    {18, 18, 18},   {19, 19, 19},   {20, 20, 20},   {22, 20, 20},   {21, 21, 21},   {23, 21, 21},
+    {24, 22, 22},   {25, 23, 23},   {26, 24, 24},   {27, 25, 25},   {28, 26, 26},   {29, 27, 27},
+    {30, 28, 28},   {31, 29, 29},   {32, 30, 30},   {33, 31, 31},   {34, 32, 32},   {38, 36, 36},
+    {40, 114, 114}, {40, 115, 115}, {46, 45, 45},   {46, 203, 203}, {46, 204, 204}, {46, 205, 205},
+    {47, 46, 46},   {47, 206, 206}, {47, 207, 207}, {47, 208, 208}, {51, 51, 51},
 };
 
 constexpr ControlSignalRow kControlSignalRows[] = {
@@ -193,8 +194,8 @@ void Vtl15CasR35Aggregate::read(Vtl15IpsAggregate& section,
 
     readRows(section, record, kReadRowsAfterDc);
 
-    readPhaseToPhase(section, record, kVoltageGroup, kPhaseToPhaseVoltage,
-                     flags.aggregateVolP2P(), flags.phaseToPhaseMinmaxVoltage());
+    readPhaseToPhase(section, record, kVoltageGroup, kPhaseToPhaseVoltage, flags.aggregateVolP2P(),
+                     flags.phaseToPhaseMinmaxVoltage());
 
     for (const ControlSignalRow& row : kControlSignalRows) {
         const Vtl15CmsR35GroupBase* group = record.groups().group(row.group);

@@ -28,7 +28,8 @@ constexpr int kWaveshapeGroup = 49;
 constexpr int kWaveshapeMeasure = 49;
 
 // A control-signal group and the signal switch of the general section that enables it.
-struct ControlSignalRow {
+struct ControlSignalRow
+{
     int group;
     int measure;
     bool (Vtl15IpsGeneral::*enabled)() const;
@@ -36,16 +37,11 @@ struct ControlSignalRow {
 
 // The frequency comes first: without it nothing further is written.
 constexpr RangeRow kWriteRangeRows[] = {
-    {4, 4, 4, kRelativeThreshold, true},
-    {2, 2, 2, kAbsoluteThreshold, false},
-    {3, 3, 3, kAbsoluteThreshold, false},
-    {5, 5, 5, kAbsoluteThreshold, false},
-    {6, 6, 128, kAbsoluteThreshold, false},
-    {7, 7, 7, kAbsoluteThreshold, false},
-    {8, 8, 129, kAbsoluteThreshold, false},
-    {9, 9, 9, kAbsoluteThreshold, false},
-    {10, 10, 10, kAbsoluteThreshold, false},
-    {11, 11, 11, kAbsoluteThreshold, false},
+    {4, 4, 4, kRelativeThreshold, true},     {2, 2, 2, kAbsoluteThreshold, false},
+    {3, 3, 3, kAbsoluteThreshold, false},    {5, 5, 5, kAbsoluteThreshold, false},
+    {6, 6, 128, kAbsoluteThreshold, false},  {7, 7, 7, kAbsoluteThreshold, false},
+    {8, 8, 129, kAbsoluteThreshold, false},  {9, 9, 9, kAbsoluteThreshold, false},
+    {10, 10, 10, kAbsoluteThreshold, false}, {11, 11, 11, kAbsoluteThreshold, false},
     {23, 21, 21, kAbsoluteThreshold, false},
 };
 
@@ -85,8 +81,7 @@ bool durationOf(double seconds, qint32& duration)
 
 // ---- writing ----
 
-void writeWaveshape(OqtMeterRecordingConfiguration& record,
-                    const Vtl15CpsEventOverridable& section)
+void writeWaveshape(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOverridable& section)
 {
     auto* group = groupOf<Vtl::GroupMaxTime>(record, kWaveshapeGroup);
     if (!group)
@@ -135,7 +130,8 @@ Status Vtl15CasR35Event::write(OqtMeterRecordingConfiguration& record,
         if (!group)
             return Status_NotFound;
         group->setThreshold(threshold(section, row.measure, kMax, kAnyChannel));
-        setEventConfig(*group, isControlSignalOn(section, row) && section.isEventChecked(row.measure),
+        setEventConfig(*group,
+                       isControlSignalOn(section, row) && section.isEventChecked(row.measure),
                        kRelativeThreshold, kKeepField);
     }
 
@@ -166,8 +162,7 @@ Status Vtl15CasR35Event::read(Vtl15CpsEventOverridable& section,
     readMaxima(section, record, kReadMaximumRows);
     readDcFallback(section, record, readRangeList(section, record, kDcVoltageRangeList),
                    kDcVoltageMaximum);
-    readDcFallback(section, record, readRange(section, record, kDcCurrentRange),
-                   kDcCurrentMaximum);
+    readDcFallback(section, record, readRange(section, record, kDcCurrentRange), kDcCurrentMaximum);
     readRangeList(section, record, kTanPhiRangeList);
     readMaximumList(section, record, kReactiveEnergyMaximumList);
 

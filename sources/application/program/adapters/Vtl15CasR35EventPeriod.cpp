@@ -37,8 +37,8 @@ void Vtl15CasR35EventPeriod::write(OqtMeterRecordingConfiguration& record,
                                    const Vtl15CpsEventPeriod& section) const
 {
     Vtl15CmsR35Pretrigger waveforms = record.pretrigger(Config::ValueKind_Waveforms);
-    waveforms.setPeriodBefore(
-        toField16(section.eventPeriodValue(Period::DataType_Oscillogram, Period::Parameter_Length)));
+    waveforms.setPeriodBefore(toField16(
+        section.eventPeriodValue(Period::DataType_Oscillogram, Period::Parameter_Length)));
     waveforms.setPeriodAfter(toField16(
         section.eventPeriodValue(Period::DataType_Oscillogram, Period::Parameter_Pretrigger)));
     record.setPretrigger(Config::ValueKind_Waveforms, waveforms);

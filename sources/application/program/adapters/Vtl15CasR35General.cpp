@@ -29,8 +29,10 @@ bool isRecorded(const Vtl15CmsR35GroupControlSignal& group)
 
 Vtl15CasR35General::Vtl15CasR35General(const QString& moduleName,
                                        const Vtl15IasAnalyzerLookup* lookup)
-    : m_moduleName(moduleName), m_lookup(lookup)
-{ }
+    : m_moduleName(moduleName)
+    , m_lookup(lookup)
+{
+}
 
 QString Vtl15CasR35General::defaultModuleName()
 {

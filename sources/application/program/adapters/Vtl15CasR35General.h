@@ -35,7 +35,7 @@ public:
     // with the warning "null pointer" and Status_NotFound, when the record lacks a control-signal
     // group (the control signals and the minimum current are then left as they were).
     virtual Status read(Vtl15CpsGeneral& general, const OqtMeterRecordingConfiguration& record,
-                      const QString& firmwareVersion) const;
+                        const QString& firmwareVersion) const;
 
 private:
     QString m_moduleName;

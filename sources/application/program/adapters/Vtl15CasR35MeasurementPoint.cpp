@@ -1,5 +1,6 @@
 #include "Vtl15CasR35MeasurementPoint.h"
 
+#include "ConversionGuard.h"
 #include "Vtl15CasR35Additional.h"
 #include "Vtl15CasR35Aggregate.h"
 #include "Vtl15CasR35Event.h"
@@ -7,7 +8,6 @@
 #include "Vtl15CasR35General.h"
 #include "Vtl15CasR35Oscillogram.h"
 #include "Vtl15CasR35Periods.h"
-#include "ConversionGuard.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CpsMeasurementPoint.h"
@@ -39,8 +39,8 @@ Status Vtl15CasR35MeasurementPoint::read(Vtl15CpsMeasurementPoint& point,
                                          OqtMeterRecordingConfiguration& record,
                                          const QString& firmwareVersion) const
 {
-    Status result = Vtl15CasR35General(m_moduleName, m_lookup)
-                        .read(point.general(), record, firmwareVersion);
+    Status result =
+        Vtl15CasR35General(m_moduleName, m_lookup).read(point.general(), record, firmwareVersion);
     Vtl15CasR35Aggregate().read(point.aggregate(), record);
     keepFirstFailure(result, Vtl15CasR35Event().read(point.event(), record));
     Vtl15CasR35Additional().read(point.additional(), record);

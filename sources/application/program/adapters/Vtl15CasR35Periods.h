@@ -20,8 +20,7 @@ public:
     virtual void write(OqtMeterRecordingConfiguration& record,
                        const Vtl15CpsPeriods& section) const;
     // Each interval moved by minus the offset.
-    virtual void read(Vtl15CpsPeriods& section,
-                      const OqtMeterRecordingConfiguration& record) const;
+    virtual void read(Vtl15CpsPeriods& section, const OqtMeterRecordingConfiguration& record) const;
 };
 
 } // namespace Vtl15

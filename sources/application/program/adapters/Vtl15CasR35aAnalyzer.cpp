@@ -10,8 +10,7 @@
 
 namespace Vtl15 {
 
-Vtl15CasR35aAnalyzer::Vtl15CasR35aAnalyzer(int documentIndex,
-                                           Vtl15IasSettingsDocuments* documents)
+Vtl15CasR35aAnalyzer::Vtl15CasR35aAnalyzer(int documentIndex, Vtl15IasSettingsDocuments* documents)
     : Vtl15IasR35aAnalyzer(documentIndex, documents)
     , m_memory(documentIndex, documents)
     , m_security(documentIndex, documents)

@@ -33,9 +33,8 @@ void Vtl15CasR35aMemory::readDiskInfo(const Vtl15CmsR35DiskInfo& info) const
         const quint64 usedBytes = info.usedSize(point);
         const quint64 allocatedBytes = std::max(info.allocatedSize(point), usedBytes);
         // Nothing allocated and nothing used is an empty point: 0 %, not the 0/0 no-value.
-        const double usage = allocatedBytes == 0
-                                 ? 0.0
-                                 : double(usedBytes) / double(allocatedBytes) * kWholePercent;
+        const double usage =
+            allocatedBytes == 0 ? 0.0 : double(usedBytes) / double(allocatedBytes) * kWholePercent;
         memory.setUsage(point, usage);
         memory.setUsedSize(point, qint64(usedBytes >> kMebibyteShift));
     }

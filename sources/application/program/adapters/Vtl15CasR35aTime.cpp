@@ -40,9 +40,8 @@ void Vtl15CasR35aTime::read(const Vtl15CmsR35RealTimeClock& clock) const
         return;
     // The stamp's fields are UTC; shifting in UTC keeps the machine's own zone out of it. A clock
     // without a time stays without one.
-    const QDateTime local =
-        clock.dateTime().toQDateTime().addSecs(
-            localShiftSeconds(clock.timeZoneOffset(), clock.daylightSavingTime()));
+    const QDateTime local = clock.dateTime().toQDateTime().addSecs(
+        localShiftSeconds(clock.timeZoneOffset(), clock.daylightSavingTime()));
     group->setAnalyzerDateTime(local);
     group->setTimeZone(clock.timeZoneOffset());
     group->setDst(clock.daylightSavingTime());

@@ -14,7 +14,8 @@ public:
 
     void write(OqtMeterRecordingConfiguration& record,
                const Vtl15CpsEventPeriod& section) const override;
-    void read(Vtl15CpsEventPeriod& section, const OqtMeterRecordingConfiguration& record) const override;
+    void read(Vtl15CpsEventPeriod& section,
+              const OqtMeterRecordingConfiguration& record) const override;
 };
 
 } // namespace Vtl15

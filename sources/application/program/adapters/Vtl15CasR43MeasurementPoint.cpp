@@ -8,8 +8,7 @@
 
 namespace Vtl15 {
 
-const Vtl15CasR57MeasurementPoint::SectionConverters&
-Vtl15CasR43MeasurementPoint::r43Converters()
+const Vtl15CasR57MeasurementPoint::SectionConverters& Vtl15CasR43MeasurementPoint::r43Converters()
 {
     static const Vtl15CasR43Event event;
     static const Vtl15CasR43Additional additional;

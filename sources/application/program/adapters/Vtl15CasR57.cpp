@@ -1,7 +1,7 @@
 #include "Vtl15CasR57.h"
 
-#include "Vtl15CasR57MeasurementPoint.h"
 #include "ConversionGuard.h"
+#include "Vtl15CasR57MeasurementPoint.h"
 #include "Vtl15IasSettingsDocuments.h"
 
 #include "OqtMeterRecordingConfiguration.h"
@@ -32,13 +32,11 @@ Status Vtl15CasR57::readMeasurementPoints(int documentIndex, const Vtl15CmsR35An
                                           const QString& firmwareVersion) const
 {
     // Link objects may call this half on its own: nothing may leave their thread as an exception.
-    return guardedConversion(documents() != nullptr && m_pointConverter != nullptr, [&] {
-        return readPoints(documentIndex, analyzer, firmwareVersion);
-    });
+    return guardedConversion(documents() != nullptr && m_pointConverter != nullptr,
+                             [&] { return readPoints(documentIndex, analyzer, firmwareVersion); });
 }
 
-Status Vtl15CasR57::writeMeasurementPoints(int documentIndex,
-                                           Vtl15CmsR35Analyzer& analyzer) const
+Status Vtl15CasR57::writeMeasurementPoints(int documentIndex, Vtl15CmsR35Analyzer& analyzer) const
 {
     return guardedConversion(documents() != nullptr && m_pointConverter != nullptr,
                              [&] { return writePoints(documentIndex, analyzer); });
@@ -52,8 +50,9 @@ Status Vtl15CasR57::readPoints(int documentIndex, const Vtl15CmsR35Analyzer& ana
     for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all()) {
         // The converter takes a record it may touch; the analyzer record stays as given.
         OqtMeterRecordingConfiguration configuration = analyzer.pointConfiguration(point);
-        keepFirstFailure(result, m_pointConverter->read(settings.measurementPoint(point),
-                                                        configuration, firmwareVersion));
+        keepFirstFailure(result,
+                         m_pointConverter->read(settings.measurementPoint(point), configuration,
+                                                firmwareVersion));
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #include "Vtl15CasR57MeasurementPoint.h"
 
+#include "ConversionGuard.h"
 #include "Vtl15CasR35Aggregate.h"
 #include "Vtl15CasR35General.h"
 #include "Vtl15CasR57Additional.h"
@@ -7,7 +8,6 @@
 #include "Vtl15CasR57EventPeriod.h"
 #include "Vtl15CasR57Oscillogram.h"
 #include "Vtl15CasR57Periods.h"
-#include "ConversionGuard.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CpsMeasurementPoint.h"
@@ -58,8 +58,8 @@ Status Vtl15CasR57MeasurementPoint::read(Vtl15CpsMeasurementPoint& point,
                                          OqtMeterRecordingConfiguration& record,
                                          const QString& firmwareVersion) const
 {
-    Status result = Vtl15CasR35General(m_moduleName, m_lookup)
-                        .read(point.general(), record, firmwareVersion);
+    Status result =
+        Vtl15CasR35General(m_moduleName, m_lookup).read(point.general(), record, firmwareVersion);
     Vtl15CasR35Aggregate().read(point.aggregate(), record);
     keepFirstFailure(result, m_converters.event.readExtended(point.event(), record));
     m_converters.additional.read(point.additional(), record);

@@ -41,7 +41,8 @@ public:
 
 protected:
     // The section converters of a model, stateless objects that live as long as the program.
-    struct SectionConverters {
+    struct SectionConverters
+    {
         const Vtl15CasR57Event& event;
         const Vtl15CasR35Additional& additional;
         const Vtl15CasR57Oscillogram& oscillogram;

@@ -1,9 +1,9 @@
 #include "Vtl15GeneralWiring.h"
 
+#include "Clamps.h"
 #include "CommonRepresentationsChannels.h"
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CegcR35Float.h"
-#include "Clamps.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15Mains.h"
 
@@ -19,7 +19,8 @@ namespace {
 
 using Config = OqtMeterRecordingConfiguration;
 
-struct MainsRow {
+struct MainsRow
+{
     quint8 documentCode;
     quint8 recordCode;
     bool twoClamps;
@@ -69,7 +70,7 @@ int documentMainsOf(int recordCode, quint8 clampsI1, quint8 clampsI2, quint8 cla
                     quint8 clampsN)
 {
     const bool twoClamps = clampsI1 != Clamps_None && clampsI2 == Clamps_None
-                           && clampsI3 != Clamps_None && clampsN == Clamps_None;
+        && clampsI3 != Clamps_None && clampsN == Clamps_None;
     return twoClamps ? CommonRepresentations::mainsWithAron(recordCode) : recordCode;
 }
 

@@ -20,12 +20,14 @@ constexpr float kUnusedVoltageTransducerV = 100.0f;
 constexpr float kUnusedCurrentTransducerA = 1.0f;
 
 // The record's code for a mains system of the document, and whether I2 is left unconnected.
-struct MainsWiring {
+struct MainsWiring
+{
     int recordCode = 0;
     bool twoClamps = false;
 };
 
-struct TransducerRatings {
+struct TransducerRatings
+{
     float primary = 0.0f;
     float secondary = 0.0f;
 };

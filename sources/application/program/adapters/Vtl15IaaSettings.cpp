@@ -35,8 +35,8 @@ constexpr std::array<MeasureType, 4> kControlSignalAggregates = {
 constexpr std::array<MeasureType, 2> kControlSignalEvents = {{MTVoltageUR1, MTVoltageUR2}};
 constexpr std::array<MeasureType, 2> kDcMeasures = {{MTVoltageDC, MTCurrentDC}};
 
-using LayoutCodec = std::unique_ptr<Vtl15IssR35msMeasurementPoint> (*)(
-    Vtl15CmsR35MeasurementPoint*);
+using LayoutCodec =
+    std::unique_ptr<Vtl15IssR35msMeasurementPoint> (*)(Vtl15CmsR35MeasurementPoint*);
 
 template <typename Codec>
 std::unique_ptr<Vtl15IssR35msMeasurementPoint> make(Vtl15CmsR35MeasurementPoint* record)

@@ -36,16 +36,15 @@ public:
     // applied too.
     virtual Status readAggregate(Vtl15CpsAggregate& aggregate, const QByteArray& image,
                                  const QString& firmware, Vtl15CpsGeneral* general = nullptr) const;
-    virtual Status readEvent(Vtl15CpsEvent& event, const QByteArray& image,
-                             const QString& firmware, Vtl15CpsGeneral* general = nullptr) const;
+    virtual Status readEvent(Vtl15CpsEvent& event, const QByteArray& image, const QString& firmware,
+                             Vtl15CpsGeneral* general = nullptr) const;
     // analyzer gives the model's current firmware version for the "firmware current" mark; none
     // leaves the mark cleared.
     virtual Status readMeasurementPoint(Vtl15CpsMeasurementPoint& point, const QByteArray& image,
                                         const QString& firmware,
                                         const Vtl15IpsAnalyzerCapabilities* analyzer) const;
     // Stores the image's point number in the point's additional section, without a signal.
-    virtual Status readPointNumber(Vtl15CpsMeasurementPoint& point,
-                                   const QByteArray& image) const;
+    virtual Status readPointNumber(Vtl15CpsMeasurementPoint& point, const QByteArray& image) const;
 
     // The lowest firmware of each feature: "9.99" (closed) unless the model says otherwise.
     virtual QString controlSignalsVersion() const;
@@ -73,8 +72,7 @@ protected:
     virtual Status convertAggregate(Vtl15CpsAggregate& aggregate,
                                     const QByteArray& image) const = 0;
     virtual Status convertEvent(Vtl15CpsEvent& event, const QByteArray& image) const = 0;
-    virtual Status convertMeasurementPoint(Vtl15CpsMeasurementPoint& point,
-                                           const QByteArray& image,
+    virtual Status convertMeasurementPoint(Vtl15CpsMeasurementPoint& point, const QByteArray& image,
                                            const QString& firmware) const = 0;
 
     // Decodes the image (decodeImage) and hands the decoded point configuration to read, one

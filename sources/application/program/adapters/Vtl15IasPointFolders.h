@@ -19,8 +19,8 @@ public:
 
     // The points of the model's directory tree in their order; nothing when the
     // model has no directory tree.
-    virtual std::optional<QList<Vtl15CmgMeasurementPointNumber>> measurementPoints(
-        const QString& moduleName) const = 0;
+    virtual std::optional<QList<Vtl15CmgMeasurementPointNumber>>
+    measurementPoints(const QString& moduleName) const = 0;
 };
 
 } // namespace Vtl15

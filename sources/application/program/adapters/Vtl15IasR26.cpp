@@ -7,8 +7,10 @@
 namespace Vtl15 {
 
 Vtl15IasR26::Vtl15IasR26(int documentIndex, Vtl15IasSettingsDocuments* documents)
-    : m_documentIndex(documentIndex), m_documents(documents)
-{ }
+    : m_documentIndex(documentIndex)
+    , m_documents(documents)
+{
+}
 
 Vtl15Cps* Vtl15IasR26::document() const
 {

@@ -6,8 +6,7 @@ namespace Vtl15 {
 
 namespace R35AggregateRows {
 
-void readFlags(Vtl15IpsAggregate& section, quint8 measure,
-               const Vtl15CmsR35ParameterConfig& config)
+void readFlags(Vtl15IpsAggregate& section, quint8 measure, const Vtl15CmsR35ParameterConfig& config)
 {
     const MeasureType type = MeasureType(measure);
     section.setChecked(type, kSourceMinimum, config.registerMinimum());

@@ -20,16 +20,17 @@ constexpr int kSourceAverage = 130;
 constexpr int kSourceInstantaneous = 131;
 
 // One group read into one measure; several rows of a group read it into several measures.
-struct GroupMeasure {
+struct GroupMeasure
+{
     int group;
     quint8 measure;
 };
 
 // The groups before the DC quantities, read alike by every model of the family.
 constexpr GroupMeasure kReadRowsBeforeDc[] = {
-    {0, 0},    {1, 1},    {2, 2},    {3, 3},    {4, 4},    {5, 5},    {6, 6},    {6, 128},
-    {7, 7},    {8, 8},    {8, 129},  {9, 9},    {10, 10},  {11, 11},  {12, 12},  {12, 240},
-    {13, 13},  {13, 241}, {14, 14},  {15, 15},  {16, 16},  {17, 17},  {18, 18},  {19, 19},
+    {0, 0},   {1, 1},    {2, 2},   {3, 3},   {4, 4},   {5, 5},   {6, 6},   {6, 128},
+    {7, 7},   {8, 8},    {8, 129}, {9, 9},   {10, 10}, {11, 11}, {12, 12}, {12, 240},
+    {13, 13}, {13, 241}, {14, 14}, {15, 15}, {16, 16}, {17, 17}, {18, 18}, {19, 19},
 };
 
 // The measure's four statistics from the configuration's register flags, through setChecked.

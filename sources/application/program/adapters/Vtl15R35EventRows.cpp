@@ -80,8 +80,8 @@ void writeEnergy(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOver
                                     threshold(section, row.second, kMax, kAnyChannel)));
 }
 
-void writeRangeList(OqtMeterRecordingConfiguration& record,
-                    const Vtl15CpsEventOverridable& section, const ListRow& row)
+void writeRangeList(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOverridable& section,
+                    const ListRow& row)
 {
     auto* group = groupOf<Vtl15CmsR35GroupMinMaxMultiple>(record, row.group);
     if (!group)
@@ -186,10 +186,10 @@ bool writeVoltage(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOve
         return false;
     setEventConfig(*voltage, section.isEventChecked(kVoltageMeasure), kRelativeThreshold,
                    kKeepField);
-    voltage->setThresholds(Vtl15CmsR35VoltageThresholds(
-        threshold(section, kVoltageMeasure, kMax, kPhaseVoltage),
-        threshold(section, kVoltageMeasure, kMin, kPhaseVoltage),
-        threshold(section, kVoltageMeasure, kMinMin, kPhaseVoltage)));
+    voltage->setThresholds(
+        Vtl15CmsR35VoltageThresholds(threshold(section, kVoltageMeasure, kMax, kPhaseVoltage),
+                                     threshold(section, kVoltageMeasure, kMin, kPhaseVoltage),
+                                     threshold(section, kVoltageMeasure, kMinMin, kPhaseVoltage)));
     if (neutralLimit)
         voltage->setExtraThreshold(threshold(section, kVoltageMeasure, kMax, kNeutralVoltage));
     return true;

@@ -37,7 +37,8 @@ constexpr int kKeepField = -1;
 
 // A group with one lower and one upper limit. ieeeMeasure replaces measure under the IEEE 1459
 // power method; a group that stops the conversion when missing is one it cannot go on without.
-struct RangeRow {
+struct RangeRow
+{
     int group;
     int measure;
     int ieeeMeasure;
@@ -46,28 +47,32 @@ struct RangeRow {
 };
 
 // A group with one maximum; measurementBase kKeepField leaves the configuration's base as it is.
-struct MaximumRow {
+struct MaximumRow
+{
     int group;
     int measure;
     int measurementBase;
 };
 
 // An energy group: one register flag and one maximum for each of two measures.
-struct PairRow {
+struct PairRow
+{
     int group;
     int first;
     int second;
 };
 
 // A harmonics or interharmonics group: one maximum per order.
-struct OrderRow {
+struct OrderRow
+{
     int group;
     int measure;
 };
 
 // A group with one limit (or range) per entry of a measure list. The entries share the group's
 // register flag, so on writing the last entry decides it.
-struct ListRow {
+struct ListRow
+{
     int group;
     int count;
     std::array<int, 4> measures;
@@ -97,12 +102,10 @@ constexpr OrderRow kInterharmonicRows[] = {
 };
 
 constexpr RangeRow kReadRangeRows[] = {
-    {2, 2, 2, kKeepField, false},     {3, 3, 3, kKeepField, false},
-    {4, 4, 4, kKeepField, false},     {5, 5, 5, kKeepField, false},
-    {6, 6, 6, kKeepField, false},     {6, 128, 128, kKeepField, false},
-    {7, 7, 7, kKeepField, false},     {8, 8, 8, kKeepField, false},
-    {8, 129, 129, kKeepField, false}, {9, 9, 9, kKeepField, false},
-    {10, 10, 10, kKeepField, false},  {11, 11, 11, kKeepField, false},
+    {2, 2, 2, kKeepField, false}, {3, 3, 3, kKeepField, false},    {4, 4, 4, kKeepField, false},
+    {5, 5, 5, kKeepField, false}, {6, 6, 6, kKeepField, false},    {6, 128, 128, kKeepField, false},
+    {7, 7, 7, kKeepField, false}, {8, 8, 8, kKeepField, false},    {8, 129, 129, kKeepField, false},
+    {9, 9, 9, kKeepField, false}, {10, 10, 10, kKeepField, false}, {11, 11, 11, kKeepField, false},
 };
 
 constexpr MaximumRow kReadEarlyMaximumRows[] = {
@@ -158,8 +161,8 @@ void writeMaximum(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOve
                   const MaximumRow& row);
 void writeEnergy(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOverridable& section,
                  const PairRow& row);
-void writeRangeList(OqtMeterRecordingConfiguration& record,
-                    const Vtl15CpsEventOverridable& section, const ListRow& row);
+void writeRangeList(OqtMeterRecordingConfiguration& record, const Vtl15CpsEventOverridable& section,
+                    const ListRow& row);
 void writeMaximumList(OqtMeterRecordingConfiguration& record,
                       const Vtl15CpsEventOverridable& section, const ListRow& row);
 

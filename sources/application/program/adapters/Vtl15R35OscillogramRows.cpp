@@ -20,16 +20,16 @@ auto groupOf(Groups& groups, const OscillogramRow& row) -> decltype(groups.group
 
 } // namespace
 
-void writeRow(OqtMeterRecordingConfiguration& record,
-              const Vtl15CpsOscillogramOverridable& section, const OscillogramRow& row)
+void writeRow(OqtMeterRecordingConfiguration& record, const Vtl15CpsOscillogramOverridable& section,
+              const OscillogramRow& row)
 {
     Vtl15CmsR35GroupBase* group = groupOf(record.groups(), row);
     if (!group)
         return;
     Vtl15CmsR35ParameterConfig config = group->parameterConfig();
     if (row.withAverages)
-        config.setLogAverageWaveforms(section.isChecked(Osc::OscillogramSource_Periodic,
-                                                        row.measure));
+        config.setLogAverageWaveforms(
+            section.isChecked(Osc::OscillogramSource_Periodic, row.measure));
     config.setLogEventWaveforms(section.isChecked(Osc::OscillogramSource_Event, row.measure));
     group->setParameterConfig(config);
 }

@@ -26,7 +26,8 @@ bool isOfClass(const Vtl15CmsR35GroupBase& group)
 
 // One measure whose waveforms are logged through a group's flags; the group must be of the
 // row's class. withAverages false: the measure's waveforms are logged with events only.
-struct OscillogramRow {
+struct OscillogramRow
+{
     int groupId;
     bool (*hasClass)(const Vtl15CmsR35GroupBase&);
     int measure;
@@ -46,8 +47,8 @@ constexpr OscillogramRow kEventOnlyRows[] = {
     {Vtl15CmsR35Consts::GroupId_50_PhaseJump, isOfClass<Vtl15CmsR35GroupMax>, MTPhaseJump, false},
 };
 
-void writeRow(OqtMeterRecordingConfiguration& record,
-              const Vtl15CpsOscillogramOverridable& section, const OscillogramRow& row);
+void writeRow(OqtMeterRecordingConfiguration& record, const Vtl15CpsOscillogramOverridable& section,
+              const OscillogramRow& row);
 // RVC waveforms are stored as the analyzer reports them, without the availability test.
 void readRow(Vtl15CpsOscillogramOverridable& section, const OqtMeterRecordingConfiguration& record,
              const OscillogramRow& row);

@@ -2,8 +2,7 @@
 
 namespace Vtl15 {
 
-const Vtl15CmgMap<RegistrationPeriod, Vtl15CmgR35Consts::RegIntervalNumber>&
-periodIntervalNumbers()
+const Vtl15CmgMap<RegistrationPeriod, Vtl15CmgR35Consts::RegIntervalNumber>& periodIntervalNumbers()
 {
     using C = Vtl15CmgR35Consts;
     static const Vtl15CmgMap<RegistrationPeriod, C::RegIntervalNumber> table =

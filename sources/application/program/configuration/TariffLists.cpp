@@ -5,8 +5,9 @@ namespace TariffLists {
 
 QList<Settings::TariffType> tariffTypes()
 {
-    static const QList<Settings::TariffType> kTypes = {
-        Settings::TariffType_SingleZone, Settings::TariffType_MultiZone, Settings::TariffType_Annual};
+    static const QList<Settings::TariffType> kTypes = {Settings::TariffType_SingleZone,
+                                                       Settings::TariffType_MultiZone,
+                                                       Settings::TariffType_Annual};
     return kTypes;
 }
 
@@ -33,8 +34,8 @@ QList<QLocale::Country> currencyCountries()
 {
     static const QList<QLocale::Country> kCountries = {
         QLocale::Poland, QLocale::UnitedKingdom, QLocale::UnitedStates, QLocale::Germany,
-        QLocale::Russia, QLocale::Ukraine, QLocale::Mexico, QLocale::China, QLocale::Macau,
-        QLocale::Netherlands};
+        QLocale::Russia, QLocale::Ukraine,       QLocale::Mexico,       QLocale::China,
+        QLocale::Macau,  QLocale::Netherlands};
     return kCountries;
 }
 
@@ -46,9 +47,9 @@ QList<Settings::TariffRateType> singleRateTypes()
 
 QList<Settings::TariffRateType> zonedRateTypes()
 {
-    static const QList<Settings::TariffRateType> kTypes = {
-        Settings::TariffRateType_Morning, Settings::TariffRateType_Evening,
-        Settings::TariffRateType_OffPeak};
+    static const QList<Settings::TariffRateType> kTypes = {Settings::TariffRateType_Morning,
+                                                           Settings::TariffRateType_Evening,
+                                                           Settings::TariffRateType_OffPeak};
     return kTypes;
 }
 

@@ -64,21 +64,21 @@ Vtl15CetfTariffRateRanges::cover(const QVector<RateRange>& list, const RateRange
     result.reserve(2 * list.size() + 1);
     const Vtl15CmtDateTime firstBegin = list.first().range.begin();
     if (whole.range.begin() < firstBegin)
-        result.append(RateRange{Vtl15CmtDateTimeRange(whole.range.begin(), firstBegin),
-                                whole.rateType});
+        result.append(
+            RateRange{Vtl15CmtDateTimeRange(whole.range.begin(), firstBegin), whole.rateType});
     for (int i = 0; i + 1 < list.size(); ++i) {
         const RateRange& item = list.at(i);
         result.append(item);
         const Vtl15CmtDateTime nextBegin = list.at(i + 1).range.begin();
         if (item.range.end() < nextBegin)
-            result.append(RateRange{Vtl15CmtDateTimeRange(item.range.end(), nextBegin),
-                                    whole.rateType});
+            result.append(
+                RateRange{Vtl15CmtDateTimeRange(item.range.end(), nextBegin), whole.rateType});
     }
     const RateRange& last = list.last();
     result.append(last);
     if (last.range.end() < whole.range.end())
-        result.append(RateRange{Vtl15CmtDateTimeRange(last.range.end(), whole.range.end()),
-                                whole.rateType});
+        result.append(
+            RateRange{Vtl15CmtDateTimeRange(last.range.end(), whole.range.end()), whole.rateType});
     return result;
 }
 

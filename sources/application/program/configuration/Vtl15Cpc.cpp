@@ -2,11 +2,11 @@
 
 namespace Vtl15 {
 
-Vtl15Cpc::Vtl15Cpc(QObject* parent) : Vtl15Ipg(parent)
+Vtl15Cpc::Vtl15Cpc(QObject* parent)
+    : Vtl15Ipg(parent)
 {
-    const Vtl15Ipg* const boundGroups[] = {&m_defaultNorm, &m_display,   &m_language,
-                                           &m_analyzer,    &m_analyzerBase, &m_updates,
-                                           &m_importConfig};
+    const Vtl15Ipg* const boundGroups[] = {&m_defaultNorm,  &m_display, &m_language,    &m_analyzer,
+                                           &m_analyzerBase, &m_updates, &m_importConfig};
     for (const Vtl15Ipg* group : boundGroups)
         connect(group, SIGNAL(signalConfigChanged()), this, SLOT(slotConfigChanged()));
 }

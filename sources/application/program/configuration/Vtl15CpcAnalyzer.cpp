@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpcAnalyzer::Vtl15CpcAnalyzer(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpcAnalyzer::Vtl15CpcAnalyzer(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 

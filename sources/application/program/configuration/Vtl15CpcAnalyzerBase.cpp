@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpcAnalyzerBase::Vtl15CpcAnalyzerBase(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpcAnalyzerBase::Vtl15CpcAnalyzerBase(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 

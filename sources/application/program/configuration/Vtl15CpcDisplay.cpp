@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpcDisplay::Vtl15CpcDisplay(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpcDisplay::Vtl15CpcDisplay(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 

@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpcLanguage::Vtl15CpcLanguage(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpcLanguage::Vtl15CpcLanguage(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 

@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpcSettingsDefault::Vtl15CpcSettingsDefault(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpcSettingsDefault::Vtl15CpcSettingsDefault(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 

@@ -19,8 +19,7 @@ const Vtl15CmgMap<Settings::ZoneType, int>& zonePositions()
 {
     static const Vtl15CmgMap<Settings::ZoneType, int> kPositions =
         Vtl15CmgMap<Settings::ZoneType, int>()
-        << qMakePair(Settings::ZoneType_Multi1, 0)
-        << qMakePair(Settings::ZoneType_Multi2, 1)
+        << qMakePair(Settings::ZoneType_Multi1, 0) << qMakePair(Settings::ZoneType_Multi2, 1)
         << qMakePair(Settings::ZoneType_Multi3, 2);
     return kPositions;
 }
@@ -30,8 +29,7 @@ const Vtl15CmgMap<Settings::ZoneType, int>& zoneWeights()
 {
     static const Vtl15CmgMap<Settings::ZoneType, int> kWeights =
         Vtl15CmgMap<Settings::ZoneType, int>()
-        << qMakePair(Settings::ZoneType_Multi1, 1)
-        << qMakePair(Settings::ZoneType_Multi2, 2)
+        << qMakePair(Settings::ZoneType_Multi1, 1) << qMakePair(Settings::ZoneType_Multi2, 2)
         << qMakePair(Settings::ZoneType_Multi3, 4);
     return kWeights;
 }
@@ -55,7 +53,8 @@ constexpr std::array<int, 3> kCheckOrder = {Vtl15CpcTariffMultiZone::Warnings_Zo
 
 } // namespace
 
-Vtl15CpcTariffMultiZone::Vtl15CpcTariffMultiZone(QObject* parent) : Vtl15IpcTariff(parent)
+Vtl15CpcTariffMultiZone::Vtl15CpcTariffMultiZone(QObject* parent)
+    : Vtl15IpcTariff(parent)
 {
     for (Vtl15CpcBillingZone* zone : appendZones(Settings::multiZoneTypes())) {
         connect(zone, &Vtl15Ipg::signalDataChanged, this,
@@ -114,7 +113,8 @@ void Vtl15CpcTariffMultiZone::recheckZones()
     }
     const int year = m_billingZones.first()->year();
     const int dayCount = QDate::isLeapYear(year) ? 366 : 365;
-    const int visible = std::min(m_visibleBillingZoneCount, static_cast<int>(m_billingZones.size()));
+    const int visible =
+        std::min(m_visibleBillingZoneCount, static_cast<int>(m_billingZones.size()));
 
     QVector<QVector<int>> claims;
     for (int position = 0; position < visible; ++position)

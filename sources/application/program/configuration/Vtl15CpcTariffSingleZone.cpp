@@ -17,7 +17,8 @@ const Vtl15CmgMap<Settings::ZoneType, int>& zonePositions()
 
 } // namespace
 
-Vtl15CpcTariffSingleZone::Vtl15CpcTariffSingleZone(QObject* parent) : Vtl15IpcTariff(parent)
+Vtl15CpcTariffSingleZone::Vtl15CpcTariffSingleZone(QObject* parent)
+    : Vtl15IpcTariff(parent)
 {
     ensureRates(TariffLists::singleRateTypes());
     // Zone edits are changes of the tariff.

@@ -4,13 +4,15 @@
 
 namespace Vtl15 {
 
-Vtl15CpcTariffs::Vtl15CpcTariffs(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpcTariffs::Vtl15CpcTariffs(QObject* parent)
+    : Vtl15Ipg(parent)
 {
     for (const QLocale::Country country : TariffLists::currencyCountries())
         m_currencies.insert(country, QString());
 }
 
-Vtl15CpcTariffs::Vtl15CpcTariffs(const Vtl15CpcTariffs& other) : Vtl15CpcTariffs(other.parent())
+Vtl15CpcTariffs::Vtl15CpcTariffs(const Vtl15CpcTariffs& other)
+    : Vtl15CpcTariffs(other.parent())
 {
     *this = other;
 }
@@ -29,12 +31,9 @@ Vtl15CpcTariffs& Vtl15CpcTariffs::operator=(const Vtl15CpcTariffs& other)
 Vtl15IpcTariff& Vtl15CpcTariffs::tariff(int type)
 {
     switch (type) {
-    case Vtl15CetfTariffsSettings::TariffType_MultiZone:
-        return m_multiZone;
-    case Vtl15CetfTariffsSettings::TariffType_Annual:
-        return m_annual;
-    default:
-        return m_singleZone;
+    case Vtl15CetfTariffsSettings::TariffType_MultiZone: return m_multiZone;
+    case Vtl15CetfTariffsSettings::TariffType_Annual: return m_annual;
+    default: return m_singleZone;
     }
 }
 

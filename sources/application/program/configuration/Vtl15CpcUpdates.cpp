@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpcUpdates::Vtl15CpcUpdates(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpcUpdates::Vtl15CpcUpdates(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 

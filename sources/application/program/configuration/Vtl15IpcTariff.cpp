@@ -25,7 +25,8 @@ Vtl15CpcBillingZone& scratchZone()
 
 } // namespace
 
-Vtl15IpcTariff::Vtl15IpcTariff(QObject* parent) : Vtl15Ipg(parent)
+Vtl15IpcTariff::Vtl15IpcTariff(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 

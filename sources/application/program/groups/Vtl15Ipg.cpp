@@ -2,11 +2,13 @@
 
 namespace Vtl15 {
 
-Vtl15Ipg::Vtl15Ipg(QObject* parent) : QObject(parent)
+Vtl15Ipg::Vtl15Ipg(QObject* parent)
+    : QObject(parent)
 {
 }
 
-Vtl15Ipg::Vtl15Ipg(const Vtl15Ipg& other) : QObject(other.parent())
+Vtl15Ipg::Vtl15Ipg(const Vtl15Ipg& other)
+    : QObject(other.parent())
 {
 }
 

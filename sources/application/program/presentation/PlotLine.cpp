@@ -1,6 +1,7 @@
 #include "PlotLine.h"
 
-PlotLine::PlotLine(QObject* parent) : Vtl15::Vtl15Ipg(parent)
+PlotLine::PlotLine(QObject* parent)
+    : Vtl15::Vtl15Ipg(parent)
 {
 }
 

@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpaConfiguration::Vtl15CpaConfiguration(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpaConfiguration::Vtl15CpaConfiguration(QObject* parent)
+    : Vtl15Ipg(parent)
 {
     bindParts();
 }

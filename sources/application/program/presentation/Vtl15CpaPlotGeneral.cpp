@@ -16,14 +16,16 @@ bool isStyleIndex(int index)
 
 } // namespace
 
-Vtl15CpaPlotGeneral::Vtl15CpaPlotGeneral(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpaPlotGeneral::Vtl15CpaPlotGeneral(QObject* parent)
+    : Vtl15Ipg(parent)
 {
     m_styles[0].setColor(QColor(0x9a, 0x9e, 0xa3));
     m_styles[1].setColor(QColor(0x00, 0x00, 0xff));
     m_styles[2].setColor(QColor(0x8a, 0xe1, 0xe9));
 }
 
-Vtl15CpaPlotGeneral::Vtl15CpaPlotGeneral(const Vtl15CpaPlotGeneral& other) : Vtl15Ipg(other)
+Vtl15CpaPlotGeneral::Vtl15CpaPlotGeneral(const Vtl15CpaPlotGeneral& other)
+    : Vtl15Ipg(other)
 {
     assign(other);
 }

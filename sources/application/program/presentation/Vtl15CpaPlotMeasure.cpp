@@ -6,11 +6,13 @@
 
 namespace Vtl15 {
 
-Vtl15CpaPlotMeasure::Vtl15CpaPlotMeasure(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpaPlotMeasure::Vtl15CpaPlotMeasure(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 
-Vtl15CpaPlotMeasure::Vtl15CpaPlotMeasure(const Vtl15CpaPlotMeasure& other) : Vtl15Ipg(other)
+Vtl15CpaPlotMeasure::Vtl15CpaPlotMeasure(const Vtl15CpaPlotMeasure& other)
+    : Vtl15Ipg(other)
 {
     assign(other);
 }

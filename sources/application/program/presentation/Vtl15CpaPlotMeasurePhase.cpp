@@ -12,7 +12,8 @@ constexpr int kSourceOscillogram = 253;
 
 } // namespace
 
-Vtl15CpaPlotMeasurePhase::Vtl15CpaPlotMeasurePhase(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpaPlotMeasurePhase::Vtl15CpaPlotMeasurePhase(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 

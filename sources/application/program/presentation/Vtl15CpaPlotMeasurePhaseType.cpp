@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpaPlotMeasurePhaseType::Vtl15CpaPlotMeasurePhaseType(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpaPlotMeasurePhaseType::Vtl15CpaPlotMeasurePhaseType(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 
@@ -19,8 +20,8 @@ Vtl15CpaPlotMeasurePhaseType::Vtl15CpaPlotMeasurePhaseType(
 {
 }
 
-Vtl15CpaPlotMeasurePhaseType& Vtl15CpaPlotMeasurePhaseType::operator=(
-    const Vtl15CpaPlotMeasurePhaseType& other)
+Vtl15CpaPlotMeasurePhaseType&
+Vtl15CpaPlotMeasurePhaseType::operator=(const Vtl15CpaPlotMeasurePhaseType& other)
 {
     assign(other);
     return *this;

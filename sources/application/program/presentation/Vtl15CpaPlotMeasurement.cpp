@@ -67,7 +67,8 @@ const std::array<const char*, Vtl15CpaPlotMeasurement::kKeyCount> kNames = {{
 
 } // namespace
 
-Vtl15CpaPlotMeasurement::Vtl15CpaPlotMeasurement(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpaPlotMeasurement::Vtl15CpaPlotMeasurement(QObject* parent)
+    : Vtl15Ipg(parent)
 {
     for (int key = 0; key < kKeyCount; ++key)
         m_colors.insert(key, defaultColor());

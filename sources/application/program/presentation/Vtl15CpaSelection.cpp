@@ -99,7 +99,8 @@ void Vtl15CpaSelection::applySelection(Vtl15CmtDateTime from, Vtl15CmtDateTime t
         else
             begin = subtractSaturated(end, span);
     } else if (end < begin) {
-        qWarning() << " rFrom:" << from << ">" << " rTo:" << to;
+        qWarning() << " rFrom:" << from << ">"
+                   << " rTo:" << to;
         begin = end;
     }
     if (isValid()) {

@@ -67,7 +67,10 @@ signals:
     void signalSelectionChanged();
 
 private:
-    enum class Anchor { Begin, End };
+    enum class Anchor {
+        Begin,
+        End
+    };
 
     void applySelection(Vtl15CmtDateTime from, Vtl15CmtDateTime to, Anchor anchor);
 

@@ -2,11 +2,13 @@
 
 namespace Vtl15 {
 
-Vtl15CpaTimelinePoint::Vtl15CpaTimelinePoint(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpaTimelinePoint::Vtl15CpaTimelinePoint(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 
-Vtl15CpaTimelinePoint::Vtl15CpaTimelinePoint(const Vtl15CpaTimelinePoint& other) : Vtl15Ipg(other)
+Vtl15CpaTimelinePoint::Vtl15CpaTimelinePoint(const Vtl15CpaTimelinePoint& other)
+    : Vtl15Ipg(other)
 {
     *this = other;
 }

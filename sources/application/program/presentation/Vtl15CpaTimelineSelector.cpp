@@ -6,7 +6,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpaTimelineSelector::Vtl15CpaTimelineSelector(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpaTimelineSelector::Vtl15CpaTimelineSelector(QObject* parent)
+    : Vtl15Ipg(parent)
 {
     for (int index = 0; index < kPointCount; ++index) {
         Vtl15CpaTimelinePoint& entry = m_points[static_cast<size_t>(index)];

@@ -148,9 +148,9 @@ void Vtl15CpcBillingZone::setVisible(bool visible)
 bool Vtl15CpcBillingZone::peaksOverlap() const
 {
     const DaySlots morning = periodSlots(m_times[Vtl15CetfTariffsSettings::TimeType_FromMorning],
-                                      m_times[Vtl15CetfTariffsSettings::TimeType_ToMorning]);
+                                         m_times[Vtl15CetfTariffsSettings::TimeType_ToMorning]);
     const DaySlots evening = periodSlots(m_times[Vtl15CetfTariffsSettings::TimeType_FromEvening],
-                                      m_times[Vtl15CetfTariffsSettings::TimeType_ToEvening]);
+                                         m_times[Vtl15CetfTariffsSettings::TimeType_ToEvening]);
     return (morning & evening).any();
 }
 

@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpcWaveformConfiguration::Vtl15CpcWaveformConfiguration(QObject* parent) : QObject(parent)
+Vtl15CpcWaveformConfiguration::Vtl15CpcWaveformConfiguration(QObject* parent)
+    : QObject(parent)
 {
 }
 
@@ -34,8 +35,8 @@ QSharedPointer<Vtl15CpcWaveformInfo> Vtl15CpcWaveformConfiguration::waveformInfo
     return QSharedPointer<Vtl15CpcWaveformInfo>();
 }
 
-QList<QSharedPointer<Vtl15CpcWaveformInfo>> Vtl15CpcWaveformConfiguration::waveformInfos(
-    const QString& variant) const
+QList<QSharedPointer<Vtl15CpcWaveformInfo>>
+Vtl15CpcWaveformConfiguration::waveformInfos(const QString& variant) const
 {
     return m_infos.value(variant);
 }

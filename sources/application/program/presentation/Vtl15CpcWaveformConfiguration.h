@@ -26,8 +26,8 @@ public:
     void registerWaveformInfo(const QString& variant,
                               const QSharedPointer<Vtl15CpcWaveformInfo>& info);
     // The information of that variant whose series key equals the given one; null when none.
-    QSharedPointer<Vtl15CpcWaveformInfo> waveformInfo(
-        const QString& variant, const Vtl15CmgValueTypeWithUnit& valueTypeWithUnit) const;
+    QSharedPointer<Vtl15CpcWaveformInfo>
+    waveformInfo(const QString& variant, const Vtl15CmgValueTypeWithUnit& valueTypeWithUnit) const;
     // Everything registered under a variant, in registration order.
     QList<QSharedPointer<Vtl15CpcWaveformInfo>> waveformInfos(const QString& variant) const;
 

@@ -2,12 +2,14 @@
 
 namespace Vtl15 {
 
-Vtl15Cpd::Vtl15Cpd(QObject* parent) : Vtl15Ipg(parent)
+Vtl15Cpd::Vtl15Cpd(QObject* parent)
+    : Vtl15Ipg(parent)
 {
     bindParts();
 }
 
-Vtl15Cpd::Vtl15Cpd(const Vtl15Cpd& other) : Vtl15Ipg(other)
+Vtl15Cpd::Vtl15Cpd(const Vtl15Cpd& other)
+    : Vtl15Ipg(other)
 {
     bindParts();
     *this = other;

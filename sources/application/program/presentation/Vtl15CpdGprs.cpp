@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpdGprs::Vtl15CpdGprs(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpdGprs::Vtl15CpdGprs(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 

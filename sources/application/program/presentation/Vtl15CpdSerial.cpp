@@ -2,11 +2,13 @@
 
 namespace Vtl15 {
 
-Vtl15CpdSerial::Vtl15CpdSerial(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpdSerial::Vtl15CpdSerial(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 
-Vtl15CpdSerial::Vtl15CpdSerial(const Vtl15CpdSerial& other) : Vtl15Ipg(other)
+Vtl15CpdSerial::Vtl15CpdSerial(const Vtl15CpdSerial& other)
+    : Vtl15Ipg(other)
 {
     *this = other;
 }

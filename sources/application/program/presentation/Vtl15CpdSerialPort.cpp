@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpdSerialPort::Vtl15CpdSerialPort(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpdSerialPort::Vtl15CpdSerialPort(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 

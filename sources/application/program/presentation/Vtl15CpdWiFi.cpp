@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpdWiFi::Vtl15CpdWiFi(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpdWiFi::Vtl15CpdWiFi(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 

@@ -10,8 +10,7 @@ namespace {
 bool sameOptions(const Reports::ReportsModelSettingsCsv& a,
                  const Reports::ReportsModelSettingsCsv& b)
 {
-    return a.separatorType() == b.separatorType()
-        && a.textDelimiterType() == b.textDelimiterType()
+    return a.separatorType() == b.separatorType() && a.textDelimiterType() == b.textDelimiterType()
         && a.otherSeparator() == b.otherSeparator() && a.splitRows() == b.splitRows()
         && a.rowsPerFile() == b.rowsPerFile() && a.splitColumns() == b.splitColumns()
         && a.columnsPerFile() == b.columnsPerFile();
@@ -19,7 +18,8 @@ bool sameOptions(const Reports::ReportsModelSettingsCsv& a,
 
 } // namespace
 
-Vtl15Cpe::Vtl15Cpe(QObject* parent) : Vtl15Ipg(parent)
+Vtl15Cpe::Vtl15Cpe(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 
@@ -29,7 +29,8 @@ Reports::ReportsModelSettingsCsv& Vtl15Cpe::reportSettings()
     // all the edits it makes in a row.
     if (!m_checkQueued) {
         m_checkQueued = true;
-        QMetaObject::invokeMethod(this, [this] { announceChange(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { announceChange(); }, Qt::QueuedConnection);
     }
     return m_reportSettings;
 }

@@ -16,7 +16,8 @@ bool store(bool& field, bool value)
 
 } // namespace
 
-Vtl15CpgAggregationCheck::Vtl15CpgAggregationCheck(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpgAggregationCheck::Vtl15CpgAggregationCheck(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 
@@ -76,38 +77,22 @@ void Vtl15CpgAggregationCheck::copyFrom(const Vtl15CpgAggregationCheck& other)
 bool Vtl15CpgAggregationCheck::isChecked(int source) const
 {
     switch (source) {
-    case kSourceMinimum:
-        return m_minimum;
-    case kSourceMaximum:
-        return m_maximum;
-    case kSourceAverage:
-        return m_average;
-    case kSourceInstantaneous:
-        return m_instantaneous;
-    default:
-        qWarning() << "Invalid measure source" << source;
-        return false;
+    case kSourceMinimum: return m_minimum;
+    case kSourceMaximum: return m_maximum;
+    case kSourceAverage: return m_average;
+    case kSourceInstantaneous: return m_instantaneous;
+    default: qWarning() << "Invalid measure source" << source; return false;
     }
 }
 
 void Vtl15CpgAggregationCheck::setChecked(int source, bool checked)
 {
     switch (source) {
-    case kSourceMinimum:
-        setMinimum(checked);
-        break;
-    case kSourceMaximum:
-        setMaximum(checked);
-        break;
-    case kSourceAverage:
-        setAverage(checked);
-        break;
-    case kSourceInstantaneous:
-        setInstantaneous(checked);
-        break;
-    default:
-        qWarning() << "Invalid measure source" << source;
-        break;
+    case kSourceMinimum: setMinimum(checked); break;
+    case kSourceMaximum: setMaximum(checked); break;
+    case kSourceAverage: setAverage(checked); break;
+    case kSourceInstantaneous: setInstantaneous(checked); break;
+    default: qWarning() << "Invalid measure source" << source; break;
     }
 }
 

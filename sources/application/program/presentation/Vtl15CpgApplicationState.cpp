@@ -9,7 +9,8 @@ const QString Vtl15CpgApplicationState::kIgnoreHardwareVersionSwitch =
     QStringLiteral("--ingore-hw-version");
 const QString Vtl15CpgApplicationState::kOqtR82Switch = QStringLiteral("--oqtR82");
 
-Vtl15CpgApplicationState::Vtl15CpgApplicationState(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpgApplicationState::Vtl15CpgApplicationState(QObject* parent)
+    : Vtl15Ipg(parent)
 {
     if (QCoreApplication::instance())
         readArguments(QCoreApplication::arguments());

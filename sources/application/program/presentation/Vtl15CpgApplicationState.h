@@ -14,9 +14,9 @@ class Vtl15CpgApplicationState : public Vtl15Ipg
 
 public:
     // The switches, compared exactly (case-sensitive) with each argument.
-    static const QString kPrecisionModeSwitch;        // "-m"
+    static const QString kPrecisionModeSwitch;         // "-m"
     static const QString kIgnoreHardwareVersionSwitch; // "--ingore-hw-version"
-    static const QString kOqtR82Switch;               // "--oqtR82"
+    static const QString kOqtR82Switch;                // "--oqtR82"
 
     // Reads the switches from the application's arguments (none when there is no application).
     explicit Vtl15CpgApplicationState(QObject* parent = nullptr);

@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpgDateTime::Vtl15CpgDateTime(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpgDateTime::Vtl15CpgDateTime(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 

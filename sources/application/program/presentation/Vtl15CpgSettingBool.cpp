@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpgSettingBool::Vtl15CpgSettingBool(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpgSettingBool::Vtl15CpgSettingBool(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 

@@ -2,12 +2,14 @@
 
 namespace Vtl15 {
 
-Vtl15Cpi::Vtl15Cpi(QObject* parent) : Vtl15Ipg(parent)
+Vtl15Cpi::Vtl15Cpi(QObject* parent)
+    : Vtl15Ipg(parent)
 {
     bindMembers();
 }
 
-Vtl15Cpi::Vtl15Cpi(const Vtl15Cpi& other) : Vtl15Ipg(other)
+Vtl15Cpi::Vtl15Cpi(const Vtl15Cpi& other)
+    : Vtl15Ipg(other)
 {
     bindMembers();
     *this = other;

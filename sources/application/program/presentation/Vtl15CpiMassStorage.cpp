@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpiMassStorage::Vtl15CpiMassStorage(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpiMassStorage::Vtl15CpiMassStorage(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 

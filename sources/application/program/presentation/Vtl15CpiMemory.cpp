@@ -15,11 +15,13 @@ bool sameFloat(float a, float b)
 
 } // namespace
 
-Vtl15CpiMemory::Vtl15CpiMemory(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpiMemory::Vtl15CpiMemory(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 
-Vtl15CpiMemory::Vtl15CpiMemory(const Vtl15CpiMemory& other) : Vtl15Ipg(other)
+Vtl15CpiMemory::Vtl15CpiMemory(const Vtl15CpiMemory& other)
+    : Vtl15Ipg(other)
 {
     *this = other;
 }
@@ -40,8 +42,8 @@ Vtl15CpiMemory::PointMemory* Vtl15CpiMemory::entry(const Vtl15CmgMeasurementPoin
     return &m_points[static_cast<size_t>(point.index())];
 }
 
-const Vtl15CpiMemory::PointMemory* Vtl15CpiMemory::entry(
-    const Vtl15CmgMeasurementPointNumber& point) const
+const Vtl15CpiMemory::PointMemory*
+Vtl15CpiMemory::entry(const Vtl15CmgMeasurementPointNumber& point) const
 {
     return const_cast<Vtl15CpiMemory*>(this)->entry(point);
 }

@@ -4,11 +4,13 @@
 
 namespace Vtl15 {
 
-Vtl15CpiProgressData::Vtl15CpiProgressData(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpiProgressData::Vtl15CpiProgressData(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 
-Vtl15CpiProgressData::Vtl15CpiProgressData(const Vtl15CpiProgressData& other) : Vtl15Ipg(other)
+Vtl15CpiProgressData::Vtl15CpiProgressData(const Vtl15CpiProgressData& other)
+    : Vtl15Ipg(other)
 {
     *this = other;
 }

@@ -15,10 +15,15 @@ template <typename Record>
 class Vtl15CpiRecordContainer : public Vtl15Ipg
 {
 public:
-    explicit Vtl15CpiRecordContainer(QObject* parent = nullptr) : Vtl15Ipg(parent) {}
+    explicit Vtl15CpiRecordContainer(QObject* parent = nullptr)
+        : Vtl15Ipg(parent)
+    {
+    }
     // A new object under the same parent with the same records and cursor; no connections.
     Vtl15CpiRecordContainer(const Vtl15CpiRecordContainer& other)
-        : Vtl15Ipg(other), m_records(other.m_records), m_cursor(other.m_cursor)
+        : Vtl15Ipg(other)
+        , m_records(other.m_records)
+        , m_cursor(other.m_cursor)
     {
     }
     ~Vtl15CpiRecordContainer() override = default;
@@ -51,14 +56,9 @@ public:
     void merge(const Record& record)
     {
         switch (mergeAtCursor(m_records, m_cursor, record)) {
-        case MergeResult::Structural:
-            progressStarted();
-            break;
-        case MergeResult::Replaced:
-            emit signalDataChanged();
-            break;
-        case MergeResult::Unchanged:
-            break;
+        case MergeResult::Structural: progressStarted(); break;
+        case MergeResult::Replaced: emit signalDataChanged(); break;
+        case MergeResult::Unchanged: break;
         }
     }
     void endMerge()

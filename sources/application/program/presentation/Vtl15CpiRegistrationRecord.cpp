@@ -23,11 +23,9 @@ QDebug operator<<(QDebug debug, const Vtl15CpiRegistrationRecord& record)
 {
     QDebugStateSaver saver(debug);
     debug.nospace() << "[Vtl15::Vtl15CpiRegistrationRecord]"
-                    << "\n\t IndexDir:" << record.indexDir()
-                    << "\n\t Name:" << record.name()
+                    << "\n\t IndexDir:" << record.indexDir() << "\n\t Name:" << record.name()
                     << "\n\t Range:" << record.range().begin() << " - " << record.range().end()
-                    << "\n\t isStandard:" << record.isStandard()
-                    << "\n\t Size:" << record.size();
+                    << "\n\t isStandard:" << record.isStandard() << "\n\t Size:" << record.size();
     return debug;
 }
 

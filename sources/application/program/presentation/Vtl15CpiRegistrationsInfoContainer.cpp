@@ -2,15 +2,19 @@
 
 namespace Vtl15 {
 
-Vtl15CpiRegistrationsInfoContainer::Vtl15CpiRegistrationsInfoContainer(QObject* parent) : Vtl15CpiRecordContainer(parent)
+Vtl15CpiRegistrationsInfoContainer::Vtl15CpiRegistrationsInfoContainer(QObject* parent)
+    : Vtl15CpiRecordContainer(parent)
 {
 }
 
-Vtl15CpiRegistrationsInfoContainer::Vtl15CpiRegistrationsInfoContainer(const Vtl15CpiRegistrationsInfoContainer& other) : Vtl15CpiRecordContainer(other)
+Vtl15CpiRegistrationsInfoContainer::Vtl15CpiRegistrationsInfoContainer(
+    const Vtl15CpiRegistrationsInfoContainer& other)
+    : Vtl15CpiRecordContainer(other)
 {
 }
 
-Vtl15CpiRegistrationsInfoContainer& Vtl15CpiRegistrationsInfoContainer::operator=(const Vtl15CpiRegistrationsInfoContainer& other)
+Vtl15CpiRegistrationsInfoContainer&
+Vtl15CpiRegistrationsInfoContainer::operator=(const Vtl15CpiRegistrationsInfoContainer& other)
 {
     assignRecordsFrom(other);
     return *this;

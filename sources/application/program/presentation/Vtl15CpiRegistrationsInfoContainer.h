@@ -7,7 +7,8 @@ namespace Vtl15 {
 
 // The list of the recordings of the connected analyzer that the import screens show, kept in
 // ascending record number and refreshed by merge passes or by a clear-and-append collection.
-class Vtl15CpiRegistrationsInfoContainer : public Vtl15CpiRecordContainer<Vtl15CpiRegistrationRecord>
+class Vtl15CpiRegistrationsInfoContainer
+    : public Vtl15CpiRecordContainer<Vtl15CpiRegistrationRecord>
 {
     Q_OBJECT
 

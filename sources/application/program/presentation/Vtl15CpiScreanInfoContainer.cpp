@@ -2,15 +2,18 @@
 
 namespace Vtl15 {
 
-Vtl15CpiScreanInfoContainer::Vtl15CpiScreanInfoContainer(QObject* parent) : Vtl15CpiRecordContainer(parent)
+Vtl15CpiScreanInfoContainer::Vtl15CpiScreanInfoContainer(QObject* parent)
+    : Vtl15CpiRecordContainer(parent)
 {
 }
 
-Vtl15CpiScreanInfoContainer::Vtl15CpiScreanInfoContainer(const Vtl15CpiScreanInfoContainer& other) : Vtl15CpiRecordContainer(other)
+Vtl15CpiScreanInfoContainer::Vtl15CpiScreanInfoContainer(const Vtl15CpiScreanInfoContainer& other)
+    : Vtl15CpiRecordContainer(other)
 {
 }
 
-Vtl15CpiScreanInfoContainer& Vtl15CpiScreanInfoContainer::operator=(const Vtl15CpiScreanInfoContainer& other)
+Vtl15CpiScreanInfoContainer&
+Vtl15CpiScreanInfoContainer::operator=(const Vtl15CpiScreanInfoContainer& other)
 {
     assignRecordsFrom(other);
     return *this;

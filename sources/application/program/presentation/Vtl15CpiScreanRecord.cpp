@@ -30,10 +30,8 @@ QDebug operator<<(QDebug debug, const Vtl15CpiScreanRecord& record)
 {
     QDebugStateSaver saver(debug);
     debug.nospace() << "[Vtl15::Vtl15CpiScreanRecord]"
-                    << "\n\t Name:" << record.name()
-                    << "\n\t FileName:" << record.fileName()
-                    << "\n\t Size:" << record.size()
-                    << "\n\t Number:" << record.number()
+                    << "\n\t Name:" << record.name() << "\n\t FileName:" << record.fileName()
+                    << "\n\t Size:" << record.size() << "\n\t Number:" << record.number()
                     << "\n\t isSelected:" << record.isSelected();
     return debug;
 }

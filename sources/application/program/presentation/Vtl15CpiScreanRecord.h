@@ -13,12 +13,12 @@ class Vtl15CpiScreanRecord
 {
 public:
     // Folder part and extension of the picture path of a screenshot.
-    static const QString kScreenFolder; // "/screen/"
+    static const QString kScreenFolder;     // "/screen/"
     static const QString kPictureExtension; // ".PNG"
 
     Vtl15CpiScreanRecord() = default;
-    Vtl15CpiScreanRecord(const QString& name, const QString& fileName, qint64 size,
-                         int number = 0, bool selected = false);
+    Vtl15CpiScreanRecord(const QString& name, const QString& fileName, qint64 size, int number = 0,
+                         bool selected = false);
     Vtl15CpiScreanRecord(const Vtl15CpiScreanRecord&) = default;
     Vtl15CpiScreanRecord& operator=(const Vtl15CpiScreanRecord&) = default;
     virtual ~Vtl15CpiScreanRecord() = default;

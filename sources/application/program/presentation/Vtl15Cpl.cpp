@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15Cpl::Vtl15Cpl(QObject* parent) : Vtl15Ipg(parent)
+Vtl15Cpl::Vtl15Cpl(QObject* parent)
+    : Vtl15Ipg(parent)
 {
     const QObject* members[] = {&m_waveforms, &m_timePlot,       &m_measurements, &m_phasor,
                                 &m_harmonics, &m_interharmonics, &m_statusData};

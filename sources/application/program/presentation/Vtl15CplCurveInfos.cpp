@@ -34,8 +34,8 @@ const Vtl15CmgMap<quint8, Wire>& channelWires()
 
 const QList<quint8>& Vtl15CplCurveInfos::channels()
 {
-    static const QList<quint8> kChannels = QList<quint8>() << 0 << 4 << 7 << 1 << 5 << 8 << 2 << 6
-                                                           << 9 << 3 << 10;
+    static const QList<quint8> kChannels = QList<quint8>()
+        << 0 << 4 << 7 << 1 << 5 << 8 << 2 << 6 << 9 << 3 << 10;
     return kChannels;
 }
 

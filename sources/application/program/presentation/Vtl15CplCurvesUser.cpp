@@ -26,11 +26,13 @@ bool isChannelIndex(int index)
 
 } // namespace
 
-Vtl15CplCurvesUser::Vtl15CplCurvesUser(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CplCurvesUser::Vtl15CplCurvesUser(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 
-Vtl15CplCurvesUser::Vtl15CplCurvesUser(const Vtl15CplCurvesUser& other) : Vtl15Ipg(other)
+Vtl15CplCurvesUser::Vtl15CplCurvesUser(const Vtl15CplCurvesUser& other)
+    : Vtl15Ipg(other)
 {
     *this = other;
 }

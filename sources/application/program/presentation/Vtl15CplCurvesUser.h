@@ -63,7 +63,7 @@ private:
     std::array<bool, kKindCount> m_visible{{true, true}};
     std::array<QColor, kChannelCount> m_colors{
         {QColor(0, 0, 255), QColor(127, 127, 255), QColor(0, 0, 127), QColor(0, 0, 63),
-            QColor(255, 0, 0), QColor(255, 127, 127), QColor(127, 0, 0), QColor(63, 0, 0)}};
+         QColor(255, 0, 0), QColor(255, 127, 127), QColor(127, 0, 0), QColor(63, 0, 0)}};
     std::array<int, kKindCount> m_scales{{kDefaultScale, kDefaultScale}};
     QColor m_background = QColor(255, 255, 255);
     QColor m_grid = QColor(0, 0, 0);

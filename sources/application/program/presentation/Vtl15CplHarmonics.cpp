@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CplHarmonics::Vtl15CplHarmonics(QObject* parent) : Vtl15IplWireRecords(parent)
+Vtl15CplHarmonics::Vtl15CplHarmonics(QObject* parent)
+    : Vtl15IplWireRecords(parent)
 {
 }
 

@@ -68,7 +68,10 @@ private:
         CurrentAngles,
         ListCount
     };
-    enum Value { KFactor = CommonValueCount, ValueCount };
+    enum Value {
+        KFactor = CommonValueCount,
+        ValueCount
+    };
 };
 
 } // namespace Vtl15

@@ -29,19 +29,15 @@ const Vtl15CmgMap<Vtl15CplHarmonicsUser::Unit, QString>& Vtl15CplHarmonicsUser::
 const Vtl15CmgMap<int, int>& Vtl15CplHarmonicsUser::parameterSlots()
 {
     static const Vtl15CmgMap<int, int> kSlots = Vtl15CmgMap<int, int>()
-        << qMakePair(int(MTVoltageHarmonics), 0)
-        << qMakePair(int(MTCurrentHarmonics), 1)
-        << qMakePair(int(MTPowerDPF), 2)
-        << qMakePair(int(MTAngleBetweenHarmonics), 3)
-        << qMakePair(int(MTCurrentKFactor), 4)
-        << qMakePair(int(MTPHarmonics), 5)
-        << qMakePair(int(MTQHarmonics), 6)
-        << qMakePair(224, 7)
-        << qMakePair(225, 8);
+        << qMakePair(int(MTVoltageHarmonics), 0) << qMakePair(int(MTCurrentHarmonics), 1)
+        << qMakePair(int(MTPowerDPF), 2) << qMakePair(int(MTAngleBetweenHarmonics), 3)
+        << qMakePair(int(MTCurrentKFactor), 4) << qMakePair(int(MTPHarmonics), 5)
+        << qMakePair(int(MTQHarmonics), 6) << qMakePair(224, 7) << qMakePair(225, 8);
     return kSlots;
 }
 
-Vtl15CplHarmonicsUser::Vtl15CplHarmonicsUser(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CplHarmonicsUser::Vtl15CplHarmonicsUser(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 

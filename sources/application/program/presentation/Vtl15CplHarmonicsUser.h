@@ -89,13 +89,14 @@ private:
     // The slot of a code; the slot of 15 (logged) for another code.
     static int slotOf(int measureType, bool* known = nullptr);
 
-    std::array<bool, kParameterCount> m_visible{{true, true, true, true, true, true, true, false,
-                                                 false}};
-    std::array<QColor, kParameterCount> m_colors{{QColor(0, 0, 255, kPlotAlpha),
-        QColor(255, 0, 0, kPlotAlpha), QColor(255, 255, 0, kPlotAlpha),
-        QColor(160, 0, 208, kPlotAlpha), QColor(0, 255, 0, kPlotAlpha),
-        QColor(255, 0, 255, kPlotAlpha), QColor(0, 255, 255, kPlotAlpha),
-        QColor(255, 201, 14, kPlotAlpha), QColor(181, 230, 29, kPlotAlpha)}};
+    std::array<bool, kParameterCount> m_visible{
+        {true, true, true, true, true, true, true, false, false}};
+    std::array<QColor, kParameterCount> m_colors{
+        {QColor(0, 0, 255, kPlotAlpha), QColor(255, 0, 0, kPlotAlpha),
+         QColor(255, 255, 0, kPlotAlpha), QColor(160, 0, 208, kPlotAlpha),
+         QColor(0, 255, 0, kPlotAlpha), QColor(255, 0, 255, kPlotAlpha),
+         QColor(0, 255, 255, kPlotAlpha), QColor(255, 201, 14, kPlotAlpha),
+         QColor(181, 230, 29, kPlotAlpha)}};
     std::array<int, kScaleCount> m_scales{};
     bool m_activity = false;
     int m_tableMode = 0;

@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CplInterharmonics::Vtl15CplInterharmonics(QObject* parent) : Vtl15IplWireRecords(parent)
+Vtl15CplInterharmonics::Vtl15CplInterharmonics(QObject* parent)
+    : Vtl15IplWireRecords(parent)
 {
 }
 

@@ -13,8 +13,8 @@ Vtl15CplInterharmonicsData::Vtl15CplInterharmonicsData(const Vtl15CplInterharmon
     *this = other;
 }
 
-Vtl15CplInterharmonicsData& Vtl15CplInterharmonicsData::operator=(
-    const Vtl15CplInterharmonicsData& other)
+Vtl15CplInterharmonicsData&
+Vtl15CplInterharmonicsData::operator=(const Vtl15CplInterharmonicsData& other)
 {
     assignValuesFrom(other);
     return *this;

@@ -42,7 +42,8 @@ int Vtl15CplInterharmonicsUser::valueTypeIndex(const Vtl15CmgValueType& valueTyp
     return valueTypeIndex(int(valueType.measureType()));
 }
 
-Vtl15CplInterharmonicsUser::Vtl15CplInterharmonicsUser(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CplInterharmonicsUser::Vtl15CplInterharmonicsUser(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 
@@ -52,8 +53,8 @@ Vtl15CplInterharmonicsUser::Vtl15CplInterharmonicsUser(const Vtl15CplInterharmon
     *this = other;
 }
 
-Vtl15CplInterharmonicsUser& Vtl15CplInterharmonicsUser::operator=(
-    const Vtl15CplInterharmonicsUser& other)
+Vtl15CplInterharmonicsUser&
+Vtl15CplInterharmonicsUser::operator=(const Vtl15CplInterharmonicsUser& other)
 {
     m_visible = other.m_visible;
     m_colors = other.m_colors;

@@ -8,7 +8,8 @@
 
 namespace Vtl15 {
 
-Vtl15CplMeasurementsData::Vtl15CplMeasurementsData(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CplMeasurementsData::Vtl15CplMeasurementsData(QObject* parent)
+    : Vtl15Ipg(parent)
 {
     m_values.fill(invalidFloat());
 }
@@ -19,8 +20,7 @@ Vtl15CplMeasurementsData::Vtl15CplMeasurementsData(const Vtl15CplMeasurementsDat
 {
 }
 
-Vtl15CplMeasurementsData& Vtl15CplMeasurementsData::operator=(
-    const Vtl15CplMeasurementsData& other)
+Vtl15CplMeasurementsData& Vtl15CplMeasurementsData::operator=(const Vtl15CplMeasurementsData& other)
 {
     m_values = other.m_values;
     return *this;

@@ -17,11 +17,12 @@ bool isGroupIndex(int index)
 } // namespace
 
 const QList<Vtl15CplMeasurementsUser::Index> Vtl15CplMeasurementsUser::allIndexes =
-    QList<Vtl15CplMeasurementsUser::Index>() << Index_Voltage << Index_Current << Index_Power
-                                             << Index_Energy << Index_Factors << Index_Unbalance
-                                             << Index_Temperature;
+    QList<Vtl15CplMeasurementsUser::Index>()
+    << Index_Voltage << Index_Current << Index_Power << Index_Energy << Index_Factors
+    << Index_Unbalance << Index_Temperature;
 
-Vtl15CplMeasurementsUser::Vtl15CplMeasurementsUser(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CplMeasurementsUser::Vtl15CplMeasurementsUser(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 
@@ -31,8 +32,7 @@ Vtl15CplMeasurementsUser::Vtl15CplMeasurementsUser(const Vtl15CplMeasurementsUse
     *this = other;
 }
 
-Vtl15CplMeasurementsUser& Vtl15CplMeasurementsUser::operator=(
-    const Vtl15CplMeasurementsUser& other)
+Vtl15CplMeasurementsUser& Vtl15CplMeasurementsUser::operator=(const Vtl15CplMeasurementsUser& other)
 {
     m_visible = other.m_visible;
     m_colors = other.m_colors;

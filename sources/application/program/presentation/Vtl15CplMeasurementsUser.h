@@ -59,7 +59,7 @@ private:
     std::array<bool, kGroupCount> m_visible{{true, true, true, false, true, false, false}};
     std::array<QColor, kGroupCount> m_colors{
         {QColor(0, 0, 255), QColor(255, 0, 0), QColor(255, 255, 0), QColor(255, 0, 255),
-            QColor(127, 0, 255), QColor(0, 255, 0), QColor(0, 255, 255)}};
+         QColor(127, 0, 255), QColor(0, 255, 0), QColor(0, 255, 255)}};
     int m_thdMode = 0;
     int m_energyMode = 0;
     bool m_autoScale = false;

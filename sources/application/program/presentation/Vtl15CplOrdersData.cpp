@@ -28,7 +28,7 @@ void Vtl15CplOrdersData::clear()
 }
 
 QVector<float> Vtl15CplOrdersData::select(int absolute, int ofFundamental, int ofRms, int unit,
-                                            int base) const
+                                          int base) const
 {
     if (unit == kUnitAbsolute)
         return m_lists.at(absolute);

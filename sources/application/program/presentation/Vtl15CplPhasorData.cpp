@@ -56,7 +56,8 @@ Vtl15CplPhasorData::Vtl15CplPhasorData(QObject* parent)
     m_values.fill(invalidFloat());
 }
 
-Vtl15CplPhasorData::Vtl15CplPhasorData(const Vtl15CplPhasorData& other) : Vtl15Ipg(other)
+Vtl15CplPhasorData::Vtl15CplPhasorData(const Vtl15CplPhasorData& other)
+    : Vtl15Ipg(other)
 {
     *this = other;
 }

@@ -29,14 +29,16 @@ bool isColorIndex(int index)
 } // namespace
 
 const QList<Vtl15CplPhasorUser::Index> Vtl15CplPhasorUser::allIndexes =
-    QList<Vtl15CplPhasorUser::Index>() << Index_Voltage << Index_Current << Index_Angle
-                                       << Index_Type;
+    QList<Vtl15CplPhasorUser::Index>()
+    << Index_Voltage << Index_Current << Index_Angle << Index_Type;
 
-Vtl15CplPhasorUser::Vtl15CplPhasorUser(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CplPhasorUser::Vtl15CplPhasorUser(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 
-Vtl15CplPhasorUser::Vtl15CplPhasorUser(const Vtl15CplPhasorUser& other) : Vtl15Ipg(other)
+Vtl15CplPhasorUser::Vtl15CplPhasorUser(const Vtl15CplPhasorUser& other)
+    : Vtl15Ipg(other)
 {
     *this = other;
 }

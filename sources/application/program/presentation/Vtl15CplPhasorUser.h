@@ -73,7 +73,8 @@ public:
 private:
     std::array<bool, kTypeCount + 1> m_visible{{true, true, true, true, true}};
     std::array<QColor, kTypeCount + 1> m_colors{{QColor(0, 0, 255), QColor(255, 0, 0),
-        QColor(255, 255, 0), QColor(0, 255, 0), QColor(255, 255, 255)}};
+                                                 QColor(255, 255, 0), QColor(0, 255, 0),
+                                                 QColor(255, 255, 255)}};
     QColor m_grid = QColor(0, 0, 0);
     quint32 m_angle = 0;
     bool m_autoScale = false;

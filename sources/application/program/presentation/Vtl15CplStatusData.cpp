@@ -17,8 +17,7 @@ bool store(T& field, const T& value)
 
 } // namespace
 
-const Vtl15CmgMap<Vtl15CplStatusData::AnalyzerState, const char*>&
-Vtl15CplStatusData::stateTexts()
+const Vtl15CmgMap<Vtl15CplStatusData::AnalyzerState, const char*>& Vtl15CplStatusData::stateTexts()
 {
     using Row = QPair<AnalyzerState, const char*>;
     static const Vtl15CmgMap<AnalyzerState, const char*> kTexts =
@@ -44,11 +43,13 @@ QString Vtl15CplStatusData::stateText(int state)
     return QCoreApplication::translate("Vtl15CplStatusData", found.value());
 }
 
-Vtl15CplStatusData::Vtl15CplStatusData(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CplStatusData::Vtl15CplStatusData(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 
-Vtl15CplStatusData::Vtl15CplStatusData(const Vtl15CplStatusData& other) : Vtl15Ipg(other)
+Vtl15CplStatusData::Vtl15CplStatusData(const Vtl15CplStatusData& other)
+    : Vtl15Ipg(other)
 {
     *this = other;
 }

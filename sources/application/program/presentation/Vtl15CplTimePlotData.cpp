@@ -2,11 +2,13 @@
 
 namespace Vtl15 {
 
-Vtl15CplTimePlotData::Vtl15CplTimePlotData(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CplTimePlotData::Vtl15CplTimePlotData(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 
-Vtl15CplTimePlotData::Vtl15CplTimePlotData(const Vtl15CplTimePlotData& other) : Vtl15Ipg(other)
+Vtl15CplTimePlotData::Vtl15CplTimePlotData(const Vtl15CplTimePlotData& other)
+    : Vtl15Ipg(other)
 {
     *this = other;
 }

@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CplTimePlotUser::Vtl15CplTimePlotUser(QObject* parent) : Vtl15CplCurvesUser(parent)
+Vtl15CplTimePlotUser::Vtl15CplTimePlotUser(QObject* parent)
+    : Vtl15CplCurvesUser(parent)
 {
 }
 

@@ -6,11 +6,13 @@
 
 namespace Vtl15 {
 
-Vtl15CplWaveformsData::Vtl15CplWaveformsData(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CplWaveformsData::Vtl15CplWaveformsData(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 
-Vtl15CplWaveformsData::Vtl15CplWaveformsData(const Vtl15CplWaveformsData& other) : Vtl15Ipg(other)
+Vtl15CplWaveformsData::Vtl15CplWaveformsData(const Vtl15CplWaveformsData& other)
+    : Vtl15Ipg(other)
 {
     *this = other;
 }

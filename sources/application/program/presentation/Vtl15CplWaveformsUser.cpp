@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CplWaveformsUser::Vtl15CplWaveformsUser(QObject* parent) : Vtl15CplCurvesUser(parent)
+Vtl15CplWaveformsUser::Vtl15CplWaveformsUser(QObject* parent)
+    : Vtl15CplCurvesUser(parent)
 {
 }
 

@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpsTimeDateTime::Vtl15CpsTimeDateTime(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpsTimeDateTime::Vtl15CpsTimeDateTime(QObject* parent)
+    : Vtl15Ipg(parent)
 {
     // The date-time to send is not bound: storing it is silent.
     connect(&m_analyzerDateTime, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));

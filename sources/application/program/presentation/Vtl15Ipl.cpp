@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15Ipl::Vtl15Ipl(QObject* parent) : Vtl15Ipg(parent)
+Vtl15Ipl::Vtl15Ipl(QObject* parent)
+    : Vtl15Ipg(parent)
 {
 }
 
@@ -33,12 +34,8 @@ bool Vtl15Ipl::storeWires(Wires& field, Wires wires, bool force)
     return true;
 }
 
-void Vtl15Ipl::setupConnections()
-{
-}
+void Vtl15Ipl::setupConnections() { }
 
-void Vtl15Ipl::clearData()
-{
-}
+void Vtl15Ipl::clearData() { }
 
 } // namespace Vtl15

@@ -6,7 +6,8 @@
 namespace Vtl15 {
 
 Vtl15IplCurves::Vtl15IplCurves(LiveModeVariant variant, QObject* parent)
-    : Vtl15Ipl(parent), m_variant(variant)
+    : Vtl15Ipl(parent)
+    , m_variant(variant)
 {
 }
 

@@ -6,7 +6,8 @@
 namespace Vtl15 {
 
 Vtl15IplGroupInfos::Vtl15IplGroupInfos(LiveModeVariant variant, QObject* parent)
-    : Vtl15Ipl(parent), m_variant(variant)
+    : Vtl15Ipl(parent)
+    , m_variant(variant)
 {
 }
 

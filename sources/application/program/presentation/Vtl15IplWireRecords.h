@@ -14,7 +14,8 @@ template <typename User, typename Data>
 class Vtl15IplWireRecords : public Vtl15Ipl
 {
 public:
-    explicit Vtl15IplWireRecords(QObject* parent = nullptr) : Vtl15Ipl(parent)
+    explicit Vtl15IplWireRecords(QObject* parent = nullptr)
+        : Vtl15Ipl(parent)
     {
         for (size_t i = 0; i < m_users.size(); ++i) {
             connect(&m_users[i], SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));

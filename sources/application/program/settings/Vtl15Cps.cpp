@@ -1,12 +1,13 @@
 #include "Vtl15Cps.h"
 
-#include <QtCore/QDebug>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QDebug>
 #include <QtCore/QMutexLocker>
 
 namespace Vtl15 {
 
-Vtl15Cps::Vtl15Cps(QObject* parent) : Vtl15Ipg(parent)
+Vtl15Cps::Vtl15Cps(QObject* parent)
+    : Vtl15Ipg(parent)
 {
     connect(&m_time, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
     connect(&m_memory, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
@@ -34,14 +35,15 @@ Vtl15Cps& Vtl15Cps::operator=(const Vtl15Cps& other)
     return *this;
 }
 
-void Vtl15Cps::setAutomaticAccessories(const Vtl::AutomaticAccessoriesInfoDataContainer& accessories)
+void Vtl15Cps::setAutomaticAccessories(
+    const Vtl::AutomaticAccessoriesInfoDataContainer& accessories)
 {
     m_automaticAccessories = accessories;
     slotDataChanged();
 }
 
-const Vtl15CpsMeasurementPoint& Vtl15Cps::measurementPoint(
-    const Vtl15CmgMeasurementPointNumber& number) const
+const Vtl15CpsMeasurementPoint&
+Vtl15Cps::measurementPoint(const Vtl15CmgMeasurementPointNumber& number) const
 {
     if (number.index() < 0 || number.index() >= kPointCount) {
         qWarning() << "Invalid measurement point index:" << number.index();

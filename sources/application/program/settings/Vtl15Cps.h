@@ -53,8 +53,8 @@ public:
 
     // The point of the number's index. A number that addresses no point is logged and answered
     // with a detached spare point, so an edit through it reaches none of the four.
-    const Vtl15CpsMeasurementPoint& measurementPoint(
-        const Vtl15CmgMeasurementPointNumber& number) const;
+    const Vtl15CpsMeasurementPoint&
+    measurementPoint(const Vtl15CmgMeasurementPointNumber& number) const;
     Vtl15CpsMeasurementPoint& measurementPoint(const Vtl15CmgMeasurementPointNumber& number);
 
     // Plain value: stored without a signal.

@@ -39,7 +39,8 @@ Vtl15CpsAdditional& Vtl15CpsAdditional::operator=(const Vtl15CpsAdditional& othe
     return *this;
 }
 
-template <typename T> void Vtl15CpsAdditional::assignSignalling(T& field, const T& value)
+template <typename T>
+void Vtl15CpsAdditional::assignSignalling(T& field, const T& value)
 {
     if (field == value)
         return;

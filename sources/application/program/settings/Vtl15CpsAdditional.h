@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Vtl15Ipg.h"
 #include "DiscreteRange.h"
+#include "Vtl15Ipg.h"
 
 #include <QtCore/QString>
 
@@ -31,7 +31,10 @@ public:
     {
         m_recordingCapabilities = recordingCapabilities;
     }
-    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const { return m_recordingCapabilities; }
+    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const
+    {
+        return m_recordingCapabilities;
+    }
 
     const Vtl15CpsGeneral* general() const { return m_general; }
 
@@ -72,7 +75,8 @@ public:
     static int fitToList(int stored, const QList<int>& offered);
 
 private:
-    template <typename T> void assignSignalling(T& field, const T& value);
+    template <typename T>
+    void assignSignalling(T& field, const T& value);
     void assignDouble(double& field, double value);
 
     const Vtl15CpsGeneral* m_general = nullptr;

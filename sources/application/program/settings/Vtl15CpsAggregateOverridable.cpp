@@ -4,8 +4,8 @@
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15IpsRecordingCapabilities.h"
 
-#include "Vtl15CpgAggregationCheck.h"
 #include "Vtl15CmgMap.h"
+#include "Vtl15CpgAggregationCheck.h"
 
 #include <QtCore/QDebug>
 
@@ -41,41 +41,39 @@ struct SourceRow
 
 // Measure set 1 (and 4): the full recording of the main averaging.
 constexpr SourceRow kMeasureSetFull[] = {
-    {0, 11, kBitsAll}, {15, 26, kBitsAll}, {29, 34, kBitsAll}, {45, 45, kBitsAll},
-    {51, 51, kBitsAll}, {114, 115, kBitsAll}, {128, 129, kBitsAll}, {196, 196, kBitsAll},
-    {203, 205, kBitsAll}, {245, 252, kBitsAll},
-    {12, 14, kBitInst}, {27, 28, kBitInst}, {46, 46, kBitInst}, {195, 195, kBitInst},
-    {206, 208, kBitInst}, {240, 241, kBitInst},
+    {0, 11, kBitsAll},    {15, 26, kBitsAll},   {29, 34, kBitsAll},   {45, 45, kBitsAll},
+    {51, 51, kBitsAll},   {114, 115, kBitsAll}, {128, 129, kBitsAll}, {196, 196, kBitsAll},
+    {203, 205, kBitsAll}, {245, 252, kBitsAll}, {12, 14, kBitInst},   {27, 28, kBitInst},
+    {46, 46, kBitInst},   {195, 195, kBitInst}, {206, 208, kBitInst}, {240, 241, kBitInst},
     {36, 36, kBitAvg},
 };
 
 // Measure set 2: the reduced recording.
 constexpr SourceRow kMeasureSetReduced[] = {
-    {0, 0, kBitAvg}, {15, 15, kBitAvg}, {22, 22, kBitAvg}, {25, 25, kBitAvg},
-    {234, 234, kBitAvg}, {236, 239, kBitAvg}, {245, 248, kBitAvg},
-    {27, 28, kBitInst}, {235, 235, kBitInst},
+    {0, 0, kBitAvg},     {15, 15, kBitAvg},   {22, 22, kBitAvg},
+    {25, 25, kBitAvg},   {234, 234, kBitAvg}, {236, 239, kBitAvg},
+    {245, 248, kBitAvg}, {27, 28, kBitInst},  {235, 235, kBitInst},
 };
 
 // Measure set 3: the norm-oriented recording (measures 236, 242 and 243 depend on firmware).
 constexpr SourceRow kMeasureSetNorm[] = {
-    {0, 11, kBitsAll}, {15, 26, kBitsAll}, {29, 32, kBitsAll}, {45, 45, kBitsAll},
-    {51, 51, kBitsAll}, {196, 197, kBitsAll}, {203, 205, kBitsAll}, {245, 252, kBitsAll},
-    {128, 129, kBitsAll},
-    {33, 34, kBitMax | kBitAvg},
-    {12, 14, kBitInst}, {27, 28, kBitInst}, {46, 46, kBitInst}, {195, 195, kBitInst},
-    {206, 208, kBitInst}, {217, 222, kBitInst}, {235, 235, kBitInst}, {240, 241, kBitInst},
-    {36, 36, kBitAvg}, {112, 115, kBitAvg}, {209, 216, kBitAvg}, {228, 229, kBitAvg},
-    {234, 234, kBitAvg}, {237, 239, kBitAvg},
+    {0, 11, kBitsAll},    {15, 26, kBitsAll},          {29, 32, kBitsAll},   {45, 45, kBitsAll},
+    {51, 51, kBitsAll},   {196, 197, kBitsAll},        {203, 205, kBitsAll}, {245, 252, kBitsAll},
+    {128, 129, kBitsAll}, {33, 34, kBitMax | kBitAvg}, {12, 14, kBitInst},   {27, 28, kBitInst},
+    {46, 46, kBitInst},   {195, 195, kBitInst},        {206, 208, kBitInst}, {217, 222, kBitInst},
+    {235, 235, kBitInst}, {240, 241, kBitInst},        {36, 36, kBitAvg},    {112, 115, kBitAvg},
+    {209, 216, kBitAvg},  {228, 229, kBitAvg},         {234, 234, kBitAvg},  {237, 239, kBitAvg},
 };
 
 // Averages the additional averaging forces with the micro-installation norm.
 constexpr SourceRow kForcedForAdditional[] = {
-    {0, 0, kBitAvg}, {5, 5, kBitAvg}, {7, 7, kBitAvg}, {9, 9, kBitAvg}, {15, 16, kBitAvg},
-    {22, 23, kBitAvg}, {25, 25, kBitAvg}, {114, 115, kBitAvg}, {128, 129, kBitAvg},
-    {245, 248, kBitAvg},
+    {0, 0, kBitAvg},     {5, 5, kBitAvg},     {7, 7, kBitAvg},   {9, 9, kBitAvg},
+    {15, 16, kBitAvg},   {22, 23, kBitAvg},   {25, 25, kBitAvg}, {114, 115, kBitAvg},
+    {128, 129, kBitAvg}, {245, 248, kBitAvg},
 };
 
-template <std::size_t N> int bitsOf(const SourceRow (&rows)[N], int measure)
+template <std::size_t N>
+int bitsOf(const SourceRow (&rows)[N], int measure)
 {
     int bits = 0;
     for (const SourceRow& row : rows) {
@@ -95,9 +93,18 @@ const Vtl15CmgMap<int, int>& sourceBits()
 
 // Channels on which a measure may be aggregated at all: phases, phase pairs, N and the total.
 constexpr std::array<MeasureChannel, 12> kAggregationChannels = {{
-    MeasureChannel(0), MeasureChannel(1), MeasureChannel(2), MeasureChannel(3),
-    MeasureChannel(4), MeasureChannel(5), MeasureChannel(6), MeasureChannel(7),
-    MeasureChannel(8), MeasureChannel(9), MeasureChannel(10), MeasureChannel(14),
+    MeasureChannel(0),
+    MeasureChannel(1),
+    MeasureChannel(2),
+    MeasureChannel(3),
+    MeasureChannel(4),
+    MeasureChannel(5),
+    MeasureChannel(6),
+    MeasureChannel(7),
+    MeasureChannel(8),
+    MeasureChannel(9),
+    MeasureChannel(10),
+    MeasureChannel(14),
 }};
 
 constexpr std::array<int, 4> kAllSources = {{kSourceMin, kSourceMax, kSourceAvg, kSourceInst}};
@@ -113,8 +120,8 @@ Vtl15CpsAggregateOverridable::Vtl15CpsAggregateOverridable(const Vtl15CpsGeneral
 
 Vtl15CpsAggregateOverridable::~Vtl15CpsAggregateOverridable() = default;
 
-Vtl15CpsAggregateOverridable& Vtl15CpsAggregateOverridable::operator=(
-    const Vtl15CpsAggregateOverridable& other)
+Vtl15CpsAggregateOverridable&
+Vtl15CpsAggregateOverridable::operator=(const Vtl15CpsAggregateOverridable& other)
 {
     if (this == &other)
         return *this;
@@ -168,28 +175,27 @@ int Vtl15CpsAggregateOverridable::availableSources(MeasureType measure, int kind
     }
 
     switch (m_general->measureSetCode(kind)) {
-    case 0:
-        return (code == 0 || code == 1) ? kBitInst : 0;
+    case 0: return (code == 0 || code == 1) ? kBitInst : 0;
     case 1:
     case 4:
         if (code == 202 || code == 234)
             return kBitAvg | (isMainsWithNeutral() ? kBitMin | kBitMax : 0);
         return bitsOf(kMeasureSetFull, code);
-    case 2:
-        return bitsOf(kMeasureSetReduced, code);
+    case 2: return bitsOf(kMeasureSetReduced, code);
     case 3: {
-        const QString versionA =
-            m_recordingCapabilities ? m_recordingCapabilities->aggregationFirmwareVersionA() : QString();
-        const QString versionB =
-            m_recordingCapabilities ? m_recordingCapabilities->aggregationFirmwareVersionB() : QString();
+        const QString versionA = m_recordingCapabilities
+            ? m_recordingCapabilities->aggregationFirmwareVersionA()
+            : QString();
+        const QString versionB = m_recordingCapabilities
+            ? m_recordingCapabilities->aggregationFirmwareVersionB()
+            : QString();
         if (code == 236)
             return (!firmwareAtLeast(versionA) || firmwareAtLeast(versionB)) ? kBitAvg : 0;
         if (code == 242 || code == 243)
             return firmwareAtLeast(versionA) ? kBitAvg : 0;
         return bitsOf(kMeasureSetNorm, code);
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -337,8 +343,7 @@ bool Vtl15CpsAggregateOverridable::isForcedForNorm(MeasureType measure, MeasureC
 }
 
 bool Vtl15CpsAggregateOverridable::isForcedForAdditional(MeasureType measure,
-                                                         MeasureChannel channel,
-                                                         int source) const
+                                                         MeasureChannel channel, int source) const
 {
     const int bit = sourceBit(source);
     if (bit == 0 || !m_general)

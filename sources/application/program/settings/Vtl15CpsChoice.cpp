@@ -71,7 +71,8 @@ QList<quint8> Vtl15CpsChoice::averagingTimes() const
 
 QList<quint8> Vtl15CpsChoice::additionalAveragingTimes() const
 {
-    return m_recordingCapabilities ? m_recordingCapabilities->additionalAveragingTimes() : QList<quint8>();
+    return m_recordingCapabilities ? m_recordingCapabilities->additionalAveragingTimes()
+                                   : QList<quint8>();
 }
 
 QList<int> Vtl15CpsChoice::thdCalculations() const
@@ -86,7 +87,8 @@ QList<quint8> Vtl15CpsChoice::startModes() const
 
 QList<int> Vtl15CpsChoice::transientsSamplingFrequencies() const
 {
-    return m_recordingCapabilities ? m_recordingCapabilities->transientsSamplingFrequencies() : QList<int>();
+    return m_recordingCapabilities ? m_recordingCapabilities->transientsSamplingFrequencies()
+                                   : QList<int>();
 }
 
 QList<quint8> Vtl15CpsChoice::nominalFrequencies() const

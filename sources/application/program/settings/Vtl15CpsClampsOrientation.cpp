@@ -11,10 +11,8 @@ namespace {
 const Vtl15CmgMap<Wire, int>& bitOfWire()
 {
     static const Vtl15CmgMap<Wire, int> table = Vtl15CmgMap<Wire, int>()
-                                                << qMakePair(Wire_L1, 0)
-                                                << qMakePair(Wire_L2, 1)
-                                                << qMakePair(Wire_L3, 2)
-                                                << qMakePair(Wire_N, 3);
+        << qMakePair(Wire_L1, 0) << qMakePair(Wire_L2, 1) << qMakePair(Wire_L3, 2)
+        << qMakePair(Wire_N, 3);
     return table;
 }
 
@@ -29,10 +27,13 @@ int bitOf(Wire wire)
 
 } // namespace
 
-Vtl15CpsClampsOrientation::Vtl15CpsClampsOrientation(QObject* parent) : Vtl15Ipg(parent) {}
+Vtl15CpsClampsOrientation::Vtl15CpsClampsOrientation(QObject* parent)
+    : Vtl15Ipg(parent)
+{
+}
 
-Vtl15CpsClampsOrientation& Vtl15CpsClampsOrientation::operator=(
-    const Vtl15CpsClampsOrientation& other)
+Vtl15CpsClampsOrientation&
+Vtl15CpsClampsOrientation::operator=(const Vtl15CpsClampsOrientation& other)
 {
     m_opposite = other.m_opposite;
     return *this;

@@ -2,7 +2,10 @@
 
 namespace Vtl15 {
 
-Vtl15CpsControl::Vtl15CpsControl(QObject* parent) : Vtl15Ipg(parent) {}
+Vtl15CpsControl::Vtl15CpsControl(QObject* parent)
+    : Vtl15Ipg(parent)
+{
+}
 
 Vtl15CpsControl& Vtl15CpsControl::operator=(const Vtl15CpsControl& other)
 {

@@ -6,12 +6,14 @@
 
 namespace Vtl15 {
 
-Vtl15CpsCurrentTransducer::Vtl15CpsCurrentTransducer(const Vtl15CpsGeneral* general, QObject* parent)
+Vtl15CpsCurrentTransducer::Vtl15CpsCurrentTransducer(const Vtl15CpsGeneral* general,
+                                                     QObject* parent)
     : Vtl15IpsTransducer(general, parent)
 {
 }
 
-Vtl15CpsCurrentTransducer& Vtl15CpsCurrentTransducer::operator=(const Vtl15CpsCurrentTransducer& other)
+Vtl15CpsCurrentTransducer&
+Vtl15CpsCurrentTransducer::operator=(const Vtl15CpsCurrentTransducer& other)
 {
     Vtl15IpsTransducer::operator=(other);
     return *this;

@@ -71,8 +71,19 @@ const Vtl15CmgMap<int, QSet<int>>& thresholdTypeMeasures()
         << qMakePair(int(Type::EventThresholdType_Min),
                      codes({{0, 11}, one(128), one(129), one(45), {203, 205}, {20, 21}, one(37)}))
         << qMakePair(int(Type::EventThresholdType_Max),
-                     codes({{0, 16}, {20, 35}, one(37), one(45), one(46), one(49), one(50),
-                            one(128), one(129), {203, 208}, one(240), one(241), {245, 252}}))
+                     codes({{0, 16},
+                            {20, 35},
+                            one(37),
+                            one(45),
+                            one(46),
+                            one(49),
+                            one(50),
+                            one(128),
+                            one(129),
+                            {203, 208},
+                            one(240),
+                            one(241),
+                            {245, 252}}))
         << qMakePair(int(Type::EventThresholdType_Time), codes({one(49)}))
         << qMakePair(int(Type::EventThresholdType_Hysteresis), codes({one(37)}));
     return table;
@@ -90,13 +101,18 @@ const Vtl15CmgMap<int, QPair<int, int>>& thresholdNumbers()
 // Measures whose events remain with half-period averaging and with measure set 0.
 const QSet<int>& halfPeriodEventMeasures()
 {
-    static const QSet<int> set = codes({one(0), one(1), one(33), one(34), one(35), one(49),
-                                        one(50), one(228), one(229)});
+    static const QSet<int> set =
+        codes({one(0), one(1), one(33), one(34), one(35), one(49), one(50), one(228), one(229)});
     return set;
 }
 
 // What a fixed limit row scales with.
-enum class Scale { Fixed, NominalVoltageMax, NominalCurrentMax, VoltageRatioAll };
+enum class Scale {
+    Fixed,
+    NominalVoltageMax,
+    NominalCurrentMax,
+    VoltageRatioAll
+};
 
 struct LimitRow
 {
@@ -129,8 +145,13 @@ const QList<LimitRow>& limitRows()
         {{9, 10}, Type::EventThresholdType_Max, kBoth, 0, 1, 0.01, Scale::Fixed},
         {{11, 45, 203, 204, 205}, Type::EventThresholdType_Min, kBoth, 0, 10, 0.01, Scale::Fixed},
         {{11, 45, 203, 204, 205}, Type::EventThresholdType_Max, kBoth, 0, 10, 0.01, Scale::Fixed},
-        {{12, 13, 46, 206, 207, 208, 14}, Type::EventThresholdType_Max, kBoth, 0, 9900000000000.0,
-         0.1, Scale::Fixed},
+        {{12, 13, 46, 206, 207, 208, 14},
+         Type::EventThresholdType_Max,
+         kBoth,
+         0,
+         9900000000000.0,
+         0.1,
+         Scale::Fixed},
         {{15, 22, 29, 30, 31}, Type::EventThresholdType_Max, kBoth, 0, 100, 0.1, Scale::Fixed},
         {{16, 23, 32}, Type::EventThresholdType_Max, kBoth, 0, 200, 0.1, Scale::Fixed},
         {{24}, Type::EventThresholdType_Max, kBoth, 0, 50, 0.1, Scale::Fixed},
@@ -166,15 +187,14 @@ bool isUnbalanceMeasure(int measure)
 
 } // namespace
 
-Vtl15CpsEventOverridable::Vtl15CpsEventOverridable(const Vtl15CpsGeneral* general,
-                                                   QObject* parent)
+Vtl15CpsEventOverridable::Vtl15CpsEventOverridable(const Vtl15CpsGeneral* general, QObject* parent)
     : Vtl15Ipg(parent)
     , m_general(general)
     , m_unitChoice(general)
 {
     for (auto it = thresholdNumbers().constBegin(); it != thresholdNumbers().constEnd(); ++it)
         m_events[std::size_t(eventIndex(it.key()))].setThresholdNumbers(it.value().first,
-                                                                         it.value().second);
+                                                                        it.value().second);
     slotGeneralChanged();
     for (Vtl15CpsSingleEvent& event : m_events)
         connect(&event, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
@@ -185,8 +205,7 @@ Vtl15CpsEventOverridable::Vtl15CpsEventOverridable(const Vtl15CpsGeneral* genera
 
 Vtl15CpsEventOverridable::~Vtl15CpsEventOverridable() = default;
 
-Vtl15CpsEventOverridable& Vtl15CpsEventOverridable::operator=(
-    const Vtl15CpsEventOverridable& other)
+Vtl15CpsEventOverridable& Vtl15CpsEventOverridable::operator=(const Vtl15CpsEventOverridable& other)
 {
     if (this == &other)
         return *this;
@@ -237,10 +256,8 @@ bool Vtl15CpsEventOverridable::isEventAvailable(int measure) const
         break;
     case 1:
     case 3:
-    case 4:
-        break;
-    default:
-        return false;
+    case 4: break;
+    default: return false;
     }
     const quint8 mains = m_general->mainsType();
     if (measure == 9 && isMainsWithoutDpf(mains))
@@ -308,8 +325,8 @@ bool Vtl15CpsEventOverridable::isValidThresholdNumber(int measure, int number) c
 bool Vtl15CpsEventOverridable::hasNumberedThreshold(int measure, int type, int number) const
 {
     if (!isValidThresholdNumber(measure, number)) {
-        qWarning().nospace() << "invalid limit number" << " eMeasure:" << measure
-                             << " scNumber:" << number;
+        qWarning().nospace() << "invalid limit number"
+                             << " eMeasure:" << measure << " scNumber:" << number;
         return false;
     }
     if (!hasThresholdType(measure, type)) {
@@ -418,7 +435,7 @@ double Vtl15CpsEventOverridable::normThreshold(int measure, int type) const
         return kNoValue;
     if (measure == 37)
         return type == Type::EventThresholdType_Max ? events->rvcThreshold()
-                                                   : events->rvcHysteresis();
+                                                    : events->rvcHysteresis();
     if (type == Type::EventThresholdType_MinMin)
         return events->threshold(Norms::NormEventsData::EventType_Interruption);
     if (type == Type::EventThresholdType_Min)
@@ -549,13 +566,14 @@ QVector<Vtl15CmgValueMacroType> Vtl15CpsEventOverridable::checkedEventValueTypes
         }
         // The polyphase RVC group: one entry covering every value of the phase group.
         if (!phases.isEmpty())
-            types.append(Vtl15CmgValueMacroType(37, kNeutralChannel,
-                                                Vtl15CmgValueMacroType::kAnyValue));
+            types.append(
+                Vtl15CmgValueMacroType(37, kNeutralChannel, Vtl15CmgValueMacroType::kAnyValue));
     }
 
     static const QList<int> kChannelEventMeasures = {
-        1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 45, 203, 204, 205, 12, 13, 46, 206, 207, 208, 14, 15,
-        16, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 49, 50, 128, 129};
+        1,  2,  3,  4,   5,   6,   7,  8,  9,  10, 11, 45, 203, 204, 205,
+        12, 13, 46, 206, 207, 208, 14, 15, 16, 20, 21, 22, 23,  24,  25,
+        26, 27, 28, 29,  30,  31,  32, 33, 34, 35, 49, 50, 128, 129};
     for (int measure : kChannelEventMeasures) {
         if (!isEventChecked(measure))
             continue;
@@ -584,8 +602,8 @@ void Vtl15CpsEventOverridable::slotGeneralChanged()
     // Mains type, channels and firmware levels decide the recorded value types too.
     m_checkedValueTypesOrder = -1;
     const double nominalVoltage = m_general ? m_general->nominalVoltageOfMains() : 0.0;
-    double nominalCurrent = m_general ? m_general->clampsNominalCurrent(m_general->clampsType())
-                                      : kUnknownCurrentA;
+    double nominalCurrent =
+        m_general ? m_general->clampsNominalCurrent(m_general->clampsType()) : kUnknownCurrentA;
     if (std::isnan(nominalCurrent))
         nominalCurrent = kUnknownCurrentA;
     const double ratio = m_general ? m_general->voltageTransducer().ratio() : 1.0;
@@ -595,14 +613,9 @@ void Vtl15CpsEventOverridable::slotGeneralChanged()
         double maximum = row.maximum;
         double step = row.step;
         switch (row.scale) {
-        case Scale::Fixed:
-            break;
-        case Scale::NominalVoltageMax:
-            maximum = nominalVoltage;
-            break;
-        case Scale::NominalCurrentMax:
-            maximum = nominalCurrent;
-            break;
+        case Scale::Fixed: break;
+        case Scale::NominalVoltageMax: maximum = nominalVoltage; break;
+        case Scale::NominalCurrentMax: maximum = nominalCurrent; break;
         case Scale::VoltageRatioAll:
             minimum *= ratio;
             maximum *= ratio;
@@ -617,10 +630,9 @@ void Vtl15CpsEventOverridable::slotGeneralChanged()
     const int frequency = m_general ? m_general->nominalFrequencyCode() : 0;
     Vtl15CpsSingleEvent& frequencyEvent = m_events[std::size_t(eventIndex(4))];
     if (frequency == 1) {
-        frequencyEvent.setThresholdLimits(Type::EventThresholdType_Min, kBoth,
-                                          -100.0 / 3.0, 0, 0.1);
-        frequencyEvent.setThresholdLimits(Type::EventThresholdType_Max, kBoth, 0,
-                                          100.0 / 6.0, 0.1);
+        frequencyEvent.setThresholdLimits(Type::EventThresholdType_Min, kBoth, -100.0 / 3.0, 0,
+                                          0.1);
+        frequencyEvent.setThresholdLimits(Type::EventThresholdType_Max, kBoth, 0, 100.0 / 6.0, 0.1);
     } else if (frequency == 0 || frequency == 2) {
         frequencyEvent.setThresholdLimits(Type::EventThresholdType_Min, kBoth, -20, 0, 0.1);
         frequencyEvent.setThresholdLimits(Type::EventThresholdType_Max, kBoth, 0, 40, 0.1);

@@ -47,7 +47,8 @@ const Vtl15CmgMap<int, int>& parameterIndex()
 const Vtl15CmgMap<int, QString>& dataTypeNames()
 {
     static const Vtl15CmgMap<int, QString> table = Vtl15CmgMap<int, QString>()
-        << qMakePair(int(Vtl15CpsEventPeriod::DataType_Oscillogram), QStringLiteral("DTOscillogram"))
+        << qMakePair(int(Vtl15CpsEventPeriod::DataType_Oscillogram),
+                     QStringLiteral("DTOscillogram"))
         << qMakePair(int(Vtl15CpsEventPeriod::DataType_Rms), QStringLiteral("DTRms"))
         << qMakePair(int(Vtl15CpsEventPeriod::DataType_Transients), QStringLiteral("DTTransients"))
         << qMakePair(int(Vtl15CpsEventPeriod::DataType_ControlSignals),
@@ -153,10 +154,8 @@ double Vtl15CpsEventPeriod::periodUnit() const
 double Vtl15CpsEventPeriod::eventPeriodUnit(int dataType) const
 {
     switch (dataType) {
-    case DataType_Oscillogram:
-        return periodUnit();
-    case DataType_Rms:
-        return isConfigurable() ? kRmsStepMs : periodUnit();
+    case DataType_Oscillogram: return periodUnit();
+    case DataType_Rms: return isConfigurable() ? kRmsStepMs : periodUnit();
     case DataType_Transients:
         if (!m_recordingCapabilities)
             return kNoValue;
@@ -164,9 +163,7 @@ double Vtl15CpsEventPeriod::eventPeriodUnit(int dataType) const
             m_additional ? m_additional->transientsSamplingFrequency() : 0);
     case DataType_ControlSignals:
         return m_recordingCapabilities ? m_recordingCapabilities->controlSignalStep() : kNoValue;
-    default:
-        qWarning() << "invalid data type";
-        return kNoValue;
+    default: qWarning() << "invalid data type"; return kNoValue;
     }
 }
 
@@ -219,7 +216,8 @@ QPair<int, int> Vtl15CpsEventPeriod::pretriggerLimits(int dataType) const
     if (dataType == DataType_Rms) {
         if (!m_recordingCapabilities)
             return qMakePair(0, 0);
-        return m_recordingCapabilities->rmsPretriggerLimits(clamped(DataType_Rms, Parameter_Length), dc);
+        return m_recordingCapabilities->rmsPretriggerLimits(clamped(DataType_Rms, Parameter_Length),
+                                                            dc);
     }
     if (dataType == DataType_Transients) {
         const int length = clamped(DataType_Transients, Parameter_Length);
@@ -242,8 +240,8 @@ QPair<int, int> Vtl15CpsEventPeriod::eventPeriodLimits(int dataType, int paramet
     }
     if (!isConfigurable()) {
         const int fixed = parameter == Parameter_Length
-                              ? m_recordingCapabilities->fixedEventLength(dataType)
-                              : m_recordingCapabilities->fixedEventPretrigger(dataType);
+            ? m_recordingCapabilities->fixedEventLength(dataType)
+            : m_recordingCapabilities->fixedEventPretrigger(dataType);
         return qMakePair(fixed, fixed);
     }
     return parameter == Parameter_Length ? lengthLimits(dataType) : pretriggerLimits(dataType);

@@ -27,7 +27,10 @@ public:
         DataType_Transients = 2,
         DataType_ControlSignals = 3
     };
-    enum Parameter { Parameter_Length = 0, Parameter_Pretrigger = 1 };
+    enum Parameter {
+        Parameter_Length = 0,
+        Parameter_Pretrigger = 1
+    };
 
     // general and additional are the point's sections (not owned, may be null).
     Vtl15CpsEventPeriod(const Vtl15CpsGeneral* general, const Vtl15CpsAdditional* additional,

@@ -14,9 +14,15 @@ namespace Vtl15 {
 namespace {
 
 // What the factor of an option is taken from.
-enum class Reference { Constant, NominalVoltage, NominalCurrent, NominalFrequency };
+enum class Reference {
+    Constant,
+    NominalVoltage,
+    NominalCurrent,
+    NominalFrequency
+};
 
-struct OptionRow {
+struct OptionRow
+{
     const char* name;
     int kind;
     Reference reference;
@@ -113,7 +119,8 @@ const Vtl15CmgMap<quint8, const OptionRows*>& optionTable()
 } // namespace
 
 Vtl15CpsEventUnitChoice::Vtl15CpsEventUnitChoice(const Vtl15CpsGeneral* general, QObject* parent)
-    : Vtl15Ipg(parent), m_general(general)
+    : Vtl15Ipg(parent)
+    , m_general(general)
 {
 }
 
@@ -137,8 +144,7 @@ QList<Vtl15CpsScaleOption> Vtl15CpsEventUnitChoice::unitOptions(quint8 measure) 
     for (const OptionRow& row : *rows) {
         double factor = row.factor;
         switch (row.reference) {
-        case Reference::Constant:
-            break;
+        case Reference::Constant: break;
         case Reference::NominalVoltage:
             factor = m_general != nullptr ? m_general->nominalVoltageOfMains() : invalidDouble();
             break;
@@ -147,7 +153,8 @@ QList<Vtl15CpsScaleOption> Vtl15CpsEventUnitChoice::unitOptions(quint8 measure) 
                                           : invalidDouble();
             break;
         case Reference::NominalFrequency:
-            factor = m_general != nullptr ? m_general->effectiveNominalFrequency() : invalidDouble();
+            factor =
+                m_general != nullptr ? m_general->effectiveNominalFrequency() : invalidDouble();
             break;
         }
         options.append(Vtl15CpsScaleOption(tr(row.name), row.kind, factor));

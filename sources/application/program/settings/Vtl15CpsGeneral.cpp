@@ -100,12 +100,11 @@ const Vtl15CmgMap<int, int>& phaseToPhaseCodes()
 {
     static const Vtl15CmgMap<int, int> table = Vtl15CmgMap<int, int>()
         << qMakePair(24, 24) << qMakePair(48, 48) << qMakePair(72, 72) << qMakePair(100, 58)
-        << qMakePair(110, 64) << qMakePair(120, 120) << qMakePair(190, 110)
-        << qMakePair(200, 115) << qMakePair(208, 120) << qMakePair(220, 127)
-        << qMakePair(230, 133) << qMakePair(380, 220) << qMakePair(400, 230)
-        << qMakePair(415, 240) << qMakePair(440, 254) << qMakePair(460, 265)
-        << qMakePair(480, 277) << qMakePair(500, 290) << qMakePair(600, 346)
-        << qMakePair(690, 400) << qMakePair(800, 462) << qMakePair(830, 480);
+        << qMakePair(110, 64) << qMakePair(120, 120) << qMakePair(190, 110) << qMakePair(200, 115)
+        << qMakePair(208, 120) << qMakePair(220, 127) << qMakePair(230, 133) << qMakePair(380, 220)
+        << qMakePair(400, 230) << qMakePair(415, 240) << qMakePair(440, 254) << qMakePair(460, 265)
+        << qMakePair(480, 277) << qMakePair(500, 290) << qMakePair(600, 346) << qMakePair(690, 400)
+        << qMakePair(800, 462) << qMakePair(830, 480);
     return table;
 }
 
@@ -182,9 +181,18 @@ const QSet<int>& fixedAveragingAnalyzerTypes()
 // Classes of measures for the channel of a recorded event.
 const QSet<quint8>& voltageLikeMeasures()
 {
-    static const QSet<quint8> set =
-        codeSet({one(0), one(2), one(4), one(15), one(20), one(22), {27, 29}, one(31), {33, 35},
-                 one(37), {49, 50}, one(235)});
+    static const QSet<quint8> set = codeSet({one(0),
+                                             one(2),
+                                             one(4),
+                                             one(15),
+                                             one(20),
+                                             one(22),
+                                             {27, 29},
+                                             one(31),
+                                             {33, 35},
+                                             one(37),
+                                             {49, 50},
+                                             one(235)});
     return set;
 }
 
@@ -197,9 +205,16 @@ const QSet<quint8>& currentLikeMeasures()
 
 const QSet<quint8>& powerLikeMeasures()
 {
-    static const QSet<quint8> set =
-        codeSet({{5, 14}, {17, 19}, {25, 26}, {45, 46}, {112, 115}, {128, 129}, {195, 196},
-                 {203, 222}, {236, 243}, {245, 252}});
+    static const QSet<quint8> set = codeSet({{5, 14},
+                                             {17, 19},
+                                             {25, 26},
+                                             {45, 46},
+                                             {112, 115},
+                                             {128, 129},
+                                             {195, 196},
+                                             {203, 222},
+                                             {236, 243},
+                                             {245, 252}});
     return set;
 }
 
@@ -211,8 +226,9 @@ const QSet<quint8>& phaseToPhaseMeasures()
 
 using ChannelRow = std::array<quint8, 9>;
 constexpr ChannelRow kEventChannelsWithNeutral{
-    MeasureChannel_L1N, MeasureChannel_L2N, MeasureChannel_L3N, MeasureChannel_NPE, kNoChannel,
-    kNoChannel,         kNoChannel,         kNoChannel,         8};
+    MeasureChannel_L1N, MeasureChannel_L2N, MeasureChannel_L3N,
+    MeasureChannel_NPE, kNoChannel,         kNoChannel,
+    kNoChannel,         kNoChannel,         8};
 constexpr ChannelRow kEventChannelsWithoutNeutral{
     MeasureChannel_L1L2, MeasureChannel_L2L3, MeasureChannel_L3L1, kNoChannel, kNoChannel,
     kNoChannel,          kNoChannel,          kNoChannel,          8};
@@ -252,12 +268,20 @@ const Vtl15CmgMap<quint8, ChannelRule>& channelRules()
                 rules << qMakePair(code, rule);
         };
         add(ChannelRule::Voltage, {one(0)});
-        add(ChannelRule::VoltageWithNpe, {one(2), one(15), one(20), one(22), one(29), one(31), one(35)});
-        add(ChannelRule::CurrentWithN, {one(1), one(3), one(16), one(21), {23, 24}, one(30),
-                                        one(32), one(51), one(197)});
+        add(ChannelRule::VoltageWithNpe,
+            {one(2), one(15), one(20), one(22), one(29), one(31), one(35)});
+        add(ChannelRule::CurrentWithN,
+            {one(1), one(3), one(16), one(21), {23, 24}, one(30), one(32), one(51), one(197)});
         add(ChannelRule::Frequency, {one(4), one(235)});
-        add(ChannelRule::Power, {{5, 8}, {10, 14}, {45, 46}, {112, 115}, {128, 129}, {195, 196},
-                                 {203, 222}, {236, 243}});
+        add(ChannelRule::Power,
+            {{5, 8},
+             {10, 14},
+             {45, 46},
+             {112, 115},
+             {128, 129},
+             {195, 196},
+             {203, 222},
+             {236, 243}});
         add(ChannelRule::Dpf, {one(9)});
         add(ChannelRule::HarmonicPower, {{17, 19}});
         add(ChannelRule::Unbalance, {{25, 26}, {245, 252}});
@@ -278,13 +302,16 @@ bool isSplitOrWyeWithNeutral(quint8 mains)
 } // namespace
 
 Vtl15CpsGeneral::Vtl15CpsGeneral(QObject* parent)
-    : Vtl15Ipg(parent), m_normSource(&Vtl15CpsTrackerNormSource::instance())
+    : Vtl15Ipg(parent)
+    , m_normSource(&Vtl15CpsTrackerNormSource::instance())
 {
     bindMembers();
 }
 
 Vtl15CpsGeneral::Vtl15CpsGeneral(const Vtl15CpsGeneral& other)
-    : Vtl15Ipg(other), Vtl15IpsGeneral(), m_normSource(&Vtl15CpsTrackerNormSource::instance())
+    : Vtl15Ipg(other)
+    , Vtl15IpsGeneral()
+    , m_normSource(&Vtl15CpsTrackerNormSource::instance())
 {
     bindMembers();
     *this = other;
@@ -489,7 +516,8 @@ void Vtl15CpsGeneral::setNominalVoltageValue(double volts)
     if (std::isfinite(volts) && std::fabs(volts) < kLargestVoltageV && std::trunc(volts) == volts) {
         const int value = int(volts);
         if (mainsTypeHasNeutral(m_mainsType)) {
-            const QSet<int>& accepted = isDc() ? dcPhaseToNeutralValues() : acPhaseToNeutralValues();
+            const QSet<int>& accepted =
+                isDc() ? dcPhaseToNeutralValues() : acPhaseToNeutralValues();
             if (accepted.contains(value))
                 code = value;
         } else if (isDc() && phaseToPhaseCodesDc().contains(value)) {
@@ -563,7 +591,7 @@ int Vtl15CpsGeneral::analyzerType() const
 bool Vtl15CpsGeneral::isClampsTypeAllowed(quint8 clampsType) const
 {
     return m_analyzer != nullptr
-           && m_analyzer->clampsTypes(m_nominalFrequencyCode).contains(clampsType);
+        && m_analyzer->clampsTypes(m_nominalFrequencyCode).contains(clampsType);
 }
 
 bool Vtl15CpsGeneral::isClampsTypeAllowed() const
@@ -666,7 +694,7 @@ double Vtl15CpsGeneral::clampsNominalCurrent(quint8 clampsType) const
 bool Vtl15CpsGeneral::isNpeVoltageAvailable() const
 {
     return m_analyzer != nullptr && m_analyzer->isNpeVoltageMeasurable()
-           && mainsTypeHasNeutral(m_mainsType) && !isDc();
+        && mainsTypeHasNeutral(m_mainsType) && !isDc();
 }
 
 bool Vtl15CpsGeneral::isNpeVoltageEnabled() const
@@ -687,8 +715,8 @@ bool Vtl15CpsGeneral::isNCurrentEnabled() const
 bool Vtl15CpsGeneral::isNCurrentCalculationAvailable() const
 {
     return isNCurrentEnabled() && m_analyzer != nullptr
-           && m_analyzer->isNCurrentCalculationSelectable()
-           && !m_analyzer->isNCurrentAlwaysCalculated();
+        && m_analyzer->isNCurrentCalculationSelectable()
+        && !m_analyzer->isNCurrentAlwaysCalculated();
 }
 
 bool Vtl15CpsGeneral::isNCurrentCalculationEnabled() const
@@ -701,7 +729,7 @@ bool Vtl15CpsGeneral::isNCurrentCalculationEnabled() const
 bool Vtl15CpsGeneral::isFirmwareAtLeastSpecVersion() const
 {
     return m_analyzer != nullptr
-           && Vtl15CmgVersion::isTextAtLeast(m_firmwareVersion, m_analyzer->requiredFirmwareVersion());
+        && Vtl15CmgVersion::isTextAtLeast(m_firmwareVersion, m_analyzer->requiredFirmwareVersion());
 }
 
 int Vtl15CpsGeneral::measureSetCode(int kind) const
@@ -765,14 +793,14 @@ bool Vtl15CpsGeneral::isNormVoltagePercentile() const
 bool Vtl15CpsGeneral::isNormHarmonicsExtendedThresholds() const
 {
     return hasNormParameter(NP::VoltageHarmonicsExtendedThresholds)
-           && hasNormParameter(NP::VoltageHarmonicsExtended)
-           && !hasNormParameter(NP::Microinstallations);
+        && hasNormParameter(NP::VoltageHarmonicsExtended)
+        && !hasNormParameter(NP::Microinstallations);
 }
 
 bool Vtl15CpsGeneral::isNormHarmonicsExtended() const
 {
     return hasNormParameter(NP::VoltageHarmonicsExtended)
-           && !hasNormParameter(NP::Microinstallations);
+        && !hasNormParameter(NP::Microinstallations);
 }
 
 bool Vtl15CpsGeneral::isNormMicroinstallations() const
@@ -783,20 +811,20 @@ bool Vtl15CpsGeneral::isNormMicroinstallations() const
 bool Vtl15CpsGeneral::isNormFrequencyNoSync() const
 {
     return hasNormParameter(NP::FrequencyNoSyncWeek) && hasNormParameter(NP::FrequencyNoSyncPartial)
-           && !hasNormParameter(NP::EcuadorianEn50160);
+        && !hasNormParameter(NP::EcuadorianEn50160);
 }
 
 bool Vtl15CpsGeneral::isNormUnbalanceExtended() const
 {
     return hasNormParameter(NP::UnbalanceNegativePartial)
-           && hasNormParameter(NP::UnbalanceNegativeWeek)
-           && hasNormParameter(NP::UnbalanceZeroPartial) && hasNormParameter(NP::UnbalanceZeroWeek);
+        && hasNormParameter(NP::UnbalanceNegativeWeek) && hasNormParameter(NP::UnbalanceZeroPartial)
+        && hasNormParameter(NP::UnbalanceZeroWeek);
 }
 
 bool Vtl15CpsGeneral::isNormFrequencyInterval() const
 {
     return hasNormParameter(NP::FrequencyInterval) && hasNormParameter(NP::PstPartial)
-           && hasNormParameter(NP::VoltageHarmonicsExtendedThresholds);
+        && hasNormParameter(NP::VoltageHarmonicsExtendedThresholds);
 }
 
 bool Vtl15CpsGeneral::isNormOddHarmonics() const
@@ -883,7 +911,7 @@ bool Vtl15CpsGeneral::isPassivePowerPermitted(quint8 measure, int method) const
 bool Vtl15CpsGeneral::isMeasureAvailableWith(quint8 measure, int method) const
 {
     return isMeasureSupported(measure) && isMeasureAllowedByClamps(clampsType(), measure)
-           && isPassivePowerPermitted(measure, method);
+        && isPassivePowerPermitted(measure, method);
 }
 
 bool Vtl15CpsGeneral::isMeasureAvailable(quint8 measure) const
@@ -971,20 +999,18 @@ bool Vtl15CpsGeneral::isChannelAvailable(quint8 measure, MeasureChannel channel)
         return false;
     case ChannelRule::HarmonicPower:
         return (mains == Mains_SinglePhase || isSplitOrWyeWithNeutral(mains))
-               && channelSet(mains, false, false, false).contains(channel);
+            && channelSet(mains, false, false, false).contains(channel);
     case ChannelRule::Unbalance:
         return mains >= Mains_WyeN && mains <= Mains_Transducer2PT
-               && channel == MeasureChannel_Total;
-    case ChannelRule::TotalOnly:
-        return channel == MeasureChannel_Total;
-    case ChannelRule::VoltagePlain:
-        return channelSet(mains, false, false, true).contains(channel);
+            && channel == MeasureChannel_Total;
+    case ChannelRule::TotalOnly: return channel == MeasureChannel_Total;
+    case ChannelRule::VoltagePlain: return channelSet(mains, false, false, true).contains(channel);
     case ChannelRule::VoltageWithTotal:
         return channelSet(mains, false, true, true).contains(channel);
     case ChannelRule::PhaseToPhase:
         if (mains == Mains_WyeN || mains == Mains_WyeWithoutV2 || mains == Mains_Transducer4P)
             return channel == MeasureChannel_L1L2 || channel == MeasureChannel_L2L3
-                   || channel == MeasureChannel_L3L1;
+                || channel == MeasureChannel_L3L1;
         if (mains == Mains_SplitPhase)
             return channel == MeasureChannel_L1L2;
         return false;
@@ -1020,19 +1046,47 @@ double Vtl15CpsGeneral::phaseToPhaseVoltage(int code)
 
 const QSet<quint8>& Vtl15CpsGeneral::currentMeasures()
 {
-    static const QSet<quint8> set =
-        codeSet({one(1), one(3), {5, 14}, {16, 19}, one(21), {23, 24}, one(26), one(30), one(32),
-                 {45, 46}, one(51), {112, 115}, {128, 129}, {195, 197}, {203, 222}, {225, 227},
-                 one(233), {236, 243}, {249, 252}});
+    static const QSet<quint8> set = codeSet({one(1),
+                                             one(3),
+                                             {5, 14},
+                                             {16, 19},
+                                             one(21),
+                                             {23, 24},
+                                             one(26),
+                                             one(30),
+                                             one(32),
+                                             {45, 46},
+                                             one(51),
+                                             {112, 115},
+                                             {128, 129},
+                                             {195, 197},
+                                             {203, 222},
+                                             {225, 227},
+                                             one(233),
+                                             {236, 243},
+                                             {249, 252}});
     return set;
 }
 
 const QSet<quint8>& Vtl15CpsGeneral::voltageMeasures()
 {
-    static const QSet<quint8> set =
-        codeSet({one(0), one(2), one(4), one(15), one(20), one(22), one(25), {27, 29}, one(31),
-                 {33, 35}, {37, 38}, one(202), one(224), {228, 229}, one(232), {234, 235},
-                 {245, 248}});
+    static const QSet<quint8> set = codeSet({one(0),
+                                             one(2),
+                                             one(4),
+                                             one(15),
+                                             one(20),
+                                             one(22),
+                                             one(25),
+                                             {27, 29},
+                                             one(31),
+                                             {33, 35},
+                                             {37, 38},
+                                             one(202),
+                                             one(224),
+                                             {228, 229},
+                                             one(232),
+                                             {234, 235},
+                                             {245, 248}});
     return set;
 }
 

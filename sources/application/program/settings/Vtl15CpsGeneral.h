@@ -87,7 +87,10 @@ public:
     void setVoltageAveragingTime(quint8 code);
     quint8 currentAveragingCode() const { return m_currentAveragingCode; }
     void setCurrentAveragingTime(quint8 code);
-    const Vtl15CpsVoltageTransducer& voltageTransducer() const override { return m_voltageTransducer; }
+    const Vtl15CpsVoltageTransducer& voltageTransducer() const override
+    {
+        return m_voltageTransducer;
+    }
     Vtl15CpsVoltageTransducer& voltageTransducer() { return m_voltageTransducer; }
     const Vtl15CpsCurrentTransducer& currentTransducer() const { return m_currentTransducer; }
     Vtl15CpsCurrentTransducer& currentTransducer() { return m_currentTransducer; }

@@ -2,7 +2,10 @@
 
 namespace Vtl15 {
 
-Vtl15CpsGps::Vtl15CpsGps(QObject* parent) : Vtl15Ipg(parent) {}
+Vtl15CpsGps::Vtl15CpsGps(QObject* parent)
+    : Vtl15Ipg(parent)
+{
+}
 
 Vtl15CpsGps& Vtl15CpsGps::operator=(const Vtl15CpsGps& other)
 {

@@ -23,8 +23,7 @@ Vtl15CpsMeasurementPoint::Vtl15CpsMeasurementPoint(QObject* parent)
     connect(&m_eventPeriod, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
 }
 
-Vtl15CpsMeasurementPoint& Vtl15CpsMeasurementPoint::operator=(
-    const Vtl15CpsMeasurementPoint& other)
+Vtl15CpsMeasurementPoint& Vtl15CpsMeasurementPoint::operator=(const Vtl15CpsMeasurementPoint& other)
 {
     if (this == &other)
         return *this;

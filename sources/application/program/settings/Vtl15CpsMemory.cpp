@@ -6,7 +6,10 @@
 
 namespace Vtl15 {
 
-Vtl15CpsMemory::Vtl15CpsMemory(QObject* parent) : Vtl15Ipg(parent) {}
+Vtl15CpsMemory::Vtl15CpsMemory(QObject* parent)
+    : Vtl15Ipg(parent)
+{
+}
 
 Vtl15CpsMemory& Vtl15CpsMemory::operator=(const Vtl15CpsMemory& other)
 {
@@ -47,8 +50,7 @@ void Vtl15CpsMemory::setSize(const Vtl15CmgMeasurementPointNumber& point, double
 double Vtl15CpsMemory::usage(const Vtl15CmgMeasurementPointNumber& point) const
 {
     const int slot = slotOf(point);
-    return slot < 0 ? std::numeric_limits<double>::quiet_NaN()
-                    : m_usagePercent[std::size_t(slot)];
+    return slot < 0 ? std::numeric_limits<double>::quiet_NaN() : m_usagePercent[std::size_t(slot)];
 }
 
 void Vtl15CpsMemory::setUsage(const Vtl15CmgMeasurementPointNumber& point, double percent)

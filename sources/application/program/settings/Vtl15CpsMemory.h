@@ -47,8 +47,8 @@ private:
     // The array slot of the point, or -1 (logged) for a point outside 0-3.
     static int slotOf(const Vtl15CmgMeasurementPointNumber& point);
 
-    std::array<double, kPointCount> m_sizePercent{{kDefaultSizePercent, kDefaultSizePercent,
-                                                   kDefaultSizePercent, kDefaultSizePercent}};
+    std::array<double, kPointCount> m_sizePercent{
+        {kDefaultSizePercent, kDefaultSizePercent, kDefaultSizePercent, kDefaultSizePercent}};
     std::array<double, kPointCount> m_usagePercent{{0.0, 0.0, 0.0, 0.0}};
     std::array<qint64, kPointCount> m_usedSizeMiB{{0, 0, 0, 0}};
     qint64 m_diskSizeMiB = kDefaultDiskSizeMiB;

@@ -36,20 +36,16 @@ bool Vtl15CpsMenu::isItemEnabled(int item) const
     const bool eventsPage = (!norm || specs) && !inrush;
 
     switch (item) {
-    case 0:
-        return !m_general->isDc();
-    case 1:
-        return eventsPage;
-    case 2:
-        return m_general->isClampsTypeAllowed() && eventsPage;
+    case 0: return !m_general->isDc();
+    case 1: return eventsPage;
+    case 2: return m_general->isClampsTypeAllowed() && eventsPage;
     case 3:
         return m_general->isClampsTypeAllowed()
             && ((!norm && !halfPeriod)
                 || (norm && specs
                     && (!halfPeriod || m_general->isNormUnbalanceExtended()
                         || m_general->isNormPolish() || m_general->isNormFrequencyInterval())));
-    case 4:
-        return !halfPeriod && (!norm || specs);
+    case 4: return !halfPeriod && (!norm || specs);
     default:
         return !(halfPeriod && !norm) && m_general->isMeasureSupported(kFlickerMeasure)
             && (!norm || specs);

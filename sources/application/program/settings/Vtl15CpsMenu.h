@@ -10,7 +10,10 @@ class Vtl15CpsMenu
 {
 public:
     // general is the point's general section (not owned, may be null: every page disabled).
-    explicit Vtl15CpsMenu(const Vtl15CpsGeneral* general) : m_general(general) {}
+    explicit Vtl15CpsMenu(const Vtl15CpsGeneral* general)
+        : m_general(general)
+    {
+    }
     virtual ~Vtl15CpsMenu() = default;
 
     // The model's recording capabilities (not owned; null: no page is permitted while recording to a norm).

@@ -12,7 +12,8 @@
 namespace Vtl15 {
 
 Vtl15CpsMinimumCurrent::Vtl15CpsMinimumCurrent(const Vtl15CpsGeneral* general, QObject* parent)
-    : Vtl15Ipg(parent), m_general(general)
+    : Vtl15Ipg(parent)
+    , m_general(general)
 {
 }
 
@@ -31,7 +32,7 @@ bool Vtl15CpsMinimumCurrent::isAvailable() const
     }
     const Vtl15IpsAnalyzerCapabilities* analyzer = m_general->analyzer();
     return m_general->isClampsTypeAllowed() && analyzer != nullptr
-           && analyzer->isMinimumCurrentSupported();
+        && analyzer->isMinimumCurrentSupported();
 }
 
 bool Vtl15CpsMinimumCurrent::isChecked() const

@@ -20,11 +20,11 @@ constexpr int kVoltageMeasure = 0;
 const Vtl15CmgMap<int, int>& measurePositions()
 {
     static const Vtl15CmgMap<int, int> table = Vtl15CmgMap<int, int>()
-        << qMakePair(0, 0)  // MTVoltage
-        << qMakePair(1, 1)  // MTCurrent
-        << qMakePair(35, 2) // MTVoltageTransient
-        << qMakePair(49, 3) // MTWaveShape
-        << qMakePair(50, 4) // MTPhaseJump
+        << qMakePair(0, 0)   // MTVoltage
+        << qMakePair(1, 1)   // MTCurrent
+        << qMakePair(35, 2)  // MTVoltageTransient
+        << qMakePair(49, 3)  // MTWaveShape
+        << qMakePair(50, 4)  // MTPhaseJump
         << qMakePair(37, 5); // MTRVC
     return table;
 }
@@ -55,8 +55,8 @@ Vtl15CpsOscillogramOverridable::Vtl15CpsOscillogramOverridable(
 {
 }
 
-Vtl15CpsOscillogramOverridable& Vtl15CpsOscillogramOverridable::operator=(
-    const Vtl15CpsOscillogramOverridable& other)
+Vtl15CpsOscillogramOverridable&
+Vtl15CpsOscillogramOverridable::operator=(const Vtl15CpsOscillogramOverridable& other)
 {
     m_periodicChecked = other.m_periodicChecked;
     m_eventChecked = other.m_eventChecked;
@@ -80,7 +80,8 @@ bool* Vtl15CpsOscillogramOverridable::flag(int source, int measure)
 
 bool Vtl15CpsOscillogramOverridable::isPeriodicAvailable(int measure) const
 {
-    if (!m_general || !m_recordingCapabilities || !m_recordingCapabilities->isPeriodicWaveformSupported())
+    if (!m_general || !m_recordingCapabilities
+        || !m_recordingCapabilities->isPeriodicWaveformSupported())
         return false;
     if (m_general->averagingTime(0) == kHalfPeriodAveraging)
         return false;

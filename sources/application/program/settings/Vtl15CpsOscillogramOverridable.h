@@ -18,7 +18,10 @@ class Vtl15CpsOscillogramOverridable : public Vtl15Ipg
     Q_OBJECT
 
 public:
-    enum OscillogramSource { OscillogramSource_Periodic = 0, OscillogramSource_Event = 1 };
+    enum OscillogramSource {
+        OscillogramSource_Periodic = 0,
+        OscillogramSource_Event = 1
+    };
     static constexpr int kMeasureCount = 6;
 
     // general and events are the point's sections (not owned, may be null: nothing available).

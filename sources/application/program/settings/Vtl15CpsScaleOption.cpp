@@ -13,7 +13,9 @@ constexpr double kPercent = 100.0;
 } // namespace
 
 Vtl15CpsScaleOption::Vtl15CpsScaleOption(const QString& name, int kind, double factor)
-    : m_name(name), m_kind(kind), m_factor(factor)
+    : m_name(name)
+    , m_kind(kind)
+    , m_factor(factor)
 {
 }
 
@@ -22,14 +24,10 @@ double Vtl15CpsScaleOption::toDisplay(double stored) const
     if (!std::isfinite(m_factor) || m_factor == 0.0)
         return invalidDouble();
     switch (m_kind) {
-    case Kind_Divisor:
-        return stored / m_factor;
-    case Kind_PercentOffset:
-        return (stored + kPercent) * m_factor / kPercent;
-    case Kind_PercentOf:
-        return stored * m_factor / kPercent;
-    default:
-        return invalidDouble();
+    case Kind_Divisor: return stored / m_factor;
+    case Kind_PercentOffset: return (stored + kPercent) * m_factor / kPercent;
+    case Kind_PercentOf: return stored * m_factor / kPercent;
+    default: return invalidDouble();
     }
 }
 
@@ -38,14 +36,10 @@ double Vtl15CpsScaleOption::fromDisplay(double display) const
     if (!std::isfinite(m_factor) || m_factor == 0.0)
         return invalidDouble();
     switch (m_kind) {
-    case Kind_Divisor:
-        return display * m_factor;
-    case Kind_PercentOffset:
-        return display / m_factor * kPercent - kPercent;
-    case Kind_PercentOf:
-        return display / m_factor * kPercent;
-    default:
-        return invalidDouble();
+    case Kind_Divisor: return display * m_factor;
+    case Kind_PercentOffset: return display / m_factor * kPercent - kPercent;
+    case Kind_PercentOf: return display / m_factor * kPercent;
+    default: return invalidDouble();
     }
 }
 

@@ -10,9 +10,9 @@ class Vtl15CpsScaleOption
 public:
     // How the display value relates to the stored value.
     enum Kind : int {
-        Kind_Divisor = 0,        // display = stored / factor
-        Kind_PercentOffset = 1,  // stored is a percent offset from the reference in factor
-        Kind_PercentOf = 2       // stored is a percent of the reference in factor
+        Kind_Divisor = 0,       // display = stored / factor
+        Kind_PercentOffset = 1, // stored is a percent offset from the reference in factor
+        Kind_PercentOf = 2      // stored is a percent of the reference in factor
     };
 
     Vtl15CpsScaleOption() = default;

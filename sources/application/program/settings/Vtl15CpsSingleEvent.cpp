@@ -17,9 +17,9 @@ constexpr int kNoSide = -1;
 
 // Side of the channels 0 to 14: phases and phase pairs, the total and the phase currents on the
 // phase side; N-PE voltage (3) and N current (10) on the neutral side; PE channels have none.
-constexpr std::array<int, 15> kSideOfChannel = {{kPhaseSide, kPhaseSide, kPhaseSide, kNeutralSide,
-    kPhaseSide, kPhaseSide, kPhaseSide, kPhaseSide, kPhaseSide, kPhaseSide, kNeutralSide, kNoSide,
-    kNoSide, kNoSide, kPhaseSide}};
+constexpr std::array<int, 15> kSideOfChannel = {
+    {kPhaseSide, kPhaseSide, kPhaseSide, kNeutralSide, kPhaseSide, kPhaseSide, kPhaseSide,
+     kPhaseSide, kPhaseSide, kPhaseSide, kNeutralSide, kNoSide, kNoSide, kNoSide, kPhaseSide}};
 
 bool sameValue(double a, double b)
 {
@@ -93,8 +93,8 @@ const DiscreteRange& Vtl15CpsSingleEvent::thresholdLimits(int type, int channel)
     return slot(type, side).limits();
 }
 
-void Vtl15CpsSingleEvent::setThresholdLimits(int type, int channel, double minimum,
-                                             double maximum, double step)
+void Vtl15CpsSingleEvent::setThresholdLimits(int type, int channel, double minimum, double maximum,
+                                             double step)
 {
     if (!isValidType(type))
         return;
@@ -142,8 +142,8 @@ void Vtl15CpsSingleEvent::setThresholdValue(int type, int channel, int number, d
             qCDebug(lcProgramSettings) << "invalid threshold number";
             return;
         }
-        const bool changed = !(phase.value(number) == value)
-            || !(slot(type, kNeutralSide).value(number) == value);
+        const bool changed =
+            !(phase.value(number) == value) || !(slot(type, kNeutralSide).value(number) == value);
         {
             const QSignalBlocker blocker(this);
             slot(type, kPhaseSide).setValue(number, value);

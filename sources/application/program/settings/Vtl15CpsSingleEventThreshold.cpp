@@ -13,8 +13,8 @@ Vtl15CpsSingleEventThreshold::Vtl15CpsSingleEventThreshold(QObject* parent)
 {
 }
 
-Vtl15CpsSingleEventThreshold& Vtl15CpsSingleEventThreshold::operator=(
-    const Vtl15CpsSingleEventThreshold& other)
+Vtl15CpsSingleEventThreshold&
+Vtl15CpsSingleEventThreshold::operator=(const Vtl15CpsSingleEventThreshold& other)
 {
     m_firstNumber = other.m_firstNumber;
     m_lastNumber = other.m_lastNumber;

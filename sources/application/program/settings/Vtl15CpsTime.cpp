@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpsTime::Vtl15CpsTime(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpsTime::Vtl15CpsTime(QObject* parent)
+    : Vtl15Ipg(parent)
 {
     connect(&m_security, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
 }

@@ -2,7 +2,8 @@
 
 namespace Vtl15 {
 
-Vtl15CpsTimeSecurity::Vtl15CpsTimeSecurity(QObject* parent) : Vtl15Ipg(parent)
+Vtl15CpsTimeSecurity::Vtl15CpsTimeSecurity(QObject* parent)
+    : Vtl15Ipg(parent)
 {
     connect(&m_sleepMode, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
     connect(&m_keyboardLock, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));

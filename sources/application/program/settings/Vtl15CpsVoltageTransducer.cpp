@@ -6,12 +6,14 @@
 
 namespace Vtl15 {
 
-Vtl15CpsVoltageTransducer::Vtl15CpsVoltageTransducer(const Vtl15CpsGeneral* general, QObject* parent)
+Vtl15CpsVoltageTransducer::Vtl15CpsVoltageTransducer(const Vtl15CpsGeneral* general,
+                                                     QObject* parent)
     : Vtl15IpsTransducer(general, parent)
 {
 }
 
-Vtl15CpsVoltageTransducer& Vtl15CpsVoltageTransducer::operator=(const Vtl15CpsVoltageTransducer& other)
+Vtl15CpsVoltageTransducer&
+Vtl15CpsVoltageTransducer::operator=(const Vtl15CpsVoltageTransducer& other)
 {
     Vtl15IpsTransducer::operator=(other);
     return *this;

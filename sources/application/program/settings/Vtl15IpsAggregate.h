@@ -26,8 +26,7 @@ public:
     virtual bool isForced(MeasureType measure, MeasureChannel channel, int source) const = 0;
     virtual bool isForcedForAdditional(MeasureType measure, MeasureChannel channel,
                                        int source) const = 0;
-    virtual bool isForcedForNorm(MeasureType measure, MeasureChannel channel,
-                                 int source) const = 0;
+    virtual bool isForcedForNorm(MeasureType measure, MeasureChannel channel, int source) const = 0;
 };
 
 } // namespace Vtl15

@@ -2,8 +2,8 @@
 
 #include <QtCore/QList>
 #include <QtCore/QPair>
-#include <QtCore/QtGlobal>
 #include <QtCore/QString>
+#include <QtCore/QtGlobal>
 
 namespace Vtl15 {
 

@@ -17,7 +17,10 @@ bool sameRating(double a, double b)
 } // namespace
 
 Vtl15IpsTransducer::Vtl15IpsTransducer(const Vtl15CpsGeneral* general, QObject* parent)
-    : Vtl15Ipg(parent), m_general(general), m_primary(invalidDouble()), m_secondary(invalidDouble())
+    : Vtl15Ipg(parent)
+    , m_general(general)
+    , m_primary(invalidDouble())
+    , m_secondary(invalidDouble())
 {
 }
 

@@ -14,7 +14,8 @@ class Vtl15IpsTransducer : public Vtl15Ipg
     Q_OBJECT
 
 public:
-    explicit Vtl15IpsTransducer(const Vtl15CpsGeneral* general = nullptr, QObject* parent = nullptr);
+    explicit Vtl15IpsTransducer(const Vtl15CpsGeneral* general = nullptr,
+                                QObject* parent = nullptr);
     ~Vtl15IpsTransducer() override = default;
 
     Vtl15IpsTransducer& operator=(const Vtl15IpsTransducer& other);

@@ -12,7 +12,8 @@ using namespace Vtl15;
 GroupMaxTimeSerializer::GroupMaxTimeSerializer(GroupMaxTime* record)
     : Vtl15CssR35msGroupMax_Entire(record)
     , m_record(record)
-{ }
+{
+}
 
 GroupMaxTimeSerializer::~GroupMaxTimeSerializer() = default;
 

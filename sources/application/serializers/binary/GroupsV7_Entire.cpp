@@ -24,7 +24,8 @@ const QList<int> kExtensionIds =
 
 GroupsV7_Entire::GroupsV7_Entire(Vtl15CmsR35Groups* groups)
     : Vtl15CssR35v6msGroups_Entire(groups, kSizeBytes)
-{ }
+{
+}
 
 GroupsV7_Entire::~GroupsV7_Entire() = default;
 

@@ -6,7 +6,8 @@ namespace Vtl {
 
 MeasurementPoint_EntireV7::MeasurementPoint_EntireV7(Vtl15::Vtl15CmsR35MeasurementPoint* record)
     : Vtl15::Vtl15IssR35msMeasurementPoint(record, 7)
-{ }
+{
+}
 
 MeasurementPoint_EntireV7::~MeasurementPoint_EntireV7() = default;
 

@@ -7,7 +7,8 @@ namespace Vtl {
 
 PointV7_Entire::PointV7_Entire(Vtl15::OqtMeterRecordingConfiguration* configuration)
     : Vtl15::Vtl15CssR35v6msPoint_Entire(configuration)
-{ }
+{
+}
 
 PointV7_Entire::~PointV7_Entire() = default;
 

@@ -32,21 +32,21 @@ struct GroupWordLayout
 
 using F = GroupField;
 // Variant, current flag alone, then the fields of bits 0, 1, 2 and 3.
-constexpr std::array<GroupWordLayout, 7> kLayouts = { {
-    { R26GroupVariant::Averages, false, { F::None, F::None, F::None, F::None } },
-    { R26GroupVariant::CurrentAndThresholdLogging, true,
-      { F::Logging, F::None, F::None, F::None } },
-    { R26GroupVariant::EventAndThresholdLogging, false,
-      { F::Logging, F::None, F::None, F::ValueType } },
-    { R26GroupVariant::EventHarmonicsBase, false,
-      { F::Logging, F::None, F::HarmonicsBase, F::None } },
-    { R26GroupVariant::EventLogging, false,
-      { F::Logging, F::None, F::None, F::None } },
-    { R26GroupVariant::VoltageCurrent, false,
-      { F::Logging, F::EventOscillogram, F::AverageOscillogram, F::ValueType } },
-    { R26GroupVariant::EventHarmonicsBaseThreshold, false,
-      { F::Logging, F::None, F::HarmonicsBase, F::ValueType } },
-} };
+constexpr std::array<GroupWordLayout, 7> kLayouts = {{
+    {R26GroupVariant::Averages, false, {F::None, F::None, F::None, F::None}},
+    {R26GroupVariant::CurrentAndThresholdLogging, true, {F::Logging, F::None, F::None, F::None}},
+    {R26GroupVariant::EventAndThresholdLogging,
+     false,
+     {F::Logging, F::None, F::None, F::ValueType}},
+    {R26GroupVariant::EventHarmonicsBase, false, {F::Logging, F::None, F::HarmonicsBase, F::None}},
+    {R26GroupVariant::EventLogging, false, {F::Logging, F::None, F::None, F::None}},
+    {R26GroupVariant::VoltageCurrent,
+     false,
+     {F::Logging, F::EventOscillogram, F::AverageOscillogram, F::ValueType}},
+    {R26GroupVariant::EventHarmonicsBaseThreshold,
+     false,
+     {F::Logging, F::None, F::HarmonicsBase, F::ValueType}},
+}};
 
 const GroupWordLayout& layoutOf(R26GroupVariant variant)
 {

@@ -31,7 +31,6 @@ Status writeR26GroupWord(R26GroupVariant variant, const Vtl15CmsR26Group& group,
 // Exactly two bytes, else Status_SizeInvalid and the group unchanged. The averaging selection is
 // replaced as a whole (a variant carrying the current flag alone leaves the other three false);
 // the carried flags are set from their bits; the other fields keep their values.
-Status readR26GroupWord(R26GroupVariant variant, const QByteArray& image,
-                        Vtl15CmsR26Group& group);
+Status readR26GroupWord(R26GroupVariant variant, const QByteArray& image, Vtl15CmsR26Group& group);
 
 } // namespace Vtl15

@@ -11,7 +11,8 @@ R26ToleranceCodec::R26ToleranceCodec(Vtl15CmsR26Tolerance* record, const R26Tole
     : m_record(record)
     , m_fields(fields)
     , m_count(count)
-{ }
+{
+}
 
 R26ToleranceCodec::~R26ToleranceCodec() = default;
 

@@ -9,7 +9,11 @@ class Vtl15CmsR26Tolerance;
 // The tolerance images of the R26 EN 50160 limits: some of the three values of a tolerance, each
 // a float16 x10, in a fixed order. Each Vtl15CssR26msTolerance_* codec is one field order.
 
-enum class R26ToleranceField : int { Time = 0, Positive = 1, Negative = 2 };
+enum class R26ToleranceField : int {
+    Time = 0,
+    Positive = 1,
+    Negative = 2
+};
 
 // Replaces output with the fields in order; Status_ArgumentInvalid when a value has no 16-bit
 // form, output then unchanged.

@@ -13,7 +13,8 @@ namespace R35ConfigurationFlagsWord {
 // One field of the configuration-flags word: how to read and write it on the record (booleans as
 // 0 and 1) and its wire codes, which also give the field's bits.
 template <typename Word>
-struct Field {
+struct Field
+{
     std::function<int(const Vtl15CmsR35ConfigurationFlags&)> get;
     std::function<void(Vtl15CmsR35ConfigurationFlags&, int)> set;
     Vtl15CmgMap<int, Word> codes;
@@ -21,7 +22,8 @@ struct Field {
 
 // The layout of one word: the registration-mode codes of its low byte and its other fields.
 template <typename Word>
-struct Layout {
+struct Layout
+{
     Vtl15CmgMap<RegistrationStandardMode, Word> modes;
     QVector<Field<Word>> fields;
 };
@@ -93,8 +95,7 @@ QVector<Field<Word>> commonFields(Word npe, Word volP2p, Word powerMode, Word th
         {[](const Flags& r) { return r.methodPower(); },
          [](Flags& r, int v) { r.setMethodPower(v); },
          Vtl15CmgMap<int, Word>() << qMakePair(0, Word(0)) << qMakePair(1, powerMode)},
-        {[](const Flags& r) { return r.methodThd(); },
-         [](Flags& r, int v) { r.setMethodThd(v); },
+        {[](const Flags& r) { return r.methodThd(); }, [](Flags& r, int v) { r.setMethodThd(v); },
          Vtl15CmgMap<int, Word>() << qMakePair(0, Word(0)) << qMakePair(1, thdRange)},
     };
 }

@@ -14,7 +14,8 @@ namespace R35FloatFields {
 
 // One float field of a record, in the order of its four bytes on the wire.
 template <typename Record>
-struct Field {
+struct Field
+{
     float (Record::*get)() const;
     void (Record::*set)(float);
 };

@@ -54,8 +54,7 @@ Status checkSize(int size, int expected);
 // appends (body(bytes) returns a status); output is replaced only by a whole group of sizeBytes.
 // A missing group logs "null pointer" and gives Status_ArgumentInvalid.
 template <typename Body>
-Status writeGroup(const Vtl15CmsR35GroupBase* group, int sizeBytes, QByteArray& output,
-                  Body&& body)
+Status writeGroup(const Vtl15CmsR35GroupBase* group, int sizeBytes, QByteArray& output, Body&& body)
 {
     if (group == nullptr) {
         qWarning() << "null pointer";

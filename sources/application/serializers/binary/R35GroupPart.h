@@ -62,17 +62,18 @@ template <typename Group, typename MakeCodec>
 Status write(const Group& group, const MakeCodec& makeCodec, int sizeBytes, const char* what,
              QByteArray& output)
 {
-    return writePart(group, [](const Group& g) { return g.thresholds(); }, makeCodec, sizeBytes,
-                     what, output);
+    return writePart(
+        group, [](const Group& g) { return g.thresholds(); }, makeCodec, sizeBytes, what, output);
 }
 
 template <typename Group, typename MakeCodec>
 Status read(Group& group, const MakeCodec& makeCodec, int sizeBytes, const char* what,
             const QByteArray& input)
 {
-    return readPart(group, [](const Group& g) { return g.thresholds(); },
-                    [](Group& g, const auto& part) { g.setThresholds(part); }, makeCodec,
-                    sizeBytes, what, input);
+    return readPart(
+        group, [](const Group& g) { return g.thresholds(); },
+        [](Group& g, const auto& part) { g.setThresholds(part); }, makeCodec, sizeBytes, what,
+        input);
 }
 
 // The codec factory of a part codec class constructed from a pointer to its part.

@@ -23,7 +23,8 @@ const Vtl15CmgMap<int, quint8>& pointBytes()
 Vtl15CssR26mgMeasurementPointNumber_Entire::Vtl15CssR26mgMeasurementPointNumber_Entire(
     Vtl15CmgMeasurementPointNumber* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26mgMeasurementPointNumber_Entire::~Vtl15CssR26mgMeasurementPointNumber_Entire() = default;
 

@@ -11,7 +11,8 @@ namespace Vtl15 {
 
 Vtl15CssR26msCurrent_Entire::Vtl15CssR26msCurrent_Entire(Vtl15CmsR26Current* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msCurrent_Entire::~Vtl15CssR26msCurrent_Entire() = default;
 
@@ -21,7 +22,8 @@ Status Vtl15CssR26msCurrent_Entire::serialize(QByteArray& output)
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    return writeR26GroupAndWires<Vtl15CssR26msValueRange_Entire>(*m_record, &Vtl15CmsR26Current::range, output);
+    return writeR26GroupAndWires<Vtl15CssR26msValueRange_Entire>(
+        *m_record, &Vtl15CmsR26Current::range, output);
 }
 
 Status Vtl15CssR26msCurrent_Entire::deserialize(const QByteArray& input)
@@ -32,7 +34,8 @@ Status Vtl15CssR26msCurrent_Entire::deserialize(const QByteArray& input)
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    return readR26GroupAndWires<Vtl15CssR26msValueRange_Entire>(input, *m_record, &Vtl15CmsR26Current::setRange);
+    return readR26GroupAndWires<Vtl15CssR26msValueRange_Entire>(input, *m_record,
+                                                                &Vtl15CmsR26Current::setRange);
 }
 
 } // namespace Vtl15

@@ -15,7 +15,8 @@ constexpr int kEpochYear = 1970;
 Vtl15CssR26msDateTime_SecondsResolution::Vtl15CssR26msDateTime_SecondsResolution(
     Vtl15CmsDateTime* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msDateTime_SecondsResolution::~Vtl15CssR26msDateTime_SecondsResolution() = default;
 

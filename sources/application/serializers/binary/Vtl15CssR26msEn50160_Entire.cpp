@@ -13,9 +13,9 @@ namespace Vtl15 {
 namespace {
 
 using Field = R26ToleranceField;
-constexpr std::array<Field, 3> kEntire = { { Field::Time, Field::Positive, Field::Negative } };
-constexpr std::array<Field, 2> kPlusMinus = { { Field::Positive, Field::Negative } };
-constexpr std::array<Field, 2> kLimitPlus = { { Field::Time, Field::Positive } };
+constexpr std::array<Field, 3> kEntire = {{Field::Time, Field::Positive, Field::Negative}};
+constexpr std::array<Field, 2> kPlusMinus = {{Field::Positive, Field::Negative}};
+constexpr std::array<Field, 2> kLimitPlus = {{Field::Time, Field::Positive}};
 
 // One tolerance of the image: its index in the record and its form.
 struct ToleranceSlot
@@ -25,15 +25,15 @@ struct ToleranceSlot
     int count;
 };
 
-constexpr std::array<ToleranceSlot, 7> kToleranceSlots = { {
-    { 0, kEntire.data(), int(kEntire.size()) },
-    { 1, kPlusMinus.data(), int(kPlusMinus.size()) },
-    { 2, kEntire.data(), int(kEntire.size()) },
-    { 3, kPlusMinus.data(), int(kPlusMinus.size()) },
-    { 4, kLimitPlus.data(), int(kLimitPlus.size()) },
-    { 5, kLimitPlus.data(), int(kLimitPlus.size()) },
-    { 7, kLimitPlus.data(), int(kLimitPlus.size()) },
-} };
+constexpr std::array<ToleranceSlot, 7> kToleranceSlots = {{
+    {0, kEntire.data(), int(kEntire.size())},
+    {1, kPlusMinus.data(), int(kPlusMinus.size())},
+    {2, kEntire.data(), int(kEntire.size())},
+    {3, kPlusMinus.data(), int(kPlusMinus.size())},
+    {4, kLimitPlus.data(), int(kLimitPlus.size())},
+    {5, kLimitPlus.data(), int(kLimitPlus.size())},
+    {7, kLimitPlus.data(), int(kLimitPlus.size())},
+}};
 
 constexpr int kLimitCount = Vtl15CmsR26En50160::kHarmonicsLimitCount;
 
@@ -45,7 +45,8 @@ constexpr quint16 kPowerFailureOscillogramBit = 0x0001;
 
 Vtl15CssR26msEn50160_Entire::Vtl15CssR26msEn50160_Entire(Vtl15CmsR26En50160* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msEn50160_Entire::~Vtl15CssR26msEn50160_Entire() = default;
 
@@ -77,8 +78,8 @@ Status Vtl15CssR26msEn50160_Entire::serialize(QByteArray& output)
         if (status != Status_Ok)
             return status;
     }
-    for (float tolerance : { m_record->supertensionTolerance(), m_record->fallTolerance(),
-                             m_record->powerFailureTolerance() }) {
+    for (float tolerance : {m_record->supertensionTolerance(), m_record->fallTolerance(),
+                            m_record->powerFailureTolerance()}) {
         status = appendR26Float16(image, tolerance);
         if (status != Status_Ok)
             return status;

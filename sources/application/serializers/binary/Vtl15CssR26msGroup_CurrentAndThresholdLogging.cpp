@@ -10,10 +10,11 @@ namespace Vtl15 {
 Vtl15CssR26msGroup_CurrentAndThresholdLogging::Vtl15CssR26msGroup_CurrentAndThresholdLogging(
     Vtl15CmsR26Group* record)
     : m_record(record)
-{ }
+{
+}
 
-Vtl15CssR26msGroup_CurrentAndThresholdLogging::~Vtl15CssR26msGroup_CurrentAndThresholdLogging()
-    = default;
+Vtl15CssR26msGroup_CurrentAndThresholdLogging::~Vtl15CssR26msGroup_CurrentAndThresholdLogging() =
+    default;
 
 Status Vtl15CssR26msGroup_CurrentAndThresholdLogging::serialize(QByteArray& output)
 {

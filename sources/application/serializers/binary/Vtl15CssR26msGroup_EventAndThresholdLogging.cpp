@@ -10,10 +10,11 @@ namespace Vtl15 {
 Vtl15CssR26msGroup_EventAndThresholdLogging::Vtl15CssR26msGroup_EventAndThresholdLogging(
     Vtl15CmsR26Group* record)
     : m_record(record)
-{ }
+{
+}
 
-Vtl15CssR26msGroup_EventAndThresholdLogging::~Vtl15CssR26msGroup_EventAndThresholdLogging()
-    = default;
+Vtl15CssR26msGroup_EventAndThresholdLogging::~Vtl15CssR26msGroup_EventAndThresholdLogging() =
+    default;
 
 Status Vtl15CssR26msGroup_EventAndThresholdLogging::serialize(QByteArray& output)
 {

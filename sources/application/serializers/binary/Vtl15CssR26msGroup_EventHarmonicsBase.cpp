@@ -10,7 +10,8 @@ namespace Vtl15 {
 Vtl15CssR26msGroup_EventHarmonicsBase::Vtl15CssR26msGroup_EventHarmonicsBase(
     Vtl15CmsR26Group* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msGroup_EventHarmonicsBase::~Vtl15CssR26msGroup_EventHarmonicsBase() = default;
 

@@ -9,7 +9,8 @@ namespace Vtl15 {
 
 Vtl15CssR26msGroup_EventLogging::Vtl15CssR26msGroup_EventLogging(Vtl15CmsR26Group* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msGroup_EventLogging::~Vtl15CssR26msGroup_EventLogging() = default;
 

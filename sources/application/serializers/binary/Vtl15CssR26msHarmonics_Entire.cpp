@@ -19,7 +19,8 @@ static_assert(kR26GroupWordSizeBytes + kThresholdCount * Vtl15CssmgVectorFloat::
 
 Vtl15CssR26msHarmonics_Entire::Vtl15CssR26msHarmonics_Entire(Vtl15CmsR26Harmonics* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msHarmonics_Entire::~Vtl15CssR26msHarmonics_Entire() = default;
 

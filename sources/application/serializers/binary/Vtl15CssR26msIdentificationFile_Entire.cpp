@@ -8,8 +8,7 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kReservedBytes =
-    Vtl15CssR26msIdentificationFile_Entire::kSizeBytes
+constexpr int kReservedBytes = Vtl15CssR26msIdentificationFile_Entire::kSizeBytes
     - Vtl15CssR26msIdentificationFile_Entire::kReservedOffset;
 
 static_assert(Vtl15CssR26msIdentificationFile_Entire::kPinOffset
@@ -73,8 +72,9 @@ Status Vtl15CssR26msIdentificationFile_Entire::deserialize(const QByteArray& inp
         status = Vtl15CssR26msPin_Entire(&pin).deserialize(
             input.mid(kPinOffset, Vtl15CssR26msPin_Entire::kSizeBytes));
     if (status == Status_Ok)
-        status = Vtl15CssR26msDiskQuota_Entire(&diskQuota).deserialize(
-            input.mid(kDiskQuotaOffset, Vtl15CssR26msDiskQuota_Entire::kSizeBytes));
+        status = Vtl15CssR26msDiskQuota_Entire(&diskQuota)
+                     .deserialize(
+                         input.mid(kDiskQuotaOffset, Vtl15CssR26msDiskQuota_Entire::kSizeBytes));
     if (status != Status_Ok)
         return status;
 

@@ -20,10 +20,11 @@ static_assert(kNumberSizeBytes + Vtl15CssR26msMeasurementPoint_Entire::kSizeByte
 Vtl15CssR26msMeasurementPointNumbered_Entire::Vtl15CssR26msMeasurementPointNumbered_Entire(
     Vtl15CmsR26MeasurementPointNumbered* record)
     : m_record(record)
-{ }
+{
+}
 
-Vtl15CssR26msMeasurementPointNumbered_Entire::~Vtl15CssR26msMeasurementPointNumbered_Entire()
-    = default;
+Vtl15CssR26msMeasurementPointNumbered_Entire::~Vtl15CssR26msMeasurementPointNumbered_Entire() =
+    default;
 
 Status Vtl15CssR26msMeasurementPointNumbered_Entire::serialize(QByteArray& output)
 {

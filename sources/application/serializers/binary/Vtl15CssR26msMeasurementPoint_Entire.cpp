@@ -36,16 +36,16 @@ struct CodeField
     quint8 last;
 };
 
-constexpr CodeField kFrequencyCodes { "invalid frequency:", "invalid frequency value:", 0, 1 };
-constexpr CodeField kMainsCodes { "invalid mains:", "invalid mains value:", 1, 5 };
-constexpr CodeField kClampsCodes { "invalid clamps:", "invalid clamps value:", 0, 5 };
-constexpr CodeField kAveragingCodes { "invalid averaging time:", "invalid averaging time value:",
-                                      1, 17 };
-constexpr CodeField kBorderVoltageCodes { "invalid voltage border averaging time:",
-                                          "invalid voltage border averaging time value:", 1, 6 };
-constexpr CodeField kBorderCurrentCodes { "invalid current border averaging time:",
-                                          "invalid current border averaging time value:", 1, 6 };
-constexpr CodeField kStartModeCodes { "invalid start mode:", "invalid start mode value:", 1, 3 };
+constexpr CodeField kFrequencyCodes{"invalid frequency:", "invalid frequency value:", 0, 1};
+constexpr CodeField kMainsCodes{"invalid mains:", "invalid mains value:", 1, 5};
+constexpr CodeField kClampsCodes{"invalid clamps:", "invalid clamps value:", 0, 5};
+constexpr CodeField kAveragingCodes{"invalid averaging time:", "invalid averaging time value:", 1,
+                                    17};
+constexpr CodeField kBorderVoltageCodes{
+    "invalid voltage border averaging time:", "invalid voltage border averaging time value:", 1, 6};
+constexpr CodeField kBorderCurrentCodes{
+    "invalid current border averaging time:", "invalid current border averaging time value:", 1, 6};
+constexpr CodeField kStartModeCodes{"invalid start mode:", "invalid start mode value:", 1, 3};
 
 bool accepts(const CodeField& field, int code)
 {
@@ -76,10 +76,9 @@ Status readCode(const QByteArray& image, int offset, const CodeField& field, qui
 
 // ---- Layout -----------------------------------------------------------------------------------
 
-constexpr std::array<Wire, Point::kWireCount> kWires = { { Wire_L1, Wire_L2, Wire_L3, Wire_N } };
+constexpr std::array<Wire, Point::kWireCount> kWires = {{Wire_L1, Wire_L2, Wire_L3, Wire_N}};
 constexpr std::array<RegistrationPeriod, Point::kRegistrationPeriodCount> kPeriods = {
-    { RegistrationPeriod_1, RegistrationPeriod_2, RegistrationPeriod_3, RegistrationPeriod_4 }
-};
+    {RegistrationPeriod_1, RegistrationPeriod_2, RegistrationPeriod_3, RegistrationPeriod_4}};
 
 constexpr int kNominalVoltageOffset = 32;
 constexpr int kFrequencyOffset = 36;
@@ -166,8 +165,8 @@ struct MinMaxSlot
 template <typename Codec>
 constexpr MinMaxSlot slot(Quantity quantity, int selector)
 {
-    return MinMaxSlot { quantity, selector, Codec::kSizeBytes, &writeMinMax<Codec>,
-                        &readMinMax<Codec> };
+    return MinMaxSlot{quantity, selector, Codec::kSizeBytes, &writeMinMax<Codec>,
+                      &readMinMax<Codec>};
 }
 
 using EventLoggingEntire = Vtl15CssR26msMinMax_EventLoggingEntire;
@@ -178,7 +177,7 @@ using EventLoggingMax = Vtl15CssR26msMinMax_EventLoggingMax;
 using EventHarmonicsBaseMax = Vtl15CssR26msMinMax_EventHarmonicsBaseMax;
 
 // The slots from offset 405, before the harmonics.
-constexpr std::array<MinMaxSlot, 13> kLeadingSlots = { {
+constexpr std::array<MinMaxSlot, 13> kLeadingSlots = {{
     slot<EventLoggingEntire>(Quantity::VoltageCrestFactor, 0),
     slot<EventLoggingEntire>(Quantity::CurrentCrestFactor, 0),
     slot<EventAndThresholdEntire>(Quantity::Frequency, 0),
@@ -192,10 +191,10 @@ constexpr std::array<MinMaxSlot, 13> kLeadingSlots = { {
     slot<CurrentAndThresholdEntire>(Quantity::Energy, Point::EnergyType_Active),
     slot<CurrentAndThresholdEntire>(Quantity::Energy, Point::EnergyType_Reactive),
     slot<EnergySEntire>(Quantity::Energy, Point::EnergyType_Apparent),
-} };
+}};
 
 // The slots from offset 933, after the harmonics groups.
-constexpr std::array<MinMaxSlot, 9> kTrailingSlots = { {
+constexpr std::array<MinMaxSlot, 9> kTrailingSlots = {{
     slot<EventLoggingMax>(Quantity::Parameter, Point::ParameterType_VoltageDc),
     slot<EventLoggingMax>(Quantity::Parameter, Point::ParameterType_CurrentDc),
     slot<EventHarmonicsBaseMax>(Quantity::Parameter, Point::ParameterType_VoltageThd),
@@ -205,11 +204,11 @@ constexpr std::array<MinMaxSlot, 9> kTrailingSlots = { {
     slot<EventLoggingMax>(Quantity::Parameter, Point::ParameterType_CurrentUnbalance),
     slot<EventLoggingMax>(Quantity::Parameter, Point::ParameterType_FlickerPst),
     slot<EventLoggingMax>(Quantity::Parameter, Point::ParameterType_FlickerPlt),
-} };
+}};
 
-constexpr std::array<int, 3> kHarmonicsGroups = { { Point::HarmonicsGroup_Angles,
-                                                    Point::HarmonicsGroup_ActivePower,
-                                                    Point::HarmonicsGroup_ReactivePower } };
+constexpr std::array<int, 3> kHarmonicsGroups = {{Point::HarmonicsGroup_Angles,
+                                                  Point::HarmonicsGroup_ActivePower,
+                                                  Point::HarmonicsGroup_ReactivePower}};
 
 Status writeSlots(const MinMaxSlot* table, int count, const Point& point, QByteArray& image)
 {
@@ -421,7 +420,7 @@ Status readPoint(const QByteArray& image, Point& point)
         status = readR26Float(image, kScaleFactorsOffset + kR26FloatSizeBytes, currentFactor);
     if (status != Status_Ok)
         return status;
-    point.setScaleFactors({ voltageFactor, currentFactor });
+    point.setScaleFactors({voltageFactor, currentFactor});
 
     if ((status = readCode(image, kAveragingOffset, kAveragingCodes, code)) != Status_Ok)
         return status;
@@ -499,7 +498,8 @@ Status readPoint(const QByteArray& image, Point& point)
 Vtl15CssR26msMeasurementPoint_Entire::Vtl15CssR26msMeasurementPoint_Entire(
     Vtl15CmsR26MeasurementPoint* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msMeasurementPoint_Entire::~Vtl15CssR26msMeasurementPoint_Entire() = default;
 

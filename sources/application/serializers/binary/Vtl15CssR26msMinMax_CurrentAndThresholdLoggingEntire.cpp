@@ -8,8 +8,8 @@
 namespace Vtl15 {
 
 namespace {
-constexpr R26MinMaxLayout kLayout { R26GroupVariant::CurrentAndThresholdLogging, false,
-                                    R26MinimumOnRead::AsRead };
+constexpr R26MinMaxLayout kLayout{R26GroupVariant::CurrentAndThresholdLogging, false,
+                                  R26MinimumOnRead::AsRead};
 static_assert(r26MinMaxSizeBytes(kLayout)
                   == Vtl15CssR26msMinMax_CurrentAndThresholdLoggingEntire::kSizeBytes,
               "layout size");
@@ -18,11 +18,11 @@ static_assert(r26MinMaxSizeBytes(kLayout)
 Vtl15CssR26msMinMax_CurrentAndThresholdLoggingEntire::
     Vtl15CssR26msMinMax_CurrentAndThresholdLoggingEntire(Vtl15CmsR26MinMax* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msMinMax_CurrentAndThresholdLoggingEntire::
-    ~Vtl15CssR26msMinMax_CurrentAndThresholdLoggingEntire()
-    = default;
+    ~Vtl15CssR26msMinMax_CurrentAndThresholdLoggingEntire() = default;
 
 Status Vtl15CssR26msMinMax_CurrentAndThresholdLoggingEntire::serialize(QByteArray& output)
 {

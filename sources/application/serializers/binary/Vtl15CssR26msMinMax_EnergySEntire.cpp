@@ -8,15 +8,16 @@
 namespace Vtl15 {
 
 namespace {
-constexpr R26MinMaxLayout kLayout { R26GroupVariant::CurrentAndThresholdLogging, true,
-                                    R26MinimumOnRead::EqualsMaximum };
+constexpr R26MinMaxLayout kLayout{R26GroupVariant::CurrentAndThresholdLogging, true,
+                                  R26MinimumOnRead::EqualsMaximum};
 static_assert(r26MinMaxSizeBytes(kLayout) == Vtl15CssR26msMinMax_EnergySEntire::kSizeBytes,
               "layout size");
 } // namespace
 
 Vtl15CssR26msMinMax_EnergySEntire::Vtl15CssR26msMinMax_EnergySEntire(Vtl15CmsR26MinMax* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msMinMax_EnergySEntire::~Vtl15CssR26msMinMax_EnergySEntire() = default;
 

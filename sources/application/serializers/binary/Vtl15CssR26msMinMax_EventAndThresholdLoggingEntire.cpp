@@ -8,8 +8,8 @@
 namespace Vtl15 {
 
 namespace {
-constexpr R26MinMaxLayout kLayout { R26GroupVariant::EventAndThresholdLogging, false,
-                                    R26MinimumOnRead::AsRead };
+constexpr R26MinMaxLayout kLayout{R26GroupVariant::EventAndThresholdLogging, false,
+                                  R26MinimumOnRead::AsRead};
 static_assert(r26MinMaxSizeBytes(kLayout)
                   == Vtl15CssR26msMinMax_EventAndThresholdLoggingEntire::kSizeBytes,
               "layout size");
@@ -18,11 +18,11 @@ static_assert(r26MinMaxSizeBytes(kLayout)
 Vtl15CssR26msMinMax_EventAndThresholdLoggingEntire::
     Vtl15CssR26msMinMax_EventAndThresholdLoggingEntire(Vtl15CmsR26MinMax* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msMinMax_EventAndThresholdLoggingEntire::
-    ~Vtl15CssR26msMinMax_EventAndThresholdLoggingEntire()
-    = default;
+    ~Vtl15CssR26msMinMax_EventAndThresholdLoggingEntire() = default;
 
 Status Vtl15CssR26msMinMax_EventAndThresholdLoggingEntire::serialize(QByteArray& output)
 {

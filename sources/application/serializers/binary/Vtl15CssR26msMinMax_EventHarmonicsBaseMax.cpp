@@ -8,8 +8,8 @@
 namespace Vtl15 {
 
 namespace {
-constexpr R26MinMaxLayout kLayout { R26GroupVariant::EventHarmonicsBase, true,
-                                    R26MinimumOnRead::Zero };
+constexpr R26MinMaxLayout kLayout{R26GroupVariant::EventHarmonicsBase, true,
+                                  R26MinimumOnRead::Zero};
 static_assert(r26MinMaxSizeBytes(kLayout) == Vtl15CssR26msMinMax_EventHarmonicsBaseMax::kSizeBytes,
               "layout size");
 } // namespace
@@ -17,7 +17,8 @@ static_assert(r26MinMaxSizeBytes(kLayout) == Vtl15CssR26msMinMax_EventHarmonicsB
 Vtl15CssR26msMinMax_EventHarmonicsBaseMax::Vtl15CssR26msMinMax_EventHarmonicsBaseMax(
     Vtl15CmsR26MinMax* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msMinMax_EventHarmonicsBaseMax::~Vtl15CssR26msMinMax_EventHarmonicsBaseMax() = default;
 

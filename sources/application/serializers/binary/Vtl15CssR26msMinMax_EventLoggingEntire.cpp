@@ -8,8 +8,7 @@
 namespace Vtl15 {
 
 namespace {
-constexpr R26MinMaxLayout kLayout { R26GroupVariant::EventLogging, false,
-                                    R26MinimumOnRead::AsRead };
+constexpr R26MinMaxLayout kLayout{R26GroupVariant::EventLogging, false, R26MinimumOnRead::AsRead};
 static_assert(r26MinMaxSizeBytes(kLayout) == Vtl15CssR26msMinMax_EventLoggingEntire::kSizeBytes,
               "layout size");
 } // namespace
@@ -17,7 +16,8 @@ static_assert(r26MinMaxSizeBytes(kLayout) == Vtl15CssR26msMinMax_EventLoggingEnt
 Vtl15CssR26msMinMax_EventLoggingEntire::Vtl15CssR26msMinMax_EventLoggingEntire(
     Vtl15CmsR26MinMax* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msMinMax_EventLoggingEntire::~Vtl15CssR26msMinMax_EventLoggingEntire() = default;
 

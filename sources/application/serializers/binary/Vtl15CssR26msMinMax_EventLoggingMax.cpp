@@ -8,14 +8,15 @@
 namespace Vtl15 {
 
 namespace {
-constexpr R26MinMaxLayout kLayout { R26GroupVariant::EventLogging, true, R26MinimumOnRead::Zero };
+constexpr R26MinMaxLayout kLayout{R26GroupVariant::EventLogging, true, R26MinimumOnRead::Zero};
 static_assert(r26MinMaxSizeBytes(kLayout) == Vtl15CssR26msMinMax_EventLoggingMax::kSizeBytes,
               "layout size");
 } // namespace
 
 Vtl15CssR26msMinMax_EventLoggingMax::Vtl15CssR26msMinMax_EventLoggingMax(Vtl15CmsR26MinMax* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msMinMax_EventLoggingMax::~Vtl15CssR26msMinMax_EventLoggingMax() = default;
 

@@ -11,7 +11,10 @@ constexpr int kDigitFieldWidth = 3;
 
 } // namespace
 
-Vtl15CssR26msPin_Entire::Vtl15CssR26msPin_Entire(Vtl15CmsR26Pin* pin) : m_pin(pin) { }
+Vtl15CssR26msPin_Entire::Vtl15CssR26msPin_Entire(Vtl15CmsR26Pin* pin)
+    : m_pin(pin)
+{
+}
 
 Vtl15CssR26msPin_Entire::~Vtl15CssR26msPin_Entire() = default;
 
@@ -19,9 +22,9 @@ Status Vtl15CssR26msPin_Entire::serialize(QByteArray& output)
 {
     if (m_pin == nullptr)
         return Status_ArgumentInvalid;
-    const QByteArray image =
-        QString::fromLatin1("%1").arg(m_pin->code(), kDigitFieldWidth, 10, QLatin1Char('0'))
-            .toLocal8Bit();
+    const QByteArray image = QString::fromLatin1("%1")
+                                 .arg(m_pin->code(), kDigitFieldWidth, 10, QLatin1Char('0'))
+                                 .toLocal8Bit();
     if (image.size() != kSizeBytes)
         return Status_SizeInvalid;
     output = image;

@@ -43,7 +43,8 @@ bool takeEnabled(QByteArray& image, int offset)
 Vtl15CssR26msTimeInterval_SecondsResolution::Vtl15CssR26msTimeInterval_SecondsResolution(
     Vtl15CmsTimeInterval* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msTimeInterval_SecondsResolution::~Vtl15CssR26msTimeInterval_SecondsResolution() =
     default;

@@ -9,7 +9,8 @@ namespace Vtl15 {
 
 Vtl15CssR26msValueRange_Entire::Vtl15CssR26msValueRange_Entire(Vtl15CmsR26ValueRange* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msValueRange_Entire::~Vtl15CssR26msValueRange_Entire() = default;
 

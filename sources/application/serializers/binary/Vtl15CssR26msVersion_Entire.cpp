@@ -64,10 +64,10 @@ Status Vtl15CssR26msVersion_Entire::deserialize(const QByteArray& input)
     // must not get a record that mixes old and new fields under a success status.
     Vtl15CmsR26Version version = *m_version;
     bool accepted = version.setMeterName(fieldText(input, kMeterNameOffset, kMeterNameBytes));
-    accepted = version.setFirmwareVersion(fieldText(input, kFirmwareOffset, kFirmwareBytes))
-        && accepted;
-    accepted = version.setHardwareVersion(fieldText(input, kHardwareOffset, kHardwareBytes))
-        && accepted;
+    accepted =
+        version.setFirmwareVersion(fieldText(input, kFirmwareOffset, kFirmwareBytes)) && accepted;
+    accepted =
+        version.setHardwareVersion(fieldText(input, kHardwareOffset, kHardwareBytes)) && accepted;
     version.setSerialNumber(qFromLittleEndian<quint32>(input.constData() + kSerialNumberOffset));
     if (!accepted)
         return Status_ArgumentInvalid;

@@ -10,7 +10,8 @@ namespace Vtl15 {
 Vtl15CssR26msVoltageThreshold_Entire::Vtl15CssR26msVoltageThreshold_Entire(
     Vtl15CmsR26VoltageThreshold* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msVoltageThreshold_Entire::~Vtl15CssR26msVoltageThreshold_Entire() = default;
 

@@ -11,7 +11,8 @@ namespace Vtl15 {
 
 Vtl15CssR26msVoltage_Entire::Vtl15CssR26msVoltage_Entire(Vtl15CmsR26Voltage* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR26msVoltage_Entire::~Vtl15CssR26msVoltage_Entire() = default;
 
@@ -21,7 +22,8 @@ Status Vtl15CssR26msVoltage_Entire::serialize(QByteArray& output)
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    return writeR26GroupAndWires<Vtl15CssR26msVoltageThreshold_Entire>(*m_record, &Vtl15CmsR26Voltage::threshold, output);
+    return writeR26GroupAndWires<Vtl15CssR26msVoltageThreshold_Entire>(
+        *m_record, &Vtl15CmsR26Voltage::threshold, output);
 }
 
 Status Vtl15CssR26msVoltage_Entire::deserialize(const QByteArray& input)
@@ -32,7 +34,8 @@ Status Vtl15CssR26msVoltage_Entire::deserialize(const QByteArray& input)
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    return readR26GroupAndWires<Vtl15CssR26msVoltageThreshold_Entire>(input, *m_record, &Vtl15CmsR26Voltage::setThreshold);
+    return readR26GroupAndWires<Vtl15CssR26msVoltageThreshold_Entire>(
+        input, *m_record, &Vtl15CmsR26Voltage::setThreshold);
 }
 
 } // namespace Vtl15

@@ -27,7 +27,8 @@ const R35ConfigurationFlagsWord::Layout<Word> kLayout = {
 Vtl15CssR35msConfigurationFlags_Entire::Vtl15CssR35msConfigurationFlags_Entire(
     Vtl15CmsR35ConfigurationFlags* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msConfigurationFlags_Entire::~Vtl15CssR35msConfigurationFlags_Entire() = default;
 

@@ -10,7 +10,8 @@ namespace Vtl15 {
 Vtl15CssR35msDateTime_SecondsResolution::Vtl15CssR35msDateTime_SecondsResolution(
     Vtl15CmsDateTime* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msDateTime_SecondsResolution::~Vtl15CssR35msDateTime_SecondsResolution() = default;
 

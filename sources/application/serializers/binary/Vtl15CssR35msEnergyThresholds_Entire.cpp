@@ -19,7 +19,8 @@ const std::array<R35FloatFields::Field<Vtl15CmsR35EnergyThresholds>, 2> kFields 
 Vtl15CssR35msEnergyThresholds_Entire::Vtl15CssR35msEnergyThresholds_Entire(
     Vtl15CmsR35EnergyThresholds* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msEnergyThresholds_Entire::~Vtl15CssR35msEnergyThresholds_Entire() = default;
 

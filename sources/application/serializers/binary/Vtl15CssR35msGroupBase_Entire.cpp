@@ -9,7 +9,8 @@ namespace Vtl15 {
 
 Vtl15CssR35msGroupBase_Entire::Vtl15CssR35msGroupBase_Entire(Vtl15CmsR35GroupBase* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msGroupBase_Entire::~Vtl15CssR35msGroupBase_Entire() = default;
 

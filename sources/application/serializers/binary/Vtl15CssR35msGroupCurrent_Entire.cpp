@@ -2,8 +2,8 @@
 
 #include "R35GroupBytes.h"
 #include "Vtl15CmsR35GroupCurrent.h"
-#include "Vtl15CssR35msValueRange_Entire.h"
 #include "Vtl15CmsR35ValueRange.h"
+#include "Vtl15CssR35msValueRange_Entire.h"
 
 #include <QtCore/QDebug>
 
@@ -11,7 +11,8 @@ namespace Vtl15 {
 
 Vtl15CssR35msGroupCurrent_Entire::Vtl15CssR35msGroupCurrent_Entire(Vtl15CmsR35GroupCurrent* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msGroupCurrent_Entire::~Vtl15CssR35msGroupCurrent_Entire() = default;
 

@@ -2,9 +2,9 @@
 
 #include "R35GroupBytes.h"
 #include "R35GroupPart.h"
+#include "Vtl15CmsR35EnergyThresholds.h"
 #include "Vtl15CmsR35GroupEnergy.h"
 #include "Vtl15CssR35msEnergyThresholds_Entire.h"
-#include "Vtl15CmsR35EnergyThresholds.h"
 
 #include <QtCore/QDebug>
 
@@ -12,7 +12,8 @@ namespace Vtl15 {
 
 Vtl15CssR35msGroupEnergy_Entire::Vtl15CssR35msGroupEnergy_Entire(Vtl15CmsR35GroupEnergy* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msGroupEnergy_Entire::~Vtl15CssR35msGroupEnergy_Entire() = default;
 
@@ -22,8 +23,9 @@ Status Vtl15CssR35msGroupEnergy_Entire::serialize(QByteArray& output)
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    return R35GroupPart::write(*m_record, R35GroupPart::codecOf<Vtl15CssR35msEnergyThresholds_Entire>(), kSizeBytes,
-                                    "energy", output);
+    return R35GroupPart::write(*m_record,
+                               R35GroupPart::codecOf<Vtl15CssR35msEnergyThresholds_Entire>(),
+                               kSizeBytes, "energy", output);
 }
 
 Status Vtl15CssR35msGroupEnergy_Entire::deserialize(const QByteArray& input)
@@ -35,8 +37,9 @@ Status Vtl15CssR35msGroupEnergy_Entire::deserialize(const QByteArray& input)
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    return R35GroupPart::read(*m_record, R35GroupPart::codecOf<Vtl15CssR35msEnergyThresholds_Entire>(), kSizeBytes,
-                                   "energy", input);
+    return R35GroupPart::read(*m_record,
+                              R35GroupPart::codecOf<Vtl15CssR35msEnergyThresholds_Entire>(),
+                              kSizeBytes, "energy", input);
 }
 
 } // namespace Vtl15

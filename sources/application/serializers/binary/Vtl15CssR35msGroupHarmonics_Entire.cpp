@@ -12,13 +12,15 @@ namespace Vtl15 {
 Vtl15CssR35msGroupHarmonics_Entire::Vtl15CssR35msGroupHarmonics_Entire(
     Vtl15CmsR35GroupHarmonics* record)
     : Vtl15CssR35msGroupHarmonics_Entire(record, kSizeBytes)
-{ }
+{
+}
 
 Vtl15CssR35msGroupHarmonics_Entire::Vtl15CssR35msGroupHarmonics_Entire(
     Vtl15CmsR35GroupHarmonics* record, int sizeBytes)
     : m_record(record)
     , m_sizeBytes(sizeBytes)
-{ }
+{
+}
 
 Vtl15CssR35msGroupHarmonics_Entire::~Vtl15CssR35msGroupHarmonics_Entire() = default;
 

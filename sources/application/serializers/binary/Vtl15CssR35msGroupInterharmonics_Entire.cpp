@@ -12,13 +12,15 @@ namespace Vtl15 {
 Vtl15CssR35msGroupInterharmonics_Entire::Vtl15CssR35msGroupInterharmonics_Entire(
     Vtl15CmsR35GroupInterharmonics* record)
     : Vtl15CssR35msGroupInterharmonics_Entire(record, kSizeBytes)
-{ }
+{
+}
 
 Vtl15CssR35msGroupInterharmonics_Entire::Vtl15CssR35msGroupInterharmonics_Entire(
     Vtl15CmsR35GroupInterharmonics* record, int sizeBytes)
     : m_record(record)
     , m_sizeBytes(sizeBytes)
-{ }
+{
+}
 
 Vtl15CssR35msGroupInterharmonics_Entire::~Vtl15CssR35msGroupInterharmonics_Entire() = default;
 

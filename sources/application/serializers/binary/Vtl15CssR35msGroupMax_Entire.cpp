@@ -9,7 +9,8 @@ namespace Vtl15 {
 
 Vtl15CssR35msGroupMax_Entire::Vtl15CssR35msGroupMax_Entire(Vtl15CmsR35GroupMax* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msGroupMax_Entire::~Vtl15CssR35msGroupMax_Entire() = default;
 

@@ -3,8 +3,8 @@
 #include "R35GroupBytes.h"
 #include "R35GroupPart.h"
 #include "Vtl15CmsR35GroupMinMax.h"
-#include "Vtl15CssR35msValueRange_Entire.h"
 #include "Vtl15CmsR35ValueRange.h"
+#include "Vtl15CssR35msValueRange_Entire.h"
 
 #include <QtCore/QDebug>
 
@@ -12,7 +12,8 @@ namespace Vtl15 {
 
 Vtl15CssR35msGroupMinMax_Entire::Vtl15CssR35msGroupMinMax_Entire(Vtl15CmsR35GroupMinMax* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msGroupMinMax_Entire::~Vtl15CssR35msGroupMinMax_Entire() = default;
 
@@ -38,8 +39,8 @@ Status Vtl15CssR35msGroupMinMax_Entire::deserialize(const QByteArray& input)
     }
     return R35GroupPart::readPart(
         *m_record, [](const Vtl15CmsR35GroupMinMax& g) { return g.range(); },
-        [](Vtl15CmsR35GroupMinMax& g, const auto& part) { g.setRange(part); }, R35GroupPart::codecOf<Vtl15CssR35msValueRange_Entire>(),
-        kSizeBytes, "min/max", input);
+        [](Vtl15CmsR35GroupMinMax& g, const auto& part) { g.setRange(part); },
+        R35GroupPart::codecOf<Vtl15CssR35msValueRange_Entire>(), kSizeBytes, "min/max", input);
 }
 
 } // namespace Vtl15

@@ -3,8 +3,8 @@
 #include "R35GroupBytes.h"
 #include "R35GroupPart.h"
 #include "Vtl15CmsR35GroupTemperature.h"
-#include "Vtl15CssR35msTemperatureThresholds_Entire.h"
 #include "Vtl15CmsR35TemperatureThresholds.h"
+#include "Vtl15CssR35msTemperatureThresholds_Entire.h"
 
 #include <QtCore/QDebug>
 
@@ -13,7 +13,8 @@ namespace Vtl15 {
 Vtl15CssR35msGroupTemperature_Entire::Vtl15CssR35msGroupTemperature_Entire(
     Vtl15CmsR35GroupTemperature* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msGroupTemperature_Entire::~Vtl15CssR35msGroupTemperature_Entire() = default;
 
@@ -23,8 +24,9 @@ Status Vtl15CssR35msGroupTemperature_Entire::serialize(QByteArray& output)
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    return R35GroupPart::write(*m_record, R35GroupPart::codecOf<Vtl15CssR35msTemperatureThresholds_Entire>(), kSizeBytes,
-                                    "temperature", output);
+    return R35GroupPart::write(*m_record,
+                               R35GroupPart::codecOf<Vtl15CssR35msTemperatureThresholds_Entire>(),
+                               kSizeBytes, "temperature", output);
 }
 
 Status Vtl15CssR35msGroupTemperature_Entire::deserialize(const QByteArray& input)
@@ -36,8 +38,9 @@ Status Vtl15CssR35msGroupTemperature_Entire::deserialize(const QByteArray& input
         qWarning() << "null pointer";
         return Status_ArgumentInvalid;
     }
-    return R35GroupPart::read(*m_record, R35GroupPart::codecOf<Vtl15CssR35msTemperatureThresholds_Entire>(), kSizeBytes,
-                                   "temperature", input);
+    return R35GroupPart::read(*m_record,
+                              R35GroupPart::codecOf<Vtl15CssR35msTemperatureThresholds_Entire>(),
+                              kSizeBytes, "temperature", input);
 }
 
 } // namespace Vtl15

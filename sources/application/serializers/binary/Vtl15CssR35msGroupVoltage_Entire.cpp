@@ -2,8 +2,8 @@
 
 #include "R35GroupBytes.h"
 #include "Vtl15CmsR35GroupVoltage.h"
-#include "Vtl15CssR35msVoltageThresholds_Entire.h"
 #include "Vtl15CmsR35VoltageThresholds.h"
+#include "Vtl15CssR35msVoltageThresholds_Entire.h"
 
 #include <QtCore/QDebug>
 
@@ -11,7 +11,8 @@ namespace Vtl15 {
 
 Vtl15CssR35msGroupVoltage_Entire::Vtl15CssR35msGroupVoltage_Entire(Vtl15CmsR35GroupVoltage* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msGroupVoltage_Entire::~Vtl15CssR35msGroupVoltage_Entire() = default;
 

@@ -40,12 +40,14 @@ QList<int> layout1Identifiers()
 
 Vtl15CssR35msGroups_Entire::Vtl15CssR35msGroups_Entire(Vtl15CmsR35Groups* groups)
     : Vtl15CssR35msGroups_Entire(groups, kSizeBytes)
-{ }
+{
+}
 
 Vtl15CssR35msGroups_Entire::Vtl15CssR35msGroups_Entire(Vtl15CmsR35Groups* groups, int sizeBytes)
     : m_groups(groups)
     , m_sizeBytes(sizeBytes)
-{ }
+{
+}
 
 Vtl15CssR35msGroups_Entire::~Vtl15CssR35msGroups_Entire() = default;
 
@@ -196,7 +198,8 @@ Status Vtl15CssR35msGroups_Entire::readGroup(Vtl15CmsR35GroupBase* group, const 
 
 Status Vtl15CssR35msGroups_Entire::unsupported(const Vtl15CmsR35GroupBase* group)
 {
-    qCDebug(lcSerializersBinary) << "group not supported:" << Vtl15CmsR35Consts::groupTypeToString(group->type());
+    qCDebug(lcSerializersBinary) << "group not supported:"
+                                 << Vtl15CmsR35Consts::groupTypeToString(group->type());
     return Status_NotFound;
 }
 

@@ -10,14 +10,16 @@ namespace Vtl15 {
 Vtl15CssR35msHarmonicsThresholds_Entire::Vtl15CssR35msHarmonicsThresholds_Entire(
     Vtl15CmsR35HarmonicsThresholds* record)
     : Vtl15CssR35msHarmonicsThresholds_Entire(record, kSlotCount, R35GroupBytes::SlotFill::Exact)
-{ }
+{
+}
 
 Vtl15CssR35msHarmonicsThresholds_Entire::Vtl15CssR35msHarmonicsThresholds_Entire(
     Vtl15CmsR35HarmonicsThresholds* record, int slotCount, R35GroupBytes::SlotFill fill)
     : m_record(record)
     , m_slotCount(slotCount)
     , m_fill(fill)
-{ }
+{
+}
 
 Vtl15CssR35msHarmonicsThresholds_Entire::~Vtl15CssR35msHarmonicsThresholds_Entire() = default;
 

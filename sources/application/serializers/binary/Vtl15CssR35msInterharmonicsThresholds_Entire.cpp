@@ -11,14 +11,16 @@ Vtl15CssR35msInterharmonicsThresholds_Entire::Vtl15CssR35msInterharmonicsThresho
     Vtl15CmsR35InterharmonicsThresholds* record)
     : Vtl15CssR35msInterharmonicsThresholds_Entire(record, kSlotCount,
                                                    R35GroupBytes::SlotFill::Exact)
-{ }
+{
+}
 
 Vtl15CssR35msInterharmonicsThresholds_Entire::Vtl15CssR35msInterharmonicsThresholds_Entire(
     Vtl15CmsR35InterharmonicsThresholds* record, int slotCount, R35GroupBytes::SlotFill fill)
     : m_record(record)
     , m_slotCount(slotCount)
     , m_fill(fill)
-{ }
+{
+}
 
 Vtl15CssR35msInterharmonicsThresholds_Entire::~Vtl15CssR35msInterharmonicsThresholds_Entire() =
     default;

@@ -21,7 +21,8 @@ const Vtl15CmgMap<int, quint8>& pointCodes()
 Vtl15CssR35msMeasurementPointNumber_Entire::Vtl15CssR35msMeasurementPointNumber_Entire(
     Vtl15CmgMeasurementPointNumber* point)
     : m_point(point)
-{ }
+{
+}
 
 Vtl15CssR35msMeasurementPointNumber_Entire::~Vtl15CssR35msMeasurementPointNumber_Entire() = default;
 

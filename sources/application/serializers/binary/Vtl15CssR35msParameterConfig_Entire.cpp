@@ -13,27 +13,28 @@ namespace {
 using BoolCodes = Vtl15CmgMap<bool, quint16>;
 using EnumCodes = Vtl15CmgMap<quint8, quint16>;
 
-const BoolCodes registerEventsCodes = BoolCodes() << qMakePair(false, quint16(0))
-                                                  << qMakePair(true, quint16(0x0001));
-const BoolCodes logEventWaveformsCodes = BoolCodes() << qMakePair(false, quint16(0))
-                                                     << qMakePair(true, quint16(0x0002));
-const BoolCodes logAverageWaveformsCodes = BoolCodes() << qMakePair(false, quint16(0))
-                                                       << qMakePair(true, quint16(0x0004));
-const EnumCodes thresholdValueCodes = EnumCodes() << qMakePair(quint8(0), quint16(0))
-                                                  << qMakePair(quint8(1), quint16(0x0008));
-const BoolCodes registerInstantaneousCodes = BoolCodes() << qMakePair(false, quint16(0))
-                                                         << qMakePair(true, quint16(0x0010));
-const BoolCodes registerAverageCodes = BoolCodes() << qMakePair(false, quint16(0))
-                                                   << qMakePair(true, quint16(0x0020));
-const BoolCodes registerMaximumCodes = BoolCodes() << qMakePair(false, quint16(0))
-                                                   << qMakePair(true, quint16(0x0040));
-const BoolCodes registerMinimumCodes = BoolCodes() << qMakePair(false, quint16(0))
-                                                   << qMakePair(true, quint16(0x0080));
-const EnumCodes measurementBaseCodes = EnumCodes() << qMakePair(quint8(0), quint16(0))
-                                                   << qMakePair(quint8(1), quint16(0x0100));
+const BoolCodes registerEventsCodes = BoolCodes()
+    << qMakePair(false, quint16(0)) << qMakePair(true, quint16(0x0001));
+const BoolCodes logEventWaveformsCodes = BoolCodes()
+    << qMakePair(false, quint16(0)) << qMakePair(true, quint16(0x0002));
+const BoolCodes logAverageWaveformsCodes = BoolCodes()
+    << qMakePair(false, quint16(0)) << qMakePair(true, quint16(0x0004));
+const EnumCodes thresholdValueCodes = EnumCodes()
+    << qMakePair(quint8(0), quint16(0)) << qMakePair(quint8(1), quint16(0x0008));
+const BoolCodes registerInstantaneousCodes = BoolCodes()
+    << qMakePair(false, quint16(0)) << qMakePair(true, quint16(0x0010));
+const BoolCodes registerAverageCodes = BoolCodes()
+    << qMakePair(false, quint16(0)) << qMakePair(true, quint16(0x0020));
+const BoolCodes registerMaximumCodes = BoolCodes()
+    << qMakePair(false, quint16(0)) << qMakePair(true, quint16(0x0040));
+const BoolCodes registerMinimumCodes = BoolCodes()
+    << qMakePair(false, quint16(0)) << qMakePair(true, quint16(0x0080));
+const EnumCodes measurementBaseCodes = EnumCodes()
+    << qMakePair(quint8(0), quint16(0)) << qMakePair(quint8(1), quint16(0x0100));
 
 // ORs the code of key into word; a key without a row fails.
-template <typename K> bool addCode(const Vtl15CmgMap<K, quint16>& table, K key, quint16& word)
+template <typename K>
+bool addCode(const Vtl15CmgMap<K, quint16>& table, K key, quint16& word)
 {
     const auto it = table.constFind(key);
     if (it == table.constEnd())
@@ -43,7 +44,8 @@ template <typename K> bool addCode(const Vtl15CmgMap<K, quint16>& table, K key, 
 }
 
 // The first key, ascending, whose code equals the word masked with the table's bit.
-template <typename K> bool keyOf(const Vtl15CmgMap<K, quint16>& table, quint16 word, K& key)
+template <typename K>
+bool keyOf(const Vtl15CmgMap<K, quint16>& table, quint16 word, K& key)
 {
     quint16 mask = 0;
     for (auto it = table.constBegin(); it != table.constEnd(); ++it)
@@ -62,7 +64,8 @@ template <typename K> bool keyOf(const Vtl15CmgMap<K, quint16>& table, quint16 w
 Vtl15CssR35msParameterConfig_Entire::Vtl15CssR35msParameterConfig_Entire(
     Vtl15CmsR35ParameterConfig* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msParameterConfig_Entire::~Vtl15CssR35msParameterConfig_Entire() = default;
 
@@ -74,15 +77,15 @@ Status Vtl15CssR35msParameterConfig_Entire::serialize(QByteArray& output)
     }
     const Vtl15CmsR35ParameterConfig& c = *m_record;
     quint16 word = 0;
-    const bool ok = addCode(registerEventsCodes, c.registerEvents(), word) &&
-                    addCode(logEventWaveformsCodes, c.logEventWaveforms(), word) &&
-                    addCode(logAverageWaveformsCodes, c.logAverageWaveforms(), word) &&
-                    addCode(thresholdValueCodes, c.thresholdValue(), word) &&
-                    addCode(registerInstantaneousCodes, c.registerInstantaneous(), word) &&
-                    addCode(registerAverageCodes, c.registerAverage(), word) &&
-                    addCode(registerMaximumCodes, c.registerMaximum(), word) &&
-                    addCode(registerMinimumCodes, c.registerMinimum(), word) &&
-                    addCode(measurementBaseCodes, c.measurementBase(), word);
+    const bool ok = addCode(registerEventsCodes, c.registerEvents(), word)
+        && addCode(logEventWaveformsCodes, c.logEventWaveforms(), word)
+        && addCode(logAverageWaveformsCodes, c.logAverageWaveforms(), word)
+        && addCode(thresholdValueCodes, c.thresholdValue(), word)
+        && addCode(registerInstantaneousCodes, c.registerInstantaneous(), word)
+        && addCode(registerAverageCodes, c.registerAverage(), word)
+        && addCode(registerMaximumCodes, c.registerMaximum(), word)
+        && addCode(registerMinimumCodes, c.registerMinimum(), word)
+        && addCode(measurementBaseCodes, c.measurementBase(), word);
     if (!ok) {
         qWarning() << "Invalid parameter configuration value. Status:"
                    << statusToString(Status_ArgumentInvalid);

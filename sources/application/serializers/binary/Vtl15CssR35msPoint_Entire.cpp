@@ -119,7 +119,8 @@ Status sizeMismatch(int actual, int expected)
 
 Vtl15CssR35msPoint_Entire::Vtl15CssR35msPoint_Entire(OqtMeterRecordingConfiguration* configuration)
     : m_configuration(configuration)
-{ }
+{
+}
 
 Vtl15CssR35msPoint_Entire::~Vtl15CssR35msPoint_Entire() = default;
 
@@ -379,8 +380,8 @@ Status Vtl15CssR35msPoint_Entire::readRegistrationIntervals(const QByteArray& in
 
 Status Vtl15CssR35msPoint_Entire::skipRegistrationIntervals(const QByteArray& input, int& offset)
 {
-    const int size = int(kIntervalNumbers.size())
-        * Vtl15CssR35msTimeInterval_SecondsResolution::kSizeBytes;
+    const int size =
+        int(kIntervalNumbers.size()) * Vtl15CssR35msTimeInterval_SecondsResolution::kSizeBytes;
     if (offset < 0 || size > input.size() - offset)
         return Status_SizeInvalid;
     offset += size;
@@ -402,8 +403,8 @@ Status Vtl15CssR35msPoint_Entire::readWideFlags(const QByteArray& input, int& of
 
 Status Vtl15CssR35msPoint_Entire::writeConfigurationFlags(QByteArray& output)
 {
-    return writeWith<Vtl15CssR35msConfigurationFlags_Entire>(
-        &m_configuration->configurationFlags(), output);
+    return writeWith<Vtl15CssR35msConfigurationFlags_Entire>(&m_configuration->configurationFlags(),
+                                                             output);
 }
 
 Status Vtl15CssR35msPoint_Entire::readConfigurationFlags(const QByteArray& input, int& offset)

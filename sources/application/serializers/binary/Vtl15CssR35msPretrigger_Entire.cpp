@@ -9,7 +9,8 @@ namespace Vtl15 {
 
 Vtl15CssR35msPretrigger_Entire::Vtl15CssR35msPretrigger_Entire(Vtl15CmsR35Pretrigger* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msPretrigger_Entire::~Vtl15CssR35msPretrigger_Entire() = default;
 

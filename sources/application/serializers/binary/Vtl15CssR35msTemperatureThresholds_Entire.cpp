@@ -35,7 +35,8 @@ Status readThreshold(const QByteArray& input, int offset, float& value)
 Vtl15CssR35msTemperatureThresholds_Entire::Vtl15CssR35msTemperatureThresholds_Entire(
     Vtl15CmsR35TemperatureThresholds* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msTemperatureThresholds_Entire::~Vtl15CssR35msTemperatureThresholds_Entire() = default;
 

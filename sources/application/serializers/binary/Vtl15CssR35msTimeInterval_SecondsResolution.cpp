@@ -41,7 +41,8 @@ Status readBoundary(QByteArray bytes, Vtl15CmtDateTime& moment, bool& enabled)
 Vtl15CssR35msTimeInterval_SecondsResolution::Vtl15CssR35msTimeInterval_SecondsResolution(
     Vtl15CmsTimeInterval* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msTimeInterval_SecondsResolution::~Vtl15CssR35msTimeInterval_SecondsResolution() =
     default;

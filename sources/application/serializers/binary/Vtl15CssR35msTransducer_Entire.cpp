@@ -9,7 +9,8 @@ namespace Vtl15 {
 
 Vtl15CssR35msTransducer_Entire::Vtl15CssR35msTransducer_Entire(Vtl15CmsR35Transducer* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msTransducer_Entire::~Vtl15CssR35msTransducer_Entire() = default;
 

@@ -18,7 +18,8 @@ const std::array<R35FloatFields::Field<Vtl15CmsR35ValueRange>, 2> kFields = {{
 
 Vtl15CssR35msValueRange_Entire::Vtl15CssR35msValueRange_Entire(Vtl15CmsR35ValueRange* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msValueRange_Entire::~Vtl15CssR35msValueRange_Entire() = default;
 

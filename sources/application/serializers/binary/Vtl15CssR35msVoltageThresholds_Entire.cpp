@@ -21,7 +21,8 @@ const std::array<R35FloatFields::Field<Vtl15CmsR35VoltageThresholds>, 3> kFields
 Vtl15CssR35msVoltageThresholds_Entire::Vtl15CssR35msVoltageThresholds_Entire(
     Vtl15CmsR35VoltageThresholds* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35msVoltageThresholds_Entire::~Vtl15CssR35msVoltageThresholds_Entire() = default;
 

@@ -12,7 +12,8 @@ constexpr char kEnabledBit = 0x01;
 Vtl15CssR35v2msCurrentZeroing_Entire::Vtl15CssR35v2msCurrentZeroing_Entire(
     Vtl15CmsR35CurrentZeroing* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35v2msCurrentZeroing_Entire::~Vtl15CssR35v2msCurrentZeroing_Entire() = default;
 

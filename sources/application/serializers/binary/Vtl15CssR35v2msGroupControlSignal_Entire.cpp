@@ -10,7 +10,8 @@ namespace Vtl15 {
 Vtl15CssR35v2msGroupControlSignal_Entire::Vtl15CssR35v2msGroupControlSignal_Entire(
     Vtl15CmsR35GroupControlSignal* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35v2msGroupControlSignal_Entire::~Vtl15CssR35v2msGroupControlSignal_Entire() = default;
 

@@ -1,8 +1,8 @@
 #include "Vtl15CssR35v2msGroupTransients_Entire.h"
 
 #include "R35GroupBytes.h"
-#include "Vtl15CmsR35GroupTransients.h"
 #include "Vtl15CmgMap.h"
+#include "Vtl15CmsR35GroupTransients.h"
 
 #include <QtCore/QDebug>
 
@@ -10,13 +10,11 @@ namespace Vtl15 {
 
 namespace {
 
-const Vtl15CmgMap<int, quint8> transientSamplingFrequencyCodes =
-    Vtl15CmgMap<int, quint8>() << qMakePair(0, quint8(0)) << qMakePair(1, quint8(1))
-                               << qMakePair(2, quint8(2)) << qMakePair(3, quint8(3))
-                               << qMakePair(4, quint8(4));
+const Vtl15CmgMap<int, quint8> transientSamplingFrequencyCodes = Vtl15CmgMap<int, quint8>()
+    << qMakePair(0, quint8(0)) << qMakePair(1, quint8(1)) << qMakePair(2, quint8(2))
+    << qMakePair(3, quint8(3)) << qMakePair(4, quint8(4));
 const Vtl15CmgMap<quint8, quint8> transientMethodCodes = Vtl15CmgMap<quint8, quint8>()
-                                                         << qMakePair(quint8(0), quint8(0))
-                                                         << qMakePair(quint8(1), quint8(1));
+    << qMakePair(quint8(0), quint8(0)) << qMakePair(quint8(1), quint8(1));
 
 template <typename K>
 Status appendCode(QByteArray& bytes, const Vtl15CmgMap<K, quint8>& table, K key)
@@ -55,7 +53,8 @@ Status readCode(const QByteArray& input, int offset, const Vtl15CmgMap<K, quint8
 Vtl15CssR35v2msGroupTransients_Entire::Vtl15CssR35v2msGroupTransients_Entire(
     Vtl15CmsR35GroupTransients* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35v2msGroupTransients_Entire::~Vtl15CssR35v2msGroupTransients_Entire() = default;
 
@@ -64,7 +63,8 @@ Status Vtl15CssR35v2msGroupTransients_Entire::serialize(QByteArray& output)
     return R35GroupBytes::writeGroup(m_record, kSizeBytes, output, [&](QByteArray& bytes) {
         Status status = Status_Ok;
         if (status == Status_Ok)
-            status = appendCode(bytes, transientSamplingFrequencyCodes, m_record->samplingFrequency());
+            status =
+                appendCode(bytes, transientSamplingFrequencyCodes, m_record->samplingFrequency());
         if (status == Status_Ok)
             status = appendCode(bytes, transientMethodCodes, m_record->detectionMethod());
         if (status == Status_Ok)

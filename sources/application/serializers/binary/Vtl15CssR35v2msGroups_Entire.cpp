@@ -11,11 +11,13 @@ namespace Vtl15 {
 
 Vtl15CssR35v2msGroups_Entire::Vtl15CssR35v2msGroups_Entire(Vtl15CmsR35Groups* groups)
     : Vtl15CssR35v2msGroups_Entire(groups, kSizeBytes)
-{ }
+{
+}
 
 Vtl15CssR35v2msGroups_Entire::Vtl15CssR35v2msGroups_Entire(Vtl15CmsR35Groups* groups, int sizeBytes)
     : Vtl15CssR35msGroups_Entire(groups, sizeBytes)
-{ }
+{
+}
 
 Vtl15CssR35v2msGroups_Entire::~Vtl15CssR35v2msGroups_Entire() = default;
 

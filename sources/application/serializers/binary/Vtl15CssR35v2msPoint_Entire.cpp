@@ -8,7 +8,8 @@ namespace Vtl15 {
 Vtl15CssR35v2msPoint_Entire::Vtl15CssR35v2msPoint_Entire(
     OqtMeterRecordingConfiguration* configuration)
     : Vtl15CssR35msPoint_Entire(configuration)
-{ }
+{
+}
 
 Vtl15CssR35v2msPoint_Entire::~Vtl15CssR35v2msPoint_Entire() = default;
 

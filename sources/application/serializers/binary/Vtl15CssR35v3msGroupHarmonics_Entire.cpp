@@ -7,7 +7,8 @@ namespace Vtl15 {
 Vtl15CssR35v3msGroupHarmonics_Entire::Vtl15CssR35v3msGroupHarmonics_Entire(
     Vtl15CmsR35GroupHarmonics* record)
     : Vtl15CssR35msGroupHarmonics_Entire(record, kSizeBytes)
-{ }
+{
+}
 
 Vtl15CssR35v3msGroupHarmonics_Entire::~Vtl15CssR35v3msGroupHarmonics_Entire() = default;
 

@@ -7,7 +7,8 @@ namespace Vtl15 {
 Vtl15CssR35v3msGroupInterharmonics_Entire::Vtl15CssR35v3msGroupInterharmonics_Entire(
     Vtl15CmsR35GroupInterharmonics* record)
     : Vtl15CssR35msGroupInterharmonics_Entire(record, kSizeBytes)
-{ }
+{
+}
 
 Vtl15CssR35v3msGroupInterharmonics_Entire::~Vtl15CssR35v3msGroupInterharmonics_Entire() = default;
 

@@ -6,7 +6,8 @@ Vtl15CssR35v3msHarmonicsThresholds_Entire::Vtl15CssR35v3msHarmonicsThresholds_En
     Vtl15CmsR35HarmonicsThresholds* record)
     : Vtl15CssR35msHarmonicsThresholds_Entire(record, kSlotCount,
                                               R35GroupBytes::SlotFill::PadWithZeros)
-{ }
+{
+}
 
 Vtl15CssR35v3msHarmonicsThresholds_Entire::~Vtl15CssR35v3msHarmonicsThresholds_Entire() = default;
 

@@ -6,7 +6,8 @@ Vtl15CssR35v3msInterharmonicsThresholds_Entire::Vtl15CssR35v3msInterharmonicsThr
     Vtl15CmsR35InterharmonicsThresholds* record)
     : Vtl15CssR35msInterharmonicsThresholds_Entire(record, kSlotCount,
                                                    R35GroupBytes::SlotFill::PadWithZeros)
-{ }
+{
+}
 
 Vtl15CssR35v3msInterharmonicsThresholds_Entire::~Vtl15CssR35v3msInterharmonicsThresholds_Entire() =
     default;

@@ -25,14 +25,14 @@ R35ConfigurationFlagsWord::Layout<Word> layoutV6()
             << qMakePair(RegistrationStandardMode::GOST, Word(3)),
         R35ConfigurationFlagsWord::commonFields<Word>(0x02000000, 0x04000000, 0x08000000,
                                                       0x10000000)};
-    layout.fields.append({[](const Flags& r) { return int(r.aggregateVolDcP2P()); },
-                          [](Flags& r, int v) { r.setAggregateVolDcP2P(v != 0); },
-                          Vtl15CmgMap<int, Word>() << qMakePair(0, Word(0))
-                                                   << qMakePair(1, Word(0x20000000))});
-    layout.fields.append({[](const Flags& r) { return int(r.phaseToPhaseMinmaxVoltage()); },
-                          [](Flags& r, int v) { r.setPhaseToPhaseMinmaxVoltage(v != 0); },
-                          Vtl15CmgMap<int, Word>() << qMakePair(0, Word(0))
-                                                   << qMakePair(1, Word(0x40000000))});
+    layout.fields.append(
+        {[](const Flags& r) { return int(r.aggregateVolDcP2P()); },
+         [](Flags& r, int v) { r.setAggregateVolDcP2P(v != 0); },
+         Vtl15CmgMap<int, Word>() << qMakePair(0, Word(0)) << qMakePair(1, Word(0x20000000))});
+    layout.fields.append(
+        {[](const Flags& r) { return int(r.phaseToPhaseMinmaxVoltage()); },
+         [](Flags& r, int v) { r.setPhaseToPhaseMinmaxVoltage(v != 0); },
+         Vtl15CmgMap<int, Word>() << qMakePair(0, Word(0)) << qMakePair(1, Word(0x40000000))});
     return layout;
 }
 
@@ -44,7 +44,8 @@ const R35ConfigurationFlagsWord::Layout<Word> kLayout = layoutV6();
 Vtl15CssR35v6msConfigurationFlags_Entire::Vtl15CssR35v6msConfigurationFlags_Entire(
     Vtl15CmsR35ConfigurationFlags* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35v6msConfigurationFlags_Entire::~Vtl15CssR35v6msConfigurationFlags_Entire() = default;
 

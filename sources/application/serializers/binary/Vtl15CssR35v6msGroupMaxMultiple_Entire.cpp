@@ -11,7 +11,8 @@ Vtl15CssR35v6msGroupMaxMultiple_Entire::Vtl15CssR35v6msGroupMaxMultiple_Entire(
     Vtl15CmsR35GroupMaxMultiple* record, int count)
     : m_record(record)
     , m_count(count < 0 ? 0 : count)
-{ }
+{
+}
 
 Vtl15CssR35v6msGroupMaxMultiple_Entire::~Vtl15CssR35v6msGroupMaxMultiple_Entire() = default;
 

@@ -13,7 +13,8 @@ Vtl15CssR35v6msGroupMinMaxMultiple_Entire::Vtl15CssR35v6msGroupMinMaxMultiple_En
     Vtl15CmsR35GroupMinMaxMultiple* record, int count)
     : m_record(record)
     , m_count(count < 0 ? 0 : count)
-{ }
+{
+}
 
 Vtl15CssR35v6msGroupMinMaxMultiple_Entire::~Vtl15CssR35v6msGroupMinMaxMultiple_Entire() = default;
 

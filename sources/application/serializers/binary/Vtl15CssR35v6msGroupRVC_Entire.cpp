@@ -37,7 +37,8 @@ Status readScaled(const QByteArray& input, int offset, float& value)
 
 Vtl15CssR35v6msGroupRVC_Entire::Vtl15CssR35v6msGroupRVC_Entire(Vtl15CmsR35GroupRVC* record)
     : m_record(record)
-{ }
+{
+}
 
 Vtl15CssR35v6msGroupRVC_Entire::~Vtl15CssR35v6msGroupRVC_Entire() = default;
 

@@ -25,11 +25,13 @@ QList<int> layout6Identifiers()
 
 Vtl15CssR35v6msGroups_Entire::Vtl15CssR35v6msGroups_Entire(Vtl15CmsR35Groups* groups)
     : Vtl15CssR35v6msGroups_Entire(groups, kSizeBytes)
-{ }
+{
+}
 
 Vtl15CssR35v6msGroups_Entire::Vtl15CssR35v6msGroups_Entire(Vtl15CmsR35Groups* groups, int sizeBytes)
     : Vtl15CssR35v3msGroups_Entire(groups, sizeBytes)
-{ }
+{
+}
 
 Vtl15CssR35v6msGroups_Entire::~Vtl15CssR35v6msGroups_Entire() = default;
 

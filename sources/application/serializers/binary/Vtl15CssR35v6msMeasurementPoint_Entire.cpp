@@ -4,14 +4,16 @@
 
 namespace Vtl15 {
 
-Vtl15CssR35v6msMeasurementPoint_Entire::Vtl15CssR35v6msMeasurementPoint_Entire(Vtl15CmsR35MeasurementPoint* record)
+Vtl15CssR35v6msMeasurementPoint_Entire::Vtl15CssR35v6msMeasurementPoint_Entire(
+    Vtl15CmsR35MeasurementPoint* record)
     : Vtl15IssR35msMeasurementPoint(record, 6)
-{ }
+{
+}
 
 Vtl15CssR35v6msMeasurementPoint_Entire::~Vtl15CssR35v6msMeasurementPoint_Entire() = default;
 
-std::unique_ptr<Vtl15CssR35msPoint_Entire>
-Vtl15CssR35v6msMeasurementPoint_Entire::createBody(OqtMeterRecordingConfiguration* configuration) const
+std::unique_ptr<Vtl15CssR35msPoint_Entire> Vtl15CssR35v6msMeasurementPoint_Entire::createBody(
+    OqtMeterRecordingConfiguration* configuration) const
 {
     return std::make_unique<Vtl15CssR35v6msPoint_Entire>(configuration);
 }

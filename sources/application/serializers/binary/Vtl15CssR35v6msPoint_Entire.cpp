@@ -8,7 +8,8 @@ namespace Vtl15 {
 Vtl15CssR35v6msPoint_Entire::Vtl15CssR35v6msPoint_Entire(
     OqtMeterRecordingConfiguration* configuration)
     : Vtl15CssR35v3msPoint_Entire(configuration)
-{ }
+{
+}
 
 Vtl15CssR35v6msPoint_Entire::~Vtl15CssR35v6msPoint_Entire() = default;
 

@@ -8,12 +8,12 @@ namespace Vtl15 {
 Vtl15CssR57msMeasurementPoint_Entire::Vtl15CssR57msMeasurementPoint_Entire(
     Vtl15CmsR35MeasurementPoint* record)
     : Vtl15IssR35msMeasurementPoint(record, kFormatByte)
-{ }
+{
+}
 
 Vtl15CssR57msMeasurementPoint_Entire::~Vtl15CssR57msMeasurementPoint_Entire() = default;
 
-std::unique_ptr<Vtl15CssR35msPoint_Entire>
-Vtl15CssR57msMeasurementPoint_Entire::createBody(
+std::unique_ptr<Vtl15CssR35msPoint_Entire> Vtl15CssR57msMeasurementPoint_Entire::createBody(
     OqtMeterRecordingConfiguration* configuration) const
 {
     return std::make_unique<Vtl15CssR57msPoint_Entire>(configuration);
@@ -22,8 +22,8 @@ Vtl15CssR57msMeasurementPoint_Entire::createBody(
 void Vtl15CssR57msMeasurementPoint_Entire::keepUncarried(
     OqtMeterRecordingConfiguration& fresh, const OqtMeterRecordingConfiguration& current) const
 {
-    for (int n = Vtl15CmgR35Consts::RegIntervalNumber_1; n <= Vtl15CmgR35Consts::RegIntervalNumber_4;
-         ++n) {
+    for (int n = Vtl15CmgR35Consts::RegIntervalNumber_1;
+         n <= Vtl15CmgR35Consts::RegIntervalNumber_4; ++n) {
         const auto number = static_cast<Vtl15CmgR35Consts::RegIntervalNumber>(n);
         fresh.setRegistrationInterval(number, current.registrationInterval(number));
     }

@@ -4,7 +4,8 @@ namespace Vtl15 {
 
 Vtl15CssR57msPoint_Entire::Vtl15CssR57msPoint_Entire(OqtMeterRecordingConfiguration* configuration)
     : Vtl15CssR35v3msPoint_Entire(configuration)
-{ }
+{
+}
 
 Vtl15CssR57msPoint_Entire::~Vtl15CssR57msPoint_Entire() = default;
 

@@ -5,8 +5,10 @@
 namespace Vtl15 {
 
 Vtl15CssmgFixedWidthText::Vtl15CssmgFixedWidthText(QString* text, int widthBytes)
-    : m_text(text), m_widthBytes(widthBytes)
-{ }
+    : m_text(text)
+    , m_widthBytes(widthBytes)
+{
+}
 
 Vtl15CssmgFixedWidthText::~Vtl15CssmgFixedWidthText() = default;
 
@@ -17,8 +19,8 @@ Status Vtl15CssmgFixedWidthText::serialize(QByteArray& output)
     QString text = *m_text;
     QByteArray bytes = text.toUtf8();
     if (bytes.size() >= m_widthBytes) {
-        qWarning() << "serialized size" << bytes.size() << "exceeds specified width"
-                   << m_widthBytes << ". String will be truncated";
+        qWarning() << "serialized size" << bytes.size() << "exceeds specified width" << m_widthBytes
+                   << ". String will be truncated";
     }
     while (bytes.size() >= m_widthBytes) {
         // Drop a whole character: a surrogate pair goes as one, so that no half of it is left to

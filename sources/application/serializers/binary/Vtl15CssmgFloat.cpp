@@ -9,7 +9,10 @@ namespace Vtl15 {
 
 static_assert(sizeof(float) == Vtl15CssmgFloat::kSizeBytes, "float must be IEEE 754 single");
 
-Vtl15CssmgFloat::Vtl15CssmgFloat(float* value) : m_value(value) { }
+Vtl15CssmgFloat::Vtl15CssmgFloat(float* value)
+    : m_value(value)
+{
+}
 
 Vtl15CssmgFloat::~Vtl15CssmgFloat() = default;
 

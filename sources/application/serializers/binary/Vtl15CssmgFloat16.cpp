@@ -11,8 +11,11 @@
 namespace Vtl15 {
 
 Vtl15CssmgFloat16::Vtl15CssmgFloat16(float* value, int factor, Rounding rounding)
-    : m_value(value), m_factor(factor), m_rounding(rounding)
-{ }
+    : m_value(value)
+    , m_factor(factor)
+    , m_rounding(rounding)
+{
+}
 
 Vtl15CssmgFloat16::~Vtl15CssmgFloat16() = default;
 

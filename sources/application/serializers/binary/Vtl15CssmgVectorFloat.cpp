@@ -7,8 +7,10 @@
 namespace Vtl15 {
 
 Vtl15CssmgVectorFloat::Vtl15CssmgVectorFloat(QVector<float>* values, int minimumCount)
-    : m_values(values), m_minimumCount(minimumCount)
-{ }
+    : m_values(values)
+    , m_minimumCount(minimumCount)
+{
+}
 
 Vtl15CssmgVectorFloat::~Vtl15CssmgVectorFloat() = default;
 

@@ -14,7 +14,8 @@ Vtl15IssR35msMeasurementPoint::Vtl15IssR35msMeasurementPoint(Vtl15CmsR35Measurem
                                                              quint8 versionByte)
     : m_record(record)
     , m_versionByte(versionByte)
-{ }
+{
+}
 
 Vtl15IssR35msMeasurementPoint::~Vtl15IssR35msMeasurementPoint() = default;
 
@@ -59,7 +60,8 @@ Status Vtl15IssR35msMeasurementPoint::serialize(QByteArray& output)
 
 void Vtl15IssR35msMeasurementPoint::keepUncarried(OqtMeterRecordingConfiguration&,
                                                   const OqtMeterRecordingConfiguration&) const
-{ }
+{
+}
 
 Status Vtl15IssR35msMeasurementPoint::deserialize(const QByteArray& input)
 {

@@ -33,18 +33,15 @@ const CountryTable& languageCountries()
 const CodeTable& calibrationPeriods()
 {
     static const CodeTable table = CodeTable()
-        << qMakePair(0, QStringLiteral("6 MONTHS"))
-        << qMakePair(1, QStringLiteral("12 MONTHS"))
-        << qMakePair(2, QStringLiteral("18 MONTHS"))
-        << qMakePair(3, QStringLiteral("24 MONTHS"));
+        << qMakePair(0, QStringLiteral("6 MONTHS")) << qMakePair(1, QStringLiteral("12 MONTHS"))
+        << qMakePair(2, QStringLiteral("18 MONTHS")) << qMakePair(3, QStringLiteral("24 MONTHS"));
     return table;
 }
 
 const CodeTable& remainderPeriods()
 {
     static const CodeTable table = CodeTable()
-        << qMakePair(0, QStringLiteral("WEEK"))
-        << qMakePair(1, QStringLiteral("2WEEKS"))
+        << qMakePair(0, QStringLiteral("WEEK")) << qMakePair(1, QStringLiteral("2WEEKS"))
         << qMakePair(2, QStringLiteral("MONTH"));
     return table;
 }
@@ -52,8 +49,7 @@ const CodeTable& remainderPeriods()
 const CodeTable& meterTimeZones()
 {
     static const CodeTable table = CodeTable()
-        << qMakePair(0, QStringLiteral("UTC"))
-        << qMakePair(1, QStringLiteral("Local"));
+        << qMakePair(0, QStringLiteral("UTC")) << qMakePair(1, QStringLiteral("Local"));
     return table;
 }
 

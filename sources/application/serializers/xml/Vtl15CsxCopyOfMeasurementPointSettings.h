@@ -14,9 +14,8 @@ class Vtl15CsxCopyOfMeasurementPointSettings final : public Vtl15IsxElementSeria
 public:
     // models finds the installed analyzer models, as for the analyzer configuration file (not
     // owned; null: none is installed, so nothing can be read).
-    explicit Vtl15CsxCopyOfMeasurementPointSettings(Vtl15CpsMeasurementPoint* point,
-                                                    const Vtl15IsxpsAnalyzerModels* models
-                                                    = nullptr);
+    explicit Vtl15CsxCopyOfMeasurementPointSettings(
+        Vtl15CpsMeasurementPoint* point, const Vtl15IsxpsAnalyzerModels* models = nullptr);
 
     QString tagName() const override;
     // Reads the first "MeasurementPoint" below the root, whatever its "index" and whatever the

@@ -39,8 +39,8 @@ Status keepPart(const QString& path)
 } // namespace
 
 Vtl15CsxR26msAnalyzer::Vtl15CsxR26msAnalyzer(Vtl15CmsR26Analyzer* analyzer, QDomElement* parent)
-    : Vtl15IsxR26Serializer(nullptr),
-      m_analyzer(analyzer)
+    : Vtl15IsxR26Serializer(nullptr)
+    , m_analyzer(analyzer)
 {
     Q_UNUSED(parent)
 }

@@ -18,7 +18,8 @@ const QString kCurrent = QStringLiteral("Current");
 } // namespace
 
 Vtl15CsxR26msAverages::Vtl15CsxR26msAverages(Vtl15CmsR26Averages* averages, QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent), m_averages(averages)
+    : Vtl15IsxR26Serializer(parent)
+    , m_averages(averages)
 {
 }
 

@@ -16,7 +16,8 @@ const QString kCurrent = QStringLiteral("Current");
 
 Vtl15CsxR26msAverages_Current::Vtl15CsxR26msAverages_Current(Vtl15CmsR26Averages* averages,
                                                              QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent), m_averages(averages)
+    : Vtl15IsxR26Serializer(parent)
+    , m_averages(averages)
 {
 }
 

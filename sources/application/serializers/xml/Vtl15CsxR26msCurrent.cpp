@@ -21,8 +21,8 @@ constexpr std::array<Wire, Vtl15CmsR26Current::kWireCount> kWires{
 } // namespace
 
 Vtl15CsxR26msCurrent::Vtl15CsxR26msCurrent(Vtl15CmsR26Current* current, QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_current(current)
+    : Vtl15IsxR26Serializer(parent)
+    , m_current(current)
 {
 }
 

@@ -32,9 +32,14 @@ const QString kVectorTag = QStringLiteral("Vector");
 constexpr const char* kToleranceCountMessage = "Invalid nodes count";
 constexpr quint32 kMaximumThresholdSeconds = 0xFFFF;
 
-enum class ToleranceKind { Entire, PlusMinus, LimitPlus };
+enum class ToleranceKind {
+    Entire,
+    PlusMinus,
+    LimitPlus
+};
 
-struct ToleranceRow {
+struct ToleranceRow
+{
     ToleranceKind kind;
     int index;
 };
@@ -68,8 +73,9 @@ void writeTolerance(QDomElement& element, ToleranceKind kind, Vtl15CmsR26Toleran
 
 // Reads every tolerance of one kind, each over a copy of the tolerance it belongs to, so the
 // field its element does not carry keeps its value.
-template <typename Codec> Status readTolerances(const QDomElement& element, const QString& tag,
-                                                ToleranceKind kind, Vtl15CmsR26En50160* read)
+template <typename Codec>
+Status readTolerances(const QDomElement& element, const QString& tag, ToleranceKind kind,
+                      Vtl15CmsR26En50160* read)
 {
     QList<int> indexes;
     for (const ToleranceRow& row : kToleranceRows) {
@@ -94,8 +100,8 @@ template <typename Codec> Status readTolerances(const QDomElement& element, cons
 } // namespace
 
 Vtl15CsxR26msEn50160::Vtl15CsxR26msEn50160(Vtl15CmsR26En50160* en50160, QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_en50160(en50160)
+    : Vtl15IsxR26Serializer(parent)
+    , m_en50160(en50160)
 {
 }
 

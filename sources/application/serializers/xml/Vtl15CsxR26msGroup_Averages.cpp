@@ -17,8 +17,8 @@ const QString kTag = QStringLiteral("Group_Averages");
 
 Vtl15CsxR26msGroup_Averages::Vtl15CsxR26msGroup_Averages(Vtl15CmsR26Group* group,
                                                          QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_group(group)
+    : Vtl15IsxR26Serializer(parent)
+    , m_group(group)
 {
 }
 

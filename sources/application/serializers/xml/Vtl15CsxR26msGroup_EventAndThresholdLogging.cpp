@@ -19,8 +19,8 @@ const QString kLoggingEnabled = QStringLiteral("LoggingEnabled");
 
 Vtl15CsxR26msGroup_EventAndThresholdLogging::Vtl15CsxR26msGroup_EventAndThresholdLogging(
     Vtl15CmsR26Group* group, QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_group(group)
+    : Vtl15IsxR26Serializer(parent)
+    , m_group(group)
 {
 }
 

@@ -37,7 +37,8 @@ constexpr int kString2HarmonicsBaseLine = 103;
 
 Vtl15CsxR26msGroup_EventHarmonicsBase::Vtl15CsxR26msGroup_EventHarmonicsBase(
     Vtl15CmsR26Group* group, QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent), m_group(group)
+    : Vtl15IsxR26Serializer(parent)
+    , m_group(group)
 {
 }
 
@@ -48,8 +49,8 @@ QString Vtl15CsxR26msGroup_EventHarmonicsBase::tagName() const
     return kTag;
 }
 
-QString Vtl15CsxR26msGroup_EventHarmonicsBase::harmonicsBase2String(
-    OqtCommunication::HarmonicsBase base)
+QString
+Vtl15CsxR26msGroup_EventHarmonicsBase::harmonicsBase2String(OqtCommunication::HarmonicsBase base)
 {
     return base == OqtCommunication::HarmonicsBase_Rms
         ? harmonicsBaseTexts().key(OqtCommunication::HarmonicsBase_Rms)

@@ -73,10 +73,11 @@ void Vtl15CsxR26msGroup_EventHarmonicsBaseTreshold::writeElement(QDomElement& el
         return;
     }
     writeLoggingAndBase(element);
-    setTextAttribute(element, kTresholdType,
-                     tresholdType2String(group()->valueType()
-                                             ? OqtCommunication::RegistrationThresholdValues_Relative
-                                             : OqtCommunication::RegistrationThresholdValues_Absolute));
+    setTextAttribute(
+        element, kTresholdType,
+        tresholdType2String(group()->valueType()
+                                ? OqtCommunication::RegistrationThresholdValues_Relative
+                                : OqtCommunication::RegistrationThresholdValues_Absolute));
     writeAverages(element);
 }
 

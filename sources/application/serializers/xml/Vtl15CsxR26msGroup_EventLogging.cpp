@@ -18,8 +18,8 @@ const QString kLoggingEnabled = QStringLiteral("LoggingEnabled");
 
 Vtl15CsxR26msGroup_EventLogging::Vtl15CsxR26msGroup_EventLogging(Vtl15CmsR26Group* group,
                                                                  QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_group(group)
+    : Vtl15IsxR26Serializer(parent)
+    , m_group(group)
 {
 }
 

@@ -18,8 +18,8 @@ const QString kAveragesTag = QStringLiteral("Averages");
 } // namespace
 
 Vtl15CsxR26msHarmonics::Vtl15CsxR26msHarmonics(Vtl15CmsR26Harmonics* harmonics, QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_harmonics(harmonics)
+    : Vtl15IsxR26Serializer(parent)
+    , m_harmonics(harmonics)
 {
 }
 
@@ -65,8 +65,7 @@ Status Vtl15CsxR26msHarmonics::readElement(const QDomElement& element)
     // the whole element is refused instead.
     QList<QDomElement> averages;
     if (status == Status_Ok)
-        status =
-            exactDescendants(element, kAveragesTag, 1, kR26NodesCountMessage, true, &averages);
+        status = exactDescendants(element, kAveragesTag, 1, kR26NodesCountMessage, true, &averages);
     Vtl15CmsR26Group group;
     if (status == Status_Ok)
         status = Vtl15CsxR26msGroup_EventHarmonicsBaseTreshold(&group).readElement(found.first());

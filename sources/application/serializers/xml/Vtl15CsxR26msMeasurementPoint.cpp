@@ -122,19 +122,22 @@ void setLimit(Point* point, LimitPart part, int type, const Vtl15CmsR26MinMax& m
 }
 
 // One min/max element kind: its tag, how many a point holds, and its codec.
-struct LimitCodec {
+struct LimitCodec
+{
     const char* tag;
     int count;
     void (*write)(QDomElement& parent, Vtl15CmsR26MinMax* minMax);
     Status (*read)(const QDomElement& element, Vtl15CmsR26MinMax* minMax);
 };
 
-template <typename Codec> void writeLimit(QDomElement& parent, Vtl15CmsR26MinMax* minMax)
+template <typename Codec>
+void writeLimit(QDomElement& parent, Vtl15CmsR26MinMax* minMax)
 {
     Codec(minMax, &parent).serialize();
 }
 
-template <typename Codec> Status readLimit(const QDomElement& element, Vtl15CmsR26MinMax* minMax)
+template <typename Codec>
+Status readLimit(const QDomElement& element, Vtl15CmsR26MinMax* minMax)
 {
     return Codec(minMax).readElement(element);
 }
@@ -167,7 +170,8 @@ const std::array<LimitCodec, Limit_Count> kLimitCodecs{{
      &readLimit<Vtl15CsxR26msMinMax_EnergySEntire>},
 }};
 
-struct LimitRow {
+struct LimitRow
+{
     LimitKind kind;
     LimitPart part;
     int type;
@@ -319,8 +323,8 @@ Status checkTimeIntervalChildren(const QDomElement& interval)
 
 Vtl15CsxR26msMeasurementPoint::Vtl15CsxR26msMeasurementPoint(Vtl15CmsR26MeasurementPoint* point,
                                                              QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_point(point)
+    : Vtl15IsxR26Serializer(parent)
+    , m_point(point)
 {
 }
 

@@ -16,8 +16,8 @@ const QString kVectorTag = QStringLiteral("Vector");
 
 Vtl15CsxR26msMemoryAllocation::Vtl15CsxR26msMemoryAllocation(
     Vtl15CmsR26MemoryAllocation* allocation, QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_allocation(allocation)
+    : Vtl15IsxR26Serializer(parent)
+    , m_allocation(allocation)
 {
 }
 

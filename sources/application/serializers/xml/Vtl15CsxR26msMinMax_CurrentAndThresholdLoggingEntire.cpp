@@ -18,8 +18,8 @@ constexpr bool kMinimumFromMaximum = false;
 Vtl15CsxR26msMinMax_CurrentAndThresholdLoggingEntire::
     Vtl15CsxR26msMinMax_CurrentAndThresholdLoggingEntire(Vtl15CmsR26MinMax* minMax,
                                                          QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_minMax(minMax)
+    : Vtl15IsxR26Serializer(parent)
+    , m_minMax(minMax)
 {
 }
 

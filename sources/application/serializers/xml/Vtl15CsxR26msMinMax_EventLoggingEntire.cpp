@@ -17,8 +17,8 @@ constexpr bool kMinimumFromMaximum = false;
 
 Vtl15CsxR26msMinMax_EventLoggingEntire::Vtl15CsxR26msMinMax_EventLoggingEntire(
     Vtl15CmsR26MinMax* minMax, QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_minMax(minMax)
+    : Vtl15IsxR26Serializer(parent)
+    , m_minMax(minMax)
 {
 }
 

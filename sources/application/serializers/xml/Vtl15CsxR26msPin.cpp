@@ -26,8 +26,8 @@ bool isPlainNumber(const QString& text)
 } // namespace
 
 Vtl15CsxR26msPin::Vtl15CsxR26msPin(Vtl15CmsR26Pin* pin, QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_pin(pin)
+    : Vtl15IsxR26Serializer(parent)
+    , m_pin(pin)
 {
 }
 
@@ -61,8 +61,8 @@ Status Vtl15CsxR26msPin::readElement(const QDomElement& element)
         bool ok = false;
         const qulonglong wide = text.toULongLong(&ok, 10);
         code = (!ok || wide > Vtl15CmsR26Pin::kMaximumCode)
-                   ? qint64(Vtl15CmsR26Pin::kMaximumCode) + 1
-                   : qint64(wide);
+            ? qint64(Vtl15CmsR26Pin::kMaximumCode) + 1
+            : qint64(wide);
     } else {
         code = qint64(textToUInt(text));
     }

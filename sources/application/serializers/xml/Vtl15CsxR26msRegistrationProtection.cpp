@@ -21,8 +21,8 @@ constexpr int kPinCount = 2;
 
 Vtl15CsxR26msRegistrationProtection::Vtl15CsxR26msRegistrationProtection(
     Vtl15CmsR26RegistrationProtection* protection, QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_protection(protection)
+    : Vtl15IsxR26Serializer(parent)
+    , m_protection(protection)
 {
 }
 

@@ -18,8 +18,8 @@ const QString kNegative = QStringLiteral("Negative");
 
 Vtl15CsxR26msTolerance_Entire::Vtl15CsxR26msTolerance_Entire(Vtl15CmsR26Tolerance* tolerance,
                                                              QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_record(tolerance)
+    : Vtl15IsxR26Serializer(parent)
+    , m_record(tolerance)
 {
 }
 

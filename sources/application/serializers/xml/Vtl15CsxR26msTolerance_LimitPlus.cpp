@@ -17,8 +17,8 @@ const QString kPositive = QStringLiteral("Positive");
 
 Vtl15CsxR26msTolerance_LimitPlus::Vtl15CsxR26msTolerance_LimitPlus(Vtl15CmsR26Tolerance* tolerance,
                                                                    QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_record(tolerance)
+    : Vtl15IsxR26Serializer(parent)
+    , m_record(tolerance)
 {
 }
 

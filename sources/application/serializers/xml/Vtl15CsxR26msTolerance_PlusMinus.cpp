@@ -17,8 +17,8 @@ const QString kNegative = QStringLiteral("Negative");
 
 Vtl15CsxR26msTolerance_PlusMinus::Vtl15CsxR26msTolerance_PlusMinus(Vtl15CmsR26Tolerance* tolerance,
                                                                    QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_record(tolerance)
+    : Vtl15IsxR26Serializer(parent)
+    , m_record(tolerance)
 {
 }
 

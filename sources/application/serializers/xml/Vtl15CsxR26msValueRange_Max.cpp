@@ -16,8 +16,8 @@ const QString kMaximum = QStringLiteral("Maximum");
 
 Vtl15CsxR26msValueRange_Max::Vtl15CsxR26msValueRange_Max(Vtl15CmsR26ValueRange* range,
                                                          QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_record(range)
+    : Vtl15IsxR26Serializer(parent)
+    , m_record(range)
 {
 }
 

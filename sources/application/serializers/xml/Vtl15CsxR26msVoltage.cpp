@@ -21,8 +21,8 @@ constexpr std::array<Wire, Vtl15CmsR26Voltage::kWireCount> kWires{
 } // namespace
 
 Vtl15CsxR26msVoltage::Vtl15CsxR26msVoltage(Vtl15CmsR26Voltage* voltage, QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_voltage(voltage)
+    : Vtl15IsxR26Serializer(parent)
+    , m_voltage(voltage)
 {
 }
 

@@ -18,8 +18,8 @@ const QString kPowerFailure = QStringLiteral("PowerFailure");
 
 Vtl15CsxR26msVoltageThreshold::Vtl15CsxR26msVoltageThreshold(Vtl15CmsR26VoltageThreshold* threshold,
                                                              QDomElement* parent)
-    : Vtl15IsxR26Serializer(parent),
-      m_record(threshold)
+    : Vtl15IsxR26Serializer(parent)
+    , m_record(threshold)
 {
 }
 

@@ -3,11 +3,11 @@
 #include "Vtl15CsxplLiveMode.h"
 #include "Vtl15XmlElements.h"
 
-#include "Vtl15Cpc.h"
 #include "Vtl15CpaConfiguration.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15CpcTariffs.h"
 #include "Vtl15Cpe.h"
 #include "Vtl15Cpl.h"
-#include "Vtl15CpcTariffs.h"
 
 #include "ReportAdditionalData.h"
 #include "ReportsModelSettingsCsv.h"
@@ -30,18 +30,12 @@ const QString kTimeStampFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
 Status openStatus(QFileDevice::FileError error)
 {
     switch (error) {
-    case QFileDevice::NoError:
-        return Status_Ok;
-    case QFileDevice::ReadError:
-        return Status_ReadError;
-    case QFileDevice::OpenError:
-        return Status_OpenError;
-    case QFileDevice::PermissionsError:
-        return Status_AccessDenied;
-    case QFileDevice::WriteError:
-        return Status_WriteError;
-    default:
-        return Status_IOError;
+    case QFileDevice::NoError: return Status_Ok;
+    case QFileDevice::ReadError: return Status_ReadError;
+    case QFileDevice::OpenError: return Status_OpenError;
+    case QFileDevice::PermissionsError: return Status_AccessDenied;
+    case QFileDevice::WriteError: return Status_WriteError;
+    default: return Status_IOError;
     }
 }
 
@@ -111,8 +105,7 @@ Status Vtl15CsxmApplicationFile::load(const QString& path)
             Vtl15CsxmApplication codec(m_groups);
             const Status read = codec.readElement(root);
             if (read != Status_Ok)
-                qWarning() << "program configuration read in part. status:"
-                           << statusToString(read);
+                qWarning() << "program configuration read in part. status:" << statusToString(read);
             m_documentVersion = codec.documentVersion();
             if (!text.contains(kTariffsOpen.toUtf8()) && !text.contains(kTariffsClose.toUtf8())
                 && m_groups.configuration != nullptr && m_defaultTariffs != nullptr)
@@ -145,12 +138,11 @@ Status Vtl15CsxmApplicationFile::save(const QString& path)
     else if (file.write(text) != text.size())
         status = Status_WriteError;
     if (status == Status_Ok && !file.commit())
-        status = file.error() == QFileDevice::NoError ? Status_WriteError
-                                                      : openStatus(file.error());
+        status =
+            file.error() == QFileDevice::NoError ? Status_WriteError : openStatus(file.error());
     if (status != Status_Ok) {
         file.cancelWriting();
-        qWarning() << "couldn't save user settings:" << path
-                   << "status:" << statusToString(status);
+        qWarning() << "couldn't save user settings:" << path << "status:" << statusToString(status);
         return status;
     }
     m_modified = false;
@@ -183,8 +175,8 @@ void Vtl15CsxmApplicationFile::applyFactorySettings()
 
 Status Vtl15CsxmApplicationFile::keepAside(const QString& path)
 {
-    const QString aside = path + keptAsideSuffix()
-        + QDateTime::currentDateTimeUtc().toString(kTimeStampFormat);
+    const QString aside =
+        path + keptAsideSuffix() + QDateTime::currentDateTimeUtc().toString(kTimeStampFormat);
     // A copy will do where the folder refuses the rename.
     if (!QFile::rename(path, aside) && !QFile::copy(path, aside)) {
         qWarning() << "couldn't keep the unreadable program configuration file:" << path

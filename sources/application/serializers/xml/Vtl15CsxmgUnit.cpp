@@ -103,13 +103,13 @@ Status Vtl15CsxmgUnit::readElement(const QDomElement& element)
 {
     // Written as the unsigned form of the record's 32 bits; anything wider cannot be one.
     quint32 simactive = 0;
-    const Status status = unsignedAttribute(element, kSimactive,
-                                            std::numeric_limits<quint32>::max(), &simactive);
+    const Status status =
+        unsignedAttribute(element, kSimactive, std::numeric_limits<quint32>::max(), &simactive);
     if (status != Status_Ok)
         return status;
 
-    const Vtl15Imd medium(readText(element, kName), readText(element, kSerial),
-                          QString(), QString(), readText(element, kModuleId), QString(),
+    const Vtl15Imd medium(readText(element, kName), readText(element, kSerial), QString(),
+                          QString(), readText(element, kModuleId), QString(),
                           Vtl15Imd::Medium_Undefined);
     // An absent code is the empty text, which is not the same as no code.
     QString codeText = readText(element, kCode);
@@ -129,11 +129,10 @@ Status Vtl15CsxmgUnit::readElement(const QDomElement& element)
         }
     }
 
-    *m_unit = Vtl15CmgAnalyzerUnit(medium, code, calibration,
-                                   textToEnabled(textAttribute(element, kAutopin)),
-                                   qint32(simactive),
-                                   textToEnabled(textAttribute(element, kRemind)),
-                                   readText(element, kNotes), info);
+    *m_unit = Vtl15CmgAnalyzerUnit(
+        medium, code, calibration, textToEnabled(textAttribute(element, kAutopin)),
+        qint32(simactive), textToEnabled(textAttribute(element, kRemind)),
+        readText(element, kNotes), info);
     return Status_Ok;
 }
 

@@ -54,8 +54,8 @@ QByteArray Vtl15CsxmgVector::serialize()
         const QString valueText = floatToText(value);
         setTextAttribute(item, kValue, valueText);
         element.appendChild(item);
-        text += indent + QLatin1Char('<') + kItem + QLatin1Char(' ') + kValue + "=\""
-                + valueText + "\"/>\n";
+        text += indent + QLatin1Char('<') + kItem + QLatin1Char(' ') + kValue + "=\"" + valueText
+            + "\"/>\n";
     }
     if (!m_values->isEmpty())
         text += "</" + tagName() + ">\n";

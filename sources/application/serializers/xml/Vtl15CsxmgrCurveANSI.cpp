@@ -1,7 +1,7 @@
 #include "Vtl15CsxmgrCurveANSI.h"
 
-#include "Vtl15CsxmgrCurveLine.h"
 #include "CurveElements.h"
+#include "Vtl15CsxmgrCurveLine.h"
 #include "Vtl15XmlElements.h"
 
 #include "Vtl15CmgrCurveANSI.h"

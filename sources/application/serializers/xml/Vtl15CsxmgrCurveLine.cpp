@@ -15,8 +15,7 @@ const QString kType = QStringLiteral("type");
 
 const Vtl15CmgMap<int, QString>& lineTypeTexts()
 {
-    static const Vtl15CmgMap<int, QString> table =
-        Vtl15CmgMap<int, QString>()
+    static const Vtl15CmgMap<int, QString> table = Vtl15CmgMap<int, QString>()
         << qMakePair(int(Vtl15CmgrCurveLine::LineType_Manhattan), QStringLiteral("Manhattan"))
         << qMakePair(int(Vtl15CmgrCurveLine::LineType_Line), QStringLiteral("Line"));
     return table;

@@ -1,8 +1,8 @@
 #include "Vtl15CsxmgrCurveSetANSI.h"
 
-#include "Vtl15CsxmgrCurveANSI.h"
 #include "CurveElements.h"
 #include "CurveSetElements.h"
+#include "Vtl15CsxmgrCurveANSI.h"
 
 #include "Vtl15CmgrCurveSetANSI.h"
 

@@ -1,8 +1,8 @@
 #include "Vtl15CsxmgrCurveSetCBEMA.h"
 
-#include "Vtl15CsxmgrCurveCBEMA.h"
 #include "CurveElements.h"
 #include "CurveSetElements.h"
+#include "Vtl15CsxmgrCurveCBEMA.h"
 
 #include "Vtl15CmgrCurveSetCBEMA.h"
 

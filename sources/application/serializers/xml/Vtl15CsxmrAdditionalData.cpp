@@ -27,15 +27,12 @@ struct Item
 constexpr Item kItems[] = {
     {"placeState", "placeTitle", "place", &Data::placeState, &Data::placeTitle, &Data::place,
      &Data::setPlaceState, &Data::setPlaceTitle, &Data::setPlace, &Data::defaultPlaceTitle},
-    {"objectState", "objectTitle", "object", &Data::objectState, &Data::objectTitle,
-     &Data::object, &Data::setObjectState, &Data::setObjectTitle, &Data::setObject,
-     &Data::defaultObjectTitle},
-    {"reasonState", "reasonTitle", "reason", &Data::reasonState, &Data::reasonTitle,
-     &Data::reason, &Data::setReasonState, &Data::setReasonTitle, &Data::setReason,
-     &Data::defaultReasonTitle},
-    {"authorState", "authorTitle", "author", &Data::authorState, &Data::authorTitle,
-     &Data::author, &Data::setAuthorState, &Data::setAuthorTitle, &Data::setAuthor,
-     &Data::defaultAuthorTitle},
+    {"objectState", "objectTitle", "object", &Data::objectState, &Data::objectTitle, &Data::object,
+     &Data::setObjectState, &Data::setObjectTitle, &Data::setObject, &Data::defaultObjectTitle},
+    {"reasonState", "reasonTitle", "reason", &Data::reasonState, &Data::reasonTitle, &Data::reason,
+     &Data::setReasonState, &Data::setReasonTitle, &Data::setReason, &Data::defaultReasonTitle},
+    {"authorState", "authorTitle", "author", &Data::authorState, &Data::authorTitle, &Data::author,
+     &Data::setAuthorState, &Data::setAuthorTitle, &Data::setAuthor, &Data::defaultAuthorTitle},
     {"GPSCoordinateState", "GPSCoordinateTitle", "GPSCoordinate", &Data::gpsCoordinateState,
      &Data::gpsCoordinateTitle, &Data::gpsCoordinate, &Data::setGpsCoordinateState,
      &Data::setGpsCoordinateTitle, &Data::setGpsCoordinate, &Data::defaultGpsCoordinateTitle},
@@ -76,7 +73,8 @@ void Vtl15CsxmrAdditionalData::writeElement(QDomElement& element)
 {
     setTextAttribute(element, kReportNumber, m_data->reportNumber());
     for (const Item& item : kItems) {
-        setTextAttribute(element, QLatin1String(item.state), stateToText((m_data->*item.getState)()));
+        setTextAttribute(element, QLatin1String(item.state),
+                         stateToText((m_data->*item.getState)()));
         setTextAttribute(element, QLatin1String(item.title), (m_data->*item.getTitle)());
         setTextAttribute(element, QLatin1String(item.value), (m_data->*item.getValue)());
     }

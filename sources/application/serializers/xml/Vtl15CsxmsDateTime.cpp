@@ -56,9 +56,12 @@ void Vtl15CsxmsDateTime::writeElement(QDomElement& element)
     const quint64 subSecond = t.nanoseconds() % kNanosecondsPerSecond;
     const bool set = t.Vtl15CmtDateTime::isValid();
     const std::array<quint32, 8> values = {
-        set ? quint32(t.year()) : 0u,   set ? quint32(t.month()) : 0u,
-        set ? quint32(t.day()) : 0u,    set ? quint32(t.hour()) : 0u,
-        set ? quint32(t.minute()) : 0u, set ? quint32(t.second()) : 0u,
+        set ? quint32(t.year()) : 0u,
+        set ? quint32(t.month()) : 0u,
+        set ? quint32(t.day()) : 0u,
+        set ? quint32(t.hour()) : 0u,
+        set ? quint32(t.minute()) : 0u,
+        set ? quint32(t.second()) : 0u,
         quint32(subSecond / kNanosecondsPerMillisecond),
         quint32(subSecond % kNanosecondsPerMillisecond / kNanosecondsPerMicrosecond)};
     for (std::size_t i = 0; i < kFields.size(); ++i)
@@ -76,10 +79,10 @@ Status Vtl15CsxmsDateTime::readElement(const QDomElement& element)
     }
     Vtl15CmtDateTime read;
     read.setDateTime(quint16(values[0]), quint8(values[1]), quint8(values[2]), quint8(values[3]),
-                     quint8(values[4]), quint8(values[5]), quint16(values[6]),
-                     quint16(values[7]));
+                     quint8(values[4]), quint8(values[5]), quint16(values[6]), quint16(values[7]));
     // An unset time stamp is written as zero fields; any other fields must form a date and time.
-    const bool allZero = std::all_of(values.begin(), values.end(), [](quint32 v) { return v == 0; });
+    const bool allZero =
+        std::all_of(values.begin(), values.end(), [](quint32 v) { return v == 0; });
     if (!read.isValid() && !allZero) {
         qWarning() << "invalid date time:" << values[0] << values[1] << values[2] << values[3]
                    << values[4] << values[5];

@@ -33,8 +33,7 @@ bool readBoundary(const QDomElement& parent, const QString& tag, bool present)
 
 } // namespace
 
-Vtl15CsxmsTimeInterval::Vtl15CsxmsTimeInterval(Vtl15CmsTimeInterval* interval,
-                                               QDomElement* parent)
+Vtl15CsxmsTimeInterval::Vtl15CsxmsTimeInterval(Vtl15CmsTimeInterval* interval, QDomElement* parent)
     : Vtl15IsxElementSerializer(parent)
     , m_interval(interval)
 {

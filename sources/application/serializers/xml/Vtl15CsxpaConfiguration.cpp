@@ -13,8 +13,8 @@
 
 namespace Vtl15 {
 
-Vtl15CsxpaConfiguration::Vtl15CsxpaConfiguration(Vtl15CpaConfiguration* object,
-                                                 int documentVersion, QDomElement* parent)
+Vtl15CsxpaConfiguration::Vtl15CsxpaConfiguration(Vtl15CpaConfiguration* object, int documentVersion,
+                                                 QDomElement* parent)
     : Vtl15IsxElementSerializer(parent)
     , m_object(object)
     , m_documentVersion(documentVersion)

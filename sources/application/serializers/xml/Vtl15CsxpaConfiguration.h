@@ -10,7 +10,8 @@ class Vtl15CpaConfiguration;
 class Vtl15CsxpaConfiguration final : public Vtl15IsxElementSerializer
 {
 public:
-    Vtl15CsxpaConfiguration(Vtl15CpaConfiguration* object, int documentVersion, QDomElement* parent);
+    Vtl15CsxpaConfiguration(Vtl15CpaConfiguration* object, int documentVersion,
+                            QDomElement* parent);
 
     QString tagName() const override;
     // Each part present once replaces its part as a whole; the parts are taken over together, and a refused one leaves the configuration unchanged.

@@ -15,8 +15,8 @@ namespace {
 // The measure types of the plot in the order of their elements. 11 and 45 share their styles,
 // as do 13 and 46; both are written, and the second of each pair is the one read last.
 constexpr std::array<int, Vtl15CpaPlot::kMeasureCount> kMeasures{
-    {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 45, 203, 204, 205, 12, 13, 46,
-     206, 207, 208, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 36}};
+    {0,   1,   2,   3,  4,  5,  6,  7,  8,  9,  10, 11, 45, 203, 204, 205, 12, 13, 46,
+     206, 207, 208, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,  25,  26,  27, 28, 36}};
 
 // Files of document version 0 have no "Background" and "Grid": the grid and background
 // colours are the last two of exactly this many line styles below "Plot".

@@ -12,8 +12,8 @@ const QString kColor = QStringLiteral("Color");
 
 } // namespace
 
-Vtl15CsxpaPlotMeasurePhaseType::Vtl15CsxpaPlotMeasurePhaseType(
-    Vtl15CpaPlotMeasurePhaseType* object, QDomElement* parent)
+Vtl15CsxpaPlotMeasurePhaseType::Vtl15CsxpaPlotMeasurePhaseType(Vtl15CpaPlotMeasurePhaseType* object,
+                                                               QDomElement* parent)
     : Vtl15IsxElementSerializer(parent)
     , m_object(object)
 {

@@ -10,7 +10,8 @@ class Vtl15CpaPlotMeasurement;
 class Vtl15CsxpaPlotMeasurement final : public Vtl15IsxElementSerializer
 {
 public:
-    Vtl15CsxpaPlotMeasurement(Vtl15CpaPlotMeasurement* object, int documentVersion, QDomElement* parent);
+    Vtl15CsxpaPlotMeasurement(Vtl15CpaPlotMeasurement* object, int documentVersion,
+                              QDomElement* parent);
 
     QString tagName() const override;
     // Reads as many colours as there are, up to 49; files of version 1 or lower read opaque black as dark blue.

@@ -83,9 +83,10 @@ Status Vtl15CsxpcBillingZone::readElement(const QDomElement& element)
     // Times first with the evening peak off, so that no overlap check refuses one of them.
     read.setEnabled(false);
     for (const Settings::TimeType type : Settings::timeTypes())
-        read.setTime(type, QTime::fromString(
-                               textAttribute(element, Settings::timeTypeNames().value(type)),
-                               kTimeFormat));
+        read.setTime(
+            type,
+            QTime::fromString(textAttribute(element, Settings::timeTypeNames().value(type)),
+                              kTimeFormat));
     read.setEnabled(textToBool(textAttribute(element, kEnabled)));
     read.setVisible(textToBool(textAttribute(element, kVisible)));
     *m_zone = read;

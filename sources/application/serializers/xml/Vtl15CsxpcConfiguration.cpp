@@ -34,23 +34,26 @@ struct Child
 std::vector<Child> children(Vtl15Cpc& configuration, QDomElement* parent)
 {
     std::vector<Child> list;
-    list.push_back({"default norm", std::make_unique<Vtl15Csxpc50160DefaultNorm>(
-                                        &configuration.defaultNorm(), parent)});
+    list.push_back(
+        {"default norm",
+         std::make_unique<Vtl15Csxpc50160DefaultNorm>(&configuration.defaultNorm(), parent)});
     list.push_back(
         {"display", std::make_unique<Vtl15CsxpcDisplay>(&configuration.display(), parent)});
     list.push_back(
         {"language", std::make_unique<Vtl15CsxpcLanguage>(&configuration.language(), parent)});
     list.push_back(
         {"analyzer", std::make_unique<Vtl15CsxpcAnalyzer>(&configuration.analyzer(), parent)});
-    list.push_back({"analyzer base", std::make_unique<Vtl15CsxpcAnalyzerBase>(
-                                         &configuration.analyzerBase(), parent)});
+    list.push_back(
+        {"analyzer base",
+         std::make_unique<Vtl15CsxpcAnalyzerBase>(&configuration.analyzerBase(), parent)});
     list.push_back(
         {"updates", std::make_unique<Vtl15CsxpcUpdates>(&configuration.updates(), parent)});
     list.push_back(
         {"import", std::make_unique<Vtl15CsxpiConfig>(&configuration.importConfig(), parent)});
     list.push_back({"curves", std::make_unique<Vtl15CsxpcCurves>(&configuration.curves(), parent)});
-    list.push_back({"settings default", std::make_unique<Vtl15CsxpcSettingsDefault>(
-                                            &configuration.settingsDefault(), parent)});
+    list.push_back(
+        {"settings default",
+         std::make_unique<Vtl15CsxpcSettingsDefault>(&configuration.settingsDefault(), parent)});
     list.push_back(
         {"tariffs", std::make_unique<Vtl15CsxpcTariffs>(&configuration.tariffs(), parent)});
     return list;
@@ -83,8 +86,8 @@ Status Vtl15CsxpcConfiguration::readElement(const QDomElement& element)
     for (const Child& child : children(*m_configuration, nullptr)) {
         const QList<QDomElement> matches = descendantsNamed(element, child.codec->tagName());
         if (matches.size() != 1) {
-            qCDebug(lcSerializersXml).noquote() << QStringLiteral("invalid nodes count in ")
-                                      + QLatin1String(child.subject);
+            qCDebug(lcSerializersXml).noquote()
+                << QStringLiteral("invalid nodes count in ") + QLatin1String(child.subject);
             continue;
         }
         const Status status = child.codec->readElement(matches.first());

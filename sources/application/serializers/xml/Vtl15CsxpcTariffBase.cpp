@@ -76,7 +76,8 @@ Status Vtl15CsxpcTariffBase::readElement(const QDomElement& element)
     const QList<QDomElement> rates = descendantsNamed(element, kRates);
     if (rates.size() == 1) {
         for (const Settings::TariffRateType type : m_tariff->rateTypes()) {
-            const QString text = textAttribute(rates.first(), Settings::rateTypeNames().value(type));
+            const QString text =
+                textAttribute(rates.first(), Settings::rateTypeNames().value(type));
             if (!text.isEmpty())
                 m_tariff->setRate(type, textToDouble(text));
         }

@@ -75,7 +75,7 @@ Status Vtl15CsxpcTariffs::readElement(const QDomElement& element)
         const QDomElement& currency = currencies.at(i);
         // The group keeps texts only for its own countries; any other is ignored there.
         read.setCurrencyFor(textToCountry(textAttribute(currency, kCountry)),
-                             textAttribute(currency, kText));
+                            textAttribute(currency, kText));
     }
     *m_tariffs = read;
     return Status_Ok;

@@ -12,7 +12,8 @@ namespace {
 
 // Measure types of the harmonics view and their attributes, by code. The active and reactive
 // power harmonics (18, 19) have a colour only.
-struct MeasureAttribute {
+struct MeasureAttribute
+{
     int measureType;
     const char* name;
 };
@@ -60,8 +61,7 @@ QString unitToText(int unit)
 {
     const auto& names = Vtl15CplHarmonicsUser::unitNames();
     const auto row = names.constFind(static_cast<Vtl15CplHarmonicsUser::Unit>(unit));
-    return row != names.constEnd() ? row.value()
-                                   : names.value(Vtl15CplHarmonicsUser::Unit_Native);
+    return row != names.constEnd() ? row.value() : names.value(Vtl15CplHarmonicsUser::Unit_Native);
 }
 
 int textToUnit(const QString& text)
@@ -76,8 +76,7 @@ int textToUnit(const QString& text)
 
 } // namespace
 
-Vtl15CsxplHarmonicsUser::Vtl15CsxplHarmonicsUser(Vtl15CplHarmonicsUser* user,
-                                                 QDomElement* parent)
+Vtl15CsxplHarmonicsUser::Vtl15CsxplHarmonicsUser(Vtl15CplHarmonicsUser* user, QDomElement* parent)
     : Vtl15IsxElementSerializer(parent)
     , m_user(user)
 {

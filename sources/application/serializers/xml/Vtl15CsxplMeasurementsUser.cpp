@@ -11,7 +11,8 @@ namespace Vtl15 {
 namespace {
 
 // The stored quantity groups, by index: U, I, P, E, Coef, Asym (the temperature is not stored).
-struct Group {
+struct Group
+{
     const char* visibility;
     const char* color;
 };

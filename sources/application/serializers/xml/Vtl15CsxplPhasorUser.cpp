@@ -13,7 +13,8 @@ namespace {
 
 // The phasor quantities, by index: U, I, P, T. The T quantity came later: a file without it
 // shows T, in opaque green.
-struct Quantity {
+struct Quantity
+{
     const char* visibility;
     const char* color;
     const char* absentVisibility;

@@ -52,8 +52,8 @@ Status checkVersion(const QDomElement& element)
         return Status_NotSupported;
     }
     if (order > 0)
-        qCDebug(lcSerializersXml) << "settings file of a later version read as" << Vtl15Csxps::kFileVersion
-                 << version;
+        qCDebug(lcSerializersXml) << "settings file of a later version read as"
+                                  << Vtl15Csxps::kFileVersion << version;
     return Status_Ok;
 }
 
@@ -145,8 +145,9 @@ Status Vtl15Csxps::readInto(Vtl15Cps* document, const QDomElement& element)
     for (int index = 0; isTakenOver(status) && index < points.size(); ++index) {
         Vtl15CpsMeasurementPoint& point =
             document->measurementPoint(Vtl15CmgMeasurementPointNumber(index));
-        status = combinedRead(status, Vtl15CsxpsMeasurementPoint(&point, m_models, nullptr)
-                                          .readInto(&point, points.at(index)));
+        status = combinedRead(status,
+                              Vtl15CsxpsMeasurementPoint(&point, m_models, nullptr)
+                                  .readInto(&point, points.at(index)));
     }
     return status;
 }

@@ -37,9 +37,9 @@ void Vtl15CsxpsAdditional::writeElement(QDomElement& element)
     // The effective rate is the nearest one the model offers; "off" is not a rate and must not
     // be turned into one, or a file would switch transient recording on.
     const int sampling = m_additional->transientsSamplingFrequencyStored()
-                                 == int(OqtCommunication::TransientSamplingFrequency_Disabled)
-                             ? int(OqtCommunication::TransientSamplingFrequency_Disabled)
-                             : m_additional->transientsSamplingFrequency();
+            == int(OqtCommunication::TransientSamplingFrequency_Disabled)
+        ? int(OqtCommunication::TransientSamplingFrequency_Disabled)
+        : m_additional->transientsSamplingFrequency();
     setTextAttribute(element, kThdCalculation,
                      thdCalculationToText(m_additional->thdCalculation()));
     setTextAttribute(element, kStartMode, startModeToText(m_additional->startMode()));

@@ -24,10 +24,9 @@ constexpr std::array<int, 4> kSources{{kSourceMax, kSourceMin, kSourceAvg, kSour
 
 // Always written.
 constexpr std::array<quint8, 55> kMeasures{
-    {235, 4,   0,   234, 1,   2,   3,   5,   236, 6,   128, 237, 7,   238,
-     8,   129, 9,   10,  11,  239, 12,  240, 13,  241, 14,  15,  16,  17,
-     18,  19,  20,  21,  22,  23,  24,  245, 246, 247, 25,  248, 249, 250,
-     251, 26,  252, 27,  28,  29,  30,  31,  32,  36,  33,  34,  51}};
+    {235, 4,   0,   234, 1,   2,  3,   5,  236, 6,  128, 237, 7,  238, 8,  129, 9,   10,  11,
+     239, 12,  240, 13,  241, 14, 15,  16, 17,  18, 19,  20,  21, 22,  23, 24,  245, 246, 247,
+     25,  248, 249, 250, 251, 26, 252, 27, 28,  29, 30,  31,  32, 36,  33, 34,  51}};
 // Written when the model has the quadrant measures.
 constexpr std::array<quint8, 22> kQuadrantMeasures{{209, 210, 211, 212, 213, 214, 215, 216,
                                                     221, 222, 46,  206, 207, 208, 217, 218,
@@ -37,7 +36,8 @@ constexpr quint8 kActivePower = 5;
 constexpr std::array<quint8, 2> kPowerDirectionMeasures{{114, 115}};
 
 // The flags read for one measure type.
-struct ReadFlags {
+struct ReadFlags
+{
     quint8 measure = 0;
     std::array<bool, kSources.size()> flags{}; // in the order of kSources
 };
@@ -106,8 +106,8 @@ Status Vtl15CsxpsAggregate::readElement(const QDomElement& element)
     for (const quint8 measure : measuresOf(m_models, model)) {
         const QString name = measureTypeToText(measure);
         QDomElement child;
-        const Status status
-            = optionalDescendant(element, name, "invalid node count. identifier:", &child);
+        const Status status =
+            optionalDescendant(element, name, "invalid node count. identifier:", &child);
         if (status != Status_Ok) {
             repeated << measure;
             result = combinedRead(result, status);

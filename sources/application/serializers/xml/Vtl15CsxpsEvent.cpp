@@ -25,7 +25,8 @@ constexpr int kWholeMeasureChannel = 254;
 
 // A threshold of the voltage or current event: its threshold type and channel, in the order of
 // the element codec's positions.
-struct ChannelThreshold {
+struct ChannelThreshold
+{
     int type;
     int channel;
 };
@@ -41,13 +42,14 @@ constexpr std::array<ChannelThreshold, Vtl15CsxEventCheckedCurrent::kThresholdCo
 
 // Scalar measures written always, then the quadrant ones, then the last three.
 constexpr std::array<quint8, 39> kScalarMeasures{
-    {2,  3,   4,   5,   6,   128, 7,   8,   129, 9,  10, 11, 12, 240, 13, 241, 14, 22, 23, 24,
-     245, 246, 247, 25, 248, 249, 250, 251, 26, 252, 27, 28, 31, 32,  20, 21,  35, 33, 34}};
+    {2,   3,   4,   5,  6,   128, 7,   8,   129, 9,   10, 11, 12, 240, 13, 241, 14, 22, 23, 24,
+     245, 246, 247, 25, 248, 249, 250, 251, 26,  252, 27, 28, 31, 32,  20, 21,  35, 33, 34}};
 constexpr std::array<quint8, 8> kQuadrantMeasures{{45, 203, 204, 205, 46, 206, 207, 208}};
 constexpr std::array<quint8, 3> kClosingMeasures{{49, 50, 37}};
 
 // Harmonic lists: the measure and its first and last order.
-struct OrderedMeasure {
+struct OrderedMeasure
+{
     quint8 measure;
     int firstOrder;
     int lastOrder;
@@ -75,8 +77,8 @@ QVector<quint8> scalarMeasures(bool quadrant)
 const Vtl15CmgMap<quint8, int>& passivePowerMethodOfMeasure()
 {
     static const Vtl15CmgMap<quint8, int> table = Vtl15CmgMap<quint8, int>()
-        << qMakePair(quint8(6), 0) << qMakePair(quint8(128), 1)
-        << qMakePair(quint8(8), 0) << qMakePair(quint8(129), 1);
+        << qMakePair(quint8(6), 0) << qMakePair(quint8(128), 1) << qMakePair(quint8(8), 0)
+        << qMakePair(quint8(129), 1);
     return table;
 }
 
@@ -85,11 +87,12 @@ bool appliesToMethod(const Vtl15CpsGeneral* general, quint8 measure)
 {
     const auto it = passivePowerMethodOfMeasure().constFind(measure);
     return general == nullptr || it == passivePowerMethodOfMeasure().constEnd()
-           || it.value() == general->passivePowerMethod();
+        || it.value() == general->passivePowerMethod();
 }
 
 // What is read for one child before anything is stored.
-struct ReadChild {
+struct ReadChild
+{
     quint8 measure = 0;
     bool checked = false;
     // Voltage and current: by position; scalars: by threshold type; lists: by order.
@@ -151,8 +154,8 @@ void Vtl15CsxpsEvent::writeElement(QDomElement& element)
         scalar.setChecked(m_event->isEventChecked(measure));
         for (int type = 0; type < Vtl15CsxEventCheckedTreshold::kThresholdTypeCount; ++type) {
             if (scalar.hasThreshold(type))
-                scalar.setThreshold(type, m_event->eventThreshold(measure, type,
-                                                                  kWholeMeasureChannel));
+                scalar.setThreshold(type,
+                                    m_event->eventThreshold(measure, type, kWholeMeasureChannel));
         }
         scalar.serialize();
     }
@@ -272,8 +275,8 @@ Status Vtl15CsxpsEvent::readElement(const QDomElement& element)
                 order = ordered.firstOrder;
         }
         for (const double value : entry.values) {
-            m_event->setEventThresholdValue(entry.measure, kThresholdTypeMax,
-                                            kWholeMeasureChannel, order++, value);
+            m_event->setEventThresholdValue(entry.measure, kThresholdTypeMax, kWholeMeasureChannel,
+                                            order++, value);
         }
     }
     return result;

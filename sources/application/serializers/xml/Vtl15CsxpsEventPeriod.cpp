@@ -21,7 +21,8 @@ bool hasPretrigger(int dataType)
     return dataType != Vtl15CpsEventPeriod::DataType_ControlSignals;
 }
 
-struct ReadTimes {
+struct ReadTimes
+{
     int dataType = 0;
     double lengthS = 0.0;
     double pretriggerS = 0.0;
@@ -46,10 +47,9 @@ void Vtl15CsxpsEventPeriod::writeElement(QDomElement& element)
     for (int dataType = 0; dataType < kDataTypeCount; ++dataType) {
         item.setTagName(Vtl15CpsEventPeriod::dataTypeName(dataType));
         item.setTimeS(m_eventPeriod->eventPeriod(dataType, Vtl15CpsEventPeriod::Parameter_Length));
-        item.setPreS(hasPretrigger(dataType)
-                         ? m_eventPeriod->eventPeriod(dataType,
-                                                      Vtl15CpsEventPeriod::Parameter_Pretrigger)
-                         : kNoPretriggerS);
+        item.setPreS(hasPretrigger(dataType) ? m_eventPeriod->eventPeriod(
+                         dataType, Vtl15CpsEventPeriod::Parameter_Pretrigger)
+                                             : kNoPretriggerS);
         item.serialize();
     }
 }
@@ -75,8 +75,7 @@ Status Vtl15CsxpsEventPeriod::readElement(const QDomElement& element)
         m_eventPeriod->setEventPeriod(times.dataType, Vtl15CpsEventPeriod::Parameter_Length,
                                       times.lengthS);
         if (hasPretrigger(times.dataType)) {
-            m_eventPeriod->setEventPeriod(times.dataType,
-                                          Vtl15CpsEventPeriod::Parameter_Pretrigger,
+            m_eventPeriod->setEventPeriod(times.dataType, Vtl15CpsEventPeriod::Parameter_Pretrigger,
                                           times.pretriggerS);
         }
     }

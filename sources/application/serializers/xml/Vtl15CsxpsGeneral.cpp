@@ -55,10 +55,9 @@ QString Vtl15CsxpsGeneral::tagName() const
 
 void Vtl15CsxpsGeneral::writeElement(QDomElement& element)
 {
-    const QString analyzer =
-        m_models != nullptr && m_general->analyzer() != nullptr
-            ? m_models->moduleName(m_general->analyzer())
-            : QString();
+    const QString analyzer = m_models != nullptr && m_general->analyzer() != nullptr
+        ? m_models->moduleName(m_general->analyzer())
+        : QString();
     setTextAttribute(element, kAnalyzer, analyzer);
     setTextAttribute(element, kMains, mainsToText(m_general->mainsType()));
     setTextAttribute(element, kFrequency, frequencyToText(m_general->nominalFrequencyCode()));
@@ -97,9 +96,9 @@ Status Vtl15CsxpsGeneral::readElement(const QDomElement& element)
     // Every later step of this point asks the model for its capabilities, so a point without an
     // installed model is not read at all.
     const QString analyzerName = textAttribute(element, kAnalyzer);
-    const Vtl15IpsAnalyzerCapabilities* analyzer =
-        m_models != nullptr && !analyzerName.isEmpty() ? m_models->modelByName(analyzerName)
-                                                       : nullptr;
+    const Vtl15IpsAnalyzerCapabilities* analyzer = m_models != nullptr && !analyzerName.isEmpty()
+        ? m_models->modelByName(analyzerName)
+        : nullptr;
     if (analyzer == nullptr) {
         qWarning() << "analyzer model not installed:" << analyzerName
                    << "status:" << statusToString(Status_NotFound);
@@ -109,16 +108,17 @@ Status Vtl15CsxpsGeneral::readElement(const QDomElement& element)
     QDomElement voltageElement;
     QDomElement currentElement;
     QDomElement minimumElement;
-    Status status = partDescendant(element, kVoltageTransducer,
-                                   "invalid nodes count in voltage transducer section",
-                                   &voltageElement);
-    status = combinedRead(
-        status, partDescendant(element, kCurrentTransducer,
-                               "invalid nodes count in current transducer section",
-                               &currentElement));
-    status = combinedRead(
-        status, partDescendant(element, kMinimumCurrent,
-                               "invalid nodes count in minimum current section", &minimumElement));
+    Status status =
+        partDescendant(element, kVoltageTransducer,
+                       "invalid nodes count in voltage transducer section", &voltageElement);
+    status = combinedRead(status,
+                          partDescendant(element, kCurrentTransducer,
+                                         "invalid nodes count in current transducer section",
+                                         &currentElement));
+    status = combinedRead(status,
+                          partDescendant(element, kMinimumCurrent,
+                                         "invalid nodes count in minimum current section",
+                                         &minimumElement));
 
     // Read into a copy of the section (a child of no object), so that a child refusing a number
     // leaves the section as it was.

@@ -23,7 +23,8 @@ namespace {
 const QString kIndex = QStringLiteral("index");
 
 // A section of a point: its tag and the message of a wrong count.
-struct Section {
+struct Section
+{
     const char* tag;
     const char* countMessage;
 };
@@ -85,15 +86,16 @@ Status Vtl15CsxpsMeasurementPoint::readInto(Vtl15CpsMeasurementPoint* point,
                                             const QDomElement& element)
 {
     quint32 index = 0;
-    Status status = strictUnsignedAttribute(element, kIndex,
-                                            quint32(std::numeric_limits<int>::max()), &index);
+    Status status =
+        strictUnsignedAttribute(element, kIndex, quint32(std::numeric_limits<int>::max()), &index);
     if (status != Status_Ok)
         return status;
 
     std::array<QDomElement, kSections.size()> sections;
     for (std::size_t i = 0; i < kSections.size(); ++i) {
-        status = combinedRead(status, partDescendant(element, QString::fromLatin1(kSections[i].tag),
-                                                     kSections[i].countMessage, &sections[i]));
+        status = combinedRead(status,
+                              partDescendant(element, QString::fromLatin1(kSections[i].tag),
+                                             kSections[i].countMessage, &sections[i]));
         // The general section decides what every other section may hold: without it the point
         // is not read at all.
         if (i == 0 && sections[i].isNull())

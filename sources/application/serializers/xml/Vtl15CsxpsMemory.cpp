@@ -45,8 +45,8 @@ void Vtl15CsxpsMemory::writeElement(QDomElement& element)
 Status Vtl15CsxpsMemory::readElement(const QDomElement& element)
 {
     quint32 diskSize = 0;
-    Status status = strictUnsignedAttribute(element, kDiskSize,
-                                            std::numeric_limits<quint32>::max(), &diskSize);
+    Status status =
+        strictUnsignedAttribute(element, kDiskSize, std::numeric_limits<quint32>::max(), &diskSize);
     std::array<double, Vtl15CpsMemory::kPointCount> sizes{};
     for (int index = 0; status == Status_Ok && index < Vtl15CpsMemory::kPointCount; ++index)
         status = strictDoubleAttribute(element, sizeAttribute(index), &sizes[std::size_t(index)]);

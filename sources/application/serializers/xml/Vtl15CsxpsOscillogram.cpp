@@ -17,7 +17,8 @@ namespace {
 constexpr std::array<quint8, 6> kMeasures{{0, 35, 1, 49, 50, 37}};
 constexpr char kNodeCountMessage[] = "invalid node count";
 
-struct ReadFlags {
+struct ReadFlags
+{
     quint8 measure = 0;
     bool aggregate = false;
     bool event = false;

@@ -17,8 +17,7 @@ const QString kSinglePeriod = QStringLiteral("SinglePeriod");
 // Position of a "SinglePeriod" child to its recording period.
 const Vtl15CmgMap<int, RegistrationPeriod>& positionToPeriod()
 {
-    static const Vtl15CmgMap<int, RegistrationPeriod> table =
-        Vtl15CmgMap<int, RegistrationPeriod>()
+    static const Vtl15CmgMap<int, RegistrationPeriod> table = Vtl15CmgMap<int, RegistrationPeriod>()
         << qMakePair(0, RegistrationPeriod_1) << qMakePair(1, RegistrationPeriod_2)
         << qMakePair(2, RegistrationPeriod_3) << qMakePair(3, RegistrationPeriod_4);
     return table;

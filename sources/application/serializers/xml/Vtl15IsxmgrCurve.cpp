@@ -1,7 +1,7 @@
 #include "Vtl15IsxmgrCurve.h"
 
-#include "Vtl15CsxmgrCurvePoint.h"
 #include "CurveElements.h"
+#include "Vtl15CsxmgrCurvePoint.h"
 #include "Vtl15ValueTexts.h"
 #include "Vtl15XmlElements.h"
 

@@ -16,14 +16,14 @@ bool Vtl15IsxpsAnalyzerModels::hasQuadrantMeasures(const Vtl15IsxpsAnalyzerModel
                                                    const Vtl15IpsAnalyzerCapabilities* model)
 {
     return models != nullptr && model != nullptr
-           && isCapabilitySupported(models->quadrantMeasuresMinimumFirmware(model));
+        && isCapabilitySupported(models->quadrantMeasuresMinimumFirmware(model));
 }
 
-bool Vtl15IsxpsAnalyzerModels::hasPowerDirectionMeasures(
-    const Vtl15IsxpsAnalyzerModels* models, const Vtl15IpsAnalyzerCapabilities* model)
+bool Vtl15IsxpsAnalyzerModels::hasPowerDirectionMeasures(const Vtl15IsxpsAnalyzerModels* models,
+                                                         const Vtl15IpsAnalyzerCapabilities* model)
 {
     return models != nullptr && model != nullptr
-           && isCapabilitySupported(models->powerDirectionMinimumFirmware(model));
+        && isCapabilitySupported(models->powerDirectionMinimumFirmware(model));
 }
 
 } // namespace Vtl15

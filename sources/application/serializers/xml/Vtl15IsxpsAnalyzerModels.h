@@ -24,10 +24,10 @@ public:
     virtual QString moduleName(const Vtl15IpsAnalyzerCapabilities* model) const = 0;
     // Lowest firmware ("1.30" style text, "9.99" never) of the quadrant measures and of the
     // power-direction measures.
-    virtual QString quadrantMeasuresMinimumFirmware(
-        const Vtl15IpsAnalyzerCapabilities* model) const = 0;
-    virtual QString powerDirectionMinimumFirmware(
-        const Vtl15IpsAnalyzerCapabilities* model) const = 0;
+    virtual QString
+    quadrantMeasuresMinimumFirmware(const Vtl15IpsAnalyzerCapabilities* model) const = 0;
+    virtual QString
+    powerDirectionMinimumFirmware(const Vtl15IpsAnalyzerCapabilities* model) const = 0;
 
     // A capability counts as supported when its version is a version text other than "9.99".
     static bool isCapabilitySupported(const QString& minimumFirmware);

@@ -25,7 +25,9 @@ constexpr std::array<quint8, 11> kClampTextCodes{{0, 1, 2, 3, 4, 5, 8, 9, 10, 11
 
 // One enumeration's text table with its two fallbacks: the text written for a value outside the
 // table and the value read for a text outside it, so that neither direction ever fails.
-template <typename K> struct TextTable {
+template <typename K>
+struct TextTable
+{
     Vtl15CmgMap<K, QString> rows;
     QString defaultText;
     K defaultValue;
@@ -41,7 +43,8 @@ QString exponentText(double value, int decimals)
     return QString::fromLatin1(buffer.data(), int(result.ptr - buffer.data()));
 }
 
-template <typename K> void logUnhandled(K value)
+template <typename K>
+void logUnhandled(K value)
 {
     qWarning() << "value not handled:" << qint64(value);
 }
@@ -58,7 +61,8 @@ void logUnhandled(QLocale::Country value)
     qWarning() << "value not handled:" << value;
 }
 
-template <typename K> QString toText(const TextTable<K>& table, K value)
+template <typename K>
+QString toText(const TextTable<K>& table, K value)
 {
     const auto it = table.rows.constFind(value);
     if (it == table.rows.constEnd()) {
@@ -68,7 +72,8 @@ template <typename K> QString toText(const TextTable<K>& table, K value)
     return it.value();
 }
 
-template <typename K> K fromText(const TextTable<K>& table, const QString& text)
+template <typename K>
+K fromText(const TextTable<K>& table, const QString& text)
 {
     for (auto it = table.rows.constBegin(); it != table.rows.constEnd(); ++it) {
         if (it.value() == text)
@@ -78,7 +83,8 @@ template <typename K> K fromText(const TextTable<K>& table, const QString& text)
     return table.defaultValue;
 }
 
-template <typename K> QPair<K, QString> row(K key, const char* text)
+template <typename K>
+QPair<K, QString> row(K key, const char* text)
 {
     return qMakePair(key, QString::fromLatin1(text));
 }
@@ -92,8 +98,7 @@ const TextTable<quint8>& averagingTable()
             << row<quint8>(7, "10s") << row<quint8>(8, "15s") << row<quint8>(9, "30s")
             << row<quint8>(10, "1min") << row<quint8>(11, "3min") << row<quint8>(12, "5min")
             << row<quint8>(13, "10min") << row<quint8>(14, "15min") << row<quint8>(15, "30min")
-            << row<quint8>(16, "60min") << row<quint8>(17, "120min")
-            << row<quint8>(255, "Unknown"),
+            << row<quint8>(16, "60min") << row<quint8>(17, "120min") << row<quint8>(255, "Unknown"),
         QStringLiteral("10ms"), 1};
     return table;
 }
@@ -137,8 +142,8 @@ const TextTable<int>& nominalVoltageTable()
 
 const TextTable<int>& passivePowerTable()
 {
-    static const TextTable<int> table{Vtl15CmgMap<int, QString>() << row(0, "Budeanu")
-                                                                  << row(1, "AccordingToNorm"),
+    static const TextTable<int> table{Vtl15CmgMap<int, QString>()
+                                          << row(0, "Budeanu") << row(1, "AccordingToNorm"),
                                       QStringLiteral("AccordingToNorm"), 1};
     return table;
 }
@@ -171,18 +176,16 @@ const TextTable<quint8>& startModeTable()
 const TextTable<int>& transientSamplingTable()
 {
     static const TextTable<int> table{Vtl15CmgMap<int, QString>()
-                                          << row(0, "Disabled") << row(1, "10MHz")
-                                          << row(2, "5MHz") << row(3, "1MHz") << row(4, "500kHz")
-                                          << row(5, "100kHz"),
+                                          << row(0, "Disabled") << row(1, "10MHz") << row(2, "5MHz")
+                                          << row(3, "1MHz") << row(4, "500kHz") << row(5, "100kHz"),
                                       QStringLiteral("Disabled"), 0};
     return table;
 }
 
 const TextTable<quint8>& transientMethodTable()
 {
-    static const TextTable<quint8> table{Vtl15CmgMap<quint8, QString>()
-                                             << row<quint8>(0, "Threshold")
-                                             << row<quint8>(1, "RateOfRise"),
+    static const TextTable<quint8> table{Vtl15CmgMap<quint8, QString>() << row<quint8>(
+                                             0, "Threshold") << row<quint8>(1, "RateOfRise"),
                                          QStringLiteral("Threshold"), 0};
     return table;
 }

@@ -60,7 +60,8 @@ private slots:
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("extra");
 
-        QTest::newRow("0") << 0 << "file:///:/styles/desktop/styles.qss" << ":/styles/desktop/extra";
+        QTest::newRow("0") << 0 << "file:///:/styles/desktop/styles.qss"
+                           << ":/styles/desktop/extra";
         QTest::newRow("China") << 44 << "file:///:/styles/desktop/styles_china.qss"
                                << ":/styles/desktop/extraChina";
         QTest::newRow("Macau") << 126 << "file:///:/styles/desktop/styles_china.qss"

@@ -11,7 +11,10 @@ namespace {
 class PlainOperation final : public Vtl15Imo
 {
 public:
-    explicit PlainOperation(Operation type) : m_type(type) {}
+    explicit PlainOperation(Operation type)
+        : m_type(type)
+    {
+    }
     Vtl15Imo* clone() const override { return new PlainOperation(*this); }
     Operation type() const override { return m_type; }
     bool isEqual(const Vtl15Imo& other) const override { return isSameType(other); }
@@ -27,7 +30,8 @@ class RecordingCommander final : public Vtl15IagTaskCommander
 
 public:
     RecordingCommander(const QString& name, QSet<Vtl15Imo::Operation> supported)
-        : Vtl15IagTaskCommander(name), m_supported(std::move(supported))
+        : Vtl15IagTaskCommander(name)
+        , m_supported(std::move(supported))
     {
     }
     QSet<Vtl15Imo::Operation> supportedOperations() const override { return m_supported; }
@@ -43,7 +47,7 @@ public:
     }
     void discardTasks() override { ++discards; }
     void shutdown() override { ++shutdowns; }
-    void abort() override {}
+    void abort() override { }
 
     QList<Vtl15CmgTask> queued;
     int discards = 0;
@@ -86,9 +90,9 @@ class TstVtl15CagTaskAdmiral : public QObject
 private slots:
     void init()
     {
-        m_transfer.reset(new RecordingCommander(
-            QStringLiteral("Transfer"),
-            {Vtl15Imo::Operation_Connect, Vtl15Imo::Operation_FileRead}));
+        m_transfer.reset(
+            new RecordingCommander(QStringLiteral("Transfer"),
+                                   {Vtl15Imo::Operation_Connect, Vtl15Imo::Operation_FileRead}));
         m_import.reset(new RecordingCommander(
             QStringLiteral("Import"),
             {Vtl15Imo::Operation_PointDownload, Vtl15Imo::Operation_FileRead}));
@@ -103,10 +107,11 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::newRow("null access code") << false << true << int(Vtl15Imo::Operation_Connect)
                                           << QStringLiteral("Unit not authorized");
-        QTest::newRow("no operation") << true << false << 0
-                                      << QStringLiteral("Task operation is NULL");
-        QTest::newRow("unsupported") << true << true << int(Vtl15Imo::Operation_Harmonics)
-                                     << QStringLiteral("Operation not supported:  \"Operation_Harmonics\"");
+        QTest::newRow("no operation")
+            << true << false << 0 << QStringLiteral("Task operation is NULL");
+        QTest::newRow("unsupported")
+            << true << true << int(Vtl15Imo::Operation_Harmonics)
+            << QStringLiteral("Operation not supported:  \"Operation_Harmonics\"");
     }
     void refusals()
     {
@@ -129,7 +134,8 @@ private slots:
     void routesToTheTransferSideFirst()
     {
         const Vtl15CmgAnalyzerUnit unit(validDescriptor(), QVariant(1));
-        QVERIFY(m_admiral->queueTask(Vtl15CmgTask(unit, PlainOperation(Vtl15Imo::Operation_FileRead))));
+        QVERIFY(
+            m_admiral->queueTask(Vtl15CmgTask(unit, PlainOperation(Vtl15Imo::Operation_FileRead))));
         QVERIFY(m_admiral->queueTask(
             Vtl15CmgTask(unit, PlainOperation(Vtl15Imo::Operation_PointDownload))));
         QCOMPARE(m_transfer->queued.size(), 1);

@@ -127,8 +127,8 @@ void TstCebBirchIndex::treeOrder_data()
     QTest::newRow("N 5, b 2") << quint64(5) << quint64(2) << std::vector<quint64>{2, 4, 0, 1, 3};
     QTest::newRow("N 3, b 2") << quint64(3) << quint64(2) << std::vector<quint64>{1, 2, 0};
     QTest::newRow("N 1") << quint64(1) << quint64(1024) << std::vector<quint64>{0};
-    QTest::newRow("N 8, b 2, full") << quint64(8) << quint64(2)
-                                    << std::vector<quint64>{2, 5, 0, 1, 3, 4, 6, 7};
+    QTest::newRow("N 8, b 2, full")
+        << quint64(8) << quint64(2) << std::vector<quint64>{2, 5, 0, 1, 3, 4, 6, 7};
 }
 
 void TstCebBirchIndex::treeOrder()
@@ -190,7 +190,11 @@ void TstCebBirchIndex::oneKeyEntry()
     const uchar* data = window->mapRead(0, 20);
     const QByteArray bytes(reinterpret_cast<const char*>(data), 20);
     QCOMPARE(window->unmapRead(data), Status_Ok);
-    QCOMPARE(bytes, QByteArray::fromHex("78563412" "0000000000000000" "0a000000" "01000000"));
+    QCOMPARE(bytes,
+             QByteArray::fromHex("78563412"
+                                 "0000000000000000"
+                                 "0a000000"
+                                 "01000000"));
 
     CebBirchReader reader(window);
     QCOMPARE(reader.attach(), Status_Ok);
@@ -208,8 +212,14 @@ void TstCebBirchIndex::twoSegments()
     const uchar* data = window->mapRead(0, window->size());
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(window->size()));
     QCOMPARE(window->unmapRead(data), Status_Ok);
-    QCOMPARE(bytes, QByteArray::fromHex("05000000" "01000000" "0000000000000000" "0100000000000000"
-                                        "01000000" "02000000" "02000000"));
+    QCOMPARE(bytes,
+             QByteArray::fromHex("05000000"
+                                 "01000000"
+                                 "0000000000000000"
+                                 "0100000000000000"
+                                 "01000000"
+                                 "02000000"
+                                 "02000000"));
     CebBirchReader reader(window);
     QCOMPARE(reader.attach(), Status_Ok);
     QCOMPARE(reader.seek(1), 0x200000001ull);
@@ -220,8 +230,8 @@ void TstCebBirchIndex::twoSegments()
 
 void TstCebBirchIndex::writerChecks()
 {
-    const IedDataStoragePtr window
-        = windowOver(QByteArray(int(CebBirchWriter::entrySize(3, 1)), '\0'));
+    const IedDataStoragePtr window =
+        windowOver(QByteArray(int(CebBirchWriter::entrySize(3, 1)), '\0'));
     CebBirchWriter writer(window, 1, 3, 1024);
     QCOMPARE(writer.add(1), Status_OperationError);
     QCOMPARE(writer.begin(), Status_Ok);
@@ -259,12 +269,19 @@ void TstCebBirchIndex::attachChecks_data()
 
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("three bytes") << QByteArray(3, '\0');
-    QTest::newRow("no segments") << QByteArray::fromHex("05000000" "00000000");
-    QTest::newRow("segments beyond the size") << QByteArray::fromHex("05000000" "02000000");
-    QTest::newRow("last end not N - 1")
-        << QByteArray::fromHex("05000000" "06000000" "0000000000000000" "01000000" "01000000");
-    QTest::newRow("not whole cells")
-        << QByteArray::fromHex("0500000006" "0100000000000000" "01000000" "01000000");
+    QTest::newRow("no segments") << QByteArray::fromHex("05000000"
+                                                        "00000000");
+    QTest::newRow("segments beyond the size") << QByteArray::fromHex("05000000"
+                                                                     "02000000");
+    QTest::newRow("last end not N - 1") << QByteArray::fromHex("05000000"
+                                                               "06000000"
+                                                               "0000000000000000"
+                                                               "01000000"
+                                                               "01000000");
+    QTest::newRow("not whole cells") << QByteArray::fromHex("0500000006"
+                                                            "0100000000000000"
+                                                            "01000000"
+                                                            "01000000");
     // Three cells, ends 1, 0, 2, high words 1, 2, 3.
     QTest::newRow("descending segment ends")
         << QByteArray::fromHex("010000000200000003000000"
@@ -272,11 +289,10 @@ void TstCebBirchIndex::attachChecks_data()
                                "010000000200000003000000"
                                "03000000");
     // Two cells, ends 0, 1, high words 5, 2.
-    QTest::newRow("descending high words")
-        << QByteArray::fromHex("0100000002000000"
-                               "00000000000000000100000000000000"
-                               "0500000002000000"
-                               "02000000");
+    QTest::newRow("descending high words") << QByteArray::fromHex("0100000002000000"
+                                                                  "00000000000000000100000000000000"
+                                                                  "0500000002000000"
+                                                                  "02000000");
     QTest::newRow("unfinished writer") << QByteArray(int(CebBirchWriter::entrySize(4, 1)), '\0');
 }
 

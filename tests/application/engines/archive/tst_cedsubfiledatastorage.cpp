@@ -230,8 +230,8 @@ void TstCedSubFileDataStorage::wholeFileWindowReadOnly()
         QCOMPARE(copyOf(data, 5), QByteArray("fixed"));
         QCOMPARE(whole.unmapRead(data), Status_Ok);
         if (!whole.sharedFile()->isWritable()) {
-            QTest::ignoreMessage(
-                QtWarningMsg, QRegularExpression("^Unable to write a read-only file"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("^Unable to write a read-only file"));
             QVERIFY(!whole.mapWrite(0, 5));
         }
     }

@@ -112,7 +112,8 @@ private slots:
             QCOMPARE(archiver.close(), Status_Ok);
         }
         QCOMPARE(fileBytes(path),
-                 kHeader + rawEntry("a", "xyz") + rawEntry("b/c", QByteArray()) + rawEntry("big", big));
+                 kHeader + rawEntry("a", "xyz") + rawEntry("b/c", QByteArray())
+                     + rawEntry("big", big));
 
         Vtl15CeaR26Archiver archiver;
         QCOMPARE(archiver.open(path), Status_Ok);
@@ -150,29 +151,33 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QByteArray>("firstData");
         const QByteArray longName(1022, 'n');
-        QTest::newRow("any magic, no entries")
-            << QByteArray("ABCDEFGH") + kHeader.mid(8) << int(Status_Ok) << QStringList() << QByteArray();
-        QTest::newRow("other tag digit")
-            << QByteArray("TRVAR10\0OQTR26:1.1\0", 19) << int(Status_NoMatch) << QStringList() << QByteArray();
-        QTest::newRow("shorter than magic") << QByteArray("TRVAR") << int(Status_ReadError) << QStringList() << QByteArray();
-        QTest::newRow("no tag") << kHeader.left(8) << int(Status_ReadError) << QStringList() << QByteArray();
-        QTest::newRow("longest name") << kHeader + rawEntry(longName, "d") << int(Status_Ok)
-                                      << QStringList{QString::fromLatin1(longName)} << QByteArray("d");
+        QTest::newRow("any magic, no entries") << QByteArray("ABCDEFGH") + kHeader.mid(8)
+                                               << int(Status_Ok) << QStringList() << QByteArray();
+        QTest::newRow("other tag digit") << QByteArray("TRVAR10\0OQTR26:1.1\0", 19)
+                                         << int(Status_NoMatch) << QStringList() << QByteArray();
+        QTest::newRow("shorter than magic")
+            << QByteArray("TRVAR") << int(Status_ReadError) << QStringList() << QByteArray();
+        QTest::newRow("no tag") << kHeader.left(8) << int(Status_ReadError) << QStringList()
+                                << QByteArray();
+        QTest::newRow("longest name")
+            << kHeader + rawEntry(longName, "d") << int(Status_Ok)
+            << QStringList{QString::fromLatin1(longName)} << QByteArray("d");
         QTest::newRow("name without terminator")
-            << kHeader + QByteArray(1023, 'n') + '\0' + le64(0) << int(Status_ReadError) << QStringList() << QByteArray();
+            << kHeader + QByteArray(1023, 'n') + '\0' + le64(0) << int(Status_ReadError)
+            << QStringList() << QByteArray();
         QTest::newRow("short size") << kHeader + QByteArray("a\0\1\0", 4) << int(Status_ReadError)
                                     << QStringList() << QByteArray();
         // A negative size would step back into the same entry for ever.
-        QTest::newRow("negative size")
-            << kHeader + QByteArray("a\0", 2) + le64(-10) << int(Status_ReadError) << QStringList() << QByteArray();
+        QTest::newRow("negative size") << kHeader + QByteArray("a\0", 2) + le64(-10)
+                                       << int(Status_ReadError) << QStringList() << QByteArray();
         QTest::newRow("truncated last entry")
-            << kHeader + rawEntry("a", "1") + QByteArray("b\0", 2) + le64(100) + "xy" << int(Status_Ok)
-            << QStringList{"a", "b"} << QByteArray("1");
+            << kHeader + rawEntry("a", "1") + QByteArray("b\0", 2) + le64(100) + "xy"
+            << int(Status_Ok) << QStringList{"a", "b"} << QByteArray("1");
         QTest::newRow("largest size")
-            << kHeader + QByteArray("a\0", 2) + le64(std::numeric_limits<qint64>::max()) << int(Status_Ok)
-            << QStringList{"a"} << QByteArray();
-        QTest::newRow("repeated name")
-            << kHeader + rawEntry("a", "old") + rawEntry("a", "new") << int(Status_Ok) << QStringList{"a"} << QByteArray("new");
+            << kHeader + QByteArray("a\0", 2) + le64(std::numeric_limits<qint64>::max())
+            << int(Status_Ok) << QStringList{"a"} << QByteArray();
+        QTest::newRow("repeated name") << kHeader + rawEntry("a", "old") + rawEntry("a", "new")
+                                       << int(Status_Ok) << QStringList{"a"} << QByteArray("new");
     }
 
     void open()
@@ -193,7 +198,8 @@ private slots:
     void unreadableEntries()
     {
         Vtl15CeaR26Archiver archiver;
-        QCOMPARE(archiver.open(writeFile("trunc.arc", kHeader + QByteArray("b\0", 2) + le64(100) + "xy")),
+        QCOMPARE(archiver.open(
+                     writeFile("trunc.arc", kHeader + QByteArray("b\0", 2) + le64(100) + "xy")),
                  Status_Ok);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid size of file"));
         QVERIFY(archiver.readEntry("b").isEmpty());
@@ -226,7 +232,8 @@ private slots:
     void failedOpenLeavesClosed()
     {
         Vtl15CeaR26Archiver archiver;
-        QCOMPARE(archiver.open(writeFile("bad.arc", kHeader + QByteArray(2000, 'n'))), Status_ReadError);
+        QCOMPARE(archiver.open(writeFile("bad.arc", kHeader + QByteArray(2000, 'n'))),
+                 Status_ReadError);
         QVERIFY(!archiver.isOpen());
         QCOMPARE(archiver.open(writeFile("good.arc", kHeader + rawEntry("a", "1"))), Status_Ok);
     }
@@ -234,7 +241,8 @@ private slots:
     void extractAllCreatesFolders()
     {
         Vtl15CeaR26Archiver archiver;
-        QCOMPARE(archiver.open(writeFile("tree.arc", kHeader + rawEntry("a", "123") + rawEntry("b/c", ""))),
+        QCOMPARE(archiver.open(
+                     writeFile("tree.arc", kHeader + rawEntry("a", "123") + rawEntry("b/c", ""))),
                  Status_Ok);
         const QString out = m_dir.filePath("tree-out");
         QCOMPARE(archiver.extractAll(QString(), out), Status_Ok);
@@ -293,11 +301,13 @@ private slots:
         QVERIFY(QFile::link(outside.filePath("target"), out + "/file"));
 
         Vtl15CeaR26Archiver archiver;
-        QCOMPARE(archiver.open(writeFile("link.arc", kHeader + rawEntry("link/x", "evil"))), Status_Ok);
+        QCOMPARE(archiver.open(writeFile("link.arc", kHeader + rawEntry("link/x", "evil"))),
+                 Status_Ok);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid entry name"));
         QCOMPARE(archiver.extractAll(QString(), out), Status_WriteError);
         QCOMPARE(archiver.close(), Status_Ok);
-        QCOMPARE(archiver.open(writeFile("link2.arc", kHeader + rawEntry("file", "evil"))), Status_Ok);
+        QCOMPARE(archiver.open(writeFile("link2.arc", kHeader + rawEntry("file", "evil"))),
+                 Status_Ok);
         QCOMPARE(archiver.extractAll(QString(), out), Status_WriteError);
         QVERIFY(treeOf(outside.path()).isEmpty());
     }
@@ -308,8 +318,10 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("longest") << QString(1022, 'n') << int(Status_Ok);
         QTest::newRow("too long") << QString(1023, 'n') << int(Status_ArgumentInvalid);
-        QTest::newRow("long in UTF-8") << QString(512, QChar(0x00E9)) << int(Status_ArgumentInvalid);
-        QTest::newRow("NUL inside") << QString::fromLatin1("a\0b", 3) << int(Status_ArgumentInvalid);
+        QTest::newRow("long in UTF-8")
+            << QString(512, QChar(0x00E9)) << int(Status_ArgumentInvalid);
+        QTest::newRow("NUL inside")
+            << QString::fromLatin1("a\0b", 3) << int(Status_ArgumentInvalid);
         QTest::newRow("empty") << QString() << int(Status_ArgumentInvalid);
     }
 
@@ -370,11 +382,13 @@ private slots:
             Vtl15CeaR26Archiver archiver;
             QCOMPARE(archiver.create(path), Status_Ok);
             QCOMPARE(archiver.appendDirectory("P/", folder), Status_Ok);
-            QCOMPARE(archiver.appendDirectory("P/", m_dir.filePath("no-such-folder")), Status_NotFound);
+            QCOMPARE(archiver.appendDirectory("P/", m_dir.filePath("no-such-folder")),
+                     Status_NotFound);
         }
         Vtl15CeaR26Archiver archiver;
         QCOMPARE(archiver.open(path), Status_Ok);
-        QCOMPARE(archiver.entryNames(), (QStringList{"P/1.PQA", "P/sub/2.VOV", "P/sub/deeper/3.RUV"}));
+        QCOMPARE(archiver.entryNames(),
+                 (QStringList{"P/1.PQA", "P/sub/2.VOV", "P/sub/deeper/3.RUV"}));
         QCOMPARE(archiver.readEntry("P/sub/deeper/3.RUV"), QByteArray("three"));
     }
 };

@@ -85,8 +85,8 @@ QByteArray applyPrefix(QByteArray file, const QVector<ArchiveIndex::FileStep>& s
             file.resize(int(step.offset + n));
             std::fill(file.begin() + old, file.end(), '\0');
         }
-        std::copy(
-            step.bytes.constBegin(), step.bytes.constBegin() + n, file.begin() + int(step.offset));
+        std::copy(step.bytes.constBegin(), step.bytes.constBegin() + n,
+                  file.begin() + int(step.offset));
         budget -= n;
     }
     return file;
@@ -101,7 +101,8 @@ qint64 unitsOf(const QVector<ArchiveIndex::FileStep>& steps)
 }
 
 // Counts the warnings that begin with a text, and keeps them out of the test log.
-struct WarningCounter {
+struct WarningCounter
+{
     explicit WarningCounter(const char* prefix)
     {
         s_prefix = prefix;
@@ -253,8 +254,8 @@ void TstVtl15CeaArchiverTRVAR20::appendResizeAndReadBack()
 
     // The index moved behind the new end: a + b + c + d = 108 data bytes.
     const QByteArray bytes = readFile(file);
-    const QByteArray index = le64(12) + record("a", 112) + record("b", 115) + record("c", 115)
-        + record("d", 120);
+    const QByteArray index =
+        le64(12) + record("a", 112) + record("b", 115) + record("c", 115) + record("d", 120);
     QCOMPARE(bytes.size(), 120 + index.size());
     QCOMPARE(bytes.mid(120), index);
 
@@ -309,15 +310,15 @@ void TstVtl15CeaArchiverTRVAR20::namesAndSizes_data()
     QTest::newRow("present name") << "config" << qint64(1) << int(Status_AlreadyExists);
     QTest::newRow("empty name") << "" << qint64(1) << int(Status_ArgumentInvalid);
     QTest::newRow("500 bytes") << QString(500, 'n') << qint64(1) << int(Status_ArgumentInvalid);
-    QTest::newRow("250 two-byte characters") << QString(250, QChar(0x00E9)) << qint64(1)
-                                             << int(Status_ArgumentInvalid);
+    QTest::newRow("250 two-byte characters")
+        << QString(250, QChar(0x00E9)) << qint64(1) << int(Status_ArgumentInvalid);
     QTest::newRow("NUL inside") << QString::fromLatin1("a\0b", 3) << qint64(1)
                                 << int(Status_ArgumentInvalid);
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << qint64(1)
-                                    << int(Status_ArgumentInvalid);
+    QTest::newRow("lone surrogate")
+        << QString(QChar(0xD800)) << qint64(1) << int(Status_ArgumentInvalid);
     QTest::newRow("negative size") << "neg" << qint64(-1) << int(Status_ArgumentInvalid);
-    QTest::newRow("size overflows") << "huge" << std::numeric_limits<qint64>::max()
-                                    << int(Status_ArgumentInvalid);
+    QTest::newRow("size overflows")
+        << "huge" << std::numeric_limits<qint64>::max() << int(Status_ArgumentInvalid);
     QTest::newRow("non-ASCII name")
         << QString::fromUtf8("Zeitr\xC3\xA4ume/\xE2\x82\xAC") << qint64(2) << int(Status_Ok);
 }
@@ -372,8 +373,8 @@ void TstVtl15CeaArchiverTRVAR20::corruptFiles_data()
     QTest::newRow("empty file") << QByteArray() << int(Status_ReadError);
     QTest::newRow("other magic") << QByteArray("TRVAR10\0\x01\0\0\0", 12) + le64(12)
                                  << int(Status_NoMatch);
-    QTest::newRow("magic without NUL") << QByteArray("TRVAR20x\x01\0\0\0", 12) + le64(12)
-                                       << int(Status_NoMatch);
+    QTest::newRow("magic without NUL")
+        << QByteArray("TRVAR20x\x01\0\0\0", 12) + le64(12) << int(Status_NoMatch);
     QTest::newRow("no alignment unit")
         << QByteArray("TRVAR20\0\x01\0", 10) << int(Status_ReadError);
     QTest::newRow("header only") << kHeader << int(Status_ReadError);
@@ -390,18 +391,16 @@ void TstVtl15CeaArchiverTRVAR20::corruptFiles_data()
                                 << int(Status_ReadError);
     QTest::newRow("entry ending past the index")
         << kHeader + "abcde" + le64(12) + record("b", 99) + le64(17) << int(Status_ReadError);
-    QTest::newRow("entry ending before its start")
-        << kHeader + "abcde" + le64(12) + record("a", 16) + record("b", 14) + record("c", 17)
+    QTest::newRow("entry ending before its start") << kHeader + "abcde" + le64(12) + record("a", 16)
+            + record("b", 14) + record("c", 17) << int(Status_ReadError);
+    QTest::newRow("huge end offset")
+        << kHeader + "abcde" + le64(12) + record("a", std::numeric_limits<qint64>::max()) + le64(17)
         << int(Status_ReadError);
-    QTest::newRow("huge end offset") << kHeader + "abcde" + le64(12)
-            + record("a", std::numeric_limits<qint64>::max()) + le64(17)
-                                     << int(Status_ReadError);
-    QTest::newRow("unknown entry type") << kHeader + "abcde" + le64(12) + record("config", 17, 7)
-                                        << int(Status_ReadError);
+    QTest::newRow("unknown entry type")
+        << kHeader + "abcde" + le64(12) + record("config", 17, 7) << int(Status_ReadError);
     QTest::newRow("valid") << valid << int(Status_Ok);
-    QTest::newRow("alignment unit 0 taken as 1")
-        << QByteArray("TRVAR20\0\0\0\0\0", 12) + "abcde" + le64(12) + record("config", 17)
-        << int(Status_Ok);
+    QTest::newRow("alignment unit 0 taken as 1") << QByteArray("TRVAR20\0\0\0\0\0", 12) + "abcde"
+            + le64(12) + record("config", 17) << int(Status_Ok);
 }
 
 void TstVtl15CeaArchiverTRVAR20::corruptFiles()
@@ -415,8 +414,8 @@ void TstVtl15CeaArchiverTRVAR20::corruptFiles()
     // Failures are logged, except the answer that a file is no archive.
     if (status != Status_Ok && status != Status_NoMatch)
         QTest::ignoreMessage(QtWarningMsg,
-            QRegularExpression(
-                "^Unable to read archive .* status: " + statusToString(Status(status)) + "$"));
+                             QRegularExpression("^Unable to read archive .* status: "
+                                                + statusToString(Status(status)) + "$"));
     QCOMPARE(int(archiver.open(file)), status);
     QCOMPARE(archiver.isOpen(), status == Status_Ok);
     if (status == Status_Ok) {
@@ -473,8 +472,8 @@ void TstVtl15CeaArchiverTRVAR20::readOnlyFile()
         QVERIFY(!archiver.isWritable());
         QCOMPARE(archiver.addEntry("more", 1, true), Status_WriteError);
         QCOMPARE(archiver.close(), Status_Ok);
-        QCOMPARE(
-            archiver.open(file, Vtl15CeaArchiverTRVAR20::OpenMode_ReadWrite), Status_OpenError);
+        QCOMPARE(archiver.open(file, Vtl15CeaArchiverTRVAR20::OpenMode_ReadWrite),
+                 Status_OpenError);
         QVERIFY(!archiver.isOpen());
     } else {
         QVERIFY(archiver.isWritable());

@@ -77,8 +77,9 @@ private slots:
     {
         QCOMPARE(Vtl15CefTemporaryFilename::stalePattern(Vtl15CefTemporaryFilename::dumpFilePath()),
                  QStringLiteral("dump\\-[0-9]+\\.trvar20"));
-        QCOMPARE(Vtl15CefTemporaryFilename::stalePattern(Vtl15CefTemporaryFilename::normTempsPath()),
-                 QStringLiteral("norm_temps\\-[0-9]+"));
+        QCOMPARE(
+            Vtl15CefTemporaryFilename::stalePattern(Vtl15CefTemporaryFilename::normTempsPath()),
+            QStringLiteral("norm_temps\\-[0-9]+"));
         // A name whose number is not this process's id matches only itself.
         QCOMPARE(Vtl15CefTemporaryFilename::stalePattern(m_folder + "/temp-" + pid() + "9"),
                  QRegularExpression::escape("temp-" + pid() + "9"));
@@ -156,9 +157,9 @@ private slots:
 
     void removeOwnTemporaries()
     {
-        for (const QString& name : {"temp-" + pid(), "dump-" + pid() + ".trvar20",
-                                    "temp-" + pid() + ".analysis", "norm_temps-" + pid() + "/",
-                                    "temporary-" + pid() + "/", "screenTemp-" + pid() + "/"})
+        for (const QString& name :
+             {"temp-" + pid(), "dump-" + pid() + ".trvar20", "temp-" + pid() + ".analysis",
+              "norm_temps-" + pid() + "/", "temporary-" + pid() + "/", "screenTemp-" + pid() + "/"})
             makeEntry(m_folder, name);
         makeEntry(m_folder, QStringLiteral("temp-1"));
 

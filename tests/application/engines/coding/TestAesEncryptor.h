@@ -36,9 +36,9 @@ inline const std::array<quint8, 256>& substitutionBox()
             }
             quint8 s = 0x63;
             for (int bit = 0; bit < 8; ++bit) {
-                const int v = ((inverse >> bit) ^ (inverse >> ((bit + 4) % 8))
-                               ^ (inverse >> ((bit + 5) % 8)) ^ (inverse >> ((bit + 6) % 8))
-                               ^ (inverse >> ((bit + 7) % 8)))
+                const int v =
+                    ((inverse >> bit) ^ (inverse >> ((bit + 4) % 8)) ^ (inverse >> ((bit + 5) % 8))
+                     ^ (inverse >> ((bit + 6) % 8)) ^ (inverse >> ((bit + 7) % 8)))
                     & 1;
                 s ^= quint8(v << bit);
             }

@@ -2,8 +2,8 @@
 // result, the two bytes the R35 calculator puts on a frame, and agreement with a bit-by-bit
 // reference over many lengths.
 
-#include "Vtl15CmgR35CrcCalculator.h"
 #include "Crc16Modbus.h"
+#include "Vtl15CmgR35CrcCalculator.h"
 
 #include "VtlTest.h"
 
@@ -71,8 +71,8 @@ void TstCrc16Modbus::frameEndsWithHighOrderByteFirst_data()
     QTest::newRow("check input") << QByteArray("123456789") << QByteArray::fromHex("4b37");
     QTest::newRow("empty") << QByteArray() << QByteArray::fromHex("ffff");
     // A Modbus line sends this request's CRC 0xCDC5 as C5 CD.
-    QTest::newRow("modbus request") << QByteArray::fromHex("01030000000a")
-                                    << QByteArray::fromHex("cdc5");
+    QTest::newRow("modbus request")
+        << QByteArray::fromHex("01030000000a") << QByteArray::fromHex("cdc5");
     QTest::newRow("one zero byte") << QByteArray(1, '\0') << QByteArray::fromHex("40bf");
 }
 

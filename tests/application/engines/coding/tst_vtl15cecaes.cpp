@@ -157,7 +157,8 @@ void TstVtl15CecAES::controllerErrorCodes()
 
     const QByteArray key = hex("000102030405060708090a0b0c0d0e0f");
     QVERIFY(controller.setKey(reinterpret_cast<const quint8*>(key.constData()), key.size()));
-    QCOMPARE(controller.decryptBlocks(nullptr, 16), Vtl15CecCryptoController::DecryptError_NullData);
+    QCOMPARE(controller.decryptBlocks(nullptr, 16),
+             Vtl15CecCryptoController::DecryptError_NullData);
     QCOMPARE(controller.decryptBlocks(block, 8),
              Vtl15CecCryptoController::DecryptError_LengthNotBlockMultiple);
     QCOMPARE(controller.decryptBlocks(block, 0), Vtl15CecCryptoController::DecryptError_None);

@@ -1,7 +1,7 @@
 #include "VtlTest.h"
 
-#include "Vtl15CmgR26CrcCalculator.h"
 #include "Crc16Xmodem.h"
+#include "Vtl15CmgR26CrcCalculator.h"
 
 using namespace Vtl15;
 
@@ -21,7 +21,8 @@ private slots:
         QTest::newRow("123456789")
             << QByteArray("123456789") << quint16(0x31C3) << QByteArray::fromHex("c331");
         QTest::newRow("empty") << QByteArray() << quint16(0) << QByteArray::fromHex("0000");
-        QTest::newRow("zero byte") << QByteArray(1, '\0') << quint16(0) << QByteArray::fromHex("0000");
+        QTest::newRow("zero byte")
+            << QByteArray(1, '\0') << quint16(0) << QByteArray::fromHex("0000");
         // Exercises the high bits of every input byte.
         QTest::newRow("ff") << QByteArray::fromHex("ff") << quint16(0x1EF0)
                             << QByteArray::fromHex("f01e");
@@ -42,15 +43,17 @@ private slots:
         QTest::addColumn<QByteArray>("frame");
         QTest::addColumn<QByteArray>("crc");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("own crc") << QByteArray("abc\xd6\x9d") << QByteArray::fromHex("d69d") << true;
+        QTest::newRow("own crc") << QByteArray("abc\xd6\x9d") << QByteArray::fromHex("d69d")
+                                 << true;
         // The frame's last two bytes are not read: only the crc argument counts.
         QTest::newRow("other trailing bytes")
             << QByteArray("abc\x00\x00", 5) << QByteArray::fromHex("d69d") << true;
         QTest::newRow("swapped crc")
             << QByteArray("abc\xd6\x9d") << QByteArray::fromHex("9dd6") << false;
-        QTest::newRow("short crc") << QByteArray("abc\xd6\x9d") << QByteArray::fromHex("d6") << false;
-        QTest::newRow("long crc")
-            << QByteArray("abc\xd6\x9d") << QByteArray::fromHex("d69d00") << false;
+        QTest::newRow("short crc")
+            << QByteArray("abc\xd6\x9d") << QByteArray::fromHex("d6") << false;
+        QTest::newRow("long crc") << QByteArray("abc\xd6\x9d") << QByteArray::fromHex("d69d00")
+                                  << false;
         QTest::newRow("one byte frame") << QByteArray("x") << QByteArray::fromHex("0000") << true;
         QTest::newRow("empty frame") << QByteArray() << QByteArray::fromHex("0000") << true;
         QTest::newRow("empty frame, other crc")

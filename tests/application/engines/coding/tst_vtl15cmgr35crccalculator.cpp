@@ -20,8 +20,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("frame");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("own crc") << QByteArray("123456789" "\x4b\x37", 11) << true;
-        QTest::newRow("swapped crc") << QByteArray("123456789" "\x37\x4b", 11) << false;
+        QTest::newRow("own crc") << QByteArray("123456789"
+                                               "\x4b\x37",
+                                               11)
+                                 << true;
+        QTest::newRow("swapped crc") << QByteArray("123456789"
+                                                   "\x37\x4b",
+                                                   11)
+                                     << false;
         QTest::newRow("crc of nothing") << QByteArray::fromHex("ffff") << true;
         QTest::newRow("one byte") << QByteArray::fromHex("ff") << false;
         QTest::newRow("empty") << QByteArray() << false;

@@ -73,10 +73,13 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("recordingFile");
-        QTest::newRow("1") << 1 << "RG000001" << "RG000001.QVR";
-        QTest::newRow("six digits") << 123456 << "RG123456" << "RG123456.QVR";
+        QTest::newRow("1") << 1 << "RG000001"
+                           << "RG000001.QVR";
+        QTest::newRow("six digits") << 123456 << "RG123456"
+                                    << "RG123456.QVR";
         // The folder keeps the last six digits, the recording file the whole number.
-        QTest::newRow("seven digits") << 1234567 << "RG234567" << "RG1234567.QVR";
+        QTest::newRow("seven digits") << 1234567 << "RG234567"
+                                      << "RG1234567.QVR";
     }
 
     void recordingNumbers()

@@ -19,8 +19,9 @@ private slots:
         Vtl15::setWifiExternalAddress(info, QHostAddress(QStringLiteral("2001:db8::7")));
         Vtl15::setWifiExternalPort(info, 65535);
 
-        QCOMPARE(info.keys(), QStringList({"wifi.accesspoint.mode", "wifi.ext.enabled", "wifi.ext.ip",
-                                           "wifi.ext.port", "wifi.ip", "wifi.port"}));
+        QCOMPARE(info.keys(),
+                 QStringList({"wifi.accesspoint.mode", "wifi.ext.enabled", "wifi.ext.ip",
+                              "wifi.ext.port", "wifi.ip", "wifi.port"}));
         QCOMPARE(info.text("wifi.ip"), QStringLiteral("192.168.4.1"));
         QCOMPARE(info.text("wifi.port"), QStringLiteral("4001"));
         QCOMPARE(info.text("wifi.accesspoint.mode"), QStringLiteral("TRUE"));
@@ -66,8 +67,8 @@ private slots:
         QFETCH(bool, flag);
         Vtl15CmgAnalyzerAdditionalInfo info;
         if (!text.isNull()) {
-            for (const char* key : {"wifi.ip", "wifi.port", "wifi.accesspoint.mode", "wifi.ext.enabled",
-                                    "wifi.ext.ip", "wifi.ext.port"})
+            for (const char* key : {"wifi.ip", "wifi.port", "wifi.accesspoint.mode",
+                                    "wifi.ext.enabled", "wifi.ext.ip", "wifi.ext.port"})
                 info.setItem(QString::fromLatin1(key), text, false);
         }
         QCOMPARE(Vtl15::wifiPort(info), quint16(port));

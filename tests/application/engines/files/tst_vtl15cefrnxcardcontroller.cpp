@@ -20,12 +20,17 @@ namespace {
 class FixedCardUnit final : public Vtl15::Vtl15IefCardUnit
 {
 public:
-    explicit FixedCardUnit(QString root, std::shared_ptr<const Vtl15::Vtl15ImgDirTreeLayout> specs = nullptr)
-        : m_root(std::move(root)), m_specs(std::move(specs))
+    explicit FixedCardUnit(QString root,
+                           std::shared_ptr<const Vtl15::Vtl15ImgDirTreeLayout> specs = nullptr)
+        : m_root(std::move(root))
+        , m_specs(std::move(specs))
     {
     }
     QString cardRootPath() const override { return m_root; }
-    std::shared_ptr<const Vtl15::Vtl15ImgDirTreeLayout> dirTreeSpecs() const override { return m_specs; }
+    std::shared_ptr<const Vtl15::Vtl15ImgDirTreeLayout> dirTreeSpecs() const override
+    {
+        return m_specs;
+    }
 
 private:
     QString m_root;
@@ -109,21 +114,33 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<Status>("status");
         QTest::addColumn<QString>("current");
-        QTest::newRow("into sub") << "" << "RG000001/DAY" << Vtl15::Status_Ok << "RG000001/DAY";
-        QTest::newRow("up one") << "RG000001/DAY" << ".." << Vtl15::Status_Ok << "RG000001";
-        QTest::newRow("up at root") << "" << ".." << Vtl15::Status_Ok << "";
-        QTest::newRow("far up") << "RG000001" << "../../../.." << Vtl15::Status_Ok << "";
-        QTest::newRow("slash is root") << "RG000001/DAY" << "/" << Vtl15::Status_Ok << "";
-        QTest::newRow("absolute from card top") << "EMPTY" << "/RG000001/DAY" << Vtl15::Status_Ok
-                                                << "RG000001/DAY";
-        QTest::newRow("missing") << "RG000001" << "NOPE" << Vtl15::Status_NotFound << "RG000001";
-        QTest::newRow("a file") << "" << "ID.OQT" << Vtl15::Status_NotFound << "";
-        QTest::newRow("sibling sharing the prefix") << "RG000001" << "../../card2"
-                                                    << Vtl15::Status_ArgumentInvalid << "RG000001";
-        QTest::newRow("dot-dot escape") << "" << "../outside" << Vtl15::Status_ArgumentInvalid << "";
-        QTest::newRow("absolute dot-dot escape") << "EMPTY" << "/../outside"
-                                                 << Vtl15::Status_ArgumentInvalid << "EMPTY";
-        QTest::newRow("link out of the card") << "" << "LINKDIR" << Vtl15::Status_ArgumentInvalid << "";
+        QTest::newRow("into sub") << ""
+                                  << "RG000001/DAY" << Vtl15::Status_Ok << "RG000001/DAY";
+        QTest::newRow("up one") << "RG000001/DAY"
+                                << ".." << Vtl15::Status_Ok << "RG000001";
+        QTest::newRow("up at root") << ""
+                                    << ".." << Vtl15::Status_Ok << "";
+        QTest::newRow("far up") << "RG000001"
+                                << "../../../.." << Vtl15::Status_Ok << "";
+        QTest::newRow("slash is root") << "RG000001/DAY"
+                                       << "/" << Vtl15::Status_Ok << "";
+        QTest::newRow("absolute from card top")
+            << "EMPTY"
+            << "/RG000001/DAY" << Vtl15::Status_Ok << "RG000001/DAY";
+        QTest::newRow("missing") << "RG000001"
+                                 << "NOPE" << Vtl15::Status_NotFound << "RG000001";
+        QTest::newRow("a file") << ""
+                                << "ID.OQT" << Vtl15::Status_NotFound << "";
+        QTest::newRow("sibling sharing the prefix")
+            << "RG000001"
+            << "../../card2" << Vtl15::Status_ArgumentInvalid << "RG000001";
+        QTest::newRow("dot-dot escape") << ""
+                                        << "../outside" << Vtl15::Status_ArgumentInvalid << "";
+        QTest::newRow("absolute dot-dot escape")
+            << "EMPTY"
+            << "/../outside" << Vtl15::Status_ArgumentInvalid << "EMPTY";
+        QTest::newRow("link out of the card") << ""
+                                              << "LINKDIR" << Vtl15::Status_ArgumentInvalid << "";
     }
 
     void changesFolder()
@@ -143,16 +160,26 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("relative"); // expected path below the card, "-" for refused
-        QTest::newRow("plain") << "RG000001.PQC" << "/RG000001/RG000001.PQC";
-        QTest::newRow("from top") << "/ID.OQT" << "/ID.OQT";
-        QTest::newRow("up") << "../ID.OQT" << "/ID.OQT";
-        QTest::newRow("root itself") << "/" << "";
-        QTest::newRow("above root") << "../../x" << "-";
-        QTest::newRow("sibling prefix") << "../../card2/SECRET" << "-";
-        QTest::newRow("absolute escape") << "/../outside/SECRET" << "-";
-        QTest::newRow("linked file") << "/LINKFILE" << "-";
-        QTest::newRow("below linked folder") << "/LINKDIR/SECRET" << "-";
-        QTest::newRow("missing inside") << "NEW.TXT" << "/RG000001/NEW.TXT";
+        QTest::newRow("plain") << "RG000001.PQC"
+                               << "/RG000001/RG000001.PQC";
+        QTest::newRow("from top") << "/ID.OQT"
+                                  << "/ID.OQT";
+        QTest::newRow("up") << "../ID.OQT"
+                            << "/ID.OQT";
+        QTest::newRow("root itself") << "/"
+                                     << "";
+        QTest::newRow("above root") << "../../x"
+                                    << "-";
+        QTest::newRow("sibling prefix") << "../../card2/SECRET"
+                                        << "-";
+        QTest::newRow("absolute escape") << "/../outside/SECRET"
+                                         << "-";
+        QTest::newRow("linked file") << "/LINKFILE"
+                                     << "-";
+        QTest::newRow("below linked folder") << "/LINKDIR/SECRET"
+                                             << "-";
+        QTest::newRow("missing inside") << "NEW.TXT"
+                                        << "/RG000001/NEW.TXT";
     }
 
     void confinesFilePaths()
@@ -161,8 +188,8 @@ private slots:
         QFETCH(QString, relative);
         auto card = controller();
         QCOMPARE(card->changeFolder(QStringLiteral("RG000001")), Vtl15::Status_Ok);
-        const QString expected = relative == QLatin1String("-") ? QString()
-                                                                : QDir::cleanPath(m_card) + relative;
+        const QString expected =
+            relative == QLatin1String("-") ? QString() : QDir::cleanPath(m_card) + relative;
         QCOMPARE(card->absoluteFilePath(name), expected);
     }
 
@@ -197,24 +224,24 @@ private slots:
                                << QByteArray("0123");
         QTest::newRow("middle") << "RG000001.PQC" << quint64(1) << quint32(4) << Vtl15::Status_Ok
                                 << QByteArray("4567");
-        QTest::newRow("last short") << "RG000001.PQC" << quint64(2) << quint32(4) << Vtl15::Status_Ok
-                                    << QByteArray("89");
-        QTest::newRow("offset at end") << "RG000001.PQC" << quint64(5) << quint32(2)
-                                       << Vtl15::Status_ReadError << kept;
-        QTest::newRow("past the end") << "RG000001.PQC" << quint64(3) << quint32(4)
-                                      << Vtl15::Status_ArgumentInvalid << kept;
+        QTest::newRow("last short")
+            << "RG000001.PQC" << quint64(2) << quint32(4) << Vtl15::Status_Ok << QByteArray("89");
+        QTest::newRow("offset at end")
+            << "RG000001.PQC" << quint64(5) << quint32(2) << Vtl15::Status_ReadError << kept;
+        QTest::newRow("past the end")
+            << "RG000001.PQC" << quint64(3) << quint32(4) << Vtl15::Status_ArgumentInvalid << kept;
         QTest::newRow("offset overflow") << "RG000001.PQC" << quint64(0xFFFFFFFFFFFFFFFFull)
                                          << quint32(4096) << Vtl15::Status_ArgumentInvalid << kept;
-        QTest::newRow("empty file") << "DAY/EMPTY.PQC" << quint64(0) << quint32(4)
-                                    << Vtl15::Status_ReadError << kept;
+        QTest::newRow("empty file")
+            << "DAY/EMPTY.PQC" << quint64(0) << quint32(4) << Vtl15::Status_ReadError << kept;
         QTest::newRow("missing") << "NOPE.PQC" << quint64(0) << quint32(4) << Vtl15::Status_NotFound
                                  << kept;
         QTest::newRow("a folder") << "DAY" << quint64(0) << quint32(4) << Vtl15::Status_NotFound
                                   << kept;
-        QTest::newRow("outside the card") << "../../outside/SECRET" << quint64(0) << quint32(4)
-                                          << Vtl15::Status_NotFound << kept;
-        QTest::newRow("through a link") << "/LINKFILE" << quint64(0) << quint32(4)
-                                        << Vtl15::Status_NotFound << kept;
+        QTest::newRow("outside the card")
+            << "../../outside/SECRET" << quint64(0) << quint32(4) << Vtl15::Status_NotFound << kept;
+        QTest::newRow("through a link")
+            << "/LINKFILE" << quint64(0) << quint32(4) << Vtl15::Status_NotFound << kept;
     }
 
     void readsBlocks()
@@ -295,8 +322,9 @@ private slots:
         QCOMPARE(Vtl15CefRnxCardController::appendToLogFile("x", folder.path(), nullptr),
                  Vtl15::Status_NotFound);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unable to open file:.*error:"));
-        QCOMPARE(Vtl15CefRnxCardController::appendToLogFile("x", folder.path() + "/NOPE", unit.get()),
-                 Vtl15::Status_ReadError);
+        QCOMPARE(
+            Vtl15CefRnxCardController::appendToLogFile("x", folder.path() + "/NOPE", unit.get()),
+            Vtl15::Status_ReadError);
     }
 };
 

@@ -55,10 +55,9 @@ private slots:
     {
         QTest::addColumn<int>("channel");
         QTest::addColumn<int>("wire");
-        const QVector<QPair<int, int>> rows{{0, 1},  {4, 1},  {7, 1},  {11, 1}, {1, 2},  {5, 2},
-                                            {8, 2},  {12, 2}, {2, 4},  {6, 4},  {9, 4},  {13, 4},
-                                            {3, 8},  {10, 8}, {14, 8}, {15, 0}, {17, 0}, {254, 0},
-                                            {255, 0}};
+        const QVector<QPair<int, int>> rows{
+            {0, 1}, {4, 1},  {7, 1}, {11, 1}, {1, 2},  {5, 2},  {8, 2},  {12, 2},  {2, 4},  {6, 4},
+            {9, 4}, {13, 4}, {3, 8}, {10, 8}, {14, 8}, {15, 0}, {17, 0}, {254, 0}, {255, 0}};
         for (const auto& row : rows)
             QTest::newRow(qPrintable(QString::number(row.first))) << row.first << row.second;
     }

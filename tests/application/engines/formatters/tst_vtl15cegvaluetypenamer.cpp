@@ -44,41 +44,55 @@ private slots:
         Vtl15CegValueTypeNamer::setAveragingTextFunction(nullptr);
     }
 
-    void quadrantFlagIsClearAtStart()
-    {
-        QVERIFY(!Vtl15CegValueTypeNamer::quadrantFlag());
-    }
+    void quadrantFlagIsClearAtStart() { QVERIFY(!Vtl15CegValueTypeNamer::quadrantFlag()); }
 
     void baseNames_data()
     {
         QTest::addColumn<int>("measureType");
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("html");
-        QTest::newRow("voltage") << 0 << "U" << "U";
-        QTest::newRow("phase-to-phase voltage") << 234 << "U" << "U";
-        QTest::newRow("budeanu reactive") << 6 << "QB" << "Q<sub>B</sub>";
-        QTest::newRow("cos phi as is") << 9 << "cos(φ)" << "cos(φ)";
-        QTest::newRow("harmonic angle as is") << 17 << "φ H" << "φ<sub>H</sub>";
-        QTest::newRow("unbalance") << 25 << "U0/U1" << "U<sub>0</sub>/U<sub>1</sub>";
-        QTest::newRow("rvc html has max") << 37 << "RVC" << "RVC > max.";
-        QTest::newRow("tan phi L+") << 45 << "tan(φ)L+" << "tan(φ)L+";
-        QTest::newRow("tan phi C- 15 min") << 214 << "tan(φ)C-" << "tan(φ)C-";
+        QTest::newRow("voltage") << 0 << "U"
+                                 << "U";
+        QTest::newRow("phase-to-phase voltage") << 234 << "U"
+                                                << "U";
+        QTest::newRow("budeanu reactive") << 6 << "QB"
+                                          << "Q<sub>B</sub>";
+        QTest::newRow("cos phi as is") << 9 << "cos(φ)"
+                                       << "cos(φ)";
+        QTest::newRow("harmonic angle as is") << 17 << "φ H"
+                                              << "φ<sub>H</sub>";
+        QTest::newRow("unbalance") << 25 << "U0/U1"
+                                   << "U<sub>0</sub>/U<sub>1</sub>";
+        QTest::newRow("rvc html has max") << 37 << "RVC"
+                                          << "RVC > max.";
+        QTest::newRow("tan phi L+") << 45 << "tan(φ)L+"
+                                    << "tan(φ)L+";
+        QTest::newRow("tan phi C- 15 min") << 214 << "tan(φ)C-"
+                                           << "tan(φ)C-";
         QTest::newRow("energy QL+ placeholder") << 46 << "EQ#PassiveMethod#L+"
                                                 << "EQ#PassiveMethod#L+";
         QTest::newRow("energy QC+ 15 min") << 220 << "EQ#PassiveMethod#C+"
                                            << "EQ#PassiveMethod#C+";
-        QTest::newRow("tdd") << 51 << "TDD" << "TDD";
-        QTest::newRow("positive power 10 min") << 112 << "P+" << "P+";
-        QTest::newRow("ieee distortion 15 min") << 196 << "Sn" << "S<sub>N</sub>";
-        QTest::newRow("percent in name") << 199 << "80% - CBR" << "80% - CBR";
-        QTest::newRow("coefficient current") << 233 << "CoeftCurrent" << "CoefCurrent";
-        QTest::newRow("power 15 min") << 236 << "P" << "P";
+        QTest::newRow("tdd") << 51 << "TDD"
+                             << "TDD";
+        QTest::newRow("positive power 10 min") << 112 << "P+"
+                                               << "P+";
+        QTest::newRow("ieee distortion 15 min") << 196 << "Sn"
+                                                << "S<sub>N</sub>";
+        QTest::newRow("percent in name") << 199 << "80% - CBR"
+                                         << "80% - CBR";
+        QTest::newRow("coefficient current") << 233 << "CoeftCurrent"
+                                             << "CoefCurrent";
+        QTest::newRow("power 15 min") << 236 << "P"
+                                      << "P";
         QTest::newRow("reactive 15 min placeholder") << 237 << "Q#PassiveMethod#"
                                                      << "Q#PassiveMethod#";
-        QTest::newRow("tan phi 15 min") << 239 << "tan(φ)" << "tan(φ)";
+        QTest::newRow("tan phi 15 min") << 239 << "tan(φ)"
+                                        << "tan(φ)";
         QTest::newRow("current unbalance negative") << 252 << "I2/I1"
                                                     << "I<sub>2</sub>/I<sub>1</sub>";
-        QTest::newRow("flicker flags") << 254 << "FlickerFlags" << "FlickerFlags";
+        QTest::newRow("flicker flags") << 254 << "FlickerFlags"
+                                       << "FlickerFlags";
     }
 
     void baseNames()
@@ -112,9 +126,12 @@ private slots:
         QTest::addColumn<int>("measureType");
         QTest::addColumn<QString>("withoutQuadrant");
         QTest::addColumn<QString>("withQuadrant");
-        QTest::newRow("active") << 236 << "P" << "P+";
-        QTest::newRow("reactive") << 237 << "Q#PassiveMethod#" << "QL+";
-        QTest::newRow("tan phi") << 239 << "tan(φ)" << "tan(φ)L+";
+        QTest::newRow("active") << 236 << "P"
+                                << "P+";
+        QTest::newRow("reactive") << 237 << "Q#PassiveMethod#"
+                                  << "QL+";
+        QTest::newRow("tan phi") << 239 << "tan(φ)"
+                                 << "tan(φ)L+";
         QTest::newRow("other types unchanged") << 46 << "EQ#PassiveMethod#L+"
                                                << "EQ#PassiveMethod#L+";
     }
@@ -140,11 +157,10 @@ private slots:
         QTest::newRow("budeanu") << "Q#PassiveMethod#" << false << false << "Q<sub>B</sub>";
         QTest::newRow("first flag") << "Q#PassiveMethod#" << true << false << "Q<sub>1</sub>";
         QTest::newRow("second flag") << "Q#PassiveMethod#" << false << true << "Q<sub>1</sub>";
-        QTest::newRow("every placeholder")
-            << "EQ#PassiveMethod#L+ / EQ#PassiveMethod#C-" << true << true
-            << "EQ<sub>1</sub>L+ / EQ<sub>1</sub>C-";
-        QTest::newRow("case-sensitive") << "Q#passivemethod#" << true << false
-                                        << "Q#passivemethod#";
+        QTest::newRow("every placeholder") << "EQ#PassiveMethod#L+ / EQ#PassiveMethod#C-" << true
+                                           << true << "EQ<sub>1</sub>L+ / EQ<sub>1</sub>C-";
+        QTest::newRow("case-sensitive")
+            << "Q#passivemethod#" << true << false << "Q#passivemethod#";
         QTest::newRow("no placeholder") << "U L1" << false << false << "U L1";
     }
 
@@ -175,20 +191,26 @@ private slots:
         QTest::addColumn<int>("order");
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("html");
-        QTest::newRow("dip") << 0 << 1 << 0 << -1 << "V dip" << "V dip";
-        QTest::newRow("swell") << 0 << 2 << 1 << -1 << "V swell" << "V swell";
+        QTest::newRow("dip") << 0 << 1 << 0 << -1 << "V dip"
+                             << "V dip";
+        QTest::newRow("swell") << 0 << 2 << 1 << -1 << "V swell"
+                               << "V swell";
         QTest::newRow("interruption") << 0 << 3 << 2 << -1 << "V interruption"
                                       << "V interruption";
-        QTest::newRow("neutral overvoltage") << 0 << 2 << 3 << -1 << "U > max" << "U &gt; max";
+        QTest::newRow("neutral overvoltage") << 0 << 2 << 3 << -1 << "U > max"
+                                             << "U &gt; max";
         QTest::newRow("per-phase swell on N-PE") << 0 << (2 | 8 | 32) << 3 << -1 << "V swell"
                                                  << "V swell";
         QTest::newRow("per-phase dip") << 0 << (1 | 8 | 32 | 64) << 0 << -1 << "V dip"
                                        << "V dip";
-        QTest::newRow("polyphase interruption") << 0 << (3 | 16) << 254 << -1
-                                                << "V interruption" << "V interruption";
-        QTest::newRow("voltage kind 5") << 0 << 5 << 0 << -1 << "unknown" << "unknown";
-        QTest::newRow("current below") << 1 << 1 << 7 << -1 << "I < min" << "I &lt; min";
-        QTest::newRow("current above") << 1 << 2 << 7 << -1 << "I > max" << "I &gt; max";
+        QTest::newRow("polyphase interruption") << 0 << (3 | 16) << 254 << -1 << "V interruption"
+                                                << "V interruption";
+        QTest::newRow("voltage kind 5") << 0 << 5 << 0 << -1 << "unknown"
+                                        << "unknown";
+        QTest::newRow("current below") << 1 << 1 << 7 << -1 << "I < min"
+                                       << "I &lt; min";
+        QTest::newRow("current above") << 1 << 2 << 7 << -1 << "I > max"
+                                       << "I &gt; max";
         QTest::newRow("budeanu above") << 6 << 2 << 7 << -1 << "QB > max"
                                        << "Q<sub>B</sub> &gt; max";
         QTest::newRow("ieee below") << 129 << 1 << 7 << -1 << "Sn < min"
@@ -201,29 +223,42 @@ private slots:
                                           << "tan(φ)C+ &lt; min";
         QTest::newRow("thd above") << 22 << 2 << 0 << -1 << "U THD > max"
                                    << "U THD<sub>F</sub> &gt; max";
-        QTest::newRow("thd has no lower limit") << 22 << 1 << 0 << -1 << "unknown" << "unknown";
-        QTest::newRow("pst") << 27 << 2 << 0 << -1 << "PST > max" << "P<sub>ST</sub> &gt; max";
+        QTest::newRow("thd has no lower limit") << 22 << 1 << 0 << -1 << "unknown"
+                                                << "unknown";
+        QTest::newRow("pst") << 27 << 2 << 0 << -1 << "PST > max"
+                             << "P<sub>ST</sub> &gt; max";
         QTest::newRow("energy QL+") << 46 << 2 << 7 << -1 << "EQ#PassiveMethod#L+ > max"
                                     << "EQ#PassiveMethod#L+ &gt; max";
-        QTest::newRow("energy P+") << 12 << 1 << 7 << -1 << "EP+ > max" << "EP+ &gt; max";
-        QTest::newRow("energy P-") << 12 << 2 << 7 << -1 << "EP- > max" << "EP- &gt; max";
-        QTest::newRow("energy S") << 14 << 1 << 7 << -1 << "ES > max" << "ES &gt; max";
-        QTest::newRow("energy S other kind") << 14 << 2 << 7 << -1 << "" << "";
+        QTest::newRow("energy P+") << 12 << 1 << 7 << -1 << "EP+ > max"
+                                   << "EP+ &gt; max";
+        QTest::newRow("energy P-") << 12 << 2 << 7 << -1 << "EP- > max"
+                                   << "EP- &gt; max";
+        QTest::newRow("energy S") << 14 << 1 << 7 << -1 << "ES > max"
+                                  << "ES &gt; max";
+        QTest::newRow("energy S other kind") << 14 << 2 << 7 << -1 << ""
+                                             << "";
         QTest::newRow("voltage harmonic") << 15 << 2 << 0 << 5 << "U H 5 > max"
                                           << "U<sub>H5</sub> &gt; max";
         QTest::newRow("current interharmonic") << 30 << 2 << 7 << 12 << "I IH 12 > max"
                                                << "I<sub>IH12</sub> &gt; max";
         QTest::newRow("harmonic without order") << 16 << 2 << 7 << -1 << "I H > max"
                                                 << "I<sub>H</sub> &gt; max";
-        QTest::newRow("transient") << 35 << 1 << 0 << -1 << "Transient" << "Transient";
-        QTest::newRow("transient kind 4") << 35 << 4 << 0 << -1 << "Transient*" << "Transient*";
-        QTest::newRow("rvc") << 37 << 1 << 0 << -1 << "RVC > max." << "RVC &gt; max.";
-        QTest::newRow("temperature") << 36 << 2 << 255 << -1 << "T" << "T";
-        QTest::newRow("phase jump") << 50 << 2 << 0 << -1 << "Phase jump U" << "Phase jump U";
+        QTest::newRow("transient") << 35 << 1 << 0 << -1 << "Transient"
+                                   << "Transient";
+        QTest::newRow("transient kind 4") << 35 << 4 << 0 << -1 << "Transient*"
+                                          << "Transient*";
+        QTest::newRow("rvc") << 37 << 1 << 0 << -1 << "RVC > max."
+                             << "RVC &gt; max.";
+        QTest::newRow("temperature") << 36 << 2 << 255 << -1 << "T"
+                                     << "T";
+        QTest::newRow("phase jump") << 50 << 2 << 0 << -1 << "Phase jump U"
+                                    << "Phase jump U";
         QTest::newRow("time flags in html only") << 231 << 2 << 255 << -1 << "unknown(e7)"
                                                  << "TimeFlags";
-        QTest::newRow("harmonic angle") << 17 << 2 << 0 << 3 << "unknown(11)" << "unknown(11)";
-        QTest::newRow("no event type") << 38 << 2 << 0 << -1 << "unknown(26)" << "unknown(26)";
+        QTest::newRow("harmonic angle") << 17 << 2 << 0 << 3 << "unknown(11)"
+                                        << "unknown(11)";
+        QTest::newRow("no event type") << 38 << 2 << 0 << -1 << "unknown(26)"
+                                       << "unknown(26)";
         QTest::newRow("positive power") << 112 << 2 << 7 << -1 << "unknown(70)"
                                         << "unknown(70)";
     }
@@ -236,11 +271,11 @@ private slots:
         QFETCH(int, order);
         QFETCH(QString, plain);
         QFETCH(QString, html);
-        QCOMPARE(Vtl15CegValueTypeNamer::plainEventName(quint8(measureType), value,
-                                                        quint8(channel), order),
+        QCOMPARE(Vtl15CegValueTypeNamer::plainEventName(quint8(measureType), value, quint8(channel),
+                                                        order),
                  plain);
-        QCOMPARE(Vtl15CegValueTypeNamer::htmlEventName(quint8(measureType), value,
-                                                       quint8(channel), order),
+        QCOMPARE(Vtl15CegValueTypeNamer::htmlEventName(quint8(measureType), value, quint8(channel),
+                                                       order),
                  html);
     }
 
@@ -340,18 +375,18 @@ private slots:
         QTest::newRow("aggregate other style") << average << 3 << "unknown";
 
         const Vtl15CmgValueType harmonic = valueType(15, 1, 129, 5);
-        QTest::newRow("harmonic html") << harmonic << 1
-                                       << "U<sub>H</sub><sub>5</sub> L2 short_maximum";
+        QTest::newRow("harmonic html")
+            << harmonic << 1 << "U<sub>H</sub><sub>5</sub> L2 short_maximum";
         QTest::newRow("harmonic plain") << harmonic << 2 << "U H 5 L2 short_maximum %1";
         QTest::newRow("order only for harmonic types")
             << valueType(1, 7, 130, 5) << 2 << "I L1 short_average %1";
-        QTest::newRow("alternate series") << valueType(5, 14, 130, -1, false, true) << 1
-                                          << "P short_average S";
-        QTest::newRow("calculated N current") << valueType(1, 10, 131, -1, true) << 1
-                                              << "I N* short_instant";
+        QTest::newRow("alternate series")
+            << valueType(5, 14, 130, -1, false, true) << 1 << "P short_average S";
+        QTest::newRow("calculated N current")
+            << valueType(1, 10, 131, -1, true) << 1 << "I N* short_instant";
         QTest::newRow("oscillogram") << valueType(1, 9, 253) << 2 << "I L3 %1";
-        QTest::newRow("reactive placeholder kept") << valueType(237, 14, 130) << 2
-                                                   << "Q#PassiveMethod# short_average %1";
+        QTest::newRow("reactive placeholder kept")
+            << valueType(237, 14, 130) << 2 << "Q#PassiveMethod# short_average %1";
 
         const Vtl15CmgValueType currentEvent = valueType(1, 8, 2);
         QTest::newRow("event html with value") << currentEvent << 0 << "I &gt; max";
@@ -362,17 +397,17 @@ private slots:
         QTest::newRow("per-phase dip plain") << perPhaseDip << 2 << "V dip L1 [L1, L2]";
         QTest::newRow("per-phase dip html") << perPhaseDip << 1 << "V dip L1";
         QTest::newRow("per-phase dip html with value") << perPhaseDip << 0 << "V dip";
-        QTest::newRow("polyphase dip on any channel") << valueType(0, 254, 1 | 8 | 32 | 64) << 1
-                                                      << "Polyphase Dip";
+        QTest::newRow("polyphase dip on any channel")
+            << valueType(0, 254, 1 | 8 | 32 | 64) << 1 << "Polyphase Dip";
 
         const Vtl15CmgValueType polyphaseRvc = valueType(37, 3, 130);
         QTest::newRow("polyphase rvc html") << polyphaseRvc << 1 << "Polyphase RVC";
         QTest::newRow("polyphase rvc plain") << polyphaseRvc << 2 << "Polyphase RVC";
         QTest::newRow("polyphase rvc html with value") << polyphaseRvc << 0 << "RVC &gt; max.";
-        QTest::newRow("rvc average html with value") << valueType(37, 0, 130) << 0
-                                                     << "RVC > max. L1 short_average <br>%1";
-        QTest::newRow("rvc code of kind 3 is no aggregate") << valueType(37, 0, 131) << 0
-                                                            << "RVC &gt; max.";
+        QTest::newRow("rvc average html with value")
+            << valueType(37, 0, 130) << 0 << "RVC > max. L1 short_average <br>%1";
+        QTest::newRow("rvc code of kind 3 is no aggregate")
+            << valueType(37, 0, 131) << 0 << "RVC &gt; max.";
     }
 
     void composeName()

@@ -14,7 +14,11 @@ Vtl15CmgValueType ofType(int measureType)
 class WarningCounter final
 {
 public:
-    WarningCounter() { s_count = 0; m_previous = qInstallMessageHandler(&WarningCounter::handle); }
+    WarningCounter()
+    {
+        s_count = 0;
+        m_previous = qInstallMessageHandler(&WarningCounter::handle);
+    }
     ~WarningCounter() { qInstallMessageHandler(m_previous); }
     int count() const { return s_count; }
 

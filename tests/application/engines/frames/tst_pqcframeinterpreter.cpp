@@ -331,8 +331,8 @@ private slots:
         QFETCH(float, firstReadBack);
         QFETCH(float, secondReadBack);
         Vtl15CmsR35MeasurementPoint point;
-        auto* rvc
-            = point.pointConfiguration().groups().groupAs<Vtl15CmsR35GroupRVC>(C::GroupId_37_RVC);
+        auto* rvc =
+            point.pointConfiguration().groups().groupAs<Vtl15CmsR35GroupRVC>(C::GroupId_37_RVC);
         rvc->setFirstValue(value);
         rvc->setSecondValue(value);
         const QByteArray frame = frameOf(point);
@@ -401,7 +401,7 @@ private slots:
         const QByteArray frame = frameOf(fullRecord());
         // Group 0: events, both waveform logs, averages and minima recorded.
         QCOMPARE(word(frame, kVoltageGroupOffset), quint16(0x00A7));
-        QCOMPARE(word(frame, 1722), quint16(155)); // control signal 1 registration time
+        QCOMPARE(word(frame, 1722), quint16(155));   // control signal 1 registration time
         QCOMPARE(quint8(frame.at(1738)), quint8(3)); // transients sampling frequency
         QCOMPARE(quint8(frame.at(1739)), quint8(1)); // transients detection method
         QCOMPARE(qFromLittleEndian<qint32>(frame.constData() + 1744), 1000);
@@ -422,8 +422,8 @@ private slots:
         QCOMPARE(frame.mid(kInterval1StartOffset, 7),
                  QByteArray("\xE8\x87\x05\x11\x0C\x1E\x00", 7));
         QCOMPARE(frame.mid(kInterval1StopOffset, 7), QByteArray("\xE8\x07\x05\x12\x00\x00\x00", 7));
-        const Vtl15CmsTimeInterval read
-            = pointOf(frame).pointConfiguration().registrationInterval(N::RegIntervalNumber_1);
+        const Vtl15CmsTimeInterval read =
+            pointOf(frame).pointConfiguration().registrationInterval(N::RegIntervalNumber_1);
         QVERIFY(!read.startEnabled());
         QVERIFY(read.stopEnabled());
         QCOMPARE(read.start(), at(2024, 5, 17, 12, 30, 0)); // whole seconds only
@@ -436,8 +436,8 @@ private slots:
         frame[kInterval1StartOffset] = char(1969 & 0xFF); // year 1969, little-endian
         frame[kInterval1StartOffset + 1] = char(1969 >> 8);
         frame[kInterval1StopOffset + 2] = char(13); // month 13
-        const Vtl15CmsTimeInterval read
-            = pointOf(frame).pointConfiguration().registrationInterval(N::RegIntervalNumber_1);
+        const Vtl15CmsTimeInterval read =
+            pointOf(frame).pointConfiguration().registrationInterval(N::RegIntervalNumber_1);
         QCOMPARE(read.start(), Vtl15CmtDateTime());
         QCOMPARE(read.stop(), Vtl15CmtDateTime());
     }
@@ -462,8 +462,8 @@ private slots:
         const QByteArray frame8 = frameOf(source);
         const auto data = OqtCommunication::readConfiguration(
             std::vector<std::uint8_t>(frame8.constBegin(), frame8.constEnd()));
-        const std::vector<std::uint8_t> bytes9
-            = OqtCommunication::writeConfiguration(*data, OqtCommunication::kInterpreterIndexV9);
+        const std::vector<std::uint8_t> bytes9 =
+            OqtCommunication::writeConfiguration(*data, OqtCommunication::kInterpreterIndexV9);
         const QByteArray frame9(reinterpret_cast<const char*>(bytes9.data()), int(bytes9.size()));
         QCOMPARE(frame9.size(), 2022);
         QCOMPARE(quint8(frame9.at(0)), quint8(9));
@@ -515,7 +515,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("readBack");
-        const QString l = QString::fromUtf8("\xc5\x82"); // 2 bytes in UTF-8
+        const QString l = QString::fromUtf8("\xc5\x82");        // 2 bytes in UTF-8
         const QString euro = QString::fromUtf8("\xe2\x82\xac"); // 3 bytes
         QTest::newRow("fits exactly") << QString(256, 'a') << QString(256, 'a');
         QTest::newRow("one byte over") << QString(257, 'a') << QString(256, 'a');
@@ -556,8 +556,8 @@ private slots:
         QTest::addColumn<QByteArray>("frame");
         QTest::addColumn<QString>("message");
         const QByteArray valid = frameOf(fullRecord());
-        const QString wrongLength
-            = QStringLiteral("Asked to deserialiize frame with version different than v8 or v9");
+        const QString wrongLength =
+            QStringLiteral("Asked to deserialiize frame with version different than v8 or v9");
         QTest::newRow("empty") << QByteArray() << wrongLength;
         QTest::newRow("2013 bytes") << (valid + '\0') << wrongLength;
         QByteArray revision9Short = valid;

@@ -53,13 +53,14 @@ private slots:
 
         for (bool before : {false, true}) {
             bool flag = before;
-            QTest::ignoreMessage(QtWarningMsg,
-                                 qPrintable(QStringLiteral("Invalid mode identifier: %1").arg(mode)));
+            QTest::ignoreMessage(
+                QtWarningMsg, qPrintable(QStringLiteral("Invalid mode identifier: %1").arg(mode)));
             {
                 Vtl15CegBoolLocker locker(&flag, mode);
                 QCOMPARE(flag, before);
-                QTest::ignoreMessage(QtWarningMsg,
-                                     qPrintable(QStringLiteral("Invalid mode identifier:%1").arg(mode)));
+                QTest::ignoreMessage(
+                    QtWarningMsg,
+                    qPrintable(QStringLiteral("Invalid mode identifier:%1").arg(mode)));
             }
             QCOMPARE(flag, before);
         }

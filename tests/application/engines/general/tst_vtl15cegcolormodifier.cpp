@@ -16,9 +16,8 @@ private slots:
         QTest::addColumn<QColor>("expected");
 
         QTest::newRow("red") << QColor::fromHsvF(0, 1, 1) << QColor::fromHsvF(0, 0.1, 1, 1);
-        QTest::newRow("half-transparent blue")
-            << QColor::fromHsvF(240.0 / 360, 0.8, 0.5, 0.5)
-            << QColor::fromHsvF(240.0 / 360, 0.08, 0.5, 1);
+        QTest::newRow("half-transparent blue") << QColor::fromHsvF(240.0 / 360, 0.8, 0.5, 0.5)
+                                               << QColor::fromHsvF(240.0 / 360, 0.08, 0.5, 1);
         QTest::newRow("grey") << QColor(128, 128, 128) << QColor(128, 128, 128);
     }
 

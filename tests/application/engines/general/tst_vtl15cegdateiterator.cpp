@@ -139,16 +139,26 @@ private slots:
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         const QLocale china(QLocale::Chinese, QLocale::China);
         const QLocale german(QLocale::German, QLocale::Germany);
-        QTest::newRow("0") << c << 0 << "%1.%2" << "[MICRO_SECOND.NANO_SECOND]";
-        QTest::newRow("1") << c << 1 << "%1.%2" << "[MILLI_SECOND.MICRO_SECOND]";
-        QTest::newRow("2 German") << german << 2 << "%1,%2" << "[SECOND,MILLI_SECOND]";
-        QTest::newRow("3") << c << 3 << "%1:%2" << "[MINUTE:SECOND]";
-        QTest::newRow("4") << c << 4 << "%1:%2" << "[HOUR:MINUTE]";
-        QTest::newRow("5") << c << 5 << "%1 %2" << "[DAY HOUR]";
-        QTest::newRow("6") << c << 6 << "%1-%2" << "[MONTH-DAY]";
-        QTest::newRow("6 US") << us << 6 << "%1/%2" << "[MONTH/DAY]";
-        QTest::newRow("7 China") << china << 7 << "%2-%1" << "[MONTH-YEAR]";
-        QTest::newRow("8") << c << 8 << "%1" << "[YEAR]";
+        QTest::newRow("0") << c << 0 << "%1.%2"
+                           << "[MICRO_SECOND.NANO_SECOND]";
+        QTest::newRow("1") << c << 1 << "%1.%2"
+                           << "[MILLI_SECOND.MICRO_SECOND]";
+        QTest::newRow("2 German") << german << 2 << "%1,%2"
+                                  << "[SECOND,MILLI_SECOND]";
+        QTest::newRow("3") << c << 3 << "%1:%2"
+                           << "[MINUTE:SECOND]";
+        QTest::newRow("4") << c << 4 << "%1:%2"
+                           << "[HOUR:MINUTE]";
+        QTest::newRow("5") << c << 5 << "%1 %2"
+                           << "[DAY HOUR]";
+        QTest::newRow("6") << c << 6 << "%1-%2"
+                           << "[MONTH-DAY]";
+        QTest::newRow("6 US") << us << 6 << "%1/%2"
+                              << "[MONTH/DAY]";
+        QTest::newRow("7 China") << china << 7 << "%2-%1"
+                                 << "[MONTH-YEAR]";
+        QTest::newRow("8") << c << 8 << "%1"
+                           << "[YEAR]";
     }
 
     void formatsFollowTheLocale()
@@ -186,10 +196,10 @@ private slots:
 
         QTest::newRow("100 px/s: 500 ms") << 100.0 / kSecondNs << "[SECOND.MILLI_SECOND]"
                                           << 500 * Vtl15CegDateIterator::kMillisecondNs;
-        QTest::newRow("1 px/s: 1 min") << 1.0 / kSecondNs << "[MINUTE:SECOND]"
-                                       << Vtl15CegDateIterator::kMinuteNs;
-        QTest::newRow("1 px/100 ns: 100 us") << 0.01 << "[MICRO_SECOND.NANO_SECOND]"
-                                             << 100 * Vtl15CegDateIterator::kMicrosecondNs;
+        QTest::newRow("1 px/s: 1 min")
+            << 1.0 / kSecondNs << "[MINUTE:SECOND]" << Vtl15CegDateIterator::kMinuteNs;
+        QTest::newRow("1 px/100 ns: 100 us")
+            << 0.01 << "[MICRO_SECOND.NANO_SECOND]" << 100 * Vtl15CegDateIterator::kMicrosecondNs;
         QTest::newRow("1 px/day: 2 days") << 1.0 / kNsPerDay << "[YEAR-MONTH]" << 2 * kDayNs;
         QTest::newRow("1 px/20 days: 42 days") << 0.05 / kNsPerDay << "[YEAR]" << 42 * kDayNs;
     }
@@ -218,8 +228,9 @@ private slots:
         // Each tick spans one step (truncation towards zero may take a pixel off).
         const double stepPixels = pixelsPerNs * double(stepNs);
         for (const Tick& tick : drawer.ticks)
-            QVERIFY2(qAbs(tick.rect.width() - 1 - stepPixels) < 1.5,
-                     qPrintable(QStringLiteral("%1 px for %2").arg(tick.rect.width()).arg(stepPixels)));
+            QVERIFY2(
+                qAbs(tick.rect.width() - 1 - stepPixels) < 1.5,
+                qPrintable(QStringLiteral("%1 px for %2").arg(tick.rect.width()).arg(stepPixels)));
     }
 
     void ticksCoverTheArea()
@@ -236,8 +247,9 @@ private slots:
         QStringList labels;
         for (const Tick& tick : drawer.ticks)
             labels << tick.label;
-        QCOMPARE(labels, (QStringList{"07.000", "07.500", "08.000", "08.500", "09.000", "09.500",
-                                      "10.000", "10.500", "11.000", "11.500"}));
+        QCOMPARE(labels,
+                 (QStringList{"07.000", "07.500", "08.000", "08.500", "09.000", "09.500", "10.000",
+                              "10.500", "11.000", "11.500"}));
         QVERIFY(drawer.ticks.first().rect.left() < 0);
         QVERIFY(drawer.ticks.first().rect.right() >= 0);
         QVERIFY(drawer.ticks.last().rect.left() > area.right());
@@ -331,7 +343,8 @@ private slots:
         QVERIFY(!iterator.tryStep(kSecondNs, Vtl15CegDateIterator::Labeler(), 1));
         QVERIFY(drawer.ticks.isEmpty());
 
-        Vtl15CegDateIterator withoutDrawer(&canvas.painter, QRect(0, 0, 400, 20), &scale, nullptr, 0);
+        Vtl15CegDateIterator withoutDrawer(&canvas.painter, QRect(0, 0, 400, 20), &scale, nullptr,
+                                           0);
         QCOMPARE(withoutDrawer.draw(), QString());
     }
 
@@ -347,8 +360,7 @@ private slots:
         for (const Tick& tick : drawer.ticks)
             labels << tick.label;
         // 23:59:58.500 is step -3 since 1970: odd.
-        QCOMPARE(labels,
-                 (QStringList{"58.500", "59.000", "59.500", "00.000", "00.500", "01.000"}));
+        QCOMPARE(labels, (QStringList{"58.500", "59.000", "59.500", "00.000", "00.500", "01.000"}));
         for (int i = 0; i < drawer.ticks.size(); ++i)
             QCOMPARE(drawer.ticks.at(i).odd, (i + 1) % 2);
     }

@@ -104,8 +104,8 @@ static QByteArray layoutBytes(const QString& name, const QByteArray& definition)
         bytes.append(char(unit.unicode() >> 8));
         bytes.append(char(unit.unicode() & 0xFF));
     }
-    bytes += definition.isNull() ? bigEndian32(0xFFFFFFFFu)
-                                 : bigEndian32(quint32(definition.size()));
+    bytes +=
+        definition.isNull() ? bigEndian32(0xFFFFFFFFu) : bigEndian32(quint32(definition.size()));
     return bytes + definition;
 }
 
@@ -138,11 +138,13 @@ void TstVtl15CenNormStreamer::payloadRoundTrip_data()
         << QString::fromUtf8("Norma \xc5\x81\xc3\xb3\x64\xc5\xba") << QByteArray("<x/>")
         << QByteArray::fromHex("00000014004e006f0072006d0061002001410"
                                "0f30064017a000000043c782f3e");
-    QTest::newRow("empty definition") << "n" << QByteArray()
-                                      << QByteArray::fromHex("00000002006effffffff");
+    QTest::newRow("empty definition")
+        << "n" << QByteArray() << QByteArray::fromHex("00000002006effffffff");
     const QByteArray big(3 * 1024 * 1024, 'a');
-    QTest::newRow("large definition")
-        << "big" << big << QByteArray::fromHex("00000006006200690067" "00300000") + big;
+    QTest::newRow("large definition") << "big" << big
+                                      << QByteArray::fromHex("00000006006200690067"
+                                                             "00300000")
+            + big;
 }
 
 void TstVtl15CenNormStreamer::payloadRoundTrip()
@@ -175,14 +177,13 @@ void TstVtl15CenNormStreamer::refusesBadPayloads_data()
     QTest::addColumn<QByteArray>("payload");
 
     const QByteArray valid = Vtl15CenNormStreamer::encodePayload("name", "<x/>");
-    const int plainSize = int(qFromBigEndian<quint32>(
-        reinterpret_cast<const uchar*>(valid.constData())));
+    const int plainSize =
+        int(qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(valid.constData())));
 
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("length only") << valid.left(4);
     QTest::newRow("declared zero") << withDeclaredLength(valid, 0);
-    QTest::newRow("declared above 16 MiB")
-        << withDeclaredLength(valid, 16u * 1024u * 1024u + 1u);
+    QTest::newRow("declared above 16 MiB") << withDeclaredLength(valid, 16u * 1024u * 1024u + 1u);
     QTest::newRow("declared 4 GiB") << withDeclaredLength(valid, 0xFFFFFFFFu);
     QTest::newRow("inflates past its length") << withDeclaredLength(valid, quint32(plainSize - 1));
     QTest::newRow("truncated stream") << valid.left(valid.size() - 3);
@@ -280,16 +281,16 @@ void TstVtl15CenNormStreamer::backupAroundCardFormat()
     QVERIFY(Vtl15CenNormStreamer::isBackupActive());
 
     const QByteArray stored("<Norm50160 analyzer-own=\"1\"/>");
-    QCOMPARE(Vtl15CenNormStreamer::storeNormPayload(
-                 Vtl15CenNormStreamer::encodePayload("card norm", stored), Point(1), true,
-                 documents),
-             Vtl15::Status_Ok);
+    QCOMPARE(
+        Vtl15CenNormStreamer::storeNormPayload(
+            Vtl15CenNormStreamer::encodePayload("card norm", stored), Point(1), true, documents),
+        Vtl15::Status_Ok);
     QCOMPARE(Vtl15CenNormStreamer::backedUpDefinition(Point(1)), stored);
     // A payload from the program is not backed up.
-    QCOMPARE(Vtl15CenNormStreamer::storeNormPayload(
-                 Vtl15CenNormStreamer::encodePayload("program", "<p/>"), Point(3), false,
-                 documents),
-             Vtl15::Status_Ok);
+    QCOMPARE(
+        Vtl15CenNormStreamer::storeNormPayload(
+            Vtl15CenNormStreamer::encodePayload("program", "<p/>"), Point(3), false, documents),
+        Vtl15::Status_Ok);
     QVERIFY(Vtl15CenNormStreamer::backedUpDefinition(Point(3)).isEmpty());
 
     // The card is formatted; the name may have been edited since.
@@ -329,9 +330,9 @@ void TstVtl15CenNormStreamer::buildOutsideBackupUsesTheTracker()
 
     for (int source : {0, 1}) {
         QByteArray output;
-        QCOMPARE(Vtl15CenNormStreamer::buildNormPayload(output, Point(0), source, documents,
-                                                        m_tracker),
-                 Vtl15::Status_Ok);
+        QCOMPARE(
+            Vtl15CenNormStreamer::buildNormPayload(output, Point(0), source, documents, m_tracker),
+            Vtl15::Status_Ok);
         QCOMPARE(qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(output.constData())),
                  quint32(plain.size()));
         QCOMPARE(qUncompress(output), plain);
@@ -376,8 +377,8 @@ void TstVtl15CenNormStreamer::normFileErrorMessage_data()
     QTest::addColumn<QStringList>("arguments");
 
     QTest::newRow("empty list") << QList<int>() << 1 << QStringList{"1"};
-    QTest::newRow("start of recording") << QList<int>{1, 2, 3, 4} << 0
-                                        << QStringList{"0", "2", "4"};
+    QTest::newRow("start of recording")
+        << QList<int>{1, 2, 3, 4} << 0 << QStringList{"0", "2", "4"};
     QTest::newRow("list order kept") << QList<int>{4, 2} << 7 << QStringList{"7", "4", "2"};
 }
 
@@ -407,16 +408,16 @@ void TstVtl15CenNormStreamer::normFileErrorMessage()
     QStringList shown;
     if (points.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, "Measurement point list is empty");
-    Vtl15CenNormStreamer::showNormFileErrorPoints(
-        points, quint8(mode), documents, QStringLiteral("default.xml"),
-        [&](int id, const QStringList& args) {
-            shownId = id;
-            shown = args;
-        });
+    Vtl15CenNormStreamer::showNormFileErrorPoints(points, quint8(mode), documents,
+                                                  QStringLiteral("default.xml"),
+                                                  [&](int id, const QStringList& args) {
+                                                      shownId = id;
+                                                      shown = args;
+                                                  });
     QCOMPARE(shownId, 71);
     QCOMPARE(shown, arguments);
-    QCOMPARE(documents.at(0, 1).normName, numbers.contains(1) ? QStringLiteral("default.xml")
-                                                              : QStringLiteral("missing.xml"));
+    QCOMPARE(documents.at(0, 1).normName,
+             numbers.contains(1) ? QStringLiteral("default.xml") : QStringLiteral("missing.xml"));
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15CenNormStreamer)

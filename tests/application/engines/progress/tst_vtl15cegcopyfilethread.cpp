@@ -71,8 +71,8 @@ private:
 
     QStringList folderEntries() const
     {
-        return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                                            QDir::Name);
+        return QDir(m_dir.path())
+            .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 
 private slots:
@@ -178,9 +178,12 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("warning");
 
-        QTest::newRow("missing source") << "missing" << "target" << "unable to open copy source:.*";
-        QTest::newRow("target folder missing")
-            << "source" << "no/such/folder/target" << "unable to open copy destination:.*";
+        QTest::newRow("missing source") << "missing"
+                                        << "target"
+                                        << "unable to open copy source:.*";
+        QTest::newRow("target folder missing") << "source"
+                                               << "no/such/folder/target"
+                                               << "unable to open copy destination:.*";
     }
 
     void openFailures()

@@ -54,15 +54,19 @@ private slots:
         QTest::addColumn<QList<uint>>("announced");
         QTest::addColumn<uint>("finalValue");
 
-        QTest::newRow("1000: every second step") << 1000u << repeated("i", 7) << QList<uint>{2, 4, 6} << 7u;
-        QTest::newRow("1000: whole run") << 1000u << repeated("i", 1000) << range(2, 1000, 2) << 1000u;
+        QTest::newRow("1000: every second step")
+            << 1000u << repeated("i", 7) << QList<uint>{2, 4, 6} << 7u;
+        QTest::newRow("1000: whole run")
+            << 1000u << repeated("i", 1000) << range(2, 1000, 2) << 1000u;
         QTest::newRow("1000: jump then catch-up")
             << 1000u << "s500 i i i" << QList<uint>{500, 501, 502, 503} << 503u;
         QTest::newRow("1000: jump, catch-up, then thinned")
             << 1000u << ("s500 " + repeated("i", 500))
             << (QList<uint>{500} + range(501, 998, 1) + QList<uint>{1000}) << 1000u;
-        QTest::newRow("1000: maximum always announced") << 1000u << "s999 s1000" << QList<uint>{999, 1000} << 1000u;
-        QTest::newRow("100: every call") << 100u << "i i3 s50 i" << QList<uint>{1, 4, 50, 51} << 51u;
+        QTest::newRow("1000: maximum always announced")
+            << 1000u << "s999 s1000" << QList<uint>{999, 1000} << 1000u;
+        QTest::newRow("100: every call")
+            << 100u << "i i3 s50 i" << QList<uint>{1, 4, 50, 51} << 51u;
         QTest::newRow("399: step 0, every call") << 399u << "i i" << QList<uint>{1, 2} << 2u;
         QTest::newRow("400: step 1") << 400u << "i i s10" << QList<uint>{1, 2, 10} << 10u;
         QTest::newRow("0: only zero, each announced") << 0u << "s0 s0" << QList<uint>{0, 0} << 0u;
@@ -136,8 +140,10 @@ private slots:
 
         if (text.isEmpty()) {
             // Registration reads the description once more.
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("invalid type %1").arg(type)));
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("invalid type %1").arg(type)));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("invalid type %1").arg(type)));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("invalid type %1").arg(type)));
         }
         Vtl15CegProgress progress(static_cast<Vtl15IegProgress::ProgressType>(type), 0, 10);
         const QPair<QString, QColor> description = progress.description();

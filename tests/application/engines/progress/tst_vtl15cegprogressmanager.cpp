@@ -107,10 +107,7 @@ private slots:
         QVERIFY(!overrideCursor());
     }
 
-    void livesOnTheGuiThread()
-    {
-        QCOMPARE(m_managerThreadAtCreation, qApp->thread());
-    }
+    void livesOnTheGuiThread() { QCOMPARE(m_managerThreadAtCreation, qApp->thread()); }
 
     void showsTheMostImportantOperation_data()
     {
@@ -131,16 +128,17 @@ private slots:
 
         Vtl15CegProgress first(Vtl15IegProgress::ProgressType_Importing, firstPriority, 100);
         QCOMPARE(m_display->last().text, QStringLiteral("Importing"));
-        Vtl15CegProgress second(Vtl15IegProgress::ProgressType_TddCalculation, secondPriority, 1000);
+        Vtl15CegProgress second(Vtl15IegProgress::ProgressType_TddCalculation, secondPriority,
+                                1000);
         const int before = m_display->count();
 
         first.slotSetValue(10);
         second.slotSetValue(20);
         const QList<FakeDisplay::Shown> shown = m_display->shown().mid(before);
         QCOMPARE(shown.size(), 1);
-        const FakeDisplay::Shown expected =
-            firstShown ? FakeDisplay::Shown{"Importing", Qt::black, true, 10, 100, nullptr}
-                       : FakeDisplay::Shown{"TDD calculation", Qt::red, true, 20, 1000, nullptr};
+        const FakeDisplay::Shown expected = firstShown
+            ? FakeDisplay::Shown{"Importing", Qt::black, true, 10, 100, nullptr}
+            : FakeDisplay::Shown{"TDD calculation", Qt::red, true, 20, 1000, nullptr};
         QCOMPARE(shown.first().text, expected.text);
         QCOMPARE(shown.first().colour, expected.colour);
         QCOMPARE(shown.first().active, true);
@@ -192,7 +190,8 @@ private slots:
         QWidget lateView;
         {
             parent.setEnabled(false);
-            auto first = std::make_unique<Vtl15CegProgress>(Vtl15IegProgress::ProgressType_Saving, 30, 10);
+            auto first =
+                std::make_unique<Vtl15CegProgress>(Vtl15IegProgress::ProgressType_Saving, 30, 10);
             parent.setEnabled(true);
             QVERIFY(overrideCursor());
             QCOMPARE(overrideCursor()->shape(), Qt::WaitCursor);
@@ -228,7 +227,8 @@ private slots:
     {
         QSignalSpy showButton(manager(), &Vtl15CegProgressManager::signalShowButton);
         Vtl15CegProgress kept(Vtl15IegProgress::ProgressType_Saving, 30, 1000);
-        auto ended = std::make_unique<Vtl15CegProgress>(Vtl15IegProgress::ProgressType_Importing, 1, 100);
+        auto ended =
+            std::make_unique<Vtl15CegProgress>(Vtl15IegProgress::ProgressType_Importing, 1, 100);
         manager()->showCancelButton();
         QCOMPARE(showButton.count(), 1);
         QCOMPARE(showButton.last().at(0).toBool(), true);

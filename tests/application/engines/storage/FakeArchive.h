@@ -73,7 +73,8 @@ public:
             return forcedEntryStatus;
         if (!entries.contains(name))
             return Vtl15::Status_NoResources;
-        storage.reset(new FakeStorage(entries.value(name), &const_cast<FakeArchive*>(this)->liveBuffers));
+        storage.reset(
+            new FakeStorage(entries.value(name), &const_cast<FakeArchive*>(this)->liveBuffers));
         return Vtl15::Status_Ok;
     }
 

@@ -133,11 +133,15 @@ void TstAnalyzerIdentification::readsTheIdentity_data()
     QTest::addColumn<QString>("serial");
 
     QTest::newRow("R91-PS 3.05") << plainRecord("DVX-R91", 'P', "K00417", 3, 5) << "DVX-R91-PS"
-                                 << "3.05" << "K00417";
+                                 << "3.05"
+                                 << "K00417";
     QTest::newRow("R57 1.120") << plainRecord("OQT-R57", '\0', "B12", 1, 120) << "OQT-R57"
-                               << "1.120" << "B12";
-    QTest::newRow("NUL in serial") << plainRecord("JMV-R91", '\0', QByteArray("AB\0CDE", 6), 12, 0)
-                                   << "JMV-R91" << "12.00" << "AB";
+                               << "1.120"
+                               << "B12";
+    QTest::newRow("NUL in serial")
+        << plainRecord("JMV-R91", '\0', QByteArray("AB\0CDE", 6), 12, 0) << "JMV-R91"
+        << "12.00"
+        << "AB";
 }
 
 void TstAnalyzerIdentification::readsTheIdentity()
@@ -168,7 +172,8 @@ void TstAnalyzerIdentification::readsTheGpsFields()
     for (int i = 0; i < 4; ++i)
         plain[44 + i] = char((bits >> (8 * i)) & 0xFF);
 
-    const std::unique_ptr<AnalyzerIdentityRecord> record = Vtl15::decodeIdentityRecord(coded(plain));
+    const std::unique_ptr<AnalyzerIdentityRecord> record =
+        Vtl15::decodeIdentityRecord(coded(plain));
     QVERIFY(record);
     QCOMPARE(record->gpsResynchronisationThreshold(), quint16(0x1234));
     QCOMPARE(record->gpsResynchronisationFactor(), 1.5f);
@@ -185,10 +190,9 @@ void TstAnalyzerIdentification::rejectedBytesLeaveTextsUnchanged_data()
     QTest::newRow("111 bytes") << valid.left(111) << int(Vtl15::Status_SizeInvalid);
     QTest::newRow("113 bytes") << valid + 'x' << int(Vtl15::Status_SizeInvalid);
     QTest::newRow("empty") << QByteArray() << int(Vtl15::Status_SizeInvalid);
-    QTest::newRow("other key")
-        << coded(plainRecord("DVX-R91", '\0', "123456", 1, 1),
-                 QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"))
-        << int(Vtl15::Status_NoMatch);
+    QTest::newRow("other key") << coded(plainRecord("DVX-R91", '\0', "123456", 1, 1),
+                                        QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"))
+                               << int(Vtl15::Status_NoMatch);
     QTest::newRow("plain record") << plainRecord("DVX-R91", '\0', "123456", 1, 1)
                                   << int(Vtl15::Status_NoMatch);
     QTest::newRow("zeros") << QByteArray(112, '\0') << int(Vtl15::Status_NoMatch);

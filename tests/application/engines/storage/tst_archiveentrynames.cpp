@@ -80,8 +80,8 @@ void TstArchiveEntryNames::averagingNames_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("name");
 
-    const char* const names[] = {"200z", "1s", "3s", "5s", "10s", "15s", "30s", "1m",
-                                 "3m", "5m", "10m", "15m", "30m", "1h", "2h"};
+    const char* const names[] = {"200z", "1s", "3s",  "5s",  "10s", "15s", "30s", "1m",
+                                 "3m",   "5m", "10m", "15m", "30m", "1h",  "2h"};
     for (int code = 3; code <= 17; ++code)
         QTest::newRow(names[code - 3]) << code << QString::fromLatin1(names[code - 3]);
 }
@@ -100,10 +100,10 @@ void TstArchiveEntryNames::composedNames_data()
 
     QTest::newRow("data 4 10m") << Vtl15::a1DataEntryName(4, Vtl15::Averaging_10min)
                                 << "A1/all/b10m";
-    QTest::newRow("end index 3 200z") << Vtl15::a1EndIndexEntryName(3, Vtl15::Averaging_200ms)
-                                      << "A1/micro/ed200z";
-    QTest::newRow("begin index 1 3s") << Vtl15::a1BeginIndexEntryName(1, Vtl15::Averaging_3s)
-                                      << "A1/norm/bd3s";
+    QTest::newRow("end index 3 200z")
+        << Vtl15::a1EndIndexEntryName(3, Vtl15::Averaging_200ms) << "A1/micro/ed200z";
+    QTest::newRow("begin index 1 3s")
+        << Vtl15::a1BeginIndexEntryName(1, Vtl15::Averaging_3s) << "A1/norm/bd3s";
     QTest::newRow("periods 7") << Vtl15::a1PeriodsEntryName(7) << "A1/M";
     QTest::newRow("periods 2") << Vtl15::a1PeriodsEntryName(2) << "A1/microadd/M";
     QTest::newRow("begin grain") << Vtl15::a1BeginGrainEntryName(4, Vtl15::Averaging_1s, 2)

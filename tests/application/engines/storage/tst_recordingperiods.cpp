@@ -60,9 +60,9 @@ void TstRecordingPeriods::readsPeriods_data()
     QTest::newRow("two pairs and a byte")
         << true << stamps({1, 2, 1ull << 62, ~0ull}) + 'x'
         << QVector<Vtl15CmtDateTimeRange>{range(1, 2), range(1ull << 62, ~0ull)} << false;
-    QTest::newRow("reversed pair") << true << stamps({1, 2, 9000, 7000})
-                                   << QVector<Vtl15CmtDateTimeRange>{range(1, 2), range(7000, 7000)}
-                                   << true;
+    QTest::newRow("reversed pair")
+        << true << stamps({1, 2, 9000, 7000})
+        << QVector<Vtl15CmtDateTimeRange>{range(1, 2), range(7000, 7000)} << true;
 }
 
 void TstRecordingPeriods::readsPeriods()
@@ -76,7 +76,8 @@ void TstRecordingPeriods::readsPeriods()
     if (present)
         archive.entries.insert(QStringLiteral("A1/norm/M"), bytes);
     if (reversed)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^ rFrom: .* >  rTo: ")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^ rFrom: .* >  rTo: ")));
     QCOMPARE(Vtl15::readRecordingPeriods(archive, 1), periods);
 }
 

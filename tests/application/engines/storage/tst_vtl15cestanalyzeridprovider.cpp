@@ -122,9 +122,12 @@ void TstVtl15CestAnalyzerIdProvider::currentFormatIdentity_data()
     QTest::addColumn<QString>("serial");
 
     QTest::newRow("DVX-R91-PS 3.05")
-        << currentRecord("DVX-R91", 'P', "A12345", 3, 5) << "DVX-R91-PS" << "3.05" << "A12345";
+        << currentRecord("DVX-R91", 'P', "A12345", 3, 5) << "DVX-R91-PS"
+        << "3.05"
+        << "A12345";
     QTest::newRow("OQT-R57 12.00, short serial")
-        << currentRecord("OQT-R57", '\0', QByteArray("AB\0CDE", 6), 12, 0) << "OQT-R57" << "12.00"
+        << currentRecord("OQT-R57", '\0', QByteArray("AB\0CDE", 6), 12, 0) << "OQT-R57"
+        << "12.00"
         << "AB";
 }
 
@@ -155,26 +158,41 @@ void TstVtl15CestAnalyzerIdProvider::legacyIdentity_data()
     QTest::addColumn<QString>("version");
 
     QTest::newRow("blank variant")
-        << legacyRecord("OQT-R35", ' ', "v 1.17 b", "654321") << false << "OQT-R35" << "v 1.17 b"
-        << "654321" << "1.17";
+        << legacyRecord("OQT-R35", ' ', "v 1.17 b", "654321") << false << "OQT-R35"
+        << "v 1.17 b"
+        << "654321"
+        << "1.17";
     QTest::newRow("variant appended")
-        << legacyRecord("OQT-R18", 'A', "V 2.05", "123456") << false << "OQT-R18A" << "V 2.05"
-        << "123456" << "2.05";
+        << legacyRecord("OQT-R18", 'A', "V 2.05", "123456") << false << "OQT-R18A"
+        << "V 2.05"
+        << "123456"
+        << "2.05";
     QTest::newRow("R26 numeric serial")
         << legacyRecord("OQT-R26", ' ', "V 1.30", QByteArray("\x39\x30\x00\x00", 4)) << false
-        << "OQT-R26" << "V 1.30" << "12345" << "1.30";
+        << "OQT-R26"
+        << "V 1.30"
+        << "12345"
+        << "1.30";
     QTest::newRow("R26 refined to R26K")
-        << legacyRecord("OQT-R26", ' ', "V 1.30", le32(60001)) << true << "OQT-R26K" << "V 1.30"
-        << "60001" << "1.30";
+        << legacyRecord("OQT-R26", ' ', "V 1.30", le32(60001)) << true << "OQT-R26K"
+        << "V 1.30"
+        << "60001"
+        << "1.30";
     QTest::newRow("R26 refined to R26Kx")
         << legacyRecord("OQT-R26", ' ', "V 1.30", le32(4000000000u)) << true << "OQT-R26Kx"
-        << "V 1.30" << "4000000000" << "1.30";
+        << "V 1.30"
+        << "4000000000"
+        << "1.30";
     QTest::newRow("R26 with variant is not numeric")
-        << legacyRecord("OQT-R26", 'K', "V 1.30", "ABCDEF") << true << "OQT-R26K" << "V 1.30"
-        << "ABCDEF" << "1.30";
+        << legacyRecord("OQT-R26", 'K', "V 1.30", "ABCDEF") << true << "OQT-R26K"
+        << "V 1.30"
+        << "ABCDEF"
+        << "1.30";
     QTest::newRow("short firmware text")
-        << legacyRecord("OQT-R43", ' ', "V 1", "000001") << false << "OQT-R43" << "V 1"
-        << "000001" << "1";
+        << legacyRecord("OQT-R43", ' ', "V 1", "000001") << false << "OQT-R43"
+        << "V 1"
+        << "000001"
+        << "1";
 }
 
 void TstVtl15CestAnalyzerIdProvider::legacyIdentity()

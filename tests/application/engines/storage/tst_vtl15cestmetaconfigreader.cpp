@@ -46,13 +46,13 @@ void TstVtl15CestMetaConfigReader::readsVersionAndRange_data()
     QTest::addColumn<quint64>("endNs");
     QTest::addColumn<bool>("reversed");
 
-    QTest::newRow("version 6") << metaConfig(6, 1000000, 2000000) << true
-                               << quint64(1000000000) << quint64(2000000000) << false;
+    QTest::newRow("version 6") << metaConfig(6, 1000000, 2000000) << true << quint64(1000000000)
+                               << quint64(2000000000) << false;
     QTest::newRow("reversed") << metaConfig(6, 2000000, 1000000) << true << quint64(1000000000)
                               << quint64(1000000000) << true;
     QTest::newRow("version 5") << metaConfig(5, 0, 0) << false << quint64(0) << quint64(0) << false;
-    QTest::newRow("overflowing end") << metaConfig(6, 1, ~0ull) << true << quint64(1000) << ~0ull
-                                     << false;
+    QTest::newRow("overflowing end")
+        << metaConfig(6, 1, ~0ull) << true << quint64(1000) << ~0ull << false;
     QTest::newRow("largest fitting") << metaConfig(6, 18446744073709551ull, 18446744073709552ull)
                                      << true << quint64(18446744073709551000ull) << ~0ull << false;
     QTest::newRow("longer entry") << metaConfig(6, 7, 8, 64) << true << quint64(7000)
@@ -74,7 +74,8 @@ void TstVtl15CestMetaConfigReader::readsVersionAndRange()
     QVERIFY(reader.isAttached());
     QCOMPARE(reader.isVersion6(), version6);
     if (reversed)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^ rFrom: .* >  rTo: ")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^ rFrom: .* >  rTo: ")));
     QCOMPARE(reader.readRange(),
              Vtl15CmtDateTimeRange(Vtl15CmtDateTime(beginNs), Vtl15CmtDateTime(endNs)));
 }
@@ -86,12 +87,14 @@ void TstVtl15CestMetaConfigReader::attachFailures_data()
     QTest::addColumn<int>("forcedStatus");
     QTest::addColumn<int>("status");
 
-    QTest::newRow("missing entry") << false << 20 << int(Vtl15::Status_Ok)
-                                   << int(Vtl15::Status_NoResources);
-    QTest::newRow("19 bytes") << true << 19 << int(Vtl15::Status_Ok) << int(Vtl15::Status_NoResources);
-    QTest::newRow("empty entry") << true << 0 << int(Vtl15::Status_Ok) << int(Vtl15::Status_NoResources);
-    QTest::newRow("archive closed") << true << 20 << int(Vtl15::Status_ReadError)
-                                    << int(Vtl15::Status_ReadError);
+    QTest::newRow("missing entry")
+        << false << 20 << int(Vtl15::Status_Ok) << int(Vtl15::Status_NoResources);
+    QTest::newRow("19 bytes") << true << 19 << int(Vtl15::Status_Ok)
+                              << int(Vtl15::Status_NoResources);
+    QTest::newRow("empty entry") << true << 0 << int(Vtl15::Status_Ok)
+                                 << int(Vtl15::Status_NoResources);
+    QTest::newRow("archive closed")
+        << true << 20 << int(Vtl15::Status_ReadError) << int(Vtl15::Status_ReadError);
 }
 
 void TstVtl15CestMetaConfigReader::attachFailures()
@@ -169,12 +172,14 @@ void TstVtl15CestMetaConfigReader::readsAnArchiveFile()
         QCOMPARE(archive.close(), Vtl15::Status_Ok);
     }
     Vtl15::Vtl15CeaArchiverTRVAR20 archive;
-    QCOMPARE(archive.open(path, Vtl15::Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Vtl15::Status_Ok);
+    QCOMPARE(archive.open(path, Vtl15::Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly),
+             Vtl15::Status_Ok);
     Vtl15CestMetaConfigReader reader(archive);
     QCOMPARE(reader.attach(), Vtl15::Status_Ok);
     QVERIFY(reader.isVersion6());
-    QCOMPARE(reader.readRange(), Vtl15CmtDateTimeRange(Vtl15CmtDateTime(1000000000ull),
-                                                       Vtl15CmtDateTime(2000000000ull)));
+    QCOMPARE(
+        reader.readRange(),
+        Vtl15CmtDateTimeRange(Vtl15CmtDateTime(1000000000ull), Vtl15CmtDateTime(2000000000ull)));
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15CestMetaConfigReader)

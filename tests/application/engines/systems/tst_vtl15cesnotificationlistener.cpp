@@ -85,7 +85,7 @@ private slots:
         QVERIFY(listener.expect(2, 2));
         notifier.report(1, 2, "COM3");
         notifier.report(2, 2, "COM3");
-        notifier.report(2, 2, "COM4");  // a later match replaces the name
+        notifier.report(2, 2, "COM4"); // a later match replaces the name
 
         QElapsedTimer clock;
         clock.start();
@@ -203,7 +203,7 @@ private slots:
         bool expectResult = true;
         QTimer::singleShot(0, &listener, [&] {
             expectResult = listener.expect(1, 1);
-            notifier.report(2, 2, "COM5");  // still the first masks
+            notifier.report(2, 2, "COM5"); // still the first masks
         });
         QTest::ignoreMessage(QtWarningMsg, "Already waiting for notification");
         QString name;

@@ -10,10 +10,7 @@ class TstVtl15CesSerialEnumerator : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        Vtl15CesSerialEnumerator::setPortLister({});
-    }
+    void cleanup() { Vtl15CesSerialEnumerator::setPortLister({}); }
 
     void systemListInItsOrder()
     {

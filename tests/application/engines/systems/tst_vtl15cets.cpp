@@ -18,11 +18,11 @@ private slots:
 
         const QList<int> bauds{1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
         for (int baud : bauds)
-            QTest::addRow("baud %d", baud) << "baud" << baud
-                                           << QStringLiteral("QSerialPort::Baud%1").arg(baud);
+            QTest::addRow("baud %d", baud)
+                << "baud" << baud << QStringLiteral("QSerialPort::Baud%1").arg(baud);
         for (int bits = 5; bits <= 8; ++bits)
-            QTest::addRow("data %d", bits) << "data" << bits
-                                           << QStringLiteral("QSerialPort::Data%1").arg(bits);
+            QTest::addRow("data %d", bits)
+                << "data" << bits << QStringLiteral("QSerialPort::Data%1").arg(bits);
         QTest::newRow("parity none") << "parity" << 0 << "QSerialPort::NoParity";
         QTest::newRow("parity even") << "parity" << 2 << "QSerialPort::EvenParity";
         QTest::newRow("parity odd") << "parity" << 3 << "QSerialPort::OddParity";
@@ -135,8 +135,8 @@ private slots:
 
     void listsKeepOrderAndDropUnknownTexts()
     {
-        const QList<QSP::StopBits> stopBits = Vtl15Cets::stopBitsFromNames(
-            {" QSerialPort::TwoStop ", "x", "QSerialPort::OneStop"});
+        const QList<QSP::StopBits> stopBits =
+            Vtl15Cets::stopBitsFromNames({" QSerialPort::TwoStop ", "x", "QSerialPort::OneStop"});
         QCOMPARE(stopBits, (QList<QSP::StopBits>{QSP::TwoStop, QSP::OneStop}));
 
         QCOMPARE(Vtl15Cets::baudRatesFromNames({"\tQSerialPort::Baud9600\n", "QSerialPort::Baud300",
@@ -148,11 +148,10 @@ private slots:
         QCOMPARE(Vtl15Cets::flowControlsFromNames({"QSerialPort::SoftwareControl"}),
                  QList<QSP::FlowControl>{QSP::SoftwareControl});
 
-        QCOMPARE(Vtl15Cets::parityNames({QSP::OddParity, QSP::Parity(1), QSP::NoParity}),
-                 (QStringList{"QSerialPort::OddParity", "invalid parity: 1",
-                              "QSerialPort::NoParity"}));
-        QCOMPARE(Vtl15Cets::baudRateNames({QSP::Baud57600}),
-                 QStringList{"QSerialPort::Baud57600"});
+        QCOMPARE(
+            Vtl15Cets::parityNames({QSP::OddParity, QSP::Parity(1), QSP::NoParity}),
+            (QStringList{"QSerialPort::OddParity", "invalid parity: 1", "QSerialPort::NoParity"}));
+        QCOMPARE(Vtl15Cets::baudRateNames({QSP::Baud57600}), QStringList{"QSerialPort::Baud57600"});
         QCOMPARE(Vtl15Cets::dataBitsNames({QSP::Data6}), QStringList{"QSerialPort::Data6"});
         QCOMPARE(Vtl15Cets::stopBitsNames({QSP::OneAndHalfStop}),
                  QStringList{"QSerialPort::OneAndHalfStop"});

@@ -22,7 +22,9 @@ class FakeOperation final : public Vtl15Imo
 {
 public:
     FakeOperation(Operation type, Status outcome, int key = 0)
-        : m_type(type), m_outcome(outcome), m_key(key)
+        : m_type(type)
+        , m_outcome(outcome)
+        , m_key(key)
     {
     }
     Vtl15Imo* clone() const override { return new FakeOperation(*this); }
@@ -106,9 +108,9 @@ public:
         }
         return true;
     }
-    void discardTasks() override {}
-    void shutdown() override {}
-    void abort() override {}
+    void discardTasks() override { }
+    void shutdown() override { }
+    void abort() override { }
 
     QList<Vtl15CmgTask> received() const
     {
@@ -247,11 +249,13 @@ private slots:
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("warning");
         QTest::newRow("ok") << int(Status_Ok) << QString();
-        QTest::newRow("timed out") << int(Status_TimedOut)
-                                   << QStringLiteral("unable to process task. status: \"Status_TimedOut\"");
+        QTest::newRow("timed out")
+            << int(Status_TimedOut)
+            << QStringLiteral("unable to process task. status: \"Status_TimedOut\"");
         QTest::newRow("card missing")
             << int(Status_Analyzer_Card_NotPresent)
-            << QStringLiteral("unable to process task. status: \"Status_Analyzer_Card_NotPresent\"");
+            << QStringLiteral(
+                   "unable to process task. status: \"Status_Analyzer_Card_NotPresent\"");
     }
     void processTaskGivesTheOperationsStatus()
     {
@@ -313,8 +317,7 @@ private slots:
         m_commander->mode = FakeCommander::Mode_Hold;
         m_processor->setTimeoutMs(200);
         Vtl15CmgTask lost = task(Status_Ok);
-        QTest::ignoreMessage(QtWarningMsg,
-                             "unable to process task - no completion within 200 ms");
+        QTest::ignoreMessage(QtWarningMsg, "unable to process task - no completion within 200 ms");
         QElapsedTimer timer;
         timer.start();
         const Status status = callFromWorker([&]() { return m_processor->processTask(lost); });
@@ -399,8 +402,9 @@ private slots:
             list.append(task(Status(outcome)));
         const QList<Vtl15CmgTask> before = list;
         if (expected != 0) {
-            QTest::ignoreMessage(QtWarningMsg, "unable to process task. status: "
-                                               "\"Status_Analyzer_Card_NotPresent\"");
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "unable to process task. status: "
+                                 "\"Status_Analyzer_Card_NotPresent\"");
         }
 
         const Status status = callFromWorker([&]() {
@@ -421,7 +425,8 @@ private slots:
     {
         QTest::addColumn<bool>("duplicate");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("same id twice") << true << QStringLiteral("unable to queue task with same id:");
+        QTest::newRow("same id twice")
+            << true << QStringLiteral("unable to queue task with same id:");
         QTest::newRow("empty") << false << QStringLiteral("unable to queue tasks");
     }
     void processTasksRefusesBadLists()
@@ -432,7 +437,8 @@ private slots:
         if (duplicate) {
             const Vtl15CmgTask one = task(Status_Ok);
             list << one << task(Status_Ok) << one;
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QRegularExpression::escape(warning)));
         } else {
             QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         }
@@ -446,8 +452,7 @@ private slots:
         m_commander->mode = FakeCommander::Mode_Hold;
         m_processor->setTimeoutMs(200);
         QList<Vtl15CmgTask> list{task(Status_Ok), task(Status_Ok)};
-        QTest::ignoreMessage(QtWarningMsg,
-                             "unable to process tasks - no completion within 200 ms");
+        QTest::ignoreMessage(QtWarningMsg, "unable to process tasks - no completion within 200 ms");
         const Status status = callFromWorker([&]() { return m_processor->processTasks(list); });
         QCOMPARE(int(status), int(Status_TimedOut));
         QCOMPARE(int(list.first().operation()->status()), int(Status_Undefined));

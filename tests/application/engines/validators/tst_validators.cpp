@@ -42,25 +42,44 @@ private slots:
         const auto A = QValidator::Acceptable;
         const auto I = QValidator::Intermediate;
         const auto N = QValidator::Invalid;
-        QTest::newRow("ip4 255") << "ip4" << "255" << A;
-        QTest::newRow("ip4 256") << "ip4" << "256" << N;
-        QTest::newRow("ip4 -1") << "ip4" << "-1" << N;
-        QTest::newRow("ip4 0") << "ip4" << "0" << A;
-        QTest::newRow("ip4 abc") << "ip4" << "abc" << N;
-        QTest::newRow("ip4 empty") << "ip4" << "" << I;
-        QTest::newRow("ip4 huge") << "ip4" << "4294967296" << N;
-        QTest::newRow("port 65535") << "port" << "65535" << A;
-        QTest::newRow("port 65536") << "port" << "65536" << N;
-        QTest::newRow("port 0") << "port" << "0" << N;
-        QTest::newRow("port 1") << "port" << "1" << A;
-        QTest::newRow("port -80") << "port" << "-80" << N;
-        QTest::newRow("port empty") << "port" << "" << I;
-        QTest::newRow("ip6 fe80") << "ip6" << "fe80" << A;
-        QTest::newRow("ip6 FE80") << "ip6" << "FE80" << A;
-        QTest::newRow("ip6 0") << "ip6" << "0" << A;
-        QTest::newRow("ip6 12345") << "ip6" << "12345" << N;
-        QTest::newRow("ip6 g") << "ip6" << "g" << N;
-        QTest::newRow("ip6 empty") << "ip6" << "" << I;
+        QTest::newRow("ip4 255") << "ip4"
+                                 << "255" << A;
+        QTest::newRow("ip4 256") << "ip4"
+                                 << "256" << N;
+        QTest::newRow("ip4 -1") << "ip4"
+                                << "-1" << N;
+        QTest::newRow("ip4 0") << "ip4"
+                               << "0" << A;
+        QTest::newRow("ip4 abc") << "ip4"
+                                 << "abc" << N;
+        QTest::newRow("ip4 empty") << "ip4"
+                                   << "" << I;
+        QTest::newRow("ip4 huge") << "ip4"
+                                  << "4294967296" << N;
+        QTest::newRow("port 65535") << "port"
+                                    << "65535" << A;
+        QTest::newRow("port 65536") << "port"
+                                    << "65536" << N;
+        QTest::newRow("port 0") << "port"
+                                << "0" << N;
+        QTest::newRow("port 1") << "port"
+                                << "1" << A;
+        QTest::newRow("port -80") << "port"
+                                  << "-80" << N;
+        QTest::newRow("port empty") << "port"
+                                    << "" << I;
+        QTest::newRow("ip6 fe80") << "ip6"
+                                  << "fe80" << A;
+        QTest::newRow("ip6 FE80") << "ip6"
+                                  << "FE80" << A;
+        QTest::newRow("ip6 0") << "ip6"
+                               << "0" << A;
+        QTest::newRow("ip6 12345") << "ip6"
+                                   << "12345" << N;
+        QTest::newRow("ip6 g") << "ip6"
+                               << "g" << N;
+        QTest::newRow("ip6 empty") << "ip6"
+                                   << "" << I;
     }
 
     void addressesAndPorts()
@@ -90,7 +109,7 @@ private slots:
         const auto A = QValidator::Acceptable;
         const auto I = QValidator::Intermediate;
         const auto N = QValidator::Invalid;
-        const QString twoBytesLetter = QString::fromUtf8("\xc5\x82");  // ł
+        const QString twoBytesLetter = QString::fromUtf8("\xc5\x82"); // ł
         QTest::newRow("defaults, empty") << 0 << -1 << -1 << "" << A;
         QTest::newRow("defaults, long") << 0 << -1 << -1 << QString(1000, 'x') << A;
         QTest::newRow("utf-8: 3 bytes of 3") << 2 << -1 << 3 << ("a" + twoBytesLetter) << A;

@@ -25,21 +25,66 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("shortName");
         // Without a catalogue gettext answers the untranslated "None" and "Auto".
-        QTest::newRow("none") << 0 << "None" << "None" << "None" << "None";
-        QTest::newRow("V-16") << 1 << "V-16(A), V-27(A), V-38(A)" << "V-16" << "V-x(A)" << "V16";
-        QTest::newRow("K-45") << 5 << "K-45(A)" << "K-45" << "K-45(A)" << "K45";
-        QTest::newRow("WQ-x") << 6 << "WQ-x" << "---" << "---" << "---";
-        QTest::newRow("V-x6") << 8 << "V-16A6, V-27A6, V-38A6" << "V-x6" << "V-xA6" << "Vx6";
-        QTest::newRow("KPS400A") << 11 << "K-PS 400A" << "K-PS 400A" << "K-PS 400A" << "KPS400A";
-        QTest::newRow("gap 12") << 12 << "" << "---" << "---" << "---";
-        QTest::newRow("gap 15") << 15 << "" << "---" << "---" << "---";
-        QTest::newRow("auto") << 16 << "Auto" << "AUTO" << "AUTO" << "AUTO";
-        QTest::newRow("V-16A") << 17 << "V-16A, V-27A, V-38A" << "V-16A" << "V-xA" << "---";
-        QTest::newRow("WQX-xA") << 23 << "WQX-xA" << "---" << "---" << "---";
-        QTest::newRow("V-xA1") << 25 << "V-16A1A, V-27A1A, V-38A1A" << "V-xA1" << "V-xA1" << "---";
-        QTest::newRow("26") << 26 << "" << "---" << "---" << "---";
-        QTest::newRow("254") << 254 << "" << "---" << "---" << "---";
-        QTest::newRow("not set") << 255 << "None" << "---" << "---" << "---";
+        QTest::newRow("none") << 0 << "None"
+                              << "None"
+                              << "None"
+                              << "None";
+        QTest::newRow("V-16") << 1 << "V-16(A), V-27(A), V-38(A)"
+                              << "V-16"
+                              << "V-x(A)"
+                              << "V16";
+        QTest::newRow("K-45") << 5 << "K-45(A)"
+                              << "K-45"
+                              << "K-45(A)"
+                              << "K45";
+        QTest::newRow("WQ-x") << 6 << "WQ-x"
+                              << "---"
+                              << "---"
+                              << "---";
+        QTest::newRow("V-x6") << 8 << "V-16A6, V-27A6, V-38A6"
+                              << "V-x6"
+                              << "V-xA6"
+                              << "Vx6";
+        QTest::newRow("KPS400A") << 11 << "K-PS 400A"
+                                 << "K-PS 400A"
+                                 << "K-PS 400A"
+                                 << "KPS400A";
+        QTest::newRow("gap 12") << 12 << ""
+                                << "---"
+                                << "---"
+                                << "---";
+        QTest::newRow("gap 15") << 15 << ""
+                                << "---"
+                                << "---"
+                                << "---";
+        QTest::newRow("auto") << 16 << "Auto"
+                              << "AUTO"
+                              << "AUTO"
+                              << "AUTO";
+        QTest::newRow("V-16A") << 17 << "V-16A, V-27A, V-38A"
+                               << "V-16A"
+                               << "V-xA"
+                               << "---";
+        QTest::newRow("WQX-xA") << 23 << "WQX-xA"
+                                << "---"
+                                << "---"
+                                << "---";
+        QTest::newRow("V-xA1") << 25 << "V-16A1A, V-27A1A, V-38A1A"
+                               << "V-xA1"
+                               << "V-xA1"
+                               << "---";
+        QTest::newRow("26") << 26 << ""
+                            << "---"
+                            << "---"
+                            << "---";
+        QTest::newRow("254") << 254 << ""
+                             << "---"
+                             << "---"
+                             << "---";
+        QTest::newRow("not set") << 255 << "None"
+                                 << "---"
+                                 << "---"
+                                 << "---";
     }
 
     void texts()
@@ -98,8 +143,8 @@ private slots:
             if (isValidClamp(byte))
                 valid << code;
         }
-        QCOMPARE(valid, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 16, 17, 18, 19, 20, 21,
-                                    22, 23, 24, 25, 255}));
+        QCOMPARE(valid, (QList<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                    16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 255}));
     }
 
     void everyCodeNameParsesBackToItsCode()

@@ -11,7 +11,8 @@ namespace {
 
 using Conversion = std::function<unsigned char(unsigned char)>;
 
-struct FallbackField {
+struct FallbackField
+{
     const char* name;
     Conversion to;
     Conversion from;
@@ -33,7 +34,8 @@ const QList<FallbackField>& fallbackFields()
     return fields;
 }
 
-struct ThrowingField {
+struct ThrowingField
+{
     const char* name;
     Conversion convert;
 };

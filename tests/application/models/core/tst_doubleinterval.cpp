@@ -19,8 +19,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 QList<DoubleInterval> sampleIntervals()
 {
     QList<DoubleInterval> intervals;
-    const double ends[][2] = {{0, 10}, {0, 5}, {5, 10}, {2, 8}, {10, 20}, {49.5, 50.5},
-                              {0, kInfinity}, {5, 5}, {kNaN, 1}, {1, kNaN}};
+    const double ends[][2] = {{0, 10},      {0, 5},         {5, 10}, {2, 8},    {10, 20},
+                              {49.5, 50.5}, {0, kInfinity}, {5, 5},  {kNaN, 1}, {1, kNaN}};
     for (const auto& pair : ends) {
         for (int closedness = 0; closedness < 4; ++closedness)
             intervals << DoubleInterval(pair[0], pair[1], closedness & 1, closedness & 2);

@@ -78,12 +78,13 @@ private slots:
         QTest::newRow("halves go up") << Point(1, -1) << true << 2.5 << Point(3, -2);
         QTest::newRow("divide halves") << Point(5, -5) << false << 2.0 << Point(3, -2);
         QTest::newRow("nearest") << Point(-3, 7) << true << 0.4 << Point(-1, 3);
-        QTest::newRow("beyond 32 bits") << Point(qint64(1) << 40, 3) << true << 2.0
-                                        << Point(qint64(1) << 41, 6);
+        QTest::newRow("beyond 32 bits")
+            << Point(qint64(1) << 40, 3) << true << 2.0 << Point(qint64(1) << 41, 6);
         QTest::newRow("saturates") << Point(kMax, kMin) << true << 2.0 << Point(kMax, kMin);
-        QTest::newRow("zero divisor saturates") << Point(1, -1) << false << 0.0 << Point(kMax, kMin);
-        QTest::newRow("nan gives zero") << Point(1, 1) << true << std::numeric_limits<double>::quiet_NaN()
-                                        << Point(0, 0);
+        QTest::newRow("zero divisor saturates")
+            << Point(1, -1) << false << 0.0 << Point(kMax, kMin);
+        QTest::newRow("nan gives zero")
+            << Point(1, 1) << true << std::numeric_limits<double>::quiet_NaN() << Point(0, 0);
     }
 
     void pointScaling()
@@ -137,22 +138,21 @@ private slots:
         QTest::addColumn<Size>("expected");
         QTest::newRow("ignore") << Size(10, 20) << Size(15, 15) << int(Qt::IgnoreAspectRatio)
                                 << Size(15, 15);
-        QTest::newRow("keep by height") << Size(10, 20) << Size(15, 15) << int(Qt::KeepAspectRatio)
-                                        << Size(7, 15);
-        QTest::newRow("keep by width") << Size(20, 10) << Size(15, 15) << int(Qt::KeepAspectRatio)
-                                       << Size(15, 7);
-        QTest::newRow("expand by width") << Size(10, 20) << Size(15, 15)
-                                         << int(Qt::KeepAspectRatioByExpanding) << Size(15, 30);
-        QTest::newRow("expand by height") << Size(20, 10) << Size(15, 15)
-                                          << int(Qt::KeepAspectRatioByExpanding) << Size(30, 15);
-        QTest::newRow("zero width takes target") << Size(0, 5) << Size(8, 9)
-                                                 << int(Qt::KeepAspectRatio) << Size(8, 9);
-        QTest::newRow("zero height takes target") << Size(5, 0) << Size(8, 9)
-                                                  << int(Qt::KeepAspectRatioByExpanding) << Size(8, 9);
-        QTest::newRow("beyond 32 bits") << Size(qint64(1) << 21, qint64(1) << 20)
-                                        << Size(qint64(1) << 40, qint64(1) << 40)
-                                        << int(Qt::KeepAspectRatio)
-                                        << Size(qint64(1) << 40, qint64(1) << 39);
+        QTest::newRow("keep by height")
+            << Size(10, 20) << Size(15, 15) << int(Qt::KeepAspectRatio) << Size(7, 15);
+        QTest::newRow("keep by width")
+            << Size(20, 10) << Size(15, 15) << int(Qt::KeepAspectRatio) << Size(15, 7);
+        QTest::newRow("expand by width")
+            << Size(10, 20) << Size(15, 15) << int(Qt::KeepAspectRatioByExpanding) << Size(15, 30);
+        QTest::newRow("expand by height")
+            << Size(20, 10) << Size(15, 15) << int(Qt::KeepAspectRatioByExpanding) << Size(30, 15);
+        QTest::newRow("zero width takes target")
+            << Size(0, 5) << Size(8, 9) << int(Qt::KeepAspectRatio) << Size(8, 9);
+        QTest::newRow("zero height takes target")
+            << Size(5, 0) << Size(8, 9) << int(Qt::KeepAspectRatioByExpanding) << Size(8, 9);
+        QTest::newRow("beyond 32 bits")
+            << Size(qint64(1) << 21, qint64(1) << 20) << Size(qint64(1) << 40, qint64(1) << 40)
+            << int(Qt::KeepAspectRatio) << Size(qint64(1) << 40, qint64(1) << 39);
     }
 
     void sizeScale()
@@ -245,8 +245,8 @@ private slots:
         QTest::addColumn<Rect>("rect");
         QTest::addColumn<Point>("center");
         QTest::newRow("positive") << Rect(Point(0, 0), Point(3, 3)) << Point(1, 1);
-        QTest::newRow("negative truncates towards zero") << Rect(Point(-3, -3), Point(0, 0))
-                                                         << Point(-1, -1);
+        QTest::newRow("negative truncates towards zero")
+            << Rect(Point(-3, -3), Point(0, 0)) << Point(-1, -1);
         QTest::newRow("wide") << Rect(Point(qint64(1) << 40, 0), Point(qint64(3) << 40, 2))
                               << Point(qint64(1) << 41, 1);
     }
@@ -355,8 +355,11 @@ private slots:
 
         const Rect reversed(Point(5, 6), Point(-7, -8));
         const QByteArray rectBytes = streamed(reversed);
-        QCOMPARE(rectBytes.toHex(), QByteArray("0000000000000005""0000000000000006"
-                                               "fffffffffffffff9""fffffffffffffff8"));
+        QCOMPARE(rectBytes.toHex(),
+                 QByteArray("0000000000000005"
+                            "0000000000000006"
+                            "fffffffffffffff9"
+                            "fffffffffffffff8"));
         QCOMPARE(readBack<Rect>(rectBytes), reversed);
 
         QDataStream::Status status = QDataStream::Ok;

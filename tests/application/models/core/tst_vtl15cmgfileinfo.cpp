@@ -68,9 +68,15 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("directory");
-        QTest::newRow("nested") << "/A/B/x.bin" << "x.bin" << "/A/B";
-        QTest::newRow("in root") << "/B" << "B" << "/";
-        QTest::newRow("relative") << "x.bin" << "x.bin" << ".";
+        QTest::newRow("nested") << "/A/B/x.bin"
+                                << "x.bin"
+                                << "/A/B";
+        QTest::newRow("in root") << "/B"
+                                 << "B"
+                                 << "/";
+        QTest::newRow("relative") << "x.bin"
+                                  << "x.bin"
+                                  << ".";
     }
 
     void pathParts()
@@ -83,18 +89,16 @@ private slots:
 
     void listingOrder()
     {
-        QList<Vtl15CmgFileInfo> listing{entry(0, "/A/x"), entry(0, "/B"), entry(1, "/A"),
+        QList<Vtl15CmgFileInfo> listing{entry(0, "/A/x"), entry(0, "/B"),   entry(1, "/A"),
                                         entry(0, "/A/b"), entry(1, "/A/S"), entry(0, "/A/S/z")};
         std::sort(listing.begin(), listing.end());
-        QCOMPARE(pathsOf(listing),
-                 QStringList({"/B", "/A", "/A/b", "/A/x", "/A/S", "/A/S/z"}));
+        QCOMPARE(pathsOf(listing), QStringList({"/B", "/A", "/A/b", "/A/x", "/A/S", "/A/S/z"}));
 
         std::sort(listing.begin(), listing.end(),
                   [](const Vtl15CmgFileInfo& a, const Vtl15CmgFileInfo& b) {
                       return Vtl15CmgFileInfo::lessThan(a, b, false);
                   });
-        QCOMPARE(pathsOf(listing),
-                 QStringList({"/A/S/z", "/A/S", "/A/x", "/A/b", "/A", "/B"}));
+        QCOMPARE(pathsOf(listing), QStringList({"/A/S/z", "/A/S", "/A/x", "/A/b", "/A", "/B"}));
 
         // Equal entries are not less than each other in either direction.
         QVERIFY(!Vtl15CmgFileInfo::lessThan(entry(0, "/A/x"), entry(0, "/A/x"), true));

@@ -4,13 +4,15 @@
 using namespace Vtl15;
 
 namespace {
-enum Colour : int { Colour_Red = 1, Colour_Green = 2, Colour_Blue = 3 };
+enum Colour : int {
+    Colour_Red = 1,
+    Colour_Green = 2,
+    Colour_Blue = 3
+};
 
 // A fixed table as the code tables are written: one expression of chained rows, built once.
 const Vtl15CmgMap<Colour, int> kTable = Vtl15CmgMap<Colour, int>()
-    << qMakePair(Colour_Red, 10)
-    << qMakePair(Colour_Green, 20)
-    << qMakePair(Colour_Red, 11)
+    << qMakePair(Colour_Red, 10) << qMakePair(Colour_Green, 20) << qMakePair(Colour_Red, 11)
     << qMakePair(Colour_Blue, 20);
 
 using Rows = QList<QPair<int, QString>>;
@@ -31,8 +33,7 @@ private slots:
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<Table>("expected");
         QTest::newRow("no rows") << Rows() << Table();
-        QTest::newRow("distinct keys")
-            << Rows{{2, "b"}, {1, "a"}} << Table{{1, "a"}, {2, "b"}};
+        QTest::newRow("distinct keys") << Rows{{2, "b"}, {1, "a"}} << Table{{1, "a"}, {2, "b"}};
         QTest::newRow("repeated key: the later row")
             << Rows{{1, "a"}, {2, "b"}, {1, "c"}} << Table{{1, "c"}, {2, "b"}};
         QTest::newRow("equal values under two keys")

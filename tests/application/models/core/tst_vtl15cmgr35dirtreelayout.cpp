@@ -27,9 +27,12 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("dataFile");
-        QTest::newRow("first") << 0 << "POINT1" << "POINT1.PQC";
-        QTest::newRow("last") << 3 << "POINT4" << "POINT4.PQC";
-        QTest::newRow("no point") << -1 << "" << "";
+        QTest::newRow("first") << 0 << "POINT1"
+                               << "POINT1.PQC";
+        QTest::newRow("last") << 3 << "POINT4"
+                              << "POINT4.PQC";
+        QTest::newRow("no point") << -1 << ""
+                                  << "";
     }
 
     void points()
@@ -40,8 +43,9 @@ private slots:
         const Vtl15CmgR35DirTreeLayout layout;
         if (index < 0)
             QTest::ignoreMessage(QtWarningMsg, "invalid point number");
-        const Vtl15CmgMeasurementPointNumber point =
-            index < 0 ? Vtl15CmgMeasurementPointNumber::fromNumber(9) : Vtl15CmgMeasurementPointNumber(index);
+        const Vtl15CmgMeasurementPointNumber point = index < 0
+            ? Vtl15CmgMeasurementPointNumber::fromNumber(9)
+            : Vtl15CmgMeasurementPointNumber(index);
         QCOMPARE(layout.pointFolder(point), folder);
         QCOMPARE(layout.pointDataFileName(point), dataFile);
         // The root files serve every point.

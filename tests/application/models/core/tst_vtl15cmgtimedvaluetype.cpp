@@ -17,9 +17,11 @@ private slots:
         const Vtl15CmgTimedValueType key(instant, voltage);
         QCOMPARE(key.time(), instant);
         QCOMPARE(key.valueType(), voltage);
-        QVERIFY(key == Vtl15CmgTimedValueType(
-                           instant, Vtl15CmgValueType(MTVoltage, MeasureChannel_L1N, 130, -1, true)));
-        QVERIFY(key != Vtl15CmgTimedValueType(Vtl15CmtDateTime(instant.nanoseconds() + 1), voltage));
+        QVERIFY(key
+                == Vtl15CmgTimedValueType(
+                    instant, Vtl15CmgValueType(MTVoltage, MeasureChannel_L1N, 130, -1, true)));
+        QVERIFY(key
+                != Vtl15CmgTimedValueType(Vtl15CmtDateTime(instant.nanoseconds() + 1), voltage));
         QVERIFY(key != Vtl15CmgTimedValueType(instant, Vtl15CmgValueType(MTVoltage, 1, 130)));
     }
 
@@ -53,7 +55,8 @@ private slots:
         for (int channel = 0; channel < 3; ++channel)
             points.insert({instant, Vtl15CmgValueType(MTVoltage, quint8(channel), 131)}, channel);
         points.insert({instant, Vtl15CmgValueType(MTVoltage, 0, 131, -1, true)}, 10);
-        points.insert({Vtl15CmtDateTime(6'000'000'000ull), Vtl15CmgValueType(MTVoltage, 0, 131)}, 20);
+        points.insert({Vtl15CmtDateTime(6'000'000'000ull), Vtl15CmgValueType(MTVoltage, 0, 131)},
+                      20);
         QCOMPARE(points.size(), 4);
         QCOMPARE(points.value({instant, Vtl15CmgValueType(MTVoltage, 0, 131)}), 10);
         QCOMPARE(points.value({instant, Vtl15CmgValueType(MTVoltage, 2, 131)}), 2);

@@ -48,11 +48,11 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::addColumn<bool>("warns");
         const QList<QPair<int, int>> rows = {
-            {0, 0},     {37, 37},   {111, 111}, {112, 5},   {113, 5},   {114, 5},   {115, 5},
-            {209, 45},  {213, 45},  {210, 203}, {214, 203}, {211, 204}, {215, 204}, {212, 205},
-            {216, 205}, {217, 46},  {218, 206}, {219, 207}, {220, 208}, {221, 12},  {222, 12},
-            {240, 12},  {235, 4},   {236, 5},   {242, 5},   {243, 5},   {237, 6},   {238, 7},
-            {241, 13},  {248, 25},  {252, 26},  {116, 116}, {239, 239}, {253, 253}, {255, 255},
+            {0, 0},     {37, 37},  {111, 111}, {112, 5},   {113, 5},   {114, 5},   {115, 5},
+            {209, 45},  {213, 45}, {210, 203}, {214, 203}, {211, 204}, {215, 204}, {212, 205},
+            {216, 205}, {217, 46}, {218, 206}, {219, 207}, {220, 208}, {221, 12},  {222, 12},
+            {240, 12},  {235, 4},  {236, 5},   {242, 5},   {243, 5},   {237, 6},   {238, 7},
+            {241, 13},  {248, 25}, {252, 26},  {116, 116}, {239, 239}, {253, 253}, {255, 255},
         };
         for (const auto& row : rows)
             QTest::addRow("%d", row.first) << row.first << row.second << false;
@@ -66,8 +66,8 @@ private slots:
         QFETCH(int, stored);
         QFETCH(bool, warns);
         if (warns)
-            QTest::ignoreMessage(QtWarningMsg,
-                                 qPrintable(QStringLiteral("Invalid MeasureType: %1").arg(incoming)));
+            QTest::ignoreMessage(
+                QtWarningMsg, qPrintable(QStringLiteral("Invalid MeasureType: %1").arg(incoming)));
         gWarnings = 0;
         gPreviousHandler = qInstallMessageHandler(countWarnings);
         const Vtl15CmgValueMacroType macroType(quint8(incoming), 3, 130);
@@ -151,9 +151,9 @@ private slots:
     void macroTypesOf()
     {
         const QVector<Vtl15CmgValueType> valueTypes = {
-            Vtl15CmgValueType(MTCurrent, 7, 130),   Vtl15CmgValueType(MTVoltage, 0, 41),
-            Vtl15CmgValueType(MTCurrent, 8, 130),   Vtl15CmgValueType(MTVoltage, 2, 1 | 8 | 128),
-            Vtl15CmgValueType(MTCurrent, 9, 129),   Vtl15CmgValueType(MTVoltage, 1, 2 | 16),
+            Vtl15CmgValueType(MTCurrent, 7, 130),      Vtl15CmgValueType(MTVoltage, 0, 41),
+            Vtl15CmgValueType(MTCurrent, 8, 130),      Vtl15CmgValueType(MTVoltage, 2, 1 | 8 | 128),
+            Vtl15CmgValueType(MTCurrent, 9, 129),      Vtl15CmgValueType(MTVoltage, 1, 2 | 16),
             Vtl15CmgValueType(MTPowerP15Min, 14, 130), Vtl15CmgValueType(MTPowerP, 14, 130),
         };
         const QVector<Vtl15CmgValueMacroType> expected = {
@@ -194,8 +194,8 @@ private slots:
         QTest::newRow("variant normalised")
             << Vtl15CmgValueType(MTPowerTanPhiLPositive15Min, 254, 1) << ChannelSet{14} << false
             << MacroSet{{45, 14, 1}};
-        QTest::newRow("no channels") << Vtl15CmgValueType(MTVoltage, 254, 1) << ChannelSet()
-                                     << true << MacroSet();
+        QTest::newRow("no channels")
+            << Vtl15CmgValueType(MTVoltage, 254, 1) << ChannelSet() << true << MacroSet();
     }
 
     void macroTypeSet()
@@ -221,8 +221,7 @@ private slots:
     void metaType()
     {
         const int id = qRegisterMetaType<Vtl15CmgValueMacroType>();
-        QCOMPARE(QByteArray(QMetaType::typeName(id)),
-                 QByteArray("Vtl15::Vtl15CmgValueMacroType"));
+        QCOMPARE(QByteArray(QMetaType::typeName(id)), QByteArray("Vtl15::Vtl15CmgValueMacroType"));
     }
 };
 

@@ -148,8 +148,7 @@ private slots:
         QFETCH(int, given);
         QFETCH(int, expected);
         const Vtl15CmgValueType valueType(quint8(measureType), MeasureChannel_L1N, 130);
-        QCOMPARE(int(Vtl15CmgValueType::effectiveAveraging(valueType, Averaging(given))),
-                 expected);
+        QCOMPARE(int(Vtl15CmgValueType::effectiveAveraging(valueType, Averaging(given))), expected);
     }
 
     void isStatisticValue_data()

@@ -38,13 +38,15 @@ private slots:
     {
         const Vtl15CmgValueType valueType(MTPowerP, MeasureChannel_Total, 130);
         const Vtl15CmgValueTypeWithUnit key(valueType, Averaging_1min, 0);
-        QVERIFY(key == Vtl15CmgValueTypeWithUnit(
-                           Vtl15CmgValueType(MTPowerP, MeasureChannel_Total, 130, -1, true, true),
-                           Averaging_1min, 0));
+        QVERIFY(key
+                == Vtl15CmgValueTypeWithUnit(
+                    Vtl15CmgValueType(MTPowerP, MeasureChannel_Total, 130, -1, true, true),
+                    Averaging_1min, 0));
         QVERIFY(key != Vtl15CmgValueTypeWithUnit(valueType, Averaging_3min, 0));
         QVERIFY(key != Vtl15CmgValueTypeWithUnit(valueType, Averaging_1min, 1));
-        QVERIFY(key != Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(MTPowerP, 14, 129),
-                                                 Averaging_1min, 0));
+        QVERIFY(
+            key
+            != Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(MTPowerP, 14, 129), Averaging_1min, 0));
     }
 
     void hash_data()
@@ -75,8 +77,8 @@ private slots:
         int count = 0;
         for (int channel = 0; channel <= MeasureChannel_L3; ++channel) {
             for (int value = 128; value <= 130; ++value) {
-                const Vtl15CmgValueTypeWithUnit key(Vtl15CmgValueType(MTVoltage, quint8(channel), value),
-                                                    Averaging_10min, 0);
+                const Vtl15CmgValueTypeWithUnit key(
+                    Vtl15CmgValueType(MTVoltage, quint8(channel), value), Averaging_10min, 0);
                 columns.insert(key, count++);
                 hashes.insert(qHash(key));
             }

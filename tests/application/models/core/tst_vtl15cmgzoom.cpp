@@ -28,9 +28,10 @@ private slots:
         QTest::addColumn<qint64>("last");
         QTest::addColumn<double>("factor");
         QTest::addColumn<Steps>("steps");
-        QTest::newRow("halving") << qint64(1000) << qint64(100) << 0.5 << Steps{1000, 500, 250, 100};
-        QTest::newRow("last loop step gives way") << qint64(400) << qint64(100) << 0.5
-                                                  << Steps{400, 100};
+        QTest::newRow("halving") << qint64(1000) << qint64(100) << 0.5
+                                 << Steps{1000, 500, 250, 100};
+        QTest::newRow("last loop step gives way")
+            << qint64(400) << qint64(100) << 0.5 << Steps{400, 100};
         // The only step above the last one gives way to it, as every last loop step does.
         QTest::newRow("single loop step") << qint64(400) << qint64(200) << 0.5 << Steps{200};
         QTest::newRow("halves round up") << qint64(7) << qint64(1) << 0.5 << Steps{7, 4, 1};

@@ -50,8 +50,8 @@ private slots:
             << fields(1970, 1, 1, 0, 0, 59, 1500) << quint64(60500000000ull);
         QTest::newRow("last calendar second")
             << fields(2106, 2, 7, 6, 28, 15) << quint64(4294967295000000000ull);
-        QTest::newRow("beyond 32-bit seconds is not wrapped") << fields(2106, 2, 7, 6, 28, 16)
-                                                              << quint64(0);
+        QTest::newRow("beyond 32-bit seconds is not wrapped")
+            << fields(2106, 2, 7, 6, 28, 16) << quint64(0);
         QTest::newRow("far future") << fields(9999, 12, 31, 0, 0, 0) << quint64(0);
         QTest::newRow("30 February") << fields(2021, 2, 30, 0, 0, 0) << quint64(0);
         QTest::newRow("29 February of 2100") << fields(2100, 2, 29, 0, 0, 0) << quint64(0);
@@ -92,10 +92,12 @@ private slots:
 
     void fromDateSteps()
     {
-        QCOMPARE(Vtl15CmtDateTime::fromDate(2021, 3, 4).toString(Vtl15CmtDateTime::Format_DateTimeUs),
-                 QStringLiteral("2021.03.04 00:00:00.000000"));
-        QCOMPARE(Vtl15CmtDateTime::fromDate(2021, 3, 4, 5).toString(Vtl15CmtDateTime::Format_DateTimeUs),
-                 QStringLiteral("2021.03.04 00:00:00.000500"));
+        QCOMPARE(
+            Vtl15CmtDateTime::fromDate(2021, 3, 4).toString(Vtl15CmtDateTime::Format_DateTimeUs),
+            QStringLiteral("2021.03.04 00:00:00.000000"));
+        QCOMPARE(
+            Vtl15CmtDateTime::fromDate(2021, 3, 4, 5).toString(Vtl15CmtDateTime::Format_DateTimeUs),
+            QStringLiteral("2021.03.04 00:00:00.000500"));
         // 65535 steps of 100 us are 6.5535 s: not cut to a 16-bit microsecond count.
         QCOMPARE(Vtl15CmtDateTime::fromDate(2000, 1, 2, 65535).nanoseconds(),
                  quint64(946771206553500000ull));
@@ -124,10 +126,12 @@ private slots:
             << "2021.01.15 23:30:05.250";
         QTest::newRow("utc") << QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7, 89), Qt::UTC)
                              << "2021.03.04 05:06:07.089";
-        QTest::newRow("offset") << QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7), Qt::OffsetFromUTC, 7200)
+        QTest::newRow("offset") << QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7), Qt::OffsetFromUTC,
+                                             7200)
                                 << "2021.03.04 05:06:07.000";
         QTest::newRow("invalid") << QDateTime() << "---";
-        QTest::newRow("before epoch") << QDateTime(QDate(1969, 12, 31), QTime(23, 0), Qt::UTC) << "---";
+        QTest::newRow("before epoch")
+            << QDateTime(QDate(1969, 12, 31), QTime(23, 0), Qt::UTC) << "---";
     }
 
     void fromQDateTimeTakesWallClockFields()
@@ -195,8 +199,9 @@ private slots:
                  QStringLiteral("t(2021.03.04 05:06:07.999600123)"));
         QString out;
         QDebug(&out) << Vtl15CmtDateTime(kSampleNs) << "next" << Vtl15CmtDateTime();
-        QCOMPARE(out, QStringLiteral(
-                          "t(2021.03.04 05:06:07.089000000) next t(----------invalid---------) "));
+        QCOMPARE(
+            out,
+            QStringLiteral("t(2021.03.04 05:06:07.089000000) next t(----------invalid---------) "));
         QString tight;
         QDebug(&tight).nospace() << Vtl15CmtDateTime(1) << "|";
         QCOMPARE(tight, QStringLiteral("t(1970.01.01 00:00:00.000000001)|"));

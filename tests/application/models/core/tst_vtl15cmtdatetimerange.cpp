@@ -9,7 +9,11 @@ namespace {
 class WarningCounter
 {
 public:
-    WarningCounter() { s_previous = qInstallMessageHandler(&WarningCounter::handle); s_count = 0; }
+    WarningCounter()
+    {
+        s_previous = qInstallMessageHandler(&WarningCounter::handle);
+        s_count = 0;
+    }
     ~WarningCounter() { qInstallMessageHandler(s_previous); }
     int count() const { return s_count; }
 
@@ -66,18 +70,19 @@ private slots:
         QTest::addColumn<bool>("intersects");
         QTest::addColumn<bool>("contains");
         QTest::addColumn<Vtl15CmtDateTimeRange>("intersection");
-        QTest::newRow("touching ends") << range(10, 20) << range(20, 30) << true << false
-                                       << range(20, 20);
+        QTest::newRow("touching ends")
+            << range(10, 20) << range(20, 30) << true << false << range(20, 20);
         QTest::newRow("disjoint") << range(10, 20) << range(21, 30) << false << false
                                   << Vtl15CmtDateTimeRange();
-        QTest::newRow("disjoint before") << range(21, 30) << range(10, 20) << false << false
-                                         << Vtl15CmtDateTimeRange();
-        QTest::newRow("overlap") << range(10, 20) << range(15, 30) << true << false << range(15, 20);
+        QTest::newRow("disjoint before")
+            << range(21, 30) << range(10, 20) << false << false << Vtl15CmtDateTimeRange();
+        QTest::newRow("overlap") << range(10, 20) << range(15, 30) << true << false
+                                 << range(15, 20);
         QTest::newRow("inside") << range(10, 40) << range(15, 30) << true << true << range(15, 30);
         QTest::newRow("around") << range(15, 30) << range(10, 40) << true << false << range(15, 30);
         QTest::newRow("equal") << range(10, 20) << range(10, 20) << true << true << range(10, 20);
-        QTest::newRow("instant at begin") << range(10, 20) << range(10, 10) << true << true
-                                          << range(10, 10);
+        QTest::newRow("instant at begin")
+            << range(10, 20) << range(10, 10) << true << true << range(10, 10);
     }
 
     void relations()
@@ -104,8 +109,8 @@ private slots:
         QTest::newRow("instant") << quint64(7) << quint64(7) << quint64(7);
         QTest::newRow("whole axis") << quint64(0) << ~quint64(0) << (quint64(1) << 63);
         // Spans above 2^53 ns are halved in double precision.
-        QTest::newRow("double rounding") << quint64(0) << (quint64(1) << 60) + 1
-                                         << (quint64(1) << 59);
+        QTest::newRow("double rounding")
+            << quint64(0) << (quint64(1) << 60) + 1 << (quint64(1) << 59);
         QTest::newRow("near the top") << ~quint64(0) - 10 << ~quint64(0) << ~quint64(0) - 5;
     }
 

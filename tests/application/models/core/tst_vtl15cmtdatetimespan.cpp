@@ -34,23 +34,26 @@ private slots:
         QTest::addColumn<Factory>("factory");
         QTest::addColumn<quint64>("n");
         QTest::addColumn<quint64>("expected");
-        QTest::newRow("ns") << Factory(&Vtl15CmtDateTimeSpan::fromNanoseconds) << kAllOnes << kAllOnes;
-        QTest::newRow("us largest exact") << Factory(&Vtl15CmtDateTimeSpan::fromMicroseconds)
-                                          << quint64(18446744073709551ull)
-                                          << quint64(18446744073709551000ull);
+        QTest::newRow("ns") << Factory(&Vtl15CmtDateTimeSpan::fromNanoseconds) << kAllOnes
+                            << kAllOnes;
+        QTest::newRow("us largest exact")
+            << Factory(&Vtl15CmtDateTimeSpan::fromMicroseconds) << quint64(18446744073709551ull)
+            << quint64(18446744073709551000ull);
         QTest::newRow("us overflow") << Factory(&Vtl15CmtDateTimeSpan::fromMicroseconds)
                                      << quint64(18446744073709552ull) << kAllOnes;
-        QTest::newRow("ms") << Factory(&Vtl15CmtDateTimeSpan::fromMilliseconds) << quint64(7) << 7 * kMs;
-        QTest::newRow("ms overflow") << Factory(&Vtl15CmtDateTimeSpan::fromMilliseconds)
-                                     << kAllOnes / kMs + 1 << kAllOnes;
+        QTest::newRow("ms") << Factory(&Vtl15CmtDateTimeSpan::fromMilliseconds) << quint64(7)
+                            << 7 * kMs;
+        QTest::newRow("ms overflow")
+            << Factory(&Vtl15CmtDateTimeSpan::fromMilliseconds) << kAllOnes / kMs + 1 << kAllOnes;
         QTest::newRow("s") << Factory(&Vtl15CmtDateTimeSpan::fromSeconds) << quint64(3) << 3 * kS;
-        QTest::newRow("min") << Factory(&Vtl15CmtDateTimeSpan::fromMinutes) << quint64(2) << 2 * kMin;
+        QTest::newRow("min") << Factory(&Vtl15CmtDateTimeSpan::fromMinutes) << quint64(2)
+                             << 2 * kMin;
         QTest::newRow("h") << Factory(&Vtl15CmtDateTimeSpan::fromHours) << quint64(5) << 5 * kH;
         QTest::newRow("d") << Factory(&Vtl15CmtDateTimeSpan::fromDays) << quint64(9) << 9 * kD;
-        QTest::newRow("d largest exact") << Factory(&Vtl15CmtDateTimeSpan::fromDays) << kAllOnes / kD
-                                         << kAllOnes / kD * kD;
-        QTest::newRow("d overflow") << Factory(&Vtl15CmtDateTimeSpan::fromDays) << kAllOnes / kD + 1
-                                    << kAllOnes;
+        QTest::newRow("d largest exact")
+            << Factory(&Vtl15CmtDateTimeSpan::fromDays) << kAllOnes / kD << kAllOnes / kD * kD;
+        QTest::newRow("d overflow")
+            << Factory(&Vtl15CmtDateTimeSpan::fromDays) << kAllOnes / kD + 1 << kAllOnes;
         QTest::newRow("d huge") << Factory(&Vtl15CmtDateTimeSpan::fromDays) << kAllOnes << kAllOnes;
     }
 
@@ -80,15 +83,13 @@ private slots:
         QTest::addColumn<quint64>("ns");
         QTest::addColumn<QString>("expected");
         QTest::newRow("zero") << quint64(0) << "All";
-        QTest::newRow("week and us") << kW + 3 * kUs
-                                     << "1w 0d 0h 0min 0s 0ms 3TRANSLATE_micro_s";
+        QTest::newRow("week and us") << kW + 3 * kUs << "1w 0d 0h 0min 0s 0ms 3TRANSLATE_micro_s";
         QTest::newRow("week and ns") << kW + 3 << "1w 3ns";
         QTest::newRow("inner zero") << 2 * kD + 5 * kMs << "2d 0h 0min 0s 5ms";
         QTest::newRow("trailing zeros dropped") << kH + 30 * kMin << "1h 30min";
         QTest::newRow("ms and ns") << kMs + 3 << "1ms 3ns";
         QTest::newRow("all parts") << 2 * kW + 6 * kD + 23 * kH + 59 * kMin + 59 * kS + 999 * kMs
-                                          + 999 * kUs + 999
-                                   << "2w 6d 23h 59min 59s 999ms 999TRANSLATE_micro_s 999ns";
+                + 999 * kUs + 999 << "2w 6d 23h 59min 59s 999ms 999TRANSLATE_micro_s 999ns";
         QTest::newRow("ns only") << quint64(7) << "7ns";
     }
 
@@ -106,9 +107,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("units zero") << quint64(0) << 1 << "0ns";
         QTest::newRow("units five minutes") << 5 * kMin << 1 << "5short_minute0ns";
-        QTest::newRow("units rounded to 100ns")
-            << kH + 2 * kMin + 3 * kS + 4 * kMs + 5 * kUs + 6 << 1
-            << "1h 2short_minute3s 4ms 5TRANSLATE_micro_s ";
+        QTest::newRow("units rounded to 100ns") << kH + 2 * kMin + 3 * kS + 4 * kMs + 5 * kUs
+                + 6 << 1 << "1h 2short_minute3s 4ms 5TRANSLATE_micro_s ";
         QTest::newRow("units ns") << kS + 150 << 1 << "1s 200ns";
         QTest::newRow("units non-zero, zero") << quint64(0) << 3 << "";
         QTest::newRow("units non-zero, minutes") << 5 * kMin << 3 << "5short_minute";
@@ -118,18 +118,17 @@ private slots:
         QTest::newRow("seconds") << 3 * kS + 500 * kMs << 4 << "3.500s";
         QTest::newRow("seconds whole") << 3 * kS << 4 << "3s";
         QTest::newRow("default zero") << quint64(0) << 0 << "0s";
-        QTest::newRow("default prefix from days")
-            << kD + 5 * kS << 0 << "1d 0h 0short_minute5s";
+        QTest::newRow("default prefix from days") << kD + 5 * kS << 0 << "1d 0h 0short_minute5s";
         QTest::newRow("default weeks") << 2 * kW << 0 << "2w 0d 0h 0short_minute0s";
         QTest::newRow("rounding carries into minutes") << kMin - 50 << 0 << "1short_minute0s";
         QTest::newRow("whole seconds") << 3 * kS + 999 * kMs << 5 << "3s";
         QTest::newRow("unknown format reads as seconds") << 3 * kS + 500 * kMs << 42 << "3.500s";
         QTest::newRow("all ones rounds down, never wraps")
             << kAllOnes << 0 << "30500w 3d 23h 34short_minute33.709s";
-        QTest::newRow("columns example") << kD + kH + kMin + kS + 500 * kMs << 6
-                                         << " 1d  1h  1m  1s 500ms 0us 0ns";
-        QTest::newRow("columns non-zero example") << kD + kH + kMin + kS + 500 * kMs << 7
-                                                  << " 1d  1h  1m  1s 500ms";
+        QTest::newRow("columns example")
+            << kD + kH + kMin + kS + 500 * kMs << 6 << " 1d  1h  1m  1s 500ms 0us 0ns";
+        QTest::newRow("columns non-zero example")
+            << kD + kH + kMin + kS + 500 * kMs << 7 << " 1d  1h  1m  1s 500ms";
         QTest::newRow("columns inner zeros") << kW + 5 << 6 << "1w  0d  0h  0m  0s 0ms 0us 5ns";
         QTest::newRow("columns non-zero week") << kW + 5 << 7 << "1w 5ns";
         QTest::newRow("columns unrounded") << 12 * kS + 49 << 6 << "12s 0ms 0us 49ns";

@@ -43,8 +43,8 @@ private slots:
         QTest::addColumn<qint64>("clusterSize");
         QTest::addColumn<qint64>("expected");
         QTest::newRow("whole tree") << "top" << qint64(4096) << qint64(100 + 20 + 3 + 4096 + 1);
-        QTest::newRow("cluster size does not round") << "top" << qint64(1)
-                                                     << qint64(100 + 20 + 3 + 4096 + 1);
+        QTest::newRow("cluster size does not round")
+            << "top" << qint64(1) << qint64(100 + 20 + 3 + 4096 + 1);
         QTest::newRow("sub tree") << "top/sub" << qint64(512) << qint64(3 + 4096);
         QTest::newRow("empty folder") << "top/empty" << qint64(4096) << qint64(0);
         QTest::newRow("missing folder") << "nowhere" << qint64(4096) << qint64(0);
@@ -55,8 +55,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(qint64, clusterSize);
         QFETCH(qint64, expected);
-        QCOMPARE(directorySize(QDir(m_root.path()).filePath(folder), clusterSize),
-                 expected);
+        QCOMPARE(directorySize(QDir(m_root.path()).filePath(folder), clusterSize), expected);
     }
 
     void zeroClusterSizeIsRefused()

@@ -23,19 +23,31 @@ private slots:
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<bool>("scalable");
-        QTest::newRow("none") << 0 << "" << "" << false;
-        QTest::newRow("volt") << 1 << "U" << "V" << true;
-        QTest::newRow("ampere") << 2 << "I" << "A" << true;
-        QTest::newRow("hertz") << 3 << "f" << "Hz" << true;
-        QTest::newRow("volt-ampere") << 4 << "S" << "VA" << true;
-        QTest::newRow("watt") << 5 << "P" << "W" << true;
-        QTest::newRow("var") << 6 << "Q" << "var" << true;
+        QTest::newRow("none") << 0 << ""
+                              << "" << false;
+        QTest::newRow("volt") << 1 << "U"
+                              << "V" << true;
+        QTest::newRow("ampere") << 2 << "I"
+                                << "A" << true;
+        QTest::newRow("hertz") << 3 << "f"
+                               << "Hz" << true;
+        QTest::newRow("volt-ampere") << 4 << "S"
+                                     << "VA" << true;
+        QTest::newRow("watt") << 5 << "P"
+                              << "W" << true;
+        QTest::newRow("var") << 6 << "Q"
+                             << "var" << true;
         QTest::newRow("degree") << 7 << kDegree << kDegree << false;
-        QTest::newRow("percent") << 8 << "%" << "%" << false;
-        QTest::newRow("VAh") << 9 << "E<sub>S</sub>" << "VAh" << true;
-        QTest::newRow("Wh") << 10 << "E<sub>P</sub>" << "Wh" << true;
-        QTest::newRow("varh") << 11 << "E<sub>Q</sub>" << "varh" << true;
-        QTest::newRow("second") << 12 << "t" << "s" << true;
+        QTest::newRow("percent") << 8 << "%"
+                                 << "%" << false;
+        QTest::newRow("VAh") << 9 << "E<sub>S</sub>"
+                             << "VAh" << true;
+        QTest::newRow("Wh") << 10 << "E<sub>P</sub>"
+                            << "Wh" << true;
+        QTest::newRow("varh") << 11 << "E<sub>Q</sub>"
+                              << "varh" << true;
+        QTest::newRow("second") << 12 << "t"
+                                << "s" << true;
         QTest::newRow("celsius") << 13 << "T" << kDegree + "C" << false;
     }
 
@@ -78,13 +90,13 @@ private slots:
     void sortOrderGivesColumnOrder()
     {
         QList<MeasureUnitKey> keys = {
-            MeasureUnitKey::none(),        MeasureUnitKey::volt(),
-            MeasureUnitKey::ampere(),      MeasureUnitKey::hertz(),
-            MeasureUnitKey::voltAmpere(),  MeasureUnitKey::watt(),
-            MeasureUnitKey::var(),         MeasureUnitKey::degree(),
-            MeasureUnitKey::percent(),     MeasureUnitKey::voltAmpereHour(),
-            MeasureUnitKey::wattHour(),    MeasureUnitKey::varHour(),
-            MeasureUnitKey::second(),      MeasureUnitKey::degreeCelsius(),
+            MeasureUnitKey::none(),       MeasureUnitKey::volt(),
+            MeasureUnitKey::ampere(),     MeasureUnitKey::hertz(),
+            MeasureUnitKey::voltAmpere(), MeasureUnitKey::watt(),
+            MeasureUnitKey::var(),        MeasureUnitKey::degree(),
+            MeasureUnitKey::percent(),    MeasureUnitKey::voltAmpereHour(),
+            MeasureUnitKey::wattHour(),   MeasureUnitKey::varHour(),
+            MeasureUnitKey::second(),     MeasureUnitKey::degreeCelsius(),
         };
         for (int code = 0; code < keys.size(); ++code)
             QCOMPARE(keys.at(code).code(), code);
@@ -94,8 +106,9 @@ private slots:
         QStringList symbols;
         for (const MeasureUnitKey& key : keys)
             symbols << (key.code() == 0 ? QStringLiteral("none") : unitSymbolOf(key));
-        QCOMPARE(symbols, (QStringList{"V", "A", kDegree + "C", "s", "varh", "Wh", "VAh", "%",
-                                       kDegree, "W", "var", "VA", "Hz", "none"}));
+        QCOMPARE(symbols,
+                 (QStringList{"V", "A", kDegree + "C", "s", "varh", "Wh", "VAh", "%", kDegree, "W",
+                              "var", "VA", "Hz", "none"}));
         QCOMPARE(MeasureUnitKey().code(), 0);
     }
 

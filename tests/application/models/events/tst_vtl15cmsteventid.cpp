@@ -44,16 +44,24 @@ private slots:
         QTest::addColumn<Vtl15CmstEventId>("id");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("default") << Vtl15CmstEventId()
-                                 << QByteArray::fromHex("00fff0ffffffffffffffffff") + invalidFloatBytes()
-                                        + invalidFloatBytes();
+                                 << QByteArray::fromHex("00fff0ffffffffffffffffff")
+                + invalidFloatBytes() + invalidFloatBytes();
         // Flags: time bits 3, begin open (4), channel 3 in the upper half.
         QTest::newRow("all fields")
             << Vtl15CmstEventId(0xA5, 37, 3, 3, 1, 0, 7, 0x01020304u, 0x0A0B0C0Du, 1.0f, -2.0f)
-            << QByteArray::fromHex("a5253707" "04030201" "0d0c0b0a" "0000803f" "000000c0");
+            << QByteArray::fromHex("a5253707"
+                                   "04030201"
+                                   "0d0c0b0a"
+                                   "0000803f"
+                                   "000000c0");
         // Only the two low bits of the time flags count; end open is bit 3.
         QTest::newRow("time flags masked, end open")
             << Vtl15CmstEventId(0, 0, 15, 0xFE, 0, 1, 0, 0, 0, 0.0f, 0.0f)
-            << QByteArray::fromHex("0000fa00" "00000000" "00000000" "00000000" "00000000");
+            << QByteArray::fromHex("0000fa00"
+                                   "00000000"
+                                   "00000000"
+                                   "00000000"
+                                   "00000000");
     }
     void layoutIsTheTwentyStoredBytes()
     {
@@ -102,7 +110,8 @@ private slots:
         QTest::addColumn<Vtl15CmstEventId>("id");
         QTest::addColumn<QString>("text");
         QTest::newRow("default") << Vtl15CmstEventId()
-                                 << QStringLiteral("0x00 0xfffff nan nan ##: DB:65535 DE:65535 te:4294967295");
+                                 << QStringLiteral(
+                                        "0x00 0xfffff nan nan ##: DB:65535 DE:65535 te:4294967295");
         QTest::newRow("begin and end")
             << Vtl15CmstEventId(0x12, 0, 2, 3, 0, 0, 41, 360000000u, 360000010u, 207.5f, 0.1f)
             << QStringLiteral("0x12 0x00229 207.5 0.1 []: tb:360000000 te:360000010");
@@ -168,9 +177,12 @@ private slots:
         Vtl15CpsGeneral& general = settings.currentMeasurementPoint().general();
         Vtl15CpsEvent& events = settings.currentMeasurementPoint().event();
         const int mapped = general.eventChannelOf(general.mainsType(), MTVoltage, 0);
-        events.setEventThreshold(MTVoltage, Vtl15CpsSingleEvent::EventThresholdType_MinMin, mapped, -90.0);
-        events.setEventThreshold(MTVoltage, Vtl15CpsSingleEvent::EventThresholdType_Min, mapped, -10.0);
-        events.setEventThreshold(MTVoltage, Vtl15CpsSingleEvent::EventThresholdType_Max, mapped, 10.0);
+        events.setEventThreshold(MTVoltage, Vtl15CpsSingleEvent::EventThresholdType_MinMin, mapped,
+                                 -90.0);
+        events.setEventThreshold(MTVoltage, Vtl15CpsSingleEvent::EventThresholdType_Min, mapped,
+                                 -10.0);
+        events.setEventThreshold(MTVoltage, Vtl15CpsSingleEvent::EventThresholdType_Max, mapped,
+                                 10.0);
 
         const Vtl15CmstEventId id(0, MTVoltage, 0, 3, 0, 0, quint8(selector), 0, 0, 0, 0);
         const float expected = float(general.nominalVoltageOfMains() * percentOfNominal / 100.0);

@@ -40,8 +40,9 @@ private slots:
             + Vtl15CmtDateTimeSpan::fromNanoseconds(12345);
         const Vtl15CmstSingleEvent event(eventId(MTVoltage, 3, 360000000u, 360000010u), day, day);
         QCOMPARE(event.begin(), midnight + Vtl15CmtDateTimeSpan::fromHours(10));
-        QCOMPARE(event.end(), midnight + Vtl15CmtDateTimeSpan::fromHours(10)
-                                  + Vtl15CmtDateTimeSpan::fromMilliseconds(1));
+        QCOMPARE(event.end(),
+                 midnight + Vtl15CmtDateTimeSpan::fromHours(10)
+                     + Vtl15CmtDateTimeSpan::fromMilliseconds(1));
         QCOMPARE(event.begin().toLogString(), QStringLiteral("t(2021.03.04 10:00:00.000000000)"));
         QCOMPARE(event.duration().nanoseconds(), kMsNs);
         QVERIFY(event.hasBegin());
@@ -139,13 +140,14 @@ private slots:
         QVERIFY(a == Vtl15CmstSingleEvent(a));
         QVERIFY(Vtl15CmstSingleEvent() == Vtl15CmstSingleEvent());
         QVERIFY(a != Vtl15CmstSingleEvent(eventId(MTVoltage, 3, 10, 21), day, day));
-        QVERIFY(a != Vtl15CmstSingleEvent(eventId(MTVoltage, 3, 10, 20), day,
-                                          Vtl15CmtDateTime::fromDate(2021, 3, 5)));
+        QVERIFY(a
+                != Vtl15CmstSingleEvent(eventId(MTVoltage, 3, 10, 20), day,
+                                        Vtl15CmtDateTime::fromDate(2021, 3, 5)));
 
         // Equal identifiers whose ends differ: the same transient (its end refined by 10 ns)
         // ending on the next day is another event, and so is one beginning a day earlier.
-        const Vtl15CmstEventId transient = eventId(MTVoltageTransient, 3, 10, 20, 1.0f,
-                                                   floatWithBits(1u << 16));
+        const Vtl15CmstEventId transient =
+            eventId(MTVoltageTransient, 3, 10, 20, 1.0f, floatWithBits(1u << 16));
         const Vtl15CmtDateTime nextDay = Vtl15CmtDateTime::fromDate(2021, 3, 5);
         const Vtl15CmstSingleEvent t1(transient, day, day);
         Vtl15CmstSingleEvent t2(transient, day, nextDay);

@@ -148,8 +148,8 @@ private slots:
         QTest::newRow("on a point") << kThree << QPointF(0.375, 0.5) << 1;
         QTest::newRow("nearest last") << kThree << QPointF(0.9, 0.9) << 2;
         QTest::newRow("tie: earlier wins") << kThree << QPointF(0.25, 0.375) << 0;
-        QTest::newRow("equal points: first") << Points{{0.5, 0.5}, {0.5, 0.5}} << QPointF(0, 0)
-                                             << 0;
+        QTest::newRow("equal points: first")
+            << Points{{0.5, 0.5}, {0.5, 0.5}} << QPointF(0, 0) << 0;
     }
     void nearestPointIndex()
     {
@@ -211,8 +211,7 @@ private slots:
         QTest::newRow("upper nearer") << upper << lower << QPointF(0.5, 0.625) << 0 << 1 << 0.25;
         QTest::newRow("lower nearer") << upper << lower << QPointF(0.0, 0.375) << 1 << 0 << 0.125;
         QTest::newRow("tie") << upper << lower << QPointF(0.0, 0.5) << 0 << 0 << 0.25;
-        QTest::newRow("only lower") << Points{} << lower << QPointF(0.5, 0.875) << 1 << 1
-                                    << 0.75;
+        QTest::newRow("only lower") << Points{} << lower << QPointF(0.5, 0.875) << 1 << 1 << 0.75;
         QTest::newRow("none") << Points{} << Points{} << QPointF(0.5, 0.5) << -1 << -1 << -7.0;
     }
     void findNearestPoint()

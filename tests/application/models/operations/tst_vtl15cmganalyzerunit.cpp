@@ -51,13 +51,11 @@ private slots:
             << Vtl15CmgAnalyzerUnit(descriptor(), QVariant(QString::fromLatin1(kPin))) << true;
         QTest::newRow("empty but set code")
             << Vtl15CmgAnalyzerUnit(descriptor(), QVariant(QString(""))) << true;
-        QTest::newRow("undefined medium")
-            << Vtl15CmgAnalyzerUnit(Vtl15Imd(QStringLiteral("R35"), QStringLiteral("1"),
-                                             QStringLiteral(""), QStringLiteral(""),
-                                             QStringLiteral("R35"), QString(),
-                                             Vtl15Imd::Medium_Undefined),
-                                    QVariant(0))
-            << false;
+        QTest::newRow("undefined medium") << Vtl15CmgAnalyzerUnit(
+            Vtl15Imd(QStringLiteral("R35"), QStringLiteral("1"), QStringLiteral(""),
+                     QStringLiteral(""), QStringLiteral("R35"), QString(),
+                     Vtl15Imd::Medium_Undefined),
+            QVariant(0)) << false;
     }
     void validity()
     {

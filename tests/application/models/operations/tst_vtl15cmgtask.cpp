@@ -9,7 +9,11 @@ namespace {
 class KeyedOperation final : public Vtl15Imo
 {
 public:
-    KeyedOperation(bool removable, int key) : m_removable(removable), m_key(key) {}
+    KeyedOperation(bool removable, int key)
+        : m_removable(removable)
+        , m_key(key)
+    {
+    }
     Vtl15Imo* clone() const override { return new KeyedOperation(*this); }
     Operation type() const override { return Operation_Measurements; }
     bool isRemovable() const override { return m_removable; }
@@ -106,7 +110,8 @@ private slots:
         QFETCH(bool, copy);
         QFETCH(bool, same);
         const Vtl15CmgTask queued(unit(), KeyedOperation(removable, 1));
-        const Vtl15CmgTask other = copy ? queued : Vtl15CmgTask(unit(), KeyedOperation(removable, otherKey));
+        const Vtl15CmgTask other =
+            copy ? queued : Vtl15CmgTask(unit(), KeyedOperation(removable, otherKey));
         QCOMPARE(queued.isSameTask(other), same);
         QVERIFY(!queued.isSameTask(Vtl15CmgTask()));
         QVERIFY(!Vtl15CmgTask().isSameTask(queued));

@@ -21,8 +21,9 @@ Config comparableConfig()
     Config config;
     for (auto number : {N::RegIntervalNumber_1, N::RegIntervalNumber_2, N::RegIntervalNumber_3,
                         N::RegIntervalNumber_4})
-        config.setRegistrationInterval(number, Vtl15CmsTimeInterval(Vtl15CmtDateTime(1000000000),
-                                                                    Vtl15CmtDateTime(2000000000)));
+        config.setRegistrationInterval(
+            number,
+            Vtl15CmsTimeInterval(Vtl15CmtDateTime(1000000000), Vtl15CmtDateTime(2000000000)));
     auto* rvc = config.groups().groupAs<Vtl15CmsR35GroupRVC>(C::GroupId_37_RVC);
     rvc->setFirstValue(3.0f);
     rvc->setSecondValue(4.0f);
@@ -168,41 +169,25 @@ private slots:
         Config left = comparableConfig();
         Config right = comparableConfig();
         switch (change) {
-        case 1:
-            right.setPointName("P1");
-            break;
-        case 2:
-            right.setNominalVoltage(230.0f);
-            break;
-        case 3:
-            right.setClamps(Wire_N, Clamps_K34);
-            break;
+        case 1: right.setPointName("P1"); break;
+        case 2: right.setNominalVoltage(230.0f); break;
+        case 3: right.setClamps(Wire_N, Clamps_K34); break;
         case 4:
             right.setTransducer(Config::ValueKind_Voltage, Wire_PE, Vtl15CmsR35Transducer());
             break;
-        case 5:
-            right.setHysteresis(Config::ValueKind_General, 0.1f);
-            break;
+        case 5: right.setHysteresis(Config::ValueKind_General, 0.1f); break;
         case 6:
             right.setRegistrationInterval(
                 N::RegIntervalNumber_3,
                 Vtl15CmsTimeInterval(Vtl15CmtDateTime(1000), Vtl15CmtDateTime(2000), true, true));
             break;
-        case 7:
-            right.setPretrigger(Config::ValueKind_Rms, Vtl15CmsR35Pretrigger(1, 0));
-            break;
-        case 8:
-            right.configurationFlags().setFlagsWord(0x0102);
-            break;
+        case 7: right.setPretrigger(Config::ValueKind_Rms, Vtl15CmsR35Pretrigger(1, 0)); break;
+        case 8: right.configurationFlags().setFlagsWord(0x0102); break;
         case 9:
             right.groups().group(C::GroupId_27_Pst)->parameterConfig().setRegisterMaximum(true);
             break;
-        case 10:
-            right.setCurrentZeroing(Vtl15CmsR35CurrentZeroing(false, 0.5f));
-            break;
-        case 11:
-            right.setHarmonics(Harmonics_65);
-            break;
+        case 10: right.setCurrentZeroing(Vtl15CmsR35CurrentZeroing(false, 0.5f)); break;
+        case 11: right.setHarmonics(Harmonics_65); break;
         case 12:
             right.setStartTimeSpan(OqtCommunication::ScheduleDateTime(0, 0, 1, 0, 0, 0));
             break;
@@ -210,8 +195,7 @@ private slots:
             left.setHysteresis(Config::ValueKind_VoltageCurrent, qQNaN());
             right.setHysteresis(Config::ValueKind_VoltageCurrent, qQNaN());
             break;
-        default:
-            break;
+        default: break;
         }
         if (change == 9)
             QTest::ignoreMessage(QtDebugMsg, "GroupId_27_Pst");

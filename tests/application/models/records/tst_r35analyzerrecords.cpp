@@ -127,8 +127,9 @@ private slots:
     void stateNine_printsUnknownName()
     {
         QCOMPARE(AnalyzerStateSpace::analyzerStateToString(9), QStringLiteral("??? [9]"));
-        QCOMPARE(AnalyzerStateSpace::analyzerStateToString(13),
-                 QStringLiteral("AnalyzerStateSpace::AnalyzerState::AnalyzerState_OkSdCardAndStart"));
+        QCOMPARE(
+            AnalyzerStateSpace::analyzerStateToString(13),
+            QStringLiteral("AnalyzerStateSpace::AnalyzerState::AnalyzerState_OkSdCardAndStart"));
     }
 
     void statusDefaultsAndEquality()
@@ -197,16 +198,27 @@ private slots:
         // time) can contain.
         status.setBatteryLevel(77.125f);
         const QString text = printed(status);
-        QVERIFY(text.startsWith(QStringLiteral("[Vtl15::Vtl15CmsR35AnalyzerStatus]\n\tanalyzer state:"
-                                               "AnalyzerStateSpace::AnalyzerState::AnalyzerState_InProgress")));
-        const QStringList keys = {"active point:", "point free space:", "events count:",
-                                  "battery voltage:", "power source:Vtl15::PowerSource_Mains",
-                                  "charging state:", "heater on:", "gps time synchronized:",
-                                  "pll synchronized:", "gps position valid:false",
+        QVERIFY(text.startsWith(
+            QStringLiteral("[Vtl15::Vtl15CmsR35AnalyzerStatus]\n\tanalyzer state:"
+                           "AnalyzerStateSpace::AnalyzerState::AnalyzerState_InProgress")));
+        const QStringList keys = {"active point:",
+                                  "point free space:",
+                                  "events count:",
+                                  "battery voltage:",
+                                  "power source:Vtl15::PowerSource_Mains",
+                                  "charging state:",
+                                  "heater on:",
+                                  "gps time synchronized:",
+                                  "pll synchronized:",
+                                  "gps position valid:false",
                                   "reg interval number:Vtl15CmgR35Consts::RegIntervalNumber_None",
-                                  "temperature:", "gsm modem state:GsmModemState_Off",
-                                  "cme error:", "serial number:", "reg interval:",
-                                  "reg time:4294967295", "gps position:latitude:0"};
+                                  "temperature:",
+                                  "gsm modem state:GsmModemState_Off",
+                                  "cme error:",
+                                  "serial number:",
+                                  "reg interval:",
+                                  "reg time:4294967295",
+                                  "gps position:latitude:0"};
         int at = 0;
         for (const QString& key : keys) {
             const int found = text.indexOf(QStringLiteral("\n\t") + key, at);

@@ -33,24 +33,27 @@ private slots:
         Vtl15CmsR26MeasurementPoint point;
         point.setName(QStringLiteral("Substation"));
         analyzer.setPoint(Vtl15CmgMeasurementPointNumber(2), point);
-        QCOMPARE(analyzer.point(Vtl15CmgMeasurementPointNumber(2)).name(), QStringLiteral("Substation"));
-        QCOMPARE(analyzer.point(Vtl15CmgMeasurementPointNumber(1)).name(), QStringLiteral("Point 2"));
+        QCOMPARE(analyzer.point(Vtl15CmgMeasurementPointNumber(2)).name(),
+                 QStringLiteral("Substation"));
+        QCOMPARE(analyzer.point(Vtl15CmgMeasurementPointNumber(1)).name(),
+                 QStringLiteral("Point 2"));
 
         const Vtl15CmgMeasurementPointNumber none = Vtl15CmgMeasurementPointNumber::fromNumber(0);
         QTest::ignoreMessage(QtWarningMsg, "bad argument, point: -1");
         analyzer.setPoint(none, point);
-        QCOMPARE(analyzer.point(Vtl15CmgMeasurementPointNumber(0)).name(), QStringLiteral("Point 1"));
+        QCOMPARE(analyzer.point(Vtl15CmgMeasurementPointNumber(0)).name(),
+                 QStringLiteral("Point 1"));
     }
 
     void memoryAllocationAddsUpToExactlyHundred_data()
     {
         QTest::addColumn<QVector<float>>("shares");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("quarters") << QVector<float>({ 25.0f, 25.0f, 25.0f, 25.0f }) << true;
-        QTest::newRow("rising") << QVector<float>({ 10.0f, 20.0f, 30.0f, 40.0f }) << true;
-        QTest::newRow("all on one") << QVector<float>({ 100.0f, 0.0f, 0.0f, 0.0f }) << true;
-        QTest::newRow("a little over") << QVector<float>({ 25.0f, 25.0f, 25.0f, 25.1f }) << false;
-        QTest::newRow("under") << QVector<float>({ 25.0f, 25.0f, 25.0f, 0.0f }) << false;
+        QTest::newRow("quarters") << QVector<float>({25.0f, 25.0f, 25.0f, 25.0f}) << true;
+        QTest::newRow("rising") << QVector<float>({10.0f, 20.0f, 30.0f, 40.0f}) << true;
+        QTest::newRow("all on one") << QVector<float>({100.0f, 0.0f, 0.0f, 0.0f}) << true;
+        QTest::newRow("a little over") << QVector<float>({25.0f, 25.0f, 25.0f, 25.1f}) << false;
+        QTest::newRow("under") << QVector<float>({25.0f, 25.0f, 25.0f, 0.0f}) << false;
     }
 
     void memoryAllocationAddsUpToExactlyHundred()
@@ -73,7 +76,7 @@ private slots:
         QVERIFY(!allocation.setShares(QVector<float>(5, 20.0f)));
         QCOMPARE(allocation.shares(), QVector<float>(4, 25.0f));
         QCOMPARE(allocation.share(Vtl15CmgMeasurementPointNumber::fromNumber(9)), 0.0f);
-        allocation.setShares({ 1.0f, 2.0f, 3.0f, 4.0f });
+        allocation.setShares({1.0f, 2.0f, 3.0f, 4.0f});
         allocation.resetShares();
         QCOMPARE(allocation.shares(), QVector<float>(4, 25.0f));
     }
@@ -82,17 +85,16 @@ private slots:
     {
         Vtl15CmsR26DiskGeometry geometry;
         geometry.setDiskSize(1000);
-        QVERIFY(geometry.setAllocations({ 100, 200, 300, 400 }));
+        QVERIFY(geometry.setAllocations({100, 200, 300, 400}));
         QCOMPARE(geometry.allocation(Vtl15CmgMeasurementPointNumber(3)), 400);
 
-        QTest::ignoreMessage(QtWarningMsg,
-                             "Allocation exceeds disk size. A: 1001 E<= 1000");
+        QTest::ignoreMessage(QtWarningMsg, "Allocation exceeds disk size. A: 1001 E<= 1000");
         QTest::ignoreMessage(QtWarningMsg, "Invalid argument");
-        QVERIFY(!geometry.setAllocations({ 101, 200, 300, 400 }));
-        QCOMPARE(geometry.allocations(), QVector<qint32>({ 100, 200, 300, 400 }));
+        QVERIFY(!geometry.setAllocations({101, 200, 300, 400}));
+        QCOMPARE(geometry.allocations(), QVector<qint32>({100, 200, 300, 400}));
 
         QTest::ignoreMessage(QtWarningMsg, "Invalid argument size. A: 3 E: 4");
-        QVERIFY(!geometry.checkAllocations({ 1, 2, 3 }));
+        QVERIFY(!geometry.checkAllocations({1, 2, 3}));
     }
 
     // Lists that a 32-bit sum would wrap to 0 and so let through.
@@ -100,12 +102,12 @@ private slots:
     {
         QTest::addColumn<QVector<qint32>>("allocations");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("negative entry") << QVector<qint32>({ -1, 1, 0, 0 })
-                                        << "Point 0 Negative allocation. A: -1";
-        QTest::newRow("negative last entry") << QVector<qint32>({ 0, 0, 1000, -1000 })
-                                             << "Point 3 Negative allocation. A: -1000";
+        QTest::newRow("negative entry")
+            << QVector<qint32>({-1, 1, 0, 0}) << "Point 0 Negative allocation. A: -1";
+        QTest::newRow("negative last entry")
+            << QVector<qint32>({0, 0, 1000, -1000}) << "Point 3 Negative allocation. A: -1000";
         QTest::newRow("sum above 32 bits")
-            << QVector<qint32>({ 0x7FFFFFFF, 0x7FFFFFFF, 2, 0 })
+            << QVector<qint32>({0x7FFFFFFF, 0x7FFFFFFF, 2, 0})
             << "Allocation exceeds disk size. A: 4294967296 E<= 1000";
     }
 
@@ -115,29 +117,28 @@ private slots:
         QFETCH(QString, warning);
         Vtl15CmsR26DiskGeometry geometry;
         geometry.setDiskSize(1000);
-        QVERIFY(geometry.setAllocations({ 100, 200, 300, 400 }));
+        QVERIFY(geometry.setAllocations({100, 200, 300, 400}));
 
         QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
         QTest::ignoreMessage(QtWarningMsg, "Invalid argument");
         QVERIFY(!geometry.setAllocations(allocations));
-        QCOMPARE(geometry.allocations(), QVector<qint32>({ 100, 200, 300, 400 }));
+        QCOMPARE(geometry.allocations(), QVector<qint32>({100, 200, 300, 400}));
     }
 
     void usagesAboveAllocationAreReportedAndKept()
     {
         Vtl15CmsR26DiskGeometry geometry;
         geometry.setDiskSize(1000);
-        QVERIFY(geometry.setAllocations({ 100, 0, 300, 400 }));
-        QTest::ignoreMessage(QtWarningMsg,
-                             "Point 0 Usage exceeds allocation size. A: 150 E<= 100");
+        QVERIFY(geometry.setAllocations({100, 0, 300, 400}));
+        QTest::ignoreMessage(QtWarningMsg, "Point 0 Usage exceeds allocation size. A: 150 E<= 100");
         // Point 2 has no allocation and is never reported.
-        QVERIFY(geometry.setUsages({ 150, 999, 300, 10 }));
-        QCOMPARE(geometry.usages(), QVector<qint32>({ 150, 999, 300, 10 }));
+        QVERIFY(geometry.setUsages({150, 999, 300, 10}));
+        QCOMPARE(geometry.usages(), QVector<qint32>({150, 999, 300, 10}));
         QCOMPARE(geometry.usage(Vtl15CmgMeasurementPointNumber(1)), 999);
 
         QTest::ignoreMessage(QtWarningMsg, "Invalid argument size. A: 5 E: 4");
         QTest::ignoreMessage(QtWarningMsg, "Invalid argument");
-        QVERIFY(!geometry.setUsages({ 1, 2, 3, 4, 5 }));
+        QVERIFY(!geometry.setUsages({1, 2, 3, 4, 5}));
     }
 
     void registrationActionIsZeroToThree_data()
@@ -158,9 +159,9 @@ private slots:
         Vtl15CmsR26RegistrationEnable enable;
         enable.setAction(1);
         if (!stored)
-            QTest::ignoreMessage(QtWarningMsg,
-                                 qPrintable(QStringLiteral("value not handled in switch: %1")
-                                                .arg(action)));
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                qPrintable(QStringLiteral("value not handled in switch: %1").arg(action)));
         QCOMPARE(enable.setAction(action), stored);
         QCOMPARE(enable.action(), stored ? action : 1);
     }

@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(point.averagingTime(), Averaging_HalfPeriod);
         QCOMPARE(point.startMode(), StartMode_Immediately);
         QCOMPARE(point.passivePowerCalculationMode(), 1);
-        QCOMPARE(point.scaleFactors(), QVector<float>({ 0.0f, 0.0f }));
+        QCOMPARE(point.scaleFactors(), QVector<float>({0.0f, 0.0f}));
         QCOMPARE(point.clamp(Wire_N), Clamps_None);
         QCOMPARE(point.voltageTransducer(Wire_L2), qMakePair(0.0f, 0.0f));
         QVERIFY(point.voltage().group().valueType());
@@ -83,8 +83,8 @@ private slots:
         QCOMPARE(point.averagingTime(), Averaging_10s);
         QCOMPARE(point.uvHysteresis(), 1.5f);
         QCOMPARE(point.eventsHysteresis(), 1.5f);
-        QCOMPARE(point.scaleFactors(), QVector<float>({ 1.0f, 1.0f }));
-        for (Wire wire : { Wire_L1, Wire_L2, Wire_L3, Wire_N }) {
+        QCOMPARE(point.scaleFactors(), QVector<float>({1.0f, 1.0f}));
+        for (Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N}) {
             QCOMPARE(point.clamp(wire), Clamps_V16);
             QCOMPARE(point.voltageTransducer(wire), qMakePair(100.0f, 100.0f));
             QCOMPARE(point.currentTransducer(wire), qMakePair(1.0f, 1.0f));
@@ -176,13 +176,13 @@ private slots:
         const Vtl15CmsR26Averages currentOnly(false, false, false, true);
         QCOMPARE(point.averagingTime(), Averaging_10min);
         QCOMPARE(point.voltage().group().averages(), averageOnly);
-        for (int type : { int(Point::PowerType_P), int(Point::PowerType_Q), int(Point::PowerType_S) })
+        for (int type : {int(Point::PowerType_P), int(Point::PowerType_Q), int(Point::PowerType_S)})
             QCOMPARE(point.powerMinMax(type).group().averages(), averageOnly);
         QCOMPARE(point.powerMinMax(Point::PowerType_D).group().averages(), Vtl15CmsR26Averages());
         QCOMPARE(point.voltageHarmonics().group().averages(), averageOnly);
         QCOMPARE(point.currentHarmonics().group().averages(), Vtl15CmsR26Averages());
-        for (int type : { int(Point::ParameterType_TanPhi), int(Point::ParameterType_VoltageThd),
-                          int(Point::ParameterType_VoltageUnbalance) })
+        for (int type : {int(Point::ParameterType_TanPhi), int(Point::ParameterType_VoltageThd),
+                         int(Point::ParameterType_VoltageUnbalance)})
             QCOMPARE(point.parameterMinMax(type).group().averages(), averageOnly);
         QCOMPARE(point.frequency().group().averages(), currentOnly);
         QCOMPARE(point.parameterMinMax(Point::ParameterType_FlickerPlt).group().averages(),
@@ -256,7 +256,7 @@ private slots:
         for (int i = 0; i < parameters.size(); ++i)
             QCOMPARE(rangeOfParameter(point, parameters.at(i)).minimum(), float(i));
         QCOMPARE(parameters.size(), 12);
-        QCOMPARE(Point::powerTypes(), QList<int>({ 0, 1, 3, 4 }));
+        QCOMPARE(Point::powerTypes(), QList<int>({0, 1, 3, 4}));
     }
 
     void refusedWiresAndPeriods()
@@ -283,11 +283,11 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Value not handled in switch: -1");
         point.setScaleFactor(-1, 3.0f);
         QTest::ignoreMessage(QtWarningMsg, "Invalid size: 3");
-        QVERIFY(!point.setScaleFactors({ 1.0f, 2.0f, 3.0f }));
+        QVERIFY(!point.setScaleFactors({1.0f, 2.0f, 3.0f}));
         QCOMPARE(point, before);
 
         point.setScaleFactor(Point::ScaleFactor_Current, 2.0f);
-        QCOMPARE(point.scaleFactors(), QVector<float>({ 1.0f, 2.0f }));
+        QCOMPARE(point.scaleFactors(), QVector<float>({1.0f, 2.0f}));
     }
 
     void pointsDifferingInOneDetailAreUnequal()

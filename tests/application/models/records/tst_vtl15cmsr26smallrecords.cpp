@@ -114,8 +114,9 @@ private slots:
         QVERIFY(!version.setFirmwareVersion(QStringLiteral("1.05")));
         QTest::ignoreMessage(QtWarningMsg, "Invalid 'Hardware version' string length");
         QVERIFY(!version.setHardwareVersion(QStringLiteral("B2")));
-        QCOMPARE(version, Vtl15CmsR26Version(QStringLiteral("OQT-R26"), QStringLiteral("1.05.2"),
-                                             QStringLiteral("B02"), 4711));
+        QCOMPARE(version,
+                 Vtl15CmsR26Version(QStringLiteral("OQT-R26"), QStringLiteral("1.05.2"),
+                                    QStringLiteral("B02"), 4711));
     }
 
     void voltageAndCurrentRefuseOtherWires()

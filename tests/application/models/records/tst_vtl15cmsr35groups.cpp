@@ -41,7 +41,10 @@ Vtl15CmsR35Groups comparableGroups()
 class GroupWithoutClone : public Vtl15CmsR35GroupMax
 {
 public:
-    GroupWithoutClone() : Vtl15CmsR35GroupMax() { }
+    GroupWithoutClone()
+        : Vtl15CmsR35GroupMax()
+    {
+    }
     std::unique_ptr<Vtl15CmsR35GroupBase> clone() const override
     {
         return Vtl15CmsR35GroupBase::clone();
@@ -67,7 +70,8 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("name");
-        const struct {
+        const struct
+        {
             int first;
             int last;
             int type;
@@ -100,17 +104,17 @@ private slots:
             {51, 51, C::GroupType_TDD},
             {52, 52, C::GroupType_Base},
         };
-        const QMap<int, QString> names {{0, "GroupId_0_Voltage"},
-                                        {11, "GroupId_11_tgPhi"},
-                                        {21, "GroupId_21_DC_Current"},
-                                        {22, "unknown [22]"},
-                                        {23, "unknown [23]"},
-                                        {24, "GroupId_22_THD_Voltage"},
-                                        {39, "GroupId_37_RVC"},
-                                        {40, "GroupId_39_Power_P_4Q"},
-                                        {48, "GroupId_47_Energy_Es_4Q"},
-                                        {49, "GroupId_49_Waveshape"},
-                                        {52, "GroupId_52_Phasor"}};
+        const QMap<int, QString> names{{0, "GroupId_0_Voltage"},
+                                       {11, "GroupId_11_tgPhi"},
+                                       {21, "GroupId_21_DC_Current"},
+                                       {22, "unknown [22]"},
+                                       {23, "unknown [23]"},
+                                       {24, "GroupId_22_THD_Voltage"},
+                                       {39, "GroupId_37_RVC"},
+                                       {40, "GroupId_39_Power_P_4Q"},
+                                       {48, "GroupId_47_Energy_Es_4Q"},
+                                       {49, "GroupId_49_Waveshape"},
+                                       {52, "GroupId_52_Phasor"}};
         for (const auto& span : spans) {
             for (int id = span.first; id <= span.last; ++id)
                 QTest::addRow("%d", id) << id << span.type << names.value(id);
@@ -218,9 +222,7 @@ private slots:
         QVERIFY(left == right);
         Vtl15CmsR35GroupBase* group = right.group(id);
         switch (id) {
-        case C::GroupId_17_Harmonics_Angle:
-            group->parameterConfig().setMeasurementBase(1);
-            break;
+        case C::GroupId_17_Harmonics_Angle: group->parameterConfig().setMeasurementBase(1); break;
         case C::GroupId_1_Current:
             static_cast<Vtl15CmsR35GroupCurrent*>(group)->setSecondRange(
                 Vtl15CmsR35ValueRange(1.0f, 2.0f));
@@ -238,18 +240,13 @@ private slots:
         case C::GroupId_35_Transients:
             static_cast<Vtl15CmsR35GroupTransients*>(group)->setDetectionMethod(1);
             break;
-        case C::GroupId_49_Waveshape:
-            static_cast<Vtl::GroupMaxTime*>(group)->setTime(9);
-            break;
-        case C::GroupId_51_TDD:
-            static_cast<Vtl::GroupTDD*>(group)->setTddParameter(0.5f);
-            break;
+        case C::GroupId_49_Waveshape: static_cast<Vtl::GroupMaxTime*>(group)->setTime(9); break;
+        case C::GroupId_51_TDD: static_cast<Vtl::GroupTDD*>(group)->setTddParameter(0.5f); break;
         case C::GroupId_40_Power_Q_4Q:
             static_cast<Vtl15CmsR35GroupMinMaxMultiple*>(group)->setRange(
                 3, Vtl15CmsR35ValueRange(-1.0f, 1.0f));
             break;
-        default:
-            QFAIL("row without a change");
+        default: QFAIL("row without a change");
         }
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("GroupId_|unknown"));
         QVERIFY(left != right);

@@ -28,9 +28,11 @@ class TstVtl15CmsTimeInterval : public QObject
 private slots:
     void defaultIsNowWithBothBoundariesOff()
     {
-        const Vtl15CmtDateTime before = Vtl15CmtDateTime::fromQDateTime(QDateTime::currentDateTime());
+        const Vtl15CmtDateTime before =
+            Vtl15CmtDateTime::fromQDateTime(QDateTime::currentDateTime());
         const Vtl15CmsTimeInterval interval;
-        const Vtl15CmtDateTime after = Vtl15CmtDateTime::fromQDateTime(QDateTime::currentDateTime());
+        const Vtl15CmtDateTime after =
+            Vtl15CmtDateTime::fromQDateTime(QDateTime::currentDateTime());
         QVERIFY(!interval.startEnabled());
         QVERIFY(!interval.stopEnabled());
         QCOMPARE(interval.start(), interval.stop());
@@ -50,12 +52,12 @@ private slots:
         QTest::addColumn<bool>("stopEnabled");
         QTest::newRow("stop switched off")
             << ScheduleDateTime(2024, 5, 1, 8, 0, 0)
-            << ScheduleDateTime(FrameYearWord{0x87E8}, 5, 17, 12, 30, 0)
-            << at(2024, 5, 1, 8) << at(2024, 5, 17, 12, 30) << true << false;
+            << ScheduleDateTime(FrameYearWord{0x87E8}, 5, 17, 12, 30, 0) << at(2024, 5, 1, 8)
+            << at(2024, 5, 17, 12, 30) << true << false;
         QTest::newRow("start switched off")
             << ScheduleDateTime(FrameYearWord{0x8000 | 2023}, 12, 31, 23, 59, 59)
-            << ScheduleDateTime(2024, 1, 1, 0, 0, 0)
-            << at(2023, 12, 31, 23, 59, 59) << at(2024, 1, 1) << false << true;
+            << ScheduleDateTime(2024, 1, 1, 0, 0, 0) << at(2023, 12, 31, 23, 59, 59)
+            << at(2024, 1, 1) << false << true;
         QTest::newRow("cleared stamps give no time")
             << ScheduleDateTime() << ScheduleDateTime(FrameYearWord{0x8000}, 0, 0, 0, 0, 0)
             << Vtl15CmtDateTime() << Vtl15CmtDateTime() << true << false;
@@ -97,11 +99,13 @@ private slots:
 
     void logText()
     {
-        const Vtl15CmsTimeInterval interval(at(2024, 5, 17, 12, 30), Vtl15CmtDateTime(), true, false);
+        const Vtl15CmsTimeInterval interval(at(2024, 5, 17, 12, 30), Vtl15CmtDateTime(), true,
+                                            false);
         QString text;
         QDebug(&text) << interval << "next";
-        QCOMPARE(text, QStringLiteral("true t(2024.05.17 12:30:00.000000000) false "
-                                      "t(----------invalid---------) next "));
+        QCOMPARE(text,
+                 QStringLiteral("true t(2024.05.17 12:30:00.000000000) false "
+                                "t(----------invalid---------) next "));
     }
 };
 

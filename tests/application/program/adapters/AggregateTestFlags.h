@@ -17,15 +17,15 @@ constexpr int kAvg = 130;
 constexpr int kInst = 131;
 
 // Flags of a group as the four sources min, max, avg, inst.
-struct Flags {
+struct Flags
+{
     bool min = false;
     bool max = false;
     bool avg = false;
     bool inst = false;
 };
 
-inline void setGroupFlags(Vtl15::OqtMeterRecordingConfiguration& record, int id,
-                          const Flags& flags)
+inline void setGroupFlags(Vtl15::OqtMeterRecordingConfiguration& record, int id, const Flags& flags)
 {
     Vtl15::Vtl15CmsR35GroupBase* group = record.groups().group(id);
     QVERIFY(group);
@@ -39,8 +39,7 @@ inline void setGroupFlags(Vtl15::OqtMeterRecordingConfiguration& record, int id,
 
 inline Flags groupFlags(Vtl15::OqtMeterRecordingConfiguration& record, int id)
 {
-    const Vtl15::Vtl15CmsR35ParameterConfig& config =
-        record.groups().group(id)->parameterConfig();
+    const Vtl15::Vtl15CmsR35ParameterConfig& config = record.groups().group(id)->parameterConfig();
     return {config.registerMinimum(), config.registerMaximum(), config.registerAverage(),
             config.registerInstantaneous()};
 }

@@ -16,8 +16,8 @@ class FakeAnalyzerLookup final : public Vtl15::Vtl15IasAnalyzerLookup
 public:
     QMap<QString, const Vtl15::Vtl15IpsAnalyzerCapabilities*> analyzers;
 
-    const Vtl15::Vtl15IpsAnalyzerCapabilities* analyzerByName(
-        const QString& moduleName) const override
+    const Vtl15::Vtl15IpsAnalyzerCapabilities*
+    analyzerByName(const QString& moduleName) const override
     {
         return analyzers.value(moduleName, nullptr);
     }

@@ -12,8 +12,8 @@ public:
     QMap<QString, QList<Vtl15::Vtl15CmgMeasurementPointNumber>> trees;
     mutable QStringList askedModules;
 
-    std::optional<QList<Vtl15::Vtl15CmgMeasurementPointNumber>> measurementPoints(
-        const QString& moduleName) const override
+    std::optional<QList<Vtl15::Vtl15CmgMeasurementPointNumber>>
+    measurementPoints(const QString& moduleName) const override
     {
         askedModules.append(moduleName);
         const auto found = trees.constFind(moduleName);

@@ -24,7 +24,8 @@ inline void prepare(Vtl15::Vtl15CpsGeneral& general,
 // one) is clamps code 255.
 inline void addMainsAndClampsRows(int clamps, bool calculatedN)
 {
-    struct Row {
+    struct Row
+    {
         const char* name;
         int mains;
         bool nCurrent;

@@ -21,7 +21,8 @@ inline const QList<int> kMeasures{0, 1, 37, 49, 50};
 
 // A point's general, event and waveform sections, with every waveform choice available; the
 // events of kMeasures are switched on or off as eventsOn says.
-struct Sections {
+struct Sections
+{
     Vtl15::Vtl15CpsGeneral general;
     Vtl15::Vtl15CpsEvent events{&general};
     Vtl15::Vtl15CpsOscillogram oscillogram{&general, &events};

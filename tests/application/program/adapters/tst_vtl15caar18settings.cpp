@@ -107,8 +107,8 @@ private slots:
         QFETCH(bool, supported);
         Vtl15CpsMeasurementPoint point;
         point.general().setDataLayoutFlag(true);
-        QCOMPARE(Vtl15CaaR18Settings(&m_lookup)
-                     .readMeasurementPoint(point, image(true), firmware, &m_analyzer),
+        QCOMPARE(Vtl15CaaR18Settings(&m_lookup).readMeasurementPoint(point, image(true), firmware,
+                                                                     &m_analyzer),
                  Status_Ok);
         const Vtl15CpsGeneral& general = point.general();
         QCOMPARE(general.analyzer(), &m_analyzer);

@@ -140,10 +140,10 @@ private slots:
         QTest::newRow("one bit of the body") << flipped << int(Status_CrcInvalid);
         QTest::newRow("empty") << QByteArray() << int(Status_CrcInvalid);
         QTest::newRow("one byte") << QByteArray(1, '\x01') << int(Status_CrcInvalid);
-        QTest::newRow("no layout this long") << withCrc(QByteArray(1500, '\x02'))
-                                             << int(Status_SizeInvalid);
-        QTest::newRow("layout length, bad codes") << withCrc(QByteArray(2000, '\xee'))
-                                                  << int(Status_SizeInvalid);
+        QTest::newRow("no layout this long")
+            << withCrc(QByteArray(1500, '\x02')) << int(Status_SizeInvalid);
+        QTest::newRow("layout length, bad codes")
+            << withCrc(QByteArray(2000, '\xee')) << int(Status_SizeInvalid);
     }
 
     void refusedImagesChangeNothing()
@@ -203,8 +203,8 @@ private slots:
         QFETCH(bool, levelB);
         QFETCH(bool, current);
         Vtl15CpsMeasurementPoint point;
-        QCOMPARE(Vtl15CaaR35Settings(&m_lookup)
-                     .readMeasurementPoint(point, layoutImage(7), firmware, &m_analyzer),
+        QCOMPARE(Vtl15CaaR35Settings(&m_lookup).readMeasurementPoint(point, layoutImage(7),
+                                                                     firmware, &m_analyzer),
                  Status_Ok);
         const Vtl15CpsGeneral& general = point.general();
         QCOMPARE(general.isControlSignalUR1Enabled(), controlSignals);

@@ -228,8 +228,8 @@ private slots:
                              qPrintable(QStringLiteral("null pointer %1").arg(missing)));
         Vtl15CpsEvent target(&general);
         const Vtl15CasR18Event converter;
-        const Status result = writing ? converter.write(record, section)
-                                      : converter.read(target, record);
+        const Status result =
+            writing ? converter.write(record, section) : converter.read(target, record);
         QCOMPARE(int(result), status);
         // The flicker group comes late in both directions: it is converted only when nothing
         // stopped the conversion.
@@ -323,8 +323,8 @@ private slots:
         QFETCH(double, expected);
         FakePartialRecord record;
         if (rangeGroupPresent)
-            groupOf<Vtl15CmsR35GroupMinMaxMultiple>(record, 22)->setRange(
-                0, Vtl15CmsR35ValueRange(1, rangeMaximum));
+            groupOf<Vtl15CmsR35GroupMinMaxMultiple>(record, 22)
+                ->setRange(0, Vtl15CmsR35ValueRange(1, rangeMaximum));
         else
             record.partialGroups.missing.insert(22);
         groupOf<Vtl15CmsR35GroupMax>(record, 20)->setValue(33);

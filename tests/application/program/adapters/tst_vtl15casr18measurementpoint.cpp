@@ -124,16 +124,14 @@ private slots:
                              == source.aggregate().isCheckedForSource(measure, kind),
                          qPrintable(QStringLiteral("%1 %2").arg(code).arg(kind)));
             if (hasEvent(code))
-                QVERIFY2(target.event().isEventChecked(code)
-                             == source.event().isEventChecked(code),
+                QVERIFY2(target.event().isEventChecked(code) == source.event().isEventChecked(code),
                          qPrintable(QString::number(code)));
         }
         QVERIFY(target.aggregate().isCheckedForSource(MeasureType(128), kMax));
         for (int measure : {2, 3, 5, 9})
             QCOMPARE(target.event().eventThreshold(measure, kMinThreshold, kAny), measure * 0.5);
         for (int measure : {2, 3, 14, 22, 24, 27, 31})
-            QCOMPARE(target.event().eventThreshold(measure, kMaxThreshold, kAny),
-                     measure + 0.25);
+            QCOMPARE(target.event().eventThreshold(measure, kMaxThreshold, kAny), measure + 0.25);
         for (int order = 2; order <= 50; ++order)
             QCOMPARE(float(target.event().eventThresholdValue(15, kMaxThreshold, kAny, order)),
                      order <= 40 ? float(order * 0.5) : 0.0f);

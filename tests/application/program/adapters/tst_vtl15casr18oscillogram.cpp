@@ -26,10 +26,7 @@ private:
     FakeRecordingAnalyzer m_analyzer;
 
 private slots:
-    void mapsOneChoiceToOneFlag_data()
-    {
-        addVoltageCurrentRows();
-    }
+    void mapsOneChoiceToOneFlag_data() { addVoltageCurrentRows(); }
 
     // One choice sets exactly one flag of one group and reads back as that one choice; the
     // RVC, wave-shape and phase-jump groups are not the R18's and stay as they were.
@@ -45,8 +42,8 @@ private slots:
 
         OqtMeterRecordingConfiguration record;
         Vtl15CasR18Oscillogram().write(record, sections.oscillogram);
-        for (int id : {int(C::GroupId_0_Voltage), int(C::GroupId_1_Current),
-                       int(C::GroupId_37_RVC), int(C::GroupId_49_Waveshape)}) {
+        for (int id : {int(C::GroupId_0_Voltage), int(C::GroupId_1_Current), int(C::GroupId_37_RVC),
+                       int(C::GroupId_49_Waveshape)}) {
             const Vtl15CmsR35ParameterConfig& config = record.groups().group(id)->parameterConfig();
             QCOMPARE(config.logAverageWaveforms(), id == group && source == kPeriodic);
             QCOMPARE(config.logEventWaveforms(), id == group && source == kEvent);

@@ -19,7 +19,7 @@ using Interval = Vtl15CmgR35Consts::RegIntervalNumber;
 QString fieldsOf(const QDateTime& dateTime)
 {
     return dateTime.date().toString(Qt::ISODate) + QLatin1Char(' ')
-           + dateTime.time().toString(QStringLiteral("HH:mm:ss"));
+        + dateTime.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 } // namespace
@@ -83,8 +83,8 @@ private slots:
     void unsetBoundaryReadsInvalid()
     {
         OqtMeterRecordingConfiguration record;
-        record.setRegistrationInterval(Interval(2), Vtl15CmsTimeInterval(Vtl15CmtDateTime(),
-                                                                         Vtl15CmtDateTime()));
+        record.setRegistrationInterval(
+            Interval(2), Vtl15CmsTimeInterval(Vtl15CmtDateTime(), Vtl15CmtDateTime()));
         const Vtl15CpsGeneral general;
         Vtl15CpsPeriods periods(&general);
         periods.period(2).startDateTime().setValue(QDateTime(QDate(2024, 1, 1), QTime(1, 0)));

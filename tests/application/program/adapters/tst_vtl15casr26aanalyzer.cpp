@@ -83,7 +83,8 @@ private slots:
             remote().memory().setSize(point(number), 10.0 * number);
         Vtl15CmsR26Analyzer analyzer;
         converter().writeMemory(analyzer);
-        QCOMPARE(analyzer.memoryAllocation().shares(), (QVector<float>{10.0f, 20.0f, 30.0f, 40.0f}));
+        QCOMPARE(analyzer.memoryAllocation().shares(),
+                 (QVector<float>{10.0f, 20.0f, 30.0f, 40.0f}));
     }
 
     void readsSecurity()
@@ -110,12 +111,18 @@ private slots:
         QTest::addColumn<int>("analyzerCode");
         QTest::addColumn<int>("status");
         const int refused = Status_ArgumentInvalid;
-        QTest::newRow("two codes") << "042" << "999" << 42 << 999 << int(Status_Ok);
-        QTest::newRow("letter in a code") << "04a" << "999" << 5 << 999 << refused;
-        QTest::newRow("four digits") << "042" << "1000" << 42 << 6 << refused;
-        QTest::newRow("empty code") << "" << "999" << 5 << 999 << refused;
-        QTest::newRow("negative") << "-1" << "999" << 5 << 999 << refused;
-        QTest::newRow("both refused") << "x" << "" << 5 << 6 << refused;
+        QTest::newRow("two codes") << "042"
+                                   << "999" << 42 << 999 << int(Status_Ok);
+        QTest::newRow("letter in a code") << "04a"
+                                          << "999" << 5 << 999 << refused;
+        QTest::newRow("four digits") << "042"
+                                     << "1000" << 42 << 6 << refused;
+        QTest::newRow("empty code") << ""
+                                    << "999" << 5 << 999 << refused;
+        QTest::newRow("negative") << "-1"
+                                  << "999" << 5 << 999 << refused;
+        QTest::newRow("both refused") << "x"
+                                      << "" << 5 << 6 << refused;
     }
 
     // A code the analyzer cannot take keeps the record's code instead of sending 000, and the
@@ -157,7 +164,8 @@ private slots:
         QTest::addColumn<int>("action");
         QTest::addColumn<int>("sent");
         for (int action = 0; action <= 3; ++action)
-            QTest::addRow("action %d", action) << action << (action == 1 || action == 3 ? action : 0);
+            QTest::addRow("action %d", action)
+                << action << (action == 1 || action == 3 ? action : 0);
     }
 
     // Only commands 1 and 3 go to the analyzer; reading always clears the command.

@@ -96,8 +96,10 @@ private slots:
         Vtl15CpsAggregate target(&general);
         target.setChecked(MeasureType(234), kMin, true);
         converter.read(target, record);
-        const QMap<int, QList<int>> shared{{qWriter, {6, 128}}, {dWriter, {8, 129}},
-                                           {12, {12, 240}},     {13, {13, 241}},
+        const QMap<int, QList<int>> shared{{qWriter, {6, 128}},
+                                           {dWriter, {8, 129}},
+                                           {12, {12, 240}},
+                                           {13, {13, 241}},
                                            {25, {25, 245, 246, 247, 248}},
                                            {26, {26, 249, 250, 251, 252}}};
         for (int writer : writers) {

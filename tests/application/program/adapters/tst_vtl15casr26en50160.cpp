@@ -36,12 +36,14 @@ Vtl15CmsR26En50160 recordOf(const Norm& norm)
     record.setTolerance(2, Vtl15CmsR26Tolerance(interval(5), plus(5), minus(5)));
     record.setTolerance(3, Vtl15CmsR26Tolerance(0.0f, plus(4), minus(4)));
     for (int index = 4; index < 8; ++index)
-        record.setTolerance(index, Vtl15CmsR26Tolerance(interval(index + 3), plus(index + 3), 0.0f));
+        record.setTolerance(index,
+                            Vtl15CmsR26Tolerance(interval(index + 3), plus(index + 3), 0.0f));
     QVector<float> limits;
     // The norm's table ends with order 25; the analyzer keeps orders up to 50.
     for (int order = 2; order <= 50; ++order)
-        limits.append(order <= 25 ? float(norm.tolerances().harmonicTolerance(order, kHarmonicsTable))
-                                  : 0.0f);
+        limits.append(order <= 25
+                          ? float(norm.tolerances().harmonicTolerance(order, kHarmonicsTable))
+                          : 0.0f);
     record.setHarmonicsLimits(limits);
     record.setHarmonicsTimeLimit(interval(12));
     record.setSupertensionTolerance(float(norm.events().threshold(0)));

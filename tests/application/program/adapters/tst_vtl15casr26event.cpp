@@ -20,7 +20,8 @@ constexpr int kMax = Vtl15CpsSingleEvent::EventThresholdType_Max;
 constexpr int kAny = 254;
 
 // One threshold of the section: measure, type, channel.
-struct Slot {
+struct Slot
+{
     int measure;
     int type;
     int channel;
@@ -31,7 +32,7 @@ const QVector<Slot>& carriedSlots()
 {
     static const QVector<Slot> carried = [] {
         QVector<Slot> list{{0, kMax, 0}, {0, kMin, 0}, {0, kMinMin, 0}, {0, kMax, 3},
-                           {1, kMin, 7}, {1, kMax, 7}, {1, kMin, 10}, {1, kMax, 10}};
+                           {1, kMin, 7}, {1, kMax, 7}, {1, kMin, 10},   {1, kMax, 10}};
         for (int measure : {2, 3, 4, 5, 128, 7, 129, 9, 10, 11}) {
             list.append({measure, kMin, kAny});
             list.append({measure, kMax, kAny});
@@ -73,8 +74,8 @@ private slots:
             const Slot& slot = carried.at(index);
             source.setEventThreshold(slot.measure, slot.type, slot.channel, 1.5 + index * 0.25);
         }
-        const QList<int> events{0,  1,  2,  3,  4,  5,  128, 7,  129, 9, 10, 11,
-                                12, 13, 14, 15, 16, 20, 21,  22, 23,  24, 245, 249, 27, 28};
+        const QList<int> events{0,  1,  2,  3,  4,  5,  128, 7,  129, 9,   10,  11, 12,
+                                13, 14, 15, 16, 20, 21, 22,  23, 24,  245, 249, 27, 28};
         for (int index = 0; index < events.size(); ++index) {
             const int measure = events.at(index);
             QVERIFY2(source.isEventAvailable(measure), qPrintable(QString::number(measure)));

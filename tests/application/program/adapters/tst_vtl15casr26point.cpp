@@ -97,7 +97,8 @@ private slots:
         Vtl15CmsR26MeasurementPoint record;
         Vtl15CasR26Periods().write(record, section);
         // The record keeps the wall-clock fields.
-        const QDateTime stored = record.registrationPeriod(RegistrationPeriod_1).start().toQDateTime();
+        const QDateTime stored =
+            record.registrationPeriod(RegistrationPeriod_1).start().toQDateTime();
         QCOMPARE(stored.date(), start.addDays(1).date());
         QCOMPARE(stored.time(), start.time());
 
@@ -107,8 +108,7 @@ private slots:
             QCOMPARE(back.period(number).isStartEnabled(), number != 2);
             QCOMPARE(back.period(number).isStopEnabled(), number != 3);
             QCOMPARE(back.period(number).startDateTime(), start.addDays(number));
-            QCOMPARE(back.period(number).stopDateTime(),
-                     start.addDays(number).addSecs(90 * 60));
+            QCOMPARE(back.period(number).stopDateTime(), start.addDays(number).addSecs(90 * 60));
         }
         Vtl15CpsPeriods::setPeriodTimeOffset(offset);
     }

@@ -61,7 +61,8 @@ private slots:
         const QList<double> shares{10.0, 20.0, 30.0, 40.0};
         for (int n = 1; n <= 4; ++n) {
             local.memory().setSize(point(n), shares[n - 1]);
-            local.measurementPoint(point(n)).additional().setPointName(QStringLiteral("P%1").arg(n));
+            local.measurementPoint(point(n)).additional().setPointName(
+                QStringLiteral("P%1").arg(n));
         }
         local.gps().setResynchronisationThreshold(120);
         local.gps().setResynchronisationFactor(12.5);
@@ -108,8 +109,7 @@ private slots:
         record.setPointConfiguration(point(3), namedConfiguration(QStringLiteral("Hall C")));
         const Vtl15CmsR35Analyzer before = record;
 
-        QCOMPARE(Vtl15CasR35(kModule, &documents, &m_lookup).read(1, record, kFirmware),
-                 Status_Ok);
+        QCOMPARE(Vtl15CasR35(kModule, &documents, &m_lookup).read(1, record, kFirmware), Status_Ok);
 
         QCOMPARE(remote.measurementPoint(point(1)).additional().pointName(),
                  QStringLiteral("Hall A"));
@@ -140,8 +140,7 @@ private slots:
         gps.setSynchronisationFactor(0.5f);
         record.setGpsConfiguration(gps);
 
-        QCOMPARE(Vtl15CasR35(kModule, &documents, &m_lookup).read(1, record, kFirmware),
-                 Status_Ok);
+        QCOMPARE(Vtl15CasR35(kModule, &documents, &m_lookup).read(1, record, kFirmware), Status_Ok);
         const Vtl15Cps& remote = documents.documents[1];
         QCOMPARE(remote.memory().diskSize(), qint64(2048));
         QCOMPARE(remote.memory().size(point(1)), 100.0);

@@ -114,9 +114,11 @@ private slots:
         Config record = groups ? Config() : recordWithoutGroups();
         record.setPointName(QStringLiteral("P"));
         if (groups) {
-            record.groups().groupAs<Vtl15CmsR35GroupControlSignal>(C::GroupId_33_ControlSignal_MS1)
+            record.groups()
+                .groupAs<Vtl15CmsR35GroupControlSignal>(C::GroupId_33_ControlSignal_MS1)
                 ->setFrequency(300.0f);
-            record.groups().groupAs<Vtl15CmsR35GroupControlSignal>(C::GroupId_34_ControlSignal_MS2)
+            record.groups()
+                .groupAs<Vtl15CmsR35GroupControlSignal>(C::GroupId_34_ControlSignal_MS2)
                 ->setFrequency(400.0f);
         }
         Vtl15CpsGeneral general;
@@ -152,9 +154,9 @@ private slots:
         QTest::addColumn<int>("readBack");
         for (bool hqz : {false, true}) {
             const char* model = hqz ? "HQZ-R57" : "R43";
-            const QList<QPair<const char*, int>> rows{
-                {"Disabled", 0}, {"10MHz", 0}, {"5MHz", 1}, {"1MHz", 2}, {"500kHz", 3},
-                {"100kHz", 4}};
+            const QList<QPair<const char*, int>> rows{{"Disabled", 0}, {"10MHz", 0},
+                                                      {"5MHz", 1},     {"1MHz", 2},
+                                                      {"500kHz", 3},   {"100kHz", 4}};
             for (int code = 0; code < rows.size(); ++code)
                 QTest::addRow("%s %s", model, rows.at(code).first)
                     << hqz << code << rows.at(code).second << qMax(code, 1);

@@ -46,12 +46,17 @@ private slots:
         Vtl15CpsAggregate source(&general);
 
         // Measure written from -> measures read from the same group.
-        const QMap<int, QList<int>> shared{
-            {128, {6, 128}}, {129, {8, 129}},     {12, {12, 240}},
-            {13, {13, 241}}, {25, {25, 245, 246, 247, 248}},
-            {26, {26, 249, 250, 251, 252}},       {114, {114, 115}},
-            {45, {45, 203, 204, 205}},            {46, {46, 206, 207, 208}},
-            {33, {33, 228}}, {34, {34, 229}}};
+        const QMap<int, QList<int>> shared{{128, {6, 128}},
+                                           {129, {8, 129}},
+                                           {12, {12, 240}},
+                                           {13, {13, 241}},
+                                           {25, {25, 245, 246, 247, 248}},
+                                           {26, {26, 249, 250, 251, 252}},
+                                           {114, {114, 115}},
+                                           {45, {45, 203, 204, 205}},
+                                           {46, {46, 206, 207, 208}},
+                                           {33, {33, 228}},
+                                           {34, {34, 229}}};
         QList<int> measures;
         for (int code = 0; code <= 36; ++code)
             measures << code;
@@ -70,8 +75,9 @@ private slots:
             seed = writer * 5 + 3;
             // Control signals are recorded with their maximum and average only.
             const bool signal = writer == 33 || writer == 34;
-            setSectionFlags(source, code, {!signal && (seed & 1) != 0, (seed & 2) != 0,
-                                           (seed & 4) != 0, !signal && (seed & 8) != 0});
+            setSectionFlags(source, code,
+                            {!signal && (seed & 1) != 0, (seed & 2) != 0, (seed & 4) != 0,
+                             !signal && (seed & 8) != 0});
         }
         // Enough of the pattern is on for the comparison to mean something.
         int checked = 0;
@@ -140,9 +146,9 @@ private slots:
         QTest::addColumn<Flags>("group22");
         QTest::addColumn<Flags>("group20");
         QTest::addColumn<Flags>("expected");
-        QTest::newRow("group 22 decides") << true << Flags{false, false, true, false}
-                                          << Flags{false, true, false, false}
-                                          << Flags{false, false, true, false};
+        QTest::newRow("group 22 decides")
+            << true << Flags{false, false, true, false} << Flags{false, true, false, false}
+            << Flags{false, false, true, false};
         QTest::newRow("group 22 all off") << true << Flags{} << Flags{false, true, false, false}
                                           << Flags{false, true, false, false};
         QTest::newRow("group 22 missing") << false << Flags{} << Flags{true, true, false, false}

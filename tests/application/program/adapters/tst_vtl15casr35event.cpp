@@ -33,7 +33,8 @@ constexpr int kAny = 254;
 constexpr float kUnset = std::numeric_limits<float>::quiet_NaN();
 
 // One threshold of the section: measure, type, channel.
-struct Slot {
+struct Slot
+{
     int measure;
     int type;
     int channel;
@@ -43,15 +44,16 @@ struct Slot {
 const QVector<Slot>& carriedSlots()
 {
     static const QVector<Slot> carried = [] {
-        QVector<Slot> list{{0, kMax, 0}, {0, kMin, 0}, {0, kMinMin, 0}, {0, kMax, 3},
-                           {1, kMin, 7}, {1, kMax, 7}, {1, kMin, 10}, {1, kMax, 10},
-                           {49, kTime, kAny}, {37, kHysteresis, kAny}};
+        QVector<Slot> list{{0, kMax, 0},           {0, kMin, 0},  {0, kMinMin, 0},
+                           {0, kMax, 3},           {1, kMin, 7},  {1, kMax, 7},
+                           {1, kMin, 10},          {1, kMax, 10}, {49, kTime, kAny},
+                           {37, kHysteresis, kAny}};
         for (int measure : {2, 3, 4, 5, 128, 7, 129, 9, 10, 11, 20, 21, 45, 203, 204, 205}) {
             list.append({measure, kMin, kAny});
             list.append({measure, kMax, kAny});
         }
-        for (int measure : {12, 13, 14, 22, 23, 24, 245, 249, 27, 28, 31, 32, 33, 34, 46, 206,
-                            207, 208, 49, 50, 37})
+        for (int measure : {12, 13, 14, 22, 23,  24,  245, 249, 27, 28, 31,
+                            32, 33, 34, 46, 206, 207, 208, 49,  50, 37})
             list.append({measure, kMax, kAny});
         return list;
     }();
@@ -125,10 +127,9 @@ private slots:
         }
         // The analyzer keeps the waveshape duration in whole seconds.
         source.setEventThreshold(49, kTime, kAny, 12);
-        const QList<int> events{0,  1,  2,  3,  4,  5,  128, 7,   129, 9,  10, 11, 12, 13,
-                                14, 15, 16, 20, 21, 22, 23,  24,  245, 26, 27, 28, 29, 30,
-                                31, 32, 33, 34, 37, 49, 50,  45,  203, 204, 205, 46, 206,
-                                207, 208};
+        const QList<int> events{0,  1,  2,  3,  4,  5,  128, 7,   129, 9,  10,  11,  12, 13, 14,
+                                15, 16, 20, 21, 22, 23, 24,  245, 26,  27, 28,  29,  30, 31, 32,
+                                33, 34, 37, 49, 50, 45, 203, 204, 205, 46, 206, 207, 208};
         for (int index = 0; index < events.size(); ++index) {
             const int measure = events.at(index);
             QVERIFY2(source.isEventAvailable(measure), qPrintable(QString::number(measure)));
@@ -230,34 +231,34 @@ private slots:
         QTest::addColumn<bool>("warns");
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("lastStepDone");
-        QTest::newRow("write without voltage") << true << 0 << false << true << true
-                                               << int(Status_NotFound) << false;
-        QTest::newRow("write with mistyped voltage") << true << 0 << true << true << true
-                                                     << int(Status_NotFound) << false;
-        QTest::newRow("write without current") << true << 1 << false << true << true
-                                               << int(Status_NotFound) << false;
-        QTest::newRow("write without frequency") << true << 4 << false << true << true
-                                                 << int(Status_NotFound) << false;
-        QTest::newRow("write without control signal") << true << 35 << false << true << true
-                                                      << int(Status_NotFound) << false;
-        QTest::newRow("write without power group") << true << 5 << false << true << true
-                                                   << int(Status_Ok) << true;
-        QTest::newRow("write with mistyped power group") << true << 5 << true << true << true
-                                                         << int(Status_Ok) << true;
-        QTest::newRow("read without voltage") << false << 0 << false << true << true
-                                              << int(Status_NotFound) << false;
-        QTest::newRow("read without current") << false << 1 << false << true << true
-                                              << int(Status_NotFound) << false;
-        QTest::newRow("read without frequency") << false << 4 << false << true << true
-                                                << int(Status_Ok) << true;
-        QTest::newRow("read without control signal") << false << 35 << false << true << true
-                                                     << int(Status_NotFound) << false;
-        QTest::newRow("read without disabled control signal") << false << 35 << false << false
-                                                              << false << int(Status_Ok) << true;
-        QTest::newRow("read without RVC") << false << 39 << false << true << true
-                                          << int(Status_NotFound) << false;
-        QTest::newRow("read without waveshape") << false << 49 << false << true << true
-                                                << int(Status_Ok) << true;
+        QTest::newRow("write without voltage")
+            << true << 0 << false << true << true << int(Status_NotFound) << false;
+        QTest::newRow("write with mistyped voltage")
+            << true << 0 << true << true << true << int(Status_NotFound) << false;
+        QTest::newRow("write without current")
+            << true << 1 << false << true << true << int(Status_NotFound) << false;
+        QTest::newRow("write without frequency")
+            << true << 4 << false << true << true << int(Status_NotFound) << false;
+        QTest::newRow("write without control signal")
+            << true << 35 << false << true << true << int(Status_NotFound) << false;
+        QTest::newRow("write without power group")
+            << true << 5 << false << true << true << int(Status_Ok) << true;
+        QTest::newRow("write with mistyped power group")
+            << true << 5 << true << true << true << int(Status_Ok) << true;
+        QTest::newRow("read without voltage")
+            << false << 0 << false << true << true << int(Status_NotFound) << false;
+        QTest::newRow("read without current")
+            << false << 1 << false << true << true << int(Status_NotFound) << false;
+        QTest::newRow("read without frequency")
+            << false << 4 << false << true << true << int(Status_Ok) << true;
+        QTest::newRow("read without control signal")
+            << false << 35 << false << true << true << int(Status_NotFound) << false;
+        QTest::newRow("read without disabled control signal")
+            << false << 35 << false << false << false << int(Status_Ok) << true;
+        QTest::newRow("read without RVC")
+            << false << 39 << false << true << true << int(Status_NotFound) << false;
+        QTest::newRow("read without waveshape")
+            << false << 49 << false << true << true << int(Status_Ok) << true;
     }
 
     // The last step of writing is the RVC group, of reading the phase-jump group.
@@ -285,8 +286,8 @@ private slots:
             record.partialGroups.missing.insert(group);
         setGroupMaximum(record, 50, 45);
         if (warns)
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression(QStringLiteral("^null pointer %1$").arg(group)));
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression(QStringLiteral("^null pointer %1$").arg(group)));
 
         const Vtl15CasR35Event converter;
         if (writing) {
@@ -407,8 +408,10 @@ private slots:
         section.setEventChecked(16, true);
 
         OqtMeterRecordingConfiguration record;
-        const QVector<float> before = dynamic_cast<Vtl15CmsR35GroupHarmonics*>(
-                                          record.groups().group(16))->thresholds().values();
+        const QVector<float> before =
+            dynamic_cast<Vtl15CmsR35GroupHarmonics*>(record.groups().group(16))
+                ->thresholds()
+                .values();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid index 16 5$"));
         QCOMPARE(Vtl15CasR35Event().write(record, section), Status_Ok);
         QCOMPARE(harmonicValues(record, 16), before);
@@ -523,8 +526,7 @@ private slots:
         auto* waveshape = dynamic_cast<Vtl::GroupMaxTime*>(record.groups().group(49));
         waveshape->setTime(5);
         if (!std::isfinite(seconds) || seconds > 1e9)
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression("^invalid waveshape duration"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid waveshape duration"));
         QCOMPARE(Vtl15CasR35Event().write(record, section), Status_Ok);
         QCOMPARE(int(waveshape->time()), expected);
     }

@@ -40,7 +40,8 @@ Vtl15CmsR35GroupTransients& transients(Config& record)
 }
 
 // A point's general, additional and event-period sections on a 50 Hz analyzer model.
-struct Sections {
+struct Sections
+{
     Vtl15CpsGeneral general;
     Vtl15CpsAdditional additional{&general};
     Vtl15CpsEventPeriod periods{&general, &additional};

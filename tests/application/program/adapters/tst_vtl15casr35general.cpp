@@ -132,8 +132,8 @@ private slots:
         QTest::newRow("100/100 is no transducer") << 0 << 100.0f << 100.0f << false << true;
         QTest::newRow("20000/100 is a transducer") << 0 << 20000.0f << 100.0f << true << false;
         QTest::newRow("DC cannot use one") << 2 << 20000.0f << 100.0f << false << false;
-        QTest::newRow("no ratings is no transducer") << 0 << std::nanf("") << std::nanf("")
-                                                     << false << true;
+        QTest::newRow("no ratings is no transducer")
+            << 0 << std::nanf("") << std::nanf("") << false << true;
     }
 
     // Equal ratings take the nominal voltage from the record; a ratio keeps the section's code.

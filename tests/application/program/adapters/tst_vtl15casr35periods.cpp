@@ -18,7 +18,7 @@ const QDate kDay(2024, 5, 17);
 QString fieldsOf(const QDateTime& dateTime)
 {
     return dateTime.date().toString(Qt::ISODate) + QLatin1Char(' ')
-           + dateTime.time().toString(QStringLiteral("HH:mm:ss"));
+        + dateTime.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 } // namespace
@@ -94,8 +94,8 @@ private slots:
     {
         Vtl15CpsPeriods::setPeriodTimeOffset(3600);
         OqtMeterRecordingConfiguration record;
-        record.setRegistrationInterval(Interval(2), Vtl15CmsTimeInterval(Vtl15CmtDateTime(),
-                                                                         Vtl15CmtDateTime()));
+        record.setRegistrationInterval(
+            Interval(2), Vtl15CmsTimeInterval(Vtl15CmtDateTime(), Vtl15CmtDateTime()));
         const Vtl15CpsGeneral general;
         Vtl15CpsPeriods periods(&general);
         Vtl15CasR35Periods().read(periods, record);

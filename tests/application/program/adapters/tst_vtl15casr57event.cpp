@@ -60,7 +60,8 @@ std::unique_ptr<Vtl15CasR57Oscillogram> oscillogramConverter(const QString& mode
 }
 
 // A point's general, event and waveform sections on a model that offers every measure.
-struct Sections {
+struct Sections
+{
     Vtl15CpsGeneral general;
     Vtl15CpsEvent events{&general};
     Vtl15CpsOscillogram oscillogram{&general, &events};
@@ -137,9 +138,8 @@ private slots:
         source.events.setEventThreshold(kTransients, kMax, kBothSides, 55.0);
         QTest::ignoreMessage(QtWarningMsg, "null pointer");
         QCOMPARE(Vtl15CasR57Event().write(record, source.events), Status_Ok);
-        QVERIFY(record.partialGroups.group(C::GroupId_4_Frequency)
-                    ->parameterConfig()
-                    .registerEvents());
+        QVERIFY(
+            record.partialGroups.group(C::GroupId_4_Frequency)->parameterConfig().registerEvents());
         QVERIFY(qIsNaN(storedTransients(record).threshold()));
 
         Sections target(m_analyzer);

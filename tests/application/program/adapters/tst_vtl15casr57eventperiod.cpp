@@ -34,7 +34,8 @@ Vtl15CmsR35GroupTransients& transients(Config& record)
 }
 
 // A point's general, additional and event-period sections on a 50 Hz model.
-struct Sections {
+struct Sections
+{
     Vtl15CpsGeneral general;
     Vtl15CpsAdditional additional{&general};
     Vtl15CpsEventPeriod periods{&general, &additional};
@@ -154,17 +155,16 @@ private slots:
         QTest::addColumn<quint64>("seconds");
         QTest::newRow("empty") << Span() << quint64(0);
         QTest::newRow("one day") << Span(0, 0, 1, 0, 0, 0) << quint64(86400);
-        QTest::newRow("every field") << Span(1, 2, 3, 4, 5, 6)
-                                     << quint64(31104000 + 2 * 2592000 + 3 * 86400 + 4 * 3600
-                                                + 5 * 60 + 6);
+        QTest::newRow("every field")
+            << Span(1, 2, 3, 4, 5, 6)
+            << quint64(31104000 + 2 * 2592000 + 3 * 86400 + 4 * 3600 + 5 * 60 + 6);
         // 2^32 seconds: a 32-bit count would wrap to 0.
         QTest::newRow("2^32 s") << Span(138, 1, 0, 6, 28, 16) << (quint64(1) << 32);
         Span largest(0x7FFF, 255, 255, 255, 255, 255);
         largest.setFlagClear(false);
         QTest::newRow("whole year word") << largest
                                          << quint64(0xFFFF) * 31104000 + 255ull * 2592000
-                                                + 255ull * 86400 + 255ull * 3600 + 255ull * 60
-                                                + 255ull;
+                + 255ull * 86400 + 255ull * 3600 + 255ull * 60 + 255ull;
     }
 
     void spanSeconds()
@@ -178,7 +178,7 @@ private slots:
     {
         QTest::addColumn<int>("startMode");
         QTest::addColumn<Span>("span");
-        QTest::addColumn<double>("length"); // -1: the R35 read values stay
+        QTest::addColumn<double>("length");       // -1: the R35 read values stay
         QTest::addColumn<bool>("fullPretrigger"); // false: the section limits it to the length
         QTest::newRow("inrush, no duration") << 4 << Span() << 2000.0 << false;
         QTest::newRow("inrush, three seconds") << 4 << Span(0, 0, 0, 0, 0, 3) << 5000.0 << true;

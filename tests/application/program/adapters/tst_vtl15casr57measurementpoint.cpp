@@ -148,9 +148,9 @@ private slots:
         point.additional().setTransientsSamplingFrequency(4);
         for (int step = 0; step < 3; ++step)
             QTest::ignoreMessage(QtWarningMsg, "null pointer");
-        QCOMPARE(Vtl15CasR57MeasurementPoint(QStringLiteral("OQT-R57"), &m_lookup)
-                     .write(record, point),
-                 Status_Ok);
+        QCOMPARE(
+            Vtl15CasR57MeasurementPoint(QStringLiteral("OQT-R57"), &m_lookup).write(record, point),
+            Status_Ok);
         QCOMPARE(record.pointName(), QStringLiteral("No transients"));
         const Config& stored = record;
         QCOMPARE(stored.groups()

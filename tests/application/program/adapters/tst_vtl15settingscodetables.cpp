@@ -39,7 +39,8 @@ private slots:
         QFETCH(int, action);
         QFETCH(int, code);
         quint8 value = r18 ? kR18DefaultActionCode : kR35DefaultActionCode;
-        const bool found = findCode(r18 ? r18ActionCodes() : r35ActionCodes(), Action(action), value);
+        const bool found =
+            findCode(r18 ? r18ActionCodes() : r35ActionCodes(), Action(action), value);
         QCOMPARE(found, !(action == 2 || (r18 && action == 0)));
         QCOMPARE(int(value), code);
     }

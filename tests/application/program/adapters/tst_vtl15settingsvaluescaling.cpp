@@ -53,14 +53,14 @@ private slots:
         QTest::addColumn<QVector<float>>("a");
         QTest::addColumn<QVector<float>>("b");
         QTest::addColumn<bool>("equal");
-        QTest::newRow("both no value") << QVector<float>{1.0f, kNaN} << QVector<float>{1.0f, kNaN}
-                                       << true;
-        QTest::newRow("no value against 0") << QVector<float>{1.0f, kNaN}
-                                            << QVector<float>{1.0f, 0.0f} << false;
+        QTest::newRow("both no value")
+            << QVector<float>{1.0f, kNaN} << QVector<float>{1.0f, kNaN} << true;
+        QTest::newRow("no value against 0")
+            << QVector<float>{1.0f, kNaN} << QVector<float>{1.0f, 0.0f} << false;
         QTest::newRow("shorter") << QVector<float>{1.0f} << QVector<float>{1.0f, 2.0f} << false;
         QTest::newRow("both empty") << QVector<float>{} << QVector<float>{} << true;
-        QTest::newRow("first pair differs") << QVector<float>{1.0f, kNaN}
-                                            << QVector<float>{2.0f, kNaN} << false;
+        QTest::newRow("first pair differs")
+            << QVector<float>{1.0f, kNaN} << QVector<float>{2.0f, kNaN} << false;
     }
 
     void floatListsTreatNoValueAsEqual()

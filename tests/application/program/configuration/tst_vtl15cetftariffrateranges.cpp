@@ -99,8 +99,8 @@ private slots:
         QTest::addColumn<QVector<Ranges::RateRange>>("expected");
 
         const Ranges::RateRange whole = rateRange(0, 100, kAllDay);
-        QTest::newRow("empty list is the whole period") << QVector<Ranges::RateRange>()
-                                                        << QVector<Ranges::RateRange>{whole};
+        QTest::newRow("empty list is the whole period")
+            << QVector<Ranges::RateRange>() << QVector<Ranges::RateRange>{whole};
         QTest::newRow("exactly the whole period")
             << QVector<Ranges::RateRange>{rateRange(0, 100, kMorning)}
             << QVector<Ranges::RateRange>{rateRange(0, 100, kMorning)};

@@ -21,16 +21,46 @@ struct Change
     Vtl15Ipg& (*group)(Vtl15Cpc& configuration);
 };
 
-Vtl15Ipg& normGroup(Vtl15Cpc& c) { return c.defaultNorm(); }
-Vtl15Ipg& displayGroup(Vtl15Cpc& c) { return c.display(); }
-Vtl15Ipg& languageGroup(Vtl15Cpc& c) { return c.language(); }
-Vtl15Ipg& analyzerGroup(Vtl15Cpc& c) { return c.analyzer(); }
-Vtl15Ipg& analyzerBaseGroup(Vtl15Cpc& c) { return c.analyzerBase(); }
-Vtl15Ipg& updatesGroup(Vtl15Cpc& c) { return c.updates(); }
-Vtl15Ipg& importGroup(Vtl15Cpc& c) { return c.importConfig(); }
-Vtl15Ipg& pathsGroup(Vtl15Cpc& c) { return c.settingsDefault(); }
-Vtl15Ipg& tariffsGroup(Vtl15Cpc& c) { return c.tariffs(); }
-Vtl15Ipg& singleZoneTariff(Vtl15Cpc& c) { return c.tariffs().singleZone(); }
+Vtl15Ipg& normGroup(Vtl15Cpc& c)
+{
+    return c.defaultNorm();
+}
+Vtl15Ipg& displayGroup(Vtl15Cpc& c)
+{
+    return c.display();
+}
+Vtl15Ipg& languageGroup(Vtl15Cpc& c)
+{
+    return c.language();
+}
+Vtl15Ipg& analyzerGroup(Vtl15Cpc& c)
+{
+    return c.analyzer();
+}
+Vtl15Ipg& analyzerBaseGroup(Vtl15Cpc& c)
+{
+    return c.analyzerBase();
+}
+Vtl15Ipg& updatesGroup(Vtl15Cpc& c)
+{
+    return c.updates();
+}
+Vtl15Ipg& importGroup(Vtl15Cpc& c)
+{
+    return c.importConfig();
+}
+Vtl15Ipg& pathsGroup(Vtl15Cpc& c)
+{
+    return c.settingsDefault();
+}
+Vtl15Ipg& tariffsGroup(Vtl15Cpc& c)
+{
+    return c.tariffs();
+}
+Vtl15Ipg& singleZoneTariff(Vtl15Cpc& c)
+{
+    return c.tariffs().singleZone();
+}
 
 const Change kChanges[] = {
     {"fullscreen on", [](Vtl15Cpc& c) { c.display().setFullscreen(true); }, displayGroup},
@@ -196,19 +226,19 @@ private slots:
 
         const int expected[][3] = {
             {1, 0, 1}, {0, 0, 0}, {1, 0, 1}, {1, 0, 1}, {1, 0, 1}, // display
-            {1, 0, 1}, {0, 0, 0},                                 // language
-            {1, 0, 1}, {0, 0, 0}, {0, 0, 0},                      // default norm
-            {0, 0, 0},                                            // analyzer
-            {0, 0, 0}, {0, 0, 0}, {0, 0, 0},                      // analyzer base
-            {0, 0, 0}, {0, 0, 0}, {0, 0, 0},                      // updates
-            {0, 0, 0}, {0, 0, 0}, {0, 0, 0},                      // import
-            {0, 1, 0}, {0, 1, 0},                                 // default settings paths
-            {0, 1, 0}, {0, 1, 0},                                 // tariffs
+            {1, 0, 1}, {0, 0, 0},                                  // language
+            {1, 0, 1}, {0, 0, 0}, {0, 0, 0},                       // default norm
+            {0, 0, 0},                                             // analyzer
+            {0, 0, 0}, {0, 0, 0}, {0, 0, 0},                       // analyzer base
+            {0, 0, 0}, {0, 0, 0}, {0, 0, 0},                       // updates
+            {0, 0, 0}, {0, 0, 0}, {0, 0, 0},                       // import
+            {0, 1, 0}, {0, 1, 0},                                  // default settings paths
+            {0, 1, 0}, {0, 1, 0},                                  // tariffs
         };
         static_assert(std::size(expected) == std::size(kChanges), "one row per change");
         for (int i = 0; i < int(std::size(kChanges)); ++i)
-            QTest::newRow(kChanges[i].name) << i << expected[i][0] << expected[i][1]
-                                            << expected[i][2];
+            QTest::newRow(kChanges[i].name)
+                << i << expected[i][0] << expected[i][1] << expected[i][2];
     }
 
     void changeReporting()

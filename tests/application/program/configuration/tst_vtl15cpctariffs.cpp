@@ -75,7 +75,8 @@ private slots:
     void kindsOfTariff()
     {
         const Vtl15CpcTariffSingleZone single;
-        QCOMPARE(single.rateTypes(), QList<Settings::TariffRateType>{Settings::TariffRateType_AllDay});
+        QCOMPARE(single.rateTypes(),
+                 QList<Settings::TariffRateType>{Settings::TariffRateType_AllDay});
         QCOMPARE(single.billingZones().size(), 1);
         QCOMPARE(single.zoneIndex(Settings::ZoneType_Single), 0);
         const Vtl15CpcTariffAnnual annual;

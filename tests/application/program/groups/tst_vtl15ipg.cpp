@@ -17,8 +17,15 @@ class TestLeaf : public Vtl15Ipg
     Q_OBJECT
 
 public:
-    explicit TestLeaf(QObject* parent = nullptr) : Vtl15Ipg(parent) {}
-    TestLeaf(const TestLeaf& other) : Vtl15Ipg(other) { *this = other; }
+    explicit TestLeaf(QObject* parent = nullptr)
+        : Vtl15Ipg(parent)
+    {
+    }
+    TestLeaf(const TestLeaf& other)
+        : Vtl15Ipg(other)
+    {
+        *this = other;
+    }
 
     TestLeaf& operator=(const TestLeaf& other)
     {
@@ -61,7 +68,8 @@ class TestSection : public Vtl15Ipg
     Q_OBJECT
 
 public:
-    TestSection() : Vtl15Ipg(nullptr)
+    TestSection()
+        : Vtl15Ipg(nullptr)
     {
         connect(&m_bound, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
         connect(&m_configured, SIGNAL(signalConfigChanged()), this, SLOT(slotConfigChanged()));
@@ -94,7 +102,8 @@ class TestRoot : public Vtl15Ipg
     Q_OBJECT
 
 public:
-    TestRoot() : Vtl15Ipg(nullptr)
+    TestRoot()
+        : Vtl15Ipg(nullptr)
     {
         connect(&m_section, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
         connect(&m_section, SIGNAL(signalConfigChanged()), this, SLOT(slotConfigChanged()));
@@ -142,8 +151,8 @@ private slots:
         TestRoot root;
         TestLeaf& leaf = data ? root.section().bound() : root.section().configured();
         const auto signal = data ? &Vtl15Ipg::signalDataChanged : &Vtl15Ipg::signalConfigChanged;
-        const auto otherSignal = data ? &Vtl15Ipg::signalConfigChanged
-                                      : &Vtl15Ipg::signalDataChanged;
+        const auto otherSignal =
+            data ? &Vtl15Ipg::signalConfigChanged : &Vtl15Ipg::signalDataChanged;
         QSignalSpy leafSpy(&leaf, signal);
         QSignalSpy sectionSpy(&root.section(), signal);
         QSignalSpy rootSpy(&root, signal);

@@ -43,8 +43,8 @@ private slots:
         const QColor base(Qt::darkGreen);
         measure.setAllColors(base);
         QCOMPARE(spy.count(), 1);
-        const QList<QColor> expected
-            = {base, base.lighter(150), base.lighter(50), base.lighter(25)};
+        const QList<QColor> expected = {base, base.lighter(150), base.lighter(50),
+                                        base.lighter(25)};
         for (int i = 0; i < kPhaseBits.size(); ++i) {
             for (int source : kSources)
                 QCOMPARE(measure.phase(kPhaseBits.at(i)).type(source).color(), expected.at(i));
@@ -154,7 +154,6 @@ private slots:
         QCOMPARE(general.measurementsStyle().color(), QColor(0x9a, 0x9e, 0xa3));
         QCOMPARE(general.eventsStyle().color(), QColor(0x00, 0x00, 0xff));
         QCOMPARE(general.waveformsStyle().color(), QColor(0x8a, 0xe1, 0xe9));
-
     }
 
     void defaultEventColours_data()

@@ -53,20 +53,20 @@ private slots:
         QTest::addColumn<quint64>("expectedTo");
         QTest::newRow("inside") << 0 << qint64(0) << quint64(120) << quint64(150) << quint64(120)
                                 << quint64(150);
-        QTest::newRow("clipped both ends") << 0 << qint64(0) << quint64(50) << quint64(250)
-                                           << quint64(100) << quint64(200);
-        QTest::newRow("begin moved, end kept") << 1 << qint64(0) << quint64(130) << quint64(0)
-                                               << quint64(130) << quint64(200);
-        QTest::newRow("end moved, begin kept") << 2 << qint64(0) << quint64(0) << quint64(160)
-                                               << quint64(100) << quint64(160);
-        QTest::newRow("span from begin") << 1 << qint64(30) << quint64(120) << quint64(0)
-                                         << quint64(120) << quint64(150);
-        QTest::newRow("span from end") << 2 << qint64(30) << quint64(0) << quint64(170)
-                                       << quint64(140) << quint64(170);
-        QTest::newRow("span moved back inside") << 1 << qint64(30) << quint64(190) << quint64(0)
-                                                << quint64(170) << quint64(200);
-        QTest::newRow("span longer than available") << 0 << qint64(500) << quint64(100)
-                                                    << quint64(0) << quint64(100) << quint64(200);
+        QTest::newRow("clipped both ends")
+            << 0 << qint64(0) << quint64(50) << quint64(250) << quint64(100) << quint64(200);
+        QTest::newRow("begin moved, end kept")
+            << 1 << qint64(0) << quint64(130) << quint64(0) << quint64(130) << quint64(200);
+        QTest::newRow("end moved, begin kept")
+            << 2 << qint64(0) << quint64(0) << quint64(160) << quint64(100) << quint64(160);
+        QTest::newRow("span from begin")
+            << 1 << qint64(30) << quint64(120) << quint64(0) << quint64(120) << quint64(150);
+        QTest::newRow("span from end")
+            << 2 << qint64(30) << quint64(0) << quint64(170) << quint64(140) << quint64(170);
+        QTest::newRow("span moved back inside")
+            << 1 << qint64(30) << quint64(190) << quint64(0) << quint64(170) << quint64(200);
+        QTest::newRow("span longer than available")
+            << 0 << qint64(500) << quint64(100) << quint64(0) << quint64(100) << quint64(200);
     }
 
     void selectedRangeRules()

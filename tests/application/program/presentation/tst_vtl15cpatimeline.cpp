@@ -103,8 +103,8 @@ private slots:
         QCOMPARE(spy.count(), 8);
 
         QCOMPARE(selector.availableIndexes(), QList<int>({0, 2}));
-        QCOMPARE(
-            selector.range(), Vtl15CmtDateTimeRange(Vtl15CmtDateTime(500), Vtl15CmtDateTime(5000)));
+        QCOMPARE(selector.range(),
+                 Vtl15CmtDateTimeRange(Vtl15CmtDateTime(500), Vtl15CmtDateTime(5000)));
         QCOMPARE(selector.point(0).name(), QStringLiteral("Main"));
         QCOMPARE(selector.point(2).dataMode(), 2);
     }

@@ -77,18 +77,18 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QTime>("time");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("morning end before evening") << int(Settings::TimeType_ToMorning)
-                                                    << QTime(17, 0) << true;
-        QTest::newRow("morning end into evening") << int(Settings::TimeType_ToMorning)
-                                                  << QTime(17, 30) << false;
-        QTest::newRow("same half hour slot counts") << int(Settings::TimeType_FromEvening)
-                                                    << QTime(9, 59) << false;
-        QTest::newRow("evening start at morning end") << int(Settings::TimeType_FromEvening)
-                                                      << QTime(10, 0) << true;
-        QTest::newRow("evening wraps into morning") << int(Settings::TimeType_ToEvening)
-                                                    << QTime(7, 30) << false;
-        QTest::newRow("evening wraps to morning start") << int(Settings::TimeType_ToEvening)
-                                                        << QTime(7, 0) << true;
+        QTest::newRow("morning end before evening")
+            << int(Settings::TimeType_ToMorning) << QTime(17, 0) << true;
+        QTest::newRow("morning end into evening")
+            << int(Settings::TimeType_ToMorning) << QTime(17, 30) << false;
+        QTest::newRow("same half hour slot counts")
+            << int(Settings::TimeType_FromEvening) << QTime(9, 59) << false;
+        QTest::newRow("evening start at morning end")
+            << int(Settings::TimeType_FromEvening) << QTime(10, 0) << true;
+        QTest::newRow("evening wraps into morning")
+            << int(Settings::TimeType_ToEvening) << QTime(7, 30) << false;
+        QTest::newRow("evening wraps to morning start")
+            << int(Settings::TimeType_ToEvening) << QTime(7, 0) << true;
     }
 
     void overlappingTimeIsPutBack()

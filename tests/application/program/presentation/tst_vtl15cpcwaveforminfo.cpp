@@ -91,10 +91,10 @@ private slots:
         Vtl15CpcWaveformConfiguration configuration;
         const QString variant = liveModeVariantName(LiveModeVariant_Timeplot);
         QVERIFY(configuration.waveformInfo(variant, key(0)).isNull());
-        auto first = QSharedPointer<Vtl15CpcWaveformInfo>::create(
-            key(0), true, QColor(Qt::blue), 1, 1, QString());
-        auto second = QSharedPointer<Vtl15CpcWaveformInfo>::create(
-            key(1), true, QColor(Qt::red), 1, 1, QString());
+        auto first = QSharedPointer<Vtl15CpcWaveformInfo>::create(key(0), true, QColor(Qt::blue), 1,
+                                                                  1, QString());
+        auto second = QSharedPointer<Vtl15CpcWaveformInfo>::create(key(1), true, QColor(Qt::red), 1,
+                                                                   1, QString());
         auto replacement = QSharedPointer<Vtl15CpcWaveformInfo>::create(
             key(0), true, QColor(Qt::green), 1, 1, QString());
         configuration.registerWaveformInfo(variant, first);
@@ -108,10 +108,11 @@ private slots:
         QVERIFY(configuration.waveformInfo(liveModeVariantName(LiveModeVariant_Waveforms), key(0))
                     .isNull());
         // The unit is part of the key.
-        QVERIFY(configuration
-                    .waveformInfo(variant, Vtl15CmgValueTypeWithUnit(key(0).valueType(),
-                                                                     undefinedAveraging, 7))
-                    .isNull());
+        QVERIFY(
+            configuration
+                .waveformInfo(variant,
+                              Vtl15CmgValueTypeWithUnit(key(0).valueType(), undefinedAveraging, 7))
+                .isNull());
     }
 
     void variantNames_data()

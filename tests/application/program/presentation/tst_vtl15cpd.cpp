@@ -64,12 +64,12 @@ private slots:
         QTest::addColumn<int>("storedRate");
         QTest::newRow("empty name refused") << QString() << int(QSerialPort::Baud9600) << false << 2
                                             << int(QSerialPort::Baud115200);
-        QTest::newRow("equal entry") << "COM3" << int(QSerialPort::Baud115200) << false << 2
-                                     << int(QSerialPort::Baud115200);
-        QTest::newRow("changed entry in place") << "COM3" << int(QSerialPort::Baud9600) << true << 2
-                                                << int(QSerialPort::Baud9600);
-        QTest::newRow("new port appended") << "COM7" << int(QSerialPort::Baud9600) << true << 3
-                                           << int(QSerialPort::Baud115200);
+        QTest::newRow("equal entry")
+            << "COM3" << int(QSerialPort::Baud115200) << false << 2 << int(QSerialPort::Baud115200);
+        QTest::newRow("changed entry in place")
+            << "COM3" << int(QSerialPort::Baud9600) << true << 2 << int(QSerialPort::Baud9600);
+        QTest::newRow("new port appended")
+            << "COM7" << int(QSerialPort::Baud9600) << true << 3 << int(QSerialPort::Baud115200);
     }
 
     void serialPortAdd()
@@ -116,8 +116,8 @@ private slots:
 
         gprs.setItemActive(0, true);
         QVERIFY(gprs.item(0).isActive());
-        gprs.replace(
-            0, Vtl15CpdGprsItem(QStringLiteral("10.0.0.2"), 5001, QStringLiteral("B"), true));
+        gprs.replace(0,
+                     Vtl15CpdGprsItem(QStringLiteral("10.0.0.2"), 5001, QStringLiteral("B"), true));
         QCOMPARE(gprs.item(0).ipAddress(), QStringLiteral("10.0.0.2"));
         gprs.removeAt(0);
         QCOMPARE(gprs.count(), 0);

@@ -15,8 +15,8 @@ Vtl15CpiRegistrationRecord recording(quint32 index, const QString& name = QStrin
     const Vtl15CmtDateTimeRange range(Vtl15CmtDateTime::fromDate(2024, 1, 1),
                                       Vtl15CmtDateTime::fromDate(2024, 1, 2));
     return Vtl15CpiRegistrationRecord(index,
-        name.isEmpty() ? QStringLiteral("RG%1").arg(index) : name, range, index % 2 == 0,
-        4096 * index);
+                                      name.isEmpty() ? QStringLiteral("RG%1").arg(index) : name,
+                                      range, index % 2 == 0, 4096 * index);
 }
 
 QList<quint32> numbers(const Vtl15CpiRegistrationsInfoContainer& container)
@@ -61,8 +61,8 @@ private slots:
 
     void screenRecordPathAndEquality()
     {
-        Vtl15CpiScreanRecord record(
-            QStringLiteral("Voltage dip"), QStringLiteral("SCT00012"), 5120);
+        Vtl15CpiScreanRecord record(QStringLiteral("Voltage dip"), QStringLiteral("SCT00012"),
+                                    5120);
         QCOMPARE(record.pngPath(), QStringLiteral("/screen/SCT00012.PNG"));
         QVERIFY(!record.isSelected());
         Vtl15CpiScreanRecord copy(record);
@@ -79,14 +79,14 @@ private slots:
         QTest::addColumn<bool>("structural");
         QTest::newRow("same list") << QList<quint32>{1, 2, 3} << QList<quint32>{1, 2, 3}
                                    << QList<quint32>{1, 2, 3} << false;
-        QTest::newRow("new in the middle") << QList<quint32>{1, 3} << QList<quint32>{1, 2, 3}
-                                           << QList<quint32>{1, 2, 3} << true;
-        QTest::newRow("stale removed") << QList<quint32>{1, 2, 3} << QList<quint32>{1, 3}
-                                       << QList<quint32>{1, 3} << true;
+        QTest::newRow("new in the middle")
+            << QList<quint32>{1, 3} << QList<quint32>{1, 2, 3} << QList<quint32>{1, 2, 3} << true;
+        QTest::newRow("stale removed")
+            << QList<quint32>{1, 2, 3} << QList<quint32>{1, 3} << QList<quint32>{1, 3} << true;
         QTest::newRow("tail cut") << QList<quint32>{1, 2, 3, 4} << QList<quint32>{1, 2}
                                   << QList<quint32>{1, 2} << false;
-        QTest::newRow("from empty") << QList<quint32>{} << QList<quint32>{5, 6}
-                                    << QList<quint32>{5, 6} << true;
+        QTest::newRow("from empty")
+            << QList<quint32>{} << QList<quint32>{5, 6} << QList<quint32>{5, 6} << true;
     }
 
     void mergePass()
@@ -98,10 +98,10 @@ private slots:
         Vtl15CpiRegistrationsInfoContainer container;
         for (quint32 index : before)
             container.append(recording(index));
-        QSignalSpy start(
-            &container, &Vtl15CpiRegistrationsInfoContainer::signalRegistrationsProgressStart);
-        QSignalSpy stop(
-            &container, &Vtl15CpiRegistrationsInfoContainer::signalRegistrationsProgressStop);
+        QSignalSpy start(&container,
+                         &Vtl15CpiRegistrationsInfoContainer::signalRegistrationsProgressStart);
+        QSignalSpy stop(&container,
+                        &Vtl15CpiRegistrationsInfoContainer::signalRegistrationsProgressStop);
         QSignalSpy changed(&container, &Vtl15Ipg::signalDataChanged);
 
         container.beginMerge();
@@ -119,8 +119,8 @@ private slots:
         Vtl15CpiRegistrationsInfoContainer container;
         container.append(recording(1));
         container.append(recording(2));
-        QSignalSpy start(
-            &container, &Vtl15CpiRegistrationsInfoContainer::signalRegistrationsProgressStart);
+        QSignalSpy start(&container,
+                         &Vtl15CpiRegistrationsInfoContainer::signalRegistrationsProgressStart);
         QSignalSpy changed(&container, &Vtl15Ipg::signalDataChanged);
         container.beginMerge();
         container.merge(recording(1));

@@ -142,21 +142,23 @@ private slots:
         const QString timePlot = liveModeVariantName(LiveModeVariant_Timeplot);
         QCOMPARE(configuration->waveformInfos(timePlot).size(), 11);
         // Current of L2: channel 8, measure type 1.
-        const Vtl15CmgValueTypeWithUnit currentL2(
-            Vtl15CmgValueType(1, 8, 131), undefinedAveraging, 0);
-        QSharedPointer<Vtl15CpcWaveformInfo> info
-            = configuration->waveformInfo(timePlot, currentL2);
+        const Vtl15CmgValueTypeWithUnit currentL2(Vtl15CmgValueType(1, 8, 131), undefinedAveraging,
+                                                  0);
+        QSharedPointer<Vtl15CpcWaveformInfo> info =
+            configuration->waveformInfo(timePlot, currentL2);
         QVERIFY(!info.isNull());
         QCOMPARE(info->color(), QColor(255, 127, 127));
 
         for (int group = 0; group < 7; ++group) {
-            QVERIFY(!configuration->waveformInfo(liveModeVariantName(LiveModeVariant_Measurements),
-                                                 measurementGroupValueType(group))
+            QVERIFY(!configuration
+                         ->waveformInfo(liveModeVariantName(LiveModeVariant_Measurements),
+                                        measurementGroupValueType(group))
                          .isNull());
         }
         for (int type = 0; type < 4; ++type) {
-            QVERIFY(!configuration->waveformInfo(liveModeVariantName(LiveModeVariant_Phasor),
-                                                 Vtl15CplPhasorUser::valueType(type))
+            QVERIFY(!configuration
+                         ->waveformInfo(liveModeVariantName(LiveModeVariant_Phasor),
+                                        Vtl15CplPhasorUser::valueType(type))
                          .isNull());
         }
         QVERIFY(
@@ -168,16 +170,16 @@ private slots:
         Vtl15Cpl live;
         live.setupConnections();
         const QString waveforms = liveModeVariantName(LiveModeVariant_Waveforms);
-        const Vtl15CmgValueTypeWithUnit voltageL1(
-            Vtl15CmgValueType(0, 0, 131), undefinedAveraging, 0);
-        const Vtl15CmgValueTypeWithUnit voltageL12(
-            Vtl15CmgValueType(0, 4, 131), undefinedAveraging, 0);
-        QSharedPointer<Vtl15CpcWaveformInfo> phase
-            = Vtl15IagSingleton<Vtl15CpcWaveformConfiguration>::instance()->waveformInfo(
-                waveforms, voltageL1);
-        QSharedPointer<Vtl15CpcWaveformInfo> line
-            = Vtl15IagSingleton<Vtl15CpcWaveformConfiguration>::instance()->waveformInfo(
-                waveforms, voltageL12);
+        const Vtl15CmgValueTypeWithUnit voltageL1(Vtl15CmgValueType(0, 0, 131), undefinedAveraging,
+                                                  0);
+        const Vtl15CmgValueTypeWithUnit voltageL12(Vtl15CmgValueType(0, 4, 131), undefinedAveraging,
+                                                   0);
+        QSharedPointer<Vtl15CpcWaveformInfo> phase =
+            Vtl15IagSingleton<Vtl15CpcWaveformConfiguration>::instance()->waveformInfo(waveforms,
+                                                                                       voltageL1);
+        QSharedPointer<Vtl15CpcWaveformInfo> line =
+            Vtl15IagSingleton<Vtl15CpcWaveformConfiguration>::instance()->waveformInfo(waveforms,
+                                                                                       voltageL12);
         QVERIFY(!phase.isNull() && !line.isNull());
 
         // A user edit reaches the curves of that wire.
@@ -210,10 +212,10 @@ private slots:
         Vtl15CplPhasor phasor;
         phasor.setupConnections();
         Vtl15CplPhasorUser& user = phasor.user();
-        const QSharedPointer<Vtl15CpcWaveformInfo> voltage
-            = phasor.typeInfos().at(Vtl15CplPhasorUser::Index_Voltage);
-        const QSharedPointer<Vtl15CpcWaveformInfo> angle
-            = phasor.typeInfos().at(Vtl15CplPhasorUser::Index_Angle);
+        const QSharedPointer<Vtl15CpcWaveformInfo> voltage =
+            phasor.typeInfos().at(Vtl15CplPhasorUser::Index_Voltage);
+        const QSharedPointer<Vtl15CpcWaveformInfo> angle =
+            phasor.typeInfos().at(Vtl15CplPhasorUser::Index_Angle);
         QSignalSpy config(&user, &Vtl15Ipg::signalConfigChanged);
 
         voltage->setVisible(false);

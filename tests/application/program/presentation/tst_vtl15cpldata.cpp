@@ -249,8 +249,8 @@ private slots:
 
         status.clear();
         QCOMPARE(data.count(), 2);
-        QCOMPARE(
-            status.text(Vtl15CplStatusData::Field_FreeMemory), QStringLiteral("Not available"));
+        QCOMPARE(status.text(Vtl15CplStatusData::Field_FreeMemory),
+                 QStringLiteral("Not available"));
     }
 
     void statusStateAndGps()

@@ -26,15 +26,13 @@ class TstVtl15CplUser : public QObject
 private slots:
     void curveDefaults()
     {
-        const QList<QColor> expected = {QColor(0, 0, 255),   QColor(127, 127, 255),
-                                        QColor(0, 0, 127),   QColor(0, 0, 63),
-                                        QColor(255, 0, 0),   QColor(255, 127, 127),
-                                        QColor(127, 0, 0),   QColor(63, 0, 0)};
+        const QList<QColor> expected = {
+            QColor(0, 0, 255), QColor(127, 127, 255), QColor(0, 0, 127), QColor(0, 0, 63),
+            QColor(255, 0, 0), QColor(255, 127, 127), QColor(127, 0, 0), QColor(63, 0, 0)};
         const Vtl15CplWaveformsUser waveforms;
         const Vtl15CplTimePlotUser timePlot;
-        for (const Vtl15CplCurvesUser* user :
-             {static_cast<const Vtl15CplCurvesUser*>(&waveforms),
-              static_cast<const Vtl15CplCurvesUser*>(&timePlot)}) {
+        for (const Vtl15CplCurvesUser* user : {static_cast<const Vtl15CplCurvesUser*>(&waveforms),
+                                               static_cast<const Vtl15CplCurvesUser*>(&timePlot)}) {
             for (int channel = 0; channel < expected.size(); ++channel) {
                 QCOMPARE(user->color(channel), expected.at(channel));
                 QCOMPARE(user->color(channel).alpha(), 255);
@@ -102,7 +100,7 @@ private slots:
     {
         const Vtl15CplMeasurementsUser user;
         const QList<bool> visible = {true, true, true, false, true, false, false};
-        const QList<QColor> colors = {QColor(0, 0, 255),   QColor(255, 0, 0), QColor(255, 255, 0),
+        const QList<QColor> colors = {QColor(0, 0, 255),   QColor(255, 0, 0),   QColor(255, 255, 0),
                                       QColor(255, 0, 255), QColor(127, 0, 255), QColor(0, 255, 0),
                                       QColor(0, 255, 255)};
         QCOMPARE(Vtl15CplMeasurementsUser::allIndexes.size(), 7);

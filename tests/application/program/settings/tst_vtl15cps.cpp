@@ -114,8 +114,10 @@ private slots:
         QSignalSpy spy(&document, SIGNAL(signalDataChanged()));
         switch (section) {
         case 0: document.time().security().setSecurityCode1("007"); break;
-        case 1: document.time().security().keyboardLock().setValue(
-                    !document.time().security().keyboardLock().value()); break;
+        case 1:
+            document.time().security().keyboardLock().setValue(
+                !document.time().security().keyboardLock().value());
+            break;
         case 2: document.memory().setSize(point(3), 40.0); break;
         case 3: document.memory().setDiskSize(2048); break;
         case 4: document.control().setAction(3); break;

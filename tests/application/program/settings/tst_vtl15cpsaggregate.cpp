@@ -67,19 +67,19 @@ private slots:
         // Measure set 4 and 1: the full recording.
         QTest::newRow("set 4 voltage min") << false << false << 12 << 0 << 0 << kMin << 0 << true;
         QTest::newRow("set 4 power max") << false << false << 12 << 5 << 14 << kMax << 0 << true;
-        QTest::newRow("set 4 unbalance-total avg") << false << false << 12 << 36 << 14 << kAvg << 0
-                                                   << true;
-        QTest::newRow("set 4 unbalance-total min") << false << false << 12 << 36 << 14 << kMin << 0
-                                                   << false;
+        QTest::newRow("set 4 unbalance-total avg")
+            << false << false << 12 << 36 << 14 << kAvg << 0 << true;
+        QTest::newRow("set 4 unbalance-total min")
+            << false << false << 12 << 36 << 14 << kMin << 0 << false;
         QTest::newRow("set 4 transient") << false << false << 12 << 35 << 0 << kAvg << 0 << false;
-        QTest::newRow("set 1 thd inst only") << false << false << 3 << 12 << 14 << kInst << 0
-                                             << true;
+        QTest::newRow("set 1 thd inst only")
+            << false << false << 3 << 12 << 14 << kInst << 0 << true;
         QTest::newRow("set 1 thd avg") << false << false << 3 << 12 << 14 << kAvg << 0 << false;
-        QTest::newRow("set 1 power 234 min") << false << false << 3 << 234 << 4 << kMin << 0
-                                             << true;
+        QTest::newRow("set 1 power 234 min")
+            << false << false << 3 << 234 << 4 << kMin << 0 << true;
         // Measure set 3 through the norm kind of a newer firmware.
-        QTest::newRow("set 3 unbalance 33 max") << true << false << 12 << 33 << 0 << kMax << 1
-                                                << false;
+        QTest::newRow("set 3 unbalance 33 max")
+            << true << false << 12 << 33 << 0 << kMax << 1 << false;
         // Unavailable channel and invalid source.
         QTest::newRow("voltage on total") << false << false << 12 << 0 << 14 << kMin << 0 << false;
     }
@@ -205,8 +205,8 @@ private slots:
         QTest::newRow("firmware not supported") << true << false << 12 << 0 << kAvg << false;
         QTest::newRow("unbalance avg") << true << true << 12 << 246 << kAvg << true;
         QTest::newRow("flicker inst") << true << true << 12 << 27 << kInst << true;
-        QTest::newRow("micro-installation rows need the norm") << true << true << 12 << 195
-                                                               << kInst << false;
+        QTest::newRow("micro-installation rows need the norm")
+            << true << true << 12 << 195 << kInst << false;
     }
 
     void forcedRules()

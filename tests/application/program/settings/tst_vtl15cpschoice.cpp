@@ -33,8 +33,8 @@ private slots:
         QTest::addColumn<int>("frequency");
         QTest::addColumn<int>("mains");
         QTest::addColumn<QList<int>>("expected");
-        const QList<int> ac{64, 110, 115, 120, 127, 133, 220, 230, 240, 254, 265, 277, 290, 346,
-                            400, 462};
+        const QList<int> ac{64,  110, 115, 120, 127, 133, 220, 230,
+                            240, 254, 265, 277, 290, 346, 400, 462};
         QTest::newRow("type 9, 50 Hz") << 9 << 0 << 3 << (QList<int>{58} + ac + QList<int>{480});
         QTest::newRow("type 9, DC") << 9 << 2 << 12 << QList<int>{24, 48, 72, 120, 220};
         QTest::newRow("type 5, mains 5") << 5 << 0 << 5 << ac;
@@ -107,8 +107,7 @@ private slots:
         QTest::addColumn<QList<quint8>>("expected");
         QTest::newRow("wye") << 3 << QList<quint8>{1, 2} << QList<quint8>{0, 1, 2};
         QTest::newRow("model offers none once") << 3 << QList<quint8>{0, 1} << QList<quint8>{0, 1};
-        QTest::newRow("mains 6 needs clamps") << 6 << QList<quint8>{0, 1, 2}
-                                              << QList<quint8>{1, 2};
+        QTest::newRow("mains 6 needs clamps") << 6 << QList<quint8>{0, 1, 2} << QList<quint8>{1, 2};
     }
 
     void clampsTypes()
@@ -148,8 +147,8 @@ private slots:
         QTest::newRow("frequency interval") << true << interval << false << false << "" << false;
         QTest::newRow("frequency interval alone")
             << true << QList<int>{NP::FrequencyInterval} << false << false << "" << true;
-        QTest::newRow("NEC 220.87") << true << QList<int>{NP::Nec22087} << false << false << ""
-                                    << false;
+        QTest::newRow("NEC 220.87")
+            << true << QList<int>{NP::Nec22087} << false << false << "" << false;
         QTest::newRow("unbalance extended") << true << unbalance << false << false << "" << true;
         QTest::newRow("unbalance extended, 15 min power")
             << true << unbalance << true << false << "" << false;
@@ -176,8 +175,7 @@ private slots:
         general.setNormSource(&norms);
         general.setNormName(kNormFile);
         general.setEn50160(en50160);
-        const QList<quint8> expected
-            = noClamps ? QList<quint8>{0, 1, 2} : QList<quint8>{1, 2};
+        const QList<quint8> expected = noClamps ? QList<quint8>{0, 1, 2} : QList<quint8>{1, 2};
         QCOMPARE(Vtl15CpsChoice(&general).clampsTypes(), expected);
     }
 
@@ -304,8 +302,8 @@ private slots:
                                                 : range.currentTransducerPrimaryRange();
         const DiscreteRange secondary = kind == 0 ? range.voltageTransducerSecondaryRange()
                                                   : range.currentTransducerSecondaryRange();
-        const DiscreteRange ratio = kind == 0 ? range.voltageTransducerRatioRange()
-                                              : range.currentTransducerRatioRange();
+        const DiscreteRange ratio =
+            kind == 0 ? range.voltageTransducerRatioRange() : range.currentTransducerRatioRange();
         QCOMPARE(primary, secondary);
         QCOMPARE(primary.minimum(), 1.0);
         QCOMPARE(ratio.maximum(), primary.maximum() / secondary.minimum());

@@ -261,8 +261,7 @@ private slots:
         general.setNominalFrequency(quint8(frequency));
         QCOMPARE(events.eventThresholdLimits(4, kMin, kBoth), minLimits);
         QCOMPARE(events.eventThresholdLimits(4, kMax, kBoth), maxLimits);
-        QCOMPARE(events.eventThresholdLimits(4, kMax, kBoth).maximum(),
-                 maxLimits.maximum());
+        QCOMPARE(events.eventThresholdLimits(4, kMax, kBoth).maximum(), maxLimits.maximum());
     }
 
     void nominalValueLimits()
@@ -409,15 +408,15 @@ private slots:
         QTest::newRow("code 0: half-period set")
             << 1 << false << "1.40" << 0 << QList<int>{0, 1, 35, 49, 50}
             << QList<int>{2, 4, 5, 15, 24};
-        QTest::newRow("code 1: all") << 3 << false << "1.40" << 1 << QList<int>{0, 1, 5, 15, 49}
-                                     << QList<int>();
+        QTest::newRow("code 1: all")
+            << 3 << false << "1.40" << 1 << QList<int>{0, 1, 5, 15, 49} << QList<int>();
         // A norm recording on firmware older than the norm set: the voltage event alone.
         QTest::newRow("code 2: voltage only")
             << 12 << true << "1.20" << 2 << QList<int>{0} << QList<int>{1, 5, 35, 49, 50};
-        QTest::newRow("code 3: all") << 12 << true << "1.30" << 3 << QList<int>{0, 1, 5, 49}
-                                     << QList<int>();
-        QTest::newRow("code 4: all") << 12 << false << "1.20" << 4 << QList<int>{0, 1, 5, 49}
-                                     << QList<int>();
+        QTest::newRow("code 3: all")
+            << 12 << true << "1.30" << 3 << QList<int>{0, 1, 5, 49} << QList<int>();
+        QTest::newRow("code 4: all")
+            << 12 << false << "1.20" << 4 << QList<int>{0, 1, 5, 49} << QList<int>();
     }
 
     void measureSetRule()

@@ -64,12 +64,18 @@ void TstVtl15CpsEventUnitChoice::options_data()
     QTest::newRow("voltage") << 0 << QStringList{"V", "% Un"} << QList<int>{1, 0};
     QTest::newRow("frequency") << 4 << QStringList{"Hz", "% fn"} << QList<int>{1, 0};
     QTest::newRow("active power") << 5 << QStringList{"W", "kW", "MW"} << QList<int>{0, 0, 0};
-    QTest::newRow("budeanu reactive") << 6 << QStringList{"var", "kvar", "Mvar"} << QList<int>{0, 0, 0};
-    QTest::newRow("ieee reactive") << 128 << QStringList{"var", "kvar", "Mvar"} << QList<int>{0, 0, 0};
+    QTest::newRow("budeanu reactive")
+        << 6 << QStringList{"var", "kvar", "Mvar"} << QList<int>{0, 0, 0};
+    QTest::newRow("ieee reactive")
+        << 128 << QStringList{"var", "kvar", "Mvar"} << QList<int>{0, 0, 0};
     QTest::newRow("apparent") << 129 << QStringList{"VA", "kVA", "MVA"} << QList<int>{0, 0, 0};
-    QTest::newRow("energy") << 240 << QStringList{"Wh", "kWh", "MWh", "GWh", "TWh"} << QList<int>{0, 0, 0, 0, 0};
-    QTest::newRow("reactive energy") << 207 << QStringList{"varh", "kvarh", "Mvarh", "Gvarh", "Tvarh"} << QList<int>{0, 0, 0, 0, 0};
-    QTest::newRow("apparent energy") << 14 << QStringList{"VAh", "kVAh", "MVAh", "GVAh", "TVAh"} << QList<int>{0, 0, 0, 0, 0};
+    QTest::newRow("energy") << 240 << QStringList{"Wh", "kWh", "MWh", "GWh", "TWh"}
+                            << QList<int>{0, 0, 0, 0, 0};
+    QTest::newRow("reactive energy")
+        << 207 << QStringList{"varh", "kvarh", "Mvarh", "Gvarh", "Tvarh"}
+        << QList<int>{0, 0, 0, 0, 0};
+    QTest::newRow("apparent energy")
+        << 14 << QStringList{"VAh", "kVAh", "MVAh", "GVAh", "TVAh"} << QList<int>{0, 0, 0, 0, 0};
     QTest::newRow("voltage harmonics") << 15 << QStringList{"V", "%"} << QList<int>{2, 0};
     QTest::newRow("current harmonics") << 30 << QStringList{"A", "%"} << QList<int>{2, 0};
     QTest::newRow("measure 33") << 33 << QStringList{"V", "% Un"} << QList<int>{2, 0};
@@ -133,11 +139,10 @@ void TstVtl15CpsEventUnitChoice::unitSlots_data()
 {
     QTest::addColumn<int>("measure");
     QTest::addColumn<int>("slot");
-    const int rows[][2] = {{0, 0},    {4, 1},    {5, 2},    {6, 3},    {128, 3},
-                           {7, 4},    {8, 5},    {129, 5},  {12, 6},   {240, 6},
-                           {13, 7},   {241, 7},  {14, 8},   {15, 9},   {16, 10},
-                           {29, 11},  {30, 12},  {33, 13},  {34, 14},  {46, 15},
-                           {206, 16}, {207, 17}, {208, 18}, {1, -1},   {255, -1}};
+    const int rows[][2] = {{0, 0},    {4, 1},    {5, 2},   {6, 3},   {128, 3}, {7, 4},   {8, 5},
+                           {129, 5},  {12, 6},   {240, 6}, {13, 7},  {241, 7}, {14, 8},  {15, 9},
+                           {16, 10},  {29, 11},  {30, 12}, {33, 13}, {34, 14}, {46, 15}, {206, 16},
+                           {207, 17}, {208, 18}, {1, -1},  {255, -1}};
     for (const auto& row : rows)
         QTest::newRow(qPrintable(QString::number(row[0]))) << row[0] << row[1];
 }

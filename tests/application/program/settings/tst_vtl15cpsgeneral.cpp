@@ -282,7 +282,8 @@ void TstVtl15CpsGeneral::effectiveNominalVoltage()
     general.setMainsType(quint8(mains));
     general.setNominalVoltage(code);
     if (warns)
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("invalid nominal voltage: %1").arg(code)));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("invalid nominal voltage: %1").arg(code)));
     const double actual = general.effectiveNominalVoltage(phaseToNeutral);
     if (std::isnan(expected))
         QVERIFY(std::isnan(actual));
@@ -377,18 +378,24 @@ void TstVtl15CpsGeneral::registrationStandardMode_data()
     QTest::newRow("polish before GOST") << true << gost << true << pl << 255 << 2;
     QTest::newRow("GOST") << true << gost << true << QStringLiteral("ru_RU") << 255 << 3;
     QTest::newRow("GOST needs fifteen minutes") << true << gost << false << QString() << 255 << 1;
-    QTest::newRow("IEEE before Chilean") << true << (chilean + QList<int>{NP::IEEE519}) << false
-                                         << QString() << 255 << 4;
+    QTest::newRow("IEEE before Chilean")
+        << true << (chilean + QList<int>{NP::IEEE519}) << false << QString() << 255 << 4;
     QTest::newRow("Chilean") << true << chilean << false << QString() << 255 << 5;
-    QTest::newRow("Chilean before NEC") << true << (chilean + QList<int>{NP::Nec22087}) << false
-                                        << QString() << 255 << 5;
+    QTest::newRow("Chilean before NEC")
+        << true << (chilean + QList<int>{NP::Nec22087}) << false << QString() << 255 << 5;
     QTest::newRow("NEC") << true << QList<int>{NP::Nec22087} << false << QString() << 255 << 6;
-    QTest::newRow("micro 1s") << true << QList<int>{NP::Microinstallations} << false << QString() << 4 << 7;
-    QTest::newRow("micro 5s") << true << QList<int>{NP::Microinstallations} << false << QString() << 6 << 8;
-    QTest::newRow("micro 10s") << true << QList<int>{NP::Microinstallations} << false << QString() << 7 << 9;
-    QTest::newRow("micro 30s") << true << QList<int>{NP::Microinstallations} << false << QString() << 9 << 10;
-    QTest::newRow("micro 3s is EN") << true << QList<int>{NP::Microinstallations} << false << QString() << 5 << 1;
-    QTest::newRow("polish micro is micro") << true << QList<int>{NP::Microinstallations} << false << pl << 4 << 7;
+    QTest::newRow("micro 1s") << true << QList<int>{NP::Microinstallations} << false << QString()
+                              << 4 << 7;
+    QTest::newRow("micro 5s") << true << QList<int>{NP::Microinstallations} << false << QString()
+                              << 6 << 8;
+    QTest::newRow("micro 10s") << true << QList<int>{NP::Microinstallations} << false << QString()
+                               << 7 << 9;
+    QTest::newRow("micro 30s") << true << QList<int>{NP::Microinstallations} << false << QString()
+                               << 9 << 10;
+    QTest::newRow("micro 3s is EN")
+        << true << QList<int>{NP::Microinstallations} << false << QString() << 5 << 1;
+    QTest::newRow("polish micro is micro")
+        << true << QList<int>{NP::Microinstallations} << false << pl << 4 << 7;
 }
 
 void TstVtl15CpsGeneral::registrationStandardMode()
@@ -544,7 +551,8 @@ namespace {
 
 using Action = std::function<void(Vtl15CpsGeneral&)>;
 
-struct SignalRow {
+struct SignalRow
+{
     const char* name;
     Action action;
     int expected;
@@ -572,14 +580,24 @@ const std::vector<SignalRow>& signalRows()
         {"level B", [](Vtl15CpsGeneral& g) { g.setFirmwareLevelB(false); }, 1},
         {"data layout", [](Vtl15CpsGeneral& g) { g.setDataLayoutFlag(true); }, 1},
         {"npe voltage", [](Vtl15CpsGeneral& g) { g.setNpeVoltageEnabled(true); }, 1},
-        {"transducer primary", [](Vtl15CpsGeneral& g) { g.voltageTransducer().setPrimary(100); }, 1},
-        {"transducer NaN over NaN", [](Vtl15CpsGeneral& g) { g.voltageTransducer().setPrimary(std::nan("")); }, 0},
-        {"minimum current value", [](Vtl15CpsGeneral& g) { g.minimumCurrent().setValue(1, 0.5); }, 1},
+        {"transducer primary", [](Vtl15CpsGeneral& g) { g.voltageTransducer().setPrimary(100); },
+         1},
+        {"transducer NaN over NaN",
+         [](Vtl15CpsGeneral& g) { g.voltageTransducer().setPrimary(std::nan("")); }, 0},
+        {"minimum current value", [](Vtl15CpsGeneral& g) { g.minimumCurrent().setValue(1, 0.5); },
+         1},
         {"harmonics order plain", [](Vtl15CpsGeneral& g) { g.setHarmonicsOrder(40); }, 0},
         {"norm backup plain", [](Vtl15CpsGeneral& g) { g.setNormBackedUp(true); }, 0},
         {"mode read plain", [](Vtl15CpsGeneral& g) { g.setRegistrationModeRead(4); }, 0},
-        {"firmware plain", [](Vtl15CpsGeneral& g) { g.setFirmwareVersion(QStringLiteral("1.2")); }, 0},
-        {"firmware flags plain", [](Vtl15CpsGeneral& g) { g.setFirmwareSupported(true); g.setFirmwareCapable(true); g.setFirmwareCurrent(true); }, 0},
+        {"firmware plain", [](Vtl15CpsGeneral& g) { g.setFirmwareVersion(QStringLiteral("1.2")); },
+         0},
+        {"firmware flags plain",
+         [](Vtl15CpsGeneral& g) {
+             g.setFirmwareSupported(true);
+             g.setFirmwareCapable(true);
+             g.setFirmwareCurrent(true);
+         },
+         0},
     };
     return rows;
 }

@@ -49,7 +49,8 @@ void TstVtl15CpsGeneralAvailability::eventChannelOf_data()
     QTest::newRow("current past table") << 3 << 1 << 4 << 255;
     QTest::newRow("negative phase") << 3 << 5 << -1 << 255;
     QTest::newRow("unclassed measure") << 3 << 36 << 0 << 255;
-    QTest::newRow("invalid mains counts without neutral") << 0 << 0 << 0 << int(MeasureChannel_L1L2);
+    QTest::newRow("invalid mains counts without neutral")
+        << 0 << 0 << 0 << int(MeasureChannel_L1L2);
 }
 
 void TstVtl15CpsGeneralAvailability::eventChannelOf()
@@ -71,17 +72,22 @@ void TstVtl15CpsGeneralAvailability::channelSet_data()
     QTest::addColumn<bool>("withTotal");
     QTest::addColumn<bool>("voltage");
     QTest::addColumn<QList<int>>("expected");
-    QTest::newRow("single voltage") << 1 << false << false << true << QList<int>{MeasureChannel_L1N};
-    QTest::newRow("split current total") << 2 << false << true << false
-                                         << QList<int>{MeasureChannel_L1, MeasureChannel_L2, MeasureChannel_Total};
+    QTest::newRow("single voltage")
+        << 1 << false << false << true << QList<int>{MeasureChannel_L1N};
+    QTest::newRow("split current total")
+        << 2 << false << true << false
+        << QList<int>{MeasureChannel_L1, MeasureChannel_L2, MeasureChannel_Total};
     QTest::newRow("wye voltage npe") << 8 << true << false << true
-                                     << QList<int>{MeasureChannel_L1N, MeasureChannel_L2N, MeasureChannel_L3N, MeasureChannel_NPE};
-    QTest::newRow("delta voltage") << 4 << false << false << true
-                                   << QList<int>{MeasureChannel_L1L2, MeasureChannel_L2L3, MeasureChannel_L3L1};
-    QTest::newRow("delta current N") << 12 << true << false << false
-                                     << QList<int>{MeasureChannel_L1, MeasureChannel_L2, MeasureChannel_L3, MeasureChannel_N};
-    QTest::newRow("invalid mains") << 13 << true << true << false
-                                   << QList<int>{MeasureChannel_N, MeasureChannel_Total};
+                                     << QList<int>{MeasureChannel_L1N, MeasureChannel_L2N,
+                                                   MeasureChannel_L3N, MeasureChannel_NPE};
+    QTest::newRow("delta voltage")
+        << 4 << false << false << true
+        << QList<int>{MeasureChannel_L1L2, MeasureChannel_L2L3, MeasureChannel_L3L1};
+    QTest::newRow("delta current N")
+        << 12 << true << false << false
+        << QList<int>{MeasureChannel_L1, MeasureChannel_L2, MeasureChannel_L3, MeasureChannel_N};
+    QTest::newRow("invalid mains")
+        << 13 << true << true << false << QList<int>{MeasureChannel_N, MeasureChannel_Total};
 }
 
 void TstVtl15CpsGeneralAvailability::channelSet()
@@ -130,7 +136,8 @@ void TstVtl15CpsGeneralAvailability::isChannelAvailable_data()
     QTest::newRow("DPF wye L1") << 3 << false << 9 << int(MeasureChannel_L1) << true;
     QTest::newRow("DPF delta total") << 4 << false << 9 << int(MeasureChannel_Total) << false;
     QTest::newRow("harmonic power wye L3") << 3 << false << 17 << int(MeasureChannel_L3) << true;
-    QTest::newRow("harmonic power wye total") << 3 << false << 17 << int(MeasureChannel_Total) << false;
+    QTest::newRow("harmonic power wye total")
+        << 3 << false << 17 << int(MeasureChannel_Total) << false;
     QTest::newRow("harmonic power delta") << 4 << false << 18 << int(MeasureChannel_L1) << false;
     QTest::newRow("unbalance split") << 2 << false << 25 << int(MeasureChannel_Total) << false;
     QTest::newRow("unbalance wye total") << 3 << false << 25 << int(MeasureChannel_Total) << true;
@@ -140,8 +147,10 @@ void TstVtl15CpsGeneralAvailability::isChannelAvailable_data()
     QTest::newRow("flicker total") << 3 << false << 27 << int(MeasureChannel_Total) << false;
     QTest::newRow("flicker delta") << 4 << false << 33 << int(MeasureChannel_L2L3) << true;
     QTest::newRow("phase-to-phase wye") << 3 << false << 202 << int(MeasureChannel_L2L3) << true;
-    QTest::newRow("phase-to-phase split L1L2") << 2 << false << 234 << int(MeasureChannel_L1L2) << true;
-    QTest::newRow("phase-to-phase split L2L3") << 2 << false << 234 << int(MeasureChannel_L2L3) << false;
+    QTest::newRow("phase-to-phase split L1L2")
+        << 2 << false << 234 << int(MeasureChannel_L1L2) << true;
+    QTest::newRow("phase-to-phase split L2L3")
+        << 2 << false << 234 << int(MeasureChannel_L2L3) << false;
     QTest::newRow("phase-to-phase delta") << 4 << false << 202 << int(MeasureChannel_L1L2) << false;
     QTest::newRow("measure 38") << 3 << false << 38 << int(MeasureChannel_Total) << false;
     QTest::newRow("measure 49") << 3 << false << 49 << int(MeasureChannel_L1N) << false;

@@ -169,11 +169,11 @@ struct Records
 {
     float value = 230.0f;
     QString text = QStringLiteral("Point A");
-    QVector<float> values { 1.0f, -2.0f, 230.0f };
+    QVector<float> values{1.0f, -2.0f, 230.0f};
 
-    Vtl15CmgMeasurementPointNumber pointNumber { 1 };
-    Vtl15CmsDateTime dateTime { moment(17) };
-    Vtl15CmsTimeInterval interval { moment(17), moment(18), true, false };
+    Vtl15CmgMeasurementPointNumber pointNumber{1};
+    Vtl15CmsDateTime dateTime{moment(17)};
+    Vtl15CmsTimeInterval interval{moment(17), moment(18), true, false};
 
     Vtl15CmsR26Averages r26Averages;
     Vtl15CmsR26Group r26Group;
@@ -193,13 +193,13 @@ struct Records
     Vtl15CmsR26MeasurementPointNumbered r26NumberedPoint;
 
     Vtl15CmsR35ParameterConfig parameterConfig;
-    Vtl15CmsR35ValueRange r35Range { 1.0f, 2.0f };
+    Vtl15CmsR35ValueRange r35Range{1.0f, 2.0f};
     Vtl15CmsR35EnergyThresholds energyThresholds;
     Vtl15CmsR35VoltageThresholds voltageThresholds;
     Vtl15CmsR35TemperatureThresholds temperatureThresholds;
     Vtl15CmsR35HarmonicsThresholds harmonicsThresholds;
     Vtl15CmsR35InterharmonicsThresholds interharmonicsThresholds;
-    Vtl15CmsR35Transducer transducer { 400.0f, 100.0f };
+    Vtl15CmsR35Transducer transducer{400.0f, 100.0f};
     Vtl15CmsR35Pretrigger pretrigger;
     Vtl15CmsR35CurrentZeroing currentZeroing;
     Vtl15CmsR35ConfigurationFlags configurationFlags;
@@ -215,10 +215,9 @@ struct Records
     Vtl15CmsR35GroupTransients groupTransients;
     Vtl15CmsR35GroupTemperature groupTemperature;
     Vtl15CmsR35GroupRVC groupRvc;
-    Vtl15CmsR35GroupMinMaxMultiple groupMinMaxQuadruple {
-        Vtl15CmsR35Consts::GroupType_MinMaxQuadruple
-    };
-    Vtl15CmsR35GroupMaxMultiple groupMaxDouble { Vtl15CmsR35Consts::GroupType_MaxDouble };
+    Vtl15CmsR35GroupMinMaxMultiple groupMinMaxQuadruple{
+        Vtl15CmsR35Consts::GroupType_MinMaxQuadruple};
+    Vtl15CmsR35GroupMaxMultiple groupMaxDouble{Vtl15CmsR35Consts::GroupType_MaxDouble};
     Vtl::GroupMaxTime groupMaxTime;
     Vtl15CmsR35Groups groups;
     OqtMeterRecordingConfiguration configuration;
@@ -257,8 +256,8 @@ struct Records
         using namespace Vtl;
         return {
             {"float", make<Vtl15CssmgFloat>(&value)},
-            {"float16 R35", make<Vtl15CssmgFloat16>(&value, 10,
-                                                    Vtl15CssmgFloat16::Rounding_TruncatePositive)},
+            {"float16 R35",
+             make<Vtl15CssmgFloat16>(&value, 10, Vtl15CssmgFloat16::Rounding_TruncatePositive)},
             {"float16 R26",
              make<Vtl15CssmgFloat16>(&value, 10, Vtl15CssmgFloat16::Rounding_Nearest)},
             {"vector float", make<Vtl15CssmgVectorFloat>(&values, 5)},
@@ -340,8 +339,7 @@ struct Records
             {"R35 group current", make<Vtl15CssR35msGroupCurrent_Entire>(&groupCurrent)},
             {"R35 group energy", make<Vtl15CssR35msGroupEnergy_Entire>(&groupEnergy)},
             {"R35 group harmonics", make<Vtl15CssR35msGroupHarmonics_Entire>(&groupHarmonics)},
-            {"R35 v3 group harmonics",
-             make<Vtl15CssR35v3msGroupHarmonics_Entire>(&groupHarmonics)},
+            {"R35 v3 group harmonics", make<Vtl15CssR35v3msGroupHarmonics_Entire>(&groupHarmonics)},
             {"R35 group interharmonics",
              make<Vtl15CssR35msGroupInterharmonics_Entire>(&groupInterharmonics)},
             {"R35 v3 group interharmonics",
@@ -384,11 +382,11 @@ struct Records
     QMap<QString, Factory> refusingCodecs()
     {
         static float noValue = std::numeric_limits<float>::quiet_NaN();
-        static Vtl15CmgMeasurementPointNumber noPoint { -1 };
+        static Vtl15CmgMeasurementPointNumber noPoint{-1};
         static Vtl15CmsDateTime unset;
         static Vtl15CmsR35GroupRVC unsetRvc;
         static Vtl15CmsR35Groups unsetGroups;
-        static Vtl15CmsR35HarmonicsThresholds shortThresholds { QVector<float>(48, 1.0f) };
+        static Vtl15CmsR35HarmonicsThresholds shortThresholds{QVector<float>(48, 1.0f)};
         static Vtl15CmsR26MeasurementPoint badPoint = [] {
             Vtl15CmsR26MeasurementPoint point;
             point.setDefaults(Vtl15CmgMeasurementPointNumber(0));
@@ -396,8 +394,8 @@ struct Records
             return point;
         }();
         return {
-            {"float16 NaN", make<Vtl15CssmgFloat16>(&noValue, 10,
-                                                    Vtl15CssmgFloat16::Rounding_Nearest)},
+            {"float16 NaN",
+             make<Vtl15CssmgFloat16>(&noValue, 10, Vtl15CssmgFloat16::Rounding_Nearest)},
             {"R26 point number -1", make<Vtl15CssR26mgMeasurementPointNumber_Entire>(&noPoint)},
             {"R26 point without a frequency code",
              make<Vtl15CssR26msMeasurementPoint_Entire>(&badPoint)},

@@ -191,7 +191,7 @@ private slots:
     {
         QFETCH(int, minimumCount);
         QFETCH(int, sizeBytes);
-        QVector<float> values { 1.0f, -2.0f, 230.0f };
+        QVector<float> values{1.0f, -2.0f, 230.0f};
         QByteArray out("old content");
         QCOMPARE(Vtl15CssmgVectorFloat(&values, minimumCount).serialize(out), Status_Ok);
         QCOMPARE(out.size(), sizeBytes);
@@ -204,7 +204,7 @@ private slots:
         QVector<float> values(3, 9.0f);
         const QByteArray input = QByteArray::fromHex("0000803f000000c00000664300008040");
         QCOMPARE(Vtl15CssmgVectorFloat(&values, 0).deserialize(input), Status_Ok);
-        QCOMPARE(values, (QVector<float> { 1.0f, -2.0f, 230.0f }));
+        QCOMPARE(values, (QVector<float>{1.0f, -2.0f, 230.0f}));
     }
 
     void vectorReadTooShortChangesNothing()

@@ -42,7 +42,7 @@ Point busyPoint()
     point.setClamp(Wire_N, Clamps_None);
     point.setVoltageTransducer(Wire_L3, 20000.0f, 100.0f);
     point.setCurrentTransducer(Wire_N, 500.0f, 5.0f);
-    point.setScaleFactors({ 1.5f, 0.25f });
+    point.setScaleFactors({1.5f, 0.25f});
     point.setAveragingTime(Averaging_120min);
     point.setBorderAvgVoltageTime(Averaging_5s);
     point.setBorderAvgCurrentTime(Averaging_Period);
@@ -210,7 +210,9 @@ private slots:
     {
         const int periodOffset = 122 + 3 * 14;
         QByteArray image = imageOf(defaultPoint());
-        image.replace(periodOffset, 14, QByteArray::fromHex("00800000000000" "00000000000000"));
+        image.replace(periodOffset, 14,
+                      QByteArray::fromHex("00800000000000"
+                                          "00000000000000"));
         Point point;
         QCOMPARE(Vtl15CssR26msMeasurementPoint_Entire(&point).deserialize(image), Status_Ok);
         const Vtl15CmsTimeInterval period = point.registrationPeriod(RegistrationPeriod_4);
@@ -237,9 +239,8 @@ private slots:
         QTest::newRow("40 characters cut to 32")
             << QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd")
             << QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
-        QTest::newRow("exactly 32, no zero byte")
-            << QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345")
-            << QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+        QTest::newRow("exactly 32, no zero byte") << QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345")
+                                                  << QString("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
         QTest::newRow("tab ends it") << QString("North\tfeeder") << QString("North");
         QTest::newRow("empty") << QString() << QString();
     }
@@ -339,8 +340,8 @@ private slots:
         // A new record's periods start now, so the record is compared with itself before the read.
         const Vtl15CmsR26MeasurementPointNumbered before = numbered;
         QTest::ignoreMessage(QtWarningMsg, "invalid size: 987 expected 988");
-        QCOMPARE(Vtl15CssR26msMeasurementPointNumbered_Entire(&numbered)
-                     .deserialize(imageOf(defaultPoint())),
+        QCOMPARE(Vtl15CssR26msMeasurementPointNumbered_Entire(&numbered).deserialize(
+                     imageOf(defaultPoint())),
                  Status_SizeInvalid);
         QCOMPARE(numbered, before);
     }
@@ -353,8 +354,7 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::newRow("number 0") << 0 << 0 << "invalid point number value: 0";
         QTest::newRow("number 5") << 0 << 5 << "invalid point number value: 5";
-        QTest::newRow("valid number, refused mains")
-            << 38 << 9 << "invalid mains value: 9";
+        QTest::newRow("valid number, refused mains") << 38 << 9 << "invalid mains value: 9";
     }
     void numberedRefusalChangesNothing()
     {

@@ -23,7 +23,9 @@ Vtl15CmsR26Version sampleVersion()
 }
 
 // Points 1 to 4 at 40.0, 30.5, 29.5 and 0 %, blocks of 512 bytes, 0x00200000 blocks.
-const QByteArray kDiskQuotaImage = QByteArray::fromHex("9001310127010000" "00020000" "00002000");
+const QByteArray kDiskQuotaImage = QByteArray::fromHex("9001310127010000"
+                                                       "00020000"
+                                                       "00002000");
 
 // The 48-byte identification file: version, code "042", disk quota, reserved bytes.
 QByteArray identificationImage(const QByteArray& code = "042",
@@ -126,18 +128,18 @@ private slots:
     {
         QTest::addColumn<int>("codec");
         QTest::addColumn<int>("size");
-        for (int size : { 0, 1, 3 }) {
+        for (int size : {0, 1, 3}) {
             QTest::addRow("averages, %d bytes", size) << 0 << size;
             QTest::addRow("current, %d bytes", size) << 1 << size;
             QTest::addRow("group, %d bytes", size) << 2 << size;
         }
-        for (int size : { 0, 2, 4 })
+        for (int size : {0, 2, 4})
             QTest::addRow("code, %d bytes", size) << 3 << size;
-        for (int size : { 20, 22 })
+        for (int size : {20, 22})
             QTest::addRow("version, %d bytes", size) << 4 << size;
-        for (int size : { 15, 17 })
+        for (int size : {15, 17})
             QTest::addRow("disk quota, %d bytes", size) << 5 << size;
-        for (int size : { 47, 49 })
+        for (int size : {47, 49})
             QTest::addRow("identification file, %d bytes", size) << 6 << size;
     }
 
@@ -160,7 +162,9 @@ private slots:
         switch (codec) {
         case 0: status = Vtl15CssR26msAverages_Entire(&averages).deserialize(input); break;
         case 1: status = Vtl15CssR26msAverages_Current(&averages).deserialize(input); break;
-        case 2: status = Vtl15CssR26msGroup_EventHarmonicsBaseThreshold(&group).deserialize(input); break;
+        case 2:
+            status = Vtl15CssR26msGroup_EventHarmonicsBaseThreshold(&group).deserialize(input);
+            break;
         case 3: status = Vtl15CssR26msPin_Entire(&pin).deserialize(input); break;
         case 4: status = Vtl15CssR26msVersion_Entire(&version).deserialize(input); break;
         case 5: status = Vtl15CssR26msDiskQuota_Entire(&quota).deserialize(input); break;
@@ -205,10 +209,13 @@ private slots:
         QTest::addColumn<QByteArray>("image");
         QTest::addColumn<Status>("status");
         QTest::addColumn<quint16>("code");
-        QTest::newRow("digit and two zero bytes") << QByteArray("5\0\0", 3) << Status_Ok << quint16(5);
+        QTest::newRow("digit and two zero bytes")
+            << QByteArray("5\0\0", 3) << Status_Ok << quint16(5);
         QTest::newRow("two digits, zero byte") << QByteArray("12\0", 3) << Status_Ok << quint16(12);
-        QTest::newRow("zero byte ends the text")
-            << QByteArray("1\0" "9", 3) << Status_Ok << quint16(1);
+        QTest::newRow("zero byte ends the text") << QByteArray("1\0"
+                                                               "9",
+                                                               3)
+                                                 << Status_Ok << quint16(1);
         QTest::newRow("letters") << QByteArray("abc") << Status_ArgumentInvalid << quint16(321);
         QTest::newRow("letter after digits")
             << QByteArray("12a") << Status_ArgumentInvalid << quint16(321);
@@ -335,9 +342,8 @@ private slots:
         QTest::addColumn<QByteArray>("image");
         QTest::addColumn<Status>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("letters in the code")
-            << identificationImage("abc") << Status_ArgumentInvalid
-            << "Bad argument. Unable to parse codeData";
+        QTest::newRow("letters in the code") << identificationImage("abc") << Status_ArgumentInvalid
+                                             << "Bad argument. Unable to parse codeData";
         QByteArray badVersion = identificationImage();
         badVersion[15] = '\0';
         QTest::newRow("refused version")

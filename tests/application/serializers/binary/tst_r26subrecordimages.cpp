@@ -71,7 +71,8 @@ std::unique_ptr<Vtl15IssR26Serializer> groupCodec(const QString& variant, Vtl15C
 
 using MinMaxCodec = std::function<std::unique_ptr<Vtl15IssR26Serializer>(Vtl15CmsR26MinMax*)>;
 
-template <typename Codec> MinMaxCodec minMaxCodec()
+template <typename Codec>
+MinMaxCodec minMaxCodec()
 {
     return [](Vtl15CmsR26MinMax* record) { return std::make_unique<Codec>(record); };
 }

@@ -5,7 +5,6 @@
 
 using namespace Vtl15;
 
-
 class TstR35ConfigurationFlags : public QObject
 {
     Q_OBJECT

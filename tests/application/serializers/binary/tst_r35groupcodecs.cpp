@@ -475,10 +475,10 @@ private slots:
         Vtl15CmsR35GroupTransients read;
         QByteArray bytes = QByteArray::fromHex("0100"
                                                "02"
-                                               "07" +
-                                               kOne +
-                                               "00000000"
-                                               "00000000");
+                                               "07"
+                                               + kOne
+                                               + "00000000"
+                                                 "00000000");
         QCOMPARE(Vtl15CssR35v2msGroupTransients_Entire(&read).deserialize(bytes),
                  Status_ArgumentInvalid);
         QVERIFY(read.parameterConfig().registerEvents());

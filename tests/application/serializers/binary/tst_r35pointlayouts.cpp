@@ -1,3 +1,4 @@
+#include "GroupsV7_Entire.h"
 #include "MeasurementPoint_EntireV7.h"
 #include "Vtl15CmsR35ConfigurationFlags.h"
 #include "Vtl15CmsR35GroupRVC.h"
@@ -15,7 +16,6 @@
 #include "Vtl15CssR35v6msGroups_Entire.h"
 #include "Vtl15CssR35v6msMeasurementPoint_Entire.h"
 #include "Vtl15CssR57msMeasurementPoint_Entire.h"
-#include "GroupsV7_Entire.h"
 #include "VtlTest.h"
 
 #include <memory>
@@ -114,7 +114,8 @@ QByteArray handBuiltImage(int layout)
         interval[8] = char(quint8(interval[8]) | 0x80);
         image.append(interval);
     }
-    image.append(QByteArray::fromHex("05000a00" "14001e00"));
+    image.append(QByteArray::fromHex("05000a00"
+                                     "14001e00"));
     Vtl15CmsR35ConfigurationFlags flags;
     if (wide)
         Vtl15CssR35v6msConfigurationFlags_Entire(&flags).appendTo(image);
@@ -142,9 +143,9 @@ Vtl15CmsR35MeasurementPoint writablePoint()
     config.setAveragingTime(Config::ValueKind_Voltage, Averaging_200ms);
     config.setAveragingTime(Config::ValueKind_Current, Averaging_200ms);
     for (int n = 1; n <= 4; ++n)
-        config.setRegistrationInterval(static_cast<Vtl15CmgR35Consts::RegIntervalNumber>(n),
-                                       Vtl15CmsTimeInterval(moment(2024, 1, n, 0, 0, 0),
-                                                            moment(2024, 2, n, 0, 0, 0)));
+        config.setRegistrationInterval(
+            static_cast<Vtl15CmgR35Consts::RegIntervalNumber>(n),
+            Vtl15CmsTimeInterval(moment(2024, 1, n, 0, 0, 0), moment(2024, 2, n, 0, 0, 0)));
     makeWritable(config.groups());
     point.setPointConfiguration(config);
     return point;
@@ -200,8 +201,9 @@ private slots:
         QCOMPARE(config.startMode(), StartMode_AccordingTime);
         const Vtl15CmsTimeInterval first =
             config.registrationInterval(Vtl15CmgR35Consts::RegIntervalNumber_1);
-        QCOMPARE(first, Vtl15CmsTimeInterval(moment(2024, 5, 17, 12, 30, 0),
-                                             moment(2024, 5, 18, 0, 0, 0), true, false));
+        QCOMPARE(first,
+                 Vtl15CmsTimeInterval(moment(2024, 5, 17, 12, 30, 0), moment(2024, 5, 18, 0, 0, 0),
+                                      true, false));
         QCOMPARE(config.registrationInterval(Vtl15CmgR35Consts::RegIntervalNumber_4).start(),
                  moment(2024, 1, 4, 0, 0, 0));
         QCOMPARE(config.pretrigger(Config::ValueKind_Waveforms), Vtl15CmsR35Pretrigger(5, 10));
@@ -244,7 +246,8 @@ private slots:
                  image.mid(kIntervalsOffset + kIntervalsBytes).toHex());
         Vtl15CmsTimeInterval kept = before;
         QByteArray keptBytes;
-        QCOMPARE(Vtl15CssR35msTimeInterval_SecondsResolution(&kept).serialize(keptBytes), Status_Ok);
+        QCOMPARE(Vtl15CssR35msTimeInterval_SecondsResolution(&kept).serialize(keptBytes),
+                 Status_Ok);
         QCOMPARE(again.mid(kIntervalsOffset, 14).toHex(), keptBytes.toHex());
 
         Vtl15CmsR35MeasurementPoint untouched = writablePoint();
@@ -282,8 +285,9 @@ private slots:
         Vtl15CmsR35MeasurementPoint point = writablePoint();
         const Vtl15CmsR35MeasurementPoint before = point;
         auto codec = pointCodec(layout, &point);
-        QTest::ignoreMessage(QtDebugMsg,
-                             qPrintable(QString("a: %1 e: %2").arg(image.size()).arg(codec->sizeBytes())));
+        QTest::ignoreMessage(
+            QtDebugMsg,
+            qPrintable(QString("a: %1 e: %2").arg(image.size()).arg(codec->sizeBytes())));
         QCOMPARE(codec->deserialize(image), Status_SizeInvalid);
         QCOMPARE(point.pointConfiguration().pointName(), before.pointConfiguration().pointName());
         QCOMPARE(point.pointConfiguration().nominalVoltage(), 230.0f);
@@ -362,10 +366,11 @@ private slots:
         QTest::newRow("32 ascii") << 1 << ascii32 << QString(31, QChar('a'));
         QTest::newRow("31 ascii kept") << 2 << QString(31, QChar('b')) << QString(31, QChar('b'));
         // 15 two-byte letters (30 bytes) and one more: the last one would leave no zero byte.
-        QTest::newRow("two-byte letters") << 3 << QString(16, QChar(0x0142))
-                                         << QString(15, QChar(0x0142));
+        QTest::newRow("two-byte letters")
+            << 3 << QString(16, QChar(0x0142)) << QString(15, QChar(0x0142));
         QTest::newRow("wide field keeps 32") << 6 << ascii32 << ascii32;
-        QTest::newRow("wide field cut") << 7 << QString(300, QChar('c')) << QString(255, QChar('c'));
+        QTest::newRow("wide field cut")
+            << 7 << QString(300, QChar('c')) << QString(255, QChar('c'));
     }
     void longNamesCut()
     {

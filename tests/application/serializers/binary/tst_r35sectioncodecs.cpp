@@ -1,6 +1,6 @@
 // ctest-variants: dst
-#include "Vtl15CmsDateTime.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15CmsDateTime.h"
 #include "Vtl15CmsR35CurrentZeroing.h"
 #include "Vtl15CmsR35Pretrigger.h"
 #include "Vtl15CmsR35Transducer.h"
@@ -70,11 +70,13 @@ private slots:
         const QByteArray bytes(size, '\x11');
         if (transducer) {
             Vtl15CmsR35Transducer record(1.0f, 2.0f);
-            QCOMPARE(Vtl15CssR35msTransducer_Entire(&record).deserialize(bytes), Status_SizeInvalid);
+            QCOMPARE(Vtl15CssR35msTransducer_Entire(&record).deserialize(bytes),
+                     Status_SizeInvalid);
             QCOMPARE(record, Vtl15CmsR35Transducer(1.0f, 2.0f));
         } else {
             Vtl15CmsR35Pretrigger record(3, 4);
-            QCOMPARE(Vtl15CssR35msPretrigger_Entire(&record).deserialize(bytes), Status_SizeInvalid);
+            QCOMPARE(Vtl15CssR35msPretrigger_Entire(&record).deserialize(bytes),
+                     Status_SizeInvalid);
             QCOMPARE(record, Vtl15CmsR35Pretrigger(3, 4));
         }
     }
@@ -96,11 +98,14 @@ private slots:
         QTest::addColumn<bool>("stopEnabled");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("start off") << false << true
-                                   << QByteArray::fromHex("e88705110c1e00" "e8070601000000");
+                                   << QByteArray::fromHex("e88705110c1e00"
+                                                          "e8070601000000");
         QTest::newRow("stop off") << true << false
-                                  << QByteArray::fromHex("e80705110c1e00" "e8870601000000");
+                                  << QByteArray::fromHex("e80705110c1e00"
+                                                         "e8870601000000");
         QTest::newRow("both on") << true << true
-                                 << QByteArray::fromHex("e80705110c1e00" "e8070601000000");
+                                 << QByteArray::fromHex("e80705110c1e00"
+                                                        "e8070601000000");
     }
     void intervalRoundTrip()
     {
@@ -123,10 +128,12 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("13 bytes") << QByteArray(13, '\0') << int(Status_SizeInvalid);
         QTest::newRow("15 bytes") << QByteArray(15, '\0') << int(Status_SizeInvalid);
-        QTest::newRow("month 13 in start")
-            << QByteArray::fromHex("e8070d110c1e00" "e8070601000000") << int(Status_ArgumentInvalid);
-        QTest::newRow("hour 24 in stop")
-            << QByteArray::fromHex("e80705110c1e00" "e8070601180000") << int(Status_ArgumentInvalid);
+        QTest::newRow("month 13 in start") << QByteArray::fromHex("e8070d110c1e00"
+                                                                  "e8070601000000")
+                                           << int(Status_ArgumentInvalid);
+        QTest::newRow("hour 24 in stop") << QByteArray::fromHex("e80705110c1e00"
+                                                                "e8070601180000")
+                                         << int(Status_ArgumentInvalid);
         QTest::newRow("all zero") << QByteArray(14, '\0') << int(Status_ArgumentInvalid);
         QTest::newRow("all ones") << QByteArray(14, '\xff') << int(Status_ArgumentInvalid);
     }
@@ -136,7 +143,8 @@ private slots:
         QFETCH(int, status);
         const Vtl15CmsTimeInterval before(at(2000, 1, 1), at(2000, 1, 2), true, false);
         Vtl15CmsTimeInterval record(before);
-        QCOMPARE(int(Vtl15CssR35msTimeInterval_SecondsResolution(&record).deserialize(bytes)), status);
+        QCOMPARE(int(Vtl15CssR35msTimeInterval_SecondsResolution(&record).deserialize(bytes)),
+                 status);
         QCOMPARE(record, before);
     }
 
@@ -183,8 +191,9 @@ private slots:
         QCOMPARE(out, QByteArray("k"));
         Vtl15CmgMeasurementPointNumber point(2);
         for (char code : {'\0', '\x05', '\xff'}) {
-            QCOMPARE(Vtl15CssR35msMeasurementPointNumber_Entire(&point).deserialize(QByteArray(1, code)),
-                     Status_ArgumentInvalid);
+            QCOMPARE(
+                Vtl15CssR35msMeasurementPointNumber_Entire(&point).deserialize(QByteArray(1, code)),
+                Status_ArgumentInvalid);
             QCOMPARE(point.index(), 2);
         }
         QCOMPARE(Vtl15CssR35msMeasurementPointNumber_Entire(&point).deserialize(QByteArray()),
@@ -200,7 +209,8 @@ private slots:
         Vtl15CmsR35CurrentZeroing read;
         // Only bit 0 of the enabled byte counts.
         QCOMPARE(Vtl15CssR35v2msCurrentZeroing_Entire(&read).deserialize(
-                     QByteArray::fromHex("fe0000803f")), Status_Ok);
+                     QByteArray::fromHex("fe0000803f")),
+                 Status_Ok);
         QCOMPARE(read, Vtl15CmsR35CurrentZeroing(false, 1.0f));
         QCOMPARE(Vtl15CssR35v2msCurrentZeroing_Entire(&read).deserialize(out), Status_Ok);
         QCOMPARE(read, zeroing);

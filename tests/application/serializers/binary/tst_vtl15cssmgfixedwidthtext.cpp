@@ -13,7 +13,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("kept");
-        const QString z = QString::fromUtf8("\xc5\xbc"); // two UTF-8 bytes
+        const QString z = QString::fromUtf8("\xc5\xbc");             // two UTF-8 bytes
         const QString smile = QString::fromUtf8("\xf0\x9f\x98\x80"); // four bytes, a surrogate pair
         QTest::newRow("short") << QStringLiteral("Point 1") << 32 << QStringLiteral("Point 1");
         QTest::newRow("empty") << QString() << 32 << QString();
@@ -44,7 +44,8 @@ private slots:
     void readsUpToFirstZeroOrAll()
     {
         QString read;
-        QCOMPARE(Vtl15CssmgFixedWidthText(&read, 8).deserialize(QByteArray("ab\0cd", 5)), Status_Ok);
+        QCOMPARE(Vtl15CssmgFixedWidthText(&read, 8).deserialize(QByteArray("ab\0cd", 5)),
+                 Status_Ok);
         QCOMPARE(read, QStringLiteral("ab"));
         QCOMPARE(Vtl15CssmgFixedWidthText(&read, 4).deserialize(QByteArray("wxyz")), Status_Ok);
         QCOMPARE(read, QStringLiteral("wxyz"));

@@ -2,8 +2,8 @@
 
 #include "Vtl15CsxmApplication.h"
 
-#include "Vtl15Cpc.h"
 #include "Vtl15CpaConfiguration.h"
+#include "Vtl15Cpc.h"
 #include "Vtl15Cpd.h"
 #include "Vtl15Cpe.h"
 #include "Vtl15Cpl.h"

@@ -39,13 +39,12 @@ public:
     {
         return model == &m_model ? modelName() : QString();
     }
-    QString quadrantMeasuresMinimumFirmware(
-        const Vtl15::Vtl15IpsAnalyzerCapabilities*) const override
+    QString
+    quadrantMeasuresMinimumFirmware(const Vtl15::Vtl15IpsAnalyzerCapabilities*) const override
     {
         return QString::fromLatin1(m_quadrant);
     }
-    QString powerDirectionMinimumFirmware(
-        const Vtl15::Vtl15IpsAnalyzerCapabilities*) const override
+    QString powerDirectionMinimumFirmware(const Vtl15::Vtl15IpsAnalyzerCapabilities*) const override
     {
         return QString::fromLatin1(m_powerDirection);
     }

@@ -283,9 +283,9 @@ private slots:
         QCOMPARE(read.group().eventOscillogramEnabled(), true);
         QCOMPARE(read.group().averageOscillogramEnabled(), true);
         QCOMPARE(read.group().loggingEnabled(), false);
-        QCOMPARE(read.group().averages(), currentGroup
-                                              ? Vtl15CmsR26Averages(false, false, false, true)
-                                              : unusualGroup().averages());
+        QCOMPARE(read.group().averages(),
+                 currentGroup ? Vtl15CmsR26Averages(false, false, false, true)
+                              : unusualGroup().averages());
     }
 
     void minMaxRefusesMissingChild_data()

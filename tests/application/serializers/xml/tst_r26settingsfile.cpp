@@ -137,8 +137,7 @@ QByteArray withoutFirst(const QString& tag, int index = 0)
 {
     QDomDocument document;
     document.setContent(writtenFile());
-    QDomElement element =
-        document.documentElement().elementsByTagName(tag).at(index).toElement();
+    QDomElement element = document.documentElement().elementsByTagName(tag).at(index).toElement();
     element.parentNode().removeChild(element);
     return document.toByteArray(1);
 }
@@ -370,36 +369,35 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("part");
         QTest::addColumn<int>("keptPoint");
-        QTest::newRow("three points") << withoutFirst("MeasurementPoint")
-                                      << "invalid measurement point nodes count: 3"
-                                      << "OQTR26/MeasurementPoint" << 0;
-        QTest::newRow("five points") << withRepeated("MeasurementPoint")
-                                     << "invalid measurement point nodes count: 5"
-                                     << "OQTR26/MeasurementPoint" << 0;
-        QTest::newRow("two protections")
-            << withRepeated("RegistrationProtection")
-            << "invalid registration protection nodes count: 2" << "OQTR26/RegistrationProtection"
-            << -1;
-        QTest::newRow("no allocation") << withoutFirst("MemoryAllocation")
-                                       << "invalid memory allocation noides count: 0"
-                                       << "OQTR26/MemoryAllocation" << -1;
+        QTest::newRow("three points")
+            << withoutFirst("MeasurementPoint") << "invalid measurement point nodes count: 3"
+            << "OQTR26/MeasurementPoint" << 0;
+        QTest::newRow("five points")
+            << withRepeated("MeasurementPoint") << "invalid measurement point nodes count: 5"
+            << "OQTR26/MeasurementPoint" << 0;
+        QTest::newRow("two protections") << withRepeated("RegistrationProtection")
+                                         << "invalid registration protection nodes count: 2"
+                                         << "OQTR26/RegistrationProtection" << -1;
+        QTest::newRow("no allocation")
+            << withoutFirst("MemoryAllocation") << "invalid memory allocation noides count: 0"
+            << "OQTR26/MemoryAllocation" << -1;
         QTest::newRow("three clamps") << withoutFirst("Clamp") << "invalid nodes count: \"Clamp\" 3"
                                       << "OQTR26/MeasurementPoint[1]" << 1;
-        QTest::newRow("three periods") << withoutFirst("TimeInterval")
-                                       << "Wrong registration periods count! : 3"
-                                       << "OQTR26/MeasurementPoint[1]" << 1;
+        QTest::newRow("three periods")
+            << withoutFirst("TimeInterval") << "Wrong registration periods count! : 3"
+            << "OQTR26/MeasurementPoint[1]" << 1;
         QTest::newRow("period without its end")
             << withoutFirst("EndTimeBoundary") << "invalid nodes count: \"EndTimeBoundary\" 0"
             << "OQTR26/MeasurementPoint[1]" << 1;
         QTest::newRow("no voltage in point 3")
             << withoutFirst("Voltage", 2) << "Wrong voltage settings blocks count! : 0"
             << "OQTR26/MeasurementPoint[3]" << 3;
-        QTest::newRow("two EN 50160") << withRepeated("En50160")
-                                      << "Wrong En50150 settings blocks count! : 2"
-                                      << "OQTR26/MeasurementPoint[1]" << 1;
-        QTest::newRow("four event groups") << withoutFirst("MinMax_EventLoggingEntire")
-                                           << "Wrong event groups count! : 4"
-                                           << "OQTR26/MeasurementPoint[1]" << 1;
+        QTest::newRow("two EN 50160")
+            << withRepeated("En50160") << "Wrong En50150 settings blocks count! : 2"
+            << "OQTR26/MeasurementPoint[1]" << 1;
+        QTest::newRow("four event groups")
+            << withoutFirst("MinMax_EventLoggingEntire") << "Wrong event groups count! : 4"
+            << "OQTR26/MeasurementPoint[1]" << 1;
         QTest::newRow("one harmonics")
             << withoutFirst("Harmonics")
             << "virtual void Vtl15::Vtl15CsxR26msMeasurementPoint::deserialize(const QByteArray&) "
@@ -434,9 +432,9 @@ private slots:
         QCOMPARE(read.registrationProtection(),
                  (part.endsWith(QLatin1String("RegistrationProtection")) ? before : file)
                      .registrationProtection());
-        QCOMPARE(read.memoryAllocation(),
-                 (part.endsWith(QLatin1String("MemoryAllocation")) ? before : file)
-                     .memoryAllocation());
+        QCOMPARE(
+            read.memoryAllocation(),
+            (part.endsWith(QLatin1String("MemoryAllocation")) ? before : file).memoryAllocation());
     }
 
     void deserializeIsRead()

@@ -70,7 +70,8 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("found");
         QTest::addColumn<Vtl15CmsR26Averages>("averages");
-        QTest::newRow("no attributes") << QByteArray("<Averages/>") << true << Vtl15CmsR26Averages();
+        QTest::newRow("no attributes")
+            << QByteArray("<Averages/>") << true << Vtl15CmsR26Averages();
         QTest::newRow("only TRUE is true")
             << QByteArray("<Averages Minimum=\"true\" Maximum=\"1\" Average=\"TRUE\"/>") << true
             << Vtl15CmsR26Averages(false, false, true, false);
@@ -118,8 +119,8 @@ private slots:
         QDomDocument document;
         QDomElement parent = document.createElement("MinMax");
         document.appendChild(parent);
-        const QByteArray text = Vtl15CsxR26msGroup_EventHarmonicsBaseTreshold(&group, &parent)
-                                    .serialize();
+        const QByteArray text =
+            Vtl15CsxR26msGroup_EventHarmonicsBaseTreshold(&group, &parent).serialize();
 
         const QDomElement element = parent.firstChildElement();
         QCOMPARE(element.tagName(), QStringLiteral("Group_EventHarmonicsBaseTreshold"));

@@ -61,8 +61,8 @@ void TstReportAndExportGroups::additionalDataStates_data()
     QTest::addColumn<bool>("place");
     QTest::addColumn<bool>("note");
     QTest::newRow("TRUE and absent") << QByteArray("placeState=\"TRUE\"") << true << false;
-    QTest::newRow("1 and False")
-        << QByteArray("placeState=\"1\" noteState=\"False\"") << true << false;
+    QTest::newRow("1 and False") << QByteArray("placeState=\"1\" noteState=\"False\"") << true
+                                 << false;
     QTest::newRow("0 and yes") << QByteArray("placeState=\"0\" noteState=\"yes\"") << false << true;
     QTest::newRow("empty") << QByteArray("placeState=\"\" noteState=\"true\"") << false << true;
 }

@@ -150,8 +150,9 @@ void TstValueTexts::doubleLists()
 {
     const QList<double> values{1.5, -230.0, 0.1};
     const QString text = doubleListToText(values);
-    QCOMPARE(text, QStringLiteral("1.500000000000000000000000e+00,-2.300000000000000000000000e+02,"
-                                  "1.000000000000000055511151e-01"));
+    QCOMPARE(text,
+             QStringLiteral("1.500000000000000000000000e+00,-2.300000000000000000000000e+02,"
+                            "1.000000000000000055511151e-01"));
     QCOMPARE(textToDoubleList(text), values);
     QCOMPARE(textToDoubleList(QStringLiteral("1,,2")), (QList<double>{1.0, 0.0, 2.0}));
     QCOMPARE(textToDoubleList(QString()), QList<double>{0.0});

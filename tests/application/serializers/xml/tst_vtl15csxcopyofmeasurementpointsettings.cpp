@@ -74,8 +74,8 @@ private slots:
             before[index] = pointText(pointOf(document, index), models);
         QVERIFY(before[1] != before[3]);
 
-        const QByteArray copy
-            = Vtl15CsxCopyOfMeasurementPointSettings(&pointOf(document, 1), &models).serialize();
+        const QByteArray copy =
+            Vtl15CsxCopyOfMeasurementPointSettings(&pointOf(document, 1), &models).serialize();
         QCOMPARE(Vtl15CsxCopyOfMeasurementPointSettings(&pointOf(document, 3), &models)
                      .deserialize(copy),
                  Status_Ok);
@@ -90,8 +90,8 @@ private slots:
         const FakeModels models(true, true);
         Vtl15Cps document;
         fillDocument(document, models);
-        const QByteArray copy
-            = Vtl15CsxCopyOfMeasurementPointSettings(&pointOf(document, 2), &models).serialize();
+        const QByteArray copy =
+            Vtl15CsxCopyOfMeasurementPointSettings(&pointOf(document, 2), &models).serialize();
         QVERIFY(!copy.startsWith("<?xml"));
         QDomDocument parsed;
         QVERIFY(parsed.setContent(copy));
@@ -140,9 +140,9 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("not XML") << QByteArray("<CopyOfMeasurementPointSettings><Measurement");
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("no point")
-            << QByteArray("<CopyOfMeasurementPointSettings><DocumentVersion number=\"1.0.3\"/>"
-                          "</CopyOfMeasurementPointSettings>");
+        QTest::newRow("no point") << QByteArray(
+            "<CopyOfMeasurementPointSettings><DocumentVersion number=\"1.0.3\"/>"
+            "</CopyOfMeasurementPointSettings>");
         QTest::newRow("analyzer configuration file")
             << QByteArray("<AnalyzerConfiguration><MeasurementPoint index=\"0\"/>"
                           "</AnalyzerConfiguration>");

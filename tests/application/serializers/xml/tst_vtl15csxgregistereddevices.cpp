@@ -10,7 +10,6 @@
 #include "Vtl15CsxmgUnit.h"
 #include "Vtl15IsxgRegisteredDevices.h"
 
-
 #include <QtXml/QDomDocument>
 
 using namespace Vtl15;
@@ -54,8 +53,8 @@ Vtl15CmgAnalyzerUnit makeUnit(const QString& module, const QString& serial, cons
     return Vtl15CmgAnalyzerUnit(
         Vtl15Imd(QStringLiteral("Analyzer & <Co>"), serial, QStringLiteral("board"),
                  QStringLiteral("1.02"), module, QStringLiteral("COM3"), Vtl15Imd::Medium_Usb),
-        QVariant(kSecretCode), Vtl15CmtDateTime::fromDate(2024, 2, 29, 1234), true, 2, false,
-        notes, info);
+        QVariant(kSecretCode), Vtl15CmtDateTime::fromDate(2024, 2, 29, 1234), true, 2, false, notes,
+        info);
 }
 
 void compareUnit(const Vtl15CmgAnalyzerUnit& read, const Vtl15CmgAnalyzerUnit& written)
@@ -188,7 +187,10 @@ private slots:
     {
         // A note pasted with control characters must not make the whole file unreadable.
         FakeDevices devices;
-        devices.units << makeUnit("OQT-R35", "1", QString::fromUtf8("a\x01" "b\x0b" "c\td"));
+        devices.units << makeUnit("OQT-R35", "1",
+                                  QString::fromUtf8("a\x01"
+                                                    "b\x0b"
+                                                    "c\td"));
         const QByteArray text = Vtl15CsxgRegisteredDevices(&devices, nullptr).serialize();
         QVERIFY(QDomDocument().setContent(text));
         FakeDevices read;
@@ -273,8 +275,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("not XML") << QByteArray("<WellKnownAnalyzers><Analyzer code=\"93517\"")
                                  << int(Status_ReadError);
-        QTest::newRow("other root") << QByteArray("<Analyzers><Analyzer/></Analyzers>")
-                                    << int(Status_ReadError);
+        QTest::newRow("other root")
+            << QByteArray("<Analyzers><Analyzer/></Analyzers>") << int(Status_ReadError);
         QTest::newRow("SIM state beyond 32 bits")
             << QByteArray("<WellKnownAnalyzers><Analyzer serial=\"1\" code=\"93517\"/>"
                           "<Analyzer serial=\"2\" code=\"93517\" simactive=\"4294967296\"/>"

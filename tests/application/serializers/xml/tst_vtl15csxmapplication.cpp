@@ -12,8 +12,8 @@
 #include "Vtl15CsxpcConfiguration.h"
 #include "Vtl15CsxplLiveMode.h"
 
-#include "Vtl15Cpc.h"
 #include "Vtl15CpaConfiguration.h"
+#include "Vtl15Cpc.h"
 #include "Vtl15CpcBillingZone.h"
 #include "Vtl15Cpd.h"
 #include "Vtl15Cpe.h"
@@ -204,8 +204,9 @@ void TstVtl15CsxmApplication::layout()
     QStringList children;
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         children << e.tagName();
-    QCOMPARE(children, QStringList({"DocumentVersion", "Configuration", "LiveMode", "Analysis",
-                                    "ReportAdditionalData", "Export", "Media"}));
+    QCOMPARE(children,
+             QStringList({"DocumentVersion", "Configuration", "LiveMode", "Analysis",
+                          "ReportAdditionalData", "Export", "Media"}));
     QCOMPARE(root.firstChildElement().attribute("number"), QStringLiteral("1.0.3"));
     QVERIFY(text.contains("\n <DocumentVersion number=\"1.0.3\"/>\n"));
 
@@ -213,19 +214,21 @@ void TstVtl15CsxmApplication::layout()
     const QDomElement group = root.firstChildElement("Configuration");
     for (QDomElement e = group.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         configuration << e.tagName();
-    QCOMPARE(configuration, QStringList({"DefaultNorm", "Display", "Language", "Analyzer",
-                                         "AnalyzerBase", "Updates", "Import", "Curves", "Settings",
-                                         "Tariffs"}));
+    QCOMPARE(configuration,
+             QStringList({"DefaultNorm", "Display", "Language", "Analyzer", "AnalyzerBase",
+                          "Updates", "Import", "Curves", "Settings", "Tariffs"}));
     // All ten currency countries, in their fixed order.
     QStringList countries;
     const QDomElement tariffs = group.firstChildElement("Tariffs");
     for (QDomElement e = tariffs.firstChildElement("Currency"); !e.isNull();
          e = e.nextSiblingElement("Currency"))
         countries << e.attribute("country");
-    QCOMPARE(countries, QStringList({"pl_PL", "en_GB", "en_US", "de_DE", "ru_RU", "uk_UA",
-                                     "es_MX", "zh_CN", "zh_MO", "nl_NL"}));
+    QCOMPARE(countries,
+             QStringList({"pl_PL", "en_GB", "en_US", "de_DE", "ru_RU", "uk_UA", "es_MX", "zh_CN",
+                          "zh_MO", "nl_NL"}));
     QVERIFY(!tariffs.firstChildElement("TariffMultiZone")
-                 .firstChildElement("VisibleBillingZoneCount").isNull());
+                 .firstChildElement("VisibleBillingZoneCount")
+                 .isNull());
 }
 
 void TstVtl15CsxmApplication::roundTrip()
@@ -253,14 +256,14 @@ void TstVtl15CsxmApplication::versionAndGroupCounts_data()
     const QByteArray configuration = "<Configuration><Analyzer Type=\"X\"/></Configuration>";
     const QByteArray report = "<ReportAdditionalData reportnumber=\"9\"/>";
     QTest::newRow("no children") << QByteArray() << 0 << false << false;
-    QTest::newRow("version 1.0.1") << "<DocumentVersion number=\"1.0.1\"/>" + configuration << 2
-                                   << true << false;
+    QTest::newRow("version 1.0.1")
+        << "<DocumentVersion number=\"1.0.1\"/>" + configuration << 2 << true << false;
     QTest::newRow("two versions, groups still read")
-        << "<DocumentVersion number=\"1.0.3\"/><DocumentVersion number=\"1.0.3\"/>"
-               + configuration + report
+        << "<DocumentVersion number=\"1.0.3\"/><DocumentVersion number=\"1.0.3\"/>" + configuration
+            + report
         << 0 << true << true;
-    QTest::newRow("later version text") << "<DocumentVersion number=\"1.0.10\"/>" + report << 0
-                                        << false << true;
+    QTest::newRow("later version text")
+        << "<DocumentVersion number=\"1.0.10\"/>" + report << 0 << false << true;
     QTest::newRow("report twice kept, configuration read")
         << configuration + report + report << 0 << true << false;
 }
@@ -278,8 +281,8 @@ void TstVtl15CsxmApplication::versionAndGroupCounts()
     Vtl15CsxmApplication codec(o.groups());
     QCOMPARE(codec.deserialize(wrap(body)), Status_Ok);
     QCOMPARE(codec.documentVersion(), version);
-    QCOMPARE(o.configuration.analyzer().type(), analyzerRead ? QStringLiteral("X")
-                                                             : QStringLiteral("kept"));
+    QCOMPARE(o.configuration.analyzer().type(),
+             analyzerRead ? QStringLiteral("X") : QStringLiteral("kept"));
     QCOMPARE(o.report.reportNumber(), reportRead ? QStringLiteral("9") : QStringLiteral("kept"));
 }
 
@@ -289,12 +292,12 @@ void TstVtl15CsxmApplication::refusedTextChangesNothing_data()
     QTest::addColumn<int>("status");
     QTest::newRow("empty") << QByteArray() << int(Status_ReadError);
     QTest::newRow("not XML") << QByteArray("VantrelConfiguration") << int(Status_ReadError);
-    QTest::newRow("truncated")
-        << QByteArray("<VantrelConfiguration><Configuration><Analyzer Type=\"X\"/>")
-        << int(Status_ReadError);
-    QTest::newRow("other root")
-        << QByteArray("<Other><Configuration><Analyzer Type=\"X\"/></Configuration></Other>")
-        << int(Status_ReadError);
+    QTest::newRow("truncated") << QByteArray(
+        "<VantrelConfiguration><Configuration><Analyzer Type=\"X\"/>")
+                               << int(Status_ReadError);
+    QTest::newRow("other root") << QByteArray(
+        "<Other><Configuration><Analyzer Type=\"X\"/></Configuration></Other>")
+                                << int(Status_ReadError);
     // A row count the options cannot hold: the export group is refused, the rest is read.
     QTest::newRow("count beyond int")
         << wrap("<Export><SettingsCsv separator=\"Tab\" splitrows=\"4294967296\"/></Export>")

@@ -9,8 +9,8 @@
 
 #include "Vtl15CsxmApplicationFile.h"
 
-#include "Vtl15Cpc.h"
 #include "Vtl15CpaConfiguration.h"
+#include "Vtl15Cpc.h"
 #include "Vtl15Cpd.h"
 #include "Vtl15Cpe.h"
 #include "Vtl15Cpl.h"
@@ -85,8 +85,7 @@ void TstVtl15CsxmApplicationFile::initTestCase()
 
 void TstVtl15CsxmApplicationFile::places()
 {
-    const QString writable =
-        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const QString writable = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QCOMPARE(Vtl15CsxmApplicationFile::writePath(), writable + "/DefaultUser.config");
     QFile::remove(Vtl15CsxmApplicationFile::writePath());
     QCOMPARE(Vtl15CsxmApplicationFile::readPath(),

@@ -38,8 +38,8 @@ QString describe(const Vtl15ImgrCurve& curve)
 QString describe(const Vtl15CmgrCurveLimits& limits)
 {
     return describe(limits.ansi().upperCurve()) + " | " + describe(limits.ansi().lowerCurve())
-           + " | " + describe(limits.cbema().upperCurve()) + " | "
-           + describe(limits.cbema().lowerCurve());
+        + " | " + describe(limits.cbema().upperCurve()) + " | "
+        + describe(limits.cbema().lowerCurve());
 }
 
 template <typename Curve>
@@ -109,14 +109,13 @@ private slots:
         curve.appendLine(Vtl15CmgrCurveLine(Vtl15CmgrCurveLine::LineType_Line));
         curve.appendLine(Vtl15CmgrCurveLine(Vtl15CmgrCurveLine::LineType_Manhattan));
         QCOMPARE(QString::fromUtf8(Vtl15CsxmgrCurveANSI(&curve, nullptr).serialize()),
-                 QStringLiteral(
-                     "<CurveANSI lastymax=\"1.000000000000000000000000e+00\" "
-                     "lastymin=\"5.000000000000000000000000e-01\">\n"
-                     " <CurvePoint x=\"2.5000000000e-01\" y=\"1.5000000000e+00\"/>\n"
-                     " <CurvePoint x=\"7.5000000000e-01\" y=\"5.0000000000e-01\"/>\n"
-                     " <CurveLine type=\"Line\"/>\n"
-                     " <CurveLine type=\"Manhattan\"/>\n"
-                     "</CurveANSI>\n"));
+                 QStringLiteral("<CurveANSI lastymax=\"1.000000000000000000000000e+00\" "
+                                "lastymin=\"5.000000000000000000000000e-01\">\n"
+                                " <CurvePoint x=\"2.5000000000e-01\" y=\"1.5000000000e+00\"/>\n"
+                                " <CurvePoint x=\"7.5000000000e-01\" y=\"5.0000000000e-01\"/>\n"
+                                " <CurveLine type=\"Line\"/>\n"
+                                " <CurveLine type=\"Manhattan\"/>\n"
+                                "</CurveANSI>\n"));
     }
 
     void limitsLayout()
@@ -136,8 +135,9 @@ private slots:
                  curve = curve.nextSiblingElement())
                 tags << set.tagName() + "/" + curve.tagName();
         }
-        QCOMPARE(tags, QStringList({"CurveSetANSI/CurveANSI", "CurveSetANSI/CurveANSI",
-                                    "CurveSetCBEMA/CurveCBEMA", "CurveSetCBEMA/CurveCBEMA"}));
+        QCOMPARE(tags,
+                 QStringList({"CurveSetANSI/CurveANSI", "CurveSetANSI/CurveANSI",
+                              "CurveSetCBEMA/CurveCBEMA", "CurveSetCBEMA/CurveCBEMA"}));
     }
 
     void roundTrip()
@@ -165,10 +165,10 @@ private slots:
     {
         // A curve's children count at any depth; a CBEMA curve has no lines to read; unknown
         // attributes and elements are passed over.
-        const QString text = limitsOf(
-            setAnsi(curveAnsi("<Group>" + kPoint + "</Group>" + kLine) + curveAnsi(""))
-            + "<Other a=\"1\"/>"
-            + setCbema(curveCbema(kPoint + kLine) + curveCbema(kPoint + kPoint)));
+        const QString text =
+            limitsOf(setAnsi(curveAnsi("<Group>" + kPoint + "</Group>" + kLine) + curveAnsi(""))
+                     + "<Other a=\"1\"/>"
+                     + setCbema(curveCbema(kPoint + kLine) + curveCbema(kPoint + kPoint)));
         Vtl15CmgrCurveLimits limits;
         QCOMPARE(Vtl15CsxmgrCurveLimits(&limits, nullptr).deserialize(text.toUtf8()), Status_Ok);
         QCOMPARE(describe(limits.ansi().upperCurve()),
@@ -189,10 +189,10 @@ private slots:
         const int invalid = Status_ArgumentInvalid;
         QTest::newRow("not XML") << "<CurveLimits><CurveSetANSI>" << readError
                                  << "settings element not found:";
-        QTest::newRow("other top element") << "<Curves/>" << readError
-                                           << "settings element not found:";
-        QTest::newRow("no CBEMA set") << limitsOf(setAnsi(twoAnsi)) << readError
-                                      << "invalid nodes count in curve limits";
+        QTest::newRow("other top element")
+            << "<Curves/>" << readError << "settings element not found:";
+        QTest::newRow("no CBEMA set")
+            << limitsOf(setAnsi(twoAnsi)) << readError << "invalid nodes count in curve limits";
         QTest::newRow("two ANSI sets")
             << limitsOf(setAnsi(twoAnsi) + setAnsi(twoAnsi) + setCbema(twoCbema)) << readError
             << "invalid nodes count in curve limits";
@@ -210,11 +210,10 @@ private slots:
             << limitsOf(setAnsi(curveAnsi("<CurvePoint x=\"0\" y=\"1e300\"/>") + curveAnsi(""))
                         + setCbema(twoCbema))
             << invalid << "value out of range:";
-        QTest::newRow("band infinite")
-            << limitsOf(setAnsi(twoAnsi)
-                        + setCbema("<CurveCBEMA lastymin=\"0\" lastymax=\"inf\"/>"
-                                   + curveCbema("")))
-            << invalid << "value out of range:";
+        QTest::newRow("band infinite") << limitsOf(
+            setAnsi(twoAnsi)
+            + setCbema("<CurveCBEMA lastymin=\"0\" lastymax=\"inf\"/>" + curveCbema("")))
+                                       << invalid << "value out of range:";
         QTest::newRow("unknown line type")
             << limitsOf(setAnsi(curveAnsi(kPoint + "<CurveLine type=\"line\"/>") + curveAnsi(""))
                         + setCbema(twoCbema))

@@ -40,10 +40,11 @@ private slots:
         QDomElement parent = document.createElement(QStringLiteral("Limits"));
         document.appendChild(parent);
         const QByteArray own = Vtl15CsxmgVector(&values, 2, &parent).serialize();
-        QCOMPARE(QString::fromUtf8(own), QStringLiteral("<Vector>\n"
-                                                        "    <Item value=\"2.3000000000e+02\"/>\n"
-                                                        "    <Item value=\"-5.0000000000e-01\"/>\n"
-                                                        "</Vector>\n"));
+        QCOMPARE(QString::fromUtf8(own),
+                 QStringLiteral("<Vector>\n"
+                                "    <Item value=\"2.3000000000e+02\"/>\n"
+                                "    <Item value=\"-5.0000000000e-01\"/>\n"
+                                "</Vector>\n"));
         QCOMPARE(parent.childNodes().count(), 1);
         QCOMPARE(parent.firstChildElement().tagName(), QStringLiteral("Vector"));
         QCOMPARE(parent.firstChildElement().elementsByTagName(QStringLiteral("Item")).count(), 2);

@@ -49,8 +49,8 @@ void TstVtl15CsxmsTimeInterval::layoutAndRoundTrip()
     QStringList children;
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         children << e.tagName();
-    QCOMPARE(children, QStringList({"DateTime", "DateTime", "StartTimeBoundary",
-                                    "EndTimeBoundary"}));
+    QCOMPARE(children,
+             QStringList({"DateTime", "DateTime", "StartTimeBoundary", "EndTimeBoundary"}));
     const QDomElement start = root.firstChildElement("DateTime");
     QCOMPARE(start.attribute("Year"), QStringLiteral("2026"));
     QCOMPARE(start.attribute("Day"), QStringLiteral("17"));
@@ -91,9 +91,8 @@ void TstVtl15CsxmsTimeInterval::dateTimeFields_data()
     // Fields that form no date are refused; only all-zero fields stand for an unset time.
     QTest::newRow("no date") << QByteArray("<DateTime Year=\"2026\" Month=\"13\" Day=\"1\"/>")
                              << int(Status_ArgumentInvalid) << false;
-    QTest::newRow("30 February")
-        << QByteArray("<DateTime Year=\"2026\" Month=\"2\" Day=\"30\"/>")
-        << int(Status_ArgumentInvalid) << false;
+    QTest::newRow("30 February") << QByteArray("<DateTime Year=\"2026\" Month=\"2\" Day=\"30\"/>")
+                                 << int(Status_ArgumentInvalid) << false;
     QTest::newRow("unset") << QByteArray("<DateTime Year=\"0\" Month=\"0\" Day=\"0\"/>")
                            << int(Status_Ok) << true;
     QTest::newRow("year beyond 16 bits")
@@ -115,7 +114,8 @@ void TstVtl15CsxmsTimeInterval::dateTimeFields()
 
     Vtl15CmsDateTime dateTime(at(3));
     if (status != Status_Ok)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^(value out of range|invalid date time):"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^(value out of range|invalid date time):"));
     QCOMPARE(int(Vtl15CsxmsDateTime(&dateTime, nullptr).deserialize(element)), status);
     QCOMPARE(dateTime.isNull(), isNull);
     if (!isNull)
@@ -124,9 +124,10 @@ void TstVtl15CsxmsTimeInterval::dateTimeFields()
     // Inside a time interval a refused date-time keeps both ends and both flags.
     Vtl15CmsTimeInterval interval(at(1), at(2), true, true);
     const QByteArray text = "<TimeInterval><DateTime Year=\"2026\" Month=\"1\" Day=\"1\"/>"
-                            + element + "<StartTimeBoundary/></TimeInterval>";
+        + element + "<StartTimeBoundary/></TimeInterval>";
     if (status != Status_Ok)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^(value out of range|invalid date time):"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^(value out of range|invalid date time):"));
     QCOMPARE(int(Vtl15CsxmsTimeInterval(&interval, nullptr).deserialize(text)), status);
     QCOMPARE(interval.startEnabled(), status == Status_Ok ? false : true);
 }

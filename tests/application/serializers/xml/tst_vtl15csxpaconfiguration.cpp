@@ -17,9 +17,9 @@ using namespace Vtl15;
 namespace {
 
 constexpr int kCurrentVersion = 4;
-const std::array<int, 38> kMeasures{{0,   1,   2,   3,  4,  5,  6,  7,  8,  9,  10, 11, 45,
+const std::array<int, 38> kMeasures{{0,   1,   2,   3,  4,  5,  6,   7,   8,   9,  10, 11, 45,
                                      203, 204, 205, 12, 13, 46, 206, 207, 208, 14, 15, 16, 17,
-                                     18,  19,  20,  21, 22, 23, 24, 25, 26, 27, 28, 36}};
+                                     18,  19,  20,  21, 22, 23, 24,  25,  26,  27, 28, 36}};
 const std::array<int, 4> kWires{{1, 2, 4, 8}};
 const std::array<int, 4> kSources{{128, 129, 130, 131}};
 const QColor kTransparentBlack(0, 0, 0, 0);
@@ -136,8 +136,9 @@ private slots:
         for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
             parts << e.tagName() + QString::number(e.childNodes().count());
         const int plotChildren = version > 0 ? 40 : 38;
-        QCOMPARE(parts, (QStringList{"Plot" + QString::number(plotChildren), "PlotGeneral3",
-                                     "PlotEvent27", "PlotMeasurements49", "PlotLineThickness0"}));
+        QCOMPARE(parts,
+                 (QStringList{"Plot" + QString::number(plotChildren), "PlotGeneral3", "PlotEvent27",
+                              "PlotMeasurements49", "PlotLineThickness0"}));
         const QDomElement plot = root.firstChildElement("Plot");
         QCOMPARE((QStringList{plot.lastChildElement().previousSiblingElement().tagName(),
                               plot.lastChildElement().tagName()}),
@@ -305,8 +306,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, status);
         QFETCH(int, thickness);
-        const QByteArray attribute
-            = text.isNull() ? QByteArray() : " PlotLineThickness=\"" + text.toLatin1() + "\"";
+        const QByteArray attribute =
+            text.isNull() ? QByteArray() : " PlotLineThickness=\"" + text.toLatin1() + "\"";
         // With the thickness refused, the general styles read before it are not taken either.
         const QByteArray parts = "<PlotGeneral>" + style(QColor(9, 9, 9)) + style(QColor(9, 9, 9))
             + style(QColor(9, 9, 9)) + "</PlotGeneral><PlotLineThickness" + attribute + "/>";

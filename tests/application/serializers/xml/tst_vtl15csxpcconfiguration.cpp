@@ -62,11 +62,16 @@ void TstVtl15CsxpcConfiguration::tables_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("read");
     QTest::addColumn<int>("readBack");
-    QTest::newRow("France") << int(QLocale::France) << "France" << "France" << int(QLocale::France);
-    QTest::newRow("Macau") << int(QLocale::Macau) << "China2" << "China2" << int(QLocale::Macau);
-    QTest::newRow("system") << int(QLocale::AnyCountry) << "System" << "System" << 0;
-    QTest::newRow("Italy outside") << int(QLocale::Italy) << "System" << "Italia" << 0;
-    QTest::newRow("case matters") << int(QLocale::Poland) << "Poland" << "poland" << 0;
+    QTest::newRow("France") << int(QLocale::France) << "France"
+                            << "France" << int(QLocale::France);
+    QTest::newRow("Macau") << int(QLocale::Macau) << "China2"
+                           << "China2" << int(QLocale::Macau);
+    QTest::newRow("system") << int(QLocale::AnyCountry) << "System"
+                            << "System" << 0;
+    QTest::newRow("Italy outside") << int(QLocale::Italy) << "System"
+                                   << "Italia" << 0;
+    QTest::newRow("case matters") << int(QLocale::Poland) << "Poland"
+                                  << "poland" << 0;
 }
 
 void TstVtl15CsxpcConfiguration::tables()
@@ -83,8 +88,7 @@ void TstVtl15CsxpcConfiguration::tables()
 
     Vtl15Cpc target;
     target.language().setCountry(QLocale::Germany);
-    QCOMPARE(readConfiguration(target, "<Language Country=\"" + read.toUtf8() + "\"/>"),
-             Status_Ok);
+    QCOMPARE(readConfiguration(target, "<Language Country=\"" + read.toUtf8() + "\"/>"), Status_Ok);
     QCOMPARE(int(target.language().country()), readBack);
 }
 
@@ -97,8 +101,8 @@ void TstVtl15CsxpcConfiguration::display_data()
     QTest::addColumn<bool>("modes");
     QTest::newRow("no attributes") << QByteArray("<Display/>") << false << false << true << true;
     QTest::newRow("empty same as absent")
-        << QByteArray("<Display ShowStartupWindow=\"\" Fullscreen=\"\"/>") << false << false
-        << true << true;
+        << QByteArray("<Display ShowStartupWindow=\"\" Fullscreen=\"\"/>") << false << false << true
+        << true;
     QTest::newRow("only TRUE is true")
         << QByteArray("<Display Fullscreen=\"true\" TextUnderIconOnToolBar=\"TRUE\" "
                       "ShowStartupWindow=\"FALSE\" ShowAnalyzerSettingsModesWindow=\"1\"/>")
@@ -162,8 +166,8 @@ void TstVtl15CsxpcConfiguration::curvesWithoutOneLimitsKeepUserCurves()
         written.curves().curveLimits().ansi().upperCurve().appendPoint(
             Vtl15CmgrCurvePoint(0.5f * float(i), 1.5f));
     }
-    const QByteArray limits = Vtl15CsxmgrCurveLimits(&written.curves().curveLimits(), nullptr)
-                                  .serialize();
+    const QByteArray limits =
+        Vtl15CsxmgrCurveLimits(&written.curves().curveLimits(), nullptr).serialize();
 
     // The user's own curve: one point, which a file without exactly one "CurveLimits" keeps.
     Vtl15Cpc configuration;
@@ -323,12 +327,11 @@ void TstVtl15CsxpcConfiguration::tariffsOnTheirOwn()
     const QByteArray accepted = "<Tariffs><TariffSingleZone><TariffBase name=\"C11\">"
                                 "<Rates AllDay=\"0.3668\"/></TariffBase></TariffSingleZone>"
                                 "<Currency country=\"pl_PL\" text=\"PLN\"/></Tariffs>";
-    QCOMPARE(Vtl15CsxpcTariffs(&configuration.tariffs(), nullptr).deserialize(accepted),
-             Status_Ok);
+    QCOMPARE(Vtl15CsxpcTariffs(&configuration.tariffs(), nullptr).deserialize(accepted), Status_Ok);
     QCOMPARE(configuration.tariffs().singleZone().name(), QStringLiteral("C11"));
-    QCOMPARE(configuration.tariffs().singleZone().rate(
-                 Vtl15CetfTariffsSettings::TariffRateType_AllDay),
-             0.3668);
+    QCOMPARE(
+        configuration.tariffs().singleZone().rate(Vtl15CetfTariffsSettings::TariffRateType_AllDay),
+        0.3668);
     QCOMPARE(configuration.tariffs().currencies().value(QLocale::Poland), QStringLiteral("PLN"));
 }
 

@@ -36,8 +36,7 @@ Vtl15Cpd sampleMedia()
                                                   QSP::OddParity, QSP::SoftwareControl,
                                                   QSP::OneAndHalfStop));
     media.serialPort().add(Vtl15CpdSerialPortItem(QStringLiteral("COM4"), QSP::Baud1200,
-                                                  QSP::NoParity, QSP::NoFlowControl,
-                                                  QSP::OneStop));
+                                                  QSP::NoParity, QSP::NoFlowControl, QSP::OneStop));
     media.wifi().setActive(true);
     return media;
 }
@@ -63,9 +62,8 @@ Vtl15Cpd otherMedia()
     Vtl15Cpd media;
     media.serial().setPorts({QStringLiteral("COM9")});
     media.gprs().append(Vtl15CpdGprsItem(QStringLiteral("1.2.3.4"), 1, QStringLiteral("x"), true));
-    media.serialPort().add(Vtl15CpdSerialPortItem(QStringLiteral("COM9"), QSP::Baud1200,
-                                                  QSP::MarkParity, QSP::NoFlowControl,
-                                                  QSP::TwoStop));
+    media.serialPort().add(Vtl15CpdSerialPortItem(
+        QStringLiteral("COM9"), QSP::Baud1200, QSP::MarkParity, QSP::NoFlowControl, QSP::TwoStop));
     media.wifi().setActive(true);
     return media;
 }
@@ -138,8 +136,8 @@ private slots:
         Vtl15Cpd media = sampleMedia();
         QDomDocument document;
         QVERIFY(document.setContent(Vtl15Csxpd(&media, nullptr).serialize()));
-        QDomElement item = document.documentElement().firstChildElement("SerialPort")
-                               .firstChildElement("Item");
+        QDomElement item =
+            document.documentElement().firstChildElement("SerialPort").firstChildElement("Item");
         item.setAttribute("BaudRate", "invalid baud rate: 921600");
         Vtl15Cpd read = otherMedia();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid baud rate:"));
@@ -159,20 +157,25 @@ private slots:
         QTest::addColumn<QStringList>("ports");
 
         QTest::newRow("blank baud piece dropped")
-            << "baud" << "QSerialPort::Baud9600, ,QSerialPort::Baud115200"
-            << QList<int>{9600, 115200} << QStringList();
+            << "baud"
+            << "QSerialPort::Baud9600, ,QSerialPort::Baud115200" << QList<int>{9600, 115200}
+            << QStringList();
         QTest::newRow("baud outside the table dropped")
-            << "baud" << "invalid baud rate: 921600,QSerialPort::Baud1200"
-            << QList<int>{1200} << QStringList();
+            << "baud"
+            << "invalid baud rate: 921600,QSerialPort::Baud1200" << QList<int>{1200}
+            << QStringList();
         QTest::newRow("unknown baud texts dropped")
-            << "baud" << "9600,invalid baud rate: -5,invalid baud rate: 0,QSerialPort::Baud4800 "
+            << "baud"
+            << "9600,invalid baud rate: -5,invalid baud rate: 0,QSerialPort::Baud4800 "
             << QList<int>{4800} << QStringList();
-        QTest::newRow("parity pieces simplified")
-            << "parity" << " QSerialPort::MarkParity ,,QSerialPort::Even"
-            << QList<int>{QSP::MarkParity} << QStringList();
+        QTest::newRow("parity pieces simplified") << "parity"
+                                                  << " QSerialPort::MarkParity ,,QSerialPort::Even"
+                                                  << QList<int>{QSP::MarkParity} << QStringList();
         QTest::newRow("port pieces simplified, zero-length dropped")
-            << "port" << " COM1 ,, COM2   x, " << QList<int>() << QStringList{"COM1", "COM2 x", ""};
-        QTest::newRow("empty port list") << "port" << "" << QList<int>() << QStringList();
+            << "port"
+            << " COM1 ,, COM2   x, " << QList<int>() << QStringList{"COM1", "COM2 x", ""};
+        QTest::newRow("empty port list") << "port"
+                                         << "" << QList<int>() << QStringList();
     }
 
     void serialListsAreRead()
@@ -238,12 +241,12 @@ private slots:
     void gprsItemsAreAllKept()
     {
         Vtl15Cpd media = otherMedia();
-        const QByteArray text = mediaText(
-            "<Gprs active=\"TRUE\">"
-            "<Item IpAddress=\"10.1.1.1\" Port=\"7000\" Name=\"a\" Active=\"TRUE\"/>"
-            "<Item IpAddress=\"10.1.1.1\" Port=\"7000\" Name=\"a\" Active=\"TRUE\"/>"
-            "<Item IpAddress=\"10.1.1.2\" Name=\"b\" Active=\"true\"/>"
-            "</Gprs>");
+        const QByteArray text =
+            mediaText("<Gprs active=\"TRUE\">"
+                      "<Item IpAddress=\"10.1.1.1\" Port=\"7000\" Name=\"a\" Active=\"TRUE\"/>"
+                      "<Item IpAddress=\"10.1.1.1\" Port=\"7000\" Name=\"a\" Active=\"TRUE\"/>"
+                      "<Item IpAddress=\"10.1.1.2\" Name=\"b\" Active=\"true\"/>"
+                      "</Gprs>");
         QCOMPARE(Vtl15Csxpd(&media, nullptr).deserialize(text), Status_Ok);
         QCOMPARE(media.gprs().isActive(), true);
         QCOMPARE(media.gprs().count(), 3);
@@ -278,8 +281,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("not XML") << QByteArray("<Media><Serial") << int(Status_ReadError);
         QTest::newRow("empty") << QByteArray() << int(Status_ReadError);
-        QTest::newRow("other root") << QByteArray("<LiveMode><WiFi/></LiveMode>")
-                                    << int(Status_ReadError);
+        QTest::newRow("other root")
+            << QByteArray("<LiveMode><WiFi/></LiveMode>") << int(Status_ReadError);
         // A port wider than the model's 32 bits: refused, not cut; the parts read before it too.
         QTest::newRow("port beyond 32 bits")
             << mediaText("<Serial active=\"TRUE\"/><Gprs><Item Port=\"4294967296\"/></Gprs>")

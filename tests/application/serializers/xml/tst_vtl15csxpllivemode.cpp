@@ -96,8 +96,8 @@ QByteArray replacedIn(const QString& tag, int occurrence, const QString& replace
     fillLiveMode(live);
     QDomDocument document;
     document.setContent(textOf(live));
-    const QDomElement old
-        = document.documentElement().elementsByTagName(tag).at(occurrence).toElement();
+    const QDomElement old =
+        document.documentElement().elementsByTagName(tag).at(occurrence).toElement();
     QDomDocument piece;
     piece.setContent(replacement);
     old.parentNode().replaceChild(document.importNode(piece.documentElement(), true), old);
@@ -141,8 +141,9 @@ private slots:
         QStringList groups;
         for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
             groups << e.tagName() + QString::number(e.childNodes().count());
-        QCOMPARE(groups, (QStringList{"Waveforms4", "TimePlot4", "Measurements1", "Phasor1",
-                                      "Harmonics4", "Interharmonics4"}));
+        QCOMPARE(groups,
+                 (QStringList{"Waveforms4", "TimePlot4", "Measurements1", "Phasor1", "Harmonics4",
+                              "Interharmonics4"}));
         const QDomElement l2 = root.elementsByTagName("WaveformsUser").at(1).toElement();
         QCOMPARE(l2.attribute("U_color"), colorToText(colorOf(10 + 1)));
         QCOMPARE(l2.attribute("I_color"), colorToText(colorOf(10 + 5)));
@@ -169,7 +170,8 @@ private slots:
             << "<Waveforms><WaveformsUser/><WaveformsUser/><WaveformsUser/><WaveformsUser/>"
                "<WaveformsUser/></Waveforms>";
         QTest::newRow("second Harmonics below LiveMode")
-            << "Interharmonics" << "<Interharmonics><Harmonics/></Interharmonics>";
+            << "Interharmonics"
+            << "<Interharmonics><Harmonics/></Interharmonics>";
     }
 
     void wrongCountLeavesATabUnread()
@@ -259,8 +261,8 @@ private slots:
         Vtl15Cpl live;
         fillLiveMode(live);
         // Written before the T quantity existed: T shows, in opaque green.
-        const QByteArray text
-            = replacedIn("PhasorUser", 0, "<PhasorUser U_visibility=\"TRUE\" " + angle + "/>");
+        const QByteArray text =
+            replacedIn("PhasorUser", 0, "<PhasorUser U_visibility=\"TRUE\" " + angle + "/>");
         QCOMPARE(Vtl15CsxplLiveMode(&live, nullptr).deserialize(text), Status_Ok);
         const Vtl15CplPhasorUser& phasor = live.phasor().user();
         QCOMPARE(phasor.angle(), expected);

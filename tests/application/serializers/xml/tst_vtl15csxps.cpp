@@ -5,8 +5,8 @@
 
 #include "VtlTest.h"
 
-#include "FakeAnalyzerModels.h"
 #include "../../program/settings/FakeRecordingAnalyzer.h"
+#include "FakeAnalyzerModels.h"
 
 #include "Vtl15Csxps.h"
 #include "Vtl15CsxpsMeasurementPoint.h"
@@ -236,15 +236,10 @@ QByteArray spoiled(const QByteArray& valid, Spoil spoil)
     QDomElement root = document.documentElement();
     QDomElement lastPoint = root.lastChildElement(QStringLiteral("MeasurementPoint"));
     switch (spoil) {
-    case Spoil::NotXml:
-        return "this is not a settings file";
-    case Spoil::Empty:
-        return QByteArray();
-    case Spoil::Truncated:
-        return valid.left(valid.size() / 2);
-    case Spoil::OtherRoot:
-        root.setTagName(QStringLiteral("AnalyzerSettings"));
-        break;
+    case Spoil::NotXml: return "this is not a settings file";
+    case Spoil::Empty: return QByteArray();
+    case Spoil::Truncated: return valid.left(valid.size() / 2);
+    case Spoil::OtherRoot: root.setTagName(QStringLiteral("AnalyzerSettings")); break;
     case Spoil::LaterVersion:
         root.setAttribute(QStringLiteral("version"), QStringLiteral("4.0"));
         break;
@@ -254,12 +249,8 @@ QByteArray spoiled(const QByteArray& valid, Spoil spoil)
     case Spoil::UnreadableVersion:
         root.setAttribute(QStringLiteral("version"), QStringLiteral("three"));
         break;
-    case Spoil::ThreePoints:
-        root.removeChild(lastPoint);
-        break;
-    case Spoil::FivePoints:
-        root.appendChild(lastPoint.cloneNode(true));
-        break;
+    case Spoil::ThreePoints: root.removeChild(lastPoint); break;
+    case Spoil::FivePoints: root.appendChild(lastPoint.cloneNode(true)); break;
     case Spoil::NestedMemory:
         lastPoint.appendChild(root.firstChildElement(QStringLiteral("Memory")).cloneNode(true));
         break;
@@ -307,14 +298,11 @@ QByteArray spoiled(const QByteArray& valid, Spoil spoil)
         periods.removeChild(periods.firstChildElement());
         break;
     }
-    case Spoil::NoGps:
-        root.removeChild(root.firstChildElement(QStringLiteral("Gps")));
-        break;
+    case Spoil::NoGps: root.removeChild(root.firstChildElement(QStringLiteral("Gps"))); break;
     case Spoil::NoEventPeriod:
         lastPoint.removeChild(lastPoint.firstChildElement(QStringLiteral("EventPeriod")));
         break;
-    case Spoil::DocumentType:
-        break;
+    case Spoil::DocumentType: break;
     }
     return document.toByteArray(1);
 }
@@ -401,8 +389,9 @@ void TstVtl15Csxps::fileLayout()
     for (QDomElement point = root.firstChildElement(QStringLiteral("MeasurementPoint"));
          !point.isNull(); point = point.nextSiblingElement(), ++index) {
         QCOMPARE(point.attribute(QStringLiteral("index")), QString::number(index));
-        QCOMPARE(childNames(point), (QStringList{"General", "Aggregate", "Event", "Additional",
-                                                 "Oscillogram", "Periods", "EventPeriod"}));
+        QCOMPARE(childNames(point),
+                 (QStringList{"General", "Aggregate", "Event", "Additional", "Oscillogram",
+                              "Periods", "EventPeriod"}));
     }
 
     QCOMPARE(childNames(firstNamed(parsed, QStringLiteral("General"))),
@@ -423,10 +412,10 @@ void TstVtl15Csxps::fileLayout()
     const QDomElement event = firstNamed(parsed, QStringLiteral("Event"));
     const QStringList events = childNames(event);
     QCOMPARE(events.size(), eventChildren);
-    QCOMPARE(events.mid(events.size() - 7),
-             (QStringList{"MTWaveShape", "MTPhaseJump", "MTRVC", "MTVoltageHarmonics",
-                          "MTCurrentHarmonics", "MTVoltageInterharmonics",
-                          "MTCurrentInterharmonics"}));
+    QCOMPARE(
+        events.mid(events.size() - 7),
+        (QStringList{"MTWaveShape", "MTPhaseJump", "MTRVC", "MTVoltageHarmonics",
+                     "MTCurrentHarmonics", "MTVoltageInterharmonics", "MTCurrentInterharmonics"}));
     const QDomElement rvc = event.firstChildElement(QStringLiteral("MTRVC"));
     QVERIFY(rvc.hasAttribute(QStringLiteral("thresholdMin")));
     QVERIFY(rvc.hasAttribute(QStringLiteral("thresholdHysteresis")));
@@ -479,8 +468,7 @@ void TstVtl15Csxps::roundTrip()
     for (int index = 0; index < Vtl15Cps::kPointCount; ++index) {
         const Vtl15CpsMeasurementPoint& point = pointOf(copy, index);
         QCOMPARE(point.general().analyzer(), models.model());
-        QCOMPARE(point.additional().pointName(),
-                 QStringLiteral("Punkt <%1> & \"Ł\"").arg(index));
+        QCOMPARE(point.additional().pointName(), QStringLiteral("Punkt <%1> & \"Ł\"").arg(index));
         QCOMPARE(point.general().voltageTransducer().primary(), 15000.0 + index);
         QCOMPARE(point.general().minimumCurrent().value(2), 0.05 + index);
         // The file carries the selected clamp type only; the others start from their defaults.
@@ -539,22 +527,27 @@ void TstVtl15Csxps::damagedPartsKeepTheirValues_data()
     QTest::addColumn<QString>("read");
     QTest::addColumn<QString>("named");
     const QString last = QStringLiteral("MeasurementPoint[3]/");
-    QTest::newRow("no GPS") << Spoil::NoGps << "Gps" << "Memory" << "AnalyzerConfiguration/Gps";
-    QTest::newRow("memory twice") << Spoil::NestedMemory << "Memory" << "Gps"
+    QTest::newRow("no GPS") << Spoil::NoGps << "Gps"
+                            << "Memory"
+                            << "AnalyzerConfiguration/Gps";
+    QTest::newRow("memory twice") << Spoil::NestedMemory << "Memory"
+                                  << "Gps"
                                   << "AnalyzerConfiguration/Memory";
-    QTest::newRow("three points") << Spoil::ThreePoints << "MeasurementPoint[0]" << "Memory"
+    QTest::newRow("three points") << Spoil::ThreePoints << "MeasurementPoint[0]"
+                                  << "Memory"
                                   << "AnalyzerConfiguration/MeasurementPoint";
-    QTest::newRow("five points") << Spoil::FivePoints << "MeasurementPoint[3]" << "Gps"
+    QTest::newRow("five points") << Spoil::FivePoints << "MeasurementPoint[3]"
+                                 << "Gps"
                                  << "AnalyzerConfiguration/MeasurementPoint";
     QTest::newRow("no general") << Spoil::NoGeneral << "MeasurementPoint[3]"
                                 << "MeasurementPoint[2]"
                                 << "AnalyzerConfiguration/MeasurementPoint[4]/General";
-    QTest::newRow("no event period") << Spoil::NoEventPeriod << last + "EventPeriod"
-                                     << last + "Periods"
-                                     << "AnalyzerConfiguration/MeasurementPoint[4]/EventPeriod";
-    QTest::newRow("three periods") << Spoil::ThreePeriods << last + "Periods"
-                                   << last + "EventPeriod"
-                                   << "AnalyzerConfiguration/MeasurementPoint[4]/Periods";
+    QTest::newRow("no event period")
+        << Spoil::NoEventPeriod << last + "EventPeriod" << last + "Periods"
+        << "AnalyzerConfiguration/MeasurementPoint[4]/EventPeriod";
+    QTest::newRow("three periods")
+        << Spoil::ThreePeriods << last + "Periods" << last + "EventPeriod"
+        << "AnalyzerConfiguration/MeasurementPoint[4]/Periods";
     QTest::newRow("five periods") << Spoil::FivePeriods << last + "Periods" << last + "Additional"
                                   << "AnalyzerConfiguration/MeasurementPoint[4]/Periods";
     QTest::newRow("transducer twice")
@@ -608,24 +601,45 @@ void TstVtl15Csxps::numbersThatDoNotFit_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("attribute");
     QTest::addColumn<QString>("text");
-    QTest::newRow("card size beyond 32 bits") << "Memory" << "diskSize" << "4294967296";
-    QTest::newRow("negative card size") << "Memory" << "diskSize" << "-5";
-    QTest::newRow("share with a decimal comma") << "Memory" << "size2" << "12,5";
-    QTest::newRow("factor with a decimal comma") << "Gps" << "resynchronisationFactor" << "12,5";
-    QTest::newRow("threshold with a sign") << "Gps" << "resynchronisationThreshold" << "+600";
-    QTest::newRow("primary with a group separator")
-        << "MeasurementPoint/General/VoltageTransducer" << "primary" << "15,000";
-    QTest::newRow("minimum current") << "MeasurementPoint/General/MinimumCurrent" << "value"
+    QTest::newRow("card size beyond 32 bits") << "Memory"
+                                              << "diskSize"
+                                              << "4294967296";
+    QTest::newRow("negative card size") << "Memory"
+                                        << "diskSize"
+                                        << "-5";
+    QTest::newRow("share with a decimal comma") << "Memory"
+                                                << "size2"
+                                                << "12,5";
+    QTest::newRow("factor with a decimal comma") << "Gps"
+                                                 << "resynchronisationFactor"
+                                                 << "12,5";
+    QTest::newRow("threshold with a sign") << "Gps"
+                                           << "resynchronisationThreshold"
+                                           << "+600";
+    QTest::newRow("primary with a group separator") << "MeasurementPoint/General/VoltageTransducer"
+                                                    << "primary"
+                                                    << "15,000";
+    QTest::newRow("minimum current") << "MeasurementPoint/General/MinimumCurrent"
+                                     << "value"
                                      << "0,05";
-    QTest::newRow("voltage threshold") << "MeasurementPoint/Event/MTVoltage" << "thresholdMinL1N"
+    QTest::newRow("voltage threshold") << "MeasurementPoint/Event/MTVoltage"
+                                       << "thresholdMinL1N"
                                        << "0,85";
-    QTest::newRow("power threshold") << "MeasurementPoint/Event/MTPowerS" << "thresholdMax"
+    QTest::newRow("power threshold") << "MeasurementPoint/Event/MTPowerS"
+                                     << "thresholdMax"
                                      << "1 kVA";
-    QTest::newRow("harmonic threshold")
-        << "MeasurementPoint/Event/MTVoltageHarmonics" << "threshold" << "x,1,2";
-    QTest::newRow("hysteresis") << "MeasurementPoint/Additional" << "hysteresis" << "2,5";
-    QTest::newRow("event period") << "MeasurementPoint/EventPeriod/DTRms" << "time" << "1,5";
-    QTest::newRow("point index") << "MeasurementPoint" << "index" << "-1";
+    QTest::newRow("harmonic threshold") << "MeasurementPoint/Event/MTVoltageHarmonics"
+                                        << "threshold"
+                                        << "x,1,2";
+    QTest::newRow("hysteresis") << "MeasurementPoint/Additional"
+                                << "hysteresis"
+                                << "2,5";
+    QTest::newRow("event period") << "MeasurementPoint/EventPeriod/DTRms"
+                                  << "time"
+                                  << "1,5";
+    QTest::newRow("point index") << "MeasurementPoint"
+                                 << "index"
+                                 << "-1";
 }
 
 void TstVtl15Csxps::numbersThatDoNotFit()
