@@ -1,5 +1,6 @@
 #include "Vtl15CasR26aTime.h"
 
+#include "RecordGuard.h"
 #include "Vtl15IasSettingsDocuments.h"
 
 #include "Vtl15CmsDateTime.h"
@@ -11,10 +12,8 @@ namespace Vtl15 {
 
 Vtl15CpsTimeDateTime* Vtl15CasR26aTime::timeDateTime() const
 {
-    if (!documents()) {
-        qWarning() << "null pointer";
+    if (missingRecord(documents()))
         return nullptr;
-    }
     return &documents()->timeDateTime();
 }
 

@@ -1,6 +1,7 @@
 #include "Vtl15CasR35.h"
 
 #include "ConversionGuard.h"
+#include "RecordGuard.h"
 #include "Vtl15CasR35MeasurementPoint.h"
 #include "Vtl15IasSettingsDocuments.h"
 
@@ -82,10 +83,8 @@ Status Vtl15CasR35::writeAll(int documentIndex, Vtl15CmsR35Analyzer& analyzer) c
 Status Vtl15CasR35::readMeasurementPoints(int documentIndex, const Vtl15CmsR35Analyzer& analyzer,
                                           const QString& firmwareVersion) const
 {
-    if (!m_documents) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_documents))
         return Status_NotSet;
-    }
     Status result = Status_Ok;
     Vtl15Cps& settings = m_documents->settings(documentIndex);
     const Vtl15CasR35MeasurementPoint converter(m_modelName, m_lookup);
@@ -101,10 +100,8 @@ Status Vtl15CasR35::readMeasurementPoints(int documentIndex, const Vtl15CmsR35An
 
 Status Vtl15CasR35::writeMeasurementPoints(int documentIndex, Vtl15CmsR35Analyzer& analyzer) const
 {
-    if (!m_documents) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_documents))
         return Status_NotSet;
-    }
     Status result = Status_Ok;
     const Vtl15Cps& settings = m_documents->settings(documentIndex);
     const Vtl15CasR35MeasurementPoint converter(m_modelName, m_lookup);

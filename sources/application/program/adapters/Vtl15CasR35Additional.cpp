@@ -1,5 +1,6 @@
 #include "Vtl15CasR35Additional.h"
 
+#include "RecordGuard.h"
 #include "Vtl15R35AdditionalOptions.h"
 
 #include "OqtMeterRecordingConfiguration.h"
@@ -19,18 +20,14 @@ void Vtl15CasR35Additional::write(OqtMeterRecordingConfiguration& record,
 
     auto* signal1 = record.groups().groupAs<Vtl15CmsR35GroupControlSignal>(
         Vtl15CmsR35Consts::GroupId_33_ControlSignal_MS1);
-    if (!signal1) {
-        qWarning() << "null pointer";
+    if (missingRecord(signal1))
         return;
-    }
     signal1->setFrequency(float(section.controlSignalUR1Frequency()));
 
     auto* signal2 = record.groups().groupAs<Vtl15CmsR35GroupControlSignal>(
         Vtl15CmsR35Consts::GroupId_34_ControlSignal_MS2);
-    if (!signal2) {
-        qWarning() << "null pointer";
+    if (missingRecord(signal2))
         return;
-    }
     signal2->setFrequency(float(section.controlSignalUR2Frequency()));
 }
 
@@ -43,19 +40,15 @@ void Vtl15CasR35Additional::read(Vtl15CpsAdditional& section,
     if (general && general->isControlSignalUR1Enabled()) {
         const auto* signal1 = record.groups().groupAs<Vtl15CmsR35GroupControlSignal>(
             Vtl15CmsR35Consts::GroupId_33_ControlSignal_MS1);
-        if (!signal1) {
-            qWarning() << "null pointer";
+        if (missingRecord(signal1))
             return;
-        }
         section.setControlSignalUR1Frequency(signal1->frequency());
     }
     if (general && general->isControlSignalUR2Enabled()) {
         const auto* signal2 = record.groups().groupAs<Vtl15CmsR35GroupControlSignal>(
             Vtl15CmsR35Consts::GroupId_34_ControlSignal_MS2);
-        if (!signal2) {
-            qWarning() << "null pointer";
+        if (missingRecord(signal2))
             return;
-        }
         section.setControlSignalUR2Frequency(signal2->frequency());
     }
 }

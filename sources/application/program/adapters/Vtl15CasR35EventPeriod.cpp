@@ -1,6 +1,7 @@
 #include "Vtl15CasR35EventPeriod.h"
 
 #include "OqtMeterRecordingConfiguration.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR35Consts.h"
 #include "Vtl15CmsR35GroupControlSignal.h"
 #include "Vtl15CpsEventPeriod.h"
@@ -54,18 +55,14 @@ void Vtl15CasR35EventPeriod::write(OqtMeterRecordingConfiguration& record,
         section.eventPeriodValue(Period::DataType_ControlSignals, Period::Parameter_Length));
     auto* signal1 = record.groups().groupAs<Vtl15CmsR35GroupControlSignal>(
         Vtl15CmsR35Consts::GroupId_33_ControlSignal_MS1);
-    if (!signal1) {
-        qWarning() << "null pointer";
+    if (missingRecord(signal1))
         return;
-    }
     signal1->setRegistrationTime(registrationTime);
 
     auto* signal2 = record.groups().groupAs<Vtl15CmsR35GroupControlSignal>(
         Vtl15CmsR35Consts::GroupId_34_ControlSignal_MS2);
-    if (!signal2) {
-        qWarning() << "null pointer";
+    if (missingRecord(signal2))
         return;
-    }
     signal2->setRegistrationTime(registrationTime);
 }
 
@@ -86,10 +83,8 @@ void Vtl15CasR35EventPeriod::read(Vtl15CpsEventPeriod& section,
         Vtl15CmsR35Consts::GroupId_33_ControlSignal_MS1);
     const auto* signal2 = record.groups().groupAs<Vtl15CmsR35GroupControlSignal>(
         Vtl15CmsR35Consts::GroupId_34_ControlSignal_MS2);
-    if (!signal1 || !signal2) {
-        qWarning() << "null pointer";
+    if (missingRecord(signal1) || missingRecord(signal2))
         return;
-    }
     if (signal1->registrationTime() != signal2->registrationTime())
         qWarning() << "UR1/UR2 registration time mismatch";
     section.setEventPeriodValue(Period::DataType_ControlSignals, Period::Parameter_Length,

@@ -1,5 +1,6 @@
 #include "Vtl15CasR35General.h"
 
+#include "RecordGuard.h"
 #include "Vtl15GeneralWiring.h"
 #include "Vtl15IasAnalyzerLookup.h"
 
@@ -111,18 +112,14 @@ Status Vtl15CasR35General::read(Vtl15CpsGeneral& general,
 
     const auto* signal1 = record.groups().groupAs<Vtl15CmsR35GroupControlSignal>(
         Vtl15CmsR35Consts::GroupId_33_ControlSignal_MS1);
-    if (!signal1) {
-        qWarning() << "null pointer";
+    if (missingRecord(signal1))
         return Status_NotFound;
-    }
     general.setControlSignalUR1Enabled(isRecorded(*signal1));
 
     const auto* signal2 = record.groups().groupAs<Vtl15CmsR35GroupControlSignal>(
         Vtl15CmsR35Consts::GroupId_34_ControlSignal_MS2);
-    if (!signal2) {
-        qWarning() << "null pointer";
+    if (missingRecord(signal2))
         return Status_NotFound;
-    }
     general.setControlSignalUR2Enabled(isRecorded(*signal2));
 
     const Vtl15CmsR35CurrentZeroing& zeroing = record.currentZeroing();

@@ -1,5 +1,6 @@
 #include "Vtl15CasR35aTime.h"
 
+#include "RecordGuard.h"
 #include "Vtl15IasSettingsDocuments.h"
 
 #include "Vtl15CmsR35RealTimeClock.h"
@@ -26,10 +27,8 @@ qint64 localShiftSeconds(int offsetMinutes, bool daylightSaving)
 
 Vtl15CpsTimeDateTime* Vtl15CasR35aTime::timeDateTime() const
 {
-    if (!documents()) {
-        qWarning() << "null pointer";
+    if (missingRecord(documents()))
         return nullptr;
-    }
     return &documents()->timeDateTime();
 }
 

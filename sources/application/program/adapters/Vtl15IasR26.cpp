@@ -1,5 +1,6 @@
 #include "Vtl15IasR26.h"
 
+#include "RecordGuard.h"
 #include "Vtl15IasSettingsDocuments.h"
 
 #include <QtCore/QDebug>
@@ -14,10 +15,8 @@ Vtl15IasR26::Vtl15IasR26(int documentIndex, Vtl15IasSettingsDocuments* documents
 
 Vtl15Cps* Vtl15IasR26::document() const
 {
-    if (!m_documents) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_documents))
         return nullptr;
-    }
     return &m_documents->settings(m_documentIndex);
 }
 

@@ -1,5 +1,6 @@
 #include "Vtl15IasR35.h"
 
+#include "RecordGuard.h"
 #include "Vtl15IasSettingsDocuments.h"
 
 #include <QtCore/QDebug>
@@ -14,10 +15,8 @@ Vtl15IasR35::Vtl15IasR35(int documentIndex, Vtl15IasSettingsDocuments* documents
 
 Vtl15Cps* Vtl15IasR35::document(int index) const
 {
-    if (!m_documents) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_documents))
         return nullptr;
-    }
     return &m_documents->settings(index);
 }
 

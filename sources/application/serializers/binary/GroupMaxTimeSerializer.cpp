@@ -2,6 +2,7 @@
 
 #include "GroupMaxTime.h"
 #include "R35GroupBytes.h"
+#include "RecordGuard.h"
 
 #include <QtCore/QDebug>
 
@@ -19,10 +20,8 @@ GroupMaxTimeSerializer::~GroupMaxTimeSerializer() = default;
 
 Status GroupMaxTimeSerializer::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     QByteArray bytes;
     const Status status = Vtl15CssR35msGroupMax_Entire::serialize(bytes);
     if (status != Status_Ok)
@@ -37,10 +36,8 @@ Status GroupMaxTimeSerializer::deserialize(const QByteArray& input)
     const Status status = R35GroupBytes::checkSize(input.size(), kSizeBytes);
     if (status != Status_Ok)
         return status;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     quint16 time = 0;
     R35GroupBytes::readUInt16(input, 6, time);
     m_record->setTime(time);

@@ -1,5 +1,6 @@
 #include "R26ToleranceCodec.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CmsR26Tolerance.h"
 
 #include <QtCore/QDebug>
@@ -18,10 +19,8 @@ R26ToleranceCodec::~R26ToleranceCodec() = default;
 
 Status R26ToleranceCodec::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return writeR26Tolerance(m_fields, m_count, *m_record, output);
 }
 
@@ -29,10 +28,8 @@ Status R26ToleranceCodec::deserialize(const QByteArray& input)
 {
     if (input.size() != m_count * kR26Float16SizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return readR26Tolerance(m_fields, m_count, input, *m_record);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "R35GroupBytes.h"
+#include "RecordGuard.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QByteArray>
@@ -24,10 +25,8 @@ struct Field
 template <typename Record, std::size_t N>
 Status write(const Record* record, const std::array<Field<Record>, N>& fields, QByteArray& output)
 {
-    if (record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(record))
         return Status_ArgumentInvalid;
-    }
     QByteArray bytes;
     for (const Field<Record>& field : fields) {
         const Status status = R35GroupBytes::appendFloat(bytes, (record->*field.get)());
@@ -47,10 +46,8 @@ Status read(Record* record, const std::array<Field<Record>, N>& fields, const QB
     const Status sizeStatus = R35GroupBytes::checkSize(input.size(), int(4 * N));
     if (sizeStatus != Status_Ok)
         return sizeStatus;
-    if (record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(record))
         return Status_ArgumentInvalid;
-    }
     Record result = *record;
     for (std::size_t i = 0; i < N; ++i) {
         float value = 0.0f;

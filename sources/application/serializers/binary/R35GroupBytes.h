@@ -2,6 +2,7 @@
 
 #include "Vtl15Status.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CmsR35GroupBase.h"
 
 #include <QtCore/QByteArray>
@@ -56,10 +57,8 @@ Status checkSize(int size, int expected);
 template <typename Body>
 Status writeGroup(const Vtl15CmsR35GroupBase* group, int sizeBytes, QByteArray& output, Body&& body)
 {
-    if (group == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(group))
         return Status_ArgumentInvalid;
-    }
     QByteArray bytes;
     Status status = appendConfig(bytes, *group);
     if (status == Status_Ok)
@@ -81,10 +80,8 @@ Status readGroup(Vtl15CmsR35GroupBase* group, int sizeBytes, const QByteArray& i
     Status status = checkSize(input.size(), sizeBytes);
     if (status != Status_Ok)
         return status;
-    if (group == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(group))
         return Status_ArgumentInvalid;
-    }
     status = readConfig(input, *group);
     if (status == Status_Ok)
         status = body();

@@ -1,5 +1,6 @@
 #include "Vtl15CssR26mgMeasurementPointNumber_Entire.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
 
@@ -30,10 +31,8 @@ Vtl15CssR26mgMeasurementPointNumber_Entire::~Vtl15CssR26mgMeasurementPointNumber
 
 Status Vtl15CssR26mgMeasurementPointNumber_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     const auto found = pointBytes().constFind(m_record->index());
     if (found == pointBytes().constEnd()) {
         qWarning() << "invalid point number:" << m_record->index();
@@ -47,10 +46,8 @@ Status Vtl15CssR26mgMeasurementPointNumber_Entire::deserialize(const QByteArray&
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     const quint8 byte = quint8(input.at(0));
     const int index = pointBytes().key(byte, -1);
     if (index < 0) {

@@ -1,6 +1,7 @@
 #include "Vtl15CssR26msDateTime_SecondsResolution.h"
 
 #include "R26ImageFields.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsDateTime.h"
 
 #include <QtCore/QDebug>
@@ -22,10 +23,8 @@ Vtl15CssR26msDateTime_SecondsResolution::~Vtl15CssR26msDateTime_SecondsResolutio
 
 Status Vtl15CssR26msDateTime_SecondsResolution::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     const Vtl15CmtDateTime& stamp = *m_record;
     if (stamp > Vtl15CmtDateTime::maximum()) {
         qWarning() << "invalid date time:" << stamp;
@@ -54,10 +53,8 @@ Status Vtl15CssR26msDateTime_SecondsResolution::deserialize(const QByteArray& in
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     const uchar* bytes = reinterpret_cast<const uchar*>(input.constData());
     *m_record = Vtl15CmsDateTime(qFromLittleEndian<quint16>(bytes), bytes[2], bytes[3], bytes[4],
                                  bytes[5], bytes[6]);

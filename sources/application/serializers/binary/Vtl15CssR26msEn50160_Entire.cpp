@@ -1,6 +1,7 @@
 #include "Vtl15CssR26msEn50160_Entire.h"
 
 #include "R26ToleranceImages.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR26En50160.h"
 #include "Vtl15CmsR26Tolerance.h"
 
@@ -52,10 +53,8 @@ Vtl15CssR26msEn50160_Entire::~Vtl15CssR26msEn50160_Entire() = default;
 
 Status Vtl15CssR26msEn50160_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     QByteArray image;
     for (const ToleranceSlot& slot : kToleranceSlots) {
         QByteArray part;
@@ -101,10 +100,8 @@ Status Vtl15CssR26msEn50160_Entire::deserialize(const QByteArray& input)
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26En50160 read = *m_record;
     int offset = 0;
     for (const ToleranceSlot& slot : kToleranceSlots) {

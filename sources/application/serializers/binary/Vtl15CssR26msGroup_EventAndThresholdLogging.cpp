@@ -1,6 +1,7 @@
 #include "Vtl15CssR26msGroup_EventAndThresholdLogging.h"
 
 #include "R26GroupWords.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR26Group.h"
 
 #include <QtCore/QDebug>
@@ -18,10 +19,8 @@ Vtl15CssR26msGroup_EventAndThresholdLogging::~Vtl15CssR26msGroup_EventAndThresho
 
 Status Vtl15CssR26msGroup_EventAndThresholdLogging::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return writeR26GroupWord(R26GroupVariant::EventAndThresholdLogging, *m_record, output);
 }
 
@@ -29,10 +28,8 @@ Status Vtl15CssR26msGroup_EventAndThresholdLogging::deserialize(const QByteArray
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return readR26GroupWord(R26GroupVariant::EventAndThresholdLogging, input, *m_record);
 }
 

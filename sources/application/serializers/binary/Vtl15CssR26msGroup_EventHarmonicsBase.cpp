@@ -1,6 +1,7 @@
 #include "Vtl15CssR26msGroup_EventHarmonicsBase.h"
 
 #include "R26GroupWords.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR26Group.h"
 
 #include <QtCore/QDebug>
@@ -17,10 +18,8 @@ Vtl15CssR26msGroup_EventHarmonicsBase::~Vtl15CssR26msGroup_EventHarmonicsBase() 
 
 Status Vtl15CssR26msGroup_EventHarmonicsBase::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return writeR26GroupWord(R26GroupVariant::EventHarmonicsBase, *m_record, output);
 }
 
@@ -28,10 +27,8 @@ Status Vtl15CssR26msGroup_EventHarmonicsBase::deserialize(const QByteArray& inpu
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return readR26GroupWord(R26GroupVariant::EventHarmonicsBase, input, *m_record);
 }
 

@@ -1,6 +1,7 @@
 #include "Vtl15CssR26msGroup_EventHarmonicsBaseThreshold.h"
 
 #include "R26GroupWords.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR26Group.h"
 
 #include <QtCore/QDebug>
@@ -18,10 +19,8 @@ Vtl15CssR26msGroup_EventHarmonicsBaseThreshold::~Vtl15CssR26msGroup_EventHarmoni
 
 Status Vtl15CssR26msGroup_EventHarmonicsBaseThreshold::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return writeR26GroupWord(R26GroupVariant::EventHarmonicsBaseThreshold, *m_record, output);
 }
 
@@ -29,10 +28,8 @@ Status Vtl15CssR26msGroup_EventHarmonicsBaseThreshold::deserialize(const QByteAr
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return readR26GroupWord(R26GroupVariant::EventHarmonicsBaseThreshold, input, *m_record);
 }
 

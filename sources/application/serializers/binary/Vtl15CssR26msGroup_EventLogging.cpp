@@ -1,6 +1,7 @@
 #include "Vtl15CssR26msGroup_EventLogging.h"
 
 #include "R26GroupWords.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR26Group.h"
 
 #include <QtCore/QDebug>
@@ -16,10 +17,8 @@ Vtl15CssR26msGroup_EventLogging::~Vtl15CssR26msGroup_EventLogging() = default;
 
 Status Vtl15CssR26msGroup_EventLogging::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return writeR26GroupWord(R26GroupVariant::EventLogging, *m_record, output);
 }
 
@@ -27,10 +26,8 @@ Status Vtl15CssR26msGroup_EventLogging::deserialize(const QByteArray& input)
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return readR26GroupWord(R26GroupVariant::EventLogging, input, *m_record);
 }
 

@@ -1,6 +1,7 @@
 #include "Vtl15CssR26msGroup_VoltageCurrent.h"
 
 #include "R26GroupWords.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR26Group.h"
 
 #include <QtCore/QDebug>
@@ -16,10 +17,8 @@ Vtl15CssR26msGroup_VoltageCurrent::~Vtl15CssR26msGroup_VoltageCurrent() = defaul
 
 Status Vtl15CssR26msGroup_VoltageCurrent::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return writeR26GroupWord(R26GroupVariant::VoltageCurrent, *m_record, output);
 }
 
@@ -27,10 +26,8 @@ Status Vtl15CssR26msGroup_VoltageCurrent::deserialize(const QByteArray& input)
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return readR26GroupWord(R26GroupVariant::VoltageCurrent, input, *m_record);
 }
 

@@ -1,6 +1,7 @@
 #include "Vtl15CssR26msHarmonics_Entire.h"
 
 #include "R26GroupWords.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR26Group.h"
 #include "Vtl15CmsR26Harmonics.h"
 #include "Vtl15CssR26msGroup_EventHarmonicsBaseThreshold.h"
@@ -26,10 +27,8 @@ Vtl15CssR26msHarmonics_Entire::~Vtl15CssR26msHarmonics_Entire() = default;
 
 Status Vtl15CssR26msHarmonics_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     QVector<float> thresholds = m_record->thresholds();
     if (thresholds.size() != kThresholdCount) {
         qWarning() << "invalid size:" << thresholds.size() << "expected:" << kThresholdCount;
@@ -52,10 +51,8 @@ Status Vtl15CssR26msHarmonics_Entire::deserialize(const QByteArray& input)
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26Group group;
     Status status = Vtl15CssR26msGroup_EventHarmonicsBaseThreshold(&group).deserialize(
         input.left(kR26GroupWordSizeBytes));

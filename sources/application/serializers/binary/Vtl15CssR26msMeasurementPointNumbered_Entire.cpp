@@ -1,5 +1,6 @@
 #include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CmsR26MeasurementPoint.h"
 #include "Vtl15CmsR26MeasurementPointNumbered.h"
@@ -28,10 +29,8 @@ Vtl15CssR26msMeasurementPointNumbered_Entire::~Vtl15CssR26msMeasurementPointNumb
 
 Status Vtl15CssR26msMeasurementPointNumbered_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmgMeasurementPointNumber number = m_record->pointNumber();
     QByteArray numberImage;
     Status status = Vtl15CssR26mgMeasurementPointNumber_Entire(&number).serialize(numberImage);
@@ -57,10 +56,8 @@ Status Vtl15CssR26msMeasurementPointNumbered_Entire::deserialize(const QByteArra
         qWarning() << "invalid size:" << input.size() << "expected" << kSizeBytes;
         return Status_SizeInvalid;
     }
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmgMeasurementPointNumber number;
     Status status = Vtl15CssR26mgMeasurementPointNumber_Entire(&number).deserialize(
         input.left(kNumberSizeBytes));

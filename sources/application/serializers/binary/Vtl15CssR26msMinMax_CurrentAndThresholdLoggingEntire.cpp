@@ -1,6 +1,7 @@
 #include "Vtl15CssR26msMinMax_CurrentAndThresholdLoggingEntire.h"
 
 #include "R26MinMaxImages.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR26MinMax.h"
 
 #include <QtCore/QDebug>
@@ -26,19 +27,15 @@ Vtl15CssR26msMinMax_CurrentAndThresholdLoggingEntire::
 
 Status Vtl15CssR26msMinMax_CurrentAndThresholdLoggingEntire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return writeR26MinMax(kLayout, *m_record, output);
 }
 
 Status Vtl15CssR26msMinMax_CurrentAndThresholdLoggingEntire::deserialize(const QByteArray& input)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return readR26MinMax(kLayout, input, *m_record);
 }
 

@@ -1,6 +1,7 @@
 #include "Vtl15CssR26msMinMax_EnergySEntire.h"
 
 #include "R26MinMaxImages.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR26MinMax.h"
 
 #include <QtCore/QDebug>
@@ -23,19 +24,15 @@ Vtl15CssR26msMinMax_EnergySEntire::~Vtl15CssR26msMinMax_EnergySEntire() = defaul
 
 Status Vtl15CssR26msMinMax_EnergySEntire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return writeR26MinMax(kLayout, *m_record, output);
 }
 
 Status Vtl15CssR26msMinMax_EnergySEntire::deserialize(const QByteArray& input)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return readR26MinMax(kLayout, input, *m_record);
 }
 

@@ -1,6 +1,7 @@
 #include "Vtl15CssR26msMinMax_EventHarmonicsBaseMax.h"
 
 #include "R26MinMaxImages.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR26MinMax.h"
 
 #include <QtCore/QDebug>
@@ -24,19 +25,15 @@ Vtl15CssR26msMinMax_EventHarmonicsBaseMax::~Vtl15CssR26msMinMax_EventHarmonicsBa
 
 Status Vtl15CssR26msMinMax_EventHarmonicsBaseMax::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return writeR26MinMax(kLayout, *m_record, output);
 }
 
 Status Vtl15CssR26msMinMax_EventHarmonicsBaseMax::deserialize(const QByteArray& input)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return readR26MinMax(kLayout, input, *m_record);
 }
 

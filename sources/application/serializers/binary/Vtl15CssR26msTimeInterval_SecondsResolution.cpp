@@ -1,6 +1,7 @@
 #include "Vtl15CssR26msTimeInterval_SecondsResolution.h"
 
 #include "R26ImageFields.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsDateTime.h"
 #include "Vtl15CmsTimeInterval.h"
 #include "Vtl15CssR26msDateTime_SecondsResolution.h"
@@ -51,10 +52,8 @@ Vtl15CssR26msTimeInterval_SecondsResolution::~Vtl15CssR26msTimeInterval_SecondsR
 
 Status Vtl15CssR26msTimeInterval_SecondsResolution::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsDateTime start(m_record->start());
     Vtl15CmsDateTime end(m_record->stop());
     QByteArray startImage;
@@ -77,10 +76,8 @@ Status Vtl15CssR26msTimeInterval_SecondsResolution::deserialize(const QByteArray
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     QByteArray image = input;
     const bool startEnabled = takeEnabled(image, kStartOffset);
     const bool endEnabled = takeEnabled(image, kEndOffset);

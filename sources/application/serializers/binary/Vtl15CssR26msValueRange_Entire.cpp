@@ -1,6 +1,7 @@
 #include "Vtl15CssR26msValueRange_Entire.h"
 
 #include "R26ImageFields.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR26ValueRange.h"
 
 #include <QtCore/QDebug>
@@ -16,10 +17,8 @@ Vtl15CssR26msValueRange_Entire::~Vtl15CssR26msValueRange_Entire() = default;
 
 Status Vtl15CssR26msValueRange_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     QByteArray image;
     appendR26Float(image, m_record->minimum());
     appendR26Float(image, m_record->maximum());
@@ -31,10 +30,8 @@ Status Vtl15CssR26msValueRange_Entire::deserialize(const QByteArray& input)
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     float minimum = 0.0f;
     float maximum = 0.0f;
     Status status = readR26Float(input, 0, minimum);

@@ -1,6 +1,7 @@
 #include "Vtl15CssR26msValueRange_Max.h"
 
 #include "R26ImageFields.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR26ValueRange.h"
 
 #include <QtCore/QDebug>
@@ -16,10 +17,8 @@ Vtl15CssR26msValueRange_Max::~Vtl15CssR26msValueRange_Max() = default;
 
 Status Vtl15CssR26msValueRange_Max::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     QByteArray image;
     appendR26Float(image, m_record->maximum());
     output = image;
@@ -30,10 +29,8 @@ Status Vtl15CssR26msValueRange_Max::deserialize(const QByteArray& input)
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     float maximum = 0.0f;
     const Status status = readR26Float(input, 0, maximum);
     if (status != Status_Ok)

@@ -1,6 +1,7 @@
 #include "Vtl15CssR26msVoltageThreshold_Entire.h"
 
 #include "R26ImageFields.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR26VoltageThreshold.h"
 
 #include <QtCore/QDebug>
@@ -17,10 +18,8 @@ Vtl15CssR26msVoltageThreshold_Entire::~Vtl15CssR26msVoltageThreshold_Entire() = 
 
 Status Vtl15CssR26msVoltageThreshold_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     QByteArray image;
     appendR26Float(image, m_record->fall());
     appendR26Float(image, m_record->supertension());
@@ -33,10 +32,8 @@ Status Vtl15CssR26msVoltageThreshold_Entire::deserialize(const QByteArray& input
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     float fall = 0.0f;
     float supertension = 0.0f;
     float powerFailure = 0.0f;

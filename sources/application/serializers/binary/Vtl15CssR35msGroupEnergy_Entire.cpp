@@ -2,6 +2,7 @@
 
 #include "R35GroupBytes.h"
 #include "R35GroupPart.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR35EnergyThresholds.h"
 #include "Vtl15CmsR35GroupEnergy.h"
 #include "Vtl15CssR35msEnergyThresholds_Entire.h"
@@ -19,10 +20,8 @@ Vtl15CssR35msGroupEnergy_Entire::~Vtl15CssR35msGroupEnergy_Entire() = default;
 
 Status Vtl15CssR35msGroupEnergy_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return R35GroupPart::write(*m_record,
                                R35GroupPart::codecOf<Vtl15CssR35msEnergyThresholds_Entire>(),
                                kSizeBytes, "energy", output);
@@ -33,10 +32,8 @@ Status Vtl15CssR35msGroupEnergy_Entire::deserialize(const QByteArray& input)
     const Status status = R35GroupBytes::checkSize(input.size(), kSizeBytes);
     if (status != Status_Ok)
         return status;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return R35GroupPart::read(*m_record,
                               R35GroupPart::codecOf<Vtl15CssR35msEnergyThresholds_Entire>(),
                               kSizeBytes, "energy", input);

@@ -2,6 +2,7 @@
 
 #include "R35GroupBytes.h"
 #include "R35GroupPart.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR35GroupInterharmonics.h"
 #include "Vtl15CssR35msInterharmonicsThresholds_Entire.h"
 
@@ -32,10 +33,8 @@ std::unique_ptr<Vtl15IssR35Serializer> Vtl15CssR35msGroupInterharmonics_Entire::
 
 Status Vtl15CssR35msGroupInterharmonics_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return R35GroupPart::write(*m_record, codecFactory(), m_sizeBytes, "interharmonics", output);
 }
 

@@ -2,6 +2,7 @@
 
 #include "R35GroupBytes.h"
 #include "R35GroupPart.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR35GroupTemperature.h"
 #include "Vtl15CmsR35TemperatureThresholds.h"
 #include "Vtl15CssR35msTemperatureThresholds_Entire.h"
@@ -20,10 +21,8 @@ Vtl15CssR35msGroupTemperature_Entire::~Vtl15CssR35msGroupTemperature_Entire() = 
 
 Status Vtl15CssR35msGroupTemperature_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return R35GroupPart::write(*m_record,
                                R35GroupPart::codecOf<Vtl15CssR35msTemperatureThresholds_Entire>(),
                                kSizeBytes, "temperature", output);
@@ -34,10 +33,8 @@ Status Vtl15CssR35msGroupTemperature_Entire::deserialize(const QByteArray& input
     const Status status = R35GroupBytes::checkSize(input.size(), kSizeBytes);
     if (status != Status_Ok)
         return status;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     return R35GroupPart::read(*m_record,
                               R35GroupPart::codecOf<Vtl15CssR35msTemperatureThresholds_Entire>(),
                               kSizeBytes, "temperature", input);

@@ -1,6 +1,7 @@
 #include "Vtl15CssR35msGroups_Entire.h"
 
 #include "BinaryLogging.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR35Consts.h"
 #include "Vtl15CmsR35GroupBase.h"
 #include "Vtl15CmsR35GroupCurrent.h"
@@ -69,10 +70,8 @@ Status Vtl15CssR35msGroups_Entire::deserialize(const QByteArray& input)
 
 Status Vtl15CssR35msGroups_Entire::writeList(const QList<int>& ids, int size, QByteArray& output)
 {
-    if (m_groups == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_groups))
         return Status_ArgumentInvalid;
-    }
     QByteArray bytes;
     for (int id : ids) {
         Vtl15CmsR35GroupBase* group = m_groups->group(id);
@@ -102,10 +101,8 @@ Status Vtl15CssR35msGroups_Entire::readList(const QList<int>& ids, int size,
         qWarning() << "a:" << input.size() << "e:" << size;
         return Status_SizeInvalid;
     }
-    if (m_groups == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_groups))
         return Status_ArgumentInvalid;
-    }
     int offset = 0;
     for (int id : ids) {
         Vtl15CmsR35GroupBase* group = m_groups->group(id);

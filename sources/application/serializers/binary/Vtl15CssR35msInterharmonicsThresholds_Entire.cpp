@@ -1,6 +1,7 @@
 #include "Vtl15CssR35msInterharmonicsThresholds_Entire.h"
 
 #include "R35GroupBytes.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR35InterharmonicsThresholds.h"
 
 #include <QtCore/QDebug>
@@ -27,10 +28,8 @@ Vtl15CssR35msInterharmonicsThresholds_Entire::~Vtl15CssR35msInterharmonicsThresh
 
 Status Vtl15CssR35msInterharmonicsThresholds_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     QByteArray bytes;
     const Status status =
         R35GroupBytes::appendFloatSlots(bytes, m_record->values(), m_slotCount, m_fill);
@@ -44,10 +43,8 @@ Status Vtl15CssR35msInterharmonicsThresholds_Entire::serialize(QByteArray& outpu
 
 Status Vtl15CssR35msInterharmonicsThresholds_Entire::deserialize(const QByteArray& input)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     QVector<float> values = m_record->values();
     const Status status = R35GroupBytes::readFloatSlots(input, m_slotCount, values);
     if (status != Status_Ok) {

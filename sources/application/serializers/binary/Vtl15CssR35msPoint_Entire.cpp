@@ -3,6 +3,7 @@
 #include "BinaryLogging.h"
 #include "CommonRepresentationsClamps.h"
 #include "OqtMeterRecordingConfiguration.h"
+#include "RecordGuard.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CssR35msConfigurationFlags_Entire.h"
 #include "Vtl15CssR35msGroups_Entire.h"
@@ -131,10 +132,8 @@ int Vtl15CssR35msPoint_Entire::size() const
 
 Status Vtl15CssR35msPoint_Entire::serialize(QByteArray& output)
 {
-    if (m_configuration == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_configuration))
         return Status_ArgumentInvalid;
-    }
     QByteArray bytes;
     Status status = writeName(bytes);
     if (status == Status_Ok)
@@ -163,10 +162,8 @@ Status Vtl15CssR35msPoint_Entire::deserialize(const QByteArray& input)
 {
     if (input.size() != size())
         return sizeMismatch(input.size(), size());
-    if (m_configuration == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_configuration))
         return Status_ArgumentInvalid;
-    }
     int offset = 0;
     Status status = readName(input, offset);
     if (status == Status_Ok)

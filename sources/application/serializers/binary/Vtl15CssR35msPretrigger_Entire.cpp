@@ -1,5 +1,6 @@
 #include "Vtl15CssR35msPretrigger_Entire.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CmsR35Pretrigger.h"
 
 #include <QtCore/QDebug>
@@ -16,10 +17,8 @@ Vtl15CssR35msPretrigger_Entire::~Vtl15CssR35msPretrigger_Entire() = default;
 
 Status Vtl15CssR35msPretrigger_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     uchar bytes[kSizeBytes];
     qToLittleEndian(m_record->periodBefore(), bytes);
     qToLittleEndian(m_record->periodAfter(), bytes + 2);
@@ -31,10 +30,8 @@ Status Vtl15CssR35msPretrigger_Entire::deserialize(const QByteArray& input)
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     const uchar* bytes = reinterpret_cast<const uchar*>(input.constData());
     m_record->setPeriodBefore(qFromLittleEndian<quint16>(bytes));
     m_record->setPeriodAfter(qFromLittleEndian<quint16>(bytes + 2));

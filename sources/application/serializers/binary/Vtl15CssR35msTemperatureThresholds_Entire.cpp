@@ -1,6 +1,7 @@
 #include "Vtl15CssR35msTemperatureThresholds_Entire.h"
 
 #include "R35GroupBytes.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR35TemperatureThresholds.h"
 
 #include "Vtl15NumericUtilities.h"
@@ -42,10 +43,8 @@ Vtl15CssR35msTemperatureThresholds_Entire::~Vtl15CssR35msTemperatureThresholds_E
 
 Status Vtl15CssR35msTemperatureThresholds_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     QByteArray bytes;
     Status status = Status_Ok;
     status = appendThreshold(bytes, m_record->first());
@@ -64,10 +63,8 @@ Status Vtl15CssR35msTemperatureThresholds_Entire::deserialize(const QByteArray& 
     Status status = R35GroupBytes::checkSize(input.size(), kSizeBytes);
     if (status != Status_Ok)
         return status;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR35TemperatureThresholds read = *m_record;
     float value = 0.0f;
     if ((status = readThreshold(input, 0, value)) == Status_Ok)

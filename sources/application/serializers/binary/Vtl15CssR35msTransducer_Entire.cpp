@@ -1,5 +1,6 @@
 #include "Vtl15CssR35msTransducer_Entire.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CmsR35Transducer.h"
 #include "Vtl15CssmgFloat.h"
 
@@ -16,10 +17,8 @@ Vtl15CssR35msTransducer_Entire::~Vtl15CssR35msTransducer_Entire() = default;
 
 Status Vtl15CssR35msTransducer_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     float primary = m_record->primary();
     float secondary = m_record->secondary();
     QByteArray bytes;
@@ -38,10 +37,8 @@ Status Vtl15CssR35msTransducer_Entire::deserialize(const QByteArray& input)
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     float primary = 0.0f;
     Status status = Vtl15CssmgFloat(&primary).deserialize(input.left(4));
     if (status != Status_Ok)

@@ -3,6 +3,7 @@
 #include "BinaryLogging.h"
 #include "R35ConfigurationFlagsWord.h"
 #include "R35GroupBytes.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR35ConfigurationFlags.h"
 
 #include <QtCore/QDebug>
@@ -51,10 +52,8 @@ Vtl15CssR35v6msConfigurationFlags_Entire::~Vtl15CssR35v6msConfigurationFlags_Ent
 
 Status Vtl15CssR35v6msConfigurationFlags_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     Word word = 0;
     if (!R35ConfigurationFlagsWord::encode(kLayout, *m_record, word)) {
         qWarning() << "Invalid configuration flags value. Status:"
@@ -77,10 +76,8 @@ Status Vtl15CssR35v6msConfigurationFlags_Entire::deserialize(const QByteArray& i
         qCDebug(lcSerializersBinary) << "a:" << input.size() << "e:" << kSizeBytes;
         return Status_SizeInvalid;
     }
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     Word word = 0;
     R35GroupBytes::readUInt32(input, 0, word);
     Vtl15CmsR35ConfigurationFlags read = *m_record;

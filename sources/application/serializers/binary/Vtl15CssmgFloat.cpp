@@ -1,5 +1,7 @@
 #include "Vtl15CssmgFloat.h"
 
+#include "RecordGuard.h"
+
 #include <QtCore/QDebug>
 #include <QtCore/QtEndian>
 
@@ -18,10 +20,8 @@ Vtl15CssmgFloat::~Vtl15CssmgFloat() = default;
 
 Status Vtl15CssmgFloat::serialize(QByteArray& output)
 {
-    if (m_value == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_value))
         return Status_ArgumentInvalid;
-    }
     quint32 bits = 0;
     std::memcpy(&bits, m_value, sizeof(bits));
     uchar bytes[kSizeBytes];
@@ -36,10 +36,8 @@ Status Vtl15CssmgFloat::deserialize(const QByteArray& input)
         qWarning() << "Array size not equal to sizeof(float)!";
         return Status_SizeInvalid;
     }
-    if (m_value == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_value))
         return Status_ArgumentInvalid;
-    }
     const quint32 bits = qFromLittleEndian<quint32>(input.constData());
     std::memcpy(m_value, &bits, sizeof(bits));
     return Status_Ok;

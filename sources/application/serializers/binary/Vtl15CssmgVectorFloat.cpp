@@ -1,5 +1,6 @@
 #include "Vtl15CssmgVectorFloat.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CssmgFloat.h"
 
 #include <QtCore/QDebug>
@@ -16,10 +17,8 @@ Vtl15CssmgVectorFloat::~Vtl15CssmgVectorFloat() = default;
 
 Status Vtl15CssmgVectorFloat::serialize(QByteArray& output)
 {
-    if (m_values == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_values))
         return Status_ArgumentInvalid;
-    }
     QByteArray image;
     for (float value : qAsConst(*m_values)) {
         QByteArray item;
@@ -36,10 +35,8 @@ Status Vtl15CssmgVectorFloat::serialize(QByteArray& output)
 
 Status Vtl15CssmgVectorFloat::deserialize(const QByteArray& input)
 {
-    if (m_values == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_values))
         return Status_ArgumentInvalid;
-    }
     // Compared in 64 bits: a vector of more than 2^29 items must not wrap the expected length.
     const qint64 needed = qint64(kItemSizeBytes) * m_values->size();
     if (input.size() < needed) {

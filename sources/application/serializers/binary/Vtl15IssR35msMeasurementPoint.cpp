@@ -2,6 +2,7 @@
 
 #include "BinaryLogging.h"
 #include "OqtMeterRecordingConfiguration.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CssR35msMeasurementPointNumber_Entire.h"
 #include "Vtl15CssR35msPoint_Entire.h"
@@ -31,10 +32,8 @@ int Vtl15IssR35msMeasurementPoint::sizeBytes() const
 
 Status Vtl15IssR35msMeasurementPoint::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     QByteArray bytes;
     if (m_versionByte != 0)
         bytes.append(static_cast<char>(m_versionByte));
@@ -69,10 +68,8 @@ Status Vtl15IssR35msMeasurementPoint::deserialize(const QByteArray& input)
         qCDebug(lcSerializersBinary) << "a:" << input.size() << "e:" << sizeBytes();
         return Status_SizeInvalid;
     }
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     const int numberOffset = headerBytes() - Vtl15CssR35msMeasurementPointNumber_Entire::kSizeBytes;
     Vtl15CmgMeasurementPointNumber number;
     Status status = Vtl15CssR35msMeasurementPointNumber_Entire(&number).deserialize(

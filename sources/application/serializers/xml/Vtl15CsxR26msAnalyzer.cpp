@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msAnalyzer.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CsxR26msMeasurementPoint.h"
 #include "Vtl15CsxR26msMemoryAllocation.h"
@@ -60,10 +61,8 @@ bool Vtl15CsxR26msAnalyzer::isDocument(const QByteArray& text)
 
 void Vtl15CsxR26msAnalyzer::writeElement(QDomElement& element)
 {
-    if (m_analyzer == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_analyzer))
         return;
-    }
     for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all()) {
         Vtl15CmsR26MeasurementPoint point = m_analyzer->point(number);
         Vtl15CsxR26msMeasurementPoint(&point, &element).serialize();
@@ -93,10 +92,8 @@ Status Vtl15CsxR26msAnalyzer::deserialize(const QByteArray& text)
 
 Status Vtl15CsxR26msAnalyzer::readElement(const QDomElement& element)
 {
-    if (m_analyzer == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_analyzer))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26Analyzer read = *m_analyzer;
     Status result = Status_Ok;
     QList<QDomElement> found;

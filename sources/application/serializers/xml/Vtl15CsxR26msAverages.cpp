@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msAverages.h"
 
+#include "RecordGuard.h"
 #include "Vtl15BoolText.h"
 #include "Vtl15XmlElements.h"
 
@@ -32,10 +33,8 @@ QString Vtl15CsxR26msAverages::tagName() const
 
 void Vtl15CsxR26msAverages::writeElement(QDomElement& element)
 {
-    if (m_averages == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_averages))
         return;
-    }
     setTextAttribute(element, kMinimum, boolToText(m_averages->minimum()));
     setTextAttribute(element, kMaximum, boolToText(m_averages->maximum()));
     setTextAttribute(element, kAverage, boolToText(m_averages->average()));
@@ -44,10 +43,8 @@ void Vtl15CsxR26msAverages::writeElement(QDomElement& element)
 
 Status Vtl15CsxR26msAverages::readElement(const QDomElement& element)
 {
-    if (m_averages == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_averages))
         return Status_ArgumentInvalid;
-    }
     m_averages->setMinimum(textToBool(textAttribute(element, kMinimum)));
     m_averages->setMaximum(textToBool(textAttribute(element, kMaximum)));
     m_averages->setAverage(textToBool(textAttribute(element, kAverage)));

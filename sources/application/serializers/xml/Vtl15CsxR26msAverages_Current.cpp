@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msAverages_Current.h"
 
+#include "RecordGuard.h"
 #include "Vtl15BoolText.h"
 #include "Vtl15XmlElements.h"
 
@@ -30,19 +31,15 @@ QString Vtl15CsxR26msAverages_Current::tagName() const
 
 void Vtl15CsxR26msAverages_Current::writeElement(QDomElement& element)
 {
-    if (m_averages == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_averages))
         return;
-    }
     setTextAttribute(element, kCurrent, boolToText(m_averages->current()));
 }
 
 Status Vtl15CsxR26msAverages_Current::readElement(const QDomElement& element)
 {
-    if (m_averages == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_averages))
         return Status_ArgumentInvalid;
-    }
     m_averages->setCurrent(textToBool(textAttribute(element, kCurrent)));
     return Status_Ok;
 }

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msCurrent.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CsxR26msGroup_VoltageCurrent.h"
 #include "Vtl15CsxR26msValueRange.h"
 #include "Vtl15R26XmlChildren.h"
@@ -35,10 +36,8 @@ QString Vtl15CsxR26msCurrent::tagName() const
 
 void Vtl15CsxR26msCurrent::writeElement(QDomElement& element)
 {
-    if (m_current == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_current))
         return;
-    }
     Vtl15CmsR26Group group = m_current->group();
     Vtl15CsxR26msGroup_VoltageCurrent(&group, &element).serialize();
     for (const Wire wire : kWires) {
@@ -49,10 +48,8 @@ void Vtl15CsxR26msCurrent::writeElement(QDomElement& element)
 
 Status Vtl15CsxR26msCurrent::readElement(const QDomElement& element)
 {
-    if (m_current == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_current))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26Current read = *m_current;
     QList<QDomElement> found;
     Status status = exactDescendants(element, kGroupTag, 1, kR26NodesCountMessage, true, &found);

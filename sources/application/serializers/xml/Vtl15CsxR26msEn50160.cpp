@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msEn50160.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CsxR26msTolerance_Entire.h"
 #include "Vtl15CsxR26msTolerance_LimitPlus.h"
 #include "Vtl15CsxR26msTolerance_PlusMinus.h"
@@ -114,10 +115,8 @@ QString Vtl15CsxR26msEn50160::tagName() const
 
 void Vtl15CsxR26msEn50160::writeElement(QDomElement& element)
 {
-    if (m_en50160 == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_en50160))
         return;
-    }
     const Vtl15CmsR26En50160& source = *m_en50160;
     setTextAttribute(element, kHarmonicsTimeLimit, floatToText(source.harmonicsTimeLimit()));
     setTextAttribute(element, kSupertensionTolerance, floatToText(source.supertensionTolerance()));
@@ -140,10 +139,8 @@ void Vtl15CsxR26msEn50160::writeElement(QDomElement& element)
 
 Status Vtl15CsxR26msEn50160::readElement(const QDomElement& element)
 {
-    if (m_en50160 == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_en50160))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26En50160 read = *m_en50160;
     read.setHarmonicsTimeLimit(textToFloat(textAttribute(element, kHarmonicsTimeLimit)));
     read.setSupertensionTolerance(textToFloat(textAttribute(element, kSupertensionTolerance)));

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msGroup_Averages.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CsxR26msAverages.h"
 #include "Vtl15R26XmlChildren.h"
 #include "Vtl15ValueTexts.h"
@@ -31,20 +32,16 @@ QString Vtl15CsxR26msGroup_Averages::tagName() const
 
 void Vtl15CsxR26msGroup_Averages::writeElement(QDomElement& element)
 {
-    if (m_group == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_group))
         return;
-    }
 
     writeGroupAverages<Vtl15CsxR26msAverages>(element, *m_group);
 }
 
 Status Vtl15CsxR26msGroup_Averages::readElement(const QDomElement& element)
 {
-    if (m_group == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_group))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26Group read = *m_group;
 
     const Status status = readGroupAverages<Vtl15CsxR26msAverages>(element, &read);

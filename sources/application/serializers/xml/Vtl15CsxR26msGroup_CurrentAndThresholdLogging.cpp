@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msGroup_CurrentAndThresholdLogging.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CsxR26msAverages_Current.h"
 #include "Vtl15R26XmlChildren.h"
 #include "Vtl15ValueTexts.h"
@@ -33,20 +34,16 @@ QString Vtl15CsxR26msGroup_CurrentAndThresholdLogging::tagName() const
 
 void Vtl15CsxR26msGroup_CurrentAndThresholdLogging::writeElement(QDomElement& element)
 {
-    if (m_group == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_group))
         return;
-    }
     setTextAttribute(element, kLoggingEnabled, boolToText(m_group->loggingEnabled()));
     writeGroupAverages<Vtl15CsxR26msAverages_Current>(element, *m_group);
 }
 
 Status Vtl15CsxR26msGroup_CurrentAndThresholdLogging::readElement(const QDomElement& element)
 {
-    if (m_group == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_group))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26Group read = *m_group;
     read.setLoggingEnabled(textToBool(textAttribute(element, kLoggingEnabled)));
     const Status status = readGroupAverages<Vtl15CsxR26msAverages_Current>(element, &read);

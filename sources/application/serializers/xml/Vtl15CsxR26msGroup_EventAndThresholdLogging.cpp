@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msGroup_EventAndThresholdLogging.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CsxR26msAverages.h"
 #include "Vtl15R26XmlChildren.h"
 #include "Vtl15ValueTexts.h"
@@ -34,10 +35,8 @@ QString Vtl15CsxR26msGroup_EventAndThresholdLogging::tagName() const
 
 void Vtl15CsxR26msGroup_EventAndThresholdLogging::writeElement(QDomElement& element)
 {
-    if (m_group == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_group))
         return;
-    }
     setTextAttribute(element, kValueType, valueKindToText(m_group->valueType()));
     setTextAttribute(element, kLoggingEnabled, boolToText(m_group->loggingEnabled()));
     writeGroupAverages<Vtl15CsxR26msAverages>(element, *m_group);
@@ -45,10 +44,8 @@ void Vtl15CsxR26msGroup_EventAndThresholdLogging::writeElement(QDomElement& elem
 
 Status Vtl15CsxR26msGroup_EventAndThresholdLogging::readElement(const QDomElement& element)
 {
-    if (m_group == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_group))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26Group read = *m_group;
     read.setValueType(textToValueKind(textAttribute(element, kValueType)));
     read.setLoggingEnabled(textToBool(textAttribute(element, kLoggingEnabled)));

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msGroup_EventHarmonicsBase.h"
 
+#include "RecordGuard.h"
 #include "Vtl15BoolText.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CsxR26msAverages.h"
@@ -71,20 +72,16 @@ Vtl15CsxR26msGroup_EventHarmonicsBase::string2HarmonicsBase(const QString& text)
 
 void Vtl15CsxR26msGroup_EventHarmonicsBase::writeElement(QDomElement& element)
 {
-    if (m_group == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_group))
         return;
-    }
     writeLoggingAndBase(element);
     writeAverages(element);
 }
 
 Status Vtl15CsxR26msGroup_EventHarmonicsBase::readElement(const QDomElement& element)
 {
-    if (m_group == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_group))
         return Status_ArgumentInvalid;
-    }
     readLoggingAndBase(element);
     readAverages(element);
     return Status_Ok;

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msGroup_EventHarmonicsBaseTreshold.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15XmlElements.h"
 
@@ -68,10 +69,8 @@ Vtl15CsxR26msGroup_EventHarmonicsBaseTreshold::string2TresholdType(const QString
 
 void Vtl15CsxR26msGroup_EventHarmonicsBaseTreshold::writeElement(QDomElement& element)
 {
-    if (group() == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(group()))
         return;
-    }
     writeLoggingAndBase(element);
     setTextAttribute(
         element, kTresholdType,
@@ -83,10 +82,8 @@ void Vtl15CsxR26msGroup_EventHarmonicsBaseTreshold::writeElement(QDomElement& el
 
 Status Vtl15CsxR26msGroup_EventHarmonicsBaseTreshold::readElement(const QDomElement& element)
 {
-    if (group() == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(group()))
         return Status_ArgumentInvalid;
-    }
     readLoggingAndBase(element);
     group()->setValueType(string2TresholdType(textAttribute(element, kTresholdType))
                           == OqtCommunication::RegistrationThresholdValues_Relative);

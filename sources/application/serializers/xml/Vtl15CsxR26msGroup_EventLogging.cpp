@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msGroup_EventLogging.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CsxR26msAverages.h"
 #include "Vtl15R26XmlChildren.h"
 #include "Vtl15ValueTexts.h"
@@ -32,20 +33,16 @@ QString Vtl15CsxR26msGroup_EventLogging::tagName() const
 
 void Vtl15CsxR26msGroup_EventLogging::writeElement(QDomElement& element)
 {
-    if (m_group == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_group))
         return;
-    }
     setTextAttribute(element, kLoggingEnabled, boolToText(m_group->loggingEnabled()));
     writeGroupAverages<Vtl15CsxR26msAverages>(element, *m_group);
 }
 
 Status Vtl15CsxR26msGroup_EventLogging::readElement(const QDomElement& element)
 {
-    if (m_group == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_group))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26Group read = *m_group;
     read.setLoggingEnabled(textToBool(textAttribute(element, kLoggingEnabled)));
     const Status status = readGroupAverages<Vtl15CsxR26msAverages>(element, &read);

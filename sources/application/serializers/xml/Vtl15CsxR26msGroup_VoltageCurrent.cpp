@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msGroup_VoltageCurrent.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CsxR26msAverages.h"
 #include "Vtl15R26XmlChildren.h"
 #include "Vtl15ValueTexts.h"
@@ -35,10 +36,8 @@ QString Vtl15CsxR26msGroup_VoltageCurrent::tagName() const
 
 void Vtl15CsxR26msGroup_VoltageCurrent::writeElement(QDomElement& element)
 {
-    if (m_group == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_group))
         return;
-    }
     setTextAttribute(element, kValueType, valueKindToText(m_group->valueType()));
     setTextAttribute(element, kAverageOscilogramEnable,
                      boolToText(m_group->averageOscillogramEnabled()));
@@ -50,10 +49,8 @@ void Vtl15CsxR26msGroup_VoltageCurrent::writeElement(QDomElement& element)
 
 Status Vtl15CsxR26msGroup_VoltageCurrent::readElement(const QDomElement& element)
 {
-    if (m_group == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_group))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26Group read = *m_group;
     read.setValueType(textToValueKind(textAttribute(element, kValueType)));
     read.setAverageOscillogramEnabled(textToBool(textAttribute(element, kAverageOscilogramEnable)));

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msHarmonics.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CsxR26msGroup_EventHarmonicsBaseTreshold.h"
 #include "Vtl15CsxmgVector.h"
 #include "Vtl15R26XmlChildren.h"
@@ -32,10 +33,8 @@ QString Vtl15CsxR26msHarmonics::tagName() const
 
 void Vtl15CsxR26msHarmonics::writeElement(QDomElement& element)
 {
-    if (m_harmonics == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_harmonics))
         return;
-    }
     QVector<float> thresholds = m_harmonics->thresholds();
     Vtl15CsxmgVector(&thresholds, Vtl15CmsR26Harmonics::kThresholdCount, &element).serialize();
     Vtl15CmsR26Group group = m_harmonics->group();
@@ -44,10 +43,8 @@ void Vtl15CsxR26msHarmonics::writeElement(QDomElement& element)
 
 Status Vtl15CsxR26msHarmonics::readElement(const QDomElement& element)
 {
-    if (m_harmonics == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_harmonics))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26Harmonics read = *m_harmonics;
     QList<QDomElement> found;
     Status status = exactDescendants(element, kVectorTag, 1, kR26NodesCountMessage, true, &found);

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msMeasurementPoint.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CsxR26msCurrent.h"
 #include "Vtl15CsxR26msEn50160.h"
 #include "Vtl15CsxR26msGroup_Averages.h"
@@ -359,10 +360,8 @@ Status Vtl15CsxR26msMeasurementPoint::readCurrentTransducers(const QByteArray& t
 
 void Vtl15CsxR26msMeasurementPoint::writeElement(QDomElement& element)
 {
-    if (m_point == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_point))
         return;
-    }
     const Point& point = *m_point;
     setTextAttribute(element, kName, point.name());
     setTextAttribute(element, kNominalVoltage, floatToText(point.nominalVoltage()));
@@ -425,10 +424,8 @@ void Vtl15CsxR26msMeasurementPoint::writeElement(QDomElement& element)
 
 Status Vtl15CsxR26msMeasurementPoint::readElement(const QDomElement& element)
 {
-    if (m_point == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_point))
         return Status_ArgumentInvalid;
-    }
     Point read = *m_point;
     read.setName(textAttribute(element, kName));
     read.setNominalVoltage(textToFloat(textAttribute(element, kNominalVoltage)));

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msMemoryAllocation.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CsxmgVector.h"
 #include "Vtl15R26XmlChildren.h"
 
@@ -30,20 +31,16 @@ QString Vtl15CsxR26msMemoryAllocation::tagName() const
 
 void Vtl15CsxR26msMemoryAllocation::writeElement(QDomElement& element)
 {
-    if (m_allocation == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_allocation))
         return;
-    }
     QVector<float> shares = m_allocation->shares();
     Vtl15CsxmgVector(&shares, Vtl15CmsR26MemoryAllocation::kShareCount, &element).serialize();
 }
 
 Status Vtl15CsxR26msMemoryAllocation::readElement(const QDomElement& element)
 {
-    if (m_allocation == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_allocation))
         return Status_ArgumentInvalid;
-    }
     QList<QDomElement> vectors;
     Status status = exactDescendants(element, kVectorTag, 1, kR26NodesCountMessage, true, &vectors);
     if (status != Status_Ok)

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msMinMax_CurrentAndThresholdLoggingEntire.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CsxR26msGroup_CurrentAndThresholdLogging.h"
 #include "Vtl15CsxR26msValueRange.h"
 #include "Vtl15R26XmlChildren.h"
@@ -33,20 +34,16 @@ QString Vtl15CsxR26msMinMax_CurrentAndThresholdLoggingEntire::tagName() const
 
 void Vtl15CsxR26msMinMax_CurrentAndThresholdLoggingEntire::writeElement(QDomElement& element)
 {
-    if (m_minMax == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_minMax))
         return;
-    }
     writeMinMax<Vtl15CsxR26msGroup_CurrentAndThresholdLogging, Vtl15CsxR26msValueRange>(element,
                                                                                         *m_minMax);
 }
 
 Status Vtl15CsxR26msMinMax_CurrentAndThresholdLoggingEntire::readElement(const QDomElement& element)
 {
-    if (m_minMax == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_minMax))
         return Status_ArgumentInvalid;
-    }
     return readMinMax<Vtl15CsxR26msGroup_CurrentAndThresholdLogging, Vtl15CsxR26msValueRange>(
         element, kMinimumFromMaximum, m_minMax);
 }

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msMinMax_EventAndThresholdLoggingEntire.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CsxR26msGroup_EventAndThresholdLogging.h"
 #include "Vtl15CsxR26msValueRange.h"
 #include "Vtl15R26XmlChildren.h"
@@ -33,20 +34,16 @@ QString Vtl15CsxR26msMinMax_EventAndThresholdLoggingEntire::tagName() const
 
 void Vtl15CsxR26msMinMax_EventAndThresholdLoggingEntire::writeElement(QDomElement& element)
 {
-    if (m_minMax == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_minMax))
         return;
-    }
     writeMinMax<Vtl15CsxR26msGroup_EventAndThresholdLogging, Vtl15CsxR26msValueRange>(element,
                                                                                       *m_minMax);
 }
 
 Status Vtl15CsxR26msMinMax_EventAndThresholdLoggingEntire::readElement(const QDomElement& element)
 {
-    if (m_minMax == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_minMax))
         return Status_ArgumentInvalid;
-    }
     return readMinMax<Vtl15CsxR26msGroup_EventAndThresholdLogging, Vtl15CsxR26msValueRange>(
         element, kMinimumFromMaximum, m_minMax);
 }

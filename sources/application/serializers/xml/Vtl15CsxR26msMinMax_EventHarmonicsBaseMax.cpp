@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msMinMax_EventHarmonicsBaseMax.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CsxR26msGroup_EventHarmonicsBase.h"
 #include "Vtl15CsxR26msValueRange.h"
 #include "Vtl15R26XmlChildren.h"
@@ -32,19 +33,15 @@ QString Vtl15CsxR26msMinMax_EventHarmonicsBaseMax::tagName() const
 
 void Vtl15CsxR26msMinMax_EventHarmonicsBaseMax::writeElement(QDomElement& element)
 {
-    if (m_minMax == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_minMax))
         return;
-    }
     writeMinMax<Vtl15CsxR26msGroup_EventHarmonicsBase, Vtl15CsxR26msValueRange>(element, *m_minMax);
 }
 
 Status Vtl15CsxR26msMinMax_EventHarmonicsBaseMax::readElement(const QDomElement& element)
 {
-    if (m_minMax == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_minMax))
         return Status_ArgumentInvalid;
-    }
     // The harmonics-base group keeps its averages when their element is missing or repeated;
     // here the whole element is refused instead.
     QList<QDomElement> averages;

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msMinMax_EventLoggingMax.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CsxR26msGroup_EventLogging.h"
 #include "Vtl15CsxR26msValueRange_Max.h"
 #include "Vtl15R26XmlChildren.h"
@@ -31,19 +32,15 @@ QString Vtl15CsxR26msMinMax_EventLoggingMax::tagName() const
 
 void Vtl15CsxR26msMinMax_EventLoggingMax::writeElement(QDomElement& element)
 {
-    if (m_minMax == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_minMax))
         return;
-    }
     writeMinMax<Vtl15CsxR26msGroup_EventLogging, Vtl15CsxR26msValueRange_Max>(element, *m_minMax);
 }
 
 Status Vtl15CsxR26msMinMax_EventLoggingMax::readElement(const QDomElement& element)
 {
-    if (m_minMax == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_minMax))
         return Status_ArgumentInvalid;
-    }
     return readMinMax<Vtl15CsxR26msGroup_EventLogging, Vtl15CsxR26msValueRange_Max>(
         element, kMinimumFromMaximum, m_minMax);
 }

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msPin.h"
 
+#include "RecordGuard.h"
 #include "Vtl15ValueTexts.h"
 #include "Vtl15XmlElements.h"
 
@@ -40,19 +41,15 @@ QString Vtl15CsxR26msPin::tagName() const
 
 void Vtl15CsxR26msPin::writeElement(QDomElement& element)
 {
-    if (m_pin == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_pin))
         return;
-    }
     setTextAttribute(element, kValue, intToText(m_pin->code()));
 }
 
 Status Vtl15CsxR26msPin::readElement(const QDomElement& element)
 {
-    if (m_pin == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_pin))
         return Status_ArgumentInvalid;
-    }
     const QString text = textAttribute(element, kValue);
     qint64 code = 0;
     if (isPlainNumber(text)) {

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msRegistrationProtection.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CsxR26msPin.h"
 #include "Vtl15R26XmlChildren.h"
 #include "Vtl15ValueTexts.h"
@@ -35,10 +36,8 @@ QString Vtl15CsxR26msRegistrationProtection::tagName() const
 
 void Vtl15CsxR26msRegistrationProtection::writeElement(QDomElement& element)
 {
-    if (m_protection == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_protection))
         return;
-    }
     setTextAttribute(element, kSleepMode, enabledToText(m_protection->sleepMode()));
     setTextAttribute(element, kKeyboardLock, enabledToText(m_protection->keyboardLock()));
     Vtl15CmsR26Pin keyboardCode = m_protection->keyboardCode();
@@ -49,10 +48,8 @@ void Vtl15CsxR26msRegistrationProtection::writeElement(QDomElement& element)
 
 Status Vtl15CsxR26msRegistrationProtection::readElement(const QDomElement& element)
 {
-    if (m_protection == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_protection))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26RegistrationProtection read = *m_protection;
     read.setSleepMode(textToEnabled(textAttribute(element, kSleepMode)));
     read.setKeyboardLock(textToEnabled(textAttribute(element, kKeyboardLock)));

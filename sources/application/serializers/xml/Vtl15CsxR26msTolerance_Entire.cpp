@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msTolerance_Entire.h"
 
+#include "RecordGuard.h"
 #include "Vtl15ValueTexts.h"
 #include "Vtl15XmlElements.h"
 
@@ -32,10 +33,8 @@ QString Vtl15CsxR26msTolerance_Entire::tagName() const
 
 void Vtl15CsxR26msTolerance_Entire::writeElement(QDomElement& element)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return;
-    }
     setTextAttribute(element, kTime, floatToText(m_record->time()));
     setTextAttribute(element, kPositive, floatToText(m_record->positive()));
     setTextAttribute(element, kNegative, floatToText(m_record->negative()));
@@ -43,10 +42,8 @@ void Vtl15CsxR26msTolerance_Entire::writeElement(QDomElement& element)
 
 Status Vtl15CsxR26msTolerance_Entire::readElement(const QDomElement& element)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26Tolerance read = *m_record;
     read.setTime(textToFloat(textAttribute(element, kTime)));
     read.setPositive(textToFloat(textAttribute(element, kPositive)));

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msTolerance_LimitPlus.h"
 
+#include "RecordGuard.h"
 #include "Vtl15ValueTexts.h"
 #include "Vtl15XmlElements.h"
 
@@ -31,20 +32,16 @@ QString Vtl15CsxR26msTolerance_LimitPlus::tagName() const
 
 void Vtl15CsxR26msTolerance_LimitPlus::writeElement(QDomElement& element)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return;
-    }
     setTextAttribute(element, kTime, floatToText(m_record->time()));
     setTextAttribute(element, kPositive, floatToText(m_record->positive()));
 }
 
 Status Vtl15CsxR26msTolerance_LimitPlus::readElement(const QDomElement& element)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26Tolerance read = *m_record;
     read.setTime(textToFloat(textAttribute(element, kTime)));
     read.setPositive(textToFloat(textAttribute(element, kPositive)));

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msTolerance_PlusMinus.h"
 
+#include "RecordGuard.h"
 #include "Vtl15ValueTexts.h"
 #include "Vtl15XmlElements.h"
 
@@ -31,20 +32,16 @@ QString Vtl15CsxR26msTolerance_PlusMinus::tagName() const
 
 void Vtl15CsxR26msTolerance_PlusMinus::writeElement(QDomElement& element)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return;
-    }
     setTextAttribute(element, kPositive, floatToText(m_record->positive()));
     setTextAttribute(element, kNegative, floatToText(m_record->negative()));
 }
 
 Status Vtl15CsxR26msTolerance_PlusMinus::readElement(const QDomElement& element)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26Tolerance read = *m_record;
     read.setPositive(textToFloat(textAttribute(element, kPositive)));
     read.setNegative(textToFloat(textAttribute(element, kNegative)));

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msValueRange.h"
 
+#include "RecordGuard.h"
 #include "Vtl15ValueTexts.h"
 #include "Vtl15XmlElements.h"
 
@@ -30,20 +31,16 @@ QString Vtl15CsxR26msValueRange::tagName() const
 
 void Vtl15CsxR26msValueRange::writeElement(QDomElement& element)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return;
-    }
     setTextAttribute(element, kMinimum, floatToText(m_record->minimum()));
     setTextAttribute(element, kMaximum, floatToText(m_record->maximum()));
 }
 
 Status Vtl15CsxR26msValueRange::readElement(const QDomElement& element)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26ValueRange read = *m_record;
     read.setMinimum(textToFloat(textAttribute(element, kMinimum)));
     read.setMaximum(textToFloat(textAttribute(element, kMaximum)));

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msValueRange_Max.h"
 
+#include "RecordGuard.h"
 #include "Vtl15ValueTexts.h"
 #include "Vtl15XmlElements.h"
 
@@ -30,19 +31,15 @@ QString Vtl15CsxR26msValueRange_Max::tagName() const
 
 void Vtl15CsxR26msValueRange_Max::writeElement(QDomElement& element)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return;
-    }
     setTextAttribute(element, kMaximum, floatToText(m_record->maximum()));
 }
 
 Status Vtl15CsxR26msValueRange_Max::readElement(const QDomElement& element)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26ValueRange read = *m_record;
     read.setMaximum(textToFloat(textAttribute(element, kMaximum)));
     *m_record = read;

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msVoltage.h"
 
+#include "RecordGuard.h"
 #include "Vtl15CsxR26msGroup_VoltageCurrent.h"
 #include "Vtl15CsxR26msVoltageThreshold.h"
 #include "Vtl15R26XmlChildren.h"
@@ -35,10 +36,8 @@ QString Vtl15CsxR26msVoltage::tagName() const
 
 void Vtl15CsxR26msVoltage::writeElement(QDomElement& element)
 {
-    if (m_voltage == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_voltage))
         return;
-    }
     Vtl15CmsR26Group group = m_voltage->group();
     Vtl15CsxR26msGroup_VoltageCurrent(&group, &element).serialize();
     for (const Wire wire : kWires) {
@@ -49,10 +48,8 @@ void Vtl15CsxR26msVoltage::writeElement(QDomElement& element)
 
 Status Vtl15CsxR26msVoltage::readElement(const QDomElement& element)
 {
-    if (m_voltage == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_voltage))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26Voltage read = *m_voltage;
     QList<QDomElement> found;
     Status status = exactDescendants(element, kGroupTag, 1, kR26NodesCountMessage, true, &found);

@@ -1,5 +1,6 @@
 #include "Vtl15CsxR26msVoltageThreshold.h"
 
+#include "RecordGuard.h"
 #include "Vtl15ValueTexts.h"
 #include "Vtl15XmlElements.h"
 
@@ -32,10 +33,8 @@ QString Vtl15CsxR26msVoltageThreshold::tagName() const
 
 void Vtl15CsxR26msVoltageThreshold::writeElement(QDomElement& element)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return;
-    }
     setTextAttribute(element, kFall, floatToText(m_record->fall()));
     setTextAttribute(element, kSupertension, floatToText(m_record->supertension()));
     setTextAttribute(element, kPowerFailure, floatToText(m_record->powerFailure()));
@@ -43,10 +42,8 @@ void Vtl15CsxR26msVoltageThreshold::writeElement(QDomElement& element)
 
 Status Vtl15CsxR26msVoltageThreshold::readElement(const QDomElement& element)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26VoltageThreshold read = *m_record;
     read.setFall(textToFloat(textAttribute(element, kFall)));
     read.setSupertension(textToFloat(textAttribute(element, kSupertension)));
