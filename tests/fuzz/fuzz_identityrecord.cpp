@@ -4,8 +4,8 @@
 // the record models, and the three readers agreeing with the decoder. The bytes are also coded
 // with the test key and decoded again, so that the field parsing sees arbitrary decoded records.
 
-#include "../application/engines/coding/TestAesEncryptor.h"
 #include "AnalyzerIdentification.h"
+#include "TestAesEncryptor.h"
 #include "Vtl15CecCryptoController.h"
 
 #include <QtCore/QByteArray>

@@ -3,7 +3,7 @@
 // reading must satisfy: no crash, a refused text leaves every group as it was, and whatever was
 // read is written out and read back into fresh groups to the same file text.
 
-#include "../application/serializers/xml/ApplicationGroups.h"
+#include "ApplicationGroups.h"
 #include "FuzzMessages.h"
 
 #include "Vtl15CsxmApplication.h"

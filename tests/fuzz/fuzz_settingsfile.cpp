@@ -3,7 +3,7 @@
 // must satisfy: no crash, a refused file leaves the document as it was, and an accepted one
 // writes out and reads back to the same text.
 
-#include "../application/serializers/xml/FakeAnalyzerModels.h"
+#include "FakeAnalyzerModels.h"
 #include "FuzzMessages.h"
 
 #include "Vtl15Csxps.h"

@@ -2,8 +2,8 @@
 // the extracted fields, every way bytes are rejected, and the analyzer key taken from the
 // application's settings (a private settings folder, never the user's).
 
-#include "../coding/TestAesEncryptor.h"
 #include "AnalyzerIdentification.h"
+#include "TestAesEncryptor.h"
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15CecCryptoController.h"
 

@@ -1,8 +1,8 @@
 // The identity of an archive in both identity formats, the legacy R26 serial numbers, the GPS
 // values of the current record and the firmware checks with numeric version comparison.
 
-#include "../coding/TestAesEncryptor.h"
 #include "FakeArchive.h"
+#include "TestAesEncryptor.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CestAnalyzerIdAdapter.h"
 #include "Vtl15CestAnalyzerIdProvider.h"

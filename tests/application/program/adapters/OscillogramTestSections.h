@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../settings/FakeRecordingAnalyzer.h"
+#include "FakeRecordingAnalyzer.h"
 
 #include "Vtl15CmsR35Consts.h"
 #include "Vtl15CpsEvent.h"

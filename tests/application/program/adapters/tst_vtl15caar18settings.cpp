@@ -3,8 +3,8 @@
 
 #include "VtlTest.h"
 
-#include "../settings/FakeRecordingAnalyzer.h"
 #include "FakeAnalyzerLookup.h"
+#include "FakeRecordingAnalyzer.h"
 #include "R35PointTestData.h"
 
 #include "MeasurementPoint_EntireV7.h"

@@ -1,7 +1,7 @@
 #include "VtlTest.h"
 
-#include "../settings/FakeGeneralAnalyzer.h"
 #include "FakeAnalyzerLookup.h"
+#include "FakeGeneralAnalyzer.h"
 
 #include "Vtl15CaaR26Settings.h"
 #include "Vtl15CmgR26CrcCalculator.h"

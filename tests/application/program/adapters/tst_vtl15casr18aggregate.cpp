@@ -3,9 +3,9 @@
 
 #include "VtlTest.h"
 
-#include "../settings/FakeRecordingAnalyzer.h"
 #include "AggregateTestFlags.h"
 #include "FakePartialRecord.h"
+#include "FakeRecordingAnalyzer.h"
 #include "Vtl15CasR18Aggregate.h"
 #include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsGeneral.h"

@@ -3,8 +3,8 @@
 
 #include "VtlTest.h"
 
-#include "../settings/FakeRecordingAnalyzer.h"
 #include "FakePartialRecord.h"
+#include "FakeRecordingAnalyzer.h"
 #include "Vtl15CasR18Event.h"
 #include "Vtl15CmsR35GroupHarmonics.h"
 #include "Vtl15CmsR35GroupInterharmonics.h"

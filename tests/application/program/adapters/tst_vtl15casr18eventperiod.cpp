@@ -2,7 +2,7 @@
 
 #include "VtlTest.h"
 
-#include "../settings/FakeRecordingAnalyzer.h"
+#include "FakeRecordingAnalyzer.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CasR18EventPeriod.h"

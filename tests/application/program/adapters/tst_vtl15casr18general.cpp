@@ -3,8 +3,8 @@
 
 #include "VtlTest.h"
 
-#include "../settings/FakeGeneralAnalyzer.h"
 #include "FakeAnalyzerLookup.h"
+#include "FakeGeneralAnalyzer.h"
 #include "GeneralTestData.h"
 
 #include "OqtMeterRecordingConfiguration.h"

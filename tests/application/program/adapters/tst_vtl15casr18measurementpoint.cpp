@@ -4,9 +4,9 @@
 
 #include "VtlTest.h"
 
-#include "../settings/FakeRecordingAnalyzer.h"
 #include "FakeAnalyzerLookup.h"
 #include "FakePartialRecord.h"
+#include "FakeRecordingAnalyzer.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CasR18MeasurementPoint.h"

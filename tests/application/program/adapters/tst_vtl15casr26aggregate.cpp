@@ -1,6 +1,6 @@
 #include "VtlTest.h"
 
-#include "../settings/FakeRecordingAnalyzer.h"
+#include "FakeRecordingAnalyzer.h"
 #include "Vtl15CasR26Aggregate.h"
 #include "Vtl15CmsR26MeasurementPoint.h"
 #include "Vtl15CpsAggregate.h"

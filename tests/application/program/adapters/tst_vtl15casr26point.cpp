@@ -4,7 +4,7 @@
 
 #include "VtlTest.h"
 
-#include "../settings/FakeRecordingAnalyzer.h"
+#include "FakeRecordingAnalyzer.h"
 
 #include "Vtl15CasR26Oscillogram.h"
 #include "Vtl15CasR26Periods.h"

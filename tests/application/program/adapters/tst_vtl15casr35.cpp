@@ -1,8 +1,8 @@
 // ctest-variants: dst
 #include "VtlTest.h"
 
-#include "../settings/FakeGeneralAnalyzer.h"
 #include "FakeAnalyzerLookup.h"
+#include "FakeGeneralAnalyzer.h"
 #include "FakeSettingsDocuments.h"
 
 #include "OqtMeterRecordingConfiguration.h"

@@ -1,8 +1,8 @@
 #include "VtlTest.h"
 
-#include "../settings/FakeRecordingAnalyzer.h"
 #include "AggregateTestFlags.h"
 #include "FakePartialRecord.h"
+#include "FakeRecordingAnalyzer.h"
 #include "Vtl15CasR35Aggregate.h"
 #include "Vtl15CpsAggregate.h"
 #include "Vtl15CpsGeneral.h"

@@ -1,7 +1,7 @@
 #include "VtlTest.h"
 
-#include "../settings/FakeRecordingAnalyzer.h"
 #include "FakePartialRecord.h"
+#include "FakeRecordingAnalyzer.h"
 #include "GroupMaxTime.h"
 #include "Vtl15CasR35Event.h"
 #include "Vtl15CmsR35GroupControlSignal.h"

@@ -1,7 +1,7 @@
 #include "VtlTest.h"
 
-#include "../settings/FakeGeneralAnalyzer.h"
 #include "FakeAnalyzerLookup.h"
+#include "FakeGeneralAnalyzer.h"
 #include "GeneralTestData.h"
 
 #include "OqtMeterRecordingConfiguration.h"

@@ -1,8 +1,8 @@
 #include "VtlTest.h"
 
-#include "../settings/FakeRecordingAnalyzer.h"
 #include "FakeAnalyzerLookup.h"
 #include "FakePartialRecord.h"
+#include "FakeRecordingAnalyzer.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "Vtl15CasHQZR57Event.h"

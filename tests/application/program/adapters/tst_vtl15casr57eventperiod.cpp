@@ -1,7 +1,7 @@
 #include "VtlTest.h"
 
-#include "../settings/FakeRecordingAnalyzer.h"
 #include "FakeAnalyzerLookup.h"
+#include "FakeRecordingAnalyzer.h"
 
 #include "OqtMeterRecordingConfiguration.h"
 #include "ScheduleDateTime.h"

@@ -5,8 +5,8 @@
 
 #include "VtlTest.h"
 
-#include "../../program/settings/FakeRecordingAnalyzer.h"
 #include "FakeAnalyzerModels.h"
+#include "FakeRecordingAnalyzer.h"
 
 #include "Vtl15Csxps.h"
 #include "Vtl15CsxpsMeasurementPoint.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../../program/settings/FakeGeneralAnalyzer.h"
+#include "FakeGeneralAnalyzer.h"
 
 #include "Vtl15IsxpsAnalyzerModels.h"
 
