@@ -1,6 +1,7 @@
 #include "CebBirchWriter.h"
 
 #include "BirchKeys.h"
+#include "StatusChain.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QtEndian>
@@ -146,8 +147,7 @@ Status CebBirchWriter::releaseNodes()
         uchar* data = buffer;
         buffer = nullptr;
         const Status status = m_storage->unmapWrite(data);
-        if (result == Status_Ok)
-            result = status;
+        keepFirstFailure(result, status);
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StatusChain.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QDebug>
@@ -7,13 +8,6 @@
 #include <exception>
 
 namespace Vtl15 {
-
-// Keeps the first failure of a run of conversion steps; later steps still run.
-inline void keepFirstFailure(Status& result, Status status)
-{
-    if (result == Status_Ok)
-        result = status;
-}
 
 // Runs one whole conversion for a link object's thread: Status_NotSet ("null pointer") when what
 // it needs is missing, and no exception ever leaves through the status call.

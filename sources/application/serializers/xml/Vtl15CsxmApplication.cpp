@@ -1,5 +1,6 @@
 #include "Vtl15CsxmApplication.h"
 
+#include "StatusChain.h"
 #include "Vtl15CsxmDocumentVersion.h"
 #include "Vtl15CsxmrAdditionalData.h"
 #include "Vtl15CsxpaConfiguration.h"
@@ -80,8 +81,7 @@ Status Vtl15CsxmApplication::readElement(const QDomElement& element)
         if (status != Status_Ok) {
             qWarning() << "program configuration group refused:" << codec->tagName()
                        << "status:" << statusToString(status);
-            if (result == Status_Ok)
-                result = status;
+            keepFirstFailure(result, status);
         }
     }
     return result;

@@ -1,5 +1,6 @@
 #include "Vtl15CsxpcConfiguration.h"
 
+#include "StatusChain.h"
 #include "Vtl15Csxpc50160DefaultNorm.h"
 #include "Vtl15CsxpcAnalyzer.h"
 #include "Vtl15CsxpcAnalyzerBase.h"
@@ -94,8 +95,7 @@ Status Vtl15CsxpcConfiguration::readElement(const QDomElement& element)
         if (status != Status_Ok) {
             qWarning() << "configuration group refused:" << child.subject
                        << "status:" << statusToString(status);
-            if (result == Status_Ok)
-                result = status;
+            keepFirstFailure(result, status);
         }
     }
     return result;
