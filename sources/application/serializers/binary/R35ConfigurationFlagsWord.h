@@ -1,24 +1,17 @@
 #pragma once
 
+#include "R35WordFields.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmsR35ConfigurationFlags.h"
 
 #include <QtCore/QVector>
 
-#include <functional>
-
 namespace Vtl15 {
 namespace R35ConfigurationFlagsWord {
 
-// One field of the configuration-flags word: how to read and write it on the record (booleans as
-// 0 and 1) and its wire codes, which also give the field's bits.
+// One field of the configuration-flags word (see R35WordFields::Field).
 template <typename Word>
-struct Field
-{
-    std::function<int(const Vtl15CmsR35ConfigurationFlags&)> get;
-    std::function<void(Vtl15CmsR35ConfigurationFlags&, int)> set;
-    Vtl15CmgMap<int, Word> codes;
-};
+using Field = R35WordFields::Field<Vtl15CmsR35ConfigurationFlags, Word>;
 
 // The layout of one word: the registration-mode codes of its low byte and its other fields.
 template <typename Word>
@@ -36,13 +29,7 @@ bool encode(const Layout<Word>& layout, const Vtl15CmsR35ConfigurationFlags& rec
     if (mode == layout.modes.constEnd())
         return false;
     word |= mode.value();
-    for (const Field<Word>& field : layout.fields) {
-        const auto code = field.codes.constFind(field.get(record));
-        if (code == field.codes.constEnd())
-            return false;
-        word |= code.value();
-    }
-    return true;
+    return R35WordFields::encode(layout.fields, record, word);
 }
 
 // Stores the values of word into record: the registration mode is the first mode, ascending,
@@ -62,22 +49,7 @@ bool decode(const Layout<Word>& layout, Word word, Vtl15CmsR35ConfigurationFlags
     }
     if (!found)
         return false;
-    for (const Field<Word>& field : layout.fields) {
-        Word mask = 0;
-        for (const Word code : field.codes)
-            mask |= code;
-        found = false;
-        for (auto it = field.codes.constBegin(); it != field.codes.constEnd(); ++it) {
-            if (it.value() == (word & mask)) {
-                field.set(record, it.key());
-                found = true;
-                break;
-            }
-        }
-        if (!found)
-            return false;
-    }
-    return true;
+    return R35WordFields::decode(layout.fields, word, record);
 }
 
 // The fields both word sizes carry, in the order of their bits, with their codes.

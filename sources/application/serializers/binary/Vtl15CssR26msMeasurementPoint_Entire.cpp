@@ -1,6 +1,8 @@
 #include "Vtl15CssR26msMeasurementPoint_Entire.h"
 
 #include "R26ImageFields.h"
+#include "RecordGuard.h"
+#include "Vtl15CmgMap.h"
 #include "Vtl15CmsR26MeasurementPoint.h"
 #include "Vtl15CssR26msCurrent_Entire.h"
 #include "Vtl15CssR26msEn50160_Entire.h"
@@ -16,87 +18,114 @@
 #include "Vtl15CssR26msVoltage_Entire.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QPair>
+#include <QtCore/QVector>
 
-#include <array>
+#include <functional>
 
 namespace Vtl15 {
 
 namespace {
 
 using Point = Vtl15CmsR26MeasurementPoint;
+using FloatPair = QPair<float, float>;
 
-// ---- Code bytes -------------------------------------------------------------------------------
+// ---- Code tables ------------------------------------------------------------------------------
 
-// The codes a code byte may hold: one contiguous run per member.
-struct CodeField
+// The codes a code byte accepts and the warnings that name its member when a code is refused.
+template <typename Key>
+struct CodeTable
 {
     const char* writeWarning;
     const char* readWarning;
-    quint8 first;
-    quint8 last;
+    Vtl15CmgMap<Key, quint8> codes;
 };
 
-constexpr CodeField kFrequencyCodes{"invalid frequency:", "invalid frequency value:", 0, 1};
-constexpr CodeField kMainsCodes{"invalid mains:", "invalid mains value:", 1, 5};
-constexpr CodeField kClampsCodes{"invalid clamps:", "invalid clamps value:", 0, 5};
-constexpr CodeField kAveragingCodes{"invalid averaging time:", "invalid averaging time value:", 1,
-                                    17};
-constexpr CodeField kBorderVoltageCodes{
-    "invalid voltage border averaging time:", "invalid voltage border averaging time value:", 1, 6};
-constexpr CodeField kBorderCurrentCodes{
-    "invalid current border averaging time:", "invalid current border averaging time value:", 1, 6};
-constexpr CodeField kStartModeCodes{"invalid start mode:", "invalid start mode value:", 1, 3};
-
-bool accepts(const CodeField& field, int code)
+// The values first to last, each coded as itself.
+template <typename Key>
+Vtl15CmgMap<Key, quint8> identityCodes(Key first, Key last)
 {
-    return code >= field.first && code <= field.last;
+    Vtl15CmgMap<Key, quint8> codes;
+    for (int code = first; code <= last; ++code)
+        codes << qMakePair(static_cast<Key>(code), static_cast<quint8>(code));
+    return codes;
 }
 
-Status appendCode(QByteArray& image, const CodeField& field, int code)
+const CodeTable<Frequency> kFrequencyCodes{"invalid frequency:", "invalid frequency value:",
+                                           identityCodes(Frequency_50Hz, Frequency_60Hz)};
+const CodeTable<Mains> kMainsCodes{
+    "invalid mains:", "invalid mains value:", identityCodes(Mains_SinglePhase, Mains_Wye)};
+const CodeTable<Clamps> kClampsCodes{
+    "invalid clamps:", "invalid clamps value:", identityCodes(Clamps_None, Clamps_K45)};
+const CodeTable<Averaging> kAveragingCodes{
+    "invalid averaging time:", "invalid averaging time value:",
+    identityCodes(Averaging_HalfPeriod, Averaging_120min)};
+const CodeTable<Averaging> kBorderVoltageCodes{
+    "invalid voltage border averaging time:", "invalid voltage border averaging time value:",
+    identityCodes(Averaging_HalfPeriod, Averaging_5s)};
+const CodeTable<Averaging> kBorderCurrentCodes{
+    "invalid current border averaging time:", "invalid current border averaging time value:",
+    identityCodes(Averaging_HalfPeriod, Averaging_5s)};
+const CodeTable<StartMode> kStartModeCodes{
+    "invalid start mode:", "invalid start mode value:",
+    identityCodes(StartMode_Immediately, StartMode_AccordingTime)};
+
+// ---- Members ----------------------------------------------------------------------------------
+
+// A member of the point, reached through the point's getter and setter.
+template <typename T>
+struct Member
 {
-    if (!accepts(field, code)) {
-        qWarning() << field.writeWarning << code;
-        return Status_ArgumentInvalid;
-    }
-    image.append(char(code));
-    return Status_Ok;
+    std::function<T(const Point&)> get;
+    std::function<void(Point&, const T&)> set;
+};
+
+template <typename T, typename Arg>
+Member<T> member(T (Point::*get)() const, void (Point::*set)(Arg))
+{
+    return {[get](const Point& point) { return (point.*get)(); },
+            [set](Point& point, const T& value) { (point.*set)(value); }};
 }
 
-// The image length has been checked, so the offset is inside it.
-Status readCode(const QByteArray& image, int offset, const CodeField& field, quint8& code)
+// Keeps a parameter out of template argument deduction.
+template <typename T>
+struct Given
 {
-    const quint8 byte = quint8(image.at(offset));
-    if (!accepts(field, byte)) {
-        qWarning() << field.readWarning << byte;
-        return Status_ArgumentInvalid;
-    }
-    code = byte;
-    return Status_Ok;
+    using Type = T;
+};
+
+// A member that the point's accessors select by wire, period, type or group.
+template <typename Selector, typename T, typename Arg>
+Member<T> member(typename Given<Selector>::Type selector, T (Point::*get)(Selector) const,
+                 void (Point::*set)(Selector, Arg))
+{
+    return {[selector, get](const Point& point) { return (point.*get)(selector); },
+            [selector, set](Point& point, const T& value) { (point.*set)(selector, value); }};
 }
 
-// ---- Layout -----------------------------------------------------------------------------------
+// The transducer ratio of one wire as its (first, second) pair.
+Member<FloatPair> transducer(Wire wire, FloatPair (Point::*get)(Wire) const,
+                             void (Point::*set)(Wire, float, float))
+{
+    return {[wire, get](const Point& point) { return (point.*get)(wire); },
+            [wire, set](Point& point, const FloatPair& value) {
+                (point.*set)(wire, value.first, value.second);
+            }};
+}
 
-constexpr std::array<Wire, Point::kWireCount> kWires = {{Wire_L1, Wire_L2, Wire_L3, Wire_N}};
-constexpr std::array<RegistrationPeriod, Point::kRegistrationPeriodCount> kPeriods = {
-    {RegistrationPeriod_1, RegistrationPeriod_2, RegistrationPeriod_3, RegistrationPeriod_4}};
+// The voltage and current scale factors as one pair, stored together.
+Member<FloatPair> scaleFactors()
+{
+    return {[](const Point& point) {
+                return FloatPair(point.scaleFactor(Point::ScaleFactor_Voltage),
+                                 point.scaleFactor(Point::ScaleFactor_Current));
+            },
+            [](Point& point, const FloatPair& value) {
+                point.setScaleFactors({value.first, value.second});
+            }};
+}
 
-constexpr int kNominalVoltageOffset = 32;
-constexpr int kFrequencyOffset = 36;
-constexpr int kMainsOffset = 37;
-constexpr int kClampsOffset = 38;
-constexpr int kVoltageTransducersOffset = 42;
-constexpr int kCurrentTransducersOffset = 74;
-constexpr int kScaleFactorsOffset = 106;
-constexpr int kAveragingOffset = 114;
-constexpr int kBorderVoltageOffset = 115;
-constexpr int kBorderCurrentOffset = 116;
-constexpr int kUvHysteresisOffset = 117;
-constexpr int kEventsHysteresisOffset = 119;
-constexpr int kStartModeOffset = 121;
-constexpr int kPeriodsOffset = 122;
-constexpr int kFlagsOffset = 178;
-constexpr int kEn50160Offset = 179;
-constexpr int kTransducerSizeBytes = 2 * kR26FloatSizeBytes;
+// ---- Flags ------------------------------------------------------------------------------------
 
 constexpr quint8 kEn50160EnabledBit = 0x01;
 constexpr quint8 kNpeAgregationBit = 0x02;
@@ -104,137 +133,34 @@ constexpr quint8 kVoltageInterphaseAgregationBit = 0x04;
 constexpr quint8 kIeee1459PowerBit = 0x08;
 constexpr quint8 kThdRange40Bit = 0x10;
 
-// ---- Min/max slots ----------------------------------------------------------------------------
-
-// Which min/max record of the point a slot of the image holds.
-enum class Quantity : int {
-    VoltageCrestFactor,
-    CurrentCrestFactor,
-    Frequency,
-    Power,
-    Parameter,
-    Energy
-};
-
-Vtl15CmsR26MinMax minMaxOf(const Point& point, Quantity quantity, int selector)
+quint8 flagsOf(const Point& point)
 {
-    switch (quantity) {
-    case Quantity::VoltageCrestFactor: return point.voltageCrestFactor();
-    case Quantity::CurrentCrestFactor: return point.currentCrestFactor();
-    case Quantity::Frequency: return point.frequency();
-    case Quantity::Power: return point.powerMinMax(selector);
-    case Quantity::Parameter: return point.parameterMinMax(selector);
-    case Quantity::Energy: return point.energyMinMax(selector);
-    }
-    return Vtl15CmsR26MinMax();
+    quint8 flags = 0;
+    if (point.en50160Enabled())
+        flags |= kEn50160EnabledBit;
+    if (point.npeAgregation())
+        flags |= kNpeAgregationBit;
+    if (point.voltageInterphaseAgregation())
+        flags |= kVoltageInterphaseAgregationBit;
+    if (point.passivePowerCalculationMode() == 1)
+        flags |= kIeee1459PowerBit;
+    if (point.thdCalculationRange40() == 1)
+        flags |= kThdRange40Bit;
+    return flags;
 }
 
-void setMinMaxOf(Point& point, Quantity quantity, int selector, const Vtl15CmsR26MinMax& minMax)
+void setFlags(Point& point, const quint8& flags)
 {
-    switch (quantity) {
-    case Quantity::VoltageCrestFactor: point.setVoltageCrestFactor(minMax); break;
-    case Quantity::CurrentCrestFactor: point.setCurrentCrestFactor(minMax); break;
-    case Quantity::Frequency: point.setFrequency(minMax); break;
-    case Quantity::Power: point.setPowerMinMax(selector, minMax); break;
-    case Quantity::Parameter: point.setParameterMinMax(selector, minMax); break;
-    case Quantity::Energy: point.setEnergyMinMax(selector, minMax); break;
-    }
-}
-
-template <typename Codec>
-Status writeMinMax(Vtl15CmsR26MinMax minMax, QByteArray& output)
-{
-    return Codec(&minMax).serialize(output);
-}
-
-template <typename Codec>
-Status readMinMax(const QByteArray& image, int offset, Vtl15CmsR26MinMax& minMax)
-{
-    return Codec(&minMax).deserialize(image.mid(offset, Codec::kSizeBytes));
-}
-
-struct MinMaxSlot
-{
-    Quantity quantity;
-    int selector;
-    int sizeBytes;
-    Status (*write)(Vtl15CmsR26MinMax, QByteArray&);
-    Status (*read)(const QByteArray&, int, Vtl15CmsR26MinMax&);
-};
-
-template <typename Codec>
-constexpr MinMaxSlot slot(Quantity quantity, int selector)
-{
-    return MinMaxSlot{quantity, selector, Codec::kSizeBytes, &writeMinMax<Codec>,
-                      &readMinMax<Codec>};
-}
-
-using EventLoggingEntire = Vtl15CssR26msMinMax_EventLoggingEntire;
-using EventAndThresholdEntire = Vtl15CssR26msMinMax_EventAndThresholdLoggingEntire;
-using CurrentAndThresholdEntire = Vtl15CssR26msMinMax_CurrentAndThresholdLoggingEntire;
-using EnergySEntire = Vtl15CssR26msMinMax_EnergySEntire;
-using EventLoggingMax = Vtl15CssR26msMinMax_EventLoggingMax;
-using EventHarmonicsBaseMax = Vtl15CssR26msMinMax_EventHarmonicsBaseMax;
-
-// The slots from offset 405, before the harmonics.
-constexpr std::array<MinMaxSlot, 13> kLeadingSlots = {{
-    slot<EventLoggingEntire>(Quantity::VoltageCrestFactor, 0),
-    slot<EventLoggingEntire>(Quantity::CurrentCrestFactor, 0),
-    slot<EventAndThresholdEntire>(Quantity::Frequency, 0),
-    slot<EventLoggingEntire>(Quantity::Power, Point::PowerType_P),
-    slot<EventAndThresholdEntire>(Quantity::Power, Point::PowerType_Q),
-    slot<EventAndThresholdEntire>(Quantity::Power, Point::PowerType_S),
-    slot<EventAndThresholdEntire>(Quantity::Power, Point::PowerType_D),
-    slot<EventLoggingEntire>(Quantity::Parameter, Point::ParameterType_DisplacementPowerFactor),
-    slot<EventLoggingEntire>(Quantity::Parameter, Point::ParameterType_PowerFactor),
-    slot<EventAndThresholdEntire>(Quantity::Parameter, Point::ParameterType_TanPhi),
-    slot<CurrentAndThresholdEntire>(Quantity::Energy, Point::EnergyType_Active),
-    slot<CurrentAndThresholdEntire>(Quantity::Energy, Point::EnergyType_Reactive),
-    slot<EnergySEntire>(Quantity::Energy, Point::EnergyType_Apparent),
-}};
-
-// The slots from offset 933, after the harmonics groups.
-constexpr std::array<MinMaxSlot, 9> kTrailingSlots = {{
-    slot<EventLoggingMax>(Quantity::Parameter, Point::ParameterType_VoltageDc),
-    slot<EventLoggingMax>(Quantity::Parameter, Point::ParameterType_CurrentDc),
-    slot<EventHarmonicsBaseMax>(Quantity::Parameter, Point::ParameterType_VoltageThd),
-    slot<EventHarmonicsBaseMax>(Quantity::Parameter, Point::ParameterType_CurrentThd),
-    slot<EventLoggingMax>(Quantity::Parameter, Point::ParameterType_CurrentKFactor),
-    slot<EventLoggingMax>(Quantity::Parameter, Point::ParameterType_VoltageUnbalance),
-    slot<EventLoggingMax>(Quantity::Parameter, Point::ParameterType_CurrentUnbalance),
-    slot<EventLoggingMax>(Quantity::Parameter, Point::ParameterType_FlickerPst),
-    slot<EventLoggingMax>(Quantity::Parameter, Point::ParameterType_FlickerPlt),
-}};
-
-constexpr std::array<int, 3> kHarmonicsGroups = {{Point::HarmonicsGroup_Angles,
-                                                  Point::HarmonicsGroup_ActivePower,
-                                                  Point::HarmonicsGroup_ReactivePower}};
-
-Status writeSlots(const MinMaxSlot* table, int count, const Point& point, QByteArray& image)
-{
-    for (int i = 0; i < count; ++i) {
-        QByteArray part;
-        const Status status =
-            table[i].write(minMaxOf(point, table[i].quantity, table[i].selector), part);
-        if (status != Status_Ok)
-            return status;
-        image.append(part);
-    }
-    return Status_Ok;
-}
-
-Status readSlots(const MinMaxSlot* table, int count, const QByteArray& image, int& offset,
-                 Point& point)
-{
-    for (int i = 0; i < count; ++i) {
-        Vtl15CmsR26MinMax minMax;
-        const Status status = table[i].read(image, offset, minMax);
-        if (status != Status_Ok)
-            return status;
-        setMinMaxOf(point, table[i].quantity, table[i].selector, minMax);
-        offset += table[i].sizeBytes;
-    }
-    return Status_Ok;
+    point.setEn50160Enabled((flags & kEn50160EnabledBit) != 0);
+    // The preset also sets the averaging time, which the image has given already: an image with
+    // EN 50160 on always reads as 10 min. The groups it touches are read again from the parts
+    // after the flags.
+    if (point.en50160Enabled())
+        point.applyEn50160Averaging();
+    point.setNpeAgregation((flags & kNpeAgregationBit) != 0);
+    point.setVoltageInterphaseAgregation((flags & kVoltageInterphaseAgregationBit) != 0);
+    point.setThdCalculationRange40((flags & kThdRange40Bit) != 0 ? 1 : 0);
+    point.setPassivePowerCalculationMode((flags & kIeee1459PowerBit) != 0 ? 1 : 0);
 }
 
 // ---- Name -------------------------------------------------------------------------------------
@@ -267,230 +193,315 @@ QString nameOf(const QByteArray& bytes)
     return decoded.left(length);
 }
 
-// ---- Sub-records ------------------------------------------------------------------------------
+// ---- Rows -------------------------------------------------------------------------------------
 
-template <typename Codec, typename Record>
-Status appendImage(Record record, QByteArray& image)
+// One part of the image: its offset, how it is appended to an image written up to that offset and
+// how it is read at that offset from an image of the full length. A part read without failure is
+// stored in the point at once; a failed one leaves its member as it was.
+struct Row
 {
-    QByteArray part;
-    const Status status = Codec(&record).serialize(part);
-    if (status == Status_Ok)
-        image.append(part);
-    return status;
+    int offset;
+    std::function<Status(const Point&, QByteArray&)> append;
+    std::function<Status(const QByteArray&, int, Point&)> read;
+};
+
+template <typename T>
+using Append = std::function<Status(const T&, QByteArray&)>;
+template <typename T>
+using Take = std::function<Status(const QByteArray&, int, T&)>;
+
+// A row of a member and the encoding of its value. A value is read into a new one of its kind.
+template <typename T>
+Row row(int offset, const Member<T>& member, const Append<T>& append, const Take<T>& take)
+{
+    return {offset,
+            [member, append](const Point& point, QByteArray& image) {
+                return append(member.get(point), image);
+            },
+            [member, take](const QByteArray& image, int at, Point& point) {
+                T value{};
+                const Status status = take(image, at, value);
+                if (status == Status_Ok)
+                    member.set(point, value);
+                return status;
+            }};
 }
 
-// Reads into a new record of its kind; advances offset on success.
-template <typename Codec, typename Record>
-Status readImage(const QByteArray& image, int& offset, Record& record)
+// A code byte: a code without a row in the table is refused both ways.
+template <typename Key>
+Row codeRow(int offset, const CodeTable<Key>& table, const Member<Key>& member)
 {
-    Record read;
-    const Status status = Codec(&read).deserialize(image.mid(offset, Codec::kSizeBytes));
-    if (status != Status_Ok)
-        return status;
-    record = read;
-    offset += Codec::kSizeBytes;
-    return Status_Ok;
+    const CodeTable<Key>* codes = &table;
+    return row<Key>(
+        offset, member,
+        [codes](const Key& key, QByteArray& image) {
+            const auto it = codes->codes.constFind(key);
+            if (it == codes->codes.constEnd()) {
+                qWarning() << codes->writeWarning << int(key);
+                return Status_ArgumentInvalid;
+            }
+            image.append(char(it.value()));
+            return Status_Ok;
+        },
+        // The image length has been checked, so the offset is inside it.
+        [codes](const QByteArray& image, int at, Key& key) {
+            const quint8 byte = quint8(image.at(at));
+            for (auto it = codes->codes.constBegin(); it != codes->codes.constEnd(); ++it) {
+                if (it.value() == byte) {
+                    key = it.key();
+                    return Status_Ok;
+                }
+            }
+            qWarning() << codes->readWarning << byte;
+            return Status_ArgumentInvalid;
+        });
+}
+
+Row floatRow(int offset, const Member<float>& member)
+{
+    return row<float>(
+        offset, member,
+        [](const float& value, QByteArray& image) {
+            appendR26Float(image, value);
+            return Status_Ok;
+        },
+        [](const QByteArray& image, int at, float& value) {
+            return readR26Float(image, at, value);
+        });
+}
+
+Row float16Row(int offset, const Member<float>& member)
+{
+    return row<float>(
+        offset, member,
+        [](const float& value, QByteArray& image) { return appendR26Float16(image, value); },
+        [](const QByteArray& image, int at, float& value) {
+            return readR26Float16(image, at, value);
+        });
+}
+
+Row floatPairRow(int offset, const Member<FloatPair>& member)
+{
+    return row<FloatPair>(
+        offset, member,
+        [](const FloatPair& value, QByteArray& image) {
+            appendR26Float(image, value.first);
+            appendR26Float(image, value.second);
+            return Status_Ok;
+        },
+        [](const QByteArray& image, int at, FloatPair& value) {
+            Status status = readR26Float(image, at, value.first);
+            if (status == Status_Ok)
+                status = readR26Float(image, at + kR26FloatSizeBytes, value.second);
+            return status;
+        });
+}
+
+// A sub-record through its codec: written from a copy of the member, read into a new record.
+template <typename Codec, typename T>
+Row imageRow(int offset, const Member<T>& member)
+{
+    return row<T>(
+        offset, member,
+        [](const T& value, QByteArray& image) {
+            T record = value;
+            QByteArray part;
+            const Status status = Codec(&record).serialize(part);
+            if (status == Status_Ok)
+                image.append(part);
+            return status;
+        },
+        [](const QByteArray& image, int at, T& record) {
+            return Codec(&record).deserialize(image.mid(at, Codec::kSizeBytes));
+        });
+}
+
+Row nameRow(int offset)
+{
+    return row<QString>(
+        offset, member(&Point::name, &Point::setName),
+        [](const QString& name, QByteArray& image) {
+            image.append(nameBytes(name));
+            return Status_Ok;
+        },
+        [](const QByteArray& image, int at, QString& name) {
+            name = nameOf(image.mid(at, Vtl15CssR26msMeasurementPoint_Entire::kNameSizeBytes));
+            return Status_Ok;
+        });
+}
+
+Row flagsRow(int offset)
+{
+    return row<quint8>(
+        offset, Member<quint8>{flagsOf, setFlags},
+        [](const quint8& flags, QByteArray& image) {
+            image.append(char(flags));
+            return Status_Ok;
+        },
+        [](const QByteArray& image, int at, quint8& flags) {
+            flags = quint8(image.at(at));
+            return Status_Ok;
+        });
+}
+
+using TimeInterval = Vtl15CssR26msTimeInterval_SecondsResolution;
+using EventLoggingEntire = Vtl15CssR26msMinMax_EventLoggingEntire;
+using EventAndThresholdEntire = Vtl15CssR26msMinMax_EventAndThresholdLoggingEntire;
+using CurrentAndThresholdEntire = Vtl15CssR26msMinMax_CurrentAndThresholdLoggingEntire;
+using EnergySEntire = Vtl15CssR26msMinMax_EnergySEntire;
+using EventLoggingMax = Vtl15CssR26msMinMax_EventLoggingMax;
+using EventHarmonicsBaseMax = Vtl15CssR26msMinMax_EventHarmonicsBaseMax;
+
+// Every part of the image in its order; each part begins where the one before it ends.
+const QVector<Row>& rows()
+{
+    static const QVector<Row> table = {
+        nameRow(0),
+        floatRow(32, member(&Point::nominalVoltage, &Point::setNominalVoltage)),
+        codeRow(36, kFrequencyCodes, member(&Point::nominalFrequency, &Point::setNominalFrequency)),
+        codeRow(37, kMainsCodes, member(&Point::mainsType, &Point::setMainsType)),
+        codeRow(38, kClampsCodes, member(Wire_L1, &Point::clamp, &Point::setClamp)),
+        codeRow(39, kClampsCodes, member(Wire_L2, &Point::clamp, &Point::setClamp)),
+        codeRow(40, kClampsCodes, member(Wire_L3, &Point::clamp, &Point::setClamp)),
+        codeRow(41, kClampsCodes, member(Wire_N, &Point::clamp, &Point::setClamp)),
+        floatPairRow(42,
+                     transducer(Wire_L1, &Point::voltageTransducer, &Point::setVoltageTransducer)),
+        floatPairRow(50,
+                     transducer(Wire_L2, &Point::voltageTransducer, &Point::setVoltageTransducer)),
+        floatPairRow(58,
+                     transducer(Wire_L3, &Point::voltageTransducer, &Point::setVoltageTransducer)),
+        floatPairRow(66,
+                     transducer(Wire_N, &Point::voltageTransducer, &Point::setVoltageTransducer)),
+        floatPairRow(74,
+                     transducer(Wire_L1, &Point::currentTransducer, &Point::setCurrentTransducer)),
+        floatPairRow(82,
+                     transducer(Wire_L2, &Point::currentTransducer, &Point::setCurrentTransducer)),
+        floatPairRow(90,
+                     transducer(Wire_L3, &Point::currentTransducer, &Point::setCurrentTransducer)),
+        floatPairRow(98,
+                     transducer(Wire_N, &Point::currentTransducer, &Point::setCurrentTransducer)),
+        floatPairRow(106, scaleFactors()),
+        codeRow(114, kAveragingCodes, member(&Point::averagingTime, &Point::setAveragingTime)),
+        codeRow(115, kBorderVoltageCodes,
+                member(&Point::borderAvgVoltageTime, &Point::setBorderAvgVoltageTime)),
+        codeRow(116, kBorderCurrentCodes,
+                member(&Point::borderAvgCurrentTime, &Point::setBorderAvgCurrentTime)),
+        float16Row(117, member(&Point::uvHysteresis, &Point::setUvHysteresis)),
+        float16Row(119, member(&Point::eventsHysteresis, &Point::setEventsHysteresis)),
+        codeRow(121, kStartModeCodes, member(&Point::startMode, &Point::setStartMode)),
+        imageRow<TimeInterval>(122,
+                               member(RegistrationPeriod_1, &Point::registrationPeriod,
+                                      &Point::setRegistrationPeriod)),
+        imageRow<TimeInterval>(136,
+                               member(RegistrationPeriod_2, &Point::registrationPeriod,
+                                      &Point::setRegistrationPeriod)),
+        imageRow<TimeInterval>(150,
+                               member(RegistrationPeriod_3, &Point::registrationPeriod,
+                                      &Point::setRegistrationPeriod)),
+        imageRow<TimeInterval>(164,
+                               member(RegistrationPeriod_4, &Point::registrationPeriod,
+                                      &Point::setRegistrationPeriod)),
+        flagsRow(178),
+        imageRow<Vtl15CssR26msEn50160_Entire>(179, member(&Point::en50160, &Point::setEn50160)),
+        imageRow<Vtl15CssR26msVoltage_Entire>(321, member(&Point::voltage, &Point::setVoltage)),
+        imageRow<Vtl15CssR26msCurrent_Entire>(371, member(&Point::current, &Point::setCurrent)),
+        imageRow<EventLoggingEntire>(
+            405, member(&Point::voltageCrestFactor, &Point::setVoltageCrestFactor)),
+        imageRow<EventLoggingEntire>(
+            415, member(&Point::currentCrestFactor, &Point::setCurrentCrestFactor)),
+        imageRow<EventAndThresholdEntire>(425, member(&Point::frequency, &Point::setFrequency)),
+        imageRow<EventLoggingEntire>(
+            435, member(Point::PowerType_P, &Point::powerMinMax, &Point::setPowerMinMax)),
+        imageRow<EventAndThresholdEntire>(
+            445, member(Point::PowerType_Q, &Point::powerMinMax, &Point::setPowerMinMax)),
+        imageRow<EventAndThresholdEntire>(
+            455, member(Point::PowerType_S, &Point::powerMinMax, &Point::setPowerMinMax)),
+        imageRow<EventAndThresholdEntire>(
+            465, member(Point::PowerType_D, &Point::powerMinMax, &Point::setPowerMinMax)),
+        imageRow<EventLoggingEntire>(475,
+                                     member(Point::ParameterType_DisplacementPowerFactor,
+                                            &Point::parameterMinMax, &Point::setParameterMinMax)),
+        imageRow<EventLoggingEntire>(485,
+                                     member(Point::ParameterType_PowerFactor,
+                                            &Point::parameterMinMax, &Point::setParameterMinMax)),
+        imageRow<EventAndThresholdEntire>(495,
+                                          member(Point::ParameterType_TanPhi,
+                                                 &Point::parameterMinMax,
+                                                 &Point::setParameterMinMax)),
+        imageRow<CurrentAndThresholdEntire>(
+            505, member(Point::EnergyType_Active, &Point::energyMinMax, &Point::setEnergyMinMax)),
+        imageRow<CurrentAndThresholdEntire>(
+            515, member(Point::EnergyType_Reactive, &Point::energyMinMax, &Point::setEnergyMinMax)),
+        imageRow<EnergySEntire>(
+            525, member(Point::EnergyType_Apparent, &Point::energyMinMax, &Point::setEnergyMinMax)),
+        imageRow<Vtl15CssR26msHarmonics_Entire>(
+            531, member(&Point::voltageHarmonics, &Point::setVoltageHarmonics)),
+        imageRow<Vtl15CssR26msHarmonics_Entire>(
+            729, member(&Point::currentHarmonics, &Point::setCurrentHarmonics)),
+        imageRow<Vtl15CssR26msGroup_Averages>(927,
+                                              member(Point::HarmonicsGroup_Angles,
+                                                     &Point::harmonicsGroup,
+                                                     &Point::setHarmonicsGroup)),
+        imageRow<Vtl15CssR26msGroup_Averages>(929,
+                                              member(Point::HarmonicsGroup_ActivePower,
+                                                     &Point::harmonicsGroup,
+                                                     &Point::setHarmonicsGroup)),
+        imageRow<Vtl15CssR26msGroup_Averages>(931,
+                                              member(Point::HarmonicsGroup_ReactivePower,
+                                                     &Point::harmonicsGroup,
+                                                     &Point::setHarmonicsGroup)),
+        imageRow<EventLoggingMax>(933,
+                                  member(Point::ParameterType_VoltageDc, &Point::parameterMinMax,
+                                         &Point::setParameterMinMax)),
+        imageRow<EventLoggingMax>(939,
+                                  member(Point::ParameterType_CurrentDc, &Point::parameterMinMax,
+                                         &Point::setParameterMinMax)),
+        imageRow<EventHarmonicsBaseMax>(945,
+                                        member(Point::ParameterType_VoltageThd,
+                                               &Point::parameterMinMax,
+                                               &Point::setParameterMinMax)),
+        imageRow<EventHarmonicsBaseMax>(951,
+                                        member(Point::ParameterType_CurrentThd,
+                                               &Point::parameterMinMax,
+                                               &Point::setParameterMinMax)),
+        imageRow<EventLoggingMax>(957,
+                                  member(Point::ParameterType_CurrentKFactor,
+                                         &Point::parameterMinMax, &Point::setParameterMinMax)),
+        imageRow<EventLoggingMax>(963,
+                                  member(Point::ParameterType_VoltageUnbalance,
+                                         &Point::parameterMinMax, &Point::setParameterMinMax)),
+        imageRow<EventLoggingMax>(969,
+                                  member(Point::ParameterType_CurrentUnbalance,
+                                         &Point::parameterMinMax, &Point::setParameterMinMax)),
+        imageRow<EventLoggingMax>(975,
+                                  member(Point::ParameterType_FlickerPst, &Point::parameterMinMax,
+                                         &Point::setParameterMinMax)),
+        imageRow<EventLoggingMax>(981,
+                                  member(Point::ParameterType_FlickerPlt, &Point::parameterMinMax,
+                                         &Point::setParameterMinMax)),
+    };
+    return table;
 }
 
 Status writePoint(const Point& point, QByteArray& image)
 {
-    image.append(nameBytes(point.name()));
-    appendR26Float(image, point.nominalVoltage());
-    Status status = appendCode(image, kFrequencyCodes, point.nominalFrequency());
-    if (status == Status_Ok)
-        status = appendCode(image, kMainsCodes, point.mainsType());
-    for (Wire wire : kWires) {
+    Status status = Status_Ok;
+    for (const Row& part : rows()) {
         if (status == Status_Ok)
-            status = appendCode(image, kClampsCodes, point.clamp(wire));
+            status = part.append(point, image);
     }
-    if (status != Status_Ok)
-        return status;
-    for (Wire wire : kWires) {
-        appendR26Float(image, point.voltageTransducer(wire).first);
-        appendR26Float(image, point.voltageTransducer(wire).second);
-    }
-    for (Wire wire : kWires) {
-        appendR26Float(image, point.currentTransducer(wire).first);
-        appendR26Float(image, point.currentTransducer(wire).second);
-    }
-    appendR26Float(image, point.scaleFactor(Point::ScaleFactor_Voltage));
-    appendR26Float(image, point.scaleFactor(Point::ScaleFactor_Current));
-    status = appendCode(image, kAveragingCodes, point.averagingTime());
-    if (status == Status_Ok)
-        status = appendCode(image, kBorderVoltageCodes, point.borderAvgVoltageTime());
-    if (status == Status_Ok)
-        status = appendCode(image, kBorderCurrentCodes, point.borderAvgCurrentTime());
-    if (status == Status_Ok)
-        status = appendR26Float16(image, point.uvHysteresis());
-    if (status == Status_Ok)
-        status = appendR26Float16(image, point.eventsHysteresis());
-    if (status == Status_Ok)
-        status = appendCode(image, kStartModeCodes, point.startMode());
-    for (RegistrationPeriod period : kPeriods) {
-        if (status == Status_Ok)
-            status = appendImage<Vtl15CssR26msTimeInterval_SecondsResolution>(
-                point.registrationPeriod(period), image);
-    }
-    if (status != Status_Ok)
-        return status;
-
-    quint8 flags = 0;
-    if (point.en50160Enabled())
-        flags |= kEn50160EnabledBit;
-    if (point.npeAgregation())
-        flags |= kNpeAgregationBit;
-    if (point.voltageInterphaseAgregation())
-        flags |= kVoltageInterphaseAgregationBit;
-    if (point.passivePowerCalculationMode() == 1)
-        flags |= kIeee1459PowerBit;
-    if (point.thdCalculationRange40() == 1)
-        flags |= kThdRange40Bit;
-    image.append(char(flags));
-
-    status = appendImage<Vtl15CssR26msEn50160_Entire>(point.en50160(), image);
-    if (status == Status_Ok)
-        status = appendImage<Vtl15CssR26msVoltage_Entire>(point.voltage(), image);
-    if (status == Status_Ok)
-        status = appendImage<Vtl15CssR26msCurrent_Entire>(point.current(), image);
-    if (status == Status_Ok)
-        status = writeSlots(kLeadingSlots.data(), int(kLeadingSlots.size()), point, image);
-    if (status == Status_Ok)
-        status = appendImage<Vtl15CssR26msHarmonics_Entire>(point.voltageHarmonics(), image);
-    if (status == Status_Ok)
-        status = appendImage<Vtl15CssR26msHarmonics_Entire>(point.currentHarmonics(), image);
-    for (int group : kHarmonicsGroups) {
-        if (status == Status_Ok)
-            status = appendImage<Vtl15CssR26msGroup_Averages>(point.harmonicsGroup(group), image);
-    }
-    if (status == Status_Ok)
-        status = writeSlots(kTrailingSlots.data(), int(kTrailingSlots.size()), point, image);
     return status;
-}
-
-Status readTransducers(const QByteArray& image, int offset, Point& point, bool voltage)
-{
-    for (Wire wire : kWires) {
-        float first = 0.0f;
-        float second = 0.0f;
-        Status status = readR26Float(image, offset, first);
-        if (status == Status_Ok)
-            status = readR26Float(image, offset + kR26FloatSizeBytes, second);
-        if (status != Status_Ok)
-            return status;
-        if (voltage)
-            point.setVoltageTransducer(wire, first, second);
-        else
-            point.setCurrentTransducer(wire, first, second);
-        offset += kTransducerSizeBytes;
-    }
-    return Status_Ok;
 }
 
 // image has the full length; point is a copy that the caller keeps only on success.
 Status readPoint(const QByteArray& image, Point& point)
 {
-    point.setName(nameOf(image.left(Vtl15CssR26msMeasurementPoint_Entire::kNameSizeBytes)));
-    float value = 0.0f;
-    Status status = readR26Float(image, kNominalVoltageOffset, value);
-    if (status != Status_Ok)
-        return status;
-    point.setNominalVoltage(value);
-
-    quint8 code = 0;
-    if ((status = readCode(image, kFrequencyOffset, kFrequencyCodes, code)) != Status_Ok)
-        return status;
-    point.setNominalFrequency(Frequency(code));
-    if ((status = readCode(image, kMainsOffset, kMainsCodes, code)) != Status_Ok)
-        return status;
-    point.setMainsType(Mains(code));
-    for (int i = 0; i < int(kWires.size()); ++i) {
-        if ((status = readCode(image, kClampsOffset + i, kClampsCodes, code)) != Status_Ok)
-            return status;
-        point.setClamp(kWires[i], Clamps(code));
+    Status status = Status_Ok;
+    for (const Row& part : rows()) {
+        if (status == Status_Ok)
+            status = part.read(image, part.offset, point);
     }
-
-    if ((status = readTransducers(image, kVoltageTransducersOffset, point, true)) != Status_Ok)
-        return status;
-    if ((status = readTransducers(image, kCurrentTransducersOffset, point, false)) != Status_Ok)
-        return status;
-    float voltageFactor = 0.0f;
-    float currentFactor = 0.0f;
-    status = readR26Float(image, kScaleFactorsOffset, voltageFactor);
-    if (status == Status_Ok)
-        status = readR26Float(image, kScaleFactorsOffset + kR26FloatSizeBytes, currentFactor);
-    if (status != Status_Ok)
-        return status;
-    point.setScaleFactors({voltageFactor, currentFactor});
-
-    if ((status = readCode(image, kAveragingOffset, kAveragingCodes, code)) != Status_Ok)
-        return status;
-    point.setAveragingTime(Averaging(code));
-    if ((status = readCode(image, kBorderVoltageOffset, kBorderVoltageCodes, code)) != Status_Ok)
-        return status;
-    point.setBorderAvgVoltageTime(Averaging(code));
-    if ((status = readCode(image, kBorderCurrentOffset, kBorderCurrentCodes, code)) != Status_Ok)
-        return status;
-    point.setBorderAvgCurrentTime(Averaging(code));
-    if ((status = readR26Float16(image, kUvHysteresisOffset, value)) != Status_Ok)
-        return status;
-    point.setUvHysteresis(value);
-    if ((status = readR26Float16(image, kEventsHysteresisOffset, value)) != Status_Ok)
-        return status;
-    point.setEventsHysteresis(value);
-    if ((status = readCode(image, kStartModeOffset, kStartModeCodes, code)) != Status_Ok)
-        return status;
-    point.setStartMode(StartMode(code));
-
-    int offset = kPeriodsOffset;
-    for (RegistrationPeriod period : kPeriods) {
-        Vtl15CmsTimeInterval interval;
-        status = readImage<Vtl15CssR26msTimeInterval_SecondsResolution>(image, offset, interval);
-        if (status != Status_Ok)
-            return status;
-        point.setRegistrationPeriod(period, interval);
-    }
-
-    const quint8 flags = quint8(image.at(kFlagsOffset));
-    point.setEn50160Enabled((flags & kEn50160EnabledBit) != 0);
-    // The preset also sets the averaging time, which the image has given already: an image with
-    // EN 50160 on always reads as 10 min. The groups it touches are read again below.
-    if (point.en50160Enabled())
-        point.applyEn50160Averaging();
-    point.setNpeAgregation((flags & kNpeAgregationBit) != 0);
-    point.setVoltageInterphaseAgregation((flags & kVoltageInterphaseAgregationBit) != 0);
-    point.setThdCalculationRange40((flags & kThdRange40Bit) != 0 ? 1 : 0);
-    point.setPassivePowerCalculationMode((flags & kIeee1459PowerBit) != 0 ? 1 : 0);
-
-    offset = kEn50160Offset;
-    Vtl15CmsR26En50160 en50160;
-    if ((status = readImage<Vtl15CssR26msEn50160_Entire>(image, offset, en50160)) != Status_Ok)
-        return status;
-    point.setEn50160(en50160);
-    Vtl15CmsR26Voltage voltage;
-    if ((status = readImage<Vtl15CssR26msVoltage_Entire>(image, offset, voltage)) != Status_Ok)
-        return status;
-    point.setVoltage(voltage);
-    Vtl15CmsR26Current current;
-    if ((status = readImage<Vtl15CssR26msCurrent_Entire>(image, offset, current)) != Status_Ok)
-        return status;
-    point.setCurrent(current);
-    status = readSlots(kLeadingSlots.data(), int(kLeadingSlots.size()), image, offset, point);
-    if (status != Status_Ok)
-        return status;
-    Vtl15CmsR26Harmonics harmonics;
-    if ((status = readImage<Vtl15CssR26msHarmonics_Entire>(image, offset, harmonics)) != Status_Ok)
-        return status;
-    point.setVoltageHarmonics(harmonics);
-    if ((status = readImage<Vtl15CssR26msHarmonics_Entire>(image, offset, harmonics)) != Status_Ok)
-        return status;
-    point.setCurrentHarmonics(harmonics);
-    for (int group : kHarmonicsGroups) {
-        Vtl15CmsR26Group read;
-        if ((status = readImage<Vtl15CssR26msGroup_Averages>(image, offset, read)) != Status_Ok)
-            return status;
-        point.setHarmonicsGroup(group, read);
-    }
-    return readSlots(kTrailingSlots.data(), int(kTrailingSlots.size()), image, offset, point);
+    return status;
 }
 
 } // namespace
@@ -505,10 +516,8 @@ Vtl15CssR26msMeasurementPoint_Entire::~Vtl15CssR26msMeasurementPoint_Entire() = 
 
 Status Vtl15CssR26msMeasurementPoint_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     QByteArray image;
     const Status status = writePoint(*m_record, image);
     if (status != Status_Ok)
@@ -529,10 +538,8 @@ Status Vtl15CssR26msMeasurementPoint_Entire::deserialize(const QByteArray& input
         qWarning() << "invalid size:" << input.size() << "expected" << kSizeBytes;
         return Status_SizeInvalid;
     }
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
     Vtl15CmsR26MeasurementPoint read = *m_record;
     const Status status = readPoint(input, read);
     if (status != Status_Ok)

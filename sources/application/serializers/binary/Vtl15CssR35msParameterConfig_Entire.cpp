@@ -1,7 +1,9 @@
 #include "Vtl15CssR35msParameterConfig_Entire.h"
 
+#include "BinaryLogging.h"
 #include "R35GroupBytes.h"
-#include "Vtl15CmgMap.h"
+#include "R35WordFields.h"
+#include "RecordGuard.h"
 #include "Vtl15CmsR35ParameterConfig.h"
 
 #include <QtCore/QDebug>
@@ -10,54 +12,22 @@ namespace Vtl15 {
 
 namespace {
 
-using BoolCodes = Vtl15CmgMap<bool, quint16>;
-using EnumCodes = Vtl15CmgMap<quint8, quint16>;
+using Word = quint16;
+using Config = Vtl15CmsR35ParameterConfig;
 
-const BoolCodes registerEventsCodes = BoolCodes()
-    << qMakePair(false, quint16(0)) << qMakePair(true, quint16(0x0001));
-const BoolCodes logEventWaveformsCodes = BoolCodes()
-    << qMakePair(false, quint16(0)) << qMakePair(true, quint16(0x0002));
-const BoolCodes logAverageWaveformsCodes = BoolCodes()
-    << qMakePair(false, quint16(0)) << qMakePair(true, quint16(0x0004));
-const EnumCodes thresholdValueCodes = EnumCodes()
-    << qMakePair(quint8(0), quint16(0)) << qMakePair(quint8(1), quint16(0x0008));
-const BoolCodes registerInstantaneousCodes = BoolCodes()
-    << qMakePair(false, quint16(0)) << qMakePair(true, quint16(0x0010));
-const BoolCodes registerAverageCodes = BoolCodes()
-    << qMakePair(false, quint16(0)) << qMakePair(true, quint16(0x0020));
-const BoolCodes registerMaximumCodes = BoolCodes()
-    << qMakePair(false, quint16(0)) << qMakePair(true, quint16(0x0040));
-const BoolCodes registerMinimumCodes = BoolCodes()
-    << qMakePair(false, quint16(0)) << qMakePair(true, quint16(0x0080));
-const EnumCodes measurementBaseCodes = EnumCodes()
-    << qMakePair(quint8(0), quint16(0)) << qMakePair(quint8(1), quint16(0x0100));
-
-// ORs the code of key into word; a key without a row fails.
-template <typename K>
-bool addCode(const Vtl15CmgMap<K, quint16>& table, K key, quint16& word)
-{
-    const auto it = table.constFind(key);
-    if (it == table.constEnd())
-        return false;
-    word |= it.value();
-    return true;
-}
-
-// The first key, ascending, whose code equals the word masked with the table's bit.
-template <typename K>
-bool keyOf(const Vtl15CmgMap<K, quint16>& table, quint16 word, K& key)
-{
-    quint16 mask = 0;
-    for (auto it = table.constBegin(); it != table.constEnd(); ++it)
-        mask |= it.value();
-    for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
-        if (it.value() == (word & mask)) {
-            key = it.key();
-            return true;
-        }
-    }
-    return false;
-}
+// Bits 0 to 8, one switch or code each; bits 9 to 15 carry nothing.
+const QVector<R35WordFields::Field<Config, Word>> kFields = {
+    R35WordFields::bit<Word>(&Config::registerEvents, &Config::setRegisterEvents, 0x0001),
+    R35WordFields::bit<Word>(&Config::logEventWaveforms, &Config::setLogEventWaveforms, 0x0002),
+    R35WordFields::bit<Word>(&Config::logAverageWaveforms, &Config::setLogAverageWaveforms, 0x0004),
+    R35WordFields::bit<Word>(&Config::thresholdValue, &Config::setThresholdValue, 0x0008),
+    R35WordFields::bit<Word>(&Config::registerInstantaneous, &Config::setRegisterInstantaneous,
+                             0x0010),
+    R35WordFields::bit<Word>(&Config::registerAverage, &Config::setRegisterAverage, 0x0020),
+    R35WordFields::bit<Word>(&Config::registerMaximum, &Config::setRegisterMaximum, 0x0040),
+    R35WordFields::bit<Word>(&Config::registerMinimum, &Config::setRegisterMinimum, 0x0080),
+    R35WordFields::bit<Word>(&Config::measurementBase, &Config::setMeasurementBase, 0x0100),
+};
 
 } // namespace
 
@@ -71,22 +41,10 @@ Vtl15CssR35msParameterConfig_Entire::~Vtl15CssR35msParameterConfig_Entire() = de
 
 Status Vtl15CssR35msParameterConfig_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
-    const Vtl15CmsR35ParameterConfig& c = *m_record;
-    quint16 word = 0;
-    const bool ok = addCode(registerEventsCodes, c.registerEvents(), word)
-        && addCode(logEventWaveformsCodes, c.logEventWaveforms(), word)
-        && addCode(logAverageWaveformsCodes, c.logAverageWaveforms(), word)
-        && addCode(thresholdValueCodes, c.thresholdValue(), word)
-        && addCode(registerInstantaneousCodes, c.registerInstantaneous(), word)
-        && addCode(registerAverageCodes, c.registerAverage(), word)
-        && addCode(registerMaximumCodes, c.registerMaximum(), word)
-        && addCode(registerMinimumCodes, c.registerMinimum(), word)
-        && addCode(measurementBaseCodes, c.measurementBase(), word);
-    if (!ok) {
+    Word word = 0;
+    if (!R35WordFields::encode(kFields, *m_record, word)) {
         qWarning() << "Invalid parameter configuration value. Status:"
                    << statusToString(Status_ArgumentInvalid);
         return Status_ArgumentInvalid;
@@ -102,39 +60,17 @@ Status Vtl15CssR35msParameterConfig_Entire::serialize(QByteArray& output)
 Status Vtl15CssR35msParameterConfig_Entire::deserialize(const QByteArray& input)
 {
     if (input.size() < kSizeBytes) {
-        qDebug() << "a:" << input.size() << "e:" << kSizeBytes;
+        qCDebug(lcSerializersBinary) << "a:" << input.size() << "e:" << kSizeBytes;
         return Status_SizeInvalid;
     }
-    if (m_record == nullptr) {
-        qWarning() << "null pointer";
+    if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    }
-    quint16 word = 0;
+    Word word = 0;
     R35GroupBytes::readUInt16(input, 0, word);
-    bool b = false;
-    quint8 e = 0;
-    Vtl15CmsR35ParameterConfig c = *m_record;
-    bool ok = keyOf(registerEventsCodes, word, b);
-    c.setRegisterEvents(b);
-    ok = ok && keyOf(logEventWaveformsCodes, word, b);
-    c.setLogEventWaveforms(b);
-    ok = ok && keyOf(logAverageWaveformsCodes, word, b);
-    c.setLogAverageWaveforms(b);
-    ok = ok && keyOf(thresholdValueCodes, word, e);
-    c.setThresholdValue(e);
-    ok = ok && keyOf(registerInstantaneousCodes, word, b);
-    c.setRegisterInstantaneous(b);
-    ok = ok && keyOf(registerAverageCodes, word, b);
-    c.setRegisterAverage(b);
-    ok = ok && keyOf(registerMaximumCodes, word, b);
-    c.setRegisterMaximum(b);
-    ok = ok && keyOf(registerMinimumCodes, word, b);
-    c.setRegisterMinimum(b);
-    ok = ok && keyOf(measurementBaseCodes, word, e);
-    c.setMeasurementBase(e);
-    if (!ok)
+    Vtl15CmsR35ParameterConfig read = *m_record;
+    if (!R35WordFields::decode(kFields, word, read))
         return Status_ArgumentInvalid;
-    *m_record = c;
+    *m_record = read;
     return Status_Ok;
 }
 

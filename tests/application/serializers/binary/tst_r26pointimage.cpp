@@ -9,6 +9,8 @@
 #include "Vtl15CssR26msMeasurementPoint_Entire.h"
 #include "VtlTest.h"
 
+#include <functional>
+
 using namespace Vtl15;
 
 namespace {
@@ -71,7 +73,43 @@ Point busyPoint()
     return point;
 }
 
+// A change of one or more members of a point.
+using Change = std::function<void(Point&)>;
+
+Vtl15CmsR26MinMax raised(Vtl15CmsR26MinMax minMax)
+{
+    Vtl15CmsR26ValueRange range = minMax.range();
+    range.setMaximum(range.maximum() + 7.5f);
+    minMax.setRange(range);
+    return minMax;
+}
+
+Change raisePower(int type)
+{
+    return [type](Point& p) { p.setPowerMinMax(type, raised(p.powerMinMax(type))); };
+}
+
+Change raiseParameter(int type)
+{
+    return [type](Point& p) { p.setParameterMinMax(type, raised(p.parameterMinMax(type))); };
+}
+
+Change raiseEnergy(int type)
+{
+    return [type](Point& p) { p.setEnergyMinMax(type, raised(p.energyMinMax(type))); };
+}
+
+QStringList g_warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TstR26PointImage : public QObject
 {
@@ -384,6 +422,210 @@ private slots:
         QCOMPARE(Vtl15CssR26msMeasurementPointNumbered_Entire(&numbered).serialize(out),
                  Status_ArgumentInvalid);
         QCOMPARE(out, QByteArray("keep"));
+    }
+
+    // Each part lies at its offset: changing one member of a default point changes only the
+    // bytes of its part, and the image read back writes the same image again.
+    void eachPartAtItsOffset_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<Change>("change");
+        QTest::newRow("name") << 0 << 32 << Change([](Point& p) { p.setName("Feeder 7"); });
+        QTest::newRow("nominal voltage")
+            << 32 << 4 << Change([](Point& p) { p.setNominalVoltage(110.0f); });
+        QTest::newRow("frequency")
+            << 36 << 1 << Change([](Point& p) { p.setNominalFrequency(Frequency_60Hz); });
+        QTest::newRow("mains") << 37 << 1 << Change([](Point& p) { p.setMainsType(Mains_Wye); });
+        const Wire wires[] = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
+        const char* const wireNames[] = {"L1", "L2", "L3", "N"};
+        for (int i = 0; i < 4; ++i) {
+            const Wire wire = wires[i];
+            QTest::addRow("clamps %s", wireNames[i])
+                << 38 + i << 1 << Change([wire](Point& p) { p.setClamp(wire, Clamps_K45); });
+            QTest::addRow("voltage transducer %s", wireNames[i])
+                << 42 + 8 * i << 8
+                << Change([wire](Point& p) { p.setVoltageTransducer(wire, 20000.0f, 100.0f); });
+            QTest::addRow("current transducer %s", wireNames[i])
+                << 74 + 8 * i << 8
+                << Change([wire](Point& p) { p.setCurrentTransducer(wire, 500.0f, 5.0f); });
+        }
+        QTest::newRow("voltage scale factor")
+            << 106 << 4
+            << Change([](Point& p) { p.setScaleFactor(Point::ScaleFactor_Voltage, 1.5f); });
+        QTest::newRow("current scale factor")
+            << 110 << 4
+            << Change([](Point& p) { p.setScaleFactor(Point::ScaleFactor_Current, 0.25f); });
+        QTest::newRow("averaging time")
+            << 114 << 1 << Change([](Point& p) { p.setAveragingTime(Averaging_120min); });
+        QTest::newRow("voltage border averaging time")
+            << 115 << 1 << Change([](Point& p) { p.setBorderAvgVoltageTime(Averaging_5s); });
+        QTest::newRow("current border averaging time")
+            << 116 << 1 << Change([](Point& p) { p.setBorderAvgCurrentTime(Averaging_Period); });
+        QTest::newRow("uv hysteresis")
+            << 117 << 2 << Change([](Point& p) { p.setUvHysteresis(2.5f); });
+        QTest::newRow("events hysteresis")
+            << 119 << 2 << Change([](Point& p) { p.setEventsHysteresis(-0.5f); });
+        QTest::newRow("start mode")
+            << 121 << 1 << Change([](Point& p) { p.setStartMode(StartMode_AccordingTime); });
+        const RegistrationPeriod periods[] = {RegistrationPeriod_1, RegistrationPeriod_2,
+                                              RegistrationPeriod_3, RegistrationPeriod_4};
+        for (int i = 0; i < 4; ++i) {
+            const RegistrationPeriod period = periods[i];
+            QTest::addRow("registration period %d", i + 1) << 122
+                    + 14 * i << 14 << Change([period](Point& p) {
+                Vtl15CmtDateTime start;
+                start.setDateTime(2024, 5, 17, 8, 0, 0);
+                Vtl15CmtDateTime end;
+                end.setDateTime(2024, 6, 17, 8, 0, 0);
+                p.setRegistrationPeriod(period, Vtl15CmsTimeInterval(start, end, true, true));
+            });
+        }
+        QTest::newRow("flags") << 178 << 1 << Change([](Point& p) { p.setNpeAgregation(true); });
+        QTest::newRow("EN 50160") << 179 << 142 << Change([](Point& p) {
+            Vtl15CmsR26En50160 en50160 = p.en50160();
+            en50160.setHarmonicsTimeLimit(en50160.harmonicsTimeLimit() + 1.5f);
+            p.setEn50160(en50160);
+        });
+        QTest::newRow("voltage") << 321 << 50 << Change([](Point& p) {
+            Vtl15CmsR26Voltage voltage = p.voltage();
+            Vtl15CmsR26Group group = voltage.group();
+            group.setAverages(Vtl15CmsR26Averages(true, false, true, false));
+            voltage.setGroup(group);
+            p.setVoltage(voltage);
+        });
+        QTest::newRow("current") << 371 << 34 << Change([](Point& p) {
+            Vtl15CmsR26Current current = p.current();
+            current.setRange(Wire_L2, Vtl15CmsR26ValueRange(1.0f, 77.0f));
+            p.setCurrent(current);
+        });
+        QTest::newRow("voltage crest factor")
+            << 405 << 10
+            << Change([](Point& p) { p.setVoltageCrestFactor(raised(p.voltageCrestFactor())); });
+        QTest::newRow("current crest factor")
+            << 415 << 10
+            << Change([](Point& p) { p.setCurrentCrestFactor(raised(p.currentCrestFactor())); });
+        QTest::newRow("frequency range")
+            << 425 << 10 << Change([](Point& p) { p.setFrequency(raised(p.frequency())); });
+        QTest::newRow("power P") << 435 << 10 << raisePower(Point::PowerType_P);
+        QTest::newRow("power Q") << 445 << 10 << raisePower(Point::PowerType_Q);
+        QTest::newRow("power S") << 455 << 10 << raisePower(Point::PowerType_S);
+        QTest::newRow("power D") << 465 << 10 << raisePower(Point::PowerType_D);
+        QTest::newRow("cos phi") << 475 << 10
+                                 << raiseParameter(Point::ParameterType_DisplacementPowerFactor);
+        QTest::newRow("power factor")
+            << 485 << 10 << raiseParameter(Point::ParameterType_PowerFactor);
+        QTest::newRow("tan phi") << 495 << 10 << raiseParameter(Point::ParameterType_TanPhi);
+        QTest::newRow("active energy") << 505 << 10 << raiseEnergy(Point::EnergyType_Active);
+        QTest::newRow("reactive energy") << 515 << 10 << raiseEnergy(Point::EnergyType_Reactive);
+        QTest::newRow("apparent energy") << 525 << 6 << raiseEnergy(Point::EnergyType_Apparent);
+        QTest::newRow("voltage harmonics") << 531 << 198 << Change([](Point& p) {
+            Vtl15CmsR26Harmonics harmonics = p.voltageHarmonics();
+            QVector<float> thresholds = harmonics.thresholds();
+            thresholds[0] += 1.5f;
+            harmonics.setThresholds(thresholds);
+            p.setVoltageHarmonics(harmonics);
+        });
+        QTest::newRow("current harmonics") << 729 << 198 << Change([](Point& p) {
+            Vtl15CmsR26Harmonics harmonics = p.currentHarmonics();
+            QVector<float> thresholds = harmonics.thresholds();
+            thresholds[48] += 1.5f;
+            harmonics.setThresholds(thresholds);
+            p.setCurrentHarmonics(harmonics);
+        });
+        const int groups[] = {Point::HarmonicsGroup_Angles, Point::HarmonicsGroup_ActivePower,
+                              Point::HarmonicsGroup_ReactivePower};
+        for (int i = 0; i < 3; ++i) {
+            const int group = groups[i];
+            QTest::addRow("harmonics group %d", group)
+                << 927 + 2 * i << 2 << Change([group](Point& p) {
+                       Vtl15CmsR26Group changed = p.harmonicsGroup(group);
+                       const Vtl15CmsR26Averages a = changed.averages();
+                       changed.setAverages(Vtl15CmsR26Averages(!a.minimum(), a.maximum(),
+                                                               a.average(), a.current()));
+                       p.setHarmonicsGroup(group, changed);
+                   });
+        }
+        QTest::newRow("voltage DC") << 933 << 6 << raiseParameter(Point::ParameterType_VoltageDc);
+        QTest::newRow("current DC") << 939 << 6 << raiseParameter(Point::ParameterType_CurrentDc);
+        QTest::newRow("voltage THD") << 945 << 6 << raiseParameter(Point::ParameterType_VoltageThd);
+        QTest::newRow("current THD") << 951 << 6 << raiseParameter(Point::ParameterType_CurrentThd);
+        QTest::newRow("current K-factor")
+            << 957 << 6 << raiseParameter(Point::ParameterType_CurrentKFactor);
+        QTest::newRow("voltage unbalance")
+            << 963 << 6 << raiseParameter(Point::ParameterType_VoltageUnbalance);
+        QTest::newRow("current unbalance")
+            << 969 << 6 << raiseParameter(Point::ParameterType_CurrentUnbalance);
+        QTest::newRow("flicker Pst") << 975 << 6 << raiseParameter(Point::ParameterType_FlickerPst);
+        QTest::newRow("flicker Plt") << 981 << 6 << raiseParameter(Point::ParameterType_FlickerPlt);
+    }
+    void eachPartAtItsOffset()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, size);
+        QFETCH(Change, change);
+        const QByteArray before = imageOf(defaultPoint());
+        Point point = defaultPoint();
+        change(point);
+        const QByteArray after = imageOf(point);
+        QCOMPARE(after.size(), 987);
+        QVERIFY(after.mid(offset, size) != before.mid(offset, size));
+        QCOMPARE(after.left(offset).toHex(), before.left(offset).toHex());
+        QCOMPARE(after.mid(offset + size).toHex(), before.mid(offset + size).toHex());
+        Point read;
+        QCOMPARE(Vtl15CssR26msMeasurementPoint_Entire(&read).deserialize(after), Status_Ok);
+        QCOMPARE(imageOf(read).toHex(), after.toHex());
+    }
+
+    // Writing stops at the first refused part in image order: only its warning is logged.
+    void firstRefusalEndsTheWriting_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("frequency before averaging time") << Change([](Point& p) {
+            p.setAveragingTime(Averaging_Pqa10min);
+            p.setNominalFrequency(Frequency_DC);
+        }) << "invalid frequency: 2";
+        QTest::newRow("border averaging time before hysteresis") << Change([](Point& p) {
+            p.setEventsHysteresis(-4000.0f);
+            p.setBorderAvgCurrentTime(Averaging_10s);
+        }) << "invalid current border averaging time: 7";
+        QTest::newRow("hysteresis before start mode") << Change([](Point& p) {
+            p.setStartMode(StartMode_Inrush);
+            p.setUvHysteresis(5000.0f);
+        }) << "value out of 16-bit range: 5000 factor: 10";
+    }
+    void firstRefusalEndsTheWriting()
+    {
+        QFETCH(Change, change);
+        QFETCH(QString, warning);
+        Point point = defaultPoint();
+        change(point);
+        QByteArray out("keep");
+        g_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+        const Status status = Vtl15CssR26msMeasurementPoint_Entire(&point).serialize(out);
+        qInstallMessageHandler(previous);
+        QCOMPARE(status, Status_ArgumentInvalid);
+        QCOMPARE(g_warnings, QStringList{warning});
+        QCOMPARE(out, QByteArray("keep"));
+    }
+
+    // Reading stops at the first refused byte: the later refused bytes give no warning.
+    void firstRefusalEndsTheReading()
+    {
+        QByteArray image = imageOf(defaultPoint());
+        image[37] = '\0';
+        image[116] = '\0';
+        image[121] = '\0';
+        Point point = busyPoint();
+        g_warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+        const Status status = Vtl15CssR26msMeasurementPoint_Entire(&point).deserialize(image);
+        qInstallMessageHandler(previous);
+        QCOMPARE(status, Status_ArgumentInvalid);
+        QCOMPARE(g_warnings, QStringList{"invalid mains value: 0"});
+        QCOMPARE(point, busyPoint());
     }
 };
 
