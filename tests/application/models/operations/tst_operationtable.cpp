@@ -7,6 +7,7 @@
 #include "Vtl15CmoiPointRemove.h"
 #include "Vtl15CmoiPointSize.h"
 #include "Vtl15CmoiScreenDownload.h"
+#include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotBatch.h"
 #include "Vtl15CmotDirectoryChange.h"
 #include "Vtl15CmotDirectoryList.h"
@@ -14,9 +15,19 @@
 #include "Vtl15CmotDiskSize.h"
 #include "Vtl15CmotFileRead.h"
 #include "Vtl15CmotFileRemove.h"
+#include "Vtl15CmotGsmStatusRead.h"
+#include "Vtl15CmotHarmonics.h"
+#include "Vtl15CmotInterharmonics.h"
 #include "Vtl15CmotLogUpdate.h"
 #include "Vtl15CmotMassStorageEnter.h"
 #include "Vtl15CmotMassStorageExit.h"
+#include "Vtl15CmotMeasurements.h"
+#include "Vtl15CmotPhasor.h"
+#include "Vtl15CmotTimePlot.h"
+#include "Vtl15CmotUnitConnect.h"
+#include "Vtl15CmotUnitDisconnect.h"
+#include "Vtl15CmotUnitReconnect.h"
+#include "Vtl15CmotWaveforms.h"
 #include "VtlTest.h"
 
 #include <algorithm>
@@ -69,6 +80,18 @@ private slots:
             QTest::newRow(name) << operation << type << priority << removable << tolerated;
         };
 
+        const Wires wires = Wire_L1 | Wire_N;
+        row("connect", make<Vtl15CmotUnitConnect>(), 1, 100, false, {});
+        row("reconnect", make<Vtl15CmotUnitReconnect>(), 2, 100, false, {});
+        row("disconnect", make<Vtl15CmotUnitDisconnect>(false), 3, 100, false, {});
+        row("disconnect, lost", make<Vtl15CmotUnitDisconnect>(true), 3, 100, false, {});
+        row("waveforms", make<Vtl15CmotWaveforms>(wires, true, 3), 4, 0, true, {});
+        row("time plot", make<Vtl15CmotTimePlot>(wires, false), 5, 0, true, {});
+        row("measurements", make<Vtl15CmotMeasurements>(wires, true, true, true), 6, 0, true, {});
+        row("phasor", make<Vtl15CmotPhasor>(wires, true), 7, 0, true, {});
+        row("harmonics", make<Vtl15CmotHarmonics>(Wire_L2, 1u), 8, 50, true, {});
+        row("interharmonics", make<Vtl15CmotInterharmonics>(Wire_L3), 9, 50, true, {});
+        row("analyzer status", make<Vtl15CmotAnalyzerStatus>(), 10, 50, true, {});
         row("file read", make<Vtl15CmotFileRead>(QStringLiteral("/a"), 0, 1), 25, 75, false, {});
         row("file remove", make<Vtl15CmotFileRemove>(QStringLiteral("/a"), true), 26, 75, false,
             {});
@@ -93,6 +116,7 @@ private slots:
         row("batch", make<Vtl15CmotBatch>(), 52, 50, false, {-22});
         row("screen download", make<Vtl15CmoiScreenDownload>(Vtl15CmdDownloadScreenConfig()), 53,
             50, false, {-56, -55, -23});
+        row("gsm status read", make<Vtl15CmotGsmStatusRead>(), 54, 50, false, {});
     }
 
     void properties()
