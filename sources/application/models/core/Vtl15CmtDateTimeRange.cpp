@@ -48,4 +48,12 @@ Vtl15CmtDateTimeRange Vtl15CmtDateTimeRange::intersection(const Vtl15CmtDateTime
     return Vtl15CmtDateTimeRange(begin, end);
 }
 
+QDebug operator<<(QDebug debug, const Vtl15CmtDateTimeRange& range)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace().noquote() << "[" << range.begin().toLogString() << " - "
+                              << range.end().toLogString() << "]";
+    return debug;
+}
+
 } // namespace Vtl15

@@ -46,6 +46,9 @@ private:
     Vtl15CmtDateTime m_end;
 };
 
+// "[" the begin's log text " - " the end's log text "]".
+QDebug operator<<(QDebug debug, const Vtl15CmtDateTimeRange& range);
+
 } // namespace Vtl15
 
 Q_DECLARE_METATYPE(Vtl15::Vtl15CmtDateTimeRange)

@@ -128,6 +128,17 @@ private slots:
         const QVariant v = QVariant::fromValue(range(3, 9));
         QVERIFY(v.value<Vtl15CmtDateTimeRange>() == range(3, 9));
     }
+
+    void debugText()
+    {
+        QString text;
+        QDebug(&text) << QList<Vtl15CmtDateTimeRange>{range(10, 20), range(30, 40)};
+        QCOMPARE(text,
+                 QStringLiteral("([t(1970.01.01 00:00:00.000000010) - "
+                                "t(1970.01.01 00:00:00.000000020)], "
+                                "[t(1970.01.01 00:00:00.000000030) - "
+                                "t(1970.01.01 00:00:00.000000040)]) "));
+    }
 };
 
 VTL_TEST_MAIN_CORE(TstVtl15CmtDateTimeRange)
