@@ -23,8 +23,12 @@ Status Vtl15CssR26maDirectoryList_Answer::serialize(QByteArray& output)
     uchar count[kCountBytes];
     qToLittleEndian(quint16(m_record->count()), count);
     image.append(reinterpret_cast<const char*>(count), kCountBytes);
-    for (Vtl15CmsR26FileNameSizeDateTime entry : m_record->entries()) {
-        const Status status = Vtl15CssR26msFileNameSizeDateTime_Entire(&entry).appendTo(image);
+    // The entry codec only reads its record when serializing; it is bound to the list's entries
+    // themselves instead of to copies.
+    for (const Vtl15CmsR26FileNameSizeDateTime& entry : m_record->entries()) {
+        const Status status = Vtl15CssR26msFileNameSizeDateTime_Entire(
+                                  const_cast<Vtl15CmsR26FileNameSizeDateTime*>(&entry))
+                                  .appendTo(image);
         if (status != Status_Ok)
             return status;
     }

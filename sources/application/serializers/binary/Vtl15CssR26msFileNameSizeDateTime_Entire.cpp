@@ -17,13 +17,18 @@ Status Vtl15CssR26msFileNameSizeDateTime_Entire::serialize(QByteArray& output)
 {
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
-    Vtl15CmsR26FileName fileName = m_record->fileName();
-    Vtl15CmsR26FileSizeDateTime sizeDateTime = m_record->sizeDateTime();
+    // The part codecs only read their records when serializing, so they are bound to the parts
+    // themselves instead of to copies: a directory list writes many entries.
     QByteArray image;
-    Status status = Vtl15CssR26msFileName_Entire(&fileName).appendTo(image);
+    image.reserve(kSizeBytes);
+    Status status =
+        Vtl15CssR26msFileName_Entire(const_cast<Vtl15CmsR26FileName*>(&m_record->fileName()))
+            .appendTo(image);
     if (status != Status_Ok)
         return status;
-    status = Vtl15CssR26msFileSizeDateTime_Entire(&sizeDateTime).appendTo(image);
+    status = Vtl15CssR26msFileSizeDateTime_Entire(
+                 const_cast<Vtl15CmsR26FileSizeDateTime*>(&m_record->sizeDateTime()))
+                 .appendTo(image);
     if (status != Status_Ok)
         return status;
     output = image;
@@ -37,13 +42,15 @@ Status Vtl15CssR26msFileNameSizeDateTime_Entire::deserialize(const QByteArray& i
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
     Vtl15CmsR26FileName fileName;
-    Status status =
-        Vtl15CssR26msFileName_Entire(&fileName).deserialize(input.left(kSizeDateTimeOffset));
+    // Slices without copies: input outlives both part decoders.
+    Status status = Vtl15CssR26msFileName_Entire(&fileName).deserialize(
+        QByteArray::fromRawData(input.constData(), kSizeDateTimeOffset));
     if (status != Status_Ok)
         return status;
     Vtl15CmsR26FileSizeDateTime sizeDateTime;
     status = Vtl15CssR26msFileSizeDateTime_Entire(&sizeDateTime)
-                 .deserialize(input.mid(kSizeDateTimeOffset));
+                 .deserialize(QByteArray::fromRawData(input.constData() + kSizeDateTimeOffset,
+                                                      kSizeBytes - kSizeDateTimeOffset));
     if (status != Status_Ok)
         return status;
     m_record->setFileName(fileName);

@@ -8,25 +8,30 @@ namespace {
 
 constexpr char kPadding = ' ';
 
-QByteArray fixedWidth(const QString& text, int width)
+constexpr ushort kLastLatin1 = 0xFF;
+
+// Writes text into width bytes at out, one byte per character, cut and padded with spaces.
+void putFixedWidth(const QString& text, char* out, int width)
 {
-    QByteArray bytes = text.toLatin1().left(width);
-    bytes.append(QByteArray(width - bytes.size(), kPadding));
-    return bytes;
+    const int count = qMin(text.size(), width);
+    for (int i = 0; i < count; ++i) {
+        const ushort unit = text.at(i).unicode();
+        out[i] = unit <= kLastLatin1 ? char(unit) : '?';
+    }
 }
 
-// The text of a field: its bytes up to the first zero byte, without the space padding.
-QString fieldText(const QByteArray& field)
+// The text of the width bytes at field: up to the first zero byte, without the space padding.
+QString fieldText(const char* field, int width)
 {
-    int end = field.indexOf('\0');
-    if (end < 0)
-        end = field.size();
+    int end = 0;
+    while (end < width && field[end] != '\0')
+        ++end;
     int begin = 0;
-    while (begin < end && field.at(begin) == kPadding)
+    while (begin < end && field[begin] == kPadding)
         ++begin;
-    while (end > begin && field.at(end - 1) == kPadding)
+    while (end > begin && field[end - 1] == kPadding)
         --end;
-    return QString::fromLatin1(field.constData() + begin, end - begin);
+    return QString::fromLatin1(field + begin, end - begin);
 }
 
 } // namespace
@@ -42,8 +47,10 @@ Status Vtl15CssR26msFileName_Entire::serialize(QByteArray& output)
 {
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
-    output = fixedWidth(m_record->name(), kNameBytes)
-        + fixedWidth(m_record->extension(), kExtensionBytes);
+    QByteArray image(kSizeBytes, kPadding);
+    putFixedWidth(m_record->name(), image.data(), kNameBytes);
+    putFixedWidth(m_record->extension(), image.data() + kExtensionOffset, kExtensionBytes);
+    output = image;
     return Status_Ok;
 }
 
@@ -53,8 +60,8 @@ Status Vtl15CssR26msFileName_Entire::deserialize(const QByteArray& input)
         return Status_SizeInvalid;
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
-    m_record->setName(fieldText(input.left(kNameBytes)));
-    m_record->setExtension(fieldText(input.mid(kExtensionOffset, kExtensionBytes)));
+    m_record->setName(fieldText(input.constData(), kNameBytes));
+    m_record->setExtension(fieldText(input.constData() + kExtensionOffset, kExtensionBytes));
     return Status_Ok;
 }
 

@@ -16,6 +16,11 @@ constexpr quint16 kFiveBits = 0x1F;
 constexpr quint16 kSixBits = 0x3F;
 constexpr quint16 kSevenBits = 0x7F;
 constexpr int kSecondsPerStep = 2;
+constexpr quint64 kNsPerSecond = 1000000000;
+constexpr quint64 kSecondsPerDay = 86400;
+constexpr quint64 kSecondsPerHour = 3600;
+constexpr quint64 kSecondsPerMinute = 60;
+constexpr quint64 kMinutesPerHour = 60;
 
 } // namespace
 
@@ -35,14 +40,22 @@ Status Vtl15CssR26msFileSizeDateTime_Entire::serialize(QByteArray& output)
     quint16 timeWord = 0;
     quint16 dateWord = 0;
     if (stamp.isValid()) {
-        if (stamp.year() < kFirstYear || stamp.year() > kLastYear) {
+        // The fields in one conversion: a directory list writes one time per entry.
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        stamp.date().getDate(&year, &month, &day);
+        if (year < kFirstYear || year > kLastYear) {
             qWarning() << "invalid date time:" << stamp;
             return Status_ArgumentInvalid;
         }
-        timeWord = quint16((stamp.hour() << kHourShift) | (stamp.minute() << kMinuteShift)
-                           | (stamp.second() / kSecondsPerStep));
-        dateWord = quint16(((stamp.year() - kFirstYear) << kYearShift)
-                           | (stamp.month() << kMonthShift) | stamp.day());
+        const quint64 secondOfDay = stamp.nanoseconds() / kNsPerSecond % kSecondsPerDay;
+        const int hour = int(secondOfDay / kSecondsPerHour);
+        const int minute = int(secondOfDay / kSecondsPerMinute % kMinutesPerHour);
+        const int second = int(secondOfDay % kSecondsPerMinute);
+        timeWord =
+            quint16((hour << kHourShift) | (minute << kMinuteShift) | (second / kSecondsPerStep));
+        dateWord = quint16(((year - kFirstYear) << kYearShift) | (month << kMonthShift) | day);
     }
     uchar bytes[kSizeBytes];
     qToLittleEndian(m_record->size(), bytes);
