@@ -1,9 +1,10 @@
 // bench-links: vtl_engines_coding
-// CRC-16/MODBUS throughput over a 64 MiB block, passed in calls of at most 65,535 bytes (the
-// widest length one call takes), against a plain byte sum over the same block as the
-// memory-bandwidth reference. Both report MB/s.
+// CRC-16/MODBUS (R35 frames) and CRC-16/XMODEM (R26 frames) throughput over a 64 MiB block,
+// passed in calls of at most 65,535 bytes (the widest length one MODBUS call takes), against a
+// plain byte sum over the same block as the memory-bandwidth reference. All report MB/s.
 
 #include "Crc16Modbus.h"
+#include "Crc16Xmodem.h"
 
 #include <QtCore/QByteArray>
 
@@ -58,6 +59,22 @@ void BM_Crc16Modbus(benchmark::State& state)
     reportRate(state);
 }
 
+// state.range(0): bytes per call (the frame size).
+void BM_Crc16Xmodem(benchmark::State& state)
+{
+    const quint8* data = reinterpret_cast<const quint8*>(block().constData());
+    const std::int64_t callBytes = std::min<std::int64_t>(state.range(0), kLargestCallBytes);
+    for (auto _ : state) {
+        quint32 combined = 0;
+        for (std::int64_t offset = 0; offset < kBlockBytes; offset += callBytes) {
+            const std::int64_t length = std::min(callBytes, kBlockBytes - offset);
+            combined += Vtl15::crc16Xmodem(data + offset, qsizetype(length));
+        }
+        benchmark::DoNotOptimize(combined);
+    }
+    reportRate(state);
+}
+
 void BM_ByteSumReference(benchmark::State& state)
 {
     const quint8* data = reinterpret_cast<const quint8*>(block().constData());
@@ -73,6 +90,7 @@ void BM_ByteSumReference(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Crc16Modbus)->Arg(kLargestCallBytes)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Crc16Xmodem)->Arg(kLargestCallBytes)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ByteSumReference)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

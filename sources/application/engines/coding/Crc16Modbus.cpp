@@ -7,55 +7,56 @@ namespace Vtl15 {
 namespace {
 
 constexpr quint16 kReflectedPolynomial = 0xA001;
+// Bytes taken per step of the sliced loop; a shorter tail goes byte by byte.
+constexpr int kSliceBytes = 8;
 
-// Entry i of the 16-bit table: i shifted right eight times, XOR-ing the polynomial after every
-// shift that dropped a 1 bit.
-constexpr quint16 tableEntry(unsigned index)
-{
-    quint16 value = quint16(index);
-    for (int bit = 0; bit < 8; ++bit)
-        value = (value & 1u) ? quint16((value >> 1) ^ kReflectedPolynomial) : quint16(value >> 1);
-    return value;
-}
+using SliceTables = std::array<std::array<quint16, 256>, kSliceBytes>;
 
-// The 16-bit table split into its low-order bytes (feeding the high register) and its high-order
-// bytes (feeding the low register), as the reference routine keeps them.
-struct CrcTables
+// Table k holds the register change of byte value i followed by k zero bytes: table 0 is the
+// classic one-byte table (i shifted right eight times, XOR-ing the polynomial after every shift
+// that dropped a 1 bit), table k follows from table k - 1 by one more zero byte. With them eight
+// bytes fold into the register with eight independent look-ups instead of eight dependent ones.
+constexpr SliceTables makeTables()
 {
-    std::array<quint8, 256> toHigh{};
-    std::array<quint8, 256> toLow{};
-};
-
-constexpr CrcTables makeTables()
-{
-    CrcTables tables;
+    SliceTables tables{};
     for (unsigned i = 0; i < 256; ++i) {
-        const quint16 entry = tableEntry(i);
-        tables.toHigh[i] = quint8(entry & 0xFFu);
-        tables.toLow[i] = quint8(entry >> 8);
+        quint16 value = quint16(i);
+        for (int bit = 0; bit < 8; ++bit)
+            value =
+                (value & 1u) ? quint16((value >> 1) ^ kReflectedPolynomial) : quint16(value >> 1);
+        tables[0][i] = value;
+    }
+    for (int k = 1; k < kSliceBytes; ++k) {
+        for (unsigned i = 0; i < 256; ++i) {
+            const quint16 previous = tables[k - 1][i];
+            tables[k][i] = quint16((previous >> 8) ^ tables[0][previous & 0xFFu]);
+        }
     }
     return tables;
 }
 
-constexpr CrcTables kTables = makeTables();
+constexpr SliceTables kTables = makeTables();
 
-static_assert(kTables.toHigh[1] == 0xC1 && kTables.toHigh[3] == 0x40 && kTables.toHigh[7] == 0x41,
-              "low-order bytes of the Modbus table");
-static_assert(kTables.toLow[1] == 0xC0 && kTables.toLow[4] == 0xC3 && kTables.toLow[7] == 0xC2,
-              "high-order bytes of the Modbus table");
+static_assert(kTables[0][1] == 0xC0C1 && kTables[0][3] == 0x0140 && kTables[0][7] == 0xC241,
+              "entries of the Modbus byte table");
 
 } // namespace
 
 quint16 crc16Modbus(const quint8* data, quint16 length)
 {
-    quint8 high = 0xFF;
-    quint8 low = 0xFF;
-    for (quint16 i = 0; i < length; ++i) {
-        const quint8 index = quint8(high ^ data[i]);
-        high = quint8(low ^ kTables.toHigh[index]);
-        low = kTables.toLow[index];
+    // The register in the usual reflected form; exchanged into the house byte order at the end.
+    quint16 crc = 0xFFFF;
+    const quint8* p = data;
+    const quint8* const end = data + length;
+    while (end - p >= kSliceBytes) {
+        crc = quint16(kTables[7][(crc ^ p[0]) & 0xFFu] ^ kTables[6][(crc >> 8) ^ p[1]]
+                      ^ kTables[5][p[2]] ^ kTables[4][p[3]] ^ kTables[3][p[4]] ^ kTables[2][p[5]]
+                      ^ kTables[1][p[6]] ^ kTables[0][p[7]]);
+        p += kSliceBytes;
     }
-    return quint16((quint16(high) << 8) | low);
+    for (; p != end; ++p)
+        crc = quint16((crc >> 8) ^ kTables[0][(crc ^ *p) & 0xFFu]);
+    return quint16((crc << 8) | (crc >> 8));
 }
 
 } // namespace Vtl15

@@ -98,6 +98,16 @@ void TstCrc16Modbus::agreesWithBitwiseReference()
         const QByteArray highFirst = QByteArray(1, char(reference >> 8)) + char(reference & 0xFF);
         QCOMPARE(Vtl15::Vtl15CmgR35CrcCalculator().calculate(part).toHex(), highFirst.toHex());
     }
+    // Every short length from every start within eight bytes: the sliced loop and its byte tail
+    // meet at every split, and no start is favoured by its alignment.
+    for (int start = 0; start < 8; ++start) {
+        for (int length = 0; length <= 40; ++length) {
+            const QByteArray part = data.mid(start, length);
+            const quint16 reference = bitwiseModbusCrc(part);
+            QVERIFY2(crcOf(part) == quint16((reference << 8) | (reference >> 8)),
+                     qPrintable(QStringLiteral("start %1 length %2").arg(start).arg(length)));
+        }
+    }
 }
 
 VTL_TEST_MAIN_CORE(TstCrc16Modbus)

@@ -1,0 +1,7 @@
+#include "Vtl15CmsR26ConnectionEnd.h"
+
+namespace Vtl15 {
+
+Vtl15CmsR26ConnectionEnd::~Vtl15CmsR26ConnectionEnd() = default;
+
+} // namespace Vtl15

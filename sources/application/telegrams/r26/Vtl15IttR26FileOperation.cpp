@@ -1,0 +1,41 @@
+#include "Vtl15IttR26FileOperation.h"
+
+#include "R26CommandSizes.h"
+#include "Vtl15CssR26msFileName_Entire.h"
+
+namespace Vtl15 {
+
+Vtl15IttR26FileOperation::~Vtl15IttR26FileOperation() = default;
+
+int Vtl15IttR26FileOperation::requestSize() const
+{
+    return r26CommandSize(commandCode()).requestBytes;
+}
+
+int Vtl15IttR26FileOperation::answerSize() const
+{
+    return r26CommandSize(commandCode()).answerBytes;
+}
+
+QByteArray Vtl15IttR26FileOperation::requestPayload()
+{
+    return encodeWith<Vtl15CssR26msFileName_Entire>(m_fileName);
+}
+
+Status Vtl15IttR26FileOperation::setRequestPayload(const QByteArray& payload)
+{
+    return decodeWith<Vtl15CssR26msFileName_Entire>(m_fileName, payload);
+}
+
+QByteArray Vtl15IttR26FileOperation::answerPayload()
+{
+    return operationStatus();
+}
+
+Status Vtl15IttR26FileOperation::setAnswerPayload(const QByteArray& payload)
+{
+    Q_UNUSED(payload)
+    return acceptPayload();
+}
+
+} // namespace Vtl15
