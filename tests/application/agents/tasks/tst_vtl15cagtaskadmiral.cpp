@@ -48,7 +48,12 @@ public:
     void discardTasks() override { ++discards; }
     void shutdown() override { ++shutdowns; }
     void abort() override { }
+    bool isPriorityOperation(const Vtl15Imo*) const override { return false; }
 
+protected:
+    Status processTask(Vtl15CmgTask&) override { return Status_Ok; }
+
+public:
     QList<Vtl15CmgTask> queued;
     int discards = 0;
     int shutdowns = 0;
