@@ -95,9 +95,22 @@ std::vector<std::unique_ptr<Vtl15Imd>> FakeTransport::deviceList()
     return found;
 }
 
+void FakeTransport::setOpenHook(std::function<void()> hook)
+{
+    QMutexLocker locker(&m_mutex);
+    m_openHook = std::move(hook);
+}
+
 Status FakeTransport::openDevice(const Vtl15Imd&, const QVariant&)
 {
     ++m_opens;
+    std::function<void()> hook;
+    {
+        QMutexLocker locker(&m_mutex);
+        hook = m_openHook;
+    }
+    if (hook)
+        hook();
     emit signalEstablishmentProgress(this, 0.5f);
     return Status(m_openStatus.load());
 }

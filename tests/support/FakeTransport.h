@@ -9,6 +9,7 @@
 #include <QtCore/QSemaphore>
 
 #include <atomic>
+#include <functional>
 
 namespace VtlTest {
 
@@ -35,6 +36,8 @@ public:
     void addAnalyzer(const Vtl15::Vtl15Imd& analyzer);
     void acceptSerial(const QString& serial);
     void setOpenStatus(Vtl15::Status status) { m_openStatus.store(status); }
+    // Runs inside every open, on the opening thread (the transfer commander's).
+    void setOpenHook(std::function<void()> hook);
     void setHoldSearch(bool hold, bool ignoreTerminate);
     // Ends a held search that ignores termination.
     void release() { m_released.release(); }
@@ -58,6 +61,7 @@ private:
     QList<Vtl15::Vtl15Imd> m_analyzers;
     QStringList m_acceptedSerials;
     std::atomic<int> m_openStatus{Vtl15::Status_Ok};
+    std::function<void()> m_openHook;
     bool m_holdSearch = false;
     bool m_ignoreTerminate = false;
     QSemaphore m_released{0};

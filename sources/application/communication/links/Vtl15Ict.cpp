@@ -34,6 +34,9 @@ Vtl15Ict::Vtl15Ict(const QString& name, QObject* parent)
     : QObject(parent)
     , m_name(name)
 {
+    qRegisterMetaType<Vtl15::Vtl15Imd>("Vtl15::Vtl15Imd");
+    qRegisterMetaType<Vtl15::Vtl15Ict*>("Vtl15::Vtl15Ict*");
+    qRegisterMetaType<const Vtl15::Vtl15Ict*>("const Vtl15::Vtl15Ict*");
 }
 
 void Vtl15Ict::requestTerminate()

@@ -24,7 +24,10 @@ Vtl15IctStorage::Vtl15IctStorage(Vtl15IcgMainModule* module)
     : QThread(nullptr)
     , m_module(module)
 {
+    // The scan signals reach the transfer commander queued.
     qRegisterMetaType<Vtl15::Vtl15Imd>("Vtl15::Vtl15Imd");
+    qRegisterMetaType<Vtl15::Vtl15IctStorage*>("Vtl15::Vtl15IctStorage*");
+    qRegisterMetaType<const Vtl15::Vtl15IctStorage*>("const Vtl15::Vtl15IctStorage*");
 }
 
 Vtl15IctStorage::~Vtl15IctStorage()
