@@ -367,7 +367,14 @@ void Vtl15IagTaskCommander::run()
             continue;
 
         setBusy(true, current.id());
-        const Status status = processTask(current);
+        Status status = Status_OperationError;
+        try {
+            status = processTask(current);
+        } catch (...) {
+            // Nothing may leave the commander's thread: the task ends with a failure instead.
+            qWarning().noquote() << m_commanderName.leftJustified(kNameWidthChars)
+                                 << "unable to process task - exception";
+        }
         setBusy(false, 0);
 
         if (!batching) {

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <functional>
+#include <stdexcept>
 
 using namespace Vtl15;
 using VtlTest::FakeOperation;
@@ -380,6 +381,21 @@ private slots:
         commander.slotTasksDiscarded({77});
         QCOMPARE(commander.aborts.load(), 2);
         QCOMPARE(commander.queuedCount(), 3);
+    }
+
+    void anExceptionInATaskEndsItAsAFailure()
+    {
+        ScriptedCommander commander(false);
+        QSignalSpy done(&commander, &Vtl15IagTaskCommander::signalTaskCompleted);
+        commander.setStep([](Vtl15CmgTask&, ScriptedCommander&) -> Status {
+            throw std::runtime_error("driver broken");
+        });
+        QTest::ignoreMessage(QtWarningMsg, "Test       unable to process task - exception");
+        commander.queueTask(taskOf(Vtl15Imo::Operation_FileRead, 1));
+        commander.start();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, VtlTest::kWaitTimeoutMs);
+        QCOMPARE(int(completed(done, 0).operation()->status()), int(Status_OperationError));
+        QVERIFY(commander.isRunning());
     }
 
     void shutdownOfAnIdleCommanderIsImmediate()
