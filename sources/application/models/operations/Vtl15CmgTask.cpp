@@ -32,6 +32,11 @@ Vtl15CmgTask& Vtl15CmgTask::operator=(const Vtl15CmgTask& other)
     return *this;
 }
 
+void Vtl15CmgTask::setOperation(const Vtl15Imo& operation)
+{
+    m_operation = cloneOf(&operation);
+}
+
 Vtl15Imo::Operation Vtl15CmgTask::operationType() const
 {
     return m_operation ? m_operation->type() : Vtl15Imo::Operation_Undefined;

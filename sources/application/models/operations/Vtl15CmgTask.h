@@ -21,6 +21,9 @@ public:
     Vtl15CmgTask(const Vtl15CmgAnalyzerUnit& unit, const Vtl15Imo& operation);
     Vtl15CmgTask(const Vtl15CmgTask& other);
     Vtl15CmgTask& operator=(const Vtl15CmgTask& other);
+    // Moves keep the operation object (no clone); the moved-from task has none.
+    Vtl15CmgTask(Vtl15CmgTask&& other) = default;
+    Vtl15CmgTask& operator=(Vtl15CmgTask&& other) = default;
     virtual ~Vtl15CmgTask() = default;
 
     quint32 id() const { return m_id; }
@@ -28,6 +31,10 @@ public:
     // The owned operation; null when the task has none.
     Vtl15Imo* operation() const { return m_operation.get(); }
     Vtl15Imo::Operation operationType() const;
+
+    // Replaces the own operation by a clone of the given one (none when the clone fails); id,
+    // unit and group id stay. A dropped duplicate takes the results of the task it duplicates so.
+    void setOperation(const Vtl15Imo& operation);
 
     quint32 groupId() const { return m_groupId; }
     void setGroupId(quint32 groupId) { m_groupId = groupId; }

@@ -2,7 +2,9 @@
 
 #include "Vtl15CmgMap.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QRegularExpression>
 
 namespace Vtl15 {
 
@@ -22,6 +24,27 @@ const Vtl15CmgMap<qint32, QString>& mediumNames()
         << qMakePair(qint32(Vtl15Imd::Medium_Undefined), QStringLiteral("Medium_Undefined"));
     return kNames;
 }
+
+// Display texts of the media; Medium_GSM is built by gsmMediumText. Marked for translation here,
+// translated where they are shown.
+QPair<qint32, const char*> textRow(Vtl15Imd::Medium medium, const char* text)
+{
+    return qMakePair(qint32(medium), text);
+}
+
+const Vtl15CmgMap<qint32, const char*>& mediumDisplayTexts()
+{
+    static const Vtl15CmgMap<qint32, const char*> kTexts = Vtl15CmgMap<qint32, const char*>()
+        << textRow(Vtl15Imd::Medium_Usb, QT_TRANSLATE_NOOP("Vtl15::Vtl15Imd", "USB"))
+        << textRow(Vtl15Imd::Medium_Radio, QT_TRANSLATE_NOOP("Vtl15::Vtl15Imd", "XR-9"))
+        << textRow(Vtl15Imd::Medium_Serial, QT_TRANSLATE_NOOP("Vtl15::Vtl15Imd", "serial port"))
+        << textRow(Vtl15Imd::Medium_WiFi, QT_TRANSLATE_NOOP("Vtl15::Vtl15Imd", "WiFi"))
+        << textRow(Vtl15Imd::Medium_SDCard, QT_TRANSLATE_NOOP("Vtl15::Vtl15Imd", "SD card"))
+        << textRow(Vtl15Imd::Medium_Undefined, QT_TRANSLATE_NOOP("Vtl15::Vtl15Imd", "undefined"));
+    return kTexts;
+}
+
+constexpr int kSignalLevelBars = 5;
 
 QString line(const char* label, const QString& value)
 {
@@ -97,6 +120,13 @@ void Vtl15Imd::clear()
     m_medium = Medium_Undefined;
 }
 
+QString Vtl15Imd::firmwareVersion() const
+{
+    static const QRegularExpression kVersion(QStringLiteral("^(?:FW)?(\\d\\.\\d{2})$"));
+    const QRegularExpressionMatch match = kVersion.match(m_firmware);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 QString Vtl15Imd::mediumName(qint32 medium)
 {
     const auto found = mediumNames().constFind(medium);
@@ -104,6 +134,27 @@ QString Vtl15Imd::mediumName(qint32 medium)
         return found.value();
     qWarning() << "Invalid medium identifier: " << medium;
     return QStringLiteral("??? [%1]").arg(medium);
+}
+
+QString Vtl15Imd::mediumDisplayText(qint32 medium)
+{
+    if (medium == Medium_GSM)
+        return gsmMediumText();
+    const auto found = mediumDisplayTexts().constFind(medium);
+    if (found == mediumDisplayTexts().constEnd())
+        return tr("error");
+    return QCoreApplication::translate("Vtl15::Vtl15Imd", found.value());
+}
+
+QString Vtl15Imd::gsmMediumText(bool hasStatus, quint8 registeredFlag, const QString& operatorName,
+                                int signalLevel)
+{
+    QString text = tr("GSM");
+    if (hasStatus && registeredFlag != 0) {
+        text +=
+            QStringLiteral(", %1, %2/%3").arg(operatorName).arg(signalLevel).arg(kSignalLevelBars);
+    }
+    return text;
 }
 
 QString Vtl15Imd::toString() const

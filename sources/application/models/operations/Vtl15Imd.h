@@ -57,9 +57,20 @@ public:
     Medium medium() const { return m_medium; }
     void setMedium(Medium medium) { m_medium = medium; }
 
+    // The version (one digit, a point, two digits) in the firmware text, with or without a
+    // leading "FW"; a null string when the text holds none ("1.2", "FW12.34", "1.234").
+    QString firmwareVersion() const;
+
     // The enumerator name of a medium; any other value logs "Invalid medium identifier: " and
     // gives "??? [n]".
     static QString mediumName(qint32 medium);
+    // The translated text shown for a medium ("error" for a value outside the enumeration); the
+    // GSM text is gsmMediumText without a status.
+    static QString mediumDisplayText(qint32 medium);
+    // "GSM", followed by ", <operator>, <level>/5" when the analyzer's GSM status answer is at
+    // hand and its registration flag (the record's first field) is set.
+    static QString gsmMediumText(bool hasStatus = false, quint8 registeredFlag = 0,
+                                 const QString& operatorName = QString(), int signalLevel = 0);
 
     // The multi-line dump of the log lines: one right-aligned label per field.
     QString toString() const;

@@ -60,11 +60,119 @@ const Names& operationNames()
 
 #undef VTL_OPERATION_ROW
 
+using Properties = Vtl15Imo::KindProperties;
+using Table = Vtl15CmgMap<qint32, Properties>;
+
+constexpr bool kTypeOnly = true;
+constexpr bool kByFields = false;
+
+QPair<qint32, Properties> row(Vtl15Imo::Operation operation, int priority,
+                              Vtl15Imo::Removability removability, QSet<Status> tolerated,
+                              bool typeOnlyEquality)
+{
+    Properties properties;
+    properties.priority = priority;
+    properties.removability = removability;
+    properties.tolerated = std::move(tolerated);
+    properties.typeOnlyEquality = typeOnlyEquality;
+    return qMakePair(qint32(operation), properties);
+}
+
+// The master table: priority, removability, tolerated failure statuses and whether equality is by
+// kind only, one row per operation class, in the order of the enumeration.
+const Table& masterTable()
+{
+    using O = Vtl15Imo;
+    constexpr int kLive = O::kLivePriority;
+    constexpr int kNormal = O::kDefaultPriority;
+    constexpr int kFile = O::kFilePriority;
+    constexpr int kLink = O::kConnectionPriority;
+    constexpr O::Removability kNo = O::Removability_No;
+    constexpr O::Removability kYes = O::Removability_Yes;
+    constexpr O::Removability kAsBuilt = O::Removability_AsBuilt;
+    const QSet<Status> kNone;
+    const QSet<Status> kSettings{Status_Analyzer_TimeChangeForbidden,
+                                 Status_Analyzer_NormFileError};
+    const QSet<Status> kSimCard{Status_OperationError};
+    static const Table kTable = Table()
+        << row(O::Operation_Connect, kLink, kNo, kNone, kTypeOnly)
+        << row(O::Operation_Reconnect, kLink, kNo, kNone, kTypeOnly)
+        << row(O::Operation_Disconnect, kLink, kNo, kNone, kByFields)
+        << row(O::Operation_Waveforms, kLive, kYes, kNone, kByFields)
+        << row(O::Operation_Timeplot, kLive, kYes, kNone, kByFields)
+        << row(O::Operation_Measurements, kLive, kYes, kNone, kByFields)
+        << row(O::Operation_Phasor, kLive, kYes, kNone, kByFields)
+        << row(O::Operation_Harmonics, kNormal, kYes, kNone, kByFields)
+        << row(O::Operation_Interharmonics, kNormal, kYes, kNone, kByFields)
+        << row(O::Operation_AnalyzerStatus, kNormal, kYes, kNone, kTypeOnly)
+        << row(O::Operation_SettingsRead, kNormal, kNo, kSettings, kTypeOnly)
+        << row(O::Operation_SettingsReadRemote, kNormal, kNo, kSettings, kTypeOnly)
+        << row(O::Operation_SettingsWrite, kNormal, kNo, kSettings, kTypeOnly)
+        << row(O::Operation_SettingsWriteSelected, kNormal, kNo, kSettings, kTypeOnly)
+        << row(O::Operation_DateTimeGet, kNormal, kYes, kSettings, kTypeOnly)
+        << row(O::Operation_DateTimeSet, kNormal, kNo, kSettings, kTypeOnly)
+        << row(O::Operation_AnalyzerSettingsRead, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_AnalyzerSettingsWrite, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_AnalyzerControl, kFile, kNo,
+               {Status_Analyzer_ResourceFull, Status_Analyzer_SchedulerTimePassed,
+                Status_OperationError},
+               kByFields)
+        << row(O::Operation_ClampsOrientationGet, kNormal, kNo, kSettings, kTypeOnly)
+        << row(O::Operation_ClampsOrientationSet, kNormal, kNo, kSettings, kTypeOnly)
+        << row(O::Operation_AnalyzerCodeWrite, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_KeyboardCodeWrite, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_AutomaticAccessoriesGet, kNormal, kNo, kSettings, kTypeOnly)
+        << row(O::Operation_FileRead, kFile, kNo, kNone, kByFields)
+        << row(O::Operation_FileRemove, kFile, kNo, kNone, kByFields)
+        << row(O::Operation_DirectoryChange, kFile, kNo, kNone, kTypeOnly)
+        << row(O::Operation_DirectoryList, kFile, kNo, kNone, kByFields)
+        << row(O::Operation_DiskFormat, kNormal, kNo, {Status_OperationError}, kByFields)
+        << row(O::Operation_DiskSize, kNormal, kAsBuilt, kNone, kByFields)
+        << row(O::Operation_LogUpdate, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_PointSize, kNormal, kYes, {Status_Dequeued}, kTypeOnly)
+        << row(O::Operation_PointDownload, kNormal, kNo,
+               {Status_Dequeued, Status_Analyzer_FileMissing, Status_Analyzer_NormFileError},
+               kByFields)
+        << row(O::Operation_PointRemove, kNormal, kNo, {Status_Dequeued, Status_RemoveError},
+               kByFields)
+        << row(O::Operation_LogImport, kNormal, kNo, {Status_NotFound, Status_Analysis_DataError},
+               kTypeOnly)
+        << row(O::Operation_LogRecover, kNormal, kNo,
+               {Status_NotFound, Status_NoResources, Status_ReadError}, kTypeOnly)
+        << row(O::Operation_PortSettingsGet, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_PortSettingsSet, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_SMSAlarmRead, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_SMSAlarmWrite, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_AnalyzerLanguageRead, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_AnalyzerLanguageWrite, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_SimCardPinChange, kNormal, kNo, kSimCard, kByFields)
+        << row(O::Operation_SimCardPinEnter, kNormal, kNo, kSimCard, kByFields)
+        << row(O::Operation_SimCardUnlock, kNormal, kNo, kSimCard, kByFields)
+        << row(O::Operation_GsmApnConfigRead, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_GsmApnConfigWrite, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_WiFiConfigRead, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_WiFiConfigWrite, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_MassStorageEnter, kNormal, kNo, {Status_TemporaryUnavailable},
+               kTypeOnly)
+        << row(O::Operation_MassStorageExit, kNormal, kNo, kNone, kTypeOnly)
+        << row(O::Operation_Batch, kNormal, kNo, {Status_Terminated}, kByFields)
+        << row(O::Operation_ScreenDownload, kNormal, kNo,
+               {Status_Dequeued, Status_Analyzer_FileMissing, Status_Analyzer_NormFileError},
+               kByFields)
+        << row(O::Operation_GsmStatusRead, kNormal, kNo, kNone, kTypeOnly);
+    return kTable;
+}
+
 } // namespace
 
 Vtl15CmgMeasurementPointNumber Vtl15Imo::measurementPoint() const
 {
     return Vtl15CmgMeasurementPointNumber(0);
+}
+
+Vtl15Imo::KindProperties Vtl15Imo::kindProperties(qint32 operation)
+{
+    return masterTable().value(operation, KindProperties());
 }
 
 QString Vtl15Imo::operationName(qint32 operation)

@@ -72,7 +72,30 @@ public:
         Operation_GsmStatusRead = 54
     };
 
+    // Priorities the constructors leave (the master table below): live polls 0, the default 50,
+    // file transfers and recording control 75, connect, reconnect and disconnect 100.
+    static constexpr int kLivePriority = 0;
     static constexpr int kDefaultPriority = 50;
+    static constexpr int kFilePriority = 75;
+    static constexpr int kConnectionPriority = 100;
+
+    // What isRemovable answers for a kind: never, always, or as the requester built the object.
+    enum Removability : qint32 {
+        Removability_No = 0,
+        Removability_Yes = 1,
+        Removability_AsBuilt = 2
+    };
+
+    // The fixed properties of one operation kind: one row of the master table.
+    struct KindProperties
+    {
+        int priority = kDefaultPriority;
+        Removability removability = Removability_No;
+        // Failure statuses after which the analyzer stays connected.
+        QSet<Status> tolerated;
+        // Equality compares nothing but the kind (type-only classes).
+        bool typeOnlyEquality = false;
+    };
 
     Vtl15Imo() = default;
     Vtl15Imo(const Vtl15Imo&) = default;
@@ -102,6 +125,33 @@ public:
     // The enumerator name; any other value (53 included) logs "invalid operation identifier:"
     // and gives "??? [n]".
     static QString operationName(qint32 operation);
+
+    // The master table, built once on first use and read-only afterwards (safe from any thread).
+    // Operation_Undefined and values outside the enumeration have no row: they get priority 50,
+    // not removable, nothing tolerated, not type-only. The concrete classes take their priority,
+    // removability and tolerated set from here, so the table is the one place that fixes them.
+    static KindProperties kindProperties(qint32 operation);
+    static int defaultPriorityOf(qint32 operation) { return kindProperties(operation).priority; }
+    static QSet<Status> toleratedStatusesOf(qint32 operation)
+    {
+        return kindProperties(operation).tolerated;
+    }
+    // Removable for Removability_Yes only; a kind built either way answers per object.
+    static bool isRemovableKind(qint32 operation)
+    {
+        return kindProperties(operation).removability == Removability_Yes;
+    }
+
+    // The equality pattern of every concrete isEqual: the same kind, the other object of class T
+    // (the class or the intermediate base the comparison is written for), then T's equals.
+    template <typename T>
+    static bool isEqualAs(const T& self, const Vtl15Imo& other)
+    {
+        if (!self.isSameType(other))
+            return false;
+        const T* same = dynamic_cast<const T*>(&other);
+        return same && self.equals(*same);
+    }
 
 private:
     Status m_status = Status_Undefined;

@@ -23,21 +23,27 @@ private:
     Operation m_type;
 };
 
-// A commander that only records what it is given.
+// A commander that only records what it is given, in one event log shared with its sibling; it
+// completes a queued task at once when asked to.
 class RecordingCommander final : public Vtl15IagTaskCommander
 {
     Q_OBJECT
 
 public:
-    RecordingCommander(const QString& name, QSet<Vtl15Imo::Operation> supported)
+    RecordingCommander(const QString& name, QSet<Vtl15Imo::Operation> supported,
+                       QStringList* log = nullptr)
         : Vtl15IagTaskCommander(name)
         , m_supported(std::move(supported))
+        , m_log(log)
     {
     }
     QSet<Vtl15Imo::Operation> supportedOperations() const override { return m_supported; }
     bool queueTask(const Vtl15CmgTask& task) override
     {
+        note(QStringLiteral("queue"));
         queued.append(task);
+        if (completeAtOnce)
+            emit signalTaskCompleted(task);
         return true;
     }
     bool queueTasks(const QList<Vtl15CmgTask>& tasks) override
@@ -45,22 +51,45 @@ public:
         queued.append(tasks);
         return !tasks.isEmpty();
     }
-    void discardTasks() override { ++discards; }
-    void shutdown() override { ++shutdowns; }
+    void discardTasks() override
+    {
+        note(QStringLiteral("discard"));
+        ++discards;
+    }
+    void shutdown() override
+    {
+        note(QStringLiteral("shutdown"));
+        ++shutdowns;
+    }
     void abort() override { }
+    bool isPriorityOperation(const Vtl15Imo*) const override { return false; }
+    Vtl15CmgTask shutdownTask() const override { return lastTask; }
 
+protected:
+    Status processTask(Vtl15CmgTask&) override { return Status_Ok; }
+
+public:
     QList<Vtl15CmgTask> queued;
     int discards = 0;
     int shutdowns = 0;
+    bool completeAtOnce = false;
+    Vtl15CmgTask lastTask;
 
 private:
+    void note(const QString& what)
+    {
+        if (m_log)
+            m_log->append(commanderName() + QLatin1Char(' ') + what);
+    }
+
     QSet<Vtl15Imo::Operation> m_supported;
+    QStringList* m_log;
 };
 
 class TestAdmiral final : public Vtl15CagTaskAdmiral
 {
 public:
-    TestAdmiral(Vtl15IagTaskCommander* transfer, Vtl15IagTaskCommander* import)
+    TestAdmiral(Vtl15IagTaskCommander* transfer = nullptr, Vtl15IagTaskCommander* import = nullptr)
         : Vtl15CagTaskAdmiral(transfer, import)
     {
     }
@@ -159,6 +188,59 @@ private slots:
         QCOMPARE(m_import->discards, 1);
         QCOMPARE(m_transfer->shutdowns, 1);
         QCOMPARE(m_import->shutdowns, 1);
+    }
+
+    void commandersAreInstalledOnce()
+    {
+        TestAdmiral admiral;
+        QVERIFY(!admiral.hasCommanders());
+        const Vtl15CmgAnalyzerUnit unit(validDescriptor(), QVariant(1));
+        QTest::ignoreMessage(QtWarningMsg, "Operation not supported:  \"Operation_FileRead\"");
+        QVERIFY(
+            !admiral.queueTask(Vtl15CmgTask(unit, PlainOperation(Vtl15Imo::Operation_FileRead))));
+        auto transfer = std::make_unique<RecordingCommander>(
+            QStringLiteral("Transfer"), QSet<Vtl15Imo::Operation>{Vtl15Imo::Operation_FileRead});
+        RecordingCommander* installed = transfer.get();
+        QVERIFY(
+            admiral.installCommanders(std::move(transfer),
+                                      std::make_unique<RecordingCommander>(
+                                          QStringLiteral("Import"), QSet<Vtl15Imo::Operation>{})));
+        QVERIFY(admiral.hasCommanders());
+        QVERIFY(
+            admiral.queueTask(Vtl15CmgTask(unit, PlainOperation(Vtl15Imo::Operation_FileRead))));
+        QCOMPARE(installed->queued.size(), 1);
+        QTest::ignoreMessage(QtWarningMsg, "unable to install commanders - already installed");
+        QVERIFY(!admiral.installCommanders(nullptr, nullptr));
+        QCOMPARE(admiral.transferCommander(), installed);
+    }
+
+    // The work is dropped first, then the transfer side's last task (the disconnect of the
+    // connected analyzer) runs to its completion, and only then do the threads stop.
+    void shutdownRunsTheLastTaskBeforeTheStop()
+    {
+        QStringList log;
+        RecordingCommander transfer(QStringLiteral("Transfer"), {Vtl15Imo::Operation_Disconnect},
+                                    &log);
+        RecordingCommander import(QStringLiteral("Import"), {}, &log);
+        transfer.completeAtOnce = true;
+        transfer.lastTask = Vtl15CmgTask(Vtl15CmgAnalyzerUnit(validDescriptor(), QVariant(1)),
+                                         PlainOperation(Vtl15Imo::Operation_Disconnect));
+        TestAdmiral admiral(&transfer, &import);
+        admiral.shutdown();
+        QCOMPARE(log,
+                 (QStringList{QStringLiteral("Import discard"), QStringLiteral("Transfer discard"),
+                              QStringLiteral("Transfer queue"), QStringLiteral("Import shutdown"),
+                              QStringLiteral("Transfer shutdown")}));
+        QCOMPARE(transfer.queued.first().id(), transfer.lastTask.id());
+    }
+
+    void discardsOfOneSide()
+    {
+        m_admiral->discardTransferTasks();
+        QCOMPARE(m_transfer->discards, 1);
+        QCOMPARE(m_import->discards, 0);
+        m_admiral->discardImportTasks();
+        QCOMPARE(m_import->discards, 1);
     }
 
 private:

@@ -111,7 +111,12 @@ public:
     void discardTasks() override { }
     void shutdown() override { }
     void abort() override { }
+    bool isPriorityOperation(const Vtl15Imo*) const override { return false; }
 
+protected:
+    Status processTask(Vtl15CmgTask&) override { return Status_Ok; }
+
+public:
     QList<Vtl15CmgTask> received() const
     {
         QMutexLocker locker(&m_mutex);

@@ -1,6 +1,11 @@
 #include "Vtl15CmgTask.h"
 #include "VtlTest.h"
 
+#include <QtCore/QThread>
+
+#include <algorithm>
+#include <vector>
+
 using namespace Vtl15;
 
 namespace {
@@ -115,6 +120,54 @@ private slots:
         QCOMPARE(queued.isSameTask(other), same);
         QVERIFY(!queued.isSameTask(Vtl15CmgTask()));
         QVERIFY(!Vtl15CmgTask().isSameTask(queued));
+    }
+
+    // Tasks are made on the GUI thread, both commander threads and the workers at once: no id may
+    // be handed out twice (the duplicate test and the completion matching rest on it).
+    void idsAreUniqueAcrossThreads()
+    {
+        constexpr int kThreads = 8;
+        constexpr int kTasksPerThread = 2000;
+        std::vector<std::vector<quint32>> ids(kThreads);
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back(QThread::create([&ids, t] {
+                const KeyedOperation operation(false, t);
+                for (int i = 0; i < kTasksPerThread; ++i)
+                    ids[size_t(t)].push_back(Vtl15CmgTask(unit(), operation).id());
+            }));
+        }
+        for (auto& thread : threads)
+            thread->start();
+        for (auto& thread : threads)
+            QVERIFY(thread->wait(VtlTest::kWaitTimeoutMs));
+        std::vector<quint32> all;
+        for (const auto& list : ids) {
+            // Each thread sees its own ids rise.
+            QVERIFY(std::is_sorted(list.begin(), list.end()));
+            all.insert(all.end(), list.begin(), list.end());
+        }
+        std::sort(all.begin(), all.end());
+        QVERIFY(std::adjacent_find(all.begin(), all.end()) == all.end());
+        QCOMPARE(all.size(), size_t(kThreads * kTasksPerThread));
+        QVERIFY(all.front() != 0);
+    }
+
+    void setOperationKeepsIdAndTakesAClone()
+    {
+        Vtl15CmgTask task(unit(), KeyedOperation(true, 1));
+        task.setGroupId(4);
+        const quint32 id = task.id();
+        KeyedOperation done(true, 1);
+        done.setStatus(Status_Ok);
+        task.setOperation(done);
+        QCOMPARE(task.id(), id);
+        QCOMPARE(task.groupId(), 4u);
+        QVERIFY(task.operation() != &done);
+        QCOMPARE(int(task.operation()->status()), int(Status_Ok));
+        Vtl15CmgTask moved(std::move(task));
+        QCOMPARE(moved.id(), id);
+        QCOMPARE(int(moved.operation()->status()), int(Status_Ok));
     }
 
     void aFailedCloneLeavesNoOperation()

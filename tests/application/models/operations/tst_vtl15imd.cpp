@@ -61,6 +61,41 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Invalid medium identifier:  7");
         QCOMPARE(Vtl15Imd::mediumName(7), QStringLiteral("??? [7]"));
     }
+
+    void firmwareVersion_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("plain") << QStringLiteral("1.23") << QStringLiteral("1.23");
+        QTest::newRow("with FW") << QStringLiteral("FW1.23") << QStringLiteral("1.23");
+        QTest::newRow("one decimal") << QStringLiteral("1.2") << QString();
+        QTest::newRow("two digits before") << QStringLiteral("FW12.34") << QString();
+        QTest::newRow("three decimals") << QStringLiteral("1.234") << QString();
+        QTest::newRow("lower-case prefix") << QStringLiteral("fw1.23") << QString();
+    }
+    void firmwareVersion()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(QString, version);
+        Vtl15Imd descriptor = full();
+        descriptor.setFirmware(firmware);
+        QCOMPARE(descriptor.firmwareVersion(), version);
+        QCOMPARE(descriptor.firmwareVersion().isNull(), version.isNull());
+    }
+
+    void displayTexts()
+    {
+        QCOMPARE(Vtl15Imd::mediumDisplayText(Vtl15Imd::Medium_Radio), QStringLiteral("XR-9"));
+        QCOMPARE(Vtl15Imd::mediumDisplayText(Vtl15Imd::Medium_GSM), QStringLiteral("GSM"));
+        QCOMPARE(Vtl15Imd::mediumDisplayText(Vtl15Imd::Medium_Undefined),
+                 QStringLiteral("undefined"));
+        QCOMPARE(Vtl15Imd::mediumDisplayText(7), QStringLiteral("error"));
+        QCOMPARE(Vtl15Imd::gsmMediumText(true, 1, QStringLiteral("Orange"), 3),
+                 QStringLiteral("GSM, Orange, 3/5"));
+        // An answer whose registration flag is clear shows no operator.
+        QCOMPARE(Vtl15Imd::gsmMediumText(true, 0, QStringLiteral("Orange"), 3),
+                 QStringLiteral("GSM"));
+    }
 };
 
 VTL_TEST_MAIN_CORE(TstVtl15Imd)

@@ -1,0 +1,3 @@
+#include "CommandersLogging.h"
+
+Q_LOGGING_CATEGORY(lcAgentsCommanders, "vtl.agents.commanders", QtWarningMsg)

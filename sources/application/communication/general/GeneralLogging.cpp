@@ -1,0 +1,3 @@
+#include "GeneralLogging.h"
+
+Q_LOGGING_CATEGORY(lcCommunicationGeneral, "vtl.communication.general", QtWarningMsg)

@@ -1,0 +1,3 @@
+#include "LinksLogging.h"
+
+Q_LOGGING_CATEGORY(lcCommunicationLinks, "vtl.communication.links", QtWarningMsg)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Vtl15IcgBase.h"
+#include "Vtl15IcsUsage.h"
+
+#include <QtCore/QString>
+
+namespace Vtl15 {
+
+// Base of the analyzer sessions: the settings, date-time, control, clamps, code and accessory
+// operations (kinds 11 to 24) of one model, dispatched by kind to one virtual each.
+class Vtl15Ics : public Vtl15IcgBase, public Vtl15IcsUsage
+{
+    Q_OBJECT
+
+public:
+    // moduleName: the model key, with which a session finds its model's default settings.
+    explicit Vtl15Ics(const QString& moduleName, QObject* parent = nullptr);
+    ~Vtl15Ics() override = default;
+
+    QString moduleName() const { return m_moduleName; }
+
+    // The kinds 11 to 24.
+    QSet<Vtl15Imo::Operation> supportedOperations() const override;
+    // The session operation of the kind; another kind writes "Invalid operation" and gives
+    // Status_ArgumentInvalid.
+    Status process(Vtl15Imo& operation) override;
+
+    virtual Status settingsRead(Vtl15Imo& operation) = 0;
+    virtual Status settingsReadRemote(Vtl15Imo& operation) = 0;
+    virtual Status settingsWrite(Vtl15Imo& operation) = 0;
+    virtual Status settingsWriteSelected(Vtl15Imo& operation) = 0;
+    virtual Status dateTimeGet(Vtl15Imo& operation) = 0;
+    virtual Status dateTimeSet(Vtl15Imo& operation) = 0;
+    virtual Status analyzerControl(Vtl15Imo& operation) = 0;
+    virtual Status clampsOrientationGet(Vtl15Imo& operation) = 0;
+    virtual Status clampsOrientationSet(Vtl15Imo& operation) = 0;
+    virtual Status analyzerCodeWrite(Vtl15Imo& operation) = 0;
+    virtual Status keyboardCodeWrite(Vtl15Imo& operation) = 0;
+    virtual Status analyzerSettingsRead(Vtl15Imo& operation) = 0;
+    virtual Status analyzerSettingsWrite(Vtl15Imo& operation) = 0;
+    virtual Status automaticAccessoriesGet(Vtl15Imo& operation) = 0;
+
+private:
+    const QString m_moduleName;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "FakeDocumentController.h"
+#include "FakeStore.h"
+
+#include "Vtl15IcgAnalyzerValidator.h"
+#include "Vtl15IcgCommunicator.h"
+#include "Vtl15IcgMainModule.h"
+#include "Vtl15ImgAnalyzerSpecs.h"
+#include "Vtl15ImgModuleDescription.h"
+
+#include <memory>
+
+namespace VtlTest {
+
+// An installed model for the commander and store tests: its module name, a validator that
+// accepts the serial numbers beginning with its prefix, a store with the test's transports and
+// a fake download controller.
+class FakeModule final : public Vtl15::Vtl15IcgMainModule
+{
+public:
+    FakeModule(const QString& moduleId, const QString& serialPrefix);
+    ~FakeModule() override;
+
+    const Vtl15::Vtl15ImgModuleDescription* moduleDescription() const override;
+    Vtl15::Vtl15IcgCommunicator* communicator() override;
+    bool isAvailable() const override { return true; }
+
+    FakeStore& store() { return *m_store; }
+    FakeDocumentController& controller() { return m_controller; }
+    void setHasGsmModem(bool has) { m_specs.gsmModem = has; }
+    // The descriptor of one of its analyzers on the medium.
+    Vtl15::Vtl15Imd analyzer(const QString& serialSuffix, Vtl15::Vtl15Imd::Medium medium) const;
+
+private:
+    struct Specs final : Vtl15::Vtl15ImgAnalyzerSpecs
+    {
+        bool hasGsmModem() const override { return gsmModem; }
+        bool gsmModem = false;
+    };
+    struct Description final : Vtl15::Vtl15ImgModuleDescription
+    {
+        QString moduleId() const override { return id; }
+        QString name() const override { return id; }
+        int analyzerType() const override { return 3; }
+        const Vtl15::Vtl15ImgAnalyzerSpecs* analyzerSpecs() const override { return specs; }
+        const Vtl15::Vtl15ImgDirTreeSpecs* dirTreeSpecs() const override { return nullptr; }
+        QString id;
+        const Specs* specs = nullptr;
+    };
+    struct Validator final : Vtl15::Vtl15IcgAnalyzerValidator
+    {
+        bool isSerialNumberValid(const QString& serial) const override
+        {
+            return serial.startsWith(prefix);
+        }
+        QString prefix;
+    };
+    struct Communicator final : Vtl15::Vtl15IcgCommunicator
+    {
+        Vtl15::Vtl15IcgAnalyzerValidator* validator() override { return validatorPart; }
+        Vtl15::Vtl15IctStorage* storage() override { return storePart; }
+        Vtl15::Vtl15Icd* documentController() override { return controllerPart; }
+        Validator* validatorPart = nullptr;
+        FakeStore* storePart = nullptr;
+        FakeDocumentController* controllerPart = nullptr;
+    };
+
+    Specs m_specs;
+    Description m_description;
+    Validator m_validator;
+    std::unique_ptr<FakeStore> m_store;
+    FakeDocumentController m_controller;
+    Communicator m_communicator;
+};
+
+} // namespace VtlTest

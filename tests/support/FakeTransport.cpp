@@ -1,0 +1,125 @@
+#include "FakeTransport.h"
+
+#include <QtCore/QMutexLocker>
+#include <QtCore/QThread>
+
+using namespace Vtl15;
+
+namespace VtlTest {
+
+namespace {
+
+constexpr int kPollMs = 5;
+
+} // namespace
+
+FakeTransport::FakeTransport(const QString& name, Vtl15Imd::Medium medium)
+    : Vtl15Ict(name)
+    , m_capabilities(medium)
+{
+}
+
+FakeTransport::~FakeTransport()
+{
+    m_released.release(1000);
+}
+
+Status FakeTransport::processTelegram(Vtl15Itg*, bool)
+{
+    return Status_NotSupported;
+}
+
+bool FakeTransport::accepts(const Vtl15Imd& descriptor) const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_analyzers.contains(descriptor) || m_acceptedSerials.contains(descriptor.serial());
+}
+
+Vtl15IctTaskSpooler* FakeTransport::taskSpooler() const
+{
+    return m_hasSpooler ? &m_spooler : nullptr;
+}
+
+void FakeTransport::setProgressSteps(const QList<float>& steps)
+{
+    QMutexLocker locker(&m_mutex);
+    m_steps = steps;
+}
+
+void FakeTransport::addAnalyzer(const Vtl15Imd& analyzer)
+{
+    QMutexLocker locker(&m_mutex);
+    m_analyzers.append(analyzer);
+}
+
+void FakeTransport::acceptSerial(const QString& serial)
+{
+    QMutexLocker locker(&m_mutex);
+    m_acceptedSerials.append(serial);
+}
+
+void FakeTransport::setHoldSearch(bool hold, bool ignoreTerminate)
+{
+    QMutexLocker locker(&m_mutex);
+    m_holdSearch = hold;
+    m_ignoreTerminate = ignoreTerminate;
+}
+
+std::vector<std::unique_ptr<Vtl15Imd>> FakeTransport::deviceList()
+{
+    ++m_searches;
+    QList<float> steps;
+    QList<Vtl15Imd> analyzers;
+    bool hold = false;
+    bool ignoreTerminate = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        steps = m_steps;
+        analyzers = m_analyzers;
+        hold = m_holdSearch;
+        ignoreTerminate = m_ignoreTerminate;
+    }
+    std::vector<std::unique_ptr<Vtl15Imd>> found;
+    for (const Vtl15Imd& analyzer : analyzers) {
+        found.push_back(std::make_unique<Vtl15Imd>(analyzer));
+        emit signalFound(analyzer, this);
+    }
+    if (hold) {
+        if (ignoreTerminate)
+            m_released.acquire();
+        while (!ignoreTerminate && !isTerminated())
+            QThread::msleep(kPollMs);
+    }
+    for (float step : steps)
+        emit signalScanningProgress(step, this);
+    return found;
+}
+
+void FakeTransport::setOpenHook(std::function<void()> hook)
+{
+    QMutexLocker locker(&m_mutex);
+    m_openHook = std::move(hook);
+}
+
+Status FakeTransport::openDevice(const Vtl15Imd&, const QVariant&)
+{
+    ++m_opens;
+    std::function<void()> hook;
+    {
+        QMutexLocker locker(&m_mutex);
+        hook = m_openHook;
+    }
+    if (hook)
+        hook();
+    emit signalEstablishmentProgress(this, 0.5f);
+    return Status(m_openStatus.load());
+}
+
+Status FakeTransport::closeDevice(bool abort)
+{
+    ++m_closes;
+    m_lastCloseLost.store(abort);
+    return Status_Ok;
+}
+
+} // namespace VtlTest
