@@ -4,14 +4,11 @@
 // satisfy: no crash, refused text leaves the curves as they were, accepted text holds only finite
 // numbers and writes out and reads back to the same curves.
 
-#include "FuzzMessages.h"
-
 #include "Vtl15CsxmgrCurveLimits.h"
 
 #include "Vtl15CmgrCurveLimits.h"
 
 #include <QtCore/QByteArray>
-#include <QtCore/QtGlobal>
 
 #include <cmath>
 #include <cstdint>
@@ -71,8 +68,6 @@ bool allFinite(const Vtl15::Vtl15CmgrCurveLimits& limits)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    silenceQtMessages();
-
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     Vtl15::Vtl15CmgrCurveLimits limits;
     limits.ansi().upperCurve().appendPoint(Vtl15::Vtl15CmgrCurvePoint(0.25f, 0.75f));

@@ -17,8 +17,6 @@
 
 namespace {
 
-void silentHandler(QtMsgType, const QMessageLogContext&, const QString&) { }
-
 // Every path below the folder, relative to it.
 QStringList treeOf(const QString& folder)
 {
@@ -34,9 +32,6 @@ QStringList treeOf(const QString& folder)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const QtMessageHandler previous = qInstallMessageHandler(silentHandler);
-    Q_UNUSED(previous);
-
     QTemporaryDir root;
     if (!root.isValid())
         return 0;

@@ -7,23 +7,12 @@
 #include "NormSerializer.h"
 
 #include <QtCore/QByteArray>
-#include <QtCore/QtGlobal>
 
 #include <cstdint>
 #include <cstdlib>
 
-namespace {
-
-// The reader warns about every refused file; the fuzzer needs no log.
-void silentMessageHandler(QtMsgType, const QMessageLogContext&, const QString&) { }
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool silenced = (qInstallMessageHandler(silentMessageHandler), true);
-    Q_UNUSED(silenced);
-
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     const Norms::NormData before;
     Norms::NormData read = before;

@@ -6,8 +6,6 @@
 // A decode either fails and leaves the record as it was, or succeeds with a record whose frame
 // decodes again to the same frame (and, where the layout keeps every byte, to the input).
 
-#include "FuzzMessages.h"
-
 #include "AnalyzerInstallationCorrectness.h"
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CssR26maDirectoryList_Answer.h"
@@ -192,7 +190,6 @@ void checkInstallationCorrectness(const QByteArray& input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    silenceQtMessages();
     const QByteArray input(reinterpret_cast<const char*>(data), int(size));
 
     checkTelegram<Vtl15CtcR26ConnectionBegin>(input);

@@ -21,8 +21,6 @@
 
 namespace {
 
-void quiet(QtMsgType, const QMessageLogContext&, const QString&) { }
-
 // Whether a record's image holds it exactly. The version texts are written as UTF-8 cut to their
 // field widths, so a text read from bytes that are not UTF-8 (each becoming a three-byte
 // replacement character) cannot come back whole; that loss is the format's, not the codec's.
@@ -81,8 +79,6 @@ void checkBoth(const QByteArray& input, const Record& start)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool installed = (qInstallMessageHandler(quiet), true);
-    Q_UNUSED(installed)
     const QByteArray input(reinterpret_cast<const char*>(data), int(size));
 
     using namespace Vtl15;

@@ -3,8 +3,6 @@
 // what every reading must satisfy: no crash, a refused file leaves the list as it was, an accepted
 // one holds each module and serial once and writes out and reads back to the same analyzers.
 
-#include "FuzzMessages.h"
-
 #include "Vtl15CsxgRegisteredDevices.h"
 #include "Vtl15IsxgRegisteredDevices.h"
 
@@ -12,7 +10,6 @@
 #include <QtCore/QList>
 #include <QtCore/QPair>
 #include <QtCore/QSet>
-#include <QtCore/QtGlobal>
 
 #include <cstdint>
 #include <cstdlib>
@@ -62,8 +59,6 @@ bool sameUnit(const Vtl15::Vtl15CmgAnalyzerUnit& a, const Vtl15::Vtl15CmgAnalyze
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    silenceQtMessages();
-
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     Devices devices;
     Vtl15::Vtl15CmgAnalyzerUnit kept;

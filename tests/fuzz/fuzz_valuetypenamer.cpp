@@ -19,16 +19,10 @@ namespace {
 
 constexpr size_t kRecordSize = sizeof(Vtl15::Vtl15CmgValueType) + 2;
 
-// Unknown types are logged on every call; the log would only slow the run down.
-void silence(QtMsgType, const QMessageLogContext&, const QString&) { }
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const QtMessageHandler previous = qInstallMessageHandler(&silence);
-    Q_UNUSED(previous)
-
     using Vtl15::Vtl15CegValueTypeNamer;
     for (size_t offset = 0; offset + kRecordSize <= size; offset += kRecordSize) {
         Vtl15::Vtl15CmgValueType valueType;

@@ -191,7 +191,10 @@ Status Vtl15IaaSettings::decodeImage(Vtl15CmsR35MeasurementPoint& record,
         return crc;
     const QByteArray body = image.left(image.size() - kCrcBytes);
 
-    // Each decoder works on a copy, so a refused layout leaves nothing behind.
+    // Each decoder works on a copy, so a refused layout leaves nothing behind. A layout of
+    // another size refuses the body untouched (Status_SizeInvalid, as its decoder would), so the
+    // copy is only taken again for a layout that really reads it: copying a record clones all of
+    // its groups, and at most one layout has the body's size.
     Vtl15CmsR35MeasurementPoint decoded = record;
     if (readAsFrame(decoded, body)) {
         record = decoded;
@@ -199,8 +202,13 @@ Status Vtl15IaaSettings::decodeImage(Vtl15CmsR35MeasurementPoint& record,
     }
     Status status = Status_SizeInvalid;
     for (const LayoutCodec layout : kLayoutsNewestFirst) {
+        const std::unique_ptr<Vtl15IssR35msMeasurementPoint> codec = layout(&decoded);
+        if (codec->sizeBytes() != body.size()) {
+            status = Status_SizeInvalid;
+            continue;
+        }
         decoded = record;
-        status = layout(&decoded)->deserialize(body);
+        status = codec->deserialize(body);
         if (status == Status_Ok) {
             record = decoded;
             return Status_Ok;

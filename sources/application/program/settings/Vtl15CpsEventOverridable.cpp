@@ -196,8 +196,9 @@ Vtl15CpsEventOverridable::Vtl15CpsEventOverridable(const Vtl15CpsGeneral* genera
         m_events[std::size_t(eventIndex(it.key()))].setThresholdNumbers(it.value().first,
                                                                         it.value().second);
     slotGeneralChanged();
+    // Function-pointer connections, as in the single events: there are many of them per point.
     for (Vtl15CpsSingleEvent& event : m_events)
-        connect(&event, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+        connect(&event, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
     connect(&m_unitChoice, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
     if (m_general)
         connect(m_general, SIGNAL(signalDataChanged()), this, SLOT(slotGeneralChanged()));

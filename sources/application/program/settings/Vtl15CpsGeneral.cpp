@@ -14,6 +14,7 @@
 
 #include <QtCore/QDebug>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -934,35 +935,63 @@ QSet<quint8> Vtl15CpsGeneral::measuresAllowedByClamps() const
     return allowed;
 }
 
-QList<MeasureChannel> Vtl15CpsGeneral::channelSet(quint8 mainsType, bool withN, bool withTotal,
-                                                  bool voltage) const
+namespace {
+
+// The channels of a mains type, held without allocating: the availability queries ask for them
+// thousands of times while a settings file is written, and a list for each answer made that
+// the bulk of the writing.
+class ChannelSet final
 {
-    QList<MeasureChannel> channels;
+public:
+    void add(MeasureChannel channel) { m_channels[std::size_t(m_count++)] = channel; }
+    bool contains(MeasureChannel channel) const
+    {
+        return std::find(begin(), end(), channel) != end();
+    }
+    const MeasureChannel* begin() const { return m_channels.data(); }
+    const MeasureChannel* end() const { return m_channels.data() + m_count; }
+
+private:
+    // Three phases or phase pairs, the neutral and the total at most.
+    std::array<MeasureChannel, 5> m_channels{};
+    int m_count = 0;
+};
+
+ChannelSet channelsOf(quint8 mainsType, bool withN, bool withTotal, bool voltage)
+{
+    ChannelSet channels;
     if (mainsType == Mains_SinglePhase) {
-        channels << (voltage ? MeasureChannel_L1N : MeasureChannel_L1);
+        channels.add(voltage ? MeasureChannel_L1N : MeasureChannel_L1);
     } else if (mainsType == Mains_SplitPhase) {
-        if (voltage)
-            channels << MeasureChannel_L1N << MeasureChannel_L2N;
-        else
-            channels << MeasureChannel_L1 << MeasureChannel_L2;
+        channels.add(voltage ? MeasureChannel_L1N : MeasureChannel_L1);
+        channels.add(voltage ? MeasureChannel_L2N : MeasureChannel_L2);
     } else if (mainsType == Mains_WyeN || mainsType == Mains_WyeWithoutV2
                || mainsType == Mains_Transducer4P) {
-        if (voltage)
-            channels << MeasureChannel_L1N << MeasureChannel_L2N << MeasureChannel_L3N;
-        else
-            channels << MeasureChannel_L1 << MeasureChannel_L2 << MeasureChannel_L3;
+        channels.add(voltage ? MeasureChannel_L1N : MeasureChannel_L1);
+        channels.add(voltage ? MeasureChannel_L2N : MeasureChannel_L2);
+        channels.add(voltage ? MeasureChannel_L3N : MeasureChannel_L3);
     } else if (isValidMains(mainsType)) {
-        if (voltage)
-            channels << MeasureChannel_L1L2 << MeasureChannel_L2L3 << MeasureChannel_L3L1;
-        else
-            channels << MeasureChannel_L1 << MeasureChannel_L2 << MeasureChannel_L3;
+        channels.add(voltage ? MeasureChannel_L1L2 : MeasureChannel_L1);
+        channels.add(voltage ? MeasureChannel_L2L3 : MeasureChannel_L2);
+        channels.add(voltage ? MeasureChannel_L3L1 : MeasureChannel_L3);
     } else {
         qWarning() << "invalid mainsType" << mainsType;
     }
     if (withN)
-        channels << (voltage ? MeasureChannel_NPE : MeasureChannel_N);
+        channels.add(voltage ? MeasureChannel_NPE : MeasureChannel_N);
     if (withTotal)
-        channels << MeasureChannel_Total;
+        channels.add(MeasureChannel_Total);
+    return channels;
+}
+
+} // namespace
+
+QList<MeasureChannel> Vtl15CpsGeneral::channelSet(quint8 mainsType, bool withN, bool withTotal,
+                                                  bool voltage) const
+{
+    QList<MeasureChannel> channels;
+    for (const MeasureChannel channel : channelsOf(mainsType, withN, withTotal, voltage))
+        channels << channel;
     return channels;
 }
 
@@ -976,11 +1005,11 @@ bool Vtl15CpsGeneral::isChannelAvailable(quint8 measure, MeasureChannel channel)
     case ChannelRule::Voltage:
         if (channel == MeasureChannel_L2 && mains != Mains_SinglePhase)
             return true;
-        return channelSet(mains, isNpeVoltageEnabled(), false, true).contains(channel);
+        return channelsOf(mains, isNpeVoltageEnabled(), false, true).contains(channel);
     case ChannelRule::VoltageWithNpe:
-        return channelSet(mains, isNpeVoltageEnabled(), false, true).contains(channel);
+        return channelsOf(mains, isNpeVoltageEnabled(), false, true).contains(channel);
     case ChannelRule::CurrentWithN:
-        return channelSet(mains, isNCurrentEnabled(), false, false).contains(channel);
+        return channelsOf(mains, isNCurrentEnabled(), false, false).contains(channel);
     case ChannelRule::Frequency:
         if (!isValidMains(mains))
             return false;
@@ -989,24 +1018,24 @@ bool Vtl15CpsGeneral::isChannelAvailable(quint8 measure, MeasureChannel channel)
         if (mains == Mains_SinglePhase)
             return channel == MeasureChannel_L1;
         if (isSplitOrWyeWithNeutral(mains))
-            return channelSet(mains, false, true, false).contains(channel);
+            return channelsOf(mains, false, true, false).contains(channel);
         return channel == MeasureChannel_Total;
     case ChannelRule::Dpf:
         if (mains == Mains_SinglePhase)
             return channel == MeasureChannel_L1;
         if (isSplitOrWyeWithNeutral(mains))
-            return channelSet(mains, false, true, false).contains(channel);
+            return channelsOf(mains, false, true, false).contains(channel);
         return false;
     case ChannelRule::HarmonicPower:
         return (mains == Mains_SinglePhase || isSplitOrWyeWithNeutral(mains))
-            && channelSet(mains, false, false, false).contains(channel);
+            && channelsOf(mains, false, false, false).contains(channel);
     case ChannelRule::Unbalance:
         return mains >= Mains_WyeN && mains <= Mains_Transducer2PT
             && channel == MeasureChannel_Total;
     case ChannelRule::TotalOnly: return channel == MeasureChannel_Total;
-    case ChannelRule::VoltagePlain: return channelSet(mains, false, false, true).contains(channel);
+    case ChannelRule::VoltagePlain: return channelsOf(mains, false, false, true).contains(channel);
     case ChannelRule::VoltageWithTotal:
-        return channelSet(mains, false, true, true).contains(channel);
+        return channelsOf(mains, false, true, true).contains(channel);
     case ChannelRule::PhaseToPhase:
         if (mains == Mains_WyeN || mains == Mains_WyeWithoutV2 || mains == Mains_Transducer4P)
             return channel == MeasureChannel_L1L2 || channel == MeasureChannel_L2L3

@@ -37,8 +37,10 @@ bool sameRange(const DiscreteRange& a, const DiscreteRange& b)
 Vtl15CpsSingleEvent::Vtl15CpsSingleEvent(QObject* parent)
     : Vtl15Ipg(parent)
 {
+    // Function-pointer connections: a settings document holds some two thousand of these, and
+    // the text form looks each signal and slot up by name, which made building a document slow.
     for (Vtl15CpsSingleEventThreshold& threshold : m_slots)
-        connect(&threshold, SIGNAL(signalDataChanged()), this, SLOT(slotDataChanged()));
+        connect(&threshold, &Vtl15Ipg::signalDataChanged, this, &Vtl15Ipg::slotDataChanged);
 }
 
 Vtl15CpsSingleEvent& Vtl15CpsSingleEvent::operator=(const Vtl15CpsSingleEvent& other)

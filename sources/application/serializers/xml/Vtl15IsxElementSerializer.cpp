@@ -5,6 +5,25 @@
 #include <QtXml/QDomDocument>
 
 namespace Vtl15 {
+namespace {
+
+// serialize() calls under way on this thread. A parent's codec writes each child through the
+// child's codec, whose text it drops: the file's text is rendered once, by the outermost call.
+thread_local int t_serializeDepth = 0;
+
+class SerializeCall final
+{
+public:
+    SerializeCall() { ++t_serializeDepth; }
+    SerializeCall(const SerializeCall&) = delete;
+    SerializeCall& operator=(const SerializeCall&) = delete;
+    ~SerializeCall() { --t_serializeDepth; }
+
+    // Called while another codec writes its element.
+    bool isNested() const { return t_serializeDepth > 1; }
+};
+
+} // namespace
 
 Vtl15IsxElementSerializer::Vtl15IsxElementSerializer(QDomElement* parent)
     : m_parent(parent)
@@ -13,13 +32,15 @@ Vtl15IsxElementSerializer::Vtl15IsxElementSerializer(QDomElement* parent)
 
 QByteArray Vtl15IsxElementSerializer::serialize()
 {
+    const SerializeCall call;
     if (m_parent != nullptr && !m_parent->isNull()) {
         // Built in the parent's document, so it can be placed there without copying.
         QDomDocument owner = m_parent->ownerDocument();
         QDomElement element = owner.createElement(tagName());
         writeElement(element);
         m_parent->appendChild(element);
-        return renderElement(element);
+        // Rendering each subtree again at every level made writing a file several times slower.
+        return call.isNested() ? QByteArray() : renderElement(element);
     }
     QDomDocument document;
     QDomElement element = document.createElement(tagName());

@@ -19,6 +19,9 @@ public:
     QDomElement* parentElement() const { return m_parent; }
     void setParentElement(QDomElement* parent) { m_parent = parent; }
 
+    // As the interface says, except that a codec with a parent element called while another
+    // codec writes its element (a parent writing its children) answers an empty text: the
+    // element is in the parent, whose text holds it.
     QByteArray serialize() final;
     // Refuses (Status_ReadError, logged) text that is not XML or whose top element is not ours.
     Status deserialize(const QByteArray& text) override;
