@@ -5,6 +5,7 @@
 
 #include "AnalyzerInstallationCorrectnessTelegram.h"
 #include "AutomaticAccessoriesInfo.h"
+#include "GsmStatusTelegramRead.h"
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CtoR35ConfirmDataRemoval.h"
 #include "Vtl15CtsR35AnalyzerCode.h"
@@ -20,6 +21,8 @@
 #include "Vtl15CtsR35RealTimeClockRead.h"
 #include "Vtl15CtsR35RealTimeClockWrite.h"
 #include "Vtl15CtsR35RegistrationControl.h"
+#include "Vtl15CtsR35SimCardPuk.h"
+#include "Vtl15CtsR64WiFiConfigurationRead.h"
 #include "VtlTest.h"
 
 #include <memory>
@@ -63,6 +66,7 @@ private slots:
     void installationCorrectness_data();
     void installationCorrectness();
     void installationCorrectnessOfShortAnswer();
+    void gsmTelegrams();
 };
 
 void TstR35SettingsTelegrams::readTelegramRequestIsEmpty()
@@ -236,6 +240,31 @@ void TstR35SettingsTelegrams::installationCorrectnessOfShortAnswer()
     QCOMPARE(telegram.record(), Vtl::AnalyzerInstallationCorrectness());
     QCOMPARE(telegram.setAnswer(readAnswer(35, QByteArray())), Status_Ok);
     QCOMPARE(telegram.record(), Vtl::AnalyzerInstallationCorrectness());
+}
+
+void TstR35SettingsTelegrams::gsmTelegrams()
+{
+    // Identifier 64 travels as 53.
+    GsmStatusTelegramRead status;
+    QCOMPARE(status.request(), withCrc(QByteArray::fromHex("0600d406")));
+    QCOMPARE(
+        status.setAnswer(readAnswer(53,
+                                    QByteArray::fromHex("02") + "Plus"
+                                        + QByteArray::fromHex("000003") + QByteArray(4, '\0'))),
+        Status_Ok);
+    QCOMPARE(status.record().level(), 3);
+    QCOMPARE(status.setAnswer(readAnswer(53, QByteArray(11, '\0'))), Status_SizeInvalid);
+    QVERIFY(status.answerPayload().isEmpty());
+
+    Vtl15CtsR35SimCardPuk puk;
+    Vtl15CmsR35SimCardPuk code;
+    code.setPuk(QStringLiteral("12345678"));
+    puk.record().setPuk(code);
+    QCOMPARE(puk.requestPayload().size(), 16);
+
+    Vtl15CtsR64WiFiConfigurationRead wifi;
+    QCOMPARE(wifi.setAnswer(readAnswer(28, QByteArray(119, '\0'))), Status_Ok);
+    QCOMPARE(wifi.setAnswer(readAnswer(28, QByteArray(120, '\0'))), Status_SizeInvalid);
 }
 
 VTL_TEST_MAIN_CORE(TstR35SettingsTelegrams)
