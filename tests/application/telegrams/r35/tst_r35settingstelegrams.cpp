@@ -7,6 +7,9 @@
 #include "AutomaticAccessoriesInfo.h"
 #include "GsmStatusTelegramRead.h"
 #include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CtfR35CurrentDirectoryChange.h"
+#include "Vtl15CtfR35CurrentDirectoryPrint.h"
+#include "Vtl15CtfR35Format.h"
 #include "Vtl15CtoR35ConfirmDataRemoval.h"
 #include "Vtl15CtsR35AnalyzerCode.h"
 #include "Vtl15CtsR35AnalyzerStatus.h"
@@ -67,6 +70,7 @@ private slots:
     void installationCorrectness();
     void installationCorrectnessOfShortAnswer();
     void gsmTelegrams();
+    void cardDirectoryTelegrams();
 };
 
 void TstR35SettingsTelegrams::readTelegramRequestIsEmpty()
@@ -265,6 +269,19 @@ void TstR35SettingsTelegrams::gsmTelegrams()
     Vtl15CtsR64WiFiConfigurationRead wifi;
     QCOMPARE(wifi.setAnswer(readAnswer(28, QByteArray(119, '\0'))), Status_Ok);
     QCOMPARE(wifi.setAnswer(readAnswer(28, QByteArray(120, '\0'))), Status_SizeInvalid);
+}
+
+void TstR35SettingsTelegrams::cardDirectoryTelegrams()
+{
+    Vtl15CtfR35CurrentDirectoryChange change;
+    change.record().setName(QStringLiteral("DATA"));
+    QCOMPARE(change.request(), withCrc(QByteArray::fromHex("0e00a606") + "DATA    "));
+    Vtl15CtfR35CurrentDirectoryPrint print;
+    QCOMPARE(print.setAnswer(readAnswer(40, QByteArray("\x0b") + "DATA       ")), Status_Ok);
+    QCOMPARE(print.record().path(), QStringLiteral("/DATA"));
+    QCOMPARE(print.setAnswer(readAnswer(40, QByteArray())), Status_ArgumentInvalid);
+    QCOMPARE(Vtl15CtfR35Format().request(), withCrc(QByteArray::fromHex("0600c206")));
+    QVERIFY(Vtl15CtfR35Format().isEqual(Vtl15CtfR35Format()));
 }
 
 VTL_TEST_MAIN_CORE(TstR35SettingsTelegrams)
