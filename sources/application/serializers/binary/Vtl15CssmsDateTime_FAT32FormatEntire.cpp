@@ -17,10 +17,14 @@ Status Vtl15CssmsDateTime_FAT32FormatEntire::serialize(QByteArray& output)
 {
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
-    const quint16 time =
-        quint16((m_record->hour() << 11) | (m_record->minute() << 5) | (m_record->second() >> 1));
-    const quint16 date = quint16(((m_record->year() - kFirstYear) << 9) | (m_record->month() << 5)
-                                 | m_record->day());
+    // Each field is masked to its bits, in unsigned arithmetic: a time stamp before 1980 (the
+    // null one among them) gives a meaningless date word, never a shift of a negative number.
+    const unsigned years = unsigned(m_record->year() - kFirstYear) & 0x7Fu;
+    const quint16 time = quint16(((unsigned(m_record->hour()) & 0x1Fu) << 11)
+                                 | ((unsigned(m_record->minute()) & 0x3Fu) << 5)
+                                 | ((unsigned(m_record->second()) >> 1) & 0x1Fu));
+    const quint16 date = quint16((years << 9) | ((unsigned(m_record->month()) & 0x0Fu) << 5)
+                                 | (unsigned(m_record->day()) & 0x1Fu));
     uchar bytes[kSizeBytes];
     qToLittleEndian(time, bytes);
     qToLittleEndian(date, bytes + 2);
