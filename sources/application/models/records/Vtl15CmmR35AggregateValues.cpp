@@ -1,6 +1,8 @@
 #include "Vtl15CmmR35AggregateValues.h"
 
 #include "LiveValueMaps.h"
+#include "Vtl15CegcR35Float.h"
+#include "Vtl15NumericUtilities.h"
 
 #include <QtCore/QDebug>
 
@@ -8,116 +10,135 @@ namespace Vtl15 {
 
 namespace {
 
-const Vtl15CmgMap<Vtl15CmmR35AggregateValues::VoltageType, float>& defaultVoltage()
+template <typename Key, std::size_t N>
+QList<Key> keysOf(const std::array<float, N>&)
 {
-    static const auto values = LiveValueMaps::noValues<Vtl15CmmR35AggregateValues::VoltageType>(5);
-    return values;
+    QList<Key> keys;
+    for (std::size_t key = 0; key < N; ++key)
+        keys.append(Key(key));
+    return keys;
 }
 
-const Vtl15CmgMap<Vtl15CmmR35AggregateValues::CurrentType, float>& defaultCurrent()
+template <std::size_t N>
+bool equalValues(const std::array<float, N>& a, const std::array<float, N>& b)
 {
-    static const auto values = LiveValueMaps::noValues<Vtl15CmmR35AggregateValues::CurrentType>(5);
-    return values;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!Vtl15CegcR35Float::isEqual(a[i], b[i]))
+            return false;
+    }
+    return true;
 }
 
-const Vtl15CmgMap<Vtl15CmmR35AggregateValues::PowerType, float>& defaultPower()
+template <std::size_t N>
+bool isKey(int key, const std::array<float, N>&)
 {
-    static const auto values = LiveValueMaps::noValues<Vtl15CmmR35AggregateValues::PowerType>(4);
-    return values;
-}
-
-const Vtl15CmgMap<Vtl15CmmR35AggregateValues::EnergyType, float>& defaultEnergy()
-{
-    static const auto values = LiveValueMaps::noValues<Vtl15CmmR35AggregateValues::EnergyType>(5);
-    return values;
-}
-
-const Vtl15CmgMap<Vtl15CmmR35AggregateValues::CoefficientType, float>& defaultCoefficient()
-{
-    static const auto values =
-        LiveValueMaps::noValues<Vtl15CmmR35AggregateValues::CoefficientType>(5);
-    return values;
+    return key >= 0 && std::size_t(key) < N;
 }
 
 } // namespace
 
 Vtl15CmmR35AggregateValues::Vtl15CmmR35AggregateValues()
-    : m_voltage(defaultVoltage())
-    , m_current(defaultCurrent())
-    , m_power(defaultPower())
-    , m_energy(defaultEnergy())
-    , m_coefficient(defaultCoefficient())
 {
+    clear();
 }
 
 Vtl15CmmR35AggregateValues::~Vtl15CmmR35AggregateValues() = default;
 
 float Vtl15CmmR35AggregateValues::voltage(VoltageType type) const
 {
-    return m_voltage.value(type, invalidFloat());
+    return isKey(type, m_voltage) ? m_voltage[std::size_t(type)] : invalidFloat();
 }
 
 void Vtl15CmmR35AggregateValues::setVoltage(VoltageType type, float value)
 {
-    m_voltage.insert(type, value);
+    if (isKey(type, m_voltage))
+        m_voltage[std::size_t(type)] = value;
 }
 
 float Vtl15CmmR35AggregateValues::current(CurrentType type) const
 {
-    return m_current.value(type, invalidFloat());
+    return isKey(type, m_current) ? m_current[std::size_t(type)] : invalidFloat();
 }
 
 void Vtl15CmmR35AggregateValues::setCurrent(CurrentType type, float value)
 {
-    m_current.insert(type, value);
+    if (isKey(type, m_current))
+        m_current[std::size_t(type)] = value;
 }
 
 float Vtl15CmmR35AggregateValues::power(PowerType type) const
 {
-    return m_power.value(type, invalidFloat());
+    return isKey(type, m_power) ? m_power[std::size_t(type)] : invalidFloat();
 }
 
 void Vtl15CmmR35AggregateValues::setPower(PowerType type, float value)
 {
-    m_power.insert(type, value);
+    if (isKey(type, m_power))
+        m_power[std::size_t(type)] = value;
 }
 
 float Vtl15CmmR35AggregateValues::energy(EnergyType type) const
 {
-    return m_energy.value(type, invalidFloat());
+    return isKey(type, m_energy) ? m_energy[std::size_t(type)] : invalidFloat();
 }
 
 void Vtl15CmmR35AggregateValues::setEnergy(EnergyType type, float value)
 {
-    m_energy.insert(type, value);
+    if (isKey(type, m_energy))
+        m_energy[std::size_t(type)] = value;
 }
 
 float Vtl15CmmR35AggregateValues::coefficient(CoefficientType type) const
 {
-    return m_coefficient.value(type, invalidFloat());
+    return isKey(type, m_coefficient) ? m_coefficient[std::size_t(type)] : invalidFloat();
 }
 
 void Vtl15CmmR35AggregateValues::setCoefficient(CoefficientType type, float value)
 {
-    m_coefficient.insert(type, value);
+    if (isKey(type, m_coefficient))
+        m_coefficient[std::size_t(type)] = value;
+}
+
+QList<Vtl15CmmR35AggregateValues::VoltageType> Vtl15CmmR35AggregateValues::voltageTypes() const
+{
+    return keysOf<VoltageType>(m_voltage);
+}
+
+QList<Vtl15CmmR35AggregateValues::CurrentType> Vtl15CmmR35AggregateValues::currentTypes() const
+{
+    return keysOf<CurrentType>(m_current);
+}
+
+QList<Vtl15CmmR35AggregateValues::PowerType> Vtl15CmmR35AggregateValues::powerTypes() const
+{
+    return keysOf<PowerType>(m_power);
+}
+
+QList<Vtl15CmmR35AggregateValues::EnergyType> Vtl15CmmR35AggregateValues::energyTypes() const
+{
+    return keysOf<EnergyType>(m_energy);
+}
+
+QList<Vtl15CmmR35AggregateValues::CoefficientType>
+Vtl15CmmR35AggregateValues::coefficientTypes() const
+{
+    return keysOf<CoefficientType>(m_coefficient);
 }
 
 void Vtl15CmmR35AggregateValues::clear()
 {
-    m_voltage = defaultVoltage();
-    m_current = defaultCurrent();
-    m_power = defaultPower();
-    m_energy = defaultEnergy();
-    m_coefficient = defaultCoefficient();
+    m_voltage.fill(invalidFloat());
+    m_current.fill(invalidFloat());
+    m_power.fill(invalidFloat());
+    m_energy.fill(invalidFloat());
+    m_coefficient.fill(invalidFloat());
 }
 
 bool operator==(const Vtl15CmmR35AggregateValues& a, const Vtl15CmmR35AggregateValues& b)
 {
-    return LiveValueMaps::equal(a.m_voltage, b.m_voltage)
-        && LiveValueMaps::equal(a.m_current, b.m_current)
-        && LiveValueMaps::equal(a.m_power, b.m_power)
-        && LiveValueMaps::equal(a.m_energy, b.m_energy)
-        && LiveValueMaps::equal(a.m_coefficient, b.m_coefficient);
+    return equalValues(a.m_voltage, b.m_voltage) && equalValues(a.m_current, b.m_current)
+        && equalValues(a.m_power, b.m_power) && equalValues(a.m_energy, b.m_energy)
+        && equalValues(a.m_coefficient, b.m_coefficient);
 }
 
 QDebug operator<<(QDebug debug, const Vtl15CmmR35AggregateValues& record)

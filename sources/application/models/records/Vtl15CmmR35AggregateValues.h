@@ -1,9 +1,10 @@
 #pragma once
 
-#include "Vtl15CmgMap.h"
 #include "Vtl15ImmR35.h"
 
 #include <QtCore/QList>
+
+#include <array>
 
 class QDebug;
 
@@ -50,7 +51,9 @@ public:
         CoefficientType_Other = 4
     };
 
-    // Every key of the five enumerations, not-a-number.
+    // Every key of the five enumerations, not-a-number. The record always holds every key: the
+    // values are kept in fixed arrays, so that the live answers decoded at every poll need no
+    // allocation.
     Vtl15CmmR35AggregateValues();
     Vtl15CmmR35AggregateValues(const Vtl15CmmR35AggregateValues&) = default;
     Vtl15CmmR35AggregateValues& operator=(const Vtl15CmmR35AggregateValues&) = default;
@@ -59,23 +62,23 @@ public:
     // Not-a-number for a key the map lacks.
     float voltage(VoltageType type) const;
     void setVoltage(VoltageType type, float value);
-    QList<VoltageType> voltageTypes() const { return m_voltage.keys(); }
+    QList<VoltageType> voltageTypes() const;
     // Not-a-number for a key the map lacks.
     float current(CurrentType type) const;
     void setCurrent(CurrentType type, float value);
-    QList<CurrentType> currentTypes() const { return m_current.keys(); }
+    QList<CurrentType> currentTypes() const;
     // Not-a-number for a key the map lacks.
     float power(PowerType type) const;
     void setPower(PowerType type, float value);
-    QList<PowerType> powerTypes() const { return m_power.keys(); }
+    QList<PowerType> powerTypes() const;
     // Not-a-number for a key the map lacks.
     float energy(EnergyType type) const;
     void setEnergy(EnergyType type, float value);
-    QList<EnergyType> energyTypes() const { return m_energy.keys(); }
+    QList<EnergyType> energyTypes() const;
     // Not-a-number for a key the map lacks.
     float coefficient(CoefficientType type) const;
     void setCoefficient(CoefficientType type, float value);
-    QList<CoefficientType> coefficientTypes() const { return m_coefficient.keys(); }
+    QList<CoefficientType> coefficientTypes() const;
 
     // Every map back to its default table.
     void clear() override;
@@ -89,11 +92,11 @@ public:
     }
 
 private:
-    Vtl15CmgMap<VoltageType, float> m_voltage;
-    Vtl15CmgMap<CurrentType, float> m_current;
-    Vtl15CmgMap<PowerType, float> m_power;
-    Vtl15CmgMap<EnergyType, float> m_energy;
-    Vtl15CmgMap<CoefficientType, float> m_coefficient;
+    std::array<float, 5> m_voltage;
+    std::array<float, 5> m_current;
+    std::array<float, 4> m_power;
+    std::array<float, 5> m_energy;
+    std::array<float, 5> m_coefficient;
 };
 
 // The class name, then per map its label and "key=value" items.

@@ -1,6 +1,8 @@
 #include "Vtl15CmmR35PhaseValues.h"
 
 #include "LiveValueMaps.h"
+#include "Vtl15CegcR35Float.h"
+#include "Vtl15NumericUtilities.h"
 
 #include <QtCore/QDebug>
 
@@ -8,115 +10,134 @@ namespace Vtl15 {
 
 namespace {
 
-const Vtl15CmgMap<Vtl15CmmR35PhaseValues::VoltageType, float>& defaultVoltage()
+template <typename Key, std::size_t N>
+QList<Key> keysOf(const std::array<float, N>&)
 {
-    static const auto values = LiveValueMaps::noValues<Vtl15CmmR35PhaseValues::VoltageType>(7);
-    return values;
+    QList<Key> keys;
+    for (std::size_t key = 0; key < N; ++key)
+        keys.append(Key(key));
+    return keys;
 }
 
-const Vtl15CmgMap<Vtl15CmmR35PhaseValues::CurrentType, float>& defaultCurrent()
+template <std::size_t N>
+bool equalValues(const std::array<float, N>& a, const std::array<float, N>& b)
 {
-    static const auto values = LiveValueMaps::noValues<Vtl15CmmR35PhaseValues::CurrentType>(6);
-    return values;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!Vtl15CegcR35Float::isEqual(a[i], b[i]))
+            return false;
+    }
+    return true;
 }
 
-const Vtl15CmgMap<Vtl15CmmR35PhaseValues::PowerType, float>& defaultPower()
+template <std::size_t N>
+bool isKey(int key, const std::array<float, N>&)
 {
-    static const auto values = LiveValueMaps::noValues<Vtl15CmmR35PhaseValues::PowerType>(4);
-    return values;
-}
-
-const Vtl15CmgMap<Vtl15CmmR35PhaseValues::EnergyType, float>& defaultEnergy()
-{
-    static const auto values = LiveValueMaps::noValues<Vtl15CmmR35PhaseValues::EnergyType>(5);
-    return values;
-}
-
-const Vtl15CmgMap<Vtl15CmmR35PhaseValues::CoefficientType, float>& defaultCoefficient()
-{
-    static const auto values = LiveValueMaps::noValues<Vtl15CmmR35PhaseValues::CoefficientType>(8);
-    return values;
+    return key >= 0 && std::size_t(key) < N;
 }
 
 } // namespace
 
 Vtl15CmmR35PhaseValues::Vtl15CmmR35PhaseValues()
-    : m_voltage(defaultVoltage())
-    , m_current(defaultCurrent())
-    , m_power(defaultPower())
-    , m_energy(defaultEnergy())
-    , m_coefficient(defaultCoefficient())
 {
+    clear();
 }
 
 Vtl15CmmR35PhaseValues::~Vtl15CmmR35PhaseValues() = default;
 
 float Vtl15CmmR35PhaseValues::voltage(VoltageType type) const
 {
-    return m_voltage.value(type, invalidFloat());
+    return isKey(type, m_voltage) ? m_voltage[std::size_t(type)] : invalidFloat();
 }
 
 void Vtl15CmmR35PhaseValues::setVoltage(VoltageType type, float value)
 {
-    m_voltage.insert(type, value);
+    if (isKey(type, m_voltage))
+        m_voltage[std::size_t(type)] = value;
 }
 
 float Vtl15CmmR35PhaseValues::current(CurrentType type) const
 {
-    return m_current.value(type, invalidFloat());
+    return isKey(type, m_current) ? m_current[std::size_t(type)] : invalidFloat();
 }
 
 void Vtl15CmmR35PhaseValues::setCurrent(CurrentType type, float value)
 {
-    m_current.insert(type, value);
+    if (isKey(type, m_current))
+        m_current[std::size_t(type)] = value;
 }
 
 float Vtl15CmmR35PhaseValues::power(PowerType type) const
 {
-    return m_power.value(type, invalidFloat());
+    return isKey(type, m_power) ? m_power[std::size_t(type)] : invalidFloat();
 }
 
 void Vtl15CmmR35PhaseValues::setPower(PowerType type, float value)
 {
-    m_power.insert(type, value);
+    if (isKey(type, m_power))
+        m_power[std::size_t(type)] = value;
 }
 
 float Vtl15CmmR35PhaseValues::energy(EnergyType type) const
 {
-    return m_energy.value(type, invalidFloat());
+    return isKey(type, m_energy) ? m_energy[std::size_t(type)] : invalidFloat();
 }
 
 void Vtl15CmmR35PhaseValues::setEnergy(EnergyType type, float value)
 {
-    m_energy.insert(type, value);
+    if (isKey(type, m_energy))
+        m_energy[std::size_t(type)] = value;
 }
 
 float Vtl15CmmR35PhaseValues::coefficient(CoefficientType type) const
 {
-    return m_coefficient.value(type, invalidFloat());
+    return isKey(type, m_coefficient) ? m_coefficient[std::size_t(type)] : invalidFloat();
 }
 
 void Vtl15CmmR35PhaseValues::setCoefficient(CoefficientType type, float value)
 {
-    m_coefficient.insert(type, value);
+    if (isKey(type, m_coefficient))
+        m_coefficient[std::size_t(type)] = value;
+}
+
+QList<Vtl15CmmR35PhaseValues::VoltageType> Vtl15CmmR35PhaseValues::voltageTypes() const
+{
+    return keysOf<VoltageType>(m_voltage);
+}
+
+QList<Vtl15CmmR35PhaseValues::CurrentType> Vtl15CmmR35PhaseValues::currentTypes() const
+{
+    return keysOf<CurrentType>(m_current);
+}
+
+QList<Vtl15CmmR35PhaseValues::PowerType> Vtl15CmmR35PhaseValues::powerTypes() const
+{
+    return keysOf<PowerType>(m_power);
+}
+
+QList<Vtl15CmmR35PhaseValues::EnergyType> Vtl15CmmR35PhaseValues::energyTypes() const
+{
+    return keysOf<EnergyType>(m_energy);
+}
+
+QList<Vtl15CmmR35PhaseValues::CoefficientType> Vtl15CmmR35PhaseValues::coefficientTypes() const
+{
+    return keysOf<CoefficientType>(m_coefficient);
 }
 
 void Vtl15CmmR35PhaseValues::clear()
 {
-    m_voltage = defaultVoltage();
-    m_current = defaultCurrent();
-    m_power = defaultPower();
-    m_energy = defaultEnergy();
-    m_coefficient = defaultCoefficient();
+    m_voltage.fill(invalidFloat());
+    m_current.fill(invalidFloat());
+    m_power.fill(invalidFloat());
+    m_energy.fill(invalidFloat());
+    m_coefficient.fill(invalidFloat());
 }
 
 bool operator==(const Vtl15CmmR35PhaseValues& a, const Vtl15CmmR35PhaseValues& b)
 {
-    return LiveValueMaps::equal(a.m_voltage, b.m_voltage)
-        && LiveValueMaps::equal(a.m_current, b.m_current)
-        && LiveValueMaps::equal(a.m_power, b.m_power)
-        && LiveValueMaps::equal(a.m_energy, b.m_energy)
-        && LiveValueMaps::equal(a.m_coefficient, b.m_coefficient);
+    return equalValues(a.m_voltage, b.m_voltage) && equalValues(a.m_current, b.m_current)
+        && equalValues(a.m_power, b.m_power) && equalValues(a.m_energy, b.m_energy)
+        && equalValues(a.m_coefficient, b.m_coefficient);
 }
 
 QDebug operator<<(QDebug debug, const Vtl15CmmR35PhaseValues& record)

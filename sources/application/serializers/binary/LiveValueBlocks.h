@@ -1,11 +1,11 @@
 #pragma once
 
-#include "R35GroupBytes.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QtEndian>
 
-#include <initializer_list>
+#include <cstring>
 #include <vector>
 
 namespace Vtl15 {
@@ -21,41 +21,56 @@ struct Group
     std::vector<int> keys;
 };
 
-// Writes the record's value of every key of every group in order (get(map, key) gives it);
-// output is replaced only by exactly sizeBytes bytes.
+constexpr int kFloatBytes = 4;
+
+// The number of floats of the groups.
+inline int valueCount(const std::vector<Group>& groups)
+{
+    int count = 0;
+    for (const Group& group : groups)
+        count += int(group.keys.size());
+    return count;
+}
+
+// Writes the record's value of every key of every group in order (get(map, key) gives it), each
+// as the four little-endian bytes of its IEEE 754 single-precision value; output is replaced
+// only by exactly sizeBytes bytes. The block is written in one buffer: the live answers are
+// built at every poll.
 template <typename Get>
 Status write(const std::vector<Group>& groups, int sizeBytes, Get&& get, QByteArray& output)
 {
-    QByteArray bytes;
+    if (valueCount(groups) * kFloatBytes != sizeBytes)
+        return Status_SizeInvalid;
+    QByteArray bytes(sizeBytes, Qt::Uninitialized);
+    uchar* out = reinterpret_cast<uchar*>(bytes.data());
     for (const Group& group : groups) {
         for (int key : group.keys) {
-            const Status status = R35GroupBytes::appendFloat(bytes, get(group.map, key));
-            if (status != Status_Ok)
-                return status;
+            const float value = get(group.map, key);
+            quint32 bits = 0;
+            std::memcpy(&bits, &value, sizeof bits);
+            qToLittleEndian(bits, out);
+            out += kFloatBytes;
         }
     }
-    if (bytes.size() != sizeBytes)
-        return Status_SizeInvalid;
     output = bytes;
     return Status_Ok;
 }
 
-// Exactly sizeBytes bytes, else Status_SizeInvalid and nothing is stored; then every value is
-// stored under its key as it is read (set(map, key, value)).
+// Exactly sizeBytes bytes holding every group, else Status_SizeInvalid and nothing is stored;
+// then every value is stored under its key as it is read (set(map, key, value)).
 template <typename Set>
 Status read(const std::vector<Group>& groups, int sizeBytes, const QByteArray& input, Set&& set)
 {
-    if (input.size() != sizeBytes)
+    if (input.size() != sizeBytes || valueCount(groups) * kFloatBytes != sizeBytes)
         return Status_SizeInvalid;
-    int offset = 0;
+    const uchar* in = reinterpret_cast<const uchar*>(input.constData());
     for (const Group& group : groups) {
         for (int key : group.keys) {
+            const quint32 bits = qFromLittleEndian<quint32>(in);
             float value = 0.0f;
-            const Status status = R35GroupBytes::readFloat(input, offset, value);
-            if (status != Status_Ok)
-                return Status_ArgumentInvalid;
+            std::memcpy(&value, &bits, sizeof value);
             set(group.map, key, value);
-            offset += 4;
+            in += kFloatBytes;
         }
     }
     return Status_Ok;

@@ -64,8 +64,9 @@ Status Vtl15CssR35mmParameters_Results::serialize(QByteArray& output)
         status = Vtl15CssR35mmAggregateValues_Entire(&copy).appendTo(bytes);
         expected += Vtl15CssR35mmAggregateValues_Entire::kSizeBytes;
     }
+    const QList<Wire> wires = record()->wires();
     for (Wire wire : blockWires()) {
-        if (status != Status_Ok || !record()->wires().contains(wire))
+        if (status != Status_Ok || !wires.contains(wire))
             continue;
         Vtl15CmmR35PhaseValues copy = record()->phaseValues(wire);
         status = Vtl15CssR35mmPhaseValues_Entire(&copy).appendTo(bytes);
@@ -111,8 +112,9 @@ Status Vtl15CssR35mmParameters_Results::deserialize(const QByteArray& input)
         record()->setAggregateValues(values);
         offset += Vtl15CssR35mmAggregateValues_Entire::kSizeBytes;
     }
+    const QList<Wire> wires = record()->wires();
     for (Wire wire : blockWires()) {
-        if (!record()->wires().contains(wire))
+        if (!wires.contains(wire))
             continue;
         Vtl15CmmR35PhaseValues values;
         const Status status = Vtl15CssR35mmPhaseValues_Entire(&values).deserialize(
