@@ -50,6 +50,8 @@ private slots:
     void clockRead();
     void clockReadFailures_data();
     void clockReadFailures();
+    void languageCodes_data();
+    void languageCodes();
     void language();
     void switches();
     void clamps();
@@ -145,6 +147,35 @@ void TstR35SettingsCodecs::clockReadFailures()
     QCOMPARE(int(Vtl15CssR35msRealTimeClock_Entire(&clock).deserialize(bytes)), status);
     QCOMPARE(!clock.dateTime().isNull(), dateStored);
     QCOMPARE(int(clock.timeZoneOffset()), offset);
+}
+
+void TstR35SettingsCodecs::languageCodes_data()
+{
+    QTest::addColumn<int>("country");
+    QTest::addColumn<int>("code");
+    QTest::newRow("Poland") << int(QLocale::Poland) << 0;
+    QTest::newRow("United Kingdom") << int(QLocale::UnitedKingdom) << 1;
+    QTest::newRow("Russia") << int(QLocale::Russia) << 2;
+    QTest::newRow("Germany") << int(QLocale::Germany) << 3;
+    QTest::newRow("China") << int(QLocale::China) << 4;
+    QTest::newRow("Macau") << int(QLocale::Macau) << 5;
+    QTest::newRow("United States") << int(QLocale::UnitedStates) << 6;
+    QTest::newRow("Ukraine") << int(QLocale::Ukraine) << 7;
+}
+
+void TstR35SettingsCodecs::languageCodes()
+{
+    QFETCH(int, country);
+    QFETCH(int, code);
+    Vtl15CmsR35AnalyzerLanguage language;
+    language.setLanguage(QLocale::Country(country));
+    QByteArray written;
+    QCOMPARE(Vtl15CssR35msAnalyzerLanguage_Entire(&language).serialize(written), Status_Ok);
+    QCOMPARE(written, QByteArray(1, char(code)));
+    Vtl15CmsR35AnalyzerLanguage read;
+    read.setLanguage(QLocale::France);
+    QCOMPARE(Vtl15CssR35msAnalyzerLanguage_Entire(&read).deserialize(written), Status_Ok);
+    QCOMPARE(int(read.language()), country);
 }
 
 void TstR35SettingsCodecs::language()

@@ -49,6 +49,7 @@ private slots:
     void crcTailIsHighByteFirst();
     void headerTypeByte_data();
     void headerTypeByte();
+    void wireTables();
     void headerWithoutWireCode();
     void parsedHeaderKeepsOtherSize();
     void headerInputOfWrongLength();
@@ -100,6 +101,40 @@ void TstR35Frame::headerTypeByte()
     QCOMPARE(int(read.identifier()), identifier);
     QCOMPARE(int(read.operation()), operation);
     QCOMPARE(int(read.message()), message);
+}
+
+void TstR35Frame::wireTables()
+{
+    // Identifier codes: the value itself on 1-24, 28-35, 40-48, 50, 51 and 63; 64 as 53; nothing
+    // else. Error codes: 6, 25, 32, 34-37, 39-41 and 255.
+    QList<int> identifiers;
+    for (int value = 0; value < 64; ++value) {
+        Vtl15CmtR35Header header{Consts::TelegramIdentifier_Settings_Login,
+                                 Consts::TelegramOperation_Read};
+        QByteArray bytes = QByteArray::fromHex("00000006");
+        bytes[2] = char(value << 2);
+        if (Vtl15CssR35mtHeader_Entire(&header).deserialize(bytes) == Status_Ok)
+            identifiers.append(int(header.identifier()));
+    }
+    QList<int> expected;
+    for (const auto& range : {qMakePair(1, 24), qMakePair(28, 35), qMakePair(40, 48),
+                              qMakePair(50, 51), qMakePair(64, 64), qMakePair(63, 63)}) {
+        for (int value = range.first; value <= range.second; ++value)
+            expected.append(value);
+    }
+    // Read back in wire-code order: 53 (identifier 64) comes before 63.
+    QCOMPARE(identifiers, expected);
+
+    QList<int> errorCodes;
+    for (int value = 0; value < 256; ++value) {
+        Vtl15CmtR35Header header{Consts::TelegramIdentifier_Settings_Login,
+                                 Consts::TelegramOperation_Read};
+        QByteArray bytes = QByteArray::fromHex("00000400");
+        bytes[3] = char(value);
+        if (Vtl15CssR35mtHeader_Entire(&header).deserialize(bytes) == Status_Ok)
+            errorCodes.append(int(header.errorCode()));
+    }
+    QCOMPARE(errorCodes, (QList<int>{6, 25, 32, 34, 35, 36, 37, 39, 40, 41, 255}));
 }
 
 void TstR35Frame::headerWithoutWireCode()
