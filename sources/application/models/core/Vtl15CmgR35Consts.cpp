@@ -24,6 +24,18 @@ const Vtl15CmgMap<int, QString>& regIntervalNumberNames()
     return names;
 }
 
+const Vtl15CmgMap<int, QString>& regActionNames()
+{
+    static const Vtl15CmgMap<int, QString> names = Vtl15CmgMap<int, QString>()
+        << qMakePair(int(Vtl15CmgR35Consts::RegAction_ChangePoint),
+                     QStringLiteral("Vtl15CmgR35Consts::RegAction_ChangePoint"))
+        << qMakePair(int(Vtl15CmgR35Consts::RegAction_RemoteStop),
+                     QStringLiteral("Vtl15CmgR35Consts::RegAction_RemoteStop"))
+        << qMakePair(int(Vtl15CmgR35Consts::RegAction_RemoteStart),
+                     QStringLiteral("Vtl15CmgR35Consts::RegAction_RemoteStart"));
+    return names;
+}
+
 } // namespace
 
 Vtl15CmgR35Consts::~Vtl15CmgR35Consts() = default;
@@ -34,6 +46,16 @@ QString Vtl15CmgR35Consts::regIntervalNumberToString(int number)
     if (found == regIntervalNumberNames().constEnd()) {
         qWarning() << "Unknown registartion interval number identifier:" << number;
         return QStringLiteral("??? [%1]").arg(number);
+    }
+    return found.value();
+}
+
+QString Vtl15CmgR35Consts::regActionToString(int action)
+{
+    const auto found = regActionNames().constFind(action);
+    if (found == regActionNames().constEnd()) {
+        qWarning() << "Unknown registration action identifier:" << action;
+        return QStringLiteral("??? [%1]").arg(action);
     }
     return found.value();
 }

@@ -1,0 +1,7 @@
+#include "Vtl15CmfR35CurrentDirectoryPrint.h"
+
+namespace Vtl15 {
+
+Vtl15CmfR35CurrentDirectoryPrint::~Vtl15CmfR35CurrentDirectoryPrint() = default;
+
+} // namespace Vtl15

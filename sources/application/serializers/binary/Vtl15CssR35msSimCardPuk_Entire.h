@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Vtl15IssR35Serializer.h"
+
+namespace Vtl15 {
+
+class Vtl15CmsR35SimCardPuk;
+
+// Codec of a SIM PUK: Latin-1, NUL padded to 8 bytes; a longer PUK gives Status_ArgumentInvalid.
+class Vtl15CssR35msSimCardPuk_Entire final : public Vtl15IssR35Serializer
+{
+public:
+    static constexpr int kSizeBytes = 8;
+
+    // record must outlive the codec.
+    explicit Vtl15CssR35msSimCardPuk_Entire(Vtl15CmsR35SimCardPuk* record);
+    ~Vtl15CssR35msSimCardPuk_Entire() override;
+
+    Status serialize(QByteArray& output) override;
+    // Exactly 8 bytes, else Status_SizeInvalid and the record is unchanged.
+    Status deserialize(const QByteArray& input) override;
+
+private:
+    Vtl15CmsR35SimCardPuk* m_record = nullptr;
+};
+
+} // namespace Vtl15

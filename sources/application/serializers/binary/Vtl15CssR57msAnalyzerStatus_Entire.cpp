@@ -1,0 +1,30 @@
+#include "Vtl15CssR57msAnalyzerStatus_Entire.h"
+
+#include "R35StatusImage.h"
+#include "Vtl15CmsR35AnalyzerStatus.h"
+
+namespace Vtl15 {
+
+Vtl15CssR57msAnalyzerStatus_Entire::Vtl15CssR57msAnalyzerStatus_Entire(
+    Vtl15CmsR35AnalyzerStatus* record)
+    : m_record(record)
+{
+}
+
+Vtl15CssR57msAnalyzerStatus_Entire::~Vtl15CssR57msAnalyzerStatus_Entire() = default;
+
+Status Vtl15CssR57msAnalyzerStatus_Entire::serialize(QByteArray& output)
+{
+    if (m_record == nullptr)
+        return Status_ArgumentInvalid;
+    return R35StatusImage::write(*m_record, R35StatusImage::Variant::R57Line, output);
+}
+
+Status Vtl15CssR57msAnalyzerStatus_Entire::deserialize(const QByteArray& input)
+{
+    if (m_record == nullptr)
+        return Status_ArgumentInvalid;
+    return R35StatusImage::read(input, R35StatusImage::Variant::R57Line, *m_record);
+}
+
+} // namespace Vtl15

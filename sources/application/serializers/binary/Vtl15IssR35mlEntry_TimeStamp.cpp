@@ -1,0 +1,30 @@
+#include "Vtl15IssR35mlEntry_TimeStamp.h"
+
+#include "Vtl15ImlR35Entry.h"
+
+namespace Vtl15 {
+
+Vtl15IssR35mlEntry_TimeStamp::Vtl15IssR35mlEntry_TimeStamp(const Vtl15ImlR35Entry* entry)
+    : m_entry(entry)
+{
+}
+
+Vtl15IssR35mlEntry_TimeStamp::~Vtl15IssR35mlEntry_TimeStamp() = default;
+
+Status Vtl15IssR35mlEntry_TimeStamp::serialize(QByteArray& output)
+{
+    if (m_entry == nullptr)
+        return Status_ArgumentInvalid;
+    output = m_entry->timeStamp().isValid()
+        ? m_entry->timeStamp().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLatin1()
+        : QByteArray();
+    return Status_Ok;
+}
+
+Status Vtl15IssR35mlEntry_TimeStamp::deserialize(const QByteArray& input)
+{
+    Q_UNUSED(input)
+    return Status_NotSupported;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,34 @@
+#include "Vtl15CssR35moPacket_Request.h"
+
+#include "R35FrameSequence.h"
+#include "Vtl15CmoR35Packet.h"
+#include "Vtl15CtoR35Transport.h"
+
+namespace Vtl15 {
+
+Vtl15CssR35moPacket_Request::Vtl15CssR35moPacket_Request(Vtl15CmoR35Packet* record)
+    : Vtl15IssR35moPacket(record)
+{
+}
+
+Vtl15CssR35moPacket_Request::~Vtl15CssR35moPacket_Request() = default;
+
+Status Vtl15CssR35moPacket_Request::serialize(QByteArray& output)
+{
+    if (record() == nullptr)
+        return Status_ArgumentInvalid;
+    return R35FrameSequence::write(
+        record()->count(), [this](int index) -> Vtl15Itg* { return record()->at(index); },
+        R35FrameSequence::Direction::Request, output);
+}
+
+Status Vtl15CssR35moPacket_Request::deserialize(const QByteArray& input)
+{
+    if (record() == nullptr)
+        return Status_ArgumentInvalid;
+    return R35FrameSequence::read(
+        record()->count(), [this](int index) -> Vtl15Itg* { return record()->at(index); },
+        R35FrameSequence::Direction::Request, input, false);
+}
+
+} // namespace Vtl15

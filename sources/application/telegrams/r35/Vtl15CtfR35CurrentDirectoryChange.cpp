@@ -1,0 +1,41 @@
+#include "Vtl15CtfR35CurrentDirectoryChange.h"
+
+#include "Vtl15CssR35mfCurrentDirectoryChange_Entire.h"
+
+#include <typeinfo>
+
+namespace Vtl15 {
+
+Vtl15CtfR35CurrentDirectoryChange::Vtl15CtfR35CurrentDirectoryChange()
+    : Vtl15ItgR35(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_FileSystem_CurrentDirectoryChange,
+                  Vtl15CmtR35ProtocolConsts::TelegramOperation_Write)
+{
+}
+
+Vtl15CtfR35CurrentDirectoryChange::~Vtl15CtfR35CurrentDirectoryChange() = default;
+
+Vtl15ItgR35* Vtl15CtfR35CurrentDirectoryChange::clone() const
+{
+    return new Vtl15CtfR35CurrentDirectoryChange(*this);
+}
+
+bool Vtl15CtfR35CurrentDirectoryChange::isEqual(const Vtl15ItgR35& other) const
+{
+    if (typeid(other) != typeid(*this) || !Vtl15ItgR35::isEqual(other))
+        return false;
+    return m_record == static_cast<const Vtl15CtfR35CurrentDirectoryChange&>(other).m_record;
+}
+
+QByteArray Vtl15CtfR35CurrentDirectoryChange::requestPayload()
+{
+    QByteArray bytes;
+    const Status status = Vtl15CssR35mfCurrentDirectoryChange_Entire(&m_record).serialize(bytes);
+    return payloadResult(status, bytes);
+}
+
+Status Vtl15CtfR35CurrentDirectoryChange::setRequestPayload(const QByteArray& payload)
+{
+    return setStatus(Vtl15CssR35mfCurrentDirectoryChange_Entire(&m_record).deserialize(payload));
+}
+
+} // namespace Vtl15

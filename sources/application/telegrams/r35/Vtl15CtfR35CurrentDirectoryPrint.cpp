@@ -1,0 +1,41 @@
+#include "Vtl15CtfR35CurrentDirectoryPrint.h"
+
+#include "Vtl15CssR35mfCurrentDirectoryPrint_Entire.h"
+
+#include <typeinfo>
+
+namespace Vtl15 {
+
+Vtl15CtfR35CurrentDirectoryPrint::Vtl15CtfR35CurrentDirectoryPrint()
+    : Vtl15ItgR35(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_FileSystem_CurrentDirectoryPrint,
+                  Vtl15CmtR35ProtocolConsts::TelegramOperation_Read)
+{
+}
+
+Vtl15CtfR35CurrentDirectoryPrint::~Vtl15CtfR35CurrentDirectoryPrint() = default;
+
+Vtl15ItgR35* Vtl15CtfR35CurrentDirectoryPrint::clone() const
+{
+    return new Vtl15CtfR35CurrentDirectoryPrint(*this);
+}
+
+bool Vtl15CtfR35CurrentDirectoryPrint::isEqual(const Vtl15ItgR35& other) const
+{
+    if (typeid(other) != typeid(*this) || !Vtl15ItgR35::isEqual(other))
+        return false;
+    return m_record == static_cast<const Vtl15CtfR35CurrentDirectoryPrint&>(other).m_record;
+}
+
+QByteArray Vtl15CtfR35CurrentDirectoryPrint::answerPayload()
+{
+    QByteArray bytes;
+    const Status status = Vtl15CssR35mfCurrentDirectoryPrint_Entire(&m_record).serialize(bytes);
+    return payloadResult(status, bytes);
+}
+
+Status Vtl15CtfR35CurrentDirectoryPrint::setAnswerPayload(const QByteArray& payload)
+{
+    return setStatus(Vtl15CssR35mfCurrentDirectoryPrint_Entire(&m_record).deserialize(payload));
+}
+
+} // namespace Vtl15

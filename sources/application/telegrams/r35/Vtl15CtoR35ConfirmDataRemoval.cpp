@@ -1,0 +1,41 @@
+#include "Vtl15CtoR35ConfirmDataRemoval.h"
+
+#include "Vtl15CssR35moDataRemoval_Entire.h"
+
+#include <typeinfo>
+
+namespace Vtl15 {
+
+Vtl15CtoR35ConfirmDataRemoval::Vtl15CtoR35ConfirmDataRemoval()
+    : Vtl15ItgR35(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Other_ConfirmDataRemoval,
+                  Vtl15CmtR35ProtocolConsts::TelegramOperation_Write)
+{
+}
+
+Vtl15CtoR35ConfirmDataRemoval::~Vtl15CtoR35ConfirmDataRemoval() = default;
+
+Vtl15ItgR35* Vtl15CtoR35ConfirmDataRemoval::clone() const
+{
+    return new Vtl15CtoR35ConfirmDataRemoval(*this);
+}
+
+bool Vtl15CtoR35ConfirmDataRemoval::isEqual(const Vtl15ItgR35& other) const
+{
+    if (typeid(other) != typeid(*this) || !Vtl15ItgR35::isEqual(other))
+        return false;
+    return m_record == static_cast<const Vtl15CtoR35ConfirmDataRemoval&>(other).m_record;
+}
+
+QByteArray Vtl15CtoR35ConfirmDataRemoval::requestPayload()
+{
+    QByteArray bytes;
+    const Status status = Vtl15CssR35moDataRemoval_Entire(&m_record).serialize(bytes);
+    return payloadResult(status, bytes);
+}
+
+Status Vtl15CtoR35ConfirmDataRemoval::setRequestPayload(const QByteArray& payload)
+{
+    return setStatus(Vtl15CssR35moDataRemoval_Entire(&m_record).deserialize(payload));
+}
+
+} // namespace Vtl15

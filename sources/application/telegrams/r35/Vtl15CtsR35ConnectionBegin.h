@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Vtl15CmsR35Pin.h"
+#include "Vtl15ItgR35.h"
+
+namespace Vtl15 {
+
+// Opens an R35 session: the access code as three ASCII digits; the answer is empty.
+class Vtl15CtsR35ConnectionBegin final : public Vtl15ItgR35
+{
+public:
+    Vtl15CtsR35ConnectionBegin();
+    ~Vtl15CtsR35ConnectionBegin() override;
+
+    Vtl15ItgR35* clone() const override;
+    // The same class, identifier and operation, and an equal record.
+    bool isEqual(const Vtl15ItgR35& other) const override;
+    QByteArray requestPayload() override;
+    Status setRequestPayload(const QByteArray& payload) override;
+
+    const Vtl15CmsR35Pin& record() const { return m_record; }
+    Vtl15CmsR35Pin& record() { return m_record; }
+    void setRecord(const Vtl15CmsR35Pin& record) { m_record = record; }
+
+private:
+    Vtl15CmsR35Pin m_record;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,41 @@
+#include "Vtl15CtsR35RegistrationControl.h"
+
+#include "Vtl15CssR35msRegistrationControl_Entire.h"
+
+#include <typeinfo>
+
+namespace Vtl15 {
+
+Vtl15CtsR35RegistrationControl::Vtl15CtsR35RegistrationControl()
+    : Vtl15ItgR35(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Settings_RegistrationControl,
+                  Vtl15CmtR35ProtocolConsts::TelegramOperation_Write)
+{
+}
+
+Vtl15CtsR35RegistrationControl::~Vtl15CtsR35RegistrationControl() = default;
+
+Vtl15ItgR35* Vtl15CtsR35RegistrationControl::clone() const
+{
+    return new Vtl15CtsR35RegistrationControl(*this);
+}
+
+bool Vtl15CtsR35RegistrationControl::isEqual(const Vtl15ItgR35& other) const
+{
+    if (typeid(other) != typeid(*this) || !Vtl15ItgR35::isEqual(other))
+        return false;
+    return m_record == static_cast<const Vtl15CtsR35RegistrationControl&>(other).m_record;
+}
+
+QByteArray Vtl15CtsR35RegistrationControl::requestPayload()
+{
+    QByteArray bytes;
+    const Status status = Vtl15CssR35msRegistrationControl_Entire(&m_record).serialize(bytes);
+    return payloadResult(status, bytes);
+}
+
+Status Vtl15CtsR35RegistrationControl::setRequestPayload(const QByteArray& payload)
+{
+    return setStatus(Vtl15CssR35msRegistrationControl_Entire(&m_record).deserialize(payload));
+}
+
+} // namespace Vtl15

@@ -1,0 +1,28 @@
+#include "Vtl15CtsR57AnalyzerStatus.h"
+
+#include "Vtl15CssR57msAnalyzerStatus_Entire.h"
+
+namespace Vtl15 {
+
+Vtl15CtsR57AnalyzerStatus::Vtl15CtsR57AnalyzerStatus() = default;
+
+Vtl15CtsR57AnalyzerStatus::~Vtl15CtsR57AnalyzerStatus() = default;
+
+Vtl15ItgR35* Vtl15CtsR57AnalyzerStatus::clone() const
+{
+    return new Vtl15CtsR57AnalyzerStatus(*this);
+}
+
+QByteArray Vtl15CtsR57AnalyzerStatus::answerPayload()
+{
+    QByteArray bytes;
+    const Status status = Vtl15CssR57msAnalyzerStatus_Entire(&m_record).serialize(bytes);
+    return payloadResult(status, bytes);
+}
+
+Status Vtl15CtsR57AnalyzerStatus::setAnswerPayload(const QByteArray& payload)
+{
+    return setStatus(Vtl15CssR57msAnalyzerStatus_Entire(&m_record).deserialize(payload));
+}
+
+} // namespace Vtl15

@@ -1,0 +1,35 @@
+#include "Vtl15ItsR35RealTimeClock.h"
+
+#include "Vtl15CssR35msRealTimeClock_Entire.h"
+
+#include <typeinfo>
+
+namespace Vtl15 {
+
+Vtl15ItsR35RealTimeClock::Vtl15ItsR35RealTimeClock(Consts::TelegramOperation operation)
+    : Vtl15ItgR35(Consts::TelegramIdentifier_Settings_RealTimeClock, operation)
+{
+}
+
+Vtl15ItsR35RealTimeClock::~Vtl15ItsR35RealTimeClock() = default;
+
+bool Vtl15ItsR35RealTimeClock::isEqual(const Vtl15ItgR35& other) const
+{
+    if (typeid(other) != typeid(*this) || !Vtl15ItgR35::isEqual(other))
+        return false;
+    return m_record == static_cast<const Vtl15ItsR35RealTimeClock&>(other).m_record;
+}
+
+QByteArray Vtl15ItsR35RealTimeClock::encodeRecord()
+{
+    QByteArray bytes;
+    const Status status = Vtl15CssR35msRealTimeClock_Entire(&m_record).serialize(bytes);
+    return payloadResult(status, bytes);
+}
+
+Status Vtl15ItsR35RealTimeClock::decodeRecord(const QByteArray& payload)
+{
+    return setStatus(Vtl15CssR35msRealTimeClock_Entire(&m_record).deserialize(payload));
+}
+
+} // namespace Vtl15
