@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CmgR26CrcCalculator.h"
+#include "Vtl15Itg.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QByteArray>
@@ -17,7 +18,7 @@ namespace Vtl15 {
 // Every build and parse leaves its result in status() as well as returning it; a new telegram
 // has Status_Undefined and operation status Ok. An answer is outside input: any length and any
 // bytes give a status, nothing is read past the end. A telegram belongs to one thread at a time.
-class Vtl15ItgR26
+class Vtl15ItgR26 : public Vtl15Itg
 {
 public:
     // The operation status an analyzer answers with; the wire byte is the value.
@@ -42,33 +43,29 @@ public:
     Vtl15ItgR26() = default;
     Vtl15ItgR26(const Vtl15ItgR26&) = default;
     Vtl15ItgR26& operator=(const Vtl15ItgR26&) = default;
-    virtual ~Vtl15ItgR26();
-
-    Status status() const { return m_status; }
-    // Stores the status and returns it.
-    Status setStatus(Status status) { return m_status = status; }
+    ~Vtl15ItgR26() override;
 
     // Length of the whole request frame.
-    virtual int requestSize() const = 0;
+    int requestSize() const override = 0;
     // Code, request payload and CRC. The status is what building the payload left; the frame is
     // built regardless.
-    virtual QByteArray request();
+    QByteArray request() override;
     // Takes a whole request frame (the analyzer's side): Status_SizeInvalid for a length other
     // than requestSize(), Status_OperationInvalid for another command code, Status_CrcInvalid,
     // else the payload decoder's result.
-    virtual Status setRequest(const QByteArray& frame);
+    Status setRequest(const QByteArray& frame) override;
     // Length of the whole answer frame, or 0 when only the answer itself tells it.
-    virtual int answerSize() const = 0;
+    int answerSize() const override = 0;
     // The answer frame (the analyzer's side): the answer payload when the operation status is Ok,
     // else the status byte; then the CRC.
-    virtual QByteArray answer();
+    QByteArray answer() override;
     // Takes a received answer: a frame of answerSize() + variableAnswerSize() bytes, or a 3-byte
     // status answer. Status_SizeInvalid (any other length, also a frame shorter than a status
     // answer) and Status_Analyzer_InvalidCrc_Fake (three bytes that are no valid status answer)
     // mean that more bytes may still be coming; Status_CrcInvalid that the frame is damaged. A
     // valid status answer gives Status_Ok and leaves no payload decoded: the caller reads the
     // operation status. A full answer leaves the operation status as it was.
-    virtual Status setAnswer(const QByteArray& frame);
+    Status setAnswer(const QByteArray& frame) override;
     virtual QByteArray commandCode() const = 0;
     // The payload of each direction; each sets the status (Status_Ok, or the record codec's
     // failure with an empty payload). A telegram whose answer is only a status gives the
@@ -116,7 +113,6 @@ protected:
 
 private:
     Vtl15CmgR26CrcCalculator m_crc;
-    Status m_status = Status_Undefined;
     OperationStatus m_operationStatus = OperationStatus_Ok;
 };
 
