@@ -21,7 +21,6 @@ public:
     Vtl15Imo* clone() const override { return new Vtl15CmotBatch(*this); }
     Operation type() const override { return Operation_Batch; }
     bool isEqual(const Vtl15Imo& other) const override;
-    QSet<Status> toleratedStatuses() const override;
 
     // The same members in the same order and equal flags.
     bool equals(const Vtl15CmotBatch& other) const;
