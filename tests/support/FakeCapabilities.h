@@ -4,7 +4,7 @@
 
 namespace VtlTest {
 
-// Capabilities of a fake link: only its medium.
+// Capabilities of a fake link: its medium; online work, no live wires, no upgrade, blocks of 4096.
 class FakeCapabilities final : public Vtl15::Vtl15ImtcCapabilities
 {
 public:
@@ -12,6 +12,13 @@ public:
         : m_medium(medium)
     {
     }
+    bool allowsOnlineWork() const override { return true; }
+    int liveWaveformPeriods() const override { return 1; }
+    Vtl15::Wires liveWires(LiveModeVariant) const override { return Vtl15::Wires(); }
+    int accessCodeLength() const override { return 4; }
+    int blockSize() const override { return 4096; }
+    bool showsEstablishmentProgress() const override { return false; }
+    bool supportsFirmwareUpgrade() const override { return false; }
     Vtl15::Vtl15Imd::Medium medium() const override { return m_medium; }
 
 private:

@@ -1,7 +1,5 @@
 #include "Vtl15CmoiPointRemove.h"
 
-#include "OperationEquality.h"
-
 namespace Vtl15 {
 
 Vtl15CmoiPointRemove::Vtl15CmoiPointRemove(const Vtl15CmdRemoveConfig& config)
@@ -11,18 +9,12 @@ Vtl15CmoiPointRemove::Vtl15CmoiPointRemove(const Vtl15CmdRemoveConfig& config)
 
 bool Vtl15CmoiPointRemove::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15CmoiPointRemove>(*this, other);
+    return isEqualAs<Vtl15CmoiPointRemove>(*this, other);
 }
 
 bool Vtl15CmoiPointRemove::equals(const Vtl15CmoiPointRemove& other) const
 {
     return type() == other.type() && m_config == other.m_config;
-}
-
-QSet<Status> Vtl15CmoiPointRemove::toleratedStatuses() const
-{
-    static const QSet<Status> kTolerated{Status_Dequeued, Status_RemoveError};
-    return kTolerated;
 }
 
 } // namespace Vtl15

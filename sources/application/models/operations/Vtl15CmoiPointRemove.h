@@ -15,7 +15,6 @@ public:
     Vtl15Imo* clone() const override { return new Vtl15CmoiPointRemove(*this); }
     Operation type() const override { return Operation_PointRemove; }
     bool isEqual(const Vtl15Imo& other) const override;
-    QSet<Status> toleratedStatuses() const override;
 
     bool equals(const Vtl15CmoiPointRemove& other) const;
 

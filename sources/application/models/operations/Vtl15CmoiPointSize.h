@@ -13,9 +13,7 @@ public:
 
     Vtl15Imo* clone() const override { return new Vtl15CmoiPointSize(*this); }
     Operation type() const override { return Operation_PointSize; }
-    bool isRemovable() const override { return true; }
     bool isEqual(const Vtl15Imo& other) const override;
-    QSet<Status> toleratedStatuses() const override;
 
     bool equals(const Vtl15CmoiPointSize& other) const;
 };

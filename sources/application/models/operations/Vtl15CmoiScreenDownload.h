@@ -15,7 +15,6 @@ public:
     Vtl15Imo* clone() const override { return new Vtl15CmoiScreenDownload(*this); }
     Operation type() const override { return Operation_ScreenDownload; }
     bool isEqual(const Vtl15Imo& other) const override;
-    QSet<Status> toleratedStatuses() const override;
 
     bool equals(const Vtl15CmoiScreenDownload& other) const;
 

@@ -1,6 +1,5 @@
 #include "Vtl15CmotAnalyzerCodeWrite.h"
 
-#include "OperationEquality.h"
 #include "SecretText.h"
 
 #include <QtCore/QDebug>
@@ -9,18 +8,12 @@ namespace Vtl15 {
 
 bool Vtl15CmotAnalyzerCodeWrite::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15CmotAnalyzerCodeWrite>(*this, other);
+    return isEqualAs<Vtl15CmotAnalyzerCodeWrite>(*this, other);
 }
 
 bool Vtl15CmotAnalyzerCodeWrite::equals(const Vtl15CmotAnalyzerCodeWrite& other) const
 {
     return type() == other.type() && m_code == other.m_code;
-}
-
-QSet<Status> Vtl15CmotAnalyzerCodeWrite::toleratedStatuses() const
-{
-    static const QSet<Status> kTolerated{Status_ArgumentInvalid};
-    return kTolerated;
 }
 
 quint16 Vtl15CmotAnalyzerCodeWrite::codeValue(bool* ok) const

@@ -1,8 +1,5 @@
 #include "Vtl15CmotAnalyzerControl.h"
 
-#include "OperationEquality.h"
-#include "OperationPriorities.h"
-
 namespace Vtl15 {
 
 Vtl15CmotAnalyzerControl::Vtl15CmotAnalyzerControl(bool changePoint, bool start,
@@ -11,25 +8,17 @@ Vtl15CmotAnalyzerControl::Vtl15CmotAnalyzerControl(bool changePoint, bool start,
     , m_start(start)
     , m_point(point)
 {
-    setPriority(kControlPriority);
 }
 
 bool Vtl15CmotAnalyzerControl::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15CmotAnalyzerControl>(*this, other);
+    return isEqualAs<Vtl15CmotAnalyzerControl>(*this, other);
 }
 
 bool Vtl15CmotAnalyzerControl::equals(const Vtl15CmotAnalyzerControl& other) const
 {
     return type() == other.type() && m_changePoint == other.m_changePoint
         && m_start == other.m_start && m_point == other.m_point;
-}
-
-QSet<Status> Vtl15CmotAnalyzerControl::toleratedStatuses() const
-{
-    static const QSet<Status> kTolerated{
-        Status_Analyzer_ResourceFull, Status_Analyzer_SchedulerTimePassed, Status_OperationError};
-    return kTolerated;
 }
 
 } // namespace Vtl15

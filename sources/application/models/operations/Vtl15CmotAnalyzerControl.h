@@ -16,7 +16,6 @@ public:
     Vtl15Imo* clone() const override { return new Vtl15CmotAnalyzerControl(*this); }
     Operation type() const override { return Operation_AnalyzerControl; }
     bool isEqual(const Vtl15Imo& other) const override;
-    QSet<Status> toleratedStatuses() const override;
 
     bool equals(const Vtl15CmotAnalyzerControl& other) const;
 

@@ -1,12 +1,10 @@
 #include "Vtl15CmotAnalyzerStatus.h"
 
-#include "OperationEquality.h"
-
 namespace Vtl15 {
 
 bool Vtl15CmotAnalyzerStatus::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15CmotAnalyzerStatus>(*this, other);
+    return isEqualAs<Vtl15CmotAnalyzerStatus>(*this, other);
 }
 
 bool Vtl15CmotAnalyzerStatus::equals(const Vtl15CmotAnalyzerStatus& other) const

@@ -12,7 +12,6 @@ public:
 
     Vtl15Imo* clone() const override { return new Vtl15CmotAnalyzerStatus(*this); }
     Operation type() const override { return Operation_AnalyzerStatus; }
-    bool isRemovable() const override { return true; }
     bool isEqual(const Vtl15Imo& other) const override;
 
     bool equals(const Vtl15CmotAnalyzerStatus& other) const;

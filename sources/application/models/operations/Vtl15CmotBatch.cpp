@@ -1,20 +1,12 @@
 #include "Vtl15CmotBatch.h"
 
-#include "OperationEquality.h"
-
 #include <algorithm>
 
 namespace Vtl15 {
 
 bool Vtl15CmotBatch::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15CmotBatch>(*this, other);
-}
-
-QSet<Status> Vtl15CmotBatch::toleratedStatuses() const
-{
-    static const QSet<Status> kTolerated{Status_Terminated};
-    return kTolerated;
+    return isEqualAs<Vtl15CmotBatch>(*this, other);
 }
 
 bool Vtl15CmotBatch::equals(const Vtl15CmotBatch& other) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15Imo.h"
+#include "Vtl15ImotBatch.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
@@ -13,7 +13,7 @@ namespace Vtl15 {
 // end processed, and each it deferred postponed; the commander completes the processed ones and
 // queues the others again. Built, run and read on the commander's thread. Being terminated does
 // not disconnect the analyzer.
-class Vtl15CmotBatch final : public Vtl15Imo
+class Vtl15CmotBatch final : public Vtl15ImotBatch
 {
 public:
     Vtl15CmotBatch() = default;
@@ -21,26 +21,25 @@ public:
     Vtl15Imo* clone() const override { return new Vtl15CmotBatch(*this); }
     Operation type() const override { return Operation_Batch; }
     bool isEqual(const Vtl15Imo& other) const override;
-    QSet<Status> toleratedStatuses() const override;
 
     // The same members in the same order and equal flags.
     bool equals(const Vtl15CmotBatch& other) const;
 
     // Appends the operation unless it is null or already a member.
-    void addOperation(Vtl15Imo* operation);
-    int count() const { return m_members.size(); }
+    void addOperation(Vtl15Imo* operation) override;
+    int count() const override { return m_members.size(); }
     // The members in the order they were added.
-    QList<Vtl15Imo*> operations() const { return m_members; }
+    QList<Vtl15Imo*> operations() const override { return m_members; }
 
     // False for an operation without a flag.
-    bool isProcessed(const Vtl15Imo* operation) const;
-    bool isPostponed(const Vtl15Imo* operation) const;
+    bool isProcessed(const Vtl15Imo* operation) const override;
+    bool isPostponed(const Vtl15Imo* operation) const override;
     // Stored only for a member.
-    void setProcessed(const Vtl15Imo* operation, bool processed);
-    void setPostponed(const Vtl15Imo* operation, bool postponed);
+    void setProcessed(const Vtl15Imo* operation, bool processed) override;
+    void setPostponed(const Vtl15Imo* operation, bool postponed) override;
 
     // No members and no flags; the former members are not touched.
-    void clear();
+    void clear() override;
 
 private:
     bool isMember(const Vtl15Imo* operation) const;

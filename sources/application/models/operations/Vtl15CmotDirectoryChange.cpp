@@ -1,19 +1,15 @@
 #include "Vtl15CmotDirectoryChange.h"
 
-#include "OperationEquality.h"
-#include "OperationPriorities.h"
-
 namespace Vtl15 {
 
 Vtl15CmotDirectoryChange::Vtl15CmotDirectoryChange(const QString& path)
     : m_path(path)
 {
-    setPriority(kFilePriority);
 }
 
 bool Vtl15CmotDirectoryChange::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15CmotDirectoryChange>(*this, other);
+    return isEqualAs<Vtl15CmotDirectoryChange>(*this, other);
 }
 
 bool Vtl15CmotDirectoryChange::equals(const Vtl15CmotDirectoryChange& other) const

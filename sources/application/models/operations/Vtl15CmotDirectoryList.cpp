@@ -1,18 +1,10 @@
 #include "Vtl15CmotDirectoryList.h"
 
-#include "OperationEquality.h"
-#include "OperationPriorities.h"
-
 namespace Vtl15 {
-
-Vtl15CmotDirectoryList::Vtl15CmotDirectoryList()
-{
-    setPriority(kFilePriority);
-}
 
 bool Vtl15CmotDirectoryList::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15CmotDirectoryList>(*this, other);
+    return isEqualAs<Vtl15CmotDirectoryList>(*this, other);
 }
 
 bool Vtl15CmotDirectoryList::equals(const Vtl15CmotDirectoryList& other) const

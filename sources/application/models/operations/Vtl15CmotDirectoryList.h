@@ -12,7 +12,7 @@ namespace Vtl15 {
 class Vtl15CmotDirectoryList final : public Vtl15Imo
 {
 public:
-    Vtl15CmotDirectoryList();
+    Vtl15CmotDirectoryList() = default;
 
     Vtl15Imo* clone() const override { return new Vtl15CmotDirectoryList(*this); }
     Operation type() const override { return Operation_DirectoryList; }

@@ -1,7 +1,5 @@
 #include "Vtl15CmotDiskFormat.h"
 
-#include "OperationEquality.h"
-
 namespace Vtl15 {
 
 Vtl15CmotDiskFormat::Vtl15CmotDiskFormat(bool backupNorms)
@@ -11,18 +9,12 @@ Vtl15CmotDiskFormat::Vtl15CmotDiskFormat(bool backupNorms)
 
 bool Vtl15CmotDiskFormat::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15CmotDiskFormat>(*this, other);
+    return isEqualAs<Vtl15CmotDiskFormat>(*this, other);
 }
 
 bool Vtl15CmotDiskFormat::equals(const Vtl15CmotDiskFormat& other) const
 {
     return type() == other.type() && m_backupNorms == other.m_backupNorms;
-}
-
-QSet<Status> Vtl15CmotDiskFormat::toleratedStatuses() const
-{
-    static const QSet<Status> kTolerated{Status_OperationError};
-    return kTolerated;
 }
 
 } // namespace Vtl15

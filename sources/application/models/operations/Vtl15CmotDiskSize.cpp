@@ -1,7 +1,5 @@
 #include "Vtl15CmotDiskSize.h"
 
-#include "OperationEquality.h"
-
 namespace Vtl15 {
 
 Vtl15CmotDiskSize::Vtl15CmotDiskSize(bool removable)
@@ -11,7 +9,7 @@ Vtl15CmotDiskSize::Vtl15CmotDiskSize(bool removable)
 
 bool Vtl15CmotDiskSize::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15CmotDiskSize>(*this, other);
+    return isEqualAs<Vtl15CmotDiskSize>(*this, other);
 }
 
 bool Vtl15CmotDiskSize::equals(const Vtl15CmotDiskSize& other) const

@@ -1,8 +1,5 @@
 #include "Vtl15CmotFileRead.h"
 
-#include "OperationEquality.h"
-#include "OperationPriorities.h"
-
 namespace Vtl15 {
 
 Vtl15CmotFileRead::Vtl15CmotFileRead(const QString& path, qint64 offset, qint32 size)
@@ -10,12 +7,11 @@ Vtl15CmotFileRead::Vtl15CmotFileRead(const QString& path, qint64 offset, qint32 
     , m_offset(offset)
     , m_size(size)
 {
-    setPriority(kFilePriority);
 }
 
 bool Vtl15CmotFileRead::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15CmotFileRead>(*this, other);
+    return isEqualAs<Vtl15CmotFileRead>(*this, other);
 }
 
 bool Vtl15CmotFileRead::equals(const Vtl15CmotFileRead& other) const

@@ -1,20 +1,16 @@
 #include "Vtl15CmotFileRemove.h"
 
-#include "OperationEquality.h"
-#include "OperationPriorities.h"
-
 namespace Vtl15 {
 
 Vtl15CmotFileRemove::Vtl15CmotFileRemove(const QString& path, bool isFile)
     : m_path(path)
     , m_isFile(isFile)
 {
-    setPriority(kFilePriority);
 }
 
 bool Vtl15CmotFileRemove::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15CmotFileRemove>(*this, other);
+    return isEqualAs<Vtl15CmotFileRemove>(*this, other);
 }
 
 bool Vtl15CmotFileRemove::equals(const Vtl15CmotFileRemove& other) const

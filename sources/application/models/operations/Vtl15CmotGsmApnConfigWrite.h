@@ -14,7 +14,6 @@ public:
 
     Vtl15Imo* clone() const override { return new Vtl15CmotGsmApnConfigWrite(*this); }
     Operation type() const override { return Operation_GsmApnConfigWrite; }
-    QSet<Status> toleratedStatuses() const override;
 
     QString password() const { return m_password; }
     void setPassword(const QString& password) { m_password = password; }

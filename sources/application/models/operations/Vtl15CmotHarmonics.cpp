@@ -1,7 +1,5 @@
 #include "Vtl15CmotHarmonics.h"
 
-#include "OperationEquality.h"
-
 #include <QtCore/QDebug>
 
 namespace Vtl15 {
@@ -18,7 +16,7 @@ Vtl15CmotHarmonics::Vtl15CmotHarmonics(Wire wire, quint32 preset)
 
 bool Vtl15CmotHarmonics::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15CmotHarmonics>(*this, other);
+    return isEqualAs<Vtl15CmotHarmonics>(*this, other);
 }
 
 bool Vtl15CmotHarmonics::equals(const Vtl15CmotHarmonics& other) const

@@ -17,7 +17,6 @@ public:
 
     Vtl15Imo* clone() const override { return new Vtl15CmotHarmonics(*this); }
     Operation type() const override { return Operation_Harmonics; }
-    bool isRemovable() const override { return true; }
     bool isEqual(const Vtl15Imo& other) const override;
 
     bool equals(const Vtl15CmotHarmonics& other) const;

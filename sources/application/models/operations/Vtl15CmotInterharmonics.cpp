@@ -1,7 +1,5 @@
 #include "Vtl15CmotInterharmonics.h"
 
-#include "OperationEquality.h"
-
 namespace Vtl15 {
 
 Vtl15CmotInterharmonics::Vtl15CmotInterharmonics(Wire wire)
@@ -11,7 +9,7 @@ Vtl15CmotInterharmonics::Vtl15CmotInterharmonics(Wire wire)
 
 bool Vtl15CmotInterharmonics::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15CmotInterharmonics>(*this, other);
+    return isEqualAs<Vtl15CmotInterharmonics>(*this, other);
 }
 
 bool Vtl15CmotInterharmonics::equals(const Vtl15CmotInterharmonics& other) const

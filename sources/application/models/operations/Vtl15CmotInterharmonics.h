@@ -13,7 +13,6 @@ public:
 
     Vtl15Imo* clone() const override { return new Vtl15CmotInterharmonics(*this); }
     Operation type() const override { return Operation_Interharmonics; }
-    bool isRemovable() const override { return true; }
     bool isEqual(const Vtl15Imo& other) const override;
 
     bool equals(const Vtl15CmotInterharmonics& other) const;

@@ -1,6 +1,5 @@
 #include "Vtl15CmotKeyboardCodeWrite.h"
 
-#include "OperationEquality.h"
 #include "SecretText.h"
 
 #include <QtCore/QDebug>
@@ -9,18 +8,12 @@ namespace Vtl15 {
 
 bool Vtl15CmotKeyboardCodeWrite::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15CmotKeyboardCodeWrite>(*this, other);
+    return isEqualAs<Vtl15CmotKeyboardCodeWrite>(*this, other);
 }
 
 bool Vtl15CmotKeyboardCodeWrite::equals(const Vtl15CmotKeyboardCodeWrite& other) const
 {
     return type() == other.type() && m_code == other.m_code;
-}
-
-QSet<Status> Vtl15CmotKeyboardCodeWrite::toleratedStatuses() const
-{
-    static const QSet<Status> kTolerated{Status_ArgumentInvalid};
-    return kTolerated;
 }
 
 quint16 Vtl15CmotKeyboardCodeWrite::codeValue(bool* ok) const

@@ -1,7 +1,5 @@
 #include "Vtl15CmotLogUpdate.h"
 
-#include "OperationEquality.h"
-
 namespace Vtl15 {
 
 Vtl15CmotLogUpdate::Vtl15CmotLogUpdate(const QList<Vtl15CmgMeasurementPointNumber>& points)
@@ -11,7 +9,7 @@ Vtl15CmotLogUpdate::Vtl15CmotLogUpdate(const QList<Vtl15CmgMeasurementPointNumbe
 
 bool Vtl15CmotLogUpdate::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15CmotLogUpdate>(*this, other);
+    return isEqualAs<Vtl15CmotLogUpdate>(*this, other);
 }
 
 bool Vtl15CmotLogUpdate::equals(const Vtl15CmotLogUpdate& other) const

@@ -13,7 +13,6 @@ public:
 
     Vtl15Imo* clone() const override { return new Vtl15CmotMassStorageEnter(*this); }
     Operation type() const override { return Operation_MassStorageEnter; }
-    QSet<Status> toleratedStatuses() const override;
 };
 
 } // namespace Vtl15

@@ -11,9 +11,7 @@ namespace Vtl15 {
 class Vtl15CmotSettings : public Vtl15Imo
 {
 public:
-    bool isRemovable() const override { return type() == Operation_DateTimeGet; }
     bool isEqual(const Vtl15Imo& other) const override;
-    QSet<Status> toleratedStatuses() const override;
 
     bool equals(const Vtl15CmotSettings& other) const { return type() == other.type(); }
 

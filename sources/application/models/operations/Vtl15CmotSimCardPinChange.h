@@ -14,7 +14,6 @@ public:
     Vtl15Imo* clone() const override { return new Vtl15CmotSimCardPinChange(*this); }
     Operation type() const override { return Operation_SimCardPinChange; }
     bool isEqual(const Vtl15Imo& other) const override;
-    QSet<Status> toleratedStatuses() const override;
 
     bool equals(const Vtl15CmotSimCardPinChange& other) const;
 

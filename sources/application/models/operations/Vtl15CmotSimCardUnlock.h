@@ -14,7 +14,6 @@ public:
     Vtl15Imo* clone() const override { return new Vtl15CmotSimCardUnlock(*this); }
     Operation type() const override { return Operation_SimCardUnlock; }
     bool isEqual(const Vtl15Imo& other) const override;
-    QSet<Status> toleratedStatuses() const override;
 
     bool equals(const Vtl15CmotSimCardUnlock& other) const;
 

@@ -8,7 +8,7 @@ namespace Vtl15 {
 class Vtl15CmotUnitConnect final : public Vtl15Imo
 {
 public:
-    Vtl15CmotUnitConnect();
+    Vtl15CmotUnitConnect() = default;
 
     Vtl15Imo* clone() const override { return new Vtl15CmotUnitConnect(*this); }
     Operation type() const override { return Operation_Connect; }

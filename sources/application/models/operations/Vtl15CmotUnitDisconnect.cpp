@@ -1,19 +1,15 @@
 #include "Vtl15CmotUnitDisconnect.h"
 
-#include "OperationEquality.h"
-#include "OperationPriorities.h"
-
 namespace Vtl15 {
 
 Vtl15CmotUnitDisconnect::Vtl15CmotUnitDisconnect(bool lost)
     : m_lost(lost)
 {
-    setPriority(kConnectionPriority);
 }
 
 bool Vtl15CmotUnitDisconnect::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15CmotUnitDisconnect>(*this, other);
+    return isEqualAs<Vtl15CmotUnitDisconnect>(*this, other);
 }
 
 bool Vtl15CmotUnitDisconnect::equals(const Vtl15CmotUnitDisconnect& other) const

@@ -8,7 +8,7 @@ namespace Vtl15 {
 class Vtl15CmotUnitReconnect final : public Vtl15Imo
 {
 public:
-    Vtl15CmotUnitReconnect();
+    Vtl15CmotUnitReconnect() = default;
 
     Vtl15Imo* clone() const override { return new Vtl15CmotUnitReconnect(*this); }
     Operation type() const override { return Operation_Reconnect; }

@@ -94,6 +94,9 @@ const Table& masterTable()
     const QSet<Status> kSettings{Status_Analyzer_TimeChangeForbidden,
                                  Status_Analyzer_NormFileError};
     const QSet<Status> kSimCard{Status_OperationError};
+    // A code or access-point entry the operation refuses (malformed code text, GSM port other
+    // than 4001) never reached the analyzer: the link stays.
+    const QSet<Status> kRefusedInput{Status_ArgumentInvalid};
     static const Table kTable = Table()
         << row(O::Operation_Connect, kLink, kNo, kNone, kTypeOnly)
         << row(O::Operation_Reconnect, kLink, kNo, kNone, kTypeOnly)
@@ -119,8 +122,8 @@ const Table& masterTable()
                kByFields)
         << row(O::Operation_ClampsOrientationGet, kNormal, kNo, kSettings, kTypeOnly)
         << row(O::Operation_ClampsOrientationSet, kNormal, kNo, kSettings, kTypeOnly)
-        << row(O::Operation_AnalyzerCodeWrite, kNormal, kNo, kNone, kByFields)
-        << row(O::Operation_KeyboardCodeWrite, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_AnalyzerCodeWrite, kNormal, kNo, kRefusedInput, kByFields)
+        << row(O::Operation_KeyboardCodeWrite, kNormal, kNo, kRefusedInput, kByFields)
         << row(O::Operation_AutomaticAccessoriesGet, kNormal, kNo, kSettings, kTypeOnly)
         << row(O::Operation_FileRead, kFile, kNo, kNone, kByFields)
         << row(O::Operation_FileRemove, kFile, kNo, kNone, kByFields)
@@ -149,7 +152,7 @@ const Table& masterTable()
         << row(O::Operation_SimCardPinEnter, kNormal, kNo, kSimCard, kByFields)
         << row(O::Operation_SimCardUnlock, kNormal, kNo, kSimCard, kByFields)
         << row(O::Operation_GsmApnConfigRead, kNormal, kNo, kNone, kByFields)
-        << row(O::Operation_GsmApnConfigWrite, kNormal, kNo, kNone, kByFields)
+        << row(O::Operation_GsmApnConfigWrite, kNormal, kNo, kRefusedInput, kByFields)
         << row(O::Operation_WiFiConfigRead, kNormal, kNo, kNone, kByFields)
         << row(O::Operation_WiFiConfigWrite, kNormal, kNo, kNone, kByFields)
         << row(O::Operation_MassStorageEnter, kNormal, kNo, {Status_TemporaryUnavailable},
@@ -170,9 +173,11 @@ Vtl15CmgMeasurementPointNumber Vtl15Imo::measurementPoint() const
     return Vtl15CmgMeasurementPointNumber(0);
 }
 
-Vtl15Imo::KindProperties Vtl15Imo::kindProperties(qint32 operation)
+const Vtl15Imo::KindProperties& Vtl15Imo::kindProperties(qint32 operation)
 {
-    return masterTable().value(operation, KindProperties());
+    static const KindProperties kNoRow;
+    const auto found = masterTable().constFind(operation);
+    return found != masterTable().constEnd() ? found.value() : kNoRow;
 }
 
 QString Vtl15Imo::operationName(qint32 operation)

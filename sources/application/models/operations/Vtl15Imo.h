@@ -7,6 +7,8 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 
+#include <optional>
+
 namespace Vtl15 {
 
 // The polymorphic operation carried by a task: what is to be done, its arguments and results,
@@ -108,18 +110,20 @@ public:
     virtual Operation type() const = 0;
     // The point of index 0 unless the operation names another.
     virtual Vtl15CmgMeasurementPointNumber measurementPoint() const;
-    // True for the periodic polls whose queued duplicates are merged.
-    virtual bool isRemovable() const { return false; }
+    // True for the periodic polls whose queued duplicates are merged: the kind's row of the
+    // master table. Only a kind removable as built answers per object.
+    virtual bool isRemovable() const { return isRemovableKind(type()); }
     virtual bool isEqual(const Vtl15Imo& other) const = 0;
-    // Failure statuses after which the analyzer stays connected.
-    virtual QSet<Status> toleratedStatuses() const { return {}; }
+    // Failure statuses after which the analyzer stays connected: the kind's row of the table.
+    virtual QSet<Status> toleratedStatuses() const { return toleratedStatusesOf(type()); }
 
     // True when the status is not one of the tolerated ones.
     bool requiresDisconnect() const { return !toleratedStatuses().contains(m_status); }
 
     Status status() const { return m_status; }
     void setStatus(Status status) { m_status = status; }
-    int priority() const { return m_priority; }
+    // The kind's priority of the master table until the queue or a requester sets another.
+    int priority() const { return m_priority ? *m_priority : defaultPriorityOf(type()); }
     void setPriority(int priority) { m_priority = priority; }
 
     // The enumerator name; any other value (53 included) logs "invalid operation identifier:"
@@ -130,7 +134,7 @@ public:
     // Operation_Undefined and values outside the enumeration have no row: they get priority 50,
     // not removable, nothing tolerated, not type-only. The concrete classes take their priority,
     // removability and tolerated set from here, so the table is the one place that fixes them.
-    static KindProperties kindProperties(qint32 operation);
+    static const KindProperties& kindProperties(qint32 operation);
     static int defaultPriorityOf(qint32 operation) { return kindProperties(operation).priority; }
     static QSet<Status> toleratedStatusesOf(qint32 operation)
     {
@@ -155,7 +159,8 @@ public:
 
 private:
     Status m_status = Status_Undefined;
-    int m_priority = kDefaultPriority;
+    // Unset until setPriority: the type, and so the table row, is not known while constructing.
+    std::optional<int> m_priority;
 };
 
 } // namespace Vtl15

@@ -1,12 +1,10 @@
 #include "Vtl15ImotAnalyzerSettings.h"
 
-#include "OperationEquality.h"
-
 namespace Vtl15 {
 
 bool Vtl15ImotAnalyzerSettings::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15ImotAnalyzerSettings>(*this, other);
+    return isEqualAs<Vtl15ImotAnalyzerSettings>(*this, other);
 }
 
 bool Vtl15ImotAnalyzerSettings::equals(const Vtl15ImotAnalyzerSettings& other) const

@@ -1,12 +1,10 @@
 #include "Vtl15ImotGsmApnConfig.h"
 
-#include "OperationEquality.h"
-
 namespace Vtl15 {
 
 bool Vtl15ImotGsmApnConfig::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15ImotGsmApnConfig>(*this, other);
+    return isEqualAs<Vtl15ImotGsmApnConfig>(*this, other);
 }
 
 bool Vtl15ImotGsmApnConfig::equals(const Vtl15ImotGsmApnConfig& other) const

@@ -1,8 +1,5 @@
 #include "Vtl15ImotLivemode.h"
 
-#include "OperationEquality.h"
-#include "OperationPriorities.h"
-
 namespace Vtl15 {
 
 Vtl15ImotLivemode::Vtl15ImotLivemode(Wires wires, bool currents, bool temperature, bool quadrants)
@@ -11,12 +8,11 @@ Vtl15ImotLivemode::Vtl15ImotLivemode(Wires wires, bool currents, bool temperatur
     , m_temperature(temperature)
     , m_quadrants(quadrants)
 {
-    setPriority(kLivePriority);
 }
 
 bool Vtl15ImotLivemode::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15ImotLivemode>(*this, other);
+    return isEqualAs<Vtl15ImotLivemode>(*this, other);
 }
 
 bool Vtl15ImotLivemode::equals(const Vtl15ImotLivemode& other) const

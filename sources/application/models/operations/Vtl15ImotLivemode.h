@@ -13,7 +13,6 @@ class Vtl15ImotLivemode : public Vtl15Imo
 public:
     Vtl15ImotLivemode(Wires wires, bool currents, bool temperature, bool quadrants);
 
-    bool isRemovable() const override { return true; }
     bool isEqual(const Vtl15Imo& other) const override;
     // The type and the wires; the three flags do not take part.
     virtual bool equals(const Vtl15ImotLivemode& other) const;

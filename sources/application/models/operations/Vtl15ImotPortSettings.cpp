@@ -1,6 +1,5 @@
 #include "Vtl15ImotPortSettings.h"
 
-#include "OperationEquality.h"
 #include "Vtl15Cets.h"
 
 #include <QtCore/QDebug>
@@ -25,7 +24,7 @@ QString valueText(qint32 value, QString (*name)(E), const char* invalidText)
 
 bool Vtl15ImotPortSettings::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15ImotPortSettings>(*this, other);
+    return isEqualAs<Vtl15ImotPortSettings>(*this, other);
 }
 
 bool Vtl15ImotPortSettings::equals(const Vtl15ImotPortSettings& other) const

@@ -1,12 +1,10 @@
 #include "Vtl15ImotSMSAlarm.h"
 
-#include "OperationEquality.h"
-
 namespace Vtl15 {
 
 bool Vtl15ImotSMSAlarm::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15ImotSMSAlarm>(*this, other);
+    return isEqualAs<Vtl15ImotSMSAlarm>(*this, other);
 }
 
 bool Vtl15ImotSMSAlarm::equals(const Vtl15ImotSMSAlarm& other) const

@@ -1,13 +1,12 @@
 #include "Vtl15ImotWiFiConfig.h"
 
-#include "OperationEquality.h"
 #include "SecretText.h"
 
 namespace Vtl15 {
 
 bool Vtl15ImotWiFiConfig::isEqual(const Vtl15Imo& other) const
 {
-    return equalOperations<Vtl15ImotWiFiConfig>(*this, other);
+    return isEqualAs<Vtl15ImotWiFiConfig>(*this, other);
 }
 
 bool Vtl15ImotWiFiConfig::equals(const Vtl15ImotWiFiConfig& other) const

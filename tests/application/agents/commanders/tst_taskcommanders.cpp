@@ -3,6 +3,10 @@
 #include "Vtl15CagTaskCommanderImport.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CmoFactory.h"
+#include "Vtl15CmotBatch.h"
+#include "Vtl15CmotMeasurements.h"
+#include "Vtl15CmotUnitConnect.h"
 #include "VtlTest.h"
 
 #include <QtCore/QThread>
@@ -11,26 +15,6 @@
 using namespace Vtl15;
 
 namespace {
-
-// The requests of the road, as a screen builds them (the connect and the live poll of the
-// connection and live families): only their kind and table row matter here.
-class Request final : public Vtl15Imo
-{
-public:
-    explicit Request(Operation kind)
-        : m_kind(kind)
-    {
-        setPriority(defaultPriorityOf(kind));
-    }
-    Vtl15Imo* clone() const override { return new Request(*this); }
-    Operation type() const override { return m_kind; }
-    bool isRemovable() const override { return isRemovableKind(m_kind); }
-    bool isEqual(const Vtl15Imo& other) const override { return isSameType(other); }
-    QSet<Status> toleratedStatuses() const override { return toleratedStatusesOf(m_kind); }
-
-private:
-    Operation m_kind;
-};
 
 Vtl15CmgAnalyzerUnit unit()
 {
@@ -62,6 +46,20 @@ private slots:
         QVERIFY(!installTaskCommanders(admiral));
     }
 
+    // The commanders took the program's operation factory, so their batches are real batches.
+    void theCommandersBatchThroughTheOperationClasses()
+    {
+        const auto* factory = dynamic_cast<const Vtl15CmoFactory*>(Vtl15ImoFactory::standard());
+        QVERIFY(factory != nullptr);
+        const std::unique_ptr<Vtl15ImotBatch> batch = factory->createBatch();
+        QVERIFY(dynamic_cast<Vtl15CmotBatch*>(batch.get()) != nullptr);
+        Vtl15CmotMeasurements poll(Wire_L1 | Wire_N, true, false, false);
+        batch->addOperation(&poll);
+        batch->setProcessed(&poll, true);
+        QCOMPARE(batch->count(), 1);
+        QVERIFY(batch->isProcessed(&poll));
+    }
+
     // No analyzer is connected: the transfer side serves only connect, reconnect and
     // disconnect, the import side nothing.
     void aLivePollIsRefusedWithoutAConnectedAnalyzer()
@@ -72,7 +70,7 @@ private slots:
                                        Vtl15Imo::Operation_Disconnect}));
         QTest::ignoreMessage(QtWarningMsg, "Operation not supported:  \"Operation_Measurements\"");
         QVERIFY(!Vtl15CagTaskAdmiral::instance()->queueTask(
-            Vtl15CmgTask(unit(), Request(Vtl15Imo::Operation_Measurements))));
+            Vtl15CmgTask(unit(), Vtl15CmotMeasurements(Wire_L1 | Wire_N, true, false, false))));
     }
 
     void aConnectTaskComesBackCompletedOnTheGuiThread()
@@ -85,7 +83,7 @@ private slots:
                     receivedOn = QThread::currentThread();
                     received = task;
                 });
-        const Vtl15CmgTask task(unit(), Request(Vtl15Imo::Operation_Connect));
+        const Vtl15CmgTask task(unit(), Vtl15CmotUnitConnect());
         // No model of that name is installed: the commander cannot find a store for it.
         QTest::ignoreMessage(QtWarningMsg, "Failure to obtain module");
         QVERIFY(admiral->queueTask(task));

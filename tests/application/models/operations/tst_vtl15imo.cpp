@@ -68,6 +68,9 @@ private slots:
         QTest::addColumn<bool>("typeOnly");
         const QList<int> none;
         const QList<int> settings{-55, -52};
+        // The access-code, key-lock code and access-point writes refuse malformed input before
+        // anything is sent: that refusal (-5) leaves the analyzer connected.
+        const QList<int> refusedInput{-5};
         const auto row = [](int kind, int priority, int removable, QList<int> tolerated,
                             bool typeOnly) {
             QTest::addRow("%d", kind) << kind << priority << removable << tolerated << typeOnly;
@@ -93,8 +96,8 @@ private slots:
         row(19, 75, 0, {-51, -42, -7}, false);
         row(20, 50, 0, settings, true);
         row(21, 50, 0, settings, true);
-        row(22, 50, 0, none, false);
-        row(23, 50, 0, none, false);
+        row(22, 50, 0, refusedInput, false);
+        row(23, 50, 0, refusedInput, false);
         row(24, 50, 0, settings, true);
         row(25, 75, 0, none, false);
         row(26, 75, 0, none, false);
@@ -113,8 +116,10 @@ private slots:
         row(43, 50, 0, {-7}, false);
         row(44, 50, 0, {-7}, false);
         row(45, 50, 0, {-7}, false);
-        for (int kind = 46; kind <= 49; ++kind)
-            row(kind, 50, 0, none, false);
+        row(46, 50, 0, none, false);
+        row(47, 50, 0, refusedInput, false);
+        row(48, 50, 0, none, false);
+        row(49, 50, 0, none, false);
         row(50, 50, 0, {-21}, true);
         row(51, 50, 0, none, true);
         row(52, 50, 0, {-22}, false);
