@@ -8,7 +8,7 @@ class Vtl15ImgAnalyzerSpecs;
 class Vtl15ImgDirTreeSpecs;
 
 // A model's identity as the link side needs it: the module name by which every part finds the
-// model, the model name the stores and transports log, the analyzer type, the specification and
+// model, the model name the stores and transports log, the analyzer type, what the model can do and
 // the card layout. The module descriptions of the models add pictures and family names.
 class Vtl15ImgModuleDescription
 {
