@@ -3,8 +3,8 @@
 namespace Vtl15 {
 
 // A model's analyzer specification: constant answers about what the model can do. Only the
-// question the transfer commander asks when it connects is declared here; the per-model classes of
-// the models add the rest.
+// question the transfer commander asks when it connects is declared here; each model's own class
+// adds the rest.
 class Vtl15ImgAnalyzerSpecs
 {
 public:
