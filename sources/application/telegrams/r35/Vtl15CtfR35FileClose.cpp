@@ -1,0 +1,41 @@
+#include "Vtl15CtfR35FileClose.h"
+
+#include "Vtl15CssR35mfFileName_Entire.h"
+
+#include <typeinfo>
+
+namespace Vtl15 {
+
+Vtl15CtfR35FileClose::Vtl15CtfR35FileClose()
+    : Vtl15ItgR35(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_FileSystem_FileClose,
+                  Vtl15CmtR35ProtocolConsts::TelegramOperation_Write)
+{
+}
+
+Vtl15CtfR35FileClose::~Vtl15CtfR35FileClose() = default;
+
+Vtl15ItgR35* Vtl15CtfR35FileClose::clone() const
+{
+    return new Vtl15CtfR35FileClose(*this);
+}
+
+bool Vtl15CtfR35FileClose::isEqual(const Vtl15ItgR35& other) const
+{
+    if (typeid(other) != typeid(*this) || !Vtl15ItgR35::isEqual(other))
+        return false;
+    return m_record == static_cast<const Vtl15CtfR35FileClose&>(other).m_record;
+}
+
+QByteArray Vtl15CtfR35FileClose::requestPayload()
+{
+    QByteArray bytes;
+    const Status status = Vtl15CssR35mfFileName_Entire(&m_record).serialize(bytes);
+    return payloadResult(status, bytes);
+}
+
+Status Vtl15CtfR35FileClose::setRequestPayload(const QByteArray& payload)
+{
+    return setStatus(Vtl15CssR35mfFileName_Entire(&m_record).deserialize(payload));
+}
+
+} // namespace Vtl15

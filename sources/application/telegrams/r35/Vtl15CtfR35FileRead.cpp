@@ -1,0 +1,54 @@
+#include "Vtl15CtfR35FileRead.h"
+
+#include "Vtl15CssR35mfFileRead_Answer.h"
+#include "Vtl15CssR35mfFileRead_Request.h"
+
+#include <typeinfo>
+
+namespace Vtl15 {
+
+Vtl15CtfR35FileRead::Vtl15CtfR35FileRead()
+    : Vtl15ItgR35(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_FileSystem_FileRead,
+                  Vtl15CmtR35ProtocolConsts::TelegramOperation_Read)
+{
+}
+
+Vtl15CtfR35FileRead::~Vtl15CtfR35FileRead() = default;
+
+Vtl15ItgR35* Vtl15CtfR35FileRead::clone() const
+{
+    return new Vtl15CtfR35FileRead(*this);
+}
+
+bool Vtl15CtfR35FileRead::isEqual(const Vtl15ItgR35& other) const
+{
+    if (typeid(other) != typeid(*this) || !Vtl15ItgR35::isEqual(other))
+        return false;
+    return m_record == static_cast<const Vtl15CtfR35FileRead&>(other).m_record;
+}
+
+QByteArray Vtl15CtfR35FileRead::requestPayload()
+{
+    QByteArray bytes;
+    const Status status = Vtl15CssR35mfFileRead_Request(&m_record).serialize(bytes);
+    return payloadResult(status, bytes);
+}
+
+Status Vtl15CtfR35FileRead::setRequestPayload(const QByteArray& payload)
+{
+    return setStatus(Vtl15CssR35mfFileRead_Request(&m_record).deserialize(payload));
+}
+
+QByteArray Vtl15CtfR35FileRead::answerPayload()
+{
+    QByteArray bytes;
+    const Status status = Vtl15CssR35mfFileRead_Answer(&m_record).serialize(bytes);
+    return payloadResult(status, bytes);
+}
+
+Status Vtl15CtfR35FileRead::setAnswerPayload(const QByteArray& payload)
+{
+    return setStatus(Vtl15CssR35mfFileRead_Answer(&m_record).deserialize(payload));
+}
+
+} // namespace Vtl15
