@@ -1,7 +1,7 @@
 // fuzz-links: vtl_telegrams_r35
 // Arbitrary bytes to every payload decoder of the R35 telegrams: identity, status and card
 // answers, settings, GSM, SIM and Wi-Fi payloads, live measurement requests and answers,
-// directory payloads and the small value codecs. Each is offered the input as it is and cut or
+// directory and file payloads and the small value codecs. Each is offered the input as it is and cut or
 // stretched to its exact size, so that every field reader sees it. Each must answer with a status
 // and never read outside the bytes; a fixed-size record it accepted that encodes again must give
 // its fixed size.
@@ -11,8 +11,11 @@
 #include "GsmStatus.h"
 #include "GsmStatusSerializer.h"
 #include "R35LiveFeatures.h"
+#include "Vtl15CmaR26DirectoryList.h"
+#include "Vtl15CmaR26FileWrite.h"
 #include "Vtl15CmfR35CurrentDirectoryChange.h"
 #include "Vtl15CmfR35CurrentDirectoryPrint.h"
+#include "Vtl15CmfR35FileRead.h"
 #include "Vtl15CmmR26Phasor.h"
 #include "Vtl15CmmR35Harmonics.h"
 #include "Vtl15CmmR35Parameters.h"
@@ -41,7 +44,13 @@
 #include "Vtl15CssHQZR57msAnalyzerStatus_Entire.h"
 #include "Vtl15CssR35String2Stream.h"
 #include "Vtl15CssR35mfCurrentDirectoryChange_Entire.h"
+#include "Vtl15CssR35mfCurrentDirectoryList_Entire.h"
 #include "Vtl15CssR35mfCurrentDirectoryPrint_Entire.h"
+#include "Vtl15CssR35mfFileName_Entire.h"
+#include "Vtl15CssR35mfFileRead_Answer.h"
+#include "Vtl15CssR35mfFileRead_Request.h"
+#include "Vtl15CssR35mfFileSeekInfo_Entire.h"
+#include "Vtl15CssR35mfFileWrite_Request.h"
 #include "Vtl15CssR35mmHarmonics_Arguments.h"
 #include "Vtl15CssR35mmHarmonics_Results.h"
 #include "Vtl15CssR35mmParameters_Arguments.h"
@@ -156,6 +165,22 @@ void settings(const QByteArray& input)
     decode<Vtl15CssR35mfCurrentDirectoryPrint_Entire, Vtl15CmfR35CurrentDirectoryPrint>(input, 0);
 }
 
+void files(const QByteArray& input)
+{
+    decode<Vtl15CssR35mfFileName_Entire, Vtl15CmsR26FileName>(input, 11);
+    decode<Vtl15CssR35mfFileSeekInfo_Entire, Vtl15CmsR26FileSeekInfoRead>(input, 6);
+    decode<Vtl15CssR35mfFileSeekInfo_Entire, Vtl15CmsR26FileSeekInfoWrite>(input, 6);
+    decode<Vtl15CssR35mfFileRead_Request, Vtl15CmfR35FileRead>(input, 17);
+    decode<Vtl15CssR35mfFileWrite_Request, Vtl15CmaR26FileWrite>(input, 0);
+    // The count fields decide the length: offer the input also at the length its count calls
+    // for, so that the entry and data readers see it.
+    const int entries = input.isEmpty() ? 0 : quint8(input.at(0));
+    decode<Vtl15CssR35mfCurrentDirectoryList_Entire, Vtl15CmaR26DirectoryList>(input,
+                                                                               1 + 19 * entries);
+    const int count = input.size() < 2 ? 0 : quint8(input.at(0)) | quint8(input.at(1)) << 8;
+    decode<Vtl15CssR35mfFileRead_Answer, Vtl15CmfR35FileRead>(input, 2 + count);
+}
+
 void live(const QByteArray& input)
 {
     // The request bytes decide what the answer holds: the first bytes prepare the record, the
@@ -218,6 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray input(reinterpret_cast<const char*>(data), int(size));
     identityAndCard(input);
     settings(input);
+    files(input);
     live(input);
     values(input);
     // The present analyzer's sets change two payload shapes.
