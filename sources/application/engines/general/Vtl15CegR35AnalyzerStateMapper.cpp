@@ -7,32 +7,35 @@ namespace Vtl15 {
 
 namespace {
 
-using namespace AnalyzerStateSpace;
+// The wire states share their enumerator names with the application's states; Wire names the
+// first, the application's are written with their namespace.
+namespace Wire = AnalyzerStateSpace;
 
 // Wire state, application state, status: one row per state the analyzer may report.
 struct Row
 {
     int wireState;
-    int applicationState;
+    AnalyzerState applicationState;
     Status status;
 };
 
 constexpr Row kRows[] = {
-    {AnalyzerState_Unknown, 0, Status_Analyzer_Unknown},
-    {AnalyzerState_Stopped, 1, Status_Ok},
-    {AnalyzerState_InProgress, 2, Status_Ok},
-    {AnalyzerState_NoCard, 4, Status_Analyzer_Card_NotPresent},
-    {AnalyzerState_CardFailure, 5, Status_Analyzer_Card_Failure},
-    {AnalyzerState_Update, 7, Status_Analyzer_Update},
-    {AnalyzerState_Error, 0, Status_Analyzer_Unknown},
+    {Wire::AnalyzerState_Unknown, Vtl15::AnalyzerState_Unknown, Status_Analyzer_Unknown},
+    {Wire::AnalyzerState_Stopped, Vtl15::AnalyzerState_Stopped, Status_Ok},
+    {Wire::AnalyzerState_InProgress, Vtl15::AnalyzerState_InProgress, Status_Ok},
+    {Wire::AnalyzerState_NoCard, Vtl15::AnalyzerState_NoCard, Status_Analyzer_Card_NotPresent},
+    {Wire::AnalyzerState_CardFailure, Vtl15::AnalyzerState_CardFailure,
+     Status_Analyzer_Card_Failure},
+    {Wire::AnalyzerState_Update, Vtl15::AnalyzerState_Update, Status_Analyzer_Update},
+    {Wire::AnalyzerState_Error, Vtl15::AnalyzerState_Unknown, Status_Analyzer_Unknown},
     // A state without a name of its own; the analyzer works normally in it.
-    {9, 8, Status_Ok},
+    {9, Vtl15::AnalyzerState_Code8, Status_Ok},
 };
 
-const Vtl15CmgMap<int, int>& applicationStates()
+const Vtl15CmgMap<int, AnalyzerState>& applicationStates()
 {
-    static const Vtl15CmgMap<int, int> table = [] {
-        Vtl15CmgMap<int, int> rows;
+    static const Vtl15CmgMap<int, AnalyzerState> table = [] {
+        Vtl15CmgMap<int, AnalyzerState> rows;
         for (const Row& row : kRows)
             rows << qMakePair(row.wireState, row.applicationState);
         return rows;
@@ -55,7 +58,7 @@ const Vtl15CmgMap<int, Status>& statuses()
 
 Vtl15CegR35AnalyzerStateMapper::~Vtl15CegR35AnalyzerStateMapper() = default;
 
-bool Vtl15CegR35AnalyzerStateMapper::toAnalyzerState(int wireState, int& state)
+bool Vtl15CegR35AnalyzerStateMapper::toAnalyzerState(int wireState, AnalyzerState& state)
 {
     const auto found = applicationStates().constFind(wireState);
     if (found == applicationStates().constEnd())

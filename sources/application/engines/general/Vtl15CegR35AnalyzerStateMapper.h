@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15AnalyzerState.h"
 #include "Vtl15Status.h"
 
 namespace Vtl15 {
@@ -11,10 +12,10 @@ class Vtl15CegR35AnalyzerStateMapper
 public:
     virtual ~Vtl15CegR35AnalyzerStateMapper();
 
-    // The application's analyzer-state value (the numbers the R26 family's mapper also gives:
-    // 0 unknown, 1 stopped, 2 in progress, 4 no card, 5 card failure, 7 update, 8 for the wire
-    // state 9). False, and state untouched, for a wire state without a row (3, 6, 10 to 14).
-    static bool toAnalyzerState(int wireState, int& state);
+    // The application's analyzer state (unknown, stopped, in progress, no card, card failure,
+    // update; the wire error state gives unknown and the wire state 9 AnalyzerState_Code8).
+    // False, and state untouched, for a wire state without a row (3, 6, 10 to 14).
+    static bool toAnalyzerState(int wireState, AnalyzerState& state);
     // Status_Ok for a stopped or recording analyzer, else the status that names the trouble.
     // False, and status untouched, for a wire state without a row.
     static bool toStatus(int wireState, Status& status);

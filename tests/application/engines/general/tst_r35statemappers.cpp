@@ -44,11 +44,12 @@ void TstR35StateMappers::analyzerStates()
     QFETCH(bool, found);
     QFETCH(int, state);
     QFETCH(int, status);
-    int mappedState = -1;
+    // A value outside the enumeration shows that a state without a row leaves it untouched.
+    AnalyzerState mappedState = AnalyzerState(-1);
     Status mappedStatus = Status(-1);
     QCOMPARE(Vtl15CegR35AnalyzerStateMapper::toAnalyzerState(wireState, mappedState), found);
     QCOMPARE(Vtl15CegR35AnalyzerStateMapper::toStatus(wireState, mappedStatus), found);
-    QCOMPARE(mappedState, state);
+    QCOMPARE(int(mappedState), state);
     QCOMPARE(int(mappedStatus), status);
 }
 
