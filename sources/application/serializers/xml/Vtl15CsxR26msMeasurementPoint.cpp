@@ -284,13 +284,12 @@ void writeTransducers(QDomElement& element, const QString& tag, const Point& poi
     }
 }
 
-Status readTransducers(const QByteArray& text, const QString& tag, Point* read,
-                       void (Point::*setTransducer)(Wire, float, float))
+using TransducerSetter = void (Point::*)(Wire, float, float);
+
+// The transducers of a point element already parsed: one element per wire.
+Status readTransducersOf(const QDomElement& element, const QString& tag, Point* read,
+                         TransducerSetter setTransducer)
 {
-    QDomDocument document;
-    const QDomElement element = topElementNamed(text, kTag, document);
-    if (element.isNull())
-        return Status_ReadError;
     QList<QDomElement> found;
     const Status status =
         exactDescendants(element, tag, Point::kWireCount, kR26NodesCountMessage, true, &found);
@@ -302,6 +301,16 @@ Status readTransducers(const QByteArray& text, const QString& tag, Point* read,
                                textToFloat(textAttribute(found.at(i), kTransducerSecond)));
     }
     return Status_Ok;
+}
+
+Status readTransducers(const QByteArray& text, const QString& tag, Point* read,
+                       TransducerSetter setTransducer)
+{
+    QDomDocument document;
+    const QDomElement element = topElementNamed(text, kTag, document);
+    if (element.isNull())
+        return Status_ReadError;
+    return readTransducersOf(element, tag, read, setTransducer);
 }
 
 // The time-interval codec keeps a boundary whose element is missing or repeated; a period of a
@@ -441,10 +450,12 @@ Status Vtl15CsxR26msMeasurementPoint::readElement(const QDomElement& element)
         const QString text = textAttribute(found.at(i), kClampType);
         read.setClamp(kWires[size_t(i)], Clamps(textToClampType(text.toStdString())));
     }
-    const QByteArray text = renderElement(element);
-    status = readVoltageTransducers(text, &read);
+    // Read from the parsed element itself: rendering it to text and parsing it again for each
+    // transducer list was a good part of the time a file took to read.
+    status = readTransducersOf(element, kVoltageTransducerTag, &read, &Point::setVoltageTransducer);
     if (status == Status_Ok)
-        status = readCurrentTransducers(text, &read);
+        status =
+            readTransducersOf(element, kCurrentTransducerTag, &read, &Point::setCurrentTransducer);
     if (status != Status_Ok)
         return status;
 
