@@ -6,6 +6,13 @@
 #include "ModelModules.h"
 #include "Vtl15CmgModelDescription.h"
 
+#include "FileSystemHQZR57Provider.h"
+#include "FileSystemJmvR91Provider.h"
+#include "FileSystemR18Provider.h"
+#include "FileSystemR26Provider.h"
+#include "FileSystemR57Provider.h"
+#include "FileSystemR91Provider.h"
+#include "FileSystemR91psProvider.h"
 #include "LinuxMeterFileLayoutSDCard.h"
 #include "OQTR57MeterFileLayoutSDCard.h"
 #include "Vtl15CagModuleFactory.h"
@@ -55,6 +62,7 @@ private slots:
     void layouts_data();
     void layouts();
     void partsOfEveryModule();
+    void providersNameInstalledModels();
 };
 
 void TstModelModules::initTestCase()
@@ -236,6 +244,24 @@ void TstModelModules::partsOfEveryModule()
     // DVX-R91-PS names itself but answers with the DVX-R91 specification.
     QCOMPARE(descriptionOf(QStringLiteral("DVX-R91-PS"))->analyzerSpecs()->minFirmwareFullSupport(),
              QStringLiteral("3.21"));
+}
+
+void TstModelModules::providersNameInstalledModels()
+{
+    const QList<std::pair<QString, QString>> providers = {
+        {Vtl::FileSystemR18Provider().modelName(), QStringLiteral("OQT-R18")},
+        {Vtl::FileSystemR26Provider().modelName(), QStringLiteral("OQT-R26")},
+        {Vtl::FileSystemR57Provider().modelName(), QStringLiteral("OQT-R57")},
+        {Vtl::FileSystemHQZR57Provider().modelName(), QStringLiteral("HQZ-R57")},
+        {Vtl::FileSystemR91Provider().modelName(), QStringLiteral("DVX-R91")},
+        {Vtl::FileSystemR91psProvider().modelName(), QStringLiteral("DVX-R91-PS")},
+        {Vtl::FileSystemJmvR91Provider().modelName(), QStringLiteral("JMV-R91")},
+    };
+    for (const auto& [name, expected] : providers) {
+        QCOMPARE(name, expected);
+        QVERIFY2(descriptionOf(name) != nullptr, qPrintable(name));
+        QVERIFY(descriptionOf(name)->dirTreeSpecs() != nullptr);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstModelModules)

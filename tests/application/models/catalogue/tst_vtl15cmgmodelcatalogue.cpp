@@ -49,16 +49,28 @@ void fillDocument(Vtl15Cps& document, const QString& model)
         general.setAveragingTime(13);
         general.setNpeVoltageEnabled(true);
         general.setNCurrentEnabled(true);
-        for (const int measure : {0, 1, 4, 5, 15})
-            point.aggregate().setStoredChecked(MeasureType(measure), 130, true);
-        for (const int measure : {0, 1, 4})
-            point.event().setEventCheckedStored(measure, true);
+        general.setControlSignalUR1Enabled(true);
+        general.setControlSignalUR2Enabled(true);
+        general.voltageTransducer().setChecked(true);
+        general.currentTransducer().setChecked(true);
+        general.minimumCurrent().setChecked(true);
+        // Every flag the model offers: each measure and source of the aggregation, each event,
+        // each waveform logging; the sections keep only what the model records.
+        for (int measure = 0; measure < 256; ++measure) {
+            for (const int source : {128, 129, 130, 131})
+                point.aggregate().setStoredChecked(MeasureType(measure), source, true);
+            if (Vtl15CpsEventOverridable::eventIndex(measure) >= 0)
+                point.event().setEventCheckedStored(measure, true);
+        }
+        for (const int measure : {0, 1, 35, 49, 50, 37}) {
+            point.oscillogram().setChecked(0, measure, true);
+            point.oscillogram().setChecked(1, measure, true);
+        }
         point.additional().setPointName(QStringLiteral("Point %1").arg(index + 1));
-        point.oscillogram().setChecked(0, 0, true);
-        point.oscillogram().setChecked(0, 1, true);
-        point.oscillogram().setChecked(1, 0, true);
-        for (int number = 1; number <= 4; ++number)
+        for (int number = 1; number <= 4; ++number) {
             point.periods().period(number).setStartEnabled(true);
+            point.periods().period(number).setStopEnabled(true);
+        }
     }
 }
 
