@@ -6,12 +6,14 @@
 #include "ReadRemoteSettingsTelegram.h"
 #include "ReadSettingsTelegram.h"
 #include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CmdRemoveConfig.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmoiPointRemove.h"
 #include "Vtl15CmotDiskFormat.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15IagTaskCommander.h"
 #include "Vtl15IagTaskRecipient.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15ImgAnalyzerFeatures.h"
@@ -104,6 +106,17 @@ RemoteSettingsSynchronizer::RemoteSettingsSynchronizer(RemoteSettingsServices* s
     if (connectionSource)
         connect(connectionSource, SIGNAL(signalConnectionChanged(bool)), this,
                 SLOT(slotConnectionChanged(bool)));
+}
+
+RemoteSettingsSynchronizer*
+RemoteSettingsSynchronizer::createForProgram(RemoteSettingsServices* services, QObject* parent)
+{
+    Vtl15CagTaskAdmiral* admiral = Vtl15CagTaskAdmiral::instance();
+    QObject* transfer = admiral->transferCommander();
+    if (transfer != nullptr
+        && transfer->metaObject()->indexOfSignal("signalConnectionChanged(bool)") < 0)
+        transfer = nullptr;
+    return new RemoteSettingsSynchronizer(services, admiral, transfer, parent);
 }
 
 bool RemoteSettingsSynchronizer::connectionTest()

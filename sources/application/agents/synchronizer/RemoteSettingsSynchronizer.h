@@ -41,6 +41,11 @@ public:
                                QObject* connectionSource = nullptr, QObject* parent = nullptr);
     ~RemoteSettingsSynchronizer() override = default;
 
+    // The program's synchronizer: follows the program's task admiral and the connection changes
+    // of its transfer commander. Owned by parent.
+    static RemoteSettingsSynchronizer* createForProgram(RemoteSettingsServices* services,
+                                                        QObject* parent);
+
     bool isBusy() const { return m_busy; }
     // Whether a full send waits for its date-time read.
     bool isSendRequested() const { return m_sendRequested; }

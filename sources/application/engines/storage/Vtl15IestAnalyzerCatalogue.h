@@ -5,9 +5,9 @@
 namespace Vtl15 {
 
 // What the archive identity checks need to know of the installed analyzer models: the R26-family
-// model a serial number belongs to, and the firmware limits of a model. An interface for the
-// application's model catalogue to implement; no production class implements it yet, so callers
-// pass their own catalogue (or none). Storage code only reads through it.
+// model a serial number belongs to, and the firmware limits of a model. The application's model
+// catalogue (Vtl15CmgModelCatalogue) implements it over the installed modules; callers pass it (or
+// none). Storage code only reads through it.
 class Vtl15IestAnalyzerCatalogue
 {
 public:

@@ -91,16 +91,17 @@ public:
 
 constexpr const char* kR43Serial = "TA1234";
 
-// An R43 with the given board, and settings meant for it.
-void connectR43(Services& services, const QString& board)
+// An R43 with the given board and firmware, and settings meant for the model.
+void connectR43(Services& services, const QString& board,
+                const QString& firmware = QStringLiteral("1.60"),
+                const QString& settingsModel = QStringLiteral("OQT-R43"))
 {
-    services.unit =
-        Vtl15CmgAnalyzerUnit(Vtl15Imd(QStringLiteral("OQT-R43"), QString::fromLatin1(kR43Serial),
-                                      board, QStringLiteral("1.60"), QStringLiteral("OQT-R43"),
-                                      QString(), Vtl15Imd::Medium_Usb),
-                             QVariant(QStringLiteral("000")));
+    services.unit = Vtl15CmgAnalyzerUnit(
+        Vtl15Imd(QStringLiteral("OQT-R43"), QString::fromLatin1(kR43Serial), board, firmware,
+                 QStringLiteral("OQT-R43"), QString(), Vtl15Imd::Medium_Usb),
+        QVariant(QStringLiteral("000")));
     const Vtl15IpsAnalyzerCapabilities* r43 =
-        Vtl15CmgModelCatalogue::instance().analyzerByName(QStringLiteral("OQT-R43"));
+        Vtl15CmgModelCatalogue::instance().analyzerByName(settingsModel);
     for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all()) {
         Vtl15CpsGeneral& general = services.local.measurementPoint(number).general();
         general.setAnalyzer(r43);
@@ -130,6 +131,9 @@ private slots:
     void staleCompletionIsIgnored();
     void hardwareMessages_data();
     void hardwareMessages();
+    void firmwareAndModelChecks_data();
+    void firmwareAndModelChecks();
+    void receiveRefusals();
 
 private:
     std::unique_ptr<Services> m_services;
@@ -287,6 +291,68 @@ void TstRemoteSettingsSynchronizer::hardwareMessages()
     const bool passes = m_synchronizer->checkBeforeSend(Vtl15CmgMeasurementPointNumber::all());
     QCOMPARE(passes, message < 0);
     QCOMPARE(m_services->messages, message < 0 ? QList<int>() : QList<int>{message});
+}
+
+void TstRemoteSettingsSynchronizer::firmwareAndModelChecks_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<QString>("settingsModel");
+    QTest::addColumn<int>("averaging");
+    QTest::addColumn<bool>("waveShape");
+    QTest::addColumn<int>("message");
+    const int update = RemoteSettingsServices::Message_AnalyzerNeedsUpdate;
+    QTest::newRow("current firmware") << "1.60"
+                                      << "OQT-R43" << 13 << true << -1;
+    QTest::newRow("settings of another model")
+        << "1.60"
+        << "OQT-R35" << 13 << false << int(RemoteSettingsServices::Message_InvalidAnalyzer);
+    QTest::newRow("below full support") << "1.29"
+                                        << "OQT-R43" << 13 << false << update;
+    QTest::newRow("below signed active power") << "1.42"
+                                               << "OQT-R43" << 13 << false << update;
+    QTest::newRow("below additional averaging") << "1.49"
+                                                << "OQT-R43" << 13 << false << update;
+    QTest::newRow("wave shape at half-period averaging") << "1.54"
+                                                         << "OQT-R43" << 1 << true << update;
+    QTest::newRow("wave shape at 10 minutes") << "1.54"
+                                              << "OQT-R43" << 13 << true << -1;
+}
+
+void TstRemoteSettingsSynchronizer::firmwareAndModelChecks()
+{
+    QFETCH(QString, firmware);
+    QFETCH(QString, settingsModel);
+    QFETCH(int, averaging);
+    QFETCH(bool, waveShape);
+    QFETCH(int, message);
+    connectR43(*m_services, QStringLiteral("HWg"), firmware, settingsModel);
+    Vtl15CpsMeasurementPoint& point = m_services->local.currentMeasurementPoint();
+    point.general().setAveragingTime(quint8(averaging));
+    point.event().setEventCheckedStored(49, waveShape);
+    QCOMPARE(m_synchronizer->checkBeforeSend(Vtl15CmgMeasurementPointNumber::all()), message < 0);
+    QCOMPARE(m_services->messages, message < 0 ? QList<int>() : QList<int>{message});
+    QVERIFY(m_admiral->queued.isEmpty());
+}
+
+void TstRemoteSettingsSynchronizer::receiveRefusals()
+{
+    // Below the full support: message 86 and nothing queued.
+    connectR43(*m_services, QStringLiteral("HWg"), QStringLiteral("1.20"));
+    QVERIFY(!m_synchronizer->receive());
+    QCOMPARE(m_services->messages, QList<int>{RemoteSettingsServices::Message_AnalyzerNeedsUpdate});
+    QVERIFY(m_admiral->queued.isEmpty());
+
+    // Without the link's capabilities nothing is queued.
+    connectR43(*m_services, QStringLiteral("HWg"));
+    m_services->online.reset();
+    QTest::ignoreMessage(QtWarningMsg, "capabilites for present unit not available");
+    QVERIFY(!m_synchronizer->receive());
+    QVERIFY(m_admiral->queued.isEmpty());
+
+    // The reference copy is read only once.
+    m_services->online = true;
+    QVERIFY(m_synchronizer->readRemoteSettings());
+    QCOMPARE(m_admiral->queuedTypes(), Types{Vtl15Imo::Operation_SettingsReadRemote});
 }
 
 QTEST_GUILESS_MAIN(TstRemoteSettingsSynchronizer)
