@@ -7,6 +7,8 @@
 #include <QtCore/QDebug>
 #include <QtCore/QRegularExpression>
 
+#include <typeinfo>
+
 namespace Vtl15 {
 
 Vtl15CcdR35::Vtl15CcdR35(QObject* parent)
@@ -63,9 +65,19 @@ bool Vtl15CcdR35::isDateFolder(const QString& folder) const
 
 bool Vtl15CcdR35::isRecordingFile(const QString& dateFolder, const QString& fileName) const
 {
-    // A folder that is no date would leave the pattern without its date: it holds no recordings.
-    return isDateFolder(dateFolder)
-        && QRegularExpression(recordingFilePattern(dateFolder)).match(fileName).hasMatch();
+    // A folder's files are listed one after the other: the folder's expression is built once per
+    // thread and controller class, not once per file. A folder that is no date would leave the
+    // pattern without its date: it holds no recordings.
+    thread_local QString lastKey;
+    thread_local bool lastIsDate = false;
+    thread_local QRegularExpression lastExpression;
+    const QString key = QLatin1String(typeid(*this).name()) + QLatin1Char('/') + dateFolder;
+    if (key != lastKey) {
+        lastIsDate = isDateFolder(dateFolder);
+        lastExpression = QRegularExpression(recordingFilePattern(dateFolder));
+        lastKey = key;
+    }
+    return lastIsDate && lastExpression.match(fileName).hasMatch();
 }
 
 QString Vtl15CcdR35::layoutModelName() const
