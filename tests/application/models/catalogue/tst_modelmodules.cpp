@@ -63,6 +63,8 @@ private slots:
     void layouts();
     void partsOfEveryModule();
     void providersNameInstalledModels();
+    void analyzersFindTheirModules_data();
+    void analyzersFindTheirModules();
 };
 
 void TstModelModules::initTestCase()
@@ -262,6 +264,49 @@ void TstModelModules::providersNameInstalledModels()
         QVERIFY2(descriptionOf(name) != nullptr, qPrintable(name));
         QVERIFY(descriptionOf(name)->dirTreeSpecs() != nullptr);
     }
+}
+
+void TstModelModules::analyzersFindTheirModules_data()
+{
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("R35") << "OQT-R35"
+                         << "PA0001"
+                         << "OQT-R35";
+    QTest::newRow("R35 named wrongly") << "OQT-R43"
+                                       << "PB0001"
+                                       << "OQT-R35";
+    QTest::newRow("JMV-R91 shares the DVX-R91 prefix") << "JMV-R91"
+                                                       << "DC0001"
+                                                       << "JMV-R91";
+    QTest::newRow("DVX-R91 with that prefix") << "DVX-R91"
+                                              << "DC0001"
+                                              << "DVX-R91";
+    QTest::newRow("HQZ-R57 shares the R57 prefix") << "HQZ-R57"
+                                                   << "Q70001"
+                                                   << "HQZ-R57";
+    QTest::newRow("R18P simulator") << "OQT-R18P"
+                                    << "RA0001"
+                                    << "OQT-R18P";
+    QTest::newRow("R26Kx") << "OQT-R26Kx"
+                           << "280001"
+                           << "OQT-R26Kx";
+    QTest::newRow("unknown serial") << "OQT-R35"
+                                    << "ZZ0001"
+                                    << "";
+}
+
+void TstModelModules::analyzersFindTheirModules()
+{
+    QFETCH(QString, named);
+    QFETCH(QString, serial);
+    QFETCH(QString, found);
+    const Vtl15Imd descriptor(named, serial, QString(""), QStringLiteral("1.50"), named, QString(),
+                              Vtl15Imd::Medium_Usb);
+    const Vtl15IcgMainModule* module =
+        Vtl15CagModuleFactory::instance()->moduleAcceptingAnalyzer(descriptor);
+    QCOMPARE(module ? module->moduleDescription()->moduleId() : QString(), found);
 }
 
 QTEST_GUILESS_MAIN(TstModelModules)
