@@ -8,11 +8,12 @@ namespace {
 
 constexpr quint16 kMakerVendorId = 0x0403;
 
+// The simulator enters its pseudo-terminals under the same identities.
 constexpr UsbSerialIdentity kIdentities[] = {
-    {"R35", kMakerVendorId, 0xA135},    {"R43", kMakerVendorId, 0xA143},
-    {"R57", kMakerVendorId, 0xA157},    {"R64", kMakerVendorId, 0xA164},
-    {"HQZR57", kMakerVendorId, 0xA257}, {"R18", kMakerVendorId, 0xA118},
-    {"R26", kMakerVendorId, 0xA126},
+    {"R35", kMakerVendorId, 0xE735}, {"R43", kMakerVendorId, 0xE743},
+    {"R57", kMakerVendorId, 0xE757}, {"HQZR57", kMakerVendorId, 0xE758},
+    {"R64", kMakerVendorId, 0xE764}, {"R18", kMakerVendorId, 0xE718},
+    {"R26", kMakerVendorId, 0xE726},
 };
 
 } // namespace

@@ -3,27 +3,22 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtSerialPort/QSerialPortInfo>
+
+#include <algorithm>
+#include <functional>
 
 namespace Vtl15 {
 
 namespace {
 
-constexpr char kRegistryVariable[] = "VTL_VIRTUAL_PORT_REGISTRY";
-constexpr char kRegistrySuffix[] = ".port";
-// A registry file holds one short line; anything longer is not ours.
-constexpr qint64 kRegistryFileMaximumBytes = 4096;
-
-// One file per port: the port's path with its separators made harmless.
-QString entryFileName(const QString& portName)
-{
-    QString name = portName;
-    name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
-    return name + QLatin1String(kRegistrySuffix);
-}
+constexpr char kRegistryVariable[] = "VTL_VIRTUAL_PORTS";
+// The registry holds a few short lines; anything longer is not ours.
+constexpr qint64 kRegistryMaximumBytes = 64 * 1024;
+constexpr int kLockTimeoutMs = 2000;
 
 bool parseIdentifier(const QString& text, quint16& value)
 {
@@ -41,6 +36,40 @@ bool portPresent(const QString& portName)
     return !portName.startsWith(QLatin1Char('/')) || QFileInfo::exists(portName);
 }
 
+QStringList readLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringList();
+    return QString::fromUtf8(file.read(kRegistryMaximumBytes))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The port a line names, whatever its identity.
+QString portOfLine(const QString& line)
+{
+    const int equals = line.indexOf(QLatin1Char('='));
+    return equals < 0 ? QString() : line.mid(equals + 1).trimmed();
+}
+
+// Rewrites the file with edit applied to its lines, under the lock file.
+bool rewrite(const QString& path, const std::function<void(QStringList&)>& edit)
+{
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(kLockTimeoutMs))
+        return false;
+    QStringList lines = readLines(path);
+    edit(lines);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    for (const QString& line : lines)
+        file.write((line.trimmed() + QLatin1Char('\n')).toUtf8());
+    return file.commit();
+}
+
 } // namespace
 
 QStringList Vtl15CesUsbSerialEnumerator::ports(quint16 vendorId, quint16 productId)
@@ -53,24 +82,15 @@ QStringList Vtl15CesUsbSerialEnumerator::ports(quint16 vendorId, quint16 product
         if (info.vendorIdentifier() == vendorId && info.productIdentifier() == productId)
             names << info.portName();
     }
-
-    const QDir registry(registryFolder());
-    const QStringList files =
-        registry.entryList(QStringList() << QStringLiteral("*") + QLatin1String(kRegistrySuffix),
-                           QDir::Files, QDir::Name);
-    for (const QString& fileName : files) {
-        QFile file(registry.filePath(fileName));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            continue;
-        const QString line = QString::fromUtf8(file.read(kRegistryFileMaximumBytes)).trimmed();
-        const QString port = parseRegistryLine(line, vendorId, productId);
+    for (const QString& line : readLines(registryFile())) {
+        const QString port = parseRegistryLine(line.trimmed(), vendorId, productId);
         if (!port.isEmpty() && portPresent(port) && !names.contains(port))
             names << port;
     }
     return names;
 }
 
-QString Vtl15CesUsbSerialEnumerator::registryFolder()
+QString Vtl15CesUsbSerialEnumerator::registryFile()
 {
     const QString configured = qEnvironmentVariable(kRegistryVariable);
     if (!configured.isEmpty())
@@ -81,26 +101,34 @@ QString Vtl15CesUsbSerialEnumerator::registryFolder()
     return runtime + QStringLiteral("/vantrel-ports");
 }
 
-bool Vtl15CesUsbSerialEnumerator::registerPort(const QString& folder, quint16 vendorId,
+bool Vtl15CesUsbSerialEnumerator::registerPort(const QString& file, quint16 vendorId,
                                                quint16 productId, const QString& portName)
 {
-    if (portName.isEmpty() || portName.contains(QLatin1Char('\n')) || !QDir().mkpath(folder))
+    if (portName.isEmpty() || portName.contains(QLatin1Char('\n')))
         return false;
-    QSaveFile file(QDir(folder).filePath(entryFileName(portName)));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    const QString line = QStringLiteral("%1:%2=%3\n")
-                             .arg(vendorId, 4, 16, QLatin1Char('0'))
-                             .arg(productId, 4, 16, QLatin1Char('0'))
-                             .arg(portName);
-    file.write(line.toUtf8());
-    return file.commit();
+    const QString entry = QStringLiteral("%1:%2=%3")
+                              .arg(vendorId, 4, 16, QLatin1Char('0'))
+                              .arg(productId, 4, 16, QLatin1Char('0'))
+                              .arg(portName);
+    return rewrite(file, [&](QStringList& lines) {
+        lines.erase(
+            std::remove_if(lines.begin(), lines.end(),
+                           [&](const QString& line) { return portOfLine(line) == portName; }),
+            lines.end());
+        lines << entry;
+    });
 }
 
-bool Vtl15CesUsbSerialEnumerator::unregisterPort(const QString& folder, const QString& portName)
+bool Vtl15CesUsbSerialEnumerator::unregisterPort(const QString& file, const QString& portName)
 {
-    const QString path = QDir(folder).filePath(entryFileName(portName));
-    return !QFileInfo::exists(path) || QFile::remove(path);
+    if (!QFileInfo::exists(file))
+        return true;
+    return rewrite(file, [&](QStringList& lines) {
+        lines.erase(
+            std::remove_if(lines.begin(), lines.end(),
+                           [&](const QString& line) { return portOfLine(line) == portName; }),
+            lines.end());
+    });
 }
 
 QString Vtl15CesUsbSerialEnumerator::parseRegistryLine(const QString& line, quint16 vendorId,

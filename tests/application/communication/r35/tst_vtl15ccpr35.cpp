@@ -33,7 +33,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        qputenv("VTL_VIRTUAL_PORT_REGISTRY", m_folder.filePath("registry").toUtf8());
+        qputenv("VTL_VIRTUAL_PORTS", m_folder.filePath("registry").toUtf8());
         Vtl15CagModuleFactory::instance()->installModule(&m_module);
     }
 

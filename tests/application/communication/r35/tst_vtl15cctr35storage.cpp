@@ -54,12 +54,13 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_registry.isValid());
-        qputenv("VTL_VIRTUAL_PORT_REGISTRY", m_registry.path().toUtf8());
+        qputenv("VTL_VIRTUAL_PORTS", m_registry.filePath("ports").toUtf8());
         QVERIFY(m_peer.isValid());
         const UsbSerialIdentity* identity = usbSerialIdentity(QStringLiteral("R35"));
         QVERIFY(identity);
-        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(m_registry.path(), identity->vendorId,
-                                                          identity->productId, m_peer.slavePath()));
+        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(m_registry.filePath("ports"),
+                                                          identity->vendorId, identity->productId,
+                                                          m_peer.slavePath()));
 
         Vtl15CagModuleFactory::instance()->installModule(&m_module);
         QCOMPARE(m_module.store().transfers().size(), 1);

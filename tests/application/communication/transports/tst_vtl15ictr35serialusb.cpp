@@ -74,7 +74,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_registry.isValid());
-        qputenv("VTL_VIRTUAL_PORT_REGISTRY", m_registry.path().toUtf8());
+        qputenv("VTL_VIRTUAL_PORTS", m_registry.filePath("ports").toUtf8());
         Vtl15CagModuleFactory::instance()->installModule(&m_module);
     }
 
@@ -86,13 +86,15 @@ private slots:
         QVERIFY(m_peer->isValid());
         const UsbSerialIdentity* identity = usbSerialIdentity(QStringLiteral("R35"));
         QVERIFY(identity);
-        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(
-            m_registry.path(), identity->vendorId, identity->productId, m_peer->slavePath()));
+        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(m_registry.filePath("ports"),
+                                                          identity->vendorId, identity->productId,
+                                                          m_peer->slavePath()));
     }
 
     void cleanup()
     {
-        Vtl15CesUsbSerialEnumerator::unregisterPort(m_registry.path(), m_peer->slavePath());
+        Vtl15CesUsbSerialEnumerator::unregisterPort(m_registry.filePath("ports"),
+                                                    m_peer->slavePath());
         m_peer.reset();
     }
 

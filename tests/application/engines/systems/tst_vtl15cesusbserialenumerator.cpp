@@ -19,7 +19,7 @@ class TstVtl15CesUsbSerialEnumerator : public QObject
 private slots:
     void cleanup()
     {
-        qunsetenv("VTL_VIRTUAL_PORT_REGISTRY");
+        qunsetenv("VTL_VIRTUAL_PORTS");
         qunsetenv("VTL_CARD_ROOTS");
         qunsetenv("VTL_USB_STORAGE_SUSPENDER");
     }
@@ -59,27 +59,34 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        qputenv("VTL_VIRTUAL_PORT_REGISTRY", folder.path().toUtf8());
-        QCOMPARE(Vtl15CesUsbSerialEnumerator::registryFolder(), folder.path());
+        const QString registry = folder.filePath("ports");
+        qputenv("VTL_VIRTUAL_PORTS", registry.toUtf8());
+        QCOMPARE(Vtl15CesUsbSerialEnumerator::registryFile(), registry);
 
         const QString device = folder.filePath("tty-sim");
         QFile deviceFile(device);
         QVERIFY(deviceFile.open(QIODevice::WriteOnly));
         deviceFile.close();
 
-        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(folder.path(), 0x0403, 0xa135, device));
-        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(folder.path(), 0x0403, 0xa135, device));
-        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(folder.path(), 0x0403, 0xa136,
+        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(registry, 0x0403, 0xa135, device));
+        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(registry, 0x0403, 0xa135, device));
+        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(registry, 0x0403, 0xa136,
                                                           folder.filePath("other")));
-        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(folder.path(), 0x0403, 0xa135,
+        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(registry, 0x0403, 0xa135,
                                                           folder.filePath("gone")));
 
         QCOMPARE(Vtl15CesUsbSerialEnumerator::ports(0x0403, 0xa135), QStringList{device});
         QVERIFY(Vtl15CesUsbSerialEnumerator::ports(0x0403, 0xa137).isEmpty());
+        // A line written by another party in the same format counts as well.
+        QFile file(registry);
+        QVERIFY(file.open(QIODevice::Append | QIODevice::Text));
+        file.write(QStringLiteral("0403:a137=%1\n").arg(device).toUtf8());
+        file.close();
+        QCOMPARE(Vtl15CesUsbSerialEnumerator::ports(0x0403, 0xa137), QStringList{device});
 
-        QVERIFY(Vtl15CesUsbSerialEnumerator::unregisterPort(folder.path(), device));
+        QVERIFY(Vtl15CesUsbSerialEnumerator::unregisterPort(registry, device));
         QVERIFY(Vtl15CesUsbSerialEnumerator::ports(0x0403, 0xa135).isEmpty());
-        QVERIFY(!Vtl15CesUsbSerialEnumerator::registerPort(folder.path(), 1, 2, "a\nb"));
+        QVERIFY(!Vtl15CesUsbSerialEnumerator::registerPort(registry, 1, 2, "a\nb"));
     }
 
     void foldersActAsCards()
