@@ -5,13 +5,19 @@
 // reports per tick, with the median and the 99th percentile of the repetitions and their share
 // of the 400 ms polling budget (aim: below 10 %). BM_PtyRoundTripReference is the yardstick: the
 // same two request/answer frame pairs written and read by a plain loop on the same pty.
+// BM_FileDownload reads a 30-block file through the files handler (containers of 3 blocks) in
+// bytes per second; BM_PtyRawThroughput moves the same number of bytes over the pty with a plain
+// write/read loop, the ceiling it is measured against.
 
 #include "FakeModule.h"
 #include "R35TestPeer.h"
 #include "Vtl15CagModuleFactory.h"
+#include "Vtl15CcfR35.h"
 #include "Vtl15CclR35.h"
+#include "Vtl15CmotFileRead.h"
 #include "Vtl15CmotMeasurements.h"
 #include "Vtl15CmotTimePlot.h"
+#include "Vtl15CmtcR35CapabilitiesSerialUsb.h"
 #include "Vtl15CtmR35Parameters.h"
 #include "Vtl15CtmR35TimePlot.h"
 #include "Vtl15IctR35SerialUsb.h"
@@ -152,8 +158,72 @@ void BM_PtyRoundTripReference(benchmark::State& state)
     state.counters["p99_ms"] = percentile(ticksMs, 0.99);
 }
 
+constexpr int kDownloadBlocks = 30;
+constexpr int kBlockBytes = 4096;
+
+void BM_FileDownload(benchmark::State& state)
+{
+    VtlTest::R35TestPeer peer;
+    VtlTest::FakeModule module(kModule, QStringLiteral("R35"));
+    Vtl15CagModuleFactory::instance()->installModule(&module);
+    Link link;
+    if (!peer.isValid() || link.openPrivate(peer.slavePath()) != Status_Ok) {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    peer.setFile(QStringLiteral("/DATA.PQR"), QByteArray(kDownloadBlocks * kBlockBytes, 'd'));
+    Direct direct(link);
+    Vtl15CmtcR35CapabilitiesSerialUsb capabilities;
+    Vtl15CcfR35 files(&direct);
+    files.setCapabilities(&capabilities);
+    for (auto _ : state) {
+        Vtl15CmotFileRead read(QStringLiteral("DATA.PQR"), 0, kDownloadBlocks);
+        if (files.execute(read) != Status_Ok
+            || read.data().size() != kDownloadBlocks * kBlockBytes) {
+            state.SkipWithError("download failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * kDownloadBlocks * kBlockBytes);
+    link.closePrivate(true);
+    Vtl15CagModuleFactory::instance()->removeModule(&module);
+}
+
+// The same bytes in one answer to a short request, read by a plain loop.
+void BM_PtyRawThroughput(benchmark::State& state)
+{
+    VtlTest::R35TestPeer peer;
+    const QByteArray blob(kDownloadBlocks * kBlockBytes, 'r');
+    peer.setHandler([&blob](const QByteArray&) {
+        VtlTest::R35TestPeer::Reply reply;
+        reply.chunks << blob;
+        return reply;
+    });
+    QSerialPort port;
+    port.setPortName(peer.slavePath());
+    if (!peer.isValid() || !port.open(QIODevice::ReadWrite)) {
+        state.SkipWithError("no pseudo-terminal");
+        return;
+    }
+    const QByteArray request = Vtl15CtmR35TimePlot().request();
+    for (auto _ : state) {
+        port.write(request);
+        port.waitForBytesWritten(1000);
+        qint64 received = 0;
+        while (received < blob.size() && port.waitForReadyRead(1000))
+            received += port.readAll().size();
+        if (received < blob.size()) {
+            state.SkipWithError("short read");
+            break;
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * blob.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_FileDownload)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PtyRawThroughput)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LiveTick)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PtyRoundTripReference)->Unit(benchmark::kMillisecond)->UseRealTime();
 
