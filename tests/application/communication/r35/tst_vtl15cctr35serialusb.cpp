@@ -237,6 +237,24 @@ private slots:
         QVERIFY(!present().isValid());
     }
 
+    // The analyzer's link goes away under a poll: the poll fails within the bounded waits and
+    // the unit is disconnected.
+    void droppedLink()
+    {
+        ensureConnected();
+        Vtl::SimFault drop;
+        QVERIFY(Vtl::SimFault::parse(QStringLiteral("drop@30*1"), &drop));
+        m_simulator->faults()->add(drop);
+        QElapsedTimer clock;
+        clock.start();
+        const Status status = runStatus(
+            Vtl15CmgTask(present(), Vtl15CmotMeasurements(Wire_L1, true, false, false)));
+        QVERIFY2(status != Status_Ok && status != Status_Undefined,
+                 qPrintable(statusToString(status)));
+        QVERIFY(clock.elapsed() < 30 * kTestAnswerTimeoutMs + 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!present().isValid(), VtlTest::kWaitTimeoutMs);
+    }
+
 private:
     Vtl15IctR35SerialUsb* link()
     {
