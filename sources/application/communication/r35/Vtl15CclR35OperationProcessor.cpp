@@ -5,8 +5,11 @@
 #include "Vtl15CetR35Processor.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmotAnalyzerStatus.h"
+#include "Vtl15CmotHarmonics.h"
+#include "Vtl15CmotInterharmonics.h"
 #include "Vtl15CmotMeasurements.h"
 #include "Vtl15CmotTimePlot.h"
+#include "Vtl15CtmR35Harmonics.h"
 #include "Vtl15CtmR35Parameters.h"
 #include "Vtl15CtmR35TimePlot.h"
 #include "Vtl15CtoR35Transport.h"
@@ -16,6 +19,7 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QMutexLocker>
+#include <QtCore/QRegularExpression>
 
 namespace Vtl15 {
 
@@ -30,11 +34,34 @@ const Vtl15CmgMap<Vtl15Imo::Operation, Processor::Method>& methods()
         Vtl15CmgMap<Vtl15Imo::Operation, Processor::Method>()
         << qMakePair(Vtl15Imo::Operation_Timeplot, &Processor::timePlot)
         << qMakePair(Vtl15Imo::Operation_Measurements, &Processor::measurements)
+        << qMakePair(Vtl15Imo::Operation_Harmonics, &Processor::harmonics)
+        << qMakePair(Vtl15Imo::Operation_Interharmonics, &Processor::interharmonics)
         << qMakePair(Vtl15Imo::Operation_AnalyzerStatus, &Processor::analyzerStatus);
     return table;
 }
 
 constexpr Wire kWireOrder[] = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
+
+constexpr int kHarmonicsWithAngles = 31;
+constexpr int kHarmonicsWithoutAngles = 19;
+constexpr int kPowerHarmonicsWithAngles = 124;
+constexpr int kPowerHarmonicsWithoutAngles = 112;
+constexpr int kInterharmonics = 387;
+
+// "d.dd" as a number of hundredths; -1 for another text.
+int firmwareNumber(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d)\\.(\\d{2})$"));
+    const QRegularExpressionMatch match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return -1;
+    return match.captured(1).toInt() * 100 + match.captured(2).toInt();
+}
+
+QString presentFirmware()
+{
+    return Vtl15CagUnitsTransfer::instance()->presentUnit().medium().firmware();
+}
 
 bool presentUnitAuthorised()
 {
@@ -47,7 +74,109 @@ bool presentUnitAuthorised()
 Vtl15CclR35OperationProcessor::Vtl15CclR35OperationProcessor(Vtl15IetR35Processor* processor)
     : m_processor(processor ? processor : Vtl15CetR35Processor::standard())
     , m_connected(presentUnitAuthorised)
+    , m_firmware(presentFirmware)
 {
+}
+
+bool Vtl15CclR35OperationProcessor::firmwareAtLeast(const QString& firmware, const QString& version)
+{
+    const int present = firmwareNumber(firmware);
+    const int wanted = firmwareNumber(version);
+    return present >= 0 && wanted >= 0 && present >= wanted;
+}
+
+QString Vtl15CclR35OperationProcessor::harmonicsFirmware() const
+{
+    return QStringLiteral("1.31");
+}
+
+int Vtl15CclR35OperationProcessor::voltageCurrentHarmonicsQuantities() const
+{
+    return firmwareAtLeast(m_firmware ? m_firmware() : QString(), harmonicsFirmware())
+        ? kHarmonicsWithAngles
+        : kHarmonicsWithoutAngles;
+}
+
+int Vtl15CclR35OperationProcessor::powerHarmonicsQuantities() const
+{
+    return firmwareAtLeast(m_firmware ? m_firmware() : QString(), harmonicsFirmware())
+        ? kPowerHarmonicsWithAngles
+        : kPowerHarmonicsWithoutAngles;
+}
+
+int Vtl15CclR35OperationProcessor::interharmonicsQuantities() const
+{
+    return kInterharmonics;
+}
+
+Status Vtl15CclR35OperationProcessor::harmonics(Vtl15Imo& operation, Vtl15CmlR35& data)
+{
+    const auto* poll = dynamic_cast<const Vtl15CmotHarmonics*>(&operation);
+    if (!poll) {
+        qWarning() << "invalid argument type";
+        return Status_ArgumentInvalid;
+    }
+    int quantities = 0;
+    switch (poll->preset()) {
+    case 0: quantities = voltageCurrentHarmonicsQuantities(); break;
+    case 1: quantities = powerHarmonicsQuantities(); break;
+    default:
+        qWarning() << "invalid preset identifier:" << poll->preset();
+        return Status_ArgumentInvalid;
+    }
+    return harmonicsOf(Wires(poll->wire()), quantities, data);
+}
+
+Status Vtl15CclR35OperationProcessor::interharmonics(Vtl15Imo& operation, Vtl15CmlR35& data)
+{
+    const auto* poll = dynamic_cast<const Vtl15CmotInterharmonics*>(&operation);
+    if (!poll) {
+        qWarning() << "invalid argument type";
+        return Status_ArgumentInvalid;
+    }
+    return harmonicsOf(Wires(poll->wire()), interharmonicsQuantities(), data);
+}
+
+Status Vtl15CclR35OperationProcessor::harmonicsOf(Wires wires, int quantities, Vtl15CmlR35& data)
+{
+    const QList<Wire> order = wiresOf(wires);
+    int mask = 0;
+    for (const Wire wire : order)
+        mask |= int(wire);
+    Vtl15CtoR35Transport container;
+    Vtl15CmmR35Parameters phases;
+    phases.prepare(mask);
+    Vtl15CtmR35Parameters parameters;
+    parameters.setRecord(phases);
+    container.telegramList().append(parameters);
+    for (const Wire wire : order) {
+        Vtl15CmmR35Harmonics request;
+        request.setWire(wire);
+        request.prepare(quantities);
+        Vtl15CtmR35Harmonics telegram;
+        telegram.setRecord(request);
+        container.telegramList().append(telegram);
+    }
+    const Status result = exchange({&container});
+    if (result != Status_Ok)
+        return result;
+
+    const Vtl15CmoR35TelegramList& answers = container.telegramList();
+    const auto* values = dynamic_cast<const Vtl15CtmR35Parameters*>(answers.at(0));
+    if (!values) {
+        qWarning() << "Invalid type";
+        return Status_ArgumentInvalid;
+    }
+    data.setParameters(values->record());
+    for (int i = 0; i < order.size(); ++i) {
+        const auto* answer = dynamic_cast<const Vtl15CtmR35Harmonics*>(answers.at(i + 1));
+        if (!answer) {
+            qWarning() << "invalid telegram type.";
+            return Status_ArgumentInvalid;
+        }
+        data.setHarmonics(order.at(i), answer->record());
+    }
+    return Status_Ok;
 }
 
 QList<Wire> Vtl15CclR35OperationProcessor::wiresOf(Wires wires)

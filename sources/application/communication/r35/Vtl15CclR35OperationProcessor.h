@@ -40,6 +40,22 @@ public:
     virtual Status timePlot(Vtl15Imo& operation, Vtl15CmlR35& data);
     virtual Status measurements(Vtl15Imo& operation, Vtl15CmlR35& data);
     virtual Status analyzerStatus(Vtl15Imo& operation, Vtl15CmlR35& data);
+    virtual Status harmonics(Vtl15Imo& operation, Vtl15CmlR35& data);
+    virtual Status interharmonics(Vtl15Imo& operation, Vtl15CmlR35& data);
+
+    // The harmonic quantities asked for: preset 0 voltage and current harmonics with the three
+    // angles from the model's harmonics firmware on (31), else without the voltage and current
+    // angles (19); preset 1 the three angles and the active and reactive power harmonics (124),
+    // else without the voltage and current angles (112); interharmonics 387.
+    virtual int voltageCurrentHarmonicsQuantities() const;
+    virtual int powerHarmonicsQuantities() const;
+    virtual int interharmonicsQuantities() const;
+    // The firmware from which the model gives the angles of each harmonic ("1.31" for the R35).
+    virtual QString harmonicsFirmware() const;
+    // The present unit's firmware text; a test gives its own.
+    void setFirmwareSource(std::function<QString()> source) { m_firmware = std::move(source); }
+    // Firmware texts "d.dd" compared as numbers; false when either is not such a text.
+    static bool firmwareAtLeast(const QString& firmware, const QString& version);
 
     // Every wire of the flags, in the order L1, L2, L3, N.
     static QList<Wire> wiresOf(Wires wires);
@@ -49,12 +65,15 @@ public:
 protected:
     // Each telegram by itself, in order; the first failure ends the run.
     Status exchange(const QList<Vtl15ItgR35*>& telegrams);
+    // One container: the phase values of the wires, then the harmonics of each wire.
+    Status harmonicsOf(Wires wires, int quantities, Vtl15CmlR35& data);
 
 private:
     void applyPendingReset(Vtl15CmlR35& data);
 
     Vtl15IetR35Processor* m_processor = nullptr;
     ConnectionCheck m_connected;
+    std::function<QString()> m_firmware;
     QMutex m_mutex;
     bool m_resetPending = false;
 };

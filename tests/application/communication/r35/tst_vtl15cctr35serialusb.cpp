@@ -15,6 +15,8 @@
 #include "Vtl15CmotDirectoryChange.h"
 #include "Vtl15CmotDirectoryList.h"
 #include "Vtl15CmotFileRead.h"
+#include "Vtl15CmotHarmonics.h"
+#include "Vtl15CmotInterharmonics.h"
 #include "Vtl15CmotMeasurements.h"
 #include "Vtl15CmotSMSAlarmRead.h"
 #include "Vtl15CmotSMSAlarmWrite.h"
@@ -135,6 +137,37 @@ private slots:
         QVERIFY(data.parameters().temperature() != nullptr);
     }
 
+    void harmonics_data()
+    {
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<bool>("inter");
+        QTest::addColumn<int>("quantities");
+        // Firmware 1.30 is below the harmonics version: no voltage and current angles.
+        QTest::newRow("preset 0") << 0 << false << 19;
+        QTest::newRow("preset 1") << 1 << false << 112;
+        QTest::newRow("interharmonics") << 0 << true << 387;
+    }
+
+    // One container with the wire's phase values and its harmonics of the asked quantities.
+    void harmonics()
+    {
+        QFETCH(int, preset);
+        QFETCH(bool, inter);
+        QFETCH(int, quantities);
+        ensureConnected();
+        const Status status = inter
+            ? runStatus(Vtl15CmgTask(present(), Vtl15CmotInterharmonics(Wire_L2)))
+            : runStatus(Vtl15CmgTask(present(), Vtl15CmotHarmonics(Wire_L2, quint32(preset))));
+        QCOMPARE(status, Status_Ok);
+        auto* live =
+            dynamic_cast<Vtl15CclR35*>(Vtl15CagTaskCommanderTransfer::presentLiveController());
+        QVERIFY(live);
+        int mask = 0;
+        for (const auto quantity : live->pointData().harmonics(Wire_L2).quantities())
+            mask |= int(quantity);
+        QCOMPARE(mask, quantities);
+    }
+
     // A start is accepted; a second start while recording is refused with a full memory.
     void recordingControl()
     {
@@ -247,8 +280,8 @@ private slots:
         m_simulator->faults()->add(drop);
         QElapsedTimer clock;
         clock.start();
-        const Status status = runStatus(
-            Vtl15CmgTask(present(), Vtl15CmotMeasurements(Wire_L1, true, false, false)));
+        const Status status =
+            runStatus(Vtl15CmgTask(present(), Vtl15CmotMeasurements(Wire_L1, true, false, false)));
         QVERIFY2(status != Status_Ok && status != Status_Undefined,
                  qPrintable(statusToString(status)));
         QVERIFY(clock.elapsed() < 30 * kTestAnswerTimeoutMs + 5000);
