@@ -1,5 +1,6 @@
 #include "R35TestPeer.h"
 
+#include "AnalyzerInstallationCorrectnessTelegram.h"
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
 #include "Vtl15CtfR35Create.h"
@@ -12,6 +13,7 @@
 #include "Vtl15CtfR35Format.h"
 #include "Vtl15CtfR35Remove.h"
 #include "Vtl15CtmR35Parameters.h"
+#include "Vtl15CtmR35Phasor.h"
 #include "Vtl15CtmR35TimePlot.h"
 #include "Vtl15CtoR35ConfirmDataRemoval.h"
 #include "Vtl15CtsR35AnalyzerInfo.h"
@@ -209,6 +211,16 @@ R35TestPeer::Reply R35TestPeer::analyzerReply(const QByteArray& frame)
     case Consts::TelegramIdentifier_Measurements_AggregatePhase: {
         Vtl15::Vtl15CtmR35Parameters parameters;
         reply.chunks << answerOf(parameters, frame, Consts::TelegramErrorCode_Ok);
+        break;
+    }
+    case Consts::TelegramIdentifier_Measurements_Phasor: {
+        Vtl15::Vtl15CtmR35Phasor phasor;
+        reply.chunks << answerOf(phasor, frame, Consts::TelegramErrorCode_Ok);
+        break;
+    }
+    case Consts::TelegramIdentifier_Settings_InstallationCorrectness: {
+        Vtl::AnalyzerInstallationCorrectnessTelegram check;
+        reply.chunks << answerOf(check, frame, Consts::TelegramErrorCode_Ok);
         break;
     }
     case Consts::TelegramIdentifier_Measurements_TimePlot: {

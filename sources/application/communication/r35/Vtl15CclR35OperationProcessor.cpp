@@ -1,5 +1,6 @@
 #include "Vtl15CclR35OperationProcessor.h"
 
+#include "AnalyzerInstallationCorrectnessTelegram.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CetR35Processor.h"
@@ -8,10 +9,14 @@
 #include "Vtl15CmotHarmonics.h"
 #include "Vtl15CmotInterharmonics.h"
 #include "Vtl15CmotMeasurements.h"
+#include "Vtl15CmotPhasor.h"
 #include "Vtl15CmotTimePlot.h"
+#include "Vtl15CmotWaveforms.h"
 #include "Vtl15CtmR35Harmonics.h"
 #include "Vtl15CtmR35Parameters.h"
+#include "Vtl15CtmR35Phasor.h"
 #include "Vtl15CtmR35TimePlot.h"
+#include "Vtl15CtmR35Waveforms.h"
 #include "Vtl15CtoR35Transport.h"
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "Vtl15CtsR35AnalyzerStatus.h"
@@ -32,8 +37,10 @@ const Vtl15CmgMap<Vtl15Imo::Operation, Processor::Method>& methods()
 {
     static const Vtl15CmgMap<Vtl15Imo::Operation, Processor::Method> table =
         Vtl15CmgMap<Vtl15Imo::Operation, Processor::Method>()
+        << qMakePair(Vtl15Imo::Operation_Waveforms, &Processor::waveforms)
         << qMakePair(Vtl15Imo::Operation_Timeplot, &Processor::timePlot)
         << qMakePair(Vtl15Imo::Operation_Measurements, &Processor::measurements)
+        << qMakePair(Vtl15Imo::Operation_Phasor, &Processor::phasor)
         << qMakePair(Vtl15Imo::Operation_Harmonics, &Processor::harmonics)
         << qMakePair(Vtl15Imo::Operation_Interharmonics, &Processor::interharmonics)
         << qMakePair(Vtl15Imo::Operation_AnalyzerStatus, &Processor::analyzerStatus);
@@ -47,6 +54,9 @@ constexpr int kHarmonicsWithoutAngles = 19;
 constexpr int kPowerHarmonicsWithAngles = 124;
 constexpr int kPowerHarmonicsWithoutAngles = 112;
 constexpr int kInterharmonics = 387;
+constexpr quint8 kWaveformPeriods = 2;
+constexpr int kHalfRateResolution = 1;
+constexpr int kFullResolution = 3;
 
 // "d.dd" as a number of hundredths; -1 for another text.
 int firmwareNumber(const QString& text)
@@ -83,6 +93,69 @@ bool Vtl15CclR35OperationProcessor::firmwareAtLeast(const QString& firmware, con
     const int present = firmwareNumber(firmware);
     const int wanted = firmwareNumber(version);
     return present >= 0 && wanted >= 0 && present >= wanted;
+}
+
+QString Vtl15CclR35OperationProcessor::installationCheckFirmware() const
+{
+    return QStringLiteral("1.20");
+}
+
+Status Vtl15CclR35OperationProcessor::waveforms(Vtl15Imo& operation, Vtl15CmlR35& data)
+{
+    const auto* poll = dynamic_cast<const Vtl15CmotWaveforms*>(&operation);
+    if (!poll) {
+        qWarning() << "unable to cast argument";
+        return Status_ArgumentInvalid;
+    }
+    Vtl15CmmR35Waveforms request;
+    request.setPeriods(kWaveformPeriods);
+    switch (poll->resolution()) {
+    case kHalfRateResolution:
+        request.setDataFormat(Vtl15CmmR35Waveforms::DataFormat_CharHalfRate);
+        break;
+    case kFullResolution: request.setDataFormat(Vtl15CmmR35Waveforms::DataFormat_Short); break;
+    default:
+        qWarning() << "invalid resolution argument:" << poll->resolution();
+        return Status_ArgumentInvalid;
+    }
+    for (const Wire wire : wiresOf(poll->wires())) {
+        request.setSamples(Vtl15CmmR35Waveforms::Quantity_Voltage, wire, {});
+        if (poll->currents())
+            request.setSamples(Vtl15CmmR35Waveforms::Quantity_Current, wire, {});
+    }
+    Vtl15CtmR35Waveforms telegram;
+    telegram.setRecord(request);
+    const Status result = exchange({&telegram});
+    if (result == Status_Ok)
+        data.setWaveforms(telegram.record());
+    return result;
+}
+
+Status Vtl15CclR35OperationProcessor::phasor(Vtl15Imo& operation, Vtl15CmlR35& data)
+{
+    if (!dynamic_cast<const Vtl15CmotPhasor*>(&operation)) {
+        qWarning() << "unable to cast argument";
+        return Status_ArgumentInvalid;
+    }
+    Vtl15CmmR35Parameters aggregate;
+    aggregate.setAggregateValues(Vtl15CmmR35AggregateValues());
+    Vtl15CtmR35Parameters parameters;
+    parameters.setRecord(aggregate);
+    Vtl15CtmR35Phasor phasors;
+    Vtl::AnalyzerInstallationCorrectnessTelegram installation;
+    QList<Vtl15ItgR35*> telegrams{&parameters, &phasors};
+    const bool checked =
+        firmwareAtLeast(m_firmware ? m_firmware() : QString(), installationCheckFirmware());
+    if (checked)
+        telegrams << &installation;
+    const Status result = exchange(telegrams);
+    if (result != Status_Ok)
+        return result;
+    data.setParameters(parameters.record());
+    data.setPhasor(phasors.record());
+    if (checked)
+        data.setInstallationCorrectness(installation.record());
+    return Status_Ok;
 }
 
 QString Vtl15CclR35OperationProcessor::harmonicsFirmware() const

@@ -40,6 +40,12 @@ public:
     virtual Status timePlot(Vtl15Imo& operation, Vtl15CmlR35& data);
     virtual Status measurements(Vtl15Imo& operation, Vtl15CmlR35& data);
     virtual Status analyzerStatus(Vtl15Imo& operation, Vtl15CmlR35& data);
+    // Two periods of the wires' voltages (and currents when asked), one byte per sample at
+    // half rate for resolution 1, two bytes for resolution 3; another resolution is refused.
+    virtual Status waveforms(Vtl15Imo& operation, Vtl15CmlR35& data);
+    // The aggregate values, the phasor and, from the model's installation-check firmware on, the
+    // installation check, each in an exchange of its own.
+    virtual Status phasor(Vtl15Imo& operation, Vtl15CmlR35& data);
     virtual Status harmonics(Vtl15Imo& operation, Vtl15CmlR35& data);
     virtual Status interharmonics(Vtl15Imo& operation, Vtl15CmlR35& data);
 
@@ -52,6 +58,8 @@ public:
     virtual int interharmonicsQuantities() const;
     // The firmware from which the model gives the angles of each harmonic ("1.31" for the R35).
     virtual QString harmonicsFirmware() const;
+    // The firmware from which the model checks its installation ("1.20" for the R35).
+    virtual QString installationCheckFirmware() const;
     // The present unit's firmware text; a test gives its own.
     void setFirmwareSource(std::function<QString()> source) { m_firmware = std::move(source); }
     // Firmware texts "d.dd" compared as numbers; false when either is not such a text.

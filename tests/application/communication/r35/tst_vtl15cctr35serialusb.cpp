@@ -23,6 +23,7 @@
 #include "Vtl15CmotTimePlot.h"
 #include "Vtl15CmotUnitConnect.h"
 #include "Vtl15CmotUnitDisconnect.h"
+#include "Vtl15CmotWaveforms.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
 #include "VtlTest.h"
 
@@ -166,6 +167,33 @@ private slots:
         for (const auto quantity : live->pointData().harmonics(Wire_L2).quantities())
             mask |= int(quantity);
         QCOMPARE(mask, quantities);
+    }
+
+    void waveforms_data()
+    {
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<int>("status");
+        QTest::newRow("full resolution") << 3 << int(Status_Ok);
+        QTest::newRow("half rate") << 1 << int(Status_Ok);
+        QTest::newRow("no such resolution") << 2 << int(Status_ArgumentInvalid);
+    }
+
+    void waveforms()
+    {
+        QFETCH(int, resolution);
+        QFETCH(int, status);
+        ensureConnected();
+        QCOMPARE(int(runStatus(Vtl15CmgTask(
+                     present(), Vtl15CmotWaveforms(Wire_L1 | Wire_L2, true, resolution)))),
+                 status);
+        if (status != Status_Ok)
+            return;
+        auto* live =
+            dynamic_cast<Vtl15CclR35*>(Vtl15CagTaskCommanderTransfer::presentLiveController());
+        QVERIFY(live);
+        const Vtl15CmmR35Waveforms waves = live->pointData().waveforms();
+        QVERIFY(!waves.samples(Vtl15CmmR35Waveforms::Quantity_Voltage, Wire_L2).isEmpty());
+        QVERIFY(!waves.samples(Vtl15CmmR35Waveforms::Quantity_Current, Wire_L1).isEmpty());
     }
 
     // A start is accepted; a second start while recording is refused with a full memory.

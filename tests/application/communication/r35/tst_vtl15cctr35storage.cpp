@@ -20,6 +20,7 @@
 #include "Vtl15CmotLogUpdate.h"
 #include "Vtl15CmotMassStorageEnter.h"
 #include "Vtl15CmotMeasurements.h"
+#include "Vtl15CmotPhasor.h"
 #include "Vtl15CmotSMSAlarmRead.h"
 #include "Vtl15CmotSMSAlarmWrite.h"
 #include "Vtl15CmotTimePlot.h"
@@ -146,6 +147,27 @@ private slots:
         live->pointDataLock().unlock();
         QTest::ignoreMessage(QtWarningMsg, "no adapter");
         QCOMPARE(live->requestMeasurements(), Status_NoResources);
+    }
+
+    // From the installation-check firmware on (the analyzer has 1.30), the phasor poll is three
+    // exchanges: aggregate values, phasor, installation check.
+    void phasorWithInstallationCheck()
+    {
+        ensureConnected();
+        const int before = m_peer.receivedCount();
+        const Vtl15CmgTask done =
+            run(Vtl15CmgTask(present(), Vtl15CmotPhasor(Wire_L1 | Wire_L2 | Wire_L3, true)));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_Ok));
+        QList<int> identifiers;
+        for (const QByteArray& frame : m_peer.received().mid(before))
+            identifiers << R35TestPeer::identifierOf(frame);
+        QCOMPARE(
+            identifiers,
+            (QList<int>{
+                Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Measurements_AggregatePhase,
+                Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Measurements_Phasor,
+                Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Settings_InstallationCorrectness}));
     }
 
     void control_data()
