@@ -17,6 +17,7 @@
 #include "Vtl15CmotFileRead.h"
 #include "Vtl15CmotHarmonics.h"
 #include "Vtl15CmotInterharmonics.h"
+#include "Vtl15CmotMassStorageEnter.h"
 #include "Vtl15CmotMeasurements.h"
 #include "Vtl15CmotSMSAlarmRead.h"
 #include "Vtl15CmotSMSAlarmWrite.h"
@@ -296,6 +297,27 @@ private slots:
         ensureConnected();
         QCOMPARE(runStatus(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(false))), Status_Ok);
         QVERIFY(!present().isValid());
+    }
+
+    // The switch to mass storage ends the session and closes the link; the analyzer comes back
+    // on a new pseudo-terminal, found again by its USB identity.
+    void massStorageEnter()
+    {
+        ensureConnected();
+        QCOMPARE(runStatus(Vtl15CmgTask(present(), Vtl15CmotMassStorageEnter())), Status_Ok);
+        QTRY_VERIFY_WITH_TIMEOUT(m_simulator->isInMassStorage(), VtlTest::kWaitTimeoutMs);
+        QVERIFY(!link()->current().isValid());
+        QCOMPARE(runStatus(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(true))), Status_Ok);
+
+        m_simulator->leaveMassStorage();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_simulator->endpoint().isEmpty(), VtlTest::kWaitTimeoutMs);
+        auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
+            Vtl15CagTaskAdmiral::instance()->transferCommander());
+        QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
+        commander->scanModule(kModule, Vtl15Imd::Medium_Usb);
+        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, VtlTest::kWaitTimeoutMs);
+        m_analyzer = found.at(0).at(0).value<Vtl15Imd>();
+        QCOMPARE(m_analyzer.path(), m_simulator->endpoint());
     }
 
     // The analyzer's link goes away under a poll: the poll fails within the bounded waits and
