@@ -2,6 +2,7 @@
 
 #include "FakeDocumentController.h"
 #include "Vtl15CctR35Storage.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
@@ -13,7 +14,7 @@
 namespace VtlTest {
 
 // An R35 model for the end-to-end driver tests until the catalogue's module is connected: the
-// real R35 device store with its real transports, and a validator that accepts the serial
+// real R35 device store with its real transports, the R35 card layout, and a validator that accepts the serial
 // numbers beginning with "R35".
 class R35TestModule final : public Vtl15::Vtl15IcgMainModule
 {
@@ -37,9 +38,10 @@ private:
         QString name() const override { return id; }
         int analyzerType() const override { return 3; }
         const Vtl15::Vtl15ImgAnalyzerFeatures* analyzerSpecs() const override { return specs; }
-        const Vtl15::Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return nullptr; }
+        const Vtl15::Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return &layout; }
         QString id;
         const Specs* specs = nullptr;
+        Vtl15::Vtl15CmgR35DirTreeLayout layout;
     };
     struct Validator final : Vtl15::Vtl15IcgAnalyzerValidator
     {

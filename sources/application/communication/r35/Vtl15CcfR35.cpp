@@ -3,10 +3,12 @@
 #include "R35DriversLogging.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CetR35Processor.h"
 #include "Vtl15CmotDirectoryChange.h"
 #include "Vtl15CmotDirectoryList.h"
 #include "Vtl15CmotDiskFormat.h"
+#include "Vtl15CmotDiskSize.h"
 #include "Vtl15CmotFileRead.h"
 #include "Vtl15CmotFileRemove.h"
 #include "Vtl15CmotLogUpdate.h"
@@ -19,8 +21,10 @@
 #include "Vtl15CtoR35ConfirmDataRemoval.h"
 #include "Vtl15CtoR35Transport.h"
 #include "Vtl15CtsR35AnalyzerStatus.h"
+#include "Vtl15CtsR35DiskInfo.h"
 #include "Vtl15CtsR35OperationProgress.h"
 #include "Vtl15IetProgressNotifier.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImtcCapabilities.h"
 
 #include <QtCore/QDebug>
@@ -57,7 +61,8 @@ QSet<Vtl15Imo::Operation> Vtl15CcfR35::supportedOperations() const
 {
     return {Vtl15Imo::Operation_DirectoryChange, Vtl15Imo::Operation_DirectoryList,
             Vtl15Imo::Operation_FileRead,        Vtl15Imo::Operation_FileRemove,
-            Vtl15Imo::Operation_DiskFormat,      Vtl15Imo::Operation_LogUpdate};
+            Vtl15Imo::Operation_DiskSize,        Vtl15Imo::Operation_DiskFormat,
+            Vtl15Imo::Operation_LogUpdate};
 }
 
 int Vtl15CcfR35::blocksPerContainer(int blockSize)
@@ -139,6 +144,7 @@ Status Vtl15CcfR35::composeTelegrams(const Vtl15Imo& operation, Vtl15CmoR35Teleg
         telegrams.append(telegram);
         return Status_Ok;
     }
+    case Vtl15Imo::Operation_DiskSize: telegrams.append(Vtl15CtsR35DiskInfo()); return Status_Ok;
     default: return Status_NotSupported;
     }
 }
@@ -213,6 +219,7 @@ Status Vtl15CcfR35::collectAnswers(Vtl15Imo& operation, const Vtl15CmoR35Telegra
             return Status_ArgumentInvalid;
         ++index;
         return Status_Ok;
+    case Vtl15Imo::Operation_DiskSize: return collectDiskSize(operation, telegrams, index);
     default: return Status_NotSupported;
     }
 }
@@ -363,10 +370,37 @@ Status Vtl15CcfR35::fileRemove(Vtl15Imo& operation)
     return exchangeOperation(operation);
 }
 
+Status Vtl15CcfR35::collectDiskSize(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
+                                    int& index)
+{
+    auto* size = dynamic_cast<Vtl15CmotDiskSize*>(&operation);
+    const auto* info = dynamic_cast<const Vtl15CtsR35DiskInfo*>(telegrams.at(index));
+    if (!size || !info)
+        return Status_ArgumentInvalid;
+    ++index;
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(
+        Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module());
+    if (!layout)
+        return Status_NotFound;
+    size->reset();
+    const Vtl15CmsR35DiskInfo& disk = info->record();
+    size->setBlockSize(disk.bytesPerCluster());
+    size->setBlockCount(disk.clusterCount());
+    for (const Vtl15CmgMeasurementPointNumber& point : layout->measurementPoints()) {
+        Vtl15CmgPointUsage usage;
+        usage.setUsed(qint64(disk.bytesPerCluster()) * disk.usedClusters(point));
+        usage.setSize(qint64(disk.bytesPerCluster()) * disk.allocatedClusters(point));
+        usage.setQuota(disk.clusterCount() == 0
+                           ? 0.0f
+                           : float(disk.allocatedClusters(point)) / float(disk.clusterCount()));
+        size->setPointUsage(point, usage);
+    }
+    return Status_Ok;
+}
+
 Status Vtl15CcfR35::diskSize(Vtl15Imo& operation)
 {
-    qWarning() << "operation not supported:" << int(operation.type());
-    return Status_OperationInvalid;
+    return exchangeOperation(operation);
 }
 
 Status Vtl15CcfR35::analyzerStopped(bool warn)

@@ -15,9 +15,7 @@ class Vtl15ImtcCapabilities;
 // containers), removes files, formats the card and marks recorded data as downloaded. Runs on
 // the transfer commander's thread; the discard flag ends a long read between blocks.
 //
-// The disk size (which needs the model's directory layout) and the format with a backup of the
-// norm files are not served yet: the first is not in the set, the second gives
-// Status_NotSupported.
+// The format with a backup of the norm files is not served yet: it gives Status_NotSupported.
 class Vtl15CcfR35 : public Vtl15Icf
 {
     Q_OBJECT
@@ -44,8 +42,8 @@ public:
     Status diskFormat(Vtl15Imo& operation) override;
     Status logUpdate(Vtl15Imo& operation) override;
 
-    // The request telegrams of a directory change, list, read or remove; other kinds give
-    // Status_NotSupported.
+    // The request telegrams of a directory change, list, read, remove or disk size; other kinds
+    // give Status_NotSupported.
     Status composeTelegrams(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& telegrams);
     // Their answers from the list, from index on (advanced).
     Status collectAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
@@ -74,6 +72,8 @@ private:
     Status exchangeOperation(Vtl15Imo& operation);
     Status composeRead(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& telegrams);
     Status collectRead(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams, int& index);
+    Status collectDiskSize(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
+                           int& index);
     Status collectList(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams, int& index);
     Status analyzerStopped(bool warn);
     int blockSize() const;

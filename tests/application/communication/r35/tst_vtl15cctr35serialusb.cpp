@@ -14,6 +14,7 @@
 #include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotDirectoryChange.h"
 #include "Vtl15CmotDirectoryList.h"
+#include "Vtl15CmotDiskSize.h"
 #include "Vtl15CmotFileRead.h"
 #include "Vtl15CmotHarmonics.h"
 #include "Vtl15CmotInterharmonics.h"
@@ -241,6 +242,26 @@ private slots:
         QCOMPARE(static_cast<const Vtl15CmotFileRead*>(done.operation())->data(), card.readAll());
         QCOMPARE(counter->count(Consts::TelegramIdentifier_Other_Transport) - containers, 4);
         QCOMPARE(counter->count(Consts::TelegramIdentifier_FileSystem_FileRead) - reads, 10);
+    }
+
+    // The card geometry and the share of every point of the card layout.
+    void diskSize()
+    {
+        ensureConnected();
+        const Vtl15CmgTask done = run(Vtl15CmgTask(present(), Vtl15CmotDiskSize(false)));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_Ok));
+        const auto* size = static_cast<const Vtl15CmotDiskSize*>(done.operation());
+        QVERIFY(size->blockSize() > 0);
+        QVERIFY(size->blockCount() > 0);
+        QCOMPARE(size->points().size(), 4);
+        float quotas = 0.0f;
+        for (const Vtl15CmgMeasurementPointNumber& point : size->points()) {
+            const Vtl15CmgPointUsage usage = size->pointUsage(point);
+            QVERIFY(usage.used() <= usage.size());
+            quotas += usage.quota();
+        }
+        QVERIFY(quotas <= 1.0f + 1e-5f);
     }
 
     void smsListReadModifiedWritten()
