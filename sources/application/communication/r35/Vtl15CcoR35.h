@@ -7,11 +7,13 @@ namespace Vtl15 {
 class Vtl15IetR35Processor;
 class Vtl15Ict;
 
-// The handler of the R35 family's other analyzer operations: the SMS alarm list (read, and
-// write as read-modify-write) and the switch to mass-storage mode, which ends the link. Runs on
-// the transfer commander's thread.
+// The handler of the R35 family's other analyzer operations: the SMS alarm list and the display
+// language (reads, and writes as read-modify-write), the SIM card's PIN and PUK, the GSM APN
+// configuration (the analyzer's port is fixed) and the switch to mass-storage mode, which ends
+// the link. Runs on the transfer commander's thread; PINs, PUKs and passwords never reach the
+// log.
 //
-// The language, SIM card, GSM configuration and GSM status operations are not in its set yet.
+// The GSM status (which goes into the settings presenter's document) is not in its set yet.
 class Vtl15CcoR35 : public Vtl15Ico
 {
     Q_OBJECT
@@ -29,7 +31,17 @@ public:
 
     virtual Status processSmsAlarmRead(Vtl15Imo& operation);
     virtual Status processSmsAlarmWrite(Vtl15Imo& operation);
+    virtual Status processAnalyzerLanguageRead(Vtl15Imo& operation);
+    virtual Status processAnalyzerLanguageWrite(Vtl15Imo& operation);
+    virtual Status processSimCardPinChange(Vtl15Imo& operation);
+    virtual Status processSimCardPinEnter(Vtl15Imo& operation);
+    virtual Status processSimCardUnlock(Vtl15Imo& operation);
+    virtual Status processGsmApnConfigRead(Vtl15Imo& operation);
+    virtual Status processGsmApnConfigWrite(Vtl15Imo& operation);
     virtual Status processMassStorageEnter(Vtl15Imo& operation);
+
+    // The analyzer's GSM port; an APN write with another is refused.
+    static constexpr quint16 kGsmPort = 4001;
 
 private:
     Vtl15Ict* m_transport = nullptr;

@@ -11,17 +11,24 @@
 #include "Vtl15CclR35.h"
 #include "Vtl15CctR35SerialUsb.h"
 #include "Vtl15CmotAnalyzerControl.h"
+#include "Vtl15CmotAnalyzerLanguageRead.h"
+#include "Vtl15CmotAnalyzerLanguageWrite.h"
 #include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotDirectoryChange.h"
 #include "Vtl15CmotDirectoryList.h"
 #include "Vtl15CmotDiskSize.h"
 #include "Vtl15CmotFileRead.h"
+#include "Vtl15CmotGsmApnConfigRead.h"
+#include "Vtl15CmotGsmApnConfigWrite.h"
 #include "Vtl15CmotHarmonics.h"
 #include "Vtl15CmotInterharmonics.h"
 #include "Vtl15CmotMassStorageEnter.h"
 #include "Vtl15CmotMeasurements.h"
 #include "Vtl15CmotSMSAlarmRead.h"
 #include "Vtl15CmotSMSAlarmWrite.h"
+#include "Vtl15CmotSimCardPinChange.h"
+#include "Vtl15CmotSimCardPinEnter.h"
+#include "Vtl15CmotSimCardUnlock.h"
 #include "Vtl15CmotTimePlot.h"
 #include "Vtl15CmotUnitConnect.h"
 #include "Vtl15CmotUnitDisconnect.h"
@@ -283,6 +290,73 @@ private slots:
         QVERIFY(read->isActive(0));
     }
 
+    // The GSM access data and the display language are written and read back; the SIM card's
+    // codes are accepted; no PIN, PUK or password reaches the log.
+    void gsmLanguageAndSim()
+    {
+        ensureConnected();
+        capturedLines().clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+                capturedLines().append(text);
+            });
+        Vtl15CmotGsmApnConfigWrite apn;
+        apn.setAddress(QHostAddress(QStringLiteral("10.1.2.3")));
+        apn.setPort(4001);
+        apn.setApn(QStringLiteral("internet.example"));
+        apn.setUserName(QStringLiteral("meter"));
+        apn.setPassword(QStringLiteral("s3cretPass"));
+        const Status apnWritten = runStatus(Vtl15CmgTask(present(), apn));
+        const Vtl15CmgTask apnRead = run(Vtl15CmgTask(present(), Vtl15CmotGsmApnConfigRead()));
+        Vtl15CmotGsmApnConfigWrite otherPort = apn;
+        otherPort.setPort(4002);
+        const int gsmTelegrams =
+            m_simulator->counter()->count(Consts::TelegramIdentifier_Settings_GsmConfiguration);
+        const Status portRefused = runStatus(Vtl15CmgTask(present(), otherPort));
+        const int gsmAfter =
+            m_simulator->counter()->count(Consts::TelegramIdentifier_Settings_GsmConfiguration);
+        ensureConnected();
+        Vtl15CmotAnalyzerLanguageWrite language;
+        language.setLanguage(int(QLocale::Germany));
+        const Status languageWritten = runStatus(Vtl15CmgTask(present(), language));
+        const Vtl15CmgTask languageRead =
+            run(Vtl15CmgTask(present(), Vtl15CmotAnalyzerLanguageRead()));
+        Vtl15CmotSimCardPinEnter pin;
+        pin.setPin(QStringLiteral("8642"));
+        const Status pinEntered = runStatus(Vtl15CmgTask(present(), pin));
+        Vtl15CmotSimCardPinChange change;
+        change.setOldPin(QStringLiteral("8642"));
+        change.setNewPin(QStringLiteral("9753"));
+        const Status pinChanged = runStatus(Vtl15CmgTask(present(), change));
+        Vtl15CmotSimCardUnlock unlock;
+        unlock.setPuk(QStringLiteral("13572468"));
+        unlock.setNewPin(QStringLiteral("9753"));
+        const Status unlocked = runStatus(Vtl15CmgTask(present(), unlock));
+        qInstallMessageHandler(previous);
+
+        QCOMPARE(apnWritten, Status_Ok);
+        QVERIFY(apnRead.operation());
+        const auto* read = static_cast<const Vtl15CmotGsmApnConfigRead*>(apnRead.operation());
+        QCOMPARE(read->address(), QHostAddress(QStringLiteral("10.1.2.3")));
+        QCOMPARE(read->apn(), QStringLiteral("internet.example"));
+        QCOMPARE(read->userName(), QStringLiteral("meter"));
+        QCOMPARE(read->port(), quint16(4001));
+        QCOMPARE(portRefused, Status_ArgumentInvalid);
+        QCOMPARE(gsmAfter, gsmTelegrams);
+        QCOMPARE(languageWritten, Status_Ok);
+        QVERIFY(languageRead.operation());
+        QCOMPARE(
+            static_cast<const Vtl15CmotAnalyzerLanguageRead*>(languageRead.operation())->language(),
+            int(QLocale::Germany));
+        QCOMPARE(pinEntered, Status_Ok);
+        QCOMPARE(pinChanged, Status_Ok);
+        QCOMPARE(unlocked, Status_Ok);
+        for (const QString& line : capturedLines()) {
+            for (const char* secret : {"s3cretPass", "8642", "9753", "13572468"})
+                QVERIFY2(!line.contains(QLatin1String(secret)), qPrintable(line));
+        }
+    }
+
     void faults_data()
     {
         QTest::addColumn<QString>("fault");
@@ -363,6 +437,12 @@ private:
     Vtl15IctR35SerialUsb* link()
     {
         return qobject_cast<Vtl15IctR35SerialUsb*>(m_module.store().transfers().value(0));
+    }
+
+    static QStringList& capturedLines()
+    {
+        static QStringList lines;
+        return lines;
     }
 
     static Vtl15CmgAnalyzerUnit present()
