@@ -1,8 +1,8 @@
-// bench-links: vtl_testr35peer vtl_communication_r35 vtl_testfakes
+// bench-links: vtl_testr35peer vtl_communication_r35 vtl_testfakes vtl_simulator
 // One live-mode tick of the measurements tab over a pseudo-terminal: the measurements and the
 // time-plot operations of the R35 live handler, each through the USB serial link (login state,
-// frame exchange, answer decoding) to an R35 analyzer on the pty's other side. BM_LiveTick
-// reports per tick, with the median and the 99th percentile of the repetitions and their share
+// frame exchange, answer decoding) to an R35 analyzer on the pty's other side: the analyzer
+// simulator in BM_LiveTickSimulator, the tests' lighter peer in BM_LiveTick. Both report per tick, with the median and the 99th percentile of the repetitions and their share
 // of the 400 ms polling budget (aim: below 10 %). BM_PtyRoundTripReference is the yardstick: the
 // same two request/answer frame pairs written and read by a plain loop on the same pty.
 // BM_FileDownload reads a 30-block file through the files handler (containers of 3 blocks) in
@@ -11,6 +11,7 @@
 
 #include "FakeModule.h"
 #include "R35TestPeer.h"
+#include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CcfR35.h"
 #include "Vtl15CclR35.h"
@@ -51,6 +52,7 @@ public:
     Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
     using Vtl15IctR35SerialUsb::closePrivate;
     using Vtl15IctR35SerialUsb::openPrivate;
+    using Vtl15IctR35SerialUsb::openPrivatePost;
 };
 
 // The drivers' exchange straight through the link, as the transfer commander's transmit does it.
@@ -85,14 +87,16 @@ double percentile(const std::vector<double>& values, double fraction)
     return sorted[std::min(index, sorted.size() - 1)];
 }
 
-void BM_LiveTick(benchmark::State& state)
+// The measurements tab's two operations per tick through a link opened at the port.
+void liveTicks(benchmark::State& state, const QString& port, int pin)
 {
-    VtlTest::R35TestPeer peer;
     VtlTest::FakeModule module(kModule, QStringLiteral("R35"));
     Vtl15CagModuleFactory::instance()->installModule(&module);
     Link link;
-    if (!peer.isValid() || link.openPrivate(peer.slavePath()) != Status_Ok) {
-        state.SkipWithError("no pseudo-terminal");
+    if (port.isEmpty() || link.openPrivate(port) != Status_Ok
+        || link.openPrivatePost(QVariant(pin)) != Status_Ok) {
+        state.SkipWithError("no session");
+        Vtl15CagModuleFactory::instance()->removeModule(&module);
         return;
     }
     Direct direct(link);
@@ -120,6 +124,21 @@ void BM_LiveTick(benchmark::State& state)
     state.counters["p99_budget_pct"] = 100.0 * p99 / kPollingBudgetMs;
     link.closePrivate(true);
     Vtl15CagModuleFactory::instance()->removeModule(&module);
+}
+
+void BM_LiveTick(benchmark::State& state)
+{
+    VtlTest::R35TestPeer peer;
+    liveTicks(state, peer.isValid() ? peer.slavePath() : QString(), 123);
+}
+
+void BM_LiveTickSimulator(benchmark::State& state)
+{
+    Vtl::SimOptions options;
+    options.transport = Vtl::SimOptions::Transport_Pty;
+    Vtl::SimThread simulator(options);
+    liveTicks(state, simulator.start() ? simulator.endpoint() : QString(), 0);
+    simulator.stop();
 }
 
 // The same frames, answered by the same peer, written and read by a plain loop.
@@ -224,6 +243,7 @@ void BM_PtyRawThroughput(benchmark::State& state)
 
 BENCHMARK(BM_FileDownload)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PtyRawThroughput)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LiveTickSimulator)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LiveTick)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PtyRoundTripReference)->Unit(benchmark::kMillisecond)->UseRealTime();
 
