@@ -1,0 +1,149 @@
+#include "SimCard.h"
+
+#include "PqcFrames.h"
+#include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSaveFile>
+
+#include <exception>
+
+namespace Vtl {
+
+using namespace Vtl15;
+
+namespace {
+
+// The largest recording file a card takes here.
+constexpr qint64 kMaximumFileBytes = qint64(64) * 1024 * 1024;
+// The frame revision of the recording-configuration files.
+constexpr int kConfigurationInterpreter = OqtCommunication::kInterpreterIndexV9;
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        qWarning() << "unable to create the card folder of" << path;
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning() << "unable to write the card file" << path;
+        return false;
+    }
+    return true;
+}
+
+// A 32-bit xorshift generator; the whole card's randomness comes from it.
+class Generator
+{
+public:
+    explicit Generator(quint32 seed)
+        : m_state(seed == 0 ? 0x9E3779B9u : seed)
+    {
+    }
+    quint32 next()
+    {
+        m_state ^= m_state << 13;
+        m_state ^= m_state >> 17;
+        m_state ^= m_state << 5;
+        return m_state;
+    }
+
+private:
+    quint32 m_state;
+};
+
+// A seed of its own for every file, from the run's seed and the file's path.
+quint32 fileSeed(quint32 seed, const QString& path)
+{
+    const QByteArray name = path.toUtf8();
+    const QByteArray crc = Vtl15CmgR35CrcCalculator().calculate(name);
+    return seed ^ (quint32(quint8(crc.at(0))) << 24) ^ (quint32(quint8(crc.at(1))) << 8)
+        ^ quint32(name.size());
+}
+
+QByteArray logFile(const SimR35Identity& identity, quint32 seed)
+{
+    // One line per event of a quiet life: switched on, recorded, switched off.
+    Generator generator(seed);
+    QByteArray text;
+    const qint64 start = 1767225600 + qint64(generator.next() % 86400);
+    for (int i = 0; i < 4; ++i) {
+        const QDateTime time = QDateTime::fromSecsSinceEpoch(start + i * 3600, Qt::UTC);
+        text += time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1() + ' '
+            + identity.model.toLatin1() + ' ' + identity.serialNumber.toLatin1()
+            + (i % 2 == 0 ? " power on\r\n" : " power off\r\n");
+    }
+    return text;
+}
+
+} // namespace
+
+bool SimCard::parseFile(const QString& text, File* file)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([^:]+):(\\d+)$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    const QString path = QDir::cleanPath(match.captured(1));
+    const qint64 size = match.captured(2).toLongLong();
+    if (path.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(path)
+        || size > kMaximumFileBytes)
+        return false;
+    file->path = path;
+    file->size = size;
+    return true;
+}
+
+QByteArray SimCard::recordingBytes(quint32 seed, const QString& path, qint64 size)
+{
+    Generator generator(fileSeed(seed, path));
+    QByteArray bytes(int(size), Qt::Uninitialized);
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(generator.next() >> 24);
+    return bytes;
+}
+
+bool SimCard::generate(const QString& folder, const SimR35Identity& identity, quint32 seed,
+                       const QList<File>& recordings)
+{
+    const QDir root(folder);
+    const Vtl15CmgR35DirTreeLayout layout;
+    bool ok = writeFile(root.filePath(layout.logFileName()), logFile(identity, seed));
+
+    std::vector<std::uint8_t> configuration;
+    try {
+        const auto data = OqtCommunication::createConfiguration(kConfigurationInterpreter);
+        configuration = OqtCommunication::writeConfiguration(*data, kConfigurationInterpreter);
+    } catch (const std::exception& error) {
+        qWarning() << "unable to build the recording configuration:" << error.what();
+        return false;
+    }
+    const QByteArray frame(reinterpret_cast<const char*>(configuration.data()),
+                           int(configuration.size()));
+    for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
+        const QString pointFolder = root.filePath(layout.pointFolder(point));
+        ok = writeFile(QDir(pointFolder).filePath(layout.pointDataFileName(point)), frame) && ok;
+        ok = writeFile(
+                 QDir(pointFolder).filePath(Vtl15ImgDirTreeLayout::normConfigFileName()),
+                 recordingBytes(seed, layout.pointFolder(point) + QStringLiteral("/NORM"), 512))
+            && ok;
+    }
+    for (const File& file : recordings) {
+        const QString path = QDir::cleanPath(root.filePath(file.path));
+        if (!path.startsWith(QDir::cleanPath(root.absolutePath()) + QLatin1Char('/'))
+            && !path.startsWith(QDir::cleanPath(folder) + QLatin1Char('/'))) {
+            qWarning() << "card file outside the card:" << file.path;
+            ok = false;
+            continue;
+        }
+        ok = writeFile(path, recordingBytes(seed, file.path, file.size)) && ok;
+    }
+    return ok;
+}
+
+} // namespace Vtl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "SimR35Identity.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace Vtl {
+
+// The memory card of a simulated R35-family analyzer as a folder (in mass-storage mode the card
+// is that folder): the log file at the root, the norm configuration, the folders POINT1 to POINT4
+// with their recording-configuration files, and recording files of given names and sizes. Every
+// byte follows from the identity and the seed: two cards of the same options are identical.
+class SimCard
+{
+public:
+    // One recording file: a path below the card root ("POINT1/00000001.PQA") and its size.
+    struct File
+    {
+        QString path;
+        qint64 size = 0;
+    };
+
+    // "POINT1/00000001.PQA:4096"; false for any other text.
+    static bool parseFile(const QString& text, File* file);
+
+    // Writes the card into folder (created when missing); files already there are replaced.
+    // False with a warning when a file cannot be written or a path leaves the folder.
+    static bool generate(const QString& folder, const SimR35Identity& identity, quint32 seed,
+                         const QList<File>& recordings);
+
+    // The seeded contents of a recording file: the same seed and path give the same bytes.
+    static QByteArray recordingBytes(quint32 seed, const QString& path, qint64 size);
+};
+
+} // namespace Vtl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Vtl15Wire.h"
+
+namespace Vtl {
+
+// The synthetic three-phase signal behind every live answer: a balanced 50 Hz system whose
+// voltages carry a 5 % third harmonic and whose currents lag by 30 degrees and carry a 10 %
+// fifth harmonic. RMS values, harmonics and phase angles are known in closed form, so a test can
+// check what a live view shows. L1 is the reference (voltage angle 0), L2 at -120 and L3 at +120
+// degrees; N carries nothing.
+namespace SimLiveSignal {
+
+constexpr double kFrequencyHz = 50.0;
+constexpr double kVoltageFundamentalV = 230.0;
+constexpr double kCurrentFundamentalA = 5.0;
+constexpr double kVoltageThirdHarmonicRatio = 0.05;
+constexpr double kCurrentFifthHarmonicRatio = 0.10;
+constexpr double kCurrentLagDegrees = 30.0;
+
+// The fundamental's voltage angle of a wire in degrees (0 for N and anything else).
+double voltageAngleDegrees(Vtl15::Wire wire);
+double currentAngleDegrees(Vtl15::Wire wire);
+// True RMS values, harmonics included; 0 for N.
+double voltageRms(Vtl15::Wire wire);
+double currentRms(Vtl15::Wire wire);
+// Amplitude (RMS) of harmonic order n of a wire's voltage or current; 0 for other orders.
+double voltageHarmonicRms(Vtl15::Wire wire, int order);
+double currentHarmonicRms(Vtl15::Wire wire, int order);
+// Active and reactive power of a phase (fundamental only; the harmonics share no order).
+double activePowerW(Vtl15::Wire wire);
+double reactivePowerVar(Vtl15::Wire wire);
+// Instantaneous values at t seconds.
+double voltageAt(Vtl15::Wire wire, double seconds);
+double currentAt(Vtl15::Wire wire, double seconds);
+
+} // namespace SimLiveSignal
+} // namespace Vtl

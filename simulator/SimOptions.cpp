@@ -1,0 +1,203 @@
+#include "SimOptions.h"
+
+#include <QtCore/QCommandLineParser>
+
+namespace Vtl {
+
+namespace {
+
+// The values of a comma-separated option, e.g. "--serial 000101,000102".
+QStringList listValue(const QCommandLineParser& parser, const QString& name)
+{
+    QStringList values;
+    for (const QString& value : parser.values(name))
+        values << value.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return values;
+}
+
+// The i-th value, or the last one given, or fallback.
+QString nth(const QStringList& values, int i, const QString& fallback)
+{
+    if (values.isEmpty())
+        return fallback;
+    return values.value(i, values.last());
+}
+
+bool readPort(const QString& text, quint16* port)
+{
+    bool ok = false;
+    const uint value = text.toUInt(&ok);
+    if (!ok || value > 0xFFFF)
+        return false;
+    *port = quint16(value);
+    return true;
+}
+
+} // namespace
+
+void SimOptions::addTo(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "Plays analyzers of the R35 family over TCP or a pseudo-terminal, for tests and for "
+        "working without hardware."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        {QStringLiteral("model"), QStringLiteral("Model names, comma-separated (OQT-R35)."),
+         QStringLiteral("names")},
+        {QStringLiteral("serial"), QStringLiteral("Serial numbers, one per model (000123)."),
+         QStringLiteral("numbers")},
+        {QStringLiteral("firmware"), QStringLiteral("Firmware versions, one per model (1.30)."),
+         QStringLiteral("versions")},
+        {QStringLiteral("hardware"), QStringLiteral("Hardware versions, one per model (a)."),
+         QStringLiteral("letters")},
+        {QStringLiteral("pin"), QStringLiteral("Access codes, one per model (0)."),
+         QStringLiteral("codes")},
+        {QStringLiteral("transport"), QStringLiteral("tcp or pty (tcp)."), QStringLiteral("kind")},
+        {QStringLiteral("address"), QStringLiteral("TCP address to listen on (127.0.0.1)."),
+         QStringLiteral("address")},
+        {QStringLiteral("port"),
+         QStringLiteral("TCP port of the first model, the next ones follow; 0 takes free "
+                        "ports (4001)."),
+         QStringLiteral("port")},
+        {QStringLiteral("discovery"), QStringLiteral("Answer the UDP discovery hello.")},
+        {QStringLiteral("udp-port"), QStringLiteral("UDP discovery port (4003)."),
+         QStringLiteral("port")},
+        {QStringLiteral("state"),
+         QStringLiteral("Analyzer state in status answers: 1 stopped, 2 recording, 4 no card, "
+                        "5 card failure, 7 firmware update (1)."),
+         QStringLiteral("state")},
+        {QStringLiteral("fault"),
+         QStringLiteral("A fault MODE[:ARG][@TELEGRAM][*COUNT], repeatable; modes: %1.")
+             .arg(SimFault::modeNames().join(QStringLiteral(", "))),
+         QStringLiteral("fault")},
+        {QStringLiteral("card"), QStringLiteral("Folder of the memory card."),
+         QStringLiteral("folder")},
+        {QStringLiteral("record"),
+         QStringLiteral("A recording file PATH:SIZE on the card, repeatable "
+                        "(POINT1/00000001.PQA:4096)."),
+         QStringLiteral("file")},
+        {QStringLiteral("seed"), QStringLiteral("Seed of the generated card contents (1)."),
+         QStringLiteral("number")},
+        {QStringLiteral("counter-file"),
+         QStringLiteral("JSON file rewritten with the counts of received telegrams."),
+         QStringLiteral("file")},
+        {QStringLiteral("registry"),
+         QStringLiteral("Virtual-port registry file to enter the pseudo-terminals in "
+                        "(default: $VTL_VIRTUAL_PORTS)."),
+         QStringLiteral("file")},
+    });
+}
+
+bool SimOptions::read(const QCommandLineParser& parser, SimOptions* options, QString* error)
+{
+    SimOptions result;
+    const QStringList models = listValue(parser, QStringLiteral("model"));
+    const QStringList serials = listValue(parser, QStringLiteral("serial"));
+    const QStringList firmwares = listValue(parser, QStringLiteral("firmware"));
+    const QStringList hardwares = listValue(parser, QStringLiteral("hardware"));
+    const QStringList pins = listValue(parser, QStringLiteral("pin"));
+    const int count = qMax(1, qMax(models.size(), serials.size()));
+    const SimR35Identity defaults;
+    result.analyzers.clear();
+    for (int i = 0; i < count; ++i) {
+        SimR35Identity identity;
+        identity.model = nth(models, i, defaults.model);
+        identity.serialNumber = nth(serials, i, defaults.serialNumber);
+        identity.firmwareVersion = nth(firmwares, i, defaults.firmwareVersion);
+        identity.hardwareVersion = nth(hardwares, i, defaults.hardwareVersion);
+        bool ok = true;
+        const uint pin = nth(pins, i, QString::number(defaults.pin)).toUInt(&ok);
+        if (!ok || pin > 999) {
+            *error = QStringLiteral("a PIN is a number of up to three digits");
+            return false;
+        }
+        identity.pin = quint16(pin);
+        if (identity.serialNumber.size() > 6 || identity.firmwareVersion.size() > 4
+            || identity.hardwareVersion.size() != 1) {
+            *error = QStringLiteral(
+                "serial numbers have up to 6 characters, firmware versions up to 4, hardware "
+                "versions 1");
+            return false;
+        }
+        result.analyzers << identity;
+    }
+
+    const QString transport = parser.value(QStringLiteral("transport"));
+    if (transport.isEmpty() || transport == QLatin1String("tcp")) {
+        result.transport = Transport_Tcp;
+    } else if (transport == QLatin1String("pty")) {
+        result.transport = Transport_Pty;
+    } else {
+        *error = QStringLiteral("the transport is tcp or pty");
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("address"))
+        && !result.address.setAddress(parser.value(QStringLiteral("address")))) {
+        *error = QStringLiteral("not an address: %1").arg(parser.value(QStringLiteral("address")));
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("port"))
+        && !readPort(parser.value(QStringLiteral("port")), &result.port)) {
+        *error = QStringLiteral("not a port: %1").arg(parser.value(QStringLiteral("port")));
+        return false;
+    }
+    result.discovery = parser.isSet(QStringLiteral("discovery"));
+    if (parser.isSet(QStringLiteral("udp-port"))
+        && !readPort(parser.value(QStringLiteral("udp-port")), &result.discoveryPort)) {
+        *error = QStringLiteral("not a port: %1").arg(parser.value(QStringLiteral("udp-port")));
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("state"))) {
+        bool ok = false;
+        result.analyzerState = parser.value(QStringLiteral("state")).toInt(&ok);
+        if (!ok || result.analyzerState < 0 || result.analyzerState > 255) {
+            *error = QStringLiteral("the state is a number from 0 to 255");
+            return false;
+        }
+    }
+    for (const QString& text : parser.values(QStringLiteral("fault"))) {
+        SimFault fault;
+        if (!SimFault::parse(text, &fault)) {
+            *error = QStringLiteral("not a fault: %1").arg(text);
+            return false;
+        }
+        result.faults.add(fault);
+    }
+    result.cardFolder = parser.value(QStringLiteral("card"));
+    for (const QString& text : parser.values(QStringLiteral("record"))) {
+        SimCard::File file;
+        if (!SimCard::parseFile(text, &file)) {
+            *error = QStringLiteral("not a card file PATH:SIZE: %1").arg(text);
+            return false;
+        }
+        result.recordings << file;
+    }
+    if (parser.isSet(QStringLiteral("seed"))) {
+        bool ok = false;
+        result.seed = parser.value(QStringLiteral("seed")).toUInt(&ok);
+        if (!ok) {
+            *error = QStringLiteral("the seed is a non-negative number");
+            return false;
+        }
+    }
+    result.counterFile = parser.value(QStringLiteral("counter-file"));
+    result.registryFile = parser.isSet(QStringLiteral("registry"))
+        ? parser.value(QStringLiteral("registry"))
+        : QString::fromLocal8Bit(qgetenv("VTL_VIRTUAL_PORTS"));
+    *options = result;
+    return true;
+}
+
+bool SimOptions::fromArguments(const QStringList& arguments, SimOptions* options, QString* error)
+{
+    QCommandLineParser parser;
+    addTo(parser);
+    if (!parser.parse(arguments)) {
+        *error = parser.errorText();
+        return false;
+    }
+    return read(parser, options, error);
+}
+
+} // namespace Vtl

@@ -1,0 +1,7 @@
+#include "SimPeer.h"
+
+namespace Vtl {
+
+SimPeer::~SimPeer() = default;
+
+} // namespace Vtl

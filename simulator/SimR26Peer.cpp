@@ -1,0 +1,232 @@
+#include "SimR26Peer.h"
+
+#include "R26CommandSizes.h"
+#include "SimFaults.h"
+#include "SimTelegramCounter.h"
+#include "Vtl15CmgR26CrcCalculator.h"
+#include "Vtl15CtcR26ConnectionBegin.h"
+#include "Vtl15CtcR26ConnectionEnd.h"
+#include "Vtl15CtcR26StateGet.h"
+#include "Vtl15CtcR26VersionGet.h"
+
+#include <QtCore/QMutexLocker>
+
+#include <functional>
+#include <memory>
+
+namespace Vtl {
+
+using namespace Vtl15;
+using OperationStatus = Vtl15ItgR26::OperationStatus;
+
+namespace {
+
+constexpr int kCodeBytes = Vtl15ItgR26::kCommandCodeBytes;
+
+// What the analyzer does with one command it plays: fill the answer, give the operation status.
+struct R26Row
+{
+    QByteArray code;
+    std::function<std::unique_ptr<Vtl15ItgR26>()> create;
+    std::function<OperationStatus(Vtl15ItgR26&, int link, int& sessionLink, const SimR35Identity&,
+                                  int state)>
+        handle;
+    bool withoutSession = false;
+};
+
+// "1.30" becomes the six characters of the version answer, "a" the three of the hardware.
+QString padded(const QString& text, int width)
+{
+    return text.left(width).leftJustified(width, QLatin1Char('0'));
+}
+
+const std::vector<R26Row>& rows()
+{
+    static const std::vector<R26Row> table = {
+        {QByteArrayLiteral("ZA"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CtcR26ConnectionBegin); },
+         [](Vtl15ItgR26& t, int link, int& session, const SimR35Identity& identity, int) {
+             const auto& login = static_cast<Vtl15CtcR26ConnectionBegin&>(t);
+             if (login.pin().code() != identity.pin)
+                 return Vtl15ItgR26::OperationStatus_AccessDenied;
+             if (session != -1 && session != link)
+                 return Vtl15ItgR26::OperationStatus_DeviceBusy_Medium;
+             session = link;
+             return Vtl15ItgR26::OperationStatus_Ok;
+         },
+         true},
+        {QByteArrayLiteral("ZL"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CtcR26ConnectionEnd); },
+         [](Vtl15ItgR26&, int link, int& session, const SimR35Identity&, int) {
+             if (session == link)
+                 session = -1;
+             return Vtl15ItgR26::OperationStatus_Ok;
+         },
+         true},
+        {QByteArrayLiteral("OV"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CtcR26VersionGet); },
+         [](Vtl15ItgR26& t, int, int&, const SimR35Identity& identity, int) {
+             Vtl15CmsR26Version version;
+             version.setMeterName(
+                 identity.model.leftJustified(Vtl15CmsR26Version::kShortestMeterNameCharacters));
+             version.setFirmwareVersion(
+                 padded(identity.firmwareVersion, Vtl15CmsR26Version::kFirmwareVersionCharacters));
+             version.setHardwareVersion(
+                 padded(identity.hardwareVersion, Vtl15CmsR26Version::kHardwareVersionCharacters));
+             version.setSerialNumber(identity.serialNumber.toUInt());
+             static_cast<Vtl15CtcR26VersionGet&>(t).setVersion(version);
+             return Vtl15ItgR26::OperationStatus_Ok;
+         },
+         true},
+        {QByteArrayLiteral("OS"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CtcR26StateGet); },
+         [](Vtl15ItgR26& t, int, int&, const SimR35Identity&, int state) {
+             Vtl15CmsR26AnalyzerState record;
+             record.setState(state);
+             record.setFreeMemoryPercent(80.0);
+             record.setBatteryVoltage(4.0f);
+             record.setTemperature(24.5f);
+             static_cast<Vtl15CtcR26StateGet&>(t).setAnalyzerState(record);
+             return Vtl15ItgR26::OperationStatus_Ok;
+         },
+         true},
+    };
+    return table;
+}
+
+const R26Row* findRow(const QByteArray& code)
+{
+    for (const R26Row& row : rows()) {
+        if (row.code == code)
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+SimR26Peer::SimR26Peer(const SimR35Identity& identity, SimFaultPlan* faults,
+                       SimTelegramCounter* counter)
+    : m_identity(identity)
+    , m_faults(faults)
+    , m_counter(counter)
+{
+}
+
+SimR26Peer::~SimR26Peer() = default;
+
+void SimR26Peer::setAnalyzerState(int state)
+{
+    QMutexLocker locker(&m_mutex);
+    m_state = state;
+}
+
+int SimR26Peer::sessionLink() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_sessionLink;
+}
+
+QByteArray SimR26Peer::statusAnswer(quint8 status)
+{
+    const QByteArray byte(1, char(status));
+    return byte + Vtl15CmgR26CrcCalculator().calculate(byte);
+}
+
+std::vector<SimReply> SimR26Peer::receive(int link, const QByteArray& bytes)
+{
+    QMutexLocker locker(&m_mutex);
+    QByteArray& buffer = m_buffers[link];
+    buffer.append(bytes);
+    std::vector<SimReply> replies;
+    while (buffer.size() >= kCodeBytes) {
+        const QByteArray code = buffer.left(kCodeBytes);
+        const int size = r26CommandSize(code).requestBytes;
+        if (size == 0) {
+            // A code no table knows: its length is unknown, so all begun bytes go.
+            if (m_counter != nullptr)
+                m_counter->countUnknown();
+            buffer.clear();
+            SimReply reply;
+            reply.frame = statusAnswer(Vtl15ItgR26::OperationStatus_WrongParameter);
+            replies.push_back(reply);
+            break;
+        }
+        if (buffer.size() < size)
+            break;
+        const QByteArray request = buffer.left(size);
+        buffer.remove(0, size);
+
+        const int telegram = SimFault::r26CommandNumber(code);
+        if (m_counter != nullptr)
+            m_counter->countTelegram(telegram);
+        const QList<SimFault> faults =
+            m_faults != nullptr ? m_faults->take(telegram) : QList<SimFault>();
+        SimReply reply;
+        reply.frame = answer(link, request);
+        for (const SimFault& fault : faults) {
+            switch (fault.kind) {
+            case SimFault::Kind_BadCrc:
+                reply.frame[reply.frame.size() - 1] =
+                    char(~quint8(reply.frame.at(reply.frame.size() - 1)));
+                break;
+            case SimFault::Kind_Silence: reply.silent = true; break;
+            case SimFault::Kind_SplitFrame: reply.split = true; break;
+            case SimFault::Kind_ForeignFrame:
+                reply.foreignFrame = statusAnswer(Vtl15ItgR26::OperationStatus_OperationFailed);
+                break;
+            case SimFault::Kind_DropLink: reply.dropLink = true; break;
+            case SimFault::Kind_Delay: reply.delayMs = qMax(reply.delayMs, fault.argument); break;
+            case SimFault::Kind_ErrorCode:
+                reply.frame = statusAnswer(quint8(fault.argument));
+                break;
+            }
+        }
+        replies.push_back(reply);
+    }
+    return replies;
+}
+
+QByteArray SimR26Peer::answer(int link, const QByteArray& request)
+{
+    const QByteArray code = request.left(kCodeBytes);
+    const R26Row* row = findRow(code);
+    if (row == nullptr)
+        return statusAnswer(Vtl15ItgR26::OperationStatus_OperationError);
+    std::unique_ptr<Vtl15ItgR26> telegram = row->create();
+    const Status parsed = telegram->setRequest(request);
+    if (parsed == Status_CrcInvalid)
+        return statusAnswer(Vtl15ItgR26::OperationStatus_CrcError);
+    if (parsed != Status_Ok)
+        return statusAnswer(Vtl15ItgR26::OperationStatus_WrongParameter);
+    if (!row->withoutSession && m_sessionLink != link)
+        return statusAnswer(Vtl15ItgR26::OperationStatus_AccessDenied);
+    const OperationStatus status = row->handle(*telegram, link, m_sessionLink, m_identity, m_state);
+    if (status != Vtl15ItgR26::OperationStatus_Ok)
+        return statusAnswer(quint8(status));
+    const QByteArray frame = telegram->answer();
+    if (frame.isEmpty() || telegram->status() != Status_Ok)
+        return statusAnswer(Vtl15ItgR26::OperationStatus_OperationFailed);
+    return frame;
+}
+
+void SimR26Peer::gap(int link)
+{
+    QMutexLocker locker(&m_mutex);
+    auto it = m_buffers.find(link);
+    if (it != m_buffers.end() && !it->second.isEmpty()) {
+        it->second.clear();
+        if (m_counter != nullptr)
+            m_counter->countGarbled();
+    }
+}
+
+void SimR26Peer::linkLost(int link)
+{
+    QMutexLocker locker(&m_mutex);
+    m_buffers.erase(link);
+    if (m_sessionLink == link)
+        m_sessionLink = -1;
+}
+
+} // namespace Vtl

@@ -1,0 +1,721 @@
+#include "SimR35Analyzer.h"
+
+#include "AutomaticAccessoriesInfo.h"
+#include "GsmStatusTelegramRead.h"
+#include "R35PointTelegrams.h"
+#include "R35WaveformCounts.h"
+#include "SimFaults.h"
+#include "SimLiveSignal.h"
+#include "SimR35RawTelegram.h"
+#include "SimTelegramCounter.h"
+#include "SimulatorLogging.h"
+#include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CmtR35Header.h"
+#include "Vtl15CssR35mtHeader_Entire.h"
+#include "Vtl15CtfR35Create.h"
+#include "Vtl15CtfR35CurrentDirectoryChange.h"
+#include "Vtl15CtfR35CurrentDirectoryList.h"
+#include "Vtl15CtfR35CurrentDirectoryPrint.h"
+#include "Vtl15CtfR35FileClose.h"
+#include "Vtl15CtfR35FileRead.h"
+#include "Vtl15CtfR35FileWrite.h"
+#include "Vtl15CtfR35Format.h"
+#include "Vtl15CtfR35Remove.h"
+#include "Vtl15CtmR35Harmonics.h"
+#include "Vtl15CtmR35Parameters.h"
+#include "Vtl15CtmR35Phasor.h"
+#include "Vtl15CtmR35TimePlot.h"
+#include "Vtl15CtmR35Waveforms.h"
+#include "Vtl15CtoR35ConfirmDataRemoval.h"
+#include "Vtl15CtsR35AnalyzerCode.h"
+#include "Vtl15CtsR35AnalyzerConfigurationRead.h"
+#include "Vtl15CtsR35AnalyzerConfigurationWrite.h"
+#include "Vtl15CtsR35AnalyzerInfo.h"
+#include "Vtl15CtsR35AnalyzerLanguageRead.h"
+#include "Vtl15CtsR35AnalyzerLanguageWrite.h"
+#include "Vtl15CtsR35AnalyzerStatus.h"
+#include "Vtl15CtsR35ApnPassword.h"
+#include "Vtl15CtsR35ClampsOrientationRead.h"
+#include "Vtl15CtsR35ClampsOrientationWrite.h"
+#include "Vtl15CtsR35ConnectionBegin.h"
+#include "Vtl15CtsR35ConnectionEnd.h"
+#include "Vtl15CtsR35DiskInfo.h"
+#include "Vtl15CtsR35DiskQuotaRead.h"
+#include "Vtl15CtsR35DiskQuotaWrite.h"
+#include "Vtl15CtsR35FirmwareUpdate.h"
+#include "Vtl15CtsR35GpsConfigurationRead.h"
+#include "Vtl15CtsR35GpsConfigurationWrite.h"
+#include "Vtl15CtsR35GsmAlarmListRead.h"
+#include "Vtl15CtsR35GsmAlarmListWrite.h"
+#include "Vtl15CtsR35GsmConfigurationRead.h"
+#include "Vtl15CtsR35GsmConfigurationWrite.h"
+#include "Vtl15CtsR35KeyboardCode.h"
+#include "Vtl15CtsR35OperationProgress.h"
+#include "Vtl15CtsR35RealTimeClockRead.h"
+#include "Vtl15CtsR35RealTimeClockWrite.h"
+#include "Vtl15CtsR35RegistrationControl.h"
+#include "Vtl15CtsR35SimCardPin.h"
+#include "Vtl15CtsR35SimCardPinChange.h"
+#include "Vtl15CtsR35SimCardPuk.h"
+#include "Vtl15CtsR64WiFiConfigurationRead.h"
+#include "Vtl15CtsR64WiFiConfigurationWrite.h"
+#include "Vtl15ItsR35MeasurementPoint.h"
+
+#include <QtCore/QDateTime>
+
+#include <QtCore/QMutexLocker>
+
+namespace Vtl {
+
+using namespace Vtl15;
+using Consts = Vtl15CmtR35ProtocolConsts;
+
+namespace {
+
+constexpr int kHeaderBytes = Vtl15ItgR35::kHeaderBytes;
+constexpr int kEmptyFrameBytes = Vtl15ItgR35::kEmptyFrameBytes;
+constexpr quint8 kAnswerBit = 0x01;
+// The longest meter name the identity answer carries.
+constexpr int kMeterNameBytes = 7;
+
+int frameSize(const QByteArray& frame)
+{
+    return quint8(frame.at(0)) | (quint8(frame.at(1)) << 8);
+}
+
+// Points of an R35-family analyzer.
+constexpr int kPointCount = 4;
+// What every poll of a running format adds to its progress.
+constexpr int kFormatStepPercent = 25;
+// The card the disk answers describe: 32 KiB clusters, 8 GB.
+constexpr quint32 kBytesPerCluster = 32768;
+constexpr quint32 kClusterCount = 262144;
+
+// A write-only row: the analyzer accepts the record and keeps nothing.
+template <typename T>
+SimR35Analyzer::Row accepted();
+
+// A row for telegram class T whose handler takes the concrete class.
+template <typename T, typename F>
+SimR35Analyzer::Row row(F handler, bool withoutSession = false)
+{
+    T prototype;
+    SimR35Analyzer::Row r;
+    r.identifier = prototype.identifier();
+    r.operation = prototype.operation();
+    r.create = [](const SimR35Analyzer&) { return std::unique_ptr<Vtl15ItgR35>(new T); };
+    r.handle = [handler](SimR35Analyzer& analyzer, Vtl15ItgR35& telegram) {
+        return handler(analyzer, static_cast<T&>(telegram));
+    };
+    r.withoutSession = withoutSession;
+    return r;
+}
+
+template <typename T>
+SimR35Analyzer::Row accepted()
+{
+    return row<T>([](SimR35Analyzer&, T&) { return Consts::TelegramErrorCode_Ok; });
+}
+
+} // namespace
+
+template <typename R, typename W>
+void SimR35Analyzer::addSettingsPair(std::vector<Row>& rows)
+{
+    rows.push_back(row<R>([](SimR35Analyzer& a, R& t) {
+        auto stored = a.m_stored.find(t.identifier());
+        if (stored != a.m_stored.end())
+            t.setRecord(static_cast<const W&>(*stored->second).record());
+        return Consts::TelegramErrorCode_Ok;
+    }));
+    rows.push_back(row<W>([](SimR35Analyzer& a, W& t) {
+        a.m_stored[t.identifier()].reset(t.clone());
+        return Consts::TelegramErrorCode_Ok;
+    }));
+}
+
+int SimR35Analyzer::pointLayoutIndex() const
+{
+    return R35PointTelegrams::chainIndex(
+        m_identity.firmwareVersion, m_identity.model, m_identity.model,
+        R35PointTelegrams::settingsFormatVersions(m_identity.model));
+}
+
+SimR35Analyzer::SimR35Analyzer(const SimR35Identity& identity, SimFaultPlan* faults,
+                               SimTelegramCounter* counter)
+    : m_identity(identity)
+    , m_faults(faults)
+    , m_counter(counter)
+{
+}
+
+SimR35Analyzer::~SimR35Analyzer() = default;
+
+int SimR35Analyzer::analyzerState() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_state;
+}
+
+void SimR35Analyzer::setAnalyzerState(int state)
+{
+    QMutexLocker locker(&m_mutex);
+    m_state = state;
+}
+
+SimR35Identity SimR35Analyzer::identity() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_identity;
+}
+
+void SimR35Analyzer::setCardFolder(const QString& folder)
+{
+    QMutexLocker locker(&m_mutex);
+    m_files.setRoot(folder);
+}
+
+int SimR35Analyzer::sessionLink() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_sessionLink;
+}
+
+void SimR35Analyzer::linkLost(int link)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_sessionLink == link)
+        m_sessionLink = -1;
+}
+
+QByteArray SimR35Analyzer::rawErrorAnswer(quint8 typeByte, quint8 errorCode)
+{
+    QByteArray frame;
+    frame.append(char(kEmptyFrameBytes));
+    frame.append(char(0));
+    frame.append(char(typeByte | kAnswerBit));
+    frame.append(char(errorCode));
+    frame.append(Vtl15CmgR35CrcCalculator().calculate(frame));
+    return frame;
+}
+
+SimReply SimR35Analyzer::handle(int link, const QByteArray& frame)
+{
+    QMutexLocker locker(&m_mutex);
+    m_currentLink = link;
+    m_massStorageRequested = false;
+    SimReply reply;
+    if (frame.size() >= kHeaderBytes
+        && (quint8(frame.at(2)) >> 2) == Consts::TelegramIdentifier_Other_Transport)
+        reply.frame = answerContainer(link, frame, reply);
+    else
+        reply.frame = answerOne(link, frame, reply);
+    reply.massStorage = m_massStorageRequested;
+    if (reply.silent || reply.dropLink)
+        reply.frame.clear();
+    return reply;
+}
+
+QByteArray SimR35Analyzer::answerContainer(int link, const QByteArray& frame, SimReply& reply)
+{
+    // The container itself is counted and may carry faults like any telegram; its members are
+    // answered one by one, in order, inside one answer frame.
+    if (m_counter != nullptr)
+        m_counter->countTelegram(Consts::TelegramIdentifier_Other_Transport);
+    const QList<SimFault> faults = m_faults != nullptr
+        ? m_faults->take(Consts::TelegramIdentifier_Other_Transport)
+        : QList<SimFault>();
+
+    SimR35RawTelegram container(Consts::TelegramIdentifier_Other_Transport,
+                                Consts::TelegramOperation_Write);
+    const Status status = container.setRequest(frame);
+    if (status == Status_CrcInvalid) {
+        return SimR35RawTelegram::errorAnswer(Consts::TelegramIdentifier_Other_Transport,
+                                              Consts::TelegramOperation_Write,
+                                              Consts::TelegramErrorCode_InvalidRequestErrorCode);
+    }
+    if (status != Status_Ok) {
+        return SimR35RawTelegram::errorAnswer(Consts::TelegramIdentifier_Other_Transport,
+                                              Consts::TelegramOperation_Write,
+                                              Consts::TelegramErrorCode_InvalidArgument);
+    }
+
+    const QByteArray payload = container.requestBytes();
+    QByteArray answers;
+    int offset = 0;
+    while (offset < payload.size()) {
+        if (payload.size() - offset < kEmptyFrameBytes
+            || frameSize(payload.mid(offset, 2)) < kEmptyFrameBytes
+            || frameSize(payload.mid(offset, 2)) > payload.size() - offset) {
+            // Members that do not add up: the container as a whole is refused.
+            if (m_counter != nullptr)
+                m_counter->countGarbled();
+            return SimR35RawTelegram::errorAnswer(Consts::TelegramIdentifier_Other_Transport,
+                                                  Consts::TelegramOperation_Write,
+                                                  Consts::TelegramErrorCode_InvalidArgument);
+        }
+        const int size = frameSize(payload.mid(offset, 2));
+        answers.append(answerOne(link, payload.mid(offset, size), reply));
+        offset += size;
+    }
+    container.setAnswerBytes(answers);
+
+    for (const SimFault& fault : faults) {
+        if (fault.kind == SimFault::Kind_ErrorCode)
+            container.setErrorCode(Consts::TelegramErrorCode(fault.argument));
+    }
+    QByteArray answer = container.errorCode() == Consts::TelegramErrorCode_Ok
+        ? container.answer()
+        : SimR35RawTelegram::errorAnswer(Consts::TelegramIdentifier_Other_Transport,
+                                         Consts::TelegramOperation_Write, container.errorCode());
+    if (answer.isEmpty()) {
+        // Members whose answers together do not fit one frame.
+        answer = SimR35RawTelegram::errorAnswer(Consts::TelegramIdentifier_Other_Transport,
+                                                Consts::TelegramOperation_Write,
+                                                Consts::TelegramErrorCode_AnswerSizeExceeded);
+    }
+    applyLinkFaults(faults, answer, reply);
+    return answer;
+}
+
+QByteArray SimR35Analyzer::answerOne(int link, const QByteArray& frame, SimReply& reply)
+{
+    if (frame.size() < kEmptyFrameBytes) {
+        if (m_counter != nullptr)
+            m_counter->countGarbled();
+        return QByteArray();
+    }
+    const quint8 typeByte = quint8(frame.at(2)) & ~kAnswerBit;
+    const int wireCode = typeByte >> 2;
+
+    Vtl15CmtR35Header header(Consts::TelegramIdentifier_Settings_Login,
+                             Consts::TelegramOperation_Read);
+    Vtl15CssR35mtHeader_Entire headerCodec(&header);
+    if (headerCodec.deserialize(frame.left(kHeaderBytes)) != Status_Ok) {
+        // A type byte no table knows: an unknown telegram, still answered in kind.
+        if (m_counter != nullptr)
+            m_counter->countUnknown();
+        qCDebug(lcSimulator) << "unknown telegram code" << wireCode;
+        return rawErrorAnswer(typeByte, Consts::TelegramErrorCode_InvalidArgument);
+    }
+    if (m_counter != nullptr)
+        m_counter->countTelegram(wireCode);
+    const QList<SimFault> faults =
+        m_faults != nullptr ? m_faults->take(wireCode) : QList<SimFault>();
+
+    const Consts::TelegramIdentifier identifier = header.identifier();
+    const Consts::TelegramOperation operation = header.operation();
+    QByteArray answer;
+    const Row* found = findRow(identifier, operation);
+    if (header.message() != Consts::TelegramMessage_Request) {
+        answer = SimR35RawTelegram::errorAnswer(identifier, operation,
+                                                Consts::TelegramErrorCode_InvalidArgument);
+    } else if (!Vtl15CmgR35CrcCalculator().verifyTrailing(frame)) {
+        qCDebug(lcSimulator) << "request with a bad CRC" << wireCode;
+        answer = SimR35RawTelegram::errorAnswer(identifier, operation,
+                                                Consts::TelegramErrorCode_InvalidRequestErrorCode);
+    } else if (found == nullptr) {
+        if (m_counter != nullptr)
+            m_counter->countUnknown();
+        answer = SimR35RawTelegram::errorAnswer(identifier, operation,
+                                                Consts::TelegramErrorCode_InvalidArgument);
+    } else {
+        std::unique_ptr<Vtl15ItgR35> telegram = found->create(*this);
+        Consts::TelegramErrorCode code = Consts::TelegramErrorCode_Ok;
+        if (telegram->setRequest(frame) != Status_Ok)
+            code = Consts::TelegramErrorCode_InvalidArgument;
+        else if (!found->withoutSession && m_sessionLink != link)
+            code = Consts::TelegramErrorCode_AccessDenied;
+        for (const SimFault& fault : faults) {
+            if (fault.kind == SimFault::Kind_ErrorCode && code == Consts::TelegramErrorCode_Ok)
+                code = Consts::TelegramErrorCode(fault.argument);
+        }
+        if (code == Consts::TelegramErrorCode_Ok)
+            code = found->handle(*this, *telegram);
+        if (code == Consts::TelegramErrorCode_Ok) {
+            answer = telegram->answer();
+            if (answer.isEmpty()) {
+                qWarning() << "unable to build the answer of telegram" << wireCode
+                           << "status:" << qPrintable(statusToString(telegram->status()));
+                code = Consts::TelegramErrorCode_OperationError;
+            }
+        }
+        if (code != Consts::TelegramErrorCode_Ok)
+            answer = SimR35RawTelegram::errorAnswer(identifier, operation, code);
+    }
+    if (answer.isEmpty())
+        answer = rawErrorAnswer(typeByte, Consts::TelegramErrorCode_Unknown);
+    applyLinkFaults(faults, answer, reply);
+    return answer;
+}
+
+void SimR35Analyzer::applyLinkFaults(const QList<SimFault>& faults, QByteArray& answer,
+                                     SimReply& reply)
+{
+    for (const SimFault& fault : faults) {
+        switch (fault.kind) {
+        case SimFault::Kind_BadCrc:
+            if (!answer.isEmpty())
+                answer[answer.size() - 1] = char(~quint8(answer.at(answer.size() - 1)));
+            break;
+        case SimFault::Kind_Silence: reply.silent = true; break;
+        case SimFault::Kind_SplitFrame: reply.split = true; break;
+        case SimFault::Kind_ForeignFrame:
+            reply.foreignFrame = SimR35RawTelegram::errorAnswer(
+                Consts::TelegramIdentifier_Settings_OperationProgress,
+                Consts::TelegramOperation_Read, Consts::TelegramErrorCode_Ok);
+            break;
+        case SimFault::Kind_DropLink: reply.dropLink = true; break;
+        case SimFault::Kind_Delay: reply.delayMs = qMax(reply.delayMs, fault.argument); break;
+        case SimFault::Kind_ErrorCode: break;
+        }
+    }
+}
+
+const SimR35Analyzer::Row* SimR35Analyzer::findRow(Consts::TelegramIdentifier identifier,
+                                                   Consts::TelegramOperation operation) const
+{
+    for (const Row& r : rows()) {
+        if (r.identifier == identifier && r.operation == operation)
+            return &r;
+    }
+    return nullptr;
+}
+
+const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
+{
+    using Code = Consts::TelegramErrorCode;
+    static const std::vector<Row> table = [] {
+        std::vector<Row> rows = {
+            row<Vtl15CtsR35ConnectionBegin>(
+                [](SimR35Analyzer& a, Vtl15CtsR35ConnectionBegin& t) {
+                    if (t.record().code() != a.m_identity.pin)
+                        return Consts::TelegramErrorCode_AccessDenied;
+                    if (a.m_sessionLink != -1 && a.m_sessionLink != a.m_currentLink)
+                        return Consts::TelegramErrorCode_AlreadyConnected;
+                    a.m_sessionLink = a.m_currentLink;
+                    return Consts::TelegramErrorCode_Ok;
+                },
+                true),
+            row<Vtl15CtsR35ConnectionEnd>(
+                [](SimR35Analyzer& a, Vtl15CtsR35ConnectionEnd& t) {
+                    if (a.m_sessionLink == a.m_currentLink) {
+                        a.m_sessionLink = -1;
+                        a.m_massStorageRequested =
+                            t.record().option() == Vtl15CmsR35ConnectionEnd::Option_MassStorage;
+                    }
+                    return Code(Consts::TelegramErrorCode_Ok);
+                },
+                true),
+            row<Vtl15CtsR35AnalyzerInfo>(
+                [](SimR35Analyzer& a, Vtl15CtsR35AnalyzerInfo& t) {
+                    Vtl15CmsR35AnalyzerInfo info;
+                    info.setMeterName(a.m_identity.model.left(kMeterNameBytes));
+                    info.setFirmwareVersion(QStringLiteral(" "));
+                    info.setFirmwareVersionNumber(a.m_identity.firmwareVersion);
+                    info.setHardwareVersion(a.m_identity.hardwareVersion);
+                    info.setHardwareVersionNumber(a.m_identity.firmwareVersion);
+                    info.setSerialNumber(a.m_identity.serialNumber);
+                    t.setRecord(info);
+                    return Consts::TelegramErrorCode_Ok;
+                },
+                true),
+            row<Vtl15CtsR35AnalyzerStatus>(
+                [](SimR35Analyzer& a, Vtl15CtsR35AnalyzerStatus& t) {
+                    Vtl15CmsR35AnalyzerStatus status;
+                    status.setAnalyzerState(a.m_state);
+                    status.setSerialNumber(a.m_identity.serialNumber);
+                    status.setBatteryVoltage(4.0f);
+                    status.setBatteryLevel(0.8f);
+                    status.setTemperature(24.5f);
+                    status.setPllSynchronized(true);
+                    t.record() = status;
+                    return Consts::TelegramErrorCode_Ok;
+                },
+                true),
+        };
+        addSettingsPair<Vtl15CtsR35AnalyzerLanguageRead, Vtl15CtsR35AnalyzerLanguageWrite>(rows);
+        addSettingsPair<Vtl15CtsR35AnalyzerConfigurationRead,
+                        Vtl15CtsR35AnalyzerConfigurationWrite>(rows);
+        addSettingsPair<Vtl15CtsR35DiskQuotaRead, Vtl15CtsR35DiskQuotaWrite>(rows);
+        addSettingsPair<Vtl15CtsR35GsmConfigurationRead, Vtl15CtsR35GsmConfigurationWrite>(rows);
+        addSettingsPair<Vtl15CtsR35GsmAlarmListRead, Vtl15CtsR35GsmAlarmListWrite>(rows);
+        addSettingsPair<Vtl15CtsR35ClampsOrientationRead, Vtl15CtsR35ClampsOrientationWrite>(rows);
+        addSettingsPair<Vtl15CtsR35GpsConfigurationRead, Vtl15CtsR35GpsConfigurationWrite>(rows);
+        addSettingsPair<Vtl15CtsR64WiFiConfigurationRead, Vtl15CtsR64WiFiConfigurationWrite>(rows);
+        rows.push_back(accepted<Vtl15CtsR35AnalyzerCode>());
+        rows.push_back(accepted<Vtl15CtsR35KeyboardCode>());
+        rows.push_back(accepted<Vtl15CtsR35SimCardPin>());
+        rows.push_back(accepted<Vtl15CtsR35SimCardPuk>());
+        rows.push_back(accepted<Vtl15CtsR35ApnPassword>());
+        rows.push_back(accepted<Vtl15CtsR35SimCardPinChange>());
+        rows.push_back(accepted<Vtl15CtoR35ConfirmDataRemoval>());
+        rows.push_back(row<Vtl15CtsR35RealTimeClockRead>([](SimR35Analyzer& a,
+                                                            Vtl15CtsR35RealTimeClockRead& t) {
+            const QDateTime now = QDateTime::currentDateTimeUtc().addMSecs(a.m_clockOffsetMs);
+            Vtl15CmsR35RealTimeClock clock;
+            auto stored = a.m_stored.find(t.identifier());
+            if (stored != a.m_stored.end())
+                clock = static_cast<const Vtl15CtsR35RealTimeClockWrite&>(*stored->second).record();
+            const QDate date = now.date();
+            const QTime time = now.time();
+            clock.setDateTime(Vtl15CmsDateTime(quint16(date.year()), quint8(date.month()),
+                                               quint8(date.day()), quint8(time.hour()),
+                                               quint8(time.minute()), quint8(time.second())));
+            t.setRecord(clock);
+            return Consts::TelegramErrorCode_Ok;
+        }));
+        rows.push_back(row<Vtl15CtsR35RealTimeClockWrite>(
+            [](SimR35Analyzer& a, Vtl15CtsR35RealTimeClockWrite& t) {
+                const Vtl15CmsDateTime& written = t.record().dateTime();
+                if (!written.isNull())
+                    a.m_clockOffsetMs = written.toQDateTime().toMSecsSinceEpoch()
+                        - QDateTime::currentDateTimeUtc().toMSecsSinceEpoch();
+                a.m_stored[t.identifier()].reset(t.clone());
+                return Consts::TelegramErrorCode_Ok;
+            }));
+        rows.push_back(row<Vtl15CtsR35DiskInfo>([](SimR35Analyzer& a, Vtl15CtsR35DiskInfo& t) {
+            Vtl15CmsR35DiskInfo info;
+            info.setBytesPerCluster(kBytesPerCluster);
+            info.setClusterCount(kClusterCount);
+            for (int point = 0; point < kPointCount; ++point) {
+                info.setAllocatedClusters(Vtl15CmgMeasurementPointNumber(point),
+                                          kClusterCount / kPointCount);
+                info.setUsedClusters(Vtl15CmgMeasurementPointNumber(point), 0);
+            }
+            t.setRecord(info);
+            return Consts::TelegramErrorCode_Ok;
+        }));
+        rows.push_back(row<Vtl15CtsR35RegistrationControl>(
+            [](SimR35Analyzer& a, Vtl15CtsR35RegistrationControl& t) {
+                switch (t.record().action()) {
+                case Vtl15CmgR35Consts::RegAction_RemoteStart:
+                    if (a.m_state == AnalyzerStateSpace::AnalyzerState_InProgress)
+                        return Consts::TelegramErrorCode_RegistrationTriggerError;
+                    a.m_state = AnalyzerStateSpace::AnalyzerState_InProgress;
+                    break;
+                case Vtl15CmgR35Consts::RegAction_RemoteStop:
+                    a.m_state = AnalyzerStateSpace::AnalyzerState_Stopped;
+                    break;
+                default: break;
+                }
+                return Consts::TelegramErrorCode_Ok;
+            }));
+        rows.push_back(
+            row<Vtl15CtsR35FirmwareUpdate>([](SimR35Analyzer&, Vtl15CtsR35FirmwareUpdate&) {
+                return Consts::TelegramErrorCode_Ok;
+            }));
+        rows.push_back(row<Vtl15CtfR35Format>([](SimR35Analyzer& a, Vtl15CtfR35Format&) {
+            if (!a.m_files.format())
+                return Consts::TelegramErrorCode_OperationError;
+            a.m_formatProgress = 0;
+            return Consts::TelegramErrorCode_Ok;
+        }));
+        // Live data of the synthetic signal.
+        rows.push_back(row<Vtl15CtmR35Phasor>([](SimR35Analyzer&, Vtl15CtmR35Phasor& t) {
+            QVector<float> values;
+            for (const Wire wire : {Wire_L1, Wire_L2, Wire_L3}) {
+                values << float(SimLiveSignal::voltageHarmonicRms(wire, 1))
+                       << float(SimLiveSignal::voltageAngleDegrees(wire))
+                       << float(SimLiveSignal::currentHarmonicRms(wire, 1))
+                       << float(SimLiveSignal::currentAngleDegrees(wire))
+                       << float(SimLiveSignal::kCurrentLagDegrees);
+            }
+            Vtl15CmmR26Phasor phasor;
+            phasor.setValues(values);
+            t.setRecord(phasor);
+            return Consts::TelegramErrorCode_Ok;
+        }));
+        rows.push_back(row<Vtl15CtmR35TimePlot>([](SimR35Analyzer&, Vtl15CtmR35TimePlot& t) {
+            Vtl15CmmR35TimePlot plot;
+            for (const Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N}) {
+                plot.setValue(wire, 0, float(SimLiveSignal::voltageRms(wire)));
+                plot.setValue(wire, 1, float(SimLiveSignal::currentRms(wire)));
+            }
+            t.setRecord(plot);
+            return Consts::TelegramErrorCode_Ok;
+        }));
+        rows.push_back(row<Vtl15CtmR35Parameters>([](SimR35Analyzer&, Vtl15CtmR35Parameters& t) {
+            Vtl15CmmR35Parameters& parameters = t.record();
+            for (const Wire wire : parameters.wires()) {
+                Vtl15CmmR35PhaseValues values = parameters.phaseValues(wire);
+                const double s1 = SimLiveSignal::voltageRms(wire) * SimLiveSignal::currentRms(wire);
+                const double p = SimLiveSignal::activePowerW(wire);
+                values.setVoltage(Vtl15CmmR35PhaseValues::VoltageType_Rms,
+                                  float(SimLiveSignal::voltageRms(wire)));
+                values.setVoltage(Vtl15CmmR35PhaseValues::VoltageType_Dc, 0.0f);
+                values.setCurrent(Vtl15CmmR35PhaseValues::CurrentType_Rms,
+                                  float(SimLiveSignal::currentRms(wire)));
+                values.setCurrent(Vtl15CmmR35PhaseValues::CurrentType_Dc, 0.0f);
+                values.setPower(Vtl15CmmR35PhaseValues::PowerType_Active, float(p));
+                values.setPower(Vtl15CmmR35PhaseValues::PowerType_Reactive,
+                                float(SimLiveSignal::reactivePowerVar(wire)));
+                values.setPower(Vtl15CmmR35PhaseValues::PowerType_Apparent, float(s1));
+                values.setCoefficient(Vtl15CmmR35PhaseValues::CoefficientType_PowerFactor,
+                                      s1 > 0 ? float(p / s1) : 0.0f);
+                values.setCoefficient(Vtl15CmmR35PhaseValues::CoefficientType_CosPhi,
+                                      s1 > 0
+                                          ? float(p
+                                                  / (SimLiveSignal::voltageHarmonicRms(wire, 1)
+                                                     * SimLiveSignal::currentHarmonicRms(wire, 1)))
+                                          : 0.0f);
+                parameters.setPhaseValues(wire, values);
+            }
+            if (parameters.temperature() != nullptr)
+                parameters.setTemperature(24.5f);
+            return Consts::TelegramErrorCode_Ok;
+        }));
+        rows.push_back(row<Vtl15CtmR35Harmonics>([](SimR35Analyzer&, Vtl15CtmR35Harmonics& t) {
+            Vtl15CmmR35Harmonics& harmonics = t.record();
+            const Wire wire = harmonics.wire();
+            for (const Vtl15CmmR35Harmonics::Quantity quantity : harmonics.quantities()) {
+                Vtl15CmmR35HarmonicValues entry = harmonics.values(quantity);
+                QVector<float> values(entry.count(), 0.0f);
+                for (int i = 0; i < values.size(); ++i) {
+                    const int order = i + 1;
+                    if (quantity == Vtl15CmmR35Consts::HarmonicQuantity_VoltageAmplitudes)
+                        values[i] = float(SimLiveSignal::voltageHarmonicRms(wire, order));
+                    else if (quantity == Vtl15CmmR35Consts::HarmonicQuantity_CurrentAmplitudes)
+                        values[i] = float(SimLiveSignal::currentHarmonicRms(wire, order));
+                }
+                entry.setValues(values);
+                harmonics.setValues(quantity, entry);
+            }
+            return Consts::TelegramErrorCode_Ok;
+        }));
+        rows.push_back(row<Vtl15CtmR35Waveforms>([](SimR35Analyzer&, Vtl15CtmR35Waveforms& t) {
+            Vtl15CmmR35Waveforms& waveforms = t.record();
+            R35WaveformCounts::Counts counts;
+            if (R35WaveformCounts::of(waveforms.dataFormat(), waveforms.periods(), Frequency_50Hz,
+                                      counts)
+                    != Status_Ok
+                || counts.validCount <= 0)
+                return Consts::TelegramErrorCode_InvalidArgument;
+            waveforms.setFrequency(Frequency_50Hz);
+            waveforms.setFrequencyValue(float(SimLiveSignal::kFrequencyHz));
+            // The valid samples span the asked periods.
+            const double step =
+                waveforms.periods() / (SimLiveSignal::kFrequencyHz * counts.validCount);
+            for (const int quantity : {int(Vtl15CmmR35Waveforms::Quantity_Voltage),
+                                       int(Vtl15CmmR35Waveforms::Quantity_Current)}) {
+                for (const Wire wire : waveforms.channels(quantity)) {
+                    QVector<float> samples(counts.validCount);
+                    for (int i = 0; i < samples.size(); ++i) {
+                        samples[i] = float(quantity == Vtl15CmmR35Waveforms::Quantity_Voltage
+                                               ? SimLiveSignal::voltageAt(wire, i * step)
+                                               : SimLiveSignal::currentAt(wire, i * step));
+                    }
+                    waveforms.setSamples(quantity, wire, samples);
+                }
+            }
+            return Consts::TelegramErrorCode_Ok;
+        }));
+        // The file system of the card folder.
+        const auto verdict = [](bool done) {
+            return done ? Consts::TelegramErrorCode_Ok : Consts::TelegramErrorCode_OperationError;
+        };
+        rows.push_back(row<Vtl15CtfR35CurrentDirectoryPrint>(
+            [](SimR35Analyzer& a, Vtl15CtfR35CurrentDirectoryPrint& t) {
+                if (!a.m_files.hasCard())
+                    return Consts::TelegramErrorCode_OperationError;
+                t.record().setPath(a.m_files.currentDirectory());
+                return Consts::TelegramErrorCode_Ok;
+            }));
+        rows.push_back(row<Vtl15CtfR35CurrentDirectoryChange>(
+            [verdict](SimR35Analyzer& a, Vtl15CtfR35CurrentDirectoryChange& t) {
+                return verdict(a.m_files.changeDirectory(t.record().name()));
+            }));
+        rows.push_back(row<Vtl15CtfR35CurrentDirectoryList>(
+            [](SimR35Analyzer& a, Vtl15CtfR35CurrentDirectoryList& t) {
+                if (!a.m_files.hasCard())
+                    return Consts::TelegramErrorCode_OperationError;
+                Vtl15CmaR26DirectoryList list;
+                for (const SimCardFiles::Entry& entry : a.m_files.list()) {
+                    // Only what an 8.3 directory entry can name is listed.
+                    if (entry.name.size() > Vtl15CmsR26FileName::kNameCharacters
+                        || entry.extension.size() > Vtl15CmsR26FileName::kExtensionCharacters)
+                        continue;
+                    const Vtl15CmsDateTime modified(Vtl15CmtDateTime::fromQDateTime(
+                        QDateTime::fromSecsSinceEpoch(entry.modifiedSecs, Qt::UTC)));
+                    list.append(Vtl15CmsR26FileNameSizeDateTime(
+                        Vtl15CmsR26FileName(entry.name, entry.extension),
+                        Vtl15CmsR26FileSizeDateTime(entry.size, modified)));
+                }
+                t.setRecord(list);
+                return Consts::TelegramErrorCode_Ok;
+            }));
+        rows.push_back(row<Vtl15CtfR35Create>([verdict](SimR35Analyzer& a, Vtl15CtfR35Create& t) {
+            return verdict(a.m_files.create(t.record().fullName()));
+        }));
+        rows.push_back(row<Vtl15CtfR35Remove>([verdict](SimR35Analyzer& a, Vtl15CtfR35Remove& t) {
+            return verdict(a.m_files.remove(t.record().fullName()));
+        }));
+        rows.push_back(row<Vtl15CtfR35FileRead>([](SimR35Analyzer& a, Vtl15CtfR35FileRead& t) {
+            QByteArray data;
+            if (!a.m_files.read(t.record().fileName().fullName(), t.record().seekInfo().offset(),
+                                t.record().seekInfo().size(), &data))
+                return Consts::TelegramErrorCode_OperationError;
+            t.record().setData(data);
+            return Consts::TelegramErrorCode_Ok;
+        }));
+        rows.push_back(
+            row<Vtl15CtfR35FileWrite>([verdict](SimR35Analyzer& a, Vtl15CtfR35FileWrite& t) {
+                return verdict(a.m_files.write(t.record().fileName().fullName(),
+                                               t.record().seekInfo().offset(), t.record().data()));
+            }));
+        rows.push_back(
+            row<Vtl15CtfR35FileClose>([verdict](SimR35Analyzer& a, Vtl15CtfR35FileClose& t) {
+                return verdict(a.m_files.close(t.record().fullName()));
+            }));
+        rows.push_back(row<Vtl15CtsR35OperationProgress>(
+            [](SimR35Analyzer& a, Vtl15CtsR35OperationProgress& t) {
+                Vtl15CmsR35OperationProgress progress = t.record();
+                if (a.m_formatProgress >= 0)
+                    a.m_formatProgress = qMin(100, a.m_formatProgress + kFormatStepPercent);
+                progress.setProgress(quint8(a.m_formatProgress < 0 ? 100 : a.m_formatProgress));
+                if (a.m_formatProgress >= 100)
+                    a.m_formatProgress = -1;
+                t.setRecord(progress);
+                return Consts::TelegramErrorCode_Ok;
+            }));
+        rows.push_back(
+            row<AutomaticAccessoriesInfo>([](SimR35Analyzer&, AutomaticAccessoriesInfo&) {
+                return Consts::TelegramErrorCode_Ok;
+            }));
+        rows.push_back(row<GsmStatusTelegramRead>(
+            [](SimR35Analyzer&, GsmStatusTelegramRead&) { return Consts::TelegramErrorCode_Ok; }));
+        // The point telegrams in the layout of this analyzer's firmware; every point keeps what was
+        // last written to it.
+        for (const Consts::TelegramOperation operation :
+             {Consts::TelegramOperation_Read, Consts::TelegramOperation_Write}) {
+            Row r;
+            r.identifier = Consts::TelegramIdentifier_Settings_MeasurementPoint;
+            r.operation = operation;
+            r.create = [operation](const SimR35Analyzer& a) -> std::unique_ptr<Vtl15ItgR35> {
+                const int index = a.pointLayoutIndex();
+                if (operation == Consts::TelegramOperation_Read)
+                    return R35PointTelegrams::createRead(index);
+                return R35PointTelegrams::createWrite(index);
+            };
+            r.handle = [operation](SimR35Analyzer& a, Vtl15ItgR35& telegram) {
+                auto& point = static_cast<Vtl15ItsR35MeasurementPoint&>(telegram);
+                const int index = point.record().pointNumber().index();
+                if (index < 0 || index >= kPointCount)
+                    return Consts::TelegramErrorCode_InvalidArgument;
+                if (operation == Consts::TelegramOperation_Write) {
+                    a.m_points[index] = point.record();
+                } else {
+                    auto stored = a.m_points.find(index);
+                    if (stored != a.m_points.end())
+                        point.setRecord(stored->second);
+                }
+                return Consts::TelegramErrorCode_Ok;
+            };
+            rows.push_back(r);
+        }
+        return rows;
+    }();
+    return table;
+}
+
+} // namespace Vtl

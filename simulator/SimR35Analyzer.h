@@ -1,0 +1,110 @@
+#pragma once
+
+#include "SimCardFiles.h"
+#include "SimR35Identity.h"
+#include "SimReply.h"
+#include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15ItgR35.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QMutex>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Vtl {
+
+struct SimFault;
+class SimFaultPlan;
+class SimTelegramCounter;
+
+// The analyzer side of the R35 protocol: takes one received request frame and gives the answer
+// an analyzer of this family sends, using the project's own telegram codecs to read requests and
+// build answers. It keeps the analyzer's state between telegrams (session, analyzer state,
+// written settings). One instance may serve several links (a pty and TCP connections); each link
+// calls with its own id. Thread-safe: every public operation holds the analyzer's mutex.
+class SimR35Analyzer
+{
+public:
+    using Consts = Vtl15::Vtl15CmtR35ProtocolConsts;
+    using Handler = std::function<Consts::TelegramErrorCode(SimR35Analyzer&, Vtl15::Vtl15ItgR35&)>;
+
+    // One telegram the analyzer understands: a fresh telegram object of that identifier and
+    // operation, and what the analyzer does with a request of it (fill the answer record, change
+    // state) with the answer's error code as result.
+    struct Row
+    {
+        Consts::TelegramIdentifier identifier;
+        Consts::TelegramOperation operation;
+        std::function<std::unique_ptr<Vtl15::Vtl15ItgR35>(const SimR35Analyzer&)> create;
+        Handler handle;
+        // Accepted before a login (the identity and status reads, login and logout).
+        bool withoutSession = false;
+    };
+
+    // faults and counter are shared with the other analyzers of a run and must outlive this one;
+    // either may be null.
+    SimR35Analyzer(const SimR35Identity& identity, SimFaultPlan* faults,
+                   SimTelegramCounter* counter);
+    ~SimR35Analyzer();
+
+    // The reply to one whole received frame (the link has cut it out of its byte stream).
+    SimReply handle(int link, const QByteArray& frame);
+    // A link went away: a session it held ends.
+    void linkLost(int link);
+
+    // The reported analyzer state (AnalyzerStateSpace values; 1 stopped, 4 no card, ...).
+    int analyzerState() const;
+    void setAnalyzerState(int state);
+    SimR35Identity identity() const;
+    // The card the file telegrams work on; empty for an analyzer without card folder.
+    void setCardFolder(const QString& folder);
+    // The link that holds the session, or -1.
+    int sessionLink() const;
+
+    // Answers of telegrams with a wire code outside the identifier table: the 6-byte answer of
+    // that type byte with an error code (no telegram class can frame it).
+    static QByteArray rawErrorAnswer(quint8 typeByte, quint8 errorCode);
+
+private:
+    using Stored = std::map<int, std::unique_ptr<Vtl15::Vtl15ItgR35>>;
+
+    // The answer of one frame that is not a container, with the faults chosen for it applied.
+    QByteArray answerOne(int link, const QByteArray& frame, SimReply& reply);
+    QByteArray answerContainer(int link, const QByteArray& frame, SimReply& reply);
+    static void applyLinkFaults(const QList<SimFault>& faults, QByteArray& answer, SimReply& reply);
+    const Row* findRow(Consts::TelegramIdentifier identifier,
+                       Consts::TelegramOperation operation) const;
+    static const std::vector<Row>& rows();
+    // The rows of a settings record that is read with R and written with W (both holding the
+    // same record type): a write keeps the record, a read answers the kept one (a fresh record
+    // before the first write).
+    template <typename R, typename W>
+    static void addSettingsPair(std::vector<Row>& rows);
+    // The chain index of the point telegrams this analyzer's firmware speaks.
+    int pointLayoutIndex() const;
+
+    mutable QMutex m_mutex;
+    SimR35Identity m_identity;
+    SimFaultPlan* m_faults = nullptr;
+    SimTelegramCounter* m_counter = nullptr;
+    int m_state = 1;
+    int m_sessionLink = -1;
+    // The link whose request is being answered (handlers look at it).
+    int m_currentLink = -1;
+    bool m_massStorageRequested = false;
+    SimCardFiles m_files;
+    // Milliseconds the analyzer clock runs ahead of the host's.
+    qint64 m_clockOffsetMs = 0;
+    // Percent of the running card format, or -1 when none runs.
+    int m_formatProgress = -1;
+    // The last written record of each settings telegram, by identifier, as the write telegram.
+    Stored m_stored;
+    // The last written configuration of each point, by point index.
+    std::map<int, Vtl15::Vtl15CmsR35MeasurementPoint> m_points;
+};
+
+} // namespace Vtl

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Vtl15CmlR35.h"
+#include "Vtl15Imo.h"
+#include "Vtl15Status.h"
+#include "Vtl15Wire.h"
+
+#include <QtCore/QList>
+#include <QtCore/QMutex>
+
+#include <functional>
+
+namespace Vtl15 {
+
+class Vtl15CmoR35TelegramList;
+class Vtl15IetR35Processor;
+class Vtl15ItgR35;
+
+// Turns one live operation of an R35-family analyzer into its telegrams and copies the answers
+// into a point-data list. A plain object of the live handler; runs on the operation's thread,
+// while resetLiveMode may come from any thread.
+class Vtl15CclR35OperationProcessor
+{
+public:
+    using Method = Status (Vtl15CclR35OperationProcessor::*)(Vtl15Imo&, Vtl15CmlR35&);
+    // Decides whether a live operation may run: Status_NotConnected unless a unit with an access
+    // code is present. The standard check asks the transfer units.
+    using ConnectionCheck = std::function<bool()>;
+
+    // processor: the exchange, not owned; null takes the standard one.
+    explicit Vtl15CclR35OperationProcessor(Vtl15IetR35Processor* processor = nullptr);
+    virtual ~Vtl15CclR35OperationProcessor() = default;
+
+    // Runs the operation on the point data; every failure empties them.
+    Status process(Vtl15Imo& operation, Vtl15CmlR35& data);
+    // The point data are cleared before the next operation (or after the running one).
+    void resetLiveMode();
+    void setConnectionCheck(ConnectionCheck check) { m_connected = std::move(check); }
+
+    virtual Status timePlot(Vtl15Imo& operation, Vtl15CmlR35& data);
+    virtual Status measurements(Vtl15Imo& operation, Vtl15CmlR35& data);
+    virtual Status analyzerStatus(Vtl15Imo& operation, Vtl15CmlR35& data);
+    // Two periods of the wires' voltages (and currents when asked), one byte per sample at
+    // half rate for resolution 1, two bytes for resolution 3; another resolution is refused.
+    virtual Status waveforms(Vtl15Imo& operation, Vtl15CmlR35& data);
+    // The aggregate values, the phasor and, from the model's installation-check firmware on, the
+    // installation check, each in an exchange of its own.
+    virtual Status phasor(Vtl15Imo& operation, Vtl15CmlR35& data);
+    virtual Status harmonics(Vtl15Imo& operation, Vtl15CmlR35& data);
+    virtual Status interharmonics(Vtl15Imo& operation, Vtl15CmlR35& data);
+
+    // The harmonic quantities asked for: preset 0 voltage and current harmonics with the three
+    // angles from the model's harmonics firmware on (31), else without the voltage and current
+    // angles (19); preset 1 the three angles and the active and reactive power harmonics (124),
+    // else without the voltage and current angles (112); interharmonics 387.
+    virtual int voltageCurrentHarmonicsQuantities() const;
+    virtual int powerHarmonicsQuantities() const;
+    virtual int interharmonicsQuantities() const;
+    // The firmware from which the model gives the angles of each harmonic ("1.31" for the R35).
+    virtual QString harmonicsFirmware() const;
+    // The firmware from which the model checks its installation ("1.20" for the R35).
+    virtual QString installationCheckFirmware() const;
+    // The present unit's firmware text; a test gives its own.
+    void setFirmwareSource(std::function<QString()> source) { m_firmware = std::move(source); }
+    // Firmware texts "d.dd" compared as numbers; false when either is not such a text.
+    static bool firmwareAtLeast(const QString& firmware, const QString& version);
+
+    // Every wire of the flags, in the order L1, L2, L3, N.
+    static QList<Wire> wiresOf(Wires wires);
+    // The kinds of the method table.
+    static QList<Vtl15Imo::Operation> operations();
+
+protected:
+    // Each telegram by itself, in order; the first failure ends the run.
+    Status exchange(const QList<Vtl15ItgR35*>& telegrams);
+    // One container: the phase values of the wires, then the harmonics of each wire.
+    Status harmonicsOf(Wires wires, int quantities, Vtl15CmlR35& data);
+
+private:
+    void applyPendingReset(Vtl15CmlR35& data);
+
+    Vtl15IetR35Processor* m_processor = nullptr;
+    ConnectionCheck m_connected;
+    std::function<QString()> m_firmware;
+    QMutex m_mutex;
+    bool m_resetPending = false;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,20 @@
+#include "Vtl15CctR35Storage.h"
+
+#include "Vtl15CctR35SerialUsb.h"
+
+namespace Vtl15 {
+
+Vtl15CctR35Storage::Vtl15CctR35Storage(Vtl15IcgMainModule* module)
+    : Vtl15IctR35Storage(module)
+{
+}
+
+Vtl15CctR35Storage::~Vtl15CctR35Storage() = default;
+
+void Vtl15CctR35Storage::installTransfers()
+{
+    addTransfer(std::make_unique<Vtl15CctR35SerialUsb>(moduleName()));
+    installCommon();
+}
+
+} // namespace Vtl15

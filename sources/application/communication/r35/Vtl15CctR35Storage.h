@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Vtl15IctR35Storage.h"
+
+namespace Vtl15 {
+
+// The device store of the R35 model: installs the model's links; scanning, opening and
+// forwarding are the family store's. The links over card, radio and TCP join the USB serial link
+// here as they come.
+class Vtl15CctR35Storage : public Vtl15IctR35Storage
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CctR35Storage(Vtl15IcgMainModule* module);
+    ~Vtl15CctR35Storage() override;
+
+    // The USB serial link, named with the store's module name.
+    void installTransfers() override;
+};
+
+} // namespace Vtl15

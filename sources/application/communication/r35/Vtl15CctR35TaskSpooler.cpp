@@ -1,0 +1,47 @@
+#include "Vtl15CctR35TaskSpooler.h"
+
+#include "Vtl15Ict.h"
+
+namespace Vtl15 {
+
+Vtl15CctR35TaskSpooler::Vtl15CctR35TaskSpooler(Vtl15Ict* transport, Vtl15IetR35Processor* processor)
+    : m_live(processor)
+    , m_session(transport ? transport->name() : QString(), processor)
+    , m_files(processor)
+    , m_operations(transport, processor)
+{
+}
+
+Vtl15CctR35TaskSpooler::~Vtl15CctR35TaskSpooler() = default;
+
+QList<Vtl15IcgBase*> Vtl15CctR35TaskSpooler::handlers() const
+{
+    return {&m_live, &m_session, &m_files, &m_operations};
+}
+
+QSet<Vtl15Imo::Operation> Vtl15CctR35TaskSpooler::supportedOperations() const
+{
+    return supportedByHandlers(handlers());
+}
+
+Status Vtl15CctR35TaskSpooler::process(Vtl15Imo& operation)
+{
+    return processByFirstHandler(handlers(), operation);
+}
+
+Vtl15IclUsage* Vtl15CctR35TaskSpooler::liveController() const
+{
+    return &m_live;
+}
+
+Vtl15IcsUsage* Vtl15CctR35TaskSpooler::settingsController() const
+{
+    return &m_session;
+}
+
+Vtl15IcfUsage* Vtl15CctR35TaskSpooler::filesController() const
+{
+    return &m_files;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,334 @@
+#include "Vtl15IctR35SerialUsb.h"
+
+#include "TransportsLogging.h"
+#include "UsbSerialIdentities.h"
+#include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CegMutexTryLocker.h"
+#include "Vtl15CegR35AnalyzerStateMapper.h"
+#include "Vtl15CegR35ConnectionErrorCodeMapper.h"
+#include "Vtl15CesUsbSerialEnumerator.h"
+#include "Vtl15CmdR35SerialUsb.h"
+#include "Vtl15CtsR35AnalyzerStatus.h"
+#include "Vtl15CtsR35ConnectionBegin.h"
+#include "Vtl15CtsR35ConnectionEnd.h"
+#include "Vtl15IcgAnalyzerValidator.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QElapsedTimer>
+#include <QtSerialPort/QSerialPort>
+
+#include <cerrno>
+#include <cstring>
+
+namespace Vtl15 {
+
+namespace {
+
+using Consts = Vtl15CmtR35ProtocolConsts;
+
+} // namespace
+
+Vtl15IctR35SerialUsb::Vtl15IctR35SerialUsb(const QString& moduleName, const QString& family,
+                                           QObject* parent)
+    : Vtl15IctSerialUsb(moduleName, parent)
+    , m_family(family)
+{
+}
+
+Vtl15IctR35SerialUsb::~Vtl15IctR35SerialUsb() = default;
+
+Status Vtl15IctR35SerialUsb::portNames(QStringList& ports)
+{
+    ports.clear();
+    const UsbSerialIdentity* identity = usbSerialIdentity(m_family);
+    if (identity)
+        ports = Vtl15CesUsbSerialEnumerator::ports(identity->vendorId, identity->productId);
+    return Status_Ok;
+}
+
+Status Vtl15IctR35SerialUsb::createDeviceList(QStringList& ports)
+{
+    return portNames(ports);
+}
+
+void Vtl15IctR35SerialUsb::applySettings(QSerialPort& port)
+{
+    port.setBaudRate(kBaudRate, QSerialPort::AllDirections);
+    port.setDataBits(QSerialPort::Data8);
+    port.setParity(QSerialPort::EvenParity);
+    port.setStopBits(QSerialPort::OneStop);
+    port.setFlowControl(QSerialPort::NoFlowControl);
+}
+
+Status Vtl15IctR35SerialUsb::openPrivate(const QString& port)
+{
+    if (m_port) {
+        qWarning() << "Device already connected";
+        return Status_Busy;
+    }
+    m_port = std::make_unique<QSerialPort>();
+    m_port->setPortName(port);
+    applySettings(*m_port);
+    if (!m_port->open(QIODevice::ReadWrite)) {
+        m_port.reset();
+        qWarning() << "Failure to open device:" << port;
+        return Status_IOError;
+    }
+    return Status_Ok;
+}
+
+Status Vtl15IctR35SerialUsb::checkPort() const
+{
+    if (!m_port)
+        return Status_NoResources;
+    if (!m_port->isOpen())
+        return Status_NotReady;
+    return Status_Ok;
+}
+
+Status Vtl15IctR35SerialUsb::openPrivatePost(const QVariant& access)
+{
+    const Status port = checkPort();
+    if (port != Status_Ok)
+        return port;
+
+    // The code itself never reaches the log.
+    bool ok = false;
+    const int code = access.toString().toInt(&ok, 10);
+    if (!ok) {
+        qWarning() << "InvalidArgument";
+        return Status_ArgumentInvalid;
+    }
+    Vtl15CtsR35ConnectionBegin login;
+    login.setRecord(Vtl15CmsR35Pin(quint16(code)));
+    const Status sent = processTelegram(&login, false);
+    if (sent != Status_Ok) {
+        qWarning() << "Unable to open session with remote device. Status:" << statusToString(sent);
+        return sent;
+    }
+    if (login.errorCode() != Consts::TelegramErrorCode_Ok) {
+        Status mapped = Status_Undefined;
+        if (Vtl15CegR35ConnectionErrorCodeMapper::toStatus(login.errorCode(), mapped)) {
+            qWarning().noquote() << "unable to open connection. error:"
+                                 << Consts::errorCodeName(login.errorCode());
+            return mapped;
+        }
+        qWarning() << "unable to map error code";
+        return Status_ArgumentInvalid;
+    }
+
+    const int state = analyzerState();
+    if (state == AnalyzerStateSpace::AnalyzerState_Error)
+        return Status_ArgumentInvalid;
+    Status mapped = Status_Undefined;
+    if (!Vtl15CegR35AnalyzerStateMapper::toStatus(state, mapped))
+        return Status_ArgumentInvalid;
+    if (mapped != Status_Ok)
+        qWarning() << "Unable to open session with remote device. Analyzer State:" << state;
+    return mapped;
+}
+
+Status Vtl15IctR35SerialUsb::closePrivate(bool lost)
+{
+    if (!m_port)
+        return Status_NoResources;
+    if (!lost) {
+        Vtl15CtsR35ConnectionEnd logout;
+        exchangeWithRepeats(logout, false);
+    }
+    m_port->close();
+    m_port.reset();
+    return Status_Ok;
+}
+
+Status Vtl15IctR35SerialUsb::checkConnectionState()
+{
+    const Status port = checkPort();
+    if (port != Status_Ok)
+        return port;
+    return processTelegram(&m_info, false);
+}
+
+bool Vtl15IctR35SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const QString& port)
+{
+    if (processTelegram(&m_info, false) != Status_Ok)
+        return false;
+    const Vtl15IcgAnalyzerValidator* validator =
+        Vtl15CcgMainModuleUtilities::analyzerValidator(name());
+    if (!validator) {
+        qWarning() << "validator not found";
+        return false;
+    }
+    const Vtl15CmsR35AnalyzerInfo& info = m_info.record();
+    const Vtl15CmdR35SerialUsb found(info.meterName().trimmed(), info.serialNumber().trimmed(),
+                                     info.hardwareVersion(), info.firmwareVersionNumber(), name(),
+                                     port);
+    descriptor = found;
+    return validator->isSerialNumberValid(found.serial());
+}
+
+int Vtl15IctR35SerialUsb::analyzerState()
+{
+    Vtl15CtsR35AnalyzerStatus status;
+    if (processTelegram(&status, false) != Status_Ok
+        || status.errorCode() != Consts::TelegramErrorCode_Ok)
+        return int(AnalyzerStateSpace::AnalyzerState_Error);
+    return int(status.record().analyzerState());
+}
+
+Status Vtl15IctR35SerialUsb::processTelegram(Vtl15Itg* telegram, bool retry)
+{
+    Vtl15ItgR35* r35 = dynamic_cast<Vtl15ItgR35*>(telegram);
+    if (!r35) {
+        qWarning() << "Telegram not a oqtR35 telegram...";
+        return Status_ArgumentInvalid;
+    }
+    const Vtl15CegMutexTryLocker locker(&m_mutex);
+    if (!locker.isLocked()) {
+        qWarning() << "Resource busy";
+        return Status_Busy;
+    }
+    const Status result = exchangeWithRepeats(*r35, retry);
+    if (result != Status_Ok && result != Status_TimedOut)
+        qWarning() << "Failure to process telegram. Status:" << statusToString(result);
+    return result;
+}
+
+Status Vtl15IctR35SerialUsb::exchangeWithRepeats(Vtl15ItgR35& telegram, bool repeat)
+{
+    int crcRepeats = 0;
+    int timeoutRepeats = 0;
+    for (;;) {
+        const Status result = exchange(telegram, repeat);
+        if (!repeat || result == Status_Ok)
+            return result;
+        if (result == Status_CrcInvalid) {
+            if (crcRepeats == kCrcRepeats)
+                return result;
+            ++crcRepeats;
+            qWarning() << "Invalid answer CRC:" << crcRepeats;
+            continue;
+        }
+        if (result == Status_TimedOut) {
+            if (timeoutRepeats == kTimeoutRepeats)
+                return result;
+            ++timeoutRepeats;
+            qWarning() << "Process request timed-out:" << timeoutRepeats;
+            continue;
+        }
+        qWarning() << "Failure to processTelegram:" << statusToString(result);
+        return result;
+    }
+}
+
+Status Vtl15IctR35SerialUsb::exchange(Vtl15ItgR35& telegram, bool repeat)
+{
+    const int passes = repeat ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass) {
+        const QByteArray request = telegram.request();
+        if (request.isEmpty())
+            return telegram.status();
+        const Status written = writeData(request);
+        if (written != Status_Ok) {
+            qWarning() << "Failure to send data. Status:" << statusToString(written);
+            return written;
+        }
+
+        int expected = telegram.answerSize() == 0 ? kUnknownAnswerBytes : telegram.answerSize();
+        QByteArray answer;
+        int waits = 0;
+        while (waits < passes) {
+            if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(m_answerTimeoutMs)) {
+                ++waits;
+                continue;
+            }
+            QByteArray chunk(expected, Qt::Uninitialized);
+            const Status read = readData(chunk);
+            if (read != Status_Ok) {
+                qWarning() << QStringLiteral("Failure to receive data. Status: %1")
+                                  .arg(statusToString(read));
+                return read;
+            }
+            if (chunk.isEmpty()) {
+                qCDebug(lcCommunicationTransports) << "Zero-length answer received";
+                return Status_IOError;
+            }
+            answer.append(chunk);
+            const Status parsed = telegram.setAnswer(answer);
+            switch (parsed) {
+            case Status_Ok: return Status_Ok;
+            case Status_SizeInvalid:
+                expected = telegram.answerSize() - answer.size();
+                // More bytes than the frame holds: no answer of this telegram.
+                if (expected <= 0)
+                    return Status_SizeInvalid;
+                break;
+            case Status_Analyzer_InvalidCrc_Fake: break;
+            case Status_CrcInvalid:
+            case Status_Analyzer_InvalidCrc_Request: return parsed;
+            default:
+                qWarning() << "Error occurred. Status:" << statusToString(parsed);
+                return parsed;
+            }
+        }
+        qCDebug(lcCommunicationTransports) << "No answer in pass" << pass + 1;
+    }
+    return Status_TimedOut;
+}
+
+Status Vtl15IctR35SerialUsb::writeData(const QByteArray& bytes)
+{
+    const Status port = checkPort();
+    if (port != Status_Ok)
+        return port;
+    m_port->readAll();
+
+    QByteArray remaining = bytes;
+    int emptyWrites = 0;
+    while (!remaining.isEmpty() && emptyWrites < kEmptyWritesAllowed) {
+        const qint64 written = m_port->write(remaining);
+        if (written < 0) {
+            const int error = errno;
+            qWarning() << "Failure to write to device.";
+            qWarning() << "ErrorString" << m_port->errorString();
+            qWarning() << QStringLiteral("Status: %1. Errno: %2: %3")
+                              .arg(written)
+                              .arg(error)
+                              .arg(QString::fromLocal8Bit(std::strerror(error)));
+            return Status_WriteError;
+        }
+        if (written == 0)
+            ++emptyWrites;
+        else
+            remaining.remove(0, int(written));
+    }
+    if (!remaining.isEmpty()) {
+        qWarning() << "Failure to write to device: bytes left:" << remaining.size();
+        return Status_WriteError;
+    }
+
+    // The port keeps what the device did not take yet; it has to leave within the wait.
+    QElapsedTimer clock;
+    clock.start();
+    while (m_port->bytesToWrite() > 0) {
+        const qint64 left = m_answerTimeoutMs - clock.elapsed();
+        if (left <= 0 || !m_port->waitForBytesWritten(int(left)))
+            break;
+    }
+    if (m_port->bytesToWrite() > 0) {
+        qWarning() << "Failure to write to device: bytes left:" << m_port->bytesToWrite();
+        return Status_WriteError;
+    }
+    return Status_Ok;
+}
+
+Status Vtl15IctR35SerialUsb::readData(QByteArray& bytes)
+{
+    const Status port = checkPort();
+    if (port != Status_Ok)
+        return port;
+    bytes = m_port->read(bytes.size());
+    return Status_Ok;
+}
+
+} // namespace Vtl15

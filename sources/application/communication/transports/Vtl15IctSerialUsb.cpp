@@ -1,0 +1,191 @@
+#include "Vtl15IctSerialUsb.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+#include <QtCore/QMutexLocker>
+
+namespace Vtl15 {
+
+bool sameAnalyzer(const Vtl15Imd& a, const Vtl15Imd& b)
+{
+    return a.module() == b.module() && a.medium() == b.medium() && a.serial() == b.serial();
+}
+
+Vtl15IctSerialUsb::Vtl15IctSerialUsb(const QString& name, QObject* parent)
+    : Vtl15Ict(name, parent)
+{
+}
+
+Vtl15IctSerialUsb::~Vtl15IctSerialUsb() = default;
+
+Vtl15ImdSerialUsb Vtl15IctSerialUsb::current() const
+{
+    return m_current;
+}
+
+QList<Vtl15ImdSerialUsb> Vtl15IctSerialUsb::foundDevices() const
+{
+    QMutexLocker locker(&m_devicesLock);
+    return m_devices;
+}
+
+QString Vtl15IctSerialUsb::connectionFilter() const
+{
+    return QString();
+}
+
+std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctSerialUsb::deviceList()
+{
+    m_current.clear();
+    {
+        QMutexLocker locker(&m_devicesLock);
+        m_devices.clear();
+    }
+
+    std::vector<std::unique_ptr<Vtl15Imd>> result;
+    QStringList ports;
+    const Status listed = createDeviceList(ports);
+    if (listed != Status_Ok) {
+        emit signalScanningProgress(1.0f, this);
+        if (listed != Status_NotFound)
+            qWarning() << "Failure to create device list. Status:" << statusToString(listed);
+        return result;
+    }
+
+    const QString filter = connectionFilter();
+    const int count = ports.size();
+    for (int i = 0; i < count; ++i) {
+        if (isTerminated()) {
+            emit signalScanningProgress(1.0f, this);
+            break;
+        }
+        const QString& port = ports.at(i);
+        bool found = false;
+        Vtl15ImdSerialUsb descriptor;
+        if (openPrivate(port) == Status_Ok) {
+            found = fetchDescriptor(descriptor, port);
+            closePrivate(true);
+        }
+        if (found) {
+            if (!filter.isEmpty() && descriptor.serial() != filter)
+                continue;
+            {
+                QMutexLocker locker(&m_devicesLock);
+                m_devices.append(descriptor);
+            }
+            result.push_back(std::make_unique<Vtl15ImdSerialUsb>(descriptor));
+            emit signalFound(descriptor, this);
+            QCoreApplication::processEvents();
+        }
+        emit signalScanningProgress(float(i + 1) / float(count), this);
+    }
+    return result;
+}
+
+bool Vtl15IctSerialUsb::findDevice(const Vtl15Imd& descriptor, Vtl15ImdSerialUsb& found) const
+{
+    QList<Vtl15ImdSerialUsb> devices;
+    {
+        QMutexLocker locker(&m_devicesLock);
+        devices = m_devices;
+    }
+    for (const Vtl15ImdSerialUsb& device : devices) {
+        if (sameAnalyzer(device, descriptor)) {
+            found = device;
+            return found.isValid();
+        }
+    }
+    found.clear();
+    return false;
+}
+
+bool Vtl15IctSerialUsb::accepts(const Vtl15Imd& descriptor) const
+{
+    Vtl15ImdSerialUsb found;
+    return findDevice(descriptor, found);
+}
+
+Status Vtl15IctSerialUsb::openDevice(const Vtl15Imd& descriptor, const QVariant& options)
+{
+    if (closeIfLost()) {
+        qWarning() << "Connection already established";
+        return Status_Busy;
+    }
+    m_current.clear();
+
+    Vtl15ImdSerialUsb stored;
+    if (!findDevice(descriptor, stored)) {
+        qWarning() << "Invalid argument";
+        return Status_ArgumentInvalid;
+    }
+    const Status opened = openPrivate(stored.portName());
+    if (opened != Status_Ok) {
+        qWarning() << "Operation 'openPrivate' failed. Status:" << statusToString(opened);
+        return opened;
+    }
+
+    bool lost = false;
+    Vtl15ImdSerialUsb fresh;
+    const Status session = openSession(stored, options, lost, fresh);
+    if (session != Status_Ok) {
+        qWarning() << "Operation 'openSession' failed. Status:" << statusToString(session);
+        closeDevice(lost);
+        return session;
+    }
+    m_current = fresh;
+    return Status_Ok;
+}
+
+Status Vtl15IctSerialUsb::openSession(const Vtl15ImdSerialUsb& stored, const QVariant& access,
+                                      bool& lost, Vtl15ImdSerialUsb& fresh)
+{
+    const Status post = openPrivatePost(access);
+    if (post != Status_Ok) {
+        qWarning() << "Operation 'openPrivatePost' failed. Status:" << statusToString(post);
+        lost = true;
+        return post;
+    }
+    if (!fetchDescriptor(fresh, stored.portName())) {
+        qWarning() << "Unable to fetch analyzer descriptior";
+        lost = true;
+        return Status_IOError;
+    }
+    QMutexLocker locker(&m_devicesLock);
+    for (Vtl15ImdSerialUsb& device : m_devices) {
+        if (sameAnalyzer(device, stored)) {
+            device = fresh;
+            return Status_Ok;
+        }
+    }
+    qWarning() << "Unable to replace descriptiors";
+    return Status_NoMatch;
+}
+
+Status Vtl15IctSerialUsb::closeDevice(bool abort)
+{
+    closePrivate(abort);
+    m_current.clear();
+    return Status_Ok;
+}
+
+bool Vtl15IctSerialUsb::closeIfLost()
+{
+    if (m_current.isValid()) {
+        if (checkConnectionState() != Status_Ok) {
+            closeDevice(true);
+            return false;
+        }
+    }
+    return m_current.isValid();
+}
+
+void Vtl15IctSerialUsb::resetPorts()
+{
+    closePrivate(true);
+    QStringList ports;
+    createDeviceList(ports);
+    for (const QString& port : ports)
+        openPrivate(port);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,73 @@
+#include "Vtl15CesOsSupport.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QProcess>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kNotAvailable = 1;
+
+} // namespace
+
+bool Vtl15CesOsSupport::isWow64Process()
+{
+    return false;
+}
+
+Vtl15CesOsSupport::InstallerAction Vtl15CesOsSupport::installerAction(const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(QLatin1String("/u")))
+            return InstallerAction_Uninstall;
+        if (argument == QLatin1String("/d"))
+            return InstallerAction_InstallDrivers;
+        if (argument == QLatin1String("/c"))
+            return InstallerAction_Continue;
+    }
+    return InstallerAction_None;
+}
+
+QString Vtl15CesOsSupport::productCode(const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        const QStringList parts = argument.split(QLatin1Char('='));
+        if (parts.size() == 2 && parts.at(0) == QLatin1String("/u"))
+            return parts.at(1);
+    }
+    return QString();
+}
+
+int Vtl15CesOsSupport::run(const QString& program, const QStringList& arguments)
+{
+    const int code = QProcess::execute(program, arguments);
+    return code < 0 ? -1 : code;
+}
+
+int Vtl15CesOsSupport::runElevated(const QString& program, const QStringList& arguments)
+{
+    qDebug() << "elevation not available on this platform; starting without it:" << program;
+    return QProcess::startDetached(program, arguments) ? 0 : kNotAvailable;
+}
+
+int Vtl15CesOsSupport::installDrivers()
+{
+    qWarning() << "driver installation not supported on this platform";
+    return kNotAvailable;
+}
+
+int Vtl15CesOsSupport::uninstallDrivers()
+{
+    qWarning() << "driver removal not supported on this platform";
+    return kNotAvailable;
+}
+
+int Vtl15CesOsSupport::uninstallApplication(const QStringList& arguments)
+{
+    Q_UNUSED(arguments)
+    qWarning() << "application removal not supported on this platform";
+    return kNotAvailable;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,445 @@
+// ctest-labels: integration
+// ctest-links: vtl_testr35module
+#include "R35TestModule.h"
+#include "R35TestPeer.h"
+#include "UsbSerialIdentities.h"
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CclR35.h"
+#include "Vtl15CctR35TaskSpooler.h"
+#include "Vtl15CesUsbSerialEnumerator.h"
+#include "Vtl15CmotAnalyzerControl.h"
+#include "Vtl15CmotAnalyzerStatus.h"
+#include "Vtl15CmotDirectoryChange.h"
+#include "Vtl15CmotDirectoryList.h"
+#include "Vtl15CmotDiskFormat.h"
+#include "Vtl15CmotFileRead.h"
+#include "Vtl15CmotFileRemove.h"
+#include "Vtl15CmotLogUpdate.h"
+#include "Vtl15CmotMassStorageEnter.h"
+#include "Vtl15CmotMeasurements.h"
+#include "Vtl15CmotPhasor.h"
+#include "Vtl15CmotSMSAlarmRead.h"
+#include "Vtl15CmotSMSAlarmWrite.h"
+#include "Vtl15CmotTimePlot.h"
+#include "Vtl15CmotUnitConnect.h"
+#include "Vtl15CmotUnitDisconnect.h"
+#include "Vtl15IctR35SerialUsb.h"
+#include "VtlTest.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTemporaryDir>
+
+using namespace Vtl15;
+using VtlTest::R35TestPeer;
+
+namespace {
+
+const QString kModule = QStringLiteral("OQT-R35");
+// The link's answer wait in these tests; the counts of sends and repeats stay those of
+// production.
+constexpr int kTestAnswerTimeoutMs = 100;
+
+} // namespace
+
+// An R35 analyzer on a pseudo-terminal, end to end: found by its USB identity through the real
+// device store, connected with its PIN through the admiral and the transfer commander, polled
+// live, controlled, and disconnected; a silent analyzer ends a poll with a status.
+class TstVtl15CctR35Storage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_registry.isValid());
+        qputenv("VTL_VIRTUAL_PORTS", m_registry.filePath("ports").toUtf8());
+        QVERIFY(m_peer.isValid());
+        const UsbSerialIdentity* identity = usbSerialIdentity(QStringLiteral("R35"));
+        QVERIFY(identity);
+        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(m_registry.filePath("ports"),
+                                                          identity->vendorId, identity->productId,
+                                                          m_peer.slavePath()));
+
+        Vtl15CagModuleFactory::instance()->installModule(&m_module);
+        QCOMPARE(m_module.store().transfers().size(), 1);
+        link()->setAnswerTimeoutMs(kTestAnswerTimeoutMs);
+        Vtl15CagUnitsTransfer::instance()->attach();
+    }
+
+    void cleanupTestCase()
+    {
+        Vtl15CagTaskAdmiral::instance()->shutdown();
+        Vtl15CagModuleFactory::instance()->removeModule(&m_module);
+    }
+
+    void init()
+    {
+        m_peer.setPin(123);
+        m_peer.setState(1);
+        m_peer.setControlErrorCode(6);
+        m_peer.setFault(R35TestPeer::Fault_None, 0);
+    }
+
+    void scanFindsTheAnalyzerByItsUsbIdentity()
+    {
+        Vtl15CagTaskCommanderTransfer* commander = transfer();
+        QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
+        commander->scanModule(kModule, Vtl15Imd::Medium_Usb);
+        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, VtlTest::kWaitTimeoutMs);
+        m_analyzer = found.at(0).at(0).value<Vtl15Imd>();
+        QCOMPARE(m_analyzer.serial(), QStringLiteral("R35001"));
+        QCOMPARE(m_analyzer.module(), kModule);
+        QCOMPARE(m_analyzer.medium(), Vtl15Imd::Medium_Usb);
+        QCOMPARE(m_analyzer.firmware(), QStringLiteral("1.30"));
+        QVERIFY(m_module.store().accepts(m_analyzer));
+    }
+
+    void connect_data()
+    {
+        QTest::addColumn<int>("pin");
+        QTest::addColumn<int>("wireState");
+        QTest::addColumn<int>("status");
+        QTest::newRow("wrong PIN") << 321 << 1 << int(Status_Analyzer_AccessDenied);
+        QTest::newRow("no card") << 123 << 4 << int(Status_Analyzer_Card_NotPresent);
+        QTest::newRow("right PIN") << 123 << 1 << int(Status_Ok);
+    }
+
+    // Login with the unit's access code, then the state check.
+    void connect()
+    {
+        QFETCH(int, pin);
+        QFETCH(int, wireState);
+        QFETCH(int, status);
+        m_peer.setState(wireState);
+        const Vtl15CmgTask done = run(
+            Vtl15CmgTask(Vtl15CmgAnalyzerUnit(m_analyzer, QVariant(pin)), Vtl15CmotUnitConnect()));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), status);
+        const Vtl15CmgAnalyzerUnit present = Vtl15CagUnitsTransfer::instance()->presentUnit();
+        QCOMPARE(present.isValid(), status == Status_Ok);
+    }
+
+    // The measurements tab's tick and the status window's poll fill the point data; the live
+    // screens' requests never wait while a poll writes them.
+    void livePollsFillThePointData()
+    {
+        ensureConnected();
+        for (const Vtl15Imo* poll :
+             std::initializer_list<const Vtl15Imo*>{&m_measurements, &m_timePlot, &m_status}) {
+            const Vtl15CmgTask done = run(Vtl15CmgTask(present(), *poll));
+            QVERIFY(done.operation());
+            QCOMPARE(int(done.operation()->status()), int(Status_Ok));
+        }
+        auto* live =
+            dynamic_cast<Vtl15CclR35*>(Vtl15CagTaskCommanderTransfer::presentLiveController());
+        QVERIFY(live);
+        const Vtl15CmlR35 data = live->pointData();
+        QCOMPARE(data.analyzerInfo().serialNumber(), QStringLiteral("R35001"));
+        QCOMPARE(data.analyzerInfo().meterName(), QStringLiteral("OQT-R35"));
+        QVERIFY(data.parameters().aggregateValues() != nullptr);
+
+        live->pointDataLock().lockForWrite();
+        QTest::ignoreMessage(QtWarningMsg, "unable to lock for read");
+        QCOMPARE(live->requestMeasurements(), Status_NotReady);
+        live->pointDataLock().unlock();
+        QTest::ignoreMessage(QtWarningMsg, "no adapter");
+        QCOMPARE(live->requestMeasurements(), Status_NoResources);
+    }
+
+    // From the installation-check firmware on (the analyzer has 1.30), the phasor poll is three
+    // exchanges: aggregate values, phasor, installation check.
+    void phasorWithInstallationCheck()
+    {
+        ensureConnected();
+        const int before = m_peer.receivedCount();
+        const Vtl15CmgTask done =
+            run(Vtl15CmgTask(present(), Vtl15CmotPhasor(Wire_L1 | Wire_L2 | Wire_L3, true)));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_Ok));
+        QList<int> identifiers;
+        for (const QByteArray& frame : m_peer.received().mid(before))
+            identifiers << R35TestPeer::identifierOf(frame);
+        QCOMPARE(
+            identifiers,
+            (QList<int>{
+                Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Measurements_AggregatePhase,
+                Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Measurements_Phasor,
+                Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Settings_InstallationCorrectness}));
+    }
+
+    void control_data()
+    {
+        QTest::addColumn<int>("errorCode");
+        QTest::addColumn<int>("status");
+        QTest::newRow("accepted") << 6 << int(Status_Ok);
+        QTest::newRow("memory full") << 36 << int(Status_Analyzer_ResourceFull);
+        QTest::newRow("schedule passed") << 39 << int(Status_Analyzer_SchedulerTimePassed);
+        QTest::newRow("probe detection") << 25 << int(Status_Analyzer_AutoProbesDetectionError);
+        QTest::newRow("other refusal") << 32 << int(Status_ArgumentInvalid);
+    }
+
+    // The analyzer's refusal of a start becomes the status of the control table.
+    void control()
+    {
+        QFETCH(int, errorCode);
+        QFETCH(int, status);
+        ensureConnected();
+        m_peer.setControlErrorCode(errorCode);
+        const Vtl15CmgTask done = run(Vtl15CmgTask(
+            present(), Vtl15CmotAnalyzerControl(false, true, Vtl15CmgMeasurementPointNumber())));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), status);
+    }
+
+    // Into a folder, list it, read a file of ten blocks, remove it.
+    void filesThroughTheLink()
+    {
+        ensureConnected();
+        QByteArray recording(10 * 4096, Qt::Uninitialized);
+        for (int i = 0; i < recording.size(); ++i)
+            recording[i] = char(i * 7 + i / 4096);
+        m_peer.setFile(QStringLiteral("/POINT1/DATA.PQR"), recording);
+        m_peer.setFile(QStringLiteral("/POINT1/SUB/LOG.TXT"), "log");
+
+        Vtl15CmgTask done = run(Vtl15CmgTask(present(), Vtl15CmotDirectoryChange("/POINT1")));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_Ok));
+
+        done = run(Vtl15CmgTask(present(), Vtl15CmotDirectoryList()));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_Ok));
+        const auto* list = static_cast<const Vtl15CmotDirectoryList*>(done.operation());
+        QCOMPARE(list->entries().size(), 2);
+        QCOMPARE(list->entries().at(0).path(), QStringLiteral("/POINT1/DATA.PQR"));
+        QCOMPARE(list->entries().at(0).size(), qint64(recording.size()));
+        QVERIFY(list->entries().at(1).isDirectory());
+        QCOMPARE(list->entries().at(1).path(), QStringLiteral("/POINT1/SUB"));
+
+        const int before = m_peer.receivedCount();
+        done = run(Vtl15CmgTask(present(), Vtl15CmotFileRead("DATA.PQR", 0, 10)));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_Ok));
+        QCOMPARE(static_cast<const Vtl15CmotFileRead*>(done.operation())->data(), recording);
+        QList<int> perContainer;
+        for (const QByteArray& frame : m_peer.received().mid(before)) {
+            QCOMPARE(R35TestPeer::identifierOf(frame),
+                     int(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Other_Transport));
+            perContainer << innerFrames(frame);
+        }
+        QCOMPARE(perContainer, (QList<int>{3, 3, 3, 1}));
+
+        done = run(Vtl15CmgTask(present(), Vtl15CmotFileRemove("DATA.PQR", true)));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_Ok));
+        QVERIFY(!m_peer.files().contains(QStringLiteral("/POINT1/DATA.PQR")));
+    }
+
+    // A name the card's 8.3 form cannot hold is refused before anything is sent: a cut suffix
+    // would name another file.
+    void longSuffixRefused()
+    {
+        ensureConnected();
+        m_peer.setFile(QStringLiteral("/POINT1/DATA.PQR"), "keep");
+        const int before = m_peer.receivedCount();
+        const Vtl15CmgTask done =
+            run(Vtl15CmgTask(present(), Vtl15CmotFileRemove("DATA.PQRX", true)));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_ArgumentInvalid));
+        QCOMPARE(m_peer.receivedCount(), before);
+        QVERIFY(m_peer.files().contains(QStringLiteral("/POINT1/DATA.PQR")));
+    }
+
+    void format_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("polls");
+        QTest::newRow("completes") << 25 << int(Status_Ok) << 4;
+        QTest::newRow("never completes") << 0 << int(Status_TimedOut) << 100;
+    }
+
+    // The format is polled until it reports 100 percent, at most 100 times.
+    void format()
+    {
+        QFETCH(int, step);
+        QFETCH(int, status);
+        QFETCH(int, polls);
+        ensureConnected();
+        spooler()->files().setFormatPollIntervalMs(1);
+        m_peer.setFormatStep(step);
+        const int before = m_peer.receivedCount();
+        const Vtl15CmgTask done = run(Vtl15CmgTask(present(), Vtl15CmotDiskFormat(false)));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), status);
+        int progressPolls = 0;
+        for (const QByteArray& frame : m_peer.received().mid(before)) {
+            if (R35TestPeer::identifierOf(frame)
+                == int(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Settings_OperationProgress))
+                ++progressPolls;
+        }
+        QCOMPARE(progressPolls, polls);
+        QVERIFY(m_peer.files().isEmpty());
+    }
+
+    void logUpdate()
+    {
+        ensureConnected();
+        const Vtl15CmgTask done =
+            run(Vtl15CmgTask(present(), Vtl15CmotLogUpdate({Vtl15CmgMeasurementPointNumber()})));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_Ok));
+        QCOMPARE(R35TestPeer::identifierOf(m_peer.received().constLast()),
+                 int(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Other_ConfirmDataRemoval));
+    }
+
+    // The SMS list is read, and written as read-modify-write: entries the operation does not
+    // carry keep the analyzer's values; more entries than the analyzer holds write nothing.
+    void smsListReadModifiedWritten()
+    {
+        ensureConnected();
+        Vtl15CmsR35GsmAlarmList alarms;
+        alarms.setCount(4);
+        for (int i = 0; i < 4; ++i) {
+            alarms.setNumber(i, QStringLiteral("+4860000000%1").arg(i));
+            alarms.setActive(i, i % 2 == 0);
+        }
+        m_peer.setAlarms(alarms);
+
+        Vtl15CmgTask done = run(Vtl15CmgTask(present(), Vtl15CmotSMSAlarmRead()));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_Ok));
+        const auto* read = static_cast<const Vtl15CmotSMSAlarmRead*>(done.operation());
+        QCOMPARE(read->count(), 4);
+        QCOMPARE(read->number(2), QStringLiteral("+48600000002"));
+        QVERIFY(read->isActive(2));
+
+        Vtl15CmotSMSAlarmWrite write;
+        write.append(QStringLiteral("+48111"), false);
+        write.append(QStringLiteral("+48222"), true);
+        done = run(Vtl15CmgTask(present(), write));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_Ok));
+        const Vtl15CmsR35GsmAlarmList written = m_peer.alarms();
+        QCOMPARE(written.number(0), QStringLiteral("+48111"));
+        QVERIFY(!written.isActive(0));
+        QCOMPARE(written.number(1), QStringLiteral("+48222"));
+        QCOMPARE(written.number(3), QStringLiteral("+48600000003"));
+
+        Vtl15CmotSMSAlarmWrite tooMany;
+        for (int i = 0; i < 5; ++i)
+            tooMany.append(QStringLiteral("+4800%1").arg(i), true);
+        done = run(Vtl15CmgTask(present(), tooMany));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_ArgumentInvalid));
+        QCOMPARE(m_peer.alarms().number(0), QStringLiteral("+48111"));
+    }
+
+    // A silent analyzer ends the poll after the counted repeats, and the unit is disconnected.
+    void silentAnalyzerEndsThePoll()
+    {
+        ensureConnected();
+        m_peer.setFault(R35TestPeer::Fault_Silence, 1000);
+        QElapsedTimer clock;
+        clock.start();
+        const Vtl15CmgTask done = run(Vtl15CmgTask(present(), m_measurements));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_TimedOut));
+        QVERIFY(clock.elapsed() < 30 * kTestAnswerTimeoutMs + 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!Vtl15CagUnitsTransfer::instance()->presentUnit().isValid(),
+                                 VtlTest::kWaitTimeoutMs);
+    }
+
+    // A disconnect ends the session with a logout.
+    void disconnectLogsOut()
+    {
+        ensureConnected();
+        const Vtl15CmgTask done = run(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(false)));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_Ok));
+        QCOMPARE(R35TestPeer::identifierOf(m_peer.received().constLast()),
+                 int(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Settings_Logout));
+        QVERIFY(!Vtl15CagUnitsTransfer::instance()->presentUnit().isValid());
+    }
+
+private:
+    static Vtl15CagTaskCommanderTransfer* transfer()
+    {
+        return qobject_cast<Vtl15CagTaskCommanderTransfer*>(
+            Vtl15CagTaskAdmiral::instance()->transferCommander());
+    }
+
+    Vtl15IctR35SerialUsb* link()
+    {
+        return qobject_cast<Vtl15IctR35SerialUsb*>(m_module.store().transfers().value(0));
+    }
+
+    // The frames a container's payload holds.
+    static int innerFrames(const QByteArray& container)
+    {
+        int count = 0;
+        for (int at = 4; at + 2 <= container.size() - 2;) {
+            const int size = int(uchar(container.at(at))) | (int(uchar(container.at(at + 1))) << 8);
+            if (size < 6)
+                break;
+            at += size;
+            ++count;
+        }
+        return count;
+    }
+
+    Vtl15CctR35TaskSpooler* spooler()
+    {
+        return static_cast<Vtl15CctR35TaskSpooler*>(link()->taskSpooler());
+    }
+
+    static Vtl15CmgAnalyzerUnit present()
+    {
+        return Vtl15CagUnitsTransfer::instance()->presentUnit();
+    }
+
+    // Queues the task with the admiral and waits for its completion on this thread.
+    Vtl15CmgTask run(const Vtl15CmgTask& task)
+    {
+        Vtl15CmgTask received;
+        const QMetaObject::Connection connection = QObject::connect(
+            Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
+            [&](const Vtl15CmgTask& completed) {
+                if (completed.id() == task.id())
+                    received = completed;
+            });
+        if (!Vtl15CagTaskAdmiral::instance()->queueTask(task))
+            qWarning() << "task refused";
+        const bool completed = QTest::qWaitFor([&] { return received.operation() != nullptr; },
+                                               VtlTest::kWaitTimeoutMs);
+        QObject::disconnect(connection);
+        if (!completed)
+            qWarning() << "task not completed in time";
+        return received;
+    }
+
+    void ensureConnected()
+    {
+        if (present().isValid())
+            return;
+        m_peer.setFault(R35TestPeer::Fault_None, 0);
+        const Vtl15CmgTask done = run(
+            Vtl15CmgTask(Vtl15CmgAnalyzerUnit(m_analyzer, QVariant(123)), Vtl15CmotUnitConnect()));
+        QVERIFY(done.operation());
+        QCOMPARE(int(done.operation()->status()), int(Status_Ok));
+    }
+
+    QTemporaryDir m_registry;
+    R35TestPeer m_peer;
+    VtlTest::R35TestModule m_module{kModule};
+    Vtl15Imd m_analyzer;
+    const Vtl15CmotMeasurements m_measurements{Wire_L1 | Wire_L2 | Wire_L3 | Wire_N, true, false,
+                                               false};
+    const Vtl15CmotTimePlot m_timePlot{Wire_L1 | Wire_L2 | Wire_L3, true};
+    const Vtl15CmotAnalyzerStatus m_status;
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CctR35Storage)
+#include "tst_vtl15cctr35storage.moc"

@@ -1,0 +1,164 @@
+#include "Vtl15CesDriveEnumerator.h"
+#include "Vtl15CesUsbSerialEnumerator.h"
+#include "Vtl15CesUsbStorageSuspender.h"
+#include "VtlTest.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+using Vtl15::Vtl15CesDriveEnumerator;
+using Vtl15::Vtl15CesUsbSerialEnumerator;
+using Vtl15::Vtl15CesUsbStorageSuspender;
+
+// The USB identity stand-in of serial ports, the drive list with folders acting as cards, and the
+// suspend helper's argument and exit code.
+class TstVtl15CesUsbSerialEnumerator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        qunsetenv("VTL_VIRTUAL_PORTS");
+        qunsetenv("VTL_CARD_ROOTS");
+        qunsetenv("VTL_USB_STORAGE_SUSPENDER");
+    }
+
+    void registryLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("port");
+        QTest::newRow("match") << "0403:a135=/dev/pts/4"
+                               << "/dev/pts/4";
+        QTest::newRow("upper-case digits") << "0403:A135=ttyUSB0"
+                                           << "ttyUSB0";
+        QTest::newRow("other product") << "0403:a136=/dev/pts/4"
+                                       << "";
+        QTest::newRow("other vendor") << "0404:a135=/dev/pts/4"
+                                      << "";
+        QTest::newRow("short identifier") << "403:a135=/dev/pts/4"
+                                          << "";
+        QTest::newRow("not hexadecimal") << "04g3:a135=/dev/pts/4"
+                                         << "";
+        QTest::newRow("no port") << "0403:a135="
+                                 << "";
+        QTest::newRow("no separator") << "0403a135/dev/pts/4"
+                                      << "";
+    }
+
+    void registryLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, port);
+        QCOMPARE(Vtl15CesUsbSerialEnumerator::parseRegistryLine(line, 0x0403, 0xa135), port);
+    }
+
+    // A registered port is listed under its identity only, once, and only while its device
+    // exists; unregistering takes it out.
+    void registeredPortsListedByIdentity()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString registry = folder.filePath("ports");
+        qputenv("VTL_VIRTUAL_PORTS", registry.toUtf8());
+        QCOMPARE(Vtl15CesUsbSerialEnumerator::registryFile(), registry);
+
+        const QString device = folder.filePath("tty-sim");
+        QFile deviceFile(device);
+        QVERIFY(deviceFile.open(QIODevice::WriteOnly));
+        deviceFile.close();
+
+        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(registry, 0x0403, 0xa135, device));
+        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(registry, 0x0403, 0xa135, device));
+        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(registry, 0x0403, 0xa136,
+                                                          folder.filePath("other")));
+        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(registry, 0x0403, 0xa135,
+                                                          folder.filePath("gone")));
+
+        QCOMPARE(Vtl15CesUsbSerialEnumerator::ports(0x0403, 0xa135), QStringList{device});
+        QVERIFY(Vtl15CesUsbSerialEnumerator::ports(0x0403, 0xa137).isEmpty());
+        // A line written by another party in the same format counts as well.
+        QFile file(registry);
+        QVERIFY(file.open(QIODevice::Append | QIODevice::Text));
+        file.write(QStringLiteral("0403:a137=%1\n").arg(device).toUtf8());
+        file.close();
+        QCOMPARE(Vtl15CesUsbSerialEnumerator::ports(0x0403, 0xa137), QStringList{device});
+
+        QVERIFY(Vtl15CesUsbSerialEnumerator::unregisterPort(registry, device));
+        QVERIFY(Vtl15CesUsbSerialEnumerator::ports(0x0403, 0xa135).isEmpty());
+        QVERIFY(!Vtl15CesUsbSerialEnumerator::registerPort(registry, 1, 2, "a\nb"));
+    }
+
+    void foldersActAsCards()
+    {
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        const QString missing = card.filePath("missing");
+        qputenv("VTL_CARD_ROOTS",
+                (card.path() + QDir::listSeparator() + missing + QDir::listSeparator()).toUtf8());
+        const QStringList drives = Vtl15CesDriveEnumerator::drives();
+        QVERIFY(drives.contains(card.path()));
+        QVERIFY(!drives.contains(missing));
+    }
+
+    void helperArgument_data()
+    {
+        QTest::addColumn<QString>("mountPath");
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("trailing separator cut") << "/media/card/"
+                                                << "/media/card";
+        QTest::newRow("no trailing separator") << "/media/card"
+                                               << "/media/card";
+        QTest::newRow("root kept") << "/"
+                                   << "/";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void helperArgument()
+    {
+        QFETCH(QString, mountPath);
+        QFETCH(QString, argument);
+        QCOMPARE(Vtl15CesUsbStorageSuspender::helperArgument(mountPath), argument);
+    }
+
+    // The helper gets the cut path as its only argument; its exit code decides; a missing or
+    // non-executable helper is a failure without a start.
+    void suspendRunsTheHelper()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString helper = folder.filePath("disable");
+        const QString record = folder.filePath("arguments");
+        QFile script(helper);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\necho \"$#:$1\" > '%1'\n[ \"$1\" = /media/ok ]\n")
+                         .arg(record)
+                         .toUtf8());
+        script.close();
+
+        qputenv("VTL_USB_STORAGE_SUSPENDER", helper.toUtf8());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("suspend helper not found"));
+        QVERIFY(!Vtl15CesUsbStorageSuspender::suspend("/media/ok/"));
+
+        QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+        QVERIFY(Vtl15CesUsbStorageSuspender::suspend("/media/ok/"));
+        QFile arguments(record);
+        QVERIFY(arguments.open(QIODevice::ReadOnly));
+        QCOMPARE(arguments.readAll(), QByteArray("1:/media/ok\n"));
+
+        QVERIFY(!Vtl15CesUsbStorageSuspender::suspend("/media/other"));
+    }
+
+    void runAndWaitBounded()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not finish in time"));
+        QCOMPARE(Vtl15CesUsbStorageSuspender::runAndWait("/bin/sleep", {"5"}, 100), -2);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unable to start program"));
+        QCOMPARE(Vtl15CesUsbStorageSuspender::runAndWait("/nonexistent/helper", {}, 1000), -1);
+        QCOMPARE(Vtl15CesUsbStorageSuspender::runAndWait("/bin/sh", {"-c", "exit 3"}), 3);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CesUsbSerialEnumerator)
+#include "tst_vtl15cesusbserialenumerator.moc"

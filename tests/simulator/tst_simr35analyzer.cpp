@@ -1,0 +1,268 @@
+// The analyzer side of the R35 protocol, frame in and frame out, without a link: what the
+// project's own telegrams read from the simulator's answers.
+
+#include "SimFaults.h"
+#include "SimR35Analyzer.h"
+#include "SimR35RawTelegram.h"
+#include "SimTelegramCounter.h"
+#include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CtoR35Transport.h"
+#include "Vtl15CtsR35AnalyzerInfo.h"
+#include "Vtl15CtsR35AnalyzerLanguageRead.h"
+#include "Vtl15CtsR35AnalyzerLanguageWrite.h"
+#include "Vtl15CtsR35AnalyzerStatus.h"
+#include "Vtl15CtsR35ConnectionBegin.h"
+#include "Vtl15CtsR35ConnectionEnd.h"
+#include "Vtl15CtsR35DiskInfo.h"
+#include "Vtl15CtsR35RealTimeClockRead.h"
+#include "Vtl15CtsR35RegistrationControl.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+
+using namespace Vtl;
+using namespace Vtl15;
+using Consts = Vtl15CmtR35ProtocolConsts;
+
+namespace {
+
+constexpr int kLink = 1;
+constexpr int kOtherLink = 2;
+
+SimR35Identity identity()
+{
+    SimR35Identity id;
+    id.model = QStringLiteral("OQT-R35");
+    id.serialNumber = QStringLiteral("004711");
+    id.firmwareVersion = QStringLiteral("1.30");
+    id.hardwareVersion = QStringLiteral("c");
+    id.pin = 123;
+    return id;
+}
+
+// Sends telegram's request to the analyzer and lets the telegram read the answer.
+Status exchange(SimR35Analyzer& analyzer, Vtl15ItgR35& telegram, int link = kLink)
+{
+    const SimReply reply = analyzer.handle(link, telegram.request());
+    return telegram.setAnswer(reply.frame);
+}
+
+Consts::TelegramErrorCode login(SimR35Analyzer& analyzer, quint16 pin, int link = kLink)
+{
+    Vtl15CtsR35ConnectionBegin telegram;
+    telegram.setRecord(Vtl15CmsR35Pin(pin));
+    if (exchange(analyzer, telegram, link) != Status_Ok)
+        return Consts::TelegramErrorCode_Unknown;
+    return telegram.errorCode();
+}
+
+} // namespace
+
+class TstSimR35Analyzer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void login_data()
+    {
+        QTest::addColumn<quint16>("pin");
+        QTest::addColumn<Consts::TelegramErrorCode>("expected");
+        QTest::newRow("right PIN") << quint16(123) << Consts::TelegramErrorCode_Ok;
+        QTest::newRow("wrong PIN") << quint16(124) << Consts::TelegramErrorCode_AccessDenied;
+        QTest::newRow("zero PIN") << quint16(0) << Consts::TelegramErrorCode_AccessDenied;
+    }
+
+    void login()
+    {
+        QFETCH(quint16, pin);
+        QFETCH(Consts::TelegramErrorCode, expected);
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, pin), expected);
+        QCOMPARE(analyzer.sessionLink(), expected == Consts::TelegramErrorCode_Ok ? kLink : -1);
+    }
+
+    void secondLinkIsBusyUntilLogout()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        QCOMPARE(::login(analyzer, 123, kOtherLink), Consts::TelegramErrorCode_AlreadyConnected);
+
+        Vtl15CtsR35ConnectionEnd logout;
+        QCOMPARE(exchange(analyzer, logout), Status_Ok);
+        QCOMPARE(logout.errorCode(), Consts::TelegramErrorCode_Ok);
+        QCOMPARE(::login(analyzer, 123, kOtherLink), Consts::TelegramErrorCode_Ok);
+        // A lost link ends its session.
+        analyzer.linkLost(kOtherLink);
+        QCOMPARE(analyzer.sessionLink(), -1);
+    }
+
+    void identityAndStatusWithoutSession()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        analyzer.setAnalyzerState(AnalyzerStateSpace::AnalyzerState_NoCard);
+
+        Vtl15CtsR35AnalyzerInfo info;
+        QCOMPARE(exchange(analyzer, info), Status_Ok);
+        QCOMPARE(info.errorCode(), Consts::TelegramErrorCode_Ok);
+        QCOMPARE(info.record().meterName(), QStringLiteral("OQT-R35"));
+        QCOMPARE(info.record().serialNumber(), QStringLiteral("004711"));
+        QCOMPARE(info.record().firmwareVersionNumber(), QStringLiteral("1.30"));
+        QCOMPARE(info.record().hardwareVersion(), QStringLiteral("c"));
+
+        Vtl15CtsR35AnalyzerStatus status;
+        QCOMPARE(exchange(analyzer, status), Status_Ok);
+        QCOMPARE(int(status.record().analyzerState()),
+                 int(AnalyzerStateSpace::AnalyzerState_NoCard));
+    }
+
+    void settingsNeedASession()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        Vtl15CtsR35DiskInfo disk;
+        QCOMPARE(exchange(analyzer, disk), Status_Ok);
+        QCOMPARE(disk.errorCode(), Consts::TelegramErrorCode_AccessDenied);
+
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        QCOMPARE(exchange(analyzer, disk), Status_Ok);
+        QCOMPARE(disk.errorCode(), Consts::TelegramErrorCode_Ok);
+        QVERIFY(disk.record().clusterCount() > 0);
+        // The session belongs to its link.
+        QCOMPARE(exchange(analyzer, disk, kOtherLink), Status_Ok);
+        QCOMPARE(disk.errorCode(), Consts::TelegramErrorCode_AccessDenied);
+    }
+
+    void writtenSettingsAreReadBack()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        Vtl15CtsR35AnalyzerLanguageWrite write;
+        Vtl15CmsR35AnalyzerLanguage language;
+        language.setLanguage(QLocale::Poland);
+        write.setRecord(language);
+        QCOMPARE(exchange(analyzer, write), Status_Ok);
+        QCOMPARE(write.errorCode(), Consts::TelegramErrorCode_Ok);
+
+        Vtl15CtsR35AnalyzerLanguageRead read;
+        QCOMPARE(exchange(analyzer, read), Status_Ok);
+        QCOMPARE(read.record(), language);
+    }
+
+    void clockRunsWithTheHost()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        Vtl15CtsR35RealTimeClockRead clock;
+        QCOMPARE(exchange(analyzer, clock), Status_Ok);
+        const qint64 skewMs =
+            qAbs(clock.record().dateTime().toQDateTime().msecsTo(QDateTime::currentDateTimeUtc()));
+        QVERIFY2(skewMs < 5000, qPrintable(QString::number(skewMs)));
+    }
+
+    void recordingStartAndStop()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        Vtl15CtsR35RegistrationControl control;
+        Vtl15CmsR35RegistrationControl record;
+        record.setAction(Vtl15CmgR35Consts::RegAction_RemoteStart);
+        control.setRecord(record);
+        QCOMPARE(exchange(analyzer, control), Status_Ok);
+        QCOMPARE(control.errorCode(), Consts::TelegramErrorCode_Ok);
+        QCOMPARE(analyzer.analyzerState(), int(AnalyzerStateSpace::AnalyzerState_InProgress));
+        // A start while recording is refused.
+        QCOMPARE(exchange(analyzer, control), Status_Ok);
+        QCOMPARE(control.errorCode(), Consts::TelegramErrorCode_RegistrationTriggerError);
+
+        record.setAction(Vtl15CmgR35Consts::RegAction_RemoteStop);
+        control.setRecord(record);
+        QCOMPARE(exchange(analyzer, control), Status_Ok);
+        QCOMPARE(analyzer.analyzerState(), int(AnalyzerStateSpace::AnalyzerState_Stopped));
+    }
+
+    void containerAnswersItsMembersInOrder()
+    {
+        SimTelegramCounter counter;
+        SimR35Analyzer analyzer(identity(), nullptr, &counter);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        Vtl15CmoR35TelegramList list;
+        list.append(Vtl15CtsR35AnalyzerInfo());
+        list.append(Vtl15CtsR35DiskInfo());
+        list.append(Vtl15CtsR35AnalyzerStatus());
+        Vtl15CtoR35Transport container;
+        container.setTelegramList(list);
+        QCOMPARE(exchange(analyzer, container), Status_Ok);
+        QCOMPARE(container.errorCode(), Consts::TelegramErrorCode_Ok);
+        auto* info = dynamic_cast<Vtl15CtsR35AnalyzerInfo*>(container.telegramList().at(0));
+        QVERIFY(info != nullptr);
+        QCOMPARE(info->record().serialNumber(), QStringLiteral("004711"));
+        QCOMPARE(counter.count(Consts::TelegramIdentifier_Other_Transport), 1);
+        QCOMPARE(counter.count(Consts::TelegramIdentifier_Settings_DiskInfo), 1);
+        QCOMPARE(counter.total(), 5);
+    }
+
+    // What the analyzer answers to input it cannot take: always an answer, never a crash.
+    void badInputGetsAnalyzerAnswers()
+    {
+        SimTelegramCounter counter;
+        SimR35Analyzer analyzer(identity(), nullptr, &counter);
+
+        // A request whose CRC is wrong.
+        QByteArray request = Vtl15CtsR35AnalyzerInfo().request();
+        request[request.size() - 1] = char(request.at(request.size() - 1) ^ 0x5A);
+        Vtl15CtsR35AnalyzerInfo info;
+        QCOMPARE(info.setAnswer(analyzer.handle(kLink, request).frame), Status_Ok);
+        QCOMPARE(info.errorCode(), Consts::TelegramErrorCode_InvalidRequestErrorCode);
+
+        // A known identifier the analyzer does not serve (calibration data).
+        SimR35RawTelegram calibration(Consts::TelegramIdentifier_Settings_CalibrationData,
+                                      Consts::TelegramOperation_Read);
+        QCOMPARE(calibration.setAnswer(analyzer.handle(kLink, calibration.request()).frame),
+                 Status_Ok);
+        QCOMPARE(calibration.errorCode(), Consts::TelegramErrorCode_InvalidArgument);
+
+        // A type byte outside the identifier table (code 26) is answered in kind.
+        QByteArray unknown;
+        unknown.append(char(6)).append(char(0)).append(char(26 << 2)).append(char(6));
+        unknown.append(Vtl15CmgR35CrcCalculator().calculate(unknown));
+        const QByteArray answer = analyzer.handle(kLink, unknown).frame;
+        QCOMPARE(answer.size(), 6);
+        QCOMPARE(quint8(answer.at(2)), quint8((26 << 2) | 1));
+        QCOMPARE(quint8(answer.at(3)), quint8(Consts::TelegramErrorCode_InvalidArgument));
+        QVERIFY(Vtl15CmgR35CrcCalculator().verifyTrailing(answer));
+        QCOMPARE(counter.unknown(), 2);
+
+        // A login whose PIN is no number.
+        SimR35RawTelegram letters(Consts::TelegramIdentifier_Settings_Login,
+                                  Consts::TelegramOperation_Write);
+        letters.setRequestBytes("1a3");
+        QCOMPARE(letters.setAnswer(analyzer.handle(kLink, letters.request()).frame), Status_Ok);
+        QCOMPARE(letters.errorCode(), Consts::TelegramErrorCode_InvalidArgument);
+        QCOMPARE(analyzer.sessionLink(), -1);
+
+        // An answer frame sent as a request.
+        Vtl15CtsR35AnalyzerInfo answerAsRequest;
+        QCOMPARE(answerAsRequest.setAnswer(
+                     analyzer.handle(kLink, analyzer.handle(kLink, info.request()).frame).frame),
+                 Status_Ok);
+        QCOMPARE(answerAsRequest.errorCode(), Consts::TelegramErrorCode_InvalidArgument);
+    }
+
+    void errorCodeFaultAnswersOnlyItsTelegram()
+    {
+        SimFaultPlan faults;
+        SimFault fault;
+        QVERIFY(SimFault::parse(QStringLiteral("error:34@1*1"), &fault));
+        faults.add(fault);
+        SimR35Analyzer analyzer(identity(), &faults, nullptr);
+        Vtl15CtsR35AnalyzerInfo info;
+        QCOMPARE(exchange(analyzer, info), Status_Ok);
+        QCOMPARE(info.errorCode(), Consts::TelegramErrorCode_Ok);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_DeviceLocked);
+        // Spent after one telegram.
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        QVERIFY(faults.faults().isEmpty());
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstSimR35Analyzer)
+#include "tst_simr35analyzer.moc"
