@@ -2,9 +2,6 @@
 
 #include "Vtl15CmgVersion.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace Vtl15 {
 
 namespace {
@@ -35,19 +32,10 @@ constexpr quint8 kCoefficient1Column = 233;
 constexpr quint8 kRecordChannel = 254;
 constexpr qint32 kRecordValueKind = 254;
 
-// Channels of the minimum-current rule and the channel of the N current.
-const quint8 kMinimumCurrentChannels[] = {7, 8, 9, 10, 14};
 constexpr quint8 kVoltageMeasure = 0;
 constexpr quint8 kCurrentMeasure = 1;
 constexpr quint8 kExcludedVoltageChannel = 8;
 constexpr quint8 k200msAveraging = 3;
-
-bool isMinimumCurrentChannel(quint8 channel)
-{
-    return std::find(std::begin(kMinimumCurrentChannels), std::end(kMinimumCurrentChannels),
-                     channel)
-        != std::end(kMinimumCurrentChannels);
-}
 
 // Stored types that do not depend on the measure-set code: the column's own type, repeated as
 // "Copy" by a following 200 ms column when copyable.
@@ -111,11 +99,11 @@ quint8 arrayOf(quint8 frequencyCode, quint8 array24, quint8 array20)
 Vtl15CestA1Schema::Vtl15CestA1Schema(const Vtl15IestA1SchemaSettings& settings, int kind)
     : m_settings(settings)
     , m_kind(kind)
-    , m_minimumCurrent(settings.isMinimumCurrentEnabled())
     , m_averaging(settings.averagingTime(kind))
     , m_keepsExtremes(settings.keepsVoltageCurrentExtremes())
 {
     m_builder.setOption(settings.isNCurrentCalculationEnabled());
+    m_minimumCurrent.setChecked(settings.isMinimumCurrentEnabled());
 }
 
 quint8 Vtl15CestA1Schema::storedDataType(int t, quint8 f, quint8 m, bool following)
@@ -268,12 +256,12 @@ Vtl15CestA1Schema::build(const QVector<quint8>& measures) const
             if (remembered.isEmpty())
                 continue;
             const QPair<int, int> orders = m_settings.harmonicOrderRange(m);
-            const bool minimumCurrentChannel = m_minimumCurrent && isMinimumCurrentChannel(c);
+            const bool minimumCurrentChannel = m_minimumCurrent.isAffectedChannel(c);
             for (int o = orders.first; o <= orders.second; ++o) {
                 bool following = false;
                 for (const QPair<qint32, int>& entry : remembered) {
                     Vtl15CmgValueType valueType = m_builder.make(m, c, entry.first, o, separate);
-                    if (!valueType.calculated() && minimumCurrentChannel && m == kCurrentMeasure)
+                    if (!valueType.calculated() && m_minimumCurrent.isMarked(valueType))
                         valueType.setCalculated(true);
                     Vtl15SmstColumnDescription column(
                         valueType,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CestMinimumCurrentRule.h"
 #include "Vtl15IestA1SchemaSettings.h"
 #include "Vtl15IestASchema.h"
 
@@ -35,6 +36,7 @@ public:
     virtual QVector<qint32> valueKinds() const;
 
     int kind() const { return m_kind; }
+    const Vtl15CestMinimumCurrentRule& minimumCurrentRule() const { return m_minimumCurrent; }
 
     // Stored data type of a measure type under a measure-set code and nominal frequency code;
     // following: the column repeats the value of the column before it (200 ms rows).
@@ -51,7 +53,7 @@ private:
     const Vtl15IestA1SchemaSettings& m_settings;
     int m_kind = 0;
     ValueTypeBuilder m_builder;
-    bool m_minimumCurrent = false;
+    Vtl15CestMinimumCurrentRule m_minimumCurrent;
     quint8 m_averaging = 0;
     bool m_keepsExtremes = false;
 };
