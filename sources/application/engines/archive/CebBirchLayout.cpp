@@ -94,4 +94,15 @@ quint64 CebBirchLayout::ordinalOf(int level, quint64 cell) const
     return m_leafOrdinals + x / fanOut - 1 - m_leafOrdinals / fanOut;
 }
 
+quint64 CebBirchLayout::consecutiveOrdinals(quint64 ordinal, const Position& position) const
+{
+    // Below m_leafOrdinals the leaves are laid out as in a full tree: the keys of a leaf follow
+    // one another up to its last slot, and the next ordinal is a separator of an upper level.
+    if (position.level != m_levels - 1 || ordinal >= m_leafOrdinals)
+        return 1;
+    const quint64 inNode =
+        nodeCellCount(nodeFirstCell(position.level, position.node)) - position.slot;
+    return qMin(qMin(m_nodeCells - position.slot, inNode), m_leafOrdinals - ordinal);
+}
+
 } // namespace Vtl15

@@ -44,6 +44,9 @@ public:
     Position positionOf(quint64 ordinal) const;
     // The ordinal stored in a cell of a known level (cell below N).
     quint64 ordinalOf(int level, quint64 cell) const;
+    // How many ordinals from this one (at its position) lie in consecutive cells of its node: the
+    // rest of a leaf, or 1 for a key of an upper level.
+    quint64 consecutiveOrdinals(quint64 ordinal, const Position& position) const;
 
 private:
     quint64 m_keyCount = 0;

@@ -5,6 +5,8 @@
 #include <QtCore/QDebug>
 #include <QtCore/QtEndian>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace Vtl15 {
@@ -80,7 +82,7 @@ Status CebBirchReader::attach()
     m_segmentEnds = ends;
     m_highWords = highs;
     m_segment = 0;
-    m_nodes = QVector<Node>(layout.levels());
+    clearNodes();
     m_cursor = 0;
     m_attached = true;
     return Status_Ok;
@@ -97,11 +99,7 @@ Status CebBirchReader::detach()
         return Status_OperationError;
     bool released = m_storage->unmapRead(m_segmentEnds) == Status_Ok;
     released = m_storage->unmapRead(m_highWords) == Status_Ok && released;
-    for (Node& node : m_nodes) {
-        if (node.data)
-            released = m_storage->unmapRead(node.data) == Status_Ok && released;
-    }
-    m_nodes.clear();
+    clearNodes();
     m_segmentEnds = nullptr;
     m_highWords = nullptr;
     m_segments = 0;
@@ -121,39 +119,74 @@ quint64 CebBirchReader::cursor() const
     return m_cursor;
 }
 
-const uchar* CebBirchReader::nodeData(int level, quint64 firstCell)
+void CebBirchReader::clearNodes()
 {
-    Node& node = m_nodes[level];
-    if (node.data && node.firstCell == firstCell)
-        return node.data;
-    if (node.data) {
-        m_storage->unmapRead(node.data);
-        node.data = nullptr;
-    }
-    node.data =
-        m_storage->mapRead(kCellBytes * firstCell, kCellBytes * m_layout.nodeCellCount(firstCell));
-    node.firstCell = firstCell;
-    if (!node.data)
+    m_nodes.clear();
+    m_cachedCells = 0;
+    m_runFirst = 0;
+    m_runEnd = 0;
+    m_runLow = nullptr;
+    m_runHigh = 0;
+}
+
+const CebBirchReader::Node* CebBirchReader::nodeAt(int level, quint64 firstCell)
+{
+    const auto found = m_nodes.find(firstCell);
+    if (found != m_nodes.end())
+        return found->second.get();
+
+    const quint64 cells = m_layout.nodeCellCount(firstCell);
+    if (m_cachedCells + cells > kCachedCells)
+        clearNodes();
+    const uchar* data = m_storage->mapRead(kCellBytes * firstCell, kCellBytes * cells);
+    if (!data) {
         qWarning() << "Unable to read a node of a key index at cell" << firstCell;
-    return node.data;
+        return nullptr;
+    }
+    auto node = std::make_unique<Node>();
+    node->firstCell = firstCell;
+    node->lows.resize(cells);
+    for (quint64 i = 0; i < cells; ++i)
+        node->lows[i] = qFromLittleEndian<quint32>(data + kCellBytes * i);
+    m_storage->unmapRead(data);
+
+    // The cells of a node hold ascending ordinals, so the node lies in one segment when its
+    // first and last cell do.
+    const quint64 firstHigh = highWordOf(m_layout.ordinalOf(level, firstCell));
+    const quint64 lastHigh = highWordOf(m_layout.ordinalOf(level, firstCell + cells - 1));
+    if (firstHigh == lastHigh) {
+        node->high = firstHigh << 32;
+    } else {
+        node->keys.resize(cells);
+        for (quint64 i = 0; i < cells; ++i)
+            node->keys[i] =
+                (highWordOf(m_layout.ordinalOf(level, firstCell + i)) << 32) | node->lows[i];
+    }
+    m_cachedCells += cells;
+    const Node* kept = node.get();
+    m_nodes.emplace(firstCell, std::move(node));
+    return kept;
+}
+
+quint64 CebBirchReader::segmentEnd(quint64 segment) const
+{
+    return quint64(qFromLittleEndian<qint64>(m_segmentEnds + kSegmentEndBytes * segment));
 }
 
 quint64 CebBirchReader::highWordOf(quint64 ordinal)
 {
-    auto endOf = [this](quint64 segment) {
-        return quint64(qFromLittleEndian<qint64>(m_segmentEnds + kSegmentEndBytes * segment));
-    };
     // Steps through the keys move the segment forward one at a time; other jumps bisect.
-    if (!(ordinal <= endOf(m_segment) && (m_segment == 0 || ordinal > endOf(m_segment - 1)))) {
-        if (m_segment + 1 < m_segments && ordinal > endOf(m_segment)
-            && ordinal <= endOf(m_segment + 1)) {
+    if (!(ordinal <= segmentEnd(m_segment)
+          && (m_segment == 0 || ordinal > segmentEnd(m_segment - 1)))) {
+        if (m_segment + 1 < m_segments && ordinal > segmentEnd(m_segment)
+            && ordinal <= segmentEnd(m_segment + 1)) {
             ++m_segment;
         } else {
             quint64 low = 0;
             quint64 high = m_segments - 1;
             while (low < high) {
                 const quint64 middle = low + (high - low) / 2;
-                if (endOf(middle) < ordinal)
+                if (segmentEnd(middle) < ordinal)
                     low = middle + 1;
                 else
                     high = middle;
@@ -164,24 +197,28 @@ quint64 CebBirchReader::highWordOf(quint64 ordinal)
     return qFromLittleEndian<quint32>(m_highWords + kHighWordBytes * m_segment);
 }
 
-quint64 CebBirchReader::keyInNode(int level, quint64 cell)
-{
-    const quint64 inLevel = cell - m_layout.levelFirstCell(level);
-    const quint64 firstCell = cell - inLevel % m_nodeCells;
-    const uchar* data = nodeData(level, firstCell);
-    if (!data)
-        return kBirchInvalidKey;
-    const quint64 low = qFromLittleEndian<quint32>(data + kCellBytes * (cell - firstCell));
-    return (highWordOf(m_layout.ordinalOf(level, cell)) << 32) | low;
-}
-
 quint64 CebBirchReader::keyAt(quint64 ordinal)
 {
+    if (ordinal - m_runFirst < m_runEnd - m_runFirst)
+        return m_runHigh | m_runLow[ordinal - m_runFirst];
+
     const CebBirchLayout::Position position = m_layout.positionOf(ordinal);
-    const quint64 key = keyInNode(position.level, position.cell);
-    if (key == kBirchInvalidKey)
+    const quint64 inLevel = position.cell - m_layout.levelFirstCell(position.level);
+    const quint64 firstCell = position.cell - inLevel % m_nodeCells;
+    const Node* node = nodeAt(position.level, firstCell);
+    if (!node) {
         m_cursor = m_layout.keyCount();
-    return key;
+        return kBirchInvalidKey;
+    }
+    const quint64 index = position.cell - firstCell;
+    const quint64 high = highWordOf(ordinal) << 32;
+    // The following keys of the same leaf and segment are read from the node directly.
+    m_runFirst = ordinal;
+    m_runEnd =
+        qMin(ordinal + m_layout.consecutiveOrdinals(ordinal, position), segmentEnd(m_segment) + 1);
+    m_runLow = node->lows.data() + index;
+    m_runHigh = high;
+    return high | node->lows[index];
 }
 
 quint64 CebBirchReader::seek(quint64 ordinal)
@@ -203,7 +240,7 @@ quint64 CebBirchReader::current()
     return keyAt(m_cursor);
 }
 
-quint64 CebBirchReader::next()
+quint64 CebBirchReader::nextOutsideRun()
 {
     if (!m_attached)
         return kBirchInvalidKey;
@@ -242,24 +279,29 @@ quint64 CebBirchReader::search(quint64 key, bool above)
     quint64 candidateOrdinal = n;
     quint64 firstCell = 0;
     for (int level = 0; level < m_layout.levels() && firstCell < n; ++level) {
-        const quint64 cells = m_layout.nodeCellCount(firstCell);
+        const Node* node = nodeAt(level, firstCell);
+        if (!node) {
+            m_cursor = n;
+            return kBirchInvalidKey;
+        }
+        const quint64 cells = node->lows.size();
         quint64 low = 0;
-        quint64 high = cells;
-        while (low < high) {
-            const quint64 middle = low + (high - low) / 2;
-            const quint64 stored = keyInNode(level, firstCell + middle);
-            if (stored == kBirchInvalidKey && !nodeData(level, firstCell)) {
-                m_cursor = n;
-                return kBirchInvalidKey;
-            }
-            const bool before = above ? stored <= key : stored < key;
-            if (before)
-                low = middle + 1;
-            else
-                high = middle;
+        if (!node->keys.empty()) {
+            const auto begin = node->keys.begin();
+            low = quint64((above ? std::upper_bound(begin, node->keys.end(), key)
+                                 : std::lower_bound(begin, node->keys.end(), key))
+                          - begin);
+        } else if ((key >> 32) > (node->high >> 32)) {
+            low = cells;
+        } else if ((key >> 32) == (node->high >> 32)) {
+            const quint32 lowWord = quint32(key);
+            const auto begin = node->lows.begin();
+            low = quint64((above ? std::upper_bound(begin, node->lows.end(), lowWord)
+                                 : std::lower_bound(begin, node->lows.end(), lowWord))
+                          - begin);
         }
         if (low < cells) {
-            candidateKey = keyInNode(level, firstCell + low);
+            candidateKey = node->keys.empty() ? node->high | node->lows[low] : node->keys[low];
             candidateOrdinal = m_layout.ordinalOf(level, firstCell + low);
         }
         firstCell = m_layout.childFirstCell(firstCell, low == cells ? m_nodeCells : low);

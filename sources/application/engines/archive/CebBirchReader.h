@@ -4,17 +4,26 @@
 #include "IedDataStorage.h"
 #include "Vtl15Status.h"
 
-#include <QtCore/QVector>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace Vtl15 {
 
 // Reads a key-ordered index written by CebBirchWriter: searches for the first key at or above
 // (lowerBound) or above (upperBound) a key and steps through the keys in order. Holds the two
-// segment tables and one node per tree level; a step inside a node maps nothing. Each reader has
-// its own cursor and belongs to one thread; several readers may share a window.
+// segment tables and keeps the nodes it has read, decoded, in a cache of its own (at most
+// kCachedCells cells, 4 bytes each, plus 8 per cell of a node that spans several segments); the
+// cache is emptied when full and on detach. A step inside a leaf touches only the cached node.
+// The index is read as it stood when a node was first read: a reader does not see later writes
+// to its window. Each reader has its own cursor and belongs to one thread; several readers may
+// share a window.
 class CebBirchReader
 {
 public:
+    // Largest number of cells the node cache of one reader holds.
+    static constexpr quint64 kCachedCells = quint64(4) << 20;
+
     CebBirchReader(IedDataStoragePtr storage, quint64 nodeCells = 1024);
     virtual ~CebBirchReader();
 
@@ -36,23 +45,38 @@ public:
     // Every query yields kBirchInvalidKey when there is no such key or the reader is detached.
     quint64 seek(quint64 ordinal);
     quint64 current();
-    quint64 next();
+    quint64 next()
+    {
+        // The step inside the run of consecutive keys of the current leaf.
+        const quint64 following = m_cursor + 1;
+        if (following - m_runFirst < m_runEnd - m_runFirst) {
+            m_cursor = following;
+            return m_runHigh | m_runLow[following - m_runFirst];
+        }
+        return nextOutsideRun();
+    }
     quint64 previous();
     quint64 lowerBound(quint64 key);
     quint64 upperBound(quint64 key);
 
 private:
+    // One node as read from the window: its cells' low words, and their whole keys when the
+    // node's keys lie in several segments (else the one high word of them all).
     struct Node
     {
-        quint64 firstCell = ~quint64(0);
-        const uchar* data = nullptr;
+        quint64 firstCell = 0;
+        std::vector<quint32> lows;
+        std::vector<quint64> keys;
+        quint64 high = 0;
     };
 
+    quint64 nextOutsideRun();
     quint64 keyAt(quint64 ordinal);
-    quint64 keyInNode(int level, quint64 cell);
-    const uchar* nodeData(int level, quint64 firstCell);
+    const Node* nodeAt(int level, quint64 firstCell);
     quint64 highWordOf(quint64 ordinal);
+    quint64 segmentEnd(quint64 segment) const;
     quint64 search(quint64 key, bool above);
+    void clearNodes();
 
     IedDataStoragePtr m_storage;
     quint64 m_nodeCells = 1024;
@@ -63,7 +87,15 @@ private:
     const uchar* m_segmentEnds = nullptr;
     const uchar* m_highWords = nullptr;
     quint64 m_segment = 0;
-    QVector<Node> m_nodes;
+
+    std::unordered_map<quint64, std::unique_ptr<Node>> m_nodes;
+    quint64 m_cachedCells = 0;
+
+    // Ordinals [m_runFirst, m_runEnd) lie in consecutive cells of one cached leaf and one segment.
+    quint64 m_runFirst = 0;
+    quint64 m_runEnd = 0;
+    const quint32* m_runLow = nullptr;
+    quint64 m_runHigh = 0;
 };
 
 } // namespace Vtl15

@@ -5,6 +5,7 @@
 
 #include <QtCore/QMutexLocker>
 
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -27,7 +28,10 @@ CedSharedFile::~CedSharedFile()
 bool CedSharedFile::open(QIODevice::OpenMode mode)
 {
     QMutexLocker lock(&m_mutex);
-    return m_file.open(mode | QIODevice::Unbuffered);
+    const bool opened = m_file.open(mode | QIODevice::Unbuffered);
+    // Nothing is known of the bytes of a file opened now.
+    m_zeroBegin = m_zeroEnd = opened ? m_file.size() : 0;
+    return opened;
 }
 
 void CedSharedFile::close()
@@ -69,13 +73,15 @@ QByteArray CedSharedFile::read(qint64 maxSize)
 qint64 CedSharedFile::write(const char* data, qint64 size)
 {
     QMutexLocker lock(&m_mutex);
-    return m_file.write(data, size);
+    const qint64 position = m_file.pos();
+    const qint64 written = m_file.write(data, size);
+    noteWritten(position, position + qMax<qint64>(written, 0));
+    return written;
 }
 
 qint64 CedSharedFile::write(const QByteArray& data)
 {
-    QMutexLocker lock(&m_mutex);
-    return m_file.write(data);
+    return write(data.constData(), data.size());
 }
 
 bool CedSharedFile::seek(qint64 position)
@@ -99,7 +105,21 @@ qint64 CedSharedFile::size() const
 bool CedSharedFile::resize(qint64 length)
 {
     QMutexLocker lock(&m_mutex);
-    return m_file.resize(length);
+    const qint64 before = m_file.size();
+    const bool resized = m_file.resize(length);
+    if (!resized) {
+        m_zeroBegin = m_zeroEnd = m_file.size();
+    } else if (length > before) {
+        // What a resize adds reads as zero; it joins a zero range that ends where it begins.
+        if (m_zeroEnd != before || m_zeroBegin == m_zeroEnd)
+            m_zeroBegin = before;
+        m_zeroEnd = length;
+    } else {
+        // What it cuts off is gone.
+        m_zeroEnd = qMin(m_zeroEnd, length);
+        m_zeroBegin = qMin(m_zeroBegin, m_zeroEnd);
+    }
+    return resized;
 }
 
 bool CedSharedFile::atEnd() const
@@ -133,7 +153,44 @@ bool CedSharedFile::writeAt(qint64 offset, const QByteArray& data)
     const qint64 position = m_file.pos();
     const bool written = m_file.seek(offset) && m_file.write(data) == qint64(data.size());
     m_file.seek(position);
+    noteWritten(offset, offset + data.size());
     return written;
+}
+
+void CedSharedFile::noteWritten(qint64 begin, qint64 end)
+{
+    if (end <= begin || end <= m_zeroBegin || begin >= m_zeroEnd)
+        return;
+    // The zero range keeps the larger of the parts before and behind the written bytes; a
+    // sequential writer keeps the part still ahead of it.
+    const qint64 before = qMax<qint64>(0, begin - m_zeroBegin);
+    const qint64 behind = qMax<qint64>(0, m_zeroEnd - end);
+    if (behind >= before)
+        m_zeroBegin = qMin(end, m_zeroEnd);
+    else
+        m_zeroEnd = begin;
+}
+
+bool CedSharedFile::readInto(uchar* data, qint64 from, qint64 to)
+{
+    if (!m_file.seek(from))
+        return false;
+    qint64 done = 0;
+    while (done < to - from) {
+        const qint64 got = m_file.read(reinterpret_cast<char*>(data) + done, to - from - done);
+        if (got <= 0)
+            return false;
+        done += got;
+    }
+    return true;
+}
+
+void CedSharedFile::keepSpare(Mapping& mapping)
+{
+    if (mapping.size >= kSpareMinBytes && mapping.size <= kSpareMaxBytes) {
+        m_spare = std::move(mapping.buffer);
+        m_spareSize = mapping.size;
+    }
 }
 
 uchar* CedSharedFile::copyRange(quint64 offset, quint64 size,
@@ -146,27 +203,32 @@ uchar* CedSharedFile::copyRange(quint64 offset, quint64 size,
         qWarning() << "Invalid size of file" << m_file.fileName() << offset << size;
         return nullptr;
     }
-    std::unique_ptr<uchar[]> buffer(new (std::nothrow) uchar[size == 0 ? 1 : size]);
+    std::unique_ptr<uchar[]> buffer;
+    if (m_spare && m_spareSize == size) {
+        buffer = std::move(m_spare);
+        m_spareSize = 0;
+    } else {
+        buffer.reset(new (std::nothrow) uchar[size == 0 ? 1 : size]);
+    }
     if (!buffer) {
         qWarning() << "Out of memory for a buffer of" << size << "bytes of" << m_file.fileName();
         return nullptr;
     }
-    const qint64 position = m_file.pos();
-    qint64 done = 0;
-    if (m_file.seek(qint64(offset))) {
-        while (done < qint64(size)) {
-            const qint64 got =
-                m_file.read(reinterpret_cast<char*>(buffer.get()) + done, qint64(size) - done);
-            if (got <= 0)
-                break;
-            done += got;
+    // The part of the range in the zero range of the file is cleared instead of read.
+    const qint64 begin = qint64(offset);
+    const qint64 end = begin + qint64(size);
+    const qint64 zeroBegin = qBound(begin, m_zeroBegin, end);
+    const qint64 zeroEnd = qBound(zeroBegin, m_zeroEnd, end);
+    std::memset(buffer.get() + (zeroBegin - begin), 0, size_t(zeroEnd - zeroBegin));
+    if (zeroBegin > begin || zeroEnd < end) {
+        const qint64 position = m_file.pos();
+        const bool read = (zeroBegin == begin || readInto(buffer.get(), begin, zeroBegin))
+            && (zeroEnd == end || readInto(buffer.get() + (zeroEnd - begin), zeroEnd, end));
+        m_file.seek(position);
+        if (!read) {
+            qWarning() << "Unable to read file" << m_file.fileName() << offset << size;
+            return nullptr;
         }
-    }
-    m_file.seek(position);
-    if (done != qint64(size)) {
-        qWarning() << "Unable to read file" << m_file.fileName() << offset << size
-                   << "read:" << done;
-        return nullptr;
     }
     uchar* data = buffer.get();
     Mapping mapping;
@@ -192,6 +254,7 @@ bool CedSharedFile::unmapRead(const uchar* data)
                    << "mappedRead.contains(pData)" << m_file.fileName();
         return false;
     }
+    keepSpare(found->second);
     m_mappedRead.erase(found);
     return true;
 }
@@ -229,6 +292,8 @@ bool CedSharedFile::unmapWrite(uchar* data)
             done += put;
     }
     m_file.seek(position);
+    noteWritten(qint64(offset), qint64(offset) + done);
+    keepSpare(found->second);
     m_mappedWrite.erase(found);
     if (!written)
         qWarning() << "Unable to write file" << m_file.fileName() << offset << size;

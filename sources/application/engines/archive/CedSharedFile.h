@@ -13,6 +13,10 @@ namespace Vtl15 {
 // The one file object behind an archive and all windows over it. Every operation holds the file's
 // mutex for its duration, so windows can be used from several threads while the owner appends.
 // Buffers handed out by mapRead/mapWrite are private copies owned by this object until released.
+// The file remembers one range of bytes known to be zero (what a resize added and nothing wrote
+// since), so that a buffer over that range is cleared instead of read; and it keeps the last
+// released large buffer for the next one of the same size. Only this object may write the file
+// while it is open for writing.
 class CedSharedFile final
 {
 public:
@@ -64,11 +68,25 @@ private:
     };
 
     uchar* copyRange(quint64 offset, quint64 size, std::unordered_map<const uchar*, Mapping>& into);
+    // Called with the mutex held: bytes [begin, end) were written.
+    void noteWritten(qint64 begin, qint64 end);
+    // Called with the mutex held: reads [from, to) of the file into data.
+    bool readInto(uchar* data, qint64 from, qint64 to);
+    void keepSpare(Mapping& mapping);
+
+    // Buffers from this size on are kept for reuse, up to the largest.
+    static constexpr quint64 kSpareMinBytes = 64 * 1024;
+    static constexpr quint64 kSpareMaxBytes = 64 * 1024 * 1024;
 
     mutable QMutex m_mutex;
     QFile m_file;
     std::unordered_map<const uchar*, Mapping> m_mappedRead;
     std::unordered_map<const uchar*, Mapping> m_mappedWrite;
+    // Every byte of [m_zeroBegin, m_zeroEnd) is zero.
+    qint64 m_zeroBegin = 0;
+    qint64 m_zeroEnd = 0;
+    std::unique_ptr<uchar[]> m_spare;
+    quint64 m_spareSize = 0;
 };
 
 } // namespace Vtl15

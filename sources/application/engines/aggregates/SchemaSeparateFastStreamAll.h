@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Vtl15CestA1SchemaSeparateBase.h"
+
+namespace Vtl15 {
+
+// Schema of the fast stream combined with the standard rows ("A1/micro").
+class SchemaSeparateFastStreamAll final : public Vtl15CestA1SchemaSeparateBase
+{
+public:
+    explicit SchemaSeparateFastStreamAll(const Vtl15IestA1SchemaSettings& settings);
+
+    QList<Aggregation> aggregations(quint8 measureType, quint8 channel,
+                                    qint32 valueKind) const override;
+    QVector<quint8> measureTypes() const override;
+    QVector<quint8> presentationMeasureTypes() const override;
+    QVector<qint32> valueKinds() const override;
+};
+
+} // namespace Vtl15

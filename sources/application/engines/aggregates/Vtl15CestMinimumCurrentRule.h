@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Vtl15Averaging.h"
+#include "Vtl15CmgValueType.h"
+
+namespace Vtl15 {
+
+// Averaging of a column and whether its table needs the reader that adds calculated columns.
+struct ColumnAveraging
+{
+    Averaging averaging = Averaging_Undefined;
+    bool decorated = false;
+};
+
+// The minimum-current rule of a measurement point: which channels it concerns (7 to 10 and 14,
+// only while the point's minimum current is on), which value types it marks as derived, and which
+// columns are read by the decorating table reader. A plain value.
+class Vtl15CestMinimumCurrentRule
+{
+public:
+    void setChecked(bool checked) { m_checked = checked; }
+    bool isChecked() const { return m_checked; }
+
+    bool isAffectedChannel(quint8 channel) const;
+    // An affected channel of the current (measure type 1).
+    bool isMarked(const Vtl15CmgValueType& valueType) const;
+    // The base's averaging; decorated when the value type's channel is affected.
+    ColumnAveraging columnDataType(const Vtl15CmgValueType& valueType,
+                                   const ColumnAveraging& base) const;
+
+private:
+    bool m_checked = false;
+};
+
+} // namespace Vtl15

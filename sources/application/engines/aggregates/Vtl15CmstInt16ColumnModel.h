@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Vtl15ImstAggregateColumnModel.h"
+
+namespace Vtl15 {
+
+// Column of an unscaled signed int16.
+class Vtl15CmstInt16ColumnModel final : public Vtl15ImstAggregateColumnModel
+{
+public:
+    Vtl15CmstInt16ColumnModel(RowReference row, const Vtl15CmgValueTypeWithUnit& quantity,
+                              int offset);
+
+    double value() const override;
+    double size() const override;
+
+private:
+    int m_offset = 0;
+};
+
+} // namespace Vtl15

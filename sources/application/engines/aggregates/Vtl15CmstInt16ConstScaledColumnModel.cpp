@@ -1,0 +1,30 @@
+#include "Vtl15CmstInt16ConstScaledColumnModel.h"
+
+#include "RowFields.h"
+
+namespace Vtl15 {
+
+Vtl15CmstInt16ConstScaledColumnModel::Vtl15CmstInt16ConstScaledColumnModel(
+    RowReference row, const Vtl15CmgValueTypeWithUnit& quantity, int offset, double scale)
+    : Vtl15ImstAggregateColumnModel(row, quantity)
+    , m_offset(offset)
+    , m_scale(scale)
+{
+}
+
+double Vtl15CmstInt16ConstScaledColumnModel::value() const
+{
+    return raw() * m_scale;
+}
+
+double Vtl15CmstInt16ConstScaledColumnModel::size() const
+{
+    return 2;
+}
+
+qint16 Vtl15CmstInt16ConstScaledColumnModel::raw() const
+{
+    return rowInt16(row(), m_offset);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Vtl15CmtDateTime.h"
+#include "Vtl15CmtDateTimeRange.h"
+#include "Vtl15CmtDateTimeSpan.h"
+#include "Vtl15Status.h"
+
+#include <QtCore/QString>
+
+namespace Vtl15 {
+
+// A reader over the rows of a stored table, positioned by index or by date-time; each answer is
+// the date-time of the row reached, the invalid date-time standing for no row. The span is the
+// length the rows stand for, the flag a byte that tells the row files of one table apart. Used on
+// one thread.
+class Vtl15IestRowReader
+{
+public:
+    Vtl15IestRowReader(Vtl15CmtDateTimeSpan span, quint8 rowFlag);
+    virtual ~Vtl15IestRowReader();
+
+    // Measure of the stored data; 0 while closed.
+    virtual qint64 storedSize() const = 0;
+    // Status_OperationError when the data cannot be opened (open) or the reader is not open
+    // (close).
+    virtual Status open() = 0;
+    virtual Status close() = 0;
+    virtual Vtl15CmtDateTime seekAtOrAfter(Vtl15CmtDateTime t) = 0;
+    virtual Vtl15CmtDateTime seekAfter(Vtl15CmtDateTime t) = 0;
+    virtual Vtl15CmtDateTime seekExact(Vtl15CmtDateTime t) = 0;
+    virtual Vtl15CmtDateTime seekIndex(quint32 index) = 0;
+    virtual Vtl15CmtDateTime previous() = 0;
+    virtual Vtl15CmtDateTime next() = 0;
+    // Steps on for sequential reading.
+    virtual Vtl15CmtDateTime advance() = 0;
+    virtual qint64 currentIndex() const = 0;
+    virtual Vtl15CmtDateTime current() const = 0;
+    virtual Vtl15CmtDateTimeSpan currentSpan() const = 0;
+    // Rows whose time lies in the range, both ends included.
+    virtual qint64 countInRange(const Vtl15CmtDateTimeRange& range) const = 0;
+    virtual quint8 rowFlag() const;
+    virtual QString className() const;
+
+    Vtl15CmtDateTimeSpan span() const { return m_span; }
+
+private:
+    Vtl15CmtDateTimeSpan m_span;
+    quint8 m_rowFlag = 0;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,238 @@
+#include "Vtl15CeimAggregateTimeWriter.h"
+
+#include "ArchiveEntryNames.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr quint64 kNanosecondsPerKey = 100000;
+
+} // namespace
+
+Vtl15CeimAggregateTimeWriter::Vtl15CeimAggregateTimeWriter(Vtl15CeaArchiverTRVAR20& archive,
+                                                           int kind, bool en50160,
+                                                           quint8 mainAveraging,
+                                                           WaveformTest hasWaveform)
+    : m_archive(archive)
+    , m_kind(kind)
+    , m_en50160(en50160)
+    , m_mainAveraging(mainAveraging)
+    , m_hasWaveform(std::move(hasWaveform))
+{
+}
+
+Vtl15CeimAggregateTimeWriter::~Vtl15CeimAggregateTimeWriter()
+{
+    for (int averaging = 0; averaging < kAveragingSlots; ++averaging)
+        unmap(quint8(averaging));
+}
+
+quint64 Vtl15CeimAggregateTimeWriter::keyOf(Vtl15CmtDateTime t)
+{
+    return t.nanoseconds() / kNanosecondsPerKey;
+}
+
+void Vtl15CeimAggregateTimeWriter::KeyTally::add(quint64 key)
+{
+    ++count;
+    highWords.insert(quint32(key >> 32));
+}
+
+bool Vtl15CeimAggregateTimeWriter::beginTest(quint8 averaging) const
+{
+    return averaging == Averaging_200ms || (averaging == Averaging_10min && m_en50160);
+}
+
+bool Vtl15CeimAggregateTimeWriter::oscTest(quint8 averaging,
+                                           const Vtl15CmtDateTimeRange& range) const
+{
+    // Asked last, and only for rows of the main averaging time.
+    return m_hasWaveform && averaging == m_mainAveraging && m_hasWaveform(range.end());
+}
+
+Status Vtl15CeimAggregateTimeWriter::countRow(quint8 averaging, const Vtl15CmtDateTimeRange& range)
+{
+    if (averaging >= kAveragingSlots)
+        return Status_ArgumentInvalid;
+    Slot& slot = m_slots[averaging];
+    if (slot.phase != Phase::Counting)
+        return Status_OperationInvalid;
+    if (beginTest(averaging))
+        slot.beginTally.add(keyOf(range.begin()));
+    const quint64 end = keyOf(range.end());
+    const Status counted = slot.endCounter.add(end);
+    if (counted != Status_Ok)
+        return counted;
+    slot.endTally.add(end);
+    if (oscTest(averaging, range))
+        return m_oscCounter.add(end);
+    return Status_Ok;
+}
+
+Status Vtl15CeimAggregateTimeWriter::addFlatIndex(const QString& name, const KeyTally& tally,
+                                                  std::unique_ptr<CebBirchWriter>& writer)
+{
+    const quint64 segments = quint64(tally.highWords.size());
+    Status status =
+        m_archive.addEntry(name, qint64(CebBirchWriter::entrySize(tally.count, segments)), true);
+    if (status != Status_Ok)
+        return status;
+    IedDataStoragePtr storage;
+    status = m_archive.entry(name, storage);
+    if (status != Status_Ok)
+        return status;
+    if (!storage)
+        return Status_NoResources;
+    writer = std::make_unique<CebBirchWriter>(storage, segments, tally.count);
+    return writer->begin();
+}
+
+Status Vtl15CeimAggregateTimeWriter::createLevelWriters(const CebGrainStatistics& counter,
+                                                        const LevelName& name,
+                                                        std::unique_ptr<CebGrainWriter>& writers)
+{
+    auto made = std::make_unique<CebGrainWriter>();
+    for (int level = 0; level < CebGrainStatistics::kLevels; ++level) {
+        const quint64 keys = counter.count(level);
+        if (keys == 0)
+            continue;
+        const quint64 segments = counter.segmentCount(level);
+        const QString entryName = name(level);
+        Status status =
+            m_archive.addEntry(entryName, qint64(CebBirchWriter::entrySize(keys, segments)), true);
+        if (status != Status_Ok)
+            return status;
+        IedDataStoragePtr storage;
+        status = m_archive.entry(entryName, storage);
+        if (status != Status_Ok)
+            return status;
+        if (!storage)
+            return Status_NoResources;
+        made->setWriter(level, std::make_unique<CebBirchWriter>(storage, segments, keys));
+    }
+    writers = std::move(made);
+    return writers->begin();
+}
+
+Status Vtl15CeimAggregateTimeWriter::map(quint8 averaging)
+{
+    if (averaging >= kAveragingSlots)
+        return Status_ArgumentInvalid;
+    Slot& slot = m_slots[averaging];
+    if (slot.phase == Phase::Mapped) {
+        // An importer maps every averaging time once; a second map is refused, the import goes
+        // on to its end with this status.
+        qWarning() << "Already mapped!" << int(averaging) << "status:" << Status_OperationInvalid;
+        return Status_OperationInvalid;
+    }
+    if (slot.phase == Phase::Released)
+        return Status_OperationError;
+    slot.phase = Phase::Mapped;
+
+    const Averaging code = Averaging(averaging);
+    Status status = Status_Ok;
+    if (slot.beginTally.count > 0) {
+        status =
+            addFlatIndex(a1BeginIndexEntryName(m_kind, code), slot.beginTally, slot.beginGrain);
+        if (status != Status_Ok)
+            return status;
+    }
+    status = slot.endCounter.finish();
+    if (status != Status_Ok)
+        return status;
+    status = createLevelWriters(
+        slot.endCounter,
+        [this, code](int level) { return a1EndGrainEntryName(m_kind, code, level); },
+        slot.endLevels);
+    if (status != Status_Ok)
+        return status;
+    if (slot.endTally.count > 0) {
+        status = addFlatIndex(a1EndIndexEntryName(m_kind, code), slot.endTally, slot.endGrain);
+        if (status != Status_Ok)
+            return status;
+    }
+    if (averaging != m_mainAveraging)
+        return Status_Ok;
+    status = m_oscCounter.finish();
+    if (status != Status_Ok)
+        return status;
+    return createLevelWriters(
+        m_oscCounter, [this](int level) { return a1OscGrainEntryName(m_kind, level); },
+        m_oscLevels);
+}
+
+Status Vtl15CeimAggregateTimeWriter::appendRow(quint8 averaging, const Vtl15CmtDateTimeRange& range)
+{
+    if (averaging >= kAveragingSlots)
+        return Status_ArgumentInvalid;
+    Slot& slot = m_slots[averaging];
+    if (slot.phase != Phase::Mapped || !slot.endLevels || !slot.endGrain)
+        return Status_OperationInvalid;
+    Status status = Status_Ok;
+    if (beginTest(averaging)) {
+        if (!slot.beginGrain)
+            return Status_OperationInvalid;
+        status = slot.beginGrain->add(keyOf(range.begin()));
+        if (status != Status_Ok)
+            return status;
+    }
+    const quint64 end = keyOf(range.end());
+    status = slot.endLevels->add(end);
+    if (status != Status_Ok)
+        return status;
+    status = slot.endGrain->add(end);
+    if (status != Status_Ok)
+        return status;
+    if (oscTest(averaging, range))
+        return m_oscLevels ? m_oscLevels->add(end) : Status_OperationInvalid;
+    return Status_Ok;
+}
+
+Status Vtl15CeimAggregateTimeWriter::unmap(quint8 averaging)
+{
+    if (averaging >= kAveragingSlots)
+        return Status_ArgumentInvalid;
+    Slot& slot = m_slots[averaging];
+    if (slot.phase == Phase::Counting)
+        return Status_Ok;
+    slot.phase = Phase::Released;
+    auto endFlat = [](std::unique_ptr<CebBirchWriter>& writer) {
+        if (!writer)
+            return Status_Ok;
+        const Status ended = writer->end();
+        if (ended == Status_Ok)
+            writer.reset();
+        return ended;
+    };
+    auto endLevels = [](std::unique_ptr<CebGrainWriter>& writers) {
+        if (!writers)
+            return Status_Ok;
+        const Status ended = writers->end();
+        if (ended == Status_Ok)
+            writers.reset();
+        return ended;
+    };
+    Status status = endFlat(slot.beginGrain);
+    if (status != Status_Ok)
+        return status;
+    status = endLevels(slot.endLevels);
+    if (status != Status_Ok)
+        return status;
+    status = endFlat(slot.endGrain);
+    if (status != Status_Ok)
+        return status;
+    if (averaging == m_mainAveraging)
+        return endLevels(m_oscLevels);
+    return Status_Ok;
+}
+
+quint64 Vtl15CeimAggregateTimeWriter::rowCount(quint8 averaging) const
+{
+    return averaging < kAveragingSlots ? m_slots[averaging].endTally.count : 0;
+}
+
+} // namespace Vtl15

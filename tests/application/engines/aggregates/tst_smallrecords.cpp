@@ -1,0 +1,99 @@
+// Small stored records: the averaging choice, the time-zone record of "tz" and the
+// clock-resynchronisation record of "ths" with the range its shift affects.
+
+#include "ClockResyncRecord.h"
+#include "TimeZoneRecord.h"
+#include "Vtl15Averaging.h"
+#include "Vtl15SmstAveragingChoice.h"
+
+#include "VtlTest.h"
+
+using namespace Vtl15;
+
+class TstSmallRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void averagingChoice();
+    void timeZoneRecord();
+    void resyncRanges_data();
+    void resyncRanges();
+    void resyncEntries();
+};
+
+void TstSmallRecords::averagingChoice()
+{
+    const Vtl15SmstAveragingChoice choice(Averaging_60min, true);
+    QCOMPARE(choice.averaging(), quint8(16));
+    QVERIFY(choice.merged());
+    QVERIFY(!(choice == Vtl15SmstAveragingChoice(Averaging_60min, false)));
+}
+
+void TstSmallRecords::timeZoneRecord()
+{
+    const Vtl15CmtDateTime t = Vtl15CmtDateTime::fromDate(2024, 3, 31);
+    QByteArray stored = TimeZoneRecord(t, 60, true).toStored();
+    QCOMPARE(stored.size(), 10);
+    QCOMPARE(stored.mid(8).toHex(), QByteArray("7900"));
+    const TimeZoneRecord read = TimeZoneRecord::fromStored(stored);
+    QCOMPARE(read.dateTime(), t);
+    QCOMPARE(read.value(), quint16(121));
+    QCOMPARE(read.offsetMinutes(), 60);
+    QVERIFY(read.isDaylightSaving());
+
+    const TimeZoneRecord west(t, -300, false);
+    QCOMPARE(TimeZoneRecord::fromStored(west.toStored()).offsetMinutes(), -300);
+
+    // The first of several records; an empty entry gives the default record.
+    stored += TimeZoneRecord(t, 120, false).toStored();
+    QCOMPARE(TimeZoneRecord::firstOf(stored).value(), quint16(121));
+    QVERIFY(!TimeZoneRecord::firstOf(QByteArray()).dateTime().isValid());
+    QCOMPARE(TimeZoneRecord::firstOf(QByteArray()).value(), quint16(0));
+}
+
+void TstSmallRecords::resyncRanges_data()
+{
+    QTest::addColumn<qint32>("shift");
+    QTest::addColumn<qint64>("fromMs");
+    QTest::addColumn<qint64>("toMs");
+
+    QTest::newRow("clock ahead") << 50 << qint64(-5) << qint64(0);
+    QTest::newRow("clock behind") << -50 << qint64(0) << qint64(5);
+    QTest::newRow("no shift") << 0 << qint64(0) << qint64(0);
+}
+
+void TstSmallRecords::resyncRanges()
+{
+    QFETCH(qint32, shift);
+    QFETCH(qint64, fromMs);
+    QFETCH(qint64, toMs);
+
+    const Vtl15CmtDateTime t = Vtl15CmtDateTime::fromDate(2024, 1, 1);
+    const ClockResyncRecord record = ClockResyncRecord::fromShift(t, shift);
+    QCOMPARE(record.storedShift(), quint32(qint64(shift) + 2147483648ll));
+    const Vtl15CmtDateTimeRange range = record.resyncRange();
+    QCOMPARE(qint64(range.begin().nanoseconds() - t.nanoseconds()), fromMs * 1000000);
+    QCOMPARE(qint64(range.end().nanoseconds() - t.nanoseconds()), toMs * 1000000);
+}
+
+void TstSmallRecords::resyncEntries()
+{
+    const Vtl15CmtDateTime t = Vtl15CmtDateTime::fromDate(2024, 1, 1);
+    QByteArray entry = ClockResyncRecord(t, 2147483698u).toStored();
+    QCOMPARE(entry.size(), 12);
+    entry += ClockResyncRecord::fromShift(t, -50).toStored();
+    const QVector<Vtl15CmtDateTimeRange> ranges = ClockResyncRecord::rangesOf(entry);
+    QCOMPARE(ranges.size(), 2);
+    QCOMPARE(ranges.at(0).end(), t);
+    QCOMPARE(ranges.at(1).begin(), t);
+    QVERIFY(ClockResyncRecord::rangesOf(entry + QByteArray(6, '\0')).isEmpty());
+
+    // A shift reaching back before the epoch is clamped there.
+    const ClockResyncRecord early = ClockResyncRecord::fromShift(Vtl15CmtDateTime(100000), 5);
+    QCOMPARE(early.resyncRange().begin().nanoseconds(), quint64(0));
+    QCOMPARE(early.resyncRange().end().nanoseconds(), quint64(100000));
+}
+
+VTL_TEST_MAIN_CORE(TstSmallRecords)
+#include "tst_smallrecords.moc"

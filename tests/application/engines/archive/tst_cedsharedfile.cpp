@@ -1,0 +1,183 @@
+// The shared archive file's buffers hold the file's current bytes whatever wrote them: writes at
+// the position, writes at an offset, write buffers and resizes that add zeros or cut bytes, in
+// every order; compared with a plain byte array that goes through the same changes.
+
+#include "CedSharedFile.h"
+
+#include "VtlTest.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <cstring>
+#include <functional>
+
+using Vtl15::CedSharedFile;
+
+namespace {
+
+// One change, applied to the file and to the model of its bytes.
+struct Change
+{
+    enum Kind {
+        Resize,
+        WriteAt,
+        WriteAtPosition,
+        WriteBuffer
+    } kind;
+    qint64 offset;
+    qint64 size;
+    char fill;
+};
+
+// Resizes the model as the file is resized: added bytes are zero.
+void resizeModel(QByteArray& model, qint64 size)
+{
+    if (size < model.size())
+        model.truncate(int(size));
+    else
+        model.append(QByteArray(int(size - model.size()), '\0'));
+}
+
+void apply(CedSharedFile& file, QByteArray& model, const Change& change)
+{
+    const QByteArray bytes(int(change.size), change.fill);
+    switch (change.kind) {
+    case Change::Resize:
+        QVERIFY(file.resize(change.offset));
+        resizeModel(model, change.offset);
+        break;
+    case Change::WriteAt: QVERIFY(file.writeAt(change.offset, bytes)); break;
+    case Change::WriteAtPosition:
+        QVERIFY(file.seek(change.offset));
+        QCOMPARE(file.write(bytes), change.size);
+        break;
+    case Change::WriteBuffer: {
+        uchar* buffer = file.mapWrite(quint64(change.offset), quint64(change.size));
+        QVERIFY(buffer);
+        std::memset(buffer, change.fill, size_t(change.size));
+        QVERIFY(file.unmapWrite(buffer));
+        break;
+    }
+    }
+    if (change.kind != Change::Resize) {
+        if (model.size() < change.offset + change.size)
+            resizeModel(model, change.offset + change.size);
+        model.replace(int(change.offset), int(change.size), bytes);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QVector<Change>)
+
+class TstCedSharedFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buffersHoldTheCurrentBytes_data();
+    void buffersHoldTheCurrentBytes();
+    void reusedBuffersAreRefilled();
+};
+
+void TstCedSharedFile::buffersHoldTheCurrentBytes_data()
+{
+    QTest::addColumn<QVector<Change>>("changes");
+
+    const qint64 k = 70 * 1024; // above the size from which buffers are reused
+    using C = Change;
+    QTest::newRow("grown file") << QVector<Change>{{C::WriteAtPosition, 0, 100, 'a'},
+                                                   {C::Resize, 4 * k, 0, 0}};
+    QTest::newRow("write into the added zeros")
+        << QVector<Change>{{C::Resize, 4 * k, 0, 0}, {C::WriteAt, k, 10, 'b'}};
+    QTest::newRow("index written behind the added zeros")
+        << QVector<Change>{{C::WriteAtPosition, 0, 100, 'a'},
+                           {C::Resize, 4 * k, 0, 0},
+                           {C::WriteAt, 4 * k, 64, 'i'},
+                           {C::WriteBuffer, 100, k, 'd'}};
+    QTest::newRow("write buffers in sequence") << QVector<Change>{{C::Resize, 4 * k, 0, 0},
+                                                                  {C::WriteBuffer, 0, k, '1'},
+                                                                  {C::WriteBuffer, k, k, '2'},
+                                                                  {C::WriteBuffer, 3 * k, k, '4'}};
+    QTest::newRow("write in the middle of the zeros")
+        << QVector<Change>{{C::Resize, 6 * k, 0, 0},
+                           {C::WriteAt, 3 * k, 5, 'm'},
+                           {C::WriteAtPosition, k, 5, 'n'},
+                           {C::WriteAt, 5 * k, 5, 'o'}};
+    QTest::newRow("cut and grown again") << QVector<Change>{{C::WriteAtPosition, 0, 4 * k, 'x'},
+                                                            {C::Resize, k, 0, 0},
+                                                            {C::Resize, 3 * k, 0, 0},
+                                                            {C::WriteAt, 2 * k, 3, 'y'}};
+    QTest::newRow("two resizes in a row") << QVector<Change>{{C::Resize, k, 0, 0},
+                                                             {C::WriteAt, k - 3, 3, 'e'},
+                                                             {C::Resize, 2 * k, 0, 0},
+                                                             {C::Resize, 5 * k, 0, 0},
+                                                             {C::WriteAt, 3 * k, 7, 'f'}};
+    QTest::newRow("write past the end") << QVector<Change>{
+        {C::Resize, k, 0, 0}, {C::WriteAtPosition, 2 * k, 9, 'p'}, {C::WriteAt, k / 2, 9, 'q'}};
+}
+
+void TstCedSharedFile::buffersHoldTheCurrentBytes()
+{
+    QFETCH(QVector<Change>, changes);
+
+    QTemporaryDir dir;
+    CedSharedFile file(dir.filePath("f"));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray model;
+    for (const Change& change : changes) {
+        apply(file, model, change);
+        if (QTest::currentTestFailed())
+            return;
+        // Every stage reads back as the model, in one buffer and in pieces.
+        const quint64 size = quint64(model.size());
+        const uchar* whole = file.mapRead(0, size);
+        QVERIFY(whole);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(whole), int(size)), model);
+        QVERIFY(file.unmapRead(whole));
+        for (quint64 at = 0; at < size; at += 50000) {
+            const quint64 piece = qMin<quint64>(50000, size - at);
+            uchar* buffer = file.mapWrite(at, piece);
+            QVERIFY(buffer);
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(buffer), int(piece)),
+                     model.mid(int(at), int(piece)));
+            QVERIFY(file.unmapWrite(buffer));
+        }
+    }
+    // A second object over the same file sees the same bytes.
+    file.close();
+    CedSharedFile again(dir.filePath("f"));
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    const uchar* whole = again.mapRead(0, quint64(model.size()));
+    QVERIFY(whole);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(whole), model.size()), model);
+    QVERIFY(again.unmapRead(whole));
+}
+
+void TstCedSharedFile::reusedBuffersAreRefilled()
+{
+    QTemporaryDir dir;
+    CedSharedFile file(dir.filePath("g"));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const quint64 size = 128 * 1024;
+    QCOMPARE(file.write(QByteArray(int(size), 's')), qint64(size));
+    QVERIFY(file.resize(qint64(2 * size)));
+    uchar* first = file.mapWrite(0, size);
+    QVERIFY(first);
+    std::memset(first, 't', size);
+    QVERIFY(file.unmapWrite(first));
+    // The released buffer may come back for the zero part: it must be cleared.
+    const uchar* zeros = file.mapRead(size, size);
+    QVERIFY(zeros);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(zeros), int(size)),
+             QByteArray(int(size), '\0'));
+    QVERIFY(file.unmapRead(zeros));
+    const uchar* written = file.mapRead(0, size);
+    QVERIFY(written);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(written), int(size)),
+             QByteArray(int(size), 't'));
+    QVERIFY(file.unmapRead(written));
+}
+
+VTL_TEST_MAIN_CORE(TstCedSharedFile)
+#include "tst_cedsharedfile.moc"

@@ -1,0 +1,264 @@
+// Time indexes of imported aggregated rows: the two passes over synthetic 10-minute and 200 ms
+// rows create the begin, end, end-level and oscillogram entries with the sizes their key tallies
+// give, which the index and grain readers read back; the begin test, repeated ends, the calling
+// order and the refusal of a second map.
+
+#include "ArchiveEntryNames.h"
+#include "BirchKeys.h"
+#include "CebBirchReader.h"
+#include "CebGrainReader.h"
+#include "CebGrainStatistics.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CeimAggregateTimeWriter.h"
+
+#include "VtlTest.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <vector>
+
+using namespace Vtl15;
+
+namespace {
+
+const quint64 kTenMinutesNs = 600000000000ull;
+const quint64 kFirstBeginNs = 1704067200000000000ull; // 2024-01-01 00:00 UTC
+
+Vtl15CmtDateTimeRange row(int index, quint64 spanNs = kTenMinutesNs)
+{
+    return Vtl15CmtDateTimeRange(Vtl15CmtDateTime(kFirstBeginNs + quint64(index) * spanNs),
+                                 Vtl15CmtDateTime(kFirstBeginNs + quint64(index + 1) * spanNs));
+}
+
+quint64 key(Vtl15CmtDateTime t)
+{
+    return t.nanoseconds() / 100000;
+}
+
+// Size of an index entry of keys whose upper halves form runs.
+qint64 entrySize(quint64 keys, quint64 runs)
+{
+    return qint64(4 * (keys + 3 * runs + 1));
+}
+
+} // namespace
+
+class TstVtl15CeimAggregateTimeWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void twoPassesWriteReadableIndexes();
+    void beginTimesNeedEn50160Or200ms();
+    void equalEndsEnterTheLevelsOnce();
+    void callingOrder();
+    void countedRowsMustAllBeAppended();
+
+private:
+    QStringList entriesWith(const QString& prefix) const;
+
+    QTemporaryDir m_dir;
+    int m_archives = 0;
+    std::unique_ptr<Vtl15CeaArchiverTRVAR20> m_archive;
+};
+
+void TstVtl15CeimAggregateTimeWriter::init()
+{
+    m_archive = std::make_unique<Vtl15CeaArchiverTRVAR20>();
+    QCOMPARE(m_archive->create(m_dir.filePath(QString("t%1.trvar20").arg(++m_archives)), 1),
+             Status_Ok);
+}
+
+QStringList TstVtl15CeimAggregateTimeWriter::entriesWith(const QString& prefix) const
+{
+    QStringList names;
+    for (const QString& name : m_archive->entryNames()) {
+        if (name.startsWith(prefix))
+            names << name;
+    }
+    names.sort();
+    return names;
+}
+
+void TstVtl15CeimAggregateTimeWriter::twoPassesWriteReadableIndexes()
+{
+    // A week of 10-minute rows; every tenth row has an oscillogram at its end.
+    const int rows = 7 * 144;
+    QSet<quint64> withWaveform;
+    for (int i = 0; i < rows; i += 10)
+        withWaveform.insert(row(i).end().nanoseconds());
+    int asked = 0;
+    {
+        Vtl15CeimAggregateTimeWriter writer(*m_archive, 0, true, Averaging_10min,
+                                            [&](Vtl15CmtDateTime end) {
+                                                ++asked;
+                                                return withWaveform.contains(end.nanoseconds());
+                                            });
+        QCOMPARE(writer.kind(), 0);
+        for (int i = 0; i < rows; ++i) {
+            QCOMPARE(writer.countRow(Averaging_10min, row(i)), Status_Ok);
+            QCOMPARE(writer.countRow(Averaging_1min, row(i)), Status_Ok);
+        }
+        QCOMPARE(writer.rowCount(Averaging_10min), quint64(rows));
+        QCOMPARE(writer.map(Averaging_10min), Status_Ok);
+        QCOMPARE(writer.map(Averaging_1min), Status_Ok);
+        for (int i = 0; i < rows; ++i) {
+            QCOMPARE(writer.appendRow(Averaging_10min, row(i)), Status_Ok);
+            QCOMPARE(writer.appendRow(Averaging_1min, row(i)), Status_Ok);
+        }
+        QCOMPARE(writer.unmap(Averaging_10min), Status_Ok);
+        QCOMPARE(writer.unmap(Averaging_1min), Status_Ok);
+    }
+    // The waveform test runs only for rows of the main averaging time, once per pass.
+    QCOMPARE(asked, 2 * rows);
+
+    // The keys of the week have one upper half or two.
+    std::vector<quint64> begins, ends;
+    QSet<quint32> beginHighs, endHighs;
+    for (int i = 0; i < rows; ++i) {
+        begins.push_back(key(row(i).begin()));
+        ends.push_back(key(row(i).end()));
+        beginHighs.insert(quint32(begins.back() >> 32));
+        endHighs.insert(quint32(ends.back() >> 32));
+    }
+    auto sizeOf = [this](const QString& name) {
+        IedDataStoragePtr storage;
+        return m_archive->entry(name, storage) == Status_Ok ? qint64(storage->size()) : -1;
+    };
+    QCOMPARE(sizeOf("A1/bd10m"), entrySize(begins.size(), quint64(beginHighs.size())));
+    QCOMPARE(sizeOf("A1/ed10m"), entrySize(ends.size(), quint64(endHighs.size())));
+    QVERIFY(entriesWith("A1/B/e10m").contains("A1/B/e10m63"));
+    QVERIFY(entriesWith("A1/B/osc").contains("A1/B/osc63"));
+    // Only the main averaging time has oscillogram levels, and the other has no begin index.
+    QVERIFY(!m_archive->entryNames().contains("A1/bd1m"));
+    QVERIFY(m_archive->entryNames().contains("A1/ed1m"));
+
+    // The level entries are as large as the levels' tallies say.
+    CebGrainStatistics levels;
+    for (quint64 k : ends)
+        levels.add(k);
+    levels.finish();
+    for (int level = 0; level < CebGrainStatistics::kLevels; ++level) {
+        const QString name = a1EndGrainEntryName(0, Averaging_10min, level);
+        if (levels.count(level) == 0)
+            QVERIFY(!m_archive->entryNames().contains(name));
+        else
+            QCOMPARE(sizeOf(name), entrySize(levels.count(level), levels.segmentCount(level)));
+    }
+
+    // The flat indexes read back as the keys in order.
+    for (const auto& index :
+         {std::make_pair(QString("A1/bd10m"), begins), std::make_pair(QString("A1/ed10m"), ends)}) {
+        IedDataStoragePtr storage;
+        QCOMPARE(m_archive->entry(index.first, storage), Status_Ok);
+        CebBirchReader reader(storage);
+        QCOMPARE(reader.attach(), Status_Ok);
+        QCOMPARE(reader.count(), quint64(index.second.size()));
+        bool same = reader.seek(0) == index.second.front();
+        for (size_t i = 1; same && i < index.second.size(); ++i)
+            same = reader.next() == index.second[i];
+        QVERIFY2(same, qPrintable(index.first));
+        QCOMPARE(reader.lowerBound(index.second[500] - 1), index.second[500]);
+    }
+
+    // The oscillogram levels hold exactly the ends of the rows with waveforms.
+    QVector<IedDataStoragePtr> oscLevels(CebGrainStatistics::kLevels);
+    for (int level = 0; level < CebGrainStatistics::kLevels; ++level)
+        m_archive->entry(a1OscGrainEntryName(0, level), oscLevels[level]);
+    quint64 oscKeys = 0;
+    for (const IedDataStoragePtr& storage : oscLevels) {
+        if (!storage)
+            continue;
+        CebBirchReader reader(storage);
+        QCOMPARE(reader.attach(), Status_Ok);
+        for (quint64 k = reader.seek(0); k != kBirchInvalidKey; k = reader.next()) {
+            QVERIFY(withWaveform.contains(k * 100000));
+            ++oscKeys;
+        }
+    }
+    QCOMPARE(oscKeys, quint64(withWaveform.size()));
+}
+
+void TstVtl15CeimAggregateTimeWriter::beginTimesNeedEn50160Or200ms()
+{
+    Vtl15CeimAggregateTimeWriter writer(*m_archive, 3, false, Averaging_10min);
+    const quint64 fast = 200000000ull;
+    for (int i = 0; i < 50; ++i) {
+        QCOMPARE(writer.countRow(Averaging_10min, row(i)), Status_Ok);
+        QCOMPARE(writer.countRow(Averaging_200ms, row(i, fast)), Status_Ok);
+    }
+    QCOMPARE(writer.map(Averaging_10min), Status_Ok);
+    QCOMPARE(writer.map(Averaging_200ms), Status_Ok);
+    for (int i = 0; i < 50; ++i) {
+        QCOMPARE(writer.appendRow(Averaging_10min, row(i)), Status_Ok);
+        QCOMPARE(writer.appendRow(Averaging_200ms, row(i, fast)), Status_Ok);
+    }
+    QCOMPARE(writer.unmap(Averaging_10min), Status_Ok);
+    QCOMPARE(writer.unmap(Averaging_200ms), Status_Ok);
+    const QStringList names = m_archive->entryNames();
+    QVERIFY(!names.contains("A1/micro/bd10m"));
+    QVERIFY(names.contains("A1/micro/ed10m"));
+    QVERIFY(names.contains("A1/micro/bd200z"));
+    QVERIFY(names.contains("A1/micro/ed200z"));
+    QVERIFY(names.contains("A1/micro/B/e10m63"));
+    // No oscillograms in the archive: no osc levels.
+    QVERIFY(entriesWith("A1/micro/B/osc").isEmpty());
+}
+
+void TstVtl15CeimAggregateTimeWriter::equalEndsEnterTheLevelsOnce()
+{
+    Vtl15CeimAggregateTimeWriter writer(*m_archive, 0, false, Averaging_10min);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(writer.countRow(Averaging_5min, row(0)), Status_Ok);
+    QCOMPARE(writer.rowCount(Averaging_5min), quint64(3));
+    QCOMPARE(writer.map(Averaging_5min), Status_Ok);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(writer.appendRow(Averaging_5min, row(0)), Status_Ok);
+    QCOMPARE(writer.unmap(Averaging_5min), Status_Ok);
+    QCOMPARE(entriesWith("A1/B/e5m"), QStringList({"A1/B/e5m63"}));
+    IedDataStoragePtr flat, level;
+    QCOMPARE(m_archive->entry("A1/ed5m", flat), Status_Ok);
+    QCOMPARE(m_archive->entry("A1/B/e5m63", level), Status_Ok);
+    QCOMPARE(qint64(flat->size()), entrySize(3, 1));
+    QCOMPARE(qint64(level->size()), entrySize(1, 1));
+    // A row ending before the one before it ends the counting pass.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("less than"));
+    QCOMPARE(writer.countRow(Averaging_1s, row(5)), Status_Ok);
+    QCOMPARE(writer.countRow(Averaging_1s, row(4)), Status_ArgumentInvalid);
+}
+
+void TstVtl15CeimAggregateTimeWriter::callingOrder()
+{
+    Vtl15CeimAggregateTimeWriter writer(*m_archive, 0, false, Averaging_10min);
+    // Nothing counted: no entry, nothing to end.
+    QCOMPARE(writer.unmap(Averaging_30min), Status_Ok);
+    QCOMPARE(writer.map(Averaging_30min), Status_Ok);
+    QVERIFY(entriesWith("A1").isEmpty());
+    QCOMPARE(writer.rowCount(Averaging_30min), quint64(0));
+    // A second map is refused with a status instead of stopping the program.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Already mapped!"));
+    QCOMPARE(writer.map(Averaging_30min), Status_OperationInvalid);
+    QCOMPARE(writer.countRow(Averaging_30min, row(0)), Status_OperationInvalid);
+    QCOMPARE(writer.unmap(Averaging_30min), Status_Ok);
+    QCOMPARE(writer.map(Averaging_30min), Status_OperationError);
+    // Appending to an averaging time never mapped, or out of range.
+    QCOMPARE(writer.appendRow(Averaging_1min, row(0)), Status_OperationInvalid);
+    QCOMPARE(writer.countRow(18, row(0)), Status_ArgumentInvalid);
+    QCOMPARE(writer.map(200), Status_ArgumentInvalid);
+}
+
+void TstVtl15CeimAggregateTimeWriter::countedRowsMustAllBeAppended()
+{
+    Vtl15CeimAggregateTimeWriter writer(*m_archive, 0, false, Averaging_10min);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(writer.countRow(Averaging_1min, row(i)), Status_Ok);
+    QCOMPARE(writer.map(Averaging_1min), Status_Ok);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(writer.appendRow(Averaging_1min, row(i)), Status_Ok);
+    QCOMPARE(writer.unmap(Averaging_1min), Status_OperationError);
+    QCOMPARE(writer.appendRow(Averaging_1min, row(3)), Status_OperationInvalid);
+}
+
+VTL_TEST_MAIN_CORE(TstVtl15CeimAggregateTimeWriter)
+#include "tst_vtl15ceimaggregatetimewriter.moc"
