@@ -1,8 +1,12 @@
 #include "SimCard.h"
 
 #include "PqcFrames.h"
+#include "SimAesEncoder.h"
+#include "SimR35Analyzer.h"
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
+#include "Vtl15CmsR35IdentificationFile.h"
+#include "Vtl15CssR35msIdentificationFile_Entire.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -108,12 +112,40 @@ QByteArray SimCard::recordingBytes(quint32 seed, const QString& path, qint64 siz
     return bytes;
 }
 
+QByteArray SimCard::identificationBytes(const SimR35Identity& identity)
+{
+    Vtl15CmsR35IdentificationFile record;
+    record.setAnalyzerInfo(SimR35Analyzer::infoOf(identity));
+    record.setCode(Vtl15CmsR35Pin(identity.pin));
+    Vtl15CmsR35DiskQuotaGeometry geometry;
+    geometry.setBytesPerCluster(SimR35Analyzer::kBytesPerCluster);
+    geometry.setClusterCount(SimR35Analyzer::kClusterCount);
+    Vtl15CmsR35DiskQuota quota;
+    for (int point = 0; point < SimR35Analyzer::kPointCount; ++point)
+        quota.setQuota(Vtl15CmgMeasurementPointNumber(point), 100.0f / SimR35Analyzer::kPointCount);
+    geometry.setDiskQuota(quota);
+    record.setDiskQuotaSpecs(geometry);
+    QByteArray bytes;
+    if (Vtl15CssR35msIdentificationFile_Entire(&record).serialize(bytes) != Status_Ok)
+        return QByteArray();
+    return bytes;
+}
+
 bool SimCard::generate(const QString& folder, const SimR35Identity& identity, quint32 seed,
-                       const QList<File>& recordings)
+                       const QList<File>& recordings, const QByteArray& identityKey)
 {
     const QDir root(folder);
     const Vtl15CmgR35DirTreeLayout layout;
     bool ok = writeFile(root.filePath(layout.logFileName()), logFile(identity, seed));
+    if (!identityKey.isEmpty()) {
+        const QByteArray coded = SimAesEncoder(identityKey).encrypt(identificationBytes(identity));
+        if (coded.isEmpty()) {
+            qWarning("unable to code the identification file");
+            ok = false;
+        } else {
+            ok = writeFile(root.filePath(layout.identityFileName()), coded) && ok;
+        }
+    }
 
     std::vector<std::uint8_t> configuration;
     try {

@@ -10,6 +10,7 @@
 #include "SimTelegramCounter.h"
 #include "SimulatorLogging.h"
 #include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CmsR35GroupRVC.h"
 #include "Vtl15CmtR35Header.h"
 #include "Vtl15CssR35mtHeader_Entire.h"
 #include "Vtl15CtfR35Create.h"
@@ -83,13 +84,11 @@ int frameSize(const QByteArray& frame)
     return quint8(frame.at(0)) | (quint8(frame.at(1)) << 8);
 }
 
-// Points of an R35-family analyzer.
-constexpr int kPointCount = 4;
+constexpr int kPointCount = SimR35Analyzer::kPointCount;
 // What every poll of a running format adds to its progress.
 constexpr int kFormatStepPercent = 25;
-// The card the disk answers describe: 32 KiB clusters, 8 GB.
-constexpr quint32 kBytesPerCluster = 32768;
-constexpr quint32 kClusterCount = 262144;
+constexpr quint32 kBytesPerCluster = SimR35Analyzer::kBytesPerCluster;
+constexpr quint32 kClusterCount = SimR35Analyzer::kClusterCount;
 
 // A write-only row: the analyzer accepts the record and keeps nothing.
 template <typename T>
@@ -109,6 +108,37 @@ SimR35Analyzer::Row row(F handler, bool withoutSession = false)
     };
     r.withoutSession = withoutSession;
     return r;
+}
+
+// The configuration a point holds before anything was written to it: 230 V in a wye system with
+// neutral, 10-minute averages with 200 ms voltage and current values, and four registration
+// intervals, so that every layout and the frame can carry it.
+Vtl15CmsR35MeasurementPoint defaultPoint(int index)
+{
+    const auto day = [](int n) {
+        Vtl15CmtDateTime value;
+        value.setDateTime(2026, 1, quint8(n), 0, 0, 0);
+        return value;
+    };
+    using Config = OqtMeterRecordingConfiguration;
+    Vtl15CmsR35MeasurementPoint point;
+    point.setPointNumber(Vtl15CmgMeasurementPointNumber(index));
+    Config config;
+    config.setNominalVoltage(230.0f);
+    config.setMainsType(Mains_WyeN);
+    config.setAveragingTime(Config::ValueKind_General, Averaging_10min);
+    config.setAveragingTime(Config::ValueKind_Voltage, Averaging_200ms);
+    config.setAveragingTime(Config::ValueKind_Current, Averaging_200ms);
+    for (int n = 1; n <= 4; ++n)
+        config.setRegistrationInterval(static_cast<Vtl15CmgR35Consts::RegIntervalNumber>(n),
+                                       Vtl15CmsTimeInterval(day(n), day(n + 10)));
+    auto* rvc = config.groups().groupAs<Vtl15CmsR35GroupRVC>(Vtl15CmsR35Consts::GroupId_37_RVC);
+    if (rvc != nullptr) {
+        rvc->setFirstValue(1.5f);
+        rvc->setSecondValue(2.5f);
+    }
+    point.setPointConfiguration(config);
+    return point;
 }
 
 template <typename T>
@@ -141,6 +171,18 @@ int SimR35Analyzer::pointLayoutIndex() const
         R35PointTelegrams::settingsFormatVersions(m_identity.model));
 }
 
+Vtl15CmsR35AnalyzerInfo SimR35Analyzer::infoOf(const SimR35Identity& identity)
+{
+    Vtl15CmsR35AnalyzerInfo info;
+    info.setMeterName(identity.model.left(kMeterNameBytes));
+    info.setFirmwareVersion(QStringLiteral(" "));
+    info.setFirmwareVersionNumber(identity.firmwareVersion);
+    info.setHardwareVersion(identity.hardwareVersion);
+    info.setHardwareVersionNumber(identity.firmwareVersion);
+    info.setSerialNumber(identity.serialNumber);
+    return info;
+}
+
 SimR35Analyzer::SimR35Analyzer(const SimR35Identity& identity, SimFaultPlan* faults,
                                SimTelegramCounter* counter)
     : m_identity(identity)
@@ -167,6 +209,12 @@ SimR35Identity SimR35Analyzer::identity() const
 {
     QMutexLocker locker(&m_mutex);
     return m_identity;
+}
+
+void SimR35Analyzer::setFirmwareQuietMs(int ms)
+{
+    QMutexLocker locker(&m_mutex);
+    m_firmwareQuietMs = ms;
 }
 
 void SimR35Analyzer::setCardFolder(const QString& folder)
@@ -205,6 +253,18 @@ SimReply SimR35Analyzer::handle(int link, const QByteArray& frame)
     m_currentLink = link;
     m_massStorageRequested = false;
     SimReply reply;
+    if (m_firmwareQuiet.isValid()) {
+        if (m_firmwareQuiet.elapsed() < m_firmwareQuietMs) {
+            if (m_counter != nullptr)
+                m_counter->countTelegram(frame.size() >= kHeaderBytes ? quint8(frame.at(2)) >> 2
+                                                                      : 0);
+            reply.silent = true;
+            return reply;
+        }
+        // Restarted: the session is gone.
+        m_firmwareQuiet.invalidate();
+        m_sessionLink = -1;
+    }
     if (frame.size() >= kHeaderBytes
         && (quint8(frame.at(2)) >> 2) == Consts::TelegramIdentifier_Other_Transport)
         reply.frame = answerContainer(link, frame, reply);
@@ -409,14 +469,7 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                 true),
             row<Vtl15CtsR35AnalyzerInfo>(
                 [](SimR35Analyzer& a, Vtl15CtsR35AnalyzerInfo& t) {
-                    Vtl15CmsR35AnalyzerInfo info;
-                    info.setMeterName(a.m_identity.model.left(kMeterNameBytes));
-                    info.setFirmwareVersion(QStringLiteral(" "));
-                    info.setFirmwareVersionNumber(a.m_identity.firmwareVersion);
-                    info.setHardwareVersion(a.m_identity.hardwareVersion);
-                    info.setHardwareVersionNumber(a.m_identity.firmwareVersion);
-                    info.setSerialNumber(a.m_identity.serialNumber);
-                    t.setRecord(info);
+                    t.setRecord(infoOf(a.m_identity));
                     return Consts::TelegramErrorCode_Ok;
                 },
                 true),
@@ -502,7 +555,10 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                 return Consts::TelegramErrorCode_Ok;
             }));
         rows.push_back(
-            row<Vtl15CtsR35FirmwareUpdate>([](SimR35Analyzer&, Vtl15CtsR35FirmwareUpdate&) {
+            row<Vtl15CtsR35FirmwareUpdate>([](SimR35Analyzer& a, Vtl15CtsR35FirmwareUpdate&) {
+                // The answer goes out, then the analyzer restarts and stays silent a while.
+                if (a.m_firmwareQuietMs > 0)
+                    a.m_firmwareQuiet.start();
                 return Consts::TelegramErrorCode_Ok;
             }));
         rows.push_back(row<Vtl15CtfR35Format>([](SimR35Analyzer& a, Vtl15CtfR35Format&) {
@@ -706,8 +762,8 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                     a.m_points[index] = point.record();
                 } else {
                     auto stored = a.m_points.find(index);
-                    if (stored != a.m_points.end())
-                        point.setRecord(stored->second);
+                    point.setRecord(stored != a.m_points.end() ? stored->second
+                                                               : defaultPoint(index));
                 }
                 return Consts::TelegramErrorCode_Ok;
             };

@@ -3,10 +3,12 @@
 #include "SimCardFiles.h"
 #include "SimR35Identity.h"
 #include "SimReply.h"
+#include "Vtl15CmsR35AnalyzerInfo.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15ItgR35.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QList>
 #include <QtCore/QMutex>
 
@@ -45,6 +47,14 @@ public:
         bool withoutSession = false;
     };
 
+    // The card the disk answers and the identification file describe: 32 KiB clusters, 8 GB.
+    static constexpr quint32 kBytesPerCluster = 32768;
+    static constexpr quint32 kClusterCount = 262144;
+    static constexpr int kPointCount = 4;
+
+    // The identity answer of an analyzer (meter name cut to its 7 wire characters).
+    static Vtl15::Vtl15CmsR35AnalyzerInfo infoOf(const SimR35Identity& identity);
+
     // faults and counter are shared with the other analyzers of a run and must outlive this one;
     // either may be null.
     SimR35Analyzer(const SimR35Identity& identity, SimFaultPlan* faults,
@@ -60,6 +70,8 @@ public:
     int analyzerState() const;
     void setAnalyzerState(int state);
     SimR35Identity identity() const;
+    // How long the analyzer stays silent once a firmware update started.
+    void setFirmwareQuietMs(int ms);
     // The card the file telegrams work on; empty for an analyzer without card folder.
     void setCardFolder(const QString& folder);
     // The link that holds the session, or -1.
@@ -97,6 +109,9 @@ private:
     int m_currentLink = -1;
     bool m_massStorageRequested = false;
     SimCardFiles m_files;
+    int m_firmwareQuietMs = 0;
+    // While running, requests go unanswered (the analyzer restarts with its new firmware).
+    QElapsedTimer m_firmwareQuiet;
     // Milliseconds the analyzer clock runs ahead of the host's.
     qint64 m_clockOffsetMs = 0;
     // Percent of the running card format, or -1 when none runs.

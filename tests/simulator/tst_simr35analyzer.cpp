@@ -1,6 +1,7 @@
 // The analyzer side of the R35 protocol, frame in and frame out, without a link: what the
 // project's own telegrams read from the simulator's answers.
 
+#include "R35PointTelegrams.h"
 #include "SimFaults.h"
 #include "SimR35Analyzer.h"
 #include "SimR35RawTelegram.h"
@@ -14,8 +15,10 @@
 #include "Vtl15CtsR35ConnectionBegin.h"
 #include "Vtl15CtsR35ConnectionEnd.h"
 #include "Vtl15CtsR35DiskInfo.h"
+#include "Vtl15CtsR35FirmwareUpdate.h"
 #include "Vtl15CtsR35RealTimeClockRead.h"
 #include "Vtl15CtsR35RegistrationControl.h"
+#include "Vtl15ItsR35MeasurementPoint.h"
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
@@ -177,6 +180,49 @@ private slots:
         control.setRecord(record);
         QCOMPARE(exchange(analyzer, control), Status_Ok);
         QCOMPARE(analyzer.analyzerState(), int(AnalyzerStateSpace::AnalyzerState_Stopped));
+    }
+
+    void pointsKeepWhatWasWrittenInTheFirmwaresLayout()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        const int index = R35PointTelegrams::chainIndex(
+            QStringLiteral("1.30"), QStringLiteral("OQT-R35"), QStringLiteral("OQT-R35"),
+            R35PointTelegrams::settingsFormatVersions(QStringLiteral("OQT-R35")));
+
+        auto read = R35PointTelegrams::createRead(index);
+        QVERIFY(read);
+        Vtl15CmsR35MeasurementPoint point;
+        point.setPointNumber(Vtl15CmgMeasurementPointNumber(2));
+        read->setRecord(point);
+        QCOMPARE(exchange(analyzer, *read), Status_Ok);
+        QCOMPARE(read->errorCode(), Consts::TelegramErrorCode_Ok);
+        Vtl15CmsR35MeasurementPoint written = read->record();
+
+        auto write = R35PointTelegrams::createWrite(index);
+        write->setRecord(written);
+        QCOMPARE(exchange(analyzer, *write), Status_Ok);
+        QCOMPARE(write->errorCode(), Consts::TelegramErrorCode_Ok);
+        auto again = R35PointTelegrams::createRead(index);
+        again->setRecord(point);
+        QCOMPARE(exchange(analyzer, *again), Status_Ok);
+        QCOMPARE(again->record(), written);
+    }
+
+    void firmwareUpdateRestartsTheAnalyzer()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        analyzer.setFirmwareQuietMs(150);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        Vtl15CtsR35FirmwareUpdate update;
+        QCOMPARE(exchange(analyzer, update), Status_Ok);
+        QCOMPARE(update.errorCode(), Consts::TelegramErrorCode_Ok);
+        Vtl15CtsR35AnalyzerInfo info;
+        QVERIFY(analyzer.handle(kLink, info.request()).silent);
+        QTest::qWait(200);
+        QCOMPARE(exchange(analyzer, info), Status_Ok);
+        // The restart ended the session.
+        QCOMPARE(analyzer.sessionLink(), -1);
     }
 
     void containerAnswersItsMembersInOrder()
