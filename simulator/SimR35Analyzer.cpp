@@ -63,6 +63,7 @@
 #include "Vtl15ItsR35MeasurementPoint.h"
 
 #include <QtCore/QDateTime>
+#include <QtNetwork/QHostAddress>
 
 #include <QtCore/QMutexLocker>
 
@@ -85,6 +86,9 @@ int frameSize(const QByteArray& frame)
 }
 
 constexpr int kPointCount = SimR35Analyzer::kPointCount;
+// The GSM status answer: registered in the home network, three bars.
+constexpr quint8 kGsmRegisteredState = 1;
+constexpr quint8 kGsmSignalLevel = 3;
 // What every poll of a running format adds to its progress.
 constexpr int kFormatStepPercent = 25;
 constexpr quint32 kBytesPerCluster = SimR35Analyzer::kBytesPerCluster;
@@ -150,12 +154,14 @@ SimR35Analyzer::Row accepted()
 } // namespace
 
 template <typename R, typename W>
-void SimR35Analyzer::addSettingsPair(std::vector<Row>& rows)
+void SimR35Analyzer::addSettingsPair(std::vector<Row>& rows, std::function<void(R&)> initial)
 {
-    rows.push_back(row<R>([](SimR35Analyzer& a, R& t) {
+    rows.push_back(row<R>([initial](SimR35Analyzer& a, R& t) {
         auto stored = a.m_stored.find(t.identifier());
         if (stored != a.m_stored.end())
             t.setRecord(static_cast<const W&>(*stored->second).record());
+        else if (initial)
+            initial(t);
         return Consts::TelegramErrorCode_Ok;
     }));
     rows.push_back(row<W>([](SimR35Analyzer& a, W& t) {
@@ -393,7 +399,13 @@ QByteArray SimR35Analyzer::answerOne(int link, const QByteArray& frame, SimReply
         if (code == Consts::TelegramErrorCode_Ok)
             code = found->handle(*this, *telegram);
         if (code == Consts::TelegramErrorCode_Ok) {
-            answer = telegram->answer();
+            if (found->rawAnswer) {
+                SimR35RawTelegram raw(identifier, operation);
+                raw.setAnswerBytes(found->rawAnswer(*this));
+                answer = raw.answer();
+            } else {
+                answer = telegram->answer();
+            }
             if (answer.isEmpty()) {
                 qWarning() << "unable to build the answer of telegram" << wireCode
                            << "status:" << qPrintable(statusToString(telegram->status()));
@@ -491,7 +503,14 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
         addSettingsPair<Vtl15CtsR35AnalyzerConfigurationRead,
                         Vtl15CtsR35AnalyzerConfigurationWrite>(rows);
         addSettingsPair<Vtl15CtsR35DiskQuotaRead, Vtl15CtsR35DiskQuotaWrite>(rows);
-        addSettingsPair<Vtl15CtsR35GsmConfigurationRead, Vtl15CtsR35GsmConfigurationWrite>(rows);
+        addSettingsPair<Vtl15CtsR35GsmConfigurationRead, Vtl15CtsR35GsmConfigurationWrite>(
+            rows, [](Vtl15CtsR35GsmConfigurationRead& t) {
+                // The modem's server before one is configured: this machine.
+                Vtl15CmsR35GsmConfiguration gsm;
+                gsm.setAddress(QHostAddress(QHostAddress::LocalHost));
+                gsm.setApn(QStringLiteral("internet"));
+                t.setRecord(gsm);
+            });
         addSettingsPair<Vtl15CtsR35GsmAlarmListRead, Vtl15CtsR35GsmAlarmListWrite>(rows);
         addSettingsPair<Vtl15CtsR35ClampsOrientationRead, Vtl15CtsR35ClampsOrientationWrite>(rows);
         addSettingsPair<Vtl15CtsR35GpsConfigurationRead, Vtl15CtsR35GpsConfigurationWrite>(rows);
@@ -738,8 +757,21 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
             row<AutomaticAccessoriesInfo>([](SimR35Analyzer&, AutomaticAccessoriesInfo&) {
                 return Consts::TelegramErrorCode_Ok;
             }));
-        rows.push_back(row<GsmStatusTelegramRead>(
-            [](SimR35Analyzer&, GsmStatusTelegramRead&) { return Consts::TelegramErrorCode_Ok; }));
+        {
+            // The program only reads this answer, so its bytes are built here: network state,
+            // the operator's name in 6 bytes, signal level, 32-bit status flags.
+            Row gsmStatus = row<GsmStatusTelegramRead>([](SimR35Analyzer&, GsmStatusTelegramRead&) {
+                return Consts::TelegramErrorCode_Ok;
+            });
+            gsmStatus.rawAnswer = [](const SimR35Analyzer&) {
+                QByteArray bytes(1, char(kGsmRegisteredState));
+                bytes.append(QByteArray("SIMNET", 6));
+                bytes.append(char(kGsmSignalLevel));
+                bytes.append(QByteArray(4, '\0'));
+                return bytes;
+            };
+            rows.push_back(gsmStatus);
+        }
         // The point telegrams in the layout of this analyzer's firmware; every point keeps what was
         // last written to it.
         for (const Consts::TelegramOperation operation :

@@ -45,6 +45,9 @@ public:
         Handler handle;
         // Accepted before a login (the identity and status reads, login and logout).
         bool withoutSession = false;
+        // The answer payload, for telegrams whose answer the program only reads (no codec
+        // writes it); the telegram class then only reads the request.
+        std::function<QByteArray(const SimR35Analyzer&)> rawAnswer;
     };
 
     // The card the disk answers and the identification file describe: 32 KiB clusters, 8 GB.
@@ -92,10 +95,10 @@ private:
                        Consts::TelegramOperation operation) const;
     static const std::vector<Row>& rows();
     // The rows of a settings record that is read with R and written with W (both holding the
-    // same record type): a write keeps the record, a read answers the kept one (a fresh record
-    // before the first write).
+    // same record type): a write keeps the record, a read answers the kept one (before the first
+    // write a fresh record, which initial may fill).
     template <typename R, typename W>
-    static void addSettingsPair(std::vector<Row>& rows);
+    static void addSettingsPair(std::vector<Row>& rows, std::function<void(R&)> initial = {});
     // The chain index of the point telegrams this analyzer's firmware speaks.
     int pointLayoutIndex() const;
 

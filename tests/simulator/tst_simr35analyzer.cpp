@@ -1,31 +1,48 @@
 // The analyzer side of the R35 protocol, frame in and frame out, without a link: what the
 // project's own telegrams read from the simulator's answers.
 
+#include "AutomaticAccessoriesInfo.h"
+#include "GsmStatusTelegramRead.h"
 #include "R35PointTelegrams.h"
 #include "SimFaults.h"
 #include "SimR35Analyzer.h"
 #include "SimR35RawTelegram.h"
 #include "SimTelegramCounter.h"
 #include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CtmR35Harmonics.h"
+#include "Vtl15CtmR35Parameters.h"
+#include "Vtl15CtmR35Waveforms.h"
 #include "Vtl15CtoR35Transport.h"
+#include "Vtl15CtsR35AnalyzerConfigurationRead.h"
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "Vtl15CtsR35AnalyzerLanguageRead.h"
 #include "Vtl15CtsR35AnalyzerLanguageWrite.h"
 #include "Vtl15CtsR35AnalyzerStatus.h"
+#include "Vtl15CtsR35ClampsOrientationRead.h"
 #include "Vtl15CtsR35ConnectionBegin.h"
 #include "Vtl15CtsR35ConnectionEnd.h"
 #include "Vtl15CtsR35DiskInfo.h"
+#include "Vtl15CtsR35DiskQuotaRead.h"
 #include "Vtl15CtsR35FirmwareUpdate.h"
+#include "Vtl15CtsR35GpsConfigurationRead.h"
+#include "Vtl15CtsR35GsmAlarmListRead.h"
+#include "Vtl15CtsR35GsmConfigurationRead.h"
+#include "Vtl15CtsR35OperationProgress.h"
 #include "Vtl15CtsR35RealTimeClockRead.h"
 #include "Vtl15CtsR35RegistrationControl.h"
+#include "Vtl15CtsR64WiFiConfigurationRead.h"
 #include "Vtl15ItsR35MeasurementPoint.h"
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
 
+#include <memory>
+
 using namespace Vtl;
 using namespace Vtl15;
 using Consts = Vtl15CmtR35ProtocolConsts;
+
+Q_DECLARE_METATYPE(std::shared_ptr<Vtl15::Vtl15ItgR35>)
 
 namespace {
 
@@ -132,6 +149,44 @@ private slots:
         // The session belongs to its link.
         QCOMPARE(exchange(analyzer, disk, kOtherLink), Status_Ok);
         QCOMPARE(disk.errorCode(), Consts::TelegramErrorCode_AccessDenied);
+    }
+
+    // Every read the analyzer serves answers Ok before anything was written: the drivers read
+    // them all when they connect.
+    void everyReadAnswers_data()
+    {
+        QTest::addColumn<std::shared_ptr<Vtl15ItgR35>>("telegram");
+        QTest::newRow("language 6")
+            << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtsR35AnalyzerLanguageRead);
+        QTest::newRow("configuration 7")
+            << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtsR35AnalyzerConfigurationRead);
+        QTest::newRow("quota 9") << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtsR35DiskQuotaRead);
+        QTest::newRow("GSM 12") << std::shared_ptr<Vtl15ItgR35>(
+            new Vtl15CtsR35GsmConfigurationRead);
+        QTest::newRow("alarms 13") << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtsR35GsmAlarmListRead);
+        QTest::newRow("clamps 18")
+            << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtsR35ClampsOrientationRead);
+        QTest::newRow("progress 22")
+            << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtsR35OperationProgress);
+        QTest::newRow("GPS 23") << std::shared_ptr<Vtl15ItgR35>(
+            new Vtl15CtsR35GpsConfigurationRead);
+        QTest::newRow("Wi-Fi 28") << std::shared_ptr<Vtl15ItgR35>(
+            new Vtl15CtsR64WiFiConfigurationRead);
+        QTest::newRow("accessories 29")
+            << std::shared_ptr<Vtl15ItgR35>(new AutomaticAccessoriesInfo);
+        QTest::newRow("parameters 30") << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtmR35Parameters);
+        QTest::newRow("harmonics 31") << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtmR35Harmonics);
+        QTest::newRow("waveforms 34") << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtmR35Waveforms);
+        QTest::newRow("GSM status 53") << std::shared_ptr<Vtl15ItgR35>(new GsmStatusTelegramRead);
+    }
+
+    void everyReadAnswers()
+    {
+        QFETCH(std::shared_ptr<Vtl15ItgR35>, telegram);
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        QCOMPARE(exchange(analyzer, *telegram), Status_Ok);
+        QCOMPARE(telegram->errorCode(), Consts::TelegramErrorCode_Ok);
     }
 
     void writtenSettingsAreReadBack()
