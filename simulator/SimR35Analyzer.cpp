@@ -77,6 +77,9 @@ namespace {
 constexpr int kHeaderBytes = Vtl15ItgR35::kHeaderBytes;
 constexpr int kEmptyFrameBytes = Vtl15ItgR35::kEmptyFrameBytes;
 constexpr quint8 kAnswerBit = 0x01;
+// The type byte of a container request: identifier 63, operation Write.
+constexpr quint8 kContainerRequestType =
+    (Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Other_Transport << 2) | 0x02;
 // The longest meter name the identity answer carries.
 constexpr int kMeterNameBytes = 7;
 
@@ -271,8 +274,9 @@ SimReply SimR35Analyzer::handle(int link, const QByteArray& frame)
         m_firmwareQuiet.invalidate();
         m_sessionLink = -1;
     }
+    // Only the write form of identifier 63 is a container; its read form is an unknown telegram.
     if (frame.size() >= kHeaderBytes
-        && (quint8(frame.at(2)) >> 2) == Consts::TelegramIdentifier_Other_Transport)
+        && (quint8(frame.at(2)) & ~kAnswerBit) == kContainerRequestType)
         reply.frame = answerContainer(link, frame, reply);
     else
         reply.frame = answerOne(link, frame, reply);
