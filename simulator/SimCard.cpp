@@ -22,6 +22,10 @@ using namespace Vtl15;
 
 namespace {
 
+// The log's recordings begin on a day of 2026 chosen by the seed.
+constexpr qint64 kLogStartSecs = 1767225600;
+constexpr qint64 kSecondsPerDay = 86400;
+constexpr qint64 kSecondsPerHour = 3600;
 // The largest recording file a card takes here.
 constexpr qint64 kMaximumFileBytes = qint64(64) * 1024 * 1024;
 // The frame revision of the recording-configuration files.
@@ -72,15 +76,27 @@ quint32 fileSeed(quint32 seed, const QString& path)
 
 QByteArray logFile(const SimR35Identity& identity, quint32 seed)
 {
-    // One line per event of a quiet life: switched on, recorded, switched off.
+    // One closed recording per point, the lines as the analyzer writes them: code, point digit,
+    // date and time with milliseconds, text ("M01" a start by the user, "M11" a stop by the user).
     Generator generator(seed);
-    QByteArray text;
-    const qint64 start = 1767225600 + qint64(generator.next() % 86400);
-    for (int i = 0; i < 4; ++i) {
-        const QDateTime time = QDateTime::fromSecsSinceEpoch(start + i * 3600, Qt::UTC);
-        text += time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1() + ' '
-            + identity.model.toLatin1() + ' ' + identity.serialNumber.toLatin1()
-            + (i % 2 == 0 ? " power on\r\n" : " power off\r\n");
+    const qint64 start = kLogStartSecs + qint64(generator.next() % kSecondsPerDay);
+    QByteArray text = QByteArrayLiteral("I000 ")
+        + QDateTime::fromSecsSinceEpoch(start, Qt::UTC)
+              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+              .toLatin1()
+        + " Info: " + identity.model.toLatin1() + ' ' + identity.serialNumber.toLatin1() + "\r\n";
+    for (int point = 1; point <= SimR35Analyzer::kPointCount; ++point) {
+        const qint64 begin = start + point * kSecondsPerHour;
+        const qint64 end = begin + kSecondsPerHour / 2 + qint64(generator.next() % kSecondsPerHour);
+        const auto line = [point](const char* code, qint64 secs, const char* what) {
+            return QByteArray(code) + QByteArray::number(point) + ' '
+                + QDateTime::fromSecsSinceEpoch(secs, Qt::UTC)
+                      .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                      .toLatin1()
+                + ' ' + what + "\r\n";
+        };
+        text += line("M01", begin, "Measurement started");
+        text += line("M11", end, "Measurement stopped");
     }
     return text;
 }

@@ -10,6 +10,7 @@
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDirIterator>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
@@ -109,6 +110,39 @@ private slots:
         QCOMPARE(record.analyzerInfo().serialNumber(), QStringLiteral("004242"));
         QCOMPARE(record.code().code(), quint16(321));
         QCOMPARE(record.diskQuotaSpecs().clusterCount(), SimR35Analyzer::kClusterCount);
+    }
+
+    // Every line of the log is one the analyzer writes, and every point has one closed recording.
+    void logHoldsAClosedRecordingPerPoint()
+    {
+        QTemporaryDir card;
+        QVERIFY(SimCard::generate(card.path(), SimR35Identity(), 5, {}));
+        QFile file(card.filePath(Vtl15::Vtl15CmgR35DirTreeLayout().logFileName()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QRegularExpression line(
+            QStringLiteral("^([A-Z][0-9]{2})([0-9]) ([0-9]{4})-([0-9]{2})-([0-9]{2}) "
+                           "([0-9]{2}):([0-9]{2}):([0-9]{2})\\.([0-9]{3}) (.*)$"));
+        QMap<int, QStringList> codes;
+        QMap<int, QDateTime> starts;
+        for (const QByteArray& raw : file.readAll().split('\n')) {
+            const QString text = QString::fromLatin1(raw).trimmed();
+            if (text.isEmpty())
+                continue;
+            const QRegularExpressionMatch match = line.match(text);
+            QVERIFY2(match.hasMatch(), qPrintable(text));
+            const int point = match.captured(2).toInt();
+            const QDateTime time =
+                QDateTime::fromString(text.mid(5, 23), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            QVERIFY(time.isValid());
+            if (match.captured(1) == QLatin1String("M01"))
+                starts[point] = time;
+            if (match.captured(1) == QLatin1String("M11"))
+                QVERIFY(starts.value(point).isValid() && starts.value(point) < time);
+            codes[point] << match.captured(1);
+        }
+        for (int point = 1; point <= 4; ++point)
+            QCOMPARE(codes.value(point),
+                     QStringList({QStringLiteral("M01"), QStringLiteral("M11")}));
     }
 
     void filesOfEachPathDiffer()
