@@ -24,6 +24,8 @@ SimServer::SimServer(const SimOptions& options, QObject* parent)
         if (isR26Model(identity.model)) {
             auto peer = std::make_unique<SimR26Peer>(identity, &m_options.faults, &m_counter);
             peer->setAnalyzerState(m_options.analyzerState);
+            if (m_peers.empty())
+                peer->setCardFolder(m_options.cardFolder);
             m_peers.push_back(std::move(peer));
             m_analyzers.push_back(nullptr);
         } else {

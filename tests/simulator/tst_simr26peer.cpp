@@ -7,7 +7,15 @@
 #include "Vtl15CtcR26ConnectionBegin.h"
 #include "Vtl15CtcR26StateGet.h"
 #include "Vtl15CtcR26VersionGet.h"
+#include "Vtl15CttR26DirectoryList.h"
+#include "Vtl15CttR26FileClose.h"
+#include "Vtl15CttR26FileCreate.h"
+#include "Vtl15CttR26FileRemove.h"
+#include "Vtl15CttR26FileWrite.h"
+
 #include "VtlTest.h"
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 #include <QtTest/QtTest>
 
@@ -83,6 +91,54 @@ private slots:
         QVERIFY(peer.receive(kLink, request.mid(1, 2)).empty());
         Vtl15CtcR26StateGet state;
         QCOMPARE(state.setAnswer(reply(peer, request.mid(3))), Status_Ok);
+    }
+
+    void filesOfTheCard()
+    {
+        QTemporaryDir card;
+        SimR26Peer peer(identity(), nullptr, nullptr);
+        peer.setCardFolder(card.path());
+        QCOMPARE(login(peer, 7), Vtl15ItgR26::OperationStatus_Ok);
+        const Vtl15CmsR26FileName name(QStringLiteral("NEW"), QStringLiteral("TXT"));
+
+        Vtl15CttR26FileCreate create;
+        create.setFileName(name);
+        QCOMPARE(create.setAnswer(reply(peer, create.request())), Status_Ok);
+        QCOMPARE(create.operationStatusValue(), Vtl15ItgR26::OperationStatus_Ok);
+
+        Vtl15CttR26FileWrite write;
+        Vtl15CmaR26FileWrite block;
+        block.setFileName(name);
+        Vtl15CmsR26FileSeekInfoWrite seek;
+        QVERIFY(seek.setOffsetAndSize(0, 4096));
+        block.setSeekInfo(seek);
+        block.setData(QByteArray(4096, 'x'));
+        write.setFileWrite(block);
+        QCOMPARE(write.setAnswer(reply(peer, write.request())), Status_Ok);
+        QCOMPARE(write.operationStatusValue(), Vtl15ItgR26::OperationStatus_Ok);
+
+        Vtl15CttR26FileClose close;
+        close.setFileName(name);
+        QCOMPARE(close.setAnswer(reply(peer, close.request())), Status_Ok);
+        QCOMPARE(close.operationStatusValue(), Vtl15ItgR26::OperationStatus_Ok);
+
+        Vtl15CttR26DirectoryList list;
+        QCOMPARE(list.setAnswer(reply(peer, list.request())), Status_Ok);
+        QCOMPARE(list.directoryList().count(), 1);
+        // The list codec keeps the blanks of the 8-character name field.
+        QCOMPARE(list.directoryList().entries().first().fileName().fullName().trimmed(),
+                 QStringLiteral("NEW.TXT"));
+        QCOMPARE(list.directoryList().entries().first().sizeDateTime().size(), quint32(4096));
+
+        Vtl15CttR26FileRemove remove;
+        Vtl15CmaR26FileRemove removed;
+        removed.setFileName(name);
+        remove.setFileRemove(removed);
+        QCOMPARE(remove.setAnswer(reply(peer, remove.request())), Status_Ok);
+        QVERIFY(!QFile::exists(card.filePath(QStringLiteral("NEW.TXT"))));
+        // Removing it again is an operation error.
+        QCOMPARE(remove.setAnswer(reply(peer, remove.request())), Status_Ok);
+        QCOMPARE(remove.operationStatusValue(), Vtl15ItgR26::OperationStatus_OperationError);
     }
 
     // Status answers of what the analyzer cannot take, among them 33 for a request's bad CRC.
