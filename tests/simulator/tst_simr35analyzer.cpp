@@ -5,6 +5,7 @@
 #include "GsmStatusTelegramRead.h"
 #include "R35PointTelegrams.h"
 #include "SimFaults.h"
+#include "SimLiveSignal.h"
 #include "SimR35Analyzer.h"
 #include "SimR35RawTelegram.h"
 #include "SimTelegramCounter.h"
@@ -36,6 +37,7 @@
 
 #include <QtTest/QtTest>
 
+#include <cmath>
 #include <memory>
 
 using namespace Vtl;
@@ -187,6 +189,39 @@ private slots:
         QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
         QCOMPARE(exchange(analyzer, *telegram), Status_Ok);
         QCOMPARE(telegram->errorCode(), Consts::TelegramErrorCode_Ok);
+    }
+
+    // The waveform samples are the signal whose RMS values the time plot reports.
+    void waveformsCarryTheSignal()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        Vtl15CtmR35Waveforms waveforms;
+        Vtl15CmmR35Waveforms request;
+        request.setDataFormat(Vtl15CmmR35Waveforms::DataFormat_Short);
+        request.setPeriods(2);
+        request.setSamples(Vtl15CmmR35Waveforms::Quantity_Voltage, Wire_L2, {});
+        request.setSamples(Vtl15CmmR35Waveforms::Quantity_Current, Wire_L1, {});
+        waveforms.setRecord(request);
+        QCOMPARE(exchange(analyzer, waveforms), Status_Ok);
+        QCOMPARE(waveforms.errorCode(), Consts::TelegramErrorCode_Ok);
+
+        const auto rms = [](const QVector<float>& samples) {
+            double sum = 0.0;
+            for (float sample : samples)
+                sum += double(sample) * sample;
+            return samples.isEmpty() ? 0.0 : std::sqrt(sum / samples.size());
+        };
+        const QVector<float> voltage =
+            waveforms.record().samples(Vtl15CmmR35Waveforms::Quantity_Voltage, Wire_L2);
+        const QVector<float> current =
+            waveforms.record().samples(Vtl15CmmR35Waveforms::Quantity_Current, Wire_L1);
+        QVERIFY(voltage.size() > 100);
+        QVERIFY2(std::fabs(rms(voltage) - SimLiveSignal::voltageRms(Wire_L2)) < 1.0,
+                 qPrintable(QString::number(rms(voltage))));
+        QVERIFY2(std::fabs(rms(current) - SimLiveSignal::currentRms(Wire_L1)) < 0.05,
+                 qPrintable(QString::number(rms(current))));
+        QCOMPARE(waveforms.record().frequencyValue(), 50.0f);
     }
 
     void writtenSettingsAreReadBack()
