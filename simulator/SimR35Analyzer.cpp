@@ -1,5 +1,6 @@
 #include "SimR35Analyzer.h"
 
+#include "AnalyzerInstallationCorrectnessTelegram.h"
 #include "AutomaticAccessoriesInfo.h"
 #include "GsmStatusTelegramRead.h"
 #include "R35PointTelegrams.h"
@@ -89,6 +90,8 @@ int frameSize(const QByteArray& frame)
 }
 
 constexpr int kPointCount = SimR35Analyzer::kPointCount;
+// The installation check's result byte for a correct part.
+constexpr char kInstallationCorrect = 1;
 // The GSM status answer: registered in the home network, three bars.
 constexpr quint8 kGsmRegisteredState = 1;
 constexpr quint8 kGsmSignalLevel = 3;
@@ -775,6 +778,25 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                 return bytes;
             };
             rows.push_back(gsmStatus);
+        }
+        {
+            // The installation check, which the program only reads: the synthetic signal is a
+            // correct installation, so voltage and current RMS, their angles, the frequency and
+            // the current sum are all judged correct (byte 1) at the places the program reads.
+            Row installation = row<AnalyzerInstallationCorrectnessTelegram>(
+                [](SimR35Analyzer&, AnalyzerInstallationCorrectnessTelegram&) {
+                    return Consts::TelegramErrorCode_Ok;
+                });
+            installation.rawAnswer = [](const SimR35Analyzer&) {
+                using Result = AnalyzerInstallationCorrectness;
+                QByteArray bytes(Result::kAnswerPayloadBytes, '\0');
+                for (const int offset : {Result::kVoltageRmsOffset, Result::kCurrentRmsOffset,
+                                         Result::kVoltagePhiOffset, Result::kCurrentPhiOffset,
+                                         Result::kFrequencyOffset, Result::kCurrentSumOffset})
+                    bytes[offset] = kInstallationCorrect;
+                return bytes;
+            };
+            rows.push_back(installation);
         }
         // The point telegrams in the layout of this analyzer's firmware; every point keeps what was
         // last written to it.

@@ -1,6 +1,7 @@
 // The analyzer side of the R35 protocol, frame in and frame out, without a link: what the
 // project's own telegrams read from the simulator's answers.
 
+#include "AnalyzerInstallationCorrectnessTelegram.h"
 #include "AutomaticAccessoriesInfo.h"
 #include "GsmStatusTelegramRead.h"
 #include "R35PointTelegrams.h"
@@ -189,6 +190,22 @@ private slots:
         QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
         QCOMPARE(exchange(analyzer, *telegram), Status_Ok);
         QCOMPARE(telegram->errorCode(), Consts::TelegramErrorCode_Ok);
+    }
+
+    void installationIsJudgedCorrect()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        Vtl::AnalyzerInstallationCorrectnessTelegram check;
+        QCOMPARE(exchange(analyzer, check), Status_Ok);
+        QCOMPARE(check.errorCode(), Consts::TelegramErrorCode_Ok);
+        const int correct = Vtl::AnalyzerInstallationCorrectness::Correctness_Correct;
+        QCOMPARE(check.record().voltageRms(), correct);
+        QCOMPARE(check.record().currentRms(), correct);
+        QCOMPARE(check.record().voltagePhi(), correct);
+        QCOMPARE(check.record().currentPhi(), correct);
+        QCOMPARE(check.record().frequency(), correct);
+        QCOMPARE(check.record().currentSum(), correct);
     }
 
     // The waveform samples are the signal whose RMS values the time plot reports.
