@@ -6,6 +6,7 @@
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CtcR26ConnectionBegin.h"
 #include "Vtl15CtcR26ConnectionEnd.h"
+#include "Vtl15CtcR26FirmwareUpdateStart.h"
 #include "Vtl15CtcR26StateGet.h"
 #include "Vtl15CtcR26VersionGet.h"
 #include "Vtl15CttR26DirectoryList.h"
@@ -103,6 +104,11 @@ const std::vector<R26Row>& rows()
              return Vtl15ItgR26::OperationStatus_Ok;
          },
          true},
+        {QByteArrayLiteral("ZF"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CtcR26FirmwareUpdateStart); },
+         [](Vtl15ItgR26&, int, int&, const SimR35Identity&, int, SimCardFiles&) {
+             return Vtl15ItgR26::OperationStatus_Ok;
+         }},
         // The card's files in its current directory.
         {QByteArrayLiteral("FD"),
          [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CttR26DirectoryList); },

@@ -1,6 +1,7 @@
 // The R26-family analyzer: two-letter commands in, answers and status answers out, read with
 // the project's R26 telegram classes.
 
+#include "SimFaults.h"
 #include "SimR26Peer.h"
 #include "SimTelegramCounter.h"
 #include "Vtl15CmgR26CrcCalculator.h"
@@ -139,6 +140,45 @@ private slots:
         // Removing it again is an operation error.
         QCOMPARE(remove.setAnswer(reply(peer, remove.request())), Status_Ok);
         QCOMPARE(remove.operationStatusValue(), Vtl15ItgR26::OperationStatus_OperationError);
+    }
+
+    // Faults pick R26 commands by their letters.
+    void faults_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("status");
+        QTest::newRow("silence") << "silence@OS" << true << -1;
+        QTest::newRow("error") << "error:34@OS" << false
+                               << int(Vtl15ItgR26::OperationStatus_DeviceLocked);
+        QTest::newRow("bad CRC") << "bad-crc@OS" << false << -1;
+        QTest::newRow("other command")
+            << "silence@OV" << false << int(Vtl15ItgR26::OperationStatus_Ok);
+    }
+
+    void faults()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, silent);
+        QFETCH(int, status);
+        SimFaultPlan plan;
+        SimFault parsed;
+        QVERIFY(SimFault::parse(fault, &parsed));
+        plan.add(parsed);
+        SimR26Peer peer(identity(), &plan, nullptr);
+        const std::vector<SimReply> replies = peer.receive(kLink, Vtl15CtcR26StateGet().request());
+        QCOMPARE(replies.size(), size_t(1));
+        QCOMPARE(replies.front().silent, silent);
+        if (silent)
+            return;
+        Vtl15CtcR26StateGet state;
+        const Status parsedAnswer = state.setAnswer(replies.front().frame);
+        if (status < 0) {
+            QCOMPARE(parsedAnswer, Status_CrcInvalid);
+            return;
+        }
+        QCOMPARE(parsedAnswer, Status_Ok);
+        QCOMPARE(int(state.operationStatusValue()), status);
     }
 
     // Status answers of what the analyzer cannot take, among them 33 for a request's bad CRC.
