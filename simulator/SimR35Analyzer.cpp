@@ -588,7 +588,7 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                 return Consts::TelegramErrorCode_Ok;
             }));
         rows.push_back(row<Vtl15CtfR35Format>([](SimR35Analyzer& a, Vtl15CtfR35Format&) {
-            if (!a.m_files.format())
+            if (a.m_files.hasCard() && !a.m_files.format())
                 return Consts::TelegramErrorCode_OperationError;
             a.m_formatProgress = 0;
             return Consts::TelegramErrorCode_Ok;

@@ -11,6 +11,7 @@
 #include "SimR35RawTelegram.h"
 #include "SimTelegramCounter.h"
 #include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CtfR35Format.h"
 #include "Vtl15CtmR35Harmonics.h"
 #include "Vtl15CtmR35Parameters.h"
 #include "Vtl15CtmR35Waveforms.h"
@@ -190,6 +191,23 @@ private slots:
         QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
         QCOMPARE(exchange(analyzer, *telegram), Status_Ok);
         QCOMPARE(telegram->errorCode(), Consts::TelegramErrorCode_Ok);
+    }
+
+    // A format runs to 100 % over the progress polls, also without a card folder.
+    void formatRunsToItsEnd()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        Vtl15CtfR35Format format;
+        QCOMPARE(exchange(analyzer, format), Status_Ok);
+        QCOMPARE(format.errorCode(), Consts::TelegramErrorCode_Ok);
+        QList<int> seen;
+        for (int poll = 0; poll < 5; ++poll) {
+            Vtl15CtsR35OperationProgress progress;
+            QCOMPARE(exchange(analyzer, progress), Status_Ok);
+            seen << progress.record().progress();
+        }
+        QCOMPARE(seen, QList<int>({25, 50, 75, 100, 100}));
     }
 
     void installationIsJudgedCorrect()
