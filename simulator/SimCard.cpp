@@ -1,8 +1,12 @@
 #include "SimCard.h"
 
 #include "PqcFrames.h"
+#include "SimAesEncoder.h"
+#include "SimR35Analyzer.h"
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
+#include "Vtl15CmsR35IdentificationFile.h"
+#include "Vtl15CssR35msIdentificationFile_Entire.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -18,6 +22,10 @@ using namespace Vtl15;
 
 namespace {
 
+// The log's recordings begin on a day of 2026 chosen by the seed.
+constexpr qint64 kLogStartSecs = 1767225600;
+constexpr qint64 kSecondsPerDay = 86400;
+constexpr qint64 kSecondsPerHour = 3600;
 // The largest recording file a card takes here.
 constexpr qint64 kMaximumFileBytes = qint64(64) * 1024 * 1024;
 // The frame revision of the recording-configuration files.
@@ -68,15 +76,27 @@ quint32 fileSeed(quint32 seed, const QString& path)
 
 QByteArray logFile(const SimR35Identity& identity, quint32 seed)
 {
-    // One line per event of a quiet life: switched on, recorded, switched off.
+    // One closed recording per point, the lines as the analyzer writes them: code, point digit,
+    // date and time with milliseconds, text ("M01" a start by the user, "M11" a stop by the user).
     Generator generator(seed);
-    QByteArray text;
-    const qint64 start = 1767225600 + qint64(generator.next() % 86400);
-    for (int i = 0; i < 4; ++i) {
-        const QDateTime time = QDateTime::fromSecsSinceEpoch(start + i * 3600, Qt::UTC);
-        text += time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1() + ' '
-            + identity.model.toLatin1() + ' ' + identity.serialNumber.toLatin1()
-            + (i % 2 == 0 ? " power on\r\n" : " power off\r\n");
+    const qint64 start = kLogStartSecs + qint64(generator.next() % kSecondsPerDay);
+    QByteArray text = QByteArrayLiteral("I000 ")
+        + QDateTime::fromSecsSinceEpoch(start, Qt::UTC)
+              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+              .toLatin1()
+        + " Info: " + identity.model.toLatin1() + ' ' + identity.serialNumber.toLatin1() + "\r\n";
+    for (int point = 1; point <= SimR35Analyzer::kPointCount; ++point) {
+        const qint64 begin = start + point * kSecondsPerHour;
+        const qint64 end = begin + kSecondsPerHour / 2 + qint64(generator.next() % kSecondsPerHour);
+        const auto line = [point](const char* code, qint64 secs, const char* what) {
+            return QByteArray(code) + QByteArray::number(point) + ' '
+                + QDateTime::fromSecsSinceEpoch(secs, Qt::UTC)
+                      .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+                      .toLatin1()
+                + ' ' + what + "\r\n";
+        };
+        text += line("M01", begin, "Measurement started");
+        text += line("M11", end, "Measurement stopped");
     }
     return text;
 }
@@ -108,12 +128,40 @@ QByteArray SimCard::recordingBytes(quint32 seed, const QString& path, qint64 siz
     return bytes;
 }
 
+QByteArray SimCard::identificationBytes(const SimR35Identity& identity)
+{
+    Vtl15CmsR35IdentificationFile record;
+    record.setAnalyzerInfo(SimR35Analyzer::infoOf(identity));
+    record.setCode(Vtl15CmsR35Pin(identity.pin));
+    Vtl15CmsR35DiskQuotaGeometry geometry;
+    geometry.setBytesPerCluster(SimR35Analyzer::kBytesPerCluster);
+    geometry.setClusterCount(SimR35Analyzer::kClusterCount);
+    Vtl15CmsR35DiskQuota quota;
+    for (int point = 0; point < SimR35Analyzer::kPointCount; ++point)
+        quota.setQuota(Vtl15CmgMeasurementPointNumber(point), 100.0f / SimR35Analyzer::kPointCount);
+    geometry.setDiskQuota(quota);
+    record.setDiskQuotaSpecs(geometry);
+    QByteArray bytes;
+    if (Vtl15CssR35msIdentificationFile_Entire(&record).serialize(bytes) != Status_Ok)
+        return QByteArray();
+    return bytes;
+}
+
 bool SimCard::generate(const QString& folder, const SimR35Identity& identity, quint32 seed,
-                       const QList<File>& recordings)
+                       const QList<File>& recordings, const QByteArray& identityKey)
 {
     const QDir root(folder);
     const Vtl15CmgR35DirTreeLayout layout;
     bool ok = writeFile(root.filePath(layout.logFileName()), logFile(identity, seed));
+    if (!identityKey.isEmpty()) {
+        const QByteArray coded = SimAesEncoder(identityKey).encrypt(identificationBytes(identity));
+        if (coded.isEmpty()) {
+            qWarning("unable to code the identification file");
+            ok = false;
+        } else {
+            ok = writeFile(root.filePath(layout.identityFileName()), coded) && ok;
+        }
+    }
 
     std::vector<std::uint8_t> configuration;
     try {

@@ -8,7 +8,8 @@
 namespace Vtl {
 
 // The memory card of a simulated R35-family analyzer as a folder (in mass-storage mode the card
-// is that folder): the log file at the root, the norm configuration, the folders POINT1 to POINT4
+// is that folder): the identification file coded with the identity key and the log file at the
+// root, the norm configuration, the folders POINT1 to POINT4
 // with their recording-configuration files, and recording files of given names and sizes. Every
 // byte follows from the identity and the seed: two cards of the same options are identical.
 class SimCard
@@ -24,10 +25,15 @@ public:
     // "POINT1/00000001.PQA:4096"; false for any other text.
     static bool parseFile(const QString& text, File* file);
 
-    // Writes the card into folder (created when missing); files already there are replaced.
-    // False with a warning when a file cannot be written or a path leaves the folder.
+    // Writes the card into folder (created when missing); files already there are replaced. With
+    // a 16-byte identityKey the identification file is written too, coded with that key. False
+    // with a warning when a file cannot be written or a path leaves the folder.
     static bool generate(const QString& folder, const SimR35Identity& identity, quint32 seed,
-                         const QList<File>& recordings);
+                         const QList<File>& recordings,
+                         const QByteArray& identityKey = QByteArray());
+
+    // The 48 bytes of the identification file before coding.
+    static QByteArray identificationBytes(const SimR35Identity& identity);
 
     // The seeded contents of a recording file: the same seed and path give the same bytes.
     static QByteArray recordingBytes(quint32 seed, const QString& path, qint64 size);

@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "Vtl15AnalyzerKey.h"
+
 #include <QtCore/QCommandLineParser>
 
 namespace Vtl {
@@ -77,6 +79,13 @@ void SimOptions::addTo(QCommandLineParser& parser)
          QStringLiteral("A recording file PATH:SIZE on the card, repeatable "
                         "(POINT1/00000001.PQA:4096)."),
          QStringLiteral("file")},
+        {QStringLiteral("id-key"),
+         QStringLiteral("Key of the identification file on the card, 32 hexadecimal digits "
+                        "(default: none, no identification file)."),
+         QStringLiteral("hex")},
+        {QStringLiteral("firmware-quiet-ms"),
+         QStringLiteral("Silence after a firmware update starts, in ms (3000)."),
+         QStringLiteral("ms")},
         {QStringLiteral("seed"), QStringLiteral("Seed of the generated card contents (1)."),
          QStringLiteral("number")},
         {QStringLiteral("counter-file"),
@@ -178,6 +187,21 @@ bool SimOptions::read(const QCommandLineParser& parser, SimOptions* options, QSt
         result.seed = parser.value(QStringLiteral("seed")).toUInt(&ok);
         if (!ok) {
             *error = QStringLiteral("the seed is a non-negative number");
+            return false;
+        }
+    }
+    if (parser.isSet(QStringLiteral("id-key"))) {
+        result.identityKey = Vtl15::analyzerKeyFromText(parser.value(QStringLiteral("id-key")));
+        if (result.identityKey.isEmpty()) {
+            *error = QStringLiteral("the identification key is 32 hexadecimal digits");
+            return false;
+        }
+    }
+    if (parser.isSet(QStringLiteral("firmware-quiet-ms"))) {
+        bool ok = false;
+        result.firmwareQuietMs = parser.value(QStringLiteral("firmware-quiet-ms")).toInt(&ok);
+        if (!ok || result.firmwareQuietMs < 0) {
+            *error = QStringLiteral("the firmware silence is a number of milliseconds");
             return false;
         }
     }

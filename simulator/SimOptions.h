@@ -41,6 +41,10 @@ struct SimOptions
     QString cardFolder;
     quint32 seed = 1;
     QList<SimCard::File> recordings;
+    // The AES-128 key of the identification file; empty writes none.
+    QByteArray identityKey;
+    // How long the analyzer stays silent after a firmware update starts (it restarts).
+    int firmwareQuietMs = 3000;
     QString counterFile;
     QString registryFile;
 

@@ -77,14 +77,13 @@ void SimPtyLink::readMaster()
         }
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
             break;
-        // EIO: no slave side is open any more; the simulator keeps its own, so this is the end.
-        if (n == 0 || errno != EAGAIN) {
-            if (!bytes.isEmpty())
-                bytesReceived(bytes);
-            closeFds();
-            lost();
-            return;
-        }
+        // End of file or an error such as EIO (no slave side open; the simulator keeps its own,
+        // so this means the pair is gone): the link ends.
+        if (!bytes.isEmpty())
+            bytesReceived(bytes);
+        closeFds();
+        lost();
+        return;
     }
     if (!bytes.isEmpty())
         bytesReceived(bytes);

@@ -6,8 +6,16 @@
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CtcR26ConnectionBegin.h"
 #include "Vtl15CtcR26ConnectionEnd.h"
+#include "Vtl15CtcR26FirmwareUpdateStart.h"
 #include "Vtl15CtcR26StateGet.h"
 #include "Vtl15CtcR26VersionGet.h"
+#include "Vtl15CttR26DirectoryList.h"
+#include "Vtl15CttR26FileClose.h"
+#include "Vtl15CttR26FileCreate.h"
+#include "Vtl15CttR26FileRemove.h"
+#include "Vtl15CttR26FileWrite.h"
+
+#include <QtCore/QDateTime>
 
 #include <QtCore/QMutexLocker>
 
@@ -29,10 +37,15 @@ struct R26Row
     QByteArray code;
     std::function<std::unique_ptr<Vtl15ItgR26>()> create;
     std::function<OperationStatus(Vtl15ItgR26&, int link, int& sessionLink, const SimR35Identity&,
-                                  int state)>
+                                  int state, SimCardFiles& files)>
         handle;
     bool withoutSession = false;
 };
+
+OperationStatus verdict(bool done)
+{
+    return done ? Vtl15ItgR26::OperationStatus_Ok : Vtl15ItgR26::OperationStatus_OperationError;
+}
 
 // "1.30" becomes the six characters of the version answer, "a" the three of the hardware.
 QString padded(const QString& text, int width)
@@ -45,7 +58,8 @@ const std::vector<R26Row>& rows()
     static const std::vector<R26Row> table = {
         {QByteArrayLiteral("ZA"),
          [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CtcR26ConnectionBegin); },
-         [](Vtl15ItgR26& t, int link, int& session, const SimR35Identity& identity, int) {
+         [](Vtl15ItgR26& t, int link, int& session, const SimR35Identity& identity, int,
+            SimCardFiles&) {
              const auto& login = static_cast<Vtl15CtcR26ConnectionBegin&>(t);
              if (login.pin().code() != identity.pin)
                  return Vtl15ItgR26::OperationStatus_AccessDenied;
@@ -57,7 +71,7 @@ const std::vector<R26Row>& rows()
          true},
         {QByteArrayLiteral("ZL"),
          [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CtcR26ConnectionEnd); },
-         [](Vtl15ItgR26&, int link, int& session, const SimR35Identity&, int) {
+         [](Vtl15ItgR26&, int link, int& session, const SimR35Identity&, int, SimCardFiles&) {
              if (session == link)
                  session = -1;
              return Vtl15ItgR26::OperationStatus_Ok;
@@ -65,7 +79,7 @@ const std::vector<R26Row>& rows()
          true},
         {QByteArrayLiteral("OV"),
          [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CtcR26VersionGet); },
-         [](Vtl15ItgR26& t, int, int&, const SimR35Identity& identity, int) {
+         [](Vtl15ItgR26& t, int, int&, const SimR35Identity& identity, int, SimCardFiles&) {
              Vtl15CmsR26Version version;
              version.setMeterName(
                  identity.model.leftJustified(Vtl15CmsR26Version::kShortestMeterNameCharacters));
@@ -80,7 +94,7 @@ const std::vector<R26Row>& rows()
          true},
         {QByteArrayLiteral("OS"),
          [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CtcR26StateGet); },
-         [](Vtl15ItgR26& t, int, int&, const SimR35Identity&, int state) {
+         [](Vtl15ItgR26& t, int, int&, const SimR35Identity&, int state, SimCardFiles&) {
              Vtl15CmsR26AnalyzerState record;
              record.setState(state);
              record.setFreeMemoryPercent(80.0);
@@ -90,6 +104,61 @@ const std::vector<R26Row>& rows()
              return Vtl15ItgR26::OperationStatus_Ok;
          },
          true},
+        {QByteArrayLiteral("ZF"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CtcR26FirmwareUpdateStart); },
+         [](Vtl15ItgR26&, int, int&, const SimR35Identity&, int, SimCardFiles&) {
+             return Vtl15ItgR26::OperationStatus_Ok;
+         }},
+        // The card's files in its current directory.
+        {QByteArrayLiteral("FD"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CttR26DirectoryList); },
+         [](Vtl15ItgR26& t, int, int&, const SimR35Identity&, int, SimCardFiles& files) {
+             if (!files.hasCard())
+                 return Vtl15ItgR26::OperationStatus_OperationError;
+             Vtl15CmaR26DirectoryList list;
+             for (const SimCardFiles::Entry& entry : files.list()) {
+                 if (entry.folder || entry.name.size() > Vtl15CmsR26FileName::kNameCharacters
+                     || entry.extension.size() > Vtl15CmsR26FileName::kExtensionCharacters)
+                     continue;
+                 const Vtl15CmsDateTime modified(Vtl15CmtDateTime::fromQDateTime(
+                     QDateTime::fromSecsSinceEpoch(entry.modifiedSecs, Qt::UTC)));
+                 list.append(Vtl15CmsR26FileNameSizeDateTime(
+                     Vtl15CmsR26FileName(entry.name, entry.extension),
+                     Vtl15CmsR26FileSizeDateTime(entry.size, modified)));
+             }
+             static_cast<Vtl15CttR26DirectoryList&>(t).setDirectoryList(list);
+             return Vtl15ItgR26::OperationStatus_Ok;
+         }},
+        {QByteArrayLiteral("FA"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CttR26FileCreate); },
+         [](Vtl15ItgR26& t, int, int&, const SimR35Identity&, int, SimCardFiles& files) {
+             return verdict(
+                 files.create(static_cast<Vtl15CttR26FileCreate&>(t).fileName().fullName()));
+         }},
+        {QByteArrayLiteral("FQ"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CttR26FileClose); },
+         [](Vtl15ItgR26& t, int, int&, const SimR35Identity&, int, SimCardFiles& files) {
+             return verdict(
+                 files.close(static_cast<Vtl15CttR26FileClose&>(t).fileName().fullName()));
+         }},
+        {QByteArrayLiteral("FE"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CttR26FileRemove); },
+         [](Vtl15ItgR26& t, int, int&, const SimR35Identity&, int, SimCardFiles& files) {
+             auto& remove = static_cast<Vtl15CttR26FileRemove&>(t);
+             Vtl15CmaR26FileRemove record = remove.fileRemove();
+             if (!files.remove(record.fileName().fullName()))
+                 return Vtl15ItgR26::OperationStatus_OperationError;
+             record.setAnswerValue(0);
+             remove.setFileRemove(record);
+             return Vtl15ItgR26::OperationStatus_Ok;
+         }},
+        {QByteArrayLiteral("FW"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CttR26FileWrite); },
+         [](Vtl15ItgR26& t, int, int&, const SimR35Identity&, int, SimCardFiles& files) {
+             const Vtl15CmaR26FileWrite& write = static_cast<Vtl15CttR26FileWrite&>(t).fileWrite();
+             return verdict(files.write(write.fileName().fullName(), write.seekInfo().offset(),
+                                        write.data().left(int(write.seekInfo().size()))));
+         }},
     };
     return table;
 }
@@ -119,6 +188,12 @@ void SimR26Peer::setAnalyzerState(int state)
 {
     QMutexLocker locker(&m_mutex);
     m_state = state;
+}
+
+void SimR26Peer::setCardFolder(const QString& folder)
+{
+    QMutexLocker locker(&m_mutex);
+    m_files.setRoot(folder);
 }
 
 int SimR26Peer::sessionLink() const
@@ -201,7 +276,8 @@ QByteArray SimR26Peer::answer(int link, const QByteArray& request)
         return statusAnswer(Vtl15ItgR26::OperationStatus_WrongParameter);
     if (!row->withoutSession && m_sessionLink != link)
         return statusAnswer(Vtl15ItgR26::OperationStatus_AccessDenied);
-    const OperationStatus status = row->handle(*telegram, link, m_sessionLink, m_identity, m_state);
+    const OperationStatus status =
+        row->handle(*telegram, link, m_sessionLink, m_identity, m_state, m_files);
     if (status != Vtl15ItgR26::OperationStatus_Ok)
         return statusAnswer(quint8(status));
     const QByteArray frame = telegram->answer();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimCardFiles.h"
 #include "SimPeer.h"
 #include "SimR35Identity.h"
 
@@ -32,6 +33,8 @@ public:
     // The R26 state reported by OS (1 stopped, 2 recording, 4 no card ...).
     void setAnalyzerState(int state);
     int sessionLink() const;
+    // The card of the file commands FD, FA, FQ, FE and FW; empty for none.
+    void setCardFolder(const QString& folder);
 
     // The 3-byte status answer of an operation status byte.
     static QByteArray statusAnswer(quint8 status);
@@ -46,6 +49,7 @@ private:
     std::map<int, QByteArray> m_buffers;
     int m_state = 1;
     int m_sessionLink = -1;
+    SimCardFiles m_files;
 };
 
 } // namespace Vtl

@@ -1,5 +1,6 @@
 #include "SimR35Analyzer.h"
 
+#include "AnalyzerInstallationCorrectnessTelegram.h"
 #include "AutomaticAccessoriesInfo.h"
 #include "GsmStatusTelegramRead.h"
 #include "R35PointTelegrams.h"
@@ -10,6 +11,7 @@
 #include "SimTelegramCounter.h"
 #include "SimulatorLogging.h"
 #include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CmsR35GroupRVC.h"
 #include "Vtl15CmtR35Header.h"
 #include "Vtl15CssR35mtHeader_Entire.h"
 #include "Vtl15CtfR35Create.h"
@@ -62,6 +64,7 @@
 #include "Vtl15ItsR35MeasurementPoint.h"
 
 #include <QtCore/QDateTime>
+#include <QtNetwork/QHostAddress>
 
 #include <QtCore/QMutexLocker>
 
@@ -75,6 +78,9 @@ namespace {
 constexpr int kHeaderBytes = Vtl15ItgR35::kHeaderBytes;
 constexpr int kEmptyFrameBytes = Vtl15ItgR35::kEmptyFrameBytes;
 constexpr quint8 kAnswerBit = 0x01;
+// The type byte of a container request: identifier 63, operation Write.
+constexpr quint8 kContainerRequestType =
+    (Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Other_Transport << 2) | 0x02;
 // The longest meter name the identity answer carries.
 constexpr int kMeterNameBytes = 7;
 
@@ -83,13 +89,16 @@ int frameSize(const QByteArray& frame)
     return quint8(frame.at(0)) | (quint8(frame.at(1)) << 8);
 }
 
-// Points of an R35-family analyzer.
-constexpr int kPointCount = 4;
+constexpr int kPointCount = SimR35Analyzer::kPointCount;
+// The installation check's result byte for a correct part.
+constexpr char kInstallationCorrect = 1;
+// The GSM status answer: registered in the home network, three bars.
+constexpr quint8 kGsmRegisteredState = 1;
+constexpr quint8 kGsmSignalLevel = 3;
 // What every poll of a running format adds to its progress.
 constexpr int kFormatStepPercent = 25;
-// The card the disk answers describe: 32 KiB clusters, 8 GB.
-constexpr quint32 kBytesPerCluster = 32768;
-constexpr quint32 kClusterCount = 262144;
+constexpr quint32 kBytesPerCluster = SimR35Analyzer::kBytesPerCluster;
+constexpr quint32 kClusterCount = SimR35Analyzer::kClusterCount;
 
 // A write-only row: the analyzer accepts the record and keeps nothing.
 template <typename T>
@@ -111,6 +120,37 @@ SimR35Analyzer::Row row(F handler, bool withoutSession = false)
     return r;
 }
 
+// The configuration a point holds before anything was written to it: 230 V in a wye system with
+// neutral, 10-minute averages with 200 ms voltage and current values, and four registration
+// intervals, so that every layout and the frame can carry it.
+Vtl15CmsR35MeasurementPoint defaultPoint(int index)
+{
+    const auto day = [](int n) {
+        Vtl15CmtDateTime value;
+        value.setDateTime(2026, 1, quint8(n), 0, 0, 0);
+        return value;
+    };
+    using Config = OqtMeterRecordingConfiguration;
+    Vtl15CmsR35MeasurementPoint point;
+    point.setPointNumber(Vtl15CmgMeasurementPointNumber(index));
+    Config config;
+    config.setNominalVoltage(230.0f);
+    config.setMainsType(Mains_WyeN);
+    config.setAveragingTime(Config::ValueKind_General, Averaging_10min);
+    config.setAveragingTime(Config::ValueKind_Voltage, Averaging_200ms);
+    config.setAveragingTime(Config::ValueKind_Current, Averaging_200ms);
+    for (int n = 1; n <= 4; ++n)
+        config.setRegistrationInterval(static_cast<Vtl15CmgR35Consts::RegIntervalNumber>(n),
+                                       Vtl15CmsTimeInterval(day(n), day(n + 10)));
+    auto* rvc = config.groups().groupAs<Vtl15CmsR35GroupRVC>(Vtl15CmsR35Consts::GroupId_37_RVC);
+    if (rvc != nullptr) {
+        rvc->setFirstValue(1.5f);
+        rvc->setSecondValue(2.5f);
+    }
+    point.setPointConfiguration(config);
+    return point;
+}
+
 template <typename T>
 SimR35Analyzer::Row accepted()
 {
@@ -120,12 +160,14 @@ SimR35Analyzer::Row accepted()
 } // namespace
 
 template <typename R, typename W>
-void SimR35Analyzer::addSettingsPair(std::vector<Row>& rows)
+void SimR35Analyzer::addSettingsPair(std::vector<Row>& rows, std::function<void(R&)> initial)
 {
-    rows.push_back(row<R>([](SimR35Analyzer& a, R& t) {
+    rows.push_back(row<R>([initial](SimR35Analyzer& a, R& t) {
         auto stored = a.m_stored.find(t.identifier());
         if (stored != a.m_stored.end())
             t.setRecord(static_cast<const W&>(*stored->second).record());
+        else if (initial)
+            initial(t);
         return Consts::TelegramErrorCode_Ok;
     }));
     rows.push_back(row<W>([](SimR35Analyzer& a, W& t) {
@@ -139,6 +181,18 @@ int SimR35Analyzer::pointLayoutIndex() const
     return R35PointTelegrams::chainIndex(
         m_identity.firmwareVersion, m_identity.model, m_identity.model,
         R35PointTelegrams::settingsFormatVersions(m_identity.model));
+}
+
+Vtl15CmsR35AnalyzerInfo SimR35Analyzer::infoOf(const SimR35Identity& identity)
+{
+    Vtl15CmsR35AnalyzerInfo info;
+    info.setMeterName(identity.model.left(kMeterNameBytes));
+    info.setFirmwareVersion(QStringLiteral(" "));
+    info.setFirmwareVersionNumber(identity.firmwareVersion);
+    info.setHardwareVersion(identity.hardwareVersion);
+    info.setHardwareVersionNumber(identity.firmwareVersion);
+    info.setSerialNumber(identity.serialNumber);
+    return info;
 }
 
 SimR35Analyzer::SimR35Analyzer(const SimR35Identity& identity, SimFaultPlan* faults,
@@ -167,6 +221,12 @@ SimR35Identity SimR35Analyzer::identity() const
 {
     QMutexLocker locker(&m_mutex);
     return m_identity;
+}
+
+void SimR35Analyzer::setFirmwareQuietMs(int ms)
+{
+    QMutexLocker locker(&m_mutex);
+    m_firmwareQuietMs = ms;
 }
 
 void SimR35Analyzer::setCardFolder(const QString& folder)
@@ -205,8 +265,21 @@ SimReply SimR35Analyzer::handle(int link, const QByteArray& frame)
     m_currentLink = link;
     m_massStorageRequested = false;
     SimReply reply;
+    if (m_firmwareQuiet.isValid()) {
+        if (m_firmwareQuiet.elapsed() < m_firmwareQuietMs) {
+            if (m_counter != nullptr)
+                m_counter->countTelegram(frame.size() >= kHeaderBytes ? quint8(frame.at(2)) >> 2
+                                                                      : 0);
+            reply.silent = true;
+            return reply;
+        }
+        // Restarted: the session is gone.
+        m_firmwareQuiet.invalidate();
+        m_sessionLink = -1;
+    }
+    // Only the write form of identifier 63 is a container; its read form is an unknown telegram.
     if (frame.size() >= kHeaderBytes
-        && (quint8(frame.at(2)) >> 2) == Consts::TelegramIdentifier_Other_Transport)
+        && (quint8(frame.at(2)) & ~kAnswerBit) == kContainerRequestType)
         reply.frame = answerContainer(link, frame, reply);
     else
         reply.frame = answerOne(link, frame, reply);
@@ -333,7 +406,13 @@ QByteArray SimR35Analyzer::answerOne(int link, const QByteArray& frame, SimReply
         if (code == Consts::TelegramErrorCode_Ok)
             code = found->handle(*this, *telegram);
         if (code == Consts::TelegramErrorCode_Ok) {
-            answer = telegram->answer();
+            if (found->rawAnswer) {
+                SimR35RawTelegram raw(identifier, operation);
+                raw.setAnswerBytes(found->rawAnswer(*this));
+                answer = raw.answer();
+            } else {
+                answer = telegram->answer();
+            }
             if (answer.isEmpty()) {
                 qWarning() << "unable to build the answer of telegram" << wireCode
                            << "status:" << qPrintable(statusToString(telegram->status()));
@@ -409,14 +488,7 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                 true),
             row<Vtl15CtsR35AnalyzerInfo>(
                 [](SimR35Analyzer& a, Vtl15CtsR35AnalyzerInfo& t) {
-                    Vtl15CmsR35AnalyzerInfo info;
-                    info.setMeterName(a.m_identity.model.left(kMeterNameBytes));
-                    info.setFirmwareVersion(QStringLiteral(" "));
-                    info.setFirmwareVersionNumber(a.m_identity.firmwareVersion);
-                    info.setHardwareVersion(a.m_identity.hardwareVersion);
-                    info.setHardwareVersionNumber(a.m_identity.firmwareVersion);
-                    info.setSerialNumber(a.m_identity.serialNumber);
-                    t.setRecord(info);
+                    t.setRecord(infoOf(a.m_identity));
                     return Consts::TelegramErrorCode_Ok;
                 },
                 true),
@@ -438,7 +510,14 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
         addSettingsPair<Vtl15CtsR35AnalyzerConfigurationRead,
                         Vtl15CtsR35AnalyzerConfigurationWrite>(rows);
         addSettingsPair<Vtl15CtsR35DiskQuotaRead, Vtl15CtsR35DiskQuotaWrite>(rows);
-        addSettingsPair<Vtl15CtsR35GsmConfigurationRead, Vtl15CtsR35GsmConfigurationWrite>(rows);
+        addSettingsPair<Vtl15CtsR35GsmConfigurationRead, Vtl15CtsR35GsmConfigurationWrite>(
+            rows, [](Vtl15CtsR35GsmConfigurationRead& t) {
+                // The modem's server before one is configured: this machine.
+                Vtl15CmsR35GsmConfiguration gsm;
+                gsm.setAddress(QHostAddress(QHostAddress::LocalHost));
+                gsm.setApn(QStringLiteral("internet"));
+                t.setRecord(gsm);
+            });
         addSettingsPair<Vtl15CtsR35GsmAlarmListRead, Vtl15CtsR35GsmAlarmListWrite>(rows);
         addSettingsPair<Vtl15CtsR35ClampsOrientationRead, Vtl15CtsR35ClampsOrientationWrite>(rows);
         addSettingsPair<Vtl15CtsR35GpsConfigurationRead, Vtl15CtsR35GpsConfigurationWrite>(rows);
@@ -502,11 +581,14 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                 return Consts::TelegramErrorCode_Ok;
             }));
         rows.push_back(
-            row<Vtl15CtsR35FirmwareUpdate>([](SimR35Analyzer&, Vtl15CtsR35FirmwareUpdate&) {
+            row<Vtl15CtsR35FirmwareUpdate>([](SimR35Analyzer& a, Vtl15CtsR35FirmwareUpdate&) {
+                // The answer goes out, then the analyzer restarts and stays silent a while.
+                if (a.m_firmwareQuietMs > 0)
+                    a.m_firmwareQuiet.start();
                 return Consts::TelegramErrorCode_Ok;
             }));
         rows.push_back(row<Vtl15CtfR35Format>([](SimR35Analyzer& a, Vtl15CtfR35Format&) {
-            if (!a.m_files.format())
+            if (a.m_files.hasCard() && !a.m_files.format())
                 return Consts::TelegramErrorCode_OperationError;
             a.m_formatProgress = 0;
             return Consts::TelegramErrorCode_Ok;
@@ -682,8 +764,40 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
             row<AutomaticAccessoriesInfo>([](SimR35Analyzer&, AutomaticAccessoriesInfo&) {
                 return Consts::TelegramErrorCode_Ok;
             }));
-        rows.push_back(row<GsmStatusTelegramRead>(
-            [](SimR35Analyzer&, GsmStatusTelegramRead&) { return Consts::TelegramErrorCode_Ok; }));
+        {
+            // The program only reads this answer, so its bytes are built here: network state,
+            // the operator's name in 6 bytes, signal level, 32-bit status flags.
+            Row gsmStatus = row<GsmStatusTelegramRead>([](SimR35Analyzer&, GsmStatusTelegramRead&) {
+                return Consts::TelegramErrorCode_Ok;
+            });
+            gsmStatus.rawAnswer = [](const SimR35Analyzer&) {
+                QByteArray bytes(1, char(kGsmRegisteredState));
+                bytes.append(QByteArray("SIMNET", 6));
+                bytes.append(char(kGsmSignalLevel));
+                bytes.append(QByteArray(4, '\0'));
+                return bytes;
+            };
+            rows.push_back(gsmStatus);
+        }
+        {
+            // The installation check, which the program only reads: the synthetic signal is a
+            // correct installation, so voltage and current RMS, their angles, the frequency and
+            // the current sum are all judged correct (byte 1) at the places the program reads.
+            Row installation = row<AnalyzerInstallationCorrectnessTelegram>(
+                [](SimR35Analyzer&, AnalyzerInstallationCorrectnessTelegram&) {
+                    return Consts::TelegramErrorCode_Ok;
+                });
+            installation.rawAnswer = [](const SimR35Analyzer&) {
+                using Result = AnalyzerInstallationCorrectness;
+                QByteArray bytes(Result::kAnswerPayloadBytes, '\0');
+                for (const int offset : {Result::kVoltageRmsOffset, Result::kCurrentRmsOffset,
+                                         Result::kVoltagePhiOffset, Result::kCurrentPhiOffset,
+                                         Result::kFrequencyOffset, Result::kCurrentSumOffset})
+                    bytes[offset] = kInstallationCorrect;
+                return bytes;
+            };
+            rows.push_back(installation);
+        }
         // The point telegrams in the layout of this analyzer's firmware; every point keeps what was
         // last written to it.
         for (const Consts::TelegramOperation operation :
@@ -706,8 +820,8 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                     a.m_points[index] = point.record();
                 } else {
                     auto stored = a.m_points.find(index);
-                    if (stored != a.m_points.end())
-                        point.setRecord(stored->second);
+                    point.setRecord(stored != a.m_points.end() ? stored->second
+                                                               : defaultPoint(index));
                 }
                 return Consts::TelegramErrorCode_Ok;
             };

@@ -3,10 +3,12 @@
 #include "SimCardFiles.h"
 #include "SimR35Identity.h"
 #include "SimReply.h"
+#include "Vtl15CmsR35AnalyzerInfo.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15ItgR35.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QList>
 #include <QtCore/QMutex>
 
@@ -43,7 +45,18 @@ public:
         Handler handle;
         // Accepted before a login (the identity and status reads, login and logout).
         bool withoutSession = false;
+        // The answer payload, for telegrams whose answer the program only reads (no codec
+        // writes it); the telegram class then only reads the request.
+        std::function<QByteArray(const SimR35Analyzer&)> rawAnswer;
     };
+
+    // The card the disk answers and the identification file describe: 32 KiB clusters, 8 GB.
+    static constexpr quint32 kBytesPerCluster = 32768;
+    static constexpr quint32 kClusterCount = 262144;
+    static constexpr int kPointCount = 4;
+
+    // The identity answer of an analyzer (meter name cut to its 7 wire characters).
+    static Vtl15::Vtl15CmsR35AnalyzerInfo infoOf(const SimR35Identity& identity);
 
     // faults and counter are shared with the other analyzers of a run and must outlive this one;
     // either may be null.
@@ -60,6 +73,8 @@ public:
     int analyzerState() const;
     void setAnalyzerState(int state);
     SimR35Identity identity() const;
+    // How long the analyzer stays silent once a firmware update started.
+    void setFirmwareQuietMs(int ms);
     // The card the file telegrams work on; empty for an analyzer without card folder.
     void setCardFolder(const QString& folder);
     // The link that holds the session, or -1.
@@ -80,10 +95,10 @@ private:
                        Consts::TelegramOperation operation) const;
     static const std::vector<Row>& rows();
     // The rows of a settings record that is read with R and written with W (both holding the
-    // same record type): a write keeps the record, a read answers the kept one (a fresh record
-    // before the first write).
+    // same record type): a write keeps the record, a read answers the kept one (before the first
+    // write a fresh record, which initial may fill).
     template <typename R, typename W>
-    static void addSettingsPair(std::vector<Row>& rows);
+    static void addSettingsPair(std::vector<Row>& rows, std::function<void(R&)> initial = {});
     // The chain index of the point telegrams this analyzer's firmware speaks.
     int pointLayoutIndex() const;
 
@@ -97,6 +112,9 @@ private:
     int m_currentLink = -1;
     bool m_massStorageRequested = false;
     SimCardFiles m_files;
+    int m_firmwareQuietMs = 0;
+    // While running, requests go unanswered (the analyzer restarts with its new firmware).
+    QElapsedTimer m_firmwareQuiet;
     // Milliseconds the analyzer clock runs ahead of the host's.
     qint64 m_clockOffsetMs = 0;
     // Percent of the running card format, or -1 when none runs.

@@ -24,12 +24,15 @@ SimServer::SimServer(const SimOptions& options, QObject* parent)
         if (isR26Model(identity.model)) {
             auto peer = std::make_unique<SimR26Peer>(identity, &m_options.faults, &m_counter);
             peer->setAnalyzerState(m_options.analyzerState);
+            if (m_peers.empty())
+                peer->setCardFolder(m_options.cardFolder);
             m_peers.push_back(std::move(peer));
             m_analyzers.push_back(nullptr);
         } else {
             auto analyzer =
                 std::make_unique<SimR35Analyzer>(identity, &m_options.faults, &m_counter);
             analyzer->setAnalyzerState(m_options.analyzerState);
+            analyzer->setFirmwareQuietMs(m_options.firmwareQuietMs);
             if (m_analyzers.empty())
                 analyzer->setCardFolder(m_options.cardFolder);
             m_peers.push_back(std::make_unique<SimR35Peer>(analyzer.get(), &m_counter));
@@ -57,7 +60,7 @@ bool SimServer::start()
     m_stopping = false;
     if (!m_options.cardFolder.isEmpty()
         && !SimCard::generate(m_options.cardFolder, m_options.analyzers.first(), m_options.seed,
-                              m_options.recordings))
+                              m_options.recordings, m_options.identityKey))
         return false;
     for (int i = 0; i < analyzerCount(); ++i) {
         const bool opened =

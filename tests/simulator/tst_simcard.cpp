@@ -1,11 +1,16 @@
 // The generated card: its layout, and the same bytes from the same seed.
 
 #include "SimCard.h"
+#include "SimR35Analyzer.h"
+#include "Vtl15CecCryptoController.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
+#include "Vtl15CmsR35IdentificationFile.h"
+#include "Vtl15CssR35msIdentificationFile_Entire.h"
 #include "VtlTest.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDirIterator>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
@@ -77,6 +82,67 @@ private slots:
             QVERIFY2(QFileInfo(QDir(folder).filePath(layout.pointDataFileName(point))).size() > 0,
                      qPrintable(folder));
         }
+    }
+
+    // The program's own decoder reads the identification file back.
+    void identificationFileDecodesWithTheKey()
+    {
+        const QByteArray key = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
+        SimR35Identity identity;
+        identity.serialNumber = QStringLiteral("004242");
+        identity.pin = 321;
+        QTemporaryDir card;
+        QVERIFY(SimCard::generate(card.path(), identity, 1, {}, key));
+        QFile file(card.filePath(Vtl15::Vtl15CmgR35DirTreeLayout().identityFileName()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), 48);
+        QVERIFY(bytes != SimCard::identificationBytes(identity));
+
+        Vtl15CecCryptoController decoder;
+        QVERIFY(decoder.setKey(reinterpret_cast<const quint8*>(key.constData()), key.size()));
+        QCOMPARE(decoder.decryptBlocks(reinterpret_cast<quint8*>(bytes.data()),
+                                       std::size_t(bytes.size())),
+                 Vtl15CecCryptoController::DecryptError_None);
+        Vtl15::Vtl15CmsR35IdentificationFile record;
+        QCOMPARE(Vtl15::Vtl15CssR35msIdentificationFile_Entire(&record).deserialize(bytes),
+                 Vtl15::Status_Ok);
+        QCOMPARE(record.analyzerInfo().serialNumber(), QStringLiteral("004242"));
+        QCOMPARE(record.code().code(), quint16(321));
+        QCOMPARE(record.diskQuotaSpecs().clusterCount(), SimR35Analyzer::kClusterCount);
+    }
+
+    // Every line of the log is one the analyzer writes, and every point has one closed recording.
+    void logHoldsAClosedRecordingPerPoint()
+    {
+        QTemporaryDir card;
+        QVERIFY(SimCard::generate(card.path(), SimR35Identity(), 5, {}));
+        QFile file(card.filePath(Vtl15::Vtl15CmgR35DirTreeLayout().logFileName()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QRegularExpression line(
+            QStringLiteral("^([A-Z][0-9]{2})([0-9]) ([0-9]{4})-([0-9]{2})-([0-9]{2}) "
+                           "([0-9]{2}):([0-9]{2}):([0-9]{2})\\.([0-9]{3}) (.*)$"));
+        QMap<int, QStringList> codes;
+        QMap<int, QDateTime> starts;
+        for (const QByteArray& raw : file.readAll().split('\n')) {
+            const QString text = QString::fromLatin1(raw).trimmed();
+            if (text.isEmpty())
+                continue;
+            const QRegularExpressionMatch match = line.match(text);
+            QVERIFY2(match.hasMatch(), qPrintable(text));
+            const int point = match.captured(2).toInt();
+            const QDateTime time =
+                QDateTime::fromString(text.mid(5, 23), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+            QVERIFY(time.isValid());
+            if (match.captured(1) == QLatin1String("M01"))
+                starts[point] = time;
+            if (match.captured(1) == QLatin1String("M11"))
+                QVERIFY(starts.value(point).isValid() && starts.value(point) < time);
+            codes[point] << match.captured(1);
+        }
+        for (int point = 1; point <= 4; ++point)
+            QCOMPARE(codes.value(point),
+                     QStringList({QStringLiteral("M01"), QStringLiteral("M11")}));
     }
 
     void filesOfEachPathDiffer()

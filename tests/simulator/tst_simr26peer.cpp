@@ -1,13 +1,22 @@
 // The R26-family analyzer: two-letter commands in, answers and status answers out, read with
 // the project's R26 telegram classes.
 
+#include "SimFaults.h"
 #include "SimR26Peer.h"
 #include "SimTelegramCounter.h"
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CtcR26ConnectionBegin.h"
 #include "Vtl15CtcR26StateGet.h"
 #include "Vtl15CtcR26VersionGet.h"
+#include "Vtl15CttR26DirectoryList.h"
+#include "Vtl15CttR26FileClose.h"
+#include "Vtl15CttR26FileCreate.h"
+#include "Vtl15CttR26FileRemove.h"
+#include "Vtl15CttR26FileWrite.h"
+
 #include "VtlTest.h"
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 #include <QtTest/QtTest>
 
@@ -83,6 +92,93 @@ private slots:
         QVERIFY(peer.receive(kLink, request.mid(1, 2)).empty());
         Vtl15CtcR26StateGet state;
         QCOMPARE(state.setAnswer(reply(peer, request.mid(3))), Status_Ok);
+    }
+
+    void filesOfTheCard()
+    {
+        QTemporaryDir card;
+        SimR26Peer peer(identity(), nullptr, nullptr);
+        peer.setCardFolder(card.path());
+        QCOMPARE(login(peer, 7), Vtl15ItgR26::OperationStatus_Ok);
+        const Vtl15CmsR26FileName name(QStringLiteral("NEW"), QStringLiteral("TXT"));
+
+        Vtl15CttR26FileCreate create;
+        create.setFileName(name);
+        QCOMPARE(create.setAnswer(reply(peer, create.request())), Status_Ok);
+        QCOMPARE(create.operationStatusValue(), Vtl15ItgR26::OperationStatus_Ok);
+
+        Vtl15CttR26FileWrite write;
+        Vtl15CmaR26FileWrite block;
+        block.setFileName(name);
+        Vtl15CmsR26FileSeekInfoWrite seek;
+        QVERIFY(seek.setOffsetAndSize(0, 4096));
+        block.setSeekInfo(seek);
+        block.setData(QByteArray(4096, 'x'));
+        write.setFileWrite(block);
+        QCOMPARE(write.setAnswer(reply(peer, write.request())), Status_Ok);
+        QCOMPARE(write.operationStatusValue(), Vtl15ItgR26::OperationStatus_Ok);
+
+        Vtl15CttR26FileClose close;
+        close.setFileName(name);
+        QCOMPARE(close.setAnswer(reply(peer, close.request())), Status_Ok);
+        QCOMPARE(close.operationStatusValue(), Vtl15ItgR26::OperationStatus_Ok);
+
+        Vtl15CttR26DirectoryList list;
+        QCOMPARE(list.setAnswer(reply(peer, list.request())), Status_Ok);
+        QCOMPARE(list.directoryList().count(), 1);
+        // The list codec keeps the blanks of the 8-character name field.
+        QCOMPARE(list.directoryList().entries().first().fileName().fullName().trimmed(),
+                 QStringLiteral("NEW.TXT"));
+        QCOMPARE(list.directoryList().entries().first().sizeDateTime().size(), quint32(4096));
+
+        Vtl15CttR26FileRemove remove;
+        Vtl15CmaR26FileRemove removed;
+        removed.setFileName(name);
+        remove.setFileRemove(removed);
+        QCOMPARE(remove.setAnswer(reply(peer, remove.request())), Status_Ok);
+        QVERIFY(!QFile::exists(card.filePath(QStringLiteral("NEW.TXT"))));
+        // Removing it again is an operation error.
+        QCOMPARE(remove.setAnswer(reply(peer, remove.request())), Status_Ok);
+        QCOMPARE(remove.operationStatusValue(), Vtl15ItgR26::OperationStatus_OperationError);
+    }
+
+    // Faults pick R26 commands by their letters.
+    void faults_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("status");
+        QTest::newRow("silence") << "silence@OS" << true << -1;
+        QTest::newRow("error") << "error:34@OS" << false
+                               << int(Vtl15ItgR26::OperationStatus_DeviceLocked);
+        QTest::newRow("bad CRC") << "bad-crc@OS" << false << -1;
+        QTest::newRow("other command")
+            << "silence@OV" << false << int(Vtl15ItgR26::OperationStatus_Ok);
+    }
+
+    void faults()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, silent);
+        QFETCH(int, status);
+        SimFaultPlan plan;
+        SimFault parsed;
+        QVERIFY(SimFault::parse(fault, &parsed));
+        plan.add(parsed);
+        SimR26Peer peer(identity(), &plan, nullptr);
+        const std::vector<SimReply> replies = peer.receive(kLink, Vtl15CtcR26StateGet().request());
+        QCOMPARE(replies.size(), size_t(1));
+        QCOMPARE(replies.front().silent, silent);
+        if (silent)
+            return;
+        Vtl15CtcR26StateGet state;
+        const Status parsedAnswer = state.setAnswer(replies.front().frame);
+        if (status < 0) {
+            QCOMPARE(parsedAnswer, Status_CrcInvalid);
+            return;
+        }
+        QCOMPARE(parsedAnswer, Status_Ok);
+        QCOMPARE(int(state.operationStatusValue()), status);
     }
 
     // Status answers of what the analyzer cannot take, among them 33 for a request's bad CRC.

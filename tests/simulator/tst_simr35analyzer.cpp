@@ -1,28 +1,52 @@
 // The analyzer side of the R35 protocol, frame in and frame out, without a link: what the
 // project's own telegrams read from the simulator's answers.
 
+#include "AnalyzerInstallationCorrectnessTelegram.h"
+#include "AutomaticAccessoriesInfo.h"
+#include "GsmStatusTelegramRead.h"
+#include "R35PointTelegrams.h"
 #include "SimFaults.h"
+#include "SimLiveSignal.h"
 #include "SimR35Analyzer.h"
 #include "SimR35RawTelegram.h"
 #include "SimTelegramCounter.h"
 #include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CtfR35Format.h"
+#include "Vtl15CtmR35Harmonics.h"
+#include "Vtl15CtmR35Parameters.h"
+#include "Vtl15CtmR35Waveforms.h"
 #include "Vtl15CtoR35Transport.h"
+#include "Vtl15CtsR35AnalyzerConfigurationRead.h"
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "Vtl15CtsR35AnalyzerLanguageRead.h"
 #include "Vtl15CtsR35AnalyzerLanguageWrite.h"
 #include "Vtl15CtsR35AnalyzerStatus.h"
+#include "Vtl15CtsR35ClampsOrientationRead.h"
 #include "Vtl15CtsR35ConnectionBegin.h"
 #include "Vtl15CtsR35ConnectionEnd.h"
 #include "Vtl15CtsR35DiskInfo.h"
+#include "Vtl15CtsR35DiskQuotaRead.h"
+#include "Vtl15CtsR35FirmwareUpdate.h"
+#include "Vtl15CtsR35GpsConfigurationRead.h"
+#include "Vtl15CtsR35GsmAlarmListRead.h"
+#include "Vtl15CtsR35GsmConfigurationRead.h"
+#include "Vtl15CtsR35OperationProgress.h"
 #include "Vtl15CtsR35RealTimeClockRead.h"
 #include "Vtl15CtsR35RegistrationControl.h"
+#include "Vtl15CtsR64WiFiConfigurationRead.h"
+#include "Vtl15ItsR35MeasurementPoint.h"
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
 
+#include <cmath>
+#include <memory>
+
 using namespace Vtl;
 using namespace Vtl15;
 using Consts = Vtl15CmtR35ProtocolConsts;
+
+Q_DECLARE_METATYPE(std::shared_ptr<Vtl15::Vtl15ItgR35>)
 
 namespace {
 
@@ -131,6 +155,110 @@ private slots:
         QCOMPARE(disk.errorCode(), Consts::TelegramErrorCode_AccessDenied);
     }
 
+    // Every read the analyzer serves answers Ok before anything was written: the drivers read
+    // them all when they connect.
+    void everyReadAnswers_data()
+    {
+        QTest::addColumn<std::shared_ptr<Vtl15ItgR35>>("telegram");
+        QTest::newRow("language 6")
+            << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtsR35AnalyzerLanguageRead);
+        QTest::newRow("configuration 7")
+            << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtsR35AnalyzerConfigurationRead);
+        QTest::newRow("quota 9") << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtsR35DiskQuotaRead);
+        QTest::newRow("GSM 12") << std::shared_ptr<Vtl15ItgR35>(
+            new Vtl15CtsR35GsmConfigurationRead);
+        QTest::newRow("alarms 13") << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtsR35GsmAlarmListRead);
+        QTest::newRow("clamps 18")
+            << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtsR35ClampsOrientationRead);
+        QTest::newRow("progress 22")
+            << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtsR35OperationProgress);
+        QTest::newRow("GPS 23") << std::shared_ptr<Vtl15ItgR35>(
+            new Vtl15CtsR35GpsConfigurationRead);
+        QTest::newRow("Wi-Fi 28") << std::shared_ptr<Vtl15ItgR35>(
+            new Vtl15CtsR64WiFiConfigurationRead);
+        QTest::newRow("accessories 29")
+            << std::shared_ptr<Vtl15ItgR35>(new AutomaticAccessoriesInfo);
+        QTest::newRow("parameters 30") << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtmR35Parameters);
+        QTest::newRow("harmonics 31") << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtmR35Harmonics);
+        QTest::newRow("waveforms 34") << std::shared_ptr<Vtl15ItgR35>(new Vtl15CtmR35Waveforms);
+        QTest::newRow("GSM status 53") << std::shared_ptr<Vtl15ItgR35>(new GsmStatusTelegramRead);
+    }
+
+    void everyReadAnswers()
+    {
+        QFETCH(std::shared_ptr<Vtl15ItgR35>, telegram);
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        QCOMPARE(exchange(analyzer, *telegram), Status_Ok);
+        QCOMPARE(telegram->errorCode(), Consts::TelegramErrorCode_Ok);
+    }
+
+    // A format runs to 100 % over the progress polls, also without a card folder.
+    void formatRunsToItsEnd()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        Vtl15CtfR35Format format;
+        QCOMPARE(exchange(analyzer, format), Status_Ok);
+        QCOMPARE(format.errorCode(), Consts::TelegramErrorCode_Ok);
+        QList<int> seen;
+        for (int poll = 0; poll < 5; ++poll) {
+            Vtl15CtsR35OperationProgress progress;
+            QCOMPARE(exchange(analyzer, progress), Status_Ok);
+            seen << progress.record().progress();
+        }
+        QCOMPARE(seen, QList<int>({25, 50, 75, 100, 100}));
+    }
+
+    void installationIsJudgedCorrect()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        Vtl::AnalyzerInstallationCorrectnessTelegram check;
+        QCOMPARE(exchange(analyzer, check), Status_Ok);
+        QCOMPARE(check.errorCode(), Consts::TelegramErrorCode_Ok);
+        const int correct = Vtl::AnalyzerInstallationCorrectness::Correctness_Correct;
+        QCOMPARE(check.record().voltageRms(), correct);
+        QCOMPARE(check.record().currentRms(), correct);
+        QCOMPARE(check.record().voltagePhi(), correct);
+        QCOMPARE(check.record().currentPhi(), correct);
+        QCOMPARE(check.record().frequency(), correct);
+        QCOMPARE(check.record().currentSum(), correct);
+    }
+
+    // The waveform samples are the signal whose RMS values the time plot reports.
+    void waveformsCarryTheSignal()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        Vtl15CtmR35Waveforms waveforms;
+        Vtl15CmmR35Waveforms request;
+        request.setDataFormat(Vtl15CmmR35Waveforms::DataFormat_Short);
+        request.setPeriods(2);
+        request.setSamples(Vtl15CmmR35Waveforms::Quantity_Voltage, Wire_L2, {});
+        request.setSamples(Vtl15CmmR35Waveforms::Quantity_Current, Wire_L1, {});
+        waveforms.setRecord(request);
+        QCOMPARE(exchange(analyzer, waveforms), Status_Ok);
+        QCOMPARE(waveforms.errorCode(), Consts::TelegramErrorCode_Ok);
+
+        const auto rms = [](const QVector<float>& samples) {
+            double sum = 0.0;
+            for (float sample : samples)
+                sum += double(sample) * sample;
+            return samples.isEmpty() ? 0.0 : std::sqrt(sum / samples.size());
+        };
+        const QVector<float> voltage =
+            waveforms.record().samples(Vtl15CmmR35Waveforms::Quantity_Voltage, Wire_L2);
+        const QVector<float> current =
+            waveforms.record().samples(Vtl15CmmR35Waveforms::Quantity_Current, Wire_L1);
+        QVERIFY(voltage.size() > 100);
+        QVERIFY2(std::fabs(rms(voltage) - SimLiveSignal::voltageRms(Wire_L2)) < 1.0,
+                 qPrintable(QString::number(rms(voltage))));
+        QVERIFY2(std::fabs(rms(current) - SimLiveSignal::currentRms(Wire_L1)) < 0.05,
+                 qPrintable(QString::number(rms(current))));
+        QCOMPARE(waveforms.record().frequencyValue(), 50.0f);
+    }
+
     void writtenSettingsAreReadBack()
     {
         SimR35Analyzer analyzer(identity(), nullptr, nullptr);
@@ -177,6 +305,49 @@ private slots:
         control.setRecord(record);
         QCOMPARE(exchange(analyzer, control), Status_Ok);
         QCOMPARE(analyzer.analyzerState(), int(AnalyzerStateSpace::AnalyzerState_Stopped));
+    }
+
+    void pointsKeepWhatWasWrittenInTheFirmwaresLayout()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        const int index = R35PointTelegrams::chainIndex(
+            QStringLiteral("1.30"), QStringLiteral("OQT-R35"), QStringLiteral("OQT-R35"),
+            R35PointTelegrams::settingsFormatVersions(QStringLiteral("OQT-R35")));
+
+        auto read = R35PointTelegrams::createRead(index);
+        QVERIFY(read);
+        Vtl15CmsR35MeasurementPoint point;
+        point.setPointNumber(Vtl15CmgMeasurementPointNumber(2));
+        read->setRecord(point);
+        QCOMPARE(exchange(analyzer, *read), Status_Ok);
+        QCOMPARE(read->errorCode(), Consts::TelegramErrorCode_Ok);
+        Vtl15CmsR35MeasurementPoint written = read->record();
+
+        auto write = R35PointTelegrams::createWrite(index);
+        write->setRecord(written);
+        QCOMPARE(exchange(analyzer, *write), Status_Ok);
+        QCOMPARE(write->errorCode(), Consts::TelegramErrorCode_Ok);
+        auto again = R35PointTelegrams::createRead(index);
+        again->setRecord(point);
+        QCOMPARE(exchange(analyzer, *again), Status_Ok);
+        QCOMPARE(again->record(), written);
+    }
+
+    void firmwareUpdateRestartsTheAnalyzer()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        analyzer.setFirmwareQuietMs(150);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        Vtl15CtsR35FirmwareUpdate update;
+        QCOMPARE(exchange(analyzer, update), Status_Ok);
+        QCOMPARE(update.errorCode(), Consts::TelegramErrorCode_Ok);
+        Vtl15CtsR35AnalyzerInfo info;
+        QVERIFY(analyzer.handle(kLink, info.request()).silent);
+        QTest::qWait(200);
+        QCOMPARE(exchange(analyzer, info), Status_Ok);
+        // The restart ended the session.
+        QCOMPARE(analyzer.sessionLink(), -1);
     }
 
     void containerAnswersItsMembersInOrder()

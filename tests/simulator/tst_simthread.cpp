@@ -9,6 +9,8 @@
 #include "SimR35Exchange.h"
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
+#include "Vtl15CtcR26ConnectionBegin.h"
+#include "Vtl15CtcR26StateGet.h"
 #include "Vtl15CtfR35CurrentDirectoryChange.h"
 #include "Vtl15CtfR35CurrentDirectoryList.h"
 #include "Vtl15CtfR35CurrentDirectoryPrint.h"
@@ -207,6 +209,36 @@ private slots:
         socket.writeDatagram("hullo", QHostAddress::LocalHost, port);
         QTest::qWait(200);
         QVERIFY(!socket.hasPendingDatagrams());
+    }
+
+    void r26AnalyzerOverPty()
+    {
+        SimOptions options;
+        options.transport = SimOptions::Transport_Pty;
+        SimR35Identity identity;
+        identity.model = QStringLiteral("OQT-R26");
+        identity.pin = 5;
+        options.analyzers = {identity};
+        SimThread simulator(options);
+        QVERIFY(simulator.start());
+        QVERIFY(simulator.analyzer() == nullptr);
+        QSerialPort port(simulator.endpoint());
+        QVERIFY(port.open(QIODevice::ReadWrite));
+
+        Vtl15CtcR26ConnectionBegin login;
+        Vtl15CmsR26Pin pin;
+        QVERIFY(pin.setCode(5));
+        login.setPin(pin);
+        QVERIFY(SimR35Exchange::send(port, login.request()));
+        QCOMPARE(login.setAnswer(SimR35Exchange::receive(port, Vtl15ItgR26::kStatusAnswerBytes)),
+                 Status_Ok);
+        QCOMPARE(login.operationStatusValue(), Vtl15ItgR26::OperationStatus_Ok);
+
+        Vtl15CtcR26StateGet state;
+        QVERIFY(SimR35Exchange::send(port, state.request()));
+        QCOMPARE(state.setAnswer(SimR35Exchange::receive(port, state.answerSize())), Status_Ok);
+        QCOMPARE(state.analyzerState().state(), Vtl15CmsR26AnalyzerState::AnalyzerState_Stopped);
+        QCOMPARE(simulator.counter()->count(SimFault::r26CommandNumber("OS")), 1);
     }
 
     void faultsChangeWhileRunning()

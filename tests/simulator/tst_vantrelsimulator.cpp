@@ -222,15 +222,35 @@ private slots:
 
     void garbageBeforeAFrameIsSkipped()
     {
+        QTemporaryDir folder;
+        const QString counterFile = folder.filePath(QStringLiteral("counter.json"));
         SimulatorProcess simulator;
-        QVERIFY(simulator.start(
-            kIdentity + QStringList{QStringLiteral("--transport"), QStringLiteral("pty")}));
+        QVERIFY(simulator.start(kIdentity
+                                + QStringList{QStringLiteral("--transport"), QStringLiteral("pty"),
+                                              QStringLiteral("--counter-file"), counterFile}));
         auto port = openPty(simulator.waitForLine(QStringLiteral("listening pty ")));
         QVERIFY(port);
         QVERIFY(SimR35Exchange::send(*port, QByteArray("\x01\x00\x02\x00", 4)));
         Vtl15CtsR35AnalyzerInfo info;
         QCOMPARE(SimR35Exchange::exchange(*port, info), Status_Ok);
         QCOMPARE(info.record().serialNumber(), QStringLiteral("000777"));
+        const QJsonObject counts = SimTelegramCounter::readFile(counterFile);
+        QVERIFY(counts.value(QStringLiteral("garbled")).toInt() > 0);
+        QCOMPARE(counts.value(QStringLiteral("total")).toInt(), 1);
+    }
+
+    void oneAnalyzerPerListEntry()
+    {
+        SimulatorProcess simulator;
+        QVERIFY(simulator.start({QStringLiteral("--serial"), QStringLiteral("000101,000102"),
+                                 QStringLiteral("--port"), QStringLiteral("0")}));
+        for (const char* serial : {"000101", "000102"}) {
+            auto socket = connectTo(simulator.waitForLine(QStringLiteral("listening tcp ")));
+            QVERIFY(socket);
+            Vtl15CtsR35AnalyzerInfo info;
+            QCOMPARE(SimR35Exchange::exchange(*socket, info), Status_Ok);
+            QCOMPARE(info.record().serialNumber(), QLatin1String(serial));
+        }
     }
 
     void faultModes_data()
@@ -238,12 +258,16 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("expected");
         QTest::addColumn<int>("minimumMs");
-        QTest::newRow("bad CRC") << "bad-crc@3" << int(Status_CrcInvalid) << 0;
-        QTest::newRow("silence") << "silence@3" << int(Status_TimedOut) << 0;
-        QTest::newRow("foreign frame") << "foreign@3" << int(Status_NoMatch) << 0;
-        QTest::newRow("delay") << "delay:400@3" << int(Status_Ok) << 400;
-        QTest::newRow("split frame") << "split@3" << int(Status_Ok) << 30;
-        QTest::newRow("other telegram only") << "bad-crc@4" << int(Status_Ok) << 0;
+        QTest::addColumn<int>("errorCode");
+        const int ok = Consts::TelegramErrorCode_Ok;
+        QTest::newRow("bad CRC") << "bad-crc@3" << int(Status_CrcInvalid) << 0 << ok;
+        QTest::newRow("silence") << "silence@3" << int(Status_TimedOut) << 0 << ok;
+        QTest::newRow("foreign frame") << "foreign@3" << int(Status_NoMatch) << 0 << ok;
+        QTest::newRow("delay") << "delay:400@3" << int(Status_Ok) << 400 << ok;
+        QTest::newRow("split frame") << "split@3" << int(Status_Ok) << 30 << ok;
+        QTest::newRow("error code")
+            << "error:34@3" << int(Status_Ok) << 0 << int(Consts::TelegramErrorCode_DeviceLocked);
+        QTest::newRow("other telegram only") << "bad-crc@4" << int(Status_Ok) << 0 << ok;
     }
 
     void faultModes()
@@ -262,7 +286,10 @@ private slots:
         Vtl15CtsR35AnalyzerInfo info;
         QCOMPARE(int(SimR35Exchange::exchange(*socket, info, 1000)), expected);
         QVERIFY(timer.elapsed() >= minimumMs);
+        QFETCH(int, errorCode);
         if (expected == Status_Ok)
+            QCOMPARE(int(info.errorCode()), errorCode);
+        if (expected == Status_Ok && errorCode == Consts::TelegramErrorCode_Ok)
             QCOMPARE(info.record().serialNumber(), QStringLiteral("000777"));
     }
 

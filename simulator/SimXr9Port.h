@@ -1,0 +1,73 @@
+#pragma once
+
+#include "SimR35Identity.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QIODevice>
+#include <QtCore/QList>
+
+namespace Vtl {
+
+class SimPeer;
+
+// An XR-9 radio receiver inside a fake serial port, for in-process tests: a pseudo-terminal has
+// no modem-control lines, and the receiver is switched by DTR. With DTR asserted the receiver is
+// in its configuration state and interprets its one-letter commands: "n" lists the analyzers in
+// range (7 bytes each: the 6-byte serial number and a blank; one byte 0x00 when none), "s" gives
+// the radio link state as one letter of "G_?!IL", "V" (with its CRC-16/XMODEM, low byte first)
+// the 16-byte version block with its CRC, "l" plus a 6-byte serial number and a 4-digit PIN
+// connects (state G, or I for a wrong PIN, _ for an analyzer not in range; no answer), "u" drops
+// the link (no answer). With DTR deasserted (transfer state) the bytes go through the radio link
+// to the connected analyzer's peer and its answers come back; after each answer the line status
+// reports the end of the transfer (DCD high, DSR and RI low). Single-threaded: the caller's
+// thread; answers are readable at once.
+class SimXr9Port : public QIODevice
+{
+    Q_OBJECT
+
+public:
+    // One analyzer in radio range: its identity and the peer that plays it (not owned).
+    struct Analyzer
+    {
+        SimR35Identity identity;
+        SimPeer* peer = nullptr;
+    };
+
+    static constexpr const char* kFirmwareVersion = "1.05";
+
+    explicit SimXr9Port(const QList<Analyzer>& analyzers, QObject* parent = nullptr);
+    ~SimXr9Port() override;
+
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override;
+    bool waitForReadyRead(int msecs) override;
+
+    // DTR: asserted is the configuration state, deasserted the transfer state.
+    void setDataTerminalReady(bool asserted);
+    bool isDataTerminalReady() const { return m_dtr; }
+    // The line status inputs of the transfer state.
+    bool carrierDetect() const { return m_dcd; }
+    bool dataSetReady() const { return false; }
+    bool ringIndicator() const { return false; }
+
+    // The radio link state letter ('G' connected, '_' none, 'I' access denied).
+    char linkState() const { return m_state; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 size) override;
+
+private:
+    void configurationBytes();
+    void transferBytes(const QByteArray& bytes);
+
+    QList<Analyzer> m_analyzers;
+    int m_connected = -1;
+    char m_state = '_';
+    bool m_dtr = true;
+    bool m_dcd = false;
+    QByteArray m_commands;
+    QByteArray m_readBuffer;
+};
+
+} // namespace Vtl
