@@ -61,6 +61,19 @@ private slots:
         QVERIFY(QFile::exists(configFolder() + QStringLiteral("/vantrel.instance.lock")));
         const QDateTime written = QFileInfo(registered).lastModified();
 
+        // The channel to the running instance is open to this user only.
+        qputenv("HOME", m_home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toUtf8());
+        QCoreApplication::setOrganizationName(QStringLiteral("TARVOS"));
+        QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
+        const QString socket =
+            QDir::tempPath() + QLatin1Char('/') + Vtl15::Vtl15CamApplication::serverName();
+        QVERIFY2(QFileInfo::exists(socket), qPrintable(socket));
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+            | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(socket) & others, QFileDevice::Permissions());
+
         // A second start hands its file to the first and ends without touching the user files.
         const QString settings = m_home.path() + QStringLiteral("/point.settings");
         QFile file(settings);
