@@ -62,7 +62,7 @@ void BM_LogWriter(benchmark::State& state)
     state.counters["lines/s"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_LogWriter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LogWriter)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_RewriteEveryLine(benchmark::State& state)
 {
@@ -73,7 +73,7 @@ void BM_RewriteEveryLine(benchmark::State& state)
     state.counters["lines/s"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RewriteEveryLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RewriteEveryLine)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "StartupFlow.h"
 
+#include "ApplicationLogging.h"
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagUserInterface.h"
@@ -25,6 +26,7 @@ bool runStartupFlow()
         window->restoreWindowPlacement(settings);
     }
     Vtl15CagUserInterface::instance()->finishStartup();
+    qCDebug(lcAgentsApplication) << "main window shown";
     checkTariffConflicts(*Vtl15CagPresenterConfiguration::instance()->configuration(),
                          showCatalogueMessage);
     window->setStartupFinished(true);

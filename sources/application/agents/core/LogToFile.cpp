@@ -5,12 +5,18 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QLockFile>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QSaveFile>
+#include <QtCore/QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Vtl15 {
 
@@ -69,31 +75,54 @@ void LogToFile::append(const QString& path, const QString& line)
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return;
-    QLockFile processes(path + QStringLiteral(".lock"));
-    if (!processes.tryLock(kLockWaitMs))
-        return;
-
+    const QByteArray name = QFile::encodeName(path);
     const QByteArray bytes = line.toUtf8() + '\n';
-    const qint64 size = QFileInfo(path).size();
-    if (size + bytes.size() <= kLimitBytes) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-            file.write(bytes);
+
+    // The processes of the user take turns through a lock on the log file itself. A trim
+    // replaces the file, so whoever waited on the old one looks again at the new one.
+    QElapsedTimer waited;
+    waited.start();
+    int fd = -1;
+    struct stat opened = {};
+    for (;;) {
+        fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return;
+        struct stat current = {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0
+            && ::stat(name.constData(), &current) == 0 && current.st_ino == opened.st_ino
+            && current.st_dev == opened.st_dev)
+            break;
+        ::close(fd);
+        fd = -1;
+        if (waited.elapsed() >= kLockWaitMs)
+            return;
+        QThread::msleep(1);
+    }
+
+    if (opened.st_size + bytes.size() <= kLimitBytes) {
+        const ssize_t written = ::write(fd, bytes.constData(), size_t(bytes.size()));
+        Q_UNUSED(written)
+        ::close(fd);
         return;
     }
 
-    QFile old(path);
-    if (!old.open(QIODevice::ReadOnly))
-        return;
+    QFile old;
+    QByteArray content;
+    if (old.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        old.seek(0);
+        content = old.readAll();
+        old.close();
+    }
     const QByteArray rest =
-        newestLines(old.readAll(), qMax<qint64>(0, kLimitBytes - kHeadroomBytes - bytes.size()));
-    old.close();
+        newestLines(content, qMax<qint64>(0, kLimitBytes - kHeadroomBytes - bytes.size()));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(rest);
-    file.write(bytes);
-    file.commit();
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(rest);
+        file.write(bytes);
+        file.commit();
+    }
+    ::close(fd);
 }
 
 } // namespace Vtl15

@@ -10,7 +10,7 @@ namespace Vtl15 {
 // long: a line that cannot be written within kLockWaitMs is dropped.
 //
 // Thread-safe and safe between processes: a mutex serialises the threads of this process and a
-// lock file next to the log the processes of the user. The file keeps the newest lines and never
+// lock on the log file the processes of the user. The file keeps the newest lines and never
 // grows past kLimitBytes: a line that would cross the limit first drops the oldest lines, down to
 // kLimitBytes - kHeadroomBytes, through a rewrite of the file (a temporary file of its own per
 // process, renamed over the log); every other line is only appended, so the cost per line stays

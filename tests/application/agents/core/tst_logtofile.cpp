@@ -2,16 +2,22 @@
 #include "UserFolders.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
 #include <QtTest/QtTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 using namespace Vtl15;
 
 namespace {
+
+constexpr int kChildLines = 3000;
 
 QList<QByteArray> linesOf(const QString& path)
 {
@@ -31,6 +37,20 @@ class TstLogToFile : public QObject
     Q_OBJECT
 
 private slots:
+    // A child started by linesFromTwoProcessesStayWhole writes its lines and ends here.
+    void initTestCase()
+    {
+        const QString path = qEnvironmentVariable("VTL_LOG_CHILD_PATH");
+        if (path.isEmpty())
+            return;
+        const QString name = qEnvironmentVariable("VTL_LOG_CHILD_NAME");
+        for (int i = 0; i < kChildLines; ++i)
+            LogToFile::append(path,
+                              QStringLiteral("%1 line %2 ").arg(name).arg(i)
+                                  + QString(100, QLatin1Char('x')));
+        std::exit(0);
+    }
+
     void firstMessageCreatesTheFolderAndWritesTheLineFormat()
     {
         VtlTest::TemporaryUserFolders folders;
@@ -73,6 +93,42 @@ private slots:
         const qint64 size = QFileInfo(path).size();
         LogToFile::append(path, QStringLiteral("next"));
         QCOMPARE(QFileInfo(path).size(), size + 5);
+    }
+
+    void linesFromTwoProcessesStayWhole()
+    {
+        VtlTest::TemporaryUserFolders folders;
+        const QString path = folders.path() + QStringLiteral("/log.txt");
+        {
+            // Nearly full, so that both writers trim the file while the other appends.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            while (file.size() < LogToFile::kLimitBytes - 4096)
+                file.write(QByteArray(120, 'o') + '\n');
+        }
+        QProcess writers[2];
+        for (int i = 0; i < 2; ++i) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("VTL_LOG_CHILD_PATH"), path);
+            environment.insert(QStringLiteral("VTL_LOG_CHILD_NAME"), QStringLiteral("w%1").arg(i));
+            writers[i].setProcessEnvironment(environment);
+            writers[i].start(QCoreApplication::applicationFilePath(), QStringList());
+        }
+        for (QProcess& writer : writers) {
+            QVERIFY(writer.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
+            QCOMPARE(writer.exitCode(), 0);
+        }
+        const QList<QByteArray> lines = linesOf(path);
+        QVERIFY(QFileInfo(path).size() <= LogToFile::kLimitBytes);
+        const QRegularExpression whole(QStringLiteral("^(o{120}|w[01] line \\d+ x{100})$"));
+        for (const QByteArray& line : lines)
+            QVERIFY2(whole.match(QString::fromUtf8(line)).hasMatch(), line);
+        // The newest line of each writer is there, and nothing was left behind.
+        for (const char* last : {"w0 line 2999 ", "w1 line 2999 "})
+            QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                 [last](const QByteArray& line) { return line.startsWith(last); }),
+                     last);
+        QCOMPARE(QDir(folders.path()).entryList(QDir::Files), QStringList{"log.txt"});
     }
 
     void linesFromSeveralThreadsStayWhole()
