@@ -8,7 +8,9 @@ class Vtl15IctStorage;
 
 // A model's link side in one bundle: the analyzer validator, the device store with its
 // transports and the document controller that downloads the recorded data. Owned by the model's
-// main module; the accessors return members, never null in a model's communicator.
+// main module; the accessors return members. The validator is never null; the store and the
+// download controller are null while the model's drivers are not connected to it, and then
+// installing the communicator installs nothing.
 class Vtl15IcgCommunicator
 {
 public:

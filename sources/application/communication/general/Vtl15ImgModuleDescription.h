@@ -20,8 +20,21 @@ public:
 
     // The key of the model, such as "OQT-R35".
     virtual QString moduleId() const = 0;
+    // Resource path of the device picture; empty where the model has none.
+    virtual QString picture() const { return QString(); }
+    // Resource path of the connection diagram of a mains system (Mains code 1 to 12) at a nominal
+    // frequency code (2 is DC); a null string when the model has no picture for it.
+    virtual QString mainsPicture(quint8 mains, quint8 frequency) const
+    {
+        Q_UNUSED(mains)
+        Q_UNUSED(frequency)
+        return QString();
+    }
     // The model name, such as "OQT-R35".
     virtual QString name() const = 0;
+    // Lower-case key and display name of the model family ("oqtR35", "OQT-R35").
+    virtual QString familyKey() const { return QString(); }
+    virtual QString familyName() const { return name(); }
     virtual int analyzerType() const = 0;
     // Owned by the description; null when the model has none.
     virtual const Vtl15ImgAnalyzerFeatures* analyzerSpecs() const = 0;

@@ -7,6 +7,13 @@
 
 namespace Vtl15 {
 
+const Vtl15IpsRecordingCapabilities* Vtl15CpsAdditional::recordingCapabilities() const
+{
+    if (m_recordingCapabilities != nullptr)
+        return m_recordingCapabilities;
+    return m_general != nullptr ? m_general->analyzerRecordingCapabilities() : nullptr;
+}
+
 namespace {
 
 constexpr double kControlSignalMinimumHz = 5.0;
@@ -82,9 +89,9 @@ int Vtl15CpsAdditional::thdCalculation() const
 {
     if (isThdCalculationForced())
         return kThdOver40Harmonics;
-    if (!m_recordingCapabilities)
+    if (!recordingCapabilities())
         return m_thdCalculation;
-    return fitToList(m_thdCalculation, m_recordingCapabilities->thdCalculations());
+    return fitToList(m_thdCalculation, recordingCapabilities()->thdCalculations());
 }
 
 void Vtl15CpsAdditional::setThdCalculation(int mode)
@@ -109,10 +116,10 @@ void Vtl15CpsAdditional::setHysteresis(double hysteresis)
 
 int Vtl15CpsAdditional::transientsSamplingFrequency() const
 {
-    if (!m_recordingCapabilities)
+    if (!recordingCapabilities())
         return m_transientsSamplingFrequency;
     return fitToList(m_transientsSamplingFrequency,
-                     m_recordingCapabilities->transientsSamplingFrequencies());
+                     recordingCapabilities()->transientsSamplingFrequencies());
 }
 
 void Vtl15CpsAdditional::setTransientsSamplingFrequency(int code)

@@ -13,6 +13,13 @@
 
 namespace Vtl15 {
 
+const Vtl15IpsRecordingCapabilities* Vtl15CpsAggregateOverridable::recordingCapabilities() const
+{
+    if (m_recordingCapabilities != nullptr)
+        return m_recordingCapabilities;
+    return m_general != nullptr ? m_general->analyzerRecordingCapabilities() : nullptr;
+}
+
 namespace {
 
 constexpr int kSourceMin = 128;
@@ -152,7 +159,7 @@ int Vtl15CpsAggregateOverridable::sourceBit(int source)
 
 bool Vtl15CpsAggregateOverridable::firmwareAtLeast(const QString& version) const
 {
-    return m_general && m_recordingCapabilities
+    return m_general && recordingCapabilities()
         && Vtl15CmgVersion::isTextAtLeast(m_general->firmwareVersion(), version);
 }
 
@@ -183,11 +190,11 @@ int Vtl15CpsAggregateOverridable::availableSources(MeasureType measure, int kind
         return bitsOf(kMeasureSetFull, code);
     case 2: return bitsOf(kMeasureSetReduced, code);
     case 3: {
-        const QString versionA = m_recordingCapabilities
-            ? m_recordingCapabilities->aggregationFirmwareVersionA()
+        const QString versionA = recordingCapabilities()
+            ? recordingCapabilities()->aggregationFirmwareVersionA()
             : QString();
-        const QString versionB = m_recordingCapabilities
-            ? m_recordingCapabilities->aggregationFirmwareVersionB()
+        const QString versionB = recordingCapabilities()
+            ? recordingCapabilities()->aggregationFirmwareVersionB()
             : QString();
         if (code == 236)
             return (!firmwareAtLeast(versionA) || firmwareAtLeast(versionB)) ? kBitAvg : 0;
@@ -353,12 +360,12 @@ bool Vtl15CpsAggregateOverridable::isForcedForAdditional(MeasureType measure,
         return false;
     const int code = measure;
     if (code == 1) {
-        return bit == kBitAvg && m_recordingCapabilities
-            && firmwareAtLeast(m_recordingCapabilities->additionalCurrentFirmwareVersion());
+        return bit == kBitAvg && recordingCapabilities()
+            && firmwareAtLeast(recordingCapabilities()->additionalCurrentFirmwareVersion());
     }
     if (code == 234) {
-        if (bit == kBitAvg && m_recordingCapabilities && isMainsWithNeutral()
-            && firmwareAtLeast(m_recordingCapabilities->additionalPowerFirmwareVersion()))
+        if (bit == kBitAvg && recordingCapabilities() && isMainsWithNeutral()
+            && firmwareAtLeast(recordingCapabilities()->additionalPowerFirmwareVersion()))
             return true;
         return storedChecked(measure, source);
     }

@@ -38,10 +38,8 @@ public:
     {
         m_recordingCapabilities = recordingCapabilities;
     }
-    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const
-    {
-        return m_recordingCapabilities;
-    }
+    // The capabilities given, else those of the general section's analyzer.
+    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const;
 
     bool isAvailable(MeasureType measure, MeasureChannel channel, int source,
                      int kind) const override;

@@ -2,6 +2,7 @@
 
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
+#include "Vtl15IpsModelList.h"
 #include "Vtl15IpsRecordingCapabilities.h"
 
 #include "NormTracker.h"
@@ -10,6 +11,13 @@
 #include <array>
 
 namespace Vtl15 {
+
+const Vtl15IpsRecordingCapabilities* Vtl15CpsChoice::recordingCapabilities() const
+{
+    if (m_recordingCapabilities != nullptr)
+        return m_recordingCapabilities;
+    return m_general != nullptr ? m_general->analyzerRecordingCapabilities() : nullptr;
+}
 
 namespace {
 
@@ -59,35 +67,35 @@ bool Vtl15CpsChoice::isDcAnalyzer() const
 
 QList<quint8> Vtl15CpsChoice::mainsTypes() const
 {
-    if (!m_general || !m_recordingCapabilities)
+    if (!m_general || !recordingCapabilities())
         return {};
-    return m_recordingCapabilities->mainsTypes(m_general->isDc(), m_general->isClampsTypeAllowed());
+    return recordingCapabilities()->mainsTypes(m_general->isDc(), m_general->isClampsTypeAllowed());
 }
 
 QList<quint8> Vtl15CpsChoice::averagingTimes() const
 {
-    return m_recordingCapabilities ? m_recordingCapabilities->averagingTimes() : QList<quint8>();
+    return recordingCapabilities() ? recordingCapabilities()->averagingTimes() : QList<quint8>();
 }
 
 QList<quint8> Vtl15CpsChoice::additionalAveragingTimes() const
 {
-    return m_recordingCapabilities ? m_recordingCapabilities->additionalAveragingTimes()
+    return recordingCapabilities() ? recordingCapabilities()->additionalAveragingTimes()
                                    : QList<quint8>();
 }
 
 QList<int> Vtl15CpsChoice::thdCalculations() const
 {
-    return m_recordingCapabilities ? m_recordingCapabilities->thdCalculations() : QList<int>();
+    return recordingCapabilities() ? recordingCapabilities()->thdCalculations() : QList<int>();
 }
 
 QList<quint8> Vtl15CpsChoice::startModes() const
 {
-    return m_recordingCapabilities ? m_recordingCapabilities->startModes() : QList<quint8>();
+    return recordingCapabilities() ? recordingCapabilities()->startModes() : QList<quint8>();
 }
 
 QList<int> Vtl15CpsChoice::transientsSamplingFrequencies() const
 {
-    return m_recordingCapabilities ? m_recordingCapabilities->transientsSamplingFrequencies()
+    return recordingCapabilities() ? recordingCapabilities()->transientsSamplingFrequencies()
                                    : QList<int>();
 }
 
@@ -164,9 +172,21 @@ QList<quint8> Vtl15CpsChoice::shortAveragingTimes() const
 
 QStringList Vtl15CpsChoice::norms() const
 {
-    if (!m_recordingCapabilities)
+    if (!recordingCapabilities())
         return {};
-    return NormTracker::normFiles(m_recordingCapabilities->normFamilies());
+    return NormTracker::normFiles(recordingCapabilities()->normFamilies());
+}
+
+QStringList Vtl15CpsChoice::installedAnalyzers() const
+{
+    const Vtl15IpsModelList* models = Vtl15IpsModelList::installed();
+    return models ? models->installedModels() : QStringList();
+}
+
+QStringList Vtl15CpsChoice::offeredAnalyzers() const
+{
+    const Vtl15IpsModelList* models = Vtl15IpsModelList::installed();
+    return models ? models->listedModels() : QStringList();
 }
 
 } // namespace Vtl15

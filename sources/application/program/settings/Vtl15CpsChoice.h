@@ -29,10 +29,8 @@ public:
     {
         m_recordingCapabilities = recordingCapabilities;
     }
-    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const
-    {
-        return m_recordingCapabilities;
-    }
+    // The capabilities given, else those of the general section's analyzer.
+    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const;
 
     QList<quint8> mainsTypes() const;
     QList<quint8> averagingTimes() const;
@@ -51,6 +49,10 @@ public:
     QList<quint8> shortAveragingTimes() const;
     // Built-in norm files of the norm families the model can record.
     QStringList norms() const;
+    // Module names of every installed model and of the models offered to the user (the
+    // program's installed model list; empty before the models are installed).
+    QStringList installedAnalyzers() const;
+    QStringList offeredAnalyzers() const;
 
 private:
     bool isDcAnalyzer() const;

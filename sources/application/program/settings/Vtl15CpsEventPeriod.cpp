@@ -14,6 +14,13 @@
 
 namespace Vtl15 {
 
+const Vtl15IpsRecordingCapabilities* Vtl15CpsEventPeriod::recordingCapabilities() const
+{
+    if (m_recordingCapabilities != nullptr)
+        return m_recordingCapabilities;
+    return m_general != nullptr ? m_general->analyzerRecordingCapabilities() : nullptr;
+}
+
 namespace {
 
 constexpr double kPeriod50HzMs = 20.0;
@@ -137,7 +144,7 @@ int Vtl15CpsEventPeriod::eventPeriodValue(int dataType, int parameter) const
 
 bool Vtl15CpsEventPeriod::isConfigurable() const
 {
-    return !m_recordingCapabilities || m_recordingCapabilities->areEventPeriodsConfigurable();
+    return !recordingCapabilities() || recordingCapabilities()->areEventPeriodsConfigurable();
 }
 
 double Vtl15CpsEventPeriod::periodUnit() const
@@ -157,12 +164,12 @@ double Vtl15CpsEventPeriod::eventPeriodUnit(int dataType) const
     case DataType_Oscillogram: return periodUnit();
     case DataType_Rms: return isConfigurable() ? kRmsStepMs : periodUnit();
     case DataType_Transients:
-        if (!m_recordingCapabilities)
+        if (!recordingCapabilities())
             return kNoValue;
-        return m_recordingCapabilities->transientSamplePeriod(
+        return recordingCapabilities()->transientSamplePeriod(
             m_additional ? m_additional->transientsSamplingFrequency() : 0);
     case DataType_ControlSignals:
-        return m_recordingCapabilities ? m_recordingCapabilities->controlSignalStep() : kNoValue;
+        return recordingCapabilities() ? recordingCapabilities()->controlSignalStep() : kNoValue;
     default: qWarning() << "invalid data type"; return kNoValue;
     }
 }
@@ -199,9 +206,9 @@ QPair<int, int> Vtl15CpsEventPeriod::lengthLimits(int dataType) const
         qWarning() << "invalid frequency";
         return qMakePair(0, 0);
     }
-    if (!m_recordingCapabilities)
+    if (!recordingCapabilities())
         return qMakePair(0, 0);
-    return m_recordingCapabilities->eventLengthLimits(dataType, dc);
+    return recordingCapabilities()->eventLengthLimits(dataType, dc);
 }
 
 QPair<int, int> Vtl15CpsEventPeriod::pretriggerLimits(int dataType) const
@@ -214,9 +221,9 @@ QPair<int, int> Vtl15CpsEventPeriod::pretriggerLimits(int dataType) const
                          length - kOscillogramPretriggerMargin);
     }
     if (dataType == DataType_Rms) {
-        if (!m_recordingCapabilities)
+        if (!recordingCapabilities())
             return qMakePair(0, 0);
-        return m_recordingCapabilities->rmsPretriggerLimits(clamped(DataType_Rms, Parameter_Length),
+        return recordingCapabilities()->rmsPretriggerLimits(clamped(DataType_Rms, Parameter_Length),
                                                             dc);
     }
     if (dataType == DataType_Transients) {
@@ -240,8 +247,8 @@ QPair<int, int> Vtl15CpsEventPeriod::eventPeriodLimits(int dataType, int paramet
     }
     if (!isConfigurable()) {
         const int fixed = parameter == Parameter_Length
-            ? m_recordingCapabilities->fixedEventLength(dataType)
-            : m_recordingCapabilities->fixedEventPretrigger(dataType);
+            ? recordingCapabilities()->fixedEventLength(dataType)
+            : recordingCapabilities()->fixedEventPretrigger(dataType);
         return qMakePair(fixed, fixed);
     }
     return parameter == Parameter_Length ? lengthLimits(dataType) : pretriggerLimits(dataType);

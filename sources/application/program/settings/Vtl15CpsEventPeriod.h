@@ -47,10 +47,8 @@ public:
     {
         m_recordingCapabilities = recordingCapabilities;
     }
-    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const
-    {
-        return m_recordingCapabilities;
-    }
+    // The capabilities given, else those of the general section's analyzer.
+    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const;
 
     // Stores a count without clamping; "Invalid dataType" or "Invalid parameter" otherwise.
     void setEventPeriodValue(int dataType, int parameter, int count);

@@ -385,6 +385,11 @@ void Vtl15CpsGeneral::setAnalyzer(const Vtl15IpsAnalyzerCapabilities* analyzer)
         emit signalDataChanged();
 }
 
+const Vtl15IpsRecordingCapabilities* Vtl15CpsGeneral::analyzerRecordingCapabilities() const
+{
+    return m_analyzer != nullptr ? m_analyzer->recordingCapabilities() : nullptr;
+}
+
 void Vtl15CpsGeneral::setNormSource(const Vtl15IpsNormSource* source)
 {
     m_normSource = source;

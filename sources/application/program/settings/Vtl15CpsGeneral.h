@@ -16,6 +16,7 @@ namespace Vtl15 {
 
 class Norm;
 class Vtl15IpsAnalyzerCapabilities;
+class Vtl15IpsRecordingCapabilities;
 class Vtl15IpsNormSource;
 
 // General section of a measurement point: analyzer model, mains system, nominal values, clamps,
@@ -38,6 +39,8 @@ public:
     // capability query answers false or empty and the analyzer type is -1).
     const Vtl15IpsAnalyzerCapabilities* analyzer() const { return m_analyzer; }
     void setAnalyzer(const Vtl15IpsAnalyzerCapabilities* analyzer);
+    // The recording capabilities of the analyzer; null without an analyzer or where it has none.
+    const Vtl15IpsRecordingCapabilities* analyzerRecordingCapabilities() const;
     // Where norms are looked up (not owned); the norm tracker's source by default.
     const Vtl15IpsNormSource* normSource() const { return m_normSource; }
     void setNormSource(const Vtl15IpsNormSource* source);

@@ -7,6 +7,13 @@
 
 namespace Vtl15 {
 
+const Vtl15IpsRecordingCapabilities* Vtl15CpsMenu::recordingCapabilities() const
+{
+    if (m_recordingCapabilities != nullptr)
+        return m_recordingCapabilities;
+    return m_general != nullptr ? m_general->analyzerRecordingCapabilities() : nullptr;
+}
+
 namespace {
 
 constexpr int kPageCount = 6;
@@ -17,7 +24,7 @@ constexpr quint8 kFlickerMeasure = 29;
 
 bool Vtl15CpsMenu::isPermittedWithNorm(int item) const
 {
-    return m_recordingCapabilities && m_recordingCapabilities->isPagePermittedWithNorm(item);
+    return recordingCapabilities() && recordingCapabilities()->isPagePermittedWithNorm(item);
 }
 
 bool Vtl15CpsMenu::isItemEnabled(int item) const

@@ -21,10 +21,8 @@ public:
     {
         m_recordingCapabilities = recordingCapabilities;
     }
-    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const
-    {
-        return m_recordingCapabilities;
-    }
+    // The capabilities given, else those of the general section's analyzer.
+    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const;
 
     // Page 0 to 5; any other item logs "invalid item" and answers false.
     bool isItemEnabled(int item) const;

@@ -10,6 +10,13 @@
 
 namespace Vtl15 {
 
+const Vtl15IpsRecordingCapabilities* Vtl15CpsOscillogramOverridable::recordingCapabilities() const
+{
+    if (m_recordingCapabilities != nullptr)
+        return m_recordingCapabilities;
+    return m_general != nullptr ? m_general->analyzerRecordingCapabilities() : nullptr;
+}
+
 namespace {
 
 constexpr quint8 kHalfPeriodAveraging = 1;
@@ -80,8 +87,8 @@ bool* Vtl15CpsOscillogramOverridable::flag(int source, int measure)
 
 bool Vtl15CpsOscillogramOverridable::isPeriodicAvailable(int measure) const
 {
-    if (!m_general || !m_recordingCapabilities
-        || !m_recordingCapabilities->isPeriodicWaveformSupported())
+    if (!m_general || !recordingCapabilities()
+        || !recordingCapabilities()->isPeriodicWaveformSupported())
         return false;
     if (m_general->averagingTime(0) == kHalfPeriodAveraging)
         return false;

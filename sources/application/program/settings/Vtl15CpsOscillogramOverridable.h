@@ -38,10 +38,8 @@ public:
     {
         m_recordingCapabilities = recordingCapabilities;
     }
-    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const
-    {
-        return m_recordingCapabilities;
-    }
+    // The capabilities given, else those of the general section's analyzer.
+    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const;
 
     // A measure outside the waveform table logs "Invalid measure type" and the code, a source
     // other than 0 and 1 "Invalid OscillogramSource"; reads answer false, writes change nothing.

@@ -1,5 +1,7 @@
 #include "Vtl15CpsPeriods.h"
 
+#include "Vtl15CpsGeneral.h"
+
 #include "Vtl15IpsRecordingCapabilities.h"
 
 #include <QtCore/QDebug>
@@ -7,6 +9,13 @@
 #include <atomic>
 
 namespace Vtl15 {
+
+const Vtl15IpsRecordingCapabilities* Vtl15CpsPeriods::recordingCapabilities() const
+{
+    if (m_recordingCapabilities != nullptr)
+        return m_recordingCapabilities;
+    return m_general != nullptr ? m_general->analyzerRecordingCapabilities() : nullptr;
+}
 
 namespace {
 
@@ -46,9 +55,9 @@ Vtl15CpsPeriods& Vtl15CpsPeriods::operator=(const Vtl15CpsPeriods& other)
 
 bool Vtl15CpsPeriods::isSupported(int number) const
 {
-    if (!m_recordingCapabilities)
+    if (!recordingCapabilities())
         return number >= 1 && number <= kPeriodCount;
-    return m_recordingCapabilities->periodNumbers().contains(number);
+    return recordingCapabilities()->periodNumbers().contains(number);
 }
 
 int Vtl15CpsPeriods::indexOf(int number) const

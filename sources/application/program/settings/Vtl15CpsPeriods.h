@@ -33,10 +33,8 @@ public:
     {
         m_recordingCapabilities = recordingCapabilities;
     }
-    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const
-    {
-        return m_recordingCapabilities;
-    }
+    // The capabilities given, else those of the general section's analyzer.
+    const Vtl15IpsRecordingCapabilities* recordingCapabilities() const;
 
     const Vtl15CpsGeneral* general() const { return m_general; }
 

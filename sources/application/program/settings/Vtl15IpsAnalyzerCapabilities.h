@@ -6,6 +6,8 @@
 
 namespace Vtl15 {
 
+class Vtl15IpsRecordingCapabilities;
+
 // What a measurement point's general section needs to know of the analyzer model its settings
 // are meant for: the model's type and the answers of its analyzer specification. The model
 // catalogue implements it per model; the section holds one without owning it. Read-only; lists
@@ -32,6 +34,9 @@ public:
     virtual bool isMinimumCurrentSupported() const = 0;
     virtual QString requiredFirmwareVersion() const = 0;
     virtual QString currentFirmwareVersion() const = 0;
+    // The same model's answers for the recording sections; null where the model gives none. A
+    // point's sections that were given no recording capabilities of their own use these.
+    virtual const Vtl15IpsRecordingCapabilities* recordingCapabilities() const { return nullptr; }
 };
 
 } // namespace Vtl15

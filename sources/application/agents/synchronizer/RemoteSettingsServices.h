@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Vtl15CmgAnalyzerUnit.h"
+
+#include <QtCore/QDateTime>
+
+#include <optional>
+
+namespace Vtl15 {
+class Vtl15Cps;
+}
+
+namespace Vtl {
+
+// What the remote-settings synchronizer needs of the screens around it: the settings documents,
+// the present analyzer and its link, the clock and recording state the status screen shows, and
+// the dialogs of the message catalogue. The application implements it over its presenters and
+// dialog factory; tests give their own. Called on the GUI thread only.
+class RemoteSettingsServices
+{
+public:
+    // Messages of the catalogue the synchronizer shows.
+    enum Message {
+        Message_ConfirmOverwrite = 0,
+        Message_ReadCompleted = 1,
+        Message_ConfirmWrite = 2,
+        Message_ConfirmSelectedWrite = 3,
+        Message_WriteFailure = 5,
+        Message_AnalyzerLogging = 6,
+        Message_InvalidAnalyzer = 7,
+        Message_InvalidSchedulerTime = 8,
+        Message_NoAutomaticProbes = 47,
+        Message_NoAutomaticProbesNoLowTransients = 48,
+        Message_NoLowTransients = 49,
+        Message_MissingNormSettings = 71,
+        Message_AnalyzerNeedsUpdate = 86,
+    };
+    // The answer of a question that goes on.
+    static constexpr int kConfirmed = 1;
+
+    virtual ~RemoteSettingsServices() = default;
+
+    // 0: the locally edited settings; 1: the settings read from the connected analyzer.
+    virtual Vtl15::Vtl15Cps& settings(int index) = 0;
+    // Some point of the edited settings has changes not saved yet.
+    virtual bool hasUnsavedChanges() const = 0;
+    // The read-from-analyzer flag of the edited settings.
+    virtual void setReadingFromAnalyzer(bool reading) = 0;
+
+    virtual Vtl15::Vtl15CmgAnalyzerUnit presentUnit() const = 0;
+    // Whether the present unit's link allows online work; nothing without its capabilities.
+    virtual std::optional<bool> allowsOnlineWork() const = 0;
+    // Shows the connection wizard modally.
+    virtual void showConnectionWizard() = 0;
+    // The analyzer's date-time as the time settings hold it.
+    virtual QDateTime analyzerDateTime() const = 0;
+    // The recording state of the status data (2: recording).
+    virtual int recordingState() const = 0;
+
+    // Shows a catalogue message; the dialog's result.
+    virtual int showMessage(Message message) = 0;
+    // "Configuration sent": asks whether to start recording; true for Yes.
+    virtual bool askStartRecording() = 0;
+    virtual void showStatusScreen() = 0;
+    virtual void refreshLiveMode() = 0;
+    virtual void updateLiveModeTabs() = 0;
+    virtual void restoreOverrideCursor() = 0;
+};
+
+} // namespace Vtl

@@ -1,0 +1,420 @@
+#include "RemoteSettingsSynchronizer.h"
+
+#include "RemoteSettingsServices.h"
+
+#include "GetDateTimeTelegram.h"
+#include "ReadRemoteSettingsTelegram.h"
+#include "ReadSettingsTelegram.h"
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CmdRemoveConfig.h"
+#include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmoiPointRemove.h"
+#include "Vtl15CmotDiskFormat.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15IagTaskRecipient.h"
+#include "Vtl15IcgMainModule.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgModuleDescription.h"
+#include "Vtl15IpsAnalyzerCapabilities.h"
+#include "WriteSelectedSettingsTelegram.h"
+#include "WriteSettingsTelegram.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QMutexLocker>
+
+namespace Vtl {
+
+using namespace Vtl15;
+
+namespace {
+
+using Features = Vtl15ImgAnalyzerFeatures;
+
+constexpr int kRecording = 2;
+constexpr quint8 kAutomaticProbes = 16;
+constexpr int kTransientMeasure = 35;
+constexpr int kWaveShapeMeasure = 49;
+constexpr int kPhaseJumpMeasure = 50;
+constexpr int kTddMeasure = 51;
+constexpr int kAverageSource = 130;
+constexpr int kThresholdType = 2;
+constexpr int kThresholdUnit = 254;
+constexpr double kLowestTransientThresholdV = 150.0;
+constexpr quint8 kStartAtTime = 3;
+constexpr quint8 kHalfPeriodAveraging = 1;
+
+// Analyzer types whose firmware must reach the signed active power before a send.
+bool needsSignedActivePower(int type)
+{
+    return type == 0 || type == 1 || (type >= 5 && type <= 13) || type == 16;
+}
+
+// Types whose recording format needs no firmware check.
+bool hasNativeRecordingFormat(int type)
+{
+    return type == 9 || type == 14 || type == 15 || type == 16 || type == 17;
+}
+
+const Vtl15ImgModuleDescription* acceptingDescription(const Vtl15CmgAnalyzerUnit& unit)
+{
+    const Vtl15IcgMainModule* module =
+        Vtl15CagModuleFactory::instance()->moduleAcceptingAnalyzer(unit.medium());
+    return module ? module->moduleDescription() : nullptr;
+}
+
+const Features* featuresOf(const Vtl15CmgAnalyzerUnit& unit)
+{
+    const Vtl15ImgModuleDescription* description = acceptingDescription(unit);
+    return description ? description->analyzerSpecs() : nullptr;
+}
+
+// The firmware is below the model's full support (a model whose minimum is "9.99" never asks).
+bool needsUpdate(const Features& features, const QString& firmware)
+{
+    const QString minimum = features.minFirmwareFullSupport();
+    return minimum != Features::neverFirmware() && !Features::isFirmwareReached(firmware, minimum);
+}
+
+bool fiftyHarmonicsSupported(const Vtl15CmgAnalyzerUnit& unit)
+{
+    const Features* features = unit.isValid() ? featuresOf(unit) : nullptr;
+    return features
+        && Features::isFirmwareReached(unit.medium().firmwareVersion(),
+                                       features->minFirmwareFiftyHarmonics());
+}
+
+QString moduleNameOf(const Vtl15CpsGeneral& general)
+{
+    return Vtl15CmgModelCatalogue::instance().moduleName(general.analyzer());
+}
+
+} // namespace
+
+RemoteSettingsSynchronizer::RemoteSettingsSynchronizer(RemoteSettingsServices* services,
+                                                       Vtl15IagTaskRecipient* admiral,
+                                                       QObject* connectionSource, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_admiral(admiral)
+{
+    if (auto* source = dynamic_cast<QObject*>(admiral))
+        connect(source, SIGNAL(signalTaskCompleted(Vtl15::Vtl15CmgTask)), this,
+                SLOT(slotTaskCompleted(Vtl15::Vtl15CmgTask)));
+    if (connectionSource)
+        connect(connectionSource, SIGNAL(signalConnectionChanged(bool)), this,
+                SLOT(slotConnectionChanged(bool)));
+}
+
+bool RemoteSettingsSynchronizer::connectionTest()
+{
+    if (m_services->presentUnit().isValid())
+        return true;
+    m_services->showConnectionWizard();
+    return m_services->presentUnit().isValid();
+}
+
+void RemoteSettingsSynchronizer::clearPending()
+{
+    QMutexLocker locker(&m_mutex);
+    m_pendingTasks.clear();
+}
+
+void RemoteSettingsSynchronizer::queue(const QList<const Vtl15Imo*>& operations)
+{
+    const Vtl15CmgAnalyzerUnit unit = m_services->presentUnit();
+    QMutexLocker locker(&m_mutex);
+    m_pendingTasks.clear();
+    for (const Vtl15Imo* operation : operations)
+        m_pendingTasks.append(Vtl15CmgTask(unit, *operation));
+    for (const Vtl15CmgTask& task : m_pendingTasks)
+        m_admiral->queueTask(task);
+}
+
+bool RemoteSettingsSynchronizer::readRemoteSettings()
+{
+    if (m_services->settings(1).isLoaded())
+        return false;
+    if (!connectionTest())
+        return false;
+    m_services->setReadingFromAnalyzer(true);
+    const ReadRemoteSettingsTelegram read;
+    queue({&read});
+    return true;
+}
+
+bool RemoteSettingsSynchronizer::receive()
+{
+    if (!connectionTest())
+        return false;
+    const Vtl15CmgAnalyzerUnit unit = m_services->presentUnit();
+    const Features* features = featuresOf(unit);
+    if (features && features->isLinuxMeter())
+        return false;
+    const QString firmware = unit.medium().firmwareVersion();
+    if ((features && needsUpdate(*features, firmware)) || !fiftyHarmonicsSupported(unit)) {
+        m_services->showMessage(RemoteSettingsServices::Message_AnalyzerNeedsUpdate);
+        return false;
+    }
+    if (m_services->hasUnsavedChanges()
+        && m_services->showMessage(RemoteSettingsServices::Message_ConfirmOverwrite)
+            != RemoteSettingsServices::kConfirmed)
+        return false;
+    m_services->setReadingFromAnalyzer(true);
+    clearPending();
+    const std::optional<bool> online = m_services->allowsOnlineWork();
+    if (!online.has_value()) {
+        qWarning() << "capabilites for present unit not available";
+        return false;
+    }
+    const GetDateTimeTelegram dateTime;
+    const ReadSettingsTelegram read;
+    if (*online)
+        queue({&dateTime, &read});
+    else
+        queue({&read});
+    return true;
+}
+
+bool RemoteSettingsSynchronizer::send()
+{
+    if (!connectionTest())
+        return false;
+    if (!checkBeforeSend(Vtl15CmgMeasurementPointNumber::all()))
+        return false;
+    if (m_services->showMessage(RemoteSettingsServices::Message_ConfirmWrite)
+        != RemoteSettingsServices::kConfirmed)
+        return false;
+    m_services->setReadingFromAnalyzer(true);
+    m_sendRequested = true;
+    m_busy = true;
+    const GetDateTimeTelegram dateTime;
+    queue({&dateTime});
+    return true;
+}
+
+bool RemoteSettingsSynchronizer::sendSelected(const Vtl15CmgMeasurementPointNumber& point)
+{
+    if (!connectionTest())
+        return false;
+    if (!checkBeforeSend({point}))
+        return false;
+    if (m_services->showMessage(RemoteSettingsServices::Message_ConfirmSelectedWrite)
+        != RemoteSettingsServices::kConfirmed)
+        return false;
+    m_selectedPoint = point;
+    m_services->setReadingFromAnalyzer(true);
+    Vtl15CmdRemoveConfig config;
+    config.setPoint(point, m_services->settings(0).measurementPoint(point).general().isEn50160());
+    const Vtl15CmoiPointRemove remove(config);
+    queue({&remove});
+    return true;
+}
+
+bool RemoteSettingsSynchronizer::checkBeforeSend(
+    const QList<Vtl15CmgMeasurementPointNumber>& points)
+{
+    using Services = RemoteSettingsServices;
+    const Vtl15CmgAnalyzerUnit unit = m_services->presentUnit();
+    const bool valid = unit.isValid();
+    const Vtl15Imd& descriptor = unit.medium();
+    const QString firmware = descriptor.firmwareVersion();
+    const Vtl15ImgModuleDescription* description = acceptingDescription(unit);
+    const Features* features = description ? description->analyzerSpecs() : nullptr;
+    const Vtl15CpsMeasurementPoint& current = m_services->settings(0).currentMeasurementPoint();
+    const Vtl15CpsGeneral& general = current.general();
+    const quint8 clamps = general.clampsType();
+    const quint8 averaging = general.averagingTime(0);
+    const bool transients = features && features->hasTransientSettings()
+        && current.event().isEventChecked(kTransientMeasure);
+    const double threshold =
+        current.event().eventThreshold(kTransientMeasure, kThresholdType, kThresholdUnit);
+
+    // 1. A link that works offline (a card) takes no settings.
+    const std::optional<bool> online = m_services->allowsOnlineWork();
+    if (valid && online.has_value() && !*online)
+        return false;
+    // 2. The settings are meant for the connected model.
+    if (moduleNameOf(general) != descriptor.module()) {
+        m_services->showMessage(Services::Message_InvalidAnalyzer);
+        return false;
+    }
+    const auto needsUpdateMessage = [this] {
+        m_services->showMessage(Services::Message_AnalyzerNeedsUpdate);
+        return false;
+    };
+    // 3. The firmware supports the model fully and, where the model needs it, the signed power.
+    if (valid) {
+        const int type =
+            description ? description->analyzerType() : Vtl15ImgModuleDescription::kNoAnalyzerType;
+        if ((features && needsUpdate(*features, firmware))
+            || type > Vtl15ImgModuleDescription::kNoAnalyzerType)
+            return needsUpdateMessage();
+        if (features && needsSignedActivePower(type)
+            && !Features::isFirmwareReached(firmware, features->minFirmwareSignedActivePower()))
+            return needsUpdateMessage();
+    }
+    // 4. Fifty harmonics.
+    if (!fiftyHarmonicsSupported(unit))
+        return needsUpdateMessage();
+    // 5. A scheduled start lies not before the analyzer's clock.
+    const qint64 now =
+        qint64(Vtl15CmtDateTime::fromQDateTime(m_services->analyzerDateTime()).nanoseconds());
+    for (const Vtl15CmgMeasurementPointNumber& number : points) {
+        const Vtl15CpsMeasurementPoint& point = m_services->settings(0).measurementPoint(number);
+        if (point.additional().startMode() != kStartAtTime)
+            continue;
+        const Vtl15CpsSinglePeriod& first = point.periods().period(1);
+        if (first.isStartEnabled()
+            && qint64(Vtl15CmtDateTime::fromQDateTime(first.startDateTime().value()).nanoseconds())
+                < now) {
+            m_services->showMessage(Services::Message_InvalidSchedulerTime);
+            return false;
+        }
+    }
+    // 6. and 7. Hardware: automatic probes, low transient thresholds.
+    const bool lowThresholdOk = !features
+        || !features->lowTransientThresholdUnsupportedHardware().contains(descriptor.board())
+        || threshold >= kLowestTransientThresholdV;
+    if (clamps == kAutomaticProbes
+        && !(features && features->autoProbeHardwareVersions().contains(descriptor.board()))) {
+        m_services->showMessage(!transients || lowThresholdOk
+                                    ? Services::Message_NoAutomaticProbes
+                                    : Services::Message_NoAutomaticProbesNoLowTransients);
+        return false;
+    }
+    if (transients && !lowThresholdOk) {
+        m_services->showMessage(Services::Message_NoLowTransients);
+        return false;
+    }
+    // 8. Firmware features of the settings.
+    if (features) {
+        const auto reaches = [&](const QString& minimum) {
+            return Features::isFirmwareReached(firmware, minimum);
+        };
+        const int type = description->analyzerType();
+        if (!hasNativeRecordingFormat(type) && !reaches(features->minFirmwareRecordingFormat()))
+            return needsUpdateMessage();
+        if (general.isNormFrequencyInterval() && !reaches(features->minFirmwareNormOptionA()))
+            return needsUpdateMessage();
+        if (general.isNormIeee519() && !reaches(features->minFirmwareNormOptionB()))
+            return needsUpdateMessage();
+        if (current.aggregate().isCheckedForSource(MeasureType(kTddMeasure), kAverageSource)
+            && !reaches(features->minFirmwareTdd()))
+            return needsUpdateMessage();
+        if (!reaches(features->minFirmwareForClamps(clamps)))
+            return needsUpdateMessage();
+        if (!reaches(features->minFirmwareLiveMode()))
+            return needsUpdateMessage();
+        if (features->hasAdditionalAveraging()
+            && !reaches(features->minFirmwareAdditionalAveraging()))
+            return needsUpdateMessage();
+        const bool shapeOrJump = current.event().isEventChecked(kWaveShapeMeasure)
+            || current.event().isEventChecked(kPhaseJumpMeasure);
+        if (averaging == kHalfPeriodAveraging && shapeOrJump
+            && !reaches(features->minFirmwareWaveShapePhaseJump()))
+            return needsUpdateMessage();
+    }
+    // 9. Not while the analyzer records.
+    if (valid && m_services->recordingState() == kRecording) {
+        m_services->showMessage(Services::Message_AnalyzerLogging);
+        return false;
+    }
+    return true;
+}
+
+void RemoteSettingsSynchronizer::slotConnectionChanged(bool isConnected)
+{
+    if (!isConnected)
+        m_busy = false;
+}
+
+void RemoteSettingsSynchronizer::fail(const Vtl15CmgTask& task, Status status)
+{
+    Q_UNUSED(task)
+    // A failed exchange leaves nothing waiting: a later receive's date-time read must not start
+    // the format-and-write chain of this send.
+    m_sendRequested = false;
+    m_busy = false;
+    if (status == Status_OperationError)
+        m_services->showMessage(RemoteSettingsServices::Message_WriteFailure);
+    emit operationCompleted(Operation_Failed, false);
+}
+
+void RemoteSettingsSynchronizer::slotTaskCompleted(Vtl15CmgTask task)
+{
+    const Vtl15Imo* operation = task.operation();
+    if (operation == nullptr)
+        return;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_pendingTasks.isEmpty() || !m_pendingTasks.first().isSameTask(task))
+            return;
+        m_pendingTasks.removeFirst();
+    }
+
+    const Status status = operation->status();
+    const Vtl15Imo::Operation type = operation->type();
+    const bool normFileRead = status == Status_Analyzer_NormFileError
+        && (type == Vtl15Imo::Operation_SettingsRead
+            || type == Vtl15Imo::Operation_SettingsReadRemote);
+    if (status != Status_Ok) {
+        qWarning() << "Failure to processTask. Status: " << statusToString(status);
+        m_services->setReadingFromAnalyzer(false);
+        if (!normFileRead) {
+            fail(task, status);
+            return;
+        }
+    }
+
+    switch (type) {
+    case Vtl15Imo::Operation_SettingsRead:
+        m_services->setReadingFromAnalyzer(false);
+        m_services->restoreOverrideCursor();
+        emit operationCompleted(Operation_SettingsReceived, true);
+        m_services->showMessage(normFileRead ? RemoteSettingsServices::Message_MissingNormSettings
+                                             : RemoteSettingsServices::Message_ReadCompleted);
+        break;
+    case Vtl15Imo::Operation_SettingsReadRemote:
+        m_services->setReadingFromAnalyzer(false);
+        emit operationCompleted(Operation_RemoteSettingsReceived, true);
+        if (normFileRead)
+            m_services->showMessage(RemoteSettingsServices::Message_MissingNormSettings);
+        m_services->updateLiveModeTabs();
+        break;
+    case Vtl15Imo::Operation_SettingsWrite:
+    case Vtl15Imo::Operation_SettingsWriteSelected:
+        m_busy = false;
+        m_services->refreshLiveMode();
+        m_services->restoreOverrideCursor();
+        emit operationCompleted(Operation_SettingsSent, true);
+        if (m_services->askStartRecording())
+            m_services->showStatusScreen();
+        break;
+    case Vtl15Imo::Operation_DateTimeGet:
+        if (m_sendRequested) {
+            m_sendRequested = false;
+            m_services->setReadingFromAnalyzer(true);
+            // The format runs alone: its failure ends the send before anything is written.
+            const Vtl15CmotDiskFormat format(false);
+            queue({&format});
+        }
+        break;
+    case Vtl15Imo::Operation_DiskFormat: {
+        const WriteSettingsTelegram write;
+        const ReadRemoteSettingsTelegram read;
+        queue({&write, &read});
+        break;
+    }
+    case Vtl15Imo::Operation_PointRemove: {
+        const WriteSelectedSettingsTelegram write(m_selectedPoint);
+        const ReadRemoteSettingsTelegram read;
+        queue({&write, &read});
+        m_busy = true;
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace Vtl

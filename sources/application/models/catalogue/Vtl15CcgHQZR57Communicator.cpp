@@ -1,0 +1,10 @@
+#include "Vtl15CcgHQZR57Communicator.h"
+
+namespace Vtl15 {
+
+Vtl15CcgHQZR57Communicator::Vtl15CcgHQZR57Communicator(Vtl15IcgMainModule* module)
+    : m_module(module)
+{
+}
+
+} // namespace Vtl15

@@ -1,0 +1,10 @@
+#include "Vtl15CcgR18Communicator.h"
+
+namespace Vtl15 {
+
+Vtl15CcgR18Communicator::Vtl15CcgR18Communicator(Vtl15IcgMainModule* module)
+    : m_module(module)
+{
+}
+
+} // namespace Vtl15

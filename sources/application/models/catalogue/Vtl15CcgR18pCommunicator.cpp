@@ -1,0 +1,10 @@
+#include "Vtl15CcgR18pCommunicator.h"
+
+namespace Vtl15 {
+
+Vtl15CcgR18pCommunicator::Vtl15CcgR18pCommunicator(Vtl15IcgMainModule* module)
+    : m_module(module)
+{
+}
+
+} // namespace Vtl15

@@ -1,0 +1,10 @@
+#include "Vtl15CcgR26Communicator.h"
+
+namespace Vtl15 {
+
+Vtl15CcgR26Communicator::Vtl15CcgR26Communicator(Vtl15IcgMainModule* module)
+    : m_module(module)
+{
+}
+
+} // namespace Vtl15

@@ -1,0 +1,10 @@
+#include "Vtl15CcgR35Communicator.h"
+
+namespace Vtl15 {
+
+Vtl15CcgR35Communicator::Vtl15CcgR35Communicator(Vtl15IcgMainModule* module)
+    : m_module(module)
+{
+}
+
+} // namespace Vtl15

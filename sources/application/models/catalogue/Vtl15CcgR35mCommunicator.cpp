@@ -1,0 +1,10 @@
+#include "Vtl15CcgR35mCommunicator.h"
+
+namespace Vtl15 {
+
+Vtl15CcgR35mCommunicator::Vtl15CcgR35mCommunicator(Vtl15IcgMainModule* module)
+    : m_module(module)
+{
+}
+
+} // namespace Vtl15

@@ -1,0 +1,10 @@
+#include "Vtl15CcgR57Communicator.h"
+
+namespace Vtl15 {
+
+Vtl15CcgR57Communicator::Vtl15CcgR57Communicator(Vtl15IcgMainModule* module)
+    : m_module(module)
+{
+}
+
+} // namespace Vtl15

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "MainModuleParts.h"
+#include "Vtl15CaaR57Settings.h"
+#include "Vtl15CcgR57Communicator.h"
+#include "Vtl15CmgR57ModuleDescription.h"
+
+namespace Vtl15 {
+
+// The entry point of the OQT-R57: its description, communicator and settings adapter.
+class Vtl15CcgR57MainModule final
+    : public MainModuleParts<Vtl15CmgR57ModuleDescription, Vtl15CcgR57Communicator,
+                             Vtl15CaaR57Settings>
+{
+public:
+    // lookup is handed to the settings adapter (not owned; the program passes its model catalogue).
+    explicit Vtl15CcgR57MainModule(const Vtl15IasAnalyzerLookup* lookup = nullptr);
+    ~Vtl15CcgR57MainModule() override = default;
+
+    bool isAvailable() const override { return true; }
+};
+
+} // namespace Vtl15

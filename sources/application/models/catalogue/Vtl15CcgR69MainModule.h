@@ -1,0 +1,23 @@
+#pragma once
+
+#include "MainModuleParts.h"
+#include "Vtl15CaaR69Settings.h"
+#include "Vtl15CcgR69Communicator.h"
+#include "Vtl15CmgR69ModuleDescription.h"
+
+namespace Vtl15 {
+
+// The entry point of the OQT-R69: its description, communicator and settings adapter.
+class Vtl15CcgR69MainModule final
+    : public MainModuleParts<Vtl15CmgR69ModuleDescription, Vtl15CcgR69Communicator,
+                             Vtl15CaaR69Settings>
+{
+public:
+    // lookup is handed to the settings adapter (not owned; the program passes its model catalogue).
+    explicit Vtl15CcgR69MainModule(const Vtl15IasAnalyzerLookup* lookup = nullptr);
+    ~Vtl15CcgR69MainModule() override = default;
+
+    bool isAvailable() const override { return true; }
+};
+
+} // namespace Vtl15

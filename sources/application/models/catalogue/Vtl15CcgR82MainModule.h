@@ -1,0 +1,23 @@
+#pragma once
+
+#include "MainModuleParts.h"
+#include "Vtl15CaaR82Settings.h"
+#include "Vtl15CcgR82Communicator.h"
+#include "Vtl15CmgR82ModuleDescription.h"
+
+namespace Vtl15 {
+
+// The entry point of the OQT-R82: its description, communicator and settings adapter.
+class Vtl15CcgR82MainModule final
+    : public MainModuleParts<Vtl15CmgR82ModuleDescription, Vtl15CcgR82Communicator,
+                             Vtl15CaaR82Settings>
+{
+public:
+    // lookup is handed to the settings adapter (not owned; the program passes its model catalogue).
+    explicit Vtl15CcgR82MainModule(const Vtl15IasAnalyzerLookup* lookup = nullptr);
+    ~Vtl15CcgR82MainModule() override = default;
+
+    bool isAvailable() const override { return true; }
+};
+
+} // namespace Vtl15

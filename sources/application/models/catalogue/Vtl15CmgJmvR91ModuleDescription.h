@@ -1,0 +1,22 @@
+#pragma once
+
+#include "JmvR91AnalyzerFeatures.h"
+#include "LinuxMeterFileLayoutSDCard.h"
+#include "Vtl15CmgR57ModuleDescription.h"
+
+namespace Vtl {
+
+// The identity card of the JMV-R91: built on the R57 description, with the Linux-meter card layout
+// and the family's specification; the inherited R57 parts are never handed out.
+class Vtl15CmgJmvR91ModuleDescription : public Vtl15::Vtl15CmgR57ModuleDescription
+{
+public:
+    Vtl15CmgJmvR91ModuleDescription();
+    ~Vtl15CmgJmvR91ModuleDescription() override = default;
+
+private:
+    LinuxMeterFileLayoutSDCard m_linuxLayout;
+    JmvR91AnalyzerFeatures m_familyFeatures;
+};
+
+} // namespace Vtl

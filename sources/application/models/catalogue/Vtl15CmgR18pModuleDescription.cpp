@@ -1,0 +1,15 @@
+#include "Vtl15CmgR18pModuleDescription.h"
+
+#include "Vtl15CmgR18pModuleId.h"
+
+namespace Vtl15 {
+
+Vtl15CmgR18pModuleDescription::Vtl15CmgR18pModuleDescription()
+    : Vtl15CmgModelDescription(
+        Row{Vtl15CmgR18pModuleId::name(), QStringLiteral("oqtR18"), QStringLiteral("OQT-R18"), 0,
+            QStringLiteral("devices_images_oqt_R18.png"), MainsPictures_Common},
+        &m_layout, &m_features)
+{
+}
+
+} // namespace Vtl15

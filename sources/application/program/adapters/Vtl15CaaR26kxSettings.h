@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Vtl15CaaR26Settings.h"
+
+namespace Vtl15 {
+
+// The settings adapter of the OQT-R26Kx: the firmware versions of its features, on the
+// adapter it extends.
+class Vtl15CaaR26kxSettings : public Vtl15CaaR26Settings
+{
+public:
+    using Vtl15CaaR26Settings::Vtl15CaaR26Settings;
+    ~Vtl15CaaR26kxSettings() override = default;
+
+    QString moduleName() const override;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Vtl15CaaR35Settings.h"
+
+namespace Vtl15 {
+
+// The settings adapter of the OQT-R35B: the firmware versions of its features, on the
+// adapter it extends.
+class Vtl15CaaR35bSettings : public Vtl15CaaR35Settings
+{
+public:
+    using Vtl15CaaR35Settings::Vtl15CaaR35Settings;
+    ~Vtl15CaaR35bSettings() override = default;
+
+    QString controlSignalsVersion() const override;
+    QString dataLayoutVersion() const override;
+    QString moduleName() const override;
+};
+
+} // namespace Vtl15

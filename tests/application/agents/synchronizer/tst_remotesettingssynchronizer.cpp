@@ -1,0 +1,293 @@
+// The settings exchanges of the synchronizer over an admiral that records the queued tasks and
+// completes them as the test says, with the real model catalogue: the chains of a send, a
+// receive over an online and a card link, the refusals, and the pre-send check's messages.
+
+#include "VtlTest.h"
+
+#include "RemoteSettingsServices.h"
+#include "RemoteSettingsSynchronizer.h"
+
+#include "ModelModules.h"
+#include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmotDiskFormat.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15IagTaskRecipient.h"
+
+#include <QtTest/QSignalSpy>
+
+using namespace Vtl15;
+using Vtl::RemoteSettingsServices;
+using Vtl::RemoteSettingsSynchronizer;
+
+namespace {
+
+// Takes every task and keeps it; the test completes them.
+class RecordingAdmiral final : public QObject, public Vtl15IagTaskRecipient
+{
+    Q_OBJECT
+
+public:
+    QSet<Vtl15Imo::Operation> supportedOperations() const override { return {}; }
+    bool queueTask(const Vtl15CmgTask& task) override
+    {
+        queued.append(task);
+        return true;
+    }
+    void discardTasks() override { }
+    void shutdown() override { }
+
+    QList<Vtl15Imo::Operation> queuedTypes() const
+    {
+        QList<Vtl15Imo::Operation> types;
+        for (const Vtl15CmgTask& task : queued)
+            types << task.operation()->type();
+        return types;
+    }
+    // Completes the queued task of the index with the status, as the commander would.
+    void complete(int index, Status status)
+    {
+        Vtl15CmgTask done(queued.at(index));
+        done.operation()->setStatus(status);
+        emit signalTaskCompleted(done);
+    }
+
+    QList<Vtl15CmgTask> queued;
+
+signals:
+    void signalTaskCompleted(Vtl15::Vtl15CmgTask task);
+};
+
+class Services final : public RemoteSettingsServices
+{
+public:
+    Vtl15Cps& settings(int index) override { return index == 1 ? remote : local; }
+    bool hasUnsavedChanges() const override { return false; }
+    void setReadingFromAnalyzer(bool value) override { reading = value; }
+    Vtl15CmgAnalyzerUnit presentUnit() const override { return unit; }
+    std::optional<bool> allowsOnlineWork() const override { return online; }
+    void showConnectionWizard() override { }
+    QDateTime analyzerDateTime() const override { return clock; }
+    int recordingState() const override { return 0; }
+    int showMessage(Message message) override
+    {
+        messages << int(message);
+        return kConfirmed;
+    }
+    bool askStartRecording() override { return false; }
+    void showStatusScreen() override { }
+    void refreshLiveMode() override { }
+    void updateLiveModeTabs() override { }
+    void restoreOverrideCursor() override { }
+
+    Vtl15Cps local;
+    Vtl15Cps remote;
+    Vtl15CmgAnalyzerUnit unit;
+    std::optional<bool> online = true;
+    QDateTime clock = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
+    bool reading = false;
+    QList<int> messages;
+};
+
+constexpr const char* kR43Serial = "TA1234";
+
+// An R43 with the given board, and settings meant for it.
+void connectR43(Services& services, const QString& board)
+{
+    services.unit =
+        Vtl15CmgAnalyzerUnit(Vtl15Imd(QStringLiteral("OQT-R43"), QString::fromLatin1(kR43Serial),
+                                      board, QStringLiteral("1.60"), QStringLiteral("OQT-R43"),
+                                      QString(), Vtl15Imd::Medium_Usb),
+                             QVariant(QStringLiteral("000")));
+    const Vtl15IpsAnalyzerCapabilities* r43 =
+        Vtl15CmgModelCatalogue::instance().analyzerByName(QStringLiteral("OQT-R43"));
+    for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all()) {
+        Vtl15CpsGeneral& general = services.local.measurementPoint(number).general();
+        general.setAnalyzer(r43);
+        general.setMainsType(3);
+        general.setClampsType(1);
+        general.setAveragingTime(13);
+    }
+}
+
+using Types = QList<Vtl15Imo::Operation>;
+
+} // namespace
+
+class TstRemoteSettingsSynchronizer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void sendChain();
+    void failedDateTimeReadNeverFormats();
+    void failedFormatStopsBeforeWrite();
+    void receiveChains_data();
+    void receiveChains();
+    void normFileErrorOnReadIsSuccess();
+    void staleCompletionIsIgnored();
+    void hardwareMessages_data();
+    void hardwareMessages();
+
+private:
+    std::unique_ptr<Services> m_services;
+    std::unique_ptr<RecordingAdmiral> m_admiral;
+    std::unique_ptr<RemoteSettingsSynchronizer> m_synchronizer;
+};
+
+void TstRemoteSettingsSynchronizer::initTestCase()
+{
+    qRegisterMetaType<Vtl15CmgTask>("Vtl15::Vtl15CmgTask");
+    qRegisterMetaType<RemoteSettingsSynchronizer::Operation>(
+        "Vtl::RemoteSettingsSynchronizer::Operation");
+    installProgramModels(false);
+}
+
+void TstRemoteSettingsSynchronizer::init()
+{
+    m_synchronizer.reset();
+    m_services = std::make_unique<Services>();
+    m_admiral = std::make_unique<RecordingAdmiral>();
+    m_synchronizer =
+        std::make_unique<RemoteSettingsSynchronizer>(m_services.get(), m_admiral.get());
+    connectR43(*m_services, QStringLiteral("HWg"));
+}
+
+void TstRemoteSettingsSynchronizer::sendChain()
+{
+    QSignalSpy completed(m_synchronizer.get(), &RemoteSettingsSynchronizer::operationCompleted);
+    QVERIFY(m_synchronizer->send());
+    QVERIFY(m_synchronizer->isBusy());
+    QCOMPARE(m_admiral->queuedTypes(), Types{Vtl15Imo::Operation_DateTimeGet});
+    m_admiral->complete(0, Status_Ok);
+    QCOMPARE(m_admiral->queuedTypes().mid(1), Types{Vtl15Imo::Operation_DiskFormat});
+    QVERIFY(!static_cast<const Vtl15CmotDiskFormat*>(m_admiral->queued.at(1).operation())
+                 ->backupNorms());
+    m_admiral->complete(1, Status_Ok);
+    QCOMPARE(m_admiral->queuedTypes().mid(2),
+             (Types{Vtl15Imo::Operation_SettingsWrite, Vtl15Imo::Operation_SettingsReadRemote}));
+    m_admiral->complete(2, Status_Ok);
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(completed.at(0).at(0).value<RemoteSettingsSynchronizer::Operation>(),
+             RemoteSettingsSynchronizer::Operation_SettingsSent);
+    QVERIFY(!m_synchronizer->isBusy());
+    QCOMPARE(m_services->messages, QList<int>{RemoteSettingsServices::Message_ConfirmWrite});
+}
+
+void TstRemoteSettingsSynchronizer::failedDateTimeReadNeverFormats()
+{
+    QSignalSpy completed(m_synchronizer.get(), &RemoteSettingsSynchronizer::operationCompleted);
+    QVERIFY(m_synchronizer->send());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failure to processTask"));
+    m_admiral->complete(0, Status_TimedOut);
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(completed.at(0).at(0).value<RemoteSettingsSynchronizer::Operation>(),
+             RemoteSettingsSynchronizer::Operation_Failed);
+    QVERIFY(!m_synchronizer->isSendRequested());
+    QVERIFY(!m_synchronizer->isBusy());
+
+    // The date-time read of a later receive reads the settings, nothing else.
+    QVERIFY(m_synchronizer->receive());
+    QCOMPARE(m_admiral->queuedTypes().mid(1),
+             (Types{Vtl15Imo::Operation_DateTimeGet, Vtl15Imo::Operation_SettingsRead}));
+    m_admiral->complete(1, Status_Ok);
+    QCOMPARE(m_admiral->queued.size(), 3);
+}
+
+void TstRemoteSettingsSynchronizer::failedFormatStopsBeforeWrite()
+{
+    QVERIFY(m_synchronizer->send());
+    m_admiral->complete(0, Status_Ok);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failure to processTask"));
+    m_admiral->complete(1, Status_OperationError);
+    QCOMPARE(m_admiral->queuedTypes(),
+             (Types{Vtl15Imo::Operation_DateTimeGet, Vtl15Imo::Operation_DiskFormat}));
+    QCOMPARE(m_services->messages.last(), int(RemoteSettingsServices::Message_WriteFailure));
+}
+
+void TstRemoteSettingsSynchronizer::receiveChains_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<Types>("expected");
+    QTest::newRow("online link") << true
+                                 << Types{Vtl15Imo::Operation_DateTimeGet,
+                                          Vtl15Imo::Operation_SettingsRead};
+    QTest::newRow("card link") << false << Types{Vtl15Imo::Operation_SettingsRead};
+}
+
+void TstRemoteSettingsSynchronizer::receiveChains()
+{
+    QFETCH(bool, online);
+    QFETCH(Types, expected);
+    m_services->online = online;
+    QVERIFY(m_synchronizer->receive());
+    QCOMPARE(m_admiral->queuedTypes(), expected);
+    QVERIFY(m_services->reading);
+}
+
+void TstRemoteSettingsSynchronizer::normFileErrorOnReadIsSuccess()
+{
+    m_services->online = false;
+    QSignalSpy completed(m_synchronizer.get(), &RemoteSettingsSynchronizer::operationCompleted);
+    QVERIFY(m_synchronizer->receive());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failure to processTask"));
+    m_admiral->complete(0, Status_Analyzer_NormFileError);
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(completed.at(0).at(0).value<RemoteSettingsSynchronizer::Operation>(),
+             RemoteSettingsSynchronizer::Operation_SettingsReceived);
+    QCOMPARE(completed.at(0).at(1).toBool(), true);
+    QCOMPARE(m_services->messages, QList<int>{RemoteSettingsServices::Message_MissingNormSettings});
+}
+
+void TstRemoteSettingsSynchronizer::staleCompletionIsIgnored()
+{
+    QSignalSpy completed(m_synchronizer.get(), &RemoteSettingsSynchronizer::operationCompleted);
+    QVERIFY(m_synchronizer->receive());
+    m_admiral->complete(1, Status_Ok); // not the first pending task
+    QCOMPARE(completed.size(), 0);
+    m_admiral->complete(0, Status_Ok);
+    m_admiral->complete(1, Status_Ok);
+    QCOMPARE(completed.size(), 1);
+}
+
+void TstRemoteSettingsSynchronizer::hardwareMessages_data()
+{
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<int>("clamps");
+    QTest::addColumn<bool>("transients");
+    QTest::addColumn<double>("threshold");
+    QTest::addColumn<int>("message");
+    QTest::newRow("automatic probes, no transients")
+        << "HWa" << 16 << false << 100.0 << int(RemoteSettingsServices::Message_NoAutomaticProbes);
+    QTest::newRow("automatic probes, high threshold")
+        << "HWa" << 16 << true << 150.0 << int(RemoteSettingsServices::Message_NoAutomaticProbes);
+    QTest::newRow("automatic probes, low threshold")
+        << "HWa" << 16 << true << 100.0
+        << int(RemoteSettingsServices::Message_NoAutomaticProbesNoLowTransients);
+    QTest::newRow("low threshold")
+        << "HWa" << 1 << true << 100.0 << int(RemoteSettingsServices::Message_NoLowTransients);
+    QTest::newRow("threshold of 150 V passes") << "HWa" << 1 << true << 150.0 << -1;
+    QTest::newRow("probes on new hardware") << "HWg" << 16 << true << 100.0 << -1;
+}
+
+void TstRemoteSettingsSynchronizer::hardwareMessages()
+{
+    QFETCH(QString, board);
+    QFETCH(int, clamps);
+    QFETCH(bool, transients);
+    QFETCH(double, threshold);
+    QFETCH(int, message);
+    connectR43(*m_services, board);
+    Vtl15CpsMeasurementPoint& point = m_services->local.currentMeasurementPoint();
+    point.general().setClampsType(quint8(clamps));
+    point.event().setEventCheckedStored(35, transients);
+    point.event().setEventThreshold(35, 2, 254, threshold);
+    const bool passes = m_synchronizer->checkBeforeSend(Vtl15CmgMeasurementPointNumber::all());
+    QCOMPARE(passes, message < 0);
+    QCOMPARE(m_services->messages, message < 0 ? QList<int>() : QList<int>{message});
+}
+
+QTEST_GUILESS_MAIN(TstRemoteSettingsSynchronizer)
+#include "tst_remotesettingssynchronizer.moc"

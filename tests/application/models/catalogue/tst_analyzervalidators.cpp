@@ -1,0 +1,118 @@
+// The analyzer validators of the models: serial numbers, PINs, firmware texts and variant names.
+
+#include "VtlTest.h"
+
+#include "DvxR91AnalyzerSpecificSettings.h"
+#include "DvxR91psAnalyzerSpecificSettings.h"
+#include "JmvR91AnalyzerSpecificSettings.h"
+#include "Vtl15CcgR18AnalyzerValidator.h"
+#include "Vtl15CcgR26kAnalyzerValidator.h"
+#include "Vtl15CcgR26kxAnalyzerValidator.h"
+#include "Vtl15CcgR35AnalyzerValidator.h"
+#include "Vtl15CcgR57AnalyzerValidator.h"
+
+using namespace Vtl15;
+
+class TstAnalyzerValidators : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firmwareTexts_data();
+    void firmwareTexts();
+    void pins();
+    void serialNumbers();
+    void modelNames();
+};
+
+void TstAnalyzerValidators::firmwareTexts_data()
+{
+    QTest::addColumn<bool>("r26Family");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("minor");
+    QTest::newRow("R35 1.05") << false << "1.05" << true << 5;
+    QTest::newRow("R35 1.34") << false << "1.34" << true << 34;
+    // Only a dot separates the digits: another character is not a version.
+    QTest::newRow("R35 1x05") << false << "1x05" << false << 0;
+    QTest::newRow("R35 1-23") << false << "1-23" << false << 0;
+    QTest::newRow("R35 1.5") << false << "1.5" << false << 0;
+    QTest::newRow("R35 FW1.05") << false << "FW1.05" << false << 0;
+    QTest::newRow("R26 FW1.05") << true << "FW1.05" << true << 5;
+    QTest::newRow("R26 FW1x05") << true << "FW1x05" << false << 0;
+    QTest::newRow("R26 1.05") << true << "1.05" << false << 0;
+}
+
+void TstAnalyzerValidators::firmwareTexts()
+{
+    QFETCH(bool, r26Family);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(int, minor);
+    const Vtl15CcgR35AnalyzerValidator r35;
+    const Vtl15CcgR26kAnalyzerValidator r26k;
+    const Vtl15IcgAnalyzerValidator& validator =
+        r26Family ? static_cast<const Vtl15IcgAnalyzerValidator&>(r26k) : r35;
+    Vtl15CmgVersion version(9, 9, 9);
+    if (!accepted)
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QStringLiteral("Not a valid firmware version string: \"%1\"").arg(text)));
+    QCOMPARE(validator.firmwareVersion(text, version), accepted);
+    QCOMPARE(version, accepted ? Vtl15CmgVersion(1, quint32(minor), 0) : Vtl15CmgVersion(9, 9, 9));
+}
+
+void TstAnalyzerValidators::pins()
+{
+    const Vtl15CcgR35AnalyzerValidator r35;
+    const Vtl15CcgR57AnalyzerValidator r57;
+    const Vtl15CcgR18AnalyzerValidator r18;
+    QCOMPARE(r35.pinValue(5), QVariant(QStringLiteral("005")));
+    QCOMPARE(r57.pinValue(5), QVariant(QStringLiteral("5")));
+    QCOMPARE(r35.pinValue(QStringLiteral("12")), QVariant(QStringLiteral("12")));
+    QTest::ignoreMessage(QtWarningMsg, "Not a valid type: double");
+    QVERIFY(!r35.pinValue(1.5).isValid());
+    QVERIFY(!r18.pinValue(1.5).isValid()); // the R18 reports nothing
+    QVERIFY(r35.isPinValid(QStringLiteral("042")));
+    QVERIFY(!r35.isPinValid(QStringLiteral("42")));
+    QVERIFY(!r35.isPinValid(QStringLiteral("04a")));
+    QVERIFY(r57.isPinValid(QString()));
+    QCOMPARE(r35.pinPattern(), QStringLiteral("[0-9][0-9][0-9]"));
+    QCOMPARE(r57.pinPattern(), QString());
+}
+
+void TstAnalyzerValidators::serialNumbers()
+{
+    const Vtl15CcgR35AnalyzerValidator r35;
+    const QString first = r35.serialNumberPattern().left(2);
+    QVERIFY(r35.isSerialNumberValid(first + QStringLiteral("1234")));
+    QVERIFY(!r35.isSerialNumberValid(first + QStringLiteral("123")));
+    QVERIFY(!r35.isSerialNumberValid(first + QStringLiteral("12345")));
+    QVERIFY(!r35.isSerialNumberValid(first.toLower() + QStringLiteral("1234")));
+    QCOMPARE(r35.serialNumberText(4216), QStringLiteral("004216"));
+    QCOMPARE(r35.serialNumberPatternsText().count(QStringLiteral(", <br>")), 1);
+
+    // JMV-R91 and DVX-R91-PS share prefixes with the DVX-R91; R57's third is HQZ-R57's only one.
+    const Vtl::JmvR91AnalyzerSpecificSettings jmv;
+    const Vtl::DvxR91psAnalyzerSpecificSettings dvxPs;
+    QCOMPARE(jmv.rules().matchedPrefixes.size(), 1);
+    QCOMPARE(dvxPs.rules().matchedPrefixes.size(), 2);
+    QVERIFY(Vtl::DvxR91AnalyzerSpecificSettings().rules().matchedPrefixes.contains(
+        jmv.rules().matchedPrefixes.first()));
+}
+
+void TstAnalyzerValidators::modelNames()
+{
+    QCOMPARE(Vtl15CcgR26kAnalyzerValidator().modelName(QStringLiteral("OQT-R26")),
+             QStringLiteral("OQT-R26K"));
+    QCOMPARE(Vtl15CcgR26kxAnalyzerValidator().modelName(QStringLiteral("OQT-R26")),
+             QStringLiteral("OQT-R26Kx"));
+    const Vtl::DvxR91psAnalyzerSpecificSettings dvxPs;
+    QCOMPARE(dvxPs.modelName(QStringLiteral("DVX-R91")), QStringLiteral("DVX-R91-PS"));
+    QCOMPARE(dvxPs.modelName(QStringLiteral("DVX-R91-PS")), QStringLiteral("DVX-R91-PS"));
+    QCOMPARE(Vtl15CcgR35AnalyzerValidator().modelName(QStringLiteral("OQT-R35")),
+             QStringLiteral("OQT-R35"));
+}
+
+QTEST_GUILESS_MAIN(TstAnalyzerValidators)
+#include "tst_analyzervalidators.moc"
