@@ -1,9 +1,10 @@
 #include "Vtl15CamApplication.h"
 
 #include "ApplicationLogging.h"
+#include "CatalogueLookups.h"
 #include "CommandLineOptions.h"
 #include "LogToFile.h"
-#include "ModuleInstallation.h"
+#include "ModelModules.h"
 #include "NormTracker.h"
 #include "UserFiles.h"
 #include "Vtl15CagConfigurationTracker.h"
@@ -130,8 +131,9 @@ int Vtl15CamApplication::initialise()
     }
 
     // The models first: the simulators below are registered for the installed simulator models.
-    installModules(*Vtl15CagModuleFactory::instance(),
-                   Vtl15CagPresenterAppState::instance()->applicationState()->oqtR82Enabled());
+    installProgramModels(
+        Vtl15CagPresenterAppState::instance()->applicationState()->oqtR82Enabled());
+    installCatalogueLookups();
 
     Vtl15CefTemporaryFilename::removeStaleTemporaries();
     Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
