@@ -7,6 +7,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
+#include <QtXml/QDomDocument>
 
 #include <csignal>
 
@@ -58,6 +59,15 @@ private slots:
                                  VtlTest::kWaitTimeoutMs * 3);
         const QString registered = configFolder() + QStringLiteral("/analyzers.sdb");
         QVERIFY(contentOf(registered).contains("WellKnownAnalyzers"));
+        // A first start registers the two simulators on the local host.
+        const QByteArray simulators = contentOf(registered);
+        for (const char* model : {"moduleId=\"OQT-R18P\"", "moduleId=\"OQT-R69P\""})
+            QVERIFY2(simulators.contains(model), simulators.constData());
+        QCOMPARE(simulators.count("ip=\"127.0.0.1\" port=\"4001\""), 2);
+        QCOMPARE(simulators.count("notes=\"Simulator\""), 2);
+        QVERIFY(QRegularExpression(QStringLiteral("serial=\"[A-Z]{2}0000\""))
+                    .match(QString::fromUtf8(simulators))
+                    .hasMatch());
         QVERIFY(QFile::exists(configFolder() + QStringLiteral("/vantrel.instance.lock")));
         const QDateTime written = QFileInfo(registered).lastModified();
 
@@ -100,12 +110,31 @@ private slots:
         QCOMPARE(first.exitStatus(), QProcess::NormalExit);
         QCOMPARE(first.exitCode(), 0);
 
-        // With the first gone, a new start is the running instance again.
+        // With the first gone, a new start is the running instance again; it registers a
+        // simulator the user removed and keeps the user's edit of the other.
+        QDomDocument document;
+        QVERIFY(document.setContent(contentOf(registered)));
+        QDomElement root = document.documentElement();
+        for (QDomElement analyzer = root.firstChildElement("Analyzer"); !analyzer.isNull();) {
+            const QDomElement next = analyzer.nextSiblingElement("Analyzer");
+            if (analyzer.attribute("moduleId") == QLatin1String("OQT-R69P"))
+                root.removeChild(analyzer);
+            else
+                analyzer.setAttribute("notes", "bench");
+            analyzer = next;
+        }
+        QFile edited(registered);
+        QVERIFY(edited.open(QIODevice::WriteOnly));
+        edited.write(document.toByteArray());
+        edited.close();
         QProcess third;
         prepare(third);
         third.start(program(), QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(contentOf(log).count("Vantrel started") == 2,
                                  VtlTest::kWaitTimeoutMs * 3);
+        const QByteArray again = contentOf(registered);
+        QVERIFY2(again.contains("moduleId=\"OQT-R69P\""), again.constData());
+        QCOMPARE(again.count("notes=\"bench\""), 1);
         ::kill(pid_t(third.processId()), SIGTERM);
         QVERIFY(third.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
         QCOMPARE(third.exitCode(), 0);
