@@ -1,9 +1,11 @@
 #include "Vtl15CagRegisteredDevices.h"
 
+#include "CalibrationDates.h"
 #include "CoreLogging.h"
 #include "ModelRoles.h"
 #include "UserFiles.h"
 #include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CsxgRegisteredDevices.h"
 
 namespace Vtl15 {
@@ -182,6 +184,30 @@ QString Vtl15CagRegisteredDevices::notes(const Vtl15Imd& descriptor) const
     QReadLocker locker(&m_lock);
     const int index = indexOfLocked(descriptor.module(), descriptor.serial());
     return index < 0 ? QString() : m_units.at(index).notes();
+}
+
+bool Vtl15CagRegisteredDevices::isCalibrationExpired(int index) const
+{
+    if (index < 0 || index >= count())
+        return false;
+    const Vtl15CmgAnalyzerUnit unit = device(index);
+    if (isSimulatorUnit(unit))
+        return false;
+    return isCalibrationDateExpired(
+        unit.calibration(),
+        Vtl15CagPresenterConfiguration::instance()->configuration()->analyzerBase());
+}
+
+bool Vtl15CagRegisteredDevices::isCalibrationReminderDue(int index) const
+{
+    if (index < 0 || index >= count())
+        return false;
+    const Vtl15CmgAnalyzerUnit unit = device(index);
+    if (isSimulatorUnit(unit))
+        return false;
+    return isCalibrationReminderDateDue(
+        unit.calibration(),
+        Vtl15CagPresenterConfiguration::instance()->configuration()->analyzerBase());
 }
 
 bool Vtl15CagRegisteredDevices::isModified() const

@@ -50,6 +50,13 @@ public:
     QVariant automaticPin(const Vtl15Imd& descriptor) const;
     QString notes(const Vtl15Imd& descriptor) const;
 
+    // A calibration that is unknown or past its due date; never for a simulator or outside the
+    // list. The periods are those of the program configuration.
+    bool isCalibrationExpired(int index) const;
+    // The reminder before the due date has begun; never for an unknown date, a simulator or
+    // outside the list.
+    bool isCalibrationReminderDue(int index) const;
+
     bool isModified() const;
     // Setting true signals a change.
     void setModified(bool modified);

@@ -84,6 +84,11 @@ Status Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::add(const Vtl15Imd& de
     return source().add(descriptor);
 }
 
+bool Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::isCalibrationExpired(int index) const
+{
+    return source().isCalibrationExpired(sourceIndex(index));
+}
+
 Status Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::save()
 {
     return source().save();

@@ -28,6 +28,7 @@ public:
     void insertEmpty(int index);
     Status add(const Vtl15CmgAnalyzerUnit& unit);
     Status add(const Vtl15Imd& descriptor);
+    bool isCalibrationExpired(int index) const;
     Status save();
     QString searchedSerial() const;
     void setSearchedSerial(const QString& serial);

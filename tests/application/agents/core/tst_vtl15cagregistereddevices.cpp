@@ -247,6 +247,27 @@ private slots:
         QCOMPARE(devices.count(), 3);
         QCOMPARE(devices.indexOf("OQT-R82", "SD0001"), 0);
         QCOMPARE(adapter.device(5).medium().module(), QString());
+        // Index 0 is now the unit without a calibration date.
+        QVERIFY(adapter.isCalibrationExpired(0));
+        QVERIFY(!adapter.isCalibrationExpired(5));
+    }
+
+    void calibrationOfRegisteredUnits()
+    {
+        Vtl15CagRegisteredDevices& devices = *Vtl15CagRegisteredDevices::instance();
+        Vtl15CmgAnalyzerUnit fresh = unit("OQT-R35", "SA0001", "1");
+        fresh.setCalibration(Vtl15CmtDateTime::fromQDate(QDate::currentDate()));
+        devices.add(fresh);
+        devices.add(unit("OQT-R35", "SA0002", "1")); // no calibration date
+        devices.add(unit("OQT-R18P", "SB0000", "472"));
+        QVERIFY(!devices.isCalibrationExpired(0));
+        QVERIFY(!devices.isCalibrationReminderDue(0));
+        QVERIFY(devices.isCalibrationExpired(1));
+        QVERIFY(!devices.isCalibrationReminderDue(1));
+        // A simulator is never expired nor reminded, and outside the list nothing is.
+        QVERIFY(!devices.isCalibrationExpired(2));
+        QVERIFY(!devices.isCalibrationReminderDue(2));
+        QVERIFY(!devices.isCalibrationExpired(3));
     }
 
     void accessCodesNeverReachTheLog()
