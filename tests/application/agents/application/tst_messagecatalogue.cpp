@@ -1,4 +1,5 @@
 // ctest-labels: gui
+#include "AnalyzerUpdateMessage.h"
 #include "MessageCatalogue.h"
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15Cdg.h"
@@ -154,6 +155,18 @@ private slots:
         QCOMPARE(message.icon, icon);
         QCOMPARE(message.buttons, buttons);
         QCOMPARE(message.lines, lines);
+    }
+
+    void analyzerNeedsUpdate()
+    {
+        QString title;
+        Vtl15CagDialogFactory::setDialogRunner([&](Vtl15Cdg& dialog) {
+            title = dialog.windowTitle();
+            return 1;
+        });
+        showAnalyzerNeedsUpdate();
+        Vtl15CagDialogFactory::setDialogRunner(Vtl15CagDialogFactory::DialogRunner());
+        QCOMPARE(title, QStringLiteral("Analyzer needs update"));
     }
 
     void dialogShowsTheFilledMessage_data()
