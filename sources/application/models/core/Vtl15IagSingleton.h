@@ -1,28 +1,60 @@
 #pragma once
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QPointer>
+#include <QtCore/QThread>
+#include <QtCore/QWaitCondition>
 
 namespace Vtl15 {
 
 // Gives access to the one process-wide object of a controller type T (a QObject subclass).
 //
-// instance() may be called from any thread: it takes a mutex of its own per type, creates T with
-// no parent on first use and hands out the same object afterwards. The object lives in the thread
-// of that first call unless its constructor moves it, and it lives until the process ends. T
-// declares this template a friend when its constructor is private.
+// instance() may be called from any thread: it creates T with no parent on first use and hands
+// out the same object afterwards; the object lives until the process ends. T's constructor runs
+// without any lock held, so it may ask for other singletons; a thread that asks for T while
+// another creates it waits for that object (at most kCreationWaitMs). An object first asked for
+// on another thread is moved to the application's (GUI) thread, so its slots and timers run
+// there like those of the objects the start-up creates. A constructor that asks, directly or
+// through another singleton, for its own type gets null and the warning "singleton asked for
+// while it is being created" instead of a deadlock. T declares this template a friend when its
+// constructor is private.
 template <typename T>
 class Vtl15IagSingleton
 {
 public:
+    static constexpr unsigned long kCreationWaitMs = 30000;
+
     static T* instance()
     {
-        QMutexLocker locker(&mutex());
-        QPointer<T>& object = guardedObject();
-        if (object.isNull())
-            object = new T();
-        return object.data();
+        State& s = state();
+        QMutexLocker locker(&s.mutex);
+        while (s.object.isNull() && s.creator) {
+            if (s.creator == QThread::currentThread()) {
+                qWarning() << "singleton asked for while it is being created";
+                return nullptr;
+            }
+            if (!s.created.wait(&s.mutex, kCreationWaitMs)) {
+                qWarning() << "singleton creation did not end in time";
+                return nullptr;
+            }
+        }
+        if (!s.object.isNull())
+            return s.object.data();
+
+        s.creator = QThread::currentThread();
+        locker.unlock();
+        T* object = new T();
+        QCoreApplication* application = QCoreApplication::instance();
+        if (application && object->thread() != application->thread())
+            object->moveToThread(application->thread());
+        locker.relock();
+        s.object = object;
+        s.creator = nullptr;
+        s.created.wakeAll();
+        return object;
     }
 
 protected:
@@ -32,16 +64,18 @@ protected:
 private:
     Q_DISABLE_COPY(Vtl15IagSingleton)
 
-    static QMutex& mutex()
+    struct State
     {
-        static QMutex typeMutex;
-        return typeMutex;
-    }
+        QMutex mutex;
+        QWaitCondition created;
+        QPointer<T> object;
+        QThread* creator = nullptr;
+    };
 
-    static QPointer<T>& guardedObject()
+    static State& state()
     {
-        static QPointer<T> object;
-        return object;
+        static State s;
+        return s;
     }
 };
 

@@ -1,0 +1,111 @@
+// bench-links: vtl_agents_application
+// Start-up time of the program to its shown main window on the offscreen platform (a first
+// instance with a temporary home, ended with SIGTERM once the window is up), against a bare
+// QApplication start of this same program as the reference. Both report starts/s.
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kStartTimeoutMs = 30000;
+const char kBareSwitch[] = "--bare-application";
+const char kReadyLine[] = "ready";
+
+QString gSelf;
+
+// Starts the process and waits for the line on its error output.
+bool startUntil(QProcess& process, const QString& program, const QStringList& arguments,
+                const QByteArray& line, const QProcessEnvironment& environment)
+{
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForStarted(kStartTimeoutMs))
+        return false;
+    QByteArray output;
+    QElapsedTimer timer;
+    timer.start();
+    while (!output.contains(line) && timer.elapsed() < kStartTimeoutMs) {
+        process.waitForReadyRead(100);
+        output += process.readAllStandardError();
+        if (process.state() == QProcess::NotRunning)
+            return output.contains(line);
+    }
+    return output.contains(line);
+}
+
+QProcessEnvironment environmentFor(const QTemporaryDir& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + "/config");
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + "/data");
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                       QStringLiteral("vtl.agents.application.debug=true"));
+    return environment;
+}
+
+void BM_ProgramToMainWindow(benchmark::State& state)
+{
+    QTemporaryDir home;
+    const QString program = QFileInfo(gSelf).absolutePath() + "/../sources/vantrel/vantrel";
+    for (auto _ : state) {
+        QProcess process;
+        if (!startUntil(process, program, {}, "main window shown", environmentFor(home))) {
+            state.SkipWithError("the program did not show its main window");
+            break;
+        }
+        state.PauseTiming();
+        ::kill(pid_t(process.processId()), SIGTERM);
+        process.waitForFinished(kStartTimeoutMs);
+        state.ResumeTiming();
+    }
+    state.counters["starts/s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ProgramToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void BM_BareApplication(benchmark::State& state)
+{
+    QTemporaryDir home;
+    for (auto _ : state) {
+        QProcess process;
+        if (!startUntil(process, gSelf, {QString::fromLatin1(kBareSwitch)}, kReadyLine,
+                        environmentFor(home))) {
+            state.SkipWithError("the bare application did not start");
+            break;
+        }
+        state.PauseTiming();
+        process.waitForFinished(kStartTimeoutMs);
+        state.ResumeTiming();
+    }
+    state.counters["starts/s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BareApplication)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], kBareSwitch) == 0) {
+        QApplication application(argc, argv);
+        std::fprintf(stderr, "%s\n", kReadyLine);
+        return 0;
+    }
+    QCoreApplication application(argc, argv);
+    gSelf = QCoreApplication::applicationFilePath();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

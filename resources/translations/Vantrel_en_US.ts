@@ -1,0 +1,1596 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en_US">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>%1w </source>
+        <translation>%1w </translation>
+    </message>
+    <message>
+        <source>%1d </source>
+        <translation>%1d </translation>
+    </message>
+    <message>
+        <source>%1h </source>
+        <translation>%1h </translation>
+    </message>
+    <message>
+        <source>%1min </source>
+        <translation>%1min </translation>
+    </message>
+    <message>
+        <source>%1s </source>
+        <translation>%1s </translation>
+    </message>
+    <message>
+        <source>%1ms </source>
+        <translation>%1ms </translation>
+    </message>
+    <message>
+        <source>%1TRANSLATE_micro_s </source>
+        <translation>%1µs </translation>
+    </message>
+    <message>
+        <source>%1ns </source>
+        <translation>%1ns </translation>
+    </message>
+    <message>
+        <source>w </source>
+        <translation>w </translation>
+    </message>
+    <message>
+        <source>d </source>
+        <translation>d </translation>
+    </message>
+    <message>
+        <source>h </source>
+        <translation>h </translation>
+    </message>
+    <message>
+        <source>short_minute</source>
+        <translation>m </translation>
+    </message>
+    <message>
+        <source>%1ns</source>
+        <translation>%1ns</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>VA</source>
+        <translation>VA</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>var</source>
+        <translation>var</translation>
+    </message>
+    <message>
+        <source>VAh</source>
+        <translation>VAh</translation>
+    </message>
+    <message>
+        <source>Wh</source>
+        <translation>Wh</translation>
+    </message>
+    <message>
+        <source>varh</source>
+        <translation>varh</translation>
+    </message>
+    <message>
+        <source>short_femto</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>short_pico</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>short_nano</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>short_micro</source>
+        <translation>µ</translation>
+    </message>
+    <message>
+        <source>short_mili</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>short_kilo</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>short_mega</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>short_giga</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>short_tera</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>short_peta</source>
+        <translation>P</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::NormTracker</name>
+    <message>
+        <source>Recording default settings</source>
+        <translation>Recording default settings</translation>
+    </message>
+    <message>
+        <source>Standard default settings</source>
+        <translation>Standard default settings</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation>Harmonics</translation>
+    </message>
+    <message>
+        <source>Interharmonics</source>
+        <translation>Interharmonics</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Additional</translation>
+    </message>
+    <message>
+        <source>MODIFIED</source>
+        <translation>modified</translation>
+    </message>
+    <message>
+        <source>Recording settings</source>
+        <translation>Recording settings</translation>
+    </message>
+    <message>
+        <source>Default standard</source>
+        <translation>Default standard</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CagDialogFactory</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>NormFileError</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> and </source>
+        <comment>NormFileError</comment>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Settings are not saved! Please confirm settings overwrite.</source>
+        <translation>Settings are not saved! Please confirm settings overwrite.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Settings read completed successfully.</source>
+        <translation>Settings read completed successfully.</translation>
+    </message>
+    <message>
+        <source>Please confirm settings write to analyzer.</source>
+        <translation>Please confirm settings write to analyzer.</translation>
+    </message>
+    <message>
+        <source>Writing new settings will erase all data recorded on the memory card.</source>
+        <translation>Writing new settings will erase all data recorded on the memory card.</translation>
+    </message>
+    <message>
+        <source>Please confirm selected settings write to analyzer.</source>
+        <translation>Please confirm selected settings write to analyzer.</translation>
+    </message>
+    <message>
+        <source>Writing new selected settings will erase data from selected configuration recorded on the memory card.</source>
+        <translation>Writing new selected settings will erase data from selected configuration recorded on the memory card.</translation>
+    </message>
+    <message>
+        <source>Settings write completed successfully.</source>
+        <translation>Settings write completed successfully.</translation>
+    </message>
+    <message>
+        <source>Settings write failure!</source>
+        <translation>Settings write failure!</translation>
+    </message>
+    <message>
+        <source>Can't send settings. The analyzer is logging data now.</source>
+        <translation>Can't send settings. The analyzer is logging data now.</translation>
+    </message>
+    <message>
+        <source>Can't send settings. Invalid analyzer connected.</source>
+        <translation>Can't send settings. Invalid analyzer connected.</translation>
+    </message>
+    <message>
+        <source>Invalid scheduler time.</source>
+        <translation>Invalid scheduler time.</translation>
+    </message>
+    <message>
+        <source>Settings according to standard will change measurement point configuration.&lt;br&gt;</source>
+        <translation>Settings according to standard will change measurement point configuration.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to continue?</source>
+        <translation>Are you sure you want to continue?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore &lt;b&gt;default values&lt;/b&gt; ?</source>
+        <translation>Are you sure you want to restore &lt;b&gt;default values&lt;/b&gt; ?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Unable to read user default settings!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Unable to read user default settings!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Settings file not found.</source>
+        <translation>Settings file not found.</translation>
+    </message>
+    <message>
+        <source>Factory settings readed instead.</source>
+        <translation>Factory settings readed instead.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Settings load failure!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Settings load failure!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Invalid file</source>
+        <translation>Invalid file</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Reading error!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Reading error!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Selected file isn't a valid analysis file.</source>
+        <translation>Selected file isn't a valid analysis file.</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Invalid data detected - analysis range error. Do you want to proceed data recovery?</source>
+        <translation>Invalid data detected - analysis range error. Do you want to proceed data recovery?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Unable to recover data!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Unable to recover data!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>There are more than %1 values selected. Plot will show the first %1 values only.</source>
+        <translation>There are more than %1 values selected. Plot will show the first %1 values only.</translation>
+    </message>
+    <message>
+        <source>Erase data after import?</source>
+        <translation>Erase data after import?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Unable to start recording!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Unable to start recording!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>No disk space left for given point.</source>
+        <translation>No disk space left for given point.</translation>
+    </message>
+    <message>
+        <source>Only livemode available.</source>
+        <translation>Only livemode available.</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Scheduler time is stale.</source>
+        <translation>Scheduler time is stale.</translation>
+    </message>
+    <message>
+        <source>Connection lost!</source>
+        <translation>Connection lost!</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Security setting set failure.</source>
+        <translation>Security setting set failure.</translation>
+    </message>
+    <message>
+        <source>Analyzer settings</source>
+        <translation>Analyzer settings</translation>
+    </message>
+    <message>
+        <source>Setting set completed successfully.</source>
+        <translation>Setting set completed successfully.</translation>
+    </message>
+    <message>
+        <source>Can't send setting. The analyzer is logging data now.</source>
+        <translation>Can't send setting. The analyzer is logging data now.</translation>
+    </message>
+    <message>
+        <source>Data with later time of recording has been detected. Change to earlier time is forbidden. In order to set earlier time, save recorded data to disk and remove data from memory card.</source>
+        <translation>Data with later time of recording has been detected. Change to earlier time is forbidden. In order to set earlier time, save recorded data to disk and remove data from memory card.</translation>
+    </message>
+    <message>
+        <source>Unable to import!</source>
+        <translation>Unable to import!</translation>
+    </message>
+    <message>
+        <source>Incorrect connection type.</source>
+        <translation>Incorrect connection type.</translation>
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>There are more than 12 columns selected. Report will contain the first 12 columns only.</source>
+        <translation>There are more than 12 columns selected. Report will contain the first 12 columns only.</translation>
+    </message>
+    <message>
+        <source>User report</source>
+        <translation>User report</translation>
+    </message>
+    <message>
+        <source>There are more than 1.000.000 cells selected. To copy more than 1.000.000 cells use report save option.</source>
+        <translation>There are more than 1.000.000 cells selected. To copy more than 1.000.000 cells use report save option.</translation>
+    </message>
+    <message>
+        <source>There are more than 1.000.000 cells selected. To view more than 1.000.000 cells use report save option.</source>
+        <translation>There are more than 1.000.000 cells selected. To view more than 1.000.000 cells use report save option.</translation>
+    </message>
+    <message>
+        <source>Report generation failed!</source>
+        <translation>Report generation failed!</translation>
+    </message>
+    <message>
+        <source>Not enough data.</source>
+        <translation>Not enough data.</translation>
+    </message>
+    <message>
+        <source>Report according to standard</source>
+        <translation>Report according to standard</translation>
+    </message>
+    <message>
+        <source>Report generation aborted!</source>
+        <translation>Report generation aborted!</translation>
+    </message>
+    <message>
+        <source>Probes phase set completed successfully.</source>
+        <translation>Probes phase set completed successfully.</translation>
+    </message>
+    <message>
+        <source>Probes phase</source>
+        <translation>Probes phase</translation>
+    </message>
+    <message>
+        <source>Can't send probes phase. The analyzer is logging data now.</source>
+        <translation>Can't send probes phase. The analyzer is logging data now.</translation>
+    </message>
+    <message>
+        <source>Data removed successfully.</source>
+        <translation>Data removed successfully.</translation>
+    </message>
+    <message>
+        <source>Remove data</source>
+        <translation>Remove data</translation>
+    </message>
+    <message>
+        <source>Card formated successfully.</source>
+        <translation>Card formated successfully.</translation>
+    </message>
+    <message>
+        <source>Can't remove data. The analyzer is logging data now.</source>
+        <translation>Can't remove data. The analyzer is logging data now.</translation>
+    </message>
+    <message>
+        <source>Can't format card. The analyzer is logging data now.</source>
+        <translation>Can't format card. The analyzer is logging data now.</translation>
+    </message>
+    <message>
+        <source>You are connected to another analyzer, than edited.</source>
+        <translation>You are connected to another analyzer, than edited.</translation>
+    </message>
+    <message>
+        <source>Analyzer not connected.</source>
+        <translation>Analyzer not connected.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Import aborted!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Import aborted!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Import data failed!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Import data failed!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Import failed!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Import failed!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation>Invalid data</translation>
+    </message>
+    <message>
+        <source>Obslote version of data format</source>
+        <translation>Obslote version of data format</translation>
+    </message>
+    <message>
+        <source>Restore communication mode failed!&lt;br&gt;</source>
+        <translation>Restore communication mode failed!&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Press START button on your analyzer to force disable mass storage mode.</source>
+        <translation>Press START button on your analyzer to force disable mass storage mode.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Wrong PIN format!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Wrong PIN format!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The proper format is:</source>
+        <translation>The proper format is:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Wrong serial number format!&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Wrong serial number format!&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Analyzer with this hardware version does not support:</source>
+        <translation>Analyzer with this hardware version does not support:</translation>
+    </message>
+    <message>
+        <source>- automatic probes selection</source>
+        <translation>- automatic probes selection</translation>
+    </message>
+    <message>
+        <source>Minimal hardware version required: HWg.</source>
+        <translation>Minimal hardware version required: HWg.</translation>
+    </message>
+    <message>
+        <source>Please:</source>
+        <translation>Please:</translation>
+    </message>
+    <message>
+        <source>- select probes manually</source>
+        <translation>- select probes manually</translation>
+    </message>
+    <message>
+        <source>- recording transients events with threshold under 150 V</source>
+        <translation>- recording transients events with threshold under 150 V</translation>
+    </message>
+    <message>
+        <source>- set transients threshold value min. 150 V</source>
+        <translation>- set transients threshold value min. 150 V</translation>
+    </message>
+    <message>
+        <source>Operation error</source>
+        <translation>Operation error</translation>
+    </message>
+    <message>
+        <source>No disk space allocated for given point.</source>
+        <translation>No disk space allocated for given point.</translation>
+    </message>
+    <message>
+        <source>Are you sure to disable &lt;b&gt;XR-9&lt;/b&gt; module?&lt;br&gt;</source>
+        <translation>Are you sure to disable &lt;b&gt;XR-9&lt;/b&gt; module?&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>After disabling, communication with the analyzer via XR-9 will not be possible.</source>
+        <translation>After disabling, communication with the analyzer via XR-9 will not be possible.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Are you sure to disable &lt;b&gt;GSM&lt;/b&gt; module?&lt;br&gt;</source>
+        <translation>Are you sure to disable &lt;b&gt;GSM&lt;/b&gt; module?&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>After disabling, communication with the analyzer via GSM and SMS alerts will not be possible.</source>
+        <translation>After disabling, communication with the analyzer via GSM and SMS alerts will not be possible.</translation>
+    </message>
+    <message>
+        <source>Are you sure to disable &lt;b&gt;WiFi&lt;/b&gt; module?&lt;br&gt;</source>
+        <translation>Are you sure to disable &lt;b&gt;WiFi&lt;/b&gt; module?&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>After disabling, communication with the analyzer via WiFI will not be possible.</source>
+        <translation>After disabling, communication with the analyzer via WiFI will not be possible.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove data?&lt;br&gt;</source>
+        <translation>Are you sure you want to remove data?&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Remove Data</source>
+        <translation>Remove Data</translation>
+    </message>
+    <message>
+        <source>Memory card formatting will delete all saved data and restore default recording settings.&lt;br&gt;</source>
+        <translation>Memory card formatting will delete all saved data and restore default recording settings.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Analyzer's upgrade will delete all saved data and restore default recording settings.&lt;br&gt;</source>
+        <translation>Analyzer's upgrade will delete all saved data and restore default recording settings.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Factory configuration will change current configuration.</source>
+        <translation>Factory configuration will change current configuration.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>You are already connected with analyzer.</source>
+        <translation>You are already connected with analyzer.</translation>
+    </message>
+    <message>
+        <source>Analyzer already exist in analyzer database.</source>
+        <translation>Analyzer already exist in analyzer database.</translation>
+    </message>
+    <message>
+        <source>Analyzer database</source>
+        <translation>Analyzer database</translation>
+    </message>
+    <message>
+        <source>Empty tariff name is prohibited.</source>
+        <translation>Empty tariff name is prohibited.</translation>
+    </message>
+    <message>
+        <source>Empty tariff name</source>
+        <translation>Empty tariff name</translation>
+    </message>
+    <message>
+        <source>Conflicts:</source>
+        <translation>Conflicts:</translation>
+    </message>
+    <message>
+        <source>The first match will be used.</source>
+        <translation>The first match will be used.</translation>
+    </message>
+    <message>
+        <source>There has been conflicts in billing zones</source>
+        <translation>There has been conflicts in billing zones</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Inadequate connection type to change %1 settings.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Inadequate connection type to change %1 settings.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The proper connections is: </source>
+        <translation>The proper connections is: </translation>
+    </message>
+    <message>
+        <source>Can't generate table summary! </source>
+        <translation>Can't generate table summary! </translation>
+    </message>
+    <message>
+        <source>Quick summary</source>
+        <translation>Quick summary</translation>
+    </message>
+    <message>
+        <source>Can't generate graphical summary!</source>
+        <translation>Can't generate graphical summary!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit the application?</source>
+        <translation>Are you sure you want to exit the application?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit the analysis?</source>
+        <translation>Are you sure you want to exit the analysis?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to open new analysis file?</source>
+        <translation>Are you sure you want to open new analysis file?</translation>
+    </message>
+    <message>
+        <source>Opening new file will close opened window.</source>
+        <translation>Opening new file will close opened window.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to open analysis?</source>
+        <translation>Are you sure you want to open analysis?</translation>
+    </message>
+    <message>
+        <source>Opening analysis will close opened window.</source>
+        <translation>Opening analysis will close opened window.</translation>
+    </message>
+    <message>
+        <source>Unable to import data.&lt;br&gt;</source>
+        <translation>Unable to import data.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Norm settings are missing for measurement point(s) %1.</source>
+        <translation>Norm settings are missing for measurement point(s) %1.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;New analyzer settings must be sent before starting registration.</source>
+        <translation>&lt;br&gt;New analyzer settings must be sent before starting registration.</translation>
+    </message>
+    <message>
+        <source>Norm settings error</source>
+        <translation>Norm settings error</translation>
+    </message>
+    <message>
+        <source>Error! Not enough space left on the hard drive.</source>
+        <translation>Error! Not enough space left on the hard drive.</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Select the type of data:</source>
+        <translation>Select the type of data:</translation>
+    </message>
+    <message>
+        <source>Error! SD card is missing or damaged.</source>
+        <translation>Error! SD card is missing or damaged.</translation>
+    </message>
+    <message>
+        <source>Report is being generated. Please wait for completion of the generation or abort it.</source>
+        <translation>Report is being generated. Please wait for completion of the generation or abort it.</translation>
+    </message>
+    <message>
+        <source> already exists. Do you want to replace it?</source>
+        <translation> already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Analyzer needs to be updated to newer version in order to present requested window</source>
+        <translation>Analyzer needs to be updated to newer version in order to present requested window</translation>
+    </message>
+    <message>
+        <source>Analyzer needs update</source>
+        <translation>Analyzer needs update</translation>
+    </message>
+    <message>
+        <source>Do you really want to exit recording settings wizard?</source>
+        <translation>Do you really want to exit recording settings wizard?</translation>
+    </message>
+    <message>
+        <source>All changes will be lost!</source>
+        <translation>All changes will be lost!</translation>
+    </message>
+    <message>
+        <source>Chosen configuration requires newer version of analyzer firmware.</source>
+        <translation>Chosen configuration requires newer version of analyzer firmware.</translation>
+    </message>
+    <message>
+        <source>Meter needs to be updated.</source>
+        <translation>Meter needs to be updated.</translation>
+    </message>
+    <message>
+        <source>Invalid measurement point configuration</source>
+        <translation>Invalid measurement point configuration</translation>
+    </message>
+    <message>
+        <source>Passwords are not equal!</source>
+        <translation>Passwords are not equal!</translation>
+    </message>
+    <message>
+        <source>Password is too short!</source>
+        <translation>Password is too short!</translation>
+    </message>
+    <message>
+        <source>It should be at least 8 characters long.</source>
+        <translation>It should be at least 8 characters long.</translation>
+    </message>
+    <message>
+        <source>Password is too long!</source>
+        <translation>Password is too long!</translation>
+    </message>
+    <message>
+        <source>It should be at most 63 characters long.</source>
+        <translation>It should be at most 63 characters long.</translation>
+    </message>
+    <message>
+        <source>SSID is too short!</source>
+        <translation>SSID is too short!</translation>
+    </message>
+    <message>
+        <source>It should be at least 1 characters long.</source>
+        <translation>It should be at least 1 characters long.</translation>
+    </message>
+    <message>
+        <source>SSID is too long!</source>
+        <translation>SSID is too long!</translation>
+    </message>
+    <message>
+        <source>It should be at most 32 characters long.</source>
+        <translation>It should be at most 32 characters long.</translation>
+    </message>
+    <message>
+        <source>Current analyzer firmware version does not support WiFi Access Point mode.</source>
+        <translation>Current analyzer firmware version does not support WiFi Access Point mode.</translation>
+    </message>
+    <message>
+        <source>Analyzer needs to be updated to newer version in order to use full functionality.</source>
+        <translation>Analyzer needs to be updated to newer version in order to use full functionality.</translation>
+    </message>
+    <message>
+        <source>Cannot start recording. Auto probes detection failed. Please check probes connection.</source>
+        <translation>Cannot start recording. Auto probes detection failed. Please check probes connection.</translation>
+    </message>
+    <message>
+        <source>Auto probes detection failed</source>
+        <translation>Auto probes detection failed</translation>
+    </message>
+    <message>
+        <source>Problem with erasing data.</source>
+        <translation>Problem with erasing data.</translation>
+    </message>
+    <message>
+        <source>Please try again or make data backup and manually erase analyzer memory from menu Analyzer -&gt; Data Removal.</source>
+        <translation>Please try again or make data backup and manually erase analyzer memory from menu Analyzer -&gt; Data Removal.</translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation>Error!</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CagFileDialogFactory</name>
+    <message>
+        <source>Settings files (*.settings)</source>
+        <translation>Settings files (*.settings)</translation>
+    </message>
+    <message>
+        <source>Analysis files (*.analysis)</source>
+        <translation>Analysis files (*.analysis)</translation>
+    </message>
+    <message>
+        <source>Configuration files (*.config)</source>
+        <translation>Configuration files (*.config)</translation>
+    </message>
+    <message>
+        <source>Image files (*.png)</source>
+        <translation>Image files (*.png)</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpeg *.jpg)</source>
+        <translation>Image files (*.jpeg *.jpg)</translation>
+    </message>
+    <message>
+        <source>Image files (*.bmp)</source>
+        <translation>Image files (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Image files (*.xpm)</source>
+        <translation>Image files (*.xpm)</translation>
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation>Pdf files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Html files (*.html)</source>
+        <translation>Html files (*.html)</translation>
+    </message>
+    <message>
+        <source>Csv files (*.csv)</source>
+        <translation>Csv files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>PQDIF Files (*.pqd)</source>
+        <translation>PQDIF Files (*.pqd)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Any files (*)</source>
+        <translation>Any files (*)</translation>
+    </message>
+    <message>
+        <source>Vantrel files (%1)</source>
+        <translation>Vantrel files (%1)</translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation>%1 files (*.%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CagSimulatorsAdding</name>
+    <message>
+        <source>Simulator</source>
+        <translation>Simulator</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15Cdg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Recordings</translation>
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation>Screenshots</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CegDateTimeFormater</name>
+    <message>
+        <source>[month/year]</source>
+        <translation>[month/year]</translation>
+    </message>
+    <message>
+        <source>[year-month]</source>
+        <translation>[year-month]</translation>
+    </message>
+    <message>
+        <source>[month/day]</source>
+        <translation>[month/day]</translation>
+    </message>
+    <message>
+        <source>[month-day]</source>
+        <translation>[month-day]</translation>
+    </message>
+    <message>
+        <source>[day hour]</source>
+        <translation>[day hour]</translation>
+    </message>
+    <message>
+        <source>[hour:minute]</source>
+        <translation>[hour:minute]</translation>
+    </message>
+    <message>
+        <source>[minute:second]</source>
+        <translation>[minute:second]</translation>
+    </message>
+    <message>
+        <source>[second.mSecond]</source>
+        <translation>[second.mSecond]</translation>
+    </message>
+    <message>
+        <source>[second,mSecond]</source>
+        <translation>[second,mSecond]</translation>
+    </message>
+    <message>
+        <source>[mSecond.uSecond]</source>
+        <translation>[mSecond.uSecond]</translation>
+    </message>
+    <message>
+        <source>[mSecond,uSecond]</source>
+        <translation>[mSecond,uSecond]</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation>hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy hh:mm:ss</source>
+        <translation>MM/dd/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd hh:mm:ss</source>
+        <translation>yyyy-MM-dd hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>MM/dd</source>
+        <translation>MM/dd</translation>
+    </message>
+    <message>
+        <source>MM-dd</source>
+        <translation>MM-dd</translation>
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>h:mm</source>
+        <translation>h:mm</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CegrHorizontalScalePainter</name>
+    <message>
+        <source>MICRO_SECOND</source>
+        <translation>µs</translation>
+    </message>
+    <message>
+        <source>NANO_SECOND</source>
+        <translation>ns</translation>
+    </message>
+    <message>
+        <source>MILLI_SECOND</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>SECOND</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>MINUTE</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>HOUR</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>DAY</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>MONTH</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>YEAR</source>
+        <translation>year</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CpaPlotMeasurement</name>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Voltage DC</source>
+        <translation>Voltage DC</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Current DC</source>
+        <translation>Current DC</translation>
+    </message>
+    <message>
+        <source>Voltage crest factor</source>
+        <translation>Voltage crest factor</translation>
+    </message>
+    <message>
+        <source>Current crest factor</source>
+        <translation>Current crest factor</translation>
+    </message>
+    <message>
+        <source>Voltage unbalance</source>
+        <translation>Voltage unbalance</translation>
+    </message>
+    <message>
+        <source>Current unbalance</source>
+        <translation>Current unbalance</translation>
+    </message>
+    <message>
+        <source>Plt</source>
+        <translation>Plt</translation>
+    </message>
+    <message>
+        <source>Pst</source>
+        <translation>Pst</translation>
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation>THD U</translation>
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation>THD I</translation>
+    </message>
+    <message>
+        <source>Voltage harmonics</source>
+        <translation>Voltage harmonics</translation>
+    </message>
+    <message>
+        <source>Current harmonics</source>
+        <translation>Current harmonics</translation>
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation>tan(φ)</translation>
+    </message>
+    <message>
+        <source>Power factor</source>
+        <translation>Power factor</translation>
+    </message>
+    <message>
+        <source>cos(φ)</source>
+        <translation>cos(φ)</translation>
+    </message>
+    <message>
+        <source>Active power</source>
+        <translation>Active power</translation>
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation>Reactive power</translation>
+    </message>
+    <message>
+        <source>Apparent power</source>
+        <translation>Apparent power</translation>
+    </message>
+    <message>
+        <source>Distortion power</source>
+        <translation>Distortion power</translation>
+    </message>
+    <message>
+        <source>Active energy consumed</source>
+        <translation>Active energy consumed</translation>
+    </message>
+    <message>
+        <source>Active energy supplied</source>
+        <translation>Active energy supplied</translation>
+    </message>
+    <message>
+        <source>Reactive energy consumed</source>
+        <translation>Reactive energy consumed</translation>
+    </message>
+    <message>
+        <source>Reactive energy supplied</source>
+        <translation>Reactive energy supplied</translation>
+    </message>
+    <message>
+        <source>Apparent energy</source>
+        <translation>Apparent energy</translation>
+    </message>
+    <message>
+        <source>Harmonics phase angles</source>
+        <translation>Harmonics phase angles</translation>
+    </message>
+    <message>
+        <source>Harmonics active power</source>
+        <translation>Harmonics active power</translation>
+    </message>
+    <message>
+        <source>Harmonics reactive power</source>
+        <translation>Harmonics reactive power</translation>
+    </message>
+    <message>
+        <source>K-factor</source>
+        <translation>K-factor</translation>
+    </message>
+    <message>
+        <source>TID U</source>
+        <translation>TID U</translation>
+    </message>
+    <message>
+        <source>TID I</source>
+        <translation>TID I</translation>
+    </message>
+    <message>
+        <source>Voltage interharmonics</source>
+        <translation>Voltage interharmonics</translation>
+    </message>
+    <message>
+        <source>Current interharmonics</source>
+        <translation>Current interharmonics</translation>
+    </message>
+    <message>
+        <source>UR1</source>
+        <translation>UR1</translation>
+    </message>
+    <message>
+        <source>UR2</source>
+        <translation>UR2</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Waveforms</source>
+        <translation>Waveforms</translation>
+    </message>
+    <message>
+        <source>tan(φ) L+</source>
+        <translation>tan(φ) L+</translation>
+    </message>
+    <message>
+        <source>tan(φ) C-</source>
+        <translation>tan(φ) C-</translation>
+    </message>
+    <message>
+        <source>tan(φ) L-</source>
+        <translation>tan(φ) L-</translation>
+    </message>
+    <message>
+        <source>tan(φ) C+</source>
+        <translation>tan(φ) C+</translation>
+    </message>
+    <message>
+        <source>Reactive energy L+</source>
+        <translation>Reactive energy L+</translation>
+    </message>
+    <message>
+        <source>Reactive energy C-</source>
+        <translation>Reactive energy C-</translation>
+    </message>
+    <message>
+        <source>Reactive energy L-</source>
+        <translation>Reactive energy L-</translation>
+    </message>
+    <message>
+        <source>Reactive energy C+</source>
+        <translation>Reactive energy C+</translation>
+    </message>
+    <message>
+        <source>TDD</source>
+        <translation>TDD</translation>
+    </message>
+    <message>
+        <source>Positive active power</source>
+        <translation>Positive active power</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CpcTariffMultiZone</name>
+    <message>
+        <source>Caution! There has been conflict zones %1 period %2 to %3 the days of the week : %4</source>
+        <translation>Caution! There has been conflict zones %1 period %2 to %3 the days of the week : %4</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwsMain</name>
+    <message>
+        <source>Tool bar</source>
+        <translation>Tool bar</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Window</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwsPlot</name>
+    <message>
+        <source>Plot</source>
+        <translation>Plot</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwsReport</name>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15IegProgress</name>
+    <message>
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>Generating</source>
+        <translation>Generating</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Formatting</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Sending</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation>Importing</translation>
+    </message>
+    <message>
+        <source>Listing recordings</source>
+        <translation>Listing recordings</translation>
+    </message>
+    <message>
+        <source>TDD calculation</source>
+        <translation>TDD calculation</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15Imd</name>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>XR-9</source>
+        <translation>XR-9</translation>
+    </message>
+    <message>
+        <source>serial port</source>
+        <translation>serial port</translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation>WiFi</translation>
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation>SD card</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CetfTariffFormater</name>
+    <message>
+        <source>Monday</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunday</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CmxnDefaultModel</name>
+    <message>
+        <source>Set
+as default</source>
+        <translation>Set
+as default</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Restore
+default
+values</source>
+        <translation>Restore
+default
+values</translation>
+    </message>
+    <message>
+        <source>Name of standard</source>
+        <translation>Name of standard</translation>
+    </message>
+    <message>
+        <source>RESTORE</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CplStatusData</name>
+    <message>
+        <source>Unknown state</source>
+        <translation>Unknown state</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Recording stopped</translation>
+    </message>
+    <message>
+        <source>Logging in progress</source>
+        <translation>Logging in progress</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>No memory card</source>
+        <translation>No memory card</translation>
+    </message>
+    <message>
+        <source>Memory card failure</source>
+        <translation>Memory card failure</translation>
+    </message>
+    <message>
+        <source>Waiting for PIN</source>
+        <translation>Waiting for PIN</translation>
+    </message>
+    <message>
+        <source>Update in progress</source>
+        <translation>Update in progress</translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation>Not available</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CpsEventUnitChoice</name>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>% Un</source>
+        <translation>% Un</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>% fn</source>
+        <translation>% fn</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>kW</source>
+        <translation>kW</translation>
+    </message>
+    <message>
+        <source>MW</source>
+        <translation>MW</translation>
+    </message>
+    <message>
+        <source>var</source>
+        <translation>var</translation>
+    </message>
+    <message>
+        <source>kvar</source>
+        <translation>kvar</translation>
+    </message>
+    <message>
+        <source>Mvar</source>
+        <translation>Mvar</translation>
+    </message>
+    <message>
+        <source>VA</source>
+        <translation>VA</translation>
+    </message>
+    <message>
+        <source>kVA</source>
+        <translation>kVA</translation>
+    </message>
+    <message>
+        <source>MVA</source>
+        <translation>MVA</translation>
+    </message>
+    <message>
+        <source>Wh</source>
+        <translation>Wh</translation>
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation>kWh</translation>
+    </message>
+    <message>
+        <source>MWh</source>
+        <translation>MWh</translation>
+    </message>
+    <message>
+        <source>GWh</source>
+        <translation>GWh</translation>
+    </message>
+    <message>
+        <source>TWh</source>
+        <translation>TWh</translation>
+    </message>
+    <message>
+        <source>varh</source>
+        <translation>varh</translation>
+    </message>
+    <message>
+        <source>kvarh</source>
+        <translation>kvarh</translation>
+    </message>
+    <message>
+        <source>Mvarh</source>
+        <translation>Mvarh</translation>
+    </message>
+    <message>
+        <source>Gvarh</source>
+        <translation>Gvarh</translation>
+    </message>
+    <message>
+        <source>Tvarh</source>
+        <translation>Tvarh</translation>
+    </message>
+    <message>
+        <source>VAh</source>
+        <translation>VAh</translation>
+    </message>
+    <message>
+        <source>kVAh</source>
+        <translation>kVAh</translation>
+    </message>
+    <message>
+        <source>MVAh</source>
+        <translation>MVAh</translation>
+    </message>
+    <message>
+        <source>GVAh</source>
+        <translation>GVAh</translation>
+    </message>
+    <message>
+        <source>TVAh</source>
+        <translation>TVAh</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+</context>
+</TS>

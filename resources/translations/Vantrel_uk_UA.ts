@@ -1,0 +1,1593 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1w </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1d </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1h </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1min </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1s </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1ms </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1TRANSLATE_micro_s </source>
+        <translation>%1µs </translation>
+    </message>
+    <message>
+        <source>%1ns </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>w </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>d </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>h </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_minute</source>
+        <translation>m </translation>
+    </message>
+    <message>
+        <source>%1ns</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>var</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VAh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>varh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_femto</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>short_pico</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>short_nano</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>short_micro</source>
+        <translation>µ</translation>
+    </message>
+    <message>
+        <source>short_mili</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>short_kilo</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>short_mega</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>short_giga</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>short_tera</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>short_peta</source>
+        <translation>P</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::NormTracker</name>
+    <message>
+        <source>Recording default settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standard default settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MODIFIED</source>
+        <translation>modified</translation>
+    </message>
+    <message>
+        <source>Recording settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default standard</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CagDialogFactory</name>
+    <message>
+        <source>, </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>or</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, </source>
+        <comment>NormFileError</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> and </source>
+        <comment>NormFileError</comment>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings are not saved! Please confirm settings overwrite.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings read completed successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please confirm settings write to analyzer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Writing new settings will erase all data recorded on the memory card.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please confirm selected settings write to analyzer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Writing new selected settings will erase data from selected configuration recorded on the memory card.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings write completed successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings write failure!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can't send settings. The analyzer is logging data now.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can't send settings. Invalid analyzer connected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid scheduler time.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings according to standard will change measurement point configuration.&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to continue?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to restore &lt;b&gt;default values&lt;/b&gt; ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Unable to read user default settings!&lt;/b&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings file not found.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Factory settings readed instead.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Settings load failure!&lt;/b&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Reading error!&lt;/b&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Selected file isn't a valid analysis file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid data detected - analysis range error. Do you want to proceed data recovery?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Unable to recover data!&lt;/b&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are more than %1 values selected. Plot will show the first %1 values only.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erase data after import?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Unable to start recording!&lt;/b&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No disk space left for given point.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Only livemode available.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scheduler time is stale.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connection lost!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Security setting set failure.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Setting set completed successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can't send setting. The analyzer is logging data now.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data with later time of recording has been detected. Change to earlier time is forbidden. In order to set earlier time, save recorded data to disk and remove data from memory card.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unable to import!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Incorrect connection type.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Access denied</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are more than 12 columns selected. Report will contain the first 12 columns only.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are more than 1.000.000 cells selected. To copy more than 1.000.000 cells use report save option.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There are more than 1.000.000 cells selected. To view more than 1.000.000 cells use report save option.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report generation failed!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not enough data.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report according to standard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report generation aborted!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Probes phase set completed successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Probes phase</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can't send probes phase. The analyzer is logging data now.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data removed successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Card formated successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can't remove data. The analyzer is logging data now.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can't format card. The analyzer is logging data now.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You are connected to another analyzer, than edited.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer not connected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Import aborted!&lt;/b&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Import data failed!&lt;/b&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Import failed!&lt;/b&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Obslote version of data format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restore communication mode failed!&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press START button on your analyzer to force disable mass storage mode.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Wrong PIN format!&lt;/b&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The proper format is:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Wrong serial number format!&lt;/b&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Base</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer with this hardware version does not support:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>- automatic probes selection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimal hardware version required: HWg.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>- select probes manually</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>- recording transients events with threshold under 150 V</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>- set transients threshold value min. 150 V</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation error</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No disk space allocated for given point.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure to disable &lt;b&gt;XR-9&lt;/b&gt; module?&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>After disabling, communication with the analyzer via XR-9 will not be possible.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure to disable &lt;b&gt;GSM&lt;/b&gt; module?&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>After disabling, communication with the analyzer via GSM and SMS alerts will not be possible.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure to disable &lt;b&gt;WiFi&lt;/b&gt; module?&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>After disabling, communication with the analyzer via WiFI will not be possible.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to remove data?&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove Data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Memory card formatting will delete all saved data and restore default recording settings.&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer's upgrade will delete all saved data and restore default recording settings.&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Factory configuration will change current configuration.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>You are already connected with analyzer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer already exist in analyzer database.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer database</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Empty tariff name is prohibited.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Empty tariff name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Conflicts:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The first match will be used.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There has been conflicts in billing zones</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;b&gt;Inadequate connection type to change %1 settings.&lt;/b&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The proper connections is: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can't generate table summary! </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quick summary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Can't generate graphical summary!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to exit the application?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to exit the analysis?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to open new analysis file?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opening new file will close opened window.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to open analysis?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Opening analysis will close opened window.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unable to import data.&lt;br&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Norm settings are missing for measurement point(s) %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;br&gt;New analyzer settings must be sent before starting registration.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Norm settings error</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error! Not enough space left on the hard drive.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Host</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select the type of data:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error! SD card is missing or damaged.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report is being generated. Please wait for completion of the generation or abort it.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> already exists. Do you want to replace it?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer needs to be updated to newer version in order to present requested window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer needs update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you really want to exit recording settings wizard?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All changes will be lost!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chosen configuration requires newer version of analyzer firmware.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Meter needs to be updated.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid measurement point configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Passwords are not equal!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Password is too short!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It should be at least 8 characters long.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Password is too long!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It should be at most 63 characters long.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SSID is too short!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It should be at least 1 characters long.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SSID is too long!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It should be at most 32 characters long.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current analyzer firmware version does not support WiFi Access Point mode.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer needs to be updated to newer version in order to use full functionality.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot start recording. Auto probes detection failed. Please check probes connection.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto probes detection failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Problem with erasing data.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please try again or make data backup and manually erase analyzer memory from menu Analyzer -&gt; Data Removal.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CagFileDialogFactory</name>
+    <message>
+        <source>Settings files (*.settings)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analysis files (*.analysis)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration files (*.config)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image files (*.png)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image files (*.jpeg *.jpg)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image files (*.bmp)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image files (*.xpm)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pdf files (*.pdf)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Html files (*.html)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Csv files (*.csv)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Directory</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PQDIF Files (*.pqd)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Any files (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vantrel files (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CagSimulatorsAdding</name>
+    <message>
+        <source>Simulator</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15Cdg</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screenshots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CegDateTimeFormater</name>
+    <message>
+        <source>[month/year]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[year-month]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[month/day]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[month-day]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[day hour]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[hour:minute]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[minute:second]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[second.mSecond]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[second,mSecond]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[mSecond.uSecond]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[mSecond,uSecond]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>yyyy-MM-dd</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>hh:mm:ss</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MM/dd/yyyy hh:mm:ss</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>yyyy-MM-dd hh:mm:ss</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MM/dd</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MM-dd</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>hh:mm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>h:mm</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CegrHorizontalScalePainter</name>
+    <message>
+        <source>MICRO_SECOND</source>
+        <translation>µs</translation>
+    </message>
+    <message>
+        <source>NANO_SECOND</source>
+        <translation>ns</translation>
+    </message>
+    <message>
+        <source>MILLI_SECOND</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>SECOND</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>MINUTE</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>HOUR</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>DAY</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>MONTH</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>YEAR</source>
+        <translation>year</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CpaPlotMeasurement</name>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage DC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current DC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage crest factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current crest factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage unbalance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current unbalance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pst</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cos(φ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apparent power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distortion power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active energy consumed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active energy supplied</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive energy consumed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive energy supplied</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apparent energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics phase angles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics active power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics reactive power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>K-factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TID U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TID I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage interharmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current interharmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UR1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UR2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waveforms</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ) L+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ) C-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ) L-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ) C+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive energy L+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive energy C-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive energy L-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive energy C+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TDD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Positive active power</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CpcTariffMultiZone</name>
+    <message>
+        <source>Caution! There has been conflict zones %1 period %2 to %3 the days of the week : %4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwsMain</name>
+    <message>
+        <source>Tool bar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwsPlot</name>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwsReport</name>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15IegProgress</name>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Generating</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Listing recordings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TDD calculation</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15Imd</name>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>XR-9</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>serial port</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SD card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GSM</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CetfTariffFormater</name>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CmxnDefaultModel</name>
+    <message>
+        <source>Set
+as default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restore
+default
+values</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name of standard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RESTORE</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CplStatusData</name>
+    <message>
+        <source>Unknown state</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logging in progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No memory card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Memory card failure</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waiting for PIN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Update in progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CpsEventUnitChoice</name>
+    <message>
+        <source>V</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% Un</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>% fn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>kW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>var</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>kvar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mvar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>kVA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MVA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>kWh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MWh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GWh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TWh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>varh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>kvarh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mvarh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gvarh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tvarh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VAh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>kVAh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MVAh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GVAh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TVAh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>

@@ -1,0 +1,12 @@
+#include "AnalyzerUpdateMessage.h"
+
+#include "Vtl15CagDialogFactory.h"
+
+namespace Vtl15 {
+
+void showAnalyzerNeedsUpdate()
+{
+    Vtl15CagDialogFactory::exec(kAnalyzerNeedsUpdateMessage, QStringList());
+}
+
+} // namespace Vtl15

@@ -1,0 +1,66 @@
+#include "QuitOnSignal.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSocketNotifier>
+
+#include <csignal>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace Vtl15 {
+
+namespace {
+
+int gSignalSockets[2] = {-1, -1};
+const int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+} // namespace
+
+QuitOnSignal::QuitOnSignal(QObject* parent)
+    : QObject(parent)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalSockets) != 0) {
+        qWarning() << "unable to watch quit signals";
+        return;
+    }
+    m_notifier = new QSocketNotifier(gSignalSockets[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &QuitOnSignal::slotSignalled);
+    struct sigaction action = {};
+    action.sa_handler = &QuitOnSignal::handle;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : kSignals)
+        ::sigaction(signal, &action, nullptr);
+}
+
+QuitOnSignal::~QuitOnSignal()
+{
+    for (int signal : kSignals)
+        ::signal(signal, SIG_DFL);
+    for (int& socket : gSignalSockets) {
+        if (socket >= 0)
+            ::close(socket);
+        socket = -1;
+    }
+}
+
+void QuitOnSignal::handle(int)
+{
+    const char byte = 1;
+    const ssize_t written = ::write(gSignalSockets[0], &byte, sizeof(byte));
+    (void)written;
+}
+
+void QuitOnSignal::slotSignalled()
+{
+    char byte = 0;
+    const ssize_t read = ::read(gSignalSockets[1], &byte, sizeof(byte));
+    (void)read;
+    m_requested = true;
+    // Queued, so that a signal that comes before the event loop runs still ends it.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                              Qt::QueuedConnection);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,36 @@
+#include "StartupFlow.h"
+
+#include "ApplicationLogging.h"
+#include "Vtl15CagDialogFactory.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15TariffConflicts.h"
+
+#include <QtCore/QSettings>
+
+namespace Vtl15 {
+
+void showCatalogueMessage(int message, const QStringList& texts)
+{
+    Vtl15CagDialogFactory::exec(message, texts);
+}
+
+bool runStartupFlow()
+{
+    Vtl15CwsMain* window = Vtl15CagUserInterface::instance()->mainWindow();
+    window->setStartupFinished(false);
+    window->setUp();
+    {
+        QSettings settings;
+        window->restoreWindowPlacement(settings);
+    }
+    Vtl15CagUserInterface::instance()->finishStartup();
+    qCDebug(lcAgentsApplication) << "main window shown";
+    checkTariffConflicts(*Vtl15CagPresenterConfiguration::instance()->configuration(),
+                         showCatalogueMessage);
+    window->setStartupFinished(true);
+    return true;
+}
+
+} // namespace Vtl15

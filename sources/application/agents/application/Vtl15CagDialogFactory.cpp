@@ -1,0 +1,43 @@
+#include "Vtl15CagDialogFactory.h"
+
+#include "MessageCatalogue.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15Cdg.h"
+
+namespace Vtl15 {
+
+namespace {
+
+Vtl15CagDialogFactory::DialogRunner& runner()
+{
+    static Vtl15CagDialogFactory::DialogRunner run;
+    return run;
+}
+
+} // namespace
+
+void Vtl15CagDialogFactory::setDialogRunner(const DialogRunner& run)
+{
+    runner() = run;
+}
+
+void Vtl15CagDialogFactory::fill(Vtl15Cdg& dialog, int id, const QStringList& arguments)
+{
+    const Message message = MessageCatalogue::message(id, arguments);
+    if (message.id < 0) {
+        qWarning() << "unknown message id:" << id;
+        return;
+    }
+    dialog.setUp(message.buttons, message.title, message.icon, message.lines);
+}
+
+int Vtl15CagDialogFactory::exec(int id, const QStringList& arguments)
+{
+    auto* dialog = new Vtl15Cdg(Vtl15CagUserInterface::instance()->dialogParent());
+    fill(*dialog, id, arguments);
+    const int result = runner() ? runner()(*dialog) : dialog->exec();
+    dialog->deleteLater();
+    return result;
+}
+
+} // namespace Vtl15

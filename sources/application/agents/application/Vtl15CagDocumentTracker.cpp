@@ -1,0 +1,99 @@
+#include "Vtl15CagDocumentTracker.h"
+
+#include "ApplicationLogging.h"
+#include "Vtl15CagMimeDispatcher.h"
+#include "Vtl15CagPresenterAppState.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CpgApplicationState.h"
+#include "Vtl15Cps.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace Vtl15 {
+
+namespace {
+
+Vtl15CagDocumentTracker::SettingsReader& settingsReader()
+{
+    static Vtl15CagDocumentTracker::SettingsReader reader;
+    return reader;
+}
+
+} // namespace
+
+Vtl15CagDocumentTracker::Vtl15CagDocumentTracker()
+{
+    Vtl15CagMimeDispatcher* dispatcher = Vtl15CagMimeDispatcher::instance();
+    connect(dispatcher, &Vtl15CagMimeDispatcher::signalRequestToLoadAnalysis, this,
+            &Vtl15CagDocumentTracker::slotRequestToLoadAnalysis);
+    connect(dispatcher, &Vtl15CagMimeDispatcher::signalRequestToLoadConfig, this,
+            &Vtl15CagDocumentTracker::slotRequestToLoadConfig);
+    connect(dispatcher, &Vtl15CagMimeDispatcher::signalRequestToLoadDump, this,
+            &Vtl15CagDocumentTracker::slotRequestToLoadDump);
+    connect(dispatcher, &Vtl15CagMimeDispatcher::signalRequestToLoadSettings, this,
+            &Vtl15CagDocumentTracker::slotRequestToLoadSettings);
+    connect(dispatcher, &Vtl15CagMimeDispatcher::signalRequestToLoadUnknown, this,
+            &Vtl15CagDocumentTracker::slotRequestToLoadUnknown);
+    if (QCoreApplication::instance()
+        && QCoreApplication::instance()->metaObject()->indexOfSignal("signalAboutToStart()") >= 0)
+        connect(QCoreApplication::instance(), SIGNAL(signalAboutToStart()), this,
+                SLOT(slotRequestLoadOnStart()));
+}
+
+void Vtl15CagDocumentTracker::setSettingsReader(const SettingsReader& reader)
+{
+    settingsReader() = reader;
+}
+
+void Vtl15CagDocumentTracker::slotRequestLoadOnStart()
+{
+    Vtl15CagMimeDispatcher::instance()->dispatchFiles(QCoreApplication::arguments());
+}
+
+void Vtl15CagDocumentTracker::slotRequestToLoadAnalysis(const QString& rFileName, int iFileType)
+{
+    qWarning().noquote() << "unable to open analysis file, no analysis screen:" << rFileName
+                         << "kind:" << iFileType;
+}
+
+void Vtl15CagDocumentTracker::slotRequestToLoadDump(const QString& rFileName, int iFileType)
+{
+    qWarning().noquote() << "unable to open dump file, no analysis screen:" << rFileName
+                         << "kind:" << iFileType;
+}
+
+void Vtl15CagDocumentTracker::slotRequestToLoadConfig(const QString& rFileName, int iFileType)
+{
+    qCDebug(lcAgentsApplication) << "configuration file not opened:" << rFileName << iFileType;
+}
+
+void Vtl15CagDocumentTracker::slotRequestToLoadUnknown(const QString& rFileName, int iFileType)
+{
+    qCDebug(lcAgentsApplication) << "file of no known kind not opened:" << rFileName << iFileType;
+}
+
+void Vtl15CagDocumentTracker::slotRequestToLoadSettings(const QString& rFileName, int iFileType)
+{
+    if (rFileName.isEmpty()) {
+        qWarning() << "no settings file";
+        return;
+    }
+    if (iFileType != 1 && iFileType != 2) {
+        qWarning() << "value not handled in switch";
+        return;
+    }
+    Vtl15Cps& document = Vtl15CagPresenterSettings::instance()->settings(
+        Vtl15CagPresenterSettings::SettingsSource_Local);
+    document.setBusy(true);
+    const Status status =
+        settingsReader() ? settingsReader()(document, rFileName, iFileType) : Status_NotSupported;
+    document.setBusy(false);
+    if (status != Status_Ok) {
+        qWarning().noquote() << "loadSettings failed. status:" << statusToString(status);
+        return;
+    }
+    document.setLoaded(true);
+    Vtl15CagPresenterAppState::instance()->applicationState()->setSettingsFilePath(rFileName);
+}
+
+} // namespace Vtl15

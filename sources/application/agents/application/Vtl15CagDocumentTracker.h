@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Vtl15IagSingleton.h"
+#include "Vtl15Status.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <functional>
+
+namespace Vtl15 {
+
+class Vtl15Cps;
+
+// Opens the documents that reach the program from outside: the command-line file when the
+// event loop is about to start and the files the other instance hands over, as the MIME
+// dispatcher sorts them. GUI thread.
+class Vtl15CagDocumentTracker : public QObject, public Vtl15IagSingleton<Vtl15CagDocumentTracker>
+{
+    Q_OBJECT
+
+public:
+    // Reads an analyzer settings file of kind 1 (earlier generation, the R26-family reader) or 2
+    // into the document; the reader shows its own message on a failure. The settings codecs
+    // install it; until then settings files are refused with Status_NotSupported.
+    using SettingsReader = std::function<Status(Vtl15Cps& document, const QString& path, int kind)>;
+
+    // Connects the MIME dispatcher's requests (and the application's signalAboutToStart when
+    // the application object exists).
+    Vtl15CagDocumentTracker();
+    ~Vtl15CagDocumentTracker() override = default;
+
+    static void setSettingsReader(const SettingsReader& reader);
+
+public slots:
+    void slotRequestLoadOnStart();
+    void slotRequestToLoadAnalysis(const QString& rFileName, int iFileType);
+    void slotRequestToLoadConfig(const QString& rFileName, int iFileType);
+    void slotRequestToLoadDump(const QString& rFileName, int iFileType);
+    // Reads the file into the locally edited document. Only a file that was read is marked
+    // loaded and recorded as the current settings file.
+    void slotRequestToLoadSettings(const QString& rFileName, int iFileType);
+    void slotRequestToLoadUnknown(const QString& rFileName, int iFileType);
+};
+
+} // namespace Vtl15

@@ -1,0 +1,336 @@
+#include "Vtl15CagUserInterface.h"
+
+#include "Vtl15CwsMain.h"
+#include "Vtl15CwsPlot.h"
+#include "Vtl15CwsReport.h"
+#include "Vtl15CwsStartup.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QMutexLocker>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+namespace Vtl15 {
+
+namespace {
+
+template <typename T>
+void removeAll(QList<QPointer<T>>& list, const QObject* object)
+{
+    for (int i = list.size() - 1; i >= 0; --i) {
+        if (list.at(i).isNull() || list.at(i).data() == object)
+            list.removeAt(i);
+    }
+}
+
+} // namespace
+
+Vtl15CagUserInterface::Vtl15CagUserInterface() = default;
+
+Vtl15CagUserInterface::~Vtl15CagUserInterface()
+{
+    closeAllPlotWindows();
+    closeAllReportWindows();
+}
+
+Vtl15CwsMain* Vtl15CagUserInterface::mainWindow()
+{
+    if (m_mainWindow.isNull()) {
+        QMutexLocker locker(&m_mutex);
+        if (m_mainWindow.isNull()) {
+            m_mainWindow = new Vtl15CwsMain();
+            connect(m_mainWindow.data(), &Vtl15CwsMain::signalSubWindowChosen, this,
+                    &Vtl15CagUserInterface::slotSubWindowChosen);
+        }
+    }
+    return m_mainWindow.data();
+}
+
+QWidget* Vtl15CagUserInterface::dialogParent()
+{
+    return mainWindow();
+}
+
+void Vtl15CagUserInterface::finishStartup()
+{
+    QCoreApplication::processEvents();
+    mainWindow()->setEnabled(true);
+    Vtl15CwsStartup::instance()->hide();
+}
+
+QMdiArea* Vtl15CagUserInterface::mdiArea() const
+{
+    return m_mainWindow ? m_mainWindow->findChild<QMdiArea*>(QString()) : nullptr;
+}
+
+QMdiSubWindow* Vtl15CagUserInterface::subWindowOf(QWidget* widget) const
+{
+    QMdiArea* area = mdiArea();
+    if (!area || !widget)
+        return nullptr;
+    for (QMdiSubWindow* window : area->subWindowList(QMdiArea::CreationOrder)) {
+        if (window->widget() == widget)
+            return window;
+    }
+    return nullptr;
+}
+
+QString Vtl15CagUserInterface::subWindowTitle(QMdiSubWindow* subWindow) const
+{
+    if (!subWindow || !subWindow->widget())
+        return QString();
+    return subWindow->widget()->windowTitle();
+}
+
+QMdiSubWindow* Vtl15CagUserInterface::addSubWindow(QWidget* widget)
+{
+    QMdiArea* area = mdiArea();
+    if (!area)
+        return nullptr;
+    QMdiSubWindow* window = area->addSubWindow(widget, Qt::WindowFlags());
+    widget->installEventFilter(this);
+    connect(widget, &QObject::destroyed, window, &QWidget::close);
+    window->setObjectName(widget->objectName());
+    window->setAutoFillBackground(true);
+    window->installEventFilter(&m_subWindowFilter);
+    window->show();
+    return window;
+}
+
+void Vtl15CagUserInterface::showScreen(int type, bool pinned)
+{
+    if (!mainWindow())
+        return;
+    QWidget* widget = nullptr;
+    switch (type) {
+    case ScreenType_Plot: widget = newPlotWindow(pinned); break;
+    case ScreenType_Report: widget = newReportWindow(); break;
+    default: return;
+    }
+    if (!widget)
+        return;
+    if (QMdiSubWindow* existing = subWindowOf(widget)) {
+        mdiArea()->setActiveSubWindow(existing);
+        widget->installEventFilter(this);
+        return;
+    }
+    if (!addSubWindow(widget))
+        widget->deleteLater();
+}
+
+bool Vtl15CagUserInterface::isScreenOpen(int type) const
+{
+    if (type == ScreenType_Plot) {
+        for (const QPointer<Vtl15CwsPlot>& plot : m_plots) {
+            if (!plot.isNull())
+                return true;
+        }
+    }
+    return false;
+}
+
+int Vtl15CagUserInterface::activeScreenType() const
+{
+    QMdiArea* area = mdiArea();
+    if (!area || !area->activeSubWindow())
+        return ScreenType_None;
+    return qobject_cast<Vtl15CwsPlot*>(area->activeSubWindow()->widget()) ? ScreenType_Plot
+                                                                          : ScreenType_None;
+}
+
+Vtl15CwsPlot* Vtl15CagUserInterface::newPlotWindow(bool pinned)
+{
+    QMutexLocker locker(&m_mutex);
+    auto* plot = new Vtl15CwsPlot(mainWindow());
+    if (pinned)
+        plot->setPinned();
+    m_plots.prepend(plot);
+    connect(plot, &QObject::destroyed, this, &Vtl15CagUserInterface::slotPlotDestroyed);
+    return plot;
+}
+
+Vtl15CwsReport* Vtl15CagUserInterface::newReportWindow()
+{
+    QMutexLocker locker(&m_mutex);
+    auto* report = new Vtl15CwsReport(mainWindow());
+    m_reports.prepend(report);
+    connect(report, &QObject::destroyed, this, &Vtl15CagUserInterface::slotReportDestroyed);
+    connect(report, &Vtl15CwsReport::signalTitleChanged, mainWindow(),
+            &Vtl15CwsMain::slotUpdateWindowMenu);
+    return report;
+}
+
+Vtl15CwsPlot* Vtl15CagUserInterface::frontPlotWindow() const
+{
+    return m_plots.isEmpty() ? nullptr : m_plots.first().data();
+}
+
+Vtl15CwsReport* Vtl15CagUserInterface::frontReportWindow() const
+{
+    return m_reports.isEmpty() ? nullptr : m_reports.first().data();
+}
+
+void Vtl15CagUserInterface::activatePlotWindow(Vtl15CwsPlot* plot)
+{
+    if (!plot)
+        return;
+    if (!plot->isPinned()) {
+        removeAll(m_plots, plot);
+        m_plots.prepend(plot);
+    }
+    if (QMdiSubWindow* window = subWindowOf(plot))
+        mdiArea()->setActiveSubWindow(window);
+}
+
+void Vtl15CagUserInterface::activateReportWindow(Vtl15CwsReport* report)
+{
+    if (!report)
+        return;
+    removeAll(m_reports, report);
+    m_reports.prepend(report);
+    if (QMdiSubWindow* window = subWindowOf(report))
+        mdiArea()->setActiveSubWindow(window);
+}
+
+Vtl15CwsPlot* Vtl15CagUserInterface::plotWindow(bool newWindow, bool pinned)
+{
+    if (!newWindow && frontPlotWindow()) {
+        Vtl15CwsPlot* plot = frontPlotWindow();
+        activatePlotWindow(plot);
+        if (pinned)
+            plot->setPinned();
+        return plot;
+    }
+    showScreen(ScreenType_Plot, pinned);
+    return frontPlotWindow();
+}
+
+Vtl15CwsPlot* Vtl15CagUserInterface::newShownPlot()
+{
+    showScreen(ScreenType_Plot, false);
+    return frontPlotWindow();
+}
+
+QPair<Vtl15CwsPlot*, Vtl15CwsPlot*> Vtl15CagUserInterface::plotWindowPair(bool newWindows)
+{
+    Vtl15CwsPlot* first = nullptr;
+    Vtl15CwsPlot* second = nullptr;
+    if (newWindows) {
+        first = newShownPlot();
+        second = newShownPlot();
+    } else {
+        removeAll(m_plots, nullptr);
+        if (!m_plots.isEmpty() && !m_plots.at(0)->isPinned())
+            first = m_plots.at(0);
+        if (m_plots.size() >= 2 && !m_plots.at(1)->isPinned())
+            second = m_plots.at(1);
+        if (first && !second) {
+            second = newShownPlot();
+        } else if (!first) {
+            first = newShownPlot();
+            if (!second)
+                second = newShownPlot();
+        }
+    }
+    activatePlotWindow(second);
+    activatePlotWindow(first);
+    return qMakePair(first, second);
+}
+
+Vtl15CwsReport* Vtl15CagUserInterface::reportWindow(bool newWindow, bool centre, const QSize& size)
+{
+    if (!newWindow && frontReportWindow()) {
+        Vtl15CwsReport* report = frontReportWindow();
+        activateReportWindow(report);
+        return report;
+    }
+    showScreen(ScreenType_Report, false);
+    Vtl15CwsReport* report = frontReportWindow();
+    if (!report)
+        return nullptr;
+    if (!centre && (size.width() < 0 || size.height() < 0))
+        return report;
+    QMdiArea* area = mdiArea();
+    QMdiSubWindow* window = subWindowOf(report);
+    if (!area || !window || window->isMaximized())
+        return report;
+    QRect geometry = window->geometry();
+    if (size.width() >= 0 && size.height() >= 0)
+        geometry.setSize(size);
+    if (centre)
+        geometry.moveCenter(area->geometry().center());
+    window->setGeometry(geometry);
+    return report;
+}
+
+void Vtl15CagUserInterface::closeAllPlotWindows()
+{
+    QMutexLocker locker(&m_mutex);
+    for (const QPointer<Vtl15CwsPlot>& plot : m_plots) {
+        if (plot)
+            plot->deleteLater();
+    }
+    m_plots.clear();
+}
+
+void Vtl15CagUserInterface::closeAllReportWindows()
+{
+    QMutexLocker locker(&m_mutex);
+    for (const QPointer<Vtl15CwsReport>& report : m_reports) {
+        if (report)
+            report->deleteLater();
+    }
+    m_reports.clear();
+}
+
+bool Vtl15CagUserInterface::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::WindowTitleChange && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (QMdiSubWindow* window = subWindowOf(widget)) {
+            window->setWindowTitle(widget->windowTitle());
+            if (m_mainWindow)
+                m_mainWindow->slotUpdateWindowMenu();
+            return false;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Vtl15CagUserInterface::slotScreenClosed(Vtl15Iws* pScreen)
+{
+    if (qobject_cast<Vtl15CwsPlot*>(pScreen))
+        removeAll(m_plots, pScreen);
+}
+
+void Vtl15CagUserInterface::slotScreenActivated(Vtl15Iws* pScreen)
+{
+    if (auto* plot = qobject_cast<Vtl15CwsPlot*>(pScreen))
+        activatePlotWindow(plot);
+}
+
+void Vtl15CagUserInterface::slotPlotDestroyed(QObject* pObject)
+{
+    removeAll(m_plots, pObject);
+}
+
+void Vtl15CagUserInterface::slotReportDestroyed(QObject* pObject)
+{
+    removeAll(m_reports, pObject);
+}
+
+void Vtl15CagUserInterface::slotSubWindowChosen(QMdiSubWindow* subWindow)
+{
+    QMdiArea* area = mdiArea();
+    if (!area || !area->subWindowList().contains(subWindow))
+        return;
+    if (auto* plot = qobject_cast<Vtl15CwsPlot*>(subWindow->widget()))
+        activatePlotWindow(plot);
+    else if (auto* report = qobject_cast<Vtl15CwsReport*>(subWindow->widget()))
+        activateReportWindow(report);
+    else
+        area->setActiveSubWindow(subWindow);
+}
+
+} // namespace Vtl15

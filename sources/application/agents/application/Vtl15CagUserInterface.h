@@ -1,0 +1,98 @@
+#pragma once
+
+#include "MdiSubWindowFilter.h"
+#include "Vtl15IagSingleton.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QRecursiveMutex>
+#include <QtCore/QSize>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+namespace Vtl15 {
+
+class Vtl15CwsMain;
+class Vtl15CwsPlot;
+class Vtl15CwsReport;
+class Vtl15Iws;
+
+// The controller of the user interface: owns the pointer to the main window (created on first
+// use), shows screens as sub-windows of its MDI area, keeps the plot and report windows in
+// most-recently-used order and gives every dialog its parent. GUI thread only; the widgets
+// belong to the main window, the controller never deletes them itself.
+class Vtl15CagUserInterface : public QObject, public Vtl15IagSingleton<Vtl15CagUserInterface>
+{
+    Q_OBJECT
+
+public:
+    enum ScreenType {
+        ScreenType_None = 0,
+        ScreenType_LiveMode = 1,
+        ScreenType_RecordingSettings = 2,
+        ScreenType_AnalyzerBase = 3,
+        ScreenType_Config = 4,
+        ScreenType_Plot = 5,
+        ScreenType_Report = 6,
+        ScreenType_Analysis = 7,
+        ScreenType_AnalyzerSettings = 8,
+        ScreenType_Status = 9
+    };
+
+    Vtl15CagUserInterface();
+    ~Vtl15CagUserInterface() override;
+
+    Vtl15CwsMain* mainWindow();
+    // The parent of every dialog: the main window.
+    QWidget* dialogParent();
+    // The end of the start-up: pending events, the main window enabled, the splash hidden.
+    void finishStartup();
+
+    QMdiArea* mdiArea() const;
+    QMdiSubWindow* subWindowOf(QWidget* widget) const;
+    QString subWindowTitle(QMdiSubWindow* subWindow) const;
+    QMdiSubWindow* addSubWindow(QWidget* widget);
+
+    // Shows the screen of the type; the plot and report types always open a new window. Types
+    // whose screens this build does not have, 0 and values above 9 show nothing.
+    void showScreen(int type, bool pinned = false);
+    bool isScreenOpen(int type) const;
+    int activeScreenType() const;
+
+    Vtl15CwsPlot* newPlotWindow(bool pinned);
+    Vtl15CwsReport* newReportWindow();
+    int plotWindowCount() const { return m_plots.size(); }
+    Vtl15CwsPlot* frontPlotWindow() const;
+    Vtl15CwsReport* frontReportWindow() const;
+    void activatePlotWindow(Vtl15CwsPlot* plot);
+    void activateReportWindow(Vtl15CwsReport* report);
+    Vtl15CwsPlot* plotWindow(bool newWindow, bool pinned);
+    // The first and the second window of a pair of event plots.
+    QPair<Vtl15CwsPlot*, Vtl15CwsPlot*> plotWindowPair(bool newWindows);
+    Vtl15CwsReport* reportWindow(bool newWindow, bool centre, const QSize& size);
+    void closeAllPlotWindows();
+    void closeAllReportWindows();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public slots:
+    void slotScreenClosed(Vtl15::Vtl15Iws* pScreen);
+    void slotScreenActivated(Vtl15::Vtl15Iws* pScreen);
+    void slotPlotDestroyed(QObject* pObject);
+    void slotReportDestroyed(QObject* pObject);
+
+private:
+    void slotSubWindowChosen(QMdiSubWindow* subWindow);
+    Vtl15CwsPlot* newShownPlot();
+
+    QPointer<Vtl15CwsMain> m_mainWindow;
+    QList<QPointer<Vtl15CwsPlot>> m_plots;
+    QList<QPointer<Vtl15CwsReport>> m_reports;
+    QRecursiveMutex m_mutex;
+    Vtl::MdiSubWindowFilter m_subWindowFilter;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,201 @@
+#include "Vtl15CamApplication.h"
+
+#include "ApplicationLogging.h"
+#include "CatalogueLookups.h"
+#include "CommandLineOptions.h"
+#include "LogToFile.h"
+#include "ModelModules.h"
+#include "NormTracker.h"
+#include "UserFiles.h"
+#include "Vtl15CagConfigurationTracker.h"
+#include "Vtl15CagDocumentTracker.h"
+#include "Vtl15CagMimeDispatcher.h"
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagPresenterAppState.h"
+#include "Vtl15CagRegisteredDevices.h"
+#include "Vtl15CagSimulatorsAdding.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTranslator.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CpgApplicationState.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
+#include <QtGui/QIcon>
+#include <QtNetwork/QLocalServer>
+#include <QtNetwork/QLocalSocket>
+
+namespace Vtl15 {
+
+namespace {
+
+const QString kInstanceLockName = QStringLiteral("/vantrel.instance.lock");
+// A message is at most this long; a peer that sends more is cut off.
+constexpr qint64 kMaxMessageBytes = 64 * 1024;
+
+} // namespace
+
+Vtl15CamApplication::Vtl15CamApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setOrganizationName(QStringLiteral("TARVOS"));
+    setApplicationName(QStringLiteral("Vantrel"));
+    setWindowIcon(QIcon(QStringLiteral(":/pixmaps/dialogs/generals/window_icon_application.png")));
+    setAttribute(Qt::AA_DontShowIconsInMenus, false);
+    connect(this, &QCoreApplication::aboutToQuit, this, &Vtl15CamApplication::slotAboutToQuit);
+}
+
+Vtl15CamApplication::~Vtl15CamApplication() = default;
+
+Vtl15CamApplication* Vtl15CamApplication::instance()
+{
+    auto* application = qobject_cast<Vtl15CamApplication*>(QCoreApplication::instance());
+    if (!application) {
+        qWarning() << "Vtl15CamApplication object not created";
+        QCoreApplication::exit(0);
+    }
+    return application;
+}
+
+QString Vtl15CamApplication::lockFilePath()
+{
+    return appConfigLocation() + kInstanceLockName;
+}
+
+QString Vtl15CamApplication::serverName()
+{
+    // Named after the user's folder, so that each user (and each test home) has its own.
+    const QByteArray key =
+        QCryptographicHash::hash(appConfigLocation().toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
+    return QStringLiteral("vantrel-") + QString::fromLatin1(key);
+}
+
+bool Vtl15CamApplication::claimInstance()
+{
+    QDir().mkpath(appConfigLocation());
+    m_lock = std::make_unique<QLockFile>(lockFilePath());
+    if (!m_lock->tryLock(0))
+        return false;
+    // The lock is ours, so a server of that name is left over from a crashed run.
+    QLocalServer::removeServer(serverName());
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(serverName()))
+        qWarning().noquote() << "unable to listen for other instances:" << m_server->errorString();
+    connect(m_server, &QLocalServer::newConnection, this, &Vtl15CamApplication::slotNewConnection);
+    return true;
+}
+
+void Vtl15CamApplication::slotNewConnection()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (!socket->canReadLine() && socket->bytesAvailable() < kMaxMessageBytes)
+                return;
+            const QString message = QString::fromUtf8(socket->readLine(kMaxMessageBytes)).trimmed();
+            socket->write("ok\n");
+            socket->flush();
+            socket->disconnectFromServer();
+            emit messageReceived(message);
+        });
+    }
+}
+
+bool Vtl15CamApplication::sendMessage(const QString& message, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverName());
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    socket.write(message.toUtf8() + '\n');
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    return socket.waitForReadyRead(timeoutMs) && socket.readLine().startsWith("ok");
+}
+
+int Vtl15CamApplication::initialise()
+{
+    Vtl15CagTranslator::instance();
+    m_otherInstance = !claimInstance();
+    if (m_otherInstance) {
+        const QString message = Vtl15CagMimeDispatcher::message(arguments());
+        if (!sendMessage(message))
+            qWarning() << "another instance runs but did not take the arguments";
+        return kHandedOverExitStatus;
+    }
+
+    // The models first: the simulators below are registered for the installed simulator models.
+    installProgramModels(
+        Vtl15CagPresenterAppState::instance()->applicationState()->oqtR82Enabled());
+    installCatalogueLookups();
+
+    Vtl15CefTemporaryFilename::removeStaleTemporaries();
+    Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
+    devices->load();
+    Vtl15CagSimulatorsAdding::addMissingSimulators(*devices);
+    devices->save();
+
+    NormTracker::instance()->initialise();
+    Vtl15CagConfigurationTracker::instance()->loadUserSettings();
+
+    Vtl15CagMimeDispatcher* dispatcher = Vtl15CagMimeDispatcher::instance();
+    connect(this, &Vtl15CamApplication::messageReceived, dispatcher,
+            &Vtl15CagMimeDispatcher::slotMessageReceived);
+    Vtl15CagDocumentTracker::instance();
+    Vtl15CagModuleFactory::instance();
+
+    devices->load();
+    const QString registered = registeredAnalyzersFile();
+    if (QFileInfo::exists(registered))
+        m_watcher.addPath(registered);
+    Vtl15CagUnitsTransfer::instance()->attach();
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
+            &Vtl15CamApplication::slotFileChanged);
+
+    CommandLineOptions options;
+    options.parse(*this);
+    LogToFile(QStringLiteral("Vantrel started"));
+    return 0;
+}
+
+int Vtl15CamApplication::exec()
+{
+    emit signalAboutToStart();
+    return QApplication::exec();
+}
+
+bool Vtl15CamApplication::hasFileArgument() const
+{
+    const QStringList list = arguments();
+    for (int i = 1; i < list.size(); ++i) {
+        if (QFileInfo::exists(list.at(i)))
+            return true;
+    }
+    return false;
+}
+
+void Vtl15CamApplication::slotAboutToQuit()
+{
+    if (m_otherInstance)
+        return;
+    Vtl15CagTaskAdmiral::instance()->shutdown();
+    Vtl15CefTemporaryFilename::removeOwnTemporaries();
+}
+
+void Vtl15CamApplication::slotFileChanged(const QString& path)
+{
+    if (path != registeredAnalyzersFile())
+        return;
+    Vtl15CagRegisteredDevices::instance()->load();
+    // A file replaced on disk drops out of the watcher.
+    if (!m_watcher.files().contains(path) && QFileInfo::exists(path))
+        m_watcher.addPath(path);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QtCore/QFileSystemWatcher>
+#include <QtCore/QStringList>
+#include <QtWidgets/QApplication>
+
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace Vtl15 {
+
+// The application object: organisation "TARVOS", application "Vantrel", one running instance
+// per user. The first instance holds a lock file in the user folder and listens on a local
+// socket that only this user may open; a later start hands its arguments over there and ends
+// (initialise gives its non-zero exit status), so two instances never share the log, the
+// configuration or the registered-analyzers file. GUI thread.
+class Vtl15CamApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // The exit status of a start that handed its arguments to the running instance.
+    static constexpr int kHandedOverExitStatus = 1;
+    // How long a second start waits for the running instance to take its message.
+    static constexpr int kMessageTimeoutMs = 3000;
+
+    Vtl15CamApplication(int& argc, char** argv);
+    ~Vtl15CamApplication() override;
+
+    // The application object; without one the warning "Vtl15CamApplication object not created"
+    // and null.
+    static Vtl15CamApplication* instance();
+
+    // 0 when this is the running instance and the start goes on (see the source for the
+    // steps); kHandedOverExitStatus when another instance of the user runs (it got the
+    // arguments).
+    int initialise();
+    bool isRunning() const { return m_otherInstance; }
+    // Emits signalAboutToStart(), then runs the event loop.
+    int exec();
+    QStringList arguments() const { return QCoreApplication::arguments(); }
+    // An argument after the program path names an existing path.
+    bool hasFileArgument() const;
+
+    // The instance key of this user: the lock file and the local server name.
+    static QString lockFilePath();
+    static QString serverName();
+    // Sends a message to the running instance; false when none took it in time.
+    static bool sendMessage(const QString& message, int timeoutMs = kMessageTimeoutMs);
+
+signals:
+    void signalAboutToStart();
+    // A message of a later start of this user (its quoted arguments).
+    void messageReceived(const QString& message);
+
+public slots:
+    void slotAboutToQuit();
+    void slotFileChanged(const QString& path);
+
+private:
+    // Takes the instance lock and starts the server; false when another instance holds it.
+    bool claimInstance();
+    void slotNewConnection();
+
+    QFileSystemWatcher m_watcher;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+    bool m_otherInstance = false;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,3 @@
+#include "CoreLogging.h"
+
+Q_LOGGING_CATEGORY(lcAgentsCore, "vtl.agents.core", QtWarningMsg)

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Vtl15CmgVersion.h"
+
+#include <QtCore/QString>
+
+namespace Vtl15 {
+
+// The program's version and build texts, set when the program is built.
+constexpr Vtl15CmgVersion kApplicationVersion{4, 7, 1};
+constexpr int kApplicationBuildId = 10;
+
+// "4.7.1".
+QString applicationVersionText();
+Vtl15CmgVersion applicationVersion();
+// "Vantrel 4.7.1": the main window's title, report headers and plot print-outs.
+QString applicationTitle();
+// "Build ID: #10\n", "Revision: <revision>\n", "Timestamp: <yyyy-MM-dd hh:mm:ss> UTC".
+QString applicationBuildInfo();
+// The first five characters of the time stamp (a blank and the year), for the about box.
+QString applicationBuildYear();
+// The build's source revision (40 hexadecimal digits, zeros when the build had none).
+QString applicationRevision();
+// The build's time stamp, " yyyy-MM-dd hh:mm:ss UTC".
+QString applicationBuildTimestamp();
+
+} // namespace Vtl15

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Vtl15IagSingleton.h"
+#include "Vtl15Status.h"
+
+#include <QtCore/QFileSystemWatcher>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+namespace Vtl15 {
+
+// Keeps the program configuration in step with its file: loads the configuration of the user
+// "DefaultUser" at start-up, watches the file in use and reloads it when it changes, loads
+// another file on request and saves under the user's name or a chosen path. Emits
+// signalConfigChanged() after every load attempt. GUI thread.
+class Vtl15CagConfigurationTracker : public QObject,
+                                     public Vtl15IagSingleton<Vtl15CagConfigurationTracker>
+{
+    Q_OBJECT
+
+public:
+    Vtl15CagConfigurationTracker();
+    ~Vtl15CagConfigurationTracker() override = default;
+
+    static QString userName() { return QStringLiteral("DefaultUser"); }
+
+    // Loads "DefaultUser" (factory settings and "couldn't load default user settings" when it
+    // cannot be read), watches its file. The load status.
+    Status loadUserSettings();
+    Status saveUserSettings();
+    // Writes to the path; the path becomes the current file only when it was written.
+    Status saveAs(const QString& path);
+    QString currentFilePath() const { return m_currentFilePath; }
+    // Watches only this file.
+    void watchFile(const QString& path);
+    QStringList watchedFiles() const { return m_watcher.files(); }
+
+public slots:
+    // Loads the file (factory settings when it cannot be read), watches it, signals. The path
+    // becomes the current file when it was read.
+    void slotFileChanged(const QString& path);
+
+signals:
+    void signalConfigChanged();
+
+private:
+    QString m_currentFilePath;
+    QFileSystemWatcher m_watcher;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,111 @@
+#include "Vtl15CagTranslator.h"
+
+#include "GettextSetup.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+
+// The catalogues are resources of this static library; they are registered before first use.
+static void registerTranslationResources()
+{
+    Q_INIT_RESOURCE(translations);
+}
+
+namespace Vtl15 {
+
+namespace {
+
+const QString kCatalogueFolder = QStringLiteral(":/translations/");
+
+struct LanguageRow
+{
+    const char* suffix; // null: no catalogue of its own
+    QLocale::Language language;
+    QLocale::Country country;
+};
+
+// The program languages by number.
+const LanguageRow kLanguages[Vtl15CagTranslator::kLanguageCount] = {
+    {"_en_US", QLocale::English, QLocale::UnitedStates},
+    {"_en_GB", QLocale::English, QLocale::UnitedKingdom},
+    {"_nl_NL", QLocale::Dutch, QLocale::Netherlands},
+    {"_en_GB", QLocale::English, QLocale::UnitedKingdom},
+    {nullptr, QLocale::Greek, QLocale::Greece},
+    {"_pl_PL", QLocale::Polish, QLocale::Poland},
+    {nullptr, QLocale::Spanish, QLocale::Spain},
+    {"_es_MX", QLocale::Spanish, QLocale::Mexico},
+    {"_de_DE", QLocale::German, QLocale::Germany},
+    {"_ru_RU", QLocale::Russian, QLocale::RussianFederation},
+    {nullptr, QLocale::Slovak, QLocale::Slovakia},
+    {nullptr, QLocale::Hebrew, QLocale::Israel},
+    {"_uk_UA", QLocale::Ukrainian, QLocale::Ukraine},
+    {"_tr_TR", QLocale::Turkish, QLocale::Turkey},
+    {"_zh_CN", QLocale::Chinese, QLocale::China},
+    {"_zh_MO", QLocale::Chinese, QLocale::Macau},
+    {nullptr, QLocale::Hungarian, QLocale::Hungary},
+};
+
+const char kFallbackSuffix[] = "_en_GB";
+
+} // namespace
+
+constexpr char Vtl15CagTranslator::kTextDomain[];
+
+Vtl15CagTranslator::Vtl15CagTranslator()
+{
+    registerTranslationResources();
+    QCoreApplication::installTranslator(&m_translator);
+    if (!m_translator.load(QStringLiteral("Vantrel_") + QLocale::system().name(),
+                           kCatalogueFolder)) {
+        applyLocale(QLocale::English, QLocale::UnitedKingdom);
+        m_translator.load(QStringLiteral("Vantrel") + QLatin1String(kFallbackSuffix),
+                          kCatalogueFolder);
+    }
+}
+
+bool Vtl15CagTranslator::isSupported(int language)
+{
+    return language >= 0 && language < kLanguageCount && kLanguages[language].suffix;
+}
+
+QString Vtl15CagTranslator::catalogueName(int language)
+{
+    return QStringLiteral("Vantrel")
+        + QLatin1String(isSupported(language) ? kLanguages[language].suffix : kFallbackSuffix);
+}
+
+int Vtl15CagTranslator::languageOfCountry(QLocale::Country country)
+{
+    for (int language = 0; language < kLanguageCount; ++language) {
+        if (isSupported(language) && kLanguages[language].country == country)
+            return language;
+    }
+    return 1;
+}
+
+bool Vtl15CagTranslator::setLanguage(int language)
+{
+    setTranslationsPath(
+        (QCoreApplication::applicationDirPath() + QDir::separator() + QStringLiteral("tr"))
+            .toUtf8());
+    setTextDomain(QByteArray(kTextDomain));
+    setGettextLanguage(language);
+    if (isSupported(language))
+        applyLocale(kLanguages[language].language, kLanguages[language].country);
+    else
+        qWarning() << " Language not supported ";
+    if (!m_translator.load(catalogueName(language), kCatalogueFolder)) {
+        qWarning() << " Failed to load app translation";
+        return false;
+    }
+    return true;
+}
+
+void Vtl15CagTranslator::applyLocale(QLocale::Language language, QLocale::Country country)
+{
+    m_country = country;
+    QLocale::setDefault(QLocale(language, country));
+    emit signalTranslationChanged();
+}
+
+} // namespace Vtl15

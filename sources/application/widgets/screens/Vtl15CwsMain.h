@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtWidgets/QMainWindow>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QSettings;
+class QToolBar;
+
+namespace Vtl15 {
+
+// The main window: the MDI area in which the screens open as sub-windows, the tool bar and the
+// menus (language, Window). Built with no parent; the user-interface controller keeps it and
+// never deletes it. GUI thread.
+class Vtl15CwsMain : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    Vtl15CwsMain();
+    ~Vtl15CwsMain() override = default;
+
+    bool isStartupFinished() const { return m_startupFinished; }
+    void setStartupFinished(bool finished) { m_startupFinished = finished; }
+
+    // Builds the MDI area, the tool bar (button style from the configuration) and the menus,
+    // selects the program language (the configuration's country, else the default locale's) and
+    // sets the title "Vantrel 4.7.1".
+    void setUp();
+    // Applies the stored placement ("FullScreen", "ScreenTop", "ScreenLeft", "ScreenWidth",
+    // "ScreenHeight") and tool-bar state; saveWindowPlacement stores them.
+    void restoreWindowPlacement(QSettings& settings);
+    void saveWindowPlacement(QSettings& settings) const;
+
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+    QMenu* windowMenu() const { return m_windowMenu; }
+    QList<QAction*> analyzerActions() const { return m_analyzerActions; }
+
+public slots:
+    // Rebuilds the Window menu from the open sub-windows (their titles, creation order).
+    void slotUpdateWindowMenu();
+    void slotEnableAnalyzerActions(bool enable);
+
+signals:
+    // A sub-window was chosen in the Window menu (the controller activates it).
+    void signalSubWindowChosen(QMdiSubWindow* subWindow);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+
+    QMdiArea* m_mdiArea = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_languageMenu = nullptr;
+    QMenu* m_windowMenu = nullptr;
+    QAction* m_quitAction = nullptr;
+    QList<QAction*> m_analyzerActions;
+    QList<QAction*> m_languageActions;
+    bool m_startupFinished = false;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,10 @@
+#include "Vtl15Iws.h"
+
+namespace Vtl15 {
+
+Vtl15Iws::Vtl15Iws(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+} // namespace Vtl15

@@ -1,0 +1,215 @@
+// ctest-labels: gui
+#include "AnalyzerUpdateMessage.h"
+#include "MessageCatalogue.h"
+#include "Vtl15CagDialogFactory.h"
+#include "Vtl15Cdg.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
+
+using namespace Vtl15;
+
+namespace {
+
+const QString kAttention = QStringLiteral(":/pixmaps/dialogs/generals/attention.png");
+const QString kQuestion =
+    QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_question_mark.png");
+const QString kLarge = QStringLiteral("<span style=\"font-size:x-large;\">%1</span>");
+
+} // namespace
+
+// The message catalogue and the dialog the factory fills from it.
+class TstMessageCatalogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyMessageIsFilled()
+    {
+        const QList<int> buttonSets{0, 1, 2, 3};
+        for (int id = MessageCatalogue::kFirstId; id <= MessageCatalogue::kLastId; ++id) {
+            const Message message =
+                MessageCatalogue::message(id, {QStringLiteral("1"), QStringLiteral("2")});
+            QCOMPARE(message.id, id);
+            QVERIFY2(!message.title.isEmpty(), qPrintable(QString::number(id)));
+            QVERIFY2(message.icon.startsWith(QStringLiteral(":/pixmaps/dialogs/")),
+                     qPrintable(QString::number(id)));
+            QVERIFY2(buttonSets.contains(message.buttons), qPrintable(QString::number(id)));
+            QVERIFY2(!message.lines.isEmpty(), qPrintable(QString::number(id)));
+        }
+        QCOMPARE(MessageCatalogue::message(89).id, -1);
+        QCOMPARE(MessageCatalogue::message(-1).buttons, -1);
+    }
+
+    void messages_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QStringList>("lines");
+
+        QTest::newRow("0") << 0 << QStringList() << "Settings"
+                           << ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png" << 1
+                           << QStringList{
+                                  "Settings are not saved! Please confirm settings overwrite."};
+        QTest::newRow("2 large line")
+            << 2 << QStringList() << "Settings"
+            << ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png" << 1
+            << QStringList{"Please confirm settings write to analyzer.", kLarge.arg("Attention!"),
+                           "Writing new settings will erase all data recorded on the memory card."};
+        QTest::newRow("16 value twice")
+            << 16 << QStringList{"1000"} << "Analysis"
+            << ":/pixmaps/dialogs/analysis/moreselected.png" << 0
+            << QStringList{"There are more than 1000 values selected. Plot will show the first "
+                           "1000 values only."};
+        QTest::newRow("16 without argument")
+            << 16 << QStringList() << "Analysis"
+            << ":/pixmaps/dialogs/analysis/moreselected.png" << 0
+            << QStringList{"There are more than  values selected. Plot will show the first  "
+                           "values only."};
+        QTest::newRow("29 empty line")
+            << 29 << QStringList() << "Report according to standard" << kAttention << 2
+            << QStringList{"Report generation failed!", "", "Not enough data."};
+        QTest::newRow("30 argument lines")
+            << 30 << QStringList{"a", "b"} << "Report according to standard" << kAttention << 0
+            << QStringList{"Report generation failed!", "", "a", "b"};
+        QTest::newRow("45 argument lines")
+            << 45 << QStringList{"4 digits"} << "Import"
+            << ":/pixmaps/dialogs/generals/graphs/dialog_acces_deny.png" << 2
+            << QStringList{"<b>Wrong PIN format!</b>", "The proper format is:", "4 digits"};
+        QTest::newRow("58 ends with an empty line")
+            << 58 << QStringList() << "Warning" << kQuestion << 1
+            << QStringList{"Are you sure you want to continue?", "<br>"};
+        QTest::newRow("63 conflicts between the fixed lines")
+            << 63 << QStringList{"zone A", "zone B"} << "There has been conflicts in billing zones"
+            << kAttention << 2
+            << QStringList{"Conflicts:", "zone A", "zone B", "The first match will be used."};
+        QTest::newRow("63 without conflicts")
+            << 63 << QStringList() << "There has been conflicts in billing zones" << kAttention << 2
+            << QStringList{"Conflicts:", "The first match will be used."};
+        QTest::newRow("64 two arguments")
+            << 64 << QStringList{"GSM", "USB"} << "Connection"
+            << ":/pixmaps/dialogs/connection/connect_no.png" << 2
+            << QStringList{"<b>Inadequate connection type to change GSM settings.</b>",
+                           "The proper connections is: ", "USB"};
+        QTest::newRow("64 four arguments")
+            << 64 << QStringList{"GSM", "USB", "XR-9", "Wi-Fi"} << "Connection"
+            << ":/pixmaps/dialogs/connection/connect_no.png" << 2
+            << QStringList{"<b>Inadequate connection type to change GSM settings.</b>",
+                           "The proper connections is: ", "USB, XR-9 or Wi-Fi"};
+        QTest::newRow("64 without arguments")
+            << 64 << QStringList() << "Connection"
+            << ":/pixmaps/dialogs/connection/connect_no.png" << 2
+            << QStringList{"<b>Inadequate connection type to change  settings.</b>",
+                           "The proper connections is: "};
+        QTest::newRow("71 settings to send")
+            << 71 << QStringList{"0", "1"} << "Norm settings error"
+            << ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png" << 0
+            << QStringList{"Norm settings are missing for measurement point(s) 1.",
+                           "<br>New analyzer settings must be sent before starting registration."};
+        QTest::newRow("71 while importing")
+            << 71 << QStringList{"1", "1", "3"} << "Norm settings error"
+            << ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png" << 0
+            << QStringList{"Unable to import data.<br>",
+                           "Norm settings are missing for measurement point(s) 1 and 3."};
+        QTest::newRow("71 three points")
+            << 71 << QStringList{"0", "1", "2", "4"} << "Norm settings error"
+            << ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png" << 0
+            << QStringList{"Norm settings are missing for measurement point(s) 1, 2 and 4.",
+                           "<br>New analyzer settings must be sent before starting registration."};
+        QTest::newRow("71 without arguments")
+            << 71 << QStringList() << "Norm settings error"
+            << ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png" << 0
+            << QStringList{"Norm settings are missing for measurement point(s) .",
+                           "<br>New analyzer settings must be sent before starting registration."};
+        QTest::newRow("76 file name first")
+            << 76 << QStringList{"report.pdf"} << "Save" << kAttention << 1
+            << QStringList{"report.pdf", " already exists. Do you want to replace it?"};
+        QTest::newRow("76 rich text is escaped")
+            << 76 << QStringList{"<b>a&b</b>.pdf"} << "Save" << kAttention << 1
+            << QStringList{"&lt;b&gt;a&amp;b&lt;/b&gt;.pdf",
+                           " already exists. Do you want to replace it?"};
+        QTest::newRow("73 choice")
+            << 73 << QStringList() << "Analysis"
+            << ":/pixmaps/dialogs/generals/graphs/dialog_double_instances.png" << 3
+            << QStringList{"Select the type of data:"};
+        QTest::newRow("88 title of two texts")
+            << 88 << QStringList() << "Error! Problem with erasing data." << kAttention << 0
+            << QStringList{kLarge.arg("Attention!<br>"), "Problem with erasing data.",
+                           "Please try again or make data backup and manually erase analyzer "
+                           "memory from menu Analyzer -> Data Removal."};
+    }
+    void messages()
+    {
+        QFETCH(int, id);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, title);
+        QFETCH(QString, icon);
+        QFETCH(int, buttons);
+        QFETCH(QStringList, lines);
+        const Message message = MessageCatalogue::message(id, arguments);
+        QCOMPARE(message.title, title);
+        QCOMPARE(message.icon, icon);
+        QCOMPARE(message.buttons, buttons);
+        QCOMPARE(message.lines, lines);
+    }
+
+    void analyzerNeedsUpdate()
+    {
+        QString title;
+        Vtl15CagDialogFactory::setDialogRunner([&](Vtl15Cdg& dialog) {
+            title = dialog.windowTitle();
+            return 1;
+        });
+        showAnalyzerNeedsUpdate();
+        Vtl15CagDialogFactory::setDialogRunner(Vtl15CagDialogFactory::DialogRunner());
+        QCOMPARE(title, QStringLiteral("Analyzer needs update"));
+    }
+
+    void dialogShowsTheFilledMessage_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK") << 1 << QStringList{"OK"} << 0 << 1;
+        QTest::newRow("OK, Cancel: OK") << 76 << QStringList{"OK", "Cancel"} << 0 << 1;
+        QTest::newRow("OK, Cancel: Cancel") << 76 << QStringList{"OK", "Cancel"} << 1 << 0;
+        QTest::newRow("Close") << 20 << QStringList{"Close"} << 0 << 1;
+        QTest::newRow("choice: Recordings")
+            << 73 << QStringList{"Recordings", "Screenshots", "Cancel"} << 0 << 1;
+        QTest::newRow("choice: Screenshots")
+            << 73 << QStringList{"Recordings", "Screenshots", "Cancel"} << 1 << 0;
+        QTest::newRow("choice: Cancel")
+            << 73 << QStringList{"Recordings", "Screenshots", "Cancel"} << 2 << 2;
+    }
+    void dialogShowsTheFilledMessage()
+    {
+        QFETCH(int, id);
+        QFETCH(QStringList, buttons);
+        QFETCH(int, pressed);
+        QFETCH(int, result);
+        QString html;
+        QStringList shown;
+        Vtl15CagDialogFactory::setDialogRunner([&](Vtl15Cdg& dialog) {
+            html = dialog.html();
+            shown = dialog.buttonTexts();
+            QTimer::singleShot(0, &dialog, [&dialog, pressed] {
+                dialog.findChildren<QAbstractButton*>().at(pressed)->click();
+            });
+            return dialog.exec();
+        });
+        QCOMPARE(Vtl15CagDialogFactory::exec(id, {QStringLiteral("x.pdf")}), result);
+        Vtl15CagDialogFactory::setDialogRunner(Vtl15CagDialogFactory::DialogRunner());
+        QCOMPARE(shown, buttons);
+        const Message message = MessageCatalogue::message(id, {QStringLiteral("x.pdf")});
+        QVERIFY(html.contains(message.lines.join(QStringLiteral("<br>")) + QStringLiteral("<br>")));
+        QVERIFY(html.contains(message.icon));
+    }
+};
+
+VTL_TEST_MAIN(TstMessageCatalogue)
+#include "tst_messagecatalogue.moc"

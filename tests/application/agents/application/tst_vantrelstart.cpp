@@ -1,0 +1,145 @@
+// ctest-labels: integration gui
+#include "Vtl15CamApplication.h"
+#include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+#include <QtXml/QDomDocument>
+
+#include <csignal>
+
+// The real program, started as the user starts it, with a temporary home.
+class TstVantrelStart : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+
+    QString program() const
+    {
+        return QCoreApplication::applicationDirPath()
+            + QStringLiteral("/../sources/vantrel/vantrel");
+    }
+
+    QString configFolder() const
+    {
+        return m_home.path() + QStringLiteral("/config/TARVOS/Vantrel");
+    }
+
+    void prepare(QProcess& process) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), m_home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path() + "/config");
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path() + "/data");
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+    }
+
+    static QByteArray contentOf(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void startsOnceHandsOverAndQuitsCleanly()
+    {
+        QVERIFY(QFile::exists(program()));
+        QProcess first;
+        prepare(first);
+        first.start(program(), QStringList());
+        QVERIFY(first.waitForStarted());
+        const QString log = configFolder() + QStringLiteral("/Tarvos/Vantrel/LOG/log.txt");
+        QTRY_VERIFY_WITH_TIMEOUT(contentOf(log).contains("Vantrel started"),
+                                 VtlTest::kWaitTimeoutMs * 3);
+        const QString registered = configFolder() + QStringLiteral("/analyzers.sdb");
+        QVERIFY(contentOf(registered).contains("WellKnownAnalyzers"));
+        // A first start registers the two simulators on the local host.
+        const QByteArray simulators = contentOf(registered);
+        for (const char* model : {"moduleId=\"OQT-R18P\"", "moduleId=\"OQT-R69P\""})
+            QVERIFY2(simulators.contains(model), simulators.constData());
+        QCOMPARE(simulators.count("ip=\"127.0.0.1\" port=\"4001\""), 2);
+        QCOMPARE(simulators.count("notes=\"Simulator\""), 2);
+        QVERIFY(QRegularExpression(QStringLiteral("serial=\"[A-Z]{2}0000\""))
+                    .match(QString::fromUtf8(simulators))
+                    .hasMatch());
+        QVERIFY(QFile::exists(configFolder() + QStringLiteral("/vantrel.instance.lock")));
+        const QDateTime written = QFileInfo(registered).lastModified();
+
+        // The channel to the running instance is open to this user only.
+        qputenv("HOME", m_home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (m_home.path() + "/config").toUtf8());
+        QCoreApplication::setOrganizationName(QStringLiteral("TARVOS"));
+        QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
+        const QString socket =
+            QDir::tempPath() + QLatin1Char('/') + Vtl15::Vtl15CamApplication::serverName();
+        QVERIFY2(QFileInfo::exists(socket), qPrintable(socket));
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther
+            | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(socket) & others, QFileDevice::Permissions());
+
+        // A second start hands its file to the first and ends without touching the user files.
+        const QString settings = m_home.path() + QStringLiteral("/point.settings");
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<Settings version=\"5\"/>\n");
+        file.close();
+        QProcess second;
+        prepare(second);
+        second.start(program(), {settings});
+        QVERIFY(second.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), Vtl15::Vtl15CamApplication::kHandedOverExitStatus);
+        QCOMPARE(QFileInfo(registered).lastModified(), written);
+        QCOMPARE(contentOf(log).count("Vantrel started"), 1);
+        // The first took the settings file (no settings reader is installed in this build, so
+        // it reports that it could not read it).
+        QByteArray errors;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (errors += first.readAllStandardError()).contains("loadSettings failed"),
+            VtlTest::kWaitTimeoutMs);
+
+        ::kill(pid_t(first.processId()), SIGTERM);
+        QVERIFY(first.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+
+        // With the first gone, a new start is the running instance again; it registers a
+        // simulator the user removed and keeps the user's edit of the other.
+        QDomDocument document;
+        QVERIFY(document.setContent(contentOf(registered)));
+        QDomElement root = document.documentElement();
+        for (QDomElement analyzer = root.firstChildElement("Analyzer"); !analyzer.isNull();) {
+            const QDomElement next = analyzer.nextSiblingElement("Analyzer");
+            if (analyzer.attribute("moduleId") == QLatin1String("OQT-R69P"))
+                root.removeChild(analyzer);
+            else
+                analyzer.setAttribute("notes", "bench");
+            analyzer = next;
+        }
+        QFile edited(registered);
+        QVERIFY(edited.open(QIODevice::WriteOnly));
+        edited.write(document.toByteArray());
+        edited.close();
+        QProcess third;
+        prepare(third);
+        third.start(program(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(contentOf(log).count("Vantrel started") == 2,
+                                 VtlTest::kWaitTimeoutMs * 3);
+        const QByteArray again = contentOf(registered);
+        QVERIFY2(again.contains("moduleId=\"OQT-R69P\""), again.constData());
+        QCOMPARE(again.count("notes=\"bench\""), 1);
+        ::kill(pid_t(third.processId()), SIGTERM);
+        QVERIFY(third.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
+        QCOMPARE(third.exitCode(), 0);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVantrelStart)
+#include "tst_vantrelstart.moc"

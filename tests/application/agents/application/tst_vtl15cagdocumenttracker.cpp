@@ -1,0 +1,106 @@
+#include "Vtl15CagDocumentTracker.h"
+#include "Vtl15CagMimeDispatcher.h"
+#include "Vtl15CagPresenterAppState.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CpgApplicationState.h"
+#include "Vtl15Cps.h"
+#include "VtlTest.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+
+using namespace Vtl15;
+
+class TstVtl15CagDocumentTracker : public QObject
+{
+    Q_OBJECT
+
+    Vtl15Cps& local()
+    {
+        return Vtl15CagPresenterSettings::instance()->settings(
+            Vtl15CagPresenterSettings::SettingsSource_Local);
+    }
+    QString current()
+    {
+        return Vtl15CagPresenterAppState::instance()->applicationState()->settingsFilePath();
+    }
+
+private slots:
+    void init()
+    {
+        local().setLoaded(false);
+        Vtl15CagPresenterAppState::instance()->applicationState()->setSettingsFilePath(QString());
+    }
+
+    // Both kinds of settings file: one that could not be read is neither marked loaded nor
+    // recorded as the current settings file.
+    void settingsFilesAreRecordedOnlyWhenRead_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("status");
+        QTest::newRow("earlier generation read") << 1 << int(Status_Ok);
+        QTest::newRow("earlier generation failed") << 1 << int(Status_ReadError);
+        QTest::newRow("present generation read") << 2 << int(Status_Ok);
+        QTest::newRow("present generation failed") << 2 << int(Status_ReadError);
+    }
+    void settingsFilesAreRecordedOnlyWhenRead()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, status);
+        Vtl15CagDocumentTracker tracker;
+        bool busyWhileReading = false;
+        int readKind = 0;
+        Vtl15CagDocumentTracker::setSettingsReader(
+            [&](Vtl15Cps& document, const QString&, int fileKind) {
+                busyWhileReading = document.isBusy();
+                readKind = fileKind;
+                return Status(status);
+            });
+        if (status != Status_Ok)
+            QTest::ignoreMessage(QtWarningMsg, "loadSettings failed. status: Status_ReadError");
+        tracker.slotRequestToLoadSettings(QStringLiteral("/data/point.settings"), kind);
+        Vtl15CagDocumentTracker::setSettingsReader(Vtl15CagDocumentTracker::SettingsReader());
+        QVERIFY(busyWhileReading);
+        QVERIFY(!local().isBusy());
+        QCOMPARE(readKind, kind);
+        const bool read = status == Status_Ok;
+        QCOMPARE(local().isLoaded(), read);
+        QCOMPARE(current(), read ? QStringLiteral("/data/point.settings") : QString());
+    }
+
+    void refusedRequests()
+    {
+        Vtl15CagDocumentTracker tracker;
+        QTest::ignoreMessage(QtWarningMsg, "no settings file");
+        tracker.slotRequestToLoadSettings(QString(), 2);
+        QTest::ignoreMessage(QtWarningMsg, "value not handled in switch");
+        tracker.slotRequestToLoadSettings(QStringLiteral("/data/a.config"), 4);
+        QVERIFY(!local().isLoaded());
+        QVERIFY(current().isEmpty());
+    }
+
+    void dispatchedSettingsFilesReachTheTracker()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/point.settings");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<Settings version=\"5\"/>\n");
+        file.close();
+        Vtl15CagDocumentTracker tracker;
+        QString readPath;
+        Vtl15CagDocumentTracker::setSettingsReader([&](Vtl15Cps&, const QString& p, int) {
+            readPath = p;
+            return Status_Ok;
+        });
+        Vtl15CagMimeDispatcher::instance()->slotMessageReceived(
+            Vtl15CagMimeDispatcher::message({QStringLiteral("/bin/vantrel"), path}));
+        Vtl15CagDocumentTracker::setSettingsReader(Vtl15CagDocumentTracker::SettingsReader());
+        QCOMPARE(readPath, path);
+        QCOMPARE(current(), path);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CagDocumentTracker)
+#include "tst_vtl15cagdocumenttracker.moc"

@@ -1,0 +1,167 @@
+// ctest-labels: gui
+// ctest-links: vtl_testfakes
+#include "FakeModule.h"
+#include "ModelRoles.h"
+#include "Vtl15CagFileDialogFactory.h"
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CdfFileDialog.h"
+#include "VtlTest.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+
+using namespace Vtl15;
+
+class TstVtl15CagFileDialogFactory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void filters_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("filters");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("title");
+        const QString any = QStringLiteral("Any files (*)");
+        const QString settings = QStringLiteral("Settings files (*.settings)");
+        const QStringList images{"Image files (*.png)", "Image files (*.jpeg *.jpg)",
+                                 "Image files (*.bmp)", "Image files (*.xpm)"};
+        QTest::newRow("0") << 0 << QStringList{settings, any} << false << "Open";
+        QTest::newRow("1") << 1 << QStringList{settings, any} << true << "Save";
+        QTest::newRow("2") << 2 << QStringList{settings, any} << false << "Select";
+        QTest::newRow("3 without models")
+            << 3 << QStringList{"Vantrel files (*.analysis)", "Analysis files (*.analysis)", any}
+            << false << "Open";
+        QTest::newRow("4") << 4 << QStringList{"Analysis files (*.analysis)", any} << true
+                           << "Save";
+        QTest::newRow("5") << 5 << QStringList{"Configuration files (*.config)", any} << false
+                           << "Open";
+        QTest::newRow("6") << 6 << QStringList{"Configuration files (*.config)", any} << true
+                           << "Save";
+        QTest::newRow("7") << 7 << (QStringList(images) << any) << true << "Save";
+        QTest::newRow("8") << 8 << (QStringList(images) << any) << true << "Save";
+        QTest::newRow("9") << 9 << QStringList{"Pdf files (*.pdf)", "Html files (*.html)", any}
+                           << true << "Save";
+        QTest::newRow("10") << 10 << QStringList{"Csv files (*.csv)", any} << true << "Save";
+        QTest::newRow("11") << 11 << (QStringList(images) << any) << false << "Select";
+        QTest::newRow("12") << 12 << QStringList{"Directory", any} << false << "Save";
+        QTest::newRow("13") << 13
+                            << QStringList{"Pdf files (*.pdf)", "Html files (*.html)",
+                                           "Text files (*.txt)", "Csv files (*.csv)", any}
+                            << true << "Save";
+        QTest::newRow("14") << 14 << QStringList{"PQDIF Files (*.pqd)", any} << true << "Save";
+    }
+    void filters()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, filters);
+        QFETCH(bool, save);
+        QFETCH(QString, title);
+        QCOMPARE(Vtl15CagFileDialogFactory::nameFilters(type), filters);
+        QCOMPARE(Vtl15CagFileDialogFactory::isSaveType(type), save);
+        QCOMPARE(Vtl15CagFileDialogFactory::title(type), title);
+    }
+
+    void invalidTypeOffersAnyFile()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "invalid filedialog type: 15");
+        QCOMPARE(Vtl15CagFileDialogFactory::nameFilters(15), QStringList{"Any files (*)"});
+    }
+
+    void modelFamiliesAreListedOnce()
+    {
+        VtlTest::FakeModule r35("OQT-R35", "SA");
+        VtlTest::FakeModule r35b("OQT-R35B", "SB");
+        VtlTest::FakeModule r43("OQT-R43", "SC");
+        for (VtlTest::FakeModule* module : {&r35, &r35b, &r43})
+            Vtl15CagModuleFactory::instance()->installModule(module);
+        setModelRolesLookup([](const QString& moduleId) {
+            ModelRoles roles;
+            roles.familyName =
+                moduleId == "OQT-R43" ? QStringLiteral("R43") : QStringLiteral("R35");
+            roles.familyKey = moduleId == "OQT-R43" ? QStringLiteral("r43") : QStringLiteral("r35");
+            return roles;
+        });
+        const QStringList filters = Vtl15CagFileDialogFactory::nameFilters(3);
+        const QStringList model = Vtl15CagFileDialogFactory::modelNameFilters("OQT-R43");
+        const QStringList unknown = Vtl15CagFileDialogFactory::modelNameFilters("OQT-R99");
+        setModelRolesLookup(ModelRolesLookup());
+        for (VtlTest::FakeModule* module : {&r35, &r35b, &r43})
+            Vtl15CagModuleFactory::instance()->removeModule(module);
+        QCOMPARE(
+            filters,
+            (QStringList{"Vantrel files (*.analysis *.r35 *.r43)", "R35 files (*.r35)",
+                         "R43 files (*.r43)", "Analysis files (*.analysis)", "Any files (*)"}));
+        QCOMPARE(model, (QStringList{"R43 files (*.r43)", "Any files (*)"}));
+        QCOMPARE(unknown, QStringList{"Any files (*)"});
+    }
+
+    void folderAndFilterAreRemembered()
+    {
+        QTemporaryDir dir;
+        Vtl15CagFileDialogFactory factory;
+        QCOMPARE(factory.lastDirectory(), QDir::homePath());
+        QString openedIn;
+        QString preselected;
+        factory.setDialogRunner([&](Vtl15CdfFileDialog& dialog) {
+            openedIn = dialog.directory().absolutePath();
+            preselected = dialog.selectedNameFilter();
+            dialog.setDirectory(dir.path());
+            dialog.selectFile(dir.path() + QStringLiteral("/report.pdf"));
+            dialog.selectNameFilter(QStringLiteral("Pdf files (*.pdf)"));
+            return int(QDialog::Accepted);
+        });
+        QCOMPARE(factory.getFileName(Vtl15CagFileDialogFactory::FileDialogType_SaveReport),
+                 dir.path() + QStringLiteral("/report.pdf"));
+        QCOMPARE(openedIn, QDir::homePath());
+        QCOMPARE(factory.lastDirectory(), dir.path());
+        QCOMPARE(factory.lastFilter(), QStringLiteral("Pdf files (*.pdf)"));
+
+        // A later dialog of another type opens there and selects the filter when it offers it;
+        // a cancelled one changes nothing.
+        factory.setDialogRunner([&](Vtl15CdfFileDialog& dialog) {
+            openedIn = dialog.directory().absolutePath();
+            preselected = dialog.selectedNameFilter();
+            dialog.setDirectory(QDir::rootPath());
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(factory.getFileName(Vtl15CagFileDialogFactory::FileDialogType_SaveUserReport)
+                    .isEmpty());
+        QCOMPARE(openedIn, dir.path());
+        QCOMPARE(preselected, QStringLiteral("Pdf files (*.pdf)"));
+        QCOMPARE(factory.lastDirectory(), dir.path());
+        QVERIFY(factory.getFileName(Vtl15CagFileDialogFactory::FileDialogType_SaveCsv).isEmpty());
+        QCOMPARE(preselected, QStringLiteral("Csv files (*.csv)"));
+    }
+
+    void savedNamesGetTheFilterSuffix_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("completed");
+        QTest::newRow("added") << "/a/plot"
+                               << "Image files (*.jpeg *.jpg)"
+                               << "/a/plot.jpeg";
+        QTest::newRow("second suffix kept") << "/a/plot.JPG"
+                                            << "Image files (*.jpeg *.jpg)"
+                                            << "/a/plot.JPG";
+        QTest::newRow("other suffix") << "/a/r.txt"
+                                      << "Pdf files (*.pdf)"
+                                      << "/a/r.txt.pdf";
+        QTest::newRow("any file") << "/a/r"
+                                  << "Any files (*)"
+                                  << "/a/r";
+    }
+    void savedNamesGetTheFilterSuffix()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, completed);
+        QCOMPARE(Vtl15CdfFileDialog::completed(name, Vtl15CdfFileDialog::suffixesOf(filter)),
+                 completed);
+    }
+};
+
+VTL_TEST_MAIN(TstVtl15CagFileDialogFactory)
+#include "tst_vtl15cagfiledialogfactory.moc"

@@ -1,0 +1,136 @@
+// ctest-labels: gui
+#include "UserFolders.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15CwsPlot.h"
+#include "Vtl15CwsReport.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
+
+using namespace Vtl15;
+
+class TstVtl15CagUserInterface : public QObject
+{
+    Q_OBJECT
+
+    VtlTest::TemporaryUserFolders m_folders;
+
+    Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
+    int subWindows() { return ui().mdiArea()->subWindowList().size(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ui().mdiArea() == nullptr);
+        ui().mainWindow()->setUp();
+        ui().mainWindow()->show();
+        QVERIFY(ui().mdiArea());
+        QCOMPARE(ui().dialogParent(), static_cast<QWidget*>(ui().mainWindow()));
+        QCOMPARE(ui().mainWindow()->windowTitle(), QStringLiteral("Vantrel 4.7.1"));
+    }
+
+    void cleanup()
+    {
+        ui().closeAllPlotWindows();
+        ui().closeAllReportWindows();
+        QTRY_COMPARE_WITH_TIMEOUT(subWindows(), 0, VtlTest::kWaitTimeoutMs);
+    }
+
+    void typesWithoutScreensShowNothing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("none") << 0;
+        QTest::newRow("above 9") << 10;
+        QTest::newRow("negative") << -1;
+    }
+    void typesWithoutScreensShowNothing()
+    {
+        QFETCH(int, type);
+        ui().showScreen(type);
+        QCOMPARE(subWindows(), 0);
+        QVERIFY(!ui().isScreenOpen(type));
+    }
+
+    void plotAndReportAlwaysOpenNewWindows()
+    {
+        ui().showScreen(Vtl15CagUserInterface::ScreenType_Plot);
+        ui().showScreen(Vtl15CagUserInterface::ScreenType_Plot);
+        ui().showScreen(Vtl15CagUserInterface::ScreenType_Report);
+        QCOMPARE(subWindows(), 3);
+        QCOMPARE(ui().plotWindowCount(), 2);
+        QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_Plot));
+        QCOMPARE(ui().mainWindow()->windowMenu()->actions().size(), 3);
+
+        // A window that deletes itself takes its sub-window along; the list forgets it.
+        delete ui().frontPlotWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(subWindows(), 2, VtlTest::kWaitTimeoutMs);
+        QCOMPARE(ui().plotWindowCount(), 1);
+    }
+
+    void titleChangesReachTheSubWindow()
+    {
+        Vtl15CwsReport* report = ui().reportWindow(true, false, QSize(-1, -1));
+        report->setReportTitle(QStringLiteral("Norm report"));
+        QCOMPARE(ui().subWindowOf(report)->windowTitle(), QStringLiteral("Norm report"));
+        QCOMPARE(ui().mainWindow()->windowMenu()->actions().first()->text(),
+                 QStringLiteral("Norm report"));
+    }
+
+    void pinnedPlotKeepsItsPlace()
+    {
+        Vtl15CwsPlot* older = ui().plotWindow(true, false);
+        Vtl15CwsPlot* front = ui().plotWindow(true, false);
+        QCOMPARE(ui().frontPlotWindow(), front);
+        // Reusing the front window with a pin request pins it.
+        QCOMPARE(ui().plotWindow(false, true), front);
+        QVERIFY(front->isPinned());
+        ui().activatePlotWindow(older);
+        QCOMPARE(ui().frontPlotWindow(), older);
+        ui().activatePlotWindow(front);
+        QCOMPARE(ui().frontPlotWindow(), older);
+        QCOMPARE(ui().mdiArea()->activeSubWindow(), ui().subWindowOf(front));
+    }
+
+    void plotPairs()
+    {
+        // No windows: two new ones.
+        QPair<Vtl15CwsPlot*, Vtl15CwsPlot*> pair = ui().plotWindowPair(false);
+        QVERIFY(pair.first && pair.second && pair.first != pair.second);
+        QCOMPARE(ui().plotWindowCount(), 2);
+        QCOMPARE(ui().frontPlotWindow(), pair.first);
+        // Both unpinned windows are reused.
+        const QPair<Vtl15CwsPlot*, Vtl15CwsPlot*> again = ui().plotWindowPair(false);
+        QCOMPARE(again, pair);
+        QCOMPARE(ui().plotWindowCount(), 2);
+
+        ui().closeAllPlotWindows();
+        QTRY_COMPARE_WITH_TIMEOUT(subWindows(), 0, VtlTest::kWaitTimeoutMs);
+        // One unpinned window: it is the first, a new one the second.
+        Vtl15CwsPlot* only = ui().plotWindow(true, false);
+        pair = ui().plotWindowPair(false);
+        QCOMPARE(pair.first, only);
+        QVERIFY(pair.second && pair.second != only);
+        QCOMPARE(ui().frontPlotWindow(), only);
+
+        // A pinned front window is never part of a pair.
+        ui().plotWindow(false, true);
+        pair = ui().plotWindowPair(false);
+        QVERIFY(!pair.first->isPinned() && !pair.second->isPinned());
+    }
+
+    void centredReportWindow()
+    {
+        Vtl15CwsReport* report = ui().reportWindow(true, true, QSize(300, 200));
+        const QRect geometry = ui().subWindowOf(report)->geometry();
+        QCOMPARE(geometry.size(), QSize(300, 200));
+        QCOMPARE(geometry.center(), ui().mdiArea()->geometry().center());
+        QCOMPARE(ui().reportWindow(false, false, QSize(-1, -1)), report);
+    }
+};
+
+VTL_TEST_MAIN(TstVtl15CagUserInterface)
+#include "tst_vtl15caguserinterface.moc"

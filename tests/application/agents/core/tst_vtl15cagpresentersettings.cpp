@@ -1,0 +1,79 @@
+#include "Vtl15CagPresenterAppState.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagPresenterReport.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CpsGeneral.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+
+using namespace Vtl15;
+
+// The settings presenter and the presenters that hold their model by value.
+class TstVtl15CagPresenterSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sourcesAreSeparateDocuments()
+    {
+        Vtl15CagPresenterSettings& presenter = *Vtl15CagPresenterSettings::instance();
+        Vtl15Cps* local = &presenter.settings(Vtl15CagPresenterSettings::SettingsSource_Local);
+        Vtl15Cps* remote = &presenter.settings(Vtl15CagPresenterSettings::SettingsSource_Remote);
+        Vtl15Cps* recording =
+            &presenter.settings(Vtl15CagPresenterSettings::SettingsSource_Recording);
+        QVERIFY(local != remote && remote != recording && local != recording);
+        QCOMPARE(&presenter.settings(1), remote);
+
+        const Vtl15CmgMeasurementPointNumber point;
+        presenter.setNormName(1, point, QStringLiteral("EN50160_LV"));
+        QCOMPARE(presenter.normName(1, point), QStringLiteral("EN50160_LV"));
+        QVERIFY(presenter.normName(0, point).isEmpty());
+        QCOMPARE(remote->measurementPoint(point).general().normName(),
+                 QStringLiteral("EN50160_LV"));
+        QCOMPARE(&presenter.recordingMeasurementPoint(), &recording->measurementPoint(point));
+    }
+
+    void otherSourcesGiveTheLocalDocument_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::newRow("3") << 3;
+        QTest::newRow("-1") << -1;
+    }
+    void otherSourcesGiveTheLocalDocument()
+    {
+        QFETCH(int, source);
+        Vtl15CagPresenterSettings& presenter = *Vtl15CagPresenterSettings::instance();
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QStringLiteral("value not handled in switch: %1").arg(source)));
+        QCOMPARE(&presenter.settings(source), &presenter.settings(0));
+    }
+
+    void normFileFlagsArePerSourceAndPoint()
+    {
+        Vtl15IenNormDocuments& documents = *Vtl15CagPresenterSettings::instance();
+        const Vtl15CmgMeasurementPointNumber point;
+        documents.setNormFileFlag(1, point, true);
+        QVERIFY(documents.normFileFlag(1, point));
+        QVERIFY(!documents.normFileFlag(0, point));
+        documents.setNormFileFlag(1, point, false);
+        QVERIFY(!documents.normFileFlag(1, point));
+    }
+
+    void presentersHandOutOneModel()
+    {
+        QCOMPARE(Vtl15CagPresenterConfiguration::instance()->configuration(),
+                 Vtl15CagPresenterConfiguration::instance()->configuration());
+        QCOMPARE(Vtl15CagPresenterLiveMode::instance()->liveMode()->parent(),
+                 Vtl15CagPresenterLiveMode::instance());
+        QVERIFY(!Vtl15CagPresenterAppState::instance()->applicationState()->oqtR82Enabled());
+        QVERIFY(Vtl15CagPresenterReport::instance()->standardAdditionalData()
+                != Vtl15CagPresenterReport::instance()->userAdditionalData());
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CagPresenterSettings)
+#include "tst_vtl15cagpresentersettings.moc"

@@ -1,0 +1,295 @@
+// ctest-links: vtl_testfakes
+#include "FakeModule.h"
+#include "ModelRoles.h"
+#include "UserFiles.h"
+#include "UserFolders.h"
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagRegisteredDevices.h"
+#include "Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter.h"
+#include "Vtl15CagSimulatorsAdding.h"
+#include "VtlTest.h"
+
+#include <QtCore/QFile>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+#include <QtXml/QDomDocument>
+
+#include <csignal>
+#include <memory>
+
+#include <sys/resource.h>
+
+using namespace Vtl15;
+
+namespace {
+
+Vtl15Imd descriptor(const QString& module, const QString& serial,
+                    const QString& name = QStringLiteral("Analyzer"))
+{
+    return Vtl15Imd(name, serial, QString(), QString(), module, QString(), Vtl15Imd::Medium_Usb);
+}
+
+Vtl15CmgAnalyzerUnit unit(const QString& module, const QString& serial, const QString& code)
+{
+    return Vtl15CmgAnalyzerUnit(descriptor(module, serial), QVariant(code));
+}
+
+// Replaces a text in every attribute and text node below the element.
+void replaceText(QDomNode node, const QString& from, const QString& to)
+{
+    if (node.isText())
+        node.setNodeValue(node.nodeValue().replace(from, to));
+    const QDomNamedNodeMap attributes = node.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        QDomNode attribute = attributes.item(i);
+        attribute.setNodeValue(attribute.nodeValue().replace(from, to));
+    }
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+        replaceText(child, from, to);
+}
+
+QStringList capturedMessages;
+void capture(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    capturedMessages << text;
+}
+
+} // namespace
+
+class TstVtl15CagRegisteredDevices : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<VtlTest::FakeModule> m_r18p;
+    std::unique_ptr<VtlTest::FakeModule> m_r69p;
+    std::unique_ptr<VtlTest::FakeModule> m_r35;
+
+private slots:
+    void initTestCase()
+    {
+        m_r18p = std::make_unique<VtlTest::FakeModule>(QStringLiteral("OQT-R18P"), "SB");
+        m_r35 = std::make_unique<VtlTest::FakeModule>(QStringLiteral("OQT-R35"), "SA");
+        m_r69p = std::make_unique<VtlTest::FakeModule>(QStringLiteral("OQT-R69P"), "SC");
+        for (VtlTest::FakeModule* module : {m_r18p.get(), m_r35.get(), m_r69p.get()})
+            Vtl15CagModuleFactory::instance()->installModule(module);
+        setModelRolesLookup([](const QString& moduleId) {
+            ModelRoles roles = builtInModelRoles(moduleId);
+            const QString prefix = moduleId == QLatin1String("OQT-R18P") ? QStringLiteral("SB")
+                : moduleId == QLatin1String("OQT-R69P")                  ? QStringLiteral("SC")
+                                                                         : QStringLiteral("SA");
+            roles.serialPattern = prefix + QStringLiteral("[0-9][0-9][0-9][0-9]");
+            return roles;
+        });
+    }
+
+    void cleanupTestCase()
+    {
+        for (VtlTest::FakeModule* module : {m_r18p.get(), m_r35.get(), m_r69p.get()})
+            Vtl15CagModuleFactory::instance()->removeModule(module);
+        setModelRolesLookup(ModelRolesLookup());
+    }
+
+    void init() { Vtl15CagRegisteredDevices::instance()->clear(); }
+
+    void identityIsModuleAndSerial()
+    {
+        Vtl15CagRegisteredDevices& devices = *Vtl15CagRegisteredDevices::instance();
+        QSignalSpy changed(&devices, &Vtl15CagRegisteredDevices::signalChanged);
+        QCOMPARE(devices.add(unit("OQT-R35", "SA0001", "1111")), Status_Ok);
+        QCOMPARE(devices.add(Vtl15CmgAnalyzerUnit(descriptor("OQT-R35", "SA0001", "Other name"),
+                                                  QVariant())),
+                 Status_AlreadyExists);
+        QCOMPARE(devices.add(unit("OQT-R43", "SA0001", "1111")), Status_Ok);
+        QCOMPARE(devices.count(), 2);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(devices.remove(descriptor("OQT-R35", "SA0009")), Status_NotFound);
+        QCOMPARE(devices.device(7).remind(), true);
+    }
+
+    void automaticPinKeepsTheBookkeeping()
+    {
+        Vtl15CagRegisteredDevices& devices = *Vtl15CagRegisteredDevices::instance();
+        Vtl15CmgAnalyzerUnit registered = unit("OQT-R35", "SA0001", QString());
+        registered.setNotes(QStringLiteral("roof"));
+        registered.setSimactive(3);
+        registered.setRemind(false);
+        devices.add(registered);
+        const Vtl15Imd d = descriptor("OQT-R35", "SA0001");
+        QVERIFY(!devices.automaticPin(d).isValid());
+        QCOMPARE(devices.setAutomaticPin(d, QStringLiteral("2468")), Status_Ok);
+        QCOMPARE(devices.automaticPin(d).toString(), QStringLiteral("2468"));
+        QCOMPARE(devices.clearAutomaticPin(d), Status_Ok);
+        QVERIFY(!devices.automaticPin(d).isValid());
+        QCOMPARE(devices.device(0).notes(), QStringLiteral("roof"));
+        QCOMPARE(devices.device(0).simactive(), 3);
+        QCOMPARE(devices.device(0).remind(), false);
+        QCOMPARE(devices.setAutomaticPin(descriptor("OQT-R35", "SA0002"), "1"), Status_NotFound);
+    }
+
+    void fileRoundTripKeepsCodesAndTheFirstOfDuplicates()
+    {
+        VtlTest::TemporaryUserFolders folders;
+        Vtl15CagRegisteredDevices& devices = *Vtl15CagRegisteredDevices::instance();
+        devices.add(unit("OQT-R35", "SA0001", "1111"));
+        devices.add(unit("OQT-R43", "SA0002", "2222"));
+        QVERIFY(devices.isModified());
+        QCOMPARE(devices.save(), Status_Ok);
+        QVERIFY(!devices.isModified());
+        QVERIFY(QFile::exists(writableRegisteredAnalyzersFile()));
+
+        // The same analyzer twice in the file (edited by hand): the first stays.
+        QByteArray bytes;
+        QCOMPARE(readFile(bytes, writableRegisteredAnalyzersFile()), Status_Ok);
+        QDomDocument document;
+        QVERIFY(document.setContent(bytes));
+        const QDomElement first = document.documentElement().firstChildElement("Analyzer");
+        QVERIFY(!first.isNull());
+        QDomElement copy = first.cloneNode(true).toElement();
+        replaceText(copy, QStringLiteral("1111"), QStringLiteral("9999"));
+        document.documentElement().insertAfter(copy, first);
+        const QByteArray twice = document.toByteArray();
+        QCOMPARE(twice.count("<Analyzer"), 3);
+        QVERIFY(twice.contains("9999"));
+        QCOMPARE(writeFile(twice, writableRegisteredAnalyzersFile()), Status_Ok);
+        devices.clear();
+        QCOMPARE(devices.load(), Status_Ok);
+        QCOMPARE(devices.count(), 2);
+        QCOMPARE(devices.device(0).code().toString(), QStringLiteral("1111"));
+        QCOMPARE(devices.device(0).medium().serial(), QStringLiteral("SA0001"));
+        QCOMPARE(devices.device(1).code().toString(), QStringLiteral("2222"));
+        QVERIFY(!devices.isModified());
+    }
+
+    void failedSaveKeepsTheOldFileAndTheMark()
+    {
+        VtlTest::TemporaryUserFolders folders;
+        Vtl15CagRegisteredDevices& devices = *Vtl15CagRegisteredDevices::instance();
+        devices.add(unit("OQT-R35", "SA0001", "1111"));
+        QCOMPARE(devices.save(), Status_Ok);
+        QByteArray saved;
+        readFile(saved, writableRegisteredAnalyzersFile());
+        for (int i = 2; i < 200; ++i)
+            devices.add(
+                unit("OQT-R35", QStringLiteral("SA%1").arg(i, 4, 10, QLatin1Char('0')), "1111"));
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = qMax<rlim_t>(saved.size() + 16, 4096);
+        setrlimit(RLIMIT_FSIZE, &small);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^unable to save registered analyzers. status:"));
+        const Status status = devices.save();
+        setrlimit(RLIMIT_FSIZE, &previous);
+        QVERIFY(status != Status_Ok);
+        QVERIFY(devices.isModified());
+        QByteArray after;
+        readFile(after, writableRegisteredAnalyzersFile());
+        QCOMPARE(after, saved);
+    }
+
+    void simulatorsAreAddedOnceAndEditsSurvive()
+    {
+        Vtl15CagRegisteredDevices& devices = *Vtl15CagRegisteredDevices::instance();
+        QCOMPARE(Vtl15CagSimulatorsAdding::simulatorSerial("SB[0-9][0-9][0-9][0-9]", 6),
+                 QStringLiteral("SB0000"));
+        QCOMPARE(Vtl15CagSimulatorsAdding::simulatorSerial("ABCDEFGH[0-9]", 6),
+                 QStringLiteral("ABCDEF"));
+
+        // The legacy simulator entry (R35 serial under the R18P model) goes, wherever it stands.
+        devices.add(unit("OQT-R18P", "SA0000", "472"));
+        devices.add(unit("OQT-R35", "SA0001", "1111"));
+        Vtl15CagSimulatorsAdding::addMissingSimulators(devices);
+        QCOMPARE(devices.count(), 3);
+        QCOMPARE(devices.indexOf("OQT-R18P", "SA0000"), -1);
+        const int r18p = devices.indexOf("OQT-R18P", "SB0000");
+        const int r69p = devices.indexOf("OQT-R69P", "SC0000");
+        QVERIFY(r18p > 0 && r69p > r18p);
+        const Vtl15CmgAnalyzerUnit simulator = devices.device(r18p);
+        QCOMPARE(simulator.code().toString(), QStringLiteral("472"));
+        QCOMPARE(simulator.notes(), QStringLiteral("Simulator"));
+        QCOMPARE(simulator.additionalInfo().text("ip"), QStringLiteral("127.0.0.1"));
+        QCOMPARE(simulator.additionalInfo().text("port"), QStringLiteral("4001"));
+        QVERIFY(simulator.autopin());
+        QCOMPARE(simulator.simactive(), 1);
+        QVERIFY(Vtl15CagRegisteredDevices::isSimulatorUnit(simulator));
+        QVERIFY(!Vtl15CagRegisteredDevices::isSimulatorUnit(devices.device(0)));
+
+        Vtl15CmgAnalyzerUnit edited = simulator;
+        edited.setNotes(QStringLiteral("my bench"));
+        devices.setDevice(r18p, edited);
+        Vtl15CagSimulatorsAdding::addMissingSimulators(devices);
+        QCOMPARE(devices.count(), 3);
+        QCOMPARE(devices.device(r18p).notes(), QStringLiteral("my bench"));
+
+        devices.removeAt(r69p);
+        Vtl15CagSimulatorsAdding::addMissingSimulators(devices);
+        QCOMPARE(devices.indexOf("OQT-R69P", "SC0000"), 2);
+    }
+
+    void adapterHidesSimulatorsAndR82()
+    {
+        Vtl15CagRegisteredDevices& devices = *Vtl15CagRegisteredDevices::instance();
+        Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter& adapter =
+            *Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::instance();
+        QSignalSpy changed(&adapter,
+                           &Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::signalChanged);
+        devices.add(unit("OQT-R82", "SD0001", "1"));
+        devices.add(unit("OQT-R18P", "SB0000", "472"));
+        devices.add(unit("OQT-R35", "SA0001", "1"));
+        devices.add(unit("OQT-R99", "SZ0001", "1")); // no module installed: visible
+        QCOMPARE(changed.count(), 4);
+        QCOMPARE(adapter.count(), 2);
+        QCOMPARE(adapter.sourceIndex(0), 2);
+        QCOMPARE(adapter.device(0).medium().module(), QStringLiteral("OQT-R35"));
+        QCOMPARE(adapter.device(1).medium().module(), QStringLiteral("OQT-R99"));
+        adapter.removeAt(0);
+        QCOMPARE(devices.count(), 3);
+        QCOMPARE(devices.indexOf("OQT-R82", "SD0001"), 0);
+        QCOMPARE(adapter.device(5).medium().module(), QString());
+        // Index 0 is now the unit without a calibration date.
+        QVERIFY(adapter.isCalibrationExpired(0));
+        QVERIFY(!adapter.isCalibrationExpired(5));
+    }
+
+    void calibrationOfRegisteredUnits()
+    {
+        Vtl15CagRegisteredDevices& devices = *Vtl15CagRegisteredDevices::instance();
+        Vtl15CmgAnalyzerUnit fresh = unit("OQT-R35", "SA0001", "1");
+        fresh.setCalibration(Vtl15CmtDateTime::fromQDate(QDate::currentDate()));
+        devices.add(fresh);
+        devices.add(unit("OQT-R35", "SA0002", "1")); // no calibration date
+        devices.add(unit("OQT-R18P", "SB0000", "472"));
+        QVERIFY(!devices.isCalibrationExpired(0));
+        QVERIFY(!devices.isCalibrationReminderDue(0));
+        QVERIFY(devices.isCalibrationExpired(1));
+        QVERIFY(!devices.isCalibrationReminderDue(1));
+        // A simulator is never expired nor reminded, and outside the list nothing is.
+        QVERIFY(!devices.isCalibrationExpired(2));
+        QVERIFY(!devices.isCalibrationReminderDue(2));
+        QVERIFY(!devices.isCalibrationExpired(3));
+    }
+
+    void accessCodesNeverReachTheLog()
+    {
+        VtlTest::TemporaryUserFolders folders;
+        VtlTest::DebugOutputOn debug("vtl.agents.core");
+        Vtl15CagRegisteredDevices& devices = *Vtl15CagRegisteredDevices::instance();
+        devices.add(unit("OQT-R35", "SA0001", "73915"));
+        capturedMessages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(capture);
+        Vtl15CagSimulatorsAdding::addMissingSimulators(devices);
+        devices.save();
+        devices.load();
+        qDebug() << devices.device(0);
+        qInstallMessageHandler(previous);
+        for (const QString& message : capturedMessages) {
+            QVERIFY2(!message.contains(QStringLiteral("73915")), qPrintable(message));
+            QVERIFY2(!message.contains(QStringLiteral("472")), qPrintable(message));
+        }
+        QVERIFY(!capturedMessages.isEmpty());
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CagRegisteredDevices)
+#include "tst_vtl15cagregistereddevices.moc"
