@@ -1,12 +1,16 @@
 // fuzz-links: vtl_telegrams_r26
 // Feeds arbitrary bytes to the telegrams of long R26 operations (operation progress "OR" and the
-// bare status answer) and to the two operation-progress codecs: the input itself, with a correct
-// CRC around it, and its leading bytes of each exact size. A decode either fails and leaves the
-// record as it was, or succeeds with a progress of at most 100 that writes and reads back.
+// bare status answer), to the protection telegrams and to the progress and protection codecs:
+// the input itself, with a correct CRC around it, and its leading bytes of each exact size. A
+// decode either fails and leaves the record as it was, or succeeds with a record that writes and
+// reads back (a progress of at most 100, every protection flag kept).
 
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CssR26msOperationProgress_Entire.h"
 #include "Vtl15CssR26msOperationProgress_Operation.h"
+#include "Vtl15CssR26msRegistrationProtection_Entire.h"
+#include "Vtl15CtcR26RegistrationProtectionGet.h"
+#include "Vtl15CtcR26RegistrationProtectionSet.h"
 #include "Vtl15CtgR26OperationProgress.h"
 #include "Vtl15CtgR26StatusAnswer.h"
 
@@ -80,6 +84,27 @@ void checkTelegram(const QByteArray& input)
     }
 }
 
+void checkProtection(const QByteArray& input)
+{
+    Vtl15CmsR26RegistrationProtection start;
+    start.setThirdFlag(true);
+    Vtl15CmsR26RegistrationProtection record = start;
+    if (Vtl15CssR26msRegistrationProtection_Entire(&record).deserialize(input) != Status_Ok) {
+        if (record != start)
+            std::abort();
+        return;
+    }
+    // Every bit the analyzer uses comes back; the five unused ones are written as zero.
+    QByteArray image;
+    if (Vtl15CssR26msRegistrationProtection_Entire(&record).serialize(image) != Status_Ok
+        || (quint8(image.at(0)) & 0x07) != (quint8(input.at(0)) & 0x07))
+        std::abort();
+    Vtl15CmsR26RegistrationProtection again;
+    if (Vtl15CssR26msRegistrationProtection_Entire(&again).deserialize(image) != Status_Ok
+        || again != record)
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -92,5 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     checkProgressCodec<Vtl15CssR26msOperationProgress_Operation>(input.left(1));
     checkTelegram<Vtl15CtgR26OperationProgress>(input);
     checkTelegram<Vtl15CtgR26StatusAnswer>(input);
+    checkProtection(input);
+    checkProtection(input.left(Vtl15CssR26msRegistrationProtection_Entire::kSizeBytes));
+    checkTelegram<Vtl15CtcR26RegistrationProtectionGet>(input);
+    checkTelegram<Vtl15CtcR26RegistrationProtectionSet>(input);
     return 0;
 }
