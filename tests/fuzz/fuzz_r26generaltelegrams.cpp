@@ -1,9 +1,10 @@
 // fuzz-links: vtl_telegrams_r26
 // Feeds arbitrary bytes to the telegrams of long R26 operations (operation progress "OR" and the
-// bare status answer), to the protection, clamps and allocation telegrams and to the progress and
-// protection codecs: the input itself, with a correct CRC around it, and its leading bytes of
-// each exact size. A decode either fails and leaves the record as it was, or succeeds with a
-// record that writes and reads back (a progress of at most 100, every protection flag kept).
+// bare status answer), to the protection, clamps, allocation, clock and recording-control
+// telegrams and to the progress and protection codecs: the input itself, with a correct CRC
+// around it, and its leading bytes of each exact size. A decode either fails and leaves the
+// record as it was, or succeeds with a record that writes and reads back (a progress of at most
+// 100, every protection flag kept).
 
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CssR26msOperationProgress_Entire.h"
@@ -13,8 +14,11 @@
 #include "Vtl15CtcR26ClampsOrientationSet.h"
 #include "Vtl15CtcR26MemoryAllocationGet.h"
 #include "Vtl15CtcR26MemoryAllocationSet.h"
+#include "Vtl15CtcR26RegistrationControlSet.h"
 #include "Vtl15CtcR26RegistrationProtectionGet.h"
 #include "Vtl15CtcR26RegistrationProtectionSet.h"
+#include "Vtl15CtcR26TimeGet.h"
+#include "Vtl15CtcR26TimeSet.h"
 #include "Vtl15CtgR26OperationProgress.h"
 #include "Vtl15CtgR26StatusAnswer.h"
 
@@ -129,5 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     checkTelegram<Vtl15CtcR26ClampsOrientationSet>(input);
     checkTelegram<Vtl15CtcR26MemoryAllocationGet>(input);
     checkTelegram<Vtl15CtcR26MemoryAllocationSet>(input);
+    checkTelegram<Vtl15CtcR26TimeGet>(input);
+    checkTelegram<Vtl15CtcR26TimeSet>(input);
+    checkTelegram<Vtl15CtcR26RegistrationControlSet>(input);
     return 0;
 }

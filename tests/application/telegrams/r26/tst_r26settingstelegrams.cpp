@@ -1,16 +1,21 @@
-// The clamps-orientation ("OI"/"ZI") and memory-allocation ("OP"/"ZP") telegrams of the R26
-// family: their frames, the signed orientation bytes and the allocation in tenths of a percent
-// rounded half up; refused answers leave the record as it was.
+// The clamps-orientation ("OI"/"ZI"), memory-allocation ("OP"/"ZP"), clock ("OT"/"ZT") and
+// recording-control ("ZW") telegrams of the R26 family: their frames, the signed orientation
+// bytes, the allocation in tenths of a percent rounded half up, the clock's calendar check and
+// the point and action bytes; refused answers leave the record as it was.
 
 #include "VtlTest.h"
 
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CssR26msClampsOrientation_Entire.h"
 #include "Vtl15CssR26msMemoryAllocation_Entire.h"
+#include "Vtl15CssR26msRegistrationEnable_Entire.h"
 #include "Vtl15CtcR26ClampsOrientationGet.h"
 #include "Vtl15CtcR26ClampsOrientationSet.h"
 #include "Vtl15CtcR26MemoryAllocationGet.h"
 #include "Vtl15CtcR26MemoryAllocationSet.h"
+#include "Vtl15CtcR26RegistrationControlSet.h"
+#include "Vtl15CtcR26TimeGet.h"
+#include "Vtl15CtcR26TimeSet.h"
 
 using namespace Vtl15;
 
@@ -129,6 +134,68 @@ private slots:
         QCOMPARE(get.setAnswer(withCrc(QByteArray::fromHex("90012c01c800c800"))),
                  Status_ArgumentInvalid);
         QCOMPARE(get.memoryAllocation(), allocation(40.0f, 30.0f, 20.0f, 10.0f));
+    }
+
+    void clock_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<int>("status");
+        QTest::newRow("2024-02-29 13:05:08")
+            << QByteArray::fromHex("e807021d0d0508") << int(Status_Ok);
+        QTest::newRow("2024-02-30 refused")
+            << QByteArray::fromHex("e807021e0d0508") << int(Status_ArgumentInvalid);
+        QTest::newRow("1969 refused")
+            << QByteArray::fromHex("b1070c1f173b3b") << int(Status_ArgumentInvalid);
+        QTest::newRow("hour 24 refused")
+            << QByteArray::fromHex("e807021d180000") << int(Status_ArgumentInvalid);
+    }
+
+    void clock()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(int, status);
+        Vtl15CtcR26TimeGet get;
+        const Vtl15CmsDateTime fresh = get.time();
+        QCOMPARE(fresh, Vtl15CmsDateTime(2008, 1, 1, 0, 0, 0));
+        QCOMPARE(get.request(), withCrc("OT"));
+        QCOMPARE(get.answerSize(), 9);
+        QCOMPARE(int(get.setAnswer(withCrc(payload))), status);
+        if (status != Status_Ok) {
+            QCOMPARE(get.time(), fresh);
+            return;
+        }
+        QCOMPARE(get.time(), Vtl15CmsDateTime(2024, 2, 29, 13, 5, 8));
+        Vtl15CtcR26TimeSet set;
+        set.setTime(get.time());
+        QCOMPARE(set.request(), withCrc("ZT" + payload));
+        QCOMPARE(set.request().size(), set.requestSize());
+    }
+
+    void registrationControl()
+    {
+        Vtl15CmsR26RegistrationEnable start;
+        start.setPointNumber(Vtl15CmgMeasurementPointNumber(1));
+        start.setAction(Action_Start);
+        Vtl15CtcR26RegistrationControlSet set;
+        set.setRegistrationEnable(start);
+        const QByteArray request = set.request();
+        QCOMPARE(request, withCrc(QByteArray::fromHex("5a570203")));
+        QCOMPARE(request.size(), set.requestSize());
+
+        Vtl15CtcR26RegistrationControlSet analyzerSide;
+        QCOMPARE(analyzerSide.setRequest(request), Status_Ok);
+        QCOMPARE(analyzerSide.registrationEnable(), start);
+
+        Vtl15CmsR26RegistrationEnable record;
+        QTest::ignoreMessage(QtWarningMsg, "invalid action value: 4");
+        QCOMPARE(Vtl15CssR26msRegistrationEnable_Entire(&record).deserialize(
+                     QByteArray::fromHex("0304")),
+                 Status_ArgumentInvalid);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid point number value:"));
+        QCOMPARE(Vtl15CssR26msRegistrationEnable_Entire(&record).deserialize(
+                     QByteArray::fromHex("0501")),
+                 Status_ArgumentInvalid);
+        QCOMPARE(record, Vtl15CmsR26RegistrationEnable());
     }
 };
 
