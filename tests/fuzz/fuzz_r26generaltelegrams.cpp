@@ -1,10 +1,10 @@
 // fuzz-links: vtl_telegrams_r26
 // Feeds arbitrary bytes to the telegrams of long R26 operations (operation progress "OR" and the
-// bare status answer), to the protection, clamps, allocation, clock and recording-control
-// telegrams and to the progress and protection codecs: the input itself, with a correct CRC
-// around it, and its leading bytes of each exact size. A decode either fails and leaves the
-// record as it was, or succeeds with a record that writes and reads back (a progress of at most
-// 100, every protection flag kept).
+// bare status answer), to the protection, clamps, allocation, card-geometry, clock and
+// recording-control telegrams and to the progress and protection codecs: the input itself, with
+// a correct CRC around it, and its leading bytes of each exact size. A decode either fails and
+// leaves the record as it was, or succeeds with a record that writes and reads back (a progress
+// of at most 100, every protection flag kept).
 
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CssR26msOperationProgress_Entire.h"
@@ -12,6 +12,7 @@
 #include "Vtl15CssR26msRegistrationProtection_Entire.h"
 #include "Vtl15CtcR26ClampsOrientationGet.h"
 #include "Vtl15CtcR26ClampsOrientationSet.h"
+#include "Vtl15CtcR26DiskGeometryGet.h"
 #include "Vtl15CtcR26MemoryAllocationGet.h"
 #include "Vtl15CtcR26MemoryAllocationSet.h"
 #include "Vtl15CtcR26RegistrationControlSet.h"
@@ -133,6 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     checkTelegram<Vtl15CtcR26ClampsOrientationSet>(input);
     checkTelegram<Vtl15CtcR26MemoryAllocationGet>(input);
     checkTelegram<Vtl15CtcR26MemoryAllocationSet>(input);
+    checkTelegram<Vtl15CtcR26DiskGeometryGet>(input);
     checkTelegram<Vtl15CtcR26TimeGet>(input);
     checkTelegram<Vtl15CtcR26TimeSet>(input);
     checkTelegram<Vtl15CtcR26RegistrationControlSet>(input);

@@ -1,4 +1,4 @@
-// The clamps-orientation ("OI"/"ZI"), memory-allocation ("OP"/"ZP"), clock ("OT"/"ZT") and
+// The clamps-orientation ("OI"/"ZI"), memory-allocation ("OP"/"ZP"), card-geometry ("Op"), clock ("OT"/"ZT") and
 // recording-control ("ZW") telegrams of the R26 family: their frames, the signed orientation
 // bytes, the allocation in tenths of a percent rounded half up, the clock's calendar check and
 // the point and action bytes; refused answers leave the record as it was.
@@ -7,10 +7,12 @@
 
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CssR26msClampsOrientation_Entire.h"
+#include "Vtl15CssR26msDiskGeometry_Entire.h"
 #include "Vtl15CssR26msMemoryAllocation_Entire.h"
 #include "Vtl15CssR26msRegistrationEnable_Entire.h"
 #include "Vtl15CtcR26ClampsOrientationGet.h"
 #include "Vtl15CtcR26ClampsOrientationSet.h"
+#include "Vtl15CtcR26DiskGeometryGet.h"
 #include "Vtl15CtcR26MemoryAllocationGet.h"
 #include "Vtl15CtcR26MemoryAllocationSet.h"
 #include "Vtl15CtcR26RegistrationControlSet.h"
@@ -196,6 +198,45 @@ private slots:
                      QByteArray::fromHex("0501")),
                  Status_ArgumentInvalid);
         QCOMPARE(record, Vtl15CmsR26RegistrationEnable());
+    }
+
+    void diskGeometry()
+    {
+        // Blocks of 512 bytes, 1000 blocks, 250 allocated to each point, 10/20/30/40 used.
+        const QByteArray payload = QByteArray::fromHex("00020000e8030000"
+                                                       "fa0000000a000000"
+                                                       "fa00000014000000"
+                                                       "fa0000001e000000"
+                                                       "fa00000028000000");
+        Vtl15CtcR26DiskGeometryGet get;
+        QCOMPARE(get.request(), withCrc("Op"));
+        QCOMPARE(get.answerSize(), 42);
+        QCOMPARE(get.setAnswer(withCrc(payload)), Status_Ok);
+        const Vtl15CmsR26DiskGeometry geometry = get.diskGeometry();
+        QCOMPARE(geometry.blockSize(), quint32(512));
+        QCOMPARE(geometry.diskSize(), quint32(1000));
+        QCOMPARE(geometry.allocations(), QVector<qint32>({250, 250, 250, 250}));
+        QCOMPARE(geometry.usages(), QVector<qint32>({10, 20, 30, 40}));
+        QCOMPARE(get.answer(), withCrc(payload));
+
+        // Allocations beyond the disk: taken with Status_Ok, the allocations kept.
+        QByteArray tooMuch = payload;
+        tooMuch[4] = char(0x64);
+        tooMuch[5] = char(0x00);
+        Vtl15CmsR26DiskGeometry record = geometry;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Allocation exceeds disk size"));
+        QTest::ignoreMessage(QtWarningMsg, "Invalid argument");
+        QCOMPARE(Vtl15CssR26msDiskGeometry_Entire(&record).deserialize(tooMuch), Status_Ok);
+        QCOMPARE(record.diskSize(), quint32(100));
+        QCOMPARE(record.allocations(), geometry.allocations());
+
+        for (const QByteArray& wrong : {payload.left(39), payload + '\0'}) {
+            const QByteArray warning =
+                QStringLiteral("Invalid argument size: %1 40").arg(wrong.size()).toLatin1();
+            QTest::ignoreMessage(QtWarningMsg, warning.constData());
+            QCOMPARE(Vtl15CssR26msDiskGeometry_Entire(&record).deserialize(wrong),
+                     Status_SizeInvalid);
+        }
     }
 };
 
