@@ -22,6 +22,11 @@ public:
     void setSleepMode(bool enabled) { m_sleepMode = enabled; }
     bool keyboardLock() const { return m_keyboardLock; }
     void setKeyboardLock(bool locked) { m_keyboardLock = locked; }
+    // The analyzer's third protection flag (bit 2 of its flags byte): the program does not set it
+    // itself but keeps what the analyzer reported, so that writing the protection back does not
+    // clear it.
+    bool thirdFlag() const { return m_thirdFlag; }
+    void setThirdFlag(bool set) { m_thirdFlag = set; }
     Vtl15CmsR26Pin keyboardCode() const { return m_keyboardCode; }
     void setKeyboardCode(const Vtl15CmsR26Pin& code) { m_keyboardCode = code; }
     Vtl15CmsR26Pin analyzerCode() const { return m_analyzerCode; }
@@ -31,7 +36,8 @@ public:
                            const Vtl15CmsR26RegistrationProtection& b)
     {
         return a.m_sleepMode == b.m_sleepMode && a.m_keyboardLock == b.m_keyboardLock
-            && a.m_keyboardCode == b.m_keyboardCode && a.m_analyzerCode == b.m_analyzerCode;
+            && a.m_thirdFlag == b.m_thirdFlag && a.m_keyboardCode == b.m_keyboardCode
+            && a.m_analyzerCode == b.m_analyzerCode;
     }
     friend bool operator!=(const Vtl15CmsR26RegistrationProtection& a,
                            const Vtl15CmsR26RegistrationProtection& b)
@@ -42,6 +48,7 @@ public:
 private:
     bool m_sleepMode = false;
     bool m_keyboardLock = false;
+    bool m_thirdFlag = false;
     Vtl15CmsR26Pin m_keyboardCode;
     Vtl15CmsR26Pin m_analyzerCode;
 };

@@ -1,0 +1,60 @@
+#include "Vtl15CtcR26ClampsOrientationGet.h"
+
+#include "R26CommandSizes.h"
+#include "Vtl15CssR26msClampsOrientation_Entire.h"
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr char kCode[] = "OI";
+
+const R26CommandSize& sizes()
+{
+    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
+    return kSizes;
+}
+
+} // namespace
+
+Vtl15CtcR26ClampsOrientationGet::~Vtl15CtcR26ClampsOrientationGet() = default;
+
+int Vtl15CtcR26ClampsOrientationGet::requestSize() const
+{
+    return sizes().requestBytes;
+}
+
+int Vtl15CtcR26ClampsOrientationGet::answerSize() const
+{
+    return sizes().answerBytes;
+}
+
+QByteArray Vtl15CtcR26ClampsOrientationGet::commandCode() const
+{
+    return QByteArray::fromRawData(kCode, kCommandCodeBytes);
+}
+
+QByteArray Vtl15CtcR26ClampsOrientationGet::requestPayload()
+{
+    return noPayload();
+}
+
+Status Vtl15CtcR26ClampsOrientationGet::setRequestPayload(const QByteArray& payload)
+{
+    Q_UNUSED(payload)
+    return acceptPayload();
+}
+
+QByteArray Vtl15CtcR26ClampsOrientationGet::answerPayload()
+{
+    if (operationStatusValue() != OperationStatus_Ok)
+        return operationStatus();
+    return encodeWith<Vtl15CssR26msClampsOrientation_Entire>(m_record);
+}
+
+Status Vtl15CtcR26ClampsOrientationGet::setAnswerPayload(const QByteArray& payload)
+{
+    return decodeWith<Vtl15CssR26msClampsOrientation_Entire>(m_record, payload);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,58 @@
+#include "Vtl15CtcR26MemoryAllocationSet.h"
+
+#include "R26CommandSizes.h"
+#include "Vtl15CssR26msMemoryAllocation_Entire.h"
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr char kCode[] = "ZP";
+
+const R26CommandSize& sizes()
+{
+    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
+    return kSizes;
+}
+
+} // namespace
+
+Vtl15CtcR26MemoryAllocationSet::~Vtl15CtcR26MemoryAllocationSet() = default;
+
+int Vtl15CtcR26MemoryAllocationSet::requestSize() const
+{
+    return sizes().requestBytes;
+}
+
+int Vtl15CtcR26MemoryAllocationSet::answerSize() const
+{
+    return sizes().answerBytes;
+}
+
+QByteArray Vtl15CtcR26MemoryAllocationSet::commandCode() const
+{
+    return QByteArray::fromRawData(kCode, kCommandCodeBytes);
+}
+
+QByteArray Vtl15CtcR26MemoryAllocationSet::requestPayload()
+{
+    return encodeWith<Vtl15CssR26msMemoryAllocation_Entire>(m_record);
+}
+
+Status Vtl15CtcR26MemoryAllocationSet::setRequestPayload(const QByteArray& payload)
+{
+    return decodeWith<Vtl15CssR26msMemoryAllocation_Entire>(m_record, payload);
+}
+
+QByteArray Vtl15CtcR26MemoryAllocationSet::answerPayload()
+{
+    return operationStatus();
+}
+
+Status Vtl15CtcR26MemoryAllocationSet::setAnswerPayload(const QByteArray& payload)
+{
+    Q_UNUSED(payload)
+    return acceptPayload();
+}
+
+} // namespace Vtl15
