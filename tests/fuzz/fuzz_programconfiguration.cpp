@@ -23,7 +23,6 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QObject>
-#include <QtXml/QDomDocument>
 
 #include <cstdint>
 #include <cstdlib>
@@ -97,8 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!isXmlUnderRoot(bytes, kRoot)) {
         if (status == Status_ReadError && fixture.changes == 0)
             return 0;
-        QDomDocument parsed;
-        if (topElementNamed(bytes, kRoot, parsed).isNull())
+        if (!isDocumentNamed(bytes, kRoot))
             std::abort();
     }
     const QByteArray after = write(*fixture.objects);

@@ -4,6 +4,11 @@
 // with its checksum appended, so that the decoder and every converter see them. Each read must
 // end with a status; a refused one must leave the point as it was. An accepted point must go
 // back into a record through the converters.
+//
+// A point is some five hundred objects, and building and destroying one cost most of a read, so
+// no point is built per read: every read goes into one point that first takes the values of a
+// prepared, pristine one through the point's value-copying assignment (the settings document's
+// hand-over path, which takes every value and keeps the target's objects and connections).
 
 #include "Vtl15CaaR26Settings.h"
 #include "Vtl15CasR26MeasurementPoint.h"
@@ -23,11 +28,21 @@ using namespace Vtl15;
 
 const QString kUntouchedName = QStringLiteral("untouched");
 
+// The pristine point every read starts from, and the point the reads go into.
+struct Points
+{
+    Points() { prepared.additional().setPointName(kUntouchedName); }
+
+    Vtl15CpsMeasurementPoint prepared;
+    Vtl15CpsMeasurementPoint point;
+};
+
 void read(const QByteArray& image)
 {
+    static Points points;
     const Vtl15CaaR26Settings adapter;
-    Vtl15CpsMeasurementPoint point;
-    point.additional().setPointName(kUntouchedName);
+    Vtl15CpsMeasurementPoint& point = points.point;
+    point = points.prepared;
     const Status status = adapter.readMeasurementPoint(point, image, "1.14", nullptr);
     if (status != Status_Ok) {
         if (point.additional().pointName() != kUntouchedName

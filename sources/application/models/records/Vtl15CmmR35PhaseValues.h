@@ -1,10 +1,9 @@
 #pragma once
 
+#include "LiveValueArrays.h"
 #include "Vtl15ImmR35.h"
 
 #include <QtCore/QList>
-
-#include <array>
 
 class QDebug;
 
@@ -57,34 +56,59 @@ public:
         CoefficientType_Plt = 7
     };
 
-    // Every key of the five enumerations, not-a-number. The record always holds every key: the
-    // values are kept in fixed arrays, so that the live answers decoded at every poll need no
-    // allocation.
+    // Every key of the five enumerations, not-a-number. The record always holds every key.
     Vtl15CmmR35PhaseValues();
     Vtl15CmmR35PhaseValues(const Vtl15CmmR35PhaseValues&) = default;
     Vtl15CmmR35PhaseValues& operator=(const Vtl15CmmR35PhaseValues&) = default;
     ~Vtl15CmmR35PhaseValues() override;
 
     // Not-a-number for a key the map lacks.
-    float voltage(VoltageType type) const;
-    void setVoltage(VoltageType type, float value);
-    QList<VoltageType> voltageTypes() const;
+    float voltage(VoltageType type) const { return m_values.value(Values::Map_Voltage, type); }
+    void setVoltage(VoltageType type, float value)
+    {
+        m_values.setValue(Values::Map_Voltage, type, value);
+    }
+    QList<VoltageType> voltageTypes() const
+    {
+        return m_values.keys<VoltageType>(Values::Map_Voltage);
+    }
     // Not-a-number for a key the map lacks.
-    float current(CurrentType type) const;
-    void setCurrent(CurrentType type, float value);
-    QList<CurrentType> currentTypes() const;
+    float current(CurrentType type) const { return m_values.value(Values::Map_Current, type); }
+    void setCurrent(CurrentType type, float value)
+    {
+        m_values.setValue(Values::Map_Current, type, value);
+    }
+    QList<CurrentType> currentTypes() const
+    {
+        return m_values.keys<CurrentType>(Values::Map_Current);
+    }
     // Not-a-number for a key the map lacks.
-    float power(PowerType type) const;
-    void setPower(PowerType type, float value);
-    QList<PowerType> powerTypes() const;
+    float power(PowerType type) const { return m_values.value(Values::Map_Power, type); }
+    void setPower(PowerType type, float value)
+    {
+        m_values.setValue(Values::Map_Power, type, value);
+    }
+    QList<PowerType> powerTypes() const { return m_values.keys<PowerType>(Values::Map_Power); }
     // Not-a-number for a key the map lacks.
-    float energy(EnergyType type) const;
-    void setEnergy(EnergyType type, float value);
-    QList<EnergyType> energyTypes() const;
+    float energy(EnergyType type) const { return m_values.value(Values::Map_Energy, type); }
+    void setEnergy(EnergyType type, float value)
+    {
+        m_values.setValue(Values::Map_Energy, type, value);
+    }
+    QList<EnergyType> energyTypes() const { return m_values.keys<EnergyType>(Values::Map_Energy); }
     // Not-a-number for a key the map lacks.
-    float coefficient(CoefficientType type) const;
-    void setCoefficient(CoefficientType type, float value);
-    QList<CoefficientType> coefficientTypes() const;
+    float coefficient(CoefficientType type) const
+    {
+        return m_values.value(Values::Map_Coefficient, type);
+    }
+    void setCoefficient(CoefficientType type, float value)
+    {
+        m_values.setValue(Values::Map_Coefficient, type, value);
+    }
+    QList<CoefficientType> coefficientTypes() const
+    {
+        return m_values.keys<CoefficientType>(Values::Map_Coefficient);
+    }
 
     // Every map back to its default table.
     void clear() override;
@@ -96,12 +120,11 @@ public:
         return !(a == b);
     }
 
+    friend QDebug operator<<(QDebug debug, const Vtl15CmmR35PhaseValues& record);
+
 private:
-    std::array<float, 7> m_voltage;
-    std::array<float, 6> m_current;
-    std::array<float, 4> m_power;
-    std::array<float, 5> m_energy;
-    std::array<float, 8> m_coefficient;
+    using Values = LiveValueArrays<7, 6, 4, 5, 8>;
+    Values m_values;
 };
 
 // The class name, then per map its label and "key=value" items.

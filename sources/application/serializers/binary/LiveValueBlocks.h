@@ -21,6 +21,15 @@ struct Group
     std::vector<int> keys;
 };
 
+// The maps of a live-value record, as a group names them.
+enum Map : int {
+    Map_Voltage,
+    Map_Current,
+    Map_Power,
+    Map_Energy,
+    Map_Coefficient
+};
+
 constexpr int kFloatBytes = 4;
 
 // The number of floats of the groups.
@@ -74,6 +83,54 @@ Status read(const std::vector<Group>& groups, int sizeBytes, const QByteArray& i
         }
     }
     return Status_Ok;
+}
+
+// The value of one key of one map of a record with the five live-value maps.
+template <typename Record>
+float valueOf(const Record& record, int map, int key)
+{
+    switch (map) {
+    case Map_Voltage: return record.voltage(typename Record::VoltageType(key));
+    case Map_Current: return record.current(typename Record::CurrentType(key));
+    case Map_Power: return record.power(typename Record::PowerType(key));
+    case Map_Energy: return record.energy(typename Record::EnergyType(key));
+    default: return record.coefficient(typename Record::CoefficientType(key));
+    }
+}
+
+template <typename Record>
+void store(Record& record, int map, int key, float value)
+{
+    switch (map) {
+    case Map_Voltage: record.setVoltage(typename Record::VoltageType(key), value); break;
+    case Map_Current: record.setCurrent(typename Record::CurrentType(key), value); break;
+    case Map_Power: record.setPower(typename Record::PowerType(key), value); break;
+    case Map_Energy: record.setEnergy(typename Record::EnergyType(key), value); break;
+    default: record.setCoefficient(typename Record::CoefficientType(key), value); break;
+    }
+}
+
+// write for a record with the five maps; a null record gives Status_ArgumentInvalid.
+template <typename Record>
+Status writeRecord(const std::vector<Group>& groups, int sizeBytes, const Record* record,
+                   QByteArray& output)
+{
+    if (record == nullptr)
+        return Status_ArgumentInvalid;
+    return write(
+        groups, sizeBytes, [record](int map, int key) { return valueOf(*record, map, key); },
+        output);
+}
+
+// read into a record with the five maps; a null record gives Status_ArgumentInvalid.
+template <typename Record>
+Status readRecord(const std::vector<Group>& groups, int sizeBytes, const QByteArray& input,
+                  Record* record)
+{
+    if (record == nullptr)
+        return Status_ArgumentInvalid;
+    return read(groups, sizeBytes, input,
+                [record](int map, int key, float value) { store(*record, map, key, value); });
 }
 
 } // namespace LiveValueBlocks

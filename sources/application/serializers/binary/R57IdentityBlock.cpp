@@ -2,6 +2,7 @@
 
 #include "BinaryLogging.h"
 #include "Vtl15CmsR35AnalyzerInfo.h"
+#include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15CssR35String2Stream.h"
 
 #include <QtCore/QDebug>
@@ -67,6 +68,25 @@ Status read(const QByteArray& block, Vtl15CmsR35AnalyzerInfo& info)
     info.setHardwareVersion(text);
     Text::readLatin1(text, block, kSerialOffset, kSerialBytes, '\0');
     info.setSerialNumber(text);
+    return Status_Ok;
+}
+
+Status readIdentificationFile(const QByteArray& input, Vtl15CmsR35IdentificationFile* file)
+{
+    if (input.size() != kSizeBytes)
+        return Status_SizeInvalid;
+    if (file == nullptr)
+        return Status_ArgumentInvalid;
+    Vtl15CmsR35AnalyzerInfo info;
+    const Status status = read(input, info);
+    if (status != Status_Ok) {
+        qWarning() << "unable to read identity block. status:"
+                   << qPrintable(statusToString(status));
+        return status;
+    }
+    Vtl15CmsR35IdentificationFile decoded;
+    decoded.setAnalyzerInfo(info);
+    *file = decoded;
     return Status_Ok;
 }
 

@@ -7,6 +7,7 @@
 namespace Vtl15 {
 
 class Vtl15CmsR35AnalyzerInfo;
+class Vtl15CmsR35IdentificationFile;
 
 // The 112-byte identity block of the R57 line (R57 and HQZR57), the content of their
 // identification file: meter name at bytes 2-8 (with "-PS" when byte 9 is "P"), "FW" at 10,
@@ -23,6 +24,12 @@ constexpr int kReadBytes = 31;
 // prefix", both Status_ArgumentInvalid with the fields before them set. The hardware version
 // number is not set.
 Status read(const QByteArray& block, Vtl15CmsR35AnalyzerInfo& info);
+
+// Reads a deciphered identification file, which is the block alone: exactly kSizeBytes bytes,
+// else Status_SizeInvalid; a null file Status_ArgumentInvalid. A failing block is logged with its
+// status and returned, the file untouched; otherwise the file becomes the decoded info with code
+// 0 and the default quota specification.
+Status readIdentificationFile(const QByteArray& input, Vtl15CmsR35IdentificationFile* file);
 
 } // namespace R57IdentityBlock
 } // namespace Vtl15

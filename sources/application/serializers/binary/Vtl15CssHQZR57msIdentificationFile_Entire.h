@@ -1,5 +1,6 @@
 #pragma once
 
+#include "R57IdentityBlock.h"
 #include "Vtl15IssR35Serializer.h"
 
 namespace Vtl15 {
@@ -11,7 +12,7 @@ class Vtl15CmsR35IdentificationFile;
 class Vtl15CssHQZR57msIdentificationFile_Entire final : public Vtl15IssR35Serializer
 {
 public:
-    static constexpr int kSizeBytes = 112;
+    static constexpr int kSizeBytes = R57IdentityBlock::kSizeBytes;
 
     // record must outlive the codec.
     explicit Vtl15CssHQZR57msIdentificationFile_Entire(Vtl15CmsR35IdentificationFile* record);

@@ -4,6 +4,8 @@
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CssR57msPoint_Entire.h"
 
+#include <utility>
+
 namespace Vtl15 {
 
 namespace {
@@ -36,7 +38,7 @@ Status Vtl15CssHQZR57msMeasurementPoint_Entire::deserialize(const QByteArray& in
             image);
     if (status != Status_Ok)
         return status;
-    m_point->setPointConfiguration(copy.pointConfiguration());
+    m_point->pointConfiguration() = std::move(copy.pointConfiguration());
     return Status_Ok;
 }
 

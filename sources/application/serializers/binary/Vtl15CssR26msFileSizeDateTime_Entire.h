@@ -1,13 +1,13 @@
 #pragma once
 
+#include "FatDateTime.h"
 #include "Vtl15CmsR26FileSizeDateTime.h"
 #include "Vtl15IssR26Serializer.h"
 
 namespace Vtl15 {
 
 // Codec of the size and modification time of an R26 directory entry in 8 bytes: the size
-// (32-bit), then the FAT time word (hour x 2048 + minute x 32 + second / 2) and the FAT date
-// word ((year - 1980) x 512 + month x 32 + day), all least significant byte first, in UTC.
+// (32-bit, least significant byte first), then the FAT time and date words of FatDateTime.
 class Vtl15CssR26msFileSizeDateTime_Entire final : public Vtl15IssR26Serializer
 {
 public:
@@ -15,8 +15,8 @@ public:
     static constexpr int kTimeWordOffset = 4;
     static constexpr int kDateWordOffset = 6;
     // The years a FAT date word holds.
-    static constexpr int kFirstYear = 1980;
-    static constexpr int kLastYear = 2107;
+    static constexpr int kFirstYear = FatDateTime::kFirstYear;
+    static constexpr int kLastYear = FatDateTime::kLastYear;
 
     // record must outlive the codec.
     explicit Vtl15CssR26msFileSizeDateTime_Entire(Vtl15CmsR26FileSizeDateTime* record);

@@ -9,42 +9,15 @@ namespace {
 
 using Record = Vtl15CmmR35AggregateValues;
 
-enum Map : int {
-    kVoltage,
-    kCurrent,
-    kPower,
-    kEnergy,
-    kCoefficient
-};
+using namespace LiveValueBlocks;
 
-const std::vector<LiveValueBlocks::Group>& groups()
+const std::vector<Group>& groups()
 {
-    static const std::vector<LiveValueBlocks::Group> wireOrder = {
-        {kCoefficient, {0}},          {kPower, {0, 1, 2, 3}},      {kEnergy, {0, 1, 2, 3, 4}},
-        {kCoefficient, {1, 2, 3, 4}}, {kVoltage, {0, 1, 2, 4, 3}}, {kCurrent, {0, 1, 2, 4, 3}}};
+    static const std::vector<Group> wireOrder = {
+        {Map_Coefficient, {0}},         {Map_Power, {0, 1, 2, 3}},
+        {Map_Energy, {0, 1, 2, 3, 4}},  {Map_Coefficient, {1, 2, 3, 4}},
+        {Map_Voltage, {0, 1, 2, 4, 3}}, {Map_Current, {0, 1, 2, 4, 3}}};
     return wireOrder;
-}
-
-float valueOf(const Record& record, int map, int key)
-{
-    switch (map) {
-    case kVoltage: return record.voltage(Record::VoltageType(key));
-    case kCurrent: return record.current(Record::CurrentType(key));
-    case kPower: return record.power(Record::PowerType(key));
-    case kEnergy: return record.energy(Record::EnergyType(key));
-    default: return record.coefficient(Record::CoefficientType(key));
-    }
-}
-
-void store(Record& record, int map, int key, float value)
-{
-    switch (map) {
-    case kVoltage: record.setVoltage(Record::VoltageType(key), value); break;
-    case kCurrent: record.setCurrent(Record::CurrentType(key), value); break;
-    case kPower: record.setPower(Record::PowerType(key), value); break;
-    case kEnergy: record.setEnergy(Record::EnergyType(key), value); break;
-    default: record.setCoefficient(Record::CoefficientType(key), value); break;
-    }
 }
 
 } // namespace
@@ -58,20 +31,12 @@ Vtl15CssR35mmAggregateValues_Entire::~Vtl15CssR35mmAggregateValues_Entire() = de
 
 Status Vtl15CssR35mmAggregateValues_Entire::serialize(QByteArray& output)
 {
-    if (m_record == nullptr)
-        return Status_ArgumentInvalid;
-    return LiveValueBlocks::write(
-        groups(), kSizeBytes, [this](int map, int key) { return valueOf(*m_record, map, key); },
-        output);
+    return LiveValueBlocks::writeRecord(groups(), kSizeBytes, m_record, output);
 }
 
 Status Vtl15CssR35mmAggregateValues_Entire::deserialize(const QByteArray& input)
 {
-    if (m_record == nullptr)
-        return Status_ArgumentInvalid;
-    return LiveValueBlocks::read(
-        groups(), kSizeBytes, input,
-        [this](int map, int key, float value) { store(*m_record, map, key, value); });
+    return LiveValueBlocks::readRecord(groups(), kSizeBytes, input, m_record);
 }
 
 } // namespace Vtl15

@@ -1,13 +1,9 @@
 #include "Vtl15CssR35msSimCardPinChange_Entire.h"
 
+#include "SimCardCodes.h"
 #include "Vtl15CmsR35SimCardPinChange.h"
-#include "Vtl15CssR35String2Stream.h"
 
 namespace Vtl15 {
-
-namespace {
-using Text = Vtl15CssR35String2Stream;
-}
 
 Vtl15CssR35msSimCardPinChange_Entire::Vtl15CssR35msSimCardPinChange_Entire(
     Vtl15CmsR35SimCardPinChange* record)
@@ -21,28 +17,19 @@ Status Vtl15CssR35msSimCardPinChange_Entire::serialize(QByteArray& output)
 {
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
-    QByteArray newPin;
-    QByteArray oldPin;
-    Status status = Text::writeLatin1(newPin, m_record->newPin(), kPinBytes, '\0');
-    if (status == Status_Ok)
-        status = Text::writeLatin1(oldPin, m_record->oldPin(), kPinBytes, '\0');
-    if (status != Status_Ok)
-        return status;
-    output = newPin + oldPin;
-    return Status_Ok;
+    return SimCardCodes::write({m_record->newPin(), m_record->oldPin()}, output);
 }
 
 Status Vtl15CssR35msSimCardPinChange_Entire::deserialize(const QByteArray& input)
 {
-    if (input.size() != kSizeBytes)
-        return Status_SizeInvalid;
+    QStringList codes;
+    const Status status = SimCardCodes::read(input, 2, codes);
+    if (status != Status_Ok)
+        return status;
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
-    QString pin;
-    Text::readLatin1(pin, input, 0, kPinBytes, '\0');
-    m_record->setNewPin(pin);
-    Text::readLatin1(pin, input, kPinBytes, kPinBytes, '\0');
-    m_record->setOldPin(pin);
+    m_record->setNewPin(codes.at(0));
+    m_record->setOldPin(codes.at(1));
     return Status_Ok;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimCardCodes.h"
 #include "Vtl15IssR35Serializer.h"
 
 namespace Vtl15 {
@@ -11,8 +12,8 @@ class Vtl15CmsR35SimCardPinChange;
 class Vtl15CssR35msSimCardPinChange_Entire final : public Vtl15IssR35Serializer
 {
 public:
-    static constexpr int kSizeBytes = 16;
-    static constexpr int kPinBytes = 8;
+    static constexpr int kSizeBytes = 2 * SimCardCodes::kCodeBytes;
+    static constexpr int kPinBytes = SimCardCodes::kCodeBytes;
 
     // record must outlive the codec.
     explicit Vtl15CssR35msSimCardPinChange_Entire(Vtl15CmsR35SimCardPinChange* record);

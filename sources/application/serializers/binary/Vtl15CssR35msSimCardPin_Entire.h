@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SimCardCodes.h"
 #include "Vtl15IssR35Serializer.h"
 
 namespace Vtl15 {
@@ -10,7 +11,7 @@ class Vtl15CmsR35SimCardPin;
 class Vtl15CssR35msSimCardPin_Entire final : public Vtl15IssR35Serializer
 {
 public:
-    static constexpr int kSizeBytes = 8;
+    static constexpr int kSizeBytes = SimCardCodes::kCodeBytes;
 
     // record must outlive the codec.
     explicit Vtl15CssR35msSimCardPin_Entire(Vtl15CmsR35SimCardPin* record);

@@ -1,8 +1,7 @@
 #include "Vtl15CssR35msUnlockSimCard_Entire.h"
 
+#include "SimCardCodes.h"
 #include "Vtl15CmsR35UnlockSimCard.h"
-#include "Vtl15CssR35msSimCardPin_Entire.h"
-#include "Vtl15CssR35msSimCardPuk_Entire.h"
 
 namespace Vtl15 {
 
@@ -18,35 +17,22 @@ Status Vtl15CssR35msUnlockSimCard_Entire::serialize(QByteArray& output)
 {
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
-    Vtl15CmsR35SimCardPuk puk = m_record->puk();
-    Vtl15CmsR35SimCardPin pin = m_record->pin();
-    QByteArray bytes;
-    Status status = Vtl15CssR35msSimCardPuk_Entire(&puk).appendTo(bytes);
-    if (status == Status_Ok)
-        status = Vtl15CssR35msSimCardPin_Entire(&pin).appendTo(bytes);
-    if (status != Status_Ok)
-        return status;
-    output = bytes;
-    return Status_Ok;
+    return SimCardCodes::write({m_record->puk().puk(), m_record->pin().pin()}, output);
 }
 
 Status Vtl15CssR35msUnlockSimCard_Entire::deserialize(const QByteArray& input)
 {
-    if (input.size() != kSizeBytes)
-        return Status_SizeInvalid;
+    QStringList codes;
+    const Status status = SimCardCodes::read(input, 2, codes);
+    if (status != Status_Ok)
+        return status;
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
     Vtl15CmsR35SimCardPuk puk;
-    Status status = Vtl15CssR35msSimCardPuk_Entire(&puk).deserialize(
-        input.left(Vtl15CssR35msSimCardPuk_Entire::kSizeBytes));
-    if (status != Status_Ok)
-        return status;
+    puk.setPuk(codes.at(0));
     m_record->setPuk(puk);
     Vtl15CmsR35SimCardPin pin;
-    status = Vtl15CssR35msSimCardPin_Entire(&pin).deserialize(
-        input.mid(Vtl15CssR35msSimCardPuk_Entire::kSizeBytes));
-    if (status != Status_Ok)
-        return status;
+    pin.setPin(codes.at(1));
     m_record->setPin(pin);
     return Status_Ok;
 }

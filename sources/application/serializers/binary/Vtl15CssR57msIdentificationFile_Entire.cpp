@@ -1,9 +1,6 @@
 #include "Vtl15CssR57msIdentificationFile_Entire.h"
 
 #include "R57IdentityBlock.h"
-#include "Vtl15CmsR35IdentificationFile.h"
-
-#include <QtCore/QDebug>
 
 namespace Vtl15 {
 
@@ -23,21 +20,7 @@ Status Vtl15CssR57msIdentificationFile_Entire::serialize(QByteArray& output)
 
 Status Vtl15CssR57msIdentificationFile_Entire::deserialize(const QByteArray& input)
 {
-    if (input.size() != kSizeBytes)
-        return Status_SizeInvalid;
-    if (m_record == nullptr)
-        return Status_ArgumentInvalid;
-    Vtl15CmsR35AnalyzerInfo info;
-    const Status status = R57IdentityBlock::read(input, info);
-    if (status != Status_Ok) {
-        qWarning() << "unable to read identity block. status:"
-                   << qPrintable(statusToString(status));
-        return status;
-    }
-    Vtl15CmsR35IdentificationFile file;
-    file.setAnalyzerInfo(info);
-    *m_record = file;
-    return Status_Ok;
+    return R57IdentityBlock::readIdentificationFile(input, m_record);
 }
 
 } // namespace Vtl15

@@ -2,8 +2,6 @@
 
 #include "ScaledSamples.h"
 
-#include <QtCore/QtEndian>
-
 namespace Vtl15 {
 
 Vtl15CssmgVectorFloatToChar::Vtl15CssmgVectorFloatToChar(QVector<float>* values, float scale)
@@ -18,29 +16,14 @@ Status Vtl15CssmgVectorFloatToChar::serialize(QByteArray& output)
 {
     if (m_values == nullptr)
         return Status_ArgumentInvalid;
-    QByteArray bytes(m_values->size() * kItemSizeBytes, '\0');
-    uchar* out = reinterpret_cast<uchar*>(bytes.data());
-    for (int i = 0; i < m_values->size(); ++i) {
-        const qint16 sample = scaledSample(m_values->at(i), m_scale);
-        out[i] = uchar(quint16(sample) & 0xFF);
-    }
-    output = bytes;
-    return Status_Ok;
+    return writeScaledSamples(*m_values, m_scale, kItemSizeBytes, output);
 }
 
 Status Vtl15CssmgVectorFloatToChar::deserialize(const QByteArray& input)
 {
     if (m_values == nullptr)
         return Status_ArgumentInvalid;
-    // One item per sample exactly: more would be written past the vector, fewer read past the
-    // input.
-    if (input.size() != m_values->size() * kItemSizeBytes)
-        return Status_SizeInvalid;
-    const uchar* in = reinterpret_cast<const uchar*>(input.constData());
-    float* values = m_values->data();
-    for (int i = 0; i < m_values->size(); ++i)
-        values[i] = float(qint8(in[i])) * m_scale;
-    return Status_Ok;
+    return readScaledSamples(input, m_scale, kItemSizeBytes, *m_values);
 }
 
 } // namespace Vtl15

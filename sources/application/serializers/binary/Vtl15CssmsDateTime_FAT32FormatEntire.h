@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FatDateTime.h"
 #include "Vtl15IssSerializer.h"
 
 namespace Vtl15 {
@@ -12,8 +13,8 @@ class Vtl15CmsDateTime;
 class Vtl15CssmsDateTime_FAT32FormatEntire final : public Vtl15IssSerializer
 {
 public:
-    static constexpr int kSizeBytes = 4;
-    static constexpr int kFirstYear = 1980;
+    static constexpr int kSizeBytes = FatDateTime::kSizeBytes;
+    static constexpr int kFirstYear = FatDateTime::kFirstYear;
 
     // record must outlive the codec.
     explicit Vtl15CssmsDateTime_FAT32FormatEntire(Vtl15CmsDateTime* record);

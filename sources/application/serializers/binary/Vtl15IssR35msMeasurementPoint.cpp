@@ -9,6 +9,8 @@
 
 #include <QtCore/QDebug>
 
+#include <utility>
+
 namespace Vtl15 {
 
 Vtl15IssR35msMeasurementPoint::Vtl15IssR35msMeasurementPoint(Vtl15CmsR35MeasurementPoint* record,
@@ -86,7 +88,8 @@ Status Vtl15IssR35msMeasurementPoint::deserialize(const QByteArray& input)
         qWarning() << "Measurement point not read. Status:" << statusToString(status);
         return status;
     }
-    m_record->setPointConfiguration(configuration);
+    // Moved in, not copied: a copy would clone every group once more for each image read.
+    m_record->pointConfiguration() = std::move(configuration);
     return Status_Ok;
 }
 

@@ -55,8 +55,7 @@ QString Vtl15CsxR26msAnalyzer::tagName() const
 
 bool Vtl15CsxR26msAnalyzer::isDocument(const QByteArray& text)
 {
-    QDomDocument document;
-    return !topElementNamed(text, kTag, document).isNull();
+    return isDocumentNamed(text, kTag);
 }
 
 void Vtl15CsxR26msAnalyzer::writeElement(QDomElement& element)

@@ -35,7 +35,8 @@ public:
     Status deserialize(const QByteArray& text) override;
     Status readElement(const QDomElement& element) override;
 
-    // True when the bytes parse as XML whose top element is "OQTR26".
+    // True when the bytes parse as XML whose top element is "OQTR26": the check read makes before
+    // it builds the document, a fraction of a read's cost.
     static bool isDocument(const QByteArray& text);
 
 protected:

@@ -10,38 +10,108 @@
 #include <QtCore/QXmlStreamWriter>
 #include <QtXml/QDomNamedNodeMap>
 #include <QtXml/QDomNodeList>
+#include <QtXml/QXmlDefaultHandler>
+#include <QtXml/QXmlSimpleReader>
 
 namespace Vtl15 {
 
 namespace {
 
-// True when the prolog before the top element declares a document type. Only the prolog is
-// scanned; the document itself is parsed afterwards.
-bool hasDocumentType(const QByteArray& text)
+// What the text says before its top element: whether it declares a document type, and the name
+// of the top element when the scan gets that far (empty when it meets malformed text first).
+// Only the prolog is scanned, a small part of what a parse costs.
+struct Prolog
 {
+    bool documentType = false;
+    QString topName;
+};
+
+Prolog scanProlog(const QByteArray& text)
+{
+    Prolog prolog;
     QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(false);
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::DTD)
-            return true;
-        if (token == QXmlStreamReader::StartElement || token == QXmlStreamReader::Invalid)
-            return false;
+        if (token == QXmlStreamReader::DTD) {
+            prolog.documentType = true;
+            return prolog;
+        }
+        if (token == QXmlStreamReader::StartElement) {
+            prolog.topName = reader.qualifiedName().toString();
+            return prolog;
+        }
+        if (token == QXmlStreamReader::Invalid)
+            return prolog;
     }
-    return false;
+    return prolog;
 }
 
-// Parses text into document. A document type declaration is refused before parsing, with a
-// warning of its own (the norm files are refused alike); text that is not well-formed XML fails
-// silently. Both leave the document empty.
-bool parseSettingsText(const QByteArray& text, QDomDocument& document, bool* declarationRefused)
+// Keeps the name of the top element and nothing else.
+class TopElementName final : public QXmlDefaultHandler
 {
-    *declarationRefused = hasDocumentType(text);
-    if (*declarationRefused) {
+public:
+    bool startElement(const QString&, const QString&, const QString& qualifiedName,
+                      const QXmlAttributes&) override
+    {
+        if (m_name.isNull())
+            m_name = qualifiedName;
+        return true;
+    }
+    const QString& name() const { return m_name; }
+
+private:
+    QString m_name;
+};
+
+// Whether the parser QDomDocument::setContent uses, set up as it sets it up (no namespace
+// processing, qualified names kept, whitespace-only text not reported), accepts the text with a
+// top element named tag. Nothing of the tree is built: the check costs a fraction of the parse
+// and refuses exactly the malformed text the parse would refuse, so most damaged text never
+// reaches it. QDomDocument in this Qt version builds its tree through this very parser (the
+// stream reader is stricter: it refuses control characters the files may hold), so the
+// deprecated class is used on purpose.
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+bool parserAccepts(const QByteArray& text, const QString& tag)
+{
+    QXmlInputSource source;
+    source.setData(text);
+    QXmlSimpleReader reader;
+    reader.setFeature(QStringLiteral("http://xml.org/sax/features/namespaces"), false);
+    reader.setFeature(QStringLiteral("http://xml.org/sax/features/namespace-prefixes"), true);
+    reader.setFeature(
+        QStringLiteral("http://trolltech.com/xml/features/report-whitespace-only-CharData"), false);
+    TopElementName top;
+    reader.setContentHandler(&top);
+    return reader.parse(&source) && top.name() == tag;
+}
+QT_WARNING_POP
+
+// Whether the text would parse into a document with the top element tag, as far as it can be
+// told without building the tree. A document type declaration is refused with a warning of its
+// own (the norm files are refused alike).
+bool mayHoldTopElement(const QByteArray& text, const QString& tag, bool* declarationRefused)
+{
+    const Prolog prolog = scanProlog(text);
+    *declarationRefused = prolog.documentType;
+    if (prolog.documentType) {
         qWarning() << "document type declaration refused"
                    << "status:" << statusToString(Status_ReadError);
         return false;
     }
-    return document.setContent(text);
+    // A top element of another name is another kind of file, however the rest of it reads.
+    if (!prolog.topName.isEmpty() && prolog.topName != tag)
+        return false;
+    return parserAccepts(text, tag);
+}
+
+// Parses text into document when it may hold the top element tag; text that is not well-formed
+// XML under that element fails silently. Both leave the document empty.
+bool parseSettingsText(const QByteArray& text, const QString& tag, QDomDocument& document,
+                       bool* declarationRefused)
+{
+    return mayHoldTopElement(text, tag, declarationRefused) && document.setContent(text);
 }
 
 QDomElement topOf(const QDomDocument& document, const QString& tag)
@@ -57,9 +127,15 @@ QDomElement topOf(const QDomDocument& document, const QString& tag)
 QDomElement topElementNamed(const QByteArray& text, const QString& tag, QDomDocument& document)
 {
     bool declarationRefused = false;
-    if (!parseSettingsText(text, document, &declarationRefused))
+    if (!parseSettingsText(text, tag, document, &declarationRefused))
         return QDomElement();
     return topOf(document, tag);
+}
+
+bool isDocumentNamed(const QByteArray& text, const QString& tag)
+{
+    bool declarationRefused = false;
+    return mayHoldTopElement(text, tag, &declarationRefused);
 }
 
 Status requireTopElement(const QByteArray& text, const QString& tag, QDomDocument& document,
@@ -67,7 +143,7 @@ Status requireTopElement(const QByteArray& text, const QString& tag, QDomDocumen
 {
     *found = QDomElement();
     bool declarationRefused = false;
-    if (parseSettingsText(text, document, &declarationRefused))
+    if (parseSettingsText(text, tag, document, &declarationRefused))
         *found = topOf(document, tag);
     if (declarationRefused)
         return Status_ReadError;

@@ -21,6 +21,11 @@ constexpr int kXmlIndentSpaces = 1;
 // entities would be expanded into the values read. The document keeps the parsed tree alive.
 QDomElement topElementNamed(const QByteArray& text, const QString& tag, QDomDocument& document);
 
+// Whether topElementNamed would find the top element tag in text, told by the same parser
+// without building the tree (a fraction of the cost). A document type declaration gives false
+// with the same warning.
+bool isDocumentNamed(const QByteArray& text, const QString& tag);
+
 // Parses text and finds its top element as topElementNamed does; without one (a document type
 // declaration included) answers Status_ReadError with a null element, and logs the warning
 // "settings element not found:" with the tag and the status unless the declaration was refused.

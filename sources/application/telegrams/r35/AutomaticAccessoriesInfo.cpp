@@ -29,14 +29,12 @@ bool AutomaticAccessoriesInfo::isEqual(const Vtl15::Vtl15ItgR35& other) const
 
 QByteArray AutomaticAccessoriesInfo::answerPayload()
 {
-    QByteArray bytes;
-    const Vtl15::Status status = AutomaticAccessoriesInfoParser(&m_record).serialize(bytes);
-    return payloadResult(status, bytes);
+    return encodeWith<AutomaticAccessoriesInfoParser>(m_record);
 }
 
 Vtl15::Status AutomaticAccessoriesInfo::setAnswerPayload(const QByteArray& payload)
 {
-    return setStatus(AutomaticAccessoriesInfoParser(&m_record).deserialize(payload));
+    return decodeWith<AutomaticAccessoriesInfoParser>(m_record, payload);
 }
 
 } // namespace Vtl

@@ -16,12 +16,10 @@ Vtl15::Vtl15ItgR35* GsmStatusTelegramRead::clone() const
 
 QByteArray GsmStatusTelegramRead::answerPayload()
 {
-    QByteArray bytes;
-    const Vtl15::Status status = GsmStatusSerializer(&m_record).serialize(bytes);
-    return payloadResult(status, bytes);
+    return encodeWith<GsmStatusSerializer>(m_record);
 }
 
 Vtl15::Status GsmStatusTelegramRead::setAnswerPayload(const QByteArray& payload)
 {
-    return setStatus(GsmStatusSerializer(&m_record).deserialize(payload));
+    return decodeWith<GsmStatusSerializer>(m_record, payload);
 }

@@ -32,5 +32,28 @@ Status write(int count, const MemberAt& memberAt, Direction direction, QByteArra
 Status read(int count, const MemberAt& memberAt, Direction direction, const QByteArray& input,
             bool exactEnd);
 
+// write over the members of a record that has count() and at(index) (a packet, a telegram list);
+// a null record gives Status_ArgumentInvalid.
+template <typename Record>
+Status writeMembers(Record* record, Direction direction, QByteArray& output)
+{
+    if (record == nullptr)
+        return Status_ArgumentInvalid;
+    return write(
+        record->count(), [record](int index) -> Vtl15Itg* { return record->at(index); }, direction,
+        output);
+}
+
+// read into the members of such a record; a null record gives Status_ArgumentInvalid.
+template <typename Record>
+Status readMembers(Record* record, Direction direction, const QByteArray& input, bool exactEnd)
+{
+    if (record == nullptr)
+        return Status_ArgumentInvalid;
+    return read(
+        record->count(), [record](int index) -> Vtl15Itg* { return record->at(index); }, direction,
+        input, exactEnd);
+}
+
 } // namespace R35FrameSequence
 } // namespace Vtl15

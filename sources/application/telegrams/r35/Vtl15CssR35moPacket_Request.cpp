@@ -15,20 +15,13 @@ Vtl15CssR35moPacket_Request::~Vtl15CssR35moPacket_Request() = default;
 
 Status Vtl15CssR35moPacket_Request::serialize(QByteArray& output)
 {
-    if (record() == nullptr)
-        return Status_ArgumentInvalid;
-    return R35FrameSequence::write(
-        record()->count(), [this](int index) -> Vtl15Itg* { return record()->at(index); },
-        R35FrameSequence::Direction::Request, output);
+    return R35FrameSequence::writeMembers(record(), R35FrameSequence::Direction::Request, output);
 }
 
 Status Vtl15CssR35moPacket_Request::deserialize(const QByteArray& input)
 {
-    if (record() == nullptr)
-        return Status_ArgumentInvalid;
-    return R35FrameSequence::read(
-        record()->count(), [this](int index) -> Vtl15Itg* { return record()->at(index); },
-        R35FrameSequence::Direction::Request, input, false);
+    return R35FrameSequence::readMembers(record(), R35FrameSequence::Direction::Request, input,
+                                         false);
 }
 
 } // namespace Vtl15

@@ -15,20 +15,13 @@ Vtl15CssR35moTelegramList_Answer::~Vtl15CssR35moTelegramList_Answer() = default;
 
 Status Vtl15CssR35moTelegramList_Answer::serialize(QByteArray& output)
 {
-    if (record() == nullptr)
-        return Status_ArgumentInvalid;
-    return R35FrameSequence::write(
-        record()->count(), [this](int index) -> Vtl15Itg* { return record()->at(index); },
-        R35FrameSequence::Direction::Answer, output);
+    return R35FrameSequence::writeMembers(record(), R35FrameSequence::Direction::Answer, output);
 }
 
 Status Vtl15CssR35moTelegramList_Answer::deserialize(const QByteArray& input)
 {
-    if (record() == nullptr)
-        return Status_ArgumentInvalid;
-    return R35FrameSequence::read(
-        record()->count(), [this](int index) -> Vtl15Itg* { return record()->at(index); },
-        R35FrameSequence::Direction::Answer, input, true);
+    return R35FrameSequence::readMembers(record(), R35FrameSequence::Direction::Answer, input,
+                                         true);
 }
 
 } // namespace Vtl15

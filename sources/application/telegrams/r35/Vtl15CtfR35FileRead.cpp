@@ -29,26 +29,22 @@ bool Vtl15CtfR35FileRead::isEqual(const Vtl15ItgR35& other) const
 
 QByteArray Vtl15CtfR35FileRead::requestPayload()
 {
-    QByteArray bytes;
-    const Status status = Vtl15CssR35mfFileRead_Request(&m_record).serialize(bytes);
-    return payloadResult(status, bytes);
+    return encodeWith<Vtl15CssR35mfFileRead_Request>(m_record);
 }
 
 Status Vtl15CtfR35FileRead::setRequestPayload(const QByteArray& payload)
 {
-    return setStatus(Vtl15CssR35mfFileRead_Request(&m_record).deserialize(payload));
+    return decodeWith<Vtl15CssR35mfFileRead_Request>(m_record, payload);
 }
 
 QByteArray Vtl15CtfR35FileRead::answerPayload()
 {
-    QByteArray bytes;
-    const Status status = Vtl15CssR35mfFileRead_Answer(&m_record).serialize(bytes);
-    return payloadResult(status, bytes);
+    return encodeWith<Vtl15CssR35mfFileRead_Answer>(m_record);
 }
 
 Status Vtl15CtfR35FileRead::setAnswerPayload(const QByteArray& payload)
 {
-    return setStatus(Vtl15CssR35mfFileRead_Answer(&m_record).deserialize(payload));
+    return decodeWith<Vtl15CssR35mfFileRead_Answer>(m_record, payload);
 }
 
 } // namespace Vtl15

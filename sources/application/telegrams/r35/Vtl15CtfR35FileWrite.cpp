@@ -28,14 +28,12 @@ bool Vtl15CtfR35FileWrite::isEqual(const Vtl15ItgR35& other) const
 
 QByteArray Vtl15CtfR35FileWrite::requestPayload()
 {
-    QByteArray bytes;
-    const Status status = Vtl15CssR35mfFileWrite_Request(&m_record).serialize(bytes);
-    return payloadResult(status, bytes);
+    return encodeWith<Vtl15CssR35mfFileWrite_Request>(m_record);
 }
 
 Status Vtl15CtfR35FileWrite::setRequestPayload(const QByteArray& payload)
 {
-    return setStatus(Vtl15CssR35mfFileWrite_Request(&m_record).deserialize(payload));
+    return decodeWith<Vtl15CssR35mfFileWrite_Request>(m_record, payload);
 }
 
 } // namespace Vtl15

@@ -29,26 +29,22 @@ bool Vtl15CtmR35Harmonics::isEqual(const Vtl15ItgR35& other) const
 
 QByteArray Vtl15CtmR35Harmonics::requestPayload()
 {
-    QByteArray bytes;
-    const Status status = Vtl15CssR35mmHarmonics_Arguments(&m_record).serialize(bytes);
-    return payloadResult(status, bytes);
+    return encodeWith<Vtl15CssR35mmHarmonics_Arguments>(m_record);
 }
 
 Status Vtl15CtmR35Harmonics::setRequestPayload(const QByteArray& payload)
 {
-    return setStatus(Vtl15CssR35mmHarmonics_Arguments(&m_record).deserialize(payload));
+    return decodeWith<Vtl15CssR35mmHarmonics_Arguments>(m_record, payload);
 }
 
 QByteArray Vtl15CtmR35Harmonics::answerPayload()
 {
-    QByteArray bytes;
-    const Status status = Vtl15CssR35mmHarmonics_Results(&m_record).serialize(bytes);
-    return payloadResult(status, bytes);
+    return encodeWith<Vtl15CssR35mmHarmonics_Results>(m_record);
 }
 
 Status Vtl15CtmR35Harmonics::setAnswerPayload(const QByteArray& payload)
 {
-    return setStatus(Vtl15CssR35mmHarmonics_Results(&m_record).deserialize(payload));
+    return decodeWith<Vtl15CssR35mmHarmonics_Results>(m_record, payload);
 }
 
 } // namespace Vtl15

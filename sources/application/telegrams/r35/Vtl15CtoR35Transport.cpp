@@ -28,26 +28,22 @@ bool Vtl15CtoR35Transport::isEqual(const Vtl15ItgR35& other) const
 
 QByteArray Vtl15CtoR35Transport::requestPayload()
 {
-    QByteArray bytes;
-    const Status status = Vtl15CssR35moTelegramList_Request(&m_list).serialize(bytes);
-    return payloadResult(status, bytes);
+    return encodeWith<Vtl15CssR35moTelegramList_Request>(m_list);
 }
 
 Status Vtl15CtoR35Transport::setRequestPayload(const QByteArray& payload)
 {
-    return setStatus(Vtl15CssR35moTelegramList_Request(&m_list).deserialize(payload));
+    return decodeWith<Vtl15CssR35moTelegramList_Request>(m_list, payload);
 }
 
 QByteArray Vtl15CtoR35Transport::answerPayload()
 {
-    QByteArray bytes;
-    const Status status = Vtl15CssR35moTelegramList_Answer(&m_list).serialize(bytes);
-    return payloadResult(status, bytes);
+    return encodeWith<Vtl15CssR35moTelegramList_Answer>(m_list);
 }
 
 Status Vtl15CtoR35Transport::setAnswerPayload(const QByteArray& payload)
 {
-    return setStatus(Vtl15CssR35moTelegramList_Answer(&m_list).deserialize(payload));
+    return decodeWith<Vtl15CssR35moTelegramList_Answer>(m_list, payload);
 }
 
 } // namespace Vtl15

@@ -15,14 +15,12 @@ Vtl15ItgR35* Vtl15CtsHQZR57AnalyzerStatus::clone() const
 
 QByteArray Vtl15CtsHQZR57AnalyzerStatus::answerPayload()
 {
-    QByteArray bytes;
-    const Status status = Vtl15CssHQZR57msAnalyzerStatus_Entire(&m_record).serialize(bytes);
-    return payloadResult(status, bytes);
+    return encodeWith<Vtl15CssHQZR57msAnalyzerStatus_Entire>(m_record);
 }
 
 Status Vtl15CtsHQZR57AnalyzerStatus::setAnswerPayload(const QByteArray& payload)
 {
-    return setStatus(Vtl15CssHQZR57msAnalyzerStatus_Entire(&m_record).deserialize(payload));
+    return decodeWith<Vtl15CssHQZR57msAnalyzerStatus_Entire>(m_record, payload);
 }
 
 } // namespace Vtl15

@@ -28,14 +28,12 @@ bool Vtl15CtsR35ConnectionEnd::isEqual(const Vtl15ItgR35& other) const
 
 QByteArray Vtl15CtsR35ConnectionEnd::requestPayload()
 {
-    QByteArray bytes;
-    const Status status = Vtl15CssR35msConnectionEnd_Entire(&m_record).serialize(bytes);
-    return payloadResult(status, bytes);
+    return encodeWith<Vtl15CssR35msConnectionEnd_Entire>(m_record);
 }
 
 Status Vtl15CtsR35ConnectionEnd::setRequestPayload(const QByteArray& payload)
 {
-    return setStatus(Vtl15CssR35msConnectionEnd_Entire(&m_record).deserialize(payload));
+    return decodeWith<Vtl15CssR35msConnectionEnd_Entire>(m_record, payload);
 }
 
 } // namespace Vtl15

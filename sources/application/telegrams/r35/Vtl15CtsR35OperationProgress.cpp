@@ -29,26 +29,22 @@ bool Vtl15CtsR35OperationProgress::isEqual(const Vtl15ItgR35& other) const
 
 QByteArray Vtl15CtsR35OperationProgress::requestPayload()
 {
-    QByteArray bytes;
-    const Status status = Vtl15CssR35msOperationProgress_Operation(&m_record).serialize(bytes);
-    return payloadResult(status, bytes);
+    return encodeWith<Vtl15CssR35msOperationProgress_Operation>(m_record);
 }
 
 Status Vtl15CtsR35OperationProgress::setRequestPayload(const QByteArray& payload)
 {
-    return setStatus(Vtl15CssR35msOperationProgress_Operation(&m_record).deserialize(payload));
+    return decodeWith<Vtl15CssR35msOperationProgress_Operation>(m_record, payload);
 }
 
 QByteArray Vtl15CtsR35OperationProgress::answerPayload()
 {
-    QByteArray bytes;
-    const Status status = Vtl15CssR35msOperationProgress_Entire(&m_record).serialize(bytes);
-    return payloadResult(status, bytes);
+    return encodeWith<Vtl15CssR35msOperationProgress_Entire>(m_record);
 }
 
 Status Vtl15CtsR35OperationProgress::setAnswerPayload(const QByteArray& payload)
 {
-    return setStatus(Vtl15CssR35msOperationProgress_Entire(&m_record).deserialize(payload));
+    return decodeWith<Vtl15CssR35msOperationProgress_Entire>(m_record, payload);
 }
 
 } // namespace Vtl15

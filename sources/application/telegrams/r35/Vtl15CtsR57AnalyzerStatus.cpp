@@ -15,14 +15,12 @@ Vtl15ItgR35* Vtl15CtsR57AnalyzerStatus::clone() const
 
 QByteArray Vtl15CtsR57AnalyzerStatus::answerPayload()
 {
-    QByteArray bytes;
-    const Status status = Vtl15CssR57msAnalyzerStatus_Entire(&m_record).serialize(bytes);
-    return payloadResult(status, bytes);
+    return encodeWith<Vtl15CssR57msAnalyzerStatus_Entire>(m_record);
 }
 
 Status Vtl15CtsR57AnalyzerStatus::setAnswerPayload(const QByteArray& payload)
 {
-    return setStatus(Vtl15CssR57msAnalyzerStatus_Entire(&m_record).deserialize(payload));
+    return decodeWith<Vtl15CssR57msAnalyzerStatus_Entire>(m_record, payload);
 }
 
 } // namespace Vtl15

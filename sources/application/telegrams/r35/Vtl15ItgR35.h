@@ -80,6 +80,21 @@ protected:
     int expectedSize(Consts::TelegramMessage message) const;
     // Stores status and gives bytes, or an empty payload when status is not Status_Ok.
     QByteArray payloadResult(Status status, const QByteArray& bytes);
+    // Payload helpers of the concrete telegrams: the payload the codec Codec bound to record
+    // writes, as payloadResult gives it; and the payload read into record in place, its status
+    // stored.
+    template <typename Codec, typename Record>
+    QByteArray encodeWith(Record& record)
+    {
+        QByteArray bytes;
+        const Status status = Codec(&record).serialize(bytes);
+        return payloadResult(status, bytes);
+    }
+    template <typename Codec, typename Record>
+    Status decodeWith(Record& record, const QByteArray& payload)
+    {
+        return setStatus(Codec(&record).deserialize(payload));
+    }
 
 private:
     Vtl15CmtR35Header m_header;

@@ -22,14 +22,12 @@ bool Vtl15ItsR35AnalyzerLanguage::isEqual(const Vtl15ItgR35& other) const
 
 QByteArray Vtl15ItsR35AnalyzerLanguage::encodeRecord()
 {
-    QByteArray bytes;
-    const Status status = Vtl15CssR35msAnalyzerLanguage_Entire(&m_record).serialize(bytes);
-    return payloadResult(status, bytes);
+    return encodeWith<Vtl15CssR35msAnalyzerLanguage_Entire>(m_record);
 }
 
 Status Vtl15ItsR35AnalyzerLanguage::decodeRecord(const QByteArray& payload)
 {
-    return setStatus(Vtl15CssR35msAnalyzerLanguage_Entire(&m_record).deserialize(payload));
+    return decodeWith<Vtl15CssR35msAnalyzerLanguage_Entire>(m_record, payload);
 }
 
 } // namespace Vtl15

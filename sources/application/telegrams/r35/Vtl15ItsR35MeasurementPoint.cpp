@@ -22,14 +22,12 @@ bool Vtl15ItsR35MeasurementPoint::isEqual(const Vtl15ItgR35& other) const
 
 QByteArray Vtl15ItsR35MeasurementPoint::encodePointNumber()
 {
-    QByteArray bytes;
-    const Status status = Vtl15CssR35msMeasurementPoint_Number(&m_record).serialize(bytes);
-    return payloadResult(status, bytes);
+    return encodeWith<Vtl15CssR35msMeasurementPoint_Number>(m_record);
 }
 
 Status Vtl15ItsR35MeasurementPoint::decodePointNumber(const QByteArray& payload)
 {
-    return setStatus(Vtl15CssR35msMeasurementPoint_Number(&m_record).deserialize(payload));
+    return decodeWith<Vtl15CssR35msMeasurementPoint_Number>(m_record, payload);
 }
 
 } // namespace Vtl15

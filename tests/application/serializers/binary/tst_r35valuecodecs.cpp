@@ -6,6 +6,7 @@
 #include "Vtl15CmsDateTime.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CmsR35Pin.h"
+#include "Vtl15CssR26msFileSizeDateTime_Entire.h"
 #include "Vtl15CssR35String2Stream.h"
 #include "Vtl15CssR35msDateTime_SecondsResolution.h"
 #include "Vtl15CssR35msMeasurementPoint_Number.h"
@@ -34,6 +35,8 @@ private slots:
     void pointNumberOfARecord();
     void secondsDateTime();
     void fatDateTime();
+    void fatWordsAreTheSameInBothFamilies_data();
+    void fatWordsAreTheSameInBothFamilies();
     void fatDateTimeOfWrongLength_data();
     void fatDateTimeOfWrongLength();
     void scaledSamples_data();
@@ -187,6 +190,32 @@ void TstR35ValueCodecs::fatDateTime()
         Vtl15CssmsDateTime_FAT32FormatEntire(&read).deserialize(QByteArray::fromHex("00000f52")),
         Status_Ok);
     QVERIFY(read.isNull());
+}
+
+// One coding serves the R35 codec and the R26 directory entry (its last four bytes); the fields
+// come from the whole count, so the years past 2106, which a 32-bit count of seconds cannot
+// hold, keep their date.
+void TstR35ValueCodecs::fatWordsAreTheSameInBothFamilies_data()
+{
+    QTest::addColumn<quint64>("seconds");
+    QTest::addColumn<QByteArray>("words");
+    QTest::newRow("2021-06-15 10:20:31") << quint64(1623752431) << QByteArray::fromHex("8f52cf52");
+    QTest::newRow("1980-01-01 00:00:00") << quint64(315532800) << QByteArray::fromHex("00002100");
+    QTest::newRow("2106-12-31 00:00:00") << quint64(4323196800) << QByteArray::fromHex("00009ffd");
+    QTest::newRow("2107-12-31 23:59:58") << quint64(4354819198) << QByteArray::fromHex("7dbf9fff");
+}
+
+void TstR35ValueCodecs::fatWordsAreTheSameInBothFamilies()
+{
+    QFETCH(quint64, seconds);
+    QFETCH(QByteArray, words);
+    Vtl15CmsDateTime moment(Vtl15CmtDateTime::fromNanoseconds(seconds * 1000000000ull));
+    QByteArray written;
+    QCOMPARE(Vtl15CssmsDateTime_FAT32FormatEntire(&moment).serialize(written), Status_Ok);
+    QCOMPARE(written, words);
+    Vtl15CmsR26FileSizeDateTime entry(7, moment);
+    QCOMPARE(Vtl15CssR26msFileSizeDateTime_Entire(&entry).serialize(written), Status_Ok);
+    QCOMPARE(written, QByteArray::fromHex("07000000") + words);
 }
 
 void TstR35ValueCodecs::fatDateTimeOfWrongLength_data()

@@ -363,6 +363,46 @@ private slots:
         QCOMPARE(Vtl15CsxR26msAnalyzer::isDocument(text), status != Status_NotSet);
     }
 
+    // isDocument answers without building the document, and read checks the text the same way
+    // before it builds one: both must take what the reader's parser takes (control characters
+    // in a value among it, which a stricter XML scanner refuses) and refuse the rest.
+    void isDocumentAgreesWithTheReader_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("document");
+        QTest::newRow("top element alone") << QByteArray("<OQTR26/>") << true;
+        QTest::newRow("declaration, comment and instruction")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><!-- c --><?pi x?><OQTR26/>")
+            << true;
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf<OQTR26/>") << true;
+        QTest::newRow("Latin-1 declared")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><OQTR26 a=\"\xe9\"/>")
+            << true;
+        QTest::newRow("control character in a value")
+            << QByteArray("<OQTR26><MeasurementPoint Name=\"a\x01b\"/></OQTR26>") << true;
+        QTest::newRow("control character in text") << QByteArray("<OQTR26>\x1c</OQTR26>") << true;
+        QTest::newRow("text after the top element") << QByteArray("<OQTR26/>x") << false;
+        QTest::newRow("second top element") << QByteArray("<OQTR26/><OQTR26/>") << false;
+        QTest::newRow("prefixed name") << QByteArray("<a:OQTR26/>") << false;
+        QTest::newRow("other name, malformed later")
+            << QByteArray("<OQTR27><a></b></OQTR27>") << false;
+        QTest::newRow("unclosed") << QByteArray("<OQTR26><a></OQTR26>") << false;
+        QTest::newRow("malformed before the top element")
+            << QByteArray("<?xml?><OQTR26/>") << false;
+    }
+
+    void isDocumentAgreesWithTheReader()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, document);
+        QCOMPARE(Vtl15CsxR26msAnalyzer::isDocument(text), document);
+        Vtl15CmsR26Analyzer read;
+        if (!document)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^settings element not found:"));
+        const Status status = Vtl15CsxR26msAnalyzer(&read).read(text);
+        QCOMPARE(status != Status_NotSet, document);
+    }
+
     void damagedPartsKeepTheirValues_data()
     {
         QTest::addColumn<QByteArray>("text");
