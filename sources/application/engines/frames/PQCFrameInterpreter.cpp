@@ -28,6 +28,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vtl {
@@ -867,23 +868,21 @@ Vtl15::Status PQCFrameInterpreter::deserialize(const QByteArray& input)
     checkFrameLength(input);
     // Everything is built aside; the bound record changes only once the whole frame has been read.
     int pointIndex = 0;
-    const OqtMeterRecordingConfiguration config = asOutOfRange([&input, &pointIndex] {
+    OqtMeterRecordingConfiguration config = asOutOfRange([&input, &pointIndex] {
         const std::vector<std::uint8_t> bytes(input.constBegin(), input.constEnd());
         const std::unique_ptr<Data> data = OqtCommunication::readConfiguration(bytes);
         if (!data)
             throw std::out_of_range("Recording configuration frame gave no data");
         OqtMeterRecordingConfiguration result;
         readScalars(*data, result);
-        Vtl15CmsR35Groups groups;
-        readAllGroups(*data, groups);
-        result.setGroups(groups);
+        readAllGroups(*data, result.groups());
         pointIndex = int(data->pointNumber()) - 1;
         return result;
     });
     const Vtl15CmgMeasurementPointNumber number(pointIndex);
-    // The configuration's assignment leaves the record as it was when it fails; the point
-    // number's cannot fail.
-    m_point->setPointConfiguration(config);
+    // Moved in, not copied (a copy would clone every group once more); neither the move nor the
+    // point number's assignment can fail.
+    m_point->pointConfiguration() = std::move(config);
     m_point->setPointNumber(number);
     return Vtl15::Status_Ok;
 }

@@ -60,10 +60,13 @@ OqtMeterRecordingConfiguration::OqtMeterRecordingConfiguration()
         m_voltageTransducers.insert(wire, Vtl15CmsR35Transducer());
         m_currentTransducers.insert(wire, Vtl15CmsR35Transducer());
     }
+    // One new interval for all four: a new interval reads the clock, and four readings could
+    // only differ by a tick.
+    const Vtl15CmsTimeInterval interval;
     for (Number number :
          {Vtl15CmgR35Consts::RegIntervalNumber_1, Vtl15CmgR35Consts::RegIntervalNumber_2,
           Vtl15CmgR35Consts::RegIntervalNumber_3, Vtl15CmgR35Consts::RegIntervalNumber_4})
-        m_registrationIntervals.insert(number, Vtl15CmsTimeInterval());
+        m_registrationIntervals.insert(number, interval);
     m_pretriggers.insert(ValueKind_Waveforms, Vtl15CmsR35Pretrigger());
     m_pretriggers.insert(ValueKind_Rms, Vtl15CmsR35Pretrigger());
 }

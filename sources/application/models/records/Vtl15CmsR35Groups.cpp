@@ -23,18 +23,17 @@
 
 #include <array>
 #include <type_traits>
+#include <utility>
 
 namespace Vtl15 {
 
 namespace {
 
 using C = Vtl15CmsR35Consts;
-using GroupMaker = std::unique_ptr<Vtl15CmsR35GroupBase> (*)();
-using ComparatorMaker = std::unique_ptr<Vtl15CegcR35GroupBase> (*)();
 
 // True when T declares clone() itself. The base's clone() gives no copy for a derived kind (it
 // cannot copy what it does not know), and an inherited one from another group class would copy
-// the wrong class; either would make a copied list lose or change the group.
+// the wrong class; either would make a clone of the group lose it or change its class.
 template <typename T>
 constexpr bool declaresOwnClone()
 {
@@ -42,152 +41,213 @@ constexpr bool declaresOwnClone()
                         std::unique_ptr<Vtl15CmsR35GroupBase> (T::*)() const>::value;
 }
 
-// Every group a list holds is made here (copies are clones of these), so no list can hold a
-// group class that fails to clone.
-template <typename T>
-std::unique_ptr<Vtl15CmsR35GroupBase> makeGroup()
+template <typename T, std::size_t... I>
+std::array<T, sizeof...(I)> copiesOf(const T& value, std::index_sequence<I...>)
 {
-    static_assert(declaresOwnClone<T>(), "a group class of the list must override clone()");
-    return std::make_unique<T>();
+    return {{(void(I), value)...}};
 }
 
-template <int Type>
-std::unique_ptr<Vtl15CmsR35GroupBase> makeMinMaxMultiple()
+// N copies of one group.
+template <std::size_t N, typename T>
+std::array<T, N> copiesOf(const T& value)
 {
-    static_assert(declaresOwnClone<Vtl15CmsR35GroupMinMaxMultiple>(),
-                  "a group class of the list must override clone()");
-    return std::make_unique<Vtl15CmsR35GroupMinMaxMultiple>(Type);
-}
-
-template <int Type>
-std::unique_ptr<Vtl15CmsR35GroupBase> makeMaxMultiple()
-{
-    static_assert(declaresOwnClone<Vtl15CmsR35GroupMaxMultiple>(),
-                  "a group class of the list must override clone()");
-    return std::make_unique<Vtl15CmsR35GroupMaxMultiple>(Type);
-}
-
-template <typename T>
-std::unique_ptr<Vtl15CegcR35GroupBase> makeComparator()
-{
-    return std::make_unique<T>();
-}
-
-struct GroupRow
-{
-    int id;
-    GroupMaker make;
-};
-
-struct ComparatorRow
-{
-    int type;
-    ComparatorMaker make;
-};
-
-// The group every identifier holds in a new list.
-const std::array<GroupRow, C::kGroupIdCount> kDefaultGroups = {{
-    {C::GroupId_0_Voltage, makeGroup<Vtl15CmsR35GroupVoltage>},
-    {C::GroupId_1_Current, makeGroup<Vtl15CmsR35GroupCurrent>},
-    {C::GroupId_2_CF_Voltage, makeGroup<Vtl15CmsR35GroupMinMax>},
-    {C::GroupId_3_CF_Current, makeGroup<Vtl15CmsR35GroupMinMax>},
-    {C::GroupId_4_Frequency, makeGroup<Vtl15CmsR35GroupMinMax>},
-    {C::GroupId_5_Power_P, makeGroup<Vtl15CmsR35GroupMinMax>},
-    {C::GroupId_6_Power_Q, makeGroup<Vtl15CmsR35GroupMinMax>},
-    {C::GroupId_7_Power_S, makeGroup<Vtl15CmsR35GroupMinMax>},
-    {C::GroupId_8_Power_D, makeGroup<Vtl15CmsR35GroupMinMax>},
-    {C::GroupId_9_DPF, makeGroup<Vtl15CmsR35GroupMinMax>},
-    {C::GroupId_10_PF, makeGroup<Vtl15CmsR35GroupMinMax>},
-    {C::GroupId_11_tgPhi, makeGroup<Vtl15CmsR35GroupMinMax>},
-    {C::GroupId_12_Energy_Ep, makeGroup<Vtl15CmsR35GroupEnergy>},
-    {C::GroupId_13_Energy_Eq, makeGroup<Vtl15CmsR35GroupEnergy>},
-    {C::GroupId_14_Energy_Es, makeGroup<Vtl15CmsR35GroupMax>},
-    {C::GroupId_15_Harmonics_Voltage, makeGroup<Vtl15CmsR35GroupHarmonics>},
-    {C::GroupId_16_Harmonics_Current, makeGroup<Vtl15CmsR35GroupHarmonics>},
-    {C::GroupId_17_Harmonics_Angle, makeGroup<Vtl15CmsR35GroupBase>},
-    {C::GroupId_18_Harmonics_Power_P, makeGroup<Vtl15CmsR35GroupBase>},
-    {C::GroupId_19_Harmonics_Power_Q, makeGroup<Vtl15CmsR35GroupBase>},
-    {C::GroupId_20_DC_Voltage, makeGroup<Vtl15CmsR35GroupMax>},
-    {C::GroupId_21_DC_Current, makeGroup<Vtl15CmsR35GroupMax>},
-    {C::GroupId_Unnamed22, makeMinMaxMultiple<C::GroupType_MinMaxDouble>},
-    {C::GroupId_Unnamed23, makeGroup<Vtl15CmsR35GroupMinMax>},
-    {C::GroupId_22_THD_Voltage, makeGroup<Vtl15CmsR35GroupMax>},
-    {C::GroupId_23_THD_Current, makeGroup<Vtl15CmsR35GroupMax>},
-    {C::GroupId_24_K, makeGroup<Vtl15CmsR35GroupMax>},
-    {C::GroupId_25_Asymmetry_Voltage, makeGroup<Vtl15CmsR35GroupMax>},
-    {C::GroupId_26_Asymmetry_Current, makeGroup<Vtl15CmsR35GroupMax>},
-    {C::GroupId_27_Pst, makeGroup<Vtl15CmsR35GroupMax>},
-    {C::GroupId_28_Plt, makeGroup<Vtl15CmsR35GroupMax>},
-    {C::GroupId_29_Interharmonics_Voltage, makeGroup<Vtl15CmsR35GroupInterharmonics>},
-    {C::GroupId_30_Interharmonics_Current, makeGroup<Vtl15CmsR35GroupInterharmonics>},
-    {C::GroupId_31_TID_Voltage, makeGroup<Vtl15CmsR35GroupMax>},
-    {C::GroupId_32_TID_Current, makeGroup<Vtl15CmsR35GroupMax>},
-    {C::GroupId_33_ControlSignal_MS1, makeGroup<Vtl15CmsR35GroupControlSignal>},
-    {C::GroupId_34_ControlSignal_MS2, makeGroup<Vtl15CmsR35GroupControlSignal>},
-    {C::GroupId_35_Transients, makeGroup<Vtl15CmsR35GroupTransients>},
-    {C::GroupId_36_Temperature, makeGroup<Vtl15CmsR35GroupTemperature>},
-    {C::GroupId_37_RVC, makeGroup<Vtl15CmsR35GroupRVC>},
-    {C::GroupId_39_Power_P_4Q, makeMinMaxMultiple<C::GroupType_MinMaxDouble>},
-    {C::GroupId_40_Power_Q_4Q, makeMinMaxMultiple<C::GroupType_MinMaxQuadruple>},
-    {C::GroupId_41_Power_S_4Q, makeMinMaxMultiple<C::GroupType_MinMaxDouble>},
-    {C::GroupId_42_Power_D_SN, makeMinMaxMultiple<C::GroupType_MinMaxDouble>},
-    {C::GroupId_43_DPF_4Q, makeMinMaxMultiple<C::GroupType_MinMaxQuadruple>},
-    {C::GroupId_44_PF_4Q, makeMinMaxMultiple<C::GroupType_MinMaxQuadruple>},
-    {C::GroupId_45_tgPhi_4Q, makeMinMaxMultiple<C::GroupType_MinMaxQuadruple>},
-    {C::GroupId_46_Energy_Eq_4Q, makeMaxMultiple<C::GroupType_MaxQuadruple>},
-    {C::GroupId_47_Energy_Es_4Q, makeMaxMultiple<C::GroupType_MaxDouble>},
-    {C::GroupId_49_Waveshape, makeGroup<Vtl::GroupMaxTime>},
-    {C::GroupId_50_PhaseJump, makeGroup<Vtl15CmsR35GroupMax>},
-    {C::GroupId_51_TDD, makeGroup<Vtl::GroupTDD>},
-    {C::GroupId_52_Phasor, makeGroup<Vtl15CmsR35GroupBase>},
-}};
-
-// The comparator of every group kind.
-const std::array<ComparatorRow, C::kGroupTypeCount> kDefaultComparators = {{
-    {C::GroupType_Base, makeComparator<Vtl15CegcR35GroupBase>},
-    {C::GroupType_Current, makeComparator<Vtl15CegcR35GroupCurrent>},
-    {C::GroupType_Energy, makeComparator<Vtl15CegcR35GroupEnergy>},
-    {C::GroupType_Harmonics, makeComparator<Vtl15CegcR35GroupHarmonics>},
-    {C::GroupType_Interharmonics, makeComparator<Vtl15CegcR35GroupInterharmonics>},
-    {C::GroupType_Max, makeComparator<Vtl15CegcR35GroupMax>},
-    {C::GroupType_MinMax, makeComparator<Vtl15CegcR35GroupMinMax>},
-    {C::GroupType_Voltage, makeComparator<Vtl15CegcR35GroupVoltage>},
-    {C::GroupType_ControlSignal, makeComparator<Vtl15CegcR35GroupControlSignal>},
-    {C::GroupType_Transients, makeComparator<Vtl15CegcR35GroupTransients>},
-    {C::GroupType_Temperature, makeComparator<Vtl15CegcR35GroupTemperature>},
-    {C::GroupType_RVC, makeComparator<Vtl15CegcR35GroupRVC>},
-    {C::GroupType_MinMaxDouble, makeComparator<Vtl15CegcR35GroupMinMaxMultiple>},
-    {C::GroupType_MinMaxQuadruple, makeComparator<Vtl15CegcR35GroupMinMaxMultiple>},
-    {C::GroupType_MaxDouble, makeComparator<Vtl15CegcR35GroupMaxMultiple>},
-    {C::GroupType_MaxQuadruple, makeComparator<Vtl15CegcR35GroupMaxMultiple>},
-    {C::GroupType_MaxTime, makeComparator<Vtl::GroupMaxTimeComparator>},
-    {C::GroupType_TDD, makeComparator<Vtl::GroupTDDComparator>},
-}};
-
-// Every entry is cloned under its own key: the copy has exactly the source's keys.
-template <typename T>
-std::map<int, std::unique_ptr<T>> cloneAll(const std::map<int, std::unique_ptr<T>>& source)
-{
-    std::map<int, std::unique_ptr<T>> copy;
-    for (const auto& entry : source)
-        copy.emplace(entry.first, entry.second ? entry.second->clone() : nullptr);
-    return copy;
+    return copiesOf(value, std::make_index_sequence<N>());
 }
 
 } // namespace
 
-Vtl15CmsR35Groups::Vtl15CmsR35Groups()
+// The groups of a new list by class, and one comparator of every kind. The rows below say which
+// member holds the group of each identifier and the comparator of each kind; the block's copy is
+// the member-wise copy of all of them.
+struct Vtl15CmsR35Groups::Storage
 {
-    for (const GroupRow& row : kDefaultGroups)
-        m_groups.emplace(row.id, row.make());
-    for (const ComparatorRow& row : kDefaultComparators)
-        m_comparators.emplace(row.type, row.make());
+    using GroupAt = Vtl15CmsR35GroupBase* (*)(Storage&);
+    using ComparatorAt = Vtl15CegcR35GroupBase* (*)(Storage&);
+
+    template <typename At>
+    struct Row
+    {
+        int key;
+        At at;
+    };
+
+    // The group held by a member, or by one element of an array member.
+    template <auto Member>
+    static Vtl15CmsR35GroupBase* group(Storage& storage)
+    {
+        using Group = std::remove_reference_t<decltype(storage.*Member)>;
+        static_assert(declaresOwnClone<Group>(), "a group class of the list must override clone()");
+        return &(storage.*Member);
+    }
+    template <auto Member, std::size_t Index>
+    static Vtl15CmsR35GroupBase* groupAt(Storage& storage)
+    {
+        auto& held = std::get<Index>(storage.*Member);
+        static_assert(declaresOwnClone<std::remove_reference_t<decltype(held)>>(),
+                      "a group class of the list must override clone()");
+        return &held;
+    }
+    template <auto Member>
+    static Vtl15CegcR35GroupBase* comparator(Storage& storage)
+    {
+        return &(storage.*Member);
+    }
+    template <auto Member, std::size_t Index>
+    static Vtl15CegcR35GroupBase* comparatorAt(Storage& storage)
+    {
+        return &std::get<Index>(storage.*Member);
+    }
+
+    // The rows are looked up by position, so each sits at its identifier's or kind's place.
+    template <typename Rows>
+    static constexpr bool inKeyOrder(const Rows& rows)
+    {
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            if (rows[index].key != int(index))
+                return false;
+        }
+        return true;
+    }
+
+    Vtl15CmsR35GroupBase* groupOf(int id)
+    {
+        // The group every identifier holds.
+        static constexpr std::array<Row<GroupAt>, C::kGroupIdCount> kRows = {{
+            {C::GroupId_0_Voltage, group<&Storage::voltage>},
+            {C::GroupId_1_Current, group<&Storage::current>},
+            {C::GroupId_2_CF_Voltage, groupAt<&Storage::minMax, 0>},
+            {C::GroupId_3_CF_Current, groupAt<&Storage::minMax, 1>},
+            {C::GroupId_4_Frequency, groupAt<&Storage::minMax, 2>},
+            {C::GroupId_5_Power_P, groupAt<&Storage::minMax, 3>},
+            {C::GroupId_6_Power_Q, groupAt<&Storage::minMax, 4>},
+            {C::GroupId_7_Power_S, groupAt<&Storage::minMax, 5>},
+            {C::GroupId_8_Power_D, groupAt<&Storage::minMax, 6>},
+            {C::GroupId_9_DPF, groupAt<&Storage::minMax, 7>},
+            {C::GroupId_10_PF, groupAt<&Storage::minMax, 8>},
+            {C::GroupId_11_tgPhi, groupAt<&Storage::minMax, 9>},
+            {C::GroupId_12_Energy_Ep, groupAt<&Storage::energy, 0>},
+            {C::GroupId_13_Energy_Eq, groupAt<&Storage::energy, 1>},
+            {C::GroupId_14_Energy_Es, groupAt<&Storage::max, 0>},
+            {C::GroupId_15_Harmonics_Voltage, groupAt<&Storage::harmonics, 0>},
+            {C::GroupId_16_Harmonics_Current, groupAt<&Storage::harmonics, 1>},
+            {C::GroupId_17_Harmonics_Angle, groupAt<&Storage::base, 0>},
+            {C::GroupId_18_Harmonics_Power_P, groupAt<&Storage::base, 1>},
+            {C::GroupId_19_Harmonics_Power_Q, groupAt<&Storage::base, 2>},
+            {C::GroupId_20_DC_Voltage, groupAt<&Storage::max, 1>},
+            {C::GroupId_21_DC_Current, groupAt<&Storage::max, 2>},
+            {C::GroupId_Unnamed22, groupAt<&Storage::minMaxDouble, 0>},
+            {C::GroupId_Unnamed23, groupAt<&Storage::minMax, 10>},
+            {C::GroupId_22_THD_Voltage, groupAt<&Storage::max, 3>},
+            {C::GroupId_23_THD_Current, groupAt<&Storage::max, 4>},
+            {C::GroupId_24_K, groupAt<&Storage::max, 5>},
+            {C::GroupId_25_Asymmetry_Voltage, groupAt<&Storage::max, 6>},
+            {C::GroupId_26_Asymmetry_Current, groupAt<&Storage::max, 7>},
+            {C::GroupId_27_Pst, groupAt<&Storage::max, 8>},
+            {C::GroupId_28_Plt, groupAt<&Storage::max, 9>},
+            {C::GroupId_29_Interharmonics_Voltage, groupAt<&Storage::interharmonics, 0>},
+            {C::GroupId_30_Interharmonics_Current, groupAt<&Storage::interharmonics, 1>},
+            {C::GroupId_31_TID_Voltage, groupAt<&Storage::max, 10>},
+            {C::GroupId_32_TID_Current, groupAt<&Storage::max, 11>},
+            {C::GroupId_33_ControlSignal_MS1, groupAt<&Storage::controlSignals, 0>},
+            {C::GroupId_34_ControlSignal_MS2, groupAt<&Storage::controlSignals, 1>},
+            {C::GroupId_35_Transients, group<&Storage::transients>},
+            {C::GroupId_36_Temperature, group<&Storage::temperature>},
+            {C::GroupId_37_RVC, group<&Storage::rvc>},
+            {C::GroupId_39_Power_P_4Q, groupAt<&Storage::minMaxDouble, 1>},
+            {C::GroupId_40_Power_Q_4Q, groupAt<&Storage::minMaxQuadruple, 0>},
+            {C::GroupId_41_Power_S_4Q, groupAt<&Storage::minMaxDouble, 2>},
+            {C::GroupId_42_Power_D_SN, groupAt<&Storage::minMaxDouble, 3>},
+            {C::GroupId_43_DPF_4Q, groupAt<&Storage::minMaxQuadruple, 1>},
+            {C::GroupId_44_PF_4Q, groupAt<&Storage::minMaxQuadruple, 2>},
+            {C::GroupId_45_tgPhi_4Q, groupAt<&Storage::minMaxQuadruple, 3>},
+            {C::GroupId_46_Energy_Eq_4Q, group<&Storage::maxQuadruple>},
+            {C::GroupId_47_Energy_Es_4Q, group<&Storage::maxDouble>},
+            {C::GroupId_49_Waveshape, group<&Storage::maxTime>},
+            {C::GroupId_50_PhaseJump, groupAt<&Storage::max, 12>},
+            {C::GroupId_51_TDD, group<&Storage::tdd>},
+            {C::GroupId_52_Phasor, groupAt<&Storage::base, 3>},
+        }};
+        static_assert(inKeyOrder(kRows), "a group row out of place");
+        return id >= 0 && id < C::kGroupIdCount ? kRows[std::size_t(id)].at(*this) : nullptr;
+    }
+
+    Vtl15CegcR35GroupBase* comparatorOf(int type)
+    {
+        // The comparator of every kind.
+        static constexpr std::array<Row<ComparatorAt>, C::kGroupTypeCount> kRows = {{
+            {C::GroupType_Base, comparator<&Storage::baseComparator>},
+            {C::GroupType_Current, comparator<&Storage::currentComparator>},
+            {C::GroupType_Energy, comparator<&Storage::energyComparator>},
+            {C::GroupType_Harmonics, comparator<&Storage::harmonicsComparator>},
+            {C::GroupType_Interharmonics, comparator<&Storage::interharmonicsComparator>},
+            {C::GroupType_Max, comparator<&Storage::maxComparator>},
+            {C::GroupType_MinMax, comparator<&Storage::minMaxComparator>},
+            {C::GroupType_Voltage, comparator<&Storage::voltageComparator>},
+            {C::GroupType_ControlSignal, comparator<&Storage::controlSignalComparator>},
+            {C::GroupType_Transients, comparator<&Storage::transientsComparator>},
+            {C::GroupType_Temperature, comparator<&Storage::temperatureComparator>},
+            {C::GroupType_RVC, comparator<&Storage::rvcComparator>},
+            {C::GroupType_MinMaxDouble, comparatorAt<&Storage::minMaxMultipleComparators, 0>},
+            {C::GroupType_MinMaxQuadruple, comparatorAt<&Storage::minMaxMultipleComparators, 1>},
+            {C::GroupType_MaxDouble, comparatorAt<&Storage::maxMultipleComparators, 0>},
+            {C::GroupType_MaxQuadruple, comparatorAt<&Storage::maxMultipleComparators, 1>},
+            {C::GroupType_MaxTime, comparator<&Storage::maxTimeComparator>},
+            {C::GroupType_TDD, comparator<&Storage::tddComparator>},
+        }};
+        static_assert(inKeyOrder(kRows), "a comparator row out of place");
+        return type >= 0 && type < C::kGroupTypeCount ? kRows[std::size_t(type)].at(*this)
+                                                      : nullptr;
+    }
+
+    Vtl15CmsR35GroupVoltage voltage;
+    Vtl15CmsR35GroupCurrent current;
+    std::array<Vtl15CmsR35GroupMinMax, 11> minMax;
+    std::array<Vtl15CmsR35GroupEnergy, 2> energy;
+    std::array<Vtl15CmsR35GroupMax, 13> max;
+    std::array<Vtl15CmsR35GroupHarmonics, 2> harmonics;
+    std::array<Vtl15CmsR35GroupBase, 4> base;
+    std::array<Vtl15CmsR35GroupInterharmonics, 2> interharmonics;
+    std::array<Vtl15CmsR35GroupControlSignal, 2> controlSignals;
+    Vtl15CmsR35GroupTransients transients;
+    Vtl15CmsR35GroupTemperature temperature;
+    Vtl15CmsR35GroupRVC rvc;
+    std::array<Vtl15CmsR35GroupMinMaxMultiple, 4> minMaxDouble =
+        copiesOf<4>(Vtl15CmsR35GroupMinMaxMultiple(C::GroupType_MinMaxDouble));
+    std::array<Vtl15CmsR35GroupMinMaxMultiple, 4> minMaxQuadruple =
+        copiesOf<4>(Vtl15CmsR35GroupMinMaxMultiple(C::GroupType_MinMaxQuadruple));
+    Vtl15CmsR35GroupMaxMultiple maxQuadruple{C::GroupType_MaxQuadruple};
+    Vtl15CmsR35GroupMaxMultiple maxDouble{C::GroupType_MaxDouble};
+    Vtl::GroupMaxTime maxTime;
+    Vtl::GroupTDD tdd;
+
+    Vtl15CegcR35GroupBase baseComparator;
+    Vtl15CegcR35GroupCurrent currentComparator;
+    Vtl15CegcR35GroupEnergy energyComparator;
+    Vtl15CegcR35GroupHarmonics harmonicsComparator;
+    Vtl15CegcR35GroupInterharmonics interharmonicsComparator;
+    Vtl15CegcR35GroupMax maxComparator;
+    Vtl15CegcR35GroupMinMax minMaxComparator;
+    Vtl15CegcR35GroupVoltage voltageComparator;
+    Vtl15CegcR35GroupControlSignal controlSignalComparator;
+    Vtl15CegcR35GroupTransients transientsComparator;
+    Vtl15CegcR35GroupTemperature temperatureComparator;
+    Vtl15CegcR35GroupRVC rvcComparator;
+    std::array<Vtl15CegcR35GroupMinMaxMultiple, 2> minMaxMultipleComparators;
+    std::array<Vtl15CegcR35GroupMaxMultiple, 2> maxMultipleComparators;
+    Vtl::GroupMaxTimeComparator maxTimeComparator;
+    Vtl::GroupTDDComparator tddComparator;
+};
+
+Vtl15CmsR35Groups::Vtl15CmsR35Groups()
+    : m_storage(std::make_unique<Storage>())
+{
 }
 
 Vtl15CmsR35Groups::Vtl15CmsR35Groups(const Vtl15CmsR35Groups& other)
-    : m_groups(cloneAll(other.m_groups))
-    , m_comparators(cloneAll(other.m_comparators))
+    : m_storage(other.m_storage ? std::make_unique<Storage>(*other.m_storage) : nullptr)
 {
+    for (const auto& entry : other.m_replacedComparators)
+        m_replacedComparators.emplace(entry.first, entry.second ? entry.second->clone() : nullptr);
 }
 
 Vtl15CmsR35Groups::Vtl15CmsR35Groups(Vtl15CmsR35Groups&& other) noexcept
@@ -214,42 +274,61 @@ Vtl15CmsR35Groups::~Vtl15CmsR35Groups() = default;
 
 Vtl15CmsR35GroupBase* Vtl15CmsR35Groups::group(int id)
 {
-    const auto found = m_groups.find(id);
-    return found == m_groups.end() ? nullptr : found->second.get();
+    return m_storage ? m_storage->groupOf(id) : nullptr;
 }
 
 const Vtl15CmsR35GroupBase* Vtl15CmsR35Groups::group(int id) const
 {
-    const auto found = m_groups.find(id);
-    return found == m_groups.end() ? nullptr : found->second.get();
+    return m_storage ? m_storage->groupOf(id) : nullptr;
 }
 
 QList<int> Vtl15CmsR35Groups::groupIds() const
 {
     QList<int> ids;
-    for (const auto& entry : m_groups)
-        ids.append(entry.first);
+    for (int id = 0; id < groupCount(); ++id)
+        ids.append(id);
     return ids;
+}
+
+int Vtl15CmsR35Groups::groupCount() const
+{
+    return m_storage ? C::kGroupIdCount : 0;
 }
 
 void Vtl15CmsR35Groups::setComparator(int type, std::unique_ptr<Vtl15CegcR35GroupBase> comparator)
 {
-    if (comparator)
-        m_comparators[type] = std::move(comparator);
+    if (comparator || (m_storage && m_storage->comparatorOf(type)))
+        m_replacedComparators[type] = std::move(comparator);
     else
-        m_comparators.erase(type);
+        m_replacedComparators.erase(type);
 }
 
 const Vtl15CegcR35GroupBase* Vtl15CmsR35Groups::comparator(int type) const
 {
-    const auto found = m_comparators.find(type);
-    return found == m_comparators.end() ? nullptr : found->second.get();
+    const auto replaced = m_replacedComparators.find(type);
+    if (replaced != m_replacedComparators.end())
+        return replaced->second.get();
+    return m_storage ? m_storage->comparatorOf(type) : nullptr;
+}
+
+int Vtl15CmsR35Groups::comparatorCount() const
+{
+    int count = 0;
+    for (int type = 0; type < C::kGroupTypeCount; ++type) {
+        if (comparator(type))
+            ++count;
+    }
+    for (const auto& entry : m_replacedComparators) {
+        if (entry.second && (entry.first < 0 || entry.first >= C::kGroupTypeCount))
+            ++count;
+    }
+    return count;
 }
 
 void Vtl15CmsR35Groups::swap(Vtl15CmsR35Groups& other) noexcept
 {
-    m_groups.swap(other.m_groups);
-    m_comparators.swap(other.m_comparators);
+    m_storage.swap(other.m_storage);
+    m_replacedComparators.swap(other.m_replacedComparators);
 }
 
 bool operator==(const Vtl15CmsR35Groups& a, const Vtl15CmsR35Groups& b)

@@ -15,16 +15,20 @@ namespace Vtl15 {
 // The measurement groups of one R35-family measurement point: one group per group identifier
 // (Vtl15CmsR35Consts::GroupId), each of the class its kind needs, and one comparator per group
 // kind. A new list is complete (53 groups, 18 comparators); readers fill its groups in place. The
-// list owns its groups and comparators; copies are deep. Not thread-safe; used as a value.
+// list owns its groups and comparators; copies are deep (every group and comparator of a copy is
+// an object of its own). A list moved from holds nothing. Not thread-safe; used as a value.
+//
+// Records are built and copied for every image read, so the groups and the kinds' own comparators
+// live in one block that a list allocates once and a copy copies member by member.
 class Vtl15CmsR35Groups
 {
 public:
     Vtl15CmsR35Groups();
     Vtl15CmsR35Groups(const Vtl15CmsR35Groups& other);
     Vtl15CmsR35Groups(Vtl15CmsR35Groups&& other) noexcept;
-    // Replaces every group and comparator by clones of the other list's, under the same
-    // identifiers and kinds. Cloning cannot fail: every group class a list can hold overrides
-    // clone(), which the list's table of groups checks when it is compiled.
+    // Replaces every group and comparator by copies of the other list's, under the same
+    // identifiers and kinds. A group is copied as its clone() would copy it: every group class a
+    // list can hold overrides clone(), which the list's table of groups checks when it is compiled.
     Vtl15CmsR35Groups& operator=(const Vtl15CmsR35Groups& other);
     Vtl15CmsR35Groups& operator=(Vtl15CmsR35Groups&& other) noexcept;
     virtual ~Vtl15CmsR35Groups();
@@ -46,12 +50,12 @@ public:
 
     // The identifiers held, ascending.
     QList<int> groupIds() const;
-    int groupCount() const { return int(m_groups.size()); }
+    int groupCount() const;
 
     // Replaces (and destroys) the comparator of a group kind; a null comparator removes it.
     void setComparator(int type, std::unique_ptr<Vtl15CegcR35GroupBase> comparator);
     const Vtl15CegcR35GroupBase* comparator(int type) const;
-    int comparatorCount() const { return int(m_comparators.size()); }
+    int comparatorCount() const;
 
     void swap(Vtl15CmsR35Groups& other) noexcept;
 
@@ -64,8 +68,13 @@ public:
     }
 
 private:
-    std::map<int, std::unique_ptr<Vtl15CmsR35GroupBase>> m_groups;
-    std::map<int, std::unique_ptr<Vtl15CegcR35GroupBase>> m_comparators;
+    // Every group and the comparator of every kind (defined with the list's table of groups).
+    struct Storage;
+
+    std::unique_ptr<Storage> m_storage;
+    // Comparators set in place of a kind's own, by kind; a null one removes the kind's comparator.
+    // Kinds outside the list's own are only found here.
+    std::map<int, std::unique_ptr<Vtl15CegcR35GroupBase>> m_replacedComparators;
 };
 
 // "[Vtl15::Vtl15CmsR35Groups]", then for each group its identifier's name and its own output.

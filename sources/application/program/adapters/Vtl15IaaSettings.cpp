@@ -191,28 +191,25 @@ Status Vtl15IaaSettings::decodeImage(Vtl15CmsR35MeasurementPoint& record,
         return crc;
     const QByteArray body = image.left(image.size() - kCrcBytes);
 
-    // Each decoder works on a copy, so a refused layout leaves nothing behind. A layout of
-    // another size refuses the body untouched (Status_SizeInvalid, as its decoder would), so the
-    // copy is only taken again for a layout that really reads it: copying a record clones all of
-    // its groups, and at most one layout has the body's size.
-    Vtl15CmsR35MeasurementPoint decoded = record;
-    if (readAsFrame(decoded, body)) {
-        record = decoded;
+    // The decoders read into the record itself, without a copy: the frame reader changes the
+    // record only once the whole frame is read, and a point layout changes nothing but the point
+    // number before its whole body is read, so a refused layout only has to give that back. A
+    // layout of another size refuses the body untouched (Status_SizeInvalid, as its decoder
+    // would); at most one layout has the body's size.
+    if (readAsFrame(record, body))
         return Status_Ok;
-    }
     Status status = Status_SizeInvalid;
     for (const LayoutCodec layout : kLayoutsNewestFirst) {
-        const std::unique_ptr<Vtl15IssR35msMeasurementPoint> codec = layout(&decoded);
+        const std::unique_ptr<Vtl15IssR35msMeasurementPoint> codec = layout(&record);
         if (codec->sizeBytes() != body.size()) {
             status = Status_SizeInvalid;
             continue;
         }
-        decoded = record;
+        const Vtl15CmgMeasurementPointNumber number = record.pointNumber();
         status = codec->deserialize(body);
-        if (status == Status_Ok) {
-            record = decoded;
+        if (status == Status_Ok)
             return Status_Ok;
-        }
+        record.setPointNumber(number);
     }
     return status;
 }

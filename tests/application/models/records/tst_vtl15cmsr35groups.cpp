@@ -1,6 +1,7 @@
 #include "GroupMaxTime.h"
 #include "GroupTDD.h"
 #include "Vtl15CegcR35GroupBase.h"
+#include "Vtl15CegcR35GroupVoltage.h"
 #include "Vtl15CmsR35GroupControlSignal.h"
 #include "Vtl15CmsR35GroupCurrent.h"
 #include "Vtl15CmsR35GroupHarmonics.h"
@@ -13,6 +14,8 @@
 #include "Vtl15CmsR35GroupVoltage.h"
 #include "Vtl15CmsR35Groups.h"
 #include "VtlTest.h"
+
+#include <QtCore/QSet>
 
 #include <typeinfo>
 
@@ -327,6 +330,47 @@ private slots:
             50.5f);
         QCOMPARE(assigned.comparatorCount(), 18);
         QVERIFY(assigned.comparator(C::GroupType_TDD) != copy.comparator(C::GroupType_TDD));
+    }
+
+    // Each identifier holds a group object of its own, in a new list and in its copy.
+    void everyIdentifierHoldsAGroupOfItsOwn()
+    {
+        const Vtl15CmsR35Groups groups;
+        const Vtl15CmsR35Groups copy(groups);
+        QSet<const Vtl15CmsR35GroupBase*> seen;
+        for (const Vtl15CmsR35Groups* list : {&groups, &copy}) {
+            for (int id : list->groupIds())
+                seen.insert(list->group(id));
+        }
+        seen.remove(nullptr);
+        QCOMPARE(seen.size(), 2 * C::kGroupIdCount);
+    }
+
+    // A comparator set in place of a kind's own, a removed one and one of a kind the list does
+    // not know are kept by copies, each copy with comparators of its own.
+    void setComparatorsAreCopiedWithTheList()
+    {
+        Vtl15CmsR35Groups groups;
+        groups.setComparator(C::GroupType_Max, std::make_unique<Vtl15CegcR35GroupBase>());
+        groups.setComparator(C::GroupType_Voltage, nullptr);
+        groups.setComparator(C::kGroupTypeCount, std::make_unique<Vtl15CegcR35GroupBase>());
+        QCOMPARE(groups.comparatorCount(), 18);
+
+        const Vtl15CmsR35Groups copy(groups);
+        QCOMPARE(copy.comparatorCount(), 18);
+        QVERIFY(!copy.comparator(C::GroupType_Voltage));
+        for (int type : {int(C::GroupType_Max), int(C::kGroupTypeCount)}) {
+            const Vtl15CegcR35GroupBase* comparator = copy.comparator(type);
+            QVERIFY(comparator);
+            QVERIFY(comparator != groups.comparator(type));
+            QCOMPARE(typeid(*comparator).name(), typeid(Vtl15CegcR35GroupBase).name());
+        }
+
+        groups.setComparator(C::GroupType_Voltage, std::make_unique<Vtl15CegcR35GroupVoltage>());
+        groups.setComparator(C::kGroupTypeCount, nullptr);
+        QCOMPARE(groups.comparatorCount(), 18);
+        QVERIFY(groups.comparator(C::GroupType_Voltage));
+        QVERIFY(!groups.comparator(C::kGroupTypeCount));
     }
 
     // A copy is made of clones: every group kind must clone to its own class and value, or the

@@ -174,6 +174,24 @@ private slots:
         QVERIFY(record == sourcePoint());
     }
 
+    // A layout reads the point number before its body; a body it then refuses must not leave
+    // the image's number in the record.
+    void refusedLayoutBodyKeepsThePointNumber()
+    {
+        Vtl15CmsR35MeasurementPoint record = sourcePoint();
+        record.setPointNumber(Vtl15CmgMeasurementPointNumber(3));
+        const Vtl15CmsR35MeasurementPoint before = record;
+        QByteArray body = layoutImage(7);
+        body.chop(Vtl15IaaSettings::kCrcBytes);
+        // Version byte and point code stay (the image's point 2), the rest is no valid body.
+        body = body.left(2) + QByteArray(body.size() - 2, '\xee');
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Measurement point not read"));
+        QVERIFY(Vtl15CaaR35Settings().decodeImage(record, withCrc(body)) != Status_Ok);
+        QCOMPARE(record.pointNumber().index(), 3);
+        QCOMPARE(record.pointNumber().number(), before.pointNumber().number());
+        QVERIFY(record == before);
+    }
+
     void firmwareGates_data()
     {
         QTest::addColumn<QString>("firmware");
