@@ -921,6 +921,37 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CegByteSizeFormatter</name>
+    <message>
+        <source>B</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>KB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EB</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CegDateTimeFormater</name>
     <message>
         <source>[month/year]</source>

@@ -15,6 +15,11 @@ quint8 Vtl15IestRowReader::rowFlag() const
     return m_rowFlag;
 }
 
+int Vtl15IestRowReader::rowDataSize() const
+{
+    return 0;
+}
+
 QString Vtl15IestRowReader::className() const
 {
     return QStringLiteral("Vtl15IestRowReader");

@@ -3,6 +3,7 @@
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15CmtDateTimeRange.h"
 #include "Vtl15CmtDateTimeSpan.h"
+#include "Vtl15ImstAggregateColumnModel.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QString>
@@ -12,7 +13,9 @@ namespace Vtl15 {
 // A reader over the rows of a stored table, positioned by index or by date-time; each answer is
 // the date-time of the row reached, the invalid date-time standing for no row. The span is the
 // length the rows stand for, the flag a byte that tells the row files of one table apart. Used on
-// one thread.
+// one thread. Readers over stored records also point at the bytes of the current row (rowData)
+// and of the record that holds it (recordStart); both are null while the reader stands on no row,
+// and column models follow them through their addresses.
 class Vtl15IestRowReader
 {
 public:
@@ -41,9 +44,26 @@ public:
     virtual quint8 rowFlag() const;
     virtual QString className() const;
 
+    // Bytes of one row's data (without the record's span field); 0 where rows carry none.
+    virtual int rowDataSize() const;
+
     Vtl15CmtDateTimeSpan span() const { return m_span; }
+    const uchar* rowData() const { return m_rowData; }
+    const uchar* recordStart() const { return m_recordStart; }
+    RowReference rowDataReference() const { return &m_rowData; }
+    RowReference recordStartReference() const { return &m_recordStart; }
+
+protected:
+    void setRow(const uchar* rowData, const uchar* recordStart)
+    {
+        m_rowData = rowData;
+        m_recordStart = recordStart;
+    }
+    void clearRow() { setRow(nullptr, nullptr); }
 
 private:
+    const uchar* m_rowData = nullptr;
+    const uchar* m_recordStart = nullptr;
     Vtl15CmtDateTimeSpan m_span;
     quint8 m_rowFlag = 0;
 };

@@ -1,0 +1,63 @@
+#include "RecordWindow.h"
+
+#include <QtCore/QtGlobal>
+
+namespace Vtl15 {
+
+RecordWindow::RecordWindow(IedDataStoragePtr data, quint64 recordSize)
+    : m_data(data)
+    , m_recordSize(recordSize)
+{
+    if (m_recordSize > 0)
+        m_windowBytes = qMax(quint64(1), kWindowBytes / m_recordSize) * m_recordSize;
+}
+
+RecordWindow::~RecordWindow()
+{
+    release();
+}
+
+quint64 RecordWindow::recordCount() const
+{
+    if (m_data.isNull() || m_recordSize == 0)
+        return 0;
+    return m_data->size() / m_recordSize;
+}
+
+const uchar* RecordWindow::held(quint64 index) const
+{
+    if (!m_mapping || m_recordSize == 0)
+        return nullptr;
+    const quint64 offset = index * m_recordSize;
+    if (offset < m_start || offset + m_recordSize > m_start + m_length)
+        return nullptr;
+    return m_mapping + (offset - m_start);
+}
+
+const uchar* RecordWindow::record(quint64 index)
+{
+    if (index >= recordCount())
+        return nullptr;
+    if (const uchar* bytes = held(index))
+        return bytes;
+    const quint64 offset = index * m_recordSize;
+    release();
+    const quint64 length = qMin(m_windowBytes, m_data->size() - offset);
+    m_mapping = m_data->mapRead(offset, length);
+    if (!m_mapping)
+        return nullptr;
+    m_start = offset;
+    m_length = length;
+    return m_mapping;
+}
+
+void RecordWindow::release()
+{
+    if (m_mapping)
+        m_data->unmapRead(m_mapping);
+    m_mapping = nullptr;
+    m_start = 0;
+    m_length = 0;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "IedDataStorage.h"
+
+namespace Vtl15 {
+
+// Read access to the fixed-size records of a data entry through one window of whole records:
+// a record inside the window in hand is served from it, any other moves the window to start at
+// that record, as many whole records long as fit into kWindowBytes (at least one). The window is
+// released when it moves and on destruction. One thread.
+class RecordWindow
+{
+public:
+    static constexpr quint64 kWindowBytes = 10000000;
+
+    RecordWindow(IedDataStoragePtr data, quint64 recordSize);
+    ~RecordWindow();
+
+    RecordWindow(const RecordWindow&) = delete;
+    RecordWindow& operator=(const RecordWindow&) = delete;
+
+    // The bytes of record i, or null when the record does not lie wholly inside the entry or
+    // cannot be mapped.
+    const uchar* record(quint64 index);
+    // The bytes of record i when the window in hand holds it, else null; never moves the window.
+    const uchar* held(quint64 index) const;
+    void release();
+
+    quint64 recordSize() const { return m_recordSize; }
+    // Records that lie wholly inside the entry.
+    quint64 recordCount() const;
+
+private:
+    IedDataStoragePtr m_data;
+    quint64 m_recordSize = 0;
+    quint64 m_windowBytes = 0;
+    const uchar* m_mapping = nullptr;
+    quint64 m_start = 0;
+    quint64 m_length = 0;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,321 @@
+#include "Vtl15CestLinearDateTimeRow.h"
+
+#include "MergedRunCursor.h"
+#include "RowFields.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr quint64 kSpanFieldBytes = 4;
+
+// ceil(d * (i + 1) / k) without overflow for every d below 2^64 / k.
+quint64 partEnd(quint64 d, quint64 i, quint64 k)
+{
+    return d / k * (i + 1) + ((d % k) * (i + 1) + k - 1) / k;
+}
+
+// Opens the index and gives the record size: the entry's size over the number of keys.
+quint64 openedRecordSize(Vtl15CestBirchDateTimeReader& keys, const IedDataStoragePtr& data)
+{
+    if (keys.open() != Status_Ok || data.isNull() || keys.count() == 0)
+        return 0;
+    return data->size() / keys.count();
+}
+
+} // namespace
+
+Vtl15CestLinearDateTimeRow::Vtl15CestLinearDateTimeRow(IedDataStoragePtr index,
+                                                       IedDataStoragePtr data, int rowsPerRecord,
+                                                       int elementStride,
+                                                       Vtl15CmtDateTimeSpan nominalSpan,
+                                                       quint8 flag)
+    : Vtl15IestRowReader(nominalSpan, flag)
+    , m_index(index)
+    , m_data(data)
+    , m_rowsPerRecord(rowsPerRecord)
+    , m_elementStride(elementStride)
+    , m_keys(index)
+    , m_recordSize(openedRecordSize(m_keys, data))
+    , m_window(data, m_recordSize)
+{
+    if (!m_keys.isOpen())
+        qWarning() << "Invalid attach BirchDateTimeReader";
+}
+
+Vtl15CestLinearDateTimeRow::~Vtl15CestLinearDateTimeRow() = default;
+
+qint64 Vtl15CestLinearDateTimeRow::storedSize() const
+{
+    return m_attached ? qint64(m_index->size()) : 0;
+}
+
+Status Vtl15CestLinearDateTimeRow::open()
+{
+    const bool shaped = m_rowsPerRecord >= 1 && m_elementStride >= 0
+        && m_recordSize
+            >= kSpanFieldBytes + quint64(m_rowsPerRecord - 1) * quint64(m_elementStride);
+    const bool usable = !m_index.isNull() && !m_data.isNull() && m_index->size() > 0
+        && m_data->size() > 0 && m_keys.isOpen() && shaped;
+    if (!usable || m_attached) {
+        m_attached = false;
+        return Status_OperationError;
+    }
+    m_attached = true;
+    m_subIndex = -1;
+    return Status_Ok;
+}
+
+Status Vtl15CestLinearDateTimeRow::close()
+{
+    if (!m_attached)
+        return Status_OperationError;
+    m_attached = false;
+    m_subIndex = -1;
+    clearRow();
+    m_window.release();
+    return Status_Ok;
+}
+
+int Vtl15CestLinearDateTimeRow::rowDataSize() const
+{
+    return m_attached ? int((m_recordSize - kSpanFieldBytes) / quint64(m_rowsPerRecord)) : 0;
+}
+
+const uchar* Vtl15CestLinearDateTimeRow::record() const
+{
+    const uchar* bytes = m_window.record(m_keys.position());
+    if (!bytes)
+        qWarning() << "Nie zamapowano danych";
+    return bytes;
+}
+
+quint64 Vtl15CestLinearDateTimeRow::recordDurationNs() const
+{
+    // Read apart from the window when it does not hold the record, so that counting never moves
+    // the row data.
+    const quint64 position = m_keys.position();
+    if (m_recordSize < kSpanFieldBytes || position >= m_window.recordCount())
+        return 0;
+    if (const uchar* held = m_window.held(position))
+        return quint64(rowWord(held, 0)) * kNanosecondsPerTick;
+    const uchar* bytes = m_data->mapRead(position * m_recordSize, kSpanFieldBytes);
+    if (!bytes)
+        return 0;
+    const quint64 duration = quint64(rowWord(bytes, 0)) * kNanosecondsPerTick;
+    m_data->unmapRead(bytes);
+    return duration;
+}
+
+Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::subRowTime(Vtl15CmtDateTime keyTime,
+                                                        int subIndex) const
+{
+    const quint64 d = recordDurationNs();
+    const quint64 k = quint64(m_rowsPerRecord);
+    const quint64 end = partEnd(d, quint64(subIndex), k);
+    const quint64 offset = d > end ? d - end : 0;
+    return keyTime - Vtl15CmtDateTimeSpan(offset);
+}
+
+Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::pointAt(Vtl15CmtDateTime keyTime, int subIndex)
+{
+    const uchar* bytes = record();
+    m_subIndex = subIndex;
+    if (!bytes) {
+        clearRow();
+        return Vtl15CmtDateTime();
+    }
+    setRow(bytes + qint64(subIndex) * m_elementStride, bytes);
+    return subRowTime(keyTime, subIndex);
+}
+
+Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::firstSubRowFrom(Vtl15CmtDateTime keyTime,
+                                                             Vtl15CmtDateTime t, bool after)
+{
+    int i = 0;
+    while (i < m_rowsPerRecord - 1) {
+        const Vtl15CmtDateTime at = subRowTime(keyTime, i);
+        if (after ? at > t : at >= t)
+            break;
+        ++i;
+    }
+    return pointAt(keyTime, i);
+}
+
+Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekAtOrAfter(Vtl15CmtDateTime t)
+{
+    if (!m_attached)
+        return Vtl15CmtDateTime();
+    const Vtl15CmtDateTime keyTime = m_keys.lowerBound(t);
+    if (!keyTime.isValid()) {
+        m_subIndex = 0;
+        clearRow();
+        return keyTime;
+    }
+    return firstSubRowFrom(keyTime, t, false);
+}
+
+Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekAfter(Vtl15CmtDateTime t)
+{
+    if (!m_attached)
+        return Vtl15CmtDateTime();
+    const Vtl15CmtDateTime keyTime = m_keys.upperBound(t);
+    if (!keyTime.isValid()) {
+        m_subIndex = 0;
+        clearRow();
+        return keyTime;
+    }
+    return firstSubRowFrom(keyTime, t, true);
+}
+
+Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekExact(Vtl15CmtDateTime t)
+{
+    if (!m_attached)
+        return Vtl15CmtDateTime();
+    const Vtl15CmtDateTime keyTime = m_keys.lowerBound(t);
+    if (keyTime.isValid() && firstSubRowFrom(keyTime, t, false) == t && rowData())
+        return t;
+    clearRow();
+    return Vtl15CmtDateTime();
+}
+
+Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::seekIndex(quint32 index)
+{
+    if (!m_attached)
+        return Vtl15CmtDateTime();
+    const quint32 k = quint32(m_rowsPerRecord);
+    const Vtl15CmtDateTime keyTime = m_keys.seek(index / k);
+    if (!keyTime.isValid()) {
+        m_subIndex = -1;
+        clearRow();
+        return keyTime;
+    }
+    return pointAt(keyTime, int(index % k));
+}
+
+Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::previous()
+{
+    if (!m_attached || m_subIndex < 0)
+        return Vtl15CmtDateTime();
+    int i = m_subIndex - 1;
+    Vtl15CmtDateTime keyTime;
+    if (i < 0) {
+        keyTime = m_keys.position() > 0 ? m_keys.previous() : Vtl15CmtDateTime();
+        i = m_rowsPerRecord - 1;
+    } else {
+        keyTime = m_keys.current();
+    }
+    if (!keyTime.isValid()) {
+        m_subIndex = -1;
+        clearRow();
+        return keyTime;
+    }
+    return pointAt(keyTime, i);
+}
+
+Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::next()
+{
+    if (!m_attached || m_subIndex < 0)
+        return Vtl15CmtDateTime();
+    int i = m_subIndex + 1;
+    Vtl15CmtDateTime keyTime;
+    if (i >= m_rowsPerRecord) {
+        keyTime = m_keys.next();
+        i = 0;
+    } else {
+        keyTime = m_keys.current();
+    }
+    if (!keyTime.isValid()) {
+        m_subIndex = -1;
+        clearRow();
+        return keyTime;
+    }
+    return pointAt(keyTime, i);
+}
+
+Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::advance()
+{
+    int i = m_subIndex + 1;
+    Vtl15CmtDateTime keyTime;
+    if (i >= m_rowsPerRecord || i <= 0) {
+        keyTime = m_keys.next();
+        i = 0;
+    } else {
+        keyTime = m_keys.current();
+    }
+    if (!keyTime.isValid()) {
+        m_subIndex = -1;
+        clearRow();
+        return keyTime;
+    }
+    if (!m_attached) {
+        m_subIndex = i;
+        return subRowTime(keyTime, i);
+    }
+    // The row data follows: a moved window must not leave it pointing at released bytes.
+    return pointAt(keyTime, i);
+}
+
+qint64 Vtl15CestLinearDateTimeRow::currentIndex() const
+{
+    return qint64(m_keys.position()) * m_rowsPerRecord + m_subIndex;
+}
+
+Vtl15CmtDateTime Vtl15CestLinearDateTimeRow::current() const
+{
+    if (!m_attached || m_subIndex < 0)
+        return Vtl15CmtDateTime();
+    const Vtl15CmtDateTime keyTime = m_keys.current();
+    return keyTime.isValid() ? subRowTime(keyTime, m_subIndex) : keyTime;
+}
+
+Vtl15CmtDateTimeSpan Vtl15CestLinearDateTimeRow::currentSpan() const
+{
+    if (!m_attached || m_subIndex < 0)
+        return Vtl15CmtDateTimeSpan();
+    const quint64 d = recordDurationNs();
+    const quint64 k = quint64(m_rowsPerRecord);
+    const quint64 i = quint64(m_subIndex);
+    const quint64 end = partEnd(d, i, k);
+    const quint64 begin = i == 0 ? 0 : partEnd(d, i - 1, k);
+    return Vtl15CmtDateTimeSpan(end > begin ? end - begin : 0);
+}
+
+qint64 Vtl15CestLinearDateTimeRow::countInRange(const Vtl15CmtDateTimeRange& range) const
+{
+    if (!m_attached)
+        return 0;
+    if (range.end() < range.begin()) {
+        qWarning() << "Invalid Vtl15CmtDateTimeRange type";
+        return 0;
+    }
+    const qint64 k = m_rowsPerRecord;
+    const quint64 position = m_keys.position();
+    // Index of the first sub-row not before t, and whether it lies exactly at t.
+    auto firstFrom = [this, k](Vtl15CmtDateTime t, bool* exact) {
+        *exact = false;
+        const Vtl15CmtDateTime keyTime = m_keys.lowerBound(t);
+        if (!keyTime.isValid())
+            return qint64(m_keys.count()) * k;
+        int i = 0;
+        Vtl15CmtDateTime at = subRowTime(keyTime, 0);
+        while (at < t && i < m_rowsPerRecord - 1)
+            at = subRowTime(keyTime, ++i);
+        *exact = at == t;
+        return qint64(m_keys.position()) * k + i;
+    };
+    bool exact = false;
+    const qint64 first = firstFrom(range.begin(), &exact);
+    const qint64 last = firstFrom(range.end(), &exact) + (exact ? 1 : 0);
+    m_keys.seek(position);
+    return last > first ? last - first : 0;
+}
+
+QString Vtl15CestLinearDateTimeRow::className() const
+{
+    return QStringLiteral("Vtl15CestLinearDateTimeRow");
+}
+
+} // namespace Vtl15

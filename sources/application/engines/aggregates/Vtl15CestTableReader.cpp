@@ -1,0 +1,226 @@
+#include "Vtl15CestTableReader.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+Vtl15CestTableReader::Vtl15CestTableReader(const QVector<Vtl15IestRowReader*>& rowReaders,
+                                           const QVector<Vtl15ImstAggregateColumnModel*>& columns,
+                                           const Vtl15CmtDateTimeRange& range)
+    : m_rowReaders(rowReaders)
+    , m_columns(columns)
+    , m_range(range)
+{
+}
+
+Vtl15CestTableReader::~Vtl15CestTableReader()
+{
+    // The column models hold the addresses of the row readers' pointers: they go first.
+    qDeleteAll(m_columns);
+    for (Vtl15IestRowReader* rowReader : qAsConst(m_rowReaders)) {
+        if (rowReader) {
+            rowReader->close();
+            delete rowReader;
+        }
+    }
+}
+
+Status Vtl15CestTableReader::attach()
+{
+    if (m_rowReaders.isEmpty() || m_columns.isEmpty())
+        return Status_OperationError;
+    for (Vtl15ImstAggregateColumnModel* column : qAsConst(m_columns)) {
+        if (!column)
+            return Status_OperationError;
+    }
+    for (Vtl15IestRowReader* rowReader : qAsConst(m_rowReaders)) {
+        if (!rowReader)
+            return Status_OperationError;
+    }
+    for (Vtl15IestRowReader* rowReader : qAsConst(m_rowReaders)) {
+        const Status status = rowReader->open();
+        if (status != Status_Ok)
+            return status;
+    }
+    m_rowOffset = master()->seekAtOrAfter(m_range.begin()).isValid() ? master()->currentIndex() : 0;
+    m_attached.setValue(1);
+    return Status_Ok;
+}
+
+Status Vtl15CestTableReader::detach()
+{
+    if (!isAttached())
+        return Status_OperationError;
+    m_attached.setValue(0);
+    return Status_Ok;
+}
+
+int Vtl15CestTableReader::rowCountIn(const Vtl15CmtDateTimeRange& range)
+{
+    return isAttached() ? int(master()->countInRange(range)) : 0;
+}
+
+int Vtl15CestTableReader::rowCount()
+{
+    return rowCountIn(m_range);
+}
+
+int Vtl15CestTableReader::rowDataSize()
+{
+    if (!isAttached())
+        return 0;
+    int size = 0;
+    for (Vtl15IestRowReader* rowReader : qAsConst(m_rowReaders))
+        size += rowReader->rowDataSize();
+    return size;
+}
+
+void Vtl15CestTableReader::followersSeekExact(Vtl15CmtDateTime t)
+{
+    for (int i = 1; i < m_rowReaders.size(); ++i)
+        m_rowReaders.at(i)->seekExact(t);
+}
+
+Vtl15CmtDateTime Vtl15CestTableReader::seekFirstNotBefore(Vtl15CmtDateTime t)
+{
+    if (!isAttached() || t > m_range.end())
+        return Vtl15CmtDateTime();
+    // The followers join the master's row, which is the one the values are read for.
+    const Vtl15CmtDateTime reached = master()->seekAtOrAfter(t);
+    if (!reached.isValid() || reached > m_range.end())
+        return Vtl15CmtDateTime();
+    followersSeekExact(reached);
+    return reached;
+}
+
+Vtl15CmtDateTime Vtl15CestTableReader::seekToIndex(int index)
+{
+    if (!isAttached() || index < 0)
+        return Vtl15CmtDateTime();
+    const qint64 row = qint64(index) + m_rowOffset;
+    if (row > qint64(0xFFFFFFFFu))
+        return Vtl15CmtDateTime();
+    const Vtl15CmtDateTime reached = master()->seekIndex(quint32(row));
+    if (!reached.isValid() || reached > m_range.end())
+        return Vtl15CmtDateTime();
+    followersSeekExact(reached);
+    return reached;
+}
+
+Vtl15CmtDateTime Vtl15CestTableReader::seekPrevious()
+{
+    if (!isAttached())
+        return Vtl15CmtDateTime();
+    const Vtl15CmtDateTime reached = master()->previous();
+    if (!reached.isValid() || reached < m_range.begin())
+        return Vtl15CmtDateTime();
+    followersSeekExact(reached);
+    return reached;
+}
+
+Vtl15CmtDateTime Vtl15CestTableReader::seekNext()
+{
+    if (!isAttached())
+        return Vtl15CmtDateTime();
+    const Vtl15CmtDateTime reached = master()->next();
+    if (!reached.isValid() || reached > m_range.end())
+        return Vtl15CmtDateTime();
+    for (int i = 1; i < m_rowReaders.size(); ++i) {
+        Vtl15IestRowReader* follower = m_rowReaders.at(i);
+        Vtl15CmtDateTime end = follower->next();
+        if (!end.isValid()) {
+            // Past the follower's last row: back onto it, and no row once the master's time
+            // lies beyond it.
+            end = follower->previous();
+            if (!end.isValid())
+                continue;
+            if (reached > end) {
+                follower->seekExact(reached);
+                continue;
+            }
+        }
+        // The follower's row covers (end - its duration, end].
+        Vtl15CmtDateTime start = end - follower->currentSpan();
+        start =
+            start.nanoseconds() == ~quint64(0) ? start : Vtl15CmtDateTime(start.nanoseconds() + 1);
+        if (end < start) {
+            qWarning() << " rFrom:" << start << ">"
+                       << " rTo:" << end;
+            start = end;
+        }
+        if (reached < start || reached > end)
+            follower->previous();
+    }
+    return reached;
+}
+
+qint64 Vtl15CestTableReader::currentIndex()
+{
+    return isAttached() ? master()->currentIndex() - m_rowOffset : 0;
+}
+
+int Vtl15CestTableReader::columnCount()
+{
+    return isAttached() ? m_columns.size() : 0;
+}
+
+Vtl15CmgValueTypeWithUnit Vtl15CestTableReader::columnValueType(int column)
+{
+    if (!isAttached() || column < 0 || column >= m_columns.size())
+        return Vtl15CmgValueTypeWithUnit();
+    return m_columns.at(column)->valueTypeWithUnit();
+}
+
+Vtl15IestRowReader* Vtl15CestTableReader::rowReaderOf(int column) const
+{
+    if (column < 0 || column >= m_columns.size())
+        return nullptr;
+    const RowReference row = m_columns.at(column)->rowReference();
+    Vtl15IestRowReader* found = nullptr;
+    for (Vtl15IestRowReader* rowReader : m_rowReaders) {
+        if (rowReader->rowDataReference() == row || rowReader->recordStartReference() == row)
+            found = rowReader;
+    }
+    return found;
+}
+
+Vtl15CmtDateTimeSpan Vtl15CestTableReader::columnNominalSpan(int column)
+{
+    Vtl15IestRowReader* rowReader = isAttached() ? rowReaderOf(column) : nullptr;
+    return rowReader ? rowReader->span() : Vtl15CmtDateTimeSpan();
+}
+
+Vtl15CmtDateTimeSpan Vtl15CestTableReader::columnRowDuration(int column)
+{
+    Vtl15IestRowReader* rowReader = isAttached() ? rowReaderOf(column) : nullptr;
+    return rowReader ? rowReader->currentSpan() : Vtl15CmtDateTimeSpan();
+}
+
+Vtl15CmtDateTimeSpan Vtl15CestTableReader::rowDuration()
+{
+    return isAttached() ? master()->currentSpan() : Vtl15CmtDateTimeSpan();
+}
+
+double Vtl15CestTableReader::value(int column)
+{
+    if (!isAttached() || column < 0 || column >= m_columns.size())
+        return qQNaN();
+    return m_columns.at(column)->valueOrNaN();
+}
+
+Vtl15ImstAggregateColumnModel* Vtl15CestTableReader::column(int column)
+{
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column) : nullptr;
+}
+
+Vtl15CmtDateTimeRange Vtl15CestTableReader::range()
+{
+    return m_range;
+}
+
+bool Vtl15CestTableReader::rowFlag()
+{
+    return !m_rowReaders.isEmpty() && m_rowReaders.first() && m_rowReaders.first()->rowFlag() != 0;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Vtl15CmgBool.h"
+#include "Vtl15IestRowReader.h"
+#include "Vtl15IestTableReader.h"
+#include "Vtl15ImstAggregateColumnModel.h"
+
+#include <QtCore/QVector>
+
+namespace Vtl15 {
+
+// A table over date-time rows and column models. Row reader 0, the master, gives the table's
+// rows within the range; every other row reader follows it onto the row whose interval holds the
+// master's time stamp, and each column reads through the row reader it was built over. Owns its
+// row readers and column models. Not copyable; one thread at a time.
+class Vtl15CestTableReader final : public Vtl15IestTableReader
+{
+public:
+    Vtl15CestTableReader(const QVector<Vtl15IestRowReader*>& rowReaders,
+                         const QVector<Vtl15ImstAggregateColumnModel*>& columns,
+                         const Vtl15CmtDateTimeRange& range);
+    ~Vtl15CestTableReader() override;
+
+    Vtl15CestTableReader(const Vtl15CestTableReader&) = delete;
+    Vtl15CestTableReader& operator=(const Vtl15CestTableReader&) = delete;
+
+    // Status_OperationError without rows or columns or with a null column; the first failing
+    // row reader's status (those opened before stay open).
+    Status attach() override;
+    // Status_OperationError when not attached; the row readers stay open.
+    Status detach() override;
+    int rowCountIn(const Vtl15CmtDateTimeRange& range) override;
+    int rowCount() override;
+    int rowDataSize() override;
+    // Invalid after the range's end.
+    Vtl15CmtDateTime seekFirstNotBefore(Vtl15CmtDateTime t) override;
+    // Index 0 is the first row of the range; invalid past its end (the followers stay).
+    Vtl15CmtDateTime seekToIndex(int index) override;
+    Vtl15CmtDateTime seekPrevious() override;
+    Vtl15CmtDateTime seekNext() override;
+    qint64 currentIndex() override;
+    int columnCount() override;
+    Vtl15CmgValueTypeWithUnit columnValueType(int column) override;
+    Vtl15CmtDateTimeSpan columnNominalSpan(int column) override;
+    Vtl15CmtDateTimeSpan columnRowDuration(int column) override;
+    Vtl15CmtDateTimeSpan rowDuration() override;
+    double value(int column) override;
+    Vtl15ImstAggregateColumnModel* column(int column) override;
+    Vtl15CmtDateTimeRange range() override;
+    bool rowFlag() override;
+
+private:
+    bool isAttached() const { return bool(m_attached); }
+    Vtl15IestRowReader* master() const { return m_rowReaders.first(); }
+    void followersSeekExact(Vtl15CmtDateTime t);
+    // The row reader the column reads through (the last one that matches), or null.
+    Vtl15IestRowReader* rowReaderOf(int column) const;
+
+    QVector<Vtl15IestRowReader*> m_rowReaders;
+    QVector<Vtl15ImstAggregateColumnModel*> m_columns;
+    Vtl15CmtDateTimeRange m_range;
+    Vtl15CmgBool m_attached{0, QStringLiteral("Attach error!")};
+    qint64 m_rowOffset = 0;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Vtl15CmgValueTypeWithUnit.h"
+#include "Vtl15CmtDateTime.h"
+#include "Vtl15CmtDateTimeRange.h"
+#include "Vtl15CmtDateTimeSpan.h"
+#include "Vtl15Status.h"
+
+namespace Vtl15 {
+
+class Vtl15ImstAggregateColumnModel;
+
+// Stored aggregated data as a table: the rows are time stamps, the columns quantities. A cursor
+// moves over the rows; every seek answers the time stamp of the row it reached or the invalid
+// date-time, and the values of the current row are read with value(). A detached reader answers
+// every query with its empty result. Used by one thread at a time.
+class Vtl15IestTableReader
+{
+public:
+    virtual ~Vtl15IestTableReader() = default;
+
+    virtual Status attach() = 0;
+    virtual Status detach() = 0;
+    virtual int rowCountIn(const Vtl15CmtDateTimeRange& range) = 0;
+    virtual int rowCount() = 0;
+    virtual int rowDataSize() = 0;
+    virtual Vtl15CmtDateTime seekFirstNotBefore(Vtl15CmtDateTime t) = 0;
+    virtual Vtl15CmtDateTime seekToIndex(int index) = 0;
+    virtual Vtl15CmtDateTime seekPrevious() = 0;
+    virtual Vtl15CmtDateTime seekNext() = 0;
+    virtual qint64 currentIndex() = 0;
+    virtual int columnCount() = 0;
+    virtual Vtl15CmgValueTypeWithUnit columnValueType(int column) = 0;
+    virtual Vtl15CmtDateTimeSpan columnNominalSpan(int column) = 0;
+    virtual Vtl15CmtDateTimeSpan columnRowDuration(int column) = 0;
+    virtual Vtl15CmtDateTimeSpan rowDuration() = 0;
+    // NaN for a value that cannot be read.
+    virtual double value(int column) = 0;
+    // Null for an index outside the columns.
+    virtual Vtl15ImstAggregateColumnModel* column(int column) = 0;
+    virtual Vtl15CmtDateTimeRange range() = 0;
+    virtual bool rowFlag() = 0;
+};
+
+} // namespace Vtl15

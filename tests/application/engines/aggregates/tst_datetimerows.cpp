@@ -1,0 +1,279 @@
+// The date-time rows over stored A1 records and their key index: explicit rows (one per record,
+// searches at 100 us resolution, row durations with gaps, counts), linear rows (k equally spaced
+// sub-rows per record, their times, durations and walk off the end), the empty row, and the
+// refusals of damaged entries.
+
+#include "RowFields.h"
+#include "StoredRows.h"
+#include "Vtl15CestEmptyDateTimeRow.h"
+#include "Vtl15CestExplicitDateTimeRow.h"
+#include "Vtl15CestLinearDateTimeRow.h"
+
+#include "VtlTest.h"
+
+#include <QtCore/QTemporaryDir>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr quint64 kMs = 1000000;
+constexpr quint64 kSecond = 1000 * kMs;
+constexpr quint64 kMinute = 60 * kSecond;
+
+Vtl15CmtDateTime at(quint64 ns)
+{
+    return Vtl15CmtDateTime(ns);
+}
+
+// Records of one int16 each (its index), under the given end keys.
+QByteArray numberedRecords(int count, quint32 spanTicks)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += VtlTest::StoredRows::record(spanTicks, VtlTest::StoredRows::int16s({qint16(i)}));
+    return bytes;
+}
+
+int int16At(const uchar* row, int offset)
+{
+    return rowInt16(row, offset);
+}
+
+} // namespace
+
+class TestDateTimeRows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void explicitRowSearches()
+    {
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        Vtl15CestExplicitDateTimeRow row(stored.index("B", {100, 200, 300}),
+                                         stored.entry("D", numberedRecords(3, 100)),
+                                         Vtl15CmtDateTimeSpan(10 * kMs), 0);
+        QCOMPARE(row.rowDataSize(), 0);
+        QCOMPARE(row.open(), Status_Ok);
+        QCOMPARE(row.recordSize(), quint64(6));
+        QCOMPARE(row.rowDataSize(), 2);
+
+        QCOMPARE(row.seekAtOrAfter(at(15 * kMs)), at(20 * kMs));
+        QCOMPARE(int16At(row.rowData(), 4), 1);
+        QCOMPARE(row.seekAfter(at(20 * kMs)), at(30 * kMs));
+        QCOMPARE(int16At(row.rowData(), 4), 2);
+        QCOMPARE(row.seekAtOrAfter(at(31 * kMs)), Vtl15CmtDateTime());
+        QVERIFY(!row.rowData());
+
+        // An exact search works at the index's resolution of 100 us.
+        QCOMPARE(row.seekExact(at(20 * kMs + 50000)), at(20 * kMs + 50000));
+        QCOMPARE(int16At(row.rowData(), 4), 1);
+        QCOMPARE(row.recordStart(), row.rowData());
+        QCOMPARE(row.seekExact(at(25 * kMs)), Vtl15CmtDateTime());
+        QVERIFY(!row.rowData());
+
+        QCOMPARE(row.seekIndex(0), at(10 * kMs));
+        QCOMPARE(row.next(), at(20 * kMs));
+        QCOMPARE(row.countInRange({at(10 * kMs), at(30 * kMs)}), qint64(3));
+        QCOMPARE(row.countInRange({at(10 * kMs + 1), at(30 * kMs - 1)}), qint64(1));
+        // Counting leaves the cursor where it stood.
+        QCOMPARE(row.currentIndex(), qint64(1));
+        QCOMPARE(row.current(), at(20 * kMs));
+        QCOMPARE(row.countInRange({at(20 * kMs), at(20 * kMs)}), qint64(1));
+        QCOMPARE(row.previous(), at(10 * kMs));
+        QCOMPARE(row.previous(), Vtl15CmtDateTime());
+
+        QCOMPARE(row.className(), QStringLiteral("Vtl15CestExplicitDateTimeRow"));
+        QCOMPARE(row.close(), Status_Ok);
+        QCOMPARE(row.close(), Status_OperationError);
+        QCOMPARE(row.seekIndex(0), Vtl15CmtDateTime());
+    }
+
+    void explicitRowDurationAfterGap()
+    {
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        const quint64 tenMinutes = 10 * kMinute / 100000;
+        Vtl15CestExplicitDateTimeRow row(stored.index("B",
+                                                      {tenMinutes, 2 * tenMinutes, 4 * tenMinutes,
+                                                       5 * tenMinutes - 2 * tenMinutes / 10}),
+                                         stored.entry("D", numberedRecords(4, quint32(tenMinutes))),
+                                         Vtl15CmtDateTimeSpan(10 * kMinute), 1);
+        QCOMPARE(row.open(), Status_Ok);
+        QCOMPARE(row.rowFlag(), quint8(1));
+        const Vtl15CmtDateTimeSpan nominal(10 * kMinute);
+        row.seekIndex(0);
+        QCOMPARE(row.currentSpan(), nominal);
+        row.seekIndex(1);
+        QCOMPARE(row.currentSpan(), nominal);
+        // 20 minutes is not below 1.5 nominal spans: the gap is no part of the row.
+        row.seekIndex(2);
+        QCOMPARE(row.currentSpan(), nominal);
+        QCOMPARE(row.currentIndex(), qint64(2));
+        row.seekIndex(3);
+        QCOMPARE(row.currentSpan(), Vtl15CmtDateTimeSpan(8 * kMinute));
+    }
+
+    void explicitRowRefusesDamagedEntries_data()
+    {
+        QTest::addColumn<QVector<quint64>>("keys");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("indexWarning");
+        QTest::newRow("no keys") << QVector<quint64>{} << numberedRecords(2, 1) << true;
+        QTest::newRow("no data") << QVector<quint64>{1, 2} << QByteArray() << false;
+        QTest::newRow("records shorter than their span")
+            << QVector<quint64>{1, 2, 3} << QByteArray(9, '\1') << false;
+        QTest::newRow("index that is not one")
+            << QVector<quint64>{} << numberedRecords(1, 1) << true;
+    }
+
+    void explicitRowRefusesDamagedEntries()
+    {
+        QFETCH(QVector<quint64>, keys);
+        QFETCH(QByteArray, data);
+        QFETCH(bool, indexWarning);
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        const IedDataStoragePtr index =
+            QTest::currentDataTag() == QLatin1String("index that is not one")
+            ? stored.entry("B", QByteArray(40, '\7'))
+            : stored.index("B", keys);
+        if (indexWarning)
+            QTest::ignoreMessage(QtWarningMsg, "Invalid attach BirchDateTimeReader");
+        Vtl15CestExplicitDateTimeRow row(index, stored.entry("D", data),
+                                         Vtl15CmtDateTimeSpan(kSecond), 0);
+        QCOMPARE(row.open(), Status_OperationError);
+        QCOMPARE(row.seekIndex(0), Vtl15CmtDateTime());
+        QCOMPARE(row.countInRange({at(1), at(kSecond)}), qint64(0));
+        QVERIFY(!row.rowData());
+    }
+
+    void explicitRowOpensOnce()
+    {
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        Vtl15CestExplicitDateTimeRow row(stored.index("B", {10, 20}),
+                                         stored.entry("D", numberedRecords(2, 10)),
+                                         Vtl15CmtDateTimeSpan(kMs), 0);
+        QCOMPARE(row.open(), Status_Ok);
+        QCOMPARE(row.open(), Status_OperationError);
+        QCOMPARE(row.seekIndex(0), Vtl15CmtDateTime());
+        QCOMPARE(row.open(), Status_Ok);
+    }
+
+    void linearRowTimes_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::newRow("50 Hz, 20 per 200 ms") << 20;
+        QTest::newRow("60 Hz, 24 per 200 ms") << 24;
+    }
+
+    void linearRowTimes()
+    {
+        QFETCH(int, k);
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        // Two records of 200 ms ending at 1000.0 s and 1000.2 s, element i holding 100 r + i.
+        QByteArray data;
+        for (int r = 0; r < 2; ++r) {
+            QVector<qint16> elements;
+            for (int i = 0; i < k; ++i)
+                elements.append(qint16(100 * r + i));
+            data += VtlTest::StoredRows::record(2000, VtlTest::StoredRows::int16s(elements));
+        }
+        Vtl15CestLinearDateTimeRow row(stored.index("B", {10000000, 10002000}),
+                                       stored.entry("D", data), k, 2,
+                                       Vtl15CmtDateTimeSpan(200 * kMs / quint64(k)), 0);
+        QCOMPARE(row.open(), Status_Ok);
+        QCOMPARE(row.rowDataSize(), 2);
+        QCOMPARE(row.countInRange({Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()}),
+                 qint64(2 * k));
+
+        const quint64 keyNs = 1000200 * kMs;
+        QCOMPARE(row.seekIndex(quint32(k)),
+                 at(keyNs - 200 * kMs + (200 * kMs + quint64(k) - 1) / quint64(k)));
+        QCOMPARE(int16At(row.rowData(), 4), 100);
+        quint64 spans = 0;
+        Vtl15CmtDateTime last;
+        for (int i = 0; i < k; ++i) {
+            const Vtl15CmtDateTime t = i == 0 ? row.current() : row.next();
+            QVERIFY(t > last);
+            last = t;
+            QCOMPARE(row.currentIndex(), qint64(k + i));
+            QCOMPARE(row.rowData() - row.recordStart(), qptrdiff(2 * i));
+            QCOMPARE(int16At(row.rowData(), 4), 100 + i);
+            spans += row.currentSpan().nanoseconds();
+        }
+        // The last sub-row carries the key's time; the sub-rows share the record's duration.
+        QCOMPARE(last, at(keyNs));
+        QCOMPARE(spans, 200 * kMs);
+        if (k == 20) {
+            QCOMPARE(row.seekIndex(20), at(1000010 * kMs));
+            QCOMPARE(row.currentSpan(), Vtl15CmtDateTimeSpan(10 * kMs));
+        }
+
+        // Off the end of the last record the row stays on no row.
+        QCOMPARE(row.seekIndex(quint32(2 * k - 1)), at(keyNs));
+        QCOMPARE(row.next(), Vtl15CmtDateTime());
+        QVERIFY(!row.rowData());
+        QCOMPARE(row.next(), Vtl15CmtDateTime());
+        // Back across a record boundary.
+        QCOMPARE(row.seekIndex(quint32(k)), row.seekAtOrAfter(at(keyNs - 200 * kMs + 1)));
+        QCOMPARE(row.previous(), at(keyNs - 200 * kMs));
+        QCOMPARE(int16At(row.rowData(), 4), k - 1);
+    }
+
+    void linearRowSearches()
+    {
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        QVector<qint16> elements(20, 7);
+        Vtl15CestLinearDateTimeRow row(
+            stored.index("B", {10002000}),
+            stored.entry("D",
+                         VtlTest::StoredRows::record(2000, VtlTest::StoredRows::int16s(elements))),
+            20, 2, Vtl15CmtDateTimeSpan(10 * kMs), 0);
+        QCOMPARE(row.open(), Status_Ok);
+        const quint64 first = 1000010 * kMs;
+        QCOMPARE(row.seekAtOrAfter(at(first - 1)), at(first));
+        QCOMPARE(row.seekAtOrAfter(at(first)), at(first));
+        QCOMPARE(row.seekAfter(at(first)), at(first + 10 * kMs));
+        QCOMPARE(row.seekExact(at(first + 30 * kMs)), at(first + 30 * kMs));
+        QCOMPARE(row.currentIndex(), qint64(3));
+        QCOMPARE(row.seekExact(at(first + 35 * kMs)), Vtl15CmtDateTime());
+        QVERIFY(!row.rowData());
+        QCOMPARE(row.countInRange({at(first), at(first + 50 * kMs)}), qint64(6));
+        QCOMPARE(row.countInRange({at(first + 1), at(first + 50 * kMs - 1)}), qint64(4));
+        QCOMPARE(row.seekAtOrAfter(at(first + kSecond)), Vtl15CmtDateTime());
+        QCOMPARE(row.className(), QStringLiteral("Vtl15CestLinearDateTimeRow"));
+    }
+
+    void linearRowRefusesRecordsTooShortForItsElements()
+    {
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        Vtl15CestLinearDateTimeRow row(
+            stored.index("B", {10}),
+            stored.entry("D", VtlTest::StoredRows::record(10, VtlTest::StoredRows::int16s({1, 2}))),
+            20, 2, Vtl15CmtDateTimeSpan(kMs), 0);
+        QCOMPARE(row.open(), Status_OperationError);
+        QCOMPARE(row.seekIndex(5), Vtl15CmtDateTime());
+    }
+
+    void emptyRowHasNoRows()
+    {
+        Vtl15CestEmptyDateTimeRow row(Vtl15CmtDateTimeSpan(kSecond), 1);
+        QCOMPARE(row.open(), Status_Ok);
+        QCOMPARE(row.seekAtOrAfter(at(1)), Vtl15CmtDateTime());
+        QCOMPARE(row.seekIndex(0), Vtl15CmtDateTime());
+        QCOMPARE(row.countInRange({Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()}),
+                 qint64(0));
+        QCOMPARE(row.rowDataSize(), 0);
+        QCOMPARE(row.span(), Vtl15CmtDateTimeSpan(kSecond));
+        QCOMPARE(row.className(), QStringLiteral("Vtl15CestEmptyDateTimeRow"));
+    }
+};
+
+VTL_TEST_MAIN_CORE(TestDateTimeRows)
+#include "tst_datetimerows.moc"

@@ -1,0 +1,202 @@
+// The table reader over a master row and a follower: the offset of the range's first row, seeks
+// clipped to the range, the follower kept on the row whose interval holds the master's time (also
+// on its own last row and past it), columns and their spans, and the refusals of attach.
+
+#include "StoredRows.h"
+#include "Vtl15CestExplicitDateTimeRow.h"
+#include "Vtl15CestTableReader.h"
+#include "Vtl15CmstInt16ColumnModel.h"
+
+#include "VtlTest.h"
+
+#include <QtCore/QTemporaryDir>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr quint64 kSecond = 1000000000;
+constexpr quint64 kTicksPerSecond = 10000;
+// 2026-01-01 00:00 UTC in index ticks.
+constexpr quint64 kFirstTick = 1767225600ull * kTicksPerSecond;
+
+Vtl15CmtDateTime second(quint64 n)
+{
+    return Vtl15CmtDateTime((kFirstTick + n * kTicksPerSecond) * 100000);
+}
+
+// Rows ending at each of the seconds given, each holding its int16 number from `first`.
+struct Rows
+{
+    IedDataStoragePtr index;
+    IedDataStoragePtr data;
+};
+
+Rows rows(const VtlTest::StoredRows& stored, const QString& name, const QVector<quint64>& seconds,
+          quint32 spanSeconds, int first)
+{
+    QVector<quint64> keys;
+    QByteArray data;
+    for (int i = 0; i < seconds.size(); ++i) {
+        keys.append(kFirstTick + seconds.at(i) * kTicksPerSecond);
+        data += VtlTest::StoredRows::record(quint32(spanSeconds * kTicksPerSecond),
+                                            VtlTest::StoredRows::int16s({qint16(first + i)}));
+    }
+    return {stored.index(name + "B", keys), stored.entry(name + "D", data)};
+}
+
+QVector<quint64> secondsFrom(quint64 first, quint64 last, quint64 step)
+{
+    QVector<quint64> seconds;
+    for (quint64 s = first; s <= last; s += step)
+        seconds.append(s);
+    return seconds;
+}
+
+// One-second master rows 1..1260 (values 1..1260) and ten-minute follower rows at 600 and 1200
+// (values 1000, 1001), one column over each.
+std::unique_ptr<Vtl15CestTableReader> table(const VtlTest::StoredRows& stored,
+                                            const Vtl15CmtDateTimeRange& range)
+{
+    const Rows master = rows(stored, "s", secondsFrom(1, 1260, 1), 1, 1);
+    const Rows follower = rows(stored, "m", {600, 1200}, 600, 1000);
+    auto* masterRow = new Vtl15CestExplicitDateTimeRow(master.index, master.data,
+                                                       Vtl15CmtDateTimeSpan(kSecond), 0);
+    auto* followerRow = new Vtl15CestExplicitDateTimeRow(follower.index, follower.data,
+                                                         Vtl15CmtDateTimeSpan(600 * kSecond), 0);
+    const QVector<Vtl15ImstAggregateColumnModel*> columns{
+        new Vtl15CmstInt16ColumnModel(masterRow->rowDataReference(), Vtl15CmgValueTypeWithUnit(),
+                                      4),
+        new Vtl15CmstInt16ColumnModel(followerRow->rowDataReference(), Vtl15CmgValueTypeWithUnit(),
+                                      4)};
+    return std::make_unique<Vtl15CestTableReader>(
+        QVector<Vtl15IestRowReader*>{masterRow, followerRow}, columns, range);
+}
+
+} // namespace
+
+class TestTableReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rangeBeforeTheFirstRowHasNoOffset()
+    {
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        auto reader = table(stored, {second(0) - Vtl15CmtDateTimeSpan(kSecond), second(2000)});
+        QCOMPARE(reader->attach(), Status_Ok);
+        QCOMPARE(reader->seekToIndex(0), second(1));
+        QCOMPARE(reader->currentIndex(), qint64(0));
+        QCOMPARE(reader->value(0), 1.0);
+        QCOMPARE(reader->rowCount(), 1260);
+        QCOMPARE(reader->columnCount(), 2);
+        QCOMPARE(reader->rowDataSize(), 4);
+    }
+
+    void rangeClipsTheRows()
+    {
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        auto reader = table(stored, {second(11), second(20)});
+        QCOMPARE(reader->attach(), Status_Ok);
+        QCOMPARE(reader->rowCount(), 10);
+        QCOMPARE(reader->seekToIndex(0), second(11));
+        QCOMPARE(reader->currentIndex(), qint64(0));
+        QCOMPARE(reader->seekToIndex(9), second(20));
+        QCOMPARE(reader->seekNext(), Vtl15CmtDateTime());
+        QCOMPARE(reader->seekToIndex(0), second(11));
+        QCOMPARE(reader->seekPrevious(), Vtl15CmtDateTime());
+        QCOMPARE(reader->seekFirstNotBefore(second(15)), second(15));
+        QCOMPARE(reader->value(0), 15.0);
+        QCOMPARE(reader->seekFirstNotBefore(second(21)), Vtl15CmtDateTime());
+        QCOMPARE(reader->seekToIndex(-1), Vtl15CmtDateTime());
+    }
+
+    void seekPastTheLastRowLeavesTheFollower()
+    {
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        auto reader = table(stored, {second(1), second(2000)});
+        QCOMPARE(reader->attach(), Status_Ok);
+        QCOMPARE(reader->seekToIndex(599), second(600));
+        QCOMPARE(reader->value(1), 1000.0);
+        QCOMPARE(reader->seekToIndex(1260), Vtl15CmtDateTime());
+        QCOMPARE(reader->value(1), 1000.0);
+    }
+
+    void followerKeepsTheRowThatHoldsTheMasterTime()
+    {
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        auto reader = table(stored, {second(1), second(2000)});
+        QCOMPARE(reader->attach(), Status_Ok);
+        QCOMPARE(reader->seekToIndex(0), second(1));
+        // No ten-minute row ends at the first second.
+        QVERIFY(qIsNaN(reader->value(1)));
+        QCOMPARE(reader->columnNominalSpan(1), Vtl15CmtDateTimeSpan(600 * kSecond));
+        QCOMPARE(reader->columnNominalSpan(0), Vtl15CmtDateTimeSpan(kSecond));
+        int rowsRead = 1;
+        for (Vtl15CmtDateTime t = reader->seekNext(); t.isValid(); t = reader->seekNext()) {
+            QCOMPARE(reader->currentIndex(), qint64(rowsRead));
+            QCOMPARE(reader->rowDuration(), Vtl15CmtDateTimeSpan(kSecond));
+            ++rowsRead;
+            const quint64 s = quint64(reader->value(0));
+            QCOMPARE(t, second(s));
+            const double follower = reader->value(1);
+            if (s <= 600)
+                QCOMPARE(follower, 1000.0);
+            else if (s <= 1200)
+                QCOMPARE(follower, 1001.0);
+            else
+                QVERIFY2(qIsNaN(follower), qPrintable(QString::number(s)));
+            if (s == 1200)
+                QCOMPARE(reader->columnRowDuration(1), Vtl15CmtDateTimeSpan(600 * kSecond));
+        }
+        QCOMPARE(rowsRead, 1260);
+    }
+
+    void queriesOfADetachedReaderAreEmpty()
+    {
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        auto reader = table(stored, {second(1), second(2000)});
+        QVERIFY(qIsNaN(reader->value(0)));
+        QCOMPARE(reader->seekToIndex(0), Vtl15CmtDateTime());
+        QCOMPARE(reader->columnCount(), 0);
+        QCOMPARE(reader->detach(), Status_OperationError);
+        QCOMPARE(reader->attach(), Status_Ok);
+        QVERIFY(qIsNaN(reader->value(2)));
+        QCOMPARE(reader->columnValueType(2).averaging(), Vtl15CmgValueTypeWithUnit().averaging());
+        QVERIFY(!reader->column(2));
+        QVERIFY(reader->column(1));
+        QCOMPARE(reader->range(), Vtl15CmtDateTimeRange(second(1), second(2000)));
+        QCOMPARE(reader->detach(), Status_Ok);
+        QCOMPARE(reader->detach(), Status_OperationError);
+        QCOMPARE(reader->rowCount(), 0);
+    }
+
+    void attachRefusesMissingParts()
+    {
+        QTemporaryDir folder;
+        const VtlTest::StoredRows stored(folder.path());
+        const Rows master = rows(stored, "s", {1, 2}, 1, 1);
+        auto* row = new Vtl15CestExplicitDateTimeRow(master.index, master.data,
+                                                     Vtl15CmtDateTimeSpan(kSecond), 0);
+        Vtl15CestTableReader withoutColumns({row}, {}, {second(0), second(3)});
+        QCOMPARE(withoutColumns.attach(), Status_OperationError);
+        Vtl15CestTableReader withNullColumn({}, {nullptr}, {second(0), second(3)});
+        QCOMPARE(withNullColumn.attach(), Status_OperationError);
+        // A row over an empty data entry refuses, and its status comes back.
+        auto* empty = new Vtl15CestExplicitDateTimeRow(
+            master.index, stored.entry("e", QByteArray()), Vtl15CmtDateTimeSpan(kSecond), 0);
+        Vtl15CestTableReader withEmptyRow(
+            {empty}, {new Vtl15CmstInt16ColumnModel(empty->rowDataReference(), {}, 4)},
+            {second(0), second(3)});
+        QCOMPARE(withEmptyRow.attach(), Status_OperationError);
+        QCOMPARE(withEmptyRow.columnCount(), 0);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TestTableReader)
+#include "tst_vtl15cesttablereader.moc"
