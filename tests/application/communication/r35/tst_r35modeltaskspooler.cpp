@@ -1,4 +1,5 @@
 #include "ScriptedR35Processor.h"
+#include "Vtl15CctHQZR57TaskSpooler.h"
 #include "Vtl15CctR35TaskSpooler.h"
 #include "Vtl15CctR57TaskSpooler.h"
 #include "Vtl15CctR64TaskSpooler.h"
@@ -22,6 +23,8 @@ namespace {
 std::unique_ptr<Vtl15IctTaskSpooler> spoolerOf(const QString& model,
                                                Vtl15IetR35Processor* processor)
 {
+    if (model == QLatin1String("HQZ-R57"))
+        return std::make_unique<Vtl15CctHQZR57TaskSpooler>(nullptr, processor);
     if (model == QLatin1String("R57"))
         return std::make_unique<Vtl15CctR57TaskSpooler>(nullptr, processor);
     if (model == QLatin1String("R64"))
@@ -36,8 +39,8 @@ std::unique_ptr<Vtl15IctTaskSpooler> spoolerOf(const QString& model,
 } // namespace
 
 // Which model's spooler serves what: the Wi-Fi module only on the R64, R69 and R82,
-// interharmonics on every model but the R57, whose spooler refuses them after trying every
-// handler; everything else the R35 set.
+// interharmonics on every model but the R57 and HQZ-R57, whose spoolers refuse them after trying
+// every handler; everything else the R35 set.
 class TstR35ModelTaskSpooler : public QObject
 {
     Q_OBJECT
@@ -50,6 +53,7 @@ private slots:
         QTest::addColumn<bool>("wiFi");
         QTest::newRow("R35") << "R35" << true << false;
         QTest::newRow("R57") << "R57" << false << false;
+        QTest::newRow("HQZ-R57") << "HQZ-R57" << false << false;
         QTest::newRow("R64") << "R64" << true << true;
         QTest::newRow("R69") << "R69" << true << true;
         QTest::newRow("R82") << "R82" << true << true;
@@ -80,6 +84,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::newRow("R35") << "R35" << int(Status_OperationInvalid);
         QTest::newRow("R57") << "R57" << int(Status_OperationInvalid);
+        QTest::newRow("HQZ-R57") << "HQZ-R57" << int(Status_OperationInvalid);
         QTest::newRow("R64") << "R64" << int(Status_Ok);
         QTest::newRow("R69") << "R69" << int(Status_Ok);
         QTest::newRow("R82") << "R82" << int(Status_Ok);
@@ -102,25 +107,27 @@ private slots:
                 processor.sent.front().get()));
     }
 
-    void r57RefusesInterharmonics()
+    void singlePointModels_data()
     {
-        ScriptedR35Processor processor;
-        Vtl15CctR57TaskSpooler spooler(nullptr, &processor);
-        Vtl15CmotInterharmonics interharmonics(Wire_L1);
-        QTest::ignoreMessage(QtWarningMsg, "operation not supported: 9");
-        QCOMPARE(spooler.process(interharmonics), Status_OperationInvalid);
-        QCOMPARE(interharmonics.status(), Status_OperationInvalid);
-        QVERIFY(processor.sent.empty());
+        QTest::addColumn<QString>("model");
+        QTest::newRow("R57") << "R57";
+        QTest::newRow("HQZ-R57") << "HQZ-R57";
     }
 
-    // The R57 has no card to format: the format succeeds without a telegram.
-    void r57FormatSendsNothing()
+    // Interharmonics are refused after every handler was tried; a format succeeds without a
+    // telegram, since these models keep no card to format.
+    void singlePointModels()
     {
+        QFETCH(QString, model);
         ScriptedR35Processor processor;
         processor.status = Status_OperationError;
-        Vtl15CctR57TaskSpooler spooler(nullptr, &processor);
+        const auto spooler = spoolerOf(model, &processor);
+        Vtl15CmotInterharmonics interharmonics(Wire_L1);
+        QTest::ignoreMessage(QtWarningMsg, "operation not supported: 9");
+        QCOMPARE(spooler->process(interharmonics), Status_OperationInvalid);
+        QCOMPARE(interharmonics.status(), Status_OperationInvalid);
         Vtl15CmotDiskFormat format(true);
-        QCOMPARE(spooler.process(format), Status_Ok);
+        QCOMPARE(spooler->process(format), Status_Ok);
         QVERIFY(processor.sent.empty());
     }
 };
