@@ -353,6 +353,20 @@ Status Vtl15CclR35OperationProcessor::measurements(Vtl15Imo& operation, Vtl15Cml
     return result;
 }
 
+Vtl15CmoR35TelegramList Vtl15CclR35OperationProcessor::analyzerStatusRequests() const
+{
+    Vtl15CmoR35TelegramList requests;
+    requests.append(Vtl15CtsR35AnalyzerStatus());
+    requests.append(Vtl15CtsR35AnalyzerInfo());
+    return requests;
+}
+
+Status Vtl15CclR35OperationProcessor::takeAnalyzerStatus(const Vtl15CmoR35TelegramList& answers,
+                                                         Vtl15CmlR35& data, int& index)
+{
+    return takeStatusAnswer<Vtl15CtsR35AnalyzerStatus>(answers, data, index);
+}
+
 Status Vtl15CclR35OperationProcessor::analyzerStatus(Vtl15Imo& operation, Vtl15CmlR35& data)
 {
     if (!dynamic_cast<Vtl15CmotAnalyzerStatus*>(&operation)) {
@@ -360,36 +374,35 @@ Status Vtl15CclR35OperationProcessor::analyzerStatus(Vtl15Imo& operation, Vtl15C
         return Status_ArgumentInvalid;
     }
     Vtl15CtoR35Transport container;
-    container.telegramList().append(Vtl15CtsR35AnalyzerStatus());
-    container.telegramList().append(Vtl15CtsR35AnalyzerInfo());
+    container.telegramList() = analyzerStatusRequests();
     const Status result = exchange({&container});
     if (result != Status_Ok)
         return result;
 
     const Vtl15CmoR35TelegramList& answers = container.telegramList();
-    const auto* status = dynamic_cast<const Vtl15CtsR35AnalyzerStatus*>(answers.at(0));
-    const auto* info = dynamic_cast<const Vtl15CtsR35AnalyzerInfo*>(answers.at(1));
-    if (!status || !info) {
+    int index = 0;
+    const Status status = takeAnalyzerStatus(answers, data, index);
+    if (status != Status_Ok)
+        return status;
+    const auto* info = dynamic_cast<const Vtl15CtsR35AnalyzerInfo*>(answers.at(index));
+    if (!info) {
         qWarning() << "invalid telelegram type";
         return Status_ArgumentInvalid;
     }
-    for (const Vtl15ItgR35* answer :
-         {static_cast<const Vtl15ItgR35*>(status), static_cast<const Vtl15ItgR35*>(info)}) {
-        if (answer->errorCode() != Consts::TelegramErrorCode_Ok) {
-            qWarning().noquote() << "invalid telegram error code:"
-                                 << Consts::errorCodeName(answer->errorCode());
-            return Status_ArgumentInvalid;
-        }
+    if (info->errorCode() != Consts::TelegramErrorCode_Ok) {
+        qWarning().noquote() << "invalid telegram error code:"
+                             << Consts::errorCodeName(info->errorCode());
+        return Status_ArgumentInvalid;
     }
     const QString module = Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module();
     if (!Vtl15CcgMainModuleUtilities::analyzerValidator(module)) {
         qWarning() << "unable to obtain validator";
         return Status_NotFound;
     }
-    data.setAnalyzerStatus(status->record());
     Vtl15CmsR35AnalyzerInfo identity = info->record();
     identity.setMeterName(identity.meterName().trimmed());
     data.setAnalyzerInfo(identity);
+    ++index;
     return Status_Ok;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Vtl15CmlR35.h"
+#include "Vtl15CmoR35TelegramList.h"
+#include "Vtl15CmtR35ProtocolConsts.h"
 #include "Vtl15Imo.h"
 #include "Vtl15Status.h"
 #include "Vtl15Wire.h"
 
+#include <QtCore/QDebug>
 #include <QtCore/QList>
 #include <QtCore/QMutex>
 
@@ -12,7 +15,6 @@
 
 namespace Vtl15 {
 
-class Vtl15CmoR35TelegramList;
 class Vtl15IetR35Processor;
 class Vtl15ItgR35;
 
@@ -39,7 +41,16 @@ public:
 
     virtual Status timePlot(Vtl15Imo& operation, Vtl15CmlR35& data);
     virtual Status measurements(Vtl15Imo& operation, Vtl15CmlR35& data);
+    // One container: the model's status requests, whose first answers takeAnalyzerStatus reads,
+    // then the analyzer information.
     virtual Status analyzerStatus(Vtl15Imo& operation, Vtl15CmlR35& data);
+    // The requests of the status container: the R35 status and the information telegram.
+    virtual Vtl15CmoR35TelegramList analyzerStatusRequests() const;
+    // The status answer at index (moved on past it) into the point data: Status_ArgumentInvalid
+    // for a missing answer, one of another type ("invalid telelegram type") or with another
+    // error code than Ok.
+    virtual Status takeAnalyzerStatus(const Vtl15CmoR35TelegramList& answers, Vtl15CmlR35& data,
+                                      int& index);
     // Two periods of the wires' voltages (and currents when asked), one byte per sample at
     // half rate for resolution 1, two bytes for resolution 3; another resolution is refused.
     virtual Status waveforms(Vtl15Imo& operation, Vtl15CmlR35& data);
@@ -71,6 +82,10 @@ public:
     static QList<Vtl15Imo::Operation> operations();
 
 protected:
+    // The status answer of type Answer at index into the point data (see takeAnalyzerStatus).
+    template <typename Answer>
+    static Status takeStatusAnswer(const Vtl15CmoR35TelegramList& answers, Vtl15CmlR35& data,
+                                   int& index);
     // Each telegram by itself, in order; the first failure ends the run.
     Status exchange(const QList<Vtl15ItgR35*>& telegrams);
     // One container: the phase values of the wires, then the harmonics of each wire.
@@ -85,5 +100,24 @@ private:
     QMutex m_mutex;
     bool m_resetPending = false;
 };
+
+template <typename Answer>
+Status Vtl15CclR35OperationProcessor::takeStatusAnswer(const Vtl15CmoR35TelegramList& answers,
+                                                       Vtl15CmlR35& data, int& index)
+{
+    const auto* status = dynamic_cast<const Answer*>(answers.at(index));
+    if (!status) {
+        qWarning() << "invalid telelegram type";
+        return Status_ArgumentInvalid;
+    }
+    if (status->errorCode() != Vtl15CmtR35ProtocolConsts::TelegramErrorCode_Ok) {
+        qWarning().noquote() << "invalid telegram error code:"
+                             << Vtl15CmtR35ProtocolConsts::errorCodeName(status->errorCode());
+        return Status_ArgumentInvalid;
+    }
+    data.setAnalyzerStatus(status->record());
+    ++index;
+    return Status_Ok;
+}
 
 } // namespace Vtl15

@@ -43,6 +43,10 @@ public:
     // The analyzer's GSM port; an APN write with another is refused.
     static constexpr quint16 kGsmPort = 4001;
 
+protected:
+    // The exchange the handler sends through.
+    Vtl15IetR35Processor* processor() const { return m_processor; }
+
 private:
     Vtl15Ict* m_transport = nullptr;
     Vtl15IetR35Processor* m_processor = nullptr;

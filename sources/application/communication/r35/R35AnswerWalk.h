@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Vtl15CmoR35TelegramList.h"
+#include "Vtl15CmtR35ProtocolConsts.h"
+#include "Vtl15ItgR35.h"
+#include "Vtl15Status.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QList>
+
+namespace Vtl15 {
+
+// The walkers of the answers of a container, transport or packet telegram. The answers come back
+// in request order, one per request; a caller keeps one running index from 0 and takes each
+// answer with the type of the request it put in at that position.
+
+// On success out points at the telegram at index (owned by the list) and index moves on by one.
+// A missing answer leaves out as it was; one of another type sets out to null; in both cases the
+// index stays and a warning is logged.
+template <typename T>
+void takeTelegram(T*& out, const Vtl15CmoR35TelegramList& list, unsigned& index)
+{
+    const Vtl15ItgR35* element = index < unsigned(list.count()) ? list.at(int(index)) : nullptr;
+    if (!element) {
+        qWarning() << "telegram is NULL. index:" << index;
+        return;
+    }
+    out = const_cast<T*>(dynamic_cast<const T*>(element));
+    if (out) {
+        ++index;
+        return;
+    }
+    qWarning().noquote() << "invalid telegram type:"
+                         << Vtl15CmtR35ProtocolConsts::identifierName(element->identifier())
+                         << "index:" << index;
+}
+
+// Checks the answer at index without moving it: Status_ArgumentInvalid when it is missing,
+// Status_NoMatch when it is of another type, Status_OperationError when its error code is not
+// among the tolerated ones (out then still points at it), else Status_Ok.
+template <typename T>
+Status verifyTelegram(const Vtl15CmoR35TelegramList& list, int index, T*& out,
+                      const QList<Vtl15CmtR35ProtocolConsts::TelegramErrorCode>& tolerated)
+{
+    const Vtl15ItgR35* element = list.at(index);
+    if (!element) {
+        qWarning() << "telegram is NULL. index:" << index;
+        return Status_ArgumentInvalid;
+    }
+    out = const_cast<T*>(dynamic_cast<const T*>(element));
+    if (!out) {
+        qWarning().noquote() << "invalid telegram type:"
+                             << Vtl15CmtR35ProtocolConsts::identifierName(element->identifier())
+                             << "index:" << index;
+        return Status_NoMatch;
+    }
+    if (tolerated.contains(element->errorCode()))
+        return Status_Ok;
+    qWarning().noquote() << "invalid telegram error code:"
+                         << Vtl15CmtR35ProtocolConsts::errorCodeName(element->errorCode())
+                         << "index:" << index;
+    return Status_OperationError;
+}
+
+} // namespace Vtl15

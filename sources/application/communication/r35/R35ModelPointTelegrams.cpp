@@ -1,0 +1,135 @@
+#include "R35ModelPointTelegrams.h"
+
+#include "R35PointTelegrams.h"
+#include "Vtl15CmgMap.h"
+#include "Vtl15CmtR35ProtocolConsts.h"
+#include "Vtl15CtsHQZR57MeasurementPointRead.h"
+#include "Vtl15CtsHQZR57MeasurementPointWrite.h"
+#include "Vtl15CtsR57MeasurementPointRead.h"
+#include "Vtl15CtsR57MeasurementPointWrite.h"
+#include "Vtl15ItsR35MeasurementPoint.h"
+
+#include <QtCore/QDebug>
+
+#include <typeinfo>
+
+namespace Vtl15 {
+namespace R35ModelPointTelegrams {
+
+namespace {
+
+// Which telegrams a model's list selects: the six-layout chain, or one telegram of its own for
+// every threshold and nothing beyond the last.
+enum Chain {
+    Chain_SixLayouts = 0,
+    Chain_R57 = 1,
+    Chain_HQZR57 = 2
+};
+
+struct ModelRow
+{
+    QStringList versions;
+    Chain chain = Chain_SixLayouts;
+};
+
+const QString kR57Module = QStringLiteral("OQT-R57");
+const QString kHqzR57Module = QStringLiteral("HQZ-R57");
+
+// The sessions whose thresholds are their own; the R35 session's two lists come from
+// R35PointTelegrams.
+const Vtl15CmgMap<QString, ModelRow>& modelRows()
+{
+    static const QStringList wiFiModels = {QStringLiteral("0.00"), QStringLiteral("0.18"),
+                                           QStringLiteral("1.17"), QStringLiteral("1.25"),
+                                           QStringLiteral("1.34")};
+    static const QStringList singlePoint = {QStringLiteral("0.00"), QStringLiteral("0.00"),
+                                            QStringLiteral("1.34")};
+    static const Vtl15CmgMap<QString, ModelRow> rows = Vtl15CmgMap<QString, ModelRow>()
+        << qMakePair(QStringLiteral("OQT-R64"), ModelRow{wiFiModels, Chain_SixLayouts})
+        << qMakePair(QStringLiteral("OQT-R69"), ModelRow{wiFiModels, Chain_SixLayouts})
+        << qMakePair(QStringLiteral("OQT-R82"),
+                     ModelRow{{QStringLiteral("0.00"), QStringLiteral("0.00"),
+                               QStringLiteral("0.00"), QStringLiteral("0.00"),
+                               QStringLiteral("0.12")},
+                              Chain_SixLayouts})
+        << qMakePair(kR57Module, ModelRow{singlePoint, Chain_R57})
+        << qMakePair(kHqzR57Module, ModelRow{singlePoint, Chain_HQZR57});
+    return rows;
+}
+
+ModelRow rowOf(const QString& sessionModule)
+{
+    if (modelRows().contains(sessionModule))
+        return modelRows().value(sessionModule);
+    return ModelRow{R35PointTelegrams::settingsFormatVersions(sessionModule), Chain_SixLayouts};
+}
+
+std::unique_ptr<Vtl15ItsR35MeasurementPoint> ownTelegram(Chain chain, bool write)
+{
+    if (chain == Chain_R57)
+        return write ? std::unique_ptr<Vtl15ItsR35MeasurementPoint>(
+                   std::make_unique<Vtl15CtsR57MeasurementPointWrite>())
+                     : std::make_unique<Vtl15CtsR57MeasurementPointRead>();
+    return write ? std::unique_ptr<Vtl15ItsR35MeasurementPoint>(
+               std::make_unique<Vtl15CtsHQZR57MeasurementPointWrite>())
+                 : std::make_unique<Vtl15CtsHQZR57MeasurementPointRead>();
+}
+
+} // namespace
+
+QStringList settingsFormatVersions(const QString& sessionModule)
+{
+    return rowOf(sessionModule).versions;
+}
+
+std::unique_ptr<Vtl15ItsR35MeasurementPoint> create(const QString& sessionModule,
+                                                    const QString& firmware,
+                                                    const QString& analyzerModule, bool write,
+                                                    Status& status)
+{
+    const ModelRow row = rowOf(sessionModule);
+    const int index =
+        R35PointTelegrams::chainIndex(firmware, analyzerModule, sessionModule, row.versions);
+    std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram;
+    if (row.chain == Chain_SixLayouts)
+        telegram =
+            write ? R35PointTelegrams::createWrite(index) : R35PointTelegrams::createRead(index);
+    else if (index < row.versions.size())
+        telegram = ownTelegram(row.chain, write);
+    status = telegram ? Status_Ok : Status_NotSupported;
+    return telegram;
+}
+
+Status verify(const QString& sessionModule, const QString& firmware, const QString& analyzerModule,
+              bool write, const Vtl15CmoR35TelegramList& answers, int index,
+              Vtl15ItsR35MeasurementPoint*& out)
+{
+    Status chosen = Status_Ok;
+    const std::unique_ptr<Vtl15ItsR35MeasurementPoint> expected =
+        create(sessionModule, firmware, analyzerModule, write, chosen);
+    if (!expected)
+        return Status_Undefined;
+    const Vtl15ItgR35* answer = answers.at(index);
+    if (!answer) {
+        qWarning() << "telegram is NULL. index:" << index;
+        return Status_ArgumentInvalid;
+    }
+    const Vtl15ItgR35& expectedType = *expected;
+    if (typeid(*answer) != typeid(expectedType)) {
+        qWarning().noquote() << "invalid telegram type:"
+                             << Vtl15CmtR35ProtocolConsts::identifierName(answer->identifier())
+                             << "index:" << index;
+        return Status_NoMatch;
+    }
+    out = const_cast<Vtl15ItsR35MeasurementPoint*>(
+        static_cast<const Vtl15ItsR35MeasurementPoint*>(answer));
+    if (answer->errorCode() == Vtl15CmtR35ProtocolConsts::TelegramErrorCode_Ok)
+        return Status_Ok;
+    qWarning().noquote() << "invalid telegram error code:"
+                         << Vtl15CmtR35ProtocolConsts::errorCodeName(answer->errorCode())
+                         << "index:" << index;
+    return Status_OperationError;
+}
+
+} // namespace R35ModelPointTelegrams
+} // namespace Vtl15

@@ -1,0 +1,218 @@
+#include "R35ModelPointTelegrams.h"
+#include "R35PointTelegrams.h"
+#include "Vtl15CtsHQZR57MeasurementPointRead.h"
+#include "Vtl15CtsHQZR57MeasurementPointWrite.h"
+#include "Vtl15CtsR57MeasurementPointRead.h"
+#include "Vtl15CtsR57MeasurementPointWrite.h"
+#include "Vtl15ItsR35MeasurementPoint.h"
+#include "VtlTest.h"
+
+#include <typeinfo>
+
+using namespace Vtl15;
+
+namespace {
+
+// The telegram a layout name stands for; null for "none".
+std::unique_ptr<Vtl15ItsR35MeasurementPoint> expectedTelegram(const QString& layout, bool write)
+{
+    static const QStringList chain = {"v1", "v2", "v3", "v6", "v7", "frame"};
+    if (chain.contains(layout))
+        return write ? R35PointTelegrams::createWrite(chain.indexOf(layout))
+                     : R35PointTelegrams::createRead(chain.indexOf(layout));
+    if (layout == QLatin1String("R57"))
+        return write ? std::unique_ptr<Vtl15ItsR35MeasurementPoint>(
+                   std::make_unique<Vtl15CtsR57MeasurementPointWrite>())
+                     : std::make_unique<Vtl15CtsR57MeasurementPointRead>();
+    if (layout == QLatin1String("HQZ"))
+        return write ? std::unique_ptr<Vtl15ItsR35MeasurementPoint>(
+                   std::make_unique<Vtl15CtsHQZR57MeasurementPointWrite>())
+                     : std::make_unique<Vtl15CtsHQZR57MeasurementPointRead>();
+    return nullptr;
+}
+
+} // namespace
+
+// Which point telegram each model's session chooses for an analyzer's firmware: the six-layout
+// models fall back to the frame, the R57 and HQZ-R57 choose none from "1.34" on (or for another
+// analyzer model), and then nothing is created and the answer check says so with a status.
+class TstR35ModelPointTelegrams : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void selection_data()
+    {
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<QString>("analyzer");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("R35 1.00") << "OQT-R35"
+                                  << "OQT-R35"
+                                  << "1.00"
+                                  << "v1";
+        QTest::newRow("R35 1.09") << "OQT-R35"
+                                  << "OQT-R35"
+                                  << "1.09"
+                                  << "v2";
+        QTest::newRow("R35 1.10") << "OQT-R35"
+                                  << "OQT-R35"
+                                  << "1.10"
+                                  << "v3";
+        QTest::newRow("R35 1.34") << "OQT-R35"
+                                  << "OQT-R35"
+                                  << "1.34"
+                                  << "frame";
+        QTest::newRow("R35 2.00") << "OQT-R35"
+                                  << "OQT-R35"
+                                  << "2.00"
+                                  << "frame";
+        QTest::newRow("R43 1.00") << "OQT-R43"
+                                  << "OQT-R43"
+                                  << "1.00"
+                                  << "v2";
+        QTest::newRow("R64 0.17") << "OQT-R64"
+                                  << "OQT-R64"
+                                  << "0.17"
+                                  << "v2";
+        QTest::newRow("R64 0.18") << "OQT-R64"
+                                  << "OQT-R64"
+                                  << "0.18"
+                                  << "v3";
+        QTest::newRow("R64 other analyzer") << "OQT-R64"
+                                            << "OQT-R69"
+                                            << "0.17"
+                                            << "frame";
+        QTest::newRow("R69 1.17") << "OQT-R69"
+                                  << "OQT-R69"
+                                  << "1.17"
+                                  << "v6";
+        QTest::newRow("R69 1.33") << "OQT-R69"
+                                  << "OQT-R69"
+                                  << "1.33"
+                                  << "v7";
+        QTest::newRow("R82 0.11") << "OQT-R82"
+                                  << "OQT-R82"
+                                  << "0.11"
+                                  << "v7";
+        QTest::newRow("R82 0.12") << "OQT-R82"
+                                  << "OQT-R82"
+                                  << "0.12"
+                                  << "frame";
+        QTest::newRow("R82 1.17") << "OQT-R82"
+                                  << "OQT-R82"
+                                  << "1.17"
+                                  << "frame";
+        QTest::newRow("R57 1.33") << "OQT-R57"
+                                  << "OQT-R57"
+                                  << "1.33"
+                                  << "R57";
+        QTest::newRow("R57 1.34") << "OQT-R57"
+                                  << "OQT-R57"
+                                  << "1.34"
+                                  << "none";
+        QTest::newRow("R57 2.00") << "OQT-R57"
+                                  << "OQT-R57"
+                                  << "2.00"
+                                  << "none";
+        QTest::newRow("R57 other analyzer") << "OQT-R57"
+                                            << "HQZ-R57"
+                                            << "1.00"
+                                            << "none";
+        QTest::newRow("HQZ-R57 1.20") << "HQZ-R57"
+                                      << "HQZ-R57"
+                                      << "1.20"
+                                      << "HQZ";
+        QTest::newRow("HQZ-R57 1.34") << "HQZ-R57"
+                                      << "HQZ-R57"
+                                      << "1.34"
+                                      << "none";
+    }
+
+    void selection()
+    {
+        QFETCH(QString, session);
+        QFETCH(QString, analyzer);
+        QFETCH(QString, firmware);
+        QFETCH(QString, layout);
+        for (const bool write : {false, true}) {
+            Status status = Status_Undefined;
+            const auto telegram =
+                R35ModelPointTelegrams::create(session, firmware, analyzer, write, status);
+            const auto expected = expectedTelegram(layout, write);
+            QCOMPARE(telegram != nullptr, expected != nullptr);
+            QCOMPARE(status, expected ? Status_Ok : Status_NotSupported);
+            if (expected) {
+                const Vtl15ItsR35MeasurementPoint& chosen = *telegram;
+                const Vtl15ItsR35MeasurementPoint& wanted = *expected;
+                QCOMPARE(typeid(chosen).name(), typeid(wanted).name());
+            }
+        }
+    }
+
+    void thresholds()
+    {
+        QCOMPARE(R35ModelPointTelegrams::settingsFormatVersions("OQT-R57"),
+                 (QStringList{"0.00", "0.00", "1.34"}));
+        QCOMPARE(R35ModelPointTelegrams::settingsFormatVersions("OQT-R43"),
+                 (QStringList{"0.00", "1.01", "1.17", "1.25", "1.34"}));
+        QCOMPARE(R35ModelPointTelegrams::settingsFormatVersions("OQT-R35"),
+                 (QStringList{"1.01", "1.10", "1.17", "1.25", "1.34"}));
+    }
+
+    void verifyAnswers_data()
+    {
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("answered");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("status");
+        using C = Vtl15CmtR35ProtocolConsts;
+        QTest::newRow("R57 answer") << "OQT-R57"
+                                    << "1.20"
+                                    << "R57" << int(C::TelegramErrorCode_Ok) << int(Status_Ok);
+        QTest::newRow("R57 refused")
+            << "OQT-R57"
+            << "1.20"
+            << "R57" << int(C::TelegramErrorCode_OperationError) << int(Status_OperationError);
+        QTest::newRow("R57 no answer")
+            << "OQT-R57"
+            << "1.20"
+            << "none" << int(C::TelegramErrorCode_Ok) << int(Status_ArgumentInvalid);
+        QTest::newRow("R57 from 1.34")
+            << "OQT-R57"
+            << "1.34"
+            << "R57" << int(C::TelegramErrorCode_Ok) << int(Status_Undefined);
+        QTest::newRow("R64 layout 3 for version 2")
+            << "OQT-R64"
+            << "0.17"
+            << "v3" << int(C::TelegramErrorCode_Ok) << int(Status_NoMatch);
+        QTest::newRow("R64 version 2") << "OQT-R64"
+                                       << "0.17"
+                                       << "v2" << int(C::TelegramErrorCode_Ok) << int(Status_Ok);
+    }
+
+    void verifyAnswers()
+    {
+        QFETCH(QString, session);
+        QFETCH(QString, firmware);
+        QFETCH(QString, answered);
+        QFETCH(int, code);
+        QFETCH(int, status);
+        Vtl15CmoR35TelegramList answers;
+        if (const auto answer = expectedTelegram(answered, false)) {
+            answer->setErrorCode(Vtl15CmtR35ProtocolConsts::TelegramErrorCode(code));
+            answers.append(*answer);
+        }
+        if (status != Status_Ok && status != Status_Undefined)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("index: 0$"));
+        Vtl15ItsR35MeasurementPoint* out = nullptr;
+        QCOMPARE(
+            int(R35ModelPointTelegrams::verify(session, firmware, session, false, answers, 0, out)),
+            status);
+        QCOMPARE(out != nullptr, status == Status_Ok || status == Status_OperationError);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstR35ModelPointTelegrams)
+#include "tst_r35modelpointtelegrams.moc"

@@ -1,0 +1,136 @@
+#include "ScriptedR35Processor.h"
+#include "Vtl15CctHQZR57TaskSpooler.h"
+#include "Vtl15CctR35TaskSpooler.h"
+#include "Vtl15CctR57TaskSpooler.h"
+#include "Vtl15CctR64TaskSpooler.h"
+#include "Vtl15CctR69TaskSpooler.h"
+#include "Vtl15CctR82TaskSpooler.h"
+#include "Vtl15CmotDiskFormat.h"
+#include "Vtl15CmotInterharmonics.h"
+#include "Vtl15CmotWiFiConfigRead.h"
+#include "Vtl15CtsR64WiFiConfigurationRead.h"
+#include "Vtl15IcfUsage.h"
+#include "Vtl15IclUsage.h"
+#include "Vtl15IcsUsage.h"
+#include "VtlTest.h"
+
+#include <memory>
+
+using namespace Vtl15;
+
+namespace {
+
+std::unique_ptr<Vtl15IctTaskSpooler> spoolerOf(const QString& model,
+                                               Vtl15IetR35Processor* processor)
+{
+    if (model == QLatin1String("HQZ-R57"))
+        return std::make_unique<Vtl15CctHQZR57TaskSpooler>(nullptr, processor);
+    if (model == QLatin1String("R57"))
+        return std::make_unique<Vtl15CctR57TaskSpooler>(nullptr, processor);
+    if (model == QLatin1String("R64"))
+        return std::make_unique<Vtl15CctR64TaskSpooler>(nullptr, processor);
+    if (model == QLatin1String("R69"))
+        return std::make_unique<Vtl15CctR69TaskSpooler>(nullptr, processor);
+    if (model == QLatin1String("R82"))
+        return std::make_unique<Vtl15CctR82TaskSpooler>(nullptr, processor);
+    return std::make_unique<Vtl15CctR35TaskSpooler>(nullptr, processor);
+}
+
+} // namespace
+
+// Which model's spooler serves what: the Wi-Fi module only on the R64, R69 and R82,
+// interharmonics on every model but the R57 and HQZ-R57, whose spoolers refuse them after trying
+// every handler; everything else the R35 set.
+class TstR35ModelTaskSpooler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void routing_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("interharmonics");
+        QTest::addColumn<bool>("wiFi");
+        QTest::newRow("R35") << "R35" << true << false;
+        QTest::newRow("R57") << "R57" << false << false;
+        QTest::newRow("HQZ-R57") << "HQZ-R57" << false << false;
+        QTest::newRow("R64") << "R64" << true << true;
+        QTest::newRow("R69") << "R69" << true << true;
+        QTest::newRow("R82") << "R82" << true << true;
+    }
+
+    void routing()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, interharmonics);
+        QFETCH(bool, wiFi);
+        const auto spooler = spoolerOf(model, nullptr);
+        const QSet<Vtl15Imo::Operation> served = spooler->supportedOperations();
+        QCOMPARE(served.contains(Vtl15Imo::Operation_Interharmonics), interharmonics);
+        QCOMPARE(served.contains(Vtl15Imo::Operation_WiFiConfigRead), wiFi);
+        QCOMPARE(served.contains(Vtl15Imo::Operation_WiFiConfigWrite), wiFi);
+        // The rest of the R35 set stays.
+        QSet<Vtl15Imo::Operation> rest = Vtl15CctR35TaskSpooler(nullptr).supportedOperations();
+        rest.remove(Vtl15Imo::Operation_Interharmonics);
+        QVERIFY(served.contains(rest));
+        QVERIFY(spooler->liveController());
+        QVERIFY(spooler->settingsController());
+        QVERIFY(spooler->filesController());
+    }
+
+    void wiFiReachesTheAnalyzer_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("status");
+        QTest::newRow("R35") << "R35" << int(Status_OperationInvalid);
+        QTest::newRow("R57") << "R57" << int(Status_OperationInvalid);
+        QTest::newRow("HQZ-R57") << "HQZ-R57" << int(Status_OperationInvalid);
+        QTest::newRow("R64") << "R64" << int(Status_Ok);
+        QTest::newRow("R69") << "R69" << int(Status_Ok);
+        QTest::newRow("R82") << "R82" << int(Status_Ok);
+    }
+
+    void wiFiReachesTheAnalyzer()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, status);
+        ScriptedR35Processor processor;
+        const auto spooler = spoolerOf(model, &processor);
+        Vtl15CmotWiFiConfigRead read;
+        if (status != Status_Ok)
+            QTest::ignoreMessage(QtWarningMsg, "operation not supported: 48");
+        QCOMPARE(int(spooler->process(read)), status);
+        QCOMPARE(int(read.status()), status);
+        QCOMPARE(processor.sent.size(), std::size_t(status == Status_Ok ? 1 : 0));
+        if (status == Status_Ok)
+            QVERIFY(dynamic_cast<const Vtl15CtsR64WiFiConfigurationRead*>(
+                processor.sent.front().get()));
+    }
+
+    void singlePointModels_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("R57") << "R57";
+        QTest::newRow("HQZ-R57") << "HQZ-R57";
+    }
+
+    // Interharmonics are refused after every handler was tried; a format succeeds without a
+    // telegram, since these models keep no card to format.
+    void singlePointModels()
+    {
+        QFETCH(QString, model);
+        ScriptedR35Processor processor;
+        processor.status = Status_OperationError;
+        const auto spooler = spoolerOf(model, &processor);
+        Vtl15CmotInterharmonics interharmonics(Wire_L1);
+        QTest::ignoreMessage(QtWarningMsg, "operation not supported: 9");
+        QCOMPARE(spooler->process(interharmonics), Status_OperationInvalid);
+        QCOMPARE(interharmonics.status(), Status_OperationInvalid);
+        Vtl15CmotDiskFormat format(true);
+        QCOMPARE(spooler->process(format), Status_Ok);
+        QVERIFY(processor.sent.empty());
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstR35ModelTaskSpooler)
+#include "tst_r35modeltaskspooler.moc"
