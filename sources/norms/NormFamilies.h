@@ -5,7 +5,7 @@
 
 namespace Vtl15 {
 
-// Families of built-in norms. The values are stored in the analyzer specifications (the norm
+// Families of built-in norms. The values are stored in the analyzer features (the norm
 // families a model supports) and never change.
 enum NormFamily : int {
     NormFamily_En50160Default = 0,

@@ -9,7 +9,7 @@
 
 namespace Vtl15 {
 
-// A model's analyzer specification: constant answers about what the model can do and from which
+// A model's analyzer features: constant answers about what the model can do and from which
 // firmware on. Stateless; every answer is fixed for the model, so any thread may ask at any time.
 // The flags and the firmware minima are asked by enumerator; the named queries are short forms.
 // Where no model answers, the interface gives the answer of an absent feature (false, "9.99",

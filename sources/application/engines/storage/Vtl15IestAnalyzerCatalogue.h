@@ -19,7 +19,7 @@ public:
     virtual QString r26ModelForSerial(const QString& serialNumber) const = 0;
 
     // Fills the supported and the current firmware versions of the model's analyzer
-    // specification; false, with both texts untouched, when no module is registered under the
+    // features; false, with both texts untouched, when no module is registered under the
     // name.
     virtual bool firmwareLimits(const QString& modelName, QString& supportedVersion,
                                 QString& currentVersion) const = 0;

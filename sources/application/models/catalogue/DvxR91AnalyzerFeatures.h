@@ -5,7 +5,7 @@
 namespace Vtl {
 
 // What the DVX-R91 and the DVX-R91-PS can do: the R57 answers with the family's own full-support and
-// fifty-harmonics firmware and start modes (the DvxR91 column of the specification tables).
+// fifty-harmonics firmware and start modes (the DvxR91 column of the feature tables).
 class DvxR91AnalyzerFeatures : public Vtl15::Vtl15CmgR57AnalyzerFeatures
 {
 public:

@@ -6,7 +6,7 @@ namespace Vtl15 {
 
 class Vtl15CpsGeneral;
 
-// What the specification of the analyzer a recording's general section names says about the
+// What the features of the analyzer a recording's general section names says about the
 // recorded data (through the program's model catalogue; a section without an installed model
 // gets the answers of no feature). For the aggregate schemas and the stored-data models.
 

@@ -14,7 +14,7 @@ namespace {
 using FlagRow = std::array<int, Vtl15CmgAnalyzerFeatures::kColumnCount>;
 using FirmwareRow = std::array<const char*, Vtl15CmgAnalyzerFeatures::kColumnCount>;
 
-// Capability flags: one row per query, one column per specification class.
+// Capability flags: one row per query, one column per feature class.
 const Vtl15CmgMap<Vtl15ImgAnalyzerFeatures::Feature, FlagRow>& flagTable()
 {
     static const auto kTable = Vtl15CmgMap<Vtl15ImgAnalyzerFeatures::Feature, FlagRow>()

@@ -4,8 +4,8 @@
 
 namespace Vtl15 {
 
-// The analyzer specifications of every model as one set of tables with one column per
-// specification class; each model's class names its column. Stateless and immutable: the tables
+// The analyzer features of every model as one set of tables with one column per
+// feature class; each model's class names its column. Stateless and immutable: the tables
 // are built once on first use and only read afterwards, from any thread.
 class Vtl15CmgAnalyzerFeatures : public Vtl15ImgAnalyzerFeatures
 {

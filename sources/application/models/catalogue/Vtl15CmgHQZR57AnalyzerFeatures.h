@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-// What the HQZ-R57 can do: the HQZR57 column of the specification tables.
+// What the HQZ-R57 can do: the HQZR57 column of the feature tables.
 class Vtl15CmgHQZR57AnalyzerFeatures : public Vtl15CmgR35AnalyzerFeatures
 {
 public:

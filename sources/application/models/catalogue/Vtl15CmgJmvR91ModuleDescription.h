@@ -7,7 +7,7 @@
 namespace Vtl {
 
 // The identity card of the JMV-R91: built on the R57 description, with the Linux-meter card layout
-// and the family's specification; the inherited R57 parts are never handed out.
+// and the family's features; the inherited R57 parts are never handed out.
 class Vtl15CmgJmvR91ModuleDescription : public Vtl15::Vtl15CmgR57ModuleDescription
 {
 public:

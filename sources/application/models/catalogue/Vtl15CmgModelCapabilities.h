@@ -8,7 +8,7 @@ namespace Vtl15 {
 class Vtl15ImgAnalyzerFeatures;
 
 // One installed model as the settings sections see it: its analyzer type and the answers of its
-// analyzer specification in the sections' terms. Owned by the model's description, alive as long
+// analyzer features in the sections' terms. Owned by the model's description, alive as long
 // as the module; read-only, so any thread may ask.
 class Vtl15CmgModelCapabilities final : public Vtl15IpsAnalyzerCapabilities,
                                         public Vtl15IpsRecordingCapabilities
@@ -51,7 +51,7 @@ public:
     QList<quint8> additionalAveragingTimes() const override;
     QList<quint8> startModes() const override;
     QList<int> normFamilies() const override;
-    // Every page stays open under a norm: no model's specification closes one.
+    // Every page stays open under a norm: no model's features close one.
     bool isPagePermittedWithNorm(int item) const override;
     bool areEventPeriodsConfigurable() const override;
     int fixedEventLength(int dataType) const override;

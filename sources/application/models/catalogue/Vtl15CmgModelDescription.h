@@ -8,7 +8,7 @@ namespace Vtl15 {
 class Vtl15CmgAnalyzerFeatures;
 
 // The identity card of one model from one row of the description table: module name, family,
-// analyzer type, pictures, and the card layout and specification its model class holds. Also
+// analyzer type, pictures, and the card layout and features its model class holds. Also
 // gives the model's answers to the settings sections. Stateless after construction.
 class Vtl15CmgModelDescription : public Vtl15ImgModuleDescription
 {
@@ -55,7 +55,7 @@ protected:
     // only their addresses are kept here).
     Vtl15CmgModelDescription(Row row, const Vtl15ImgDirTreeLayout* layout,
                              const Vtl15CmgAnalyzerFeatures* features);
-    // A derived model that brings its own layout and specification.
+    // A derived model that brings its own layout and features.
     void replaceParts(const Vtl15ImgDirTreeLayout* layout,
                       const Vtl15CmgAnalyzerFeatures* features);
 

@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-// What the OQT-R18 can do: the R18 column of the specification tables.
+// What the OQT-R18 can do: the R18 column of the feature tables.
 class Vtl15CmgR18AnalyzerFeatures : public Vtl15CmgAnalyzerFeatures
 {
 public:

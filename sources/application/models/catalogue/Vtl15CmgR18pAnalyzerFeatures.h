@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-// What the OQT-R18 simulator can do: the R18p column of the specification tables.
+// What the OQT-R18 simulator can do: the R18p column of the feature tables.
 class Vtl15CmgR18pAnalyzerFeatures : public Vtl15CmgR18AnalyzerFeatures
 {
 public:

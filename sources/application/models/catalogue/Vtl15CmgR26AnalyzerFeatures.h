@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-// What the OQT-R26 and OQT-R26K can do: the R26 column of the specification tables.
+// What the OQT-R26 and OQT-R26K can do: the R26 column of the feature tables.
 class Vtl15CmgR26AnalyzerFeatures : public Vtl15CmgAnalyzerFeatures
 {
 public:

@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-// What the OQT-R26Kx can do: the R26kx column of the specification tables.
+// What the OQT-R26Kx can do: the R26kx column of the feature tables.
 class Vtl15CmgR26kxAnalyzerFeatures : public Vtl15CmgR26AnalyzerFeatures
 {
 public:

@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-// What the OQT-R35 can do: the R35 column of the specification tables.
+// What the OQT-R35 can do: the R35 column of the feature tables.
 class Vtl15CmgR35AnalyzerFeatures : public Vtl15CmgAnalyzerFeatures
 {
 public:

@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-// What the OQT-R35B can do: the R35b column of the specification tables.
+// What the OQT-R35B can do: the R35b column of the feature tables.
 class Vtl15CmgR35bAnalyzerFeatures : public Vtl15CmgR35AnalyzerFeatures
 {
 public:

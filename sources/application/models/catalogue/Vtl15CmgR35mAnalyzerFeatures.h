@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-// What the OQT-R35M can do: the R35m column of the specification tables.
+// What the OQT-R35M can do: the R35m column of the feature tables.
 class Vtl15CmgR35mAnalyzerFeatures : public Vtl15CmgR35AnalyzerFeatures
 {
 public:

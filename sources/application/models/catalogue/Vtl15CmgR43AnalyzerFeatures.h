@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-// What the OQT-R43 can do: the R43 column of the specification tables.
+// What the OQT-R43 can do: the R43 column of the feature tables.
 class Vtl15CmgR43AnalyzerFeatures : public Vtl15CmgR35AnalyzerFeatures
 {
 public:

@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-// What the OQT-R57 can do: the R57 column of the specification tables.
+// What the OQT-R57 can do: the R57 column of the feature tables.
 class Vtl15CmgR57AnalyzerFeatures : public Vtl15CmgR35AnalyzerFeatures
 {
 public:

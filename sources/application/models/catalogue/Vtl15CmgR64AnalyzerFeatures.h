@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-// What the OQT-R64 can do: the R64 column of the specification tables.
+// What the OQT-R64 can do: the R64 column of the feature tables.
 class Vtl15CmgR64AnalyzerFeatures : public Vtl15CmgR35AnalyzerFeatures
 {
 public:

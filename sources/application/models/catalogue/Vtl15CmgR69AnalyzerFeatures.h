@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-// What the OQT-R69 can do: the R69 column of the specification tables.
+// What the OQT-R69 can do: the R69 column of the feature tables.
 class Vtl15CmgR69AnalyzerFeatures : public Vtl15CmgR43AnalyzerFeatures
 {
 public:

@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-// What the OQT-R69 simulator can do: the R69p column of the specification tables.
+// What the OQT-R69 simulator can do: the R69p column of the feature tables.
 class Vtl15CmgR69pAnalyzerFeatures : public Vtl15CmgR69AnalyzerFeatures
 {
 public:

@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-// What the OQT-R82 can do: the R82 column of the specification tables.
+// What the OQT-R82 can do: the R82 column of the feature tables.
 class Vtl15CmgR82AnalyzerFeatures : public Vtl15CmgR69AnalyzerFeatures
 {
 public:

@@ -22,7 +22,7 @@ public:
 
     // Memory through the R18 section, then the tree's points; a current point outside the tree
     // becomes the tree's first. Status_NotSet without a document source; Status_NotFound, after
-    // "unable to obtain dir tree specs", without a specification (the memory part stays read);
+    // "unable to obtain dir tree specs", without analyzer features (the memory part stays read);
     // else the first point failure.
     Status read(int documentIndex, const Vtl15CmsR35Analyzer& analyzer,
                 const QString& firmwareVersion) const override;

@@ -18,7 +18,7 @@ public:
     ~Vtl15CasR18aControl() override = default;
 
     // The active point becomes the first point of the directory tree (the first point when there
-    // is no specification or it lists none); the action is reset to 0 (change point).
+    // are no analyzer features or they list none); the action is reset to 0 (change point).
     void read(const Vtl15CmsR35RegistrationControl& control) const override;
     // Only the action's R18 code; an action without one is sent as "stop"
     // (kR18DefaultActionCode).

@@ -156,7 +156,7 @@ public:
     bool isNCurrentCalculationAvailable() const;
     bool isNCurrentCalculationEnabled() const;
 
-    // Firmware version not below the analyzer specification's required version (numerically).
+    // Firmware version not below the analyzer features' required version (numerically).
     bool isFirmwareAtLeastSpecVersion() const;
     int measureSetCode(int kind) const;
     RegistrationStandardMode registrationStandardMode() const;

@@ -9,7 +9,7 @@ namespace Vtl15 {
 class Vtl15IpsRecordingCapabilities;
 
 // What a measurement point's general section needs to know of the analyzer model its settings
-// are meant for: the model's type and the answers of its analyzer specification. The model
+// are meant for: the model's type and the answers of its analyzer features. The model
 // catalogue implements it per model; the section holds one without owning it. Read-only; lists
 // are returned by value and asked anew on each call.
 class Vtl15IpsAnalyzerCapabilities

@@ -28,7 +28,7 @@ Status read(const QByteArray& block, Vtl15CmsR35AnalyzerInfo& info);
 // Reads a deciphered identification file, which is the block alone: exactly kSizeBytes bytes,
 // else Status_SizeInvalid; a null file Status_ArgumentInvalid. A failing block is logged with its
 // status and returned, the file untouched; otherwise the file becomes the decoded info with code
-// 0 and the default quota specification.
+// 0 and the default quota geometry.
 Status readIdentificationFile(const QByteArray& input, Vtl15CmsR35IdentificationFile* file);
 
 } // namespace R57IdentityBlock

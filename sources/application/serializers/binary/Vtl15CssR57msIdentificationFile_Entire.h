@@ -22,7 +22,7 @@ public:
     Status serialize(QByteArray& output) override;
     // Exactly 112 bytes, else Status_SizeInvalid. A failing identity block is logged with its
     // status and returned, the record untouched; otherwise the record becomes the decoded info
-    // with code 0 and the default quota specification.
+    // with code 0 and the default quota geometry.
     Status deserialize(const QByteArray& input) override;
 
 private:

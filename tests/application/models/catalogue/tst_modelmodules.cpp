@@ -243,7 +243,7 @@ void TstModelModules::partsOfEveryModule()
         QVERIFY(!dynamic_cast<const Vtl::OQTR57MeterFileLayoutSDCard*>(
             descriptionOf(QString::fromLatin1(name))->dirTreeSpecs()));
     }
-    // DVX-R91-PS names itself but answers with the DVX-R91 specification.
+    // DVX-R91-PS names itself but answers with the DVX-R91 features.
     QCOMPARE(descriptionOf(QStringLiteral("DVX-R91-PS"))->analyzerSpecs()->minFirmwareFullSupport(),
              QStringLiteral("3.21"));
 }

@@ -1,4 +1,4 @@
-// The answers about recorded data that the specification of a recording's analyzer gives.
+// The answers about recorded data that the features of a recording's analyzer gives.
 
 #include "VtlTest.h"
 

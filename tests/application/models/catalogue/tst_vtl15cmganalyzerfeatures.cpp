@@ -1,4 +1,4 @@
-// The specification tables of every model, one query family per test: flags, firmware minima,
+// The feature tables of every model, one query family per test: flags, firmware minima,
 // lists and ranges, asked through the models' own classes.
 
 #include "VtlTest.h"
@@ -23,7 +23,7 @@ namespace {
 
 using Features = Vtl15ImgAnalyzerFeatures;
 
-// Every specification class by its table column name.
+// Every feature class by its table column name.
 std::unique_ptr<Vtl15CmgAnalyzerFeatures> featuresOf(const QString& model)
 {
     if (model == "R18")

@@ -91,9 +91,9 @@ private slots:
         QCOMPARE(record.diskQuota().quota(point(2)), Vtl15CmsR35DiskQuota().quota(point(2)));
     }
 
-    // Without a specification the analyzer-wide part is done, the points are skipped and the
+    // Without analyzer features the analyzer-wide part is done, the points are skipped and the
     // conversion reports it.
-    void withoutSpecificationSkipsThePoints()
+    void withoutFeaturesSkipsThePoints()
     {
         m_specs.trees.clear();
         FakeSettingsDocuments documents;

@@ -44,11 +44,11 @@ private slots:
     {
         QTest::addColumn<bool>("withSpecs");
         QTest::newRow("R18 tree") << true;
-        QTest::newRow("no specification") << false;
+        QTest::newRow("no analyzer features") << false;
     }
 
     // Card size as the R35; the first point's usage is shown on the tree's point 1 only, and on
-    // no point without a specification.
+    // no point without analyzer features.
     void readsDiskInfo()
     {
         QFETCH(bool, withSpecs);
@@ -138,11 +138,11 @@ private slots:
 
     void readsControl_data()
     {
-        QTest::addColumn<QList<int>>("tree"); // empty: no specification
+        QTest::addColumn<QList<int>>("tree"); // empty: no analyzer features
         QTest::addColumn<int>("active");
         QTest::newRow("R18 tree") << QList<int>{1} << 1;
         QTest::newRow("tree starting at 3") << QList<int>{3, 4} << 3;
-        QTest::newRow("no specification") << QList<int>() << 1;
+        QTest::newRow("no analyzer features") << QList<int>() << 1;
     }
 
     // The active point is the tree's first, never the record's.

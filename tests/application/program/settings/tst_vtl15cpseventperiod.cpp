@@ -178,7 +178,7 @@ private slots:
 
     void timeWithoutUnitStoresNothing()
     {
-        Vtl15CpsEventPeriod period(&m_general, &m_additional); // no specification: no units
+        Vtl15CpsEventPeriod period(&m_general, &m_additional); // no analyzer features: no units
         QSignalSpy spy(&period, &Vtl15Ipg::signalDataChanged);
         period.setEventPeriod(2, 0, 500.0);
         period.setEventPeriod(0, 0, std::nan(""));

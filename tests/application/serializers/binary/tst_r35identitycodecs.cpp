@@ -1,6 +1,6 @@
 // The identity, status and card payloads of the R35 family: the 23-byte identity, the 52-byte
 // status with its flag word, battery rule and registration interval, the 48-byte identification
-// file, the disk information, quota and quota specification, the logout option, the operation
+// file, the disk information, quota and quota geometry, the logout option, the operation
 // progress and the data-removal confirmation.
 
 #include "Vtl15CmoR35DataRemoval.h"
