@@ -24,6 +24,13 @@ function(vtl_add_library target)
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${A_DEPENDS})
   target_precompile_headers(${target} PRIVATE ${VTL_PCH_HEADERS})
+  # The moc step runs again whenever the folder's file list changes: a header added to a built
+  # tree gets its meta-object code without a fresh configure. The list file is rewritten only
+  # when its text changes.
+  list(JOIN sources "\n" listed)
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}.files CONTENT "${listed}\n")
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS
+    ${CMAKE_CURRENT_BINARY_DIR}/${target}.files)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/sources ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL PROPERTY "VTL_LIBRARY_OF_${rel}" ${target})
   set_property(GLOBAL APPEND PROPERTY VTL_LIBRARIES ${target})
