@@ -118,12 +118,13 @@ private slots:
         QCOMPARE(second.exitCode(), Vtl15::Vtl15CamApplication::kHandedOverExitStatus);
         QCOMPARE(QFileInfo(registered).lastModified(), written);
         QCOMPARE(contentOf(log).count("Vantrel started"), 1);
-        // The first took the settings file (no settings reader is installed in this build, so
-        // it reports that it could not read it).
+        // The first took the settings file and read it with the reader start-up installs, which
+        // refuses a file that is not an analyzer configuration file (without a reader the
+        // status would be Status_NotSupported).
         QByteArray errors;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (errors += first.readAllStandardError()).contains("loadSettings failed"),
-            VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT((errors += first.readAllStandardError())
+                                     .contains("loadSettings failed. status: Status_ReadError"),
+                                 VtlTest::kWaitTimeoutMs);
 
         ::kill(pid_t(first.processId()), SIGTERM);
         QVERIFY(first.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
