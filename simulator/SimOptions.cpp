@@ -1,5 +1,6 @@
 #include "SimOptions.h"
 
+#include "SimModels.h"
 #include "Vtl15AnalyzerKey.h"
 
 #include <QtCore/QCommandLineParser>
@@ -47,7 +48,9 @@ void SimOptions::addTo(QCommandLineParser& parser)
     parser.addOptions({
         {QStringLiteral("model"), QStringLiteral("Model names, comma-separated (OQT-R35)."),
          QStringLiteral("names")},
-        {QStringLiteral("serial"), QStringLiteral("Serial numbers, one per model (000123)."),
+        {QStringLiteral("serial"),
+         QStringLiteral(
+             "Serial numbers, one per model (default: one the model accepts, PA0123 for OQT-R35)."),
          QStringLiteral("numbers")},
         {QStringLiteral("firmware"), QStringLiteral("Firmware versions, one per model (1.30)."),
          QStringLiteral("versions")},
@@ -112,7 +115,9 @@ bool SimOptions::read(const QCommandLineParser& parser, SimOptions* options, QSt
     for (int i = 0; i < count; ++i) {
         SimR35Identity identity;
         identity.model = nth(models, i, defaults.model);
-        identity.serialNumber = nth(serials, i, defaults.serialNumber);
+        // Without a number of its own an analyzer takes one its model's validator accepts.
+        identity.serialNumber =
+            nth(serials, i, QString::fromLatin1(simModel(identity.model).defaultSerialNumber));
         identity.firmwareVersion = nth(firmwares, i, defaults.firmwareVersion);
         identity.hardwareVersion = nth(hardwares, i, defaults.hardwareVersion);
         bool ok = true;

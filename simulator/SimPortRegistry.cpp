@@ -1,6 +1,7 @@
 #include "SimPortRegistry.h"
 
-#include "Vtl15CmgMap.h"
+#include "SimModels.h"
+#include "UsbSerialIdentities.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QLockFile>
@@ -12,23 +13,8 @@ namespace Vtl {
 namespace {
 
 constexpr int kLockTimeoutMs = 2000;
-// The vendor identifier of the stand-in identities.
-constexpr quint16 kVendor = 0x0403;
-
-const Vtl15::Vtl15CmgMap<QString, quint16>& productTable()
-{
-    static const Vtl15::Vtl15CmgMap<QString, quint16> table = Vtl15::Vtl15CmgMap<QString, quint16>()
-        << qMakePair(QStringLiteral("OQT-R35"), quint16(0xE735))
-        << qMakePair(QStringLiteral("OQT-R43"), quint16(0xE743))
-        << qMakePair(QStringLiteral("OQT-R57"), quint16(0xE757))
-        << qMakePair(QStringLiteral("HQZ-R57"), quint16(0xE758))
-        << qMakePair(QStringLiteral("OQT-R64"), quint16(0xE764))
-        << qMakePair(QStringLiteral("OQT-R18"), quint16(0xE718))
-        << qMakePair(QStringLiteral("OQT-R26"), quint16(0xE726))
-        << qMakePair(QStringLiteral("OQT-R26K"), quint16(0xE727))
-        << qMakePair(QStringLiteral("XR-9"), quint16(0xE709));
-    return table;
-}
+// The XR-9 receiver has no row in the program's identity table yet; it keeps a stand-in here.
+constexpr SimPortRegistry::UsbIdentity kReceiverIdentity{0x0403, 0xE709};
 
 // Rewrites the file with edit applied to its lines, under the lock file.
 template <typename F>
@@ -70,10 +56,19 @@ bool namesPort(const QString& line, const QString& portPath)
 
 SimPortRegistry::UsbIdentity SimPortRegistry::identityOf(const QString& model)
 {
-    UsbIdentity identity;
-    identity.vendor = kVendor;
-    identity.product = productTable().value(model, productTable().value(QStringLiteral("OQT-R35")));
-    return identity;
+    const SimModel& row = simModel(model);
+    if (!row.usbFamily)
+        return kReceiverIdentity;
+    const Vtl15::UsbSerialIdentity* identity =
+        Vtl15::usbSerialIdentity(QLatin1String(row.usbFamily));
+    if (!identity)
+        identity = Vtl15::usbSerialIdentity(QStringLiteral("R35"));
+    UsbIdentity result;
+    if (identity) {
+        result.vendor = identity->vendorId;
+        result.product = identity->productId;
+    }
+    return result;
 }
 
 QString SimPortRegistry::line(const UsbIdentity& identity, const QString& portPath)

@@ -22,8 +22,8 @@ public:
         quint16 product = 0;
     };
 
-    // The stand-in identity of a model (placeholders: the real identifiers are the maker's); a
-    // model without a row gets the one of "OQT-R35".
+    // The identity the program's serial enumeration looks for with the model's family (its USB
+    // identity table); a model without a row gets the one of "OQT-R35".
     static UsbIdentity identityOf(const QString& model);
     static QString line(const UsbIdentity& identity, const QString& portPath);
 

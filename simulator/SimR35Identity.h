@@ -9,7 +9,7 @@ namespace Vtl {
 struct SimR35Identity
 {
     QString model = QStringLiteral("OQT-R35");
-    QString serialNumber = QStringLiteral("000123");
+    QString serialNumber = QStringLiteral("PA0123");
     QString firmwareVersion = QStringLiteral("1.30");
     QString hardwareVersion = QStringLiteral("a");
     quint16 pin = 0;

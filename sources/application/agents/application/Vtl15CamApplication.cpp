@@ -17,7 +17,9 @@
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15Ccs.h"
 #include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CpgApplicationState.h"
 
 #include <QtCore/QCryptographicHash>
@@ -35,6 +37,15 @@ namespace {
 const QString kInstanceLockName = QStringLiteral("/vantrel.instance.lock");
 // A message is at most this long; a peer that sends more is cut off.
 constexpr qint64 kMaxMessageBytes = 64 * 1024;
+
+// The document tracker's reader of settings files: analyzer configuration files (kind 2) with the
+// installed models; the R26-family settings files (kind 1) are not read yet.
+Status readSettingsFile(Vtl15Cps& document, const QString& path, int kind)
+{
+    if (kind != 2)
+        return Status_NotSupported;
+    return Vtl15Ccs::readSettingsFile(document, path, &Vtl15CmgModelCatalogue::instance());
+}
 
 } // namespace
 
@@ -134,6 +145,7 @@ int Vtl15CamApplication::initialise()
     installProgramModels(
         Vtl15CagPresenterAppState::instance()->applicationState()->oqtR82Enabled());
     installCatalogueLookups();
+    Vtl15CagDocumentTracker::setSettingsReader(readSettingsFile);
 
     Vtl15CefTemporaryFilename::removeStaleTemporaries();
     Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();

@@ -1,8 +1,10 @@
 // ctest-labels: integration gui
+// ctest-links: vtl_simulator
 #include "Vtl15CamApplication.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
@@ -29,15 +31,33 @@ class TstVantrelStart : public QObject
         return m_home.path() + QStringLiteral("/config/TARVOS/Vantrel");
     }
 
-    void prepare(QProcess& process) const
+    void prepare(QProcess& process) const { prepare(process, m_home.path()); }
+
+    static void prepare(QProcess& process, const QString& home)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), m_home.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.path() + "/config");
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path() + "/data");
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + "/config");
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + "/data");
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::SeparateChannels);
+    }
+
+    // The next line of the process's output that starts with prefix, without it; empty after the
+    // time-out.
+    static QString lineOf(QProcess& process, const QString& prefix)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < VtlTest::kWaitTimeoutMs) {
+            if (!process.canReadLine() && !process.waitForReadyRead(100))
+                continue;
+            const QString line = QString::fromUtf8(process.readLine()).trimmed();
+            if (line.startsWith(prefix))
+                return line.mid(prefix.size());
+        }
+        return QString();
     }
 
     static QByteArray contentOf(const QString& path)
@@ -98,12 +118,13 @@ private slots:
         QCOMPARE(second.exitCode(), Vtl15::Vtl15CamApplication::kHandedOverExitStatus);
         QCOMPARE(QFileInfo(registered).lastModified(), written);
         QCOMPARE(contentOf(log).count("Vantrel started"), 1);
-        // The first took the settings file (no settings reader is installed in this build, so
-        // it reports that it could not read it).
+        // The first took the settings file and read it with the reader start-up installs, which
+        // refuses a file that is not an analyzer configuration file (without a reader the
+        // status would be Status_NotSupported).
         QByteArray errors;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (errors += first.readAllStandardError()).contains("loadSettings failed"),
-            VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT((errors += first.readAllStandardError())
+                                     .contains("loadSettings failed. status: Status_ReadError"),
+                                 VtlTest::kWaitTimeoutMs);
 
         ::kill(pid_t(first.processId()), SIGTERM);
         QVERIFY(first.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
@@ -138,6 +159,49 @@ private slots:
         ::kill(pid_t(third.processId()), SIGTERM);
         QVERIFY(third.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
         QCOMPARE(third.exitCode(), 0);
+    }
+
+    // Beside a running simulator whose pseudo-terminal is entered in the virtual-port registry,
+    // the program (whose OQT-R35 module now installs its serial link at start-up) starts,
+    // registers both simulators and ends cleanly.
+    void startsBesideARunningSimulator()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString registry = home.filePath(QStringLiteral("ports"));
+        QProcess simulator;
+        simulator.setProgram(QStringLiteral(VTL_SIMULATOR_EXECUTABLE));
+        simulator.setArguments({QStringLiteral("--transport"), QStringLiteral("pty"),
+                                QStringLiteral("--registry"), registry});
+        simulator.start();
+        QVERIFY(simulator.waitForStarted());
+        const QString pty = lineOf(simulator, QStringLiteral("listening pty "));
+        QVERIFY(!pty.isEmpty());
+        QVERIFY(contentOf(registry).contains(pty.toUtf8()));
+
+        QProcess program;
+        prepare(program, home.path());
+        QProcessEnvironment environment = program.processEnvironment();
+        environment.insert(QStringLiteral("VTL_VIRTUAL_PORTS"), registry);
+        program.setProcessEnvironment(environment);
+        program.start(this->program(), QStringList());
+        QVERIFY(program.waitForStarted());
+        const QString folder = home.path() + QStringLiteral("/config/TARVOS/Vantrel");
+        QTRY_VERIFY_WITH_TIMEOUT(contentOf(folder + QStringLiteral("/Tarvos/Vantrel/LOG/log.txt"))
+                                     .contains("Vantrel started"),
+                                 VtlTest::kWaitTimeoutMs * 3);
+        const QByteArray registered = contentOf(folder + QStringLiteral("/analyzers.sdb"));
+        for (const char* model : {"moduleId=\"OQT-R18P\"", "moduleId=\"OQT-R69P\""})
+            QVERIFY2(registered.contains(model), registered.constData());
+        QCOMPARE(registered.count("notes=\"Simulator\""), 2);
+
+        ::kill(pid_t(program.processId()), SIGTERM);
+        QVERIFY(program.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        ::kill(pid_t(simulator.processId()), SIGTERM);
+        QVERIFY(simulator.waitForFinished(VtlTest::kWaitTimeoutMs));
+        QCOMPARE(simulator.exitCode(), 0);
     }
 };
 
