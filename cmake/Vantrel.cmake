@@ -25,12 +25,18 @@ function(vtl_add_library target)
   target_link_libraries(${target} PUBLIC ${A_DEPENDS})
   target_precompile_headers(${target} PRIVATE ${VTL_PCH_HEADERS})
   # The moc step runs again whenever the folder's file list changes: a header added to a built
-  # tree gets its meta-object code without a fresh configure. The list file is rewritten only
-  # when its text changes.
+  # tree gets its meta-object code without a fresh build folder. Its rule does not follow the list
+  # by itself, so a changed list removes the rule's time stamp.
   list(JOIN sources "\n" listed)
-  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}.files CONTENT "${listed}\n")
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS
-    ${CMAKE_CURRENT_BINARY_DIR}/${target}.files)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}.files)
+  set(listed_before "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} listed_before)
+  endif()
+  if(NOT listed_before STREQUAL "${listed}\n")
+    file(WRITE ${list_file} "${listed}\n")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/sources ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL PROPERTY "VTL_LIBRARY_OF_${rel}" ${target})
   set_property(GLOBAL APPEND PROPERTY VTL_LIBRARIES ${target})
