@@ -1,26 +1,19 @@
 #pragma once
 
+#include "R26FloatRowCodec.h"
 #include "Vtl15CmmR26Shared.h"
-#include "Vtl15IssR26Serializer.h"
 
 namespace Vtl15 {
 
 // Codec of the 36 shared live values (nine per wire): its floats in block order, 4 bytes each, 144 bytes.
-class Vtl15CssR26mmShared_Entire final : public Vtl15IssR26Serializer
+// A read takes at least 144 bytes (else "Invalid size:" and Status_SizeInvalid); bytes after them are ignored; the record changes only on success.
+class Vtl15CssR26mmShared_Entire final
+    : public R26FloatRowCodec<Vtl15CmmR26Shared, R26RowLength::AtLeast>
 {
 public:
     static constexpr int kSizeBytes = 144;
 
-    // record must outlive the codec.
-    explicit Vtl15CssR26mmShared_Entire(Vtl15CmmR26Shared* record);
-    ~Vtl15CssR26mmShared_Entire() override;
-
-    Status serialize(QByteArray& output) override;
-    // At least 144 bytes (else "Invalid size:" and Status_SizeInvalid); bytes after them are ignored; the record changes only on success.
-    Status deserialize(const QByteArray& input) override;
-
-private:
-    Vtl15CmmR26Shared* m_record = nullptr;
+    using R26FloatRowCodec::R26FloatRowCodec;
 };
 
 } // namespace Vtl15
