@@ -64,6 +64,8 @@ bool Vtl15CesNotificationListener::wait(int iTimeoutMs, QString* pMatchedName)
     // match must not cut a later wait short.
     QTimer timeout;
     timeout.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the caller's time-out is a lower bound.
+    timeout.setTimerType(Qt::PreciseTimer);
     connect(&timeout, &QTimer::timeout, &m_loop, &QEventLoop::quit);
     timeout.start(qMax(0, iTimeoutMs));
     m_loop.exec();
