@@ -11,11 +11,17 @@
 #include "Vtl15CtcR26FirmwareUpdateStart.h"
 #include "Vtl15CtcR26StateGet.h"
 #include "Vtl15CtcR26VersionGet.h"
+#include "Vtl15CttR26CurrentDirectoryChange.h"
+#include "Vtl15CttR26DataCarrierFormat.h"
 #include "Vtl15CttR26DirectoryList.h"
 #include "Vtl15CttR26FileClose.h"
 #include "Vtl15CttR26FileCreate.h"
+#include "Vtl15CttR26FileLogUpdate.h"
+#include "Vtl15CttR26FileRead.h"
 #include "Vtl15CttR26FileRemove.h"
 #include "Vtl15CttR26FileWrite.h"
+#include "Vtl15CttR26FileWriteXr9.h"
+#include "Vtl15CttR26TriggerFormat.h"
 
 #include "Vtl15CmgR26CrcCalculator.h"
 
@@ -43,6 +49,24 @@ Vtl15CmsR26FileNameSizeDateTime sampleEntry(quint32 size)
 {
     return Vtl15CmsR26FileNameSizeDateTime(
         sampleName(), Vtl15CmsR26FileSizeDateTime(size, Vtl15CmsDateTime(2024, 2, 29, 13, 5, 8)));
+}
+
+// A read of four bytes at 600; data as given.
+Vtl15CmaR26FileRead sampleRead(const QByteArray& data)
+{
+    Vtl15CmaR26FileRead read;
+    read.setFileName(sampleName());
+    read.seekInfo().setOffsetAndSize(600, 4);
+    read.setData(data);
+    return read;
+}
+
+Vtl15CmaR26DirectoryChange currentDirectory(const QString& path)
+{
+    Vtl15CmaR26DirectoryChange record;
+    record.setCommand(Vtl15CmaR26DirectoryChange::Command_CurrentDirectory);
+    record.setPath(path);
+    return record;
 }
 
 // Every telegram of the family built here, each with a record that is not its default.
@@ -88,6 +112,19 @@ QList<QPair<const char*, Telegram>> filledTelegrams()
     block.seekInfo().setOffsetAndSize(4096, 4096);
     write->setFileWrite(block);
 
+    auto read = std::make_shared<Vtl15CttR26FileRead>();
+    read->setFileRead(sampleRead("data"));
+
+    auto radioWrite = std::make_shared<Vtl15CttR26FileWriteXr9>();
+    Vtl15CmaR26FileWrite radioBlock;
+    radioBlock.setFileName(sampleName());
+    radioBlock.setData(QByteArray(1961, 'r'));
+    radioBlock.seekInfo().setOffsetAndSize(8192, 1961);
+    radioWrite->setFileWrite(radioBlock);
+
+    auto where = std::make_shared<Vtl15CttR26CurrentDirectoryChange>();
+    where->setDirectoryChange(currentDirectory(QStringLiteral("/DATA/2024")));
+
     return {{"ZA", login},
             {"ZL", std::make_shared<Vtl15CtcR26ConnectionEnd>()},
             {"ZF", std::make_shared<Vtl15CtcR26FirmwareUpdateStart>()},
@@ -97,7 +134,12 @@ QList<QPair<const char*, Telegram>> filledTelegrams()
             {"FA", create},
             {"FQ", close},
             {"FE", remove},
-            {"FW", write}};
+            {"FW", write},
+            {"FR", read},
+            {"FC", where},
+            {"Fw", radioWrite},
+            {"FF", std::make_shared<Vtl15CttR26DataCarrierFormat>()},
+            {"Ff", std::make_shared<Vtl15CttR26TriggerFormat>()}};
 }
 
 // A fresh telegram of the same class.
@@ -121,6 +163,23 @@ Telegram freshLike(const QByteArray& code)
         return std::make_shared<Vtl15CttR26FileClose>();
     if (code == "FE")
         return std::make_shared<Vtl15CttR26FileRemove>();
+    if (code == "FR") {
+        // The telegram that asked: it knows the window, not the data.
+        auto read = std::make_shared<Vtl15CttR26FileRead>();
+        read->setFileRead(sampleRead(""));
+        return read;
+    }
+    if (code == "Fw")
+        return std::make_shared<Vtl15CttR26FileWriteXr9>();
+    if (code == "FC") {
+        auto where = std::make_shared<Vtl15CttR26CurrentDirectoryChange>();
+        where->setDirectoryChange(currentDirectory(QString()));
+        return where;
+    }
+    if (code == "FF")
+        return std::make_shared<Vtl15CttR26DataCarrierFormat>();
+    if (code == "Ff")
+        return std::make_shared<Vtl15CttR26TriggerFormat>();
     return std::make_shared<Vtl15CttR26FileWrite>();
 }
 
@@ -290,6 +349,111 @@ private slots:
         Vtl15CtcR26ConnectionEnd end;
         QCOMPARE(end.request(), withCrc(QByteArray("ZL\0", 3)));
         QCOMPARE(end.setRequest(withCrc(QByteArray("ZL\1", 3))), Status_ArgumentInvalid);
+    }
+
+    // Until four bytes are there the length of a read answer is unknown; the fourth tells it.
+    void fileReadAnswerArrivesInPieces()
+    {
+        Vtl15CttR26FileRead source;
+        source.setFileRead(sampleRead("data"));
+        const QByteArray frame = source.answer();
+        QCOMPARE(frame, withCrc(QByteArray::fromHex("04000000") + "data"));
+        Vtl15CttR26FileRead telegram;
+        telegram.setFileRead(sampleRead(""));
+        QCOMPARE(telegram.variableAnswerSize(frame.left(3)), 0);
+        QCOMPARE(telegram.variableAnswerSize(frame.left(4)), 10);
+        for (int size = 0; size < frame.size(); ++size) {
+            const Status status = telegram.setAnswer(frame.left(size));
+            QVERIFY2(
+                status == Status_SizeInvalid || status == Status_Analyzer_InvalidCrc_Fake,
+                qPrintable(QStringLiteral("%1 bytes: %2").arg(size).arg(statusToString(status))));
+        }
+        QCOMPARE(telegram.setAnswer(frame), Status_Ok);
+        QCOMPARE(telegram.fileRead().data(), QByteArray("data"));
+    }
+
+    // The path answer is measured by its length byte; a directory the request cannot carry
+    // gives an empty payload and tells the sender why.
+    void currentDirectoryChange()
+    {
+        Vtl15CttR26CurrentDirectoryChange telegram;
+        telegram.setDirectoryChange(currentDirectory(QString()));
+        QCOMPARE(telegram.request(), withCrc("FC        "));
+        const QByteArray frame = withCrc(QByteArray("\x17"
+                                                    "DATA       \\2024       "));
+        QCOMPARE(telegram.variableAnswerSize(QByteArray()), 0);
+        QCOMPARE(telegram.variableAnswerSize(frame.left(1)), 26);
+        QCOMPARE(telegram.setAnswer(frame), Status_Ok);
+        QCOMPARE(telegram.directoryChange().path(), QStringLiteral("/DATA/2024"));
+
+        Vtl15CmaR26DirectoryChange enter;
+        enter.setCommand(Vtl15CmaR26DirectoryChange::Command_Directory);
+        enter.setDirectory(QStringLiteral("2024"));
+        telegram.setDirectoryChange(enter);
+        QCOMPARE(telegram.request(), withCrc("FC2024    "));
+        QCOMPARE(telegram.variableAnswerSize(QByteArray(1, char(6))), 3);
+        enter.setDirectory(QStringLiteral("TOOLONGXY"));
+        telegram.setDirectoryChange(enter);
+        QCOMPARE(telegram.request(), withCrc("FC"));
+        QCOMPARE(telegram.status(), Status_ArgumentInvalid);
+    }
+
+    // The log update sends one flag per point and completes only with the status answer; an
+    // answer payload changes nothing.
+    void logUpdate()
+    {
+        Vtl15CttR26FileLogUpdate telegram;
+        Vtl15CmaR26LogUpdate flags;
+        flags.setPointStatus(0, 1);
+        flags.setPointStatus(2, 1);
+        telegram.setLogUpdate(flags);
+        QCOMPARE(telegram.request(),
+                 withCrc(QByteArray::fromHex("4650") + QByteArray::fromHex("01000100")));
+        QCOMPARE(telegram.request().size(), telegram.requestSize());
+        QCOMPARE(telegram.variableAnswerSize(QByteArray(10, '\1')), 0);
+        QCOMPARE(telegram.setAnswer(withCrc(QByteArray::fromHex("0100"))), Status_SizeInvalid);
+        QCOMPARE(telegram.setAnswerPayload(QByteArray::fromHex("02020202")), Status_Ok);
+        QCOMPARE(telegram.logUpdate(), flags);
+        QCOMPARE(telegram.setAnswer(withCrc(QByteArray(1, char(6)))), Status_Ok);
+        QCOMPARE(telegram.answer(), withCrc(QByteArray(1, char(6))));
+        Vtl15CttR26FileLogUpdate analyzer;
+        QCOMPARE(analyzer.setRequest(telegram.request()), Status_Ok);
+        QCOMPARE(analyzer.logUpdate(), flags);
+    }
+
+    // More data than the window asked for is refused and the record keeps its data.
+    void fileReadAnswerLongerThanAsked()
+    {
+        Vtl15CttR26FileRead telegram;
+        telegram.setFileRead(sampleRead("old"));
+        const QByteArray frame = withCrc(QByteArray::fromHex("05000000") + "data5");
+        QCOMPARE(telegram.setAnswer(frame), Status_ArgumentInvalid);
+        QCOMPARE(telegram.fileRead().data(), QByteArray("old"));
+    }
+
+    void statusOnlyTelegramsRefuseAPayload_data()
+    {
+        QTest::addColumn<Telegram>("telegram");
+        QTest::newRow("FF") << Telegram(std::make_shared<Vtl15CttR26DataCarrierFormat>());
+        QTest::newRow("Ff") << Telegram(std::make_shared<Vtl15CttR26TriggerFormat>());
+        QTest::newRow("Fw") << Telegram(std::make_shared<Vtl15CttR26FileWriteXr9>());
+    }
+
+    // The formats and the radio write complete only with the three-byte status answer.
+    void statusOnlyTelegramsRefuseAPayload()
+    {
+        QFETCH(Telegram, telegram);
+        QCOMPARE(telegram->setAnswer(withCrc(QByteArray::fromHex("0600"))), Status_SizeInvalid);
+        QCOMPARE(telegram->setAnswer(withCrc(QByteArray(1, char(6)))), Status_Ok);
+        QCOMPARE(telegram->operationStatusValue(), Vtl15ItgR26::OperationStatus_Ok);
+    }
+
+    // The codes are case-sensitive: "FF" and "Ff" are different telegrams.
+    void formatRequests()
+    {
+        QCOMPARE(Vtl15CttR26DataCarrierFormat().request(), withCrc("FF"));
+        QCOMPARE(Vtl15CttR26TriggerFormat().request(), withCrc("Ff"));
+        QCOMPARE(Vtl15CttR26TriggerFormat().setRequest(withCrc("FF")), Status_OperationInvalid);
     }
 
     // A write whose data the window does not describe builds no payload and says why.

@@ -1,0 +1,66 @@
+#include "Vtl15CttR26CurrentDirectoryChange.h"
+
+#include "R26CommandSizes.h"
+#include "Vtl15CssR26maDirectoryChange_Answer.h"
+#include "Vtl15CssR26maDirectoryChange_Command.h"
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr char kCode[] = "FC";
+
+const R26CommandSize& sizes()
+{
+    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
+    return kSizes;
+}
+
+} // namespace
+
+Vtl15CttR26CurrentDirectoryChange::~Vtl15CttR26CurrentDirectoryChange() = default;
+
+int Vtl15CttR26CurrentDirectoryChange::requestSize() const
+{
+    return sizes().requestBytes;
+}
+
+int Vtl15CttR26CurrentDirectoryChange::answerSize() const
+{
+    return sizes().answerBytes;
+}
+
+QByteArray Vtl15CttR26CurrentDirectoryChange::commandCode() const
+{
+    return QByteArray::fromRawData(kCode, kCommandCodeBytes);
+}
+
+QByteArray Vtl15CttR26CurrentDirectoryChange::requestPayload()
+{
+    return encodeWith<Vtl15CssR26maDirectoryChange_Command>(m_directoryChange);
+}
+
+Status Vtl15CttR26CurrentDirectoryChange::setRequestPayload(const QByteArray& payload)
+{
+    return decodeWith<Vtl15CssR26maDirectoryChange_Command>(m_directoryChange, payload);
+}
+
+QByteArray Vtl15CttR26CurrentDirectoryChange::answerPayload()
+{
+    return encodeWith<Vtl15CssR26maDirectoryChange_Answer>(m_directoryChange);
+}
+
+Status Vtl15CttR26CurrentDirectoryChange::setAnswerPayload(const QByteArray& payload)
+{
+    return decodeWith<Vtl15CssR26maDirectoryChange_Answer>(m_directoryChange, payload);
+}
+
+int Vtl15CttR26CurrentDirectoryChange::variableAnswerSize(const QByteArray& received) const
+{
+    Status status = Status_Ok;
+    const int pathBytes = Vtl15CssR26maDirectoryChange_Answer::remainingBytes(
+        m_directoryChange.command(), received, &status);
+    return status == Status_Ok ? pathBytes + kFixedAnswerBytes : 0;
+}
+
+} // namespace Vtl15

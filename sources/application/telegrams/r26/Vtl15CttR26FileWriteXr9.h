@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Vtl15CmaR26FileWrite.h"
+#include "Vtl15ItgR26.h"
+
+namespace Vtl15 {
+
+// Writes one block of a file on an R26 analyzer's card over the XR-9 radio ("Fw", not the "FW"
+// of the other links): name, window and a 1961-byte data block; the analyzer answers with a
+// status.
+class Vtl15CttR26FileWriteXr9 final : public Vtl15ItgR26
+{
+public:
+    Vtl15CttR26FileWriteXr9() = default;
+    ~Vtl15CttR26FileWriteXr9() override;
+
+    const Vtl15CmaR26FileWrite& fileWrite() const { return m_fileWrite; }
+    void setFileWrite(const Vtl15CmaR26FileWrite& record) { m_fileWrite = record; }
+
+    int requestSize() const override;
+    int answerSize() const override;
+    QByteArray commandCode() const override;
+    QByteArray requestPayload() override;
+    Status setRequestPayload(const QByteArray& payload) override;
+    QByteArray answerPayload() override;
+    Status setAnswerPayload(const QByteArray& payload) override;
+
+private:
+    Vtl15CmaR26FileWrite m_fileWrite;
+};
+
+} // namespace Vtl15
