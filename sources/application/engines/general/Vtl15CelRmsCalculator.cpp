@@ -1,6 +1,6 @@
 #include "Vtl15CelRmsCalculator.h"
 
-#include "Spectrum256.h"
+#include "HarmonicLines256.h"
 
 #include <QtCore/QDebug>
 

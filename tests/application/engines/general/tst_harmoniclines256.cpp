@@ -3,7 +3,7 @@
 // constant and a sum of harmonics.
 
 #include "BitReversal.h"
-#include "Spectrum256.h"
+#include "HarmonicLines256.h"
 
 #include "VtlTest.h"
 
@@ -27,7 +27,7 @@ std::vector<double> counting(int n)
 
 } // namespace
 
-class TestSpectrum256 : public QObject
+class TestHarmonicLines256 : public QObject
 {
     Q_OBJECT
 
@@ -166,5 +166,5 @@ private slots:
     }
 };
 
-VTL_TEST_MAIN_CORE(TestSpectrum256)
-#include "tst_spectrum256.moc"
+VTL_TEST_MAIN_CORE(TestHarmonicLines256)
+#include "tst_harmoniclines256.moc"

@@ -1,4 +1,4 @@
-#include "Spectrum256.h"
+#include "HarmonicLines256.h"
 
 #include "BitReversal.h"
 
