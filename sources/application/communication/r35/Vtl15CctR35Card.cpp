@@ -18,11 +18,34 @@ namespace {
 // Drive paths compare with forward slashes and without a trailing one (a drive root keeps its).
 QString comparablePath(const QString& path)
 {
-    QString cleaned = QDir::cleanPath(QDir::fromNativeSeparators(path));
-    return cleaned;
+    return QDir::cleanPath(QDir::fromNativeSeparators(path));
+}
+
+QMutex& programSourceLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+std::function<QStringList()>& programSource()
+{
+    static std::function<QStringList()> source;
+    return source;
+}
+
+QStringList programExcludedPaths()
+{
+    QMutexLocker locker(&programSourceLock());
+    return programSource() ? programSource()() : QStringList();
 }
 
 } // namespace
+
+void Vtl15CctR35Card::setProgramExcludedPathsSource(std::function<QStringList()> source)
+{
+    QMutexLocker locker(&programSourceLock());
+    programSource() = std::move(source);
+}
 
 Vtl15CctR35Card::Vtl15CctR35Card(const QString& moduleId, QObject* parent)
     : Vtl15Ict(moduleId, parent)
@@ -55,7 +78,7 @@ QStringList Vtl15CctR35Card::drivePaths() const
 {
     QStringList candidates = m_volumes ? m_volumes() : Vtl15CesDriveEnumerator::drives();
     candidates << cardRootFolders();
-    const QStringList excluded = m_excludedPaths ? m_excludedPaths() : QStringList();
+    const QStringList excluded = m_excludedPaths ? m_excludedPaths() : programExcludedPaths();
     QStringList paths;
     for (const QString& path : qAsConst(candidates)) {
         if (excluded.contains(path, Qt::CaseSensitive)

@@ -45,11 +45,15 @@ public:
     // The descriptor of the opened card; empty while closed.
     Vtl15CmdR35Card current() const;
 
-    // Where the paths the user excluded come from (the program configuration); none by default.
+    // Where the paths the user excluded come from for this link; without one the program's
+    // source (setProgramExcludedPathsSource) is asked.
     void setExcludedPathsSource(std::function<QStringList()> source)
     {
         m_excludedPaths = std::move(source);
     }
+    // The program's excluded paths (its configuration, set at start-up); none until set. Any
+    // thread.
+    static void setProgramExcludedPathsSource(std::function<QStringList()> source);
     // Replaces the mounted volumes (tests); the card roots of the environment are still added.
     void setVolumesSource(std::function<QStringList()> source) { m_volumes = std::move(source); }
 

@@ -101,6 +101,11 @@ private slots:
         card->setExcludedPathsSource([card2] { return QStringList{card2.toUpper()}; });
         QVERIFY(card->drivePaths().contains(m_card));
         card->setExcludedPathsSource(nullptr);
+        // The program's list, as the configuration gives it at start-up.
+        Vtl15CctR35Card::setProgramExcludedPathsSource([card2] { return QStringList{card2}; });
+        QVERIFY(card->analyzers().empty());
+        Vtl15CctR35Card::setProgramExcludedPathsSource(nullptr);
+        QCOMPARE(int(card->analyzers().size()), 1);
     }
 
     void opensWithItsPin_data()
