@@ -17,6 +17,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -48,6 +49,20 @@ public:
     bool supportsFirmwareUpgrade() const override { return false; }
     bool supportsMassStorageSwitch() const override { return massStorage; }
     Vtl15Imd::Medium medium() const override { return linkMedium; }
+};
+
+// A notifier the test drives: reports what the controller's analyzer does.
+class FakeNotifier final : public Vtl15IesDeviceNotifier
+{
+public:
+    explicit FakeNotifier(bool enables)
+        : m_enables(enables)
+    {
+    }
+    bool enable() override { return m_enables; }
+
+private:
+    bool m_enables = true;
 };
 
 // The card folder of the tests, whatever unit is present.
@@ -113,6 +128,8 @@ public:
     QList<Vtl15Imo::Operation> sent;
     QStringList removed;
     QList<int> sleeps;
+    // The notifier of the running switch, when the test gave one.
+    FakeNotifier* notifier = nullptr;
     Vtl15CmgAnalyzerUnit m_unit;
 
 protected:
@@ -134,8 +151,14 @@ protected:
             switch (operation->type()) {
             case Vtl15Imo::Operation_MassStorageEnter:
                 status = massStorageAnswer;
-                if (status == Status_Ok)
+                if (status == Status_Ok) {
                     m_inMassStorage = true;
+                    // The analyzer's serial port goes away.
+                    if (notifier != nullptr)
+                        emit notifier->signalDeviceChanged(Vtl15IesDeviceNotifier::Action_Removed,
+                                                           Vtl15IesDeviceNotifier::Type_SerialPort,
+                                                           usbUnit().medium().path());
+                }
                 break;
             case Vtl15Imo::Operation_MassStorageExit: m_inMassStorage = false; break;
             case Vtl15Imo::Operation_Connect: m_unit = task.unit(); break;
@@ -244,6 +267,8 @@ private slots:
     void recoveredLogWhileRecording();
     void massStorageSwitch_data();
     void massStorageSwitch();
+    void switchWaitsForThePortToGo_data();
+    void switchWaitsForThePortToGo();
     void removalNeedsVerifiedArchive_data();
     void removalNeedsVerifiedArchive();
     void removesDeepestFirst_data();
@@ -538,6 +563,36 @@ void TstVtl15IcdRnx::massStorageSwitch()
     }
     if (status == 0)
         QVERIFY(archiveEntries().contains(QStringLiteral("POINT1/20260302/26030202.PQA")));
+}
+
+void TstVtl15IcdRnx::switchWaitsForThePortToGo_data()
+{
+    QTest::addColumn<bool>("enables");
+    QTest::newRow("port removal reported") << true;
+    QTest::newRow("notifier cannot be enabled") << false;
+}
+
+// The wait for the port ends on its removal; a notifier that cannot start does not stop the
+// switch, which then goes straight to the scan.
+void TstVtl15IcdRnx::switchWaitsForThePortToGo()
+{
+    QFETCH(bool, enables);
+    put(QStringLiteral("POINT1/20260302/26030202.PQA"), 1048576);
+    Controller controller(m_card);
+    controller.setNotifierFactory([&controller, enables] {
+        auto made = std::make_unique<FakeNotifier>(enables);
+        controller.notifier = made.get();
+        QObject::connect(made.get(), &QObject::destroyed,
+                         [&controller] { controller.notifier = nullptr; });
+        return std::unique_ptr<Vtl15IesDeviceNotifier>(std::move(made));
+    });
+    if (!enables)
+        QTest::ignoreMessage(QtWarningMsg, "Failed to enable notifier");
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(controller.downloadPoints(config({1}, false)), Status_Ok);
+    QVERIFY(clock.elapsed() < Vtl15IcdRnx::kPortRemovalWaitMs);
+    QVERIFY(controller.sent.contains(Vtl15Imo::Operation_MassStorageExit));
 }
 
 void TstVtl15IcdRnx::removalNeedsVerifiedArchive_data()
