@@ -4,6 +4,7 @@
 #include "Vtl15CcfR35Card.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CefRnxCardController.h"
+#include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmoiPointDownload.h"
 #include "Vtl15CmoiPointRemove.h"
@@ -20,6 +21,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 
 #include <algorithm>
@@ -131,6 +133,9 @@ public:
     // The notifier of the running switch, when the test gave one.
     FakeNotifier* notifier = nullptr;
     Vtl15CmgAnalyzerUnit m_unit;
+
+    // The model's layout without an installed module.
+    const Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return &m_layout; }
 
 protected:
     Status runTask(Vtl15CmgTask& task) override
@@ -274,6 +279,8 @@ private slots:
     void removesDeepestFirst_data();
     void removesDeepestFirst();
     void removalGroupsBatch();
+    void logCheck_data();
+    void logCheck();
     void folderSizeCountsRecordings();
 
 private:
@@ -701,6 +708,45 @@ void TstVtl15IcdRnx::removalGroupsBatch()
     QCOMPARE(plan,
              (QStringList{"cd /POINT1/20260303", "rm /POINT1/20260303/B.PQA",
                           "rm /POINT1/20260303/A.PQA", "cd ..", "rm /POINT1/20260303"}));
+}
+
+void TstVtl15IcdRnx::logCheck_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QByteArray>("recovered");
+    QTest::addColumn<int>("status");
+    const QByteArray closed = "M011 2026-03-02 10:00:00 a\r\nM111 2026-03-02 12:00:00 b\r\n";
+    const QByteArray open = "M011 2026-03-02 10:00:00 a\r\n";
+    QTest::newRow("closed log") << closed << QByteArray() << 0;
+    QTest::newRow("open log") << open << QByteArray() << int(Status_Analysis_DataError);
+    QTest::newRow("open log, recovered copy closed")
+        << open << QByteArray(open + "A000 2026-03-02 13:00:00 Application: Import data started\n")
+        << 0;
+    QTest::newRow("no dump archive") << QByteArray() << QByteArray() << int(Status_IOError);
+}
+
+// The log check reads the dump archive's log, and its recovered copy when the log is open.
+void TstVtl15IcdRnx::logCheck()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(QByteArray, recovered);
+    QFETCH(int, status);
+    QStandardPaths::setTestModeEnabled(true);
+    const QString dump = Vtl15CefTemporaryFilename::dumpFilePath();
+    QFile::remove(dump);
+    if (!log.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(dump).path()));
+        Vtl15CeaArchiverTRVAR20 archive;
+        QCOMPARE(archive.create(dump, 1), Status_Ok);
+        QCOMPARE(archive.addEntryData(QStringLiteral("OQTR35.LOG"), log, true), Status_Ok);
+        if (!recovered.isEmpty())
+            QCOMPARE(archive.addEntryData(QStringLiteral("OQTR35.LOG.recovered"), recovered, true),
+                     Status_Ok);
+        QCOMPARE(archive.close(), Status_Ok);
+    }
+    Controller controller(m_card);
+    QCOMPARE(int(controller.importLog()), status);
+    QFile::remove(dump);
 }
 
 void TstVtl15IcdRnx::folderSizeCountsRecordings()
