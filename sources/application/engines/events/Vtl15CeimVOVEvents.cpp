@@ -118,6 +118,7 @@ Status Vtl15CeimVOVEvents::import()
 {
     m_stored = 0;
     m_refused = 0;
+    m_noteBytes = 0;
     if (!m_feeder.list().isEmpty())
         m_report(QStringLiteral("EMPTY_VOV"), 0, 0);
     qCDebug(lcEvents) << "dokladne testy na granicach rekordu";
@@ -209,6 +210,7 @@ Status Vtl15CeimVOVEvents::import()
 
     // The event entries are completed whatever ended the loop, so none is left half-written.
     const Status finished = writer.finish();
+    m_noteBytes = (beginNotes.count() + endNotes.count()) * EventNoteFile::kNoteBytes;
     if (loop != Status_EndOfFile) {
         m_oscillograms.close();
         qWarning() << "Event file import ended early. status:" << loop;

@@ -59,6 +59,8 @@ public:
     // Records stored and records refused as out of order or outside the measures.
     int storedCount() const { return m_stored; }
     int refusedCount() const { return m_refused; }
+    // Bytes of the temporary note files of the last import.
+    quint64 noteBytes() const { return m_noteBytes; }
 
     // The program's measure type and value byte of an analyzer event type and value byte.
     static void mapType(quint8 passivePowerMethod, quint8& type, quint8& value);
@@ -77,6 +79,7 @@ private:
     std::atomic<quint64> m_bytesRead{0};
     int m_stored = 0;
     int m_refused = 0;
+    quint64 m_noteBytes = 0;
 };
 
 } // namespace Vtl15
