@@ -1,7 +1,7 @@
 // fuzz-links: vtl_engines_waveforms
 // Reads arbitrary bytes as analyzer waveform records (each: a kind byte, a 16-bit length, the
 // record) and writes them with the RMS, oscillogram, signal and transient writers, then reads
-// everything back through the descriptor readers and the signal and transient readers; a second
+// everything back through the descriptor readers and the RMS, signal and transient readers; a second
 // pass opens the same bytes as raw descriptor entries. A record whose sizes do not agree is
 // refused, nothing reads outside an entry, and read points come in time order.
 
@@ -9,6 +9,7 @@
 #include "Vtl15CestOscillogramsMetaDataReader.h"
 #include "Vtl15CestOscillogramsStorageWriter.h"
 #include "Vtl15CestRMSMetaDataReader.h"
+#include "Vtl15CestRMSReader.h"
 #include "Vtl15CestRMSStorageWriter.h"
 #include "Vtl15CestSignalsReader.h"
 #include "Vtl15CestSignalsStorageWriter.h"
@@ -20,6 +21,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QtEndian>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -118,10 +120,12 @@ void readWaveforms(Vtl15::Vtl15IestWaveformReader& reader,
         for (quint64 offset : {0ull, 5000ull * 100000, 360000000ull * 100000}) {
             const Vtl15::Vtl15CmtDateTime t(kBaseNs + offset);
             reader.isAvailable(valueType, t);
-            const Vtl15::Vtl15SmgrDots points = reader.read(valueType, t, false);
-            for (int i = 1; i < points.size(); ++i) {
-                if (points[i].x < points[i - 1].x)
-                    std::abort();
+            for (const bool counted : {false, true}) {
+                const Vtl15::Vtl15SmgrDots points = reader.read(valueType, t, counted);
+                for (int i = 1; i < points.size(); ++i) {
+                    if (points[i].x < points[i - 1].x)
+                        std::abort();
+                }
             }
         }
     }
@@ -132,6 +136,8 @@ void readWaveforms(Vtl15::Vtl15IestWaveformReader& reader,
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    if (size < 1)
+        return 0;
     std::array<Records, 4> records;
     for (size_t at = 0; at + 3 <= size;) {
         const int kind = data[at] % 4;
@@ -164,6 +170,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         readDescriptors(rmsReader);
         Vtl15::Vtl15CestOscillogramsMetaDataReader oscillogramReader(archive);
         readDescriptors(oscillogramReader);
+        Vtl15::WaveformLayout layout;
+        Vtl15::makeRmsLayout(5, data[0] % 2, 100.0, 30.0, layout);
+        const QVector<Vtl15::Vtl15CmgValueType> rmsTypes{
+            Vtl15::Vtl15CmgValueType(0, 0, 130), Vtl15::Vtl15CmgValueType(1, 2, 130),
+            Vtl15::Vtl15CmgValueType(37, 1, 130), Vtl15::Vtl15CmgValueType(0, 254, 130)};
+        for (const bool inrush : {false, true}) {
+            Vtl15::Vtl15CestRMSReader rms(archive, layout, rmsTypes, inrush);
+            readWaveforms(rms, rmsTypes);
+        }
         QVector<Vtl15::Vtl15CmgValueType> signalTypes;
         for (quint8 phase = 0; phase < 5; ++phase) {
             signalTypes.append(Vtl15::Vtl15CmgValueType(33, phase, 131));
