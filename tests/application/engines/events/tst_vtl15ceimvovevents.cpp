@@ -1,3 +1,4 @@
+// ctest-variants: dst de_DE
 // The import of version-1 event records: a stream with damaged bytes, a record of state 3, a whole
 // event and an event across midnight imports with its reports, notes and link passes; the status
 // and missing bits derived from ticks and state; the type mapping; a refused event is reported

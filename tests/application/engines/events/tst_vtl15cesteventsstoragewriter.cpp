@@ -1,3 +1,4 @@
+// ctest-variants: dst
 // The event storage writer: the chain of an event over three days (the reference 65539), an event
 // split at midnight (end tick 18,000,000), the repair of records whose begin was never stored, the
 // refusals (Status_Analysis_DataError) that leave the entries unchanged, the close of an event

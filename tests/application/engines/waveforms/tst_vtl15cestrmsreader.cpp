@@ -1,3 +1,4 @@
+// ctest-variants: dst
 // RMS records written by the RMS writer and read back by the RMS reader: the positions around an
 // instant across two records, the values with their scales and times (lead, period position,
 // record span), availability by channel mask and measure type, a record across midnight, a

@@ -1,3 +1,4 @@
+// ctest-variants: dst
 // Transients through the transient writer and back through the reader: the 30-byte descriptor,
 // the end time as index key, availability from start to end of the channels of the mask, sample
 // times that stay inside the transient (also for counts that are no multiple of 10 and below 10),
