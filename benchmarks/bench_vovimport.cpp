@@ -1,0 +1,251 @@
+// bench-links: vtl_engines_events
+// Events per second of the event-file import: 10^6 version-1 records of 100 days (10,000 a day,
+// ordered within the day, the days fed in shuffled order, 10 % of the input garbage bytes) into
+// a fresh archive, with the peak resident memory and the bytes of the temporary note files,
+// against a plain sequential write of the same number of bytes in the same run. Then the control-
+// signal availability query over 100,000 stored records of other phases before the one asked
+// for, against the forward walk over the index and descriptors in the same run.
+
+#include "DayFileFeeder.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CeimVOVEvents.h"
+#include "Vtl15CestBirchDateTimeReader.h"
+#include "Vtl15CestEmptyOscillogramsReader.h"
+#include "Vtl15CestSignalsReader.h"
+#include "Vtl15CestSignalsStorageWriter.h"
+#include "Vtl15IeaArchiver.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr int kDays = 100;
+constexpr int kEventsPerDay = 10000;
+constexpr quint64 kDayNs = 86400ull * 1000 * 1000 * 1000;
+constexpr quint64 kFirstDayNs = 1704067200ull * 1000 * 1000 * 1000;
+constexpr int kSignalRecords = 100000;
+
+void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) { }
+
+QByteArray vovRecord(quint8 channel, quint8 value, quint32 begin, quint32 end)
+{
+    QByteArray bytes(Vtl15::Vtl15CeimVOVEvents::kRecordBytes, '\0');
+    uchar* at = reinterpret_cast<uchar*>(bytes.data());
+    qToLittleEndian<quint16>(Vtl15::Vtl15CeimVOVEvents::kMagic, at);
+    at[2] = 0;
+    at[3] = channel;
+    at[4] = value;
+    at[5] = 2;
+    qToLittleEndian<quint32>(begin - 0x80000000u, at + 6);
+    qToLittleEndian<quint32>(end - 0x80000000u, at + 10);
+    return bytes;
+}
+
+// Day files of the recording, the garbage spread between the records, the days in shuffled order;
+// each day's events belong to a measure of their own.
+struct Input
+{
+    QVector<QPair<int, QByteArray>> days;
+    quint64 bytes = 0;
+
+    Input()
+    {
+        std::mt19937 random(28);
+        for (int d = 0; d < kDays; ++d) {
+            QByteArray day;
+            day.reserve(kEventsPerDay * 29);
+            for (int i = 0; i < kEventsPerDay; ++i) {
+                if (i % 3 == 0) {
+                    // About 10 % of the bytes: 8 garbage bytes before every third record.
+                    for (int g = 0; g < 8; ++g)
+                        day.append(char(random() % 251 + 1));
+                }
+                day += vovRecord(quint8(d % 4), quint8(d / 4 + 1), quint32(i) * 8000,
+                                 quint32(i) * 8000 + 4000);
+            }
+            bytes += quint64(day.size());
+            days.append({d, day});
+        }
+        std::shuffle(days.begin(), days.end(), random);
+    }
+};
+
+const Input& input()
+{
+    static const Input data;
+    return data;
+}
+
+qint64 peakResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stoll(line.substr(6));
+    }
+    return 0;
+}
+
+void BM_VovImport(benchmark::State& state)
+{
+    const Input& data = input();
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
+    Vtl15::Vtl15CeimVOVEvents::Settings settings;
+    for (int d = 0; d < kDays; ++d)
+        settings.measures.append(Vtl15::Vtl15CmgValueMacroType(0, quint8(d % 4), d / 4 + 1));
+    const Vtl15::Vtl15CmtDateTimeRange recording(
+        Vtl15::Vtl15CmtDateTime(kFirstDayNs),
+        Vtl15::Vtl15CmtDateTime(kFirstDayNs + kDays * kDayNs - 1));
+    quint64 noteBytes = 0;
+    int stored = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir folder;
+        Vtl15::Vtl15CeaArchiverTRVAR20 archive;
+        archive.create(folder.filePath(QStringLiteral("bench.trvar20")), 4);
+        Vtl15::DayFileFeeder feeder;
+        for (const auto& day : data.days)
+            feeder.addDay(Vtl15::Vtl15CmtDateTime(kFirstDayNs + quint64(day.first) * kDayNs),
+                          day.second);
+        Vtl15::Vtl15CestEmptyOscillogramsReader oscillograms;
+        Vtl15::Vtl15CeimVOVEvents import(archive, feeder, oscillograms, recording, settings,
+                                         [](const QString&, int, int) {});
+        state.ResumeTiming();
+        if (import.import() != Vtl15::Status_Ok)
+            state.SkipWithError("import failed");
+        state.PauseTiming();
+        noteBytes = import.noteBytes();
+        stored = import.storedCount();
+        archive.close();
+        state.ResumeTiming();
+    }
+    qInstallMessageHandler(previous);
+    state.counters["events"] = stored;
+    state.counters["events_per_s"] = benchmark::Counter(double(stored) * double(state.iterations()),
+                                                        benchmark::Counter::kIsRate);
+    state.counters["input_MB_per_s"] = benchmark::Counter(
+        double(data.bytes) * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["peak_rss_MiB"] = double(peakResidentKiB()) / 1024.0;
+    state.counters["temp_file_MiB"] = double(noteBytes) / 1048576.0;
+}
+
+// The same number of bytes written to a fresh file in 1 MiB pieces.
+void BM_PlainSequentialWrite(benchmark::State& state)
+{
+    const quint64 total = input().bytes;
+    const QByteArray piece(1 << 20, '\x5A');
+    for (auto _ : state) {
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("plain.bin")));
+        file.open(QIODevice::WriteOnly);
+        for (quint64 written = 0; written < total; written += quint64(piece.size()))
+            file.write(piece.constData(),
+                       qint64(qMin<quint64>(quint64(piece.size()), total - written)));
+        file.close();
+    }
+    state.counters["input_MB_per_s"] = benchmark::Counter(
+        double(total) * double(state.iterations()) / 1e6, benchmark::Counter::kIsRate);
+}
+
+// An archive with kSignalRecords records of phase 1 and, at the end, one of phase 2.
+struct SignalArchive
+{
+    QTemporaryDir folder;
+    Vtl15::Vtl15CeaArchiverTRVAR20 archive;
+
+    SignalArchive()
+    {
+        archive.create(folder.filePath(QStringLiteral("signals.trvar20")), 4);
+        QVector<QByteArray> records;
+        for (int i = 0; i <= kSignalRecords; ++i) {
+            QByteArray r(17 + 4, '\0');
+            r[5] = char(i == kSignalRecords ? 2 : 1);
+            r[6] = 1;
+            qToLittleEndian<quint32>(quint32(i * 100 + 10) + 0x80000000u,
+                                     reinterpret_cast<uchar*>(r.data()) + 7);
+            qToLittleEndian<quint32>(quint32(i * 100 + 60) + 0x80000000u,
+                                     reinterpret_cast<uchar*>(r.data()) + 11);
+            qToLittleEndian<quint16>(2, reinterpret_cast<uchar*>(r.data()) + 15);
+            records.append(r);
+        }
+        const Vtl15::Vtl15CmtDateTime base(kFirstDayNs);
+        Vtl15::Vtl15CestSignalsStorageWriter writer(archive, 1 << 24);
+        writer.beginData();
+        for (const QByteArray& r : records)
+            writer.countRecord(base, reinterpret_cast<const uchar*>(r.constData()),
+                               quint64(r.size()));
+        writer.endData();
+        for (const QByteArray& r : records)
+            writer.appendData(base, reinterpret_cast<const uchar*>(r.constData()),
+                              quint64(r.size()));
+        for (const QByteArray& r : records)
+            writer.appendDescriptor(base, reinterpret_cast<const uchar*>(r.constData()),
+                                    quint64(r.size()));
+        writer.finish();
+    }
+};
+
+SignalArchive& signalArchive()
+{
+    static SignalArchive data;
+    return data;
+}
+
+void BM_SignalAvailability(benchmark::State& state)
+{
+    SignalArchive& data = signalArchive();
+    Vtl15::Vtl15CestSignalsReader reader(data.archive, {});
+    reader.open();
+    const Vtl15::Vtl15CmgValueType phase2(33, 2, 131);
+    const Vtl15::Vtl15CmtDateTime t(kFirstDayNs);
+    for (auto _ : state) {
+        if (!reader.isAvailable(phase2, t))
+            state.SkipWithError("not found");
+    }
+}
+
+// The walk the query would make without its phase lists: key after key, descriptor after
+// descriptor, until a record of the phase.
+void BM_SignalAvailabilityForwardWalk(benchmark::State& state)
+{
+    SignalArchive& data = signalArchive();
+    Vtl15::IedDataStoragePtr index;
+    data.archive.entry(QStringLiteral("S/B1"), index);
+    Vtl15::Vtl15CestBirchDateTimeReader keys(index);
+    keys.open();
+    const QByteArray descriptors = data.archive.readEntry(QStringLiteral("S/M1"));
+    const Vtl15::Vtl15CmtDateTime t(kFirstDayNs);
+    for (auto _ : state) {
+        bool found = false;
+        for (Vtl15::Vtl15CmtDateTime key = keys.lowerBound(t); key.isValid(); key = keys.next()) {
+            uchar descriptor[21];
+            std::memcpy(descriptor, descriptors.constData() + keys.position() * 21, 21);
+            if (descriptor[5] == 2) {
+                found = true;
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_VovImport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlainSequentialWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SignalAvailability)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SignalAvailabilityForwardWalk)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,243 @@
+#include "Vtl15CeimVOVEvents.h"
+
+#include "EventNoteFile.h"
+#include "EventRecordFields.h"
+#include "EventsLogging.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CestEventsStorageWriter.h"
+#include "Vtl15IeimEventWaveformLinks.h"
+#include "Vtl15IeimRawDataFeeder.h"
+#include "Vtl15IestWaveformReader.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QtEndian>
+
+#include <cstring>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr quint8 kLastEventType = 28;
+constexpr quint8 kLastChannel = 3;
+constexpr quint8 kLastValue = 50;
+constexpr quint8 kLastState = 2;
+// Codes of the import's report.
+constexpr int kReportDamagedBytes = 2;
+constexpr int kReportRefusedEvent = 52;
+// The expected number of events counts one per this many input bytes.
+constexpr quint64 kBytesPerExpectedEvent = 25;
+
+quint32 decodeTick(quint32 stored)
+{
+    // Stored with the top bit inverted; all ones stays the marker of a missing tick.
+    return stored == Vtl15CmstEventId::kNoTime ? stored : stored + 0x80000000u;
+}
+
+Status passAll(const QVector<EventWaveformNote>& notes, int pass, bool begins,
+               Vtl15IeimEventWaveformLinks& links)
+{
+    for (const EventWaveformNote& note : notes) {
+        const Status status = begins ? links.beginNote(pass, note) : links.endNote(pass, note);
+        if (status != Status_Ok)
+            return status;
+    }
+    return Status_Ok;
+}
+
+} // namespace
+
+Vtl15CeimVOVEvents::Vtl15CeimVOVEvents(Vtl15CeaArchiverTRVAR20& archive,
+                                       Vtl15IeimRawDataFeeder& feeder,
+                                       Vtl15IestWaveformReader& oscillograms,
+                                       const Vtl15CmtDateTimeRange& recording,
+                                       const Settings& settings, Report report,
+                                       Vtl15IeimEventWaveformLinks* links)
+    : m_archive(archive)
+    , m_feeder(feeder)
+    , m_oscillograms(oscillograms)
+    , m_recording(recording)
+    , m_settings(settings)
+    , m_report(std::move(report))
+    , m_links(links)
+{
+}
+
+void Vtl15CeimVOVEvents::mapType(quint8 passivePowerMethod, quint8& type, quint8& value)
+{
+    if (passivePowerMethod == 1 && (type == 6 || type == 8)) {
+        type = type == 6 ? 128 : 129;
+        return;
+    }
+    switch (type) {
+    case 38:
+        type = 0;
+        value = quint8(value | 8);
+        return;
+    case 46:
+        if (value > 1)
+            type = quint8(value - 52);
+        value = 2;
+        return;
+    case 45:
+        if (value > 2)
+            type = quint8(((value - 1) >> 1) - 54);
+        value = quint8(((value - 1) & 1) + 1);
+        return;
+    default: return;
+    }
+}
+
+Vtl15CmstEventId Vtl15CeimVOVEvents::eventRecord(const uchar* record, quint8 passivePowerMethod)
+{
+    quint8 type = record[2];
+    const quint8 channel = record[3];
+    quint8 value = record[4];
+    const quint8 state = record[5];
+    const quint32 begin = decodeTick(qFromLittleEndian<quint32>(record + 6));
+    const quint32 end = decodeTick(qFromLittleEndian<quint32>(record + 10));
+    float extreme = 0;
+    float average = 0;
+    const quint32 extremeBits = qFromLittleEndian<quint32>(record + 18);
+    const quint32 averageBits = qFromLittleEndian<quint32>(record + 22);
+    std::memcpy(&extreme, &extremeBits, sizeof extreme);
+    std::memcpy(&average, &averageBits, sizeof average);
+
+    const bool hasBegin = begin != Vtl15CmstEventId::kNoTime;
+    const bool hasEnd = end != Vtl15CmstEventId::kNoTime;
+    const quint8 status =
+        quint8((hasBegin ? EventStatus_Begin : 0) | (hasEnd ? EventStatus_End : 0));
+    const bool beginMissing = hasBegin ? state == 1 : true;
+    const bool endMissing = hasEnd ? state != 2 : true;
+    mapType(passivePowerMethod, type, value);
+    return Vtl15CmstEventId(0, type, channel, status, beginMissing ? 1 : 0, endMissing ? 1 : 0,
+                            value, begin, end, extreme, average);
+}
+
+Status Vtl15CeimVOVEvents::import()
+{
+    m_stored = 0;
+    m_refused = 0;
+    m_noteBytes = 0;
+    if (!m_feeder.list().isEmpty())
+        m_report(QStringLiteral("EMPTY_VOV"), 0, 0);
+    qCDebug(lcEvents) << "dokladne testy na granicach rekordu";
+    qCDebug(lcEvents).nospace() << "[" << m_recording.begin() << "-" << m_recording.end() << "]";
+
+    const quint64 expected = m_feeder.size() / kBytesPerExpectedEvent;
+    Vtl15CestEventsStorageWriter writer(m_archive, m_settings.measures, expected, m_recording);
+    Status status = writer.open();
+    if (status != Status_Ok)
+        return status;
+    EventNoteFile beginNotes;
+    EventNoteFile endNotes;
+    if (!beginNotes.open() || !endNotes.open()) {
+        writer.finish();
+        qWarning() << "Unable to open the event note files. status:" << Status_NoResources;
+        return Status_NoResources;
+    }
+    status = m_oscillograms.open();
+    if (status != Status_Ok) {
+        writer.finish();
+        return status;
+    }
+    const quint64 firstDayNs = eventDayStartNs(m_recording.begin().nanoseconds());
+
+    Status loop = Status_Ok;
+    for (;;) {
+        loop = m_feeder.next(kRecordBytes);
+        if (loop != Status_Ok)
+            break;
+        m_bytesRead.fetch_add(kRecordBytes);
+        const uchar* record = m_feeder.current();
+        const quint16 magic = qFromLittleEndian<quint16>(record);
+        if (magic != kMagic) {
+            qWarning() << "Invalid record header" << magic;
+            m_feeder.stepBack(kRecordBytes - 1);
+            m_bytesRead.fetch_sub(kRecordBytes - 1);
+            m_report(QStringLiteral("VOV"), kReportDamagedBytes, 0);
+            continue;
+        }
+        if (record[2] > kLastEventType || record[3] > kLastChannel || record[4] > kLastValue) {
+            qWarning() << "Invalid data";
+            m_feeder.stepBack(kRecordBytes - 1);
+            m_bytesRead.fetch_sub(kRecordBytes - 1);
+            m_report(QStringLiteral("VOV"), kReportDamagedBytes, 0);
+            continue;
+        }
+        if (record[5] > kLastState)
+            continue;
+
+        const Vtl15CmstEventId event = eventRecord(record, m_settings.passivePowerMethod);
+        const Vtl15CmtDateTime day = m_feeder.currentDay();
+        if (!writer.coversRecording(day, event))
+            continue;
+        const Vtl15CestEventsStorageWriter::AddResult added = writer.addEvent(day, event);
+        if (added.status == Status_Analysis_DataError) {
+            ++m_refused;
+            m_report(QStringLiteral("VOV"), kReportRefusedEvent, 0);
+            continue;
+        }
+        if (!added.ok) {
+            loop = added.status == Status_Ok ? Status_OperationError : added.status;
+            break;
+        }
+        ++m_stored;
+
+        const Vtl15CmgValueType valueType = m_settings.valueTypes.make(
+            quint8(event.measureType()), event.channel(), event.selector(), 0, false);
+        const quint64 dayNs = eventDayStartNs(day.nanoseconds());
+        const quint64 dayTicks = (dayNs - firstDayNs) / kEventDayNs * kEventTicksPerDay;
+        bool written = true;
+        if ((added.storedStatus & EventStatus_Begin) && !event.isBeginOpen()) {
+            const Vtl15CmtDateTime instant(dayNs + quint64(event.beginField()) * kEventTickNs);
+            written = beginNotes.append(
+                EventWaveformNote{dayTicks + event.beginField(), valueType,
+                                  m_oscillograms.isAvailable(valueType, instant)});
+        }
+        if (written && (added.storedStatus & EventStatus_End) && !event.isEndOpen()) {
+            const Vtl15CmtDateTime instant(dayNs + quint64(event.endField()) * kEventTickNs);
+            written =
+                endNotes.append(EventWaveformNote{dayTicks + event.endField(), valueType,
+                                                  m_oscillograms.isAvailable(valueType, instant)});
+        }
+        if (!written) {
+            qWarning() << "Unable to write an event note. status:" << Status_NoResources;
+            loop = Status_NoResources;
+            break;
+        }
+    }
+
+    // The event entries are completed whatever ended the loop, so none is left half-written.
+    const Status finished = writer.finish();
+    m_noteBytes = (beginNotes.count() + endNotes.count()) * EventNoteFile::kNoteBytes;
+    if (loop != Status_EndOfFile) {
+        m_oscillograms.close();
+        qWarning() << "Event file import ended early. status:" << loop;
+        return loop;
+    }
+    if (finished != Status_Ok)
+        return finished;
+
+    if (m_links) {
+        QVector<EventWaveformNote> begins;
+        QVector<EventWaveformNote> ends;
+        status = beginNotes.readSorted(begins);
+        if (status == Status_Ok)
+            status = endNotes.readSorted(ends);
+        for (int pass = 1; pass <= 2 && status == Status_Ok; ++pass) {
+            status = passAll(begins, pass, true, *m_links);
+            if (status == Status_Ok)
+                status = passAll(ends, pass, false, *m_links);
+            if (status == Status_Ok && pass == 1)
+                status = m_links->middleStep();
+        }
+        if (status != Status_Ok) {
+            m_oscillograms.close();
+            return status;
+        }
+    }
+    return m_oscillograms.close();
+}
+
+} // namespace Vtl15

@@ -1,0 +1,346 @@
+#include "Vtl15CestEventsStorageWriter.h"
+
+#include "EventsLogging.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Vtl15 {
+
+const char* const Vtl15CestEventsStorageWriter::kRecordsEntry = "E/D1";
+const char* const Vtl15CestEventsStorageWriter::kDayTableEntry = "E/M1";
+
+namespace {
+
+// Largest piece of an entry written through one buffer.
+constexpr quint64 kWriteChunkBytes = quint64(4) << 20;
+
+Vtl15CmtDateTime logTime(quint64 ns)
+{
+    return Vtl15CmtDateTime(ns);
+}
+
+quint64 tickNs(quint32 tick)
+{
+    return quint64(tick) * kEventTickNs;
+}
+
+} // namespace
+
+Vtl15CestEventsStorageWriter::Vtl15CestEventsStorageWriter(
+    Vtl15CeaArchiverTRVAR20& archive, const QVector<Vtl15CmgValueMacroType>& measures,
+    quint64 expectedRecords, const Vtl15CmtDateTimeRange& recording)
+    : m_archive(archive)
+    , m_measures(measures)
+    , m_reservedBytes(expectedRecords * kEventRecordBytes)
+    , m_recording(recording)
+    , m_firstDayNs(eventDayStartNs(recording.begin().nanoseconds()))
+{
+    const quint64 lastDayNs = eventDayStartNs(recording.end().nanoseconds());
+    const quint64 days = (lastDayNs - m_firstDayNs) / kEventDayNs + 1;
+    m_days.resize(days);
+    m_counters.assign(days * quint64(m_measures.size()), 0);
+}
+
+Vtl15CestEventsStorageWriter::~Vtl15CestEventsStorageWriter() = default;
+
+Status Vtl15CestEventsStorageWriter::open()
+{
+    if (m_open || m_finished)
+        return Status_OperationInvalid;
+    const qint64 tableBytes = qint64(m_days.size()) * dayEntryBytes();
+    Status status = m_archive.addEntry(QLatin1String(kDayTableEntry), tableBytes, true);
+    if (status == Status_Ok)
+        status = m_archive.entry(QLatin1String(kDayTableEntry), m_dayTable);
+    if (status == Status_Ok)
+        status = m_archive.addEntry(QLatin1String(kRecordsEntry), qint64(m_reservedBytes), true);
+    if (status == Status_Ok)
+        status = m_archive.entry(QLatin1String(kRecordsEntry), m_records);
+    if (status != Status_Ok) {
+        qWarning() << "Unable to add the event entries. status:" << status;
+        m_dayTable.clear();
+        m_records.clear();
+        return status;
+    }
+    m_open = true;
+    return Status_Ok;
+}
+
+bool Vtl15CestEventsStorageWriter::coveredRange(quint64 dayNs, const Vtl15CmstEventId& record,
+                                                quint64& from, quint64& to) const
+{
+    const EventStatus status = eventStatusOf(record);
+    from = (status & EventStatus_Begin) ? dayNs + tickNs(record.beginField()) : dayNs;
+    to = (status & EventStatus_End) ? dayNs + tickNs(record.endField()) : dayNs + kEventDayNs;
+    if (to < from) {
+        qWarning() << " rFrom:" << logTime(from) << ">"
+                   << " rTo:" << logTime(to);
+        from = to;
+    }
+    return from <= m_recording.end().nanoseconds() && to >= m_recording.begin().nanoseconds();
+}
+
+bool Vtl15CestEventsStorageWriter::coversRecording(Vtl15CmtDateTime day,
+                                                   const Vtl15CmstEventId& record) const
+{
+    quint64 from = 0;
+    quint64 to = 0;
+    return coveredRange(eventDayStartNs(day.nanoseconds()), record, from, to);
+}
+
+quint32 Vtl15CestEventsStorageWriter::keyOf(const Vtl15CmstEventId& record)
+{
+    return (quint32(record.measureType()) << 16) | (quint32(record.channel()) << 8)
+        | record.selector();
+}
+
+Vtl15CestEventsStorageWriter::AddResult
+Vtl15CestEventsStorageWriter::addEvent(Vtl15CmtDateTime day, const Vtl15CmstEventId& record)
+{
+    if (!m_open)
+        return AddResult{Status_OperationInvalid, 0, false};
+    const EventStatus status = eventStatusOf(record);
+    if (status == EventStatus_WholeEvent && record.endField() == Vtl15CmstEventId::kNoTime) {
+        qWarning() << "Invalid end time";
+        return AddResult{Status_Analysis_DataError, 0, false};
+    }
+    if (status == EventStatus_WholeEvent && record.endField() >= kEventTicksPerDay) {
+        // The event ends after midnight: a begin record for this day, an end record for the next.
+        const Vtl15CmstEventId begin = eventRecordWith(
+            record, EventStatus_Begin, false, true, record.beginField(), Vtl15CmstEventId::kNoTime);
+        const Vtl15CmstEventId end =
+            eventRecordWith(record, EventStatus_End, true, false, Vtl15CmstEventId::kNoTime,
+                            record.endField() - kEventTicksPerDay);
+        const AddResult first = addRecord(day, begin);
+        if (!first.ok)
+            return first;
+        const Vtl15CmtDateTime nextDay(eventDayStartNs(day.nanoseconds()) + kEventDayNs);
+        const AddResult second = addRecord(nextDay, end);
+        if (!second.ok)
+            return second;
+        return first;
+    }
+    return addRecord(day, record);
+}
+
+Vtl15CestEventsStorageWriter::AddResult
+Vtl15CestEventsStorageWriter::addRecord(Vtl15CmtDateTime day, Vtl15CmstEventId record)
+{
+    const AddResult refused{Status_Analysis_DataError, 0, false};
+    const quint64 dayNs = eventDayStartNs(day.nanoseconds());
+    quint64 from = 0;
+    quint64 to = 0;
+    if (!coveredRange(dayNs, record, from, to))
+        return refused;
+    if (dayNs < m_firstDayNs || (dayNs - m_firstDayNs) / kEventDayNs >= m_days.size())
+        return refused;
+    const int d = int((dayNs - m_firstDayNs) / kEventDayNs);
+
+    const quint32 key = keyOf(record);
+    OpenKey& open = m_openKeys[key];
+    if (!open.chain.isEmpty() && open.coveredUntilNs < dayNs) {
+        qWarning() << "Unfinished but hole";
+        const Status status = closeChain(open.chain);
+        open.chain.clear();
+        if (status != Status_Ok)
+            return AddResult{status, 0, false};
+    }
+
+    EventStatus status = eventStatusOf(record);
+    const bool hasBegin = (status & EventStatus_Begin) != 0;
+    const quint64 start = hasBegin ? dayNs + tickNs(record.beginField()) : dayNs;
+    if (start < open.coveredUntilNs)
+        return refused;
+
+    if (!hasBegin && open.chain.isEmpty()) {
+        // Its begin was never stored: the event begins at the start of this day.
+        status = status == EventStatus_End ? EventStatus_WholeEvent : EventStatus_Begin;
+        record = eventRecordWith(record, status, true, record.isEndOpen(), 0, record.endField());
+    }
+
+    if (status & EventStatus_Begin) {
+        const auto measure = std::find(m_measures.cbegin(), m_measures.cend(),
+                                       Vtl15CmgValueMacroType(quint8(record.measureType()),
+                                                              record.channel(), record.selector()));
+        if (measure == m_measures.cend())
+            return refused;
+        ++m_counters[quint64(d) * quint64(m_measures.size())
+                     + quint64(measure - m_measures.cbegin())];
+    }
+
+    std::vector<Vtl15CmstEventId>& records = m_days[std::size_t(d)];
+    const RecordRef ref{d, int(records.size())};
+    records.push_back(record);
+    ++m_recordCount;
+
+    switch (status) {
+    case EventStatus_End: {
+        open.chain.append(ref);
+        const Status closed = closeChain(open.chain);
+        open.chain.clear();
+        open.coveredUntilNs = dayNs + tickNs(record.endField());
+        if (closed != Status_Ok)
+            return AddResult{closed, 0, false};
+        break;
+    }
+    case EventStatus_WholeEvent:
+        if (!open.chain.isEmpty()) {
+            qWarning() << "Unfinished but next is EventStatus_WholeEvent";
+            const Status closed = closeChain(open.chain);
+            open.chain.clear();
+            if (closed != Status_Ok)
+                return AddResult{closed, 0, false};
+        }
+        open.coveredUntilNs = dayNs + tickNs(record.endField());
+        break;
+    case EventStatus_Continuation:
+        open.chain.append(ref);
+        open.coveredUntilNs = dayNs + kEventDayNs;
+        break;
+    case EventStatus_Begin:
+        if (!open.chain.isEmpty()) {
+            qWarning() << "Unfinished but next is EventStatus_Begin";
+            const Status closed = closeChain(open.chain);
+            open.chain.clear();
+            if (closed != Status_Ok)
+                return AddResult{closed, 0, false};
+        }
+        open.chain = {ref};
+        open.coveredUntilNs = dayNs + kEventDayNs;
+        break;
+    }
+    return AddResult{Status_Ok, quint8(status), true};
+}
+
+Status Vtl15CestEventsStorageWriter::closeChain(const QVector<RecordRef>& chain)
+{
+    if (chain.isEmpty()) {
+        qWarning() << "Shouldn't be called";
+        return Status_Ok;
+    }
+    const Vtl15CmstEventId first = recordAt(chain.first());
+    const Vtl15CmstEventId last = recordAt(chain.last());
+    if (eventStatusOf(first) != EventStatus_Begin) {
+        // Chains are opened by begin records only; anything else is a fault of this writer.
+        qWarning() << "Event chain does not start with a begin. status:"
+                   << Status_Analysis_DataError;
+        return Status_Analysis_DataError;
+    }
+    const int day0 = chain.first().day;
+    const int dayK = chain.last().day;
+    const bool beginMissing = first.isBeginOpen();
+    const bool endMissing = last.isEndOpen();
+
+    quint32 link = kEventLastTickOfDay;
+    if (chain.size() > 1) {
+        // Position of the second record within the records after day0's.
+        const RecordRef second = chain.at(1);
+        quint64 position = quint64(second.index);
+        for (int d = day0 + 1; d < second.day; ++d)
+            position += m_days[std::size_t(d)].size();
+        link = quint32(position);
+    }
+    recordAt(chain.first()) =
+        eventRecordWith(last, chain.size() > 1 ? EventStatus_Begin : EventStatus_WholeEvent,
+                        beginMissing, endMissing, first.beginField(), link);
+
+    const quint32 reference = quint32(day0) * 65536u + quint32(dayK);
+    const quint32 endTick =
+        eventStatusOf(last) == EventStatus_End ? last.endField() : kEventLastTickOfDay;
+    for (int i = 1; i < chain.size(); ++i) {
+        const quint8 status = i + 1 == chain.size() ? EventStatus_End : EventStatus_Continuation;
+        recordAt(chain.at(i)) =
+            eventRecordWith(last, status, beginMissing, endMissing, reference, endTick);
+    }
+    return Status_Ok;
+}
+
+Status Vtl15CestEventsStorageWriter::closeAll()
+{
+    Status result = Status_Ok;
+    for (auto it = m_openKeys.begin(); it != m_openKeys.end(); ++it) {
+        if (it->chain.isEmpty())
+            continue;
+        const Status status = closeChain(it->chain);
+        if (result == Status_Ok)
+            result = status;
+    }
+    m_openKeys.clear();
+    return result;
+}
+
+Status Vtl15CestEventsStorageWriter::finish()
+{
+    if (!m_open)
+        return Status_RemoveError;
+    Status status = closeAll();
+    const Status written = writeEntries();
+    if (status == Status_Ok)
+        status = written;
+    m_records.clear();
+    m_dayTable.clear();
+    m_open = false;
+    m_finished = true;
+    return status;
+}
+
+Status Vtl15CestEventsStorageWriter::writeEntries()
+{
+    const quint64 used = m_recordCount * kEventRecordBytes;
+    if (used != m_records->size()) {
+        const Status status = m_archive.resizeLastEntryStorage(m_records, qint64(used));
+        if (status != Status_Ok) {
+            qWarning() << "Unable to resize the event records. status:" << status;
+            return status;
+        }
+    }
+
+    // Records, day after day, through buffers of at most kWriteChunkBytes.
+    quint64 offset = 0;
+    std::size_t day = 0;
+    std::size_t index = 0;
+    while (offset < used) {
+        const quint64 chunk =
+            std::min(kWriteChunkBytes / kEventRecordBytes * kEventRecordBytes, used - offset);
+        uchar* buffer = m_records->mapWrite(offset, chunk);
+        if (!buffer)
+            return Status_NoResources;
+        for (quint64 at = 0; at < chunk; at += kEventRecordBytes) {
+            while (index >= m_days[day].size()) {
+                ++day;
+                index = 0;
+            }
+            std::memcpy(buffer + at, &m_days[day][index], kEventRecordBytes);
+            ++index;
+        }
+        const Status status = m_records->unmapWrite(buffer);
+        if (status != Status_Ok)
+            return status;
+        offset += chunk;
+    }
+
+    const int entryBytes = dayEntryBytes();
+    const quint64 tableBytes = quint64(m_days.size()) * quint64(entryBytes);
+    if (tableBytes == 0)
+        return Status_Ok;
+    uchar* table = m_dayTable->mapWrite(0, tableBytes);
+    if (!table)
+        return Status_NoResources;
+    quint64 endOffset = 0;
+    const int measures = m_measures.size();
+    for (std::size_t d = 0; d < m_days.size(); ++d) {
+        uchar* entry = table + d * quint64(entryBytes);
+        endOffset += m_days[d].size() * kEventRecordBytes;
+        qToLittleEndian<quint64>(endOffset, entry);
+        for (int m = 0; m < measures; ++m)
+            qToLittleEndian<quint32>(m_counters[d * quint64(measures) + quint64(m)],
+                                     entry + 8 + 4 * m);
+    }
+    return m_dayTable->unmapWrite(table);
+}
+
+} // namespace Vtl15

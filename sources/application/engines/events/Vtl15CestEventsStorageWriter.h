@@ -1,0 +1,108 @@
+#pragma once
+
+#include "EventRecordFields.h"
+#include "IedDataStorage.h"
+#include "Vtl15CmgValueMacroType.h"
+#include "Vtl15CmstEventId.h"
+#include "Vtl15CmtDateTimeRange.h"
+#include "Vtl15Status.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QVector>
+
+#include <vector>
+
+namespace Vtl15 {
+
+class Vtl15CeaArchiverTRVAR20;
+
+// Writes a recording's event records into the archive: "E/D1", every 20-byte record ordered by
+// day, and "E/M1", per day the end offset of its records in "E/D1" and one counter per event
+// measure of the events beginning that day. Follows every open event across days, refuses
+// records out of order or outside the recording (Status_Analysis_DataError), mends records whose
+// begin was never stored and, when an event ends, rewrites its chain of records so that each
+// knows where the event began and ended. Records are kept per day until finish writes both
+// entries, so records of earlier days never move bytes already written. Importer thread only;
+// the archive must outlive the writer.
+class Vtl15CestEventsStorageWriter
+{
+public:
+    static const char* const kRecordsEntry;  // "E/D1"
+    static const char* const kDayTableEntry; // "E/M1"
+
+    struct AddResult
+    {
+        Status status = Status_Ok;
+        // The status the record (or, for an event split at midnight, its first record) was
+        // stored with; valid when ok.
+        quint8 storedStatus = 0;
+        bool ok = false;
+    };
+
+    // measures: the recording's event measures (one counter each); expectedRecords sizes the
+    // reserve of "E/D1"; recording: the recording's date-time range.
+    Vtl15CestEventsStorageWriter(Vtl15CeaArchiverTRVAR20& archive,
+                                 const QVector<Vtl15CmgValueMacroType>& measures,
+                                 quint64 expectedRecords, const Vtl15CmtDateTimeRange& recording);
+    virtual ~Vtl15CestEventsStorageWriter();
+
+    Vtl15CestEventsStorageWriter(const Vtl15CestEventsStorageWriter&) = delete;
+    Vtl15CestEventsStorageWriter& operator=(const Vtl15CestEventsStorageWriter&) = delete;
+
+    // Adds both entries. Status_OperationInvalid when open already or after finish; the
+    // archive's statuses pass through.
+    Status open();
+    // One record of the analyzer's stream; day is the start of the record's UTC day.
+    AddResult addEvent(Vtl15CmtDateTime day, const Vtl15CmstEventId& record);
+    // Closes every open event and writes both entries, "E/D1" cut to the bytes used.
+    // Status_RemoveError when not open.
+    Status finish();
+
+    // True when the part of the day the record covers overlaps the recording.
+    bool coversRecording(Vtl15CmtDateTime day, const Vtl15CmstEventId& record) const;
+
+    bool isOpen() const { return m_open; }
+    // Bytes of one day-table entry.
+    int dayEntryBytes() const { return 8 + 4 * m_measures.size(); }
+    int dayCount() const { return int(m_days.size()); }
+    quint64 recordCount() const { return m_recordCount; }
+
+private:
+    struct RecordRef
+    {
+        int day = 0;
+        int index = 0;
+    };
+
+    struct OpenKey
+    {
+        QVector<RecordRef> chain;
+        quint64 coveredUntilNs = 0;
+    };
+
+    AddResult addRecord(Vtl15CmtDateTime day, Vtl15CmstEventId record);
+    bool coveredRange(quint64 dayNs, const Vtl15CmstEventId& record, quint64& from,
+                      quint64& to) const;
+    Status closeChain(const QVector<RecordRef>& chain);
+    Status closeAll();
+    Status writeEntries();
+    Vtl15CmstEventId& recordAt(const RecordRef& ref) { return m_days[ref.day][ref.index]; }
+    static quint32 keyOf(const Vtl15CmstEventId& record);
+
+    Vtl15CeaArchiverTRVAR20& m_archive;
+    QVector<Vtl15CmgValueMacroType> m_measures;
+    quint64 m_reservedBytes = 0;
+    Vtl15CmtDateTimeRange m_recording;
+    quint64 m_firstDayNs = 0;
+    bool m_open = false;
+    bool m_finished = false;
+    IedDataStoragePtr m_records;
+    IedDataStoragePtr m_dayTable;
+    std::vector<std::vector<Vtl15CmstEventId>> m_days;
+    // Per day and measure the number of events beginning that day.
+    std::vector<quint32> m_counters;
+    QHash<quint32, OpenKey> m_openKeys;
+    quint64 m_recordCount = 0;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Vtl15CmtDateTime.h"
+#include "Vtl15Status.h"
+
+#include <QtCore/QStringList>
+#include <QtCore/QtGlobal>
+
+namespace Vtl15 {
+
+// The stream of an analyzer's data file as an import reads it: fixed-size pieces made current one
+// after the other, with a step back for resynchronising on damaged bytes. One thread.
+class Vtl15IeimRawDataFeeder
+{
+public:
+    virtual ~Vtl15IeimRawDataFeeder() = default;
+
+    // Makes the next n bytes current: Status_EndOfFile when fewer are left, Status_Terminated
+    // when the import was stopped.
+    virtual Status next(quint32 n) = 0;
+    // Moves the read position back by n bytes, not below the start.
+    virtual void stepBack(quint32 n) = 0;
+    // The current bytes; null before the first successful next.
+    virtual const uchar* current() const = 0;
+    // Start of the UTC day the current bytes belong to.
+    virtual Vtl15CmtDateTime currentDay() const = 0;
+    // Names of the sources the feeder found nothing in; empty for a plain day-file feeder.
+    virtual QStringList list() const = 0;
+    // Bytes of the whole input.
+    virtual quint64 size() const = 0;
+};
+
+} // namespace Vtl15

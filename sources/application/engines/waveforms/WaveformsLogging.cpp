@@ -1,0 +1,3 @@
+#include "WaveformsLogging.h"
+
+Q_LOGGING_CATEGORY(lcWaveforms, "vtl.engines.waveforms", QtWarningMsg)

@@ -1,0 +1,338 @@
+// ctest-variants: dst de_DE
+// The import of version-1 event records: a stream with damaged bytes, a record of state 3, a whole
+// event and an event across midnight imports with its reports, notes and link passes; the status
+// and missing bits derived from ticks and state; the type mapping; a refused event is reported
+// and skipped; an empty input with a non-empty feeder list; and a stopped import that still
+// leaves complete event entries.
+
+#include "DayFileFeeder.h"
+#include "EventArchiveFixture.h"
+#include "Vtl15CeimVOVEvents.h"
+#include "Vtl15CestEventsStorageReader.h"
+#include "Vtl15IeimEventWaveformLinks.h"
+#include "Vtl15IestWaveformReader.h"
+#include "Vtl15ImimFeedReport.h"
+
+#include "VtlTest.h"
+
+#include <QtCore/QtEndian>
+
+#include <cstring>
+
+using namespace Vtl15;
+using VtlTest::EventArchiveFixture;
+
+namespace {
+
+constexpr quint32 kNone = 0xFFFFFFFFu;
+
+QByteArray vovRecord(quint8 type, quint8 channel, quint8 value, quint8 state, quint32 begin,
+                     quint32 end, float extreme = 240.0f, float average = 235.0f)
+{
+    QByteArray bytes(Vtl15CeimVOVEvents::kRecordBytes, '\0');
+    uchar* at = reinterpret_cast<uchar*>(bytes.data());
+    qToLittleEndian<quint16>(Vtl15CeimVOVEvents::kMagic, at);
+    at[2] = type;
+    at[3] = channel;
+    at[4] = value;
+    at[5] = state;
+    qToLittleEndian<quint32>(begin == kNone ? kNone : begin - 0x80000000u, at + 6);
+    qToLittleEndian<quint32>(end == kNone ? kNone : end - 0x80000000u, at + 10);
+    quint32 bits = 0;
+    std::memcpy(&bits, &extreme, 4);
+    qToLittleEndian<quint32>(bits, at + 18);
+    std::memcpy(&bits, &average, 4);
+    qToLittleEndian<quint32>(bits, at + 22);
+    return bytes;
+}
+
+// Oscillograms exist at one instant only.
+class OneOscillogram final : public Vtl15IestWaveformReader
+{
+public:
+    explicit OneOscillogram(Vtl15CmtDateTime at)
+        : m_at(at)
+    {
+    }
+    Status open() override
+    {
+        ++opened;
+        return Status_Ok;
+    }
+    Status close() override
+    {
+        ++closed;
+        return Status_Ok;
+    }
+    bool isAvailable(const Vtl15CmgValueType&, Vtl15CmtDateTime t) override { return t == m_at; }
+    Vtl15SmgrDots read(const Vtl15CmgValueType&, Vtl15CmtDateTime, bool) override { return {}; }
+    const QVector<Vtl15CmgValueType>& auxiliaryValueTypes() const override { return m_none; }
+    const QVector<Vtl15CmgValueType>& valueTypes() const override { return m_none; }
+
+    int opened = 0;
+    int closed = 0;
+
+private:
+    Vtl15CmtDateTime m_at;
+    QVector<Vtl15CmgValueType> m_none;
+};
+
+class RecordedLinks final : public Vtl15IeimEventWaveformLinks
+{
+public:
+    Status beginNote(int pass, const EventWaveformNote& note) override
+    {
+        steps << QStringLiteral("b%1:%2:%3").arg(pass).arg(note.tickKey).arg(note.hasWaveform);
+        return Status_Ok;
+    }
+    Status endNote(int pass, const EventWaveformNote& note) override
+    {
+        steps << QStringLiteral("e%1:%2:%3").arg(pass).arg(note.tickKey).arg(note.hasWaveform);
+        return Status_Ok;
+    }
+    Status middleStep() override
+    {
+        steps << QStringLiteral("middle");
+        return Status_Ok;
+    }
+    QStringList steps;
+};
+
+class StopAfterFirstRead final : public Vtl15ImimFeedReport
+{
+public:
+    void reportProgress(quint32) override { forceEndOfFeed(); }
+    void reportError(const QString&, quint64) override { }
+};
+
+class ListingFeeder final : public Vtl15IeimRawDataFeeder
+{
+public:
+    Status next(quint32) override { return Status_EndOfFile; }
+    void stepBack(quint32) override { }
+    const uchar* current() const override { return nullptr; }
+    Vtl15CmtDateTime currentDay() const override { return EventArchiveFixture::day(0); }
+    QStringList list() const override { return {QStringLiteral("VOV/0001.VOV")}; }
+    quint64 size() const override { return 0; }
+};
+
+using Reports = QVector<std::tuple<QString, int, int>>;
+
+Vtl15CeimVOVEvents::Settings settings()
+{
+    Vtl15CeimVOVEvents::Settings s;
+    s.measures = EventArchiveFixture::measures();
+    return s;
+}
+
+} // namespace
+
+class TestVOVEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void damagedStreamAndMidnight();
+    void statusFromTicksAndState_data();
+    void statusFromTicksAndState();
+    void typeMapping_data();
+    void typeMapping();
+    void refusedEventIsReported();
+    void emptyInputWithSourceList();
+    void stoppedImportLeavesCompleteEntries();
+};
+
+void TestVOVEvents::damagedStreamAndMidnight()
+{
+    EventArchiveFixture fixture;
+    const quint32 tenOClock = 360000000;
+    QByteArray day1 = QByteArray("\x01\x02\x03", 3);
+    day1 += vovRecord(0, 1, 1, 2, tenOClock, tenOClock + 600000);
+    day1 += vovRecord(0, 1, 1, 3, 1000, 2000);
+    // 23:50 to 00:10 of the next day.
+    day1 += vovRecord(0, 1, 1, 2, 858000000, kEventTicksPerDay + 6000000);
+    DayFileFeeder feeder;
+    feeder.addDay(EventArchiveFixture::day(1), day1);
+    OneOscillogram oscillograms(EventArchiveFixture::at(1, tenOClock));
+    RecordedLinks links;
+    Reports reports;
+    Vtl15CeimVOVEvents import(
+        *fixture.archive, feeder, oscillograms, EventArchiveFixture::recording(), settings(),
+        [&](const QString& kind, int code, int value) {
+            reports.append({kind, code, value});
+        },
+        &links);
+    for (int i = 0; i < 3; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid record header"));
+    QCOMPARE(import.import(), Status_Ok);
+    QCOMPARE(reports, Reports(3, {QStringLiteral("VOV"), 2, 0}));
+    QCOMPARE(import.storedCount(), 2);
+    QCOMPARE(import.bytesRead(), quint64(day1.size()));
+    QCOMPARE(oscillograms.opened, 1);
+    QCOMPARE(oscillograms.closed, 1);
+
+    const quint64 day1Ticks = kEventTicksPerDay;
+    const QString wholeBegin = QStringLiteral(":%1:1").arg(day1Ticks + tenOClock);
+    const QString wholeEnd = QStringLiteral(":%1:0").arg(day1Ticks + tenOClock + 600000);
+    const QString lateBegin = QStringLiteral(":%1:0").arg(day1Ticks + 858000000);
+    QCOMPARE(links.steps,
+             (QStringList{"b1" + wholeBegin, "b1" + lateBegin, "e1" + wholeEnd, "middle",
+                          "b2" + wholeBegin, "b2" + lateBegin, "e2" + wholeEnd}));
+
+    Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
+    QCOMPARE(reader.open(), Status_Ok);
+    const QVector<Vtl15CmstEventId> records = reader.recordsOfDay(1);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(eventStatusOf(records[0]), EventStatus_WholeEvent);
+    QVERIFY(!records[0].isBeginOpen() && !records[0].isEndOpen());
+    QCOMPARE(records[0].firstValue(), 240.0f);
+    QCOMPARE(reader.recordsOfDay(2).size(), 1);
+    const QVector<Vtl15CmstSingleEvent> events =
+        reader.overlapping({Vtl15CmgValueMacroType(0, 1, 1)}, EventArchiveFixture::recording());
+    QCOMPARE(events.size(), 2);
+    QCOMPARE(events[1].begin(), EventArchiveFixture::at(1, 858000000));
+    QCOMPARE(events[1].end(), EventArchiveFixture::at(2, 6000000));
+}
+
+void TestVOVEvents::statusFromTicksAndState_data()
+{
+    QTest::addColumn<bool>("begin");
+    QTest::addColumn<bool>("end");
+    QTest::addColumn<quint8>("state");
+    QTest::addColumn<quint8>("status");
+    QTest::addColumn<bool>("beginMissing");
+    QTest::addColumn<bool>("endMissing");
+    QTest::newRow("both, state 2") << true << true << quint8(2) << quint8(3) << false << false;
+    QTest::newRow("both, state 1") << true << true << quint8(1) << quint8(3) << true << true;
+    QTest::newRow("both, state 0") << true << true << quint8(0) << quint8(3) << false << true;
+    QTest::newRow("begin only, state 1") << true << false << quint8(1) << quint8(1) << true << true;
+    QTest::newRow("begin only, state 0")
+        << true << false << quint8(0) << quint8(1) << false << true;
+    QTest::newRow("end only, state 2") << false << true << quint8(2) << quint8(2) << true << false;
+    QTest::newRow("end only, state 0") << false << true << quint8(0) << quint8(2) << true << true;
+    QTest::newRow("neither") << false << false << quint8(2) << quint8(0) << true << true;
+}
+
+void TestVOVEvents::statusFromTicksAndState()
+{
+    QFETCH(bool, begin);
+    QFETCH(bool, end);
+    QFETCH(quint8, state);
+    QFETCH(quint8, status);
+    QFETCH(bool, beginMissing);
+    QFETCH(bool, endMissing);
+    const QByteArray bytes = vovRecord(0, 1, 1, state, begin ? 1234u : kNone, end ? 5678u : kNone);
+    const Vtl15CmstEventId record =
+        Vtl15CeimVOVEvents::eventRecord(reinterpret_cast<const uchar*>(bytes.constData()), 0);
+    QCOMPARE(quint8(eventStatusOf(record)), status);
+    QCOMPARE(record.isBeginOpen(), beginMissing);
+    QCOMPARE(record.isEndOpen(), endMissing);
+    QCOMPARE(record.beginField(), begin ? 1234u : kNone);
+    QCOMPARE(record.endField(), end ? 5678u : kNone);
+    QCOMPARE(record.tag(), quint8(0));
+}
+
+void TestVOVEvents::typeMapping_data()
+{
+    QTest::addColumn<quint8>("method");
+    QTest::addColumn<quint8>("type");
+    QTest::addColumn<quint8>("value");
+    QTest::addColumn<quint8>("mappedType");
+    QTest::addColumn<quint8>("mappedValue");
+    QTest::newRow("reactive method 1, type 6")
+        << quint8(1) << quint8(6) << quint8(3) << quint8(128) << quint8(3);
+    QTest::newRow("reactive method 1, type 8")
+        << quint8(1) << quint8(8) << quint8(0) << quint8(129) << quint8(0);
+    QTest::newRow("method 0 keeps type 6")
+        << quint8(0) << quint8(6) << quint8(3) << quint8(6) << quint8(3);
+    QTest::newRow("type 38") << quint8(0) << quint8(38) << quint8(1) << quint8(0) << quint8(9);
+    QTest::newRow("type 46, value 1")
+        << quint8(0) << quint8(46) << quint8(1) << quint8(46) << quint8(2);
+    QTest::newRow("type 46, value 2")
+        << quint8(0) << quint8(46) << quint8(2) << quint8(206) << quint8(2);
+    QTest::newRow("type 45, value 2")
+        << quint8(0) << quint8(45) << quint8(2) << quint8(45) << quint8(2);
+    QTest::newRow("type 45, value 7")
+        << quint8(0) << quint8(45) << quint8(7) << quint8(205) << quint8(1);
+    QTest::newRow("other types unchanged")
+        << quint8(1) << quint8(12) << quint8(4) << quint8(12) << quint8(4);
+}
+
+void TestVOVEvents::typeMapping()
+{
+    QFETCH(quint8, method);
+    QFETCH(quint8, type);
+    QFETCH(quint8, value);
+    QFETCH(quint8, mappedType);
+    QFETCH(quint8, mappedValue);
+    Vtl15CeimVOVEvents::mapType(method, type, value);
+    QCOMPARE(type, mappedType);
+    QCOMPARE(value, mappedValue);
+}
+
+void TestVOVEvents::refusedEventIsReported()
+{
+    EventArchiveFixture fixture;
+    DayFileFeeder feeder;
+    // Channel 2 is no recorded measure; the record after it is stored.
+    feeder.addDay(EventArchiveFixture::day(0),
+                  vovRecord(0, 2, 1, 2, 100, 200) + vovRecord(0, 1, 1, 2, 300, 400));
+    OneOscillogram oscillograms{Vtl15CmtDateTime()};
+    Reports reports;
+    Vtl15CeimVOVEvents import(*fixture.archive, feeder, oscillograms,
+                              EventArchiveFixture::recording(), settings(),
+                              [&](const QString& kind, int code, int value) {
+                                  reports.append({kind, code, value});
+                              });
+    QCOMPARE(import.import(), Status_Ok);
+    QCOMPARE(reports, Reports(1, {QStringLiteral("VOV"), 52, 0}));
+    QCOMPARE(import.storedCount(), 1);
+    QCOMPARE(import.refusedCount(), 1);
+}
+
+void TestVOVEvents::emptyInputWithSourceList()
+{
+    EventArchiveFixture fixture;
+    ListingFeeder feeder;
+    OneOscillogram oscillograms{Vtl15CmtDateTime()};
+    Reports reports;
+    Vtl15CeimVOVEvents import(*fixture.archive, feeder, oscillograms,
+                              EventArchiveFixture::recording(), settings(),
+                              [&](const QString& kind, int code, int value) {
+                                  reports.append({kind, code, value});
+                              });
+    QCOMPARE(import.import(), Status_Ok);
+    QCOMPARE(reports, Reports(1, {QStringLiteral("EMPTY_VOV"), 0, 0}));
+    QCOMPARE(fixture.archive->readEntry(QStringLiteral("E/D1")).size(), 0);
+    QCOMPARE(fixture.archive->readEntry(QStringLiteral("E/M1")).size(),
+             EventArchiveFixture::kDays * 16);
+}
+
+void TestVOVEvents::stoppedImportLeavesCompleteEntries()
+{
+    EventArchiveFixture fixture;
+    StopAfterFirstRead stop;
+    DayFileFeeder feeder(&stop);
+    const quint32 none = kNone;
+    // A begin on day 0, then records the stop keeps from being read.
+    feeder.addDay(EventArchiveFixture::day(0),
+                  vovRecord(0, 1, 1, 0, 100, none) + vovRecord(0, 1, 1, 2, none, 500)
+                      + vovRecord(0, 1, 1, 2, 700, 800));
+    OneOscillogram oscillograms{Vtl15CmtDateTime()};
+    Vtl15CeimVOVEvents import(*fixture.archive, feeder, oscillograms,
+                              EventArchiveFixture::recording(), settings(),
+                              [](const QString&, int, int) {});
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Event file import ended early"));
+    QCOMPARE(import.import(), Status_Terminated);
+    QCOMPARE(oscillograms.closed, 1);
+    Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
+    QCOMPARE(reader.open(), Status_Ok);
+    const QVector<Vtl15CmstEventId> records = reader.recordsOfDay(0);
+    QCOMPARE(records.size(), 1);
+    // The open event was closed at the end of its day.
+    QCOMPARE(eventStatusOf(records[0]), EventStatus_WholeEvent);
+    QCOMPARE(records[0].endField(), kEventLastTickOfDay);
+}
+
+VTL_TEST_MAIN_CORE(TestVOVEvents)
+#include "tst_vtl15ceimvovevents.moc"

@@ -1,0 +1,159 @@
+// The event storage reader: the list queries over written days (events of a chain found from a
+// day in its middle, measures outside the set left out, results in event order), and damaged
+// entries (day offsets past "E/D1", off record boundaries or descending; a link past the next
+// day's records; a wrong table size) that give a status instead of a read past an entry.
+
+#include "EventArchiveFixture.h"
+#include "Vtl15CestEventsStorageReader.h"
+#include "Vtl15CestEventsStorageWriter.h"
+
+#include "VtlTest.h"
+
+#include <QtCore/QtEndian>
+
+using namespace Vtl15;
+using VtlTest::EventArchiveFixture;
+
+namespace {
+
+// Writes the entries as the writer would lay them out: the day table of five days without
+// counters and the records.
+void writeEntries(Vtl15CeaArchiverTRVAR20& archive, const QVector<quint64>& ends,
+                  const QVector<Vtl15CmstEventId>& records, int entryBytes = 8)
+{
+    QByteArray table(ends.size() * entryBytes, '\0');
+    for (int d = 0; d < ends.size(); ++d)
+        qToLittleEndian<quint64>(ends[d], table.data() + d * entryBytes);
+    QByteArray data;
+    for (const Vtl15CmstEventId& record : records)
+        data.append(reinterpret_cast<const char*>(&record), kEventRecordBytes);
+    QCOMPARE(archive.addEntryData(QStringLiteral("E/M1"), table, true), Status_Ok);
+    QCOMPARE(archive.addEntryData(QStringLiteral("E/D1"), data, true), Status_Ok);
+}
+
+QSet<Vtl15CmgValueMacroType> dipsOnly()
+{
+    return {Vtl15CmgValueMacroType(0, 1, 1)};
+}
+
+} // namespace
+
+class TestEventsStorageReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void queriesOverWrittenDays();
+    void damagedDayTable_data();
+    void damagedDayTable();
+    void linkOutsideTheNextDay();
+};
+
+void TestEventsStorageReader::queriesOverWrittenDays()
+{
+    EventArchiveFixture fixture;
+    {
+        Vtl15CestEventsStorageWriter writer(*fixture.archive, EventArchiveFixture::measures(), 8,
+                                            EventArchiveFixture::recording());
+        QCOMPARE(writer.open(), Status_Ok);
+        const quint32 none = Vtl15CmstEventId::kNoTime;
+        QVERIFY(
+            writer
+                .addEvent(EventArchiveFixture::day(1),
+                          EventArchiveFixture::record(EventStatus_Begin, 1000, none, false, true))
+                .ok);
+        QVERIFY(writer
+                    .addEvent(EventArchiveFixture::day(2),
+                              EventArchiveFixture::record(EventStatus_End, none, 9000, true))
+                    .ok);
+        QVERIFY(writer
+                    .addEvent(EventArchiveFixture::day(2),
+                              EventArchiveFixture::record(EventStatus_WholeEvent, 100, 200, false,
+                                                          false, 5, 0, 0))
+                    .ok);
+        QVERIFY(writer
+                    .addEvent(EventArchiveFixture::day(2),
+                              EventArchiveFixture::record(EventStatus_WholeEvent, 20000, 30000))
+                    .ok);
+        QCOMPARE(writer.finish(), Status_Ok);
+    }
+    Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
+    QVERIFY(reader.overlapping(dipsOnly(), EventArchiveFixture::recording()).isEmpty());
+    QCOMPARE(reader.open(), Status_Ok);
+    QCOMPARE(reader.beginCount(1, 0), 1u);
+    QCOMPARE(reader.beginCount(2, 1), 1u);
+
+    const QVector<Vtl15CmstSingleEvent> all =
+        reader.overlapping(dipsOnly(), EventArchiveFixture::recording());
+    QCOMPARE(all.size(), 2);
+    QCOMPARE(all[0].begin(), EventArchiveFixture::at(1, 1000));
+    QCOMPARE(all[0].end(), EventArchiveFixture::at(2, 9000));
+    QCOMPARE(all[1].begin(), EventArchiveFixture::at(2, 20000));
+
+    // From the middle of day 2: the chain's end record is still running at B.
+    const Vtl15CmtDateTimeRange morning(EventArchiveFixture::at(2, 5000),
+                                        EventArchiveFixture::at(2, 25000));
+    const QVector<Vtl15CmstSingleEvent> overlap = reader.overlapping(dipsOnly(), morning);
+    QCOMPARE(overlap.size(), 2);
+    QVERIFY(!overlap[0].begin().isValid());
+    QCOMPARE(overlap[0].end(), EventArchiveFixture::at(2, 9000));
+    const QVector<Vtl15CmstSingleEvent> begins = reader.beginningIn(dipsOnly(), morning);
+    QCOMPARE(begins.size(), 1);
+    QCOMPARE(begins[0].begin(), EventArchiveFixture::at(2, 20000));
+}
+
+void TestEventsStorageReader::damagedDayTable_data()
+{
+    QTest::addColumn<QVector<quint64>>("ends");
+    QTest::addColumn<int>("entryBytes");
+    QTest::newRow("offset past the records") << QVector<quint64>{20, 20, 40, 40, 60} << 8;
+    QTest::newRow("offset inside a record") << QVector<quint64>{20, 25, 40, 40, 40} << 8;
+    QTest::newRow("offsets descending") << QVector<quint64>{40, 20, 40, 40, 40} << 8;
+    QTest::newRow("table of another size") << QVector<quint64>{20, 20, 40, 40, 40} << 10;
+    QTest::newRow("table for fewer days") << QVector<quint64>{20, 20, 40, 40} << 8;
+}
+
+void TestEventsStorageReader::damagedDayTable()
+{
+    QFETCH(QVector<quint64>, ends);
+    QFETCH(int, entryBytes);
+    EventArchiveFixture fixture;
+    writeEntries(*fixture.archive, ends,
+                 {EventArchiveFixture::record(EventStatus_WholeEvent, 1, 2),
+                  EventArchiveFixture::record(EventStatus_WholeEvent, 3, 4)},
+                 entryBytes);
+    Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid event day table"));
+    QCOMPARE(reader.open(), Status_ReadError);
+    QVERIFY(reader.recordsOfDay(0).isEmpty());
+    QVERIFY(reader.overlapping(dipsOnly(), EventArchiveFixture::recording()).isEmpty());
+}
+
+void TestEventsStorageReader::linkOutsideTheNextDay()
+{
+    EventArchiveFixture fixture;
+    // A begin on day 0 linking to position 3 of day 1, which holds one record.
+    writeEntries(*fixture.archive, {20, 40, 40, 40, 40},
+                 {EventArchiveFixture::record(EventStatus_Begin, 100, 3, false, false),
+                  EventArchiveFixture::record(EventStatus_End, 65537, 500)});
+    Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
+    QCOMPARE(reader.open(), Status_Ok);
+    Vtl15CmstSingleEvent event;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Event link outside the next day"));
+    QCOMPARE(reader.convert(0, reader.recordsOfDay(0)[0], event), Status_ArgumentInvalid);
+    // The same link at position 0 reads the end record.
+    Vtl15CmstEventId linked = EventArchiveFixture::record(EventStatus_Begin, 100, 0, false, false);
+    QCOMPARE(reader.convert(0, linked, event), Status_Ok);
+    QCOMPARE(event.end(), EventArchiveFixture::at(1, 500));
+    // A link to a record that is no chain member.
+    EventArchiveFixture other;
+    writeEntries(*other.archive, {20, 40, 40, 40, 40},
+                 {EventArchiveFixture::record(EventStatus_Begin, 100, 0, false, false),
+                  EventArchiveFixture::record(EventStatus_End, 0xFFFF, 500)});
+    Vtl15CestEventsStorageReader damaged(*other.archive, EventArchiveFixture::recording());
+    QCOMPARE(damaged.open(), Status_Ok);
+    QCOMPARE(damaged.convert(0, damaged.recordsOfDay(0)[0], event), Status_ReadError);
+}
+
+VTL_TEST_MAIN_CORE(TestEventsStorageReader)
+#include "tst_vtl15cesteventsstoragereader.moc"
