@@ -12,6 +12,7 @@
 #include "Vtl15CagMimeDispatcher.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterAppState.h"
+#include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagSimulatorsAdding.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -145,6 +146,7 @@ int Vtl15CamApplication::initialise()
     installProgramModels(
         Vtl15CagPresenterAppState::instance()->applicationState()->oqtR82Enabled());
     installCatalogueLookups();
+    Vtl15IasSettingsDocuments::setInstalled(Vtl15CagPresenterSettings::instance());
     Vtl15CagDocumentTracker::setSettingsReader(readSettingsFile);
 
     Vtl15CefTemporaryFilename::removeStaleTemporaries();
