@@ -3,10 +3,14 @@
 // The settings image of a simulated OQT-R35 on a pseudo-terminal, through the program's own
 // module, the admiral and the transfer commander, into and out of the settings presenter's
 // documents: a read fills the edited and the analyzer's document, a write of an edited value
-// shows the progress maximum 2 of its one container and comes back in the next remote read.
+// shows the progress maximum 2 of its one container and comes back in the next remote read; the
+// clock is refused before the end of the card log's last recording; a norm file missing on the
+// card marks its point and fails the read with Status_Analyzer_NormFileError.
+#include "LogFileParser.h"
 #include "ModelModules.h"
 #include "ReadRemoteSettingsTelegram.h"
 #include "ReadSettingsTelegram.h"
+#include "SetDateTimeTelegram.h"
 #include "SimOptions.h"
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
@@ -62,6 +66,7 @@ private slots:
         options.transport = Vtl::SimOptions::Transport_Pty;
         options.registryFile = registry;
         options.analyzers.first().pin = kPin;
+        options.cardFolder = m_folder.filePath(QStringLiteral("card"));
         m_simulator = std::make_unique<Vtl::SimThread>(options);
         QVERIFY(m_simulator->start());
 
@@ -82,16 +87,7 @@ private slots:
 
     void readEditWriteReadBack()
     {
-        auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
-            Vtl15CagTaskAdmiral::instance()->transferCommander());
-        QVERIFY(commander);
-        QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
-        commander->scanModule(Vtl15CmgR35ModuleId::name(), Vtl15Imd::Medium_Usb);
-        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, VtlTest::kWaitTimeoutMs);
-        const Vtl15Imd analyzer = found.at(0).at(0).value<Vtl15Imd>();
-        QCOMPARE(status(Vtl15CmgTask(Vtl15CmgAnalyzerUnit(analyzer, QVariant(int(kPin))),
-                                     Vtl15CmotUnitConnect())),
-                 Status_Ok);
+        QVERIFY(connectAnalyzer());
 
         Vtl15CagPresenterSettings& presenter = *Vtl15CagPresenterSettings::instance();
         Vtl15Cps& edited = presenter.settings(Vtl15CagPresenterSettings::SettingsSource_Local);
@@ -126,7 +122,80 @@ private slots:
         QCOMPARE(status(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(false))), Status_Ok);
     }
 
+    void clockGuardedByTheCardLog()
+    {
+        QVERIFY(connectAnalyzer());
+        QFile logFile(m_folder.filePath(QStringLiteral("card/OQTR35.LOG")));
+        QVERIFY(logFile.open(QIODevice::ReadOnly));
+        Vtl::LogFileParser parser;
+        QCOMPARE(parser.parse(logFile.readAll()), Status_Ok);
+        QDateTime lastEnd;
+        for (int list = 0; list < Vtl::LogFileParser::kPointCount; ++list) {
+            const Vtl::LogFileParser::Periods periods = parser.periods(list);
+            if (!periods.isEmpty() && periods.last().end.toQDateTime() > lastEnd)
+                lastEnd = periods.last().end.toQDateTime();
+        }
+        QVERIFY(lastEnd.isValid());
+
+        Vtl15CpsTimeDateTime& clock = Vtl15CagPresenterSettings::instance()->timeDateTime();
+        clock.setRequestedTimeZone(0);
+        clock.setRequestedDst(false);
+        const Vtl::SimTelegramCounter& counter = *m_simulator->counter();
+        const int clocks = counter.count(Consts::TelegramIdentifier_Settings_RealTimeClock);
+        clock.setSendDateTime(lastEnd.addSecs(-1).toLocalTime());
+        QCOMPARE(status(Vtl15CmgTask(present(), SetDateTimeTelegram())),
+                 Status_Analyzer_TimeChangeForbidden);
+        QCOMPARE(counter.count(Consts::TelegramIdentifier_Settings_RealTimeClock), clocks);
+        clock.setSendDateTime(lastEnd.addSecs(60).toLocalTime());
+        QCOMPARE(status(Vtl15CmgTask(present(), SetDateTimeTelegram())), Status_Ok);
+        QCOMPARE(counter.count(Consts::TelegramIdentifier_Settings_RealTimeClock), clocks + 1);
+        QCOMPARE(status(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(false))), Status_Ok);
+    }
+
+    void missingNormFileMarksItsPoint()
+    {
+        QVERIFY(connectAnalyzer());
+        Vtl15CagPresenterSettings& presenter = *Vtl15CagPresenterSettings::instance();
+        QCOMPARE(status(Vtl15CmgTask(present(), ReadSettingsTelegram())), Status_Ok);
+        const auto point = Vtl15CmgMeasurementPointNumber::fromNumber(3);
+        Vtl15CpsGeneral& general =
+            presenter.settings(Vtl15CagPresenterSettings::SettingsSource_Local)
+                .measurementPoint(point)
+                .general();
+        general.setEn50160(true);
+        general.setNormName(QStringLiteral("TESTNORM"));
+        QCOMPARE(status(Vtl15CmgTask(present(), WriteSettingsTelegram())), Status_Ok);
+        const QString norm = m_folder.filePath(QStringLiteral("card/POINT3/NORM.CFG"));
+        QVERIFY(QFile::exists(norm));
+
+        QCOMPARE(status(Vtl15CmgTask(present(), ReadRemoteSettingsTelegram())), Status_Ok);
+        QVERIFY(!presenter.normFileFlag(Vtl15CagPresenterSettings::SettingsSource_Remote, point));
+        QVERIFY(QFile::remove(norm));
+        QCOMPARE(status(Vtl15CmgTask(present(), ReadRemoteSettingsTelegram())),
+                 Status_Analyzer_NormFileError);
+        QVERIFY(presenter.normFileFlag(Vtl15CagPresenterSettings::SettingsSource_Remote, point));
+        QVERIFY(presenter.settings(Vtl15CagPresenterSettings::SettingsSource_Remote).isLoaded());
+        QCOMPARE(status(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(false))), Status_Ok);
+    }
+
 private:
+    // Scans the module's USB links and connects the analyzer found with the right code.
+    bool connectAnalyzer()
+    {
+        auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
+            Vtl15CagTaskAdmiral::instance()->transferCommander());
+        if (!commander)
+            return false;
+        QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
+        commander->scanModule(Vtl15CmgR35ModuleId::name(), Vtl15Imd::Medium_Usb);
+        if (!QTest::qWaitFor([&] { return found.count() > 0; }, VtlTest::kWaitTimeoutMs))
+            return false;
+        const Vtl15Imd analyzer = found.at(0).at(0).value<Vtl15Imd>();
+        return status(Vtl15CmgTask(Vtl15CmgAnalyzerUnit(analyzer, QVariant(int(kPin))),
+                                   Vtl15CmotUnitConnect()))
+            == Status_Ok;
+    }
+
     static Vtl15CmgAnalyzerUnit present()
     {
         return Vtl15CagUnitsTransfer::instance()->presentUnit();
