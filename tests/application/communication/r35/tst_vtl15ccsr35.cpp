@@ -2,11 +2,14 @@
 // The R35 session's settings image against the simulator's analyzer, frame in and frame out,
 // without a link: what one read fills, what a write sends, and how the media differ.
 #include "FakeSessionDocuments.h"
+#include "GetAutomaticAccessories.h"
+#include "GetClampsOrientationTelegram.h"
 #include "GetDateTimeTelegram.h"
 #include "R35TestModule.h"
 #include "ReadRemoteSettingsTelegram.h"
 #include "ReadSettingsTelegram.h"
 #include "ScriptedR35Processor.h"
+#include "SetClampsOrientationTelegram.h"
 #include "SetDateTimeTelegram.h"
 #include "SimulatedR35Processor.h"
 #include "Vtl15CagModuleFactory.h"
@@ -285,6 +288,70 @@ private slots:
             kind == int(Vtl15Imo::Operation_SettingsRead) ? static_cast<Vtl15Imo&>(read) : write;
         QCOMPARE(session.process(operation), Status_NotConnected);
         QVERIFY(processor.sent.empty());
+    }
+
+    // The clamps' orientation goes from the edited document to the analyzer and comes back.
+    void clampsOrientationRoundTrip()
+    {
+        SimulatedR35Processor processor;
+        Vtl15CcsR35 session(kModule, &processor);
+        Vtl15CpsClampsOrientation& clamps = m_documents.documents[0].clampsOrientation();
+        clamps.setOpposite(Wire_L1, false);
+        clamps.setOpposite(Wire_L2, true);
+        SetClampsOrientationTelegram set;
+        QCOMPARE(session.process(set), Status_Ok);
+        clamps.setOpposite(Wire_L2, false);
+        GetClampsOrientationTelegram get;
+        QCOMPARE(session.process(get), Status_Ok);
+        QVERIFY(clamps.isOpposite(Wire_L2));
+        QVERIFY(!clamps.isOpposite(Wire_L1));
+    }
+
+    void singlePartsNeedTheConverter_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("clock read") << int(Vtl15Imo::Operation_DateTimeGet);
+        QTest::newRow("clock set") << int(Vtl15Imo::Operation_DateTimeSet);
+        QTest::newRow("clamps read") << int(Vtl15Imo::Operation_ClampsOrientationGet);
+        QTest::newRow("clamps set") << int(Vtl15Imo::Operation_ClampsOrientationSet);
+        QTest::newRow("accessories") << int(Vtl15Imo::Operation_AutomaticAccessoriesGet);
+    }
+
+    // Without documents to apply an answer to, nothing is asked of the analyzer.
+    void singlePartsNeedTheConverter()
+    {
+        QFETCH(int, kind);
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
+        SimulatedR35Processor processor;
+        Vtl15CcsR35 session(kModule, &processor);
+        GetDateTimeTelegram clockRead;
+        SetDateTimeTelegram clockSet;
+        GetClampsOrientationTelegram clampsRead;
+        SetClampsOrientationTelegram clampsSet;
+        GetAutomaticAccessories accessories;
+        const QMap<int, Vtl15Imo*> operations{
+            {int(Vtl15Imo::Operation_DateTimeGet), &clockRead},
+            {int(Vtl15Imo::Operation_DateTimeSet), &clockSet},
+            {int(Vtl15Imo::Operation_ClampsOrientationGet), &clampsRead},
+            {int(Vtl15Imo::Operation_ClampsOrientationSet), &clampsSet},
+            {int(Vtl15Imo::Operation_AutomaticAccessoriesGet), &accessories}};
+        const int before = processor.exchanges;
+        QTest::ignoreMessage(QtWarningMsg, "No adapter");
+        const Status status = session.process(*operations.value(kind));
+        Vtl15IasSettingsDocuments::setInstalled(&m_documents);
+        QCOMPARE(status, Status_NoResources);
+        QCOMPARE(processor.exchanges, before);
+    }
+
+    // The accessories the analyzer detects are asked for once.
+    void accessoriesAsked()
+    {
+        SimulatedR35Processor processor;
+        Vtl15CcsR35 session(kModule, &processor);
+        GetAutomaticAccessories accessories;
+        QCOMPARE(session.process(accessories), Status_Ok);
+        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_AutomaticAccessoriesInfo),
+                 1);
     }
 
     // Without settings documents there is no converter: the image is read, then "No adapter".
