@@ -99,10 +99,10 @@ bool Vtl15CctR35Card::fetchDescriptor(Vtl15CmdR35Card& descriptor, const QString
         return false;
     }
     const QString file = specs->identityFileName();
-    if (!m_identification.belongsTo(drivePath, file, name()))
+    if (!m_identification.matches(drivePath, file))
         return false;
     Vtl15CmsR35IdentificationFile record;
-    const Status status = m_identification.read(drivePath, file, record);
+    const Status status = m_identification.read(record, drivePath, *specs);
     if (status != Status_Ok) {
         qWarning() << "unable to deserialize identification file. status:"
                    << statusToString(status);
@@ -182,8 +182,7 @@ Status Vtl15CctR35Card::openDevice(const Vtl15Imd& descriptor, const QVariant& o
     if (!accepts(descriptor))
         return Status_NotFound;
     Vtl15CmsR35IdentificationFile record;
-    const Status status =
-        m_identification.read(descriptor.path(), specs->identityFileName(), record);
+    const Status status = m_identification.read(record, descriptor.path(), *specs);
     if (status != Status_Ok)
         return status;
     if (!isPinValid(options, record)) {

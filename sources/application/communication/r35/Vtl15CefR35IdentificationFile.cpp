@@ -1,70 +1,74 @@
 #include "Vtl15CefR35IdentificationFile.h"
 
 #include "Vtl15AnalyzerKey.h"
-#include "Vtl15CecCryptoController.h"
+#include "Vtl15CecAES.h"
+#include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15CssR35msIdentificationFile_Entire.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
+#include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
 namespace Vtl15 {
 
-QByteArray Vtl15CefR35IdentificationFile::decodedBytes(const QString& drivePath,
-                                                       const QString& relativePath,
-                                                       Status& status) const
+namespace {
+
+// An identification file is a few blocks; anything far larger is no identification file and is
+// not read into memory.
+constexpr qint64 kLargestFileBytes = 4096;
+
+} // namespace
+
+QByteArray Vtl15CefR35IdentificationFile::identificationPrefix() const
 {
-    QFile file(QDir(drivePath).filePath(relativePath));
-    if (!file.exists()) {
-        status = Status_NotFound;
-        return QByteArray();
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        status = Status_ReadError;
-        return QByteArray();
-    }
-    // One byte more than the file may hold tells an oversized file from a whole one.
-    QByteArray bytes = file.read(kFileSizeBytes + 1);
-    if (bytes.size() != kFileSizeBytes) {
-        status = Status_SizeInvalid;
-        return QByteArray();
-    }
-    const QByteArray key = storedAnalyzerKey();
-    Vtl15CecCryptoController crypto;
-    if (key.isEmpty()
-        || !crypto.setKey(reinterpret_cast<const quint8*>(key.constData()), key.size())) {
-        status = Status_NotSet;
-        return QByteArray();
-    }
-    if (crypto.decryptBlocks(reinterpret_cast<quint8*>(bytes.data()), size_t(bytes.size()))
-        != Vtl15CecCryptoController::DecryptError_None) {
-        status = Status_ArgumentInvalid;
-        return QByteArray();
-    }
-    status = Status_Ok;
-    return bytes;
+    return QByteArrayLiteral("OQT-R35");
 }
 
-Status Vtl15CefR35IdentificationFile::read(const QString& drivePath, const QString& relativePath,
-                                           Vtl15CmsR35IdentificationFile& record) const
+Status Vtl15CefR35IdentificationFile::decodedFile(const QString& directory, const QString& fileName,
+                                                  QByteArray& bytes, bool logDecodeFailure) const
 {
-    Status status = Status_Ok;
-    const QByteArray bytes = decodedBytes(drivePath, relativePath, status);
-    if (status != Status_Ok)
-        return status;
-    Vtl15CmsR35IdentificationFile decoded;
-    status = Vtl15CssR35msIdentificationFile_Entire(&decoded).deserialize(bytes);
-    if (status != Status_Ok)
-        return status;
-    record = decoded;
+    QFile file(QDir(directory).absoluteFilePath(fileName));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFileBytes)
+        return Status_ReadError;
+    QByteArray data = file.readAll();
+    const Status decoded = Vtl15CecAES(storedAnalyzerKey()).decode(data);
+    if (decoded != Status_Ok) {
+        if (logDecodeFailure)
+            qWarning().noquote() << "unable to decode data:" << statusToString(decoded);
+        return decoded;
+    }
+    bytes = data;
     return Status_Ok;
 }
 
-bool Vtl15CefR35IdentificationFile::belongsTo(const QString& drivePath, const QString& relativePath,
-                                              const QString& modelTag) const
+bool Vtl15CefR35IdentificationFile::matches(const QString& directory, const QString& fileName) const
 {
-    Status status = Status_Ok;
-    const QByteArray bytes = decodedBytes(drivePath, relativePath, status);
-    return status == Status_Ok && !modelTag.isEmpty() && bytes.startsWith(modelTag.toLatin1());
+    QByteArray bytes;
+    return decodedFile(directory, fileName, bytes, false) == Status_Ok
+        && bytes.startsWith(identificationPrefix());
+}
+
+Status Vtl15CefR35IdentificationFile::read(Vtl15CmsR35IdentificationFile& record,
+                                           const QString& directory,
+                                           const Vtl15ImgDirTreeLayout& layout) const
+{
+    QByteArray bytes;
+    const Status readStatus = decodedFile(directory, layout.identityFileName(), bytes, true);
+    if (readStatus != Status_Ok) {
+        qWarning().noquote() << "unable to read identification file:" << statusToString(readStatus);
+        return readStatus;
+    }
+    Vtl15CmsR35IdentificationFile decoded;
+    const Status decodedStatus =
+        Vtl15CssR35msIdentificationFile_Entire(&decoded).deserialize(bytes);
+    if (decodedStatus != Status_Ok) {
+        qWarning().noquote() << "unable to deserialize identification file:"
+                             << statusToString(decodedStatus);
+        return decodedStatus;
+    }
+    record = decoded;
+    return Status_Ok;
 }
 
 } // namespace Vtl15

@@ -1,35 +1,33 @@
 #pragma once
 
-#include "Vtl15CmsR35IdentificationFile.h"
-#include "Vtl15Status.h"
+#include "Vtl15IefR35IdentificationFile.h"
 
 #include <QtCore/QByteArray>
-#include <QtCore/QString>
 
 namespace Vtl15 {
 
-// Reader of the identification file of an R35-family card ("ID.OQT"): 48 bytes coded with the
-// analyzers' identification key (the setting Security/IdentificationKey), naming the model, the
-// serial number, the access PIN and the card's geometry and point quotas. Stateless; any thread.
-class Vtl15CefR35IdentificationFile
+// The identification file of the R35 ("ID.OQT" on its card): decoded with the analyzers'
+// identification key (storedAnalyzerKey, from the setting Security/IdentificationKey) and
+// recognised by its prefix "OQT-R35". The other models derive and give their own prefix. No
+// state; any thread.
+class Vtl15CefR35IdentificationFile : public Vtl15IefR35IdentificationFile
 {
 public:
-    // The file's whole size on the card.
-    static constexpr int kFileSizeBytes = 48;
+    ~Vtl15CefR35IdentificationFile() override = default;
 
-    virtual ~Vtl15CefR35IdentificationFile() = default;
+    bool matches(const QString& directory, const QString& fileName) const override;
+    // Status_ReadError for a file that cannot be read, the decoder's status for one that cannot
+    // be decoded (no key, a size that is no multiple of 16), the codec's for a wrong layout.
+    Status read(Vtl15CmsR35IdentificationFile& record, const QString& directory,
+                const Vtl15ImgDirTreeLayout& layout) const override;
 
-    // Reads and decodes the file at relativePath below drivePath. Status_NotFound without the
-    // file, Status_ReadError when it cannot be read, Status_SizeInvalid for another size,
-    // Status_NotSet without a key, Status_ArgumentInvalid when it does not decode.
-    Status read(const QString& drivePath, const QString& relativePath,
-                Vtl15CmsR35IdentificationFile& record) const;
-    // True when the file exists, decodes and names the model tag (such as "OQT-R35") in front.
-    bool belongsTo(const QString& drivePath, const QString& relativePath,
-                   const QString& modelTag) const;
-    // The decoded 48 bytes; empty on any failure (status tells which).
-    QByteArray decodedBytes(const QString& drivePath, const QString& relativePath,
-                            Status& status) const;
+    // The text the decoded content of this model's file begins with.
+    virtual QByteArray identificationPrefix() const;
+
+protected:
+    // The decoded bytes of the file; logDecodeFailure writes "unable to decode data:".
+    Status decodedFile(const QString& directory, const QString& fileName, QByteArray& bytes,
+                       bool logDecodeFailure) const;
 };
 
 } // namespace Vtl15

@@ -1,0 +1,200 @@
+// ctest-links: vtl_simulator
+// Whole files as telegram lists, exchanged in containers with the simulator's analyzer and
+// walked back: one list per file, or several lists as the link's packet limit allows.
+#include "SimulatedR35Processor.h"
+#include "Vtl15CefR35FileOperationsTransport.h"
+#include "Vtl15CmtcR35CapabilitiesSerialUsb.h"
+#include "Vtl15CtfR35FileRead.h"
+#include "Vtl15CtoR35Transport.h"
+#include "VtlTest.h"
+
+#include <QtCore/QTemporaryDir>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr quint32 kBlock = 4096;
+
+QByteArray pattern(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 13 + 5) & 0xFF);
+    return bytes;
+}
+
+Vtl15CmgFileInfo fileOf(const QString& path, qint64 size)
+{
+    Vtl15CmgFileInfo file(Vtl15CmgFileInfo::Type_File);
+    file.setPath(path);
+    file.setSize(size);
+    return file;
+}
+
+} // namespace
+
+class TstVtl15CefR35FileOperationsTransport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_card = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_card->isValid());
+        m_processor = std::make_unique<SimulatedR35Processor>();
+        m_processor->analyzer.setCardFolder(m_card->path());
+    }
+
+    void telegramsPerPacket_data()
+    {
+        QTest::addColumn<int>("blockSize");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("telegrams");
+        QTest::newRow("4096, USB") << 4096 << 3 << 3;
+        QTest::newRow("4096, batch") << 4096 << 128 << 3;
+        QTest::newRow("1024, batch") << 1024 << 128 << 14;
+        QTest::newRow("1024, radio") << 1024 << 1 << 1;
+    }
+
+    void telegramsPerPacket()
+    {
+        QFETCH(int, blockSize);
+        QFETCH(int, limit);
+        QFETCH(int, telegrams);
+        QCOMPARE(Vtl15CefR35FileOperationsTransport::telegramsPerPacket(blockSize, limit),
+                 telegrams);
+    }
+
+    // A file that does not exist yet is written (its removal refused, tolerated) and read back.
+    void writeAndReadInOneList()
+    {
+        const Vtl15CefR35FileOperationsTransport files;
+        const QByteArray content = pattern(10000);
+        Vtl15CtoR35Transport write;
+        QCOMPARE(files.appendFileWrite(write.telegramList(), QStringLiteral("DATA.BIN"), content,
+                                       kBlock),
+                 Status_Ok);
+        QCOMPARE(write.telegramList().count(), 2 + 3 + 1);
+        QCOMPARE(exchange(write), Status_Ok);
+        int index = 0;
+        QCOMPARE(files.takeFileWrite(write.telegramList(), index, content.size()), Status_Ok);
+        QCOMPARE(index, write.telegramList().count());
+        QCOMPARE(cardFile(QStringLiteral("DATA.BIN")), content);
+
+        Vtl15CtoR35Transport read;
+        const Vtl15CmgFileInfo file = fileOf(QStringLiteral("/DATA.BIN"), content.size());
+        QCOMPARE(files.appendFileRead(read.telegramList(), file, kBlock), Status_Ok);
+        QCOMPARE(exchange(read), Status_Ok);
+        index = 0;
+        QByteArray data;
+        QCOMPARE(files.takeFileRead(read.telegramList(), index, file, data), Status_Ok);
+        QCOMPARE(data, content);
+    }
+
+    // Ten blocks over USB go as 3, 3, 3 and 1 reads; 20000 bytes as 3 and 2 writes.
+    void packetsFollowTheLink()
+    {
+        const Vtl15CefR35FileOperationsTransport files;
+        const Vtl15CmtcR35CapabilitiesSerialUsb usb;
+        const QByteArray big = pattern(int(kBlock) * 10);
+        Vtl15CefR35FileOperationsTransport::Packets writes;
+        QCOMPARE(files.appendFileWritePackets(writes, QStringLiteral("BIG.DAT"), big, &usb),
+                 Status_Ok);
+        QList<int> sizes;
+        for (const Vtl15CmoR35TelegramList& list : writes)
+            sizes << list.count();
+        QCOMPARE(sizes, (QList<int>{2 + 3, 3, 3, 1 + 1}));
+        QCOMPARE(exchangeAll(writes), Status_Ok);
+        QCOMPARE(files.takeFileWritePackets(writes, big.size(), &usb), Status_Ok);
+        QCOMPARE(cardFile(QStringLiteral("BIG.DAT")), big);
+
+        Vtl15CefR35FileOperationsTransport::Packets reads;
+        const Vtl15CmgFileInfo file = fileOf(QStringLiteral("/BIG.DAT"), big.size());
+        QCOMPARE(files.appendFileReadPackets(reads, file, &usb), Status_Ok);
+        sizes.clear();
+        for (const Vtl15CmoR35TelegramList& list : reads)
+            sizes << list.count();
+        QCOMPARE(sizes, (QList<int>{3, 3, 3, 1}));
+        QCOMPARE(exchangeAll(reads), Status_Ok);
+        QByteArray data;
+        QCOMPARE(files.takeFileReadPackets(reads, file, &usb, data), Status_Ok);
+        QCOMPARE(data, big);
+    }
+
+    // Blocks that do not add up to the file are no file.
+    void shortReadRefused()
+    {
+        QFile card(m_card->filePath(QStringLiteral("DATA.BIN")));
+        QVERIFY(card.open(QIODevice::WriteOnly));
+        card.write(pattern(6000));
+        card.close();
+        // The analyzer's last block comes back 100 bytes short.
+        m_processor->spoil = [](Vtl15ItgR35& telegram) {
+            auto* container = dynamic_cast<Vtl15CtoR35Transport*>(&telegram);
+            const int last = container ? container->telegramList().count() - 1 : -1;
+            auto* read = last >= 0
+                ? dynamic_cast<Vtl15CtfR35FileRead*>(container->telegramList().at(last))
+                : nullptr;
+            if (read)
+                read->record().setData(read->record().data().chopped(100));
+        };
+        const Vtl15CefR35FileOperationsTransport files;
+        Vtl15CtoR35Transport read;
+        const Vtl15CmgFileInfo file = fileOf(QStringLiteral("/DATA.BIN"), 6000);
+        QCOMPARE(files.appendFileRead(read.telegramList(), file, kBlock), Status_Ok);
+        QCOMPARE(exchange(read), Status_Ok);
+        int index = 0;
+        QByteArray data;
+        QTest::ignoreMessage(QtWarningMsg, "invalid file data size");
+        QCOMPARE(files.takeFileRead(read.telegramList(), index, file, data), Status_ReadError);
+    }
+
+    void packetWalkFailures()
+    {
+        const Vtl15CefR35FileOperationsTransport files;
+        const Vtl15CmtcR35CapabilitiesSerialUsb usb;
+        QByteArray data;
+        QTest::ignoreMessage(QtWarningMsg, "model list is emtpy");
+        QCOMPARE(files.takeFileReadPackets({}, fileOf(QStringLiteral("/A.B"), 1), &usb, data),
+                 Status_ArgumentInvalid);
+        Vtl15CefR35FileOperationsTransport::Packets packets(1);
+        QTest::ignoreMessage(QtWarningMsg, "unable to obtain device capabilities");
+        QCOMPARE(
+            files.takeFileReadPackets(packets, fileOf(QStringLiteral("/A.B"), 1), nullptr, data),
+            Status_NotFound);
+        QTest::ignoreMessage(QtWarningMsg, "unable to obtain device capabilities");
+        QCOMPARE(files.appendFileReadPackets(packets, fileOf(QStringLiteral("/A.B"), 1), nullptr),
+                 Status_NotFound);
+        QVERIFY(packets.empty());
+    }
+
+private:
+    Status exchange(Vtl15CtoR35Transport& container) { return m_processor->process(&container); }
+
+    Status exchangeAll(Vtl15CefR35FileOperationsTransport::Packets& packets)
+    {
+        for (Vtl15CmoR35TelegramList& list : packets) {
+            Vtl15CtoR35Transport container;
+            container.setTelegramList(list);
+            const Status sent = exchange(container);
+            if (sent != Status_Ok)
+                return sent;
+            list = container.telegramList();
+        }
+        return Status_Ok;
+    }
+
+    QByteArray cardFile(const QString& name) const
+    {
+        QFile file(m_card->filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    std::unique_ptr<QTemporaryDir> m_card;
+    std::unique_ptr<SimulatedR35Processor> m_processor;
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CefR35FileOperationsTransport)
+#include "tst_vtl15cefr35fileoperationstransport.moc"
