@@ -266,7 +266,10 @@ int Vtl15CestAggregatedTableReaderDecorator::rowCountIn(const Vtl15CmtDateTimeRa
         const quint64 into =
             range.begin() > periodBegin(p) ? (range.begin() - periodBegin(p)).nanoseconds() : 0;
         const qint64 row = qint64((into + m_rowSpan.nanoseconds() - 1) / m_rowSpan.nanoseconds());
-        const Vtl15CmtDateTime from = rowTime({p, row});
+        // The inner rows of row `row` begin after the row before it: counting from the row's own
+        // time would leave that row out.
+        const Vtl15CmtDateTime from =
+            row > 1 ? rowTime({p, row - 1}) + Vtl15CmtDateTimeSpan(1) : periodBegin(p);
         const Vtl15CmtDateTime to = std::min(range.end(), periodEnd(p));
         if (from.isValid() && from <= to)
             count += m_inner->rowCountIn(Vtl15CmtDateTimeRange(from, to)) / m_ratio;

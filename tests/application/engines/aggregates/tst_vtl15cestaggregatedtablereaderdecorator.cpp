@@ -103,6 +103,13 @@ void TestAggregatedTableReaderDecorator::hourlyRows()
     QCOMPARE(table.ratio(), 6);
     QCOMPARE(table.rowCount(), 3);
     QCOMPARE(table.columnCount(), 1);
+    QCOMPARE(table.rowCountIn(Vtl15CmtDateTimeRange(at(11, 20), at(14, 20))), 3);
+    // From within a period: the rows at 13:20 and 14:20 (the first counted from its own inner
+    // rows, 12:30 to 13:20).
+    QCOMPARE(table.rowCountIn(Vtl15CmtDateTimeRange(at(12, 30), at(15, 30))), 2);
+    QCOMPARE(table.rowCountIn(Vtl15CmtDateTimeRange(at(13, 30), at(14, 0))), 0);
+    // A range from the epoch's first row span on is not counted.
+    QCOMPARE(table.rowCountIn(kAll), 0);
 
     QCOMPARE(table.seekToIndex(0), at(12, 20));
     QCOMPARE(table.value(0), 3.5);
