@@ -7,8 +7,9 @@ namespace Vtl15 {
 class Vtl15IeaArchiver;
 
 // The general settings an archive's recording was made with: read from the stored settings image
-// through the model's settings adapter, with the firmware marks of the recording analyzer and the
-// installed model as the section's analyzer. Does all its work in the constructor; failures are
+// through the model's settings adapter, with the name of the stored norm when EN 50160 recording
+// is on, the firmware marks of the recording analyzer and the installed model as the section's
+// analyzer. Does all its work in the constructor; failures are
 // warnings and leave the default section.
 class Vtl15CestGeneralPresentationProvider
 {

@@ -1,7 +1,9 @@
 #include "Vtl15CestPointPresentationProvider.h"
 
 #include "ArchiveEntryNames.h"
+#include "Norm.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
+#include "Vtl15CestEN50160PresentationProvider.h"
 #include "Vtl15CestPointPresentationAdapter.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CpsMeasurementPoint.h"
@@ -40,6 +42,12 @@ Vtl15CestPointPresentationProvider::Vtl15CestPointPresentationProvider(
         return;
     }
     m_adapted = true;
+    if (point.general().isEn50160()) {
+        Norm norm;
+        QString name;
+        const Vtl15CestEN50160PresentationProvider stored(archive, name, norm);
+        point.general().setNormName(name);
+    }
     point.general().setFirmwareSupported(
         Vtl15CestAnalyzerIdProvider::isArchiveAnalyzerSupported(archive, catalogue));
     point.general().setFirmwareCurrent(
