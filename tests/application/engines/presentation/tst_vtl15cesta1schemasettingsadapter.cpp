@@ -1,4 +1,5 @@
-// The settings of an archive's recording reach the aggregated layer: an archive holding a coded
+// The settings of an archive's recording reach the aggregated layer (general, aggregation, event
+// and point providers): an archive holding a coded
 // OQT-R35 identity and its settings image is read through the installed model's settings
 // adapter into a measurement point; the adapter over that point answers the schema's and the
 // table reader's questions (frequency, current channels, averagings, thresholds), the schema
@@ -17,6 +18,7 @@
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CestA1SchemaSettingsAdapter.h"
 #include "Vtl15CestAggregatePresentationProvider.h"
+#include "Vtl15CestEventPresentationProvider.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmgR35CrcCalculator.h"
@@ -197,6 +199,10 @@ void TestA1SchemaSettingsAdapter::recordingSettingsFromTheArchive()
     const Vtl15CestGeneralPresentationProvider general(archive);
     QCOMPARE(general.general().nominalFrequencyCode(), quint8(Frequency_60Hz));
     QVERIFY(general.general().analyzer());
+    // The aggregation and event sections follow the general section read from the same image.
+    const Vtl15CestAggregatePresentationProvider aggregate(archive, general.general());
+    const Vtl15CestEventPresentationProvider event(archive, general.general());
+    QCOMPARE(event.event().general(), &general.general());
 
     const Vtl15CestSchemaProvider provider(archive, 0);
     const Vtl15CestA1SchemaSettingsAdapter& settings = provider.settings();
@@ -266,6 +272,9 @@ void TestA1SchemaSettingsAdapter::modelNotInstalled()
     QTest::ignoreMessage(QtWarningMsg, "Cant find analyzer mainModule \"XYZ-R00\"");
     const Vtl15CestAggregatePresentationProvider aggregate(archive, general.general());
     QCOMPARE(aggregate.aggregate().general(), &general.general());
+    QTest::ignoreMessage(QtWarningMsg, "Cant find analyzer mainModule \"XYZ-R00\"");
+    const Vtl15CestEventPresentationProvider event(archive, general.general());
+    QCOMPARE(event.event().general(), &general.general());
     QTest::ignoreMessage(QtWarningMsg, "no main module \"XYZ-R00\"");
     QTest::ignoreMessage(QtWarningMsg, "adapt point failed");
     const Vtl15CestSchemaProvider provider(archive, 0);
