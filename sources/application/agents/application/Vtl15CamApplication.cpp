@@ -3,6 +3,7 @@
 #include "ApplicationLogging.h"
 #include "CatalogueLookups.h"
 #include "CommandLineOptions.h"
+#include "FirmwareUpdaterInstallation.h"
 #include "LogToFile.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
@@ -167,6 +168,7 @@ int Vtl15CamApplication::initialise()
     if (QFileInfo::exists(registered))
         m_watcher.addPath(registered);
     Vtl15CagUnitsTransfer::instance()->attach();
+    installFirmwareUpdater(Vtl15CagTaskAdmiral::instance());
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
             &Vtl15CamApplication::slotFileChanged);
 
@@ -196,6 +198,8 @@ void Vtl15CamApplication::slotAboutToQuit()
 {
     if (m_otherInstance)
         return;
+    // A firmware check waiting for the user would hold the transfer commander past its stop.
+    releaseFirmwareUpdater();
     Vtl15CagTaskAdmiral::instance()->shutdown();
     Vtl15CefTemporaryFilename::removeOwnTemporaries();
 }
