@@ -3,6 +3,7 @@
 #include "ApplicationLogging.h"
 #include "CatalogueLookups.h"
 #include "CommandLineOptions.h"
+#include "DeferredStartActions.h"
 #include "FirmwareUpdaterInstallation.h"
 #include "LogToFile.h"
 #include "ModelModules.h"
@@ -174,6 +175,7 @@ int Vtl15CamApplication::initialise()
 
     CommandLineOptions options;
     options.parse(*this);
+    scheduleDeferredStartActions(options, this);
     LogToFile(QStringLiteral("Vantrel started"));
     return 0;
 }
