@@ -5,6 +5,7 @@
 #include "CommandLineOptions.h"
 #include "DeferredStartActions.h"
 #include "FirmwareUpdaterInstallation.h"
+#include "FirmwareUpgradeOffer.h"
 #include "LogToFile.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
@@ -170,6 +171,7 @@ int Vtl15CamApplication::initialise()
         m_watcher.addPath(registered);
     Vtl15CagUnitsTransfer::instance()->attach();
     installFirmwareUpdater(Vtl15CagTaskAdmiral::instance());
+    connectFirmwareUpgradeOffer();
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
             &Vtl15CamApplication::slotFileChanged);
 
