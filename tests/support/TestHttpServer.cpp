@@ -1,9 +1,12 @@
 #include "TestHttpServer.h"
 
 #include <QtCore/QMutexLocker>
+#include <QtCore/QTimer>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
+
+#include <memory>
 
 namespace VtlTest {
 
@@ -69,6 +72,13 @@ void TestHttpServer::removeFile(const QString& path)
     m_files.remove(path);
 }
 
+void TestHttpServer::setTrickle(int pieceBytes, int intervalMs)
+{
+    QMutexLocker locker(&m_mutex);
+    m_pieceBytes = pieceBytes;
+    m_pieceIntervalMs = intervalMs;
+}
+
 void TestHttpServer::setSilent(bool silent)
 {
     QMutexLocker locker(&m_mutex);
@@ -92,6 +102,8 @@ void TestHttpServer::answer(QTcpSocket* socket)
     const QString path =
         words.size() >= 2 ? QUrl::fromPercentEncoding(words.at(1)).mid(1) : QString();
     QByteArray reply;
+    int pieceBytes = 0;
+    int intervalMs = 0;
     {
         QMutexLocker locker(&m_mutex);
         m_requests.append(path);
@@ -105,9 +117,25 @@ void TestHttpServer::answer(QTcpSocket* socket)
                 + QByteArray::number(found.value().size()) + "\r\nConnection: close\r\n\r\n"
                 + found.value();
         }
+        pieceBytes = m_pieceBytes;
+        intervalMs = m_pieceIntervalMs;
     }
-    socket->write(reply);
-    socket->disconnectFromHost();
+    if (pieceBytes <= 0 || intervalMs <= 0) {
+        socket->write(reply);
+        socket->disconnectFromHost();
+        return;
+    }
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, reply, sent, pieceBytes] {
+        socket->write(reply.mid(*sent, pieceBytes));
+        *sent += pieceBytes;
+        if (*sent >= reply.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+        }
+    });
+    timer->start(intervalMs);
 }
 
 } // namespace VtlTest

@@ -15,7 +15,7 @@ namespace VtlTest {
 // A small HTTP server on 127.0.0.1 and a free port, on a thread of its own so that a test may
 // block its own thread in a download. It answers GET requests for the files it was given (200
 // with Content-Length) and 404 for others; silent, it takes connections and never answers, the
-// stand-in of a server that hangs.
+// stand-in of a server that hangs; trickling, it sends its answers slowly.
 class TestHttpServer
 {
 public:
@@ -34,6 +34,9 @@ public:
     void setFile(const QString& path, const QByteArray& body);
     void removeFile(const QString& path);
     void setSilent(bool silent);
+    // Sends every answer in pieces of pieceBytes, one every intervalMs (0: all at once), the
+    // stand-in of a slow server that keeps sending.
+    void setTrickle(int pieceBytes, int intervalMs);
     // The paths asked for, in order.
     QStringList requests() const;
 
@@ -48,6 +51,8 @@ private:
     QMap<QString, QByteArray> m_files;
     QStringList m_requests;
     bool m_silent = false;
+    int m_pieceBytes = 0;
+    int m_pieceIntervalMs = 0;
 };
 
 } // namespace VtlTest

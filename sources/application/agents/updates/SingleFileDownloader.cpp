@@ -119,6 +119,10 @@ void SingleFileDownloader::execute()
             loop.quit();
         });
         timer.start(m_timeoutMs);
+        // Every piece that arrives starts the time-out again.
+        const int timeoutMs = m_timeoutMs;
+        connect(reply, &QNetworkReply::downloadProgress, &timer,
+                [&timer, timeoutMs] { timer.start(timeoutMs); });
     }
     QTimer cancelPoll;
     bool cancelled = false;

@@ -31,7 +31,8 @@ public:
     explicit SingleFileDownloader(const QString& url);
     ~SingleFileDownloader() override = default;
 
-    // Milliseconds after which execute gives up; 0 waits without limit. Every download starts with
+    // Milliseconds without any bytes from the server after which execute gives up (a slow download
+    // that keeps sending goes on); 0 waits without limit. Every download starts with
     // kDownloadTimeoutMs.
     void setTimeout(int timeoutMs) { m_timeoutMs = timeoutMs; }
     int timeout() const { return m_timeoutMs; }

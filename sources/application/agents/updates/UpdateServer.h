@@ -5,8 +5,8 @@
 
 namespace Updates {
 
-// Every download of the update service gives up after this long, so that a silent or slow server
-// never holds the thread that asked.
+// Every download of the update service gives up when the server sends nothing for this long, so
+// that a silent server never holds the thread that asked.
 constexpr int kDownloadTimeoutMs = 15000;
 
 // The update server's root URL (plain HTTP, ending in "/"). The environment variable

@@ -153,6 +153,23 @@ private slots:
         QTRY_COMPARE(silent.requests(), QStringList{"Vtl_UPDATES"});
     }
 
+    // A slow server that keeps sending is not cut off: the time-out counts silence, not the
+    // whole download.
+    void slowServerThatKeepsSendingFinishes()
+    {
+        VtlTest::TestHttpServer slow;
+        QVERIFY(slow.start());
+        const QByteArray body(4000, 's');
+        slow.setFile("slow", body);
+        slow.setTrickle(400, 50);
+        SingleFileDownloader downloader(QUrl(slow.rootUrl().toString() + "slow"),
+                                        SingleFileDownloader::md5Hex(body));
+        downloader.setTimeout(250);
+        downloader.execute();
+        QVERIFY(downloader.isDownloaded());
+        QCOMPARE(downloader.data(), body);
+    }
+
     void progressCallback()
     {
         m_server.setFile("big", QByteArray(200000, 'x'));
