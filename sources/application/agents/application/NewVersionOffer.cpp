@@ -43,6 +43,9 @@ void startStartupUpdateCheck(QWidget* window)
     if (!updates.isEnabled() && !updates.isFirmware())
         return;
     auto* check = new Vtl::StartupUpdateCheck(window);
+    // The window lives to the end of the process; the downloads must not.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, check,
+                     &Vtl::StartupUpdateCheck::stop);
     QObject::connect(check, &Vtl::StartupUpdateCheck::signalNewVersionAvailable, window,
                      [window](const QString& version, const QUrl& url, const QByteArray& md5) {
                          offerNewVersion(window, version, url, md5);

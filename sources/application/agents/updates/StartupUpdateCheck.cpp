@@ -19,7 +19,12 @@ StartupUpdateCheck::StartupUpdateCheck(QObject* parent)
 
 StartupUpdateCheck::~StartupUpdateCheck()
 {
-    if (!m_worker)
+    stop();
+}
+
+void StartupUpdateCheck::stop()
+{
+    if (!m_worker || m_worker->isFinished())
         return;
     m_cancel.store(true);
     if (!m_worker->wait(kStopWaitMs))

@@ -17,7 +17,7 @@ namespace Vtl {
 // signalNewVersionAvailable) and, when asked for, the firmware check (announced versions raised
 // from the built-in, local and server lists, the firmware database completed and saved, raised
 // keys registered, firmware of the automatic-download models fetched). Every download has its
-// time-out; the destructor cancels what still runs and waits at most kStopWaitMs.
+// time-out; stop (and the destructor) cancels what still runs.
 class StartupUpdateCheck : public QObject
 {
     Q_OBJECT
@@ -33,6 +33,9 @@ public:
     // announced.
     void start(const QString& ignoredVersion, bool programCheck, bool firmwareCheck);
     bool isRunning() const;
+    // Cancels the running downloads and waits for the worker, at most kStopWaitMs. The program
+    // calls it when it is about to quit, so that no download outlives the application object.
+    void stop();
 
     // The firmware part on the calling thread (blocking, bounded by the downloads' time-outs).
     static void checkFirmware();
