@@ -103,6 +103,36 @@ private slots:
         QVERIFY(s_updateServer->requests().contains("Vtl_UPDATES"));
     }
 
+    // An update server that takes the connection and never answers neither holds the start nor
+    // the end: the program quits at once, its update check cancelled and ended before the
+    // program is gone.
+    void quitsWhileTheUpdateServerNeverAnswers()
+    {
+        VtlTest::TestHttpServer silent;
+        QVERIFY(silent.start());
+        silent.setSilent(true);
+        QTemporaryDir home;
+        QProcess run;
+        prepare(run, home.path());
+        QProcessEnvironment environment = run.processEnvironment();
+        environment.insert(QStringLiteral("VTL_UPDATE_SERVER"), silent.rootUrl().toString());
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                           QStringLiteral("vtl.agents.updates.debug=true"));
+        run.setProcessEnvironment(environment);
+        run.start(program(), QStringList());
+        QVERIFY(run.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(silent.requests().contains("Vtl_UPDATES"),
+                                 VtlTest::kWaitTimeoutMs * 3);
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(pid_t(run.processId()), SIGTERM);
+        QVERIFY(run.waitForFinished(VtlTest::kWaitTimeoutMs));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(run.readAllStandardError().contains("start-up update check finished"));
+    }
+
     void startsOnceHandsOverAndQuitsCleanly()
     {
         QVERIFY(QFile::exists(program()));
