@@ -79,6 +79,12 @@ void TestHttpServer::setTrickle(int pieceBytes, int intervalMs)
     m_pieceIntervalMs = intervalMs;
 }
 
+void TestHttpServer::setSilentPath(const QString& path)
+{
+    QMutexLocker locker(&m_mutex);
+    m_silentPaths.append(path);
+}
+
 void TestHttpServer::setSilent(bool silent)
 {
     QMutexLocker locker(&m_mutex);
@@ -107,7 +113,7 @@ void TestHttpServer::answer(QTcpSocket* socket)
     {
         QMutexLocker locker(&m_mutex);
         m_requests.append(path);
-        if (m_silent)
+        if (m_silent || m_silentPaths.contains(path))
             return;
         const auto found = m_files.constFind(path);
         if (found == m_files.constEnd()) {

@@ -34,6 +34,8 @@ public:
     void setFile(const QString& path, const QByteArray& body);
     void removeFile(const QString& path);
     void setSilent(bool silent);
+    // Never answers requests for that one path.
+    void setSilentPath(const QString& path);
     // Sends every answer in pieces of pieceBytes, one every intervalMs (0: all at once), the
     // stand-in of a slow server that keeps sending.
     void setTrickle(int pieceBytes, int intervalMs);
@@ -51,6 +53,7 @@ private:
     QMap<QString, QByteArray> m_files;
     QStringList m_requests;
     bool m_silent = false;
+    QStringList m_silentPaths;
     int m_pieceBytes = 0;
     int m_pieceIntervalMs = 0;
 };

@@ -120,6 +120,18 @@ void FirmwareDatabase::completeMissing()
     }
 }
 
+QList<QPair<Analyzer, Vtl15::Vtl15CmgVersion>> FirmwareDatabase::incompleteEntries() const
+{
+    QList<QPair<Analyzer, Vtl15::Vtl15CmgVersion>> incomplete;
+    for (auto key = m_entries.constBegin(); key != m_entries.constEnd(); ++key) {
+        for (auto it = key.value().constBegin(); it != key.value().constEnd(); ++it) {
+            if (it.value().url.isEmpty() || it.value().md5.isEmpty())
+                incomplete.append(qMakePair(key.key(), it.key()));
+        }
+    }
+    return incomplete;
+}
+
 QString FirmwareDatabase::localFile(const Analyzer& key,
                                     const Vtl15::Vtl15CmgVersion& version) const
 {

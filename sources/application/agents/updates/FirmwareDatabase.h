@@ -6,8 +6,10 @@
 
 #include "Vtl15CmgVersion.h"
 
+#include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QMutex>
+#include <QtCore/QPair>
 #include <QtCore/QString>
 
 #include <functional>
@@ -51,6 +53,8 @@ public:
     void registerRemote(const Analyzer& key, const Vtl15::Vtl15CmgVersion& version);
     // registerRemote for every entry without a url or without an md5.
     void completeMissing();
+    // The entries without a url or without an md5.
+    QList<QPair<Analyzer, Vtl15::Vtl15CmgVersion>> incompleteEntries() const;
 
     // The file of the entry in the firmware directory when it exists; empty when it does not; a
     // null text without an entry.

@@ -113,6 +113,30 @@ private slots:
         Updates::setUpdateServerUrl(m_server.rootUrl());
     }
 
+    // While the check waits for a firmware list that never comes, the firmware store stays free
+    // for an upgrade on another thread.
+    void slowListDoesNotHoldTheStore()
+    {
+        VtlTest::TestHttpServer server;
+        QVERIFY(server.start());
+        server.setFile("FIRMWARE_UPDATES/4.7.1", "OQT-R35|HWg|1.60.0\n");
+        server.setSilentPath("FIRMWARE_UPDATES/OQT-R35hwg");
+        Updates::setUpdateServerUrl(server.rootUrl());
+        {
+            Vtl::StartupUpdateCheck check;
+            check.start("0.0.0", false, true);
+            QTRY_VERIFY_WITH_TIMEOUT(server.requests().contains("FIRMWARE_UPDATES/OQT-R35hwg"),
+                                     VtlTest::kWaitTimeoutMs);
+            QTest::qWait(100);
+            QVERIFY(check.isRunning());
+            QElapsedTimer clock;
+            clock.start();
+            QVERIFY(Updates::FirmwareDatabase::update([](Updates::FirmwareDatabase&) {}));
+            QVERIFY(clock.elapsed() < 1000);
+        }
+        Updates::setUpdateServerUrl(m_server.rootUrl());
+    }
+
 private:
     VtlTest::TemporaryUserFolders m_folders;
     VtlTest::TestHttpServer m_server;
