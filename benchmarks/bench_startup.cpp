@@ -1,12 +1,17 @@
-// bench-links: vtl_agents_application
+// bench-links: vtl_agents_application vtl_testhttp
 // Start-up time of the program to its shown main window on the offscreen platform (a first
 // instance with a temporary home, ended with SIGTERM once the window is up), against a bare
-// QApplication start of this same program as the reference. Both report starts/s.
+// QApplication start of this same program as the reference. Both report starts/s. The program
+// runs once with no update server (a loopback port nobody listens on) and once with one that takes
+// the connection and never answers: the update checks run on a worker, so both take the same time.
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
+#include <QtNetwork/QTcpServer>
 #include <QtWidgets/QApplication>
+
+#include "TestHttpServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,7 +48,18 @@ bool startUntil(QProcess& process, const QString& program, const QStringList& ar
     return output.contains(line);
 }
 
-QProcessEnvironment environmentFor(const QTemporaryDir& home)
+// A loopback URL where nobody listens: the port was free a moment ago.
+QString noServerUrl()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1/").arg(port);
+}
+
+QProcessEnvironment environmentFor(const QTemporaryDir& home,
+                                   const QString& updateServer = noServerUrl())
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
@@ -52,16 +68,18 @@ QProcessEnvironment environmentFor(const QTemporaryDir& home)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_LOGGING_RULES"),
                        QStringLiteral("vtl.agents.application.debug=true"));
+    environment.insert(QStringLiteral("VTL_UPDATE_SERVER"), updateServer);
     return environment;
 }
 
-void BM_ProgramToMainWindow(benchmark::State& state)
+void runToMainWindow(benchmark::State& state, const QString& updateServer)
 {
     QTemporaryDir home;
     const QString program = QFileInfo(gSelf).absolutePath() + "/../sources/vantrel/vantrel";
     for (auto _ : state) {
         QProcess process;
-        if (!startUntil(process, program, {}, "main window shown", environmentFor(home))) {
+        if (!startUntil(process, program, {}, "main window shown",
+                        environmentFor(home, updateServer))) {
             state.SkipWithError("the program did not show its main window");
             break;
         }
@@ -73,7 +91,27 @@ void BM_ProgramToMainWindow(benchmark::State& state)
     state.counters["starts/s"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_ProgramToMainWindow(benchmark::State& state)
+{
+    runToMainWindow(state, noServerUrl());
+}
 BENCHMARK(BM_ProgramToMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void BM_ProgramToMainWindowSilentUpdateServer(benchmark::State& state)
+{
+    VtlTest::TestHttpServer server;
+    if (!server.start()) {
+        state.SkipWithError("no loopback port for the update server");
+        return;
+    }
+    server.setSilent(true);
+    runToMainWindow(state, server.rootUrl().toString());
+}
+BENCHMARK(BM_ProgramToMainWindowSilentUpdateServer)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
 
 void BM_BareApplication(benchmark::State& state)
 {

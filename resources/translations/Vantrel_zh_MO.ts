@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="zh_MO">
 <context>
+    <name>FirmwareChangelogViewer</name>
+    <message>
+        <source>Changelog</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>All</source>
@@ -1708,6 +1719,78 @@ values</source>
     </message>
     <message>
         <source>A</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl::ChangelogGetter</name>
+    <message>
+        <source>OQT-R18_EN.html</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OQT-R26_R26K_R26Kx_EN.html</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OQT-R35_R35B_R35M_R43_R64_R69_EN.html</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OQT-R57_EN.html</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HQZ-R57_EN.html</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CHANGELOG_EN/</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl::NewVersionDialog</name>
+    <message>
+        <source>NEW_VERSION_DIALOG_TITLE</source>
+        <translation>New version</translation>
+    </message>
+    <message>
+        <source>NEW_VERSION_INFORMATION</source>
+        <translation>New version of application has been released.</translation>
+    </message>
+    <message>
+        <source>NEW_VERSION_QUESTION</source>
+        <translation>Do you wish to install it now?</translation>
+    </message>
+    <message>
+        <source>DONT_ASK_AGAIN_FOR_THIS_VERSION</source>
+        <translation>Don't ask me again for this version</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl::NewVersionInstallationFailureDialog</name>
+    <message>
+        <source>NEW_VERSION__INSTALLATION_FAILURE_DIALOG_TITLE</source>
+        <translation>Application update failed</translation>
+    </message>
+    <message>
+        <source>NEW_VERSION_INSTALLTION_FAILURE_INFORMATION</source>
+        <translation>Updating to the new version of the application has failed.</translation>
+    </message>
+    <message>
+        <source>NEW_VERSION_INSTALLTION_FAILURE_ADDITIONAL_INFORMATION</source>
+        <translation>If this problem persists please download the installer from our website.</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl::NewVersionInstallationHandler</name>
+    <message>
+        <source>DOWNLOADING_NEW_VERSION</source>
+        <translation>New version is being downloaded</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished" />
     </message>
 </context>

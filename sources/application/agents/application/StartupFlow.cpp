@@ -1,6 +1,7 @@
 #include "StartupFlow.h"
 
 #include "ApplicationLogging.h"
+#include "NewVersionOffer.h"
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagUserInterface.h"
@@ -21,6 +22,8 @@ bool runStartupFlow()
     Vtl15CwsMain* window = Vtl15CagUserInterface::instance()->mainWindow();
     window->setStartupFinished(false);
     window->setUp();
+    // The update server is asked on a worker: a missing or slow server never delays the start.
+    startStartupUpdateCheck(window);
     {
         QSettings settings;
         window->restoreWindowPlacement(settings);

@@ -3,6 +3,9 @@
 #include "ApplicationLogging.h"
 #include "CatalogueLookups.h"
 #include "CommandLineOptions.h"
+#include "DeferredStartActions.h"
+#include "FirmwareUpdaterInstallation.h"
+#include "FirmwareUpgradeOffer.h"
 #include "LogToFile.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
@@ -178,11 +181,14 @@ int Vtl15CamApplication::initialise()
     if (QFileInfo::exists(registered))
         m_watcher.addPath(registered);
     Vtl15CagUnitsTransfer::instance()->attach();
+    installFirmwareUpdater(Vtl15CagTaskAdmiral::instance());
+    connectFirmwareUpgradeOffer();
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
             &Vtl15CamApplication::slotFileChanged);
 
     CommandLineOptions options;
     options.parse(*this);
+    scheduleDeferredStartActions(options, this);
     LogToFile(QStringLiteral("Vantrel started"));
     return 0;
 }
@@ -207,6 +213,8 @@ void Vtl15CamApplication::slotAboutToQuit()
 {
     if (m_otherInstance)
         return;
+    // A firmware check waiting for the user would hold the transfer commander past its stop.
+    releaseFirmwareUpdater();
     Vtl15CagTaskAdmiral::instance()->shutdown();
     Vtl15CefTemporaryFilename::removeOwnTemporaries();
 }

@@ -330,9 +330,10 @@ Status Vtl15CagTaskCommanderTransfer::connectUnit(const Vtl15CmgAnalyzerUnit& un
         return opened;
     }
 
-    if (!retried && m_firmwareUpdater) {
-        const Status checked = m_firmwareUpdater->checkFirmware(*store, descriptor);
-        if (m_firmwareUpdater->upgradeAcceptedInLastCheck()) {
+    Vtl15IagFirmwareUpdater* updater = m_firmwareUpdater.load();
+    if (!retried && updater) {
+        const Status checked = updater->checkFirmware(*store, descriptor);
+        if (updater->upgradeAcceptedInLastCheck()) {
             const Status reconnected = connectUnit(unit, true);
             // The new firmware may want a formatted card, but formatting erases the recordings:
             // the user is asked, the commander formats nothing by itself.

@@ -81,8 +81,9 @@ public:
 
     Vtl15CctWiFiConnectorThread& wifiConnectorThread() { return m_wifiConnectorThread; }
     // The firmware check after a first open; not owned; null: no check.
-    void setFirmwareUpdater(Vtl15IagFirmwareUpdater* updater) { m_firmwareUpdater = updater; }
-    Vtl15IagFirmwareUpdater* firmwareUpdater() const { return m_firmwareUpdater; }
+    // May be set while the thread runs: the next connection uses it.
+    void setFirmwareUpdater(Vtl15IagFirmwareUpdater* updater) { m_firmwareUpdater.store(updater); }
+    Vtl15IagFirmwareUpdater* firmwareUpdater() const { return m_firmwareUpdater.load(); }
     // The document of the settings read from the analyzer, marked not loaded at a disconnect
     // (not owned; null: none).
     void setAnalyzerSettings(Vtl15Cps* settings) { m_analyzerSettings = settings; }
@@ -131,7 +132,7 @@ private:
     std::atomic<Vtl15IctStorage*> m_awaitedStore{nullptr};
     std::atomic<int> m_storeScanTimeoutMs{kStoreScanTimeoutMs};
     std::atomic<int> m_scanGraceMs{kScanGraceMs};
-    Vtl15IagFirmwareUpdater* m_firmwareUpdater = nullptr;
+    std::atomic<Vtl15IagFirmwareUpdater*> m_firmwareUpdater{nullptr};
     Vtl15Cps* m_analyzerSettings = nullptr;
     const Vtl15Cpi* m_importModel = nullptr;
     Vtl15CctWiFiConnectorThread m_wifiConnectorThread;

@@ -18,7 +18,7 @@ public:
     // Status_Ok when the link stays usable (no upgrade, skipped, disabled, not supported);
     // Status_Terminated when the check ended the link (upgrade done or failed, offer rejected).
     virtual Status checkFirmware(Vtl15IctStorage& store, const Vtl15Imd& analyzer) = 0;
-    // The user accepted an upgrade offered during the last check.
+    // The user accepted an upgrade offered during the last check and it was carried out.
     virtual bool upgradeAcceptedInLastCheck() const = 0;
 };
 

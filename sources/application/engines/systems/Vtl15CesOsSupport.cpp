@@ -51,6 +51,11 @@ int Vtl15CesOsSupport::runElevated(const QString& program, const QStringList& ar
     return QProcess::startDetached(program, arguments) ? 0 : kNotAvailable;
 }
 
+bool Vtl15CesOsSupport::startInstaller(const QString& path)
+{
+    return QProcess::startDetached(path, QStringList());
+}
+
 int Vtl15CesOsSupport::installDrivers()
 {
     qWarning() << "driver installation not supported on this platform";

@@ -33,6 +33,9 @@ public:
     static int run(const QString& program, const QStringList& arguments);
     // Starts the program detached, without elevation; 0 when it started, else 1.
     static int runElevated(const QString& program, const QStringList& arguments);
+    // Starts a downloaded installer detached, without arguments (the path is passed as the
+    // program itself, so spaces need no quoting); true when it started.
+    static bool startInstaller(const QString& path);
     // Not available here: a warning, and 1.
     static int installDrivers();
     static int uninstallDrivers();

@@ -1,5 +1,6 @@
 // ctest-labels: integration gui
-// ctest-links: vtl_simulator
+// ctest-links: vtl_simulator vtl_testhttp
+#include "TestHttpServer.h"
 #include "Vtl15CamApplication.h"
 #include "VtlTest.h"
 
@@ -19,6 +20,8 @@ class TstVantrelStart : public QObject
     Q_OBJECT
 
     QTemporaryDir m_home;
+    // The update server of every start: loopback, lists nothing.
+    static VtlTest::TestHttpServer* s_updateServer;
 
     QString program() const
     {
@@ -40,6 +43,8 @@ class TstVantrelStart : public QObject
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + "/config");
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home + "/data");
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("VTL_UPDATE_SERVER"),
+                           s_updateServer->rootUrl().toString());
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::SeparateChannels);
     }
@@ -67,6 +72,67 @@ class TstVantrelStart : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        s_updateServer = new VtlTest::TestHttpServer;
+        QVERIFY(s_updateServer->start());
+    }
+
+    void cleanupTestCase()
+    {
+        delete s_updateServer;
+        s_updateServer = nullptr;
+    }
+
+    // A scripted report run starts after its delay; without an analysis screen to make the
+    // report it leaves an empty result file beside the output path and ends the program. The
+    // start-up asked the (loopback) update server for the version list.
+    void scriptedReportRunLeavesResultFileAndQuits()
+    {
+        QTemporaryDir home;
+        const QString result = home.path() + "/run_testNormNoneDataExcludedReportResult.txt";
+        QProcess run;
+        prepare(run, home.path());
+        run.start(program(), {"--rpnn", home.path() + "/run.oqtRxx"});
+        QVERIFY(run.waitForStarted());
+        QVERIFY(run.waitForFinished(VtlTest::kWaitTimeoutMs * 6));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY(QFileInfo::exists(result));
+        QCOMPARE(QFileInfo(result).size(), qint64(0));
+        QVERIFY(s_updateServer->requests().contains("Vtl_UPDATES"));
+    }
+
+    // An update server that takes the connection and never answers neither holds the start nor
+    // the end: the program quits at once, its update check cancelled and ended before the
+    // program is gone.
+    void quitsWhileTheUpdateServerNeverAnswers()
+    {
+        VtlTest::TestHttpServer silent;
+        QVERIFY(silent.start());
+        silent.setSilent(true);
+        QTemporaryDir home;
+        QProcess run;
+        prepare(run, home.path());
+        QProcessEnvironment environment = run.processEnvironment();
+        environment.insert(QStringLiteral("VTL_UPDATE_SERVER"), silent.rootUrl().toString());
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                           QStringLiteral("vtl.agents.updates.debug=true"));
+        run.setProcessEnvironment(environment);
+        run.start(program(), QStringList());
+        QVERIFY(run.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(silent.requests().contains("Vtl_UPDATES"),
+                                 VtlTest::kWaitTimeoutMs * 3);
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(pid_t(run.processId()), SIGTERM);
+        QVERIFY(run.waitForFinished(VtlTest::kWaitTimeoutMs));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(run.readAllStandardError().contains("start-up update check finished"));
+    }
+
     void startsOnceHandsOverAndQuitsCleanly()
     {
         QVERIFY(QFile::exists(program()));
@@ -204,6 +270,8 @@ private slots:
         QCOMPARE(simulator.exitCode(), 0);
     }
 };
+
+VtlTest::TestHttpServer* TstVantrelStart::s_updateServer = nullptr;
 
 VTL_TEST_MAIN_CORE(TstVantrelStart)
 #include "tst_vantrelstart.moc"

@@ -1,0 +1,54 @@
+#include "ScriptedRunSteps.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSaveFile>
+#include <QtCore/QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace Vtl15 {
+namespace SemiFunctionalTestingSpace {
+
+namespace {
+
+constexpr int kSuffixLength = 7; // ".oqtRxx"
+constexpr int kCoarseFromMs = 2000;
+
+} // namespace
+
+void postStep(const std::function<void()>& step)
+{
+    if (!step)
+        throw std::bad_function_call();
+    QTimer::singleShot(0, Qt::PreciseTimer, step);
+    QCoreApplication::processEvents();
+}
+
+void waitMs(int ms)
+{
+    QCoreApplication::processEvents();
+    auto waiting = std::make_shared<bool>(true);
+    QTimer::singleShot(ms, ms >= kCoarseFromMs ? Qt::CoarseTimer : Qt::PreciseTimer,
+                       [waiting] { *waiting = false; });
+    while (*waiting)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+QString resultFilePath(const QString& outputPath, const QString& resultFileName)
+{
+    if (outputPath.size() > kSuffixLength)
+        return outputPath.left(outputPath.size() - kSuffixLength) + resultFileName;
+    return outputPath;
+}
+
+bool writeEmptyResultFile(const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    return file.commit();
+}
+
+} // namespace SemiFunctionalTestingSpace
+} // namespace Vtl15

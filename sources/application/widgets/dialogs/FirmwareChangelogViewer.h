@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QtCore/QUrl>
+#include <QtWidgets/QDialog>
+
+class QScrollArea;
+class QTextBrowser;
+class QToolButton;
+
+namespace Vtl {
+
+// A modal dialog that shows one firmware changelog page, given as a local file URL, in a text
+// browser with a Close button; an empty URL shows an empty browser. The title and the button
+// follow a language change while it is open. GUI thread.
+class FirmwareChangelogViewer : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FirmwareChangelogViewer(const QUrl& page, QWidget* parent = nullptr);
+    ~FirmwareChangelogViewer() override = default;
+
+    QUrl page() const { return m_page; }
+    // Sets the title and the button text again from the translation.
+    void retranslate();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QUrl m_page;
+    QScrollArea* m_scrollArea = nullptr;
+    QTextBrowser* m_browser = nullptr;
+    QToolButton* m_close = nullptr;
+};
+
+} // namespace Vtl
