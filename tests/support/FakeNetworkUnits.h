@@ -56,6 +56,28 @@ public:
         return m_present;
     }
 
+    void updateUnit(const Vtl15::Vtl15CmgAnalyzerUnit& unit) override
+    {
+        QMutexLocker locker(&m_mutex);
+        m_updates.append(unit);
+        for (Vtl15::Vtl15CmgAnalyzerUnit& registered : m_units) {
+            if (registered.medium().module() == unit.medium().module()
+                && registered.medium().serial() == unit.medium().serial())
+                registered = unit;
+        }
+    }
+    // The units given to updateUnit, in order.
+    QList<Vtl15::Vtl15CmgAnalyzerUnit> updates() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_updates;
+    }
+    void clearUpdates()
+    {
+        QMutexLocker locker(&m_mutex);
+        m_updates.clear();
+    }
+
     void setUnits(const QList<Vtl15::Vtl15CmgAnalyzerUnit>& units)
     {
         QMutexLocker locker(&m_mutex);
@@ -81,6 +103,7 @@ public:
 private:
     mutable QMutex m_mutex;
     QList<Vtl15::Vtl15CmgAnalyzerUnit> m_units;
+    QList<Vtl15::Vtl15CmgAnalyzerUnit> m_updates;
     QString m_filter;
     bool m_gsm = true;
     bool m_wifi = true;

@@ -13,12 +13,15 @@
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagNetworkUnits.h"
 #include "Vtl15CagPresenterAppState.h"
+#include "Vtl15CagPresenterMedia.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagSimulatorsAdding.h"
 #include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15Ccs.h"
+#include "Vtl15CctWiFiConnector.h"
 #include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CpgApplicationState.h"
@@ -131,6 +134,20 @@ bool Vtl15CamApplication::sendMessage(const QString& message, int timeoutMs)
     return socket.waitForReadyRead(timeoutMs) && socket.readLine().startsWith("ok");
 }
 
+void Vtl15CamApplication::attachWiFiDiscovery()
+{
+    // Every scan with the Wi-Fi medium on starts with a discovery pass on the connector thread.
+    auto* transfer = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
+        Vtl15CagTaskAdmiral::instance()->transferCommander());
+    if (!transfer)
+        return;
+    Vtl15CctWiFiConnectorThread& thread = transfer->wifiConnectorThread();
+    thread.setMedia(Vtl15CagPresenterMedia::instance()->media());
+    thread.setConnectorFactory([]() -> std::unique_ptr<Vtl15IctWiFiConnector> {
+        return std::make_unique<Vtl15CctWiFiConnector>();
+    });
+}
+
 int Vtl15CamApplication::initialise()
 {
     Vtl15CagTranslator::instance();
@@ -170,6 +187,7 @@ int Vtl15CamApplication::initialise()
     if (QFileInfo::exists(registered))
         m_watcher.addPath(registered);
     Vtl15CagUnitsTransfer::instance()->attach();
+    attachWiFiDiscovery();
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
             &Vtl15CamApplication::slotFileChanged);
 

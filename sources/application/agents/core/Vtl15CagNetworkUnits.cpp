@@ -48,6 +48,16 @@ Vtl15CmgAnalyzerUnit Vtl15CagNetworkUnits::presentUnit() const
     return units ? units->presentUnit() : Vtl15CmgAnalyzerUnit();
 }
 
+void Vtl15CagNetworkUnits::updateUnit(const Vtl15CmgAnalyzerUnit& unit)
+{
+    Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
+    if (!devices)
+        return;
+    const int index = devices->indexOf(unit.medium().module(), unit.medium().serial());
+    if (index >= 0)
+        devices->setDevice(index, unit);
+}
+
 void Vtl15CagNetworkUnits::installForLinks()
 {
     Vtl15IcgNetworkUnits::install(instance());

@@ -25,6 +25,7 @@ public:
     QString connectionFilter() const override;
     bool isMediumScanned(Vtl15Imd::Medium medium) const override;
     Vtl15CmgAnalyzerUnit presentUnit() const override;
+    void updateUnit(const Vtl15CmgAnalyzerUnit& unit) override;
 
     // Makes the singleton the links' source.
     static void installForLinks();
