@@ -75,6 +75,12 @@ void Vtl15IctSocket::setFoundDevices(const QList<Vtl15ImdSocket>& devices)
     m_devices = devices;
 }
 
+bool Vtl15IctSocket::isMediumScanned(Vtl15Imd::Medium medium) const
+{
+    const Vtl15IcgNetworkUnits* units = Vtl15IcgNetworkUnits::installed();
+    return units && units->isMediumScanned(medium);
+}
+
 QList<Vtl15CmgAnalyzerUnit> Vtl15IctSocket::registeredUnitsOfModel() const
 {
     QList<Vtl15CmgAnalyzerUnit> result;
@@ -109,7 +115,7 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctSocket::deviceList()
         return result;
     }
     const Vtl15IcgNetworkUnits* units = Vtl15IcgNetworkUnits::installed();
-    if (!units || !units->isMediumScanned(medium)) {
+    if (!units || !isMediumScanned(medium)) {
         emit signalScanningProgress(1.0f, this);
         return result;
     }

@@ -84,6 +84,8 @@ protected:
     // Moves an open link to another address.
     virtual Status setSocketAddressPrivate(const Vtl15CmsSocketAddress& address) = 0;
 
+    // The user's media settings scan the medium (the installed Vtl15IcgNetworkUnits says).
+    virtual bool isMediumScanned(Vtl15Imd::Medium medium) const;
     // The registered units of this transport's model that pass the connection filter.
     QList<Vtl15CmgAnalyzerUnit> registeredUnitsOfModel() const;
 
