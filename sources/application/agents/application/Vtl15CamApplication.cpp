@@ -14,16 +14,20 @@
 #include "Vtl15CagDocumentTracker.h"
 #include "Vtl15CagMimeDispatcher.h"
 #include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagNetworkUnits.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterMedia.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagSimulatorsAdding.h"
 #include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15Ccs.h"
 #include "Vtl15CctR35Card.h"
+#include "Vtl15CctWiFiConnector.h"
 #include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CpgApplicationState.h"
@@ -136,6 +140,20 @@ bool Vtl15CamApplication::sendMessage(const QString& message, int timeoutMs)
     return socket.waitForReadyRead(timeoutMs) && socket.readLine().startsWith("ok");
 }
 
+void Vtl15CamApplication::attachWiFiDiscovery()
+{
+    // Every scan with the Wi-Fi medium on starts with a discovery pass on the connector thread.
+    auto* transfer = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
+        Vtl15CagTaskAdmiral::instance()->transferCommander());
+    if (!transfer)
+        return;
+    Vtl15CctWiFiConnectorThread& thread = transfer->wifiConnectorThread();
+    thread.setMedia(Vtl15CagPresenterMedia::instance()->media());
+    thread.setConnectorFactory([]() -> std::unique_ptr<Vtl15IctWiFiConnector> {
+        return std::make_unique<Vtl15CctWiFiConnector>();
+    });
+}
+
 int Vtl15CamApplication::initialise()
 {
     Vtl15CagTranslator::instance();
@@ -166,6 +184,8 @@ int Vtl15CamApplication::initialise()
     devices->load();
     Vtl15CagSimulatorsAdding::addMissingSimulators(*devices);
     devices->save();
+    // The TCP links look for the registered analyzers and reconnect to the present unit.
+    Vtl15CagNetworkUnits::installForLinks();
 
     NormTracker::instance()->initialise();
     Vtl15CagConfigurationTracker::instance()->loadUserSettings();
@@ -183,6 +203,7 @@ int Vtl15CamApplication::initialise()
     Vtl15CagUnitsTransfer::instance()->attach();
     installFirmwareUpdater(Vtl15CagTaskAdmiral::instance());
     connectFirmwareUpgradeOffer();
+    attachWiFiDiscovery();
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
             &Vtl15CamApplication::slotFileChanged);
 

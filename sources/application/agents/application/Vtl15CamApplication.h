@@ -60,6 +60,9 @@ public slots:
     void slotFileChanged(const QString& path);
 
 private:
+    // Gives the transfer commander's Wi-Fi connector thread the media settings and the
+    // discovery connector.
+    void attachWiFiDiscovery();
     // Takes the instance lock and starts the server; false when another instance holds it.
     bool claimInstance();
     void slotNewConnection();

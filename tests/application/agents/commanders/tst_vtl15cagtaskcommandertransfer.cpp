@@ -6,7 +6,9 @@
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CctAddressStorage.h"
 #include "Vtl15Cpi.h"
+#include "Vtl15CtsR35AnalyzerInfo.h"
 #include "VtlTest.h"
 
 #include <QtCore/QSemaphore>
@@ -110,6 +112,19 @@ private slots:
         QCOMPARE(progress.last().first().toUInt(), 100u);
         for (FakeTransport* transport : m_transports)
             QVERIFY(transport->searches() >= 1);
+    }
+
+    // Each scan, whole or of one model, asks every TCP address again who answers there.
+    void scanClearsTheAddressCache()
+    {
+        Vtl15CctAddressStorage* addresses = Vtl15CctAddressStorage::instance();
+        const Vtl15CmsSocketAddress address(QHostAddress::LocalHost, 4001);
+        addresses->insert(address, std::make_unique<Vtl15CtsR35AnalyzerInfo>());
+        m_transfer->scan();
+        QVERIFY(!addresses->contains(address));
+        addresses->insert(address, std::make_unique<Vtl15CtsR35AnalyzerInfo>());
+        m_transfer->scanModule(QStringLiteral("MOD-B"), Vtl15Imd::Medium_Usb);
+        QVERIFY(!addresses->contains(address));
     }
 
     void scanModuleSearchesOnlyThatModel()

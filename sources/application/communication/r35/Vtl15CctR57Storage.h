@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Vtl15IctR35Storage.h"
+
+namespace Vtl15 {
+
+// The device store of the OQT-R57: installs the model's TCP links (GSM); scanning,
+// opening and forwarding are the family store's. The links over card, USB serial and radio join
+// them here as they come.
+class Vtl15CctR57Storage : public Vtl15IctR35Storage
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CctR57Storage(Vtl15IcgMainModule* module);
+    ~Vtl15CctR57Storage() override;
+
+    void installTransfers() override;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,146 @@
+// ctest-labels: integration
+// ctest-links: vtl_testfakes vtl_simulator
+#include "FakeCapabilities.h"
+#include "FakeModule.h"
+#include "FakeNetworkUnits.h"
+#include "SimTelegramCounter.h"
+#include "SimThread.h"
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CctAddressStorage.h"
+#include "Vtl15CtoR35Transport.h"
+#include "Vtl15CtoR69pSimulatorTelegramChecker.h"
+#include "Vtl15CtsR35AnalyzerInfo.h"
+#include "Vtl15CtsR35AnalyzerStatus.h"
+#include "Vtl15CtsR35GsmAlarmListRead.h"
+#include "Vtl15CtsR35MeasurementPointWrite.h"
+#include "Vtl15IctR35TcpSocketLocalhost.h"
+#include "VtlTest.h"
+
+#include <memory>
+
+using namespace Vtl15;
+using VtlTest::FakeNetworkUnits;
+
+namespace {
+
+const QString kModule = QStringLiteral("OQT-R69P");
+const QString kSerial = QStringLiteral("WA0000");
+constexpr quint16 kPin = 472;
+
+constexpr int kInfo = 3;
+constexpr int kStatus = 4;
+constexpr int kAlarmList = 13;
+constexpr int kPoint = 17;
+constexpr int kContainer = 63;
+
+class Transport final : public Vtl15IctR35TcpSocketLocalhost
+{
+public:
+    Transport()
+        : Vtl15IctR35TcpSocketLocalhost(kModule)
+    {
+        setConnectPauseMs(0);
+        setTelegramChecker(std::make_unique<Vtl15CtoR69pSimulatorTelegramChecker>());
+    }
+    const Vtl15ImtcCapabilities* capabilities() const override { return &m_capabilities; }
+    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
+
+private:
+    VtlTest::FakeCapabilities m_capabilities{Vtl15Imd::Medium_GSM};
+};
+
+} // namespace
+
+// The link to the analyzer simulator on this computer against the simulator on loopback:
+// found whatever the media settings say, and the telegrams the simulator is spared never sent
+// (alone acknowledged, in a container kept in place).
+class TstVtl15IctR35TcpSocketLocalhost : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Vtl15CagModuleFactory::instance()->installModule(&m_module);
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Tcp;
+        options.port = 0;
+        Vtl::SimR35Identity identity;
+        identity.model = kModule;
+        identity.serialNumber = kSerial;
+        identity.pin = kPin;
+        options.analyzers = {identity};
+        m_simulator = std::make_unique<Vtl::SimThread>(options);
+        QVERIFY(m_simulator->start());
+        const quint16 port =
+            quint16(m_simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
+        m_units.setUnits(
+            {FakeNetworkUnits::gsmUnit(kModule, kSerial, QStringLiteral("127.0.0.1"), port)});
+        // The simulator is looked for without any network medium switched on.
+        m_units.setScanned(false, false);
+        Vtl15CctAddressStorage::instance()->clear();
+        auto found = m_transport.analyzers();
+        QCOMPARE(int(found.size()), 1);
+        QCOMPARE(int(m_transport.open(*found.front(), QString::number(kPin))), int(Status_Ok));
+    }
+
+    void cleanupTestCase()
+    {
+        m_transport.close(false);
+        m_simulator.reset();
+        Vtl15CagModuleFactory::instance()->removeModule(&m_module);
+    }
+
+    void sparedTelegramIsAcknowledgedUnsent()
+    {
+        const int before = m_simulator->counter()->count(kAlarmList);
+        Vtl15CtsR35GsmAlarmListRead alarms;
+        QCOMPARE(int(m_transport.processTelegram(&alarms, true)), int(Status_Ok));
+        QCOMPARE(m_simulator->counter()->count(kAlarmList), before);
+    }
+
+    // A point write between two answered telegrams stays at its place, unanswered.
+    void containerSendsOnlyWhatTheSimulatorAnswers()
+    {
+        Vtl15CtoR35Transport container;
+        container.telegramList().append(Vtl15CtsR35AnalyzerStatus());
+        container.telegramList().append(Vtl15CtsR35MeasurementPointWrite());
+        container.telegramList().append(Vtl15CtsR35AnalyzerInfo());
+        const int status = m_simulator->counter()->count(kStatus);
+        const int info = m_simulator->counter()->count(kInfo);
+        const int points = m_simulator->counter()->count(kPoint);
+        QCOMPARE(int(m_transport.processTelegram(&container, true)), int(Status_Ok));
+        QCOMPARE(m_transport.lastStatus(), int(Status_Ok));
+        QCOMPARE(m_simulator->counter()->count(kStatus), status + 1);
+        QCOMPARE(m_simulator->counter()->count(kInfo), info + 1);
+        QCOMPARE(m_simulator->counter()->count(kPoint), points);
+
+        const Vtl15CmoR35TelegramList& list = container.telegramList();
+        QCOMPARE(list.count(), 3);
+        QVERIFY(dynamic_cast<const Vtl15CtsR35MeasurementPointWrite*>(list.at(1)));
+        const auto* answered = dynamic_cast<const Vtl15CtsR35AnalyzerInfo*>(list.at(2));
+        QVERIFY(answered);
+        QCOMPARE(answered->record().serialNumber().trimmed(), kSerial);
+    }
+
+    // A container of spared telegrams only still goes out, empty.
+    void containerOfSparedTelegramsGoesOutEmpty()
+    {
+        Vtl15CtoR35Transport container;
+        container.telegramList().append(Vtl15CtsR35GsmAlarmListRead());
+        const int containers = m_simulator->counter()->count(kContainer);
+        QCOMPARE(int(m_transport.processTelegram(&container, true)), int(Status_Ok));
+        QCOMPARE(m_simulator->counter()->count(kContainer), containers + 1);
+        QCOMPARE(m_simulator->counter()->count(kAlarmList), 0);
+        QCOMPARE(container.telegramList().count(), 1);
+    }
+
+private:
+    VtlTest::FakeModule m_module{kModule, QStringLiteral("WA")};
+    FakeNetworkUnits m_units;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
+    Transport m_transport;
+};
+
+QTEST_GUILESS_MAIN(TstVtl15IctR35TcpSocketLocalhost)
+#include "tst_vtl15ictr35tcpsocketlocalhost.moc"
