@@ -196,6 +196,12 @@ void SimR26Peer::setCardFolder(const QString& folder)
     m_files.setRoot(folder);
 }
 
+SimR26Settings SimR26Peer::settings() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_settings;
+}
+
 int SimR26Peer::sessionLink() const
 {
     QMutexLocker locker(&m_mutex);
@@ -266,18 +272,20 @@ QByteArray SimR26Peer::answer(int link, const QByteArray& request)
 {
     const QByteArray code = request.left(kCodeBytes);
     const R26Row* row = findRow(code);
-    if (row == nullptr)
+    std::unique_ptr<Vtl15ItgR26> telegram =
+        row != nullptr ? row->create() : SimR26Settings::create(code);
+    if (!telegram)
         return statusAnswer(Vtl15ItgR26::OperationStatus_OperationError);
-    std::unique_ptr<Vtl15ItgR26> telegram = row->create();
     const Status parsed = telegram->setRequest(request);
     if (parsed == Status_CrcInvalid)
         return statusAnswer(Vtl15ItgR26::OperationStatus_CrcError);
     if (parsed != Status_Ok)
         return statusAnswer(Vtl15ItgR26::OperationStatus_WrongParameter);
-    if (!row->withoutSession && m_sessionLink != link)
+    if ((row == nullptr || !row->withoutSession) && m_sessionLink != link)
         return statusAnswer(Vtl15ItgR26::OperationStatus_AccessDenied);
-    const OperationStatus status =
-        row->handle(*telegram, link, m_sessionLink, m_identity, m_state, m_files);
+    const OperationStatus status = row != nullptr
+        ? row->handle(*telegram, link, m_sessionLink, m_identity, m_state, m_files)
+        : m_settings.handle(*telegram, m_state);
     if (status != Vtl15ItgR26::OperationStatus_Ok)
         return statusAnswer(quint8(status));
     const QByteArray frame = telegram->answer();
