@@ -9,9 +9,12 @@
 #include "Vtl15CtcR26FirmwareUpdateStart.h"
 #include "Vtl15CtcR26StateGet.h"
 #include "Vtl15CtcR26VersionGet.h"
+#include "Vtl15CttR26CurrentDirectoryChange.h"
 #include "Vtl15CttR26DirectoryList.h"
 #include "Vtl15CttR26FileClose.h"
 #include "Vtl15CttR26FileCreate.h"
+#include "Vtl15CttR26FileLogUpdate.h"
+#include "Vtl15CttR26FileRead.h"
 #include "Vtl15CttR26FileRemove.h"
 #include "Vtl15CttR26FileWrite.h"
 
@@ -151,6 +154,52 @@ const std::vector<R26Row>& rows()
              record.setAnswerValue(0);
              remove.setFileRemove(record);
              return Vtl15ItgR26::OperationStatus_Ok;
+         }},
+        // The current directory: changed by root, parent and a named folder, answered always.
+        {QByteArrayLiteral("FC"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CttR26CurrentDirectoryChange); },
+         [](Vtl15ItgR26& t, int, int&, const SimR35Identity&, int, SimCardFiles& files) {
+             auto& change = static_cast<Vtl15CttR26CurrentDirectoryChange&>(t);
+             Vtl15CmaR26DirectoryChange record = change.directoryChange();
+             bool done = files.hasCard();
+             switch (record.command()) {
+             case Vtl15CmaR26DirectoryChange::Command_RootDirectory:
+                 done = files.changeDirectory(QStringLiteral("\\"));
+                 break;
+             case Vtl15CmaR26DirectoryChange::Command_ParentDirectory:
+                 done = files.changeDirectory(QStringLiteral(".."));
+                 break;
+             case Vtl15CmaR26DirectoryChange::Command_Directory:
+                 done = files.changeDirectory(record.directory());
+                 break;
+             case Vtl15CmaR26DirectoryChange::Command_CurrentDirectory: break;
+             }
+             if (!done)
+                 return Vtl15ItgR26::OperationStatus_OperationError;
+             record.setPath(files.currentDirectory());
+             change.setDirectoryChange(record);
+             return Vtl15ItgR26::OperationStatus_Ok;
+         }},
+        {QByteArrayLiteral("FR"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CttR26FileRead); },
+         [](Vtl15ItgR26& t, int, int&, const SimR35Identity&, int, SimCardFiles& files) {
+             auto& read = static_cast<Vtl15CttR26FileRead&>(t);
+             Vtl15CmaR26FileRead record = read.fileRead();
+             QByteArray data;
+             if (!files.read(record.fileName().fullName(), record.seekInfo().offset(),
+                             record.seekInfo().size(), &data))
+                 return Vtl15ItgR26::OperationStatus_OperationError;
+             // The last block of a file is shorter: the answer announces what it holds.
+             record.seekInfo().setOffsetAndSize(record.seekInfo().offset(), quint32(data.size()));
+             record.setData(data);
+             read.setFileRead(record);
+             return Vtl15ItgR26::OperationStatus_Ok;
+         }},
+        // The log marks of erased points are taken; the card's log is not written.
+        {QByteArrayLiteral("FP"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CttR26FileLogUpdate); },
+         [](Vtl15ItgR26&, int, int&, const SimR35Identity&, int, SimCardFiles& files) {
+             return verdict(files.hasCard());
          }},
         {QByteArrayLiteral("FW"),
          [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CttR26FileWrite); },

@@ -7,6 +7,7 @@ namespace Vtl15 {
 Vtl15CctR26TaskSpooler::Vtl15CctR26TaskSpooler(Vtl15Ict* transport, Vtl15IetR26Processor* processor)
     : m_live(processor)
     , m_session(transport ? transport->name() : QString(), nullptr, nullptr, processor)
+    , m_files(processor)
 {
 }
 
@@ -14,7 +15,7 @@ Vtl15CctR26TaskSpooler::~Vtl15CctR26TaskSpooler() = default;
 
 QList<Vtl15IcgBase*> Vtl15CctR26TaskSpooler::handlers() const
 {
-    return {&m_live, &m_session};
+    return {&m_live, &m_session, &m_files};
 }
 
 QSet<Vtl15Imo::Operation> Vtl15CctR26TaskSpooler::supportedOperations() const
@@ -35,6 +36,11 @@ Vtl15IclUsage* Vtl15CctR26TaskSpooler::liveController() const
 Vtl15IcsUsage* Vtl15CctR26TaskSpooler::settingsController() const
 {
     return &m_session;
+}
+
+Vtl15IcfUsage* Vtl15CctR26TaskSpooler::filesController() const
+{
+    return &m_files;
 }
 
 } // namespace Vtl15

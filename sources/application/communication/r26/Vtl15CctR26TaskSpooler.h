@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CcfR26Telegram.h"
 #include "Vtl15CclR26.h"
 #include "Vtl15CcsR26.h"
 #include "Vtl15IctTaskSpooler.h"
@@ -9,8 +10,8 @@ namespace Vtl15 {
 class Vtl15Ict;
 
 // The task spooler of the R26-family links that carry telegrams (serial USB, radio, RS-232):
-// owns the model's live handler and session and hands each operation to the first that serves
-// it, live before session; an operation neither serves gives Status_OperationInvalid. Runs on
+// owns the model's live handler, session and file handler and hands each operation to the first
+// that serves it, in this order; an operation none serves gives Status_OperationInvalid. Runs on
 // the transfer commander's thread.
 class Vtl15CctR26TaskSpooler : public Vtl15IctTaskSpooler
 {
@@ -26,9 +27,11 @@ public:
     Status process(Vtl15Imo& operation) override;
     Vtl15IclUsage* liveController() const override;
     Vtl15IcsUsage* settingsController() const override;
+    Vtl15IcfUsage* filesController() const override;
 
     Vtl15CclR26& liveHandler() { return m_live; }
     Vtl15CcsR26& session() { return m_session; }
+    Vtl15CcfR26Telegram& files() { return m_files; }
 
 protected:
     // The handlers in the order they are asked.
@@ -37,6 +40,7 @@ protected:
 private:
     mutable Vtl15CclR26 m_live;
     mutable Vtl15CcsR26 m_session;
+    mutable Vtl15CcfR26Telegram m_files;
 };
 
 } // namespace Vtl15

@@ -200,6 +200,8 @@ private slots:
         QVERIFY(spooler.supportedOperations().contains(Vtl15Imo::Operation_Measurements));
         QVERIFY(spooler.liveController() != nullptr);
         QVERIFY(spooler.settingsController() != nullptr);
+        QVERIFY(spooler.filesController() != nullptr);
+        QVERIFY(spooler.supportedOperations().contains(Vtl15Imo::Operation_FileRead));
 
         Vtl15CmotPortSettingsGet get;
         QCOMPARE(spooler.process(get), Status_Ok);
