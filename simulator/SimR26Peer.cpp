@@ -313,6 +313,13 @@ std::vector<SimReply> SimR26Peer::receive(int link, const QByteArray& bytes)
             }
         }
         replies.push_back(reply);
+        const QByteArray late = m_format.takeLateAnswer();
+        if (!late.isEmpty()) {
+            SimReply later;
+            later.frame = late;
+            later.delayMs = SimR26Format::kLateAnswerDelayMs;
+            replies.push_back(later);
+        }
     }
     return replies;
 }
@@ -321,8 +328,11 @@ QByteArray SimR26Peer::answer(int link, const QByteArray& request)
 {
     const QByteArray code = request.left(kCodeBytes);
     const R26Row* row = findRow(code);
-    std::unique_ptr<Vtl15ItgR26> telegram =
-        row != nullptr ? row->create() : SimR26Settings::create(code);
+    // The command tables in turn: the peer's own rows, the card format, the settings.
+    std::unique_ptr<Vtl15ItgR26> telegram = row != nullptr ? row->create() : nullptr;
+    const bool format = !telegram && (telegram = SimR26Format::create(code)) != nullptr;
+    if (!telegram)
+        telegram = SimR26Settings::create(code);
     if (!telegram)
         return statusAnswer(Vtl15ItgR26::OperationStatus_OperationError);
     const Status parsed = telegram->setRequest(request);
@@ -332,9 +342,13 @@ QByteArray SimR26Peer::answer(int link, const QByteArray& request)
         return statusAnswer(Vtl15ItgR26::OperationStatus_WrongParameter);
     if ((row == nullptr || !row->withoutSession) && m_sessionLink != link)
         return statusAnswer(Vtl15ItgR26::OperationStatus_AccessDenied);
-    const OperationStatus status = row != nullptr
-        ? row->handle(*telegram, link, m_sessionLink, m_identity, m_state, m_files)
-        : m_settings.handle(*telegram, m_state);
+    OperationStatus status = Vtl15ItgR26::OperationStatus_OperationError;
+    if (row != nullptr)
+        status = row->handle(*telegram, link, m_sessionLink, m_identity, m_state, m_files);
+    else if (format)
+        status = m_format.handle(*telegram, m_state, m_files);
+    else
+        status = m_settings.handle(*telegram, m_state);
     if (status != Vtl15ItgR26::OperationStatus_Ok)
         return statusAnswer(quint8(status));
     const QByteArray frame = telegram->answer();

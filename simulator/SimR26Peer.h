@@ -2,6 +2,7 @@
 
 #include "SimCardFiles.h"
 #include "SimPeer.h"
+#include "SimR26Format.h"
 #include "SimR26Settings.h"
 #include "SimR35Identity.h"
 
@@ -54,6 +55,7 @@ private:
     int m_sessionLink = -1;
     SimCardFiles m_files;
     SimR26Settings m_settings;
+    SimR26Format m_format;
 };
 
 } // namespace Vtl

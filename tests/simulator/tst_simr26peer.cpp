@@ -267,10 +267,12 @@ private slots:
         QTest::newRow("bad CRC") << badCrc << int(Vtl15ItgR26::OperationStatus_CrcError);
         QTest::newRow("unknown code")
             << QByteArray("Qq12") << int(Vtl15ItgR26::OperationStatus_WrongParameter);
-        QByteArray ff("FF");
-        ff.append(Vtl15CmgR26CrcCalculator().calculate(ff));
+        // The oscillogram request (a live command the peer does not play).
+        QByteArray oscillogram("Oo");
+        oscillogram.append(QByteArray(3, '\0'));
+        oscillogram.append(Vtl15CmgR26CrcCalculator().calculate(oscillogram));
         QTest::newRow("command not played")
-            << ff << int(Vtl15ItgR26::OperationStatus_OperationError);
+            << oscillogram << int(Vtl15ItgR26::OperationStatus_OperationError);
     }
 
     void statusAnswers()

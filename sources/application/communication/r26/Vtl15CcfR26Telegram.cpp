@@ -1,22 +1,32 @@
 #include "Vtl15CcfR26Telegram.h"
 
+#include "R26DriversLogging.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CctR26ProtocolVariant.h"
+#include "Vtl15CegProgress.h"
 #include "Vtl15CetR26Processor.h"
 #include "Vtl15CmotDirectoryChange.h"
 #include "Vtl15CmotDirectoryList.h"
+#include "Vtl15CmotDiskFormat.h"
 #include "Vtl15CmotDiskSize.h"
 #include "Vtl15CmotFileRead.h"
 #include "Vtl15CmotFileRemove.h"
 #include "Vtl15CmotLogUpdate.h"
 #include "Vtl15CmsR26FileName.h"
 #include "Vtl15CtcR26DiskGeometryGet.h"
+#include "Vtl15CtcR26StateGet.h"
+#include "Vtl15CtgR26OperationProgress.h"
+#include "Vtl15CtgR26StatusAnswer.h"
 #include "Vtl15CttR26CurrentDirectoryChange.h"
+#include "Vtl15CttR26DataCarrierFormat.h"
 #include "Vtl15CttR26DirectoryList.h"
 #include "Vtl15CttR26FileLogUpdate.h"
 #include "Vtl15CttR26FileRead.h"
 #include "Vtl15CttR26FileRemove.h"
+#include "Vtl15CttR26TriggerFormat.h"
+#include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IetProgressNotifier.h"
 #include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImtcCapabilities.h"
@@ -25,11 +35,13 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QThread>
 
 namespace Vtl15 {
 
 namespace {
 
+const QString s_progressText = QStringLiteral("  Progress: %1%");
 const QString s_rootDirectoryText = QStringLiteral("/");
 const QString s_parentDirectoryText = QStringLiteral("..");
 const QString s_directoryExtension = QStringLiteral("DIR");
@@ -55,7 +67,8 @@ QSet<Vtl15Imo::Operation> Vtl15CcfR26Telegram::supportedOperations() const
     static const QSet<Vtl15Imo::Operation> kOperations = {
         Vtl15Imo::Operation_DirectoryChange, Vtl15Imo::Operation_DirectoryList,
         Vtl15Imo::Operation_FileRead,        Vtl15Imo::Operation_FileRemove,
-        Vtl15Imo::Operation_DiskSize,        Vtl15Imo::Operation_LogUpdate};
+        Vtl15Imo::Operation_DiskSize,        Vtl15Imo::Operation_DiskFormat,
+        Vtl15Imo::Operation_LogUpdate};
     return kOperations;
 }
 
@@ -296,10 +309,142 @@ Status Vtl15CcfR26Telegram::diskSize(Vtl15Imo& operation)
     return Status_Ok;
 }
 
+Status Vtl15CcfR26Telegram::firmwareVersion(Vtl15CmgVersion& version) const
+{
+    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    const Vtl15Imd& present = unit.medium();
+    const Vtl15IcgAnalyzerValidator* validator =
+        Vtl15CcgMainModuleUtilities::analyzerValidator(present.module());
+    if (validator == nullptr)
+        return Status_NotFound;
+    return validator->firmwareVersion(present.firmware(), version) ? Status_Ok
+                                                                   : Status_ArgumentInvalid;
+}
+
+Status Vtl15CcfR26Telegram::analyzerState(int& state)
+{
+    Vtl15CtcR26StateGet telegram;
+    const Status status = m_processor->process(&telegram);
+    if (status != Status_Ok) {
+        qWarning() << "unable to get analyzer state. status:" << statusToString(status);
+        return status;
+    }
+    state = int(telegram.analyzerState().state());
+    return Status_Ok;
+}
+
 Status Vtl15CcfR26Telegram::diskFormat(Vtl15Imo& operation)
 {
-    Q_UNUSED(operation)
-    return Status_NotSupported;
+    const auto* format = dynamic_cast<const Vtl15CmotDiskFormat*>(&operation);
+    if (format == nullptr)
+        return Status_ArgumentInvalid;
+    if (format->backupNorms()) {
+        qWarning() << "unable to keep norm files through a format. status:"
+                   << statusToString(Status_NotSupported);
+        return Status_NotSupported;
+    }
+    Vtl15CmgVersion version;
+    const Status read = firmwareVersion(version);
+    if (read != Status_Ok)
+        return read;
+    switch (Vtl15CctR26ProtocolVariant::variant(version)) {
+    case Vtl15CctR26ProtocolVariant::Variant_A: return formatVariantA();
+    case Vtl15CctR26ProtocolVariant::Variant_B: return formatVariantB();
+    case Vtl15CctR26ProtocolVariant::Variant_None: break;
+    }
+    qWarning() << "invalid protocol variant";
+    return Status_ArgumentInvalid;
+}
+
+Status Vtl15CcfR26Telegram::formatVariantA()
+{
+    qCDebug(lcCommunicationR26) << "[Vtl15CcfR26Telegram] Disk Format: Protocol variant A";
+    Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Formatting, 0, kFormatPolls + 2);
+    Vtl15CttR26DataCarrierFormat trigger;
+    const Status status = m_processor->process(&trigger);
+    if (status != Status_Ok) {
+        qWarning() << "unable to format disk. status:" << statusToString(status);
+        return status;
+    }
+    qCDebug(lcCommunicationR26) << "Disk format operation triggered...";
+    progress.slotIncrement();
+    for (int attempt = 0; attempt < kFormatPolls; ++attempt) {
+        qCDebug(lcCommunicationR26).noquote()
+            << s_progressText.arg((attempt * 100) / kFormatPolls, 3);
+        // The analyzer answers once, when the card is formatted; this sends nothing.
+        Vtl15CtgR26StatusAnswer done;
+        const Status answered = m_processor->process(&done);
+        if (answered == Status_Ok) {
+            qCDebug(lcCommunicationR26).noquote() << s_progressText.arg(100, 3);
+            qCDebug(lcCommunicationR26) << "[Vtl15CcfR26Telegram] Disk formatted sucessfully";
+            return Status_Ok;
+        }
+        if (answered == Status_OperationError) {
+            qWarning() << "unable to format disk. status:" << statusToString(answered);
+            return answered;
+        }
+        progress.slotIncrement();
+        QThread::msleep(ulong(m_pollIntervalMs));
+    }
+    qWarning() << "Timed-out...";
+    return Status_TimedOut;
+}
+
+Status Vtl15CcfR26Telegram::formatVariantB()
+{
+    qCDebug(lcCommunicationR26) << "[Vtl15CcfR26Telegram] Disk Format: Protocol variant B";
+    Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Formatting, 0, kFormatPolls + 4);
+    int state = 0;
+    Status status = analyzerState(state);
+    if (status != Status_Ok) {
+        qWarning() << "unable to read analyzer state. status:" << statusToString(status);
+        return status;
+    }
+    if (state != Vtl15CmsR26AnalyzerState::AnalyzerState_Stopped
+        && state != Vtl15CmsR26AnalyzerState::AnalyzerState_Format) {
+        qWarning() << "invalid analyzer state:" << state;
+        return Status_OperationError;
+    }
+    progress.slotIncrement();
+    Vtl15CttR26TriggerFormat trigger;
+    status = m_processor->process(&trigger);
+    if (status != Status_Ok) {
+        qWarning() << "unable to trigger disk format. status:" << statusToString(status);
+        return status;
+    }
+    qCDebug(lcCommunicationR26) << "Disk format operation triggered...";
+    progress.slotIncrement();
+    for (int attempt = 0; attempt < kFormatPolls; ++attempt) {
+        Vtl15CtgR26OperationProgress poll;
+        Vtl15CmsR26OperationProgress request;
+        request.setOperation(Vtl15CmsR26OperationProgress::Operation_CardFormat);
+        poll.setOperationProgress(request);
+        status = m_processor->process(&poll);
+        if (status != Status_Ok) {
+            qWarning() << "unable to get operation progress. status:" << statusToString(status);
+            return status;
+        }
+        progress.slotIncrement();
+        const int percent = poll.operationProgress().progress();
+        qCDebug(lcCommunicationR26).noquote() << s_progressText.arg(percent, 3);
+        if (percent >= int(Vtl15CmsR26OperationProgress::kProgressDonePercent)) {
+            status = analyzerState(state);
+            if (status != Status_Ok) {
+                qWarning() << "unable to read analyzer state. status:" << statusToString(status);
+                return status;
+            }
+            if (state != Vtl15CmsR26AnalyzerState::AnalyzerState_Stopped) {
+                qWarning() << "An error occurred while formatting card. Analyzer state:" << state;
+                return Status_OperationError;
+            }
+            progress.slotIncrement();
+            qCDebug(lcCommunicationR26) << "[Vtl15CcfR26Telegram] Disk formatted sucessfully";
+            return Status_Ok;
+        }
+        QThread::msleep(ulong(m_pollIntervalMs));
+    }
+    qWarning() << "Timed-out...";
+    return Status_TimedOut;
 }
 
 Status Vtl15CcfR26Telegram::logUpdate(Vtl15Imo& operation)

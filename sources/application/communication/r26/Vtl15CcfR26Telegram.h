@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CmgVersion.h"
 #include "Vtl15Icf.h"
 
 #include <QtCore/QString>
@@ -17,7 +18,10 @@ class Vtl15ImgDirTreeLayout;
 // time on the transfer commander's thread; files are always addressed in the analyzer's current
 // directory, which stays in force between operations.
 //
-// The card format is not served yet (the spooler answers it with Status_OperationInvalid).
+// The card format follows the firmware's procedure variant: A ("FF", then the analyzer's status
+// answer, polled) or B ("Ff", then its progress "OR", polled, with the analyzer's state checked
+// before and after). Keeping the points' norm files through a format is refused until the norm
+// transfers exist, so a format never loses them.
 class Vtl15CcfR26Telegram : public Vtl15Icf
 {
     Q_OBJECT
@@ -25,6 +29,9 @@ class Vtl15CcfR26Telegram : public Vtl15Icf
 public:
     // The largest offset a read can carry.
     static constexpr qint64 kLargestOffset = 2147483647;
+    // Polls of a format and the pause between two.
+    static constexpr int kFormatPolls = 30;
+    static constexpr int kFormatPollIntervalMs = 500;
 
     // processor: not owned, null takes the standard one. blockSizeBytes: the transfer block size,
     // 0 asks the present unit's capabilities. layout: the card layout of the disk size (not
@@ -47,6 +54,7 @@ public:
     Status fileRemove(Vtl15Imo& operation) override;
     // The card geometry ("Op"): block size and count, and each point's quota, size and use.
     Status diskSize(Vtl15Imo& operation) override;
+    // Status_NotSupported (nothing sent) when the operation asks to keep the norm files.
     Status diskFormat(Vtl15Imo& operation) override;
     // "FP" with the status 1 for every point of the operation.
     Status logUpdate(Vtl15Imo& operation) override;
@@ -58,13 +66,26 @@ public:
     // The components of a cleaned path, in order: "/" first for an absolute path, ".." kept.
     static QStringList pathComponents(const QString& path);
 
+    // The pause between two format polls; a test shortens it (production keeps
+    // kFormatPollIntervalMs).
+    void setFormatPollIntervalMs(int intervalMs) { m_pollIntervalMs = intervalMs; }
+
+protected:
+    // The firmware version of the present analyzer as its model's validator reads it;
+    // Status_NotFound without a validator, Status_ArgumentInvalid for a text it cannot read.
+    virtual Status firmwareVersion(Vtl15CmgVersion& version) const;
+
 private:
+    Status formatVariantA();
+    Status formatVariantB();
+    Status analyzerState(int& state);
     Status transferBlockSize(int& bytes) const;
     const Vtl15ImgDirTreeLayout* layout() const;
 
     Vtl15IetR26Processor* m_processor = nullptr;
     int m_blockSizeBytes = 0;
     const Vtl15ImgDirTreeLayout* m_layout = nullptr;
+    int m_pollIntervalMs = kFormatPollIntervalMs;
 };
 
 } // namespace Vtl15

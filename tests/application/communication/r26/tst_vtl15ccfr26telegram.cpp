@@ -10,15 +10,19 @@
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
 #include "Vtl15CcfR26Telegram.h"
+#include "Vtl15CctR26ProtocolVariant.h"
 #include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmotDirectoryChange.h"
 #include "Vtl15CmotDirectoryList.h"
+#include "Vtl15CmotDiskFormat.h"
 #include "Vtl15CmotDiskSize.h"
 #include "Vtl15CmotFileRead.h"
 #include "Vtl15CmotFileRemove.h"
 #include "Vtl15CmotLogUpdate.h"
 #include "Vtl15CmsR26FileName.h"
 #include "Vtl15CtcR26ConnectionBegin.h"
+#include "Vtl15CtcR26RegistrationControlSet.h"
+#include "Vtl15CtcR26StateGet.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
@@ -35,6 +39,30 @@ constexpr int kPin = 7;
 constexpr int kBlockBytes = 4096;
 constexpr int kRecordingBytes = 2 * kBlockBytes + 1808;
 const QString kRecording = QStringLiteral("POINT1/DATA.PQR");
+const QString kMarker = QStringLiteral("POINT2/MARK.TXT");
+constexpr int kTestPollIntervalMs = 20;
+
+// The handler with the firmware version the test gives.
+class FormattingFiles final : public Vtl15CcfR26Telegram
+{
+public:
+    FormattingFiles(Vtl15IetR26Processor* processor, const Vtl15CmgVersion& firmware)
+        : Vtl15CcfR26Telegram(processor, kBlockBytes)
+        , m_firmware(firmware)
+    {
+        setFormatPollIntervalMs(kTestPollIntervalMs);
+    }
+
+protected:
+    Status firmwareVersion(Vtl15CmgVersion& version) const override
+    {
+        version = m_firmware;
+        return Status_Ok;
+    }
+
+private:
+    Vtl15CmgVersion m_firmware;
+};
 
 } // namespace
 
@@ -247,7 +275,93 @@ private slots:
         QVERIFY(!QFile::exists(QDir(m_card).filePath(kRecording)));
     }
 
+    void protocolVariant_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<int>("variant");
+        QTest::newRow("1.2.0") << "1.2.0" << int(Vtl15CctR26ProtocolVariant::Variant_A);
+        QTest::newRow("1.3.0") << "1.3.0" << int(Vtl15CctR26ProtocolVariant::Variant_B);
+        QTest::newRow("1.18.0") << "1.18.0" << int(Vtl15CctR26ProtocolVariant::Variant_B);
+        QTest::newRow("2.0.0") << "2.0.0" << int(Vtl15CctR26ProtocolVariant::Variant_B);
+        QTest::newRow("1.2.5") << "1.2.5" << int(Vtl15CctR26ProtocolVariant::Variant_None);
+        QTest::newRow("1.1.9") << "1.1.9" << int(Vtl15CctR26ProtocolVariant::Variant_None);
+    }
+
+    void protocolVariant()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(int, variant);
+        QCOMPARE(int(Vtl15CctR26ProtocolVariant::variant(Vtl15CmgVersion::fromString(firmware))),
+                 variant);
+    }
+
+    void format_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<bool>("keepNorms");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("sentCode");
+        QTest::newRow("variant A") << "1.2.0" << false << false << int(Status_Ok) << "FF";
+        QTest::newRow("variant B") << "1.3.0" << false << false << int(Status_Ok) << "Ff";
+        QTest::newRow("variant B while recording")
+            << "1.3.0" << true << false << int(Status_OperationError) << QString();
+        QTest::newRow("no variant")
+            << "1.2.5" << false << false << int(Status_ArgumentInvalid) << QString();
+        QTest::newRow("keeping the norm files")
+            << "1.3.0" << false << true << int(Status_NotSupported) << QString();
+    }
+
+    // A format empties the point folders; a refused one sends no format command and keeps them.
+    void format()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(bool, recording);
+        QFETCH(bool, keepNorms);
+        QFETCH(int, status);
+        QFETCH(QString, sentCode);
+        const QString marker = QDir(m_card).filePath(kMarker);
+        QFile file(marker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("mark");
+        file.close();
+        if (recording)
+            QCOMPARE(control(Action_Start), Status_Ok);
+        m_simulator->counter()->reset();
+
+        FormattingFiles files(m_link.get(), Vtl15CmgVersion::fromString(firmware));
+        if (status == Status_OperationError)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid analyzer state:"));
+        if (status == Status_ArgumentInvalid)
+            QTest::ignoreMessage(QtWarningMsg, "invalid protocol variant");
+        if (status == Status_NotSupported)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^unable to keep norm files"));
+        Vtl15CmotDiskFormat operation(keepNorms);
+        QCOMPARE(int(files.process(operation)), status);
+        QCOMPARE(count("FF"), sentCode == QLatin1String("FF") ? 1 : 0);
+        QCOMPARE(count("Ff"), sentCode == QLatin1String("Ff") ? 1 : 0);
+        if (sentCode == QLatin1String("Ff"))
+            QCOMPARE(count("OR"), 100 / 25);
+        QCOMPARE(QFile::exists(marker), status != Status_Ok);
+        if (recording)
+            QCOMPARE(control(Action_Stop), Status_Ok);
+        Vtl15CtcR26StateGet state;
+        QCOMPARE(m_link->process(&state), Status_Ok);
+        QCOMPARE(int(state.analyzerState().state()),
+                 int(Vtl15CmsR26AnalyzerState::AnalyzerState_Stopped));
+    }
+
 private:
+    Status control(Action action)
+    {
+        Vtl15CmsR26RegistrationEnable enable;
+        enable.setPointNumber(Vtl15CmgMeasurementPointNumber(0));
+        enable.setAction(action);
+        Vtl15CtcR26RegistrationControlSet telegram;
+        telegram.setRegistrationEnable(enable);
+        return m_link->process(&telegram);
+    }
+
     int count(const char* code) const
     {
         return m_simulator->counter()->count(Vtl::SimFault::r26CommandNumber(code));
