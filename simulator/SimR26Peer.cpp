@@ -2,6 +2,7 @@
 
 #include "R26CommandSizes.h"
 #include "SimFaults.h"
+#include "SimR26Live.h"
 #include "SimTelegramCounter.h"
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CtcR26ConnectionBegin.h"
@@ -328,9 +329,11 @@ QByteArray SimR26Peer::answer(int link, const QByteArray& request)
 {
     const QByteArray code = request.left(kCodeBytes);
     const R26Row* row = findRow(code);
-    // The command tables in turn: the peer's own rows, the card format, the settings.
+    // The command tables in turn: the peer's own rows, the card format, the live side, the
+    // settings.
     std::unique_ptr<Vtl15ItgR26> telegram = row != nullptr ? row->create() : nullptr;
     const bool format = !telegram && (telegram = SimR26Format::create(code)) != nullptr;
+    const bool live = !telegram && (telegram = SimR26Live::create(code)) != nullptr;
     if (!telegram)
         telegram = SimR26Settings::create(code);
     if (!telegram)
@@ -347,6 +350,8 @@ QByteArray SimR26Peer::answer(int link, const QByteArray& request)
         status = row->handle(*telegram, link, m_sessionLink, m_identity, m_state, m_files);
     else if (format)
         status = m_format.handle(*telegram, m_state, m_files);
+    else if (live)
+        status = SimR26Live::handle(*telegram);
     else
         status = m_settings.handle(*telegram, m_state);
     if (status != Vtl15ItgR26::OperationStatus_Ok)

@@ -17,6 +17,9 @@
 #include "Vtl15CtcR26VersionGet.h"
 #include "Vtl15CtcR26kxPortSettingsGet.h"
 #include "Vtl15CtcR26kxPortSettingsSet.h"
+#include "Vtl15CtmR26BaseParametersGet.h"
+#include "Vtl15CtmR26LiveGet.h"
+#include "Vtl15CtmR26OscillogramGet.h"
 #include "Vtl15CttR26DirectoryList.h"
 #include "Vtl15CttR26FileClose.h"
 #include "Vtl15CttR26FileCreate.h"
@@ -28,6 +31,8 @@
 #include <QtCore/QTemporaryDir>
 
 #include <QtTest/QtTest>
+
+#include <algorithm>
 
 using namespace Vtl;
 using namespace Vtl15;
@@ -257,6 +262,36 @@ private slots:
         QCOMPARE(int(state.analyzerState().state()), 2);
     }
 
+    // The live telegrams: shared values, the mains frequency among the phase values, and an
+    // oscillogram that is the live signal's wave (230 V RMS on L1, so its peak is about 325 V).
+    void liveTelegrams()
+    {
+        SimR26Peer peer(identity(), nullptr, nullptr);
+        QCOMPARE(login(peer, 7), Vtl15ItgR26::OperationStatus_Ok);
+
+        Vtl15CtmR26BaseParametersGet base;
+        Vtl15CmmR26BaseParameters shared = base.baseParameters();
+        shared.setFrameType(Vtl15CmmR26BaseParameters::kFrameShared);
+        base.setBaseParameters(shared);
+        QCOMPARE(base.setAnswer(reply(peer, base.request())), Status_Ok);
+        QCOMPARE(base.baseParameters().shared().values().value(0), 1.5f);
+
+        Vtl15CtmR26LiveGet phase;
+        QCOMPARE(phase.setAnswer(reply(peer, phase.request())), Status_Ok);
+        QCOMPARE(phase.liveValues().phase().totalValues().quantity(5), 50.0f);
+
+        Vtl15CtmR26OscillogramGet wave;
+        Vtl15CmmR26OscillogramValues channels = wave.oscillogram();
+        channels.setChannels(Vtl15CmmR26OscillogramValues::Quantity_Voltage, Wire_L1);
+        wave.setOscillogram(channels);
+        QCOMPARE(wave.setAnswer(reply(peer, wave.request())), Status_Ok);
+        const QVector<float> samples =
+            wave.oscillogram().samples(Vtl15CmmR26OscillogramValues::Quantity_Voltage, Wire_L1);
+        QVERIFY(!samples.isEmpty());
+        const float peak = *std::max_element(samples.cbegin(), samples.cend());
+        QVERIFY2(peak > 320.0f && peak < 330.0f, qPrintable(QString::number(peak)));
+    }
+
     // Status answers of what the analyzer cannot take, among them 33 for a request's bad CRC.
     void statusAnswers_data()
     {
@@ -267,12 +302,12 @@ private slots:
         QTest::newRow("bad CRC") << badCrc << int(Vtl15ItgR26::OperationStatus_CrcError);
         QTest::newRow("unknown code")
             << QByteArray("Qq12") << int(Vtl15ItgR26::OperationStatus_WrongParameter);
-        // The oscillogram request (a live command the peer does not play).
-        QByteArray oscillogram("Oo");
-        oscillogram.append(QByteArray(3, '\0'));
-        oscillogram.append(Vtl15CmgR26CrcCalculator().calculate(oscillogram));
+        // The radio write (a command the peer does not play).
+        QByteArray radioWrite("Fw");
+        radioWrite.append(QByteArray(1980, '\0'));
+        radioWrite.append(Vtl15CmgR26CrcCalculator().calculate(radioWrite));
         QTest::newRow("command not played")
-            << oscillogram << int(Vtl15ItgR26::OperationStatus_OperationError);
+            << radioWrite << int(Vtl15ItgR26::OperationStatus_OperationError);
     }
 
     void statusAnswers()
