@@ -2,6 +2,7 @@
 
 #include "R26CommandSizes.h"
 #include "SimFaults.h"
+#include "SimR26Live.h"
 #include "SimTelegramCounter.h"
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CtcR26ConnectionBegin.h"
@@ -9,9 +10,12 @@
 #include "Vtl15CtcR26FirmwareUpdateStart.h"
 #include "Vtl15CtcR26StateGet.h"
 #include "Vtl15CtcR26VersionGet.h"
+#include "Vtl15CttR26CurrentDirectoryChange.h"
 #include "Vtl15CttR26DirectoryList.h"
 #include "Vtl15CttR26FileClose.h"
 #include "Vtl15CttR26FileCreate.h"
+#include "Vtl15CttR26FileLogUpdate.h"
+#include "Vtl15CttR26FileRead.h"
 #include "Vtl15CttR26FileRemove.h"
 #include "Vtl15CttR26FileWrite.h"
 
@@ -152,6 +156,52 @@ const std::vector<R26Row>& rows()
              remove.setFileRemove(record);
              return Vtl15ItgR26::OperationStatus_Ok;
          }},
+        // The current directory: changed by root, parent and a named folder, answered always.
+        {QByteArrayLiteral("FC"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CttR26CurrentDirectoryChange); },
+         [](Vtl15ItgR26& t, int, int&, const SimR35Identity&, int, SimCardFiles& files) {
+             auto& change = static_cast<Vtl15CttR26CurrentDirectoryChange&>(t);
+             Vtl15CmaR26DirectoryChange record = change.directoryChange();
+             bool done = files.hasCard();
+             switch (record.command()) {
+             case Vtl15CmaR26DirectoryChange::Command_RootDirectory:
+                 done = files.changeDirectory(QStringLiteral("\\"));
+                 break;
+             case Vtl15CmaR26DirectoryChange::Command_ParentDirectory:
+                 done = files.changeDirectory(QStringLiteral(".."));
+                 break;
+             case Vtl15CmaR26DirectoryChange::Command_Directory:
+                 done = files.changeDirectory(record.directory());
+                 break;
+             case Vtl15CmaR26DirectoryChange::Command_CurrentDirectory: break;
+             }
+             if (!done)
+                 return Vtl15ItgR26::OperationStatus_OperationError;
+             record.setPath(files.currentDirectory());
+             change.setDirectoryChange(record);
+             return Vtl15ItgR26::OperationStatus_Ok;
+         }},
+        {QByteArrayLiteral("FR"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CttR26FileRead); },
+         [](Vtl15ItgR26& t, int, int&, const SimR35Identity&, int, SimCardFiles& files) {
+             auto& read = static_cast<Vtl15CttR26FileRead&>(t);
+             Vtl15CmaR26FileRead record = read.fileRead();
+             QByteArray data;
+             if (!files.read(record.fileName().fullName(), record.seekInfo().offset(),
+                             record.seekInfo().size(), &data))
+                 return Vtl15ItgR26::OperationStatus_OperationError;
+             // The last block of a file is shorter: the answer announces what it holds.
+             record.seekInfo().setOffsetAndSize(record.seekInfo().offset(), quint32(data.size()));
+             record.setData(data);
+             read.setFileRead(record);
+             return Vtl15ItgR26::OperationStatus_Ok;
+         }},
+        // The log marks of erased points are taken; the card's log is not written.
+        {QByteArrayLiteral("FP"),
+         [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CttR26FileLogUpdate); },
+         [](Vtl15ItgR26&, int, int&, const SimR35Identity&, int, SimCardFiles& files) {
+             return verdict(files.hasCard());
+         }},
         {QByteArrayLiteral("FW"),
          [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CttR26FileWrite); },
          [](Vtl15ItgR26& t, int, int&, const SimR35Identity&, int, SimCardFiles& files) {
@@ -194,6 +244,12 @@ void SimR26Peer::setCardFolder(const QString& folder)
 {
     QMutexLocker locker(&m_mutex);
     m_files.setRoot(folder);
+}
+
+SimR26Settings SimR26Peer::settings() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_settings;
 }
 
 int SimR26Peer::sessionLink() const
@@ -258,6 +314,13 @@ std::vector<SimReply> SimR26Peer::receive(int link, const QByteArray& bytes)
             }
         }
         replies.push_back(reply);
+        const QByteArray late = m_format.takeLateAnswer();
+        if (!late.isEmpty()) {
+            SimReply later;
+            later.frame = late;
+            later.delayMs = SimR26Format::kLateAnswerDelayMs;
+            replies.push_back(later);
+        }
     }
     return replies;
 }
@@ -266,18 +329,31 @@ QByteArray SimR26Peer::answer(int link, const QByteArray& request)
 {
     const QByteArray code = request.left(kCodeBytes);
     const R26Row* row = findRow(code);
-    if (row == nullptr)
+    // The command tables in turn: the peer's own rows, the card format, the live side, the
+    // settings.
+    std::unique_ptr<Vtl15ItgR26> telegram = row != nullptr ? row->create() : nullptr;
+    const bool format = !telegram && (telegram = SimR26Format::create(code)) != nullptr;
+    const bool live = !telegram && (telegram = SimR26Live::create(code)) != nullptr;
+    if (!telegram)
+        telegram = SimR26Settings::create(code);
+    if (!telegram)
         return statusAnswer(Vtl15ItgR26::OperationStatus_OperationError);
-    std::unique_ptr<Vtl15ItgR26> telegram = row->create();
     const Status parsed = telegram->setRequest(request);
     if (parsed == Status_CrcInvalid)
         return statusAnswer(Vtl15ItgR26::OperationStatus_CrcError);
     if (parsed != Status_Ok)
         return statusAnswer(Vtl15ItgR26::OperationStatus_WrongParameter);
-    if (!row->withoutSession && m_sessionLink != link)
+    if ((row == nullptr || !row->withoutSession) && m_sessionLink != link)
         return statusAnswer(Vtl15ItgR26::OperationStatus_AccessDenied);
-    const OperationStatus status =
-        row->handle(*telegram, link, m_sessionLink, m_identity, m_state, m_files);
+    OperationStatus status = Vtl15ItgR26::OperationStatus_OperationError;
+    if (row != nullptr)
+        status = row->handle(*telegram, link, m_sessionLink, m_identity, m_state, m_files);
+    else if (format)
+        status = m_format.handle(*telegram, m_state, m_files);
+    else if (live)
+        status = SimR26Live::handle(*telegram);
+    else
+        status = m_settings.handle(*telegram, m_state);
     if (status != Vtl15ItgR26::OperationStatus_Ok)
         return statusAnswer(quint8(status));
     const QByteArray frame = telegram->answer();

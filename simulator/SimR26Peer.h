@@ -2,6 +2,8 @@
 
 #include "SimCardFiles.h"
 #include "SimPeer.h"
+#include "SimR26Format.h"
+#include "SimR26Settings.h"
 #include "SimR35Identity.h"
 
 #include <QtCore/QByteArray>
@@ -33,6 +35,8 @@ public:
     // The R26 state reported by OS (1 stopped, 2 recording, 4 no card ...).
     void setAnalyzerState(int state);
     int sessionLink() const;
+    // A copy of the settings the analyzer keeps (points, memory split, clock, line settings ...).
+    SimR26Settings settings() const;
     // The card of the file commands FD, FA, FQ, FE and FW; empty for none.
     void setCardFolder(const QString& folder);
 
@@ -50,6 +54,8 @@ private:
     int m_state = 1;
     int m_sessionLink = -1;
     SimCardFiles m_files;
+    SimR26Settings m_settings;
+    SimR26Format m_format;
 };
 
 } // namespace Vtl

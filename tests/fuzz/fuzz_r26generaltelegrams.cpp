@@ -1,7 +1,8 @@
 // fuzz-links: vtl_telegrams_r26
 // Feeds arbitrary bytes to the telegrams of long R26 operations (operation progress "OR" and the
 // bare status answer), to the protection, clamps, allocation, card-geometry, clock and
-// recording-control telegrams, to the file read, radio write and format telegrams and to the
+// recording-control, point-configuration and R26kx port-settings telegrams, to the file read,
+// radio write and format telegrams and to the
 // progress, protection and file-read codecs: the input itself, with
 // a correct CRC around it, and its leading bytes of each exact size. A decode either fails and
 // leaves the record as it was, or succeeds with a record that writes and reads back (a progress
@@ -19,6 +20,8 @@
 #include "Vtl15CtcR26ClampsOrientationGet.h"
 #include "Vtl15CtcR26ClampsOrientationSet.h"
 #include "Vtl15CtcR26DiskGeometryGet.h"
+#include "Vtl15CtcR26MeasurementPointGet.h"
+#include "Vtl15CtcR26MeasurementPointSet.h"
 #include "Vtl15CtcR26MemoryAllocationGet.h"
 #include "Vtl15CtcR26MemoryAllocationSet.h"
 #include "Vtl15CtcR26RegistrationControlSet.h"
@@ -26,6 +29,8 @@
 #include "Vtl15CtcR26RegistrationProtectionSet.h"
 #include "Vtl15CtcR26TimeGet.h"
 #include "Vtl15CtcR26TimeSet.h"
+#include "Vtl15CtcR26kxPortSettingsGet.h"
+#include "Vtl15CtcR26kxPortSettingsSet.h"
 #include "Vtl15CtgR26OperationProgress.h"
 #include "Vtl15CtgR26StatusAnswer.h"
 #include "Vtl15CttR26CurrentDirectoryChange.h"
@@ -269,6 +274,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     checkTelegram<Vtl15CtcR26TimeGet>(input);
     checkTelegram<Vtl15CtcR26TimeSet>(input);
     checkTelegram<Vtl15CtcR26RegistrationControlSet>(input);
+    checkTelegram<Vtl15CtcR26MeasurementPointGet>(input);
+    checkTelegram<Vtl15CtcR26MeasurementPointSet>(input);
+    checkRequest<Vtl15CtcR26MeasurementPointSet>(input);
+    checkTelegram<Vtl15CtcR26kxPortSettingsGet>(input);
+    checkTelegram<Vtl15CtcR26kxPortSettingsSet>(input);
+    checkRequest<Vtl15CtcR26kxPortSettingsSet>(input);
     checkTelegram<Vtl15CttR26FileRead>(input);
     checkTelegram<Vtl15CttR26FileWriteXr9>(input);
     checkTelegram<Vtl15CttR26DataCarrierFormat>(input);

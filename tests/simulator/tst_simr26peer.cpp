@@ -6,8 +6,20 @@
 #include "SimTelegramCounter.h"
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CtcR26ConnectionBegin.h"
+#include "Vtl15CtcR26MeasurementPointGet.h"
+#include "Vtl15CtcR26MeasurementPointSet.h"
+#include "Vtl15CtcR26MemoryAllocationGet.h"
+#include "Vtl15CtcR26MemoryAllocationSet.h"
+#include "Vtl15CtcR26RegistrationControlSet.h"
 #include "Vtl15CtcR26StateGet.h"
+#include "Vtl15CtcR26TimeGet.h"
+#include "Vtl15CtcR26TimeSet.h"
 #include "Vtl15CtcR26VersionGet.h"
+#include "Vtl15CtcR26kxPortSettingsGet.h"
+#include "Vtl15CtcR26kxPortSettingsSet.h"
+#include "Vtl15CtmR26BaseParametersGet.h"
+#include "Vtl15CtmR26LiveGet.h"
+#include "Vtl15CtmR26OscillogramGet.h"
 #include "Vtl15CttR26DirectoryList.h"
 #include "Vtl15CttR26FileClose.h"
 #include "Vtl15CttR26FileCreate.h"
@@ -19,6 +31,8 @@
 #include <QtCore/QTemporaryDir>
 
 #include <QtTest/QtTest>
+
+#include <algorithm>
 
 using namespace Vtl;
 using namespace Vtl15;
@@ -181,6 +195,103 @@ private slots:
         QCOMPARE(int(state.operationStatusValue()), status);
     }
 
+    // What a settings command writes is what the next read answers: a point configuration, the
+    // memory split, the R26kx line settings; the clock runs on from what was set; a start
+    // switches the state to recording. Settings need the session.
+    void settingsAnswerWhatWasWritten()
+    {
+        SimR26Peer peer(identity(), nullptr, nullptr);
+        Vtl15CtcR26MemoryAllocationGet refused;
+        QCOMPARE(refused.setAnswer(reply(peer, refused.request())), Status_Ok);
+        QCOMPARE(refused.operationStatusValue(), Vtl15ItgR26::OperationStatus_AccessDenied);
+        QCOMPARE(login(peer, 7), Vtl15ItgR26::OperationStatus_Ok);
+
+        Vtl15CtcR26MeasurementPointGet original{Vtl15CmgMeasurementPointNumber(2)};
+        QCOMPARE(original.setAnswer(reply(peer, original.request())), Status_Ok);
+        Vtl15CmsR26MeasurementPointNumbered point = original.measurementPoint();
+        Vtl15CmsR26MeasurementPoint changed = point.measurementPoint();
+        changed.setName(QStringLiteral("Feeder"));
+        point.setMeasurementPoint(changed);
+        Vtl15CtcR26MeasurementPointSet write;
+        write.setMeasurementPoint(point);
+        QCOMPARE(write.setAnswer(reply(peer, write.request())), Status_Ok);
+        QCOMPARE(write.operationStatusValue(), Vtl15ItgR26::OperationStatus_Ok);
+        Vtl15CtcR26MeasurementPointGet read{Vtl15CmgMeasurementPointNumber(2)};
+        QCOMPARE(read.setAnswer(reply(peer, read.request())), Status_Ok);
+        QCOMPARE(read.measurementPoint().measurementPoint().name().trimmed(),
+                 QStringLiteral("Feeder"));
+        QCOMPARE(peer.settings().point(1).measurementPoint().name(),
+                 original.measurementPoint().measurementPoint().name());
+
+        Vtl15CmsR26MemoryAllocation split;
+        QVERIFY(split.setShares({40.0f, 30.0f, 20.0f, 10.0f}));
+        Vtl15CtcR26MemoryAllocationSet splitWrite;
+        splitWrite.setMemoryAllocation(split);
+        QCOMPARE(splitWrite.setAnswer(reply(peer, splitWrite.request())), Status_Ok);
+        Vtl15CtcR26MemoryAllocationGet splitRead;
+        QCOMPARE(splitRead.setAnswer(reply(peer, splitRead.request())), Status_Ok);
+        QCOMPARE(splitRead.memoryAllocation(), split);
+
+        const Vtl15CmsR26kxPortSettings line(QSerialPort::Baud9600, QSerialPort::EvenParity,
+                                             QSerialPort::OneStop, QSerialPort::NoFlowControl);
+        Vtl15CtcR26kxPortSettingsSet lineWrite;
+        lineWrite.setPortSettings(line);
+        QCOMPARE(lineWrite.setAnswer(reply(peer, lineWrite.request())), Status_Ok);
+        Vtl15CtcR26kxPortSettingsGet lineRead;
+        QCOMPARE(lineRead.setAnswer(reply(peer, lineRead.request())), Status_Ok);
+        QCOMPARE(lineRead.portSettings(), line);
+        QCOMPARE(peer.settings().portSettingsChanges(), 1);
+
+        Vtl15CtcR26TimeSet clock;
+        clock.setTime(Vtl15CmsDateTime(2020, 5, 6, 7, 8, 9));
+        QCOMPARE(clock.setAnswer(reply(peer, clock.request())), Status_Ok);
+        Vtl15CtcR26TimeGet now;
+        QCOMPARE(now.setAnswer(reply(peer, now.request())), Status_Ok);
+        const qint64 drift =
+            QDateTime(QDate(2020, 5, 6), QTime(7, 8, 9), Qt::UTC).secsTo(now.time().toQDateTime());
+        QVERIFY2(drift >= 0 && drift <= 2, qPrintable(QString::number(drift)));
+
+        Vtl15CmsR26RegistrationEnable start;
+        start.setPointNumber(Vtl15CmgMeasurementPointNumber(0));
+        start.setAction(Action_Start);
+        Vtl15CtcR26RegistrationControlSet control;
+        control.setRegistrationEnable(start);
+        QCOMPARE(control.setAnswer(reply(peer, control.request())), Status_Ok);
+        Vtl15CtcR26StateGet state;
+        QCOMPARE(state.setAnswer(reply(peer, state.request())), Status_Ok);
+        QCOMPARE(int(state.analyzerState().state()), 2);
+    }
+
+    // The live telegrams: shared values, the mains frequency among the phase values, and an
+    // oscillogram that is the live signal's wave (230 V RMS on L1, so its peak is about 325 V).
+    void liveTelegrams()
+    {
+        SimR26Peer peer(identity(), nullptr, nullptr);
+        QCOMPARE(login(peer, 7), Vtl15ItgR26::OperationStatus_Ok);
+
+        Vtl15CtmR26BaseParametersGet base;
+        Vtl15CmmR26BaseParameters shared = base.baseParameters();
+        shared.setFrameType(Vtl15CmmR26BaseParameters::kFrameShared);
+        base.setBaseParameters(shared);
+        QCOMPARE(base.setAnswer(reply(peer, base.request())), Status_Ok);
+        QCOMPARE(base.baseParameters().shared().values().value(0), 1.5f);
+
+        Vtl15CtmR26LiveGet phase;
+        QCOMPARE(phase.setAnswer(reply(peer, phase.request())), Status_Ok);
+        QCOMPARE(phase.liveValues().phase().totalValues().quantity(5), 50.0f);
+
+        Vtl15CtmR26OscillogramGet wave;
+        Vtl15CmmR26OscillogramValues channels = wave.oscillogram();
+        channels.setChannels(Vtl15CmmR26OscillogramValues::Quantity_Voltage, Wire_L1);
+        wave.setOscillogram(channels);
+        QCOMPARE(wave.setAnswer(reply(peer, wave.request())), Status_Ok);
+        const QVector<float> samples =
+            wave.oscillogram().samples(Vtl15CmmR26OscillogramValues::Quantity_Voltage, Wire_L1);
+        QVERIFY(!samples.isEmpty());
+        const float peak = *std::max_element(samples.cbegin(), samples.cend());
+        QVERIFY2(peak > 320.0f && peak < 330.0f, qPrintable(QString::number(peak)));
+    }
+
     // Status answers of what the analyzer cannot take, among them 33 for a request's bad CRC.
     void statusAnswers_data()
     {
@@ -191,10 +302,12 @@ private slots:
         QTest::newRow("bad CRC") << badCrc << int(Vtl15ItgR26::OperationStatus_CrcError);
         QTest::newRow("unknown code")
             << QByteArray("Qq12") << int(Vtl15ItgR26::OperationStatus_WrongParameter);
-        QByteArray ff("FF");
-        ff.append(Vtl15CmgR26CrcCalculator().calculate(ff));
+        // The radio write (a command the peer does not play).
+        QByteArray radioWrite("Fw");
+        radioWrite.append(QByteArray(1980, '\0'));
+        radioWrite.append(Vtl15CmgR26CrcCalculator().calculate(radioWrite));
         QTest::newRow("command not played")
-            << ff << int(Vtl15ItgR26::OperationStatus_OperationError);
+            << radioWrite << int(Vtl15ItgR26::OperationStatus_OperationError);
     }
 
     void statusAnswers()

@@ -1,6 +1,7 @@
 #include "Vtl15CttR26CurrentDirectoryChange.h"
 
 #include "R26CommandSizes.h"
+#include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CssR26maDirectoryChange_Answer.h"
 #include "Vtl15CssR26maDirectoryChange_Command.h"
 
@@ -33,6 +34,15 @@ int Vtl15CttR26CurrentDirectoryChange::answerSize() const
 QByteArray Vtl15CttR26CurrentDirectoryChange::commandCode() const
 {
     return QByteArray::fromRawData(kCode, kCommandCodeBytes);
+}
+
+Status Vtl15CttR26CurrentDirectoryChange::setAnswer(const QByteArray& frame)
+{
+    if (m_directoryChange.command() == Vtl15CmaR26DirectoryChange::Command_CurrentDirectory
+        && frame.size() == kStatusAnswerBytes && frame.at(0) == '\0'
+        && Vtl15CmgR26CrcCalculator().verify(frame, frame.right(kCrcBytes)))
+        return setAnswerPayload(frame.left(1));
+    return Vtl15ItgR26::setAnswer(frame);
 }
 
 QByteArray Vtl15CttR26CurrentDirectoryChange::requestPayload()

@@ -1,15 +1,16 @@
 // ctest-labels: integration
-// ctest-links: vtl_testr26peer vtl_testfakes
+// ctest-links: vtl_testr26peer vtl_testfakes vtl_simulator
 // The R26 live handler against an R26 analyzer on a pseudo-terminal: the telegrams of each tab's
 // tick in order, the cluster members they fill, the reset table of the phase answers, the
 // pending reset a failing run used up, the time base of 60 Hz mains, one reset interpreter per
-// cluster copy and the GUI side's try-lock.
+// cluster copy and the GUI side's try-lock; each tab's tick also against the analyzer simulator.
 
 #include "VtlTest.h"
 
 #include "FakeModule.h"
 #include "R26TestLink.h"
 #include "R26TestPeer.h"
+#include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CclR26.h"
 #include "Vtl15CclR26LiveModeMeasurementsResetInterpreter.h"
@@ -20,6 +21,7 @@
 #include "Vtl15CmotPhasor.h"
 #include "Vtl15CmotTimePlot.h"
 #include "Vtl15CmotWaveforms.h"
+#include "Vtl15CtcR26ConnectionBegin.h"
 #include "Vtl15CtcR26StateGet.h"
 #include "Vtl15CtcR26VersionGet.h"
 #include "Vtl15CtmR26BaseParametersGet.h"
@@ -27,6 +29,8 @@
 #include "Vtl15CtmR26OscillogramGet.h"
 #include "Vtl15IalR26.h"
 #include "Vtl15NumericUtilities.h"
+
+#include <QtCore/QTemporaryDir>
 
 #include <QtCore/QWriteLocker>
 
@@ -260,6 +264,42 @@ private slots:
         QCOMPARE(((*live).*requests.value(operation->type()))(), Status_Ok);
         QCOMPARE(adapter.last, operation->type());
         QCOMPARE(adapter.members, members);
+    }
+
+    void simulatorTick_data() { tick_data(); }
+
+    // The same ticks against the simulated R26 analyzer, after a login with its PIN.
+    void simulatorTick()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QStringList, members);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Pty;
+        options.registryFile = folder.filePath(QStringLiteral("ports"));
+        Vtl::SimR35Identity identity;
+        identity.model = QStringLiteral("OQT-R26");
+        identity.serialNumber = QStringLiteral("260123");
+        identity.pin = 7;
+        options.analyzers = {identity};
+        Vtl::SimThread simulator(options);
+        QVERIFY(simulator.start());
+        VtlTest::R26TestLink link(simulator.endpoint());
+        QVERIFY(link.isOpen());
+        Vtl15CtcR26ConnectionBegin login;
+        Vtl15CmsR26Pin pin;
+        pin.setCode(identity.pin);
+        login.setPin(pin);
+        QCOMPARE(link.process(&login), Status_Ok);
+
+        Vtl15CclR26 live(&link);
+        live.operationProcessor().setConnectionCheck([] { return true; });
+        live.operationProcessor().setModuleSource([] { return kModule; });
+        const std::shared_ptr<Vtl15Imo> operation = operationOf(tab);
+        QCOMPARE(live.execute(*operation), Status_Ok);
+        QCOMPARE(filled(live.cluster()), members);
+        simulator.stop();
     }
 
     // Refused before anything is sent; the handler's cluster keeps its data.

@@ -398,6 +398,34 @@ private slots:
         QCOMPARE(telegram.status(), Status_ArgumentInvalid);
     }
 
+    // At the root the path answer (L = 0) is as long as a status answer: it is read as the
+    // path (the root has no components, so the path is empty), while a real status answer
+    // still refuses.
+    void currentDirectoryAtTheRoot_data()
+    {
+        QTest::addColumn<int>("firstByte");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("operationStatus");
+        QTest::newRow("root path") << 0 << int(Status_Ok) << int(Vtl15ItgR26::OperationStatus_Ok);
+        QTest::newRow("status answer 25")
+            << 25 << int(Status_Ok) << int(Vtl15ItgR26::OperationStatus_OperationError);
+    }
+
+    void currentDirectoryAtTheRoot()
+    {
+        QFETCH(int, firstByte);
+        QFETCH(int, status);
+        QFETCH(int, operationStatus);
+        Vtl15CttR26CurrentDirectoryChange telegram;
+        Vtl15CmaR26DirectoryChange before = currentDirectory(QString());
+        before.setPath(QStringLiteral("/OLD"));
+        telegram.setDirectoryChange(before);
+        QCOMPARE(int(telegram.setAnswer(withCrc(QByteArray(1, char(firstByte))))), status);
+        QCOMPARE(int(telegram.operationStatusValue()), operationStatus);
+        QCOMPARE(telegram.directoryChange().path(),
+                 firstByte == 0 ? QString() : QStringLiteral("/OLD"));
+    }
+
     // The log update sends one flag per point and completes only with the status answer; an
     // answer payload changes nothing.
     void logUpdate()

@@ -1,0 +1,402 @@
+#include "Vtl15CcsR26.h"
+
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CegProgress.h"
+#include "Vtl15CetR26Processor.h"
+#include "Vtl15CmotAnalyzerCodeWrite.h"
+#include "Vtl15CmotAnalyzerControl.h"
+#include "Vtl15CmotAnalyzerSettingsRead.h"
+#include "Vtl15CmotAnalyzerSettingsWrite.h"
+#include "Vtl15CmotKeyboardCodeWrite.h"
+#include "Vtl15CtcR26ClampsOrientationGet.h"
+#include "Vtl15CtcR26ClampsOrientationSet.h"
+#include "Vtl15CtcR26DiskGeometryGet.h"
+#include "Vtl15CtcR26MeasurementPointGet.h"
+#include "Vtl15CtcR26MeasurementPointSet.h"
+#include "Vtl15CtcR26MemoryAllocationGet.h"
+#include "Vtl15CtcR26MemoryAllocationSet.h"
+#include "Vtl15CtcR26RegistrationControlSet.h"
+#include "Vtl15CtcR26RegistrationProtectionGet.h"
+#include "Vtl15CtcR26RegistrationProtectionSet.h"
+#include "Vtl15CtcR26TimeGet.h"
+#include "Vtl15CtcR26TimeSet.h"
+#include "Vtl15IcsR26Documents.h"
+#include "Vtl15IcsR26RecordingLog.h"
+#include "WriteSelectedSettingsTelegram.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kEdited = Vtl15IcsR26Documents::kEditedDocument;
+constexpr int kAnalyzer = Vtl15IcsR26Documents::kAnalyzerDocument;
+// The progress of one point's write.
+constexpr uint kWriteSelectedProgressSteps = 4;
+
+using SetFlag = void (Vtl15CmsR26RegistrationProtection::*)(bool);
+
+// The analyzer-settings keys and the protection flag each stands for, in key order.
+struct FlagRow
+{
+    int key;
+    bool (Vtl15CmsR26RegistrationProtection::*get)() const;
+    SetFlag set;
+};
+
+const FlagRow kFlagRows[] = {
+    {Vtl15CcsR26::kThirdFlagKey, &Vtl15CmsR26RegistrationProtection::thirdFlag,
+     &Vtl15CmsR26RegistrationProtection::setThirdFlag},
+    {Vtl15CcsR26::kKeyboardLockKey, &Vtl15CmsR26RegistrationProtection::keyboardLock,
+     &Vtl15CmsR26RegistrationProtection::setKeyboardLock},
+    {Vtl15CcsR26::kSleepModeKey, &Vtl15CmsR26RegistrationProtection::sleepMode,
+     &Vtl15CmsR26RegistrationProtection::setSleepMode},
+};
+
+} // namespace
+
+Vtl15CcsR26::Vtl15CcsR26(const QString& moduleName, Vtl15IcsR26Documents* documents,
+                         Vtl15IcsR26RecordingLog* log, Vtl15IetR26Processor* processor,
+                         QObject* parent)
+    : Vtl15Ics(moduleName, parent)
+    , m_documents(documents)
+    , m_log(log)
+    , m_processor(processor != nullptr ? processor : Vtl15CetR26Processor::standard())
+{
+}
+
+Vtl15CcsR26::~Vtl15CcsR26() = default;
+
+bool Vtl15CcsR26::isConnected() const
+{
+    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    return unit.isValid() && !unit.code().isNull();
+}
+
+bool Vtl15CcsR26::hasDocuments() const
+{
+    if (m_documents == nullptr) {
+        qWarning() << "settings documents not found";
+        return false;
+    }
+    return true;
+}
+
+Status Vtl15CcsR26::exchange(Vtl15ItgR26& telegram)
+{
+    return m_processor->process(&telegram);
+}
+
+Status Vtl15CcsR26::settingsRead(Vtl15Imo& operation)
+{
+    Q_UNUSED(operation)
+    return readSettings(false);
+}
+
+Status Vtl15CcsR26::settingsReadRemote(Vtl15Imo& operation)
+{
+    Q_UNUSED(operation)
+    return readSettings(true);
+}
+
+Status Vtl15CcsR26::readSettings(bool remote)
+{
+    if (!isConnected())
+        return Status_NotConnected;
+    if (!hasDocuments())
+        return Status_NotFound;
+
+    // Nothing of the analyzer is taken over until every answer came.
+    Vtl15CmsR26Analyzer read;
+    for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all()) {
+        Vtl15CtcR26MeasurementPointGet get(point);
+        const Status status = exchange(get);
+        if (status != Status_Ok)
+            return status;
+        // The number inside the answer is not the analyzer's promise: the configuration
+        // belongs to the point that was asked for.
+        read.setPoint(point, get.measurementPoint().measurementPoint());
+    }
+    Vtl15CtcR26MemoryAllocationGet allocation;
+    Status status = exchange(allocation);
+    if (status != Status_Ok)
+        return status;
+    read.setMemoryAllocation(allocation.memoryAllocation());
+    Vtl15CtcR26DiskGeometryGet geometry;
+    status = exchange(geometry);
+    if (status != Status_Ok)
+        return status;
+    read.setDiskGeometry(geometry.diskGeometry());
+
+    m_analyzer = read;
+    if (!remote)
+        m_documents->writeAnalyzer(kEdited, m_analyzer);
+    m_documents->writeAnalyzer(kAnalyzer, m_analyzer);
+    m_documents->setLoaded(kAnalyzer);
+    return Status_Ok;
+}
+
+Status Vtl15CcsR26::writePoint(const Vtl15CmgMeasurementPointNumber& point)
+{
+    Vtl15CmsR26MeasurementPointNumbered numbered;
+    numbered.setPointNumber(point);
+    numbered.setMeasurementPoint(m_analyzer.point(point));
+    Vtl15CtcR26MeasurementPointSet set;
+    set.setMeasurementPoint(numbered);
+    return exchange(set);
+}
+
+Status Vtl15CcsR26::settingsWrite(Vtl15Imo& operation)
+{
+    Q_UNUSED(operation)
+    Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Sending, 0, kWriteProgressSteps);
+    if (!isConnected())
+        return Status_NotConnected;
+    if (!hasDocuments())
+        return Status_NotFound;
+    Vtl15CmsR26Analyzer edited;
+    const Status read = m_documents->readAnalyzer(kEdited, edited);
+    if (read != Status_Ok) {
+        qWarning() << "unable to read settings document. status:" << statusToString(read);
+        return read;
+    }
+    m_analyzer = edited;
+
+    for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all()) {
+        const Status status = writePoint(point);
+        if (status != Status_Ok)
+            return status;
+        progress.slotIncrement();
+        QCoreApplication::processEvents();
+    }
+    Vtl15CtcR26MemoryAllocationSet allocation;
+    allocation.setMemoryAllocation(m_analyzer.memoryAllocation());
+    const Status status = exchange(allocation);
+    if (status == Status_Ok) {
+        progress.slotIncrement();
+        QCoreApplication::processEvents();
+    }
+    return status;
+}
+
+Status Vtl15CcsR26::settingsWriteSelected(Vtl15Imo& operation)
+{
+    Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Sending, 0,
+                              kWriteSelectedProgressSteps);
+    if (!isConnected()) {
+        qWarning() << "analyzer not connected";
+        return Status_NotConnected;
+    }
+    const auto* selected = dynamic_cast<const WriteSelectedSettingsTelegram*>(&operation);
+    if (selected == nullptr) {
+        qWarning() << "invalid argument type";
+        return Status_ArgumentInvalid;
+    }
+    if (!hasDocuments())
+        return Status_NotFound;
+    Vtl15CmsR26Analyzer edited;
+    const Status read = m_documents->readAnalyzer(kEdited, edited);
+    if (read != Status_Ok) {
+        qWarning() << "unable to read settings document. status:" << statusToString(read);
+        return read;
+    }
+    m_analyzer = edited;
+    const Status status = writePoint(selected->point());
+    if (status == Status_Ok)
+        progress.slotIncrement();
+    return status;
+}
+
+Status Vtl15CcsR26::dateTimeGet(Vtl15Imo& operation)
+{
+    Q_UNUSED(operation)
+    if (!isConnected())
+        return Status_NotConnected;
+    if (!hasDocuments())
+        return Status_NotFound;
+    Vtl15CtcR26TimeGet get;
+    const Status status = exchange(get);
+    if (status != Status_Ok)
+        return status;
+    m_time = get.time();
+    m_documents->writeTime(kAnalyzer, m_time);
+    return Status_Ok;
+}
+
+Status Vtl15CcsR26::checkDateTimeChange(const QDateTime& value, const QDateTime& latestEnd)
+{
+    if (latestEnd.isValid() && value < latestEnd)
+        return Status_Analyzer_TimeChangeForbidden;
+    return Status_Ok;
+}
+
+Status Vtl15CcsR26::dateTimeSet(Vtl15Imo& operation)
+{
+    Q_UNUSED(operation)
+    if (!isConnected())
+        return Status_NotConnected;
+    if (!hasDocuments())
+        return Status_NotFound;
+    Vtl15CmsDateTime wanted;
+    m_documents->readTime(kAnalyzer, wanted);
+    // The value checked is the value sent: a document without one sends nothing.
+    if (wanted.isNull()) {
+        qWarning() << "invalid date time";
+        return Status_ArgumentInvalid;
+    }
+    if (m_log == nullptr) {
+        qWarning() << "unable to read the analyzer log";
+        return Status_NotFound;
+    }
+    QDateTime latestEnd;
+    Status status = m_log->latestRecordingEnd(latestEnd);
+    if (status == Status_Ok)
+        status = checkDateTimeChange(wanted.toQDateTime(), latestEnd);
+    if (status != Status_Ok) {
+        qWarning() << "unable to change date time. status:" << statusToString(status);
+        return status;
+    }
+    m_time = wanted;
+    Vtl15CtcR26TimeSet set;
+    set.setTime(m_time);
+    return exchange(set);
+}
+
+Status Vtl15CcsR26::analyzerControl(Vtl15Imo& operation)
+{
+    const auto* control = dynamic_cast<const Vtl15CmotAnalyzerControl*>(&operation);
+    if (control == nullptr)
+        return Status_ArgumentInvalid;
+    if (!isConnected())
+        return Status_NotConnected;
+    if (!hasDocuments())
+        return Status_NotFound;
+    Vtl15CmsR26RegistrationEnable enable;
+    m_documents->readControl(kEdited, enable);
+    if (control->changePoint()) {
+        enable.setAction(Action_ChangePoint);
+        enable.setPointNumber(control->point());
+    }
+    Vtl15CtcR26RegistrationControlSet set;
+    set.setRegistrationEnable(enable);
+    return exchange(set);
+}
+
+Status Vtl15CcsR26::clampsOrientationGet(Vtl15Imo& operation)
+{
+    Q_UNUSED(operation)
+    if (!isConnected())
+        return Status_NotConnected;
+    if (!hasDocuments())
+        return Status_NotFound;
+    Vtl15CtcR26ClampsOrientationGet get;
+    const Status status = exchange(get);
+    if (status == Status_Ok)
+        m_documents->writeClampsOrientation(kEdited, get.clampsOrientation());
+    return status;
+}
+
+Status Vtl15CcsR26::clampsOrientationSet(Vtl15Imo& operation)
+{
+    Q_UNUSED(operation)
+    if (!isConnected())
+        return Status_NotConnected;
+    if (!hasDocuments())
+        return Status_NotFound;
+    Vtl15CmsR26ClampsOrientation orientation;
+    m_documents->readClampsOrientation(kEdited, orientation);
+    Vtl15CtcR26ClampsOrientationSet set;
+    set.setClampsOrientation(orientation);
+    return exchange(set);
+}
+
+Status Vtl15CcsR26::codeWrite(Vtl15Imo& operation, bool analyzerCode)
+{
+    const auto* analyzer = dynamic_cast<const Vtl15CmotAnalyzerCodeWrite*>(&operation);
+    const auto* keyboard = dynamic_cast<const Vtl15CmotKeyboardCodeWrite*>(&operation);
+    if ((analyzerCode && analyzer == nullptr) || (!analyzerCode && keyboard == nullptr)) {
+        qWarning() << "invalid argument type";
+        return Status_ArgumentInvalid;
+    }
+    Vtl15CtcR26RegistrationProtectionGet get;
+    Status status = exchange(get);
+    if (status != Status_Ok)
+        return status;
+    // The operations log a malformed code without showing it.
+    bool ok = false;
+    const quint16 value = analyzerCode ? analyzer->codeValue(&ok) : keyboard->codeValue(&ok);
+    if (!ok)
+        return Status_ArgumentInvalid;
+    Vtl15CmsR26Pin code;
+    if (!code.setCode(value))
+        return Status_ArgumentInvalid;
+    Vtl15CmsR26RegistrationProtection protection = get.registrationProtection();
+    if (analyzerCode)
+        protection.setAnalyzerCode(code);
+    else
+        protection.setKeyboardCode(code);
+    Vtl15CtcR26RegistrationProtectionSet set;
+    set.setRegistrationProtection(protection);
+    return exchange(set);
+}
+
+Status Vtl15CcsR26::analyzerCodeWrite(Vtl15Imo& operation)
+{
+    return codeWrite(operation, true);
+}
+
+Status Vtl15CcsR26::keyboardCodeWrite(Vtl15Imo& operation)
+{
+    return codeWrite(operation, false);
+}
+
+Status Vtl15CcsR26::analyzerSettingsRead(Vtl15Imo& operation)
+{
+    auto* settings = dynamic_cast<Vtl15CmotAnalyzerSettingsRead*>(&operation);
+    if (settings == nullptr) {
+        qWarning() << "invalid argument type";
+        return Status_ArgumentInvalid;
+    }
+    Vtl15CtcR26RegistrationProtectionGet get;
+    const Status status = exchange(get);
+    if (status != Status_Ok)
+        return status;
+    settings->clear();
+    const Vtl15CmsR26RegistrationProtection& protection = get.registrationProtection();
+    for (const FlagRow& row : kFlagRows)
+        settings->valueRef(row.key) = QVariant((protection.*row.get)());
+    return Status_Ok;
+}
+
+Status Vtl15CcsR26::analyzerSettingsWrite(Vtl15Imo& operation)
+{
+    const auto* settings = dynamic_cast<const Vtl15CmotAnalyzerSettingsWrite*>(&operation);
+    if (settings == nullptr) {
+        qWarning() << "invalid argument type";
+        return Status_ArgumentInvalid;
+    }
+    Vtl15CtcR26RegistrationProtectionGet get;
+    const Status status = exchange(get);
+    if (status != Status_Ok)
+        return status;
+    Vtl15CmsR26RegistrationProtection protection = get.registrationProtection();
+    for (const FlagRow& row : kFlagRows) {
+        const QVariant value = settings->value(row.key);
+        if (value.type() == QVariant::Bool)
+            (protection.*row.set)(value.toBool());
+    }
+    Vtl15CtcR26RegistrationProtectionSet set;
+    set.setRegistrationProtection(protection);
+    return exchange(set);
+}
+
+Status Vtl15CcsR26::automaticAccessoriesGet(Vtl15Imo& operation)
+{
+    Q_UNUSED(operation)
+    return Status_NotSupported;
+}
+
+} // namespace Vtl15
