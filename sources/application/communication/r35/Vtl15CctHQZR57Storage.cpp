@@ -1,0 +1,20 @@
+#include "Vtl15CctHQZR57Storage.h"
+
+#include "Vtl15CctHQZR57SerialUsb.h"
+
+namespace Vtl15 {
+
+Vtl15CctHQZR57Storage::Vtl15CctHQZR57Storage(Vtl15IcgMainModule* module)
+    : Vtl15IctR35Storage(module)
+{
+}
+
+Vtl15CctHQZR57Storage::~Vtl15CctHQZR57Storage() = default;
+
+void Vtl15CctHQZR57Storage::installTransfers()
+{
+    addTransfer(std::make_unique<Vtl15CctHQZR57SerialUsb>(moduleName()));
+    installCommon();
+}
+
+} // namespace Vtl15

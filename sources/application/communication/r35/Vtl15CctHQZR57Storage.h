@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Vtl15IctR35Storage.h"
+
+namespace Vtl15 {
+
+// The device store of the HQZ-R57 model: its USB serial link. The radio, GSM and card links
+// join it as they come.
+class Vtl15CctHQZR57Storage final : public Vtl15IctR35Storage
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CctHQZR57Storage(Vtl15IcgMainModule* module);
+    ~Vtl15CctHQZR57Storage() override;
+
+    // The links, named with the store's module name.
+    void installTransfers() override;
+};
+
+} // namespace Vtl15

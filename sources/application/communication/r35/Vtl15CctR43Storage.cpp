@@ -1,0 +1,20 @@
+#include "Vtl15CctR43Storage.h"
+
+#include "Vtl15CctR43SerialUsb.h"
+
+namespace Vtl15 {
+
+Vtl15CctR43Storage::Vtl15CctR43Storage(Vtl15IcgMainModule* module)
+    : Vtl15IctR35Storage(module)
+{
+}
+
+Vtl15CctR43Storage::~Vtl15CctR43Storage() = default;
+
+void Vtl15CctR43Storage::installTransfers()
+{
+    addTransfer(std::make_unique<Vtl15CctR43SerialUsb>(moduleName()));
+    installCommon();
+}
+
+} // namespace Vtl15

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Vtl15IctR35Storage.h"
+
+namespace Vtl15 {
+
+// The device store of the R43 model: its USB serial link. The radio, GSM and card links join
+// it as they come.
+class Vtl15CctR43Storage final : public Vtl15IctR35Storage
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CctR43Storage(Vtl15IcgMainModule* module);
+    ~Vtl15CctR43Storage() override;
+
+    // The links, named with the store's module name.
+    void installTransfers() override;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,20 @@
+#include "Vtl15CctR57Storage.h"
+
+#include "Vtl15CctR57SerialUsb.h"
+
+namespace Vtl15 {
+
+Vtl15CctR57Storage::Vtl15CctR57Storage(Vtl15IcgMainModule* module)
+    : Vtl15IctR35Storage(module)
+{
+}
+
+Vtl15CctR57Storage::~Vtl15CctR57Storage() = default;
+
+void Vtl15CctR57Storage::installTransfers()
+{
+    addTransfer(std::make_unique<Vtl15CctR57SerialUsb>(moduleName()));
+    installCommon();
+}
+
+} // namespace Vtl15

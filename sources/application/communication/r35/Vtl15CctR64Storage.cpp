@@ -1,0 +1,20 @@
+#include "Vtl15CctR64Storage.h"
+
+#include "Vtl15CctR64SerialUsb.h"
+
+namespace Vtl15 {
+
+Vtl15CctR64Storage::Vtl15CctR64Storage(Vtl15IcgMainModule* module)
+    : Vtl15IctR35Storage(module)
+{
+}
+
+Vtl15CctR64Storage::~Vtl15CctR64Storage() = default;
+
+void Vtl15CctR64Storage::installTransfers()
+{
+    addTransfer(std::make_unique<Vtl15CctR64SerialUsb>(moduleName()));
+    installCommon();
+}
+
+} // namespace Vtl15

@@ -1,0 +1,20 @@
+#include "Vtl15CctR82Storage.h"
+
+#include "Vtl15CctR82SerialUsb.h"
+
+namespace Vtl15 {
+
+Vtl15CctR82Storage::Vtl15CctR82Storage(Vtl15IcgMainModule* module)
+    : Vtl15CctR69Storage(module)
+{
+}
+
+Vtl15CctR82Storage::~Vtl15CctR82Storage() = default;
+
+void Vtl15CctR82Storage::installTransfers()
+{
+    addTransfer(std::make_unique<Vtl15CctR82SerialUsb>(moduleName()));
+    installCommon();
+}
+
+} // namespace Vtl15
