@@ -11,6 +11,7 @@
 #include "Vtl15CagDocumentTracker.h"
 #include "Vtl15CagMimeDispatcher.h"
 #include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagNetworkUnits.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagSimulatorsAdding.h"
@@ -152,6 +153,8 @@ int Vtl15CamApplication::initialise()
     devices->load();
     Vtl15CagSimulatorsAdding::addMissingSimulators(*devices);
     devices->save();
+    // The TCP links look for the registered analyzers and reconnect to the present unit.
+    Vtl15CagNetworkUnits::installForLinks();
 
     NormTracker::instance()->initialise();
     Vtl15CagConfigurationTracker::instance()->loadUserSettings();

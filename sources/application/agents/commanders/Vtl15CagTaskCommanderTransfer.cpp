@@ -3,6 +3,7 @@
 #include "CommandersLogging.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CctAddressStorage.h"
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressBouncing.h"
 #include "Vtl15Cpi.h"
@@ -225,6 +226,9 @@ void Vtl15CagTaskCommanderTransfer::scanStores(const QString& moduleName, Vtl15I
                                                bool allModules)
 {
     m_scanProgress.clear();
+    // Each scan asks every TCP address again who answers there.
+    if (Vtl15CctAddressStorage* addresses = Vtl15CctAddressStorage::instance())
+        addresses->clear();
     m_scanning.store(true);
     for (Vtl15IcgMainModule* module : Vtl15CagModuleFactory::instance()->modules()) {
         if (!m_scanning.load()) {

@@ -2,5 +2,5 @@
 
 #include <QtCore/QLoggingCategory>
 
-// Debug output of the serial transports; off by default.
+// Debug output of the serial and TCP transports; off by default.
 Q_DECLARE_LOGGING_CATEGORY(lcCommunicationTransports)

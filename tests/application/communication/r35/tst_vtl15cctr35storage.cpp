@@ -64,7 +64,7 @@ private slots:
                                                           m_peer.slavePath()));
 
         Vtl15CagModuleFactory::instance()->installModule(&m_module);
-        QCOMPARE(m_module.store().transfers().size(), 1);
+        QCOMPARE(m_module.store().transfers().size(), 2);
         link()->setAnswerTimeoutMs(kTestAnswerTimeoutMs);
         Vtl15CagUnitsTransfer::instance()->attach();
     }

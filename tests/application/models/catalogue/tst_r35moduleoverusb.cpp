@@ -14,6 +14,7 @@
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CclR35.h"
+#include "Vtl15CctR35TcpSocketWrapper.h"
 #include "Vtl15CmgR35ModuleId.h"
 #include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotMeasurements.h"
@@ -65,15 +66,16 @@ private slots:
             m_simulator->stop();
     }
 
-    // Installing the module installed the store with its USB serial link.
+    // Installing the module installed the store with its USB serial link, then its TCP link.
     void moduleInstallsItsSerialLink()
     {
         Vtl15IctStorage* store = r35Store();
         QVERIFY(store);
         QCOMPARE(store->mainModule(),
                  Vtl15CagModuleFactory::instance()->moduleByName(Vtl15CmgR35ModuleId::name()));
-        QCOMPARE(store->transfers().size(), 1);
+        QCOMPARE(store->transfers().size(), 2);
         QVERIFY(qobject_cast<Vtl15IctR35SerialUsb*>(store->transfers().at(0)));
+        QVERIFY(qobject_cast<Vtl15CctR35TcpSocketWrapper*>(store->transfers().at(1)));
     }
 
     void simulatorDefaultsPassTheValidators_data()

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Vtl15CmgMap.h"
+#include "Vtl15IagSingleton.h"
+
+#include <QtCore/QMutex>
+#include <QtCore/QObject>
+
+namespace Vtl15 {
+
+// The time-outs and repeat counts of the TCP links of the R35 family, one table each, reached
+// through instance(). Every tracker starts with the production values; tests lower the waits with
+// setTimeout and keep the counts. Reads and writes may come from any thread (they take the
+// tracker's lock).
+class Vtl15CctTcpSocketSettingsTracker : public QObject,
+                                         public Vtl15IagSingleton<Vtl15CctTcpSocketSettingsTracker>
+{
+    Q_OBJECT
+
+public:
+    enum Timeout : int {
+        // Wait for a connection to be established.
+        Timeout_Connect = 0,
+        // Wait for the socket to become disconnected after a disconnect request.
+        Timeout_Disconnect = 1,
+        // Pause after a disconnection before anything else.
+        Timeout_AfterDisconnect = 2,
+        // Each wait for incoming data of an answer.
+        Timeout_Answer = 3,
+        // Length of one reconnection window after a lost connection.
+        Timeout_ReconnectWindow = 4,
+        // Least time from the start of one reconnection attempt to the start of the next.
+        Timeout_ReconnectAttempt = 5,
+        // Sleep step while waiting for the next reconnection attempt.
+        Timeout_ReconnectStep = 6
+    };
+    enum Retry : int {
+        // Attempts (the first one included) of a telegram whose answer fails its CRC check.
+        Retry_InvalidCrc = 0,
+        // Attempts (the first one included) of a telegram whose answer did not come in time.
+        Retry_TimedOut = 1
+    };
+
+    Vtl15CctTcpSocketSettingsTracker();
+    ~Vtl15CctTcpSocketSettingsTracker() override = default;
+
+    // Milliseconds; 0 for a key outside the table.
+    unsigned int timeout(Timeout key) const;
+    // Attempts; 1 for a key outside the table.
+    unsigned int retries(Retry key) const;
+    void setTimeout(Timeout key, unsigned int milliseconds);
+    void setRetries(Retry key, unsigned int count);
+    // Puts both tables back to the production values.
+    void restoreDefaults();
+
+    // The production values.
+    static const Vtl15CmgMap<Timeout, unsigned int>& defaultTimeouts();
+    static const Vtl15CmgMap<Retry, unsigned int>& defaultRetries();
+
+private:
+    mutable QMutex m_mutex;
+    Vtl15CmgMap<Timeout, unsigned int> m_timeouts;
+    Vtl15CmgMap<Retry, unsigned int> m_retries;
+};
+
+} // namespace Vtl15
