@@ -13,6 +13,7 @@
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagNetworkUnits.h"
 #include "Vtl15CagPresenterAppState.h"
+#include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagSimulatorsAdding.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -146,6 +147,7 @@ int Vtl15CamApplication::initialise()
     installProgramModels(
         Vtl15CagPresenterAppState::instance()->applicationState()->oqtR82Enabled());
     installCatalogueLookups();
+    Vtl15IasSettingsDocuments::setInstalled(Vtl15CagPresenterSettings::instance());
     Vtl15CagDocumentTracker::setSettingsReader(readSettingsFile);
 
     Vtl15CefTemporaryFilename::removeStaleTemporaries();

@@ -1,5 +1,6 @@
 #include "Vtl15Ics.h"
 
+#include "LogFileParser.h"
 #include "Vtl15CmgMap.h"
 
 #include <QtCore/QDebug>
@@ -61,6 +62,39 @@ Status Vtl15Ics::process(Vtl15Imo& operation)
         return Status_ArgumentInvalid;
     }
     return (this->*found.value())(operation);
+}
+
+Status Vtl15Ics::checkDateTimeChange(const Vtl15CmtDateTime& newDateTime, const QByteArray& logFile)
+{
+    Vtl::LogFileParser parser;
+    const Status parsed = parser.parse(logFile);
+    if (parsed != Status_Ok)
+        return parsed;
+    return newDateTime < parser.lastPeriodEnd() ? Status_Analyzer_TimeChangeForbidden : Status_Ok;
+}
+
+namespace {
+
+// Waveform bytes per channel by nominal-frequency code; codes without a row give 0.
+const Vtl15CmgMap<int, int>& waveformBytes(bool r57)
+{
+    static const Vtl15CmgMap<int, int> family = Vtl15CmgMap<int, int>()
+        << qMakePair(0, 614) << qMakePair(1, 512) << qMakePair(2, 0);
+    static const Vtl15CmgMap<int, int> r57Table = Vtl15CmgMap<int, int>()
+        << qMakePair(0, 614) << qMakePair(1, 512) << qMakePair(2, 614);
+    return r57 ? r57Table : family;
+}
+
+} // namespace
+
+int Vtl15Ics::waveformBytesPerChannel(int nominalFrequencyCode)
+{
+    return waveformBytes(false).value(nominalFrequencyCode, 0);
+}
+
+int Vtl15Ics::waveformBytesPerChannelR57(int nominalFrequencyCode)
+{
+    return waveformBytes(true).value(nominalFrequencyCode, 0);
 }
 
 } // namespace Vtl15

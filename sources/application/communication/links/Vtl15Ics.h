@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Vtl15CmtDateTime.h"
 #include "Vtl15IcgBase.h"
 #include "Vtl15IcsUsage.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 namespace Vtl15 {
@@ -40,6 +42,16 @@ public:
     virtual Status analyzerSettingsRead(Vtl15Imo& operation) = 0;
     virtual Status analyzerSettingsWrite(Vtl15Imo& operation) = 0;
     virtual Status automaticAccessoriesGet(Vtl15Imo& operation) = 0;
+
+    // The guard before an analyzer's clock is set: Status_Analyzer_TimeChangeForbidden when the
+    // new time (UTC) is earlier than the end of the latest recording period of the analyzer's log
+    // file; a log that cannot be parsed gives the parser's status (Status_NotFound when empty).
+    static Status checkDateTimeChange(const Vtl15CmtDateTime& newDateTime,
+                                      const QByteArray& logFile);
+    // Waveform bytes per channel of a nominal-frequency code (0 50 Hz, 1 60 Hz), for the memory
+    // estimate of the R35-family sessions; the second table is the R57's.
+    static int waveformBytesPerChannel(int nominalFrequencyCode);
+    static int waveformBytesPerChannelR57(int nominalFrequencyCode);
 
 private:
     const QString m_moduleName;

@@ -1,16 +1,19 @@
 #include "Vtl15CcoR35.h"
 
+#include "GsmStatusTelegramRead.h"
 #include "Vtl15CetR35Processor.h"
 #include "Vtl15CmotAnalyzerLanguageRead.h"
 #include "Vtl15CmotAnalyzerLanguageWrite.h"
 #include "Vtl15CmotGsmApnConfigRead.h"
 #include "Vtl15CmotGsmApnConfigWrite.h"
+#include "Vtl15CmotGsmStatusRead.h"
 #include "Vtl15CmotMassStorageEnter.h"
 #include "Vtl15CmotSMSAlarmRead.h"
 #include "Vtl15CmotSMSAlarmWrite.h"
 #include "Vtl15CmotSimCardPinChange.h"
 #include "Vtl15CmotSimCardPinEnter.h"
 #include "Vtl15CmotSimCardUnlock.h"
+#include "Vtl15Cps.h"
 #include "Vtl15CtsR35AnalyzerLanguageRead.h"
 #include "Vtl15CtsR35AnalyzerLanguageWrite.h"
 #include "Vtl15CtsR35ApnPassword.h"
@@ -22,6 +25,7 @@
 #include "Vtl15CtsR35SimCardPin.h"
 #include "Vtl15CtsR35SimCardPinChange.h"
 #include "Vtl15CtsR35SimCardPuk.h"
+#include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15Ict.h"
 
 #include <QtCore/QDebug>
@@ -31,6 +35,9 @@ namespace Vtl15 {
 namespace {
 
 using Consts = Vtl15CmtR35ProtocolConsts;
+
+// The document the GSM status goes into: the one the user edits.
+constexpr int kEditedDocument = 0;
 
 } // namespace
 
@@ -49,7 +56,8 @@ QSet<Vtl15Imo::Operation> Vtl15CcoR35::supportedOperations() const
             Vtl15Imo::Operation_AnalyzerLanguageRead, Vtl15Imo::Operation_AnalyzerLanguageWrite,
             Vtl15Imo::Operation_SimCardPinChange,     Vtl15Imo::Operation_SimCardPinEnter,
             Vtl15Imo::Operation_SimCardUnlock,        Vtl15Imo::Operation_GsmApnConfigRead,
-            Vtl15Imo::Operation_GsmApnConfigWrite,    Vtl15Imo::Operation_MassStorageEnter};
+            Vtl15Imo::Operation_GsmApnConfigWrite,    Vtl15Imo::Operation_MassStorageEnter,
+            Vtl15Imo::Operation_GsmStatusRead};
 }
 
 Status Vtl15CcoR35::process(Vtl15Imo& operation)
@@ -65,6 +73,7 @@ Status Vtl15CcoR35::process(Vtl15Imo& operation)
     case Vtl15Imo::Operation_GsmApnConfigRead: return processGsmApnConfigRead(operation);
     case Vtl15Imo::Operation_GsmApnConfigWrite: return processGsmApnConfigWrite(operation);
     case Vtl15Imo::Operation_MassStorageEnter: return processMassStorageEnter(operation);
+    case Vtl15Imo::Operation_GsmStatusRead: return processGsmStatusRead(operation);
     default: break;
     }
     qWarning() << "invalid operation:" << int(operation.type());
@@ -216,6 +225,27 @@ Status Vtl15CcoR35::processSimCardUnlock(Vtl15Imo& operation)
     if (sent != Status_Ok)
         qWarning() << "unable to unlock sim card. status: " << statusToString(sent);
     return sent;
+}
+
+Status Vtl15CcoR35::processGsmStatusRead(Vtl15Imo& operation)
+{
+    if (!dynamic_cast<Vtl15CmotGsmStatusRead*>(&operation)) {
+        qWarning() << "invalid argument type";
+        return Status_ArgumentInvalid;
+    }
+    GsmStatusTelegramRead telegram;
+    const Status sent = m_processor->process(&telegram);
+    if (sent != Status_Ok) {
+        qWarning().noquote() << "unable to read gsm status. " << statusToString(sent);
+        return sent;
+    }
+    Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed();
+    if (!documents) {
+        qWarning().noquote() << "unable to read gsm status. " << statusToString(Status_NoResources);
+        return Status_NoResources;
+    }
+    documents->settings(kEditedDocument).setGsmStatus(telegram.record());
+    return Status_Ok;
 }
 
 Status Vtl15CcoR35::processGsmApnConfigRead(Vtl15Imo& operation)

@@ -37,6 +37,9 @@ public:
     virtual Status processSimCardPinEnter(Vtl15Imo& operation);
     virtual Status processSimCardUnlock(Vtl15Imo& operation);
     virtual Status processGsmApnConfigRead(Vtl15Imo& operation);
+    // The modem's status into the edited settings document (source 0) of the program's
+    // documents; Status_NoResources while none are installed.
+    virtual Status processGsmStatusRead(Vtl15Imo& operation);
     virtual Status processGsmApnConfigWrite(Vtl15Imo& operation);
     virtual Status processMassStorageEnter(Vtl15Imo& operation);
 

@@ -1,16 +1,64 @@
 #include "Vtl15CcsR35.h"
 
+#include "AutomaticAccessoriesInfo.h"
+#include "NormTracker.h"
+#include "R35AnswerWalk.h"
+#include "R35DriversLogging.h"
+#include "R35ModelPointTelegrams.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CasR35.h"
+#include "Vtl15CcfR35.h"
+#include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CegProgress.h"
+#include "Vtl15CenNormStreamer.h"
 #include "Vtl15CetR35Processor.h"
 #include "Vtl15CmgMap.h"
+#include "Vtl15CmoR35TelegramList.h"
 #include "Vtl15CmotAnalyzerCodeWrite.h"
 #include "Vtl15CmotAnalyzerControl.h"
+#include "Vtl15CmotAnalyzerSettingsRead.h"
+#include "Vtl15CmotAnalyzerSettingsWrite.h"
+#include "Vtl15CmotDirectoryChange.h"
+#include "Vtl15CmotDirectoryList.h"
+#include "Vtl15CmotFileRead.h"
 #include "Vtl15CmotKeyboardCodeWrite.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CtfR35Create.h"
+#include "Vtl15CtfR35CurrentDirectoryChange.h"
+#include "Vtl15CtfR35CurrentDirectoryList.h"
+#include "Vtl15CtfR35CurrentDirectoryPrint.h"
+#include "Vtl15CtfR35FileClose.h"
+#include "Vtl15CtfR35FileRead.h"
+#include "Vtl15CtfR35FileWrite.h"
+#include "Vtl15CtfR35Remove.h"
+#include "Vtl15CtoR35Transport.h"
 #include "Vtl15CtsR35AnalyzerCode.h"
+#include "Vtl15CtsR35AnalyzerConfigurationRead.h"
+#include "Vtl15CtsR35AnalyzerConfigurationWrite.h"
+#include "Vtl15CtsR35ClampsOrientationRead.h"
+#include "Vtl15CtsR35ClampsOrientationWrite.h"
+#include "Vtl15CtsR35DiskInfo.h"
+#include "Vtl15CtsR35DiskQuotaRead.h"
+#include "Vtl15CtsR35DiskQuotaWrite.h"
+#include "Vtl15CtsR35GpsConfigurationRead.h"
+#include "Vtl15CtsR35GpsConfigurationWrite.h"
 #include "Vtl15CtsR35KeyboardCode.h"
+#include "Vtl15CtsR35RealTimeClockRead.h"
+#include "Vtl15CtsR35RealTimeClockWrite.h"
 #include "Vtl15CtsR35RegistrationControl.h"
+#include "Vtl15IasAnalyzerLookup.h"
+#include "Vtl15IasR35aAnalyzer.h"
+#include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15IenNormDocuments.h"
+#include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15ImtcCapabilities.h"
+#include "Vtl15ItsR35MeasurementPoint.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+
+#include <limits>
 
 namespace Vtl15 {
 
@@ -47,6 +95,130 @@ bool codeOf(const QString& text, quint16& code)
     return true;
 }
 
+// Takes the answer of type T at index (error code Ok) and moves the index on; the failure of the
+// walk is logged as the session's own line too.
+// The file of each point's norm, as an 8.3 record.
+Vtl15CmsR26FileName normFileName()
+{
+    Vtl15CmsR26FileName name;
+    Vtl15CcfR35::shortName(Vtl15ImgDirTreeLayout::normConfigFileName(), true, name);
+    return name;
+}
+
+bool isNormFile(const Vtl15CmsR26FileNameSizeDateTime& entry)
+{
+    const Vtl15CmsR26FileName wanted = normFileName();
+    return entry.fileName().name().trimmed().compare(wanted.name(), Qt::CaseInsensitive) == 0
+        && entry.fileName().extension().trimmed().compare(wanted.extension(), Qt::CaseInsensitive)
+        == 0;
+}
+
+Vtl15CtfR35CurrentDirectoryChange changeTo(const QString& folder)
+{
+    Vtl15CtfR35CurrentDirectoryChange telegram;
+    if (folder == QLatin1String("/"))
+        telegram.record().setSpecial(Vtl15CmfR35CurrentDirectoryChange::Special_Root);
+    else
+        telegram.record().setName(folder);
+    return telegram;
+}
+
+// What a telegram adds to a container's payload: a whole block for file data, room for a
+// folder's entries for a listing, little for the rest.
+constexpr int kSmallTelegramBytes = 64;
+constexpr int kListingBytes = 2048;
+
+int containerShare(const Vtl15ItgR35& telegram, int blockSize)
+{
+    if (dynamic_cast<const Vtl15CtfR35FileRead*>(&telegram)
+        || dynamic_cast<const Vtl15CtfR35FileWrite*>(&telegram))
+        return blockSize + Vtl15CcfR35::kBlockOverheadBytes;
+    if (dynamic_cast<const Vtl15CtfR35CurrentDirectoryList*>(&telegram))
+        return kListingBytes;
+    return kSmallTelegramBytes;
+}
+
+// One read per block of size bytes.
+void appendReads(Vtl15CmoR35TelegramList& telegrams, qint64 size, int blockSize)
+{
+    for (qint64 offset = 0; offset < size; offset += blockSize) {
+        Vtl15CmfR35FileRead record;
+        record.setFileName(normFileName());
+        record.seekInfo().setOffsetAndSize(quint32(offset), quint32(blockSize));
+        Vtl15CtfR35FileRead read;
+        read.setRecord(record);
+        telegrams.append(read);
+    }
+}
+
+// Takes the block reads of a file of size bytes and joins their data.
+Status takeReads(const Vtl15CmoR35TelegramList& answers, int& index, qint64 size, int blockSize,
+                 QByteArray& data);
+
+template <typename T>
+Status takeAnswer(const Vtl15CmoR35TelegramList& answers, int& index, T*& out)
+{
+    const Status status = verifyTelegram(answers, index, out, {Consts::TelegramErrorCode_Ok});
+    if (status != Status_Ok) {
+        qWarning().noquote() << "unable to get telegram. status:" << statusToString(status);
+        return status;
+    }
+    ++index;
+    return Status_Ok;
+}
+
+// The keys of the analyzer-settings operation and the configuration flag each stands for.
+struct FlagRow
+{
+    bool (Vtl15CmsR35AnalyzerConfiguration::*get)() const = nullptr;
+    void (Vtl15CmsR35AnalyzerConfiguration::*set)(bool) = nullptr;
+};
+
+const Vtl15CmgMap<int, FlagRow>& flagRows()
+{
+    using C = Vtl15CmsR35AnalyzerConfiguration;
+    static const Vtl15CmgMap<int, FlagRow> table = Vtl15CmgMap<int, FlagRow>()
+        << qMakePair(0, FlagRow{&C::antiTheft, &C::setAntiTheft})
+        << qMakePair(1, FlagRow{&C::moduleXr9, &C::setModuleXr9})
+        << qMakePair(2, FlagRow{&C::moduleGsm, &C::setModuleGsm})
+        << qMakePair(3, FlagRow{&C::moduleWifi, &C::setModuleWifi})
+        << qMakePair(4, FlagRow{&C::heater, &C::setHeater})
+        << qMakePair(5, FlagRow{&C::autoOff, &C::setAutoOff})
+        << qMakePair(6, FlagRow{&C::keyLock, &C::setKeyLock})
+        << qMakePair(7, FlagRow{&C::sleepMode, &C::setSleepMode});
+    return table;
+}
+
+Status takeReads(const Vtl15CmoR35TelegramList& answers, int& index, qint64 size, int blockSize,
+                 QByteArray& data)
+{
+    data.clear();
+    for (qint64 offset = 0; offset < size; offset += blockSize) {
+        Vtl15CtfR35FileRead* read = nullptr;
+        const Status taken = takeAnswer(answers, index, read);
+        if (taken != Status_Ok)
+            return taken;
+        data.append(read->record().data());
+    }
+    if (data.size() > size)
+        data.truncate(int(size));
+    return Status_Ok;
+}
+
+Vtl15CmgAnalyzerUnit presentUnit()
+{
+    return Vtl15CagUnitsTransfer::instance()->presentUnit();
+}
+
+// Advances the progress by one and lets the thread deliver its queued events, so that the
+// progress display follows a long write.
+void stepProgress(Vtl15IegProgress& progress)
+{
+    if (auto* counted = qobject_cast<Vtl15CegProgress*>(&progress))
+        counted->slotIncrement();
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 Vtl15CcsR35::Vtl15CcsR35(const QString& moduleName, Vtl15IetR35Processor* processor,
@@ -60,8 +232,7 @@ Vtl15CcsR35::~Vtl15CcsR35() = default;
 
 QSet<Vtl15Imo::Operation> Vtl15CcsR35::supportedOperations() const
 {
-    return {Vtl15Imo::Operation_AnalyzerControl, Vtl15Imo::Operation_AnalyzerCodeWrite,
-            Vtl15Imo::Operation_KeyboardCodeWrite};
+    return Vtl15Ics::supportedOperations();
 }
 
 bool Vtl15CcsR35::isConnected() const
@@ -111,7 +282,7 @@ Status Vtl15CcsR35::analyzerCodeWrite(Vtl15Imo& operation)
     telegram.setRecord(Vtl15CmsR35Pin(code));
     const Status sent = m_processor->process(&telegram);
     if (sent != Status_Ok)
-        qWarning() << "unable to write analyzer code. status: " << statusToString(sent);
+        qWarning().noquote() << "unable to write analyzer code. status: " << statusToString(sent);
     return sent;
 }
 
@@ -132,65 +303,973 @@ Status Vtl15CcsR35::keyboardCodeWrite(Vtl15Imo& operation)
     return m_processor->process(&telegram);
 }
 
-Status Vtl15CcsR35::notServed(const Vtl15Imo& operation)
+Status Vtl15CcsR35::settingsRead(Vtl15Imo&)
 {
-    qWarning() << "operation not supported:" << int(operation.type());
-    return Status_OperationInvalid;
+    return readSettingsImage(false);
 }
 
-Status Vtl15CcsR35::settingsRead(Vtl15Imo& operation)
+Status Vtl15CcsR35::settingsReadRemote(Vtl15Imo&)
 {
-    return notServed(operation);
+    return readSettingsImage(true);
 }
 
-Status Vtl15CcsR35::settingsReadRemote(Vtl15Imo& operation)
+Status Vtl15CcsR35::settingsWrite(Vtl15Imo&)
 {
-    return notServed(operation);
-}
-
-Status Vtl15CcsR35::settingsWrite(Vtl15Imo& operation)
-{
-    return notServed(operation);
+    return writeSettings(measurementPoints(), true);
 }
 
 Status Vtl15CcsR35::settingsWriteSelected(Vtl15Imo& operation)
 {
-    return notServed(operation);
+    const Vtl15CmgMeasurementPointNumber point = operation.measurementPoint();
+    if (!point.isValid()) {
+        qWarning() << "invalid measurement point:" << point.number();
+        return Status_ArgumentInvalid;
+    }
+    return writeSettings({point}, false);
 }
 
-Status Vtl15CcsR35::dateTimeGet(Vtl15Imo& operation)
+} // namespace Vtl15
+
+namespace Vtl15 {
+
+Status Vtl15CcsR35::dateTimeGet(Vtl15Imo&)
 {
-    return notServed(operation);
+    if (!isConnected())
+        return Status_NotConnected;
+    Vtl15IasR35Base* converter = settingsConverter();
+    if (!converter) {
+        qWarning() << "No adapter";
+        return Status_NoResources;
+    }
+    Vtl15CtsR35RealTimeClockRead telegram;
+    const Status sent = processTelegram(telegram);
+    if (sent != Status_Ok)
+        return sent;
+    m_clock = telegram.record();
+    converter->remoteSection().readTime(Vtl15CmsR35RealTimeClock(m_clock));
+    return Status_Ok;
 }
 
-Status Vtl15CcsR35::dateTimeSet(Vtl15Imo& operation)
+Status Vtl15CcsR35::dateTimeSet(Vtl15Imo&)
 {
-    return notServed(operation);
+    if (!isConnected())
+        return Status_NotConnected;
+    Vtl15IasR35Base* converter = settingsConverter();
+    if (!converter) {
+        qWarning() << "No adapter";
+        return Status_NoResources;
+    }
+    Vtl15CmsR35RealTimeClock clock;
+    converter->remoteSection().writeTime(clock);
+    m_clock = clock;
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
+    if (!layout) {
+        qWarning() << "unable to obtain directories specification";
+        return Status_NotFound;
+    }
+    QByteArray log;
+    const Status read = readAnalyzerFile(layout->logFileName(), log);
+    if (read != Status_Ok)
+        return read;
+    // The section gives the time in UTC, as the log's lines are.
+    const Status allowed = checkDateTimeChange(m_clock.dateTime(), log);
+    if (allowed != Status_Ok)
+        return allowed;
+    Vtl15CtsR35RealTimeClockWrite telegram;
+    telegram.setRecord(m_clock);
+    return processTelegram(telegram);
 }
 
-Status Vtl15CcsR35::clampsOrientationGet(Vtl15Imo& operation)
+Status Vtl15CcsR35::readAnalyzerFile(const QString& fileName, QByteArray& bytes)
 {
-    return notServed(operation);
+    const Vtl15ImtcCapabilities* capabilities = transferCapabilities();
+    if (!capabilities) {
+        qWarning() << "unable to obtain device capabilities";
+        return Status_NotFound;
+    }
+    const int blockSize = capabilities->fileBlockSize();
+    if (blockSize <= 0) {
+        qWarning() << "invalid block size:" << blockSize;
+        return Status_ArgumentInvalid;
+    }
+    Vtl15CcfR35 files(m_processor);
+    files.setCapabilities(capabilities);
+    Vtl15CmotDirectoryChange root(QStringLiteral("/"));
+    Status status = files.process(root);
+    if (status != Status_Ok)
+        return status;
+    Vtl15CmotDirectoryList list;
+    status = files.process(list);
+    if (status != Status_Ok)
+        return status;
+    const QString path = QLatin1Char('/') + fileName;
+    qint64 size = -1;
+    for (const Vtl15CmgFileInfo& entry : list.entries()) {
+        if (entry.isFile() && entry.path().compare(path, Qt::CaseInsensitive) == 0)
+            size = entry.size();
+    }
+    if (size < 0) {
+        qWarning().noquote() << "file not found:" << fileName;
+        return Status_NotFound;
+    }
+    bytes.clear();
+    if (size == 0)
+        return Status_Ok;
+    const qint64 blocks = (size + blockSize - 1) / blockSize;
+    if (blocks > std::numeric_limits<qint32>::max())
+        return Status_ArgumentInvalid;
+    Vtl15CmotFileRead read(fileName, 0, qint32(blocks));
+    status = files.process(read);
+    if (status != Status_Ok)
+        return status;
+    if (read.data().size() < size) {
+        qWarning() << "file read incomplete. Expected:" << size << "Actual:" << read.data().size();
+        return Status_ReadError;
+    }
+    bytes = read.data().left(int(size));
+    return Status_Ok;
 }
 
-Status Vtl15CcsR35::clampsOrientationSet(Vtl15Imo& operation)
+Status Vtl15CcsR35::clampsOrientationGet(Vtl15Imo&)
 {
-    return notServed(operation);
+    if (!isConnected())
+        return Status_NotConnected;
+    Vtl15IasR35Base* converter = settingsConverter();
+    if (!converter) {
+        qWarning() << "No adapter";
+        return Status_NoResources;
+    }
+    Vtl15CtsR35ClampsOrientationRead telegram;
+    const Status sent = processTelegram(telegram);
+    if (sent != Status_Ok)
+        return sent;
+    converter->localSection().readClampsOrientation(telegram.record());
+    return Status_Ok;
+}
+
+Status Vtl15CcsR35::clampsOrientationSet(Vtl15Imo&)
+{
+    if (!isConnected())
+        return Status_NotConnected;
+    Vtl15IasR35Base* converter = settingsConverter();
+    if (!converter) {
+        qWarning() << "No adapter";
+        return Status_NoResources;
+    }
+    Vtl15CtsR35ClampsOrientationWrite telegram;
+    converter->localSection().writeClampsOrientation(telegram.record());
+    return processTelegram(telegram);
+}
+
+Status Vtl15CcsR35::automaticAccessoriesGet(Vtl15Imo&)
+{
+    if (!isConnected())
+        return Status_NotConnected;
+    Vtl15IasR35Base* converter = settingsConverter();
+    if (!converter) {
+        qWarning() << "No adapter";
+        return Status_NoResources;
+    }
+    Vtl::AutomaticAccessoriesInfo telegram;
+    const Status sent = processTelegram(telegram);
+    if (sent != Status_Ok)
+        return sent;
+    converter->localSection().setAutomaticAccessories(telegram.record());
+    return Status_Ok;
+}
+
+void Vtl15CcsR35::configurationToOperation(Vtl15ImotAnalyzerSettings& operation,
+                                           const Vtl15CmsR35AnalyzerConfiguration& configuration)
+{
+    operation.clear();
+    for (auto row = flagRows().cbegin(); row != flagRows().cend(); ++row)
+        operation.valueRef(row.key()) = (configuration.*(row.value().get))();
+}
+
+void Vtl15CcsR35::operationToConfiguration(Vtl15CmsR35AnalyzerConfiguration& configuration,
+                                           const Vtl15ImotAnalyzerSettings& operation)
+{
+    for (auto row = flagRows().cbegin(); row != flagRows().cend(); ++row) {
+        const QVariant value = operation.value(row.key());
+        if (value.isValid() && value.userType() == QMetaType::Bool)
+            (configuration.*(row.value().set))(value.toBool());
+    }
 }
 
 Status Vtl15CcsR35::analyzerSettingsRead(Vtl15Imo& operation)
 {
-    return notServed(operation);
+    auto* read = dynamic_cast<Vtl15CmotAnalyzerSettingsRead*>(&operation);
+    if (!read) {
+        qWarning() << "invalid argument type";
+        return Status_ArgumentInvalid;
+    }
+    Vtl15CtsR35AnalyzerConfigurationRead telegram;
+    const Status sent = processTelegram(telegram);
+    if (sent != Status_Ok) {
+        qWarning().noquote() << "unable to read analyzer settings. status: "
+                             << statusToString(sent);
+        return sent;
+    }
+    configurationToOperation(*read, telegram.record());
+    return Status_Ok;
 }
 
 Status Vtl15CcsR35::analyzerSettingsWrite(Vtl15Imo& operation)
 {
-    return notServed(operation);
+    auto* write = dynamic_cast<Vtl15CmotAnalyzerSettingsWrite*>(&operation);
+    if (!write) {
+        qWarning() << "invalid argument type";
+        return Status_ArgumentInvalid;
+    }
+    Vtl15CtsR35AnalyzerConfigurationRead current;
+    Status sent = processTelegram(current);
+    if (sent != Status_Ok) {
+        qWarning().noquote() << "unable to read analyzer settings. status: "
+                             << statusToString(sent);
+        return sent;
+    }
+    Vtl15CmsR35AnalyzerConfiguration configuration = current.record();
+    operationToConfiguration(configuration, *write);
+    Vtl15CtsR35AnalyzerConfigurationWrite telegram;
+    telegram.setRecord(configuration);
+    sent = processTelegram(telegram);
+    if (sent != Status_Ok)
+        qWarning().noquote() << "unable to write analyzer settings. status: "
+                             << statusToString(sent);
+    return sent;
 }
 
-Status Vtl15CcsR35::automaticAccessoriesGet(Vtl15Imo& operation)
+Vtl15IasR35Base* Vtl15CcsR35::settingsConverter()
 {
-    return notServed(operation);
+    if (!m_converter) {
+        Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed();
+        if (documents)
+            m_converter = createSettingsConverter(documents, Vtl15IasAnalyzerLookup::installed());
+    }
+    return m_converter.get();
+}
+
+std::unique_ptr<Vtl15IasR35Base>
+Vtl15CcsR35::createSettingsConverter(Vtl15IasSettingsDocuments* documents,
+                                     const Vtl15IasAnalyzerLookup* lookup) const
+{
+    return std::make_unique<Vtl15CasR35>(moduleName(), documents, lookup);
+}
+
+Status Vtl15CcsR35::processTelegram(Vtl15ItgR35& telegram)
+{
+    return m_processor->process(&telegram);
+}
+
+bool Vtl15CcsR35::usesContainerTelegrams() const
+{
+    const Vtl15Imd::Medium medium = presentUnit().medium().medium();
+    switch (medium) {
+    case Vtl15Imd::Medium_Usb:
+    case Vtl15Imd::Medium_GSM:
+    case Vtl15Imd::Medium_WiFi: return true;
+    case Vtl15Imd::Medium_Radio: return false;
+    default:
+        qWarning().noquote() << "invalid medium:" << Vtl15Imd::mediumName(medium);
+        return false;
+    }
+}
+
+int Vtl15CcsR35::writeProgressMaximum() const
+{
+    if (usesContainerTelegrams())
+        return 2;
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
+    const int normPoints =
+        layout && layout->hasNormConfigFile() ? layout->measurementPoints().size() : 0;
+    return kPlainWriteSteps + kNormStepsPerPoint * normPoints;
+}
+
+QStringList Vtl15CcsR35::settingsFormatVersions() const
+{
+    return R35ModelPointTelegrams::settingsFormatVersions(moduleName());
+}
+
+QList<Vtl15CmgMeasurementPointNumber> Vtl15CcsR35::measurementPoints() const
+{
+    return Vtl15CmgMeasurementPointNumber::all();
+}
+
+Status Vtl15CcsR35::readSettingsImage(bool remoteOnly)
+{
+    if (!isConnected())
+        return Status_NotConnected;
+    const bool containers = usesContainerTelegrams();
+    Vtl15CmsR35Analyzer state;
+    const Status read = containers ? readAnalyzerStateTransport(state) : readAnalyzerState(state);
+    if (read != Status_Ok) {
+        qWarning().noquote() << "unable to read settings."
+                             << "transport telegrams:" << containers
+                             << "status:" << statusToString(read);
+        return read;
+    }
+    m_analyzer = state;
+
+    Vtl15IasR35Base* converter = settingsConverter();
+    if (!converter) {
+        qWarning() << "No adapter";
+        return Status_NoResources;
+    }
+    // The point conversions set the firmware marks of every general section they fill.
+    const QString firmware = presentUnit().medium().firmware();
+    if (!remoteOnly)
+        converter->read(Vtl15CasR35::kLocalDocumentIndex, m_analyzer, firmware);
+    converter->read(Vtl15CasR35::kRemoteDocumentIndex, m_analyzer, firmware);
+
+    Status result = Status_Ok;
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
+    if (!layout) {
+        qWarning() << "unable to obtain directories specification";
+        result = Status_NotFound;
+    } else {
+        const Status norms = downloadNormFiles(*layout, remoteOnly);
+        if (norms != Status_Ok) {
+            qWarning().noquote() << "unable to download norm files. status:"
+                                 << statusToString(norms);
+            result = Status_Analyzer_NormFileError;
+        }
+    }
+    // Readers waiting for the analyzer's document get it also after a failed norm download.
+    if (Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed())
+        documents->settings(Vtl15CasR35::kRemoteDocumentIndex).setLoaded(true);
+    return result;
+}
+
+Status Vtl15CcsR35::readAnalyzerState(Vtl15CmsR35Analyzer& state)
+{
+    const QString firmware = presentUnit().medium().firmware();
+    const QString analyzerModule = presentUnit().medium().module();
+    for (const Vtl15CmgMeasurementPointNumber& point : measurementPoints()) {
+        Status created = Status_Ok;
+        std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram =
+            R35ModelPointTelegrams::create(moduleName(), firmware, analyzerModule, false, created);
+        if (!telegram)
+            return created;
+        Vtl15CmsR35MeasurementPoint request;
+        request.setPointNumber(point);
+        telegram->setRecord(request);
+        const Status sent = processTelegram(*telegram);
+        if (sent != Status_Ok)
+            return sent;
+        if (telegram->record().pointNumber().index() != point.index())
+            return Status_ArgumentInvalid;
+        state.setMeasurementPoint(point, telegram->record().pointConfiguration());
+    }
+    Vtl15CtsR35DiskQuotaRead quota;
+    Status sent = processTelegram(quota);
+    if (sent != Status_Ok)
+        return sent;
+    state.setDiskQuota(quota.record());
+    Vtl15CtsR35DiskInfo disk;
+    sent = processTelegram(disk);
+    if (sent != Status_Ok)
+        return sent;
+    state.setDiskInfo(disk.record());
+    Vtl15CtsR35GpsConfigurationRead gps;
+    sent = processTelegram(gps);
+    if (sent != Status_Ok)
+        return sent;
+    state.setGpsConfiguration(gps.record());
+    return Status_Ok;
+}
+
+Status Vtl15CcsR35::appendPointReads(Vtl15CmoR35TelegramList& telegrams)
+{
+    const QString firmware = presentUnit().medium().firmware();
+    const QString analyzerModule = presentUnit().medium().module();
+    for (const Vtl15CmgMeasurementPointNumber& point : measurementPoints()) {
+        Status created = Status_Ok;
+        std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram =
+            R35ModelPointTelegrams::create(moduleName(), firmware, analyzerModule, false, created);
+        if (!telegram)
+            return created;
+        Vtl15CmsR35MeasurementPoint request;
+        request.setPointNumber(point);
+        telegram->setRecord(request);
+        telegrams.append(*telegram);
+    }
+    return Status_Ok;
+}
+
+Status Vtl15CcsR35::takePointReadAnswers(Vtl15CmsR35Analyzer& state,
+                                         const Vtl15CmoR35TelegramList& answers, int& index)
+{
+    const QString firmware = presentUnit().medium().firmware();
+    const QString analyzerModule = presentUnit().medium().module();
+    for (const Vtl15CmgMeasurementPointNumber& point : measurementPoints()) {
+        Vtl15ItsR35MeasurementPoint* answer = nullptr;
+        const Status taken = R35ModelPointTelegrams::verify(moduleName(), firmware, analyzerModule,
+                                                            false, answers, index, answer);
+        if (taken != Status_Ok)
+            return taken;
+        if (answer->record().pointNumber().index() != point.index())
+            return Status_ArgumentInvalid;
+        state.setMeasurementPoint(point, answer->record().pointConfiguration());
+        ++index;
+    }
+    return Status_Ok;
+}
+
+Status Vtl15CcsR35::readAnalyzerStateTransport(Vtl15CmsR35Analyzer& state)
+{
+    Vtl15CtoR35Transport container;
+    const Status appended = appendPointReads(container.telegramList());
+    if (appended != Status_Ok)
+        return appended;
+    container.telegramList().append(Vtl15CtsR35DiskQuotaRead());
+    container.telegramList().append(Vtl15CtsR35DiskInfo());
+    container.telegramList().append(Vtl15CtsR35GpsConfigurationRead());
+    const Status sent = processTelegram(container);
+    if (sent != Status_Ok)
+        return sent;
+
+    const Vtl15CmoR35TelegramList& answers = container.telegramList();
+    int index = 0;
+    const Status points = takePointReadAnswers(state, answers, index);
+    if (points != Status_Ok) {
+        qWarning().noquote() << "unable to process points. status:" << statusToString(points);
+        return points;
+    }
+    Vtl15CtsR35DiskQuotaRead* quota = nullptr;
+    Status taken = takeAnswer(answers, index, quota);
+    if (taken != Status_Ok)
+        return taken;
+    state.setDiskQuota(quota->record());
+    Vtl15CtsR35DiskInfo* disk = nullptr;
+    taken = takeAnswer(answers, index, disk);
+    if (taken != Status_Ok)
+        return taken;
+    state.setDiskInfo(disk->record());
+    Vtl15CtsR35GpsConfigurationRead* gps = nullptr;
+    taken = takeAnswer(answers, index, gps);
+    if (taken != Status_Ok)
+        return taken;
+    state.setGpsConfiguration(gps->record());
+    return Status_Ok;
+}
+
+Status Vtl15CcsR35::adaptSettings()
+{
+    Vtl15IasR35Base* converter = settingsConverter();
+    if (!converter) {
+        qWarning() << "No adapter";
+        return Status_NoResources;
+    }
+    Vtl15CmsR35Analyzer state;
+    const Status adapted = converter->write(Vtl15CasR35::kLocalDocumentIndex, state);
+    m_analyzer = state;
+    if (adapted != Status_Ok)
+        qWarning().noquote() << "unable to adapt settings. status:" << statusToString(adapted);
+    return adapted;
+}
+
+Status Vtl15CcsR35::writeSettings(const QList<Vtl15CmgMeasurementPointNumber>& points, bool whole)
+{
+    if (!isConnected()) {
+        qWarning() << "analyzer not conntected";
+        return Status_NotConnected;
+    }
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
+    if (!layout) {
+        qWarning() << "unable to obtain directories specification";
+        return Status_NotFound;
+    }
+    const Status adapted = adaptSettings();
+    if (adapted != Status_Ok)
+        return adapted;
+
+    const bool containers = usesContainerTelegrams();
+    Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Sending, 0,
+                              uint(writeProgressMaximum()));
+    const QList<Vtl15CmgMeasurementPointNumber> normPoints = whole
+        ? (layout->hasNormConfigFile() ? layout->measurementPoints()
+                                       : QList<Vtl15CmgMeasurementPointNumber>())
+        : points;
+    const Status uploaded = uploadNormFiles(*layout, normPoints, progress);
+    if (uploaded != Status_Ok) {
+        qWarning().noquote() << (whole ? "unable to upload norm files. status:"
+                                       : "unable to upload norm file. status:")
+                             << statusToString(uploaded);
+        return uploaded;
+    }
+    const Status written = containers
+        ? writeAnalyzerStateTransport(m_analyzer, points, whole, progress)
+        : writeAnalyzerState(m_analyzer, points, whole, progress);
+    if (written != Status_Ok)
+        qWarning().noquote() << "unable to write settings."
+                             << "transport telegrams:" << containers
+                             << "status:" << statusToString(written);
+    return written;
+}
+
+Status Vtl15CcsR35::writePoints(const Vtl15CmsR35Analyzer& state,
+                                const QList<Vtl15CmgMeasurementPointNumber>& points,
+                                Vtl15IegProgress& progress)
+{
+    const QString firmware = presentUnit().medium().firmware();
+    const QString analyzerModule = presentUnit().medium().module();
+    for (const Vtl15CmgMeasurementPointNumber& point : points) {
+        Status created = Status_Ok;
+        std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram =
+            R35ModelPointTelegrams::create(moduleName(), firmware, analyzerModule, true, created);
+        if (!telegram)
+            return created;
+        Vtl15CmsR35MeasurementPoint request;
+        request.setPointNumber(point);
+        request.setPointConfiguration(state.pointConfiguration(point));
+        telegram->setRecord(request);
+        const Status sent = processTelegram(*telegram);
+        if (sent != Status_Ok)
+            return sent;
+        stepProgress(progress);
+    }
+    return Status_Ok;
+}
+
+Status Vtl15CcsR35::writeAnalyzerState(const Vtl15CmsR35Analyzer& state,
+                                       const QList<Vtl15CmgMeasurementPointNumber>& points,
+                                       bool whole, Vtl15IegProgress& progress)
+{
+    const Status written = writePoints(state, points, progress);
+    if (written != Status_Ok || !whole)
+        return written;
+    Vtl15CtsR35DiskQuotaWrite quota;
+    quota.setRecord(state.diskQuota());
+    Status sent = processTelegram(quota);
+    if (sent != Status_Ok)
+        return sent;
+    stepProgress(progress);
+    Vtl15CtsR35GpsConfigurationWrite gps;
+    gps.setRecord(state.gpsConfiguration());
+    sent = processTelegram(gps);
+    if (sent != Status_Ok)
+        return sent;
+    stepProgress(progress);
+    return Status_Ok;
+}
+
+Status Vtl15CcsR35::appendPointWrites(const Vtl15CmsR35Analyzer& state,
+                                      Vtl15CmoR35TelegramList& telegrams,
+                                      const QList<Vtl15CmgMeasurementPointNumber>& points)
+{
+    const QString firmware = presentUnit().medium().firmware();
+    const QString analyzerModule = presentUnit().medium().module();
+    for (const Vtl15CmgMeasurementPointNumber& point : points) {
+        Status created = Status_Ok;
+        std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram =
+            R35ModelPointTelegrams::create(moduleName(), firmware, analyzerModule, true, created);
+        if (!telegram)
+            return created;
+        Vtl15CmsR35MeasurementPoint request;
+        request.setPointNumber(point);
+        request.setPointConfiguration(state.pointConfiguration(point));
+        telegram->setRecord(request);
+        telegrams.append(*telegram);
+    }
+    return Status_Ok;
+}
+
+Status Vtl15CcsR35::takePointWriteAnswers(const Vtl15CmoR35TelegramList& answers,
+                                          const QList<Vtl15CmgMeasurementPointNumber>& points,
+                                          int& index)
+{
+    const QString firmware = presentUnit().medium().firmware();
+    const QString analyzerModule = presentUnit().medium().module();
+    for (int i = 0; i < points.size(); ++i) {
+        Vtl15ItsR35MeasurementPoint* answer = nullptr;
+        const Status taken = R35ModelPointTelegrams::verify(moduleName(), firmware, analyzerModule,
+                                                            true, answers, index, answer);
+        if (taken != Status_Ok)
+            return taken;
+        ++index;
+    }
+    return Status_Ok;
+}
+
+Status Vtl15CcsR35::writeAnalyzerStateTransport(const Vtl15CmsR35Analyzer& state,
+                                                const QList<Vtl15CmgMeasurementPointNumber>& points,
+                                                bool whole, Vtl15IegProgress& progress)
+{
+    Vtl15CtoR35Transport container;
+    const Status appended = appendPointWrites(state, container.telegramList(), points);
+    if (appended != Status_Ok)
+        return appended;
+    if (whole) {
+        Vtl15CtsR35DiskQuotaWrite quota;
+        quota.setRecord(state.diskQuota());
+        container.telegramList().append(quota);
+        Vtl15CtsR35GpsConfigurationWrite gps;
+        gps.setRecord(state.gpsConfiguration());
+        container.telegramList().append(gps);
+    }
+    const Status sent = processTelegram(container);
+    if (sent != Status_Ok)
+        return sent;
+    stepProgress(progress);
+
+    const Vtl15CmoR35TelegramList& answers = container.telegramList();
+    int index = 0;
+    const Status pointsTaken = takePointWriteAnswers(answers, points, index);
+    if (pointsTaken != Status_Ok) {
+        qWarning().noquote() << "unable to process points. status:" << statusToString(pointsTaken);
+        return pointsTaken;
+    }
+    if (!whole)
+        return Status_Ok;
+    Vtl15CtsR35DiskQuotaWrite* quota = nullptr;
+    const Status taken = takeAnswer(answers, index, quota);
+    if (taken != Status_Ok)
+        return taken;
+    Vtl15CtsR35GpsConfigurationWrite* gps = nullptr;
+    return takeAnswer(answers, index, gps);
+}
+
+const Vtl15ImtcCapabilities* Vtl15CcsR35::transferCapabilities() const
+{
+    return m_capabilities ? m_capabilities
+                          : Vtl15CagTaskCommanderTransfer::capabilities(presentUnit().medium());
+}
+
+Status Vtl15CcsR35::prepareTransfer(const Vtl15ImgDirTreeLayout* layout, int& blockSize)
+{
+    if (!layout) {
+        qWarning() << "dir specs cannot be nullptr";
+        return Status_ArgumentInvalid;
+    }
+    const Vtl15ImtcCapabilities* capabilities = transferCapabilities();
+    if (!capabilities) {
+        qWarning() << "unable to obtain device capabilities";
+        return Status_NotFound;
+    }
+    blockSize = capabilities->fileBlockSize();
+    if (blockSize <= 0) {
+        qWarning() << "invalid block size:" << blockSize;
+        return Status_ArgumentInvalid;
+    }
+    return Status_Ok;
+}
+
+Status Vtl15CcsR35::exchangeTelegrams(const Vtl15CmoR35TelegramList& requests, int blockSize,
+                                      Vtl15CmoR35TelegramList& answers)
+{
+    if (!usesContainerTelegrams()) {
+        for (int i = 0; i < requests.count(); ++i) {
+            const std::unique_ptr<Vtl15ItgR35> telegram(requests.at(i)->clone());
+            const Status sent = processTelegram(*telegram);
+            // A refusal is the answer's to judge (a remove of an absent file is one).
+            if (sent != Status_Ok && sent != Status_OperationError)
+                return sent;
+            answers.append(*telegram);
+        }
+        return Status_Ok;
+    }
+    int next = 0;
+    while (next < requests.count()) {
+        Vtl15CtoR35Transport container;
+        int payload = 0;
+        while (next < requests.count()) {
+            const int share = containerShare(*requests.at(next), blockSize);
+            if (container.telegramList().count() > 0
+                && payload + share > Vtl15CcfR35::kContainerPayloadBytes)
+                break;
+            container.telegramList().append(*requests.at(next));
+            payload += share;
+            ++next;
+        }
+        const int sentCount = container.telegramList().count();
+        const Status sent = processTelegram(container);
+        if (sent != Status_Ok)
+            return sent;
+        if (container.telegramList().count() != sentCount)
+            return Status_ArgumentInvalid;
+        for (int i = 0; i < sentCount; ++i)
+            answers.append(*container.telegramList().at(i));
+    }
+    return Status_Ok;
+}
+
+Status Vtl15CcsR35::uploadNormFiles(const Vtl15ImgDirTreeLayout& layout,
+                                    const QList<Vtl15CmgMeasurementPointNumber>& points,
+                                    Vtl15IegProgress& progress)
+{
+    auto* norms = dynamic_cast<Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed());
+    QList<Vtl15CmgMeasurementPointNumber> taking;
+    for (const Vtl15CmgMeasurementPointNumber& point : points) {
+        if (norms
+            && Vtl15CenNormStreamer::isEn50160EnabledAt(point, Vtl15CenNormStreamer::kSourceLocal,
+                                                        *norms))
+            taking.append(point);
+    }
+    if (taking.isEmpty()) {
+        stepProgress(progress);
+        return Status_Ok;
+    }
+    int blockSize = 0;
+    const Status prepared = prepareTransfer(&layout, blockSize);
+    if (prepared != Status_Ok) {
+        qWarning().noquote() << "operation 'prepare' failed. status: " << statusToString(prepared);
+        return prepared;
+    }
+
+    QList<QByteArray> streams;
+    Vtl15CmoR35TelegramList requests;
+    requests.append(Vtl15CtfR35CurrentDirectoryPrint());
+    for (const Vtl15CmgMeasurementPointNumber& point : taking) {
+        QByteArray stream;
+        const Status built = Vtl15CenNormStreamer::buildNormPayload(
+            stream, point, Vtl15CenNormStreamer::kSourceLocal, *norms, *NormTracker::instance());
+        if (built != Status_Ok) {
+            qWarning() << "unable to create norm stream";
+            return built;
+        }
+        if (stream.isEmpty()) {
+            qWarning() << "invalid file size";
+            return Status_ArgumentInvalid;
+        }
+        streams.append(stream);
+        requests.append(changeTo(QStringLiteral("/")));
+        requests.append(changeTo(layout.pointFolder(point)));
+        Vtl15CtfR35Remove remove;
+        remove.setRecord(normFileName());
+        requests.append(remove);
+        Vtl15CtfR35Create create;
+        create.setRecord(normFileName());
+        requests.append(create);
+        for (int offset = 0; offset < stream.size(); offset += blockSize) {
+            const QByteArray block = stream.mid(offset, blockSize);
+            Vtl15CmaR26FileWrite record;
+            record.setFileName(normFileName());
+            record.setData(block);
+            record.seekInfo().setOffsetAndSize(quint32(offset), quint32(block.size()));
+            Vtl15CtfR35FileWrite write;
+            write.setRecord(record);
+            requests.append(write);
+        }
+        Vtl15CtfR35FileClose close;
+        close.setRecord(normFileName());
+        requests.append(close);
+        requests.append(Vtl15CtfR35CurrentDirectoryList());
+        appendReads(requests, stream.size(), blockSize);
+    }
+    requests.append(changeTo(QStringLiteral("/")));
+
+    Vtl15CmoR35TelegramList answers;
+    const Status exchanged = exchangeTelegrams(requests, blockSize, answers);
+    if (exchanged != Status_Ok) {
+        qWarning().noquote() << "Unable to process telegram. Status:" << statusToString(exchanged);
+        return exchanged;
+    }
+
+    auto walk = [&]() -> Status {
+        int index = 0;
+        Vtl15CtfR35CurrentDirectoryPrint* print = nullptr;
+        Status taken = takeAnswer(answers, index, print);
+        if (taken != Status_Ok)
+            return taken;
+        for (int i = 0; i < taking.size(); ++i) {
+            const QByteArray& stream = streams.at(i);
+            Vtl15CtfR35CurrentDirectoryChange* change = nullptr;
+            for (int step = 0; step < 2 && taken == Status_Ok; ++step)
+                taken = takeAnswer(answers, index, change);
+            if (taken != Status_Ok)
+                return taken;
+            // Removing a file that is not there is refused; that is no failure here.
+            Vtl15CtfR35Remove* remove = nullptr;
+            taken = verifyTelegram(
+                answers, index, remove,
+                {Consts::TelegramErrorCode_Ok, Consts::TelegramErrorCode_OperationError});
+            if (taken != Status_Ok)
+                return taken;
+            ++index;
+            Vtl15CtfR35Create* create = nullptr;
+            taken = takeAnswer(answers, index, create);
+            for (int offset = 0; taken == Status_Ok && offset < stream.size();
+                 offset += blockSize) {
+                Vtl15CtfR35FileWrite* write = nullptr;
+                taken = takeAnswer(answers, index, write);
+            }
+            Vtl15CtfR35FileClose* close = nullptr;
+            if (taken == Status_Ok)
+                taken = takeAnswer(answers, index, close);
+            Vtl15CtfR35CurrentDirectoryList* list = nullptr;
+            if (taken == Status_Ok)
+                taken = takeAnswer(answers, index, list);
+            if (taken != Status_Ok)
+                return taken;
+            qint64 listed = -1;
+            for (const Vtl15CmsR26FileNameSizeDateTime& entry : list->record().entries()) {
+                if (isNormFile(entry))
+                    listed = qint64(entry.sizeDateTime().size());
+            }
+            if (listed != stream.size()) {
+                qWarning() << "Norm file size invalid."
+                           << "Expected:" << stream.size() << "Actual:" << listed;
+                qWarning() << "unable to upload norm file for point:" << taking.at(i).number();
+                return Status_OperationError;
+            }
+            QByteArray readBack;
+            taken = takeReads(answers, index, stream.size(), blockSize, readBack);
+            if (taken != Status_Ok)
+                return taken;
+            if (readBack != stream) {
+                qWarning() << "file contents mismatch";
+                return Status_OperationError;
+            }
+            qCDebug(lcCommunicationR35)
+                << "Norm file uploaded successfully for point:" << taking.at(i).number();
+        }
+        Vtl15CtfR35CurrentDirectoryChange* back = nullptr;
+        return takeAnswer(answers, index, back);
+    };
+    const Status walked = walk();
+    if (walked != Status_Ok) {
+        qWarning().noquote() << "unable to process file upload. status:" << statusToString(walked);
+        return walked;
+    }
+    stepProgress(progress);
+    return Status_Ok;
+}
+
+Status Vtl15CcsR35::downloadNormFiles(const Vtl15ImgDirTreeLayout& layout, bool remoteOnly)
+{
+    auto* norms = dynamic_cast<Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed());
+    if (!norms || !layout.hasNormConfigFile())
+        return Status_Ok;
+    const int source =
+        remoteOnly ? Vtl15CenNormStreamer::kSourceAnalyzer : Vtl15CenNormStreamer::kSourceLocal;
+    const QList<Vtl15CmgMeasurementPointNumber> normPoints = layout.measurementPoints();
+    QList<Vtl15CmgMeasurementPointNumber> taking;
+    for (const Vtl15CmgMeasurementPointNumber& point : normPoints) {
+        if (Vtl15CenNormStreamer::isEn50160EnabledAt(point, source, *norms))
+            taking.append(point);
+    }
+
+    // Nothing to fetch: an analyzer without a card still gives its settings.
+    if (taking.isEmpty()) {
+        for (const Vtl15CmgMeasurementPointNumber& point : normPoints)
+            Vtl15CenNormStreamer::setNormFileFlag(point, remoteOnly, false, *norms);
+        return Status_Ok;
+    }
+    QList<Vtl15CmgMeasurementPointNumber> missing;
+    auto download = [&]() -> Status {
+        int blockSize = 0;
+        const Status prepared = prepareTransfer(&layout, blockSize);
+        if (prepared != Status_Ok) {
+            qWarning().noquote() << "operation 'prepare' failed. status:"
+                                 << statusToString(prepared);
+            return prepared;
+        }
+        // Stage 1: where the analyzer is, and which points have their file.
+        Vtl15CmoR35TelegramList listing;
+        listing.append(Vtl15CtfR35CurrentDirectoryPrint());
+        for (const Vtl15CmgMeasurementPointNumber& point : taking) {
+            listing.append(changeTo(QStringLiteral("/")));
+            listing.append(changeTo(layout.pointFolder(point)));
+            listing.append(Vtl15CtfR35CurrentDirectoryList());
+        }
+        Vtl15CmoR35TelegramList listed;
+        Status status = exchangeTelegrams(listing, blockSize, listed);
+        QString returnTo = QStringLiteral("/");
+        QList<QPair<Vtl15CmgMeasurementPointNumber, qint64>> found;
+        int index = 0;
+        Vtl15CtfR35CurrentDirectoryPrint* print = nullptr;
+        if (status == Status_Ok)
+            status = takeAnswer(listed, index, print);
+        if (status == Status_Ok)
+            returnTo = print->record().path();
+        for (int i = 0; status == Status_Ok && i < taking.size(); ++i) {
+            const Vtl15CmgMeasurementPointNumber& point = taking.at(i);
+            Vtl15CtfR35CurrentDirectoryChange* change = nullptr;
+            for (int step = 0; step < 2 && status == Status_Ok; ++step)
+                status = takeAnswer(listed, index, change);
+            Vtl15CtfR35CurrentDirectoryList* list = nullptr;
+            if (status == Status_Ok)
+                status = takeAnswer(listed, index, list);
+            if (status != Status_Ok)
+                break;
+            qint64 size = -1;
+            for (const Vtl15CmsR26FileNameSizeDateTime& entry : list->record().entries()) {
+                if (isNormFile(entry))
+                    size = qint64(entry.sizeDateTime().size());
+            }
+            if (size > 0) {
+                found.append(qMakePair(point, size));
+            } else {
+                qWarning() << "norm file not found for point:" << point.number();
+                missing.append(point);
+            }
+        }
+        if (status != Status_Ok) {
+            qWarning().noquote() << "unable to build file download list. status:"
+                                 << statusToString(status);
+            return status;
+        }
+        if (found.isEmpty())
+            return Status_Ok;
+
+        // Stage 2: the files, then back to where the analyzer was.
+        Vtl15CmoR35TelegramList reads;
+        for (const auto& entry : found) {
+            reads.append(changeTo(QStringLiteral("/")));
+            reads.append(changeTo(layout.pointFolder(entry.first)));
+            appendReads(reads, entry.second, blockSize);
+        }
+        reads.append(changeTo(QStringLiteral("/")));
+        const QStringList components = returnTo.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        for (const QString& component : components)
+            reads.append(changeTo(component));
+        Vtl15CmoR35TelegramList answers;
+        status = exchangeTelegrams(reads, blockSize, answers);
+        index = 0;
+        for (int i = 0; status == Status_Ok && i < found.size(); ++i) {
+            Vtl15CtfR35CurrentDirectoryChange* change = nullptr;
+            for (int step = 0; step < 2 && status == Status_Ok; ++step)
+                status = takeAnswer(answers, index, change);
+            QByteArray data;
+            if (status == Status_Ok)
+                status = takeReads(answers, index, found.at(i).second, blockSize, data);
+            if (status != Status_Ok)
+                break;
+            // A file that holds no norm counts as missing: the point keeps the norm it had.
+            if (Vtl15CenNormStreamer::storeNormPayload(data, found.at(i).first, remoteOnly, *norms)
+                != Status_Ok) {
+                qWarning() << "unable to read norm from stream";
+                missing.append(found.at(i).first);
+            }
+        }
+        for (int step = 0; status == Status_Ok && step < 1 + components.size(); ++step) {
+            Vtl15CtfR35CurrentDirectoryChange* change = nullptr;
+            status = takeAnswer(answers, index, change);
+        }
+        if (status != Status_Ok)
+            qWarning().noquote() << "unable to process file download list. status:"
+                                 << statusToString(status);
+        return status;
+    };
+    const Status downloaded = download();
+    if (downloaded != Status_Ok) {
+        qWarning().noquote() << "Unable to download norm files. Status:"
+                             << statusToString(downloaded) << "(" << int(downloaded) << ")";
+        return downloaded;
+    }
+
+    bool anyMissing = false;
+    for (const Vtl15CmgMeasurementPointNumber& point : normPoints) {
+        const bool flagged = Vtl15CenNormStreamer::isEn50160EnabledAt(point, source, *norms)
+            && missing.contains(point);
+        Vtl15CenNormStreamer::setNormFileFlag(point, remoteOnly, flagged, *norms);
+        anyMissing = anyMissing || flagged;
+    }
+    if (anyMissing) {
+        qWarning() << "Norm file(s) missing";
+        return Status_Analyzer_NormFileError;
+    }
+    return Status_Ok;
 }
 
 } // namespace Vtl15

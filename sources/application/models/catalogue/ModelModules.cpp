@@ -131,6 +131,7 @@ bool installProgramModels(bool withR82)
     const Vtl15CmgModelCatalogue& catalogue = Vtl15CmgModelCatalogue::instance();
     installModelModules(*Vtl15CagModuleFactory::instance(), withR82, &catalogue);
     Vtl15IpsModelList::setInstalled(&catalogue);
+    Vtl15IasAnalyzerLookup::setInstalled(&catalogue);
     return true;
 }
 

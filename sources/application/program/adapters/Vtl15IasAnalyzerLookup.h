@@ -17,6 +17,11 @@ public:
     // The model's capabilities (owned by the catalogue, alive while the program runs); null for a
     // module name that no installed model carries.
     virtual const Vtl15IpsAnalyzerCapabilities* analyzerByName(const QString& moduleName) const = 0;
+
+    // The program's lookup for the converters the analyzer sessions create; null until the
+    // models are installed, which registers it once, before any session asks.
+    static const Vtl15IasAnalyzerLookup* installed();
+    static void setInstalled(const Vtl15IasAnalyzerLookup* lookup);
 };
 
 } // namespace Vtl15

@@ -18,6 +18,12 @@ public:
     virtual Vtl15Cps& settings(int index) = 0;
     // The analyzer's date-time with its time-zone offset and summer-time flag.
     virtual Vtl15CpsTimeDateTime& timeDateTime() = 0;
+
+    // The program's documents for the analyzer sessions, which sit below the settings presenter;
+    // null until one is registered. Registered once on the GUI thread at start-up, before any
+    // session asks.
+    static Vtl15IasSettingsDocuments* installed();
+    static void setInstalled(Vtl15IasSettingsDocuments* documents);
 };
 
 } // namespace Vtl15

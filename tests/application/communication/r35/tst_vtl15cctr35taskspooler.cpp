@@ -1,5 +1,5 @@
 #include "Vtl15CctR35TaskSpooler.h"
-#include "Vtl15CmotAnalyzerSettingsRead.h"
+#include "Vtl15CmotMassStorageExit.h"
 #include "Vtl15IcfUsage.h"
 #include "Vtl15IclUsage.h"
 #include "Vtl15IcsUsage.h"
@@ -26,9 +26,20 @@ private slots:
                                         O::Operation_Harmonics,
                                         O::Operation_Interharmonics,
                                         O::Operation_AnalyzerStatus,
+                                        O::Operation_SettingsRead,
+                                        O::Operation_SettingsReadRemote,
+                                        O::Operation_SettingsWrite,
+                                        O::Operation_SettingsWriteSelected,
+                                        O::Operation_DateTimeGet,
+                                        O::Operation_DateTimeSet,
+                                        O::Operation_AnalyzerSettingsRead,
+                                        O::Operation_AnalyzerSettingsWrite,
                                         O::Operation_AnalyzerControl,
+                                        O::Operation_ClampsOrientationGet,
+                                        O::Operation_ClampsOrientationSet,
                                         O::Operation_AnalyzerCodeWrite,
                                         O::Operation_KeyboardCodeWrite,
+                                        O::Operation_AutomaticAccessoriesGet,
                                         O::Operation_FileRead,
                                         O::Operation_FileRemove,
                                         O::Operation_DirectoryChange,
@@ -45,13 +56,12 @@ private slots:
                                         O::Operation_SimCardUnlock,
                                         O::Operation_GsmApnConfigRead,
                                         O::Operation_GsmApnConfigWrite,
-                                        O::Operation_MassStorageEnter})
+                                        O::Operation_MassStorageEnter,
+                                        O::Operation_GsmStatusRead})
             QTest::newRow(qPrintable(O::operationName(kind))) << int(kind) << true;
-        // Connecting is the commander's; the settings image waits for the model's converter.
+        // Connecting is the commander's; leaving mass storage is the card side's.
         for (const O::Operation kind :
-             {O::Operation_Connect, O::Operation_Disconnect, O::Operation_SettingsRead,
-              O::Operation_AnalyzerSettingsRead, O::Operation_MassStorageExit,
-              O::Operation_GsmStatusRead})
+             {O::Operation_Connect, O::Operation_Disconnect, O::Operation_MassStorageExit})
             QTest::newRow(qPrintable(O::operationName(kind))) << int(kind) << false;
     }
 
@@ -66,10 +76,12 @@ private slots:
     void unservedKindRefused()
     {
         Vtl15CctR35TaskSpooler spooler(nullptr);
-        Vtl15CmotAnalyzerSettingsRead read;
-        QTest::ignoreMessage(QtWarningMsg, "operation not supported: 17");
-        QCOMPARE(spooler.process(read), Status_OperationInvalid);
-        QCOMPARE(read.status(), Status_OperationInvalid);
+        Vtl15CmotMassStorageExit exit(QStringLiteral("/media/card"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("operation not supported: %1")
+                                            .arg(int(Vtl15Imo::Operation_MassStorageExit))));
+        QCOMPARE(spooler.process(exit), Status_OperationInvalid);
+        QCOMPARE(exit.status(), Status_OperationInvalid);
     }
 
     void controllersAreTheHandlers()

@@ -1,0 +1,161 @@
+// ctest-labels: integration
+// ctest-links: vtl_simulator vtl_models_catalogue
+// The settings image of a simulated OQT-R35 on a pseudo-terminal, through the program's own
+// module, the admiral and the transfer commander, into and out of the settings presenter's
+// documents: a read fills the edited and the analyzer's document, a write of an edited value
+// shows the progress maximum 2 of its one container and comes back in the next remote read.
+#include "ModelModules.h"
+#include "ReadRemoteSettingsTelegram.h"
+#include "ReadSettingsTelegram.h"
+#include "SimOptions.h"
+#include "SimTelegramCounter.h"
+#include "SimThread.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CegProgressManager.h"
+#include "Vtl15CmgR35ModuleId.h"
+#include "Vtl15CmotUnitConnect.h"
+#include "Vtl15CmotUnitDisconnect.h"
+#include "Vtl15CmtR35ProtocolConsts.h"
+#include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15IegProgressDisplay.h"
+#include "VtlTest.h"
+#include "WriteSettingsTelegram.h"
+
+#include <QtCore/QTemporaryDir>
+
+using namespace Vtl15;
+using Consts = Vtl15CmtR35ProtocolConsts;
+
+namespace {
+
+constexpr quint16 kPin = 123;
+
+// The bar maxima the progress manager shows while an operation runs.
+class MaximaDisplay final : public Vtl15IegProgressDisplay
+{
+public:
+    void update(const QPair<QString, QColor>&, bool active, uint, uint displayMaximum) override
+    {
+        if (active)
+            maxima.append(displayMaximum);
+    }
+    QList<uint> maxima;
+};
+
+} // namespace
+
+class TstR35SettingsOverUsb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        const QString registry = m_folder.filePath(QStringLiteral("ports"));
+        qputenv("VTL_VIRTUAL_PORTS", registry.toUtf8());
+
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Pty;
+        options.registryFile = registry;
+        options.analyzers.first().pin = kPin;
+        m_simulator = std::make_unique<Vtl::SimThread>(options);
+        QVERIFY(m_simulator->start());
+
+        QVERIFY(installProgramModels(false));
+        Vtl15IasSettingsDocuments::setInstalled(Vtl15CagPresenterSettings::instance());
+        Vtl15CagUnitsTransfer::instance()->attach();
+        Vtl15CegProgressManager::instance()->addDisplay(&m_display);
+    }
+
+    void cleanupTestCase()
+    {
+        Vtl15CegProgressManager::instance()->removeDisplay(&m_display);
+        Vtl15CagTaskAdmiral::instance()->shutdown();
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
+        if (m_simulator)
+            m_simulator->stop();
+    }
+
+    void readEditWriteReadBack()
+    {
+        auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
+            Vtl15CagTaskAdmiral::instance()->transferCommander());
+        QVERIFY(commander);
+        QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
+        commander->scanModule(Vtl15CmgR35ModuleId::name(), Vtl15Imd::Medium_Usb);
+        QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, VtlTest::kWaitTimeoutMs);
+        const Vtl15Imd analyzer = found.at(0).at(0).value<Vtl15Imd>();
+        QCOMPARE(status(Vtl15CmgTask(Vtl15CmgAnalyzerUnit(analyzer, QVariant(int(kPin))),
+                                     Vtl15CmotUnitConnect())),
+                 Status_Ok);
+
+        Vtl15CagPresenterSettings& presenter = *Vtl15CagPresenterSettings::instance();
+        Vtl15Cps& edited = presenter.settings(Vtl15CagPresenterSettings::SettingsSource_Local);
+        Vtl15Cps& remote = presenter.settings(Vtl15CagPresenterSettings::SettingsSource_Remote);
+        const auto point = Vtl15CmgMeasurementPointNumber::fromNumber(2);
+        edited.measurementPoint(point).general().setHarmonicsOrder(7);
+
+        // One container reads the whole image into documents 0 and 1.
+        const Vtl::SimTelegramCounter& counter = *m_simulator->counter();
+        const int containers = counter.count(Consts::TelegramIdentifier_Other_Transport);
+        QCOMPARE(status(Vtl15CmgTask(present(), ReadSettingsTelegram())), Status_Ok);
+        QCOMPARE(counter.count(Consts::TelegramIdentifier_Other_Transport), containers + 1);
+        QVERIFY(remote.isLoaded());
+        const int read = edited.measurementPoint(point).general().harmonicsOrder();
+        QVERIFY(read != 7);
+        QCOMPARE(remote.measurementPoint(point).general().harmonicsOrder(), read);
+
+        const int averaging = edited.measurementPoint(point).general().averagingCode();
+        const quint8 changed = averaging == 4 ? 5 : 4;
+        edited.measurementPoint(point).general().setAveragingTime(changed);
+        m_display.maxima.clear();
+        QCOMPARE(status(Vtl15CmgTask(present(), WriteSettingsTelegram())), Status_Ok);
+        QCOMPARE(counter.count(Consts::TelegramIdentifier_Other_Transport), containers + 2);
+        QTRY_VERIFY_WITH_TIMEOUT(m_display.maxima.contains(2u), VtlTest::kWaitTimeoutMs);
+        // The write leaves the analyzer's document alone until it is read again.
+        QCOMPARE(int(remote.measurementPoint(point).general().averagingCode()), averaging);
+
+        QCOMPARE(status(Vtl15CmgTask(present(), ReadRemoteSettingsTelegram())), Status_Ok);
+        QCOMPARE(int(remote.measurementPoint(point).general().averagingCode()), int(changed));
+        QCOMPARE(remote.measurementPoint(point).general().harmonicsOrder(), read);
+
+        QCOMPARE(status(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(false))), Status_Ok);
+    }
+
+private:
+    static Vtl15CmgAnalyzerUnit present()
+    {
+        return Vtl15CagUnitsTransfer::instance()->presentUnit();
+    }
+
+    // Queues the task with the admiral, waits for its completion and gives its status.
+    Status status(const Vtl15CmgTask& task)
+    {
+        Vtl15CmgTask received;
+        const QMetaObject::Connection connection = QObject::connect(
+            Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
+            [&](const Vtl15CmgTask& completed) {
+                if (completed.id() == task.id())
+                    received = completed;
+            });
+        if (!Vtl15CagTaskAdmiral::instance()->queueTask(task))
+            qWarning() << "task refused";
+        const bool completed = QTest::qWaitFor([&] { return received.operation() != nullptr; },
+                                               VtlTest::kWaitTimeoutMs);
+        QObject::disconnect(connection);
+        if (!completed)
+            qWarning() << "task not completed in time";
+        return received.operation() ? received.operation()->status() : Status_TimedOut;
+    }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
+    MaximaDisplay m_display;
+};
+
+VTL_TEST_MAIN(TstR35SettingsOverUsb)
+#include "tst_r35settingsoverusb.moc"

@@ -1,0 +1,529 @@
+// ctest-links: vtl_simulator vtl_testr35module
+// The R35 session's settings image against the simulator's analyzer, frame in and frame out,
+// without a link: what one read fills, what a write sends, and how the media differ.
+#include "FakeSessionDocuments.h"
+#include "GetDateTimeTelegram.h"
+#include "R35TestModule.h"
+#include "ReadRemoteSettingsTelegram.h"
+#include "ReadSettingsTelegram.h"
+#include "ScriptedR35Processor.h"
+#include "SetDateTimeTelegram.h"
+#include "SimulatedR35Processor.h"
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CcsR35.h"
+#include "Vtl15CenNormStreamer.h"
+#include "Vtl15CmoR35TelegramList.h"
+#include "Vtl15CmotAnalyzerSettingsRead.h"
+#include "Vtl15CmotAnalyzerSettingsWrite.h"
+#include "Vtl15CmtR35ProtocolConsts.h"
+#include "Vtl15CmtcR35CapabilitiesSerialUsb.h"
+#include "Vtl15CtfR35FileRead.h"
+#include "Vtl15CtoR35Transport.h"
+#include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15ItsR35MeasurementPoint.h"
+#include "VtlTest.h"
+#include "WriteSelectedSettingsTelegram.h"
+#include "WriteSettingsTelegram.h"
+
+#include <QtCore/QTemporaryDir>
+
+using namespace Vtl15;
+using Consts = Vtl15CmtR35ProtocolConsts;
+
+namespace {
+
+const QString kModule = QStringLiteral("OQT-R35");
+constexpr quint16 kPin = SimulatedR35Processor::kPin;
+constexpr int kPointCount = 4;
+// A harmonics order no analyzer answers, so a document that still holds it was not filled.
+constexpr int kUnfilledOrder = 7;
+
+Vtl15CmgAnalyzerUnit unitOn(Vtl15Imd::Medium medium, const QString& module = kModule)
+{
+    // The test module accepts the serial numbers beginning with "R35".
+    const Vtl15Imd descriptor(module, QStringLiteral("R35123"), QStringLiteral("a"),
+                              QStringLiteral("1.30"), module, QStringLiteral("/dev/null"), medium);
+    return Vtl15CmgAnalyzerUnit(descriptor, QVariant(int(kPin)));
+}
+
+void markUnfilled(Vtl15Cps& document)
+{
+    for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all())
+        document.measurementPoint(point).general().setHarmonicsOrder(kUnfilledOrder);
+}
+
+bool isFilled(const Vtl15Cps& document)
+{
+    for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all()) {
+        if (document.measurementPoint(point).general().harmonicsOrder() == kUnfilledOrder)
+            return false;
+    }
+    return true;
+}
+
+int sentOf(const SimulatedR35Processor& processor, Consts::TelegramIdentifier identifier)
+{
+    return processor.counter.count(int(identifier));
+}
+
+} // namespace
+
+class TstVtl15CcsR35 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Vtl15CagModuleFactory::instance()->installModule(&m_module);
+        Vtl15IasSettingsDocuments::setInstalled(&m_documents);
+    }
+
+    void cleanupTestCase()
+    {
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
+        Vtl15CagModuleFactory::instance()->removeModule(&m_module);
+    }
+
+    void init()
+    {
+        for (Vtl15Cps& document : m_documents.documents) {
+            markUnfilled(document);
+            document.setLoaded(false);
+            for (const Vtl15CmgMeasurementPointNumber& point :
+                 Vtl15CmgMeasurementPointNumber::all()) {
+                document.measurementPoint(point).general().setEn50160(false);
+                document.measurementPoint(point).general().setNormName(QString());
+            }
+        }
+        m_documents.missingNormFiles.clear();
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(unitOn(Vtl15Imd::Medium_Usb));
+    }
+
+    void mediumDecidesContainers_data()
+    {
+        QTest::addColumn<int>("medium");
+        QTest::addColumn<bool>("containers");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("usb") << int(Vtl15Imd::Medium_Usb) << true << false;
+        QTest::newRow("gsm") << int(Vtl15Imd::Medium_GSM) << true << false;
+        QTest::newRow("wifi") << int(Vtl15Imd::Medium_WiFi) << true << false;
+        QTest::newRow("radio") << int(Vtl15Imd::Medium_Radio) << false << false;
+        QTest::newRow("serial") << int(Vtl15Imd::Medium_Serial) << false << true;
+        QTest::newRow("card") << int(Vtl15Imd::Medium_SDCard) << false << true;
+    }
+
+    // One container a step on USB, GSM and Wi-Fi; single telegrams elsewhere, with a warning for
+    // a medium the family has no rule for. The write's progress follows: 2, or the plain steps
+    // and three per norm point.
+    void mediumDecidesContainers()
+    {
+        QFETCH(int, medium);
+        QFETCH(bool, containers);
+        QFETCH(bool, warned);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(unitOn(Vtl15Imd::Medium(medium)));
+        Vtl15CcsR35 session(kModule);
+        if (warned)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^invalid medium: Medium_")));
+        QCOMPARE(session.usesContainerTelegrams(), containers);
+        if (warned)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^invalid medium: Medium_")));
+        QCOMPARE(session.writeProgressMaximum(),
+                 containers ? 2
+                            : Vtl15CcsR35::kPlainWriteSteps
+                         + Vtl15CcsR35::kNormStepsPerPoint * kPointCount);
+    }
+
+    void readFillsBothDocumentsInOneContainer_data()
+    {
+        QTest::addColumn<bool>("remoteOnly");
+        QTest::newRow("read") << false;
+        QTest::newRow("remote read") << true;
+    }
+
+    // The whole image in one exchange; the read fills documents 0 and 1, the remote read only 1,
+    // and both mark document 1 loaded.
+    void readFillsBothDocumentsInOneContainer()
+    {
+        QFETCH(bool, remoteOnly);
+        SimulatedR35Processor processor;
+        Vtl15CcsR35 session(kModule, &processor);
+        const int before = processor.exchanges;
+        ReadSettingsTelegram read;
+        ReadRemoteSettingsTelegram remote;
+        Vtl15Imo& operation = remoteOnly ? static_cast<Vtl15Imo&>(remote) : read;
+        QCOMPARE(session.process(operation), Status_Ok);
+
+        QCOMPARE(processor.exchanges - before, 1);
+        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Other_Transport), 1);
+        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_MeasurementPoint),
+                 kPointCount);
+        QCOMPARE(session.analyzerState().pointConfigurations().size(), kPointCount);
+        QVERIFY(m_documents.documents[1].isLoaded());
+        QVERIFY(isFilled(m_documents.documents[1]));
+        QCOMPARE(isFilled(m_documents.documents[0]), !remoteOnly);
+        QVERIFY(!isFilled(m_documents.documents[2]));
+        QVERIFY(!m_documents.documents[2].isLoaded());
+    }
+
+    // On the radio every telegram travels alone: four points, quota, disk and GPS.
+    void radioReadsTelegramByTelegram()
+    {
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(unitOn(Vtl15Imd::Medium_Radio));
+        SimulatedR35Processor processor;
+        Vtl15CcsR35 session(kModule, &processor);
+        const int before = processor.exchanges;
+        ReadSettingsTelegram read;
+        QCOMPARE(session.process(read), Status_Ok);
+        QCOMPARE(processor.exchanges - before, kPointCount + 3);
+        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Other_Transport), 0);
+        QCOMPARE(session.analyzerState().pointConfigurations().size(), kPointCount);
+    }
+
+    // A point answer that carries another point fails the read and leaves the session's image
+    // and the documents as they were.
+    void foreignPointAnswerLeavesStateUntouched()
+    {
+        SimulatedR35Processor processor;
+        Vtl15CcsR35 session(kModule, &processor);
+        processor.spoil = [](Vtl15ItgR35& telegram) {
+            auto* container = dynamic_cast<Vtl15CtoR35Transport*>(&telegram);
+            if (!container)
+                return;
+            auto* first =
+                dynamic_cast<Vtl15ItsR35MeasurementPoint*>(container->telegramList().at(0));
+            if (first)
+                first->record().setPointNumber(Vtl15CmgMeasurementPointNumber::fromNumber(2));
+        };
+        ReadSettingsTelegram read;
+        QTest::ignoreMessage(QtWarningMsg,
+                             "unable to process points. status: Status_ArgumentInvalid");
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            "unable to read settings. transport telegrams: true status: Status_ArgumentInvalid");
+        QCOMPARE(session.process(read), Status_ArgumentInvalid);
+        QVERIFY(session.analyzerState().pointConfigurations().isEmpty());
+        QVERIFY(!isFilled(m_documents.documents[0]));
+        QVERIFY(!isFilled(m_documents.documents[1]));
+        QVERIFY(!m_documents.documents[1].isLoaded());
+    }
+
+    void writeRoundTrip_data()
+    {
+        QTest::addColumn<int>("medium");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<int>("exchanges");
+        // Points, quota and GPS in one container, or each alone; a selected point alone.
+        QTest::newRow("usb whole") << int(Vtl15Imd::Medium_Usb) << false << 1;
+        QTest::newRow("usb selected") << int(Vtl15Imd::Medium_Usb) << true << 1;
+        QTest::newRow("radio whole") << int(Vtl15Imd::Medium_Radio) << false << kPointCount + 2;
+        QTest::newRow("radio selected") << int(Vtl15Imd::Medium_Radio) << true << 1;
+    }
+
+    // What the edited document says reaches the analyzer: a value changed in document 0 is read
+    // back from it into document 1; a selected write changes only its point.
+    void writeRoundTrip()
+    {
+        QFETCH(int, medium);
+        QFETCH(bool, selected);
+        QFETCH(int, exchanges);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(unitOn(Vtl15Imd::Medium(medium)));
+        SimulatedR35Processor processor;
+        Vtl15CcsR35 session(kModule, &processor);
+        ReadSettingsTelegram read;
+        QCOMPARE(session.process(read), Status_Ok);
+
+        const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
+        const auto point3 = Vtl15CmgMeasurementPointNumber::fromNumber(3);
+        Vtl15Cps& edited = m_documents.documents[0];
+        const int averaging = edited.measurementPoint(point2).general().averagingCode();
+        const quint8 changed = averaging == 4 ? 5 : 4;
+        edited.measurementPoint(point2).general().setAveragingTime(changed);
+        edited.measurementPoint(point3).general().setAveragingTime(changed);
+
+        const int before = processor.exchanges;
+        WriteSettingsTelegram whole;
+        WriteSelectedSettingsTelegram one(point2);
+        Vtl15Imo& write = selected ? static_cast<Vtl15Imo&>(one) : whole;
+        QCOMPARE(session.process(write), Status_Ok);
+        QCOMPARE(processor.exchanges - before, exchanges);
+
+        ReadRemoteSettingsTelegram remote;
+        QCOMPARE(session.process(remote), Status_Ok);
+        const Vtl15Cps& fromAnalyzer = m_documents.documents[1];
+        QCOMPARE(int(fromAnalyzer.measurementPoint(point2).general().averagingCode()),
+                 int(changed));
+        QCOMPARE(int(fromAnalyzer.measurementPoint(point3).general().averagingCode()),
+                 selected ? averaging : int(changed));
+    }
+
+    void notConnected_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("read") << int(Vtl15Imo::Operation_SettingsRead) << QString();
+        QTest::newRow("write") << int(Vtl15Imo::Operation_SettingsWrite)
+                               << QStringLiteral("analyzer not conntected");
+    }
+
+    // Nothing is sent without a connected unit.
+    void notConnected()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, warning);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
+        ScriptedR35Processor processor;
+        Vtl15CcsR35 session(kModule, &processor);
+        ReadSettingsTelegram read;
+        WriteSettingsTelegram write;
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        Vtl15Imo& operation =
+            kind == int(Vtl15Imo::Operation_SettingsRead) ? static_cast<Vtl15Imo&>(read) : write;
+        QCOMPARE(session.process(operation), Status_NotConnected);
+        QVERIFY(processor.sent.empty());
+    }
+
+    // Without settings documents there is no converter: the image is read, then "No adapter".
+    void withoutDocumentsNoAdapter()
+    {
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
+        SimulatedR35Processor processor;
+        Vtl15CcsR35 session(kModule, &processor);
+        ReadSettingsTelegram read;
+        QTest::ignoreMessage(QtWarningMsg, "No adapter");
+        const Status status = session.process(read);
+        Vtl15IasSettingsDocuments::setInstalled(&m_documents);
+        QCOMPARE(status, Status_NoResources);
+        QCOMPARE(session.analyzerState().pointConfigurations().size(), kPointCount);
+    }
+
+    void analyzerFlagsReadModifyWrite_data()
+    {
+        QTest::addColumn<QVariantMap>("write");
+        QTest::addColumn<QString>("after");
+        // Keys 0 to 7: anti-theft, XR-9, GSM, Wi-Fi, heater, auto-off, key lock, sleep.
+        QTest::newRow("no keys rewrites the analyzer's own") << QVariantMap() << "00000000";
+        QTest::newRow("heater and sleep")
+            << QVariantMap{{QStringLiteral("4"), true}, {QStringLiteral("7"), true}} << "00001001";
+        QTest::newRow("a key that is no boolean is ignored")
+            << QVariantMap{{QStringLiteral("1"), QStringLiteral("yes")},
+                           {QStringLiteral("2"), 1},
+                           {QStringLiteral("6"), true}}
+            << "00000010";
+        QTest::newRow("unknown keys are ignored")
+            << QVariantMap{{QStringLiteral("8"), true}, {QStringLiteral("0"), true}} << "10000000";
+    }
+
+    // The write reads the flags first and changes only the keys given as booleans.
+    void analyzerFlagsReadModifyWrite()
+    {
+        QFETCH(QVariantMap, write);
+        QFETCH(QString, after);
+        SimulatedR35Processor processor;
+        Vtl15CcsR35 session(kModule, &processor);
+        Vtl15CmotAnalyzerSettingsWrite change;
+        for (auto key = write.cbegin(); key != write.cend(); ++key)
+            change.valueRef(key.key().toInt()) = key.value();
+        const int before = processor.exchanges;
+        QCOMPARE(session.process(change), Status_Ok);
+        QCOMPARE(processor.exchanges - before, 2);
+
+        Vtl15CmotAnalyzerSettingsRead read;
+        read.valueRef(9) = true;
+        QCOMPARE(session.process(read), Status_Ok);
+        QCOMPARE(read.values().size(), 8);
+        QString flags;
+        for (int key = 0; key < 8; ++key) {
+            QCOMPARE(read.value(key).userType(), int(QMetaType::Bool));
+            flags += read.value(key).toBool() ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        QCOMPARE(flags, after);
+    }
+
+    void clockGuardedByTheLog_data()
+    {
+        QTest::addColumn<QString>("newTime");
+        QTest::addColumn<int>("status");
+        // The card's last recording ends 2026-03-02 10:00:00 UTC.
+        QTest::newRow("before the last end")
+            << "2026-03-02T09:59:59Z" << int(Status_Analyzer_TimeChangeForbidden);
+        QTest::newRow("at the last end") << "2026-03-02T10:00:00Z" << int(Status_Ok);
+        QTest::newRow("later") << "2027-01-01T12:00:00Z" << int(Status_Ok);
+    }
+
+    // The clock is set only after the analyzer's log allows it; a refused time sends no clock.
+    void clockGuardedByTheLog()
+    {
+        QFETCH(QString, newTime);
+        QFETCH(int, status);
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        QFile log(card.filePath(QStringLiteral("OQTR35.LOG")));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("M011 2026-03-01 08:00:00.000 start\nM111 2026-03-01 09:00:00.000 stop\n"
+                  "M012 2026-03-02 08:00:00.000 start\nM112 2026-03-02 10:00:00.000 stop\n");
+        log.close();
+        SimulatedR35Processor processor;
+        processor.analyzer.setCardFolder(card.path());
+        Vtl15CcsR35 session(kModule, &processor);
+        session.setCapabilities(&m_usb);
+
+        // The requested zone is one hour east: the wall clock is one hour ahead of UTC.
+        const QDateTime utc = QDateTime::fromString(newTime, Qt::ISODate).toUTC();
+        m_documents.clock.setRequestedTimeZone(60);
+        m_documents.clock.setRequestedDst(false);
+        QDateTime wall = utc.addSecs(3600);
+        wall.setTimeSpec(Qt::LocalTime);
+        m_documents.clock.setSendDateTime(wall);
+
+        const int clocks = sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock);
+        SetDateTimeTelegram set;
+        QCOMPARE(int(session.process(set)), status);
+        QCOMPARE(session.clock().dateTime().toQDateTime(), utc);
+        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock) - clocks,
+                 status == int(Status_Ok) ? 1 : 0);
+        if (status != int(Status_Ok))
+            return;
+        GetDateTimeTelegram get;
+        QCOMPARE(session.process(get), Status_Ok);
+        QVERIFY(qAbs(session.clock().dateTime().toQDateTime().secsTo(utc)) < 5);
+    }
+
+    // Without the log there is no check, so the clock stays as it is.
+    void clockWithoutLogNotSet()
+    {
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        SimulatedR35Processor processor;
+        processor.analyzer.setCardFolder(card.path());
+        Vtl15CcsR35 session(kModule, &processor);
+        session.setCapabilities(&m_usb);
+        m_documents.clock.setSendDateTime(QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
+        const int clocks = sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock);
+        SetDateTimeTelegram set;
+        QTest::ignoreMessage(QtWarningMsg, "file not found: OQTR35.LOG");
+        QCOMPARE(session.process(set), Status_NotFound);
+        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock), clocks);
+    }
+
+    void normFiles_data()
+    {
+        QTest::addColumn<int>("medium");
+        QTest::addColumn<QString>("afterWrite");
+        QTest::addColumn<int>("readStatus");
+        QTest::addColumn<bool>("missing");
+        const int usb = int(Vtl15Imd::Medium_Usb);
+        const int radio = int(Vtl15Imd::Medium_Radio);
+        QTest::newRow("usb round trip") << usb << "" << int(Status_Ok) << false;
+        QTest::newRow("radio round trip") << radio << "" << int(Status_Ok) << false;
+        QTest::newRow("file removed")
+            << usb << "remove" << int(Status_Analyzer_NormFileError) << true;
+        QTest::newRow("file removed, radio")
+            << radio << "remove" << int(Status_Analyzer_NormFileError) << true;
+        QTest::newRow("file holds no norm")
+            << usb << "garble" << int(Status_Analyzer_NormFileError) << true;
+    }
+
+    // The norm of an EN 50160 point goes up with the write as NORM.CFG in its folder and comes
+    // back with the next read; a point whose file is gone or unreadable is marked missing and
+    // the read ends with Status_Analyzer_NormFileError, its settings still read.
+    void normFiles()
+    {
+        QFETCH(int, medium);
+        QFETCH(QString, afterWrite);
+        QFETCH(int, readStatus);
+        QFETCH(bool, missing);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(unitOn(Vtl15Imd::Medium(medium)));
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        for (int point = 1; point <= kPointCount; ++point)
+            QVERIFY(QDir(card.path()).mkdir(QStringLiteral("POINT%1").arg(point)));
+        SimulatedR35Processor processor;
+        processor.analyzer.setCardFolder(card.path());
+        Vtl15CcsR35 session(kModule, &processor);
+        session.setCapabilities(&m_usb);
+
+        const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
+        Vtl15Cps& edited = m_documents.documents[0];
+        edited.measurementPoint(point2).general().setEn50160(true);
+        edited.measurementPoint(point2).general().setNormName(QStringLiteral("TESTNORM"));
+        WriteSettingsTelegram write;
+        QCOMPARE(session.process(write), Status_Ok);
+
+        QFile file(card.filePath(QStringLiteral("POINT2/NORM.CFG")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString name;
+        QByteArray definition;
+        QVERIFY(Vtl15CenNormStreamer::decodePayload(file.readAll(), name, definition));
+        file.close();
+        QCOMPARE(name, QStringLiteral("TESTNORM"));
+        QVERIFY(!QFile::exists(card.filePath(QStringLiteral("POINT1/NORM.CFG"))));
+
+        if (afterWrite == QLatin1String("remove"))
+            QVERIFY(file.remove());
+        if (afterWrite == QLatin1String("garble")) {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("no norm in here");
+            file.close();
+        }
+        m_documents.documents[1].measurementPoint(point2).general().setNormName(QString());
+        ReadRemoteSettingsTelegram read;
+        QCOMPARE(int(session.process(read)), readStatus);
+        QVERIFY(m_documents.documents[1].isLoaded());
+        QVERIFY(m_documents.documents[1].measurementPoint(point2).general().isEn50160());
+        QCOMPARE(m_documents.normFileFlag(1, point2), missing);
+        QVERIFY(!m_documents.normFileFlag(0, point2));
+        QVERIFY(!m_documents.normFileFlag(1, Vtl15CmgMeasurementPointNumber::fromNumber(1)));
+        QCOMPARE(m_documents.documents[1].measurementPoint(point2).general().normName(),
+                 missing ? QString() : QStringLiteral("TESTNORM"));
+    }
+
+    // What is read back must be what was written, byte for byte.
+    void normReadBackMismatch()
+    {
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        QVERIFY(QDir(card.path()).mkdir(QStringLiteral("POINT2")));
+        SimulatedR35Processor processor;
+        processor.analyzer.setCardFolder(card.path());
+        Vtl15CcsR35 session(kModule, &processor);
+        session.setCapabilities(&m_usb);
+        const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
+        m_documents.documents[0].measurementPoint(point2).general().setEn50160(true);
+        m_documents.documents[0].measurementPoint(point2).general().setNormName(
+            QStringLiteral("TESTNORM"));
+        processor.spoil = [](Vtl15ItgR35& telegram) {
+            auto* container = dynamic_cast<Vtl15CtoR35Transport*>(&telegram);
+            for (int i = 0; container && i < container->telegramList().count(); ++i) {
+                if (auto* read =
+                        dynamic_cast<Vtl15CtfR35FileRead*>(container->telegramList().at(i))) {
+                    QByteArray data = read->record().data();
+                    data[0] = char(data.at(0) ^ 0x01);
+                    read->record().setData(data);
+                }
+            }
+        };
+        const int points = sentOf(processor, Consts::TelegramIdentifier_Settings_MeasurementPoint);
+        WriteSettingsTelegram write;
+        QTest::ignoreMessage(QtWarningMsg, "file contents mismatch");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "unable to process file upload. status: Status_OperationError");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "unable to upload norm files. status: Status_OperationError");
+        QCOMPARE(session.process(write), Status_OperationError);
+        // The settings are not written after a failed norm upload.
+        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_MeasurementPoint), points);
+    }
+
+private:
+    VtlTest::R35TestModule m_module{kModule};
+    Vtl15CmtcR35CapabilitiesSerialUsb m_usb;
+    FakeSessionDocuments m_documents;
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CcsR35)
+#include "tst_vtl15ccsr35.moc"
