@@ -5,7 +5,7 @@
 #include "Vtl15CcfHQZR57.h"
 #include "Vtl15CclHQZR57.h"
 #include "Vtl15CcoR35.h"
-#include "Vtl15CcsR35.h"
+#include "Vtl15CcsHQZR57.h"
 
 namespace Vtl15 {
 
@@ -13,7 +13,7 @@ namespace Vtl15 {
 // the batch controller on the HQZ-R57 live and files handlers.
 class Vtl15CctHQZR57TaskSpoolerBatch final
     : public R35BatchTaskSpooler<
-          R35ModelTaskSpooler<Vtl15CclHQZR57, Vtl15CcsR35, Vtl15CcfHQZR57, Vtl15CcoR35>>
+          R35ModelTaskSpooler<Vtl15CclHQZR57, Vtl15CcsHQZR57, Vtl15CcfHQZR57, Vtl15CcoR35>>
 {
     Q_OBJECT
 

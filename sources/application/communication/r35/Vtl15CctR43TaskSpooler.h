@@ -4,14 +4,14 @@
 #include "Vtl15CcfR35.h"
 #include "Vtl15CclR35.h"
 #include "Vtl15CcoR35.h"
-#include "Vtl15CcsR35.h"
+#include "Vtl15CcsR43.h"
 
 namespace Vtl15 {
 
 // The task spooler of the R43 over a link that carries telegrams: the R35 handlers (the R43
 // differs from the R35 only in its settings layouts and files).
 class Vtl15CctR43TaskSpooler final
-    : public R35ModelTaskSpooler<Vtl15CclR35, Vtl15CcsR35, Vtl15CcfR35, Vtl15CcoR35>
+    : public R35ModelTaskSpooler<Vtl15CclR35, Vtl15CcsR43, Vtl15CcfR35, Vtl15CcoR35>
 {
     Q_OBJECT
 

@@ -5,7 +5,7 @@
 #include "Vtl15CcfR35.h"
 #include "Vtl15CclR35.h"
 #include "Vtl15CcoR35.h"
-#include "Vtl15CcsR35.h"
+#include "Vtl15CcsR43.h"
 
 namespace Vtl15 {
 
@@ -13,7 +13,7 @@ namespace Vtl15 {
 // batch controller.
 class Vtl15CctR43TaskSpoolerBatch final
     : public R35BatchTaskSpooler<
-          R35ModelTaskSpooler<Vtl15CclR35, Vtl15CcsR35, Vtl15CcfR35, Vtl15CcoR35>>
+          R35ModelTaskSpooler<Vtl15CclR35, Vtl15CcsR43, Vtl15CcfR35, Vtl15CcoR35>>
 {
     Q_OBJECT
 

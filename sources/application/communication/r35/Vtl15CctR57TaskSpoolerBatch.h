@@ -5,7 +5,7 @@
 #include "Vtl15CcfR57.h"
 #include "Vtl15CclR57.h"
 #include "Vtl15CcoR35.h"
-#include "Vtl15CcsR35.h"
+#include "Vtl15CcsR57.h"
 
 namespace Vtl15 {
 
@@ -13,7 +13,7 @@ namespace Vtl15 {
 // batch controller on the R57 live and files handlers.
 class Vtl15CctR57TaskSpoolerBatch final
     : public R35BatchTaskSpooler<
-          R35ModelTaskSpooler<Vtl15CclR57, Vtl15CcsR35, Vtl15CcfR57, Vtl15CcoR35>>
+          R35ModelTaskSpooler<Vtl15CclR57, Vtl15CcsR57, Vtl15CcfR57, Vtl15CcoR35>>
 {
     Q_OBJECT
 

@@ -5,7 +5,7 @@
 #include "Vtl15CcfR35.h"
 #include "Vtl15CclR35.h"
 #include "Vtl15CcoR82.h"
-#include "Vtl15CcsR35.h"
+#include "Vtl15CcsR82.h"
 
 namespace Vtl15 {
 
@@ -13,7 +13,7 @@ namespace Vtl15 {
 // batch controller.
 class Vtl15CctR82TaskSpoolerBatch final
     : public R35BatchTaskSpooler<
-          R35ModelTaskSpooler<Vtl15CclR35, Vtl15CcsR35, Vtl15CcfR35, Vtl15CcoR82>>
+          R35ModelTaskSpooler<Vtl15CclR35, Vtl15CcsR82, Vtl15CcfR35, Vtl15CcoR82>>
 {
     Q_OBJECT
 
