@@ -1,5 +1,7 @@
 #include "Vtl15CagRegisteredDevices.h"
 
+#include "ConnectionFilter.h"
+
 #include "CalibrationDates.h"
 #include "CoreLogging.h"
 #include "ModelRoles.h"
@@ -278,6 +280,16 @@ bool Vtl15CagRegisteredDevices::isSimulatorUnit(const Vtl15CmgAnalyzerUnit& unit
     if (!Vtl15CagModuleFactory::instance()->moduleByName(moduleId))
         return false;
     return modelRoles(moduleId).simulator;
+}
+
+QString Vtl15CagRegisteredDevices::connectionFilter()
+{
+    return scanConnectionFilter();
+}
+
+void Vtl15CagRegisteredDevices::setConnectionFilter(const QString& serialNumber)
+{
+    setScanConnectionFilter(serialNumber);
 }
 
 } // namespace Vtl15

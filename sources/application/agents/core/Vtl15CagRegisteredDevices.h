@@ -25,6 +25,11 @@ class Vtl15CagRegisteredDevices : public QObject,
     Q_OBJECT
 
 public:
+    // The connection filter of every scan: the serial number of the one analyzer the connect
+    // dialog is connecting to, empty while none (scanConnectionFilter).
+    static QString connectionFilter();
+    static void setConnectionFilter(const QString& serialNumber);
+
     Vtl15CagRegisteredDevices();
     ~Vtl15CagRegisteredDevices() override = default;
 

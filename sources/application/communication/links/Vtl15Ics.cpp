@@ -70,7 +70,14 @@ Status Vtl15Ics::checkDateTimeChange(const Vtl15CmtDateTime& newDateTime, const 
     const Status parsed = parser.parse(logFile);
     if (parsed != Status_Ok)
         return parsed;
-    return newDateTime < parser.lastPeriodEnd() ? Status_Analyzer_TimeChangeForbidden : Status_Ok;
+    // The latest of the points' last ends; an analyzer that never recorded has none.
+    Vtl15CmtDateTime latest;
+    for (int list = 0; list < Vtl::LogFileParser::kPointCount; ++list) {
+        const Vtl::LogFileParser::Periods periods = parser.periods(list);
+        if (!periods.isEmpty() && latest < periods.last().end)
+            latest = periods.last().end;
+    }
+    return newDateTime < latest ? Status_Analyzer_TimeChangeForbidden : Status_Ok;
 }
 
 namespace {

@@ -32,7 +32,8 @@ class Vtl15ItgR35;
 // The settings image goes through the model's settings converter, which the session creates on
 // first use over the program's settings documents (Vtl15IasSettingsDocuments::installed()); the
 // converter changes the documents from this thread through their own setters and marks the
-// analyzer's document loaded after every read.
+// analyzer's document loaded after every read. The norm file ("NORM.CFG") of every EN 50160 point
+// goes up with each write and comes back with each read, over the same telegram rule.
 class Vtl15CcsR35 : public Vtl15Ics
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "Vtl15IctSerialUsb.h"
 
+#include "ConnectionFilter.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QMutexLocker>
@@ -31,7 +33,7 @@ QList<Vtl15ImdSerialUsb> Vtl15IctSerialUsb::foundDevices() const
 
 QString Vtl15IctSerialUsb::connectionFilter() const
 {
-    return QString();
+    return scanConnectionFilter();
 }
 
 std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctSerialUsb::deviceList()

@@ -58,7 +58,8 @@ protected:
     virtual Status checkConnectionState() = 0;
     // Reads the analyzer's identity into descriptor; false when it did not answer.
     virtual bool fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const QString& port) = 0;
-    // The serial number the user asked to connect to; an empty text lists every analyzer.
+    // The serial number the user asked to connect to (scanConnectionFilter); an empty text lists
+    // every analyzer.
     virtual QString connectionFilter() const;
 
 private:

@@ -1,5 +1,6 @@
 // ctest-labels: integration
 // ctest-links: vtl_testr35module vtl_simulator
+#include "ConnectionFilter.h"
 #include "R35TestModule.h"
 #include "SimR35Analyzer.h"
 #include "SimTelegramCounter.h"
@@ -94,6 +95,21 @@ private slots:
     }
 
     void init() { m_simulator->faults()->clear(); }
+
+    // While the user connects to one chosen analyzer, a scan lists only that one.
+    void scanKeepsToTheConnectionFilter()
+    {
+        auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
+            Vtl15CagTaskAdmiral::instance()->transferCommander());
+        QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
+        QSignalSpy progress(commander, &Vtl15CagTaskCommanderTransfer::signalScanProgress);
+        setScanConnectionFilter(QStringLiteral("R35999"));
+        commander->scanModule(kModule, Vtl15Imd::Medium_Usb);
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toUInt() == 100,
+                                 VtlTest::kWaitTimeoutMs);
+        setScanConnectionFilter(QString());
+        QCOMPARE(found.count(), 0);
+    }
 
     void scanFindsTheSimulatorByItsUsbIdentity()
     {

@@ -1,0 +1,20 @@
+#include "Vtl15CctR35StorageExt.h"
+
+#include "Vtl15CctR35SerialUsb.h"
+
+namespace Vtl15 {
+
+Vtl15CctR35StorageExt::Vtl15CctR35StorageExt(Vtl15IcgMainModule* module)
+    : Vtl15IctR35Storage(module)
+{
+}
+
+Vtl15CctR35StorageExt::~Vtl15CctR35StorageExt() = default;
+
+void Vtl15CctR35StorageExt::installTransfers()
+{
+    addTransfer(std::make_unique<Vtl15CctR35SerialUsb>(moduleName()));
+    installCommon();
+}
+
+} // namespace Vtl15

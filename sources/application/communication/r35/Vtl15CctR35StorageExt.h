@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Vtl15IctR35Storage.h"
+
+namespace Vtl15 {
+
+// The device store of the R35b and R35m models: installs the models' links; scanning, opening
+// and forwarding are the family store's. Their card and radio links and the batch TCP link join
+// the USB serial link here as they come.
+class Vtl15CctR35StorageExt : public Vtl15IctR35Storage
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CctR35StorageExt(Vtl15IcgMainModule* module);
+    ~Vtl15CctR35StorageExt() override;
+
+    // The USB serial link, named with the store's module name.
+    void installTransfers() override;
+};
+
+} // namespace Vtl15

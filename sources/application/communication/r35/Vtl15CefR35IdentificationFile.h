@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Vtl15IefR35IdentificationFile.h"
+
+#include <QtCore/QByteArray>
+
+namespace Vtl15 {
+
+// The identification file of the R35 ("ID.OQT" on its card): decoded with the analyzers'
+// identification key (storedAnalyzerKey, from the setting Security/IdentificationKey) and
+// recognised by its prefix "OQT-R35". The other models derive and give their own prefix. No
+// state; any thread.
+class Vtl15CefR35IdentificationFile : public Vtl15IefR35IdentificationFile
+{
+public:
+    ~Vtl15CefR35IdentificationFile() override = default;
+
+    bool matches(const QString& directory, const QString& fileName) const override;
+    // Status_ReadError for a file that cannot be read, the decoder's status for one that cannot
+    // be decoded (no key, a size that is no multiple of 16), the codec's for a wrong layout.
+    Status read(Vtl15CmsR35IdentificationFile& record, const QString& directory,
+                const Vtl15ImgDirTreeLayout& layout) const override;
+
+    // The text the decoded content of this model's file begins with.
+    virtual QByteArray identificationPrefix() const;
+
+protected:
+    // The decoded bytes of the file; logDecodeFailure writes "unable to decode data:".
+    Status decodedFile(const QString& directory, const QString& fileName, QByteArray& bytes,
+                       bool logDecodeFailure) const;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,38 @@
+// ctest-links: vtl_testfakes
+// The store of the R35b and R35m models installs the family's USB serial link under the model's
+// own name.
+#include "FakeModule.h"
+#include "Vtl15CctR35StorageExt.h"
+#include "Vtl15IctR35SerialUsb.h"
+#include "VtlTest.h"
+
+using namespace Vtl15;
+
+class TstVtl15CctR35StorageExt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void installTransfers_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::newRow("R35B") << QStringLiteral("OQT-R35B");
+        QTest::newRow("R35M") << QStringLiteral("OQT-R35M");
+    }
+
+    void installTransfers()
+    {
+        QFETCH(QString, module);
+        VtlTest::FakeModule main(module, QStringLiteral("PB"));
+        Vtl15CctR35StorageExt store(&main);
+        store.installTransfers();
+        QCOMPARE(store.transfers().size(), 1);
+        auto* usb = qobject_cast<Vtl15IctR35SerialUsb*>(store.transfers().at(0));
+        QVERIFY(usb);
+        QCOMPARE(usb->capabilities()->medium(), Vtl15Imd::Medium_Usb);
+        QVERIFY(store.transfers().at(0)->taskSpooler());
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CctR35StorageExt)
+#include "tst_vtl15cctr35storageext.moc"
