@@ -8,6 +8,7 @@
 #include "SimFaults.h"
 #include "SimLiveSignal.h"
 #include "SimR35RawTelegram.h"
+#include "SimR35StatusLayouts.h"
 #include "SimTelegramCounter.h"
 #include "SimulatorLogging.h"
 #include "Vtl15CmgR35CrcCalculator.h"
@@ -505,6 +506,10 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                     return Consts::TelegramErrorCode_Ok;
                 },
                 true),
+        };
+        // The status answer in the layout of the analyzer's model.
+        rows.back().create = [](const SimR35Analyzer& a) -> std::unique_ptr<Vtl15ItgR35> {
+            return createStatusTelegram(a.m_identity.model);
         };
         addSettingsPair<Vtl15CtsR35AnalyzerLanguageRead, Vtl15CtsR35AnalyzerLanguageWrite>(rows);
         addSettingsPair<Vtl15CtsR35AnalyzerConfigurationRead,

@@ -34,6 +34,22 @@ Status Vtl15CclR35::process(Vtl15Imo& operation)
     return Status_Ok;
 }
 
+Status Vtl15CclR35::composeTelegrams(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& telegrams)
+{
+    return operationProcessor().composeRequests(operation, telegrams);
+}
+
+Status Vtl15CclR35::collectAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
+                                   int& index)
+{
+    Vtl15CmlR35 copy = pointData();
+    const Status result = operationProcessor().collectAnswers(operation, telegrams, index, copy);
+    if (result != Status_Ok)
+        return result;
+    setPointData(copy);
+    return Status_Ok;
+}
+
 Vtl15CmlR35 Vtl15CclR35::pointData() const
 {
     QReadLocker locker(&m_lock);

@@ -38,6 +38,13 @@ public:
     Status requestInterharmonics() override;
     Status requestAnalyzerStatus() override;
 
+    // The two halves of an operation for a packet of many operations (the batch): the requests
+    // appended to the list, and the answers from index on into the point data, written back
+    // under the write lock only on success (see the operation processor).
+    Status composeTelegrams(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& telegrams);
+    Status collectAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
+                          int& index);
+
     // The live screens' adapter; not owned; null until the live mode gives one.
     void setLiveAdapter(Vtl15IalR35* adapter) { m_adapter = adapter; }
     virtual Vtl15CclR35OperationProcessor& operationProcessor() { return m_processor; }

@@ -1,6 +1,7 @@
 #include "Vtl15CclR35OperationProcessor.h"
 
 #include "AnalyzerInstallationCorrectnessTelegram.h"
+#include "R35AnswerWalk.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CetR35Processor.h"
@@ -45,6 +46,19 @@ const Vtl15CmgMap<Vtl15Imo::Operation, Processor::Method>& methods()
         << qMakePair(Vtl15Imo::Operation_Interharmonics, &Processor::interharmonics)
         << qMakePair(Vtl15Imo::Operation_AnalyzerStatus, &Processor::analyzerStatus);
     return table;
+}
+
+// The answer at index as a T with error code Ok (see verifyTelegram); index moves past it.
+template <typename T>
+Status takeAnswer(const Vtl15CmoR35TelegramList& answers, int& index, const T*& out)
+{
+    T* found = nullptr;
+    const Status status = verifyTelegram(answers, index, found, {Consts::TelegramErrorCode_Ok});
+    if (status != Status_Ok)
+        return status;
+    out = found;
+    ++index;
+    return Status_Ok;
 }
 
 constexpr Wire kWireOrder[] = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
@@ -102,6 +116,12 @@ QString Vtl15CclR35OperationProcessor::installationCheckFirmware() const
 
 Status Vtl15CclR35OperationProcessor::waveforms(Vtl15Imo& operation, Vtl15CmlR35& data)
 {
+    return run(operation, data);
+}
+
+Status Vtl15CclR35OperationProcessor::composeWaveforms(const Vtl15Imo& operation,
+                                                       Vtl15CmoR35TelegramList& requests)
+{
     const auto* poll = dynamic_cast<const Vtl15CmotWaveforms*>(&operation);
     if (!poll) {
         qWarning() << "unable to cast argument";
@@ -125,13 +145,33 @@ Status Vtl15CclR35OperationProcessor::waveforms(Vtl15Imo& operation, Vtl15CmlR35
     }
     Vtl15CtmR35Waveforms telegram;
     telegram.setRecord(request);
-    const Status result = exchange({&telegram});
-    if (result == Status_Ok)
-        data.setWaveforms(telegram.record());
-    return result;
+    requests.append(telegram);
+    return Status_Ok;
+}
+
+Status Vtl15CclR35OperationProcessor::collectWaveforms(Vtl15Imo&,
+                                                       const Vtl15CmoR35TelegramList& answers,
+                                                       int& index, Vtl15CmlR35& data)
+{
+    const Vtl15CtmR35Waveforms* answer = nullptr;
+    const Status status = takeAnswer(answers, index, answer);
+    if (status == Status_Ok)
+        data.setWaveforms(answer->record());
+    return status;
 }
 
 Status Vtl15CclR35OperationProcessor::phasor(Vtl15Imo& operation, Vtl15CmlR35& data)
+{
+    return run(operation, data);
+}
+
+bool Vtl15CclR35OperationProcessor::checksInstallation() const
+{
+    return firmwareAtLeast(m_firmware ? m_firmware() : QString(), installationCheckFirmware());
+}
+
+Status Vtl15CclR35OperationProcessor::composePhasor(const Vtl15Imo& operation,
+                                                    Vtl15CmoR35TelegramList& requests)
 {
     if (!dynamic_cast<const Vtl15CmotPhasor*>(&operation)) {
         qWarning() << "unable to cast argument";
@@ -141,20 +181,35 @@ Status Vtl15CclR35OperationProcessor::phasor(Vtl15Imo& operation, Vtl15CmlR35& d
     aggregate.setAggregateValues(Vtl15CmmR35AggregateValues());
     Vtl15CtmR35Parameters parameters;
     parameters.setRecord(aggregate);
-    Vtl15CtmR35Phasor phasors;
-    Vtl::AnalyzerInstallationCorrectnessTelegram installation;
-    QList<Vtl15ItgR35*> telegrams{&parameters, &phasors};
-    const bool checked =
-        firmwareAtLeast(m_firmware ? m_firmware() : QString(), installationCheckFirmware());
-    if (checked)
-        telegrams << &installation;
-    const Status result = exchange(telegrams);
-    if (result != Status_Ok)
-        return result;
-    data.setParameters(parameters.record());
-    data.setPhasor(phasors.record());
-    if (checked)
-        data.setInstallationCorrectness(installation.record());
+    requests.append(parameters);
+    requests.append(Vtl15CtmR35Phasor());
+    if (checksInstallation())
+        requests.append(Vtl::AnalyzerInstallationCorrectnessTelegram());
+    return Status_Ok;
+}
+
+Status Vtl15CclR35OperationProcessor::collectPhasor(Vtl15Imo&,
+                                                    const Vtl15CmoR35TelegramList& answers,
+                                                    int& index, Vtl15CmlR35& data)
+{
+    const Vtl15CtmR35Parameters* parameters = nullptr;
+    Status status = takeAnswer(answers, index, parameters);
+    if (status != Status_Ok)
+        return status;
+    const Vtl15CtmR35Phasor* phasors = nullptr;
+    status = takeAnswer(answers, index, phasors);
+    if (status != Status_Ok)
+        return status;
+    const Vtl::AnalyzerInstallationCorrectnessTelegram* installation = nullptr;
+    if (checksInstallation()) {
+        status = takeAnswer(answers, index, installation);
+        if (status != Status_Ok)
+            return status;
+    }
+    data.setParameters(parameters->record());
+    data.setPhasor(phasors->record());
+    if (installation)
+        data.setInstallationCorrectness(installation->record());
     return Status_Ok;
 }
 
@@ -184,6 +239,17 @@ int Vtl15CclR35OperationProcessor::interharmonicsQuantities() const
 
 Status Vtl15CclR35OperationProcessor::harmonics(Vtl15Imo& operation, Vtl15CmlR35& data)
 {
+    return run(operation, data);
+}
+
+Status Vtl15CclR35OperationProcessor::interharmonics(Vtl15Imo& operation, Vtl15CmlR35& data)
+{
+    return run(operation, data);
+}
+
+Status Vtl15CclR35OperationProcessor::composeHarmonics(const Vtl15Imo& operation,
+                                                       Vtl15CmoR35TelegramList& requests)
+{
     const auto* poll = dynamic_cast<const Vtl15CmotHarmonics*>(&operation);
     if (!poll) {
         qWarning() << "invalid argument type";
@@ -197,20 +263,24 @@ Status Vtl15CclR35OperationProcessor::harmonics(Vtl15Imo& operation, Vtl15CmlR35
         qWarning() << "invalid preset identifier:" << poll->preset();
         return Status_ArgumentInvalid;
     }
-    return harmonicsOf(Wires(poll->wire()), quantities, data);
+    composeHarmonicsOf(Wires(poll->wire()), quantities, requests);
+    return Status_Ok;
 }
 
-Status Vtl15CclR35OperationProcessor::interharmonics(Vtl15Imo& operation, Vtl15CmlR35& data)
+Status Vtl15CclR35OperationProcessor::composeInterharmonics(const Vtl15Imo& operation,
+                                                            Vtl15CmoR35TelegramList& requests)
 {
     const auto* poll = dynamic_cast<const Vtl15CmotInterharmonics*>(&operation);
     if (!poll) {
         qWarning() << "invalid argument type";
         return Status_ArgumentInvalid;
     }
-    return harmonicsOf(Wires(poll->wire()), interharmonicsQuantities(), data);
+    composeHarmonicsOf(Wires(poll->wire()), interharmonicsQuantities(), requests);
+    return Status_Ok;
 }
 
-Status Vtl15CclR35OperationProcessor::harmonicsOf(Wires wires, int quantities, Vtl15CmlR35& data)
+void Vtl15CclR35OperationProcessor::composeHarmonicsOf(Wires wires, int quantities,
+                                                       Vtl15CmoR35TelegramList& requests)
 {
     const QList<Wire> order = wiresOf(wires);
     int mask = 0;
@@ -230,19 +300,35 @@ Status Vtl15CclR35OperationProcessor::harmonicsOf(Wires wires, int quantities, V
         telegram.setRecord(request);
         container.telegramList().append(telegram);
     }
-    const Status result = exchange({&container});
-    if (result != Status_Ok)
-        return result;
+    requests.append(container);
+}
 
-    const Vtl15CmoR35TelegramList& answers = container.telegramList();
-    const auto* values = dynamic_cast<const Vtl15CtmR35Parameters*>(answers.at(0));
-    if (!values) {
+Status Vtl15CclR35OperationProcessor::collectHarmonics(Vtl15Imo& operation,
+                                                       const Vtl15CmoR35TelegramList& answers,
+                                                       int& index, Vtl15CmlR35& data)
+{
+    Wires wires;
+    if (const auto* poll = dynamic_cast<const Vtl15CmotHarmonics*>(&operation))
+        wires = Wires(poll->wire());
+    else if (const auto* inter = dynamic_cast<const Vtl15CmotInterharmonics*>(&operation))
+        wires = Wires(inter->wire());
+    else
+        return Status_ArgumentInvalid;
+    const Vtl15CtoR35Transport* container = nullptr;
+    const Status status = takeAnswer(answers, index, container);
+    if (status != Status_Ok)
+        return status;
+
+    const QList<Wire> order = wiresOf(wires);
+    const Vtl15CmoR35TelegramList& values = container->telegramList();
+    const auto* phases = dynamic_cast<const Vtl15CtmR35Parameters*>(values.at(0));
+    if (!phases) {
         qWarning() << "Invalid type";
         return Status_ArgumentInvalid;
     }
-    data.setParameters(values->record());
+    data.setParameters(phases->record());
     for (int i = 0; i < order.size(); ++i) {
-        const auto* answer = dynamic_cast<const Vtl15CtmR35Harmonics*>(answers.at(i + 1));
+        const auto* answer = dynamic_cast<const Vtl15CtmR35Harmonics*>(values.at(i + 1));
         if (!answer) {
             qWarning() << "invalid telegram type.";
             return Status_ArgumentInvalid;
@@ -260,6 +346,27 @@ QList<Wire> Vtl15CclR35OperationProcessor::wiresOf(Wires wires)
             result << wire;
     }
     return result;
+}
+
+const Vtl15CmgMap<Vtl15Imo::Operation, Vtl15CclR35OperationProcessor::Halves>&
+Vtl15CclR35OperationProcessor::halves()
+{
+    using P = Vtl15CclR35OperationProcessor;
+    static const Vtl15CmgMap<Vtl15Imo::Operation, Halves> table =
+        Vtl15CmgMap<Vtl15Imo::Operation, Halves>()
+        << qMakePair(Vtl15Imo::Operation_Waveforms,
+                     Halves{&P::composeWaveforms, &P::collectWaveforms})
+        << qMakePair(Vtl15Imo::Operation_Timeplot, Halves{&P::composeTimePlot, &P::collectTimePlot})
+        << qMakePair(Vtl15Imo::Operation_Measurements,
+                     Halves{&P::composeMeasurements, &P::collectMeasurements})
+        << qMakePair(Vtl15Imo::Operation_Phasor, Halves{&P::composePhasor, &P::collectPhasor})
+        << qMakePair(Vtl15Imo::Operation_Harmonics,
+                     Halves{&P::composeHarmonics, &P::collectHarmonics})
+        << qMakePair(Vtl15Imo::Operation_Interharmonics,
+                     Halves{&P::composeInterharmonics, &P::collectHarmonics})
+        << qMakePair(Vtl15Imo::Operation_AnalyzerStatus,
+                     Halves{&P::composeAnalyzerStatus, &P::collectAnalyzerStatus});
+    return table;
 }
 
 QList<Vtl15Imo::Operation> Vtl15CclR35OperationProcessor::operations()
@@ -315,22 +422,100 @@ Status Vtl15CclR35OperationProcessor::exchange(const QList<Vtl15ItgR35*>& telegr
     return Status_Ok;
 }
 
+Status Vtl15CclR35OperationProcessor::composeRequests(const Vtl15Imo& operation,
+                                                      Vtl15CmoR35TelegramList& requests)
+{
+    const auto found = halves().constFind(operation.type());
+    if (found == halves().constEnd()) {
+        qWarning() << "invalid operatation type identifier:" << int(operation.type());
+        return Status_ArgumentInvalid;
+    }
+    // Nothing of a refused operation reaches the list.
+    Vtl15CmoR35TelegramList own;
+    const Status result = (this->*found.value().compose)(operation, own);
+    if (result != Status_Ok)
+        return result;
+    for (int i = 0; i < own.count(); ++i)
+        requests.append(*own.at(i));
+    return Status_Ok;
+}
+
+Status Vtl15CclR35OperationProcessor::collectAnswers(Vtl15Imo& operation,
+                                                     const Vtl15CmoR35TelegramList& answers,
+                                                     int& index, Vtl15CmlR35& data)
+{
+    applyPendingReset(data);
+    const auto found = halves().constFind(operation.type());
+    if (found == halves().constEnd()) {
+        qWarning() << "invalid operatation type identifier:" << int(operation.type());
+        data.clear();
+        return Status_ArgumentInvalid;
+    }
+    const Status result = (this->*found.value().collect)(operation, answers, index, data);
+    if (result != Status_Ok) {
+        qWarning() << "unable to process operation. status:" << statusToString(result);
+        data.clear();
+        return result;
+    }
+    applyPendingReset(data);
+    return Status_Ok;
+}
+
+Status Vtl15CclR35OperationProcessor::run(Vtl15Imo& operation, Vtl15CmlR35& data)
+{
+    const auto found = halves().constFind(operation.type());
+    if (found == halves().constEnd())
+        return Status_ArgumentInvalid;
+    Vtl15CmoR35TelegramList telegrams;
+    Status result = (this->*found.value().compose)(operation, telegrams);
+    if (result != Status_Ok)
+        return result;
+    QList<Vtl15ItgR35*> each;
+    for (int i = 0; i < telegrams.count(); ++i)
+        each << telegrams.at(i);
+    result = exchange(each);
+    if (result != Status_Ok)
+        return result;
+    int index = 0;
+    return (this->*found.value().collect)(operation, telegrams, index, data);
+}
+
 Status Vtl15CclR35OperationProcessor::timePlot(Vtl15Imo& operation, Vtl15CmlR35& data)
 {
-    if (!dynamic_cast<Vtl15CmotTimePlot*>(&operation)) {
+    return run(operation, data);
+}
+
+Status Vtl15CclR35OperationProcessor::composeTimePlot(const Vtl15Imo& operation,
+                                                      Vtl15CmoR35TelegramList& requests)
+{
+    if (!dynamic_cast<const Vtl15CmotTimePlot*>(&operation)) {
         qWarning() << "invalid argument type";
         return Status_ArgumentInvalid;
     }
-    Vtl15CtmR35TimePlot telegram;
-    const Status result = exchange({&telegram});
-    if (result == Status_Ok)
-        data.setTimePlot(telegram.record());
-    return result;
+    requests.append(Vtl15CtmR35TimePlot());
+    return Status_Ok;
+}
+
+Status Vtl15CclR35OperationProcessor::collectTimePlot(Vtl15Imo&,
+                                                      const Vtl15CmoR35TelegramList& answers,
+                                                      int& index, Vtl15CmlR35& data)
+{
+    const Vtl15CtmR35TimePlot* answer = nullptr;
+    const Status status = takeAnswer(answers, index, answer);
+    if (status == Status_Ok)
+        data.setTimePlot(answer->record());
+    return status;
 }
 
 Status Vtl15CclR35OperationProcessor::measurements(Vtl15Imo& operation, Vtl15CmlR35& data)
 {
-    const auto* poll = dynamic_cast<Vtl15CmotMeasurements*>(&operation);
+    return run(operation, data);
+}
+
+Status Vtl15CclR35OperationProcessor::composeMeasurements(const Vtl15Imo& operation,
+                                                          Vtl15CmoR35TelegramList& requests)
+{
+    const auto* poll = dynamic_cast<const Vtl15CmotMeasurements*>(&operation);
     if (!poll) {
         qWarning() << "invalid argument type";
         return Status_ArgumentInvalid;
@@ -347,10 +532,19 @@ Status Vtl15CclR35OperationProcessor::measurements(Vtl15Imo& operation, Vtl15Cml
         request.setQuadrantValues(Vtl15CmmR35QuadrantValues());
     Vtl15CtmR35Parameters telegram;
     telegram.setRecord(request);
-    const Status result = exchange({&telegram});
-    if (result == Status_Ok)
-        data.setParameters(telegram.record());
-    return result;
+    requests.append(telegram);
+    return Status_Ok;
+}
+
+Status Vtl15CclR35OperationProcessor::collectMeasurements(Vtl15Imo&,
+                                                          const Vtl15CmoR35TelegramList& answers,
+                                                          int& index, Vtl15CmlR35& data)
+{
+    const Vtl15CtmR35Parameters* answer = nullptr;
+    const Status status = takeAnswer(answers, index, answer);
+    if (status == Status_Ok)
+        data.setParameters(answer->record());
+    return status;
 }
 
 Vtl15CmoR35TelegramList Vtl15CclR35OperationProcessor::analyzerStatusRequests() const
@@ -369,17 +563,31 @@ Status Vtl15CclR35OperationProcessor::takeAnalyzerStatus(const Vtl15CmoR35Telegr
 
 Status Vtl15CclR35OperationProcessor::analyzerStatus(Vtl15Imo& operation, Vtl15CmlR35& data)
 {
-    if (!dynamic_cast<Vtl15CmotAnalyzerStatus*>(&operation)) {
+    return run(operation, data);
+}
+
+Status Vtl15CclR35OperationProcessor::composeAnalyzerStatus(const Vtl15Imo& operation,
+                                                            Vtl15CmoR35TelegramList& requests)
+{
+    if (!dynamic_cast<const Vtl15CmotAnalyzerStatus*>(&operation)) {
         qWarning() << "unable to cast argument";
         return Status_ArgumentInvalid;
     }
     Vtl15CtoR35Transport container;
     container.telegramList() = analyzerStatusRequests();
-    const Status result = exchange({&container});
-    if (result != Status_Ok)
-        return result;
+    requests.append(container);
+    return Status_Ok;
+}
 
-    const Vtl15CmoR35TelegramList& answers = container.telegramList();
+Status Vtl15CclR35OperationProcessor::collectAnalyzerStatus(Vtl15Imo&,
+                                                            const Vtl15CmoR35TelegramList& list,
+                                                            int& position, Vtl15CmlR35& data)
+{
+    const Vtl15CtoR35Transport* container = nullptr;
+    const Status taken = takeAnswer(list, position, container);
+    if (taken != Status_Ok)
+        return taken;
+    const Vtl15CmoR35TelegramList& answers = container->telegramList();
     int index = 0;
     const Status status = takeAnalyzerStatus(answers, data, index);
     if (status != Status_Ok)

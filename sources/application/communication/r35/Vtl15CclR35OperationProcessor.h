@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CmgMap.h"
 #include "Vtl15CmlR35.h"
 #include "Vtl15CmoR35TelegramList.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
@@ -35,6 +36,17 @@ public:
 
     // Runs the operation on the point data; every failure empties them.
     Status process(Vtl15Imo& operation, Vtl15CmlR35& data);
+    // The two halves of an operation for an exchange that carries many operations at once (the
+    // batch packet). composeRequests appends the operation's requests, in the order in which
+    // collectAnswers reads their answers: Status_ArgumentInvalid for a kind without requests or
+    // an operation whose arguments are refused (then nothing is appended). collectAnswers reads
+    // the answers from index on, moving it past them, into the point data, with the pending reset
+    // and the clearing on failure of process; a missing answer or one of another type gives
+    // Status_ArgumentInvalid or Status_NoMatch, an answer with an error code other than Ok
+    // Status_OperationError.
+    Status composeRequests(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& requests);
+    Status collectAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& answers, int& index,
+                          Vtl15CmlR35& data);
     // The point data are cleared before the next operation (or after the running one).
     void resetLiveMode();
     void setConnectionCheck(ConnectionCheck check) { m_connected = std::move(check); }
@@ -88,10 +100,48 @@ protected:
                                    int& index);
     // Each telegram by itself, in order; the first failure ends the run.
     Status exchange(const QList<Vtl15ItgR35*>& telegrams);
-    // One container: the phase values of the wires, then the harmonics of each wire.
-    Status harmonicsOf(Wires wires, int quantities, Vtl15CmlR35& data);
+    // The operation's requests, each exchanged by itself, then their answers into the data.
+    Status run(Vtl15Imo& operation, Vtl15CmlR35& data);
 
 private:
+    using Compose = Status (Vtl15CclR35OperationProcessor::*)(const Vtl15Imo&,
+                                                              Vtl15CmoR35TelegramList&);
+    using Collect = Status (Vtl15CclR35OperationProcessor::*)(Vtl15Imo&,
+                                                              const Vtl15CmoR35TelegramList&, int&,
+                                                              Vtl15CmlR35&);
+    struct Halves
+    {
+        Compose compose = nullptr;
+        Collect collect = nullptr;
+    };
+    // The halves of each kind of the method table.
+    static const Vtl15CmgMap<Vtl15Imo::Operation, Halves>& halves();
+
+    Status composeWaveforms(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& requests);
+    Status collectWaveforms(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& answers, int& index,
+                            Vtl15CmlR35& data);
+    Status composeTimePlot(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& requests);
+    Status collectTimePlot(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& answers, int& index,
+                           Vtl15CmlR35& data);
+    Status composeMeasurements(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& requests);
+    Status collectMeasurements(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& answers,
+                               int& index, Vtl15CmlR35& data);
+    // The installation check is asked from the model's installation-check firmware on.
+    bool checksInstallation() const;
+    Status composePhasor(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& requests);
+    Status collectPhasor(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& answers, int& index,
+                         Vtl15CmlR35& data);
+    Status composeHarmonics(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& requests);
+    Status composeInterharmonics(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& requests);
+    // One container: the phase values of the wires, then the harmonics of each wire.
+    static void composeHarmonicsOf(Wires wires, int quantities, Vtl15CmoR35TelegramList& requests);
+    // The answers of both harmonics kinds; the wires come from the operation.
+    Status collectHarmonics(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& answers, int& index,
+                            Vtl15CmlR35& data);
+    Status composeAnalyzerStatus(const Vtl15Imo& operation, Vtl15CmoR35TelegramList& requests);
+    Status collectAnalyzerStatus(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& answers,
+                                 int& index, Vtl15CmlR35& data);
+
     void applyPendingReset(Vtl15CmlR35& data);
 
     Vtl15IetR35Processor* m_processor = nullptr;

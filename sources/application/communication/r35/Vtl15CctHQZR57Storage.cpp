@@ -1,5 +1,6 @@
 #include "Vtl15CctHQZR57Storage.h"
 
+#include "Vtl15CctHQZR57SerialUsb.h"
 #include "Vtl15CctHQZR57TcpSocketGsm.h"
 
 namespace Vtl15 {
@@ -13,6 +14,7 @@ Vtl15CctHQZR57Storage::~Vtl15CctHQZR57Storage() = default;
 
 void Vtl15CctHQZR57Storage::installTransfers()
 {
+    addTransfer(std::make_unique<Vtl15CctHQZR57SerialUsb>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctHQZR57TcpSocketGsm>(moduleName()));
     installCommon();
 }

@@ -4,10 +4,9 @@
 
 namespace Vtl15 {
 
-// The device store of the HQZ-R57: installs the model's TCP links (GSM); scanning,
-// opening and forwarding are the family store's. The links over card, USB serial and radio join
-// them here as they come.
-class Vtl15CctHQZR57Storage : public Vtl15IctR35Storage
+// The device store of the HQZ-R57 model: its USB serial link and its GSM link. The radio and
+// card links join it as they come.
+class Vtl15CctHQZR57Storage final : public Vtl15IctR35Storage
 {
     Q_OBJECT
 
@@ -15,6 +14,7 @@ public:
     explicit Vtl15CctHQZR57Storage(Vtl15IcgMainModule* module);
     ~Vtl15CctHQZR57Storage() override;
 
+    // The links, named with the store's module name.
     void installTransfers() override;
 };
 

@@ -4,14 +4,14 @@
 #include "Vtl15CcfHQZR57.h"
 #include "Vtl15CclHQZR57.h"
 #include "Vtl15CcoR35.h"
-#include "Vtl15CcsR35.h"
+#include "Vtl15CcsHQZR57.h"
 
 namespace Vtl15 {
 
 // The task spooler of the HQZ-R57 over a link that carries telegrams: live data without
 // interharmonics and the HQZ-R57 status layout, a files handler without a card format.
 class Vtl15CctHQZR57TaskSpooler final
-    : public R35ModelTaskSpooler<Vtl15CclHQZR57, Vtl15CcsR35, Vtl15CcfHQZR57, Vtl15CcoR35>
+    : public R35ModelTaskSpooler<Vtl15CclHQZR57, Vtl15CcsHQZR57, Vtl15CcfHQZR57, Vtl15CcoR35>
 {
     Q_OBJECT
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Vtl15CcpR35.h"
-#include "Vtl15CctR35TaskSpooler.h"
+#include "Vtl15CctR35TaskSpoolerBatch.h"
 #include "Vtl15CmtcR35CapabilitiesTcpSocketBatch.h"
 #include "Vtl15IctR35TcpSocketBatch.h"
 
 namespace Vtl15 {
 
-// The R35 model's the batch TCP link (firmware 1.02 and later: packets, unattended reconnection): the family's transport with the model's capabilities, its task spooler
+// The R35 model's batch TCP link (firmware 1.02 and later: packets, unattended reconnection): the family's transport with the model's capabilities, its task spooler
 // and its firmware upload. Owned by the model's TCP wrapper.
 class Vtl15CctR35TcpSocketBatch : public Vtl15IctR35TcpSocketBatch
 {
@@ -23,7 +23,7 @@ public:
 
 private:
     Vtl15CmtcR35CapabilitiesTcpSocketBatch m_capabilities;
-    mutable Vtl15CctR35TaskSpooler m_spooler;
+    mutable Vtl15CctR35TaskSpoolerBatch m_spooler;
     mutable Vtl15CcpR35 m_upload;
 };
 

@@ -4,10 +4,9 @@
 
 namespace Vtl15 {
 
-// The device store of the OQT-R43: installs the model's TCP links (GSM); scanning,
-// opening and forwarding are the family store's. The links over card, USB serial and radio join
-// them here as they come.
-class Vtl15CctR43Storage : public Vtl15IctR35Storage
+// The device store of the R43 model: its USB serial link and its GSM link. The radio and card
+// links join it as they come.
+class Vtl15CctR43Storage final : public Vtl15IctR35Storage
 {
     Q_OBJECT
 
@@ -15,6 +14,7 @@ public:
     explicit Vtl15CctR43Storage(Vtl15IcgMainModule* module);
     ~Vtl15CctR43Storage() override;
 
+    // The links, named with the store's module name.
     void installTransfers() override;
 };
 

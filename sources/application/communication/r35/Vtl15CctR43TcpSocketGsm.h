@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vtl15CcpR35.h"
-#include "Vtl15CctR35TaskSpooler.h"
+#include "Vtl15CctR43TaskSpoolerBatch.h"
 #include "Vtl15CmtcR35CapabilitiesTcpSocketBatch.h"
 #include "Vtl15IctR35TcpSocketBatch.h"
 
@@ -23,7 +23,7 @@ public:
 
 private:
     Vtl15CmtcR35CapabilitiesTcpSocketBatch m_capabilities;
-    mutable Vtl15CctR35TaskSpooler m_spooler;
+    mutable Vtl15CctR43TaskSpoolerBatch m_spooler;
     mutable Vtl15CcpR35 m_upload;
 };
 

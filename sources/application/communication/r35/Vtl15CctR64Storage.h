@@ -4,10 +4,9 @@
 
 namespace Vtl15 {
 
-// The device store of the OQT-R64: installs the model's TCP links (GSM and Wi-Fi); scanning,
-// opening and forwarding are the family store's. The links over card, USB serial and radio join
-// them here as they come.
-class Vtl15CctR64Storage : public Vtl15IctR35Storage
+// The device store of the R64 model: its USB serial link, its GSM and Wi-Fi links. The radio and
+// card links join it as they come.
+class Vtl15CctR64Storage final : public Vtl15IctR35Storage
 {
     Q_OBJECT
 
@@ -15,6 +14,7 @@ public:
     explicit Vtl15CctR64Storage(Vtl15IcgMainModule* module);
     ~Vtl15CctR64Storage() override;
 
+    // The links, named with the store's module name.
     void installTransfers() override;
 };
 

@@ -4,9 +4,8 @@
 
 namespace Vtl15 {
 
-// The device store of the OQT-R69: installs the model's TCP links (GSM and Wi-Fi); scanning,
-// opening and forwarding are the family store's. The links over card, USB serial and radio join
-// them here as they come.
+// The device store of the R69 model: its USB serial link, its GSM and Wi-Fi links. The radio and
+// card links join it as they come.
 class Vtl15CctR69Storage : public Vtl15IctR35Storage
 {
     Q_OBJECT
@@ -15,6 +14,7 @@ public:
     explicit Vtl15CctR69Storage(Vtl15IcgMainModule* module);
     ~Vtl15CctR69Storage() override;
 
+    // The links, named with the store's module name.
     void installTransfers() override;
 };
 

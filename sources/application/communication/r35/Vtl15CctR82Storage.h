@@ -1,13 +1,12 @@
 #pragma once
 
-#include "Vtl15IctR35Storage.h"
+#include "Vtl15CctR69Storage.h"
 
 namespace Vtl15 {
 
-// The device store of the OQT-R82: installs the model's TCP links (GSM and Wi-Fi); scanning,
-// opening and forwarding are the family store's. The links over card, USB serial and radio join
-// them here as they come.
-class Vtl15CctR82Storage : public Vtl15IctR35Storage
+// The device store of the R82 model: the R69 store with the R82's own links (its USB serial
+// link, its GSM and Wi-Fi links; the radio and card links join it as they come).
+class Vtl15CctR82Storage final : public Vtl15CctR69Storage
 {
     Q_OBJECT
 
@@ -15,6 +14,7 @@ public:
     explicit Vtl15CctR82Storage(Vtl15IcgMainModule* module);
     ~Vtl15CctR82Storage() override;
 
+    // The links, named with the store's module name.
     void installTransfers() override;
 };
 

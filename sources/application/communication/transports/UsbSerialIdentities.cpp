@@ -12,7 +12,8 @@ constexpr quint16 kMakerVendorId = 0x0403;
 constexpr UsbSerialIdentity kIdentities[] = {
     {"R35", kMakerVendorId, 0xE735}, {"R43", kMakerVendorId, 0xE743},
     {"R57", kMakerVendorId, 0xE757}, {"HQZR57", kMakerVendorId, 0xE758},
-    {"R64", kMakerVendorId, 0xE764}, {"R18", kMakerVendorId, 0xE718},
+    {"R64", kMakerVendorId, 0xE764}, {"R69", kMakerVendorId, 0xE769},
+    {"R82", kMakerVendorId, 0xE782}, {"R18", kMakerVendorId, 0xE718},
     {"R26", kMakerVendorId, 0xE726},
 };
 

@@ -10,9 +10,9 @@ class Vtl15IcgMainModule;
 
 namespace Vtl15 {
 
-// The link side of the OQT-R57: its analyzer validator and its device store, so that installing the
-// module installs the model's TCP links (GSM). The download controller is not connected yet
-// and answers null.
+// The link side of the OQT-R57: its analyzer validator and its device store, so that installing
+// the module installs the model's links. The download controller is not connected yet and
+// answers null.
 class Vtl15CcgR57Communicator : public Vtl15IcgCommunicator
 {
 public:
@@ -29,7 +29,7 @@ public:
 private:
     Vtl15CcgR57AnalyzerValidator m_validator;
     Vtl15IcgMainModule* m_module = nullptr;
-    // Built after the validator with the main module, whose model name it gives its transports.
+    // Built after the validator with the main module, whose model name it gives its links.
     Vtl15CctR57Storage m_storage;
 };
 

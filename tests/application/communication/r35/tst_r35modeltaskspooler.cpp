@@ -1,6 +1,11 @@
+#include "FakeSettingsDocuments.h"
 #include "ScriptedR35Processor.h"
+#include "Vtl15CasHQZR57.h"
+#include "Vtl15CasR43.h"
+#include "Vtl15CasR57.h"
 #include "Vtl15CctHQZR57TaskSpooler.h"
 #include "Vtl15CctR35TaskSpooler.h"
+#include "Vtl15CctR43TaskSpooler.h"
 #include "Vtl15CctR57TaskSpooler.h"
 #include "Vtl15CctR64TaskSpooler.h"
 #include "Vtl15CctR69TaskSpooler.h"
@@ -27,6 +32,8 @@ std::unique_ptr<Vtl15IctTaskSpooler> spoolerOf(const QString& model,
         return std::make_unique<Vtl15CctHQZR57TaskSpooler>(nullptr, processor);
     if (model == QLatin1String("R57"))
         return std::make_unique<Vtl15CctR57TaskSpooler>(nullptr, processor);
+    if (model == QLatin1String("R43"))
+        return std::make_unique<Vtl15CctR43TaskSpooler>(nullptr, processor);
     if (model == QLatin1String("R64"))
         return std::make_unique<Vtl15CctR64TaskSpooler>(nullptr, processor);
     if (model == QLatin1String("R69"))
@@ -129,6 +136,55 @@ private slots:
         Vtl15CmotDiskFormat format(true);
         QCOMPARE(spooler->process(format), Status_Ok);
         QVERIFY(processor.sent.empty());
+    }
+
+    void sessionOfTheModel_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("converter");
+        QTest::addColumn<int>("points");
+        QTest::newRow("R35") << "R35"
+                             << "R35" << 4;
+        QTest::newRow("R43") << "R43"
+                             << "R43" << 4;
+        QTest::newRow("R57") << "R57"
+                             << "R57" << 1;
+        QTest::newRow("HQZ-R57") << "HQZ-R57"
+                                 << "HQZ-R57" << 1;
+        QTest::newRow("R64") << "R64"
+                             << "R35" << 4;
+        QTest::newRow("R69") << "R69"
+                             << "R43" << 4;
+        QTest::newRow("R82") << "R82"
+                             << "R43" << 4;
+    }
+
+    // Each model's session converts the settings image with its own line's converter and reads
+    // the model's points.
+    void sessionOfTheModel()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, converter);
+        QFETCH(int, points);
+        FakeSettingsDocuments documents;
+        Vtl15IasSettingsDocuments::setInstalled(&documents);
+        ScriptedR35Processor processor;
+        const auto spooler = spoolerOf(model, &processor);
+        auto* session = dynamic_cast<Vtl15CcsR35*>(spooler->settingsController());
+        QVERIFY(session);
+        Vtl15IasR35Base* adapter = session->settingsConverter();
+        QVERIFY(adapter);
+        // The most derived converter class decides; the R43's derives from the R57's.
+        QString found = QStringLiteral("R35");
+        if (dynamic_cast<Vtl15CasHQZR57*>(adapter))
+            found = QStringLiteral("HQZ-R57");
+        else if (dynamic_cast<Vtl15CasR43*>(adapter))
+            found = QStringLiteral("R43");
+        else if (dynamic_cast<Vtl15CasR57*>(adapter))
+            found = QStringLiteral("R57");
+        QCOMPARE(found, converter);
+        QCOMPARE(session->measurementPoints().size(), points);
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
     }
 };
 

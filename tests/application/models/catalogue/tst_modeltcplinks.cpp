@@ -98,7 +98,8 @@ private slots:
         QFETCH(bool, wifi);
         Vtl15IctStorage* store = storeOf(model);
         QVERIFY(store);
-        QCOMPARE(store->transfers().size(), wifi ? 2 : 1);
+        // The USB serial link, then the GSM link and, where the model has one, the Wi-Fi link.
+        QCOMPARE(store->transfers().size(), wifi ? 3 : 2);
         Vtl15IctR35TcpSocketBatch* gsm = linkOf(model, Vtl15Imd::Medium_GSM);
         QVERIFY(gsm);
         QVERIFY(gsm->isBatch());

@@ -1,0 +1,17 @@
+#include "SimR35StatusLayouts.h"
+
+#include "Vtl15CtsHQZR57AnalyzerStatus.h"
+#include "Vtl15CtsR57AnalyzerStatus.h"
+
+namespace Vtl {
+
+std::unique_ptr<Vtl15::Vtl15CtsR35AnalyzerStatus> createStatusTelegram(const QString& model)
+{
+    if (model.compare(QLatin1String("OQT-R57"), Qt::CaseInsensitive) == 0)
+        return std::make_unique<Vtl15::Vtl15CtsR57AnalyzerStatus>();
+    if (model.compare(QLatin1String("HQZ-R57"), Qt::CaseInsensitive) == 0)
+        return std::make_unique<Vtl15::Vtl15CtsHQZR57AnalyzerStatus>();
+    return std::make_unique<Vtl15::Vtl15CtsR35AnalyzerStatus>();
+}
+
+} // namespace Vtl

@@ -1,0 +1,43 @@
+#include "R35FamilyTables.h"
+
+namespace Vtl15 {
+
+const Vtl15CmgMap<Vtl15Imo::Operation, int>& operationIntervalTable()
+{
+    static const Vtl15CmgMap<Vtl15Imo::Operation, int> table =
+        Vtl15CmgMap<Vtl15Imo::Operation, int>()
+        << qMakePair(Vtl15Imo::Operation_AnalyzerStatus, 1000)
+        << qMakePair(Vtl15Imo::Operation_Waveforms, 100)
+        << qMakePair(Vtl15Imo::Operation_Measurements, 100)
+        << qMakePair(Vtl15Imo::Operation_Phasor, 100)
+        << qMakePair(Vtl15Imo::Operation_Harmonics, 100)
+        << qMakePair(Vtl15Imo::Operation_Interharmonics, 100)
+        << qMakePair(Vtl15Imo::Operation_DiskSize, 500);
+    return table;
+}
+
+const Vtl15CmgMap<QString, QByteArray>& identificationPrefixTable()
+{
+    static const Vtl15CmgMap<QString, QByteArray> table = Vtl15CmgMap<QString, QByteArray>()
+        << qMakePair(QStringLiteral("OQT-R35"), QByteArrayLiteral("OQT-R35"))
+        << qMakePair(QStringLiteral("OQT-R43"), QByteArrayLiteral("OQT-R43"))
+        << qMakePair(QStringLiteral("OQT-R57"), QByteArrayLiteral("OQT-R57"))
+        << qMakePair(QStringLiteral("OQT-R64"), QByteArrayLiteral("OQT-R64"))
+        << qMakePair(QStringLiteral("OQT-R69"), QByteArrayLiteral("OQT-R69"))
+        << qMakePair(QStringLiteral("OQT-R82"), QByteArrayLiteral("OQT-R82"))
+        << qMakePair(QStringLiteral("HQZ-R57"), QByteArrayLiteral("HQZ-R57"));
+    return table;
+}
+
+QByteArray identificationPrefix(const QString& model)
+{
+    return identificationPrefixTable().value(model);
+}
+
+bool recognisesIdentification(const QString& model, const QByteArray& decoded)
+{
+    const QByteArray prefix = identificationPrefix(model);
+    return !prefix.isEmpty() && decoded.startsWith(prefix);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Vtl15CcsR35.h"
+
+namespace Vtl15 {
+
+// The session of the HQZ-R57: the R35 session with the HQZ-R57 settings converter and its single
+// measurement point. Runs on the transfer commander's thread.
+class Vtl15CcsHQZR57 final : public Vtl15CcsR35
+{
+    Q_OBJECT
+
+public:
+    // processor: not owned; null takes the standard one.
+    explicit Vtl15CcsHQZR57(const QString& moduleName, Vtl15IetR35Processor* processor = nullptr,
+                            QObject* parent = nullptr);
+    ~Vtl15CcsHQZR57() override;
+    // The single point: index 0, number 1.
+    QList<Vtl15CmgMeasurementPointNumber> measurementPoints() const override;
+
+protected:
+    std::unique_ptr<Vtl15IasR35Base>
+    createSettingsConverter(Vtl15IasSettingsDocuments* documents,
+                            const Vtl15IasAnalyzerLookup* lookup) const override;
+};
+
+} // namespace Vtl15
