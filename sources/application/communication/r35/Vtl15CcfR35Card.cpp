@@ -9,6 +9,7 @@
 #include "Vtl15CmotFileRead.h"
 #include "Vtl15CmotFileRemove.h"
 #include "Vtl15CmotLogUpdate.h"
+#include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15CssR35mlPointDataRemoved_Entire.h"
 #include "Vtl15IefFolderSizeFilter.h"
 #include "Vtl15ImgDirTreeLayout.h"

@@ -4,6 +4,7 @@
 #include "R35DriversLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CesDriveEnumerator.h"
+#include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15ImgDirTreeLayout.h"
 
