@@ -640,19 +640,31 @@ Status Vtl15CcsR35::readSettingsImage(bool remoteOnly)
     return result;
 }
 
+std::unique_ptr<Vtl15ItsR35MeasurementPoint>
+Vtl15CcsR35::pointTelegram(const Vtl15CmgMeasurementPointNumber& point,
+                           const Vtl15CmsR35Analyzer* written, Status& status)
+{
+    std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram =
+        R35ModelPointTelegrams::create(moduleName(), presentUnit().medium().firmware(),
+                                       presentUnit().medium().module(), written != nullptr, status);
+    if (!telegram)
+        return nullptr;
+    Vtl15CmsR35MeasurementPoint request;
+    request.setPointNumber(point);
+    if (written)
+        request.setPointConfiguration(written->pointConfiguration(point));
+    telegram->setRecord(request);
+    return telegram;
+}
+
 Status Vtl15CcsR35::readAnalyzerState(Vtl15CmsR35Analyzer& state)
 {
-    const QString firmware = presentUnit().medium().firmware();
-    const QString analyzerModule = presentUnit().medium().module();
     for (const Vtl15CmgMeasurementPointNumber& point : measurementPoints()) {
         Status created = Status_Ok;
-        std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram =
-            R35ModelPointTelegrams::create(moduleName(), firmware, analyzerModule, false, created);
+        const std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram =
+            pointTelegram(point, nullptr, created);
         if (!telegram)
             return created;
-        Vtl15CmsR35MeasurementPoint request;
-        request.setPointNumber(point);
-        telegram->setRecord(request);
         const Status sent = processTelegram(*telegram);
         if (sent != Status_Ok)
             return sent;
@@ -680,17 +692,12 @@ Status Vtl15CcsR35::readAnalyzerState(Vtl15CmsR35Analyzer& state)
 
 Status Vtl15CcsR35::appendPointReads(Vtl15CmoR35TelegramList& telegrams)
 {
-    const QString firmware = presentUnit().medium().firmware();
-    const QString analyzerModule = presentUnit().medium().module();
     for (const Vtl15CmgMeasurementPointNumber& point : measurementPoints()) {
         Status created = Status_Ok;
-        std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram =
-            R35ModelPointTelegrams::create(moduleName(), firmware, analyzerModule, false, created);
+        const std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram =
+            pointTelegram(point, nullptr, created);
         if (!telegram)
             return created;
-        Vtl15CmsR35MeasurementPoint request;
-        request.setPointNumber(point);
-        telegram->setRecord(request);
         telegrams.append(*telegram);
     }
     return Status_Ok;
@@ -811,18 +818,12 @@ Status Vtl15CcsR35::writePoints(const Vtl15CmsR35Analyzer& state,
                                 const QList<Vtl15CmgMeasurementPointNumber>& points,
                                 Vtl15IegProgress& progress)
 {
-    const QString firmware = presentUnit().medium().firmware();
-    const QString analyzerModule = presentUnit().medium().module();
     for (const Vtl15CmgMeasurementPointNumber& point : points) {
         Status created = Status_Ok;
-        std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram =
-            R35ModelPointTelegrams::create(moduleName(), firmware, analyzerModule, true, created);
+        const std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram =
+            pointTelegram(point, &state, created);
         if (!telegram)
             return created;
-        Vtl15CmsR35MeasurementPoint request;
-        request.setPointNumber(point);
-        request.setPointConfiguration(state.pointConfiguration(point));
-        telegram->setRecord(request);
         const Status sent = processTelegram(*telegram);
         if (sent != Status_Ok)
             return sent;
@@ -857,18 +858,12 @@ Status Vtl15CcsR35::appendPointWrites(const Vtl15CmsR35Analyzer& state,
                                       Vtl15CmoR35TelegramList& telegrams,
                                       const QList<Vtl15CmgMeasurementPointNumber>& points)
 {
-    const QString firmware = presentUnit().medium().firmware();
-    const QString analyzerModule = presentUnit().medium().module();
     for (const Vtl15CmgMeasurementPointNumber& point : points) {
         Status created = Status_Ok;
-        std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram =
-            R35ModelPointTelegrams::create(moduleName(), firmware, analyzerModule, true, created);
+        const std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram =
+            pointTelegram(point, &state, created);
         if (!telegram)
             return created;
-        Vtl15CmsR35MeasurementPoint request;
-        request.setPointNumber(point);
-        request.setPointConfiguration(state.pointConfiguration(point));
-        telegram->setRecord(request);
         telegrams.append(*telegram);
     }
     return Status_Ok;

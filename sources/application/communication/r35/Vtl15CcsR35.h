@@ -23,6 +23,7 @@ class Vtl15IasSettingsDocuments;
 class Vtl15IegProgress;
 class Vtl15IetR35Processor;
 class Vtl15ItgR35;
+class Vtl15ItsR35MeasurementPoint;
 
 // The session of an R35-family analyzer: the settings image, clock, control, clamps, code, flag
 // and accessory operations. Runs on the transfer commander's thread; every exchange goes through
@@ -141,6 +142,12 @@ protected:
 
 private:
     Status readSettingsImage(bool remoteOnly);
+    // The point telegram of this model and firmware for point: a read request when written is
+    // null, else a write of written's configuration of that point. Null, with status, when the
+    // model has no point telegram.
+    std::unique_ptr<Vtl15ItsR35MeasurementPoint>
+    pointTelegram(const Vtl15CmgMeasurementPointNumber& point, const Vtl15CmsR35Analyzer* written,
+                  Status& status);
     Status readAnalyzerState(Vtl15CmsR35Analyzer& state);
     Status readAnalyzerStateTransport(Vtl15CmsR35Analyzer& state);
     Status appendPointReads(Vtl15CmoR35TelegramList& telegrams);

@@ -131,7 +131,8 @@ private slots:
         Vtl15IctStorage* store = module->communicator()->storage();
         QVERIFY(store);
         QCOMPARE(store->mainModule(), module);
-        QCOMPARE(store->transfers().size(), 1);
+        // The USB serial link first, then the GSM link and, with Wi-Fi, the Wi-Fi link.
+        QCOMPARE(store->transfers().size(), wiFi ? 3 : 2);
         QVERIFY(isModelLink(model, store->transfers().at(0)));
 
         auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
