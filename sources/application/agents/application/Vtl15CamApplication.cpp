@@ -21,6 +21,7 @@
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagSimulatorsAdding.h"
+#include "Vtl15CagStyleSheetTracker.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagTranslator.h"
@@ -29,12 +30,14 @@
 #include "Vtl15CctR35Card.h"
 #include "Vtl15CctWiFiConnector.h"
 #include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CesStyler.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CpgApplicationState.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
 #include <QtCore/QLockFile>
 #include <QtGui/QIcon>
 #include <QtNetwork/QLocalServer>
@@ -154,9 +157,22 @@ void Vtl15CamApplication::attachWiFiDiscovery()
     });
 }
 
+void Vtl15CamApplication::applyStyleSheets()
+{
+    // The tracker follows every later language change; widgets styled from here on are
+    // registered with it.
+    Vtl15CesStyler::instance()->setStyleSheetFolder(QStringLiteral(":/styles/desktop/extra"));
+    const QString sheet = Vtl15CagStyleSheetTracker::instance()->styleSheet(QLocale().country());
+    // The sheets are resources of the build; one that is not there leaves Qt's own style.
+    const QString file = QString(sheet).remove(QStringLiteral("file:///"));
+    if (QFileInfo::exists(file))
+        setStyleSheet(sheet);
+}
+
 int Vtl15CamApplication::initialise()
 {
     Vtl15CagTranslator::instance();
+    applyStyleSheets();
     m_otherInstance = !claimInstance();
     if (m_otherInstance) {
         const QString message = Vtl15CagMimeDispatcher::message(arguments());

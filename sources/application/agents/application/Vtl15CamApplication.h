@@ -63,6 +63,8 @@ private:
     // Gives the transfer commander's Wi-Fi connector thread the media settings and the
     // discovery connector.
     void attachWiFiDiscovery();
+    // Creates the style-sheet tracker and applies the sheet of the default locale's country.
+    void applyStyleSheets();
     // Takes the instance lock and starts the server; false when another instance holds it.
     bool claimInstance();
     void slotNewConnection();

@@ -46,6 +46,14 @@ Status Vtl15CagConfigurationTracker::saveAs(const QString& path)
     return status;
 }
 
+Status Vtl15CagConfigurationTracker::saveSerialPortSettings()
+{
+    Vtl15Icc controller;
+    if (!m_currentFilePath.isEmpty())
+        return controller.saveSerialPortSettingsFile(m_currentFilePath);
+    return controller.saveSerialPortSettings(userName());
+}
+
 void Vtl15CagConfigurationTracker::watchFile(const QString& path)
 {
     const QStringList files = m_watcher.files();

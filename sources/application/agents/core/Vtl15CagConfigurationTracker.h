@@ -31,6 +31,9 @@ public:
     // Writes to the path; the path becomes the current file only when it was written.
     Status saveAs(const QString& path);
     QString currentFilePath() const { return m_currentFilePath; }
+    // Rewrites the serial-port element of the current file, or of the "DefaultUser" file when
+    // there is no current file; the rest of the file is kept (see Vtl15Icc).
+    Status saveSerialPortSettings();
     // Watches only this file.
     void watchFile(const QString& path);
     QStringList watchedFiles() const { return m_watcher.files(); }

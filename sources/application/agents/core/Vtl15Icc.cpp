@@ -1,6 +1,7 @@
 #include "Vtl15Icc.h"
 
 #include "UserFiles.h"
+#include "Vtl15CagCurvesTracker.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterExport.h"
@@ -8,6 +9,10 @@
 #include "Vtl15CagPresenterMedia.h"
 #include "Vtl15CagPresenterReport.h"
 #include "Vtl15CsxmApplicationFile.h"
+#include "Vtl15CsxpdSerialPort.h"
+
+#include <QtCore/QDebug>
+#include <QtXml/QDomDocument>
 
 namespace Vtl15 {
 
@@ -25,6 +30,15 @@ Vtl15CsxmApplicationFile configurationFile()
     return Vtl15CsxmApplicationFile(groups, nullptr);
 }
 
+// The factory configuration takes its voltage-tolerance curves from the built-in defaults.
+void applyDefaultCurves()
+{
+    Vtl15CagPresenterConfiguration::instance()->configuration()->curves().curveLimits() =
+        Vtl15CagCurvesTracker::instance()->curveLimits();
+}
+
+constexpr int kSerialPortFileIndent = 1;
+
 } // namespace
 
 Status Vtl15Icc::loadUserSettings(const QString& userName)
@@ -36,7 +50,10 @@ Status Vtl15Icc::loadSettingsFile(const QString& path)
 {
     // The file codec writes the warning and puts the factory settings in place on a failure.
     Vtl15CsxmApplicationFile file = configurationFile();
-    return file.load(path) == Status_Ok ? Status_Ok : Status_NotSet;
+    if (file.load(path) == Status_Ok)
+        return Status_Ok;
+    applyDefaultCurves();
+    return Status_NotSet;
 }
 
 Status Vtl15Icc::saveUserSettings(const QString& userName)
@@ -54,7 +71,48 @@ int Vtl15Icc::loadFactorySettings()
 {
     Vtl15CsxmApplicationFile file = configurationFile();
     file.applyFactorySettings();
+    applyDefaultCurves();
     return 0;
+}
+
+Status Vtl15Icc::saveSerialPortSettings(const QString& userName)
+{
+    return saveSerialPortSettingsFile(userConfigurationFile(userName));
+}
+
+Status Vtl15Icc::saveSerialPortSettingsFile(const QString& path)
+{
+    QByteArray bytes;
+    Status status = readFile(bytes, path);
+    if (status != Status_Ok) {
+        qWarning() << "couldn't save serial port settings, the file cannot be read:" << path
+                   << "status:" << statusToString(status);
+        return status;
+    }
+    QDomDocument document;
+    if (!document.setContent(bytes)) {
+        qWarning() << "couldn't save serial port settings, the file is no XML document:" << path
+                   << "status:" << statusToString(Status_ReadError);
+        return Status_ReadError;
+    }
+    const QString tag = Vtl15CsxpdSerialPort(nullptr, nullptr).tagName();
+    const QDomNodeList found = document.elementsByTagName(tag);
+    if (found.size() != 1) {
+        qWarning() << "couldn't save serial port settings, serial port elements:" << found.size()
+                   << path << "status:" << statusToString(Status_NoMatch);
+        return Status_NoMatch;
+    }
+    QDomElement temp = document.createElement(QStringLiteral("temp"));
+    Vtl15CsxpdSerialPort(&Vtl15CagPresenterMedia::instance()->media()->serialPort(), &temp)
+        .serialize();
+    const QDomElement written = temp.firstChildElement(tag);
+    QDomNode old = found.at(0);
+    old.parentNode().replaceChild(written, old);
+    status = writeFile(document.toByteArray(kSerialPortFileIndent), path);
+    if (status != Status_Ok)
+        qWarning() << "couldn't save serial port settings:" << path
+                   << "status:" << statusToString(status);
+    return status;
 }
 
 } // namespace Vtl15

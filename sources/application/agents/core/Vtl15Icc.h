@@ -27,8 +27,17 @@ public:
     // Writes the whole configuration document; a failure keeps the old file and the modified mark
     // and is returned.
     Status saveSettingsFile(const QString& path);
-    // The factory settings in every group; returns 0.
+    // The factory settings in every group, the voltage-tolerance curves from the curves tracker;
+    // returns 0.
     int loadFactorySettings();
+
+    // saveSerialPortSettingsFile on the user's configuration file.
+    Status saveSerialPortSettings(const QString& userName);
+    // Rewrites only the one "SerialPort" element of the file with the media presenter's
+    // serial-port settings, keeping the rest of the document. A file that cannot be read or
+    // parsed (Status_ReadError) or that holds no or several such elements (Status_NoMatch) is left
+    // untouched; a failed write keeps the old file and is returned.
+    Status saveSerialPortSettingsFile(const QString& path);
 };
 
 } // namespace Vtl15

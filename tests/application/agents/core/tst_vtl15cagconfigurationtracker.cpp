@@ -1,16 +1,49 @@
 #include "UserFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagConfigurationTracker.h"
+#include "Vtl15CagCurvesTracker.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterMedia.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CpcDisplay.h"
+#include "Vtl15CpdSerialPort.h"
+#include "Vtl15CpdSerialPortItem.h"
+#include "Vtl15Icc.h"
 #include "VtlTest.h"
 
 #include <QtCore/QFile>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
+#include <QtXml/QDomDocument>
 
 using namespace Vtl15;
+
+namespace {
+
+const QString kPort = QStringLiteral("/dev/ttyVTL7");
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void writeContent(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The media presenter remembers one port, so a rewritten element names it.
+void rememberPort()
+{
+    Vtl15CpdSerialPort& ports = Vtl15CagPresenterMedia::instance()->media()->serialPort();
+    ports.add(Vtl15CpdSerialPortItem(kPort, QSerialPort::Baud115200, QSerialPort::EvenParity,
+                                     QSerialPort::NoFlowControl, QSerialPort::OneStop));
+}
+
+} // namespace
 
 class TstVtl15CagConfigurationTracker : public QObject
 {
@@ -29,6 +62,96 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QVERIFY(tracker.currentFilePath().isEmpty());
         QCOMPARE(tracker.watchedFiles().size(), 0); // the file does not exist yet
+        // The factory configuration has the built-in voltage-tolerance curves.
+        const Vtl15CmgrCurveLimits& curves =
+            Vtl15CagPresenterConfiguration::instance()->configuration()->curves().curveLimits();
+        const Vtl15CagCurvesTracker* defaults = Vtl15CagCurvesTracker::instance();
+        QCOMPARE(curves.ansi().upperCurve().pointCount(), 5);
+        QCOMPARE(curves.cbema().lowerCurve().pointCount(), 3);
+        QCOMPARE(curves.ansi().lowerCurve().pointAt(1),
+                 defaults->ansiCurves().lowerCurve().pointAt(1));
+
+        Vtl15CagPresenterConfiguration::instance()->configuration()->curves().curveLimits() =
+            Vtl15CmgrCurveLimits();
+        QCOMPARE(Vtl15Icc().loadFactorySettings(), 0);
+        QCOMPARE(curves.cbema().upperCurve().pointAt(2),
+                 defaults->cbemaCurves().upperCurve().pointAt(2));
+    }
+
+    // Only a file with exactly one "SerialPort" element is rewritten, and only that element;
+    // any other file is left as it was.
+    void serialPortSettingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("status");
+        QTest::newRow("one element")
+            << QByteArray("<VantrelConfiguration><Display a=\"1\"/>"
+                          "<Media><SerialPort><Item PortName=\"old\"/></SerialPort></Media>"
+                          "<Tariffs/></VantrelConfiguration>")
+            << int(Status_Ok);
+        QTest::newRow("no element")
+            << QByteArray("<VantrelConfiguration><Display/></VantrelConfiguration>")
+            << int(Status_NoMatch);
+        QTest::newRow("two elements")
+            << QByteArray("<VantrelConfiguration><SerialPort/><A><SerialPort/></A>"
+                          "</VantrelConfiguration>")
+            << int(Status_NoMatch);
+        QTest::newRow("not XML") << QByteArray("<VantrelConfiguration><SerialPort>")
+                                 << int(Status_ReadError);
+    }
+    void serialPortSettingsFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, status);
+        VtlTest::TemporaryUserFolders folders;
+        rememberPort();
+        const QString path = folders.path() + QStringLiteral("/port.config");
+        writeContent(path, content);
+        if (status != Status_Ok)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("couldn't save serial port"));
+        QCOMPARE(int(Vtl15Icc().saveSerialPortSettingsFile(path)), status);
+        if (status != Status_Ok) {
+            QCOMPARE(contentOf(path), content);
+            return;
+        }
+        QDomDocument document;
+        QVERIFY(document.setContent(contentOf(path)));
+        const QDomElement root = document.documentElement();
+        QCOMPARE(root.firstChildElement(QStringLiteral("Display")).attribute("a"),
+                 QStringLiteral("1"));
+        QVERIFY(!root.firstChildElement(QStringLiteral("Tariffs")).isNull());
+        const QDomNodeList ports = document.elementsByTagName(QStringLiteral("SerialPort"));
+        QCOMPARE(ports.size(), 1);
+        QCOMPARE(ports.at(0).parentNode().nodeName(), QStringLiteral("Media"));
+        QVERIFY(!contentOf(path).contains("\"old\""));
+        QVERIFY(contentOf(path).contains(kPort.toUtf8()));
+        QVERIFY(document.elementsByTagName(QStringLiteral("temp")).isEmpty());
+    }
+
+    // The tracker rewrites its current file, or the "DefaultUser" file when it has none; a
+    // missing file is not created.
+    void serialPortSettingsOfTheTracker()
+    {
+        VtlTest::TemporaryUserFolders folders;
+        rememberPort();
+        Vtl15CagConfigurationTracker tracker;
+        const QString user = writableUserConfigurationFile(QStringLiteral("DefaultUser"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("couldn't save serial port"));
+        QVERIFY(tracker.saveSerialPortSettings() != Status_Ok);
+        QVERIFY(!QFile::exists(user));
+
+        QCOMPARE(tracker.saveUserSettings(), Status_Ok);
+        const QString other = folders.path() + QStringLiteral("/other.config");
+        QCOMPARE(tracker.saveAs(other), Status_Ok);
+        const QByteArray userBefore = contentOf(user);
+        const QByteArray otherBefore = contentOf(other);
+        Vtl15CagPresenterMedia::instance()->media()->serialPort().add(Vtl15CpdSerialPortItem(
+            QStringLiteral("/dev/ttyVTL8"), QSerialPort::Baud9600, QSerialPort::NoParity,
+            QSerialPort::NoFlowControl, QSerialPort::OneStop));
+        QCOMPARE(tracker.saveSerialPortSettings(), Status_Ok);
+        QCOMPARE(contentOf(user), userBefore);
+        QVERIFY(contentOf(other) != otherBefore);
+        QVERIFY(contentOf(other).contains("/dev/ttyVTL8"));
     }
 
     void savedConfigurationIsReadBack()
