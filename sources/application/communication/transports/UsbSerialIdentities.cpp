@@ -13,7 +13,7 @@ constexpr UsbSerialIdentity kIdentities[] = {
     {"R35", kMakerVendorId, 0xE735}, {"R43", kMakerVendorId, 0xE743},
     {"R57", kMakerVendorId, 0xE757}, {"HQZR57", kMakerVendorId, 0xE758},
     {"R64", kMakerVendorId, 0xE764}, {"R18", kMakerVendorId, 0xE718},
-    {"R26", kMakerVendorId, 0xE726},
+    {"R26", kMakerVendorId, 0xE726}, {"XR9", kMakerVendorId, 0xE709},
 };
 
 } // namespace
