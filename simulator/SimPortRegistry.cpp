@@ -13,7 +13,7 @@ namespace Vtl {
 namespace {
 
 constexpr int kLockTimeoutMs = 2000;
-// The XR-9 receiver has no row in the program's identity table yet; it keeps a stand-in here.
+// The XR-9 receiver's row of the program's identity table ("XR9"), repeated here.
 constexpr SimPortRegistry::UsbIdentity kReceiverIdentity{0x0403, 0xE709};
 
 // Rewrites the file with edit applied to its lines, under the lock file.

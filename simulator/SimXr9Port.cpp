@@ -45,6 +45,15 @@ bool SimXr9Port::waitForReadyRead(int)
     return !m_readBuffer.isEmpty();
 }
 
+bool SimXr9Port::carrierDetect() const
+{
+    if (m_transferStarting) {
+        m_transferStarting = false;
+        return false;
+    }
+    return m_dcd;
+}
+
 void SimXr9Port::setDataTerminalReady(bool asserted)
 {
     m_dtr = asserted;
@@ -95,7 +104,10 @@ void SimXr9Port::configurationBytes()
             m_commands.remove(0, kVersionRequestBytes);
             if (!good)
                 continue;
-            QByteArray block = QByteArray("XR-9").append(' ').append(kFirmwareVersion).append("  ");
+            QByteArray block = QByteArray("XR-9")
+                                   .append(' ')
+                                   .append(m_firmware.leftJustified(4, ' ', true))
+                                   .append("  ");
             block = block.leftJustified(kVersionBlockBytes, ' ', true);
             m_readBuffer.append(block + crc(block));
         } else if (command == 'l') {
@@ -133,6 +145,7 @@ void SimXr9Port::configurationBytes()
 void SimXr9Port::transferBytes(const QByteArray& bytes)
 {
     m_dcd = false;
+    m_transferStarting = true;
     if (m_connected < 0 || m_analyzers[m_connected].peer == nullptr)
         return;
     for (const SimReply& reply : m_analyzers[m_connected].peer->receive(kRadioLink, bytes)) {

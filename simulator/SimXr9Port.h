@@ -42,11 +42,16 @@ public:
     qint64 bytesAvailable() const override;
     bool waitForReadyRead(int msecs) override;
 
+    // The firmware text of the version block (4 characters).
+    void setFirmwareVersion(const QByteArray& firmware) { m_firmware = firmware; }
+
     // DTR: asserted is the configuration state, deasserted the transfer state.
     void setDataTerminalReady(bool asserted);
     bool isDataTerminalReady() const { return m_dtr; }
     // The line status inputs of the transfer state.
-    bool carrierDetect() const { return m_dcd; }
+    // Right after a transfer the first look at the lines finds them all low (the receiver has
+    // taken the data), then carrier detect reports its end.
+    bool carrierDetect() const;
     bool dataSetReady() const { return false; }
     bool ringIndicator() const { return false; }
 
@@ -66,6 +71,8 @@ private:
     char m_state = '_';
     bool m_dtr = true;
     bool m_dcd = false;
+    mutable bool m_transferStarting = false;
+    QByteArray m_firmware = kFirmwareVersion;
     QByteArray m_commands;
     QByteArray m_readBuffer;
 };

@@ -78,6 +78,8 @@ private slots:
         login.setRecord(Vtl15CmsR35Pin(12));
         QCOMPARE(SimR35Exchange::exchange(port, login), Status_Ok);
         QCOMPARE(login.errorCode(), Vtl15CmtR35ProtocolConsts::TelegramErrorCode_Ok);
+        // The first look after a transfer finds the data taken, the next its end.
+        QVERIFY(!port.carrierDetect());
         QVERIFY(port.carrierDetect());
         Vtl15CtsR35AnalyzerInfo info;
         QCOMPARE(SimR35Exchange::exchange(port, info), Status_Ok);

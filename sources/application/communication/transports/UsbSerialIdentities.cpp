@@ -14,7 +14,7 @@ constexpr UsbSerialIdentity kIdentities[] = {
     {"R57", kMakerVendorId, 0xE757}, {"HQZR57", kMakerVendorId, 0xE758},
     {"R64", kMakerVendorId, 0xE764}, {"R69", kMakerVendorId, 0xE769},
     {"R82", kMakerVendorId, 0xE782}, {"R18", kMakerVendorId, 0xE718},
-    {"R26", kMakerVendorId, 0xE726},
+    {"R26", kMakerVendorId, 0xE726}, {"XR9", kMakerVendorId, 0xE709},
 };
 
 } // namespace

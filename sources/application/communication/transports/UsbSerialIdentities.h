@@ -14,7 +14,7 @@ struct UsbSerialIdentity final
     quint16 productId;
 };
 
-// The row of a family ("R35", "R43", "R57", "R64", "HQZR57", "R18", "R26"); null for another.
+// The row of a family ("R35", "R43", "R57", "R64", "HQZR57", "R18", "R26", and "XR9" for the XR-9 radio receiver); null for another.
 const UsbSerialIdentity* usbSerialIdentity(const QString& family);
 
 } // namespace Vtl15
