@@ -719,9 +719,12 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                         continue;
                     const Vtl15CmsDateTime modified(Vtl15CmtDateTime::fromQDateTime(
                         QDateTime::fromSecsSinceEpoch(entry.modifiedSecs, Qt::UTC)));
+                    // A folder's directory entry carries the extension "DIR", as the
+                    // analyzer lists its day folders.
                     list.append(Vtl15CmsR26FileNameSizeDateTime(
-                        Vtl15CmsR26FileName(entry.name, entry.extension),
-                        Vtl15CmsR26FileSizeDateTime(entry.size, modified)));
+                        Vtl15CmsR26FileName(entry.name,
+                                            entry.folder ? QStringLiteral("DIR") : entry.extension),
+                        Vtl15CmsR26FileSizeDateTime(entry.folder ? 0 : entry.size, modified)));
                 }
                 t.setRecord(list);
                 return Consts::TelegramErrorCode_Ok;

@@ -12,12 +12,14 @@
 #include "Vtl15CagMimeDispatcher.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterAppState.h"
+#include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagSimulatorsAdding.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15Ccs.h"
+#include "Vtl15CctR35Card.h"
 #include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CpgApplicationState.h"
@@ -144,6 +146,13 @@ int Vtl15CamApplication::initialise()
     // The models first: the simulators below are registered for the installed simulator models.
     installProgramModels(
         Vtl15CagPresenterAppState::instance()->applicationState()->oqtR82Enabled());
+    // The card links never look at the drives the user excluded.
+    Vtl15CctR35Card::setProgramExcludedPathsSource([] {
+        return Vtl15CagPresenterConfiguration::instance()
+            ->configuration()
+            ->importConfig()
+            .excludedPaths();
+    });
     installCatalogueLookups();
     Vtl15CagDocumentTracker::setSettingsReader(readSettingsFile);
 

@@ -29,6 +29,12 @@ public:
     explicit Vtl15IesDeviceNotifier(QObject* pParent = nullptr);
     ~Vtl15IesDeviceNotifier() override;
 
+    // Starts and stops the reports; false when the notifier cannot watch (its user then works
+    // without notifications). Safe from any thread. A notifier that is fed from outside (a test
+    // hook) has nothing to start: true.
+    virtual bool enable() { return true; }
+    virtual bool disable() { return true; }
+
 signals:
     void signalDeviceChanged(Vtl15::Vtl15IesDeviceNotifier::Action eAction,
                              Vtl15::Vtl15IesDeviceNotifier::Type eType, const QString& rName);

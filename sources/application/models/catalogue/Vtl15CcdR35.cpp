@@ -12,29 +12,8 @@
 namespace Vtl15 {
 
 Vtl15CcdR35::Vtl15CcdR35(QObject* parent)
-    : Vtl15Icd(parent)
+    : Vtl15IcdRnx(parent)
 {
-}
-
-QSet<Vtl15Imo::Operation> Vtl15CcdR35::supportedOperations() const
-{
-    return {Vtl15Imo::Operation_PointSize, Vtl15Imo::Operation_PointDownload,
-            Vtl15Imo::Operation_PointRemove, Vtl15Imo::Operation_LogImport,
-            Vtl15Imo::Operation_LogRecover};
-}
-
-Status Vtl15CcdR35::process(Vtl15Imo& operation)
-{
-    if (operation.type() == Vtl15Imo::Operation_ScreenDownload)
-        return Status_NotSet;
-    if (!supportedOperations().contains(operation.type())) {
-        qWarning() << "Unsupported operation:" << int(operation.type())
-                   << "status:" << statusToString(Status_ArgumentInvalid);
-        return Status_ArgumentInvalid;
-    }
-    qWarning() << "card routines not available for operation:" << int(operation.type())
-               << "status:" << statusToString(Status_NotSet);
-    return Status_NotSet;
 }
 
 QString Vtl15CcdR35::dateFolderFormat() const

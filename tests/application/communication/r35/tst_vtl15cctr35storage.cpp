@@ -64,7 +64,8 @@ private slots:
                                                           m_peer.slavePath()));
 
         Vtl15CagModuleFactory::instance()->installModule(&m_module);
-        QCOMPARE(m_module.store().transfers().size(), 1);
+        // The USB serial link and the card link.
+        QCOMPARE(m_module.store().transfers().size(), 2);
         link()->setAnswerTimeoutMs(kTestAnswerTimeoutMs);
         Vtl15CagUnitsTransfer::instance()->attach();
     }

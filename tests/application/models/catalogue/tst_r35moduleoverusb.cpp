@@ -14,6 +14,7 @@
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CclR35.h"
+#include "Vtl15CctR35Card.h"
 #include "Vtl15CmgR35ModuleId.h"
 #include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotMeasurements.h"
@@ -72,8 +73,9 @@ private slots:
         QVERIFY(store);
         QCOMPARE(store->mainModule(),
                  Vtl15CagModuleFactory::instance()->moduleByName(Vtl15CmgR35ModuleId::name()));
-        QCOMPARE(store->transfers().size(), 1);
+        QCOMPARE(store->transfers().size(), 2);
         QVERIFY(qobject_cast<Vtl15IctR35SerialUsb*>(store->transfers().at(0)));
+        QVERIFY(qobject_cast<Vtl15CctR35Card*>(store->transfers().at(1)));
     }
 
     void simulatorDefaultsPassTheValidators_data()

@@ -1,0 +1,243 @@
+#pragma once
+
+#include "Vtl15CmdDownloadConfig.h"
+#include "Vtl15CmdRemoveConfig.h"
+#include "Vtl15CmgAnalyzerUnit.h"
+#include "Vtl15CmgFileInfo.h"
+#include "Vtl15CmgTask.h"
+#include "Vtl15Icd.h"
+#include "Vtl15IefFolderSizeFilter.h"
+#include "Vtl15Imd.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QDateTime>
+#include <QtCore/QList>
+#include <QtCore/QMutex>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace Vtl15 {
+
+class Vtl15CeaArchiverTRVAR20;
+class Vtl15CmtDateTimeRangeSet;
+class Vtl15IesDeviceNotifier;
+class Vtl15ImgDirTreeLayout;
+class Vtl15ImtcCapabilities;
+class IedDataStorage;
+
+// The shared part of the download controllers of the R18 to R82 models: sizes the points'
+// memory, downloads the recordings of chosen points into an archive file (over the link or from
+// the card shown as a drive, switching the analyzer to mass-storage mode for large downloads),
+// removes recordings and checks the analyzer log. It sends nothing itself: every directory
+// change, listing, file read, removal and switch is a sub-task that the task processor runs on
+// the transfer commander's thread while this controller waits on the import commander's thread.
+//
+// Removal is refused while the last download of this controller failed, was cancelled or did
+// not cover the points to remove: recordings leave the analyzer only after an archive holding
+// them was written completely and opened again.
+class Vtl15IcdRnx : public Vtl15Icd, public Vtl15IefFolderSizeFilter
+{
+    Q_OBJECT
+
+public:
+    // A download above this many bytes switches to mass-storage mode where the link allows it.
+    static constexpr quint64 kMassStorageThresholdBytes = 1048576;
+    // One piece of the copy from a drive.
+    static constexpr qint64 kDrivePieceBytes = 1048576;
+    // The analyzer stays in mass-storage mode at least this long before it is switched back.
+    static constexpr int kMassStorageDwellMs = 1500;
+    // How long a switch waits for its serial port to vanish.
+    static constexpr int kPortRemovalWaitMs = 5000;
+    // How long the analyzer is looked for after a switch, and how often.
+    static constexpr int kScanWindowMs = 60000;
+    static constexpr int kScanIntervalMs = 1000;
+    // A point whose used memory is exactly this counts as empty (the card's folder entries).
+    static constexpr quint64 kEmptyPointBytes = 4096;
+
+    explicit Vtl15IcdRnx(QObject* parent = nullptr);
+    ~Vtl15IcdRnx() override;
+
+    // Point size, download and removal, log import and recovery.
+    QSet<Vtl15Imo::Operation> supportedOperations() const override;
+    // Routes the operation by its type (progress 0, then 100); an operation of another class than
+    // its type names, or of a type outside the set, gives Status_ArgumentInvalid.
+    Status process(Vtl15Imo& operation) override;
+    // Also asks a running wait (notification, scan) to end.
+    void setDiscarded(bool discarded) override;
+
+    // The per-model naming of recordings.
+    virtual QString dateFolderFormat() const = 0;
+    virtual QString recordingFilePattern(const QString& dateFolder) const = 0;
+    // A folder name that reads as a date in dateFolderFormat.
+    virtual bool isDateFolder(const QString& folder) const;
+    // A file name that matches the pattern of its day folder.
+    virtual bool isRecordingFile(const QString& dateFolder, const QString& fileName) const;
+    // The card layout of the model; null when not known.
+    virtual const Vtl15ImgDirTreeLayout* dirTreeSpecs() const = 0;
+
+    // Whether the path, relative to root, is a day folder or a recording inside one.
+    bool isDateFolderPath(const QString& root, const QString& path) const;
+    bool isRecordingFilePath(const QString& root, const QString& path) const;
+
+    // The card controller counts only day folders and the recordings inside them.
+    bool acceptsFolder(const QString& folderPath, const QString& entryPath) const override;
+    bool acceptsFile(const QString& folderPath, const QString& entryPath) const override;
+
+    Status readPointSizes();
+    Status downloadPoints(const Vtl15CmdDownloadConfig& config);
+    Status downloadFiles(Vtl15CmgAnalyzerUnit& unit, const QList<Vtl15CmgFileInfo>& files,
+                         const Vtl15CmdDownloadConfig& config, const Vtl15ImgDirTreeLayout& specs);
+    Status removePoints(const Vtl15CmdRemoveConfig& config);
+    Status importLog();
+
+    // The directory changes that lead from current to target: ".." up to the common part, then
+    // the target's own components ("/" first for an absolute path that shares nothing).
+    static QStringList changeDirectorySteps(const QString& target, const QString& current);
+    // Whether any moment of the day lies in one of the ranges, so that a range starting after
+    // midnight still takes that day's folder.
+    static bool isDayInRanges(const QDate& day, const Vtl15CmtDateTimeRangeSet& ranges);
+    // The removal list cut into groups that one batch removes: a folder's key is its own path, a
+    // file's its folder; consecutive entries of one key form a group.
+    static QList<QList<Vtl15CmgFileInfo>> removalGroups(const QList<Vtl15CmgFileInfo>& entries);
+    // The tasks of one removal group: a folder steps ".." first, the group's first file steps
+    // into its folder, then each entry's removal.
+    static QList<Vtl15CmgTask> removalGroupTasks(const QList<Vtl15CmgFileInfo>& group,
+                                                 const Vtl15CmgAnalyzerUnit& unit);
+
+    // The points a verified download holds; removal of other points is refused. Empty after a
+    // failed or cancelled download and before any.
+    QSet<int> verifiedDownloadPoints() const { return m_verifiedPoints; }
+    bool hasDownloadRun() const { return m_downloadRan; }
+
+    // Sources the controller asks about the user interface and the present recording; set by
+    // the application. Without them no polling screen is open, no recording runs and the clock
+    // of the import line is the host's UTC time.
+    void setPollingScreensOpen(std::function<bool()> source) { m_pollingScreensOpen = source; }
+    void setRecordingRunning(std::function<bool()> source) { m_recordingRunning = source; }
+    void setAnalyzerClock(std::function<QDateTime()> source) { m_analyzerClock = source; }
+    // Makes the notifier of one switch to mass-storage mode (enabled by the controller); null
+    // means no notification is awaited.
+    void setNotifierFactory(std::function<std::unique_ptr<Vtl15IesDeviceNotifier>()> factory)
+    {
+        m_notifierFactory = factory;
+    }
+
+    bool isMassStorageActive() const { return m_massStorageActive; }
+
+signals:
+    void signalDiscardOperation();
+    void signalMassStorageChanged(bool active);
+
+public slots:
+    void slotIncrementFileReadProgress(quint64 ulSteps);
+
+protected:
+    // The seams to the task processor and the transfer side; tests replace them.
+    virtual Status runTask(Vtl15CmgTask& task);
+    virtual Status runTaskList(QList<Vtl15CmgTask>& tasks);
+    virtual Vtl15CmgAnalyzerUnit presentUnit() const;
+    virtual void setPresentUnit(const Vtl15CmgAnalyzerUnit& unit);
+    virtual const Vtl15ImtcCapabilities* capabilities(const Vtl15Imd& descriptor) const;
+    virtual bool isBatchSupported() const;
+    // The card layout of a model by its module name.
+    virtual const Vtl15ImgDirTreeLayout* moduleDirTreeSpecs(const QString& moduleName) const;
+    // One scan of the module on the medium; the found analyzers then answer foundAnalyzers().
+    virtual void scanModule(const QString& moduleName, Vtl15Imd::Medium medium);
+    virtual QList<Vtl15Imd> foundAnalyzers() const;
+    virtual void forgetFoundAnalyzers();
+    virtual void sleepMs(int ms);
+
+    Status checkMassStorageConditions(bool& use, const Vtl15CmgAnalyzerUnit& unit,
+                                      const QList<Vtl15CmgFileInfo>& files);
+    Status enterMassStorage(Vtl15CmgAnalyzerUnit& unit, bool& rejected);
+    Status exitMassStorage(Vtl15CmgAnalyzerUnit& unit);
+    // The unit of the same serial number on the medium, found within kScanWindowMs; an empty unit
+    // when not found or (when discardable) on a discard.
+    Vtl15CmgAnalyzerUnit waitForAnalyzer(const Vtl15CmgAnalyzerUnit& unit, Vtl15Imd::Medium medium,
+                                         bool discardable);
+
+private:
+    template <typename Operation>
+    Status runOperation(const Vtl15CmgAnalyzerUnit& unit, Operation& operation,
+                        bool discardable = true);
+    Status changeDirectory(const QString& target, QString& current,
+                           const Vtl15CmgAnalyzerUnit& unit);
+    Status listDirectory(const Vtl15CmgAnalyzerUnit& unit, QList<Vtl15CmgFileInfo>& entries);
+
+    Status collectFiles(QList<Vtl15CmgFileInfo>& files, QStringList& missing,
+                        const Vtl15CmgAnalyzerUnit& unit, const Vtl15CmdDownloadConfig& config,
+                        const Vtl15ImgDirTreeLayout& specs);
+    Status collectFilesBatched(QList<Vtl15CmgFileInfo>& files, QStringList& missing,
+                               const Vtl15CmgAnalyzerUnit& unit,
+                               const Vtl15CmdDownloadConfig& config,
+                               const Vtl15ImgDirTreeLayout& specs);
+    Status collectPointFiles(QList<Vtl15CmgFileInfo>& files, QStringList& missing,
+                             const Vtl15CmgAnalyzerUnit& unit, const Vtl15CmdDownloadConfig& config,
+                             const Vtl15ImgDirTreeLayout& specs,
+                             const Vtl15CmgMeasurementPointNumber& point);
+    // Reports the missing paths; true when files other than norm files are among them.
+    bool reportMissingFiles(const QStringList& missing, const Vtl15CmdDownloadConfig& config,
+                            const Vtl15ImgDirTreeLayout& specs);
+    void classifyMissingFiles(const QStringList& missing, const Vtl15CmdDownloadConfig& config,
+                              const Vtl15ImgDirTreeLayout& specs, bool& normMissing,
+                              bool& otherMissing) const;
+    Status downloadFile(Vtl15CeaArchiverTRVAR20& archive, const Vtl15CmgAnalyzerUnit& unit,
+                        const Vtl15CmgFileInfo& file, int readBlockSize, int blocksPerRead,
+                        const Vtl15ImgDirTreeLayout& specs, bool batch);
+    Status readFileByTelegrams(IedDataStorage& storage, const Vtl15CmgAnalyzerUnit& unit,
+                               const Vtl15CmgFileInfo& file, int readBlockSize, int blocksPerRead,
+                               bool batch);
+    Status readFileFromDrive(IedDataStorage& storage, const Vtl15CmgAnalyzerUnit& unit,
+                             const Vtl15CmgFileInfo& file);
+    Status addRecoveredLog(Vtl15CeaArchiverTRVAR20& archive, const Vtl15ImgDirTreeLayout& specs);
+    Status verifyArchive(const QString& path, const QList<Vtl15CmgFileInfo>& files,
+                         const Vtl15CmdDownloadConfig& config, const Vtl15ImgDirTreeLayout& specs,
+                         Status runningResult);
+
+    Status collectPointRemovals(QList<Vtl15CmgFileInfo>& removals, const Vtl15CmgAnalyzerUnit& unit,
+                                const Vtl15ImgDirTreeLayout& specs,
+                                const Vtl15CmgMeasurementPointNumber& point, bool keepNorm);
+    Status collectTree(QList<Vtl15CmgFileInfo>& removals, const Vtl15CmgAnalyzerUnit& unit,
+                       const Vtl15CmgFileInfo& entry, QString& current);
+    Status removeEntry(const Vtl15CmgAnalyzerUnit& unit, const Vtl15CmgFileInfo& entry);
+    Status collectRemovalsBatched(QList<Vtl15CmgFileInfo>& removals,
+                                  const Vtl15CmgAnalyzerUnit& unit,
+                                  const Vtl15CmdRemoveConfig& config,
+                                  const Vtl15ImgDirTreeLayout& specs);
+    Status removeBatched(const QList<Vtl15CmgFileInfo>& removals, const Vtl15CmgAnalyzerUnit& unit);
+    // Status_Ok when the points may be removed: no download ran, or the last one was verified
+    // and holds every point.
+    Status checkRemovalAllowed(const Vtl15CmdRemoveConfig& config) const;
+
+    void setOperationProgress(Vtl15Imo::Operation operation, float percent, bool forced);
+    void startProgressRange(Vtl15Imo::Operation operation, float from, float to, quint64 units);
+    void advanceProgress(quint64 units);
+    void setMassStorageActive(bool active);
+
+    Vtl15Imo::Operation m_progressOperation = Vtl15Imo::Operation_Undefined;
+    float m_progressPercent = 0;
+    float m_rangeFrom = 0;
+    float m_rangeTo = 0;
+    quint64 m_expectedUnits = 0;
+    quint64 m_countedUnits = 0;
+
+    bool m_massStorageActive = false;
+    bool m_downloadRan = false;
+    QSet<int> m_verifiedPoints;
+
+    std::function<bool()> m_pollingScreensOpen;
+    std::function<bool()> m_recordingRunning;
+    std::function<QDateTime()> m_analyzerClock;
+    std::function<std::unique_ptr<Vtl15IesDeviceNotifier>()> m_notifierFactory;
+
+    // What the scans of a wait found; filled from the scanning thread.
+    mutable QMutex m_foundLock;
+    QList<Vtl15Imd> m_found;
+    QMetaObject::Connection m_foundConnection;
+};
+
+} // namespace Vtl15

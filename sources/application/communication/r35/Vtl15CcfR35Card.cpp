@@ -1,0 +1,175 @@
+#include "Vtl15CcfR35Card.h"
+
+#include "R35DriversLogging.h"
+#include "Vtl15CcfPresentCardUnit.h"
+#include "Vtl15CmlR35PointDataRemoved.h"
+#include "Vtl15CmotDirectoryChange.h"
+#include "Vtl15CmotDirectoryList.h"
+#include "Vtl15CmotDiskSize.h"
+#include "Vtl15CmotFileRead.h"
+#include "Vtl15CmotFileRemove.h"
+#include "Vtl15CmotLogUpdate.h"
+#include "Vtl15CssR35mlPointDataRemoved_Entire.h"
+#include "Vtl15IefFolderSizeFilter.h"
+#include "Vtl15ImgDirTreeLayout.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+
+namespace Vtl15 {
+
+namespace {
+
+// Stores the result in the operation, as every handler does, and hands it back.
+Status stored(Vtl15Imo& operation, Status status)
+{
+    operation.setStatus(status);
+    return status;
+}
+
+std::shared_ptr<const Vtl15IefCardUnit> presentOr(std::shared_ptr<const Vtl15IefCardUnit> unit)
+{
+    return unit ? unit : std::make_shared<Vtl15CcfPresentCardUnit>();
+}
+
+} // namespace
+
+Vtl15CcfR35Card::Vtl15CcfR35Card(std::shared_ptr<const Vtl15IefCardUnit> unit, QObject* parent)
+    : Vtl15Icf(parent)
+    , m_unit(presentOr(std::move(unit)))
+    , m_card(m_unit)
+{
+}
+
+QSet<Vtl15Imo::Operation> Vtl15CcfR35Card::supportedOperations() const
+{
+    return {Vtl15Imo::Operation_DirectoryChange, Vtl15Imo::Operation_DirectoryList,
+            Vtl15Imo::Operation_FileRead,        Vtl15Imo::Operation_FileRemove,
+            Vtl15Imo::Operation_DiskSize,        Vtl15Imo::Operation_LogUpdate};
+}
+
+Status Vtl15CcfR35Card::directoryChange(Vtl15Imo& operation)
+{
+    const auto* change = dynamic_cast<const Vtl15CmotDirectoryChange*>(&operation);
+    if (change == nullptr)
+        return stored(operation, Status_ArgumentInvalid);
+    const Status status = m_card.changeFolder(change->path());
+    if (status != Status_Ok)
+        qWarning() << "unable to change directory. status:" << statusToString(status)
+                   << change->path();
+    return stored(operation, status);
+}
+
+Status Vtl15CcfR35Card::directoryList(Vtl15Imo& operation)
+{
+    auto* list = dynamic_cast<Vtl15CmotDirectoryList*>(&operation);
+    if (list == nullptr)
+        return stored(operation, Status_ArgumentInvalid);
+    if (m_card.rootPath().isEmpty()) {
+        qWarning() << "unable to list directory. status:" << statusToString(Status_NotFound);
+        return stored(operation, Status_NotFound);
+    }
+    QList<Vtl15CmgFileInfo> entries;
+    m_card.listWorkingFolder(entries);
+    // The file system's order differs between machines; a card lists by name.
+    std::sort(
+        entries.begin(), entries.end(),
+        [](const Vtl15CmgFileInfo& a, const Vtl15CmgFileInfo& b) { return a.path() < b.path(); });
+    list->setEntries(entries);
+    return stored(operation, Status_Ok);
+}
+
+Status Vtl15CcfR35Card::fileRead(Vtl15Imo& operation)
+{
+    auto* read = dynamic_cast<Vtl15CmotFileRead*>(&operation);
+    if (read == nullptr)
+        return stored(operation, Status_ArgumentInvalid);
+    QByteArray data;
+    // One block per request on a card: the count of the request is not used.
+    const Status status =
+        m_card.readBlock(read->path(), quint64(read->offset()), kCardBlockSizeBytes, data);
+    if (status != Status_Ok) {
+        qWarning() << "unable to read file. status:" << statusToString(status);
+        return stored(operation, status);
+    }
+    read->setData(data);
+    return stored(operation, Status_Ok);
+}
+
+Status Vtl15CcfR35Card::fileRemove(Vtl15Imo& operation)
+{
+    const auto* remove = dynamic_cast<const Vtl15CmotFileRemove*>(&operation);
+    if (remove == nullptr)
+        return stored(operation, Status_ArgumentInvalid);
+    const Status status = m_card.remove(remove->path());
+    if (status != Status_Ok)
+        qWarning() << "unable to remove file. status:" << statusToString(status);
+    return stored(operation, status);
+}
+
+Status Vtl15CcfR35Card::diskSize(Vtl15Imo& operation)
+{
+    auto* disk = dynamic_cast<Vtl15CmotDiskSize*>(&operation);
+    if (disk == nullptr)
+        return stored(operation, Status_ArgumentInvalid);
+    const std::shared_ptr<const Vtl15ImgDirTreeLayout> specs = m_unit->dirTreeSpecs();
+    if (!specs) {
+        qWarning() << "unable to obtain dir tree specs"
+                   << "status:" << statusToString(Status_NotFound);
+        return stored(operation, Status_NotFound);
+    }
+    const QString root = m_card.rootPath();
+    Vtl15CmsR35IdentificationFile record;
+    Status status = m_identification.read(root, specs->identityFileName(), record);
+    if (status != Status_Ok)
+        return stored(operation, status);
+
+    disk->reset();
+    const Vtl15CmsR35DiskQuotaGeometry& geometry = record.diskQuotaSpecs();
+    disk->setBlockSize(geometry.bytesPerCluster());
+    disk->setBlockCount(geometry.clusterCount());
+    const quint64 diskBytes = disk->diskSize();
+    const quint32 cluster = geometry.bytesPerCluster() == 0 ? 1 : geometry.bytesPerCluster();
+    for (const Vtl15CmgMeasurementPointNumber& point : specs->measurementPoints()) {
+        const QString folder =
+            QDir(root).filePath(specs->pointFolderPrefix() + specs->pointFolder(point));
+        Vtl15CmgPointUsage usage;
+        usage.setUsed(qint64(Vtl15CefRnxCardController::folderSize(folder, cluster, m_filter)));
+        const float quota = geometry.diskQuota().quota(point) / 100.0f;
+        usage.setQuota(quota);
+        usage.setSize(qint64(double(quota) * double(diskBytes)));
+        disk->setPointUsage(point, usage);
+    }
+    return stored(operation, Status_Ok);
+}
+
+Status Vtl15CcfR35Card::diskFormat(Vtl15Imo& operation)
+{
+    return stored(operation, Status_NotSupported);
+}
+
+Status Vtl15CcfR35Card::logUpdate(Vtl15Imo& operation)
+{
+    if (dynamic_cast<const Vtl15CmotLogUpdate*>(&operation) == nullptr)
+        return stored(operation, Status_ArgumentInvalid);
+    for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all()) {
+        Vtl15CmlR35PointDataRemoved entry;
+        entry.setPoint(point);
+        QByteArray bytes;
+        Status status = Vtl15CssR35mlPointDataRemoved_Entire(&entry).serialize(bytes);
+        if (status != Status_Ok) {
+            qCDebug(lcCommunicationR35)
+                << "unable to serialize log entry:" << statusToString(status);
+            return stored(operation, status);
+        }
+        status = Vtl15CefRnxCardController::appendToLogFile(bytes, m_card.rootPath(), m_unit.get());
+        if (status != Status_Ok) {
+            qCDebug(lcCommunicationR35)
+                << "unable to append entry to log:" << statusToString(status);
+            return stored(operation, status);
+        }
+    }
+    return stored(operation, Status_Ok);
+}
+
+} // namespace Vtl15

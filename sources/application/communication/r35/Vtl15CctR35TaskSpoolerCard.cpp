@@ -1,0 +1,43 @@
+#include "Vtl15CctR35TaskSpoolerCard.h"
+
+#include "R35DriversLogging.h"
+
+namespace Vtl15 {
+
+Vtl15CctR35TaskSpoolerCard::Vtl15CctR35TaskSpoolerCard(const QString& moduleName, QObject* parent)
+    : Vtl15IctTaskSpooler(parent)
+    , m_session(moduleName)
+{
+}
+
+QList<Vtl15IcgBase*> Vtl15CctR35TaskSpoolerCard::handlers() const
+{
+    return {&m_session, &m_files, &m_operations};
+}
+
+QSet<Vtl15Imo::Operation> Vtl15CctR35TaskSpoolerCard::supportedOperations() const
+{
+    return supportedByHandlers(handlers());
+}
+
+Status Vtl15CctR35TaskSpoolerCard::process(Vtl15Imo& operation)
+{
+    return processByFirstHandler(handlers(), operation);
+}
+
+void Vtl15CctR35TaskSpoolerCard::discard()
+{
+    qCDebug(lcCommunicationR35) << "Discarding TransferSpooler operation";
+}
+
+Vtl15IcsUsage* Vtl15CctR35TaskSpoolerCard::settingsController() const
+{
+    return &m_session;
+}
+
+Vtl15IcfUsage* Vtl15CctR35TaskSpoolerCard::filesController() const
+{
+    return &m_files;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Vtl15CcfR35Card.h"
+#include "Vtl15CcoR35Card.h"
+#include "Vtl15CcsR35Card.h"
+#include "Vtl15IctTaskSpooler.h"
+
+namespace Vtl15 {
+
+// The task spooler of an R35-family card read as a drive: the card session, the card files
+// handler, then the card operations handler; no live handler. Runs on the transfer commander's
+// thread.
+class Vtl15CctR35TaskSpoolerCard : public Vtl15IctTaskSpooler
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CctR35TaskSpoolerCard(const QString& moduleName, QObject* parent = nullptr);
+    ~Vtl15CctR35TaskSpoolerCard() override = default;
+
+    QSet<Vtl15Imo::Operation> supportedOperations() const override;
+    // The first handler that serves the kind; none: "operation not supported:" and
+    // Status_OperationInvalid, stored in the operation.
+    Status process(Vtl15Imo& operation) override;
+    void discard() override;
+    Vtl15IcsUsage* settingsController() const override;
+    Vtl15IcfUsage* filesController() const override;
+
+    Vtl15CcfR35Card& files() { return m_files; }
+
+private:
+    QList<Vtl15IcgBase*> handlers() const;
+
+    mutable Vtl15CcsR35Card m_session;
+    mutable Vtl15CcfR35Card m_files;
+    mutable Vtl15CcoR35Card m_operations;
+};
+
+} // namespace Vtl15

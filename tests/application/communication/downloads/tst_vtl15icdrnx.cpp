@@ -1,0 +1,766 @@
+// ctest-links: vtl_communication_r35 vtl_models_catalogue
+#include "ArchiveEntryReading.h"
+#include "Vtl15CcdR35.h"
+#include "Vtl15CcfR35Card.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CefRnxCardController.h"
+#include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
+#include "Vtl15CmoiPointDownload.h"
+#include "Vtl15CmoiPointRemove.h"
+#include "Vtl15CmotDirectoryChange.h"
+#include "Vtl15CmotFileRead.h"
+#include "Vtl15CmotFileRemove.h"
+#include "Vtl15CmotMassStorageEnter.h"
+#include "Vtl15CmtDateTimeRangeSet.h"
+#include "Vtl15IesDeviceNotifier.h"
+#include "Vtl15ImtcCapabilities.h"
+#include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+
+#include <algorithm>
+
+using namespace Vtl15;
+
+namespace {
+
+const QString kModule = QStringLiteral("OQT-R35");
+const QString kSerial = QStringLiteral("PA0123");
+
+// What the links of the tests allow.
+class Capabilities final : public Vtl15ImtcCapabilities
+{
+public:
+    Vtl15Imd::Medium linkMedium = Vtl15Imd::Medium_Usb;
+    int blocksPerRead = 3;
+    bool massStorage = true;
+
+    bool allowsOnlineWork() const override { return true; }
+    int liveWaveformPeriods() const override { return 1; }
+    Wires liveWires(LiveModeVariant) const override { return Wires(); }
+    int accessCodeLength() const override { return 3; }
+    int blockSize() const override { return 4096; }
+    int maxTelegramsPerPacket() const override { return blocksPerRead; }
+    bool showsEstablishmentProgress() const override { return false; }
+    bool supportsFirmwareUpgrade() const override { return false; }
+    bool supportsMassStorageSwitch() const override { return massStorage; }
+    Vtl15Imd::Medium medium() const override { return linkMedium; }
+};
+
+// A notifier the test drives: reports what the controller's analyzer does.
+class FakeNotifier final : public Vtl15IesDeviceNotifier
+{
+public:
+    explicit FakeNotifier(bool enables)
+        : m_enables(enables)
+    {
+    }
+    bool enable() override { return m_enables; }
+
+private:
+    bool m_enables = true;
+};
+
+// The card folder of the tests, whatever unit is present.
+class FixedCard final : public Vtl15IefCardUnit
+{
+public:
+    explicit FixedCard(const QString& root)
+        : m_root(root)
+    {
+    }
+    QString cardRootPath() const override { return m_root; }
+    std::shared_ptr<const Vtl15ImgDirTreeLayout> dirTreeSpecs() const override
+    {
+        return std::make_shared<Vtl15CmgR35DirTreeLayout>();
+    }
+
+private:
+    QString m_root;
+};
+
+// The R35 controller on an analyzer played by the card files handler over a folder: the
+// sub-tasks run at once, reads over the link serve as many blocks as asked, the switch to mass
+// storage makes the same folder appear as a drive.
+class Controller final : public Vtl15CcdR35
+{
+public:
+    explicit Controller(const QString& card)
+        : m_cardFolder(card)
+        , m_files(std::make_shared<FixedCard>(card))
+    {
+        m_unit = usbUnit();
+        // No port goes away here: the switch does not wait for a notification.
+        setNotifierFactory(nullptr);
+    }
+
+    Vtl15CmgAnalyzerUnit usbUnit() const
+    {
+        Vtl15Imd descriptor;
+        descriptor.setName(kModule);
+        descriptor.setSerial(kSerial);
+        descriptor.setModule(kModule);
+        descriptor.setBoard(QStringLiteral("a"));
+        descriptor.setFirmware(QStringLiteral("1.30"));
+        descriptor.setPath(QStringLiteral("/dev/pts/99"));
+        descriptor.setMedium(Vtl15Imd::Medium_Usb);
+        return Vtl15CmgAnalyzerUnit(descriptor, QVariant(QStringLiteral("000")));
+    }
+    Vtl15CmgAnalyzerUnit driveUnit() const
+    {
+        Vtl15Imd descriptor = usbUnit().medium();
+        descriptor.setPath(m_cardFolder);
+        descriptor.setMedium(Vtl15Imd::Medium_SDCard);
+        return Vtl15CmgAnalyzerUnit(descriptor, QVariant(QStringLiteral("000")));
+    }
+
+    Capabilities caps;
+    Capabilities driveCaps;
+    bool batch = false;
+    Status massStorageAnswer = Status_Ok;
+    bool driveAppears = true;
+    // Fails every read after this many (negative: never).
+    int readsBeforeFailure = -1;
+    QList<Vtl15Imo::Operation> sent;
+    QStringList removed;
+    QList<int> sleeps;
+    // The notifier of the running switch, when the test gave one.
+    FakeNotifier* notifier = nullptr;
+    Vtl15CmgAnalyzerUnit m_unit;
+
+    // The model's layout without an installed module.
+    const Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return &m_layout; }
+
+protected:
+    Status runTask(Vtl15CmgTask& task) override
+    {
+        QList<Vtl15CmgTask> tasks{task};
+        const Status status = runTaskList(tasks);
+        if (status == Status_Ok)
+            task = tasks.first();
+        return status;
+    }
+
+    Status runTaskList(QList<Vtl15CmgTask>& tasks) override
+    {
+        for (Vtl15CmgTask& task : tasks) {
+            Vtl15Imo* operation = task.operation();
+            sent << operation->type();
+            Status status = Status_Ok;
+            switch (operation->type()) {
+            case Vtl15Imo::Operation_MassStorageEnter:
+                status = massStorageAnswer;
+                if (status == Status_Ok) {
+                    m_inMassStorage = true;
+                    // The analyzer's serial port goes away.
+                    if (notifier != nullptr)
+                        emit notifier->signalDeviceChanged(Vtl15IesDeviceNotifier::Action_Removed,
+                                                           Vtl15IesDeviceNotifier::Type_SerialPort,
+                                                           usbUnit().medium().path());
+                }
+                break;
+            case Vtl15Imo::Operation_MassStorageExit: m_inMassStorage = false; break;
+            case Vtl15Imo::Operation_Connect: m_unit = task.unit(); break;
+            case Vtl15Imo::Operation_LogUpdate: break;
+            case Vtl15Imo::Operation_FileRead: status = read(task); break;
+            case Vtl15Imo::Operation_FileRemove:
+                removed << m_files.cardController().absoluteFilePath(
+                    static_cast<Vtl15CmotFileRemove*>(operation)->path());
+                status = m_files.execute(*operation);
+                break;
+            default: status = m_files.execute(*operation); break;
+            }
+            if (status != Status_Ok)
+                return status;
+        }
+        return Status_Ok;
+    }
+
+    Vtl15CmgAnalyzerUnit presentUnit() const override { return m_unit; }
+    void setPresentUnit(const Vtl15CmgAnalyzerUnit& unit) override { m_unit = unit; }
+    const Vtl15ImtcCapabilities* capabilities(const Vtl15Imd& descriptor) const override
+    {
+        return descriptor.medium() == Vtl15Imd::Medium_SDCard ? &driveCaps : &caps;
+    }
+    bool isBatchSupported() const override { return batch; }
+    const Vtl15ImgDirTreeLayout* moduleDirTreeSpecs(const QString& moduleName) const override
+    {
+        return moduleName == kModule ? &m_layout : nullptr;
+    }
+    void scanModule(const QString&, Vtl15Imd::Medium medium) override { m_scanned = medium; }
+    QList<Vtl15Imd> foundAnalyzers() const override
+    {
+        if (m_scanned == Vtl15Imd::Medium_SDCard && m_inMassStorage && driveAppears)
+            return {driveUnit().medium()};
+        if (m_scanned == Vtl15Imd::Medium_Usb && !m_inMassStorage)
+            return {usbUnit().medium()};
+        return {};
+    }
+    void sleepMs(int ms) override { sleeps << ms; }
+
+private:
+    Status read(Vtl15CmgTask& task)
+    {
+        if (readsBeforeFailure == 0)
+            return Status_TimedOut;
+        if (readsBeforeFailure > 0)
+            --readsBeforeFailure;
+        auto* read = static_cast<Vtl15CmotFileRead*>(task.operation());
+        QByteArray data;
+        for (qint32 i = 0; i < read->size(); ++i) {
+            QByteArray block;
+            if (m_files.cardController().readBlock(read->path(), quint64(read->offset() + i), 4096,
+                                                   block)
+                != Status_Ok)
+                break;
+            data += block;
+        }
+        read->setData(data);
+        return data.isEmpty() ? Status_ReadError : Status_Ok;
+    }
+
+    QString m_cardFolder;
+    Vtl15CcfR35Card m_files;
+    Vtl15CmgR35DirTreeLayout m_layout;
+    bool m_inMassStorage = false;
+    Vtl15Imd::Medium m_scanned = Vtl15Imd::Medium_Undefined;
+};
+
+Vtl15CmtDateTime at(int day, int hour, int minute = 0)
+{
+    Vtl15CmtDateTime t;
+    t.setDateTime(2026, 3, quint8(day), quint8(hour), quint8(minute), 0);
+    return t;
+}
+
+QByteArray contentOf(const QString& path, int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 7 + path.size() * 13) & 0xFF);
+    return bytes;
+}
+
+} // namespace
+
+// The download into an archive, the switch to mass storage and the removal, against a card
+// folder: which files are taken, how entries are named, what missing files do, and that nothing
+// is removed unless a complete archive was written and read back.
+class TstVtl15IcdRnx : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { VtlTest::prepareEnvironment(); }
+    void init();
+
+    void directorySteps_data();
+    void directorySteps();
+    void downloadsIntoArchive_data();
+    void downloadsIntoArchive();
+    void dayFoldersByRange_data();
+    void dayFoldersByRange();
+    void missingFiles_data();
+    void missingFiles();
+    void recoveredLogWhileRecording_data();
+    void recoveredLogWhileRecording();
+    void massStorageSwitch_data();
+    void massStorageSwitch();
+    void switchWaitsForThePortToGo_data();
+    void switchWaitsForThePortToGo();
+    void removalNeedsVerifiedArchive_data();
+    void removalNeedsVerifiedArchive();
+    void removesDeepestFirst_data();
+    void removesDeepestFirst();
+    void removalGroupsBatch();
+    void logCheck_data();
+    void logCheck();
+    void folderSizeCountsRecordings();
+
+private:
+    // Writes a card file of the given size below the card folder.
+    void put(const QString& relative, int size);
+    QString archivePath() const { return m_folder.filePath(QStringLiteral("out.trvar20")); }
+    Vtl15CmdDownloadConfig config(const QList<int>& points, bool norm) const;
+    QStringList archiveEntries() const;
+
+    QTemporaryDir m_folder;
+    QString m_card;
+};
+
+void TstVtl15IcdRnx::init()
+{
+    QVERIFY(m_folder.isValid());
+    m_card =
+        m_folder.filePath(QStringLiteral("card%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+    QDir(m_card).removeRecursively();
+    QFile::remove(archivePath());
+    QVERIFY(QDir().mkpath(m_card));
+    put(QStringLiteral("ID.OQT"), 48);
+    QFile log(QDir(m_card).filePath(QStringLiteral("OQTR35.LOG")));
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.write("M011 2026-03-02 10:00:00 Measurements started\r\n"
+              "M111 2026-03-02 12:00:00 Measurements stopped\r\n");
+    log.close();
+    for (int point = 1; point <= 4; ++point) {
+        put(QStringLiteral("POINT%1/POINT%1.PQC").arg(point), 300);
+        put(QStringLiteral("POINT%1/NORM.CFG").arg(point), 512);
+    }
+    put(QStringLiteral("POINT1/20260302/26030201.PQA"), 10000);
+    put(QStringLiteral("POINT1/20260302/26030201.VOV"), 30);
+    put(QStringLiteral("POINT1/20260302/NOTES.TXT"), 5);
+    put(QStringLiteral("POINT1/20260305/26030501.PQA"), 4096);
+    put(QStringLiteral("POINT2/20260302/26030201.PQA"), 100);
+    put(QStringLiteral("POINT3/20260303/26030301.PQR"), 9000);
+}
+
+void TstVtl15IcdRnx::put(const QString& relative, int size)
+{
+    const QString path = QDir(m_card).filePath(relative);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contentOf(relative, size));
+}
+
+Vtl15CmdDownloadConfig TstVtl15IcdRnx::config(const QList<int>& points, bool norm) const
+{
+    Vtl15CmdDownloadConfig result;
+    for (int point : points)
+        result.setPoint(Vtl15CmgMeasurementPointNumber::fromNumber(point), norm);
+    Vtl15CmtDateTimeRangeSet ranges;
+    ranges.add(Vtl15CmtDateTimeRange(at(1, 0), at(4, 0)));
+    result.setDateTimeRangeSet(ranges);
+    result.setDestinationPath(archivePath());
+    return result;
+}
+
+QStringList TstVtl15IcdRnx::archiveEntries() const
+{
+    Vtl15CeaArchiverTRVAR20 archive;
+    if (archive.open(archivePath(), Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) != Status_Ok)
+        return {QStringLiteral("<no archive>")};
+    QStringList names = archive.entryNames();
+    names.sort();
+    return names;
+}
+
+void TstVtl15IcdRnx::directorySteps_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("same") << "/POINT1"
+                          << "/POINT1" << QStringList();
+    QTest::newRow("from nowhere") << "/POINT1"
+                                  << "" << QStringList{"/", "POINT1"};
+    QTest::newRow("day to day") << "/POINT1/20260303"
+                                << "/POINT1/20260302" << QStringList{"..", "20260303"};
+    QTest::newRow("up to the root") << "/"
+                                    << "/POINT1" << QStringList{".."};
+    QTest::newRow("across points")
+        << "/POINT3/20260303"
+        << "/POINT1/20260302" << QStringList{"..", "..", "POINT3", "20260303"};
+}
+
+void TstVtl15IcdRnx::directorySteps()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, current);
+    QFETCH(QStringList, steps);
+    QCOMPARE(Vtl15IcdRnx::changeDirectorySteps(target, current), steps);
+}
+
+void TstVtl15IcdRnx::downloadsIntoArchive_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<int>("medium");
+    QTest::newRow("link step by step") << false << int(Vtl15Imd::Medium_Usb);
+    QTest::newRow("link in batches") << true << int(Vtl15Imd::Medium_Usb);
+    QTest::newRow("card as a drive") << false << int(Vtl15Imd::Medium_SDCard);
+}
+
+void TstVtl15IcdRnx::downloadsIntoArchive()
+{
+    QFETCH(bool, batch);
+    QFETCH(int, medium);
+    Controller controller(m_card);
+    controller.batch = batch;
+    if (medium == Vtl15Imd::Medium_SDCard)
+        controller.m_unit = controller.driveUnit();
+    controller.caps.massStorage = false;
+    controller.driveCaps.massStorage = false;
+    const Vtl15CmdDownloadConfig download = config({1, 3}, true);
+    Vtl15CmoiPointDownload operation(download);
+    QCOMPARE(controller.execute(operation), Status_Ok);
+
+    const QStringList expected{"ID.OQT",
+                               "OQTR35.LOG",
+                               "POINT1/20260302/26030201.PQA",
+                               "POINT1/20260302/26030201.VOV",
+                               "POINT1/NORM.CFG",
+                               "POINT1/POINT1.PQC",
+                               "POINT3/20260303/26030301.PQR",
+                               "POINT3/NORM.CFG",
+                               "POINT3/POINT3.PQC"};
+    QCOMPARE(archiveEntries(), expected);
+    Vtl15CeaArchiverTRVAR20 archive;
+    QCOMPARE(archive.open(archivePath(), Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    for (const QString& name : expected) {
+        if (name == QLatin1String("OQTR35.LOG"))
+            continue;
+        QFile source(QDir(m_card).filePath(name));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QVERIFY2(readArchiveEntry(archive, name) == source.readAll(), qPrintable(name));
+    }
+    QCOMPARE(controller.verifiedDownloadPoints(), (QSet<int>{1, 3}));
+}
+
+void TstVtl15IcdRnx::dayFoldersByRange_data()
+{
+    QTest::addColumn<Vtl15CmtDateTime>("from");
+    QTest::addColumn<Vtl15CmtDateTime>("to");
+    QTest::addColumn<QStringList>("days");
+    QTest::newRow("range after midnight takes that day")
+        << at(2, 8) << at(2, 9) << QStringList{"20260302"};
+    QTest::newRow("range ending before midnight")
+        << at(1, 8) << at(2, 0, 30) << QStringList{"20260302"};
+    QTest::newRow("whole days") << at(2, 0) << at(5, 23) << QStringList{"20260302", "20260305"};
+    QTest::newRow("day without range") << at(3, 0) << at(4, 12) << QStringList();
+}
+
+void TstVtl15IcdRnx::dayFoldersByRange()
+{
+    QFETCH(Vtl15CmtDateTime, from);
+    QFETCH(Vtl15CmtDateTime, to);
+    QFETCH(QStringList, days);
+    Controller controller(m_card);
+    controller.caps.massStorage = false;
+    Vtl15CmdDownloadConfig download = config({1}, false);
+    Vtl15CmtDateTimeRangeSet ranges;
+    ranges.add(Vtl15CmtDateTimeRange(from, to));
+    download.setDateTimeRangeSet(ranges);
+    QCOMPARE(controller.downloadPoints(download), Status_Ok);
+    QStringList found;
+    for (const QString& name : archiveEntries()) {
+        const QString day = name.section(QLatin1Char('/'), 1, 1);
+        if (name.count(QLatin1Char('/')) == 2 && !found.contains(day))
+            found << day;
+    }
+    QCOMPARE(found, days);
+}
+
+void TstVtl15IcdRnx::missingFiles_data()
+{
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<bool>("norm");
+    QTest::addColumn<int>("status");
+    QTest::newRow("norm file of a point with norm flag") << "POINT1/NORM.CFG" << true << 0;
+    QTest::newRow("norm file without norm flag") << "POINT1/NORM.CFG" << false << 0;
+    QTest::newRow("point configuration")
+        << "POINT1/POINT1.PQC" << true << int(Status_Analyzer_FileMissing);
+    QTest::newRow("identification file") << "ID.OQT" << false << int(Status_Analyzer_FileMissing);
+}
+
+void TstVtl15IcdRnx::missingFiles()
+{
+    QFETCH(QString, missing);
+    QFETCH(bool, norm);
+    QFETCH(int, status);
+    QVERIFY(QFile::remove(QDir(m_card).filePath(missing)));
+    Controller controller(m_card);
+    controller.caps.massStorage = false;
+    if (status == Status_Ok && norm)
+        QTest::ignoreMessage(QtWarningMsg, "Norm file(s) missing");
+    QCOMPARE(int(controller.downloadPoints(config({1}, norm))), status);
+    QCOMPARE(QFile::exists(archivePath()), status == Status_Ok);
+    QCOMPARE(controller.verifiedDownloadPoints().contains(1), status == Status_Ok);
+}
+
+void TstVtl15IcdRnx::recoveredLogWhileRecording_data()
+{
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<bool>("openLog");
+    QTest::addColumn<bool>("recovered");
+    QTest::newRow("recording with open log") << true << true << true;
+    QTest::newRow("recording with closed log") << true << false << false;
+    QTest::newRow("no recording") << false << true << false;
+}
+
+void TstVtl15IcdRnx::recoveredLogWhileRecording()
+{
+    QFETCH(bool, recording);
+    QFETCH(bool, openLog);
+    QFETCH(bool, recovered);
+    if (openLog) {
+        QFile log(QDir(m_card).filePath(QStringLiteral("OQTR35.LOG")));
+        QVERIFY(log.open(QIODevice::Append));
+        log.write("M011 2026-03-02 13:00:00 Measurements started\r\n");
+    }
+    Controller controller(m_card);
+    controller.caps.massStorage = false;
+    controller.setRecordingRunning([recording] { return recording; });
+    controller.setAnalyzerClock(
+        [] { return QDateTime(QDate(2026, 3, 2), QTime(14, 5, 6), Qt::UTC); });
+    QCOMPARE(controller.downloadPoints(config({1}, false)), Status_Ok);
+    const QString name = QStringLiteral("OQTR35.LOG.recovered");
+    QCOMPARE(archiveEntries().contains(name), recovered);
+    if (recovered) {
+        Vtl15CeaArchiverTRVAR20 archive;
+        QCOMPARE(archive.open(archivePath(), Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly),
+                 Status_Ok);
+        const QByteArray bytes = readArchiveEntry(archive, name);
+        QVERIFY(bytes.startsWith(readArchiveEntry(archive, QStringLiteral("OQTR35.LOG"))));
+        QVERIFY(bytes.endsWith("A000 2026-03-02 14:05:06 Application: Import data started\n"));
+    }
+}
+
+void TstVtl15IcdRnx::massStorageSwitch_data()
+{
+    QTest::addColumn<int>("extraBytes");
+    QTest::addColumn<bool>("screensOpen");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("switched");
+    QTest::addColumn<int>("status");
+    // The card's other files of point 1 and the root: added up, then topped up by a big file.
+    QTest::newRow("exactly 1 MiB stays on the link") << 0 << false << 0 << false << 0;
+    QTest::newRow("one byte more switches") << 1 << false << 0 << true << 0;
+    QTest::newRow("polling screen open") << 1 << true << 0 << false << 0;
+    QTest::newRow("rejected while recording")
+        << 1 << false << int(Status_TemporaryUnavailable) << false << 0;
+    QTest::newRow("refused otherwise")
+        << 1 << false << int(Status_TimedOut) << false << int(Status_TimedOut);
+}
+
+void TstVtl15IcdRnx::massStorageSwitch()
+{
+    QFETCH(int, extraBytes);
+    QFETCH(bool, screensOpen);
+    QFETCH(int, answer);
+    QFETCH(bool, switched);
+    QFETCH(int, status);
+    const int others = 48 + 94 + 300 + 10000 + 30;
+    put(QStringLiteral("POINT1/20260302/26030202.PQA"), 1048576 - others + extraBytes);
+    Controller controller(m_card);
+    controller.massStorageAnswer = Status(answer);
+    controller.setPollingScreensOpen([screensOpen] { return screensOpen; });
+    QFile log(QDir(m_card).filePath(QStringLiteral("OQTR35.LOG")));
+    QCOMPARE(log.size(), qint64(94));
+    if (answer != 0)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^unable to switch to mass"));
+    QCOMPARE(int(controller.downloadPoints(config({1}, false))), status);
+    const bool asked = controller.sent.contains(Vtl15Imo::Operation_MassStorageEnter);
+    QCOMPARE(asked, extraBytes > 0 && !screensOpen);
+    QCOMPARE(controller.sent.contains(Vtl15Imo::Operation_MassStorageExit), switched);
+    QVERIFY(!controller.isMassStorageActive());
+    if (switched) {
+        // The drive was read in pieces, not block reads over the link; the switch back waited
+        // out the dwell time and the analyzer is on its link again.
+        QCOMPARE(controller.sent.count(Vtl15Imo::Operation_FileRead), 0);
+        QVERIFY(std::any_of(controller.sleeps.begin(), controller.sleeps.end(), [](int ms) {
+            return ms > Vtl15IcdRnx::kScanIntervalMs && ms <= Vtl15IcdRnx::kMassStorageDwellMs;
+        }));
+        QCOMPARE(controller.m_unit.medium().medium(), Vtl15Imd::Medium_Usb);
+    }
+    if (status == 0)
+        QVERIFY(archiveEntries().contains(QStringLiteral("POINT1/20260302/26030202.PQA")));
+}
+
+void TstVtl15IcdRnx::switchWaitsForThePortToGo_data()
+{
+    QTest::addColumn<bool>("enables");
+    QTest::newRow("port removal reported") << true;
+    QTest::newRow("notifier cannot be enabled") << false;
+}
+
+// The wait for the port ends on its removal; a notifier that cannot start does not stop the
+// switch, which then goes straight to the scan.
+void TstVtl15IcdRnx::switchWaitsForThePortToGo()
+{
+    QFETCH(bool, enables);
+    put(QStringLiteral("POINT1/20260302/26030202.PQA"), 1048576);
+    Controller controller(m_card);
+    controller.setNotifierFactory([&controller, enables] {
+        auto made = std::make_unique<FakeNotifier>(enables);
+        controller.notifier = made.get();
+        QObject::connect(made.get(), &QObject::destroyed,
+                         [&controller] { controller.notifier = nullptr; });
+        return std::unique_ptr<Vtl15IesDeviceNotifier>(std::move(made));
+    });
+    if (!enables)
+        QTest::ignoreMessage(QtWarningMsg, "Failed to enable notifier");
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(controller.downloadPoints(config({1}, false)), Status_Ok);
+    QVERIFY(clock.elapsed() < Vtl15IcdRnx::kPortRemovalWaitMs);
+    QVERIFY(controller.sent.contains(Vtl15Imo::Operation_MassStorageExit));
+}
+
+void TstVtl15IcdRnx::removalNeedsVerifiedArchive_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("removes");
+    QTest::newRow("verified download") << "" << true;
+    QTest::newRow("missing file") << "missing" << false;
+    QTest::newRow("link fails mid-download") << "read" << false;
+    QTest::newRow("cancelled") << "discard" << false;
+    QTest::newRow("other point downloaded") << "point" << false;
+}
+
+void TstVtl15IcdRnx::removalNeedsVerifiedArchive()
+{
+    QFETCH(QString, failure);
+    QFETCH(bool, removes);
+    Controller controller(m_card);
+    controller.caps.massStorage = false;
+    QList<int> points{1};
+    if (failure == QLatin1String("missing"))
+        QVERIFY(QFile::remove(QDir(m_card).filePath(QStringLiteral("POINT1/POINT1.PQC"))));
+    else if (failure == QLatin1String("read"))
+        controller.readsBeforeFailure = 2;
+    else if (failure == QLatin1String("point"))
+        points = {3};
+    if (failure == QLatin1String("discard")) {
+        controller.setDiscarded(true);
+        QCOMPARE(controller.downloadPoints(config(points, false)), Status_Dequeued);
+        controller.setDiscarded(false);
+    } else {
+        const Status downloaded = controller.downloadPoints(config(points, false));
+        QCOMPARE(downloaded == Status_Ok, failure.isEmpty() || failure == QLatin1String("point"));
+    }
+
+    Vtl15CmdRemoveConfig remove;
+    remove.setPoint(Vtl15CmgMeasurementPointNumber::fromNumber(1), false);
+    const Status status = controller.removePoints(remove);
+    QCOMPARE(status == Status_Ok, removes);
+    QCOMPARE(QFile::exists(QDir(m_card).filePath(QStringLiteral("POINT1/20260302/26030201.PQA"))),
+             !removes);
+    if (!removes)
+        QVERIFY(controller.removed.isEmpty());
+}
+
+void TstVtl15IcdRnx::removesDeepestFirst_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<bool>("keepNorm");
+    QTest::newRow("step by step, norm kept") << false << true;
+    QTest::newRow("step by step, norm removed") << false << false;
+    QTest::newRow("batched, norm kept") << true << true;
+    QTest::newRow("batched, norm removed") << true << false;
+}
+
+void TstVtl15IcdRnx::removesDeepestFirst()
+{
+    QFETCH(bool, batch);
+    QFETCH(bool, keepNorm);
+    put(QStringLiteral("POINT1/20260302/SUB/DEEP.BIN"), 3);
+    Controller controller(m_card);
+    controller.batch = batch;
+    Vtl15CmdRemoveConfig remove;
+    remove.setPoint(Vtl15CmgMeasurementPointNumber::fromNumber(1), keepNorm);
+    QCOMPARE(controller.removePoints(remove), Status_Ok);
+
+    const QDir point(QDir(m_card).filePath(QStringLiteral("POINT1")));
+    QStringList left = point.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    left.sort();
+    QCOMPARE(left, (keepNorm ? QStringList{"NORM.CFG", "POINT1.PQC"} : QStringList{"POINT1.PQC"}));
+    QVERIFY(QFile::exists(QDir(m_card).filePath(QStringLiteral("POINT2/20260302/26030201.PQA"))));
+    // Every entry goes after what it holds.
+    for (int i = 0; i < controller.removed.size(); ++i) {
+        for (int j = i + 1; j < controller.removed.size(); ++j)
+            QVERIFY2(!controller.removed.at(j).startsWith(controller.removed.at(i) + '/'),
+                     qPrintable(controller.removed.at(j)));
+    }
+    QCOMPARE(controller.sent.last(), Vtl15Imo::Operation_LogUpdate);
+}
+
+void TstVtl15IcdRnx::removalGroupsBatch()
+{
+    const auto entry = [](const char* path, bool file) {
+        Vtl15CmgFileInfo info(file ? Vtl15CmgFileInfo::Type_File
+                                   : Vtl15CmgFileInfo::Type_Directory);
+        info.setPath(QString::fromLatin1(path));
+        return info;
+    };
+    const QList<Vtl15CmgFileInfo> list{
+        entry("/POINT1/20260303/B.PQA", true), entry("/POINT1/20260303/A.PQA", true),
+        entry("/POINT1/20260303", false), entry("/POINT1/20260302", false),
+        entry("/POINT1/NORM.CFG", true)};
+    const QList<QList<Vtl15CmgFileInfo>> groups = Vtl15IcdRnx::removalGroups(list);
+    QCOMPARE(groups.size(), 3);
+    QCOMPARE(groups.at(0).size(), 3);
+
+    const QList<Vtl15CmgTask> tasks =
+        Vtl15IcdRnx::removalGroupTasks(groups.at(0), Vtl15CmgAnalyzerUnit());
+    QStringList plan;
+    for (const Vtl15CmgTask& task : tasks) {
+        if (const auto* change = dynamic_cast<const Vtl15CmotDirectoryChange*>(task.operation()))
+            plan << "cd " + change->path();
+        else if (const auto* remove = dynamic_cast<const Vtl15CmotFileRemove*>(task.operation()))
+            plan << "rm " + remove->path();
+    }
+    QCOMPARE(plan,
+             (QStringList{"cd /POINT1/20260303", "rm /POINT1/20260303/B.PQA",
+                          "rm /POINT1/20260303/A.PQA", "cd ..", "rm /POINT1/20260303"}));
+}
+
+void TstVtl15IcdRnx::logCheck_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QByteArray>("recovered");
+    QTest::addColumn<int>("status");
+    const QByteArray closed = "M011 2026-03-02 10:00:00 a\r\nM111 2026-03-02 12:00:00 b\r\n";
+    const QByteArray open = "M011 2026-03-02 10:00:00 a\r\n";
+    QTest::newRow("closed log") << closed << QByteArray() << 0;
+    QTest::newRow("open log") << open << QByteArray() << int(Status_Analysis_DataError);
+    QTest::newRow("open log, recovered copy closed")
+        << open << QByteArray(open + "A000 2026-03-02 13:00:00 Application: Import data started\n")
+        << 0;
+    QTest::newRow("no dump archive") << QByteArray() << QByteArray() << int(Status_IOError);
+}
+
+// The log check reads the dump archive's log, and its recovered copy when the log is open.
+void TstVtl15IcdRnx::logCheck()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(QByteArray, recovered);
+    QFETCH(int, status);
+    QStandardPaths::setTestModeEnabled(true);
+    const QString dump = Vtl15CefTemporaryFilename::dumpFilePath();
+    QFile::remove(dump);
+    if (!log.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(dump).path()));
+        Vtl15CeaArchiverTRVAR20 archive;
+        QCOMPARE(archive.create(dump, 1), Status_Ok);
+        QCOMPARE(archive.addEntryData(QStringLiteral("OQTR35.LOG"), log, true), Status_Ok);
+        if (!recovered.isEmpty())
+            QCOMPARE(archive.addEntryData(QStringLiteral("OQTR35.LOG.recovered"), recovered, true),
+                     Status_Ok);
+        QCOMPARE(archive.close(), Status_Ok);
+    }
+    Controller controller(m_card);
+    QCOMPARE(int(controller.importLog()), status);
+    QFile::remove(dump);
+}
+
+void TstVtl15IcdRnx::folderSizeCountsRecordings()
+{
+    const Vtl15CcdR35 controller;
+    const QString point = QDir(m_card).filePath(QStringLiteral("POINT1"));
+    // The day folders' recordings: not the configuration, the norm file or other files.
+    QCOMPARE(Vtl15CefRnxCardController::folderSize(point, 4096, &controller),
+             quint64(10000 + 30 + 5 + 4096));
+    QVERIFY(controller.acceptsFolder(point, point + QStringLiteral("/20260302")));
+    QVERIFY(!controller.acceptsFolder(point, point + QStringLiteral("/SCREENS")));
+    QVERIFY(controller.acceptsFile(point, point + QStringLiteral("/20260302/26030201.PQA")));
+    QVERIFY(!controller.acceptsFile(point, point + QStringLiteral("/POINT1.PQC")));
+}
+
+VTL_TEST_MAIN_CORE(TstVtl15IcdRnx)
+#include "tst_vtl15icdrnx.moc"
