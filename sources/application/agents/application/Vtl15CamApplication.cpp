@@ -19,6 +19,7 @@
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterMedia.h"
 #include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagR26SessionLinks.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagSimulatorsAdding.h"
 #include "Vtl15CagStyleSheetTracker.h"
@@ -193,6 +194,8 @@ int Vtl15CamApplication::initialise()
     });
     installCatalogueLookups();
     Vtl15IasSettingsDocuments::setInstalled(Vtl15CagPresenterSettings::instance());
+    // The R26 sessions read and fill the presenter's documents through the R26 adapter.
+    Vtl15CagR26SessionLinks::installForApplication();
     Vtl15CagDocumentTracker::setSettingsReader(readSettingsFile);
 
     Vtl15CefTemporaryFilename::removeStaleTemporaries();

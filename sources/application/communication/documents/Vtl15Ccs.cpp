@@ -1,7 +1,10 @@
 #include "Vtl15Ccs.h"
 
+#include "Vtl15CasR26.h"
+#include "Vtl15CmgR26ModuleId.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CsxCopyOfMeasurementPointSettings.h"
+#include "Vtl15CsxR26msAnalyzer.h"
 #include "Vtl15Csxps.h"
 #include "Vtl15IasSettingsDocuments.h"
 
@@ -88,6 +91,23 @@ Status Vtl15Ccs::loadSettingsFile(const QString& path)
     Vtl15Csxps codec(&m_documents.settings(0), m_models, nullptr);
     codec.deserialize(text);
     return Status_Ok;
+}
+
+Status Vtl15Ccs::loadR26Settings(const QString& path)
+{
+    QByteArray text;
+    const Status read = readFile(path, text);
+    if (read != Status_Ok)
+        return read;
+    Vtl15CmsR26Analyzer analyzer;
+    Vtl15CsxR26msAnalyzer codec(&analyzer);
+    const Status parsed = codec.read(text);
+    if (parsed != Status_Ok && parsed != Status_PartiallyRead) {
+        qWarning() << "unable to parse R26 settings file. status:" << statusToString(parsed);
+        return Status_NotSet;
+    }
+    const Vtl15CasR26 adapter(Vtl15CmgR26ModuleId::name(), &m_documents);
+    return adapter.read(Vtl15CasR26::kLocalDocumentIndex, analyzer);
 }
 
 Status Vtl15Ccs::saveSettingsFile(const QString& path)

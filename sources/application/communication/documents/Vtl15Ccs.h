@@ -35,6 +35,11 @@ public:
     // Reads an analyzer configuration file into document 0 (the reading status) or writes it.
     Status loadSettingsFile(const QString& path);
     Status saveSettingsFile(const QString& path);
+    // Reads an R26-family settings file ("OQTR26") into document 0 through the R26 settings
+    // adapter: the memory split and the four points. The reading status; Status_NotSet, with the
+    // document as it was, for a text the codec refuses; a partly read file is taken over as far
+    // as it was read, with Status_Ok.
+    Status loadR26Settings(const QString& path);
 
     // The file's status when it was read, else the codec's status (Status_Ok, PartiallyRead or a
     // refusal that leaves the document as it was).

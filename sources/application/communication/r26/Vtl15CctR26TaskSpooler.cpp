@@ -1,5 +1,6 @@
 #include "Vtl15CctR26TaskSpooler.h"
 
+#include "Vtl15IcsR26SessionLinks.h"
 #include "Vtl15Ict.h"
 
 namespace Vtl15 {
@@ -9,6 +10,9 @@ Vtl15CctR26TaskSpooler::Vtl15CctR26TaskSpooler(Vtl15Ict* transport, Vtl15IetR26P
     , m_session(transport ? transport->name() : QString(), nullptr, nullptr, processor)
     , m_files(processor)
 {
+    m_session.setRecordingLog(&m_log);
+    if (Vtl15IcsR26SessionLinks* links = Vtl15IcsR26SessionLinks::installed())
+        m_session.setDocuments(links->documents(m_session.moduleName()));
 }
 
 Vtl15CctR26TaskSpooler::~Vtl15CctR26TaskSpooler() = default;

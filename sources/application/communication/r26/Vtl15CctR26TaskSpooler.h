@@ -3,6 +3,7 @@
 #include "Vtl15CcfR26Telegram.h"
 #include "Vtl15CclR26.h"
 #include "Vtl15CcsR26.h"
+#include "Vtl15CcsR26RecordingLog.h"
 #include "Vtl15IctTaskSpooler.h"
 
 namespace Vtl15 {
@@ -12,7 +13,9 @@ class Vtl15Ict;
 // The task spooler of the R26-family links that carry telegrams (serial USB, radio, RS-232):
 // owns the model's live handler, session and file handler and hands each operation to the first
 // that serves it, in this order; an operation none serves gives Status_OperationInvalid. Runs on
-// the transfer commander's thread.
+// the transfer commander's thread. The session checks a clock set against the analyzer's log,
+// read through the spooler's file handler, and takes its settings documents from the installed
+// session links (Vtl15IcsR26SessionLinks) when there are any.
 class Vtl15CctR26TaskSpooler : public Vtl15IctTaskSpooler
 {
     Q_OBJECT
@@ -41,6 +44,7 @@ private:
     mutable Vtl15CclR26 m_live;
     mutable Vtl15CcsR26 m_session;
     mutable Vtl15CcfR26Telegram m_files;
+    Vtl15CcsR26RecordingLog m_log{&m_files};
 };
 
 } // namespace Vtl15

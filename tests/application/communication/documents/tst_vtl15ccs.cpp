@@ -6,10 +6,14 @@
 #include "Vtl15CagDocumentTracker.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CasR26.h"
 #include "Vtl15Ccs.h"
 #include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmgR26ModuleId.h"
+#include "Vtl15CmsR26Analyzer.h"
 #include "Vtl15CpgApplicationState.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CsxR26msAnalyzer.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
@@ -135,6 +139,38 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unable to write settings file"));
         QVERIFY(controller().saveSettingsFile(path) != Status_Ok);
         QVERIFY(QFileInfo(path).isDir());
+    }
+
+    // An R26 settings file reaches document 0 through the R26 adapter: the split of the card read
+    // back from the document is the file's. A text the codec refuses leaves the document as it
+    // was; a missing file gives the reading status.
+    void r26SettingsFile()
+    {
+        Vtl15CmsR26Analyzer analyzer;
+        Vtl15CmsR26MemoryAllocation split;
+        QVERIFY(split.setShares({55.0f, 15.0f, 20.0f, 10.0f}));
+        analyzer.setMemoryAllocation(split);
+        const QString path = m_folder.filePath(QStringLiteral("r26.settings"));
+        QCOMPARE(Vtl15Ccs::writeFile(path, Vtl15CsxR26msAnalyzer(&analyzer).serialize()),
+                 Status_Ok);
+        QCOMPARE(controller().loadR26Settings(path), Status_Ok);
+        const Vtl15CasR26 adapter(Vtl15CmgR26ModuleId::name(),
+                                  Vtl15CagPresenterSettings::instance());
+        Vtl15CmsR26Analyzer back;
+        QCOMPARE(adapter.write(Vtl15CasR26::kLocalDocumentIndex, back), Status_Ok);
+        QCOMPARE(back.memoryAllocation().shares(), split.shares());
+
+        const QString other = m_folder.filePath(QStringLiteral("other.settings"));
+        QCOMPARE(Vtl15Ccs::writeFile(other, "<AnalyzerConfiguration/>"), Status_Ok);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^unable to parse R26 settings file. status:"));
+        QCOMPARE(controller().loadR26Settings(other), Status_NotSet);
+        Vtl15CmsR26Analyzer unchanged;
+        QCOMPARE(adapter.write(Vtl15CasR26::kLocalDocumentIndex, unchanged), Status_Ok);
+        QCOMPARE(unchanged.memoryAllocation().shares(), split.shares());
+
+        QVERIFY(controller().loadR26Settings(m_folder.filePath(QStringLiteral("none")))
+                != Status_Ok);
     }
 
 private:
