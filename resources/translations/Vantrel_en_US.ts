@@ -142,6 +142,30 @@
         <source>short_peta</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>5TRANSLATE_micro_s</source>
+        <translation>5µs</translation>
+    </message>
+    <message>
+        <source>10TRANSLATE_micro_s</source>
+        <translation>10µs</translation>
+    </message>
+    <message>
+        <source>50TRANSLATE_micro_s</source>
+        <translation>50µs</translation>
+    </message>
+    <message>
+        <source>100TRANSLATE_micro_s</source>
+        <translation>100µs</translation>
+    </message>
+    <message>
+        <source>500TRANSLATE_micro_s</source>
+        <translation>500µs</translation>
+    </message>
+    <message>
+        <source>dV/dt (%1/%2 for %3)</source>
+        <translation>dV/dt (%1/%2 for %3)</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::NormTracker</name>
@@ -952,6 +976,37 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CegControlSignalsFormater</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Average (and 3s)</source>
+        <translation>Average (and 3s)</translation>
+    </message>
+    <message>
+        <source>???</source>
+        <translation>???</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CegDateTimeFormater</name>
     <message>
         <source>[month/year]</source>
@@ -1032,6 +1087,41 @@
     <message>
         <source>h:mm</source>
         <translation>h:mm</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CegTransientsSamplingFrequencyFormater</name>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation>0.5</translation>
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation>0.1</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Transients charts</source>
+        <translation>Transients charts</translation>
+    </message>
+    <message>
+        <source>Transients charts (sampling frequency %1)</source>
+        <translation>Transients charts (sampling frequency %1)</translation>
     </message>
 </context>
 <context>

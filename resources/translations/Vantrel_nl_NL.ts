@@ -142,6 +142,30 @@
         <source>short_peta</source>
         <translation>P</translation>
     </message>
+    <message>
+        <source>5TRANSLATE_micro_s</source>
+        <translation>5µs</translation>
+    </message>
+    <message>
+        <source>10TRANSLATE_micro_s</source>
+        <translation>10µs</translation>
+    </message>
+    <message>
+        <source>50TRANSLATE_micro_s</source>
+        <translation>50µs</translation>
+    </message>
+    <message>
+        <source>100TRANSLATE_micro_s</source>
+        <translation>100µs</translation>
+    </message>
+    <message>
+        <source>500TRANSLATE_micro_s</source>
+        <translation>500µs</translation>
+    </message>
+    <message>
+        <source>dV/dt (%1/%2 for %3)</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::NormTracker</name>
@@ -952,6 +976,37 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CegControlSignalsFormater</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Average (and 3s)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>???</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CegDateTimeFormater</name>
     <message>
         <source>[month/year]</source>
@@ -1031,6 +1086,41 @@
     </message>
     <message>
         <source>h:mm</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CegTransientsSamplingFrequencyFormater</name>
+    <message>
+        <source>10</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>0.5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>0.1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>---</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transients charts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transients charts (sampling frequency %1)</source>
         <translation type="unfinished" />
     </message>
 </context>

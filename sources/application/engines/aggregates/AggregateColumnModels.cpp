@@ -95,6 +95,7 @@ Status AggregateColumnModels::create(const Vtl15CmstAggregateColumnDescriptionRe
         setup.calculated ? *setup.calculated : kSecondLayout;
     const int rowSize = record.rowSize();
     RowReference row = setup.row;
+    RowReference recordStart = setup.record ? setup.record : setup.row;
 
     Models made(size_t(requests.size()));
     auto fits = [rowSize](int start, int bytes) {
@@ -182,11 +183,11 @@ Status AggregateColumnModels::create(const Vtl15CmstAggregateColumnDescriptionRe
         auto coefficientScaled = [&](int coefficient) {
             if (needs(start, 2) && needs(coefficient, 4)) {
                 if (zeroedModel)
-                    model.reset(new Vtl15CmstInt16ZeroedCoefScaledColumnModel(row, quantity, start,
-                                                                              row, coefficient));
+                    model.reset(new Vtl15CmstInt16ZeroedCoefScaledColumnModel(
+                        row, quantity, start, recordStart, coefficient));
                 else
-                    model.reset(new Vtl15CmstInt16CoefScaledColumnModel(row, quantity, start, row,
-                                                                        coefficient));
+                    model.reset(new Vtl15CmstInt16CoefScaledColumnModel(row, quantity, start,
+                                                                        recordStart, coefficient));
             }
         };
         switch (type) {
@@ -200,7 +201,7 @@ Status AggregateColumnModels::create(const Vtl15CmstAggregateColumnDescriptionRe
             break;
         case DataType_Int8_Status:
             if (needs(start, 1))
-                model.reset(new Vtl15CmstInt8ColumnModel(row, quantity, start));
+                model.reset(new Vtl15CmstInt8ColumnModel(recordStart, quantity, start));
             break;
         case DataType_Int16:
             if (needs(start, 2))
@@ -254,7 +255,7 @@ Status AggregateColumnModels::create(const Vtl15CmstAggregateColumnDescriptionRe
                         new Vtl15CmstInt16divInt16ColumnModel(row, quantity, start, denominator));
                 else
                     model.reset(new Vtl15CmstInt16divInt16CoefColumnModel(
-                        row, quantity, start, row, coefficient0, denominator));
+                        row, quantity, start, recordStart, coefficient0, denominator));
             }
             break;
         }
@@ -265,12 +266,12 @@ Status AggregateColumnModels::create(const Vtl15CmstAggregateColumnDescriptionRe
         case DataType_Int16xCoef1_Int16xCoef1:
             if (needs(start, kPairBytes) && needs(coefficient1, 4))
                 model.reset(calculated.createCalculatedColumn(
-                    row, row, quantity, start, coefficient1, type, setup.referenceCurrent));
+                    row, recordStart, quantity, start, coefficient1, type, setup.referenceCurrent));
             break;
         case DataType_Int16Unused_Int16xCoef1:
             if (needs(start, kPairBytes) && needs(coefficient1, 4))
-                model.reset(
-                    calculated.createAverageCurrentColumn(row, row, quantity, start, coefficient1));
+                model.reset(calculated.createAverageCurrentColumn(row, recordStart, quantity, start,
+                                                                  coefficient1));
             break;
         case DataType_THD_I_Calculated: {
             // The pairs stand before the first current-THD column, one per channel; each THD
@@ -291,8 +292,8 @@ Status AggregateColumnModels::create(const Vtl15CmstAggregateColumnDescriptionRe
             nextPair = pair + 1;
             const int at = pairBase + kPairBytes * pair;
             if (needs(at, kPairBytes) && needs(coefficient1, 4))
-                model.reset(calculated.createCalculatedColumn(row, row, quantity, at, coefficient1,
-                                                              type, qQNaN()));
+                model.reset(calculated.createCalculatedColumn(row, recordStart, quantity, at,
+                                                              coefficient1, type, qQNaN()));
             break;
         }
         default:

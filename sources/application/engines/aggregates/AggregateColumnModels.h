@@ -22,8 +22,11 @@ public:
 
     struct Setup
     {
-        // The reader's current-row pointer; the coefficients lie in the same row.
+        // The reader's current-row pointer.
         RowReference row = nullptr;
+        // The pointer to the start of the record that holds the current row: the coefficients
+        // and status bytes are read there. Null: the row pointer (rows that are whole records).
+        RowReference record = nullptr;
         // Channels of the current pairs that stand before the first current-THD column, in order.
         QVector<quint8> pairChannels;
         // Reference current of the TDD columns (NaN: none).

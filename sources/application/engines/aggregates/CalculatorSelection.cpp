@@ -204,11 +204,13 @@ requiredColumns(const QVector<QPair<Vtl15CmgValueType, quint8>>& available,
     for (const Vtl15CmgValueTypeWithUnit& quantity : requested) {
         const bool wholeRecording =
             available.contains({quantity.valueType(), quint8(Averaging_All)});
-        const Vtl15CmgValueType asked = wholeRecording
+        const quint8 base =
+            baseMeasureType(quantity.valueType().measureType(), reactivePowerMethod);
+        // A quantity that refers to no other is read as it is (a measure type 255 exists in no
+        // archive and would leave the merged table without its source).
+        const Vtl15CmgValueType asked = wholeRecording || base == kNoMeasureType
             ? quantity.valueType()
-            : withMeasureType(
-                quantity.valueType(),
-                baseMeasureType(quantity.valueType().measureType(), reactivePowerMethod));
+            : withMeasureType(quantity.valueType(), base);
         required.append(Vtl15CmgValueTypeWithUnit(asked, quantity.averaging(), 0));
     }
     for (const QPair<Vtl15CmgValueType, quint8>& reference : references)

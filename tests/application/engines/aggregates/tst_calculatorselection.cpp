@@ -159,14 +159,16 @@ void TstCalculatorSelection::requiredColumnsAppendHiddenReferences()
           qMakePair(vt(5, 130), 13), qMakePair(vt(5, 131), 13), qMakePair(vt(22, 130), 13),
           qMakePair(vt(22, 130), int(Averaging_All)), qMakePair(vt(15, 129, 1), 13)})
         available.append({entry.first, quint8(entry.second)});
-    const QVector<Vtl15CmgValueTypeWithUnit> requested = {quantity(22, 130, 1),
-                                                          quantity(23, 130, 1)};
+    const QVector<Vtl15CmgValueTypeWithUnit> requested = {
+        quantity(22, 130, 1), quantity(23, 130, 1), quantity(2, 130, 1)};
     int hidden = -1;
     const QVector<Vtl15CmgValueTypeWithUnit> required =
         requiredColumns(available, requested, false, &hidden);
     const QVector<Vtl15CmgValueTypeWithUnit> expected = {
         // Held for the whole recording: asked as it is; otherwise through its base type.
         quantity(22, 130), quantity(16, 130),
+        // Without a base type of its own: as it is.
+        quantity(2, 130),
         // The references, each once, in unit 0.
         Vtl15CmgValueTypeWithUnit(vt(1, 130), Averaging_10min, 0),
         Vtl15CmgValueTypeWithUnit(vt(15, 129, 1), Averaging_10min, 0),

@@ -4,7 +4,8 @@
 
 using namespace Vtl15;
 
-// Display patterns of dates and times per locale.
+// Display patterns of dates and times per locale, time stamps in every format kind (rounding,
+// cut sub-seconds, optional milliseconds, United States order), and the calibration dates.
 class TstVtl15CegDateTimeFormater : public QObject
 {
     Q_OBJECT
@@ -47,6 +48,85 @@ private slots:
         QCOMPARE(Vtl15CegDateTimeFormater::formatPattern(18), QStringLiteral("MM/dd"));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(Vtl15CegDateTimeFormater::formatPattern(18), QStringLiteral("MM-dd"));
+        QLocale::setDefault(QLocale::system());
+    }
+
+    void formats_data()
+    {
+        QTest::addColumn<quint64>("ns");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        Vtl15CmtDateTime minute;
+        minute.setDateTime(2024, 3, 5, 7, 8, 0);
+        // 9.9996 s after the minute.
+        const quint64 t = minute.nanoseconds() + 9999600000ull;
+        QTest::newRow("0 rounds") << t << 0 << "2024-03-05 07:08:10.000";
+        QTest::newRow("1 cuts") << t << 1 << "2024-03-05 07:08:09.999600";
+        QTest::newRow("2 cuts") << t + 7 << 2 << "2024-03-05 07:08:09.999600007";
+        QTest::newRow("3 without ms") << t << 3 << "2024-03-05 07:08:10";
+        QTest::newRow("3 with ms")
+            << minute.nanoseconds() + 123000000ull << 3 << "2024-03-05 07:08:00.123";
+        QTest::newRow("4") << t << 4 << "2024-03-05";
+        QTest::newRow("5") << minute.nanoseconds() + 9123000000ull << 5 << "07:08:09.123";
+        QTest::newRow("6") << t << 6 << "07:08:10";
+        QTest::newRow("7") << minute.nanoseconds() + 9000000000ull << 7 << "2024-03-05 07:08:09";
+        QTest::newRow("1 ns") << quint64(1) << 0 << "1970-01-01 00:00:00.000";
+        QTest::newRow("no time") << quint64(0) << 9 << "---";
+    }
+
+    void formats()
+    {
+        QFETCH(quint64, ns);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(Vtl15CegDateTimeFormater::format(Vtl15CmtDateTime(ns), kind), text);
+        QLocale::setDefault(QLocale::system());
+    }
+
+    void formatsOfOtherLocalesAndCodes()
+    {
+        Vtl15CmtDateTime t;
+        t.setDateTime(2024, 3, 5, 7, 8, 9);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(Vtl15CegDateTimeFormater::format(t, 7), QStringLiteral("03/05/2024 07:08:09"));
+        QCOMPARE(Vtl15CegDateTimeFormater::formatPattern(14), QStringLiteral("MM/dd/yyyy"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QCOMPARE(Vtl15CegDateTimeFormater::formatAs(t, 8),
+                 QStringLiteral("2024-03-05 07:08:09.000"));
+        QCOMPARE(Vtl15CegDateTimeFormater::formatAs(t, 4), QStringLiteral("2024-03-05"));
+        QVERIFY(Vtl15CegDateTimeFormater::formatAs(t, 9).isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, "Invalid format");
+        QVERIFY(Vtl15CegDateTimeFormater::format(t, 8).isEmpty());
+        QCOMPARE(Vtl15CegDateTimeFormater::formatTemplate(5), QStringLiteral("%1:%2:%3.%4"));
+        QVERIFY(Vtl15CegDateTimeFormater::formatTemplate(8).isEmpty());
+        QLocale::setDefault(QLocale::system());
+    }
+
+    void calibrationDates()
+    {
+        const Vtl15CmtDateTime calibration = Vtl15CmtDateTime::fromDate(2024, 1, 31);
+        QCOMPARE(Vtl15CegDateTimeFormater::calibrationPeriodDays(calibration, 0), 182);
+        QCOMPARE(Vtl15CegDateTimeFormater::calibrationDueDate(calibration, 0).date(),
+                 QDate(2024, 7, 31));
+        QCOMPARE(Vtl15CegDateTimeFormater::calibrationReminderDate(calibration, 0, 2).date(),
+                 QDate(2024, 6, 30));
+        QCOMPARE(Vtl15CegDateTimeFormater::calibrationReminderDate(calibration, 0, 0).date(),
+                 QDate(2024, 7, 24));
+        QVERIFY(!Vtl15CegDateTimeFormater::isCalibrationDue(calibration, 0, QDate(2024, 7, 30)));
+        QVERIFY(Vtl15CegDateTimeFormater::isCalibrationDue(calibration, 0, QDate(2024, 7, 31)));
+        QVERIFY(Vtl15CegDateTimeFormater::isCalibrationReminderDue(calibration, 0, 1,
+                                                                   QDate(2024, 7, 17)));
+        QVERIFY(!Vtl15CegDateTimeFormater::isCalibrationReminderDue(calibration, 0, 1,
+                                                                    QDate(2024, 7, 16)));
+        // No calibration: due at once, no reminder.
+        QVERIFY(Vtl15CegDateTimeFormater::isCalibrationDue(Vtl15CmtDateTime(), 0, QDate()));
+        QVERIFY(!Vtl15CegDateTimeFormater::isCalibrationReminderDue(Vtl15CmtDateTime(), 0, 0,
+                                                                    QDate(2030, 1, 1)));
+        // A period outside the table: the due date is the calibration day itself.
+        QTest::ignoreMessage(QtWarningMsg, "value not handled 7");
+        QCOMPARE(Vtl15CegDateTimeFormater::calibrationDueDate(calibration, 7).date(),
+                 QDate(2024, 1, 31));
     }
 };
 

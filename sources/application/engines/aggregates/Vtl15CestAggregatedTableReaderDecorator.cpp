@@ -1,0 +1,433 @@
+#include "Vtl15CestAggregatedTableReaderDecorator.h"
+
+#include "ArchiveEntryNames.h"
+#include "ArchiveEntryReading.h"
+#include "CalculatorSelection.h"
+#include "Vtl15AveragingSpan.h"
+#include "Vtl15CmstArithmeticMeanCalculator.h"
+#include "Vtl15CmstArithmeticMeanToArithmeticMeanCalculator.h"
+#include "Vtl15CmstEmptyCalculator.h"
+#include "Vtl15CmstInstCalculator.h"
+#include "Vtl15CmstInstRMSRelativeToInstRMSCalculator.h"
+#include "Vtl15CmstMaxCalculator.h"
+#include "Vtl15CmstMinCalculator.h"
+#include "Vtl15CmstModifiedRMSRelativeModifiedRMSCalculator.h"
+#include "Vtl15CmstPowerDeltaCalculator.h"
+#include "Vtl15CmstRMSCalculator.h"
+#include "Vtl15CmstRMSRelativeToRMSCalculator.h"
+#include "Vtl15IestRecordingSettings.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QtEndian>
+
+#include <algorithm>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kTimeStampBytes = 8;
+// A row time may lie this far after the end of its period (the last stored row of a period).
+constexpr quint64 kPeriodEndToleranceNs = 200000000;
+
+QVector<Vtl15CmtDateTime> periodBoundaries(const QByteArray& bytes)
+{
+    QVector<Vtl15CmtDateTime> boundaries;
+    const int count = bytes.size() / kTimeStampBytes;
+    // An entry of an odd number of time stamps holds no whole periods: none is used.
+    if (bytes.size() % kTimeStampBytes != 0 || count % 2 != 0)
+        return boundaries;
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    for (int i = 0; i < count; ++i)
+        boundaries.append(Vtl15CmtDateTime(qFromLittleEndian<quint64>(data + i * kTimeStampBytes)));
+    return boundaries;
+}
+
+Vtl15CmgValueType changed(Vtl15CmgValueType valueType, int measureType, int order)
+{
+    if (measureType >= 0)
+        valueType.setMeasureType(quint8(measureType));
+    if (order >= 0)
+        valueType.setHarmonicOrder(order);
+    return valueType;
+}
+
+quint8 smallestAveraging(const QVector<QPair<Vtl15CmgValueType, quint8>>& available)
+{
+    quint8 smallest = Averaging_Undefined;
+    for (const auto& entry : available)
+        smallest = std::min(smallest, entry.second);
+    return smallest;
+}
+
+} // namespace
+
+Vtl15CestAggregatedTableReaderDecorator::Vtl15CestAggregatedTableReaderDecorator(
+    const QVector<Vtl15CmgValueTypeWithUnit>& requests, int a1SetCode, Averaging averaging,
+    const Source& source, const Vtl15IeaArchiver& archive, const Vtl15CmtDateTimeRange& range,
+    const QSharedPointer<RamSortingCache>& cache, const Vtl15IestRecordingSettings& settings)
+    : m_requests(requests)
+    , m_rowSpan(averagingSpan(settings.nominalFrequencyCode(), averaging))
+{
+    m_boundaries = periodBoundaries(readArchiveEntry(archive, a1PeriodsEntryName(a1SetCode)));
+    const bool reactive = source.passivePowerMethod != 0;
+    int hidden = 0;
+    const QVector<Vtl15CmgValueTypeWithUnit> inner =
+        requiredColumns(source.available, requests, reactive, &hidden);
+    m_quantities = requests + inner.mid(requests.size());
+    m_inner = Vtl15CestAggregateA1TableReaderFactory::create(
+        archive, Averaging(smallestAveraging(source.available)), source.columns, inner, range,
+        qQNaN(), qQNaN(), cache, settings);
+    if (!m_inner) {
+        qWarning() << "No inner table reader of the merged table";
+        return;
+    }
+    createCalculators(source);
+}
+
+Vtl15CestAggregatedTableReaderDecorator::~Vtl15CestAggregatedTableReaderDecorator()
+{
+    // The calculators read the inner reader's column models.
+    m_calculators.clear();
+}
+
+const Vtl15ImstAggregateColumnModel*
+Vtl15CestAggregatedTableReaderDecorator::hiddenColumn(const Vtl15CmgValueType& valueType) const
+{
+    for (int i = m_requests.size(); i < m_inner->columnCount(); ++i) {
+        if (m_inner->columnValueType(i).valueType() == valueType)
+            return m_inner->column(i);
+    }
+    return &m_empty;
+}
+
+void Vtl15CestAggregatedTableReaderDecorator::createCalculators(const Source& source)
+{
+    const bool reactive = source.passivePowerMethod != 0;
+    MergeSettings merge;
+    merge.quantities = m_quantities;
+    merge.mainsType = source.mainsType;
+    merge.reactivePowerMethod = reactive;
+    for (int i = 0; i < m_requests.size(); ++i) {
+        const Vtl15CmgValueTypeWithUnit& request = m_requests.at(i);
+        const Vtl15CmgValueType& valueType = request.valueType();
+        const quint8 m = valueType.measureType();
+        const quint8 base = baseMeasureType(m, reactive);
+        const auto pair = measureTypePair(m, reactive);
+        const Vtl15ImstAggregateColumnModel* own =
+            i < m_inner->columnCount() ? m_inner->column(i) : nullptr;
+        std::unique_ptr<Vtl15ImstAvgCalculator> calculator;
+        const CalculatorKind kind = own ? calculatorKind(request, merge) : CalculatorKind_None;
+        switch (kind) {
+        case CalculatorKind_Min: calculator.reset(new Vtl15CmstMinCalculator(own)); break;
+        case CalculatorKind_Max: calculator.reset(new Vtl15CmstMaxCalculator(own)); break;
+        case CalculatorKind_Inst: calculator.reset(new Vtl15CmstInstCalculator(own)); break;
+        case CalculatorKind_Mean:
+            calculator.reset(new Vtl15CmstArithmeticMeanCalculator(own, m));
+            break;
+        case CalculatorKind_Rms: calculator.reset(new Vtl15CmstRMSCalculator(own, m)); break;
+        case CalculatorKind_RmsRelativeToFundamental:
+            calculator.reset(new Vtl15CmstRMSRelativeToRMSCalculator(
+                own, hiddenColumn(changed(valueType, -1, 1))));
+            break;
+        case CalculatorKind_RmsRelativeToBase:
+            calculator.reset(new Vtl15CmstRMSRelativeToRMSCalculator(
+                own, hiddenColumn(changed(valueType, base, 0))));
+            break;
+        case CalculatorKind_InstRelativeToFundamental:
+            calculator.reset(new Vtl15CmstInstRMSRelativeToInstRMSCalculator(
+                own, hiddenColumn(changed(valueType, -1, 1))));
+            break;
+        case CalculatorKind_InstRelativeToBase:
+            calculator.reset(new Vtl15CmstInstRMSRelativeToInstRMSCalculator(
+                own, hiddenColumn(changed(valueType, base, 0))));
+            break;
+        case CalculatorKind_RmsRelativeTo246:
+        case CalculatorKind_RmsRelativeTo250:
+            calculator.reset(new Vtl15CmstRMSRelativeToRMSCalculator(
+                hiddenColumn(changed(valueType, base, -1)),
+                hiddenColumn(
+                    changed(valueType, kind == CalculatorKind_RmsRelativeTo246 ? 246 : 250, -1))));
+            break;
+        case CalculatorKind_ModifiedRms: {
+            QVector<const Vtl15ImstAggregateColumnModel*> components;
+            for (int order = 2; order <= highestMergedHarmonicOrder(source.thdMode); ++order) {
+                const Vtl15ImstAggregateColumnModel* component =
+                    hiddenColumn(changed(valueType, base, order));
+                if (component == &m_empty)
+                    break;
+                components.append(component);
+            }
+            calculator.reset(new Vtl15CmstModifiedRMSRelativeModifiedRMSCalculator(
+                components, hiddenColumn(changed(valueType, base, 1))));
+            break;
+        }
+        case CalculatorKind_MeanToMean:
+            if (pair)
+                calculator.reset(new Vtl15CmstArithmeticMeanToArithmeticMeanCalculator(
+                    hiddenColumn(changed(valueType, pair->first, -1)),
+                    hiddenColumn(changed(valueType, pair->second, -1))));
+            break;
+        case CalculatorKind_PowerDelta:
+            if (pair)
+                calculator.reset(new Vtl15CmstPowerDeltaCalculator(
+                    hiddenColumn(changed(valueType, pair->second, -1)),
+                    hiddenColumn(changed(valueType, pair->first, -1))));
+            break;
+        case CalculatorKind_InstOrMean:
+            if (source.available.contains({valueType, quint8(request.averaging())}))
+                calculator.reset(new Vtl15CmstInstCalculator(own));
+            else
+                calculator.reset(new Vtl15CmstArithmeticMeanCalculator(own, m));
+            break;
+        case CalculatorKind_Empty: calculator.reset(new Vtl15CmstEmptyCalculator()); break;
+        case CalculatorKind_None: break;
+        }
+        m_calculators.push_back(std::move(calculator));
+    }
+}
+
+Status Vtl15CestAggregatedTableReaderDecorator::attach()
+{
+    // Without its inner reader the table has nothing to read.
+    if (!m_inner)
+        return Status_OperationError;
+    const quint64 inner = m_inner->rowDuration().nanoseconds();
+    const quint64 span = m_rowSpan.nanoseconds();
+    if (inner == 0 || inner >= span || span % inner != 0)
+        return Status_ArgumentInvalid;
+    m_ratio = int(span / inner);
+    m_total = 0;
+    m_cumulative.clear();
+    for (int k = 0; k < periodCount(); ++k) {
+        if (periodEnd(k) < periodBegin(k)) {
+            qWarning() << " rFrom:" << periodBegin(k) << ">"
+                       << " rTo:" << periodEnd(k);
+            m_boundaries[2 * k] = periodEnd(k);
+        }
+        m_total +=
+            m_inner->rowCountIn(Vtl15CmtDateTimeRange(periodBegin(k), periodEnd(k))) / m_ratio;
+        m_cumulative.append(m_total);
+    }
+    m_cursor = {0, 1};
+    m_attached.setValue(1);
+    return Status_Ok;
+}
+
+Status Vtl15CestAggregatedTableReaderDecorator::detach()
+{
+    if (bool(m_attached)) {
+        m_attached.setValue(0);
+        return Status_Ok;
+    }
+    m_cursor = {};
+    return Status_OperationError;
+}
+
+Vtl15CmtDateTime Vtl15CestAggregatedTableReaderDecorator::invalidate()
+{
+    m_cursor = {};
+    return {};
+}
+
+int Vtl15CestAggregatedTableReaderDecorator::boundaryIndex(Vtl15CmtDateTime t) const
+{
+    const auto it = std::lower_bound(m_boundaries.begin(), m_boundaries.end(), t);
+    return it == m_boundaries.end() ? m_boundaries.size() - 1 : int(it - m_boundaries.begin());
+}
+
+Vtl15CmtDateTime Vtl15CestAggregatedTableReaderDecorator::rowTime(const Cursor& cursor)
+{
+    if (!m_inner || cursor.period < 0 || cursor.period >= periodCount())
+        return {};
+    const quint64 offset = quint64(cursor.row) * m_rowSpan.nanoseconds();
+    return m_inner->seekFirstNotBefore(periodBegin(cursor.period) + Vtl15CmtDateTimeSpan(offset));
+}
+
+Vtl15CestAggregatedTableReaderDecorator::Cursor
+Vtl15CestAggregatedTableReaderDecorator::previousOf(const Cursor& cursor) const
+{
+    if (cursor.row > 1)
+        return {cursor.period, cursor.row - 1};
+    for (int p = cursor.period - 1; p >= 0; --p) {
+        if (rowsIn(p) > 0)
+            return {p, rowsIn(p)};
+    }
+    return {};
+}
+
+int Vtl15CestAggregatedTableReaderDecorator::rowCountIn(const Vtl15CmtDateTimeRange& range)
+{
+    if (!isReady() || periodCount() == 0 || range.begin().nanoseconds() < m_rowSpan.nanoseconds())
+        return 0;
+    const int endIndex = boundaryIndex(range.end());
+    qint64 count = 0;
+    for (int p = boundaryIndex(range.begin()) / 2; p < periodCount() && endIndex >= 2 * p; ++p) {
+        const quint64 into =
+            range.begin() > periodBegin(p) ? (range.begin() - periodBegin(p)).nanoseconds() : 0;
+        const qint64 row = qint64((into + m_rowSpan.nanoseconds() - 1) / m_rowSpan.nanoseconds());
+        // The inner rows of row `row` begin after the row before it: counting from the row's own
+        // time would leave that row out.
+        const Vtl15CmtDateTime from =
+            row > 1 ? rowTime({p, row - 1}) + Vtl15CmtDateTimeSpan(1) : periodBegin(p);
+        const Vtl15CmtDateTime to = std::min(range.end(), periodEnd(p));
+        if (from.isValid() && from <= to)
+            count += m_inner->rowCountIn(Vtl15CmtDateTimeRange(from, to)) / m_ratio;
+    }
+    rowTime(m_cursor);
+    return int(count);
+}
+
+int Vtl15CestAggregatedTableReaderDecorator::rowCount()
+{
+    return isReady() ? int(m_total) : 0;
+}
+
+int Vtl15CestAggregatedTableReaderDecorator::rowDataSize()
+{
+    return isReady() ? m_inner->rowDataSize() : 0;
+}
+
+Vtl15CmtDateTime Vtl15CestAggregatedTableReaderDecorator::seekFirstNotBefore(Vtl15CmtDateTime t)
+{
+    if (!bool(m_attached) || !m_inner || periodCount() == 0)
+        return invalidate();
+    int p = boundaryIndex(t) / 2;
+    qint64 r = 1;
+    if (!(t < periodBegin(p))) {
+        const quint64 into = (t - periodBegin(p)).nanoseconds();
+        r = std::max<qint64>(
+            1, qint64((into + m_rowSpan.nanoseconds() - 1) / m_rowSpan.nanoseconds()));
+    }
+    for (; p < periodCount(); ++p, r = 1) {
+        const Vtl15CmtDateTime reached = rowTime({p, r});
+        if (!reached.isValid())
+            break;
+        if (reached <= periodEnd(p) + Vtl15CmtDateTimeSpan(kPeriodEndToleranceNs)) {
+            m_cursor = {p, r};
+            return reached;
+        }
+    }
+    return invalidate();
+}
+
+Vtl15CmtDateTime Vtl15CestAggregatedTableReaderDecorator::seekToIndex(int index)
+{
+    if (!bool(m_attached) || !m_inner || index < 0 || qint64(index) >= m_total)
+        return invalidate();
+    int p = 0;
+    while (p + 1 < periodCount() && m_cumulative.at(p) <= index)
+        ++p;
+    m_cursor = {p, index + 1 - rowsBefore(p)};
+    return rowTime(m_cursor);
+}
+
+Vtl15CmtDateTime Vtl15CestAggregatedTableReaderDecorator::seekPrevious()
+{
+    if (!isReady())
+        return invalidate();
+    const Cursor previous = previousOf(m_cursor);
+    if (previous.row == 0)
+        return invalidate();
+    m_cursor = previous;
+    return rowTime(m_cursor);
+}
+
+Vtl15CmtDateTime Vtl15CestAggregatedTableReaderDecorator::seekNext()
+{
+    if (!isReady())
+        return invalidate();
+    if (m_cursor.row < rowsIn(m_cursor.period)) {
+        ++m_cursor.row;
+        return rowTime(m_cursor);
+    }
+    for (int p = m_cursor.period + 1; p < periodCount(); ++p) {
+        if (rowsIn(p) > 0) {
+            m_cursor = {p, 1};
+            return rowTime(m_cursor);
+        }
+    }
+    return invalidate();
+}
+
+qint64 Vtl15CestAggregatedTableReaderDecorator::currentIndex()
+{
+    return isReady() ? rowsBefore(m_cursor.period) + m_cursor.row - 1 : 0;
+}
+
+int Vtl15CestAggregatedTableReaderDecorator::columnCount()
+{
+    return isReady() ? m_requests.size() : 0;
+}
+
+Vtl15CmgValueTypeWithUnit Vtl15CestAggregatedTableReaderDecorator::columnValueType(int column)
+{
+    if (!isReady() || column < 0 || column >= m_requests.size())
+        return {};
+    return m_requests.at(column);
+}
+
+Vtl15CmtDateTimeSpan Vtl15CestAggregatedTableReaderDecorator::columnNominalSpan(int column)
+{
+    return isReady() ? m_inner->columnNominalSpan(column) : Vtl15CmtDateTimeSpan();
+}
+
+Vtl15CmtDateTimeSpan Vtl15CestAggregatedTableReaderDecorator::columnRowDuration(int column)
+{
+    return isReady() ? m_inner->columnRowDuration(column) : Vtl15CmtDateTimeSpan();
+}
+
+Vtl15CmtDateTimeSpan Vtl15CestAggregatedTableReaderDecorator::rowDuration()
+{
+    if (!isReady())
+        return {};
+    const Cursor previous = previousOf(m_cursor);
+    const Vtl15CmtDateTime before = previous.row != 0 ? rowTime(previous) : Vtl15CmtDateTime();
+    const Vtl15CmtDateTime current = rowTime(m_cursor);
+    if (!current.isValid())
+        return {};
+    if (!before.isValid() || !(before < current))
+        return m_rowSpan;
+    const Vtl15CmtDateTimeSpan distance = current - before;
+    return double(distance.nanoseconds()) > 1.5 * double(m_rowSpan.nanoseconds()) ? m_rowSpan
+                                                                                  : distance;
+}
+
+double Vtl15CestAggregatedTableReaderDecorator::value(int column)
+{
+    if (!isReady() || column < 0 || size_t(column) >= m_calculators.size()
+        || !m_calculators.at(size_t(column)))
+        return qQNaN();
+    Vtl15ImstAvgCalculator& calculator = *m_calculators.at(size_t(column));
+    calculator.reset();
+    const Vtl15CmtDateTime begin = periodBegin(m_cursor.period);
+    const Cursor previous = previousOf(m_cursor);
+    const Vtl15CmtDateTime before = previous.row != 0 ? rowTime(previous) : Vtl15CmtDateTime();
+    const Vtl15CmtDateTimeSpan oneNs(1);
+    const Vtl15CmtDateTime lower =
+        before.isValid() && begin < before ? before + oneNs : begin + oneNs;
+    for (Vtl15CmtDateTime t = rowTime(m_cursor); t.isValid() && !(t < lower) && begin < t;
+         t = m_inner->seekPrevious())
+        calculator.add();
+    rowTime(m_cursor);
+    return calculator.result();
+}
+
+Vtl15ImstAggregateColumnModel* Vtl15CestAggregatedTableReaderDecorator::column(int column)
+{
+    if (!m_inner || column < 0 || column >= m_inner->columnCount())
+        return nullptr;
+    return m_inner->column(column);
+}
+
+Vtl15CmtDateTimeRange Vtl15CestAggregatedTableReaderDecorator::range()
+{
+    return m_inner ? m_inner->range() : Vtl15CmtDateTimeRange();
+}
+
+bool Vtl15CestAggregatedTableReaderDecorator::rowFlag()
+{
+    return false;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,47 @@
+#include "AggregateTableReaders.h"
+
+#include "Vtl15CestA1SchemaSettingsAdapter.h"
+#include "Vtl15CestAggregatedTableReaderDecorator.h"
+#include "Vtl15CestPointPresentationProvider.h"
+#include "Vtl15CestSchemaProvider.h"
+#include "Vtl15CpsMeasurementPoint.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+std::unique_ptr<Vtl15IestTableReader>
+createTableReader(const Vtl15IeaArchiver& archive, const ColumnAveraging& choice,
+                  const Vtl15CestAggregateA1TableReaderFactory::ColumnList& columns,
+                  const QVector<Vtl15CmgValueTypeWithUnit>& requests,
+                  const Vtl15CmtDateTimeRange& range, int averagingKind, double first,
+                  double second, const QSharedPointer<RamSortingCache>& cache)
+{
+    if (choice.decorated) {
+        const Vtl15CestSchemaProvider schema(archive, averagingKind);
+        Vtl15CestAggregatedTableReaderDecorator::Source source;
+        if (schema.a1Schema()) {
+            source.columns = Vtl15CmstA1Files(schema.a1Schema()->columns()).files();
+            source.available = schema.a1Schema()->valueTypes();
+        }
+        source.mainsType = schema.general().mainsType();
+        source.thdMode = schema.point().additional().thdCalculation();
+        source.passivePowerMethod = schema.general().passivePowerMethod();
+        // The periods are those of the set that holds the columns' rows.
+        const int setCode = columns.isEmpty() ? 0 : columns.first().column.a1Kind();
+        auto decorator = std::make_unique<Vtl15CestAggregatedTableReaderDecorator>(
+            requests, setCode, choice.averaging, source, archive, range, cache, schema.settings());
+        if (decorator->attach() != Status_Ok) {
+            qWarning() << "Can't attach a table reader";
+            return nullptr;
+        }
+        return decorator;
+    }
+    Vtl15CpsMeasurementPoint point;
+    const Vtl15CestPointPresentationProvider provider(archive, point);
+    const Vtl15CestA1SchemaSettingsAdapter settings(point);
+    return Vtl15CestAggregateA1TableReaderFactory::create(
+        archive, choice.averaging, columns, requests, range, first, second, cache, settings);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "RamSortingCache.h"
+#include "Vtl15CestAggregateA1TableReaderFactory.h"
+#include "Vtl15CestMinimumCurrentRule.h"
+
+#include <QtCore/QSharedPointer>
+
+#include <memory>
+
+namespace Vtl15 {
+
+class Vtl15IeaArchiver;
+
+// The table reader the analysis views ask for, over the settings the archive's recording was
+// made with: the plain A1 reader at the choice's averaging, or, when the choice asks for it
+// (decorated), the merged-period reader over the point's schema of the averaging kind (0 main,
+// 2 additional), attached; null with the warning "Can't attach a table reader" when it does not
+// attach. first and second are the reference currents of the plain reader's TDD columns of the
+// main and the additional averaging. Synchronous, on the caller's thread; the caller owns the
+// reader.
+std::unique_ptr<Vtl15IestTableReader>
+createTableReader(const Vtl15IeaArchiver& archive, const ColumnAveraging& choice,
+                  const Vtl15CestAggregateA1TableReaderFactory::ColumnList& columns,
+                  const QVector<Vtl15CmgValueTypeWithUnit>& requests,
+                  const Vtl15CmtDateTimeRange& range, int averagingKind, double first,
+                  double second, const QSharedPointer<RamSortingCache>& cache);
+
+} // namespace Vtl15

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Vtl15CestA1SchemaSettingsAdapter.h"
+#include "Vtl15CestPointPresentationProvider.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15IestASchema.h"
+
+#include <memory>
+
+namespace Vtl15 {
+
+class Vtl15IeaArchiver;
+
+// The layout of an archive's aggregated tables: the measurement point the recording was made
+// with and the A1 schema its settings give for a schema kind (0 user, 1 standard, 2 fast stream,
+// 3 fast stream with standard, 4 all). Built completely in the constructor; on the caller's
+// thread; the schema reads the provider's point, so it lives exactly as long as the provider.
+class Vtl15CestSchemaProvider
+{
+public:
+    Vtl15CestSchemaProvider(const Vtl15IeaArchiver& archive, int kind);
+    virtual ~Vtl15CestSchemaProvider();
+
+    Vtl15CestSchemaProvider(const Vtl15CestSchemaProvider&) = delete;
+    Vtl15CestSchemaProvider& operator=(const Vtl15CestSchemaProvider&) = delete;
+
+    const Vtl15CpsMeasurementPoint& point() const { return *m_point; }
+    const Vtl15CpsGeneral& general() const { return m_point->general(); }
+    const Vtl15CpsAggregate& aggregate() const { return m_point->aggregate(); }
+    // The point as the schemas and table readers ask it.
+    const Vtl15CestA1SchemaSettingsAdapter& settings() const { return m_settings; }
+    // Null for a kind without a schema (a supported firmware and a kind outside 0-4).
+    const Vtl15IestASchema* a1Schema() const { return m_a1Schema.get(); }
+
+private:
+    std::unique_ptr<Vtl15CpsMeasurementPoint> m_point;
+    Vtl15CestPointPresentationProvider m_provider;
+    Vtl15CestA1SchemaSettingsAdapter m_settings;
+    std::unique_ptr<Vtl15IestASchema> m_a1Schema;
+};
+
+} // namespace Vtl15

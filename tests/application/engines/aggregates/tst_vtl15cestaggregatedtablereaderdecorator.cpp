@@ -1,0 +1,169 @@
+// Hourly rows from 10-minute records through the merged-period table reader: ratio 6, rows per
+// recording period with the first row starting at the period's begin, mean values of the inner
+// rows of each row, a period shorter than one row, a periods entry of an odd number of time
+// stamps, a quantity without a base measure type read as it is, and a missing inner reader that
+// is never used.
+
+#include "A1TestArchive.h"
+#include "Vtl15CestAggregatedTableReaderDecorator.h"
+#include "Vtl15IestRecordingSettings.h"
+
+#include "VtlTest.h"
+
+using namespace Vtl15;
+using VtlTest::A1TestArchive;
+
+namespace {
+
+constexpr qint32 kSet = 4;
+constexpr quint64 kMinuteTicks = 600000;
+// 2026-01-01 00:00 UTC in index ticks (100 us).
+constexpr quint64 kMidnightTick = 1767225600ull * 10000;
+
+class Settings final : public Vtl15IestRecordingSettings
+{
+public:
+    quint8 nominalFrequencyCode() const override { return 0; }
+    QVector<quint8> currentChannels() const override { return {7, 8, 9}; }
+    quint8 averagingTime(int) const override { return Averaging_10min; }
+    quint8 additionalAveragingTime() const override { return Averaging_1s; }
+};
+
+quint64 tickAt(int hour, int minute)
+{
+    return kMidnightTick + quint64(hour * 60 + minute) * kMinuteTicks;
+}
+
+Vtl15CmtDateTime at(int hour, int minute)
+{
+    return Vtl15CmtDateTime(tickAt(hour, minute) * 100000);
+}
+
+const Vtl15CmgValueType kActivePower(2, 1, 130);
+
+Vtl15CestAggregatedTableReaderDecorator::Source source()
+{
+    Vtl15CestAggregatedTableReaderDecorator::Source source;
+    source.columns = {
+        {Vtl15SmstColumnDescription(Vtl15CmgValueType(230, 254, 254), Averaging_10min, kSet,
+                                    DataType_Int32_Span),
+         Averaging_10min},
+        {Vtl15SmstColumnDescription(kActivePower, Averaging_10min, kSet, DataType_Int16),
+         Averaging_10min}};
+    source.available = {{kActivePower, quint8(Averaging_10min)}};
+    source.mainsType = 3;
+    return source;
+}
+
+// 10-minute records ending 11:30 ... 14:20 (values 1 ... 18) and 15:10, 15:20 (values 19, 20).
+void addRecords(A1TestArchive& archive)
+{
+    QVector<quint64> ends;
+    QVector<QByteArray> records;
+    for (int i = 0; i < 18; ++i) {
+        ends.append(tickAt(11, 30) + quint64(i) * 10 * kMinuteTicks);
+        records.append(A1TestArchive::le32(6000000) + A1TestArchive::le16(qint16(i + 1)));
+    }
+    for (int i = 0; i < 2; ++i) {
+        ends.append(tickAt(15, 10) + quint64(i) * 10 * kMinuteTicks);
+        records.append(A1TestArchive::le32(6000000) + A1TestArchive::le16(qint16(19 + i)));
+    }
+    QCOMPARE(archive.add(kSet, Averaging_10min, ends, records), Status_Ok);
+}
+
+const Vtl15CmtDateTimeRange kAll(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum());
+
+} // namespace
+
+class TestAggregatedTableReaderDecorator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hourlyRows();
+    void oddPeriodsEntry();
+    void missingInnerReader();
+};
+
+void TestAggregatedTableReaderDecorator::hourlyRows()
+{
+    A1TestArchive archive;
+    QVERIFY(archive.isOpen());
+    addRecords(archive);
+    // Periods 11:20-14:20 and 15:00-15:25 (shorter than an hour: no row).
+    QCOMPARE(archive.addPeriods(kSet,
+                                {at(11, 20).nanoseconds(), at(14, 20).nanoseconds(),
+                                 at(15, 0).nanoseconds(), at(15, 25).nanoseconds()}),
+             Status_Ok);
+    Vtl15CestAggregatedTableReaderDecorator table(
+        {Vtl15CmgValueTypeWithUnit(kActivePower, Averaging_10min, 0)}, kSet, Averaging_60min,
+        source(), archive.archive(), kAll, QSharedPointer<RamSortingCache>::create(), Settings());
+    QVERIFY(table.hasInnerReader());
+    QCOMPARE(table.attach(), Status_Ok);
+    QCOMPARE(table.ratio(), 6);
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.columnCount(), 1);
+    QCOMPARE(table.rowCountIn(Vtl15CmtDateTimeRange(at(11, 20), at(14, 20))), 3);
+    // From within a period: the rows at 13:20 and 14:20 (the first counted from its own inner
+    // rows, 12:30 to 13:20).
+    QCOMPARE(table.rowCountIn(Vtl15CmtDateTimeRange(at(12, 30), at(15, 30))), 2);
+    QCOMPARE(table.rowCountIn(Vtl15CmtDateTimeRange(at(13, 30), at(14, 0))), 0);
+    // A range from the epoch's first row span on is not counted.
+    QCOMPARE(table.rowCountIn(kAll), 0);
+
+    QCOMPARE(table.seekToIndex(0), at(12, 20));
+    QCOMPARE(table.value(0), 3.5);
+    QCOMPARE(table.seekNext(), at(13, 20));
+    QCOMPARE(table.currentIndex(), qint64(1));
+    QCOMPARE(table.value(0), 9.5);
+    QCOMPARE(table.rowDuration().nanoseconds(), 3600ull * 1000000000ull);
+    QCOMPARE(table.seekNext(), at(14, 20));
+    QCOMPARE(table.value(0), 15.5);
+    // The short period has no rows: after the last row there is none.
+    QVERIFY(!table.seekNext().isValid());
+    QCOMPARE(table.rowCount(), 0);
+    QCOMPARE(table.seekFirstNotBefore(at(12, 0)), at(12, 20));
+    QCOMPARE(table.seekPrevious().isValid(), false);
+    QVERIFY(!table.seekToIndex(3).isValid());
+    QCOMPARE(table.detach(), Status_Ok);
+    QCOMPARE(table.detach(), Status_OperationError);
+}
+
+void TestAggregatedTableReaderDecorator::oddPeriodsEntry()
+{
+    A1TestArchive archive;
+    addRecords(archive);
+    QCOMPARE(
+        archive.addPeriods(
+            kSet, {at(11, 20).nanoseconds(), at(14, 20).nanoseconds(), at(15, 0).nanoseconds()}),
+        Status_Ok);
+    Vtl15CestAggregatedTableReaderDecorator table(
+        {Vtl15CmgValueTypeWithUnit(kActivePower, Averaging_10min, 0)}, kSet, Averaging_60min,
+        source(), archive.archive(), kAll, QSharedPointer<RamSortingCache>::create(), Settings());
+    QCOMPARE(table.attach(), Status_Ok);
+    QCOMPARE(table.rowCount(), 0);
+    QVERIFY(!table.seekToIndex(0).isValid());
+}
+
+void TestAggregatedTableReaderDecorator::missingInnerReader()
+{
+    A1TestArchive archive;
+    addRecords(archive);
+    // A quantity the stored rows do not hold: no inner reader, and nothing reads through one.
+    QTest::ignoreMessage(QtWarningMsg, "Can't attach a table reader");
+    QTest::ignoreMessage(QtWarningMsg, "No inner table reader of the merged table");
+    Vtl15CestAggregatedTableReaderDecorator table(
+        {Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(3, 1, 130), Averaging_10min, 0)}, kSet,
+        Averaging_60min, source(), archive.archive(), kAll,
+        QSharedPointer<RamSortingCache>::create(), Settings());
+    QVERIFY(!table.hasInnerReader());
+    QCOMPARE(table.attach(), Status_OperationError);
+    QCOMPARE(table.rowCount(), 0);
+    QVERIFY(!table.seekFirstNotBefore(at(12, 0)).isValid());
+    QVERIFY(qIsNaN(table.value(0)));
+    QVERIFY(!table.column(0));
+    QCOMPARE(table.rowDuration().nanoseconds(), 0ull);
+}
+
+VTL_TEST_MAIN_CORE(TestAggregatedTableReaderDecorator)
+#include "tst_vtl15cestaggregatedtablereaderdecorator.moc"
