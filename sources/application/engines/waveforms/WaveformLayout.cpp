@@ -16,6 +16,67 @@ constexpr quint8 kR26 = 2;
 // Analyzer types with stored RMS series: R18, R35, R35b, R43, R57, R64, R69, R82, HQZ-R57.
 constexpr std::array<quint8, 9> kRmsAnalyzers{0, 5, 6, 8, 9, 10, 11, 13, 16};
 
+// Oscillogram sample counts, period 0 first (entry 13), then periods 1, 2, ... downwards.
+constexpr std::array<qint16, 12> kOsc50Hz{205, 205, 204, 205, 205, 205, 205, 204, 205, 205, 0, 0};
+constexpr std::array<qint16, 12> kOsc60Hz{171, 170, 171, 171, 170, 171,
+                                          171, 170, 171, 171, 170, 171};
+constexpr std::array<qint16, 12> kOsc50HzR26{256, 256, 256, 256, 256, 256,
+                                             256, 256, 256, 256, 0,   0};
+constexpr std::array<qint16, 12> kOsc60HzR26{256, 256, 256, 256, 256, 256,
+                                             256, 256, 256, 256, 256, 256};
+
+// One row per group of analyzer types: the tables of the frequency codes 0 and 1, whether "DC"
+// takes the code-0 table (otherwise it has no layout), the periods around an event (fixed ones,
+// or the recording's event periods when eventPeriods is set), the waveform offsets per code and
+// the fraction.
+struct OscillogramRow
+{
+    std::array<quint8, 11> types;
+    const std::array<qint16, 12>* table50Hz;
+    const std::array<qint16, 12>* table60Hz;
+    bool dcAs50Hz;
+    bool eventPeriods;
+    quint16 before;
+    quint16 after;
+    std::array<qint8, 2> offsets50Hz;
+    std::array<qint8, 2> offsets60Hz;
+    double fraction;
+};
+
+constexpr quint8 kNoType = 255;
+const std::array<OscillogramRow, 3> kOscillogramRows{{
+    {{0, kNoType, kNoType, kNoType, kNoType, kNoType, kNoType, kNoType, kNoType, kNoType, kNoType},
+     &kOsc50Hz,
+     &kOsc60Hz,
+     false,
+     true,
+     0,
+     0,
+     {-2, 0},
+     {-2, 0},
+     0.0},
+    {{2, kNoType, kNoType, kNoType, kNoType, kNoType, kNoType, kNoType, kNoType, kNoType, kNoType},
+     &kOsc50HzR26,
+     &kOsc60HzR26,
+     false,
+     false,
+     1,
+     5,
+     {-9, -7},
+     {-11, -9},
+     0.25},
+    {{5, 6, 8, 9, 10, 11, 13, 14, 15, 16, 17},
+     &kOsc50Hz,
+     &kOsc60Hz,
+     true,
+     true,
+     0,
+     0,
+     {-2, 0},
+     {-2, 0},
+     0.0},
+}};
+
 } // namespace
 
 Status makeRmsLayout(quint8 analyzerType, quint8 frequencyCode, double eventPeriodAfter,
@@ -49,6 +110,69 @@ Status makeRmsLayout(quint8 analyzerType, quint8 frequencyCode, double eventPeri
     made.periodsAfter = quint16(qint64(std::trunc(after - before)));
     layout = made;
     return Status_Ok;
+}
+
+Status oscillogramLayout(quint8 analyzerType, quint8 frequencyCode, quint16 prePeriods,
+                         quint16 wholePeriods, WaveformLayout& layout)
+{
+    const OscillogramRow* row = nullptr;
+    for (const OscillogramRow& candidate : kOscillogramRows) {
+        if (analyzerType != kNoType
+            && std::find(candidate.types.cbegin(), candidate.types.cend(), analyzerType)
+                != candidate.types.cend())
+            row = &candidate;
+    }
+    if (!row) {
+        qWarning() << "Unknown analyzer type!";
+        return Status_OperationError;
+    }
+    if (frequencyCode > 2) {
+        qWarning() << "Unknown frequency";
+        return Status_OperationError;
+    }
+    if (frequencyCode == 2 && !row->dcAs50Hz)
+        return Status_NotSet;
+    const bool at60Hz = frequencyCode == 1;
+    const std::array<qint16, 12>& counts = at60Hz ? *row->table60Hz : *row->table50Hz;
+    WaveformLayout made;
+    for (std::size_t i = 0; i < counts.size(); ++i)
+        made.periodTable[13 - i] = counts[i];
+    made.periodsPerWindow = quint8(std::count_if(made.periodTable.cbegin(), made.periodTable.cend(),
+                                                 [](qint16 v) { return v != 0; }));
+    if (row->eventPeriods) {
+        made.periodsBefore = prePeriods;
+        // Settings whose whole count is below the pre count take no periods after the event.
+        made.periodsAfter = wholePeriods > prePeriods ? quint16(wholePeriods - prePeriods) : 0;
+    } else {
+        made.periodsBefore = row->before;
+        made.periodsAfter = row->after;
+    }
+    const std::array<qint8, 2>& offsets = at60Hz ? row->offsets60Hz : row->offsets50Hz;
+    made.firstOffset = offsets[0];
+    made.secondOffset = offsets[1];
+    made.scale = row->fraction;
+    layout = made;
+    return Status_Ok;
+}
+
+quint64 samplesUpTo(const WaveformLayout& layout, int i)
+{
+    quint64 sum = 0;
+    for (int k = 0; k <= i && k < 12; ++k)
+        sum += quint64(qMax<qint16>(0, layout.periodTable[std::size_t(13 - k)]));
+    return sum;
+}
+
+quint64 totalSamples(const WaveformLayout& layout)
+{
+    return samplesUpTo(layout, 11);
+}
+
+quint64 samplesOf(const WaveformLayout& layout, int i)
+{
+    if (i < 0 || i >= 12)
+        return 0;
+    return quint64(qMax<qint16>(0, layout.periodTable[std::size_t(13 - i)]));
 }
 
 } // namespace Vtl15

@@ -31,4 +31,21 @@ struct WaveformLayout
 Status makeRmsLayout(quint8 analyzerType, quint8 frequencyCode, double eventPeriodAfter,
                      double eventPeriodBefore, WaveformLayout& layout);
 
+// The oscillogram layout of a recording: the samples of each period by analyzer type and nominal
+// frequency code (ten periods at "50Hz", twelve at "60Hz"; 256 samples each for the R26, 2048 per
+// record shared out 205/204 or 171/170 for the others), the periods around an event (the R26:
+// one before, five after; the others: the event periods of the recording, pre and whole − pre),
+// the first and last period offsets of the recorded waveforms and the locating fraction (0.25
+// for the R26). Status_NotSet at "DC" for the R18 and the R26 (the others take the "50Hz"
+// table); Status_OperationError (logged) for an unknown analyzer type or frequency code. The
+// layout is left as it was on any failure.
+Status oscillogramLayout(quint8 analyzerType, quint8 frequencyCode, quint16 prePeriods,
+                         quint16 wholePeriods, WaveformLayout& layout);
+
+// Samples of the periods 0 to i of a layout (i < 0: none), and of the whole record.
+quint64 samplesUpTo(const WaveformLayout& layout, int i);
+quint64 totalSamples(const WaveformLayout& layout);
+// Samples of period i (0 for a period the layout has not).
+quint64 samplesOf(const WaveformLayout& layout, int i);
+
 } // namespace Vtl15

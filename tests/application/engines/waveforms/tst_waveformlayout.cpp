@@ -1,6 +1,7 @@
 // The RMS layout by analyzer type and frequency code: 12 slots at "60Hz", 10 at "50Hz", the R18
 // refusing "DC" while the others take the 10-slot table, unknown types and codes refused with
-// their warnings, and the periods before and after an event.
+// their warnings, and the periods before and after an event; the oscillogram layout by analyzer
+// type and frequency code with its sample counts, periods around an event, offsets and fraction.
 
 #include "WaveformLayout.h"
 
@@ -15,6 +16,8 @@ class TestWaveformLayout : public QObject
 private slots:
     void layouts_data();
     void layouts();
+    void oscillogramLayouts_data();
+    void oscillogramLayouts();
 };
 
 void TestWaveformLayout::layouts_data()
@@ -60,6 +63,91 @@ void TestWaveformLayout::layouts()
         QCOMPARE(layout.periodTable[2], qint16(2));
     if (used == 10)
         QCOMPARE(layout.periodTable[2], qint16(0));
+}
+
+void TestWaveformLayout::oscillogramLayouts_data()
+{
+    QTest::addColumn<quint8>("analyzer");
+    QTest::addColumn<quint8>("frequency");
+    QTest::addColumn<quint16>("pre");
+    QTest::addColumn<quint16>("whole");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("periods");
+    // Sample counts of periods 0, 2 and the last one, and the record total.
+    QTest::addColumn<QVector<int>>("counts");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("firstOffset");
+    QTest::addColumn<int>("lastOffset");
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("R18 at 50 Hz") << quint8(0) << quint8(0) << quint16(2) << quint16(6) << 0 << 10
+                                  << QVector<int>{205, 204, 205, 2048} << 2 << 4 << -2 << 0 << 0.0
+                                  << QString();
+    QTest::newRow("R18 at 60 Hz") << quint8(0) << quint8(1) << quint16(3) << quint16(8) << 0 << 12
+                                  << QVector<int>{171, 171, 171, 2048} << 3 << 5 << -2 << 0 << 0.0
+                                  << QString();
+    QTest::newRow("R18 at DC") << quint8(0) << quint8(2) << quint16(2) << quint16(6)
+                               << int(Status_NotSet) << 0 << QVector<int>{0, 0, 0, 0} << 0 << 0 << 0
+                               << 0 << 0.0 << QString();
+    QTest::newRow("R26 at 50 Hz") << quint8(2) << quint8(0) << quint16(2) << quint16(6) << 0 << 10
+                                  << QVector<int>{256, 256, 256, 2560} << 1 << 5 << -9 << -7 << 0.25
+                                  << QString();
+    QTest::newRow("R26 at 60 Hz") << quint8(2) << quint8(1) << quint16(2) << quint16(6) << 0 << 12
+                                  << QVector<int>{256, 256, 256, 3072} << 1 << 5 << -11 << -9
+                                  << 0.25 << QString();
+    QTest::newRow("R26 at DC") << quint8(2) << quint8(2) << quint16(2) << quint16(6)
+                               << int(Status_NotSet) << 0 << QVector<int>{0, 0, 0, 0} << 0 << 0 << 0
+                               << 0 << 0.0 << QString();
+    QTest::newRow("R35 at DC") << quint8(5) << quint8(2) << quint16(1) << quint16(6) << 0 << 10
+                               << QVector<int>{205, 204, 205, 2048} << 1 << 5 << -2 << 0 << 0.0
+                               << QString();
+    QTest::newRow("whole below pre")
+        << quint8(17) << quint8(1) << quint16(4) << quint16(2) << 0 << 12
+        << QVector<int>{171, 171, 171, 2048} << 4 << 0 << -2 << 0 << 0.0 << QString();
+    QTest::newRow("unknown frequency")
+        << quint8(5) << quint8(3) << quint16(2) << quint16(6) << int(Status_OperationError) << 0
+        << QVector<int>{0, 0, 0, 0} << 0 << 0 << 0 << 0 << 0.0
+        << QStringLiteral("Unknown frequency");
+    QTest::newRow("unknown analyzer")
+        << quint8(12) << quint8(0) << quint16(2) << quint16(6) << int(Status_OperationError) << 0
+        << QVector<int>{0, 0, 0, 0} << 0 << 0 << 0 << 0 << 0.0
+        << QStringLiteral("Unknown analyzer type!");
+}
+
+void TestWaveformLayout::oscillogramLayouts()
+{
+    QFETCH(quint8, analyzer);
+    QFETCH(quint8, frequency);
+    QFETCH(quint16, pre);
+    QFETCH(quint16, whole);
+    QFETCH(int, status);
+    QFETCH(int, periods);
+    QFETCH(QVector<int>, counts);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(int, firstOffset);
+    QFETCH(int, lastOffset);
+    QFETCH(double, fraction);
+    QFETCH(QString, warning);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    WaveformLayout layout;
+    QCOMPARE(int(oscillogramLayout(analyzer, frequency, pre, whole, layout)), status);
+    QCOMPARE(int(layout.periodsPerWindow), periods);
+    QCOMPARE(int(samplesOf(layout, 0)), counts[0]);
+    QCOMPARE(int(samplesOf(layout, 2)), counts[1]);
+    QCOMPARE(int(samplesOf(layout, periods - 1)), periods ? counts[2] : 0);
+    QCOMPARE(int(totalSamples(layout)), counts[3]);
+    QCOMPARE(int(samplesUpTo(layout, periods - 1)), counts[3]);
+    // Period 0 is the entry 13; entries 0 and 1 are never used.
+    QCOMPARE(int(layout.periodTable[13]), counts[0]);
+    QCOMPARE(layout.periodTable[0] + layout.periodTable[1], 0);
+    QCOMPARE(int(layout.periodsBefore), before);
+    QCOMPARE(int(layout.periodsAfter), after);
+    QCOMPARE(int(layout.firstOffset), firstOffset);
+    QCOMPARE(int(layout.secondOffset), lastOffset);
+    QCOMPARE(layout.scale, fraction);
 }
 
 VTL_TEST_MAIN_CORE(TestWaveformLayout)
