@@ -23,7 +23,9 @@ function(vtl_add_library target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${A_DEPENDS})
-  target_precompile_headers(${target} PRIVATE ${VTL_PCH_HEADERS})
+  if(VTL_PCH)
+    target_precompile_headers(${target} PRIVATE ${VTL_PCH_HEADERS})
+  endif()
   # The moc step runs again whenever the folder's file list changes: a header added to a built
   # tree gets its meta-object code without a fresh build folder. Its rule does not follow the list
   # by itself, so a changed list removes the rule's time stamp.
