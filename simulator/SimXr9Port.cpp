@@ -149,11 +149,14 @@ void SimXr9Port::transferBytes(const QByteArray& bytes)
     if (m_connected < 0 || m_analyzers[m_connected].peer == nullptr)
         return;
     for (const SimReply& reply : m_analyzers[m_connected].peer->receive(kRadioLink, bytes)) {
-        if (reply.silent || reply.dropLink)
+        if (reply.dropLink)
+            continue;
+        // The radio transfer reached the analyzer even when it keeps silent.
+        m_dcd = true;
+        if (reply.silent)
             continue;
         m_readBuffer.append(reply.foreignFrame);
         m_readBuffer.append(reply.frame);
-        m_dcd = true;
     }
 }
 

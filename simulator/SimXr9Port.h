@@ -18,9 +18,9 @@ class SimPeer;
 // the 16-byte version block with its CRC, "l" plus a 6-byte serial number and a 4-digit PIN
 // connects (state G, or I for a wrong PIN, _ for an analyzer not in range; no answer), "u" drops
 // the link (no answer). With DTR deasserted (transfer state) the bytes go through the radio link
-// to the connected analyzer's peer and its answers come back; after each answer the line status
-// reports the end of the transfer (DCD high, DSR and RI low). Single-threaded: the caller's
-// thread; answers are readable at once.
+// to the connected analyzer's peer and its answers come back; after each transfer that reached
+// the analyzer (also when it keeps silent) the line status reports the end of the transfer (DCD
+// high, DSR and RI low). Single-threaded: the caller's thread; answers are readable at once.
 class SimXr9Port : public QIODevice
 {
     Q_OBJECT

@@ -17,6 +17,7 @@
 #include "Vtl15CmoiPointDownload.h"
 #include "Vtl15CmoiPointRemove.h"
 #include "Vtl15CmoiPointSize.h"
+#include "Vtl15CmoiScreenDownload.h"
 #include "Vtl15CmotDirectoryChange.h"
 #include "Vtl15CmotDirectoryList.h"
 #include "Vtl15CmotDiskSize.h"
@@ -115,7 +116,8 @@ Status Vtl15IcdRnx::process(Vtl15Imo& operation)
                    << "status:" << statusToString(Status_NotSet);
         result = Status_NotSet;
     } else if (type == Vtl15Imo::Operation_ScreenDownload) {
-        result = Status_NotSet;
+        const auto* screens = dynamic_cast<Vtl15CmoiScreenDownload*>(&operation);
+        result = screens ? downloadScreens(*screens) : castFailed();
     } else {
         qWarning() << "Unsupported operation:" << int(type)
                    << "status:" << statusToString(Status_ArgumentInvalid);
@@ -392,7 +394,22 @@ Status Vtl15IcdRnx::readPointSizes()
         qCDebug(lcDownloads) << "point" << point.number() << "used" << used << "quota"
                              << usage.quota() * 100;
     }
+    const Status names = collectRecordingNames();
+    if (names != Status_Ok) {
+        warnStatus("Unable to get registrations names. Status:", names);
+        return names;
+    }
     return Status_Ok;
+}
+
+Status Vtl15IcdRnx::collectRecordingNames()
+{
+    return Status_Ok;
+}
+
+Status Vtl15IcdRnx::downloadScreens(const Vtl15CmoiScreenDownload&)
+{
+    return Status_NotSet;
 }
 
 // ---- download -----------------------------------------------------------------------------

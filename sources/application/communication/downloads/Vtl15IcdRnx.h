@@ -24,6 +24,7 @@ namespace Vtl15 {
 
 class Vtl15CeaArchiverTRVAR20;
 class Vtl15CmtDateTimeRangeSet;
+class Vtl15CmoiScreenDownload;
 class Vtl15IesDeviceNotifier;
 class Vtl15ImgDirTreeLayout;
 class Vtl15ImtcCapabilities;
@@ -136,6 +137,12 @@ public slots:
     void slotIncrementFileReadProgress(quint64 ulSteps);
 
 protected:
+    // The lists a meter keeps besides its points (recordings, screenshots), collected after the
+    // point sizes were read; nothing and Status_Ok by default.
+    virtual Status collectRecordingNames();
+    // Copies the chosen screenshots to a local folder; Status_NotSet by default (no screenshots).
+    virtual Status downloadScreens(const Vtl15CmoiScreenDownload& operation);
+
     // The seams to the task processor and the transfer side; tests replace them.
     virtual Status runTask(Vtl15CmgTask& task);
     virtual Status runTaskList(QList<Vtl15CmgTask>& tasks);

@@ -333,8 +333,11 @@ Status Vtl15CcpR35::waitForFirmwareUpdateToFinish()
         m_progress.setStageProgress(Stage::Stage_Update, float(i) / steps);
         QThread::msleep(ulong(m_waitStepMs));
     }
+    if (!isTerminated())
+        quietWaitEnded();
     bool finished = false;
     for (int j = 1; j <= kCheckSteps && !isTerminated() && !finished; ++j) {
+        beforeCheck();
         m_progress.setStageProgress(Stage::Stage_Update, float(j + kQuietSteps - 1) / steps);
         finished = isFirmwareUpdateFinished();
         qCDebug(lcCommunicationR35).noquote()

@@ -46,10 +46,15 @@ public:
 
     // The wait step; a test shortens it (production keeps kWaitStepMs).
     void setWaitStepMs(int stepMs) { m_waitStepMs = stepMs; }
+    int waitStepMs() const { return m_waitStepMs; }
     Vtl15CepProgressCommander& progress() { return m_progress; }
 
 protected:
     Status uploadData(const Vtl15Imd& descriptor, const QString& source) override;
+    // Steps of the wait for a link that must reconnect: after the quiet steps, and before each
+    // check. Nothing by default.
+    virtual void quietWaitEnded() { }
+    virtual void beforeCheck() { }
     // One telegram with repeats; another error code than Ok gives Status_OperationError.
     Status exchange(Vtl15ItgR35& telegram);
 

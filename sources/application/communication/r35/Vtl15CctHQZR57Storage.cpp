@@ -1,6 +1,7 @@
 #include "Vtl15CctHQZR57Storage.h"
 
 #include "Vtl15CctHQZR57SerialUsb.h"
+#include "Vtl15CctHQZR57SerialWireless.h"
 #include "Vtl15CctHQZR57TcpSocketGsm.h"
 
 namespace Vtl15 {
@@ -15,6 +16,7 @@ Vtl15CctHQZR57Storage::~Vtl15CctHQZR57Storage() = default;
 void Vtl15CctHQZR57Storage::installTransfers()
 {
     addTransfer(std::make_unique<Vtl15CctHQZR57SerialUsb>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctHQZR57SerialWireless>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctHQZR57TcpSocketGsm>(moduleName()));
     installCommon();
 }

@@ -2,6 +2,7 @@
 
 #include "Vtl15CctR35Card.h"
 #include "Vtl15CctR35SerialUsb.h"
+#include "Vtl15CctR35SerialWireless.h"
 #include "Vtl15CctR35TcpSocketWrapper.h"
 
 namespace Vtl15 {
@@ -17,6 +18,7 @@ void Vtl15CctR35Storage::installTransfers()
 {
     addTransfer(std::make_unique<Vtl15CctR35SerialUsb>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR35Card>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR35SerialWireless>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR35TcpSocketWrapper>(moduleName()));
     installCommon();
 }

@@ -4,9 +4,9 @@
 
 namespace Vtl15 {
 
-// The device store of the R35 model: installs the model's links (USB serial, then TCP through the
-// firmware-choosing wrapper); scanning, opening and forwarding are the family store's. The links
-// over card and radio join them here as they come.
+// The device store of the R35 model: installs the model's links (USB serial, card, radio, then
+// TCP through the firmware-choosing wrapper); scanning, opening and forwarding are the family
+// store's.
 class Vtl15CctR35Storage : public Vtl15IctR35Storage
 {
     Q_OBJECT
@@ -15,7 +15,7 @@ public:
     explicit Vtl15CctR35Storage(Vtl15IcgMainModule* module);
     ~Vtl15CctR35Storage() override;
 
-    // The USB serial and TCP links, named with the store's module name.
+    // The USB serial, card, radio and TCP links, named with the store's module name.
     void installTransfers() override;
 };
 

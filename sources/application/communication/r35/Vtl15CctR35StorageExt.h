@@ -5,8 +5,8 @@
 namespace Vtl15 {
 
 // The device store of the R35b and R35m models: installs the models' links; scanning, opening
-// and forwarding are the family store's. Their card and radio links and the batch TCP link join
-// the USB serial link here as they come.
+// and forwarding are the family store's. USB serial, then radio; their card link and the batch TCP
+// link join them here as they come.
 class Vtl15CctR35StorageExt : public Vtl15IctR35Storage
 {
     Q_OBJECT

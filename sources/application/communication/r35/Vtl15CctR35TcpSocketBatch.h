@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CcpR35.h"
+#include "Vtl15CcpR35Socket.h"
 #include "Vtl15CctR35TaskSpoolerBatch.h"
 #include "Vtl15CmtcR35CapabilitiesTcpSocketBatch.h"
 #include "Vtl15IctR35TcpSocketBatch.h"
@@ -24,7 +24,7 @@ public:
 private:
     Vtl15CmtcR35CapabilitiesTcpSocketBatch m_capabilities;
     mutable Vtl15CctR35TaskSpoolerBatch m_spooler;
-    mutable Vtl15CcpR35 m_upload;
+    mutable Vtl15CcpR35Socket m_upload;
 };
 
 } // namespace Vtl15

@@ -1,6 +1,7 @@
 #include "Vtl15CctR43Storage.h"
 
 #include "Vtl15CctR43SerialUsb.h"
+#include "Vtl15CctR43SerialWireless.h"
 #include "Vtl15CctR43TcpSocketGsm.h"
 
 namespace Vtl15 {
@@ -15,6 +16,7 @@ Vtl15CctR43Storage::~Vtl15CctR43Storage() = default;
 void Vtl15CctR43Storage::installTransfers()
 {
     addTransfer(std::make_unique<Vtl15CctR43SerialUsb>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR43SerialWireless>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR43TcpSocketGsm>(moduleName()));
     installCommon();
 }

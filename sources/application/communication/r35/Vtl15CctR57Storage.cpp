@@ -1,6 +1,7 @@
 #include "Vtl15CctR57Storage.h"
 
 #include "Vtl15CctR57SerialUsb.h"
+#include "Vtl15CctR57SerialWireless.h"
 #include "Vtl15CctR57TcpSocketGsm.h"
 
 namespace Vtl15 {
@@ -15,6 +16,7 @@ Vtl15CctR57Storage::~Vtl15CctR57Storage() = default;
 void Vtl15CctR57Storage::installTransfers()
 {
     addTransfer(std::make_unique<Vtl15CctR57SerialUsb>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR57SerialWireless>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR57TcpSocketGsm>(moduleName()));
     installCommon();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CcpR35.h"
+#include "Vtl15CcpR35Socket.h"
 #include "Vtl15CctR64TaskSpooler.h"
 #include "Vtl15CmtcR64CapabilitiesTcpSocketWiFi.h"
 #include "Vtl15IctR64TcpSocketWiFi.h"
@@ -24,7 +24,7 @@ public:
 private:
     Vtl15CmtcR64CapabilitiesTcpSocketWiFi m_capabilities;
     mutable Vtl15CctR64TaskSpooler m_spooler;
-    mutable Vtl15CcpR35 m_upload;
+    mutable Vtl15CcpR35Socket m_upload;
 };
 
 } // namespace Vtl15

@@ -1,6 +1,7 @@
 #include "Vtl15CctR69Storage.h"
 
 #include "Vtl15CctR69SerialUsb.h"
+#include "Vtl15CctR69SerialWireless.h"
 #include "Vtl15CctR69TcpSocketGsm.h"
 #include "Vtl15CctR69TcpSocketWiFi.h"
 
@@ -16,6 +17,7 @@ Vtl15CctR69Storage::~Vtl15CctR69Storage() = default;
 void Vtl15CctR69Storage::installTransfers()
 {
     addTransfer(std::make_unique<Vtl15CctR69SerialUsb>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR69SerialWireless>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR69TcpSocketGsm>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR69TcpSocketWiFi>(moduleName()));
     installCommon();

@@ -1,6 +1,7 @@
 #include "Vtl15CctR82Storage.h"
 
 #include "Vtl15CctR82SerialUsb.h"
+#include "Vtl15CctR82SerialWireless.h"
 #include "Vtl15CctR82TcpSocketGsm.h"
 #include "Vtl15CctR82TcpSocketWiFi.h"
 
@@ -16,6 +17,7 @@ Vtl15CctR82Storage::~Vtl15CctR82Storage() = default;
 void Vtl15CctR82Storage::installTransfers()
 {
     addTransfer(std::make_unique<Vtl15CctR82SerialUsb>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR82SerialWireless>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR82TcpSocketGsm>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR82TcpSocketWiFi>(moduleName()));
     installCommon();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CcpR35.h"
+#include "Vtl15CcpR35Socket.h"
 #include "Vtl15CctR82TaskSpooler.h"
 #include "Vtl15CmtcR82CapabilitiesTcpSocketWiFi.h"
 #include "Vtl15IctR82TcpSocketWiFi.h"
@@ -24,7 +24,7 @@ public:
 private:
     Vtl15CmtcR82CapabilitiesTcpSocketWiFi m_capabilities;
     mutable Vtl15CctR82TaskSpooler m_spooler;
-    mutable Vtl15CcpR35 m_upload;
+    mutable Vtl15CcpR35Socket m_upload;
 };
 
 } // namespace Vtl15

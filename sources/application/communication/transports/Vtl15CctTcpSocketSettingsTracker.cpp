@@ -1,5 +1,10 @@
 #include "Vtl15CctTcpSocketSettingsTracker.h"
 
+#include "Vtl15CsxmsSocketAddressList.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMutexLocker>
 
 namespace Vtl15 {
@@ -31,6 +36,57 @@ Tracker::Vtl15CctTcpSocketSettingsTracker()
     : m_timeouts(defaultTimeouts())
     , m_retries(defaultRetries())
 {
+    reload();
+}
+
+QStringList Tracker::addressFiles()
+{
+    static const QStringList files = {QStringLiteral("sockets.xml"),
+                                      QStringLiteral(":/Vtl15IctSocket_Addresses.xml")};
+    return files;
+}
+
+int Tracker::addressCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_addresses.size();
+}
+
+Vtl15CmsSocketAddress Tracker::address(int index) const
+{
+    QMutexLocker locker(&m_mutex);
+    return index >= 0 && index < m_addresses.size() ? m_addresses.at(index)
+                                                    : Vtl15CmsSocketAddress();
+}
+
+void Tracker::reload()
+{
+    QList<Vtl15CmsSocketAddress> addresses;
+    for (const QString& path : addressFiles()) {
+        if (!QFileInfo::exists(path))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            qWarning() << "unable to open file:" << path << "error:" << file.errorString();
+            continue;
+        }
+        QList<Vtl15CmsSocketAddress> read;
+        Vtl15CsxmsSocketAddressList(&read).deserialize(file.readAll());
+        for (const Vtl15CmsSocketAddress& address : read) {
+            if (!address.isValid()) {
+                qWarning().noquote() << "Socket address" << address.toString() << "is not valid...";
+                continue;
+            }
+            if (addresses.contains(address)) {
+                qWarning().noquote()
+                    << "Socket address" << address.toString() << "already added...";
+                continue;
+            }
+            addresses.append(address);
+        }
+    }
+    QMutexLocker locker(&m_mutex);
+    m_addresses = addresses;
 }
 
 unsigned int Tracker::timeout(Timeout key) const

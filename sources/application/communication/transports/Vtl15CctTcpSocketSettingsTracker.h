@@ -1,15 +1,18 @@
 #pragma once
 
 #include "Vtl15CmgMap.h"
+#include "Vtl15CmsSocketAddress.h"
 #include "Vtl15IagSingleton.h"
 
+#include <QtCore/QList>
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
+#include <QtCore/QStringList>
 
 namespace Vtl15 {
 
-// The time-outs and repeat counts of the TCP links of the R35 family, one table each, reached
-// through instance(). Every tracker starts with the production values; tests lower the waits with
+// The time-outs and repeat counts of the TCP links of the R35 family, one table each, and the
+// user's list of analyzer socket addresses ("sockets.xml"), reached through instance(). Every tracker starts with the production values; tests lower the waits with
 // setTimeout and keep the counts. Reads and writes may come from any thread (they take the
 // tracker's lock).
 class Vtl15CctTcpSocketSettingsTracker : public QObject,
@@ -53,6 +56,16 @@ public:
     // Puts both tables back to the production values.
     void restoreDefaults();
 
+    // The addresses of the list; a copy of the one at index, or the invalid default address
+    // (localhost, port 0) outside the list.
+    int addressCount() const;
+    Vtl15CmsSocketAddress address(int index) const;
+    // Empties the address list and fills it again from the candidate files that exist, in their
+    // order; invalid and repeated addresses are left out with a warning. Never fails as a whole.
+    void reload();
+    // "sockets.xml" in the current folder, then the program's resource of addresses.
+    static QStringList addressFiles();
+
     // The production values.
     static const Vtl15CmgMap<Timeout, unsigned int>& defaultTimeouts();
     static const Vtl15CmgMap<Retry, unsigned int>& defaultRetries();
@@ -61,6 +74,7 @@ private:
     mutable QMutex m_mutex;
     Vtl15CmgMap<Timeout, unsigned int> m_timeouts;
     Vtl15CmgMap<Retry, unsigned int> m_retries;
+    QList<Vtl15CmsSocketAddress> m_addresses;
 };
 
 } // namespace Vtl15

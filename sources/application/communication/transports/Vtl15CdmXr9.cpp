@@ -13,6 +13,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
 
@@ -89,6 +91,24 @@ std::unique_ptr<Xr9Port> serialPort(const QString& name)
     return std::make_unique<Xr9SerialPort>(name);
 }
 
+QMutex& defaultFactoryLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+Vtl15CdmXr9::PortFactory& defaultFactory()
+{
+    static Vtl15CdmXr9::PortFactory factory;
+    return factory;
+}
+
+Vtl15CdmXr9::PortFactory installedFactory()
+{
+    QMutexLocker locker(&defaultFactoryLock());
+    return defaultFactory() ? defaultFactory() : Vtl15CdmXr9::PortFactory(serialPort);
+}
+
 void threadSleep(int milliseconds)
 {
     QThread::msleep(static_cast<unsigned long>(milliseconds));
@@ -100,11 +120,17 @@ const Vtl15CmgMap<int, float> Vtl15CdmXr9::stageWeights = Vtl15CmgMap<int, float
     << qMakePair(0, 0.2f) << qMakePair(1, 0.8f);
 
 Vtl15CdmXr9::Vtl15CdmXr9(PortFactory factory, Sleeper sleeper)
-    : m_factory(factory ? std::move(factory) : PortFactory(serialPort))
+    : m_factory(factory ? std::move(factory) : installedFactory())
     , m_sleeper(sleeper ? std::move(sleeper) : Sleeper(threadSleep))
 {
     connect(this, SIGNAL(signalEstablishmentProgress(int, float)), this,
             SLOT(slotEstablishmentProgress(int, float)));
+}
+
+void Vtl15CdmXr9::setDefaultPortFactory(PortFactory factory)
+{
+    QMutexLocker locker(&defaultFactoryLock());
+    defaultFactory() = std::move(factory);
 }
 
 // The owner closes the port; the driver does not.

@@ -45,8 +45,8 @@ public:
     // Stage weights of a connection: 0 the request, 1 the establishment of the link.
     static const Vtl15CmgMap<int, float> stageWeights;
 
-    // Ports come from the factory (a QSerialPort by default); pauses go through the sleeper (the
-    // calling thread sleeps by default).
+    // Ports come from the factory (the installed default factory, else a QSerialPort); pauses go
+    // through the sleeper (the calling thread sleeps by default).
     explicit Vtl15CdmXr9(PortFactory factory = PortFactory(), Sleeper sleeper = Sleeper());
     Vtl15CdmXr9(const Vtl15CdmXr9&) = delete;
     Vtl15CdmXr9& operator=(const Vtl15CdmXr9&) = delete;
@@ -84,6 +84,11 @@ public:
     // Makes every waiting loop give up with Status_Terminated; any thread.
     void setTerminated(bool terminated) { m_terminated = terminated; }
     bool isTerminated() const { return m_terminated; }
+
+    // The factory of the drivers built without one: tests and the demo put a simulated receiver
+    // behind the radio links the device stores create. An empty factory restores the serial
+    // port. Set before the drivers are built; any thread.
+    static void setDefaultPortFactory(PortFactory factory);
 
     // The status that the three input lines report in the transfer state (no log line).
     static Status lineStatusOf(int lines);

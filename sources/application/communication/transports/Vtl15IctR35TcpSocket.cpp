@@ -56,6 +56,21 @@ Vtl15CmsSocketAddress Vtl15IctR35TcpSocket::peerAddress() const
     return Vtl15CmsSocketAddress(m_socket->peerAddress(), m_socket->peerPort());
 }
 
+void Vtl15IctR35TcpSocket::dropConnection()
+{
+    if (m_socket)
+        m_socket->abort();
+}
+
+Status Vtl15IctR35TcpSocket::reconnectSocket(const Vtl15CmsSocketAddress& address)
+{
+    if (m_socket)
+        m_socket->abort();
+    else
+        m_socket = std::make_unique<QTcpSocket>();
+    return connectSocket(address, m_waitMs);
+}
+
 Status Vtl15IctR35TcpSocket::pause(int milliseconds)
 {
     QElapsedTimer clock;

@@ -52,6 +52,12 @@ public:
 
     // The peer of the open socket; the default address when none is open.
     Vtl15CmsSocketAddress peerAddress() const;
+    // Drops the socket's connection without the session end (the analyzer restarts after a
+    // firmware update); the link stays open for reconnectSocket.
+    void dropConnection();
+    // Connects the link's socket again to address; Status_OpenError when it does not connect
+    // (the link is then closed).
+    Status reconnectSocket(const Vtl15CmsSocketAddress& address);
 
     // The waits of this link; tests shorten them (production keeps kWaitMs and kConnectPauseMs).
     void setWaitMs(int milliseconds) { m_waitMs = milliseconds; }

@@ -5,6 +5,7 @@ namespace Vtl {
 DvxR91AnalyzerCommunicatorInterface::DvxR91AnalyzerCommunicatorInterface(
     Vtl15::Vtl15IcgMainModule* module)
     : m_module(module)
+    , m_storage(module)
 {
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "CollectDVXR91DataInformation.h"
 #include "DvxR91AnalyzerSpecificSettings.h"
+#include "Vtl15CctR91Storage.h"
 #include "Vtl15IcgCommunicator.h"
 
 namespace Vtl15 {
@@ -9,9 +11,8 @@ class Vtl15IcgMainModule;
 
 namespace Vtl {
 
-// The link side of the DVX-R91: its analyzer validator. The device store and the download
-// controller come with the model's drivers; until they are connected both answer null, so
-// installing the module installs no transports.
+// The link side of the DVX-R91: its analyzer validator and its device store, so that installing the
+// module installs the meter's links. It owns the meter's download controller.
 class DvxR91AnalyzerCommunicatorInterface : public Vtl15::Vtl15IcgCommunicator
 {
 public:
@@ -20,14 +21,18 @@ public:
     ~DvxR91AnalyzerCommunicatorInterface() override = default;
 
     Vtl15::Vtl15IcgAnalyzerValidator* validator() override { return &m_validator; }
-    Vtl15::Vtl15IctStorage* storage() override { return nullptr; }
-    Vtl15::Vtl15Icd* documentController() override { return nullptr; }
+    Vtl15::Vtl15IctStorage* storage() override { return &m_storage; }
+    Vtl15::Vtl15Icd* documentController() override { return &m_controller; }
 
     Vtl15::Vtl15IcgMainModule* mainModule() const { return m_module; }
 
 private:
     DvxR91AnalyzerSpecificSettings m_validator;
     Vtl15::Vtl15IcgMainModule* m_module = nullptr;
+    // Built after the validator with the main module, whose model name it gives its links.
+    Vtl15CctR91Storage m_storage;
+    // Lives in the thread that installs the modules, whose event loop delivers its sub-tasks.
+    CollectDVXR91DataInformation m_controller;
 };
 
 } // namespace Vtl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CollectHQZR57DataInformation.h"
 #include "Vtl15CcgHQZR57AnalyzerValidator.h"
 #include "Vtl15CctHQZR57Storage.h"
 #include "Vtl15IcgCommunicator.h"
@@ -10,9 +11,8 @@ class Vtl15IcgMainModule;
 
 namespace Vtl15 {
 
-// The link side of the HQZ-R57: its analyzer validator and its device store, so that installing
-// the module installs the model's links. The download controller is not connected yet and
-// answers null.
+// The link side of the HQZ-R57: its analyzer validator and its device store, so that installing the
+// module installs the model's links. It owns the meter's download controller.
 class Vtl15CcgHQZR57Communicator : public Vtl15IcgCommunicator
 {
 public:
@@ -22,7 +22,7 @@ public:
 
     Vtl15IcgAnalyzerValidator* validator() override { return &m_validator; }
     Vtl15IctStorage* storage() override { return &m_storage; }
-    Vtl15Icd* documentController() override { return nullptr; }
+    Vtl15Icd* documentController() override { return &m_controller; }
 
     Vtl15IcgMainModule* mainModule() const { return m_module; }
 
@@ -31,6 +31,8 @@ private:
     Vtl15IcgMainModule* m_module = nullptr;
     // Built after the validator with the main module, whose model name it gives its links.
     Vtl15CctHQZR57Storage m_storage;
+    // Lives in the thread that installs the modules, whose event loop delivers its sub-tasks.
+    Vtl::CollectHQZR57DataInformation m_controller;
 };
 
 } // namespace Vtl15

@@ -64,8 +64,8 @@ private slots:
                                                           m_peer.slavePath()));
 
         Vtl15CagModuleFactory::instance()->installModule(&m_module);
-        // The USB serial link, the card link and the TCP wrapper.
-        QCOMPARE(m_module.store().transfers().size(), 3);
+        // The USB serial link, the card link, the radio link and the TCP wrapper.
+        QCOMPARE(m_module.store().transfers().size(), 4);
         link()->setAnswerTimeoutMs(kTestAnswerTimeoutMs);
         Vtl15CagUnitsTransfer::instance()->attach();
     }

@@ -4,6 +4,7 @@
 #include "FakeModule.h"
 #include "Vtl15CctR35StorageExt.h"
 #include "Vtl15IctR35SerialUsb.h"
+#include "Vtl15IctR35SerialWireless.h"
 #include "VtlTest.h"
 
 using namespace Vtl15;
@@ -26,11 +27,16 @@ private slots:
         VtlTest::FakeModule main(module, QStringLiteral("PB"));
         Vtl15CctR35StorageExt store(&main);
         store.installTransfers();
-        QCOMPARE(store.transfers().size(), 1);
+        QCOMPARE(store.transfers().size(), 2);
         auto* usb = qobject_cast<Vtl15IctR35SerialUsb*>(store.transfers().at(0));
         QVERIFY(usb);
         QCOMPARE(usb->capabilities()->medium(), Vtl15Imd::Medium_Usb);
         QVERIFY(store.transfers().at(0)->taskSpooler());
+        auto* radio = qobject_cast<Vtl15IctR35SerialWireless*>(store.transfers().at(1));
+        QVERIFY(radio);
+        QCOMPARE(radio->capabilities()->medium(), Vtl15Imd::Medium_Radio);
+        QVERIFY(radio->taskSpooler());
+        QVERIFY(!radio->uploadHandler());
     }
 };
 

@@ -1,11 +1,15 @@
 #include "Vtl15CctTcpSocketSettingsTracker.h"
+#include "Vtl15CsxmsSocketAddressList.h"
 #include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 
 using namespace Vtl15;
 using Tracker = Vtl15CctTcpSocketSettingsTracker;
 
 // The time-out and repeat tables of the TCP links: production values, keys outside the tables,
-// and a test's change put back.
+// and a test's change put back; the user's address list file and its codec.
 class TstVtl15CctTcpSocketSettingsTracker : public QObject
 {
     Q_OBJECT
@@ -51,6 +55,65 @@ private slots:
         tracker.restoreDefaults();
         QCOMPARE(tracker.timeout(Tracker::Timeout_Answer), 10000u);
         QCOMPARE(tracker.retries(Tracker::Retry_TimedOut), 2u);
+    }
+
+    void addressListFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("addresses");
+        QTest::newRow("no file") << QByteArray() << QStringList();
+        QTest::newRow("empty, repeated, malformed and port 0")
+            << QByteArray("<SocketAddressList "
+                          "addressList=\"10.0.71.1:4002,,10.0.71.1:4002,bad,1.2.3.4:0\"/>")
+            << QStringList{QStringLiteral("10.0.71.1:4002")};
+        QTest::newRow("port over 16 bits and IPv6")
+            << QByteArray("<SocketAddressList addressList=\"1.2.3.4:65536,::1:4002,"
+                          "192.168.1.20:4002\"/>")
+            << QStringList{QStringLiteral("192.168.1.20:4002")};
+        QTest::newRow("no list element")
+            << QByteArray("<Other addressList=\"1.2.3.4:1\"/>") << QStringList();
+        QTest::newRow("not XML") << QByteArray("1.2.3.4:1") << QStringList();
+    }
+    // "sockets.xml" in the current folder fills the list; without it (or without a usable entry)
+    // the list is empty and the first address is the invalid default.
+    void addressListFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, addresses);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        if (!file.isNull()) {
+            QFile list(QStringLiteral("sockets.xml"));
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write(file);
+        }
+        Tracker tracker;
+        QDir::setCurrent(previous);
+
+        QStringList read;
+        for (int i = 0; i < tracker.addressCount(); ++i)
+            read.append(tracker.address(i).toString());
+        QCOMPARE(read, addresses);
+        QVERIFY(!tracker.address(addresses.size()).isValid());
+        QCOMPARE(tracker.address(-1).port(), quint16(0));
+    }
+
+    // Written as one line without declaration; read back in order, replacing the list.
+    void addressListCodec()
+    {
+        QList<Vtl15CmsSocketAddress> list{
+            Vtl15CmsSocketAddress(QHostAddress(QStringLiteral("192.168.1.20")), 4002),
+            Vtl15CmsSocketAddress(QHostAddress(QStringLiteral("10.0.71.1")), 4002)};
+        const QByteArray text = Vtl15CsxmsSocketAddressList(&list).serialize();
+        QCOMPARE(
+            text,
+            QByteArray("<SocketAddressList addressList=\"192.168.1.20:4002,10.0.71.1:4002\"/>\n"));
+        QList<Vtl15CmsSocketAddress> read{
+            Vtl15CmsSocketAddress(QHostAddress(QStringLiteral("1.1.1.1")), 1)};
+        QCOMPARE(Vtl15CsxmsSocketAddressList(&read).deserialize(text), Status_Ok);
+        QCOMPARE(read, list);
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "SimR35Analyzer.h"
 #include "SimR35Peer.h"
+#include "SimXr9DriverPort.h"
 #include "SimXr9Port.h"
 #include "Vtl15CcmXr9.h"
 #include "Vtl15CdmXr9.h"
@@ -42,92 +43,17 @@ Vtl15CmsXr9Connection connectionTo(const QByteArray& serial, quint32 pin)
     return connection;
 }
 
-// What the test sees of the port the driver drives.
-struct PortRecord
-{
-    QList<QByteArray> writes;
-    int opens = 0;
-    int resetPulses = 0;
-    // Writes that accept nothing before the port behaves again.
-    int zeroLengthWrites = 0;
-    // Input lines forced instead of the simulator's (-1: the simulator's).
-    int forcedLines = -1;
-};
-
-// The driver's port on the simulated receiver.
-class SimulatedPort final : public Xr9Port
-{
-public:
-    SimulatedPort(SimXr9Port* receiver, PortRecord* record)
-        : m_receiver(receiver)
-        , m_record(record)
-    {
-    }
-
-    QString portName() const override { return QStringLiteral("sim-xr9"); }
-    bool open() override
-    {
-        ++m_record->opens;
-        return m_receiver->open(QIODevice::ReadWrite);
-    }
-    void close() override { m_receiver->close(); }
-    bool isOpen() const override { return m_receiver->isOpen(); }
-    qint64 bytesAvailable() const override { return m_receiver->bytesAvailable(); }
-    qint64 read(char* data, qint64 maxSize) override { return m_receiver->read(data, maxSize); }
-    qint64 write(const QByteArray& bytes) override
-    {
-        if (m_record->zeroLengthWrites > 0) {
-            --m_record->zeroLengthWrites;
-            return 0;
-        }
-        m_record->writes.append(bytes);
-        return m_receiver->write(bytes);
-    }
-    bool waitForReadyRead(int milliseconds) override
-    {
-        return m_receiver->waitForReadyRead(milliseconds);
-    }
-    bool waitForBytesWritten(int) override { return true; }
-    bool setDataTerminalReady(bool asserted) override
-    {
-        m_receiver->setDataTerminalReady(asserted);
-        return true;
-    }
-    bool setRequestToSend(bool asserted) override
-    {
-        if (asserted)
-            ++m_record->resetPulses;
-        return true;
-    }
-    int lines() const override
-    {
-        if (m_record->forcedLines >= 0)
-            return m_record->forcedLines;
-        int result = m_receiver->carrierDetect() ? Line_CarrierDetect : 0;
-        if (m_receiver->dataSetReady())
-            result |= Line_DataSetReady;
-        if (m_receiver->ringIndicator())
-            result |= Line_RingIndicator;
-        return result;
-    }
-    QString errorString() const override { return QString(); }
-
-private:
-    SimXr9Port* m_receiver;
-    PortRecord* m_record;
-};
-
 // One receiver with one analyzer in range and a driver on it that does not really pause.
 struct Bench
 {
     SimR35Analyzer analyzer{identity(), nullptr, nullptr};
     SimR35Peer peer{&analyzer, nullptr};
     SimXr9Port receiver{QList<SimXr9Port::Analyzer>{{identity(), &peer}}};
-    PortRecord record;
+    SimXr9DriverPort::Record record;
     int pauses = 0;
     std::function<void()> onPause;
     Vtl15CdmXr9 driver{
-        [this](const QString&) { return std::make_unique<SimulatedPort>(&receiver, &record); },
+        [this](const QString&) { return std::make_unique<SimXr9DriverPort>(&receiver, &record); },
         [this](int) {
             ++pauses;
             if (onPause)
@@ -136,8 +62,9 @@ struct Bench
 
     Vtl15CdmXr9::PortFactory factory()
     {
-        return
-            [this](const QString&) { return std::make_unique<SimulatedPort>(&receiver, &record); };
+        return [this](const QString&) {
+            return std::make_unique<SimXr9DriverPort>(&receiver, &record);
+        };
     }
 
     QByteArray commandLetters() const

@@ -39,7 +39,15 @@ private slots:
         QTest::newRow("R69P") << Vtl15CmgR69pModuleId::name() << "Vtl15::Vtl15CcdR69";
         QTest::newRow("R82") << Vtl15CmgR82ModuleId::name() << "Vtl15::Vtl15CcdR82";
         QTest::newRow("R18P") << Vtl15CmgR18pModuleId::name() << "Vtl15::Vtl15CcdR18";
-        QTest::newRow("R57") << QStringLiteral("OQT-R57") << QString();
+        QTest::newRow("R57") << QStringLiteral("OQT-R57") << "Vtl::CollectOQTR57DataInformation";
+        QTest::newRow("HQZ-R57") << QStringLiteral("HQZ-R57")
+                                 << "Vtl::CollectHQZR57DataInformation";
+        QTest::newRow("DVX-R91") << QStringLiteral("DVX-R91")
+                                 << "Vtl::CollectDVXR91DataInformation";
+        QTest::newRow("JMV-R91") << QStringLiteral("JMV-R91")
+                                 << "Vtl::CollectJmvR91DataInformation";
+        QTest::newRow("DVX-R91-PS")
+            << QStringLiteral("DVX-R91-PS") << "Vtl::CollectDVXR91psDataInformation";
     }
 
     // The controller is the model's own and finds its card layout through the installed modules.

@@ -28,6 +28,7 @@
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IctStorage.h"
+#include "Vtl15ImtcCapabilities.h"
 #include "VtlTest.h"
 
 #include <QtCore/QRegularExpression>
@@ -131,9 +132,11 @@ private slots:
         Vtl15IctStorage* store = module->communicator()->storage();
         QVERIFY(store);
         QCOMPARE(store->mainModule(), module);
-        // The USB serial link first, then the GSM link and, with Wi-Fi, the Wi-Fi link.
-        QCOMPARE(store->transfers().size(), wiFi ? 3 : 2);
+        // The USB serial link first, then the radio link, the GSM link and, with Wi-Fi, the Wi-Fi
+        // link.
+        QCOMPARE(store->transfers().size(), wiFi ? 4 : 3);
         QVERIFY(isModelLink(model, store->transfers().at(0)));
+        QCOMPARE(store->transfers().at(1)->capabilities()->medium(), Vtl15Imd::Medium_Radio);
 
         auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
             Vtl15CagTaskAdmiral::instance()->transferCommander());

@@ -15,6 +15,7 @@
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CclR35.h"
 #include "Vtl15CctR35Card.h"
+#include "Vtl15CctR35SerialWireless.h"
 #include "Vtl15CctR35TcpSocketWrapper.h"
 #include "Vtl15CmgR35ModuleId.h"
 #include "Vtl15CmotAnalyzerStatus.h"
@@ -67,17 +68,18 @@ private slots:
             m_simulator->stop();
     }
 
-    // Installing the module installed the store with its USB serial link, then its TCP link.
+    // Installing the module installed the store with its USB serial, card, radio and TCP links.
     void moduleInstallsItsSerialLink()
     {
         Vtl15IctStorage* store = r35Store();
         QVERIFY(store);
         QCOMPARE(store->mainModule(),
                  Vtl15CagModuleFactory::instance()->moduleByName(Vtl15CmgR35ModuleId::name()));
-        QCOMPARE(store->transfers().size(), 3);
+        QCOMPARE(store->transfers().size(), 4);
         QVERIFY(qobject_cast<Vtl15IctR35SerialUsb*>(store->transfers().at(0)));
         QVERIFY(qobject_cast<Vtl15CctR35Card*>(store->transfers().at(1)));
-        QVERIFY(qobject_cast<Vtl15CctR35TcpSocketWrapper*>(store->transfers().at(2)));
+        QVERIFY(qobject_cast<Vtl15CctR35SerialWireless*>(store->transfers().at(2)));
+        QVERIFY(qobject_cast<Vtl15CctR35TcpSocketWrapper*>(store->transfers().at(3)));
     }
 
     void simulatorDefaultsPassTheValidators_data()

@@ -1,0 +1,20 @@
+#include "Vtl15CctJmvR91Storage.h"
+
+#include "Vtl15CctJmvR91SerialUsb.h"
+
+namespace Vtl {
+
+Vtl15CctJmvR91Storage::Vtl15CctJmvR91Storage(Vtl15::Vtl15IcgMainModule* module)
+    : Vtl15::Vtl15IctR35Storage(module)
+{
+}
+
+Vtl15CctJmvR91Storage::~Vtl15CctJmvR91Storage() = default;
+
+void Vtl15CctJmvR91Storage::installTransfers()
+{
+    addTransfer(std::make_unique<Vtl15CctJmvR91SerialUsb>(moduleName()));
+    installCommon();
+}
+
+} // namespace Vtl

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Vtl15IctR35Storage.h"
+
+namespace Vtl {
+
+// The device store of the JMV-R91: installs the meter's USB serial link; scanning, opening and
+// forwarding are the family store's. Its card link joins it as it comes.
+class Vtl15CctJmvR91Storage final : public Vtl15::Vtl15IctR35Storage
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CctJmvR91Storage(Vtl15::Vtl15IcgMainModule* module);
+    ~Vtl15CctJmvR91Storage() override;
+
+    void installTransfers() override;
+};
+
+} // namespace Vtl

@@ -1,0 +1,20 @@
+#include "Vtl15CctR91Storage.h"
+
+#include "Vtl15CctR91SerialUsb.h"
+
+namespace Vtl {
+
+Vtl15CctR91Storage::Vtl15CctR91Storage(Vtl15::Vtl15IcgMainModule* module)
+    : Vtl15::Vtl15IctR35Storage(module)
+{
+}
+
+Vtl15CctR91Storage::~Vtl15CctR91Storage() = default;
+
+void Vtl15CctR91Storage::installTransfers()
+{
+    addTransfer(std::make_unique<Vtl15CctR91SerialUsb>(moduleName()));
+    installCommon();
+}
+
+} // namespace Vtl

@@ -1,0 +1,429 @@
+#include "CollectLinuxMeterDataInformation.h"
+
+#include "Vtl15CmgAnalyzerUnit.h"
+#include "Vtl15CmgFileInfo.h"
+#include "Vtl15CmgTask.h"
+#include "Vtl15CmoiScreenDownload.h"
+#include "Vtl15CmotDirectoryChange.h"
+#include "Vtl15CmotDirectoryList.h"
+#include "Vtl15CmotFileRead.h"
+#include "Vtl15CmtDateTime.h"
+#include "Vtl15CmtDateTimeRange.h"
+#include "Vtl15CpiRegistrationsInfoContainer.h"
+#include "Vtl15CpiScreanInfoContainer.h"
+#include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15ImtcCapabilities.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMap>
+#include <QtCore/QMetaObject>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QThread>
+
+#include <algorithm>
+
+namespace Vtl {
+
+using namespace Vtl15;
+
+namespace {
+
+const QString kRoot = QStringLiteral("/");
+const QString kRecordingsFolder = QStringLiteral("REG");
+const QString kScreensFolder = QStringLiteral("SCREENS");
+const QRegularExpression kRecordingFolder(QStringLiteral("^RG[0-9]{6}$"));
+const QRegularExpression kConfigurationFile(QStringLiteral("^RG[0-9]{6}.PQC$"));
+const QRegularExpression kImageFile(QStringLiteral("^SCT[0-9]{5}.PNG$"));
+const QRegularExpression kCaptionFile(QStringLiteral("^SCT[0-9]{5}.TXT$"));
+const QRegularExpression kStartLine(QStringLiteral(
+    "^M0[0-9]{1}1 ([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2}).([0-9]{1,3})"));
+const QRegularExpression kStopLine(QStringLiteral(
+    "^M1[0-9]{1}1 ([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2}).([0-9]{1,3})"));
+const QString kImageExtension = QStringLiteral(".PNG");
+const QString kCaptionExtension = QStringLiteral(".TXT");
+// The recording's name and standard flag in its configuration file.
+constexpr int kNameOffset = 2;
+constexpr int kNameBytes = 256;
+constexpr int kStandardOffset = 404;
+// The name of a recorded-data file: four characters of extension with their dot.
+constexpr int kExtensionChars = 4;
+
+// The text before the first zero byte.
+QByteArray untilZero(const QByteArray& bytes)
+{
+    const int zero = bytes.indexOf('\0');
+    return zero < 0 ? bytes : bytes.left(zero);
+}
+
+Vtl15CmtDateTime timeOf(const QRegularExpressionMatch& match)
+{
+    Vtl15CmtDateTime time;
+    time.setDateTime(quint16(match.captured(1).toUInt()), quint8(match.captured(2).toUInt()),
+                     quint8(match.captured(3).toUInt()), quint8(match.captured(4).toUInt()),
+                     quint8(match.captured(5).toUInt()), quint8(match.captured(6).toUInt()),
+                     quint16(match.captured(7).toUInt()));
+    return time;
+}
+
+bool hasEntry(const QList<Vtl15CmgFileInfo>& entries, const QString& name)
+{
+    return std::any_of(entries.cbegin(), entries.cend(),
+                       [&](const Vtl15CmgFileInfo& entry) { return entry.fileName() == name; });
+}
+
+// A screenshot's caption becomes a file name: only its last path component, without the
+// characters file systems refuse, so that text from the card cannot leave the destination.
+QString safeFileName(const QString& caption, const QString& fallback)
+{
+    QString name = QFileInfo(caption).fileName();
+    name.remove(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]")));
+    name = name.trimmed();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return fallback;
+    return name;
+}
+
+// Runs work on the thread of target: at once on that thread, else queued to it.
+template <typename Work>
+void onThreadOf(QObject* target, Work work)
+{
+    if (target->thread() == QThread::currentThread())
+        work();
+    else
+        QMetaObject::invokeMethod(target, work, Qt::QueuedConnection);
+}
+
+} // namespace
+
+CollectLinuxMeterDataInformation::CollectLinuxMeterDataInformation(const QString& model,
+                                                                   QObject* parent)
+    : Vtl15CcdR35(parent)
+    , m_model(model)
+{
+}
+
+CollectLinuxMeterDataInformation::~CollectLinuxMeterDataInformation() = default;
+
+QSet<Vtl15Imo::Operation> CollectLinuxMeterDataInformation::supportedOperations() const
+{
+    QSet<Vtl15Imo::Operation> operations = Vtl15CcdR35::supportedOperations();
+    operations.insert(Vtl15Imo::Operation_ScreenDownload);
+    return operations;
+}
+
+QString CollectLinuxMeterDataInformation::recordingFilePattern(const QString& dateFolder) const
+{
+    const QString stem =
+        QDate::fromString(dateFolder, dateFolderFormat()).toString(QStringLiteral("yyMMdd"));
+    return QStringLiteral("^%1\\d{2}\\.\\w{1,3}$").arg(stem);
+}
+
+void CollectLinuxMeterDataInformation::setImportLists(
+    Vtl15CpiRegistrationsInfoContainer* recordings, Vtl15CpiScreanInfoContainer* screens)
+{
+    m_recordingList = recordings;
+    m_screenList = screens;
+}
+
+template <typename Operation>
+Status CollectLinuxMeterDataInformation::run(Operation& operation)
+{
+    if (isDiscarded()) {
+        qDebug() << "operation discarded";
+        return Status_Dequeued;
+    }
+    Vtl15CmgTask task(presentUnit(), operation);
+    const Status status = runTask(task);
+    if (status != Status_Ok)
+        return status;
+    const auto* done = dynamic_cast<const Operation*>(task.operation());
+    if (!done)
+        return Status_ArgumentInvalid;
+    operation = *done;
+    return Status_Ok;
+}
+
+Status CollectLinuxMeterDataInformation::changeTo(const QString& path)
+{
+    QStringList steps{kRoot};
+    steps << path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& step : qAsConst(steps)) {
+        Vtl15CmotDirectoryChange change(step);
+        const Status status = run(change);
+        if (status != Status_Ok) {
+            qWarning() << "unable to change directory. status:" << statusToString(status);
+            return status;
+        }
+    }
+    return Status_Ok;
+}
+
+Status CollectLinuxMeterDataInformation::list(QList<Vtl15CmgFileInfo>& entries)
+{
+    Vtl15CmotDirectoryList listing;
+    const Status status = run(listing);
+    if (status == Status_Ok)
+        entries = listing.entries();
+    return status;
+}
+
+int CollectLinuxMeterDataInformation::blocksFor(qint64 size) const
+{
+    const Vtl15CmgAnalyzerUnit unit = presentUnit();
+    if (!unit.medium().isValid())
+        return 0;
+    const Vtl15ImtcCapabilities* caps = capabilities(unit.medium());
+    if (!caps || caps->blockSize() <= 0 || size <= 0)
+        return 0;
+    return int((size + caps->blockSize() - 1) / caps->blockSize());
+}
+
+Status CollectLinuxMeterDataInformation::readBlocks(const QString& fileName, int count,
+                                                    QByteArray& data)
+{
+    data.clear();
+    for (int block = 0; block < count; ++block) {
+        Vtl15CmotFileRead read(fileName, block, 1);
+        const Status status = run(read);
+        if (status != Status_Ok)
+            return status;
+        data.append(read.data());
+    }
+    return Status_Ok;
+}
+
+Status CollectLinuxMeterDataInformation::collectRecordingNames()
+{
+    const Status screens = collectScreens();
+    return screens != Status_Ok ? screens : collectRecordings();
+}
+
+Status CollectLinuxMeterDataInformation::collectScreens()
+{
+    m_screens.clear();
+    if (m_screenList)
+        onThreadOf(m_screenList, [list = m_screenList] {
+            if (list)
+                list->slotClearScreans();
+        });
+    QList<Vtl15CmgFileInfo> entries;
+    Status status = changeTo(kRoot);
+    if (status == Status_Ok)
+        status = list(entries);
+    if (status != Status_Ok)
+        return status;
+    if (!hasEntry(entries, kScreensFolder)) {
+        publishScreens(true);
+        return Status_Ok;
+    }
+    status = changeTo(kScreensFolder);
+    if (status == Status_Ok)
+        status = list(entries);
+    if (status != Status_Ok)
+        return status;
+    std::sort(entries.begin(), entries.end(),
+              [](const Vtl15CmgFileInfo& a, const Vtl15CmgFileInfo& b) {
+                  return a.fileName() < b.fileName();
+              });
+
+    struct Pending
+    {
+        QString image;
+        qint64 imageSize = 0;
+        qint64 captionSize = 0;
+    };
+    QList<Pending> pending;
+    QString image;
+    qint64 imageSize = 0;
+    for (const Vtl15CmgFileInfo& entry : qAsConst(entries)) {
+        const QString name = entry.fileName();
+        const QString stem = name.left(name.size() - kExtensionChars);
+        if (kImageFile.match(name).hasMatch()) {
+            image = stem;
+            imageSize = entry.size();
+        } else if (kCaptionFile.match(name).hasMatch() && !image.isEmpty() && stem == image) {
+            pending.append({image, imageSize, entry.size()});
+        }
+    }
+    for (const Pending& screen : qAsConst(pending)) {
+        QByteArray caption;
+        status =
+            readBlocks(screen.image + kCaptionExtension, blocksFor(screen.captionSize), caption);
+        if (status != Status_Ok)
+            return status;
+        const QString text = QString::fromUtf8(untilZero(caption.left(int(screen.captionSize))));
+        m_screens.append(Vtl15CpiScreanRecord(text, screen.image, screen.imageSize));
+    }
+    publishScreens(true);
+    return Status_Ok;
+}
+
+Status CollectLinuxMeterDataInformation::collectRecordings()
+{
+    m_recordings.clear();
+    if (m_recordingList)
+        onThreadOf(m_recordingList, [list = m_recordingList] {
+            if (list)
+                list->slotClearRegistrations();
+        });
+    QList<Vtl15CmgFileInfo> entries;
+    Status status = changeTo(kRoot);
+    if (status == Status_Ok)
+        status = list(entries);
+    if (status != Status_Ok)
+        return status;
+    if (!hasEntry(entries, kRecordingsFolder)) {
+        publishRecordings(true);
+        return Status_Ok;
+    }
+    status = changeTo(kRecordingsFolder);
+    if (status == Status_Ok)
+        status = list(entries);
+    if (status != Status_Ok)
+        return status;
+    QMap<QString, qint64> folders;
+    for (const Vtl15CmgFileInfo& entry : qAsConst(entries)) {
+        if (kRecordingFolder.match(entry.fileName()).hasMatch())
+            folders.insert(entry.fileName(), entry.size());
+    }
+
+    const Vtl15ImgDirTreeLayout* specs = dirTreeSpecs();
+    // The recording log is the layout's second log name, taken as a pattern.
+    const QRegularExpression logFile(QStringLiteral("^%1$").arg(
+        specs ? specs->pointLogFileName() : QStringLiteral("LOGFILER.LOG")));
+    for (auto folder = folders.cbegin(); folder != folders.cend(); ++folder) {
+        QList<Vtl15CmgFileInfo> files;
+        status = changeTo(kRecordingsFolder + QLatin1Char('/') + folder.key());
+        if (status == Status_Ok)
+            status = list(files);
+        if (status != Status_Ok) {
+            publishRecordings(false);
+            return status;
+        }
+        Vtl15CpiRegistrationRecord record;
+        record.setIndexDir(folder.key().right(6).toUInt());
+        record.setSize(folder.value());
+        for (const Vtl15CmgFileInfo& file : qAsConst(files)) {
+            const QString name = file.fileName();
+            QByteArray bytes;
+            if (kConfigurationFile.match(name).hasMatch()) {
+                status = readBlocks(name, blocksFor(kConfigurationBytes), bytes);
+                if (status != Status_Ok) {
+                    publishRecordings(false);
+                    return status;
+                }
+                record.setName(QString::fromLatin1(untilZero(bytes.mid(kNameOffset, kNameBytes))));
+                // The flag byte is read as the decimal number its two hexadecimal digits spell.
+                const quint8 flag =
+                    bytes.size() > kStandardOffset ? quint8(bytes.at(kStandardOffset)) : 0;
+                record.setStandard(QString::number(flag, 16).toUInt(nullptr, 10) != 0);
+            } else if (logFile.match(name).hasMatch()) {
+                status = readBlocks(name, blocksFor(kLogBytes), bytes);
+                if (status != Status_Ok) {
+                    publishRecordings(false);
+                    return status;
+                }
+                Vtl15CmtDateTime start;
+                Vtl15CmtDateTime stop;
+                for (const QByteArray& line : bytes.split('\n')) {
+                    const QString text = QString::fromLatin1(untilZero(line));
+                    const QRegularExpressionMatch started = kStartLine.match(text);
+                    if (started.hasMatch())
+                        start = timeOf(started);
+                    const QRegularExpressionMatch stopped = kStopLine.match(text);
+                    if (stopped.hasMatch()) {
+                        stop = timeOf(stopped);
+                        break;
+                    }
+                }
+                if (stop < start) {
+                    qWarning() << " rFrom:" << start << ">"
+                               << " rTo:" << stop;
+                    record.setRange(Vtl15CmtDateTimeRange(stop, stop));
+                } else {
+                    record.setRange(Vtl15CmtDateTimeRange(start, stop));
+                }
+            }
+        }
+        m_recordings.append(record);
+    }
+    publishRecordings(true);
+    return Status_Ok;
+}
+
+void CollectLinuxMeterDataInformation::publishScreens(bool complete)
+{
+    if (!m_screenList)
+        return;
+    onThreadOf(m_screenList, [list = m_screenList, records = m_screens, complete] {
+        if (!list)
+            return;
+        for (const Vtl15CpiScreanRecord& record : records)
+            list->append(record);
+        if (complete)
+            list->endMerge();
+    });
+}
+
+void CollectLinuxMeterDataInformation::publishRecordings(bool complete)
+{
+    if (!m_recordingList)
+        return;
+    onThreadOf(m_recordingList, [list = m_recordingList, records = m_recordings, complete] {
+        if (!list)
+            return;
+        for (const Vtl15CpiRegistrationRecord& record : records)
+            list->append(record);
+        if (complete)
+            list->endMerge();
+    });
+}
+
+Status CollectLinuxMeterDataInformation::downloadScreens(const Vtl15CmoiScreenDownload& operation)
+{
+    const Vtl15CmdDownloadScreenConfig& config = operation.config();
+    if (!config.isValid())
+        return Status_ArgumentInvalid;
+    QString destination = config.destinationPath();
+    if (QDir::isRelativePath(destination))
+        destination = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                          .filePath(destination);
+    QDir().mkdir(destination);
+
+    const QList<Vtl15CpiScreanRecord> screens = config.screens();
+    quint64 total = 0;
+    for (const Vtl15CpiScreanRecord& screen : screens)
+        total += quint64(qMax<qint64>(0, screen.size()));
+    qDebug().noquote() << QStringLiteral("total download size: %1B").arg(total);
+
+    Status status = changeTo(kScreensFolder);
+    if (status != Status_Ok)
+        return status;
+    for (const Vtl15CpiScreanRecord& screen : screens) {
+        QByteArray image;
+        status = readBlocks(screen.fileName() + kImageExtension, blocksFor(screen.size()), image);
+        if (status != Status_Ok)
+            return status;
+        const QString target =
+            QDir(destination)
+                .filePath(safeFileName(screen.name(), screen.fileName()) + kImageExtension);
+        QFile file(target);
+        // A screenshot that cannot be written locally is reported, not silently lost.
+        if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate)
+            || file.write(image) != image.size()) {
+            qWarning() << "Unable to write screenshot:" << target << file.errorString()
+                       << "Status:" << statusToString(Status_WriteError);
+            return Status_WriteError;
+        }
+        file.close();
+        slotIncrementFileReadProgress(quint64(qMax<qint64>(0, screen.size())));
+    }
+    return Status_Ok;
+}
+
+} // namespace Vtl

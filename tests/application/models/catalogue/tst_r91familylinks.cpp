@@ -1,0 +1,101 @@
+// The device stores of the R91 family, installed with the program's modules: each installs the
+// meter's USB serial link with the R57 line's firmware upload, no live mode and odd parity on the
+// meter's own USB identity (the R57 itself keeps no parity).
+#include "LinuxMeterModelNames.h"
+#include "ModelModules.h"
+#include "UsbSerialIdentities.h"
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CcpR57.h"
+#include "Vtl15IcgCommunicator.h"
+#include "Vtl15IcgMainModule.h"
+#include "Vtl15IctJmvR91SerialUsb.h"
+#include "Vtl15IctR57SerialUsb.h"
+#include "Vtl15IctR91SerialUsb.h"
+#include "Vtl15IctR91psSerialUsb.h"
+#include "Vtl15IctStorage.h"
+#include "Vtl15ImtcCapabilities.h"
+#include "VtlTest.h"
+
+#include <QtSerialPort/QSerialPort>
+
+using namespace Vtl15;
+
+namespace {
+
+// The port settings a link base gives its port before opening it.
+template <typename Link>
+class SettingsProbe final : public Link
+{
+public:
+    SettingsProbe(const QString& module, const QString& family)
+        : Link(module, family)
+    {
+    }
+    const Vtl15ImtcCapabilities* capabilities() const override { return nullptr; }
+    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
+    QSerialPort::Parity parity()
+    {
+        QSerialPort port;
+        this->applySettings(port);
+        return port.parity();
+    }
+};
+
+} // namespace
+
+class TstR91FamilyLinks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(installProgramModels(false)); }
+
+    void storeInstallsTheSerialLink_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("DVX-R91") << modelNameDvxR91() << QStringLiteral("R91");
+        QTest::newRow("JMV-R91") << modelNameJmvR91() << QStringLiteral("JMVR91");
+        QTest::newRow("DVX-R91-PS") << modelNameDvxR91ps() << QStringLiteral("R91PS");
+    }
+    void storeInstallsTheSerialLink()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, family);
+        Vtl15IcgMainModule* module = Vtl15CagModuleFactory::instance()->moduleByName(model);
+        QVERIFY(module);
+        QVERIFY(module->communicator());
+        Vtl15IctStorage* store = module->communicator()->storage();
+        QVERIFY(store);
+        QCOMPARE(store->mainModule(), module);
+        QCOMPARE(store->transfers().size(), 1);
+        Vtl15Ict* link = store->transfers().at(0);
+        QCOMPARE(link->capabilities()->medium(), Vtl15Imd::Medium_Usb);
+        QVERIFY(!link->capabilities()->allowsOnlineWork());
+        QVERIFY(link->taskSpooler());
+        QVERIFY(qobject_cast<Vtl15CcpR57*>(link->uploadHandler()));
+        QVERIFY(usbSerialIdentity(family));
+    }
+
+    void parityOfTheLine()
+    {
+        QCOMPARE(SettingsProbe<Vtl::Vtl15IctR91SerialUsb>(modelNameDvxR91(), QStringLiteral("R91"))
+                     .parity(),
+                 QSerialPort::OddParity);
+        QCOMPARE(
+            SettingsProbe<Vtl::Vtl15IctJmvR91SerialUsb>(modelNameJmvR91(), QStringLiteral("JMVR91"))
+                .parity(),
+            QSerialPort::OddParity);
+        QCOMPARE(
+            SettingsProbe<Vtl::Vtl15IctR91psSerialUsb>(modelNameDvxR91ps(), QStringLiteral("R91PS"))
+                .parity(),
+            QSerialPort::OddParity);
+        QCOMPARE(
+            SettingsProbe<Vtl15IctR57SerialUsb>(QStringLiteral("OQT-R57"), QStringLiteral("R57"))
+                .parity(),
+            QSerialPort::NoParity);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstR91FamilyLinks)
+#include "tst_r91familylinks.moc"
