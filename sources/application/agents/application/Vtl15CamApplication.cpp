@@ -9,6 +9,7 @@
 #include "LogToFile.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
+#include "StyleResources.h"
 #include "UserFiles.h"
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagDocumentTracker.h"
@@ -162,12 +163,10 @@ void Vtl15CamApplication::applyStyleSheets()
 {
     // The tracker follows every later language change; widgets styled from here on are
     // registered with it.
+    registerStyleResources();
     Vtl15CesStyler::instance()->setStyleSheetFolder(QStringLiteral(":/styles/desktop/extra"));
-    const QString sheet = Vtl15CagStyleSheetTracker::instance()->styleSheet(QLocale().country());
-    // The sheets are resources of the build; one that is not there leaves Qt's own style.
-    const QString file = QString(sheet).remove(QStringLiteral("file:///"));
-    if (QFileInfo::exists(file))
-        setStyleSheet(sheet);
+    if (styleSheet().isEmpty())
+        setStyleSheet(Vtl15CagStyleSheetTracker::instance()->styleSheet(QLocale().country()));
 }
 
 int Vtl15CamApplication::initialise()
