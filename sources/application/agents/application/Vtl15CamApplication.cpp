@@ -5,17 +5,18 @@
 #include "CommandLineOptions.h"
 #include "DeferredStartActions.h"
 #include "FirmwareUpdaterInstallation.h"
-#include "FirmwareUpgradeOffer.h"
 #include "LogToFile.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
 #include "StyleResources.h"
 #include "UserFiles.h"
 #include "Vtl15CagConfigurationTracker.h"
+#include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagDocumentTracker.h"
 #include "Vtl15CagMimeDispatcher.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagNetworkUnits.h"
+#include "Vtl15CagOtherDialogFactory.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterMedia.h"
@@ -220,7 +221,10 @@ int Vtl15CamApplication::initialise()
         m_watcher.addPath(registered);
     Vtl15CagUnitsTransfer::instance()->attach();
     installFirmwareUpdater(Vtl15CagTaskAdmiral::instance());
-    connectFirmwareUpgradeOffer();
+    // The firmware offers of the updater are answered on the connection wizard's pages, which
+    // ask their confirmations through the message catalogue.
+    Vtl15IdgMessages::setInstalled(Vtl15CagDialogFactory::instance());
+    Vtl15CagOtherDialogFactory::instance();
     attachWiFiDiscovery();
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
             &Vtl15CamApplication::slotFileChanged);
