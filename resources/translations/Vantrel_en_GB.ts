@@ -1,6 +1,21 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>ActionChoiceDialog</name>
+    <message>
+        <source>Select an action:</source>
+        <translation>Select an action:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Show this window during startup</source>
+        <translation>Show this window during startup</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareChangelogViewer</name>
     <message>
         <source>Changelog</source>
@@ -925,6 +940,77 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdcConnection</name>
+    <message>
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcUpgradeAvailable</name>
+    <message>
+        <source>Firmware upgrade available</source>
+        <translation>Firmware upgrade available</translation>
+    </message>
+    <message>
+        <source>NOTE: Analyzer's card will be formatted (all data will be removed).&lt;br/&gt;&lt;br/&gt;Before updating firmware all data should be saved. Upon completing the upgrade, and before initiating the data recording process, settings should be redone. This will help avoiding discrepancies in recorded data.</source>
+        <translation>NOTE: Analyzer's card will be formatted (all data will be removed).&lt;br/&gt;&lt;br/&gt;Before updating firmware all data should be saved. Upon completing the upgrade, and before initiating the data recording process, settings should be redone. This will help avoiding discrepancies in recorded data.</translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade analyzer's firmware to the latest version?</source>
+        <translation>Do you want to upgrade analyzer's firmware to the latest version?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Firmwares changelog</source>
+        <translation>Firmwares changelog</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcUpgradeFailure</name>
+    <message>
+        <source>Failure to upgrade analyzer firmware.</source>
+        <translation>Failure to upgrade analyzer firmware.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcUpgradeProgress</name>
+    <message>
+        <source>Analyzer firmware upgrade progress:</source>
+        <translation>Analyzer firmware upgrade progress:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcUpgradeSuccess</name>
+    <message>
+        <source>Analyzer firmware upgraded successfully.</source>
+        <translation>Analyzer firmware upgraded successfully.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15Cdg</name>
     <message>
         <source>OK</source>
@@ -1382,6 +1468,13 @@
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,21 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>ActionChoiceDialog</name>
+    <message>
+        <source>Select an action:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show this window during startup</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>FirmwareChangelogViewer</name>
     <message>
         <source>Changelog</source>
@@ -925,6 +940,77 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdcConnection</name>
+    <message>
+        <source>Connection</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcUpgradeAvailable</name>
+    <message>
+        <source>Firmware upgrade available</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NOTE: Analyzer's card will be formatted (all data will be removed).&lt;br/&gt;&lt;br/&gt;Before updating firmware all data should be saved. Upon completing the upgrade, and before initiating the data recording process, settings should be redone. This will help avoiding discrepancies in recorded data.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you want to upgrade analyzer's firmware to the latest version?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Firmwares changelog</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcUpgradeFailure</name>
+    <message>
+        <source>Failure to upgrade analyzer firmware.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcUpgradeProgress</name>
+    <message>
+        <source>Analyzer firmware upgrade progress:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcUpgradeSuccess</name>
+    <message>
+        <source>Analyzer firmware upgraded successfully.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15Cdg</name>
     <message>
         <source>OK</source>
@@ -1381,6 +1467,13 @@
     </message>
     <message>
         <source>, </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgProgress</name>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -40,4 +40,9 @@ int Vtl15CagDialogFactory::exec(int id, const QStringList& arguments)
     return result;
 }
 
+int Vtl15CagDialogFactory::execMessage(int id, const QStringList& arguments)
+{
+    return exec(id, arguments);
+}
+
 } // namespace Vtl15

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15IagSingleton.h"
+#include "Vtl15IdgMessages.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
@@ -12,8 +13,11 @@ namespace Vtl15 {
 class Vtl15Cdg;
 
 // Shows the numbered messages of the catalogue to the user in the general message dialog,
-// parented to the main window, modally. GUI thread; the operations are static.
-class Vtl15CagDialogFactory : public QObject, public Vtl15IagSingleton<Vtl15CagDialogFactory>
+// parented to the main window, modally; the dialogs and pages below reach it as their message
+// catalogue. GUI thread; the operations are static.
+class Vtl15CagDialogFactory : public QObject,
+                              public Vtl15IagSingleton<Vtl15CagDialogFactory>,
+                              public Vtl15IdgMessages
 {
     Q_OBJECT
 
@@ -30,6 +34,9 @@ public:
     // Fills the dialog for the message.
     static void fill(Vtl15Cdg& dialog, int id, const QStringList& arguments);
     static void setDialogRunner(const DialogRunner& runner);
+
+    // exec.
+    int execMessage(int id, const QStringList& arguments) override;
 };
 
 } // namespace Vtl15

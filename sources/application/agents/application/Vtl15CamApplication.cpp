@@ -5,16 +5,18 @@
 #include "CommandLineOptions.h"
 #include "DeferredStartActions.h"
 #include "FirmwareUpdaterInstallation.h"
-#include "FirmwareUpgradeOffer.h"
 #include "LogToFile.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
+#include "StyleResources.h"
 #include "UserFiles.h"
 #include "Vtl15CagConfigurationTracker.h"
+#include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagDocumentTracker.h"
 #include "Vtl15CagMimeDispatcher.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagNetworkUnits.h"
+#include "Vtl15CagOtherDialogFactory.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterMedia.h"
@@ -162,12 +164,10 @@ void Vtl15CamApplication::applyStyleSheets()
 {
     // The tracker follows every later language change; widgets styled from here on are
     // registered with it.
+    registerStyleResources();
     Vtl15CesStyler::instance()->setStyleSheetFolder(QStringLiteral(":/styles/desktop/extra"));
-    const QString sheet = Vtl15CagStyleSheetTracker::instance()->styleSheet(QLocale().country());
-    // The sheets are resources of the build; one that is not there leaves Qt's own style.
-    const QString file = QString(sheet).remove(QStringLiteral("file:///"));
-    if (QFileInfo::exists(file))
-        setStyleSheet(sheet);
+    if (styleSheet().isEmpty())
+        setStyleSheet(Vtl15CagStyleSheetTracker::instance()->styleSheet(QLocale().country()));
 }
 
 int Vtl15CamApplication::initialise()
@@ -221,7 +221,10 @@ int Vtl15CamApplication::initialise()
         m_watcher.addPath(registered);
     Vtl15CagUnitsTransfer::instance()->attach();
     installFirmwareUpdater(Vtl15CagTaskAdmiral::instance());
-    connectFirmwareUpgradeOffer();
+    // The firmware offers of the updater are answered on the connection wizard's pages, which
+    // ask their confirmations through the message catalogue.
+    Vtl15IdgMessages::setInstalled(Vtl15CagDialogFactory::instance());
+    Vtl15CagOtherDialogFactory::instance();
     attachWiFiDiscovery();
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
             &Vtl15CamApplication::slotFileChanged);

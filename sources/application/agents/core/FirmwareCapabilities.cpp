@@ -1,7 +1,9 @@
 #include "FirmwareCapabilities.h"
 
 #include "ModuleNames.h"
+#include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CmgVersion.h"
 
@@ -84,6 +86,16 @@ bool firmwareSupportsCapability(const QString& firmware, const QString& moduleId
 bool firmwareSupportsCapability(const QString& firmware, const Vtl15IcgMainModule* module)
 {
     return module && firmwareSupportsCapability(firmware, moduleIdOf(module));
+}
+
+bool recordingSupportsCapability(const Vtl15IeaArchiver& archive)
+{
+    const Vtl15CestAnalyzerIdProvider identity(archive);
+    if (identity.analyzerName().isEmpty())
+        return false;
+    return firmwareSupportsCapability(
+        identity.version(),
+        Vtl15CagModuleFactory::instance()->moduleByName(identity.analyzerName()));
 }
 
 bool unitNeedsUpdate(const Vtl15CmgAnalyzerUnit& unit)

@@ -8,6 +8,7 @@ namespace Vtl15 {
 
 class Vtl15IcgMainModule;
 class Vtl15CmgAnalyzerUnit;
+class Vtl15IeaArchiver;
 
 // What firmware a model needs: from fullFunctionality on the program's full functionality is
 // available, from liveDataLayout on the R57 types use their second layout of live data. "9.99"
@@ -36,6 +37,10 @@ bool analyzerSupportsCapability(const QString& moduleId);
 // The firmware is at least the model's requirement (never for "9.99").
 bool firmwareSupportsCapability(const QString& firmware, const Vtl15IcgMainModule* module);
 bool firmwareSupportsCapability(const QString& firmware, const QString& moduleId);
+// The same for the analyzer that made a recording: the identity stored in the archive names the
+// model (its installed module) and the firmware. False for a recording without a readable
+// identity or of a model no module is installed for.
+bool recordingSupportsCapability(const Vtl15IeaArchiver& archive);
 
 // The same questions about one analyzer unit (its descriptor's module and firmware version).
 bool unitNeedsUpdate(const Vtl15CmgAnalyzerUnit& unit);

@@ -1,7 +1,6 @@
 #include "FirmwareChangelogViewer.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
@@ -12,7 +11,7 @@
 namespace Vtl {
 
 FirmwareChangelogViewer::FirmwareChangelogViewer(const QUrl& page, QWidget* parent)
-    : QDialog(parent)
+    : Vtl15CwgDialog(parent)
     , m_page(page)
 {
     if (objectName().isEmpty())
@@ -68,13 +67,6 @@ void FirmwareChangelogViewer::retranslate()
 {
     setWindowTitle(QCoreApplication::translate("FirmwareChangelogViewer", "Changelog"));
     m_close->setText(QCoreApplication::translate("FirmwareChangelogViewer", "Close"));
-}
-
-void FirmwareChangelogViewer::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
 }
 
 } // namespace Vtl

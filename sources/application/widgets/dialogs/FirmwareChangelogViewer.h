@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Vtl15CwgDialog.h"
+
 #include <QtCore/QUrl>
-#include <QtWidgets/QDialog>
 
 class QScrollArea;
 class QTextBrowser;
@@ -12,7 +13,7 @@ namespace Vtl {
 // A modal dialog that shows one firmware changelog page, given as a local file URL, in a text
 // browser with a Close button; an empty URL shows an empty browser. The title and the button
 // follow a language change while it is open. GUI thread.
-class FirmwareChangelogViewer : public QDialog
+class FirmwareChangelogViewer : public Vtl15::Vtl15CwgDialog
 {
     Q_OBJECT
 
@@ -22,10 +23,7 @@ public:
 
     QUrl page() const { return m_page; }
     // Sets the title and the button text again from the translation.
-    void retranslate();
-
-protected:
-    void changeEvent(QEvent* event) override;
+    void retranslate() override;
 
 private:
     QUrl m_page;

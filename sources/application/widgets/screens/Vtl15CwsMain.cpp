@@ -7,6 +7,7 @@
 #include "Vtl15Cpc.h"
 #include "Vtl15CpcDisplay.h"
 #include "Vtl15CpcLanguage.h"
+#include "Vtl15CwgProgress.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QSettings>
@@ -17,6 +18,7 @@
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
 
 namespace Vtl15 {
@@ -60,6 +62,9 @@ void Vtl15CwsMain::setUp()
     m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_mdiArea);
     setContextMenuPolicy(Qt::NoContextMenu);
+    m_progress = new Vtl15CwgProgress(this);
+    m_progress->setObjectName(QStringLiteral("progress"));
+    statusBar()->addPermanentWidget(m_progress);
 
     const Vtl15Cpc* configuration = Vtl15CagPresenterConfiguration::instance()->configuration();
     m_toolBar = addToolBar(QString());

@@ -12,6 +12,8 @@ class QToolBar;
 
 namespace Vtl15 {
 
+class Vtl15CwgProgress;
+
 // The main window: the MDI area in which the screens open as sub-windows, the tool bar and the
 // menus (language, Window). Built with no parent; the user-interface controller keeps it and
 // never deletes it. GUI thread.
@@ -37,6 +39,8 @@ public:
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
     QMenu* windowMenu() const { return m_windowMenu; }
+    // The progress of long operations in the status bar; null before setUp.
+    Vtl15CwgProgress* progress() const { return m_progress; }
     QList<QAction*> analyzerActions() const { return m_analyzerActions; }
 
 public slots:
@@ -57,6 +61,7 @@ private:
 
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolBar = nullptr;
+    Vtl15CwgProgress* m_progress = nullptr;
     QMenu* m_fileMenu = nullptr;
     QMenu* m_languageMenu = nullptr;
     QMenu* m_windowMenu = nullptr;

@@ -1,13 +1,45 @@
+// ctest-links: vtl_testfakes
+#include "FakeArchive.h"
+#include "FakeModule.h"
 #include "FirmwareCapabilities.h"
+#include "TestAesEncryptor.h"
+#include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CecCryptoController.h"
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
 
 using namespace Vtl15;
+using VtlTest::FakeModule;
 
 namespace {
+
+const QByteArray kTestKey = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+
+// The identity records of an archive's "analyzer" entry, before coding: the format of the R57
+// generation (firmware as two numbers) and the earlier one (firmware as text).
+QByteArray currentIdentity(const QByteArray& model, quint8 major, quint8 minor)
+{
+    QByteArray record(112, '\x5a');
+    record.replace(2, 7, model.leftJustified(7, '\0', true));
+    record[9] = '\0';
+    record.replace(19, 6, QByteArray("000001"));
+    record[29] = char(major);
+    record[30] = char(minor);
+    return record;
+}
+
+QByteArray legacyIdentity(const QByteArray& model, const QByteArray& firmware)
+{
+    QByteArray record(32, '\0');
+    record.replace(0, 7, model.leftJustified(7, '\0', true));
+    record[7] = ' ';
+    record.replace(8, 9, firmware.leftJustified(9, '\0', true));
+    record.replace(17, 6, QByteArray("000001"));
+    return record;
+}
 
 Vtl15CmgAnalyzerUnit unit(const QString& module, const QString& firmware)
 {
@@ -87,6 +119,49 @@ private slots:
         QVERIFY(!unitR57UsesLiveDataLayout(unit(QStringLiteral("OQT-R57"), QStringLiteral("1.9"))));
         QVERIFY(
             !unitR57UsesLiveDataLayout(unit(QStringLiteral("OQT-R35"), QStringLiteral("9.00"))));
+    }
+
+    // The recording's own identity decides: its model's installed module and its firmware.
+    void recordingSupportsCapability_data()
+    {
+        QTest::addColumn<QByteArray>("identity");
+        QTest::addColumn<bool>("supported");
+        QTest::newRow("R35 at the requirement") << legacyIdentity("OQT-R35", "V 1.30") << true;
+        QTest::newRow("R35 below it") << legacyIdentity("OQT-R35", "V 1.29") << false;
+        QTest::newRow("R35, text order would say above")
+            << legacyIdentity("OQT-R35", "V 1.4") << false;
+        QTest::newRow("R57, every firmware") << currentIdentity("OQT-R57", 0, 1) << true;
+        QTest::newRow("no module installed") << legacyIdentity("OQT-R43", "V 9.00") << false;
+    }
+
+    void recordingSupportsCapability()
+    {
+        QFETCH(QByteArray, identity);
+        QFETCH(bool, supported);
+        QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(kTestKey));
+        FakeModule r35(QStringLiteral("OQT-R35"), QStringLiteral("SB"));
+        FakeModule r57(QStringLiteral("OQT-R57"), QStringLiteral("SC"));
+        Vtl15CagModuleFactory* factory = Vtl15CagModuleFactory::instance();
+        factory->installModule(&r35);
+        factory->installModule(&r57);
+        FakeArchive archive;
+        archive.entries.insert(QStringLiteral("analyzer"),
+                               TestAes::Encryptor(kTestKey).encryptTransposed(identity));
+        const bool result = Vtl15::recordingSupportsCapability(archive);
+        factory->removeModule(&r35);
+        factory->removeModule(&r57);
+        Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+        QCOMPARE(result, supported);
+    }
+
+    void recordingWithoutIdentity()
+    {
+        FakeModule r35(QStringLiteral("OQT-R35"), QStringLiteral("SB"));
+        Vtl15CagModuleFactory::instance()->installModule(&r35);
+        FakeArchive archive;
+        const bool result = Vtl15::recordingSupportsCapability(archive);
+        Vtl15CagModuleFactory::instance()->removeModule(&r35);
+        QVERIFY(!result);
     }
 
     void withoutConnectedAnalyzer()

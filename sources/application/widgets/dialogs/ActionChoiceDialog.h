@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Vtl15CwgDialog.h"
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+
+namespace Vtl {
+
+// A modal dialog that offers a column of large action buttons (title, description, icon), a
+// Close button and one check box whose meaning the derived dialog gives. Clicking an action runs
+// the callback it was added with; Close rejects. The start-up window and the recording-settings
+// choice derive from it. GUI thread.
+class ActionChoiceDialog : public Vtl15::Vtl15CwgDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ActionChoiceDialog(QWidget* parent = nullptr);
+    ~ActionChoiceDialog() override = default;
+
+    // Appends an action button below the others.
+    void addAction(const QString& title, const QString& description, const QIcon& icon,
+                   const std::function<void()>& callback);
+    bool isCheckBoxChecked() const;
+    void setCheckBoxChecked(bool checked);
+    void setCheckBoxText(const QString& text);
+    void setInstructionText(const QString& text);
+    // The form's texts; the window title is the derived dialog's.
+    void retranslate() override;
+
+private:
+    QVBoxLayout* m_actionLayout = nullptr;
+    QLabel* m_instruction = nullptr;
+    QCheckBox* m_check = nullptr;
+    QToolButton* m_close = nullptr;
+};
+
+} // namespace Vtl

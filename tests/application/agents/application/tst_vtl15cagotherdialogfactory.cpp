@@ -1,0 +1,76 @@
+// ctest-labels: gui
+#include "UserFolders.h"
+#include "Vtl15CagDialogFactory.h"
+#include "Vtl15CagFirmwareUpdater.h"
+#include "Vtl15CagOtherDialogFactory.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CdcConnection.h"
+#include "Vtl15CdcUpgradeAvailable.h"
+#include "Vtl15Cdg.h"
+#include "Vtl15CwsMain.h"
+#include "VtlTest.h"
+
+#include <QtWidgets/QToolButton>
+
+using namespace Vtl15;
+
+// The long-lived dialogs: the first request creates the main window as their parent and the
+// wizard with its help page; later requests give the same objects. In the program, the wizard's
+// offer page asks its confirmation through the real dialog factory.
+class TstVtl15CagOtherDialogFactory : public QObject
+{
+    Q_OBJECT
+
+    VtlTest::TemporaryUserFolders m_folders;
+
+private slots:
+    void cleanup()
+    {
+        Vtl15CagDialogFactory::setDialogRunner(Vtl15CagDialogFactory::DialogRunner());
+    }
+
+    void createdOnceUnderTheMainWindow()
+    {
+        Vtl15CdcConnection* wizard = Vtl15CagOtherDialogFactory::instance()->connectionDialog();
+        QVERIFY(wizard);
+        QCOMPARE(wizard->parentWidget(),
+                 static_cast<QWidget*>(Vtl15CagUserInterface::instance()->mainWindow()));
+        QCOMPARE(wizard->helpPage(), QString("qthelp://oqt/doc/html/general_Chapter2.html"));
+        QCOMPARE(Vtl15CagOtherDialogFactory::instance()->connectionDialog(), wizard);
+    }
+
+    void offerIsConfirmedThroughTheCatalogue_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("dataWarning");
+        QTest::newRow("R35") << 5 << true;
+        QTest::newRow("R57") << 9 << false;
+    }
+
+    void offerIsConfirmedThroughTheCatalogue()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, dataWarning);
+        Vtl15IdgMessages::setInstalled(Vtl15CagDialogFactory::instance());
+        QString shown;
+        Vtl15CagDialogFactory::setDialogRunner([&](Vtl15Cdg& dialog) {
+            shown = dialog.html();
+            return 1;
+        });
+        Vtl15CdcConnection* wizard = Vtl15CagOtherDialogFactory::instance()->connectionDialog();
+        Vtl15CagFirmwareUpdater* updater = Vtl15CagFirmwareUpdater::instance();
+        updater->setDecision(Vtl15CagFirmwareUpdater::Decision_None);
+        emit updater->signalFirmwareUpgradeAvailable(type, "1.57.0", "1.58.0");
+        QTRY_VERIFY(wizard->isVisible());
+        auto* ok = wizard->upgradeAvailablePage()->findChild<QToolButton*>("toolButton_ok");
+        QTRY_VERIFY(ok->isEnabled());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(updater->decision(), int(Vtl15CagFirmwareUpdater::Decision_Upgrade));
+        QCOMPARE(shown.contains("delete all saved data"), dataWarning);
+        QVERIFY(shown.contains("Are you sure you want to continue?"));
+        wizard->hide();
+    }
+};
+
+VTL_TEST_MAIN(TstVtl15CagOtherDialogFactory)
+#include "tst_vtl15cagotherdialogfactory.moc"

@@ -1,0 +1,225 @@
+// ctest-labels: gui
+#include "Vtl15CagFirmwareUpdater.h"
+#include "Vtl15CdcConnection.h"
+#include "Vtl15CdcUpgradeAvailable.h"
+#include "Vtl15CdcUpgradeFailure.h"
+#include "Vtl15CdcUpgradeProgress.h"
+#include "Vtl15CdcUpgradeSuccess.h"
+#include "Vtl15IdgMessages.h"
+#include "VtlTest.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolButton>
+
+using Vtl15::Vtl15CagFirmwareUpdater;
+using Vtl15::Vtl15CdcConnection;
+using Vtl15::Vtl15CdcUpgradeAvailable;
+
+namespace {
+
+// Answers every question with a fixed result and notes which message was asked.
+class ScriptedMessages final : public Vtl15::Vtl15IdgMessages
+{
+public:
+    int execMessage(int id, const QStringList&) override
+    {
+        asked.append(id);
+        return answer;
+    }
+    int answer = 1;
+    QList<int> asked;
+};
+
+QToolButton* button(QWidget* page, const char* name)
+{
+    return page->findChild<QToolButton*>(name);
+}
+
+} // namespace
+
+// The connection wizard's firmware pages: the offer's text and confirmation per model, the one
+// answer each showing gives the updater, the progress in percent, the result pages, and the
+// wizard's page switching on the updater's signals.
+class TstVtl15CdcConnection : public QObject
+{
+    Q_OBJECT
+
+    ScriptedMessages m_messages;
+    Vtl15CagFirmwareUpdater* m_updater = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        m_updater = Vtl15CagFirmwareUpdater::instance();
+        Vtl15::Vtl15IdgMessages::setInstalled(&m_messages);
+    }
+
+    void cleanupTestCase() { Vtl15::Vtl15IdgMessages::setInstalled(nullptr); }
+
+    void init()
+    {
+        m_messages.answer = 1;
+        m_messages.asked.clear();
+        m_updater->setDecision(Vtl15CagFirmwareUpdater::Decision_None);
+    }
+
+    void offer_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<int>("decision");
+        QTest::addColumn<bool>("rejected");
+        const int none = Vtl15CagFirmwareUpdater::Decision_None;
+        const int upgrade = Vtl15CagFirmwareUpdater::Decision_Upgrade;
+        const int skip = Vtl15CagFirmwareUpdater::Decision_Skip;
+        const int reject = Vtl15CagFirmwareUpdater::Decision_Reject;
+        QTest::newRow("R35 OK, confirmed") << 5 << "toolButton_ok" << 1 << 57 << upgrade << false;
+        QTest::newRow("R35 OK, not confirmed") << 5 << "toolButton_ok" << 0 << 57 << none << false;
+        QTest::newRow("R57 OK, confirmed") << 9 << "toolButton_ok" << 1 << 58 << upgrade << false;
+        QTest::newRow("HQZ-R57 OK, not confirmed")
+            << 16 << "toolButton_ok" << 0 << 58 << none << false;
+        QTest::newRow("Cancel skips") << 5 << "toolButton_cancel" << 1 << -1 << skip << false;
+        QTest::newRow("Close rejects") << 9 << "toolButton_close" << 1 << -1 << reject << true;
+    }
+
+    void offer()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, button);
+        QFETCH(int, answer);
+        QFETCH(int, message);
+        QFETCH(int, decision);
+        QFETCH(bool, rejected);
+        m_messages.answer = answer;
+        Vtl15CdcUpgradeAvailable page;
+        page.setAnalyzerType(type);
+        page.setVersions("1.57.0", "1.58.0");
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QString text = page.findChild<QTextEdit*>("textEdit")->toPlainText();
+        QVERIFY(text.contains("Firmware upgrade available"));
+        QVERIFY(text.contains(QString::fromUtf8("1.57.0 → 1.58.0")));
+        QCOMPARE(text.contains("card will be formatted"), type != 9 && type != 16);
+        QSignalSpy closing(&page, &Vtl15CdcUpgradeAvailable::signaRejected);
+
+        QTest::mouseClick(::button(&page, button.toLatin1()), Qt::LeftButton);
+        QCOMPARE(m_messages.asked, message < 0 ? QList<int>() : QList<int>{message});
+        QCOMPARE(m_updater->decision(), decision);
+        QCOMPARE(closing.count(), rejected ? 1 : 0);
+        // One answer per showing: the buttons stay off until the page is shown again.
+        const bool answered = decision != Vtl15CagFirmwareUpdater::Decision_None;
+        QCOMPARE(::button(&page, "toolButton_ok")->isEnabled(), !answered);
+        QCOMPARE(::button(&page, "toolButton_close")->isEnabled(), !answered);
+        QVERIFY(::button(&page, "toolButton_changelog")->isEnabled());
+        page.hide();
+        page.show();
+        QVERIFY(::button(&page, "toolButton_ok")->isEnabled());
+    }
+
+    void progressInPercent_data()
+    {
+        QTest::addColumn<float>("fraction");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("half") << 0.5f << 50;
+        QTest::newRow("almost") << 0.999f << 99;
+        QTest::newRow("done") << 1.0f << 100;
+    }
+
+    void progressInPercent()
+    {
+        QFETCH(float, fraction);
+        QFETCH(int, percent);
+        Vtl15::Vtl15CdcUpgradeProgress page;
+        page.show();
+        emit m_updater->signalFirmwareUpgradeProgress(fraction);
+        QCOMPARE(page.progress(), percent);
+        QVERIFY(!::button(&page, "toolButton_cancel")->isEnabled());
+        page.hide();
+        page.show();
+        QCOMPARE(page.progress(), 0);
+    }
+
+    // The updater's signals move the wizard; success accepts it, failure and Close cancel it.
+    void wizardFollowsTheUpdater_data()
+    {
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("result");
+        QTest::newRow("success") << true << int(Vtl15CdcConnection::Page_UpgradeSuccess)
+                                 << int(QDialog::Accepted);
+        QTest::newRow("failure") << false << int(Vtl15CdcConnection::Page_UpgradeFailure)
+                                 << int(QDialog::Rejected);
+    }
+
+    void wizardFollowsTheUpdater()
+    {
+        QFETCH(bool, success);
+        QFETCH(int, page);
+        QFETCH(int, result);
+        Vtl15CdcConnection wizard;
+        QVERIFY(!wizard.isVisible());
+        emit m_updater->signalFirmwareUpgradeAvailable(5, "1.57.0", "1.58.0");
+        QTRY_COMPARE(wizard.currentPage(), int(Vtl15CdcConnection::Page_UpgradeAvailable));
+        // An offer brings the wizard up, so that the waiting updater gets its answer.
+        QVERIFY(wizard.isVisible());
+        QTest::mouseClick(button(wizard.upgradeAvailablePage(), "toolButton_ok"), Qt::LeftButton);
+        QCOMPARE(m_updater->decision(), int(Vtl15CagFirmwareUpdater::Decision_Upgrade));
+        emit m_updater->signalFirmwareUpgradeStarted();
+        QTRY_COMPARE(wizard.currentPage(), int(Vtl15CdcConnection::Page_UpgradeProgress));
+        emit m_updater->signalFirmwareUpgradeFinished(success);
+        QTRY_COMPARE(wizard.currentPage(), page);
+        QWidget* last = success ? static_cast<QWidget*>(wizard.upgradeSuccessPage())
+                                : static_cast<QWidget*>(wizard.upgradeFailurePage());
+        QVERIFY(last->findChild<QTextEdit*>("textEdit")
+                    ->toPlainText()
+                    .contains(success ? "upgraded successfully" : "Failure to upgrade"));
+        wizard.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&wizard));
+        QTest::keyClick(last, Qt::Key_Return);
+        QTRY_VERIFY(!wizard.isVisible());
+        QCOMPARE(wizard.result(), result);
+    }
+
+    // Closing the wizard over an unanswered offer rejects it instead of leaving the updater
+    // waiting; Close (or Escape) on the offer page closes the wizard.
+    void closingTheWizardAnswersTheOffer_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("title bar") << "title bar";
+        QTest::newRow("Close button") << "button";
+        QTest::newRow("Escape") << "Escape";
+    }
+
+    void closingTheWizardAnswersTheOffer()
+    {
+        QFETCH(QString, how);
+        Vtl15CdcConnection wizard;
+        wizard.slotFirmwareUpgradeAvailable(9, "1.20", "1.22");
+        wizard.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&wizard));
+        if (how == "title bar")
+            wizard.close();
+        else if (how == "button")
+            QTest::mouseClick(button(wizard.upgradeAvailablePage(), "toolButton_close"),
+                              Qt::LeftButton);
+        else
+            QTest::keyClick(wizard.upgradeAvailablePage(), Qt::Key_Escape);
+        QTRY_VERIFY(!wizard.isVisible());
+        QCOMPARE(m_updater->decision(), int(Vtl15CagFirmwareUpdater::Decision_Reject));
+        QCOMPARE(wizard.result(), int(QDialog::Rejected));
+    }
+
+    void retranslatedAndTitled()
+    {
+        Vtl15CdcConnection wizard;
+        QTRY_COMPARE(wizard.windowTitle(), QString("Connection"));
+        QCOMPARE(wizard.windowModality(), Qt::WindowModal);
+    }
+};
+
+VTL_TEST_MAIN(TstVtl15CdcConnection)
+#include "tst_vtl15cdcconnection.moc"
