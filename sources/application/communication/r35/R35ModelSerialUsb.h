@@ -8,10 +8,12 @@
 namespace Vtl15 {
 
 // The body of the per-model USB serial links of the R35 family: the link base of the model's
-// line (Link), the model's capabilities and its task spooler built on the link, and the R35
-// firmware upload when the model takes one (WithUpload). The concrete links name the classes
+// line (Link), the model's capabilities and its task spooler built on the link, and the
+// firmware upload when the model takes one (WithUpload: the R35 one unless Upload names the
+// line's own). The concrete links name the classes
 // and the row of the USB identity table. Owned by the model's device store.
-template <typename Link, typename Capabilities, typename Spooler, bool WithUpload>
+template <typename Link, typename Capabilities, typename Spooler, bool WithUpload,
+          typename Upload = Vtl15CcpR35>
 class R35ModelSerialUsb : public Link
 {
 public:
@@ -20,7 +22,7 @@ public:
     R35ModelSerialUsb(const QString& moduleName, const QString& family, QObject* parent)
         : Link(moduleName, family, parent)
         , m_spooler(this)
-        , m_upload(WithUpload ? std::make_unique<Vtl15CcpR35>(this) : nullptr)
+        , m_upload(WithUpload ? std::make_unique<Upload>(this) : nullptr)
     {
     }
 

@@ -46,6 +46,7 @@ public:
 
     // The wait step; a test shortens it (production keeps kWaitStepMs).
     void setWaitStepMs(int stepMs) { m_waitStepMs = stepMs; }
+    int waitStepMs() const { return m_waitStepMs; }
     Vtl15CepProgressCommander& progress() { return m_progress; }
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "R35ModelSerialUsb.h"
+#include "Vtl15CcpHQZR57.h"
 #include "Vtl15CctHQZR57TaskSpooler.h"
 #include "Vtl15CmtcHQZR57CapabilitiesSerialUsb.h"
 #include "Vtl15IctHQZR57SerialUsb.h"
@@ -8,10 +9,10 @@
 namespace Vtl15 {
 
 // The HQZ-R57 model's USB serial link: the R57 line's link with the HQZ-R57 status answer and
-// task spooler. It offers no firmware upload: the HQZ-R57's upload is not the R35 one.
+// task spooler and the R57 line's firmware upload.
 class Vtl15CctHQZR57SerialUsb final
     : public R35ModelSerialUsb<Vtl15IctHQZR57SerialUsb, Vtl15CmtcHQZR57CapabilitiesSerialUsb,
-                               Vtl15CctHQZR57TaskSpooler, false>
+                               Vtl15CctHQZR57TaskSpooler, true, Vtl15CcpHQZR57>
 {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "R35ModelSerialUsb.h"
+#include "Vtl15CcpR57.h"
 #include "Vtl15CctR57TaskSpooler.h"
 #include "Vtl15CmtcR57CapabilitiesSerialUsb.h"
 #include "Vtl15IctR57SerialUsb.h"
@@ -8,10 +9,10 @@
 namespace Vtl15 {
 
 // The R57 model's USB serial link: the R57 line's link (no parity, the R57 status answer) with
-// the R57 task spooler. It offers no firmware upload: the R57's upload is not the R35 one.
+// the R57 task spooler and the R57 line's firmware upload.
 class Vtl15CctR57SerialUsb final
     : public R35ModelSerialUsb<Vtl15IctR57SerialUsb, Vtl15CmtcR57CapabilitiesSerialUsb,
-                               Vtl15CctR57TaskSpooler, false>
+                               Vtl15CctR57TaskSpooler, true, Vtl15CcpR57>
 {
     Q_OBJECT
 
