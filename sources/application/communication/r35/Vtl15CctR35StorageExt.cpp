@@ -1,5 +1,6 @@
 #include "Vtl15CctR35StorageExt.h"
 
+#include "Vtl15CctR35Card.h"
 #include "Vtl15CctR35SerialUsb.h"
 
 namespace Vtl15 {
@@ -14,6 +15,7 @@ Vtl15CctR35StorageExt::~Vtl15CctR35StorageExt() = default;
 void Vtl15CctR35StorageExt::installTransfers()
 {
     addTransfer(std::make_unique<Vtl15CctR35SerialUsb>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR35Card>(moduleName()));
     installCommon();
 }
 

@@ -1,5 +1,6 @@
 #include "Vtl15CctR69Storage.h"
 
+#include "Vtl15CctR69Card.h"
 #include "Vtl15CctR69SerialUsb.h"
 #include "Vtl15CctR69TcpSocketGsm.h"
 #include "Vtl15CctR69TcpSocketWiFi.h"
@@ -18,6 +19,7 @@ void Vtl15CctR69Storage::installTransfers()
     addTransfer(std::make_unique<Vtl15CctR69SerialUsb>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR69TcpSocketGsm>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR69TcpSocketWiFi>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR69Card>(moduleName()));
     installCommon();
 }
 

@@ -1,5 +1,6 @@
 #include "Vtl15CctR82Storage.h"
 
+#include "Vtl15CctR82Card.h"
 #include "Vtl15CctR82SerialUsb.h"
 #include "Vtl15CctR82TcpSocketGsm.h"
 #include "Vtl15CctR82TcpSocketWiFi.h"
@@ -18,6 +19,7 @@ void Vtl15CctR82Storage::installTransfers()
     addTransfer(std::make_unique<Vtl15CctR82SerialUsb>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR82TcpSocketGsm>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR82TcpSocketWiFi>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR82Card>(moduleName()));
     installCommon();
 }
 

@@ -131,8 +131,8 @@ private slots:
         Vtl15IctStorage* store = module->communicator()->storage();
         QVERIFY(store);
         QCOMPARE(store->mainModule(), module);
-        // The USB serial link first, then the GSM link and, with Wi-Fi, the Wi-Fi link.
-        QCOMPARE(store->transfers().size(), wiFi ? 3 : 2);
+        // The USB serial link first, then the GSM link, with Wi-Fi the Wi-Fi link, then the card.
+        QCOMPARE(store->transfers().size(), wiFi ? 4 : 3);
         QVERIFY(isModelLink(model, store->transfers().at(0)));
 
         auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
