@@ -121,7 +121,7 @@ Status Vtl15CcfR35Card::diskSize(Vtl15Imo& operation)
     }
     const QString root = m_card.rootPath();
     Vtl15CmsR35IdentificationFile record;
-    Status status = m_identification.read(record, root, *specs);
+    Status status = identificationFile().read(record, root, *specs);
     if (status != Status_Ok)
         return stored(operation, status);
 

@@ -27,6 +27,13 @@ public:
                              QObject* parent = nullptr);
     ~Vtl15CcfR35Card() override = default;
 
+    // The reader of this model's identification file; each model's card files handler gives its
+    // own. Stateless, any thread.
+    virtual const Vtl15CefR35IdentificationFile& identificationFile() const
+    {
+        return m_identification;
+    }
+
     // Directory change and list, file read and remove, disk size, log update; not disk format.
     QSet<Vtl15Imo::Operation> supportedOperations() const override;
 
@@ -39,7 +46,6 @@ public:
     Status diskFormat(Vtl15Imo& operation) override;
     Status logUpdate(Vtl15Imo& operation) override;
 
-    const Vtl15CefR35IdentificationFile& identificationFile() const { return m_identification; }
     Vtl15CefRnxCardController& cardController() { return m_card; }
 
     // Which entries of a point folder count as recorded data; null counts everything. Not owned.

@@ -5,7 +5,7 @@
 namespace Vtl15 {
 
 // The session of the HQZ-R57: the R35 session with the HQZ-R57 settings converter and its single
-// measurement point. Runs on the transfer commander's thread.
+// measurement point, whose settings are that point alone. Runs on the transfer commander's thread.
 class Vtl15CcsHQZR57 final : public Vtl15CcsR35
 {
     Q_OBJECT
@@ -19,6 +19,9 @@ public:
     QList<Vtl15CmgMeasurementPointNumber> measurementPoints() const override;
 
 protected:
+    // False: the settings carry the point alone, no disk quota, disk information, GPS
+    // configuration or norm files.
+    bool hasDiskGpsAndNormSettings() const override { return false; }
     std::unique_ptr<Vtl15IasR35Base>
     createSettingsConverter(Vtl15IasSettingsDocuments* documents,
                             const Vtl15IasAnalyzerLookup* lookup) const override;

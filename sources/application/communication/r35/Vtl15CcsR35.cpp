@@ -623,7 +623,9 @@ Status Vtl15CcsR35::readSettingsImage(bool remoteOnly)
 
     Status result = Status_Ok;
     const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
-    if (!layout) {
+    if (!hasDiskGpsAndNormSettings()) {
+        // No norm files to fetch.
+    } else if (!layout) {
         qWarning() << "unable to obtain directories specification";
         result = Status_NotFound;
     } else {
@@ -672,6 +674,8 @@ Status Vtl15CcsR35::readAnalyzerState(Vtl15CmsR35Analyzer& state)
             return Status_ArgumentInvalid;
         state.setMeasurementPoint(point, telegram->record().pointConfiguration());
     }
+    if (!hasDiskGpsAndNormSettings())
+        return Status_Ok;
     Vtl15CtsR35DiskQuotaRead quota;
     Status sent = processTelegram(quota);
     if (sent != Status_Ok)
@@ -728,9 +732,12 @@ Status Vtl15CcsR35::readAnalyzerStateTransport(Vtl15CmsR35Analyzer& state)
     const Status appended = appendPointReads(container.telegramList());
     if (appended != Status_Ok)
         return appended;
-    container.telegramList().append(Vtl15CtsR35DiskQuotaRead());
-    container.telegramList().append(Vtl15CtsR35DiskInfo());
-    container.telegramList().append(Vtl15CtsR35GpsConfigurationRead());
+    const bool withDiskAndGps = hasDiskGpsAndNormSettings();
+    if (withDiskAndGps) {
+        container.telegramList().append(Vtl15CtsR35DiskQuotaRead());
+        container.telegramList().append(Vtl15CtsR35DiskInfo());
+        container.telegramList().append(Vtl15CtsR35GpsConfigurationRead());
+    }
     const Status sent = processTelegram(container);
     if (sent != Status_Ok)
         return sent;
@@ -742,6 +749,8 @@ Status Vtl15CcsR35::readAnalyzerStateTransport(Vtl15CmsR35Analyzer& state)
         qWarning().noquote() << "unable to process points. status:" << statusToString(points);
         return points;
     }
+    if (!withDiskAndGps)
+        return Status_Ok;
     Vtl15CtsR35DiskQuotaRead* quota = nullptr;
     Status taken = takeAnswer(answers, index, quota);
     if (taken != Status_Ok)
@@ -793,10 +802,11 @@ Status Vtl15CcsR35::writeSettings(const QList<Vtl15CmgMeasurementPointNumber>& p
     const bool containers = usesContainerTelegrams();
     Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Sending, 0,
                               uint(writeProgressMaximum()));
-    const QList<Vtl15CmgMeasurementPointNumber> normPoints = whole
-        ? (layout->hasNormConfigFile() ? layout->measurementPoints()
-                                       : QList<Vtl15CmgMeasurementPointNumber>())
-        : points;
+    const QList<Vtl15CmgMeasurementPointNumber> normPoints = !hasDiskGpsAndNormSettings()
+        ? QList<Vtl15CmgMeasurementPointNumber>()
+        : whole ? (layout->hasNormConfigFile() ? layout->measurementPoints()
+                                               : QList<Vtl15CmgMeasurementPointNumber>())
+                : points;
     const Status uploaded = uploadNormFiles(*layout, normPoints, progress);
     if (uploaded != Status_Ok) {
         qWarning().noquote() << (whole ? "unable to upload norm files. status:"
@@ -837,7 +847,7 @@ Status Vtl15CcsR35::writeAnalyzerState(const Vtl15CmsR35Analyzer& state,
                                        bool whole, Vtl15IegProgress& progress)
 {
     const Status written = writePoints(state, points, progress);
-    if (written != Status_Ok || !whole)
+    if (written != Status_Ok || !whole || !hasDiskGpsAndNormSettings())
         return written;
     Vtl15CtsR35DiskQuotaWrite quota;
     quota.setRecord(state.diskQuota());
@@ -894,7 +904,8 @@ Status Vtl15CcsR35::writeAnalyzerStateTransport(const Vtl15CmsR35Analyzer& state
     const Status appended = appendPointWrites(state, container.telegramList(), points);
     if (appended != Status_Ok)
         return appended;
-    if (whole) {
+    const bool withDiskAndGps = whole && hasDiskGpsAndNormSettings();
+    if (withDiskAndGps) {
         Vtl15CtsR35DiskQuotaWrite quota;
         quota.setRecord(state.diskQuota());
         container.telegramList().append(quota);
@@ -914,7 +925,7 @@ Status Vtl15CcsR35::writeAnalyzerStateTransport(const Vtl15CmsR35Analyzer& state
         qWarning().noquote() << "unable to process points. status:" << statusToString(pointsTaken);
         return pointsTaken;
     }
-    if (!whole)
+    if (!withDiskAndGps)
         return Status_Ok;
     Vtl15CtsR35DiskQuotaWrite* quota = nullptr;
     const Status taken = takeAnswer(answers, index, quota);

@@ -114,6 +114,9 @@ public:
 protected:
     // Status_NotConnected unless a unit with an access code is present.
     virtual bool isConnected() const;
+    // Whether the model keeps its disk quota, disk information, GPS configuration and norm files
+    // with its settings: the settings reads and writes then carry them. The R57 line keeps none.
+    virtual bool hasDiskGpsAndNormSettings() const { return true; }
     // The converter of the model; the per-model sessions give their own.
     virtual std::unique_ptr<Vtl15IasR35Base>
     createSettingsConverter(Vtl15IasSettingsDocuments* documents,

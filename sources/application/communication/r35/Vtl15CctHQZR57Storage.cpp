@@ -1,5 +1,6 @@
 #include "Vtl15CctHQZR57Storage.h"
 
+#include "Vtl15CctHQZR57Card.h"
 #include "Vtl15CctHQZR57SerialUsb.h"
 #include "Vtl15CctHQZR57SerialWireless.h"
 #include "Vtl15CctHQZR57TcpSocketGsm.h"
@@ -18,6 +19,7 @@ void Vtl15CctHQZR57Storage::installTransfers()
     addTransfer(std::make_unique<Vtl15CctHQZR57SerialUsb>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctHQZR57SerialWireless>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctHQZR57TcpSocketGsm>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctHQZR57Card>(moduleName()));
     installCommon();
 }
 

@@ -49,9 +49,20 @@ void Vtl15CctR35Card::setProgramExcludedPathsSource(std::function<QStringList()>
 }
 
 Vtl15CctR35Card::Vtl15CctR35Card(const QString& moduleId, QObject* parent)
-    : Vtl15Ict(moduleId, parent)
-    , m_spooler(moduleId)
+    : Vtl15CctR35Card(moduleId, std::make_unique<Vtl15CcfR35Card>(), parent)
 {
+}
+
+Vtl15CctR35Card::Vtl15CctR35Card(const QString& moduleId, std::unique_ptr<Vtl15CcfR35Card> files,
+                                 QObject* parent)
+    : Vtl15Ict(moduleId, parent)
+    , m_spooler(moduleId, std::move(files), nullptr)
+{
+}
+
+const Vtl15CefR35IdentificationFile& Vtl15CctR35Card::identificationFile() const
+{
+    return m_spooler.files().identificationFile();
 }
 
 Vtl15CctR35Card::~Vtl15CctR35Card() = default;
@@ -99,11 +110,11 @@ bool Vtl15CctR35Card::fetchDescriptor(Vtl15CmdR35Card& descriptor, const QString
                    << "status:" << statusToString(Status_NotFound);
         return false;
     }
-    const QString file = specs->identityFileName();
-    if (!m_identification.matches(drivePath, file))
+    const Vtl15CefR35IdentificationFile& identification = identificationFile();
+    if (!identification.matches(drivePath, identification.relativePath(*specs)))
         return false;
     Vtl15CmsR35IdentificationFile record;
-    const Status status = m_identification.read(record, drivePath, *specs);
+    const Status status = identification.read(record, drivePath, *specs);
     if (status != Status_Ok) {
         qWarning() << "unable to deserialize identification file. status:"
                    << statusToString(status);
@@ -183,7 +194,7 @@ Status Vtl15CctR35Card::openDevice(const Vtl15Imd& descriptor, const QVariant& o
     if (!accepts(descriptor))
         return Status_NotFound;
     Vtl15CmsR35IdentificationFile record;
-    const Status status = m_identification.read(record, descriptor.path(), *specs);
+    const Status status = identificationFile().read(record, descriptor.path(), *specs);
     if (status != Status_Ok)
         return status;
     if (!isPinValid(options, record)) {

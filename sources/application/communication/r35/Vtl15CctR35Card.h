@@ -11,13 +11,15 @@
 #include <QtCore/QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace Vtl15 {
 
 // The link of an R35-family analyzer through its memory card seen as a drive (or a folder named
 // as a card root): a drive counts when its identification file belongs to the model, its
 // descriptor comes from that file, and opening checks the PIN stored there. No telegrams travel:
-// the card spooler works on the files. Drives the user excluded are never looked at.
+// the card spooler works on the files. Drives the user excluded are never looked at. The other
+// models of the family derive and give their own card files handler.
 class Vtl15CctR35Card : public Vtl15Ict
 {
     Q_OBJECT
@@ -42,6 +44,8 @@ public:
     bool fetchDescriptor(Vtl15CmdR35Card& descriptor, const QString& drivePath) const;
     // The PIN of the record in the validator's form, compared with the given one.
     bool isPinValid(const QVariant& pin, const Vtl15CmsR35IdentificationFile& record) const;
+    // The reader of the model's identification file, the one its card files handler uses.
+    const Vtl15CefR35IdentificationFile& identificationFile() const;
     // The descriptor of the opened card; empty while closed.
     Vtl15CmdR35Card current() const;
 
@@ -58,6 +62,11 @@ public:
     void setVolumesSource(std::function<QStringList()> source) { m_volumes = std::move(source); }
 
 protected:
+    // A model's card link: files is the model's card files handler, whose identification file
+    // also recognises the model's cards here.
+    Vtl15CctR35Card(const QString& moduleId, std::unique_ptr<Vtl15CcfR35Card> files,
+                    QObject* parent);
+
     std::vector<std::unique_ptr<Vtl15Imd>> deviceList() override;
     // Status_NotFound without the card's layout or a found drive, the reader's status when the
     // identification file cannot be read, Status_AccessDenied for another PIN.
@@ -67,7 +76,6 @@ protected:
 private:
     Vtl15CmtcR35CapabilitiesCard m_capabilities;
     mutable Vtl15CctR35TaskSpoolerCard m_spooler;
-    Vtl15CefR35IdentificationFile m_identification;
     std::function<QStringList()> m_excludedPaths;
     std::function<QStringList()> m_volumes;
 

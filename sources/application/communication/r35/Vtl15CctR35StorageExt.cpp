@@ -1,5 +1,6 @@
 #include "Vtl15CctR35StorageExt.h"
 
+#include "Vtl15CctR35Card.h"
 #include "Vtl15CctR35SerialUsb.h"
 #include "Vtl15CctR35SerialWireless.h"
 
@@ -15,6 +16,7 @@ Vtl15CctR35StorageExt::~Vtl15CctR35StorageExt() = default;
 void Vtl15CctR35StorageExt::installTransfers()
 {
     addTransfer(std::make_unique<Vtl15CctR35SerialUsb>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR35Card>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR35SerialWireless>(moduleName()));
     installCommon();
 }

@@ -5,14 +5,22 @@
 namespace Vtl15 {
 
 Vtl15CctR35TaskSpoolerCard::Vtl15CctR35TaskSpoolerCard(const QString& moduleName, QObject* parent)
+    : Vtl15CctR35TaskSpoolerCard(moduleName, std::make_unique<Vtl15CcfR35Card>(), parent)
+{
+}
+
+Vtl15CctR35TaskSpoolerCard::Vtl15CctR35TaskSpoolerCard(const QString& moduleName,
+                                                       std::unique_ptr<Vtl15CcfR35Card> files,
+                                                       QObject* parent)
     : Vtl15IctTaskSpooler(parent)
     , m_session(moduleName)
+    , m_files(std::move(files))
 {
 }
 
 QList<Vtl15IcgBase*> Vtl15CctR35TaskSpoolerCard::handlers() const
 {
-    return {&m_session, &m_files, &m_operations};
+    return {&m_session, m_files.get(), &m_operations};
 }
 
 QSet<Vtl15Imo::Operation> Vtl15CctR35TaskSpoolerCard::supportedOperations() const
@@ -37,7 +45,7 @@ Vtl15IcsUsage* Vtl15CctR35TaskSpoolerCard::settingsController() const
 
 Vtl15IcfUsage* Vtl15CctR35TaskSpoolerCard::filesController() const
 {
-    return &m_files;
+    return m_files.get();
 }
 
 } // namespace Vtl15

@@ -5,6 +5,8 @@
 #include "Vtl15CcsR35Card.h"
 #include "Vtl15IctTaskSpooler.h"
 
+#include <memory>
+
 namespace Vtl15 {
 
 // The task spooler of an R35-family card read as a drive: the card session, the card files
@@ -16,6 +18,9 @@ class Vtl15CctR35TaskSpoolerCard : public Vtl15IctTaskSpooler
 
 public:
     explicit Vtl15CctR35TaskSpoolerCard(const QString& moduleName, QObject* parent = nullptr);
+    // files: the model's own card files handler (never null).
+    Vtl15CctR35TaskSpoolerCard(const QString& moduleName, std::unique_ptr<Vtl15CcfR35Card> files,
+                               QObject* parent);
     ~Vtl15CctR35TaskSpoolerCard() override = default;
 
     QSet<Vtl15Imo::Operation> supportedOperations() const override;
@@ -26,13 +31,14 @@ public:
     Vtl15IcsUsage* settingsController() const override;
     Vtl15IcfUsage* filesController() const override;
 
-    Vtl15CcfR35Card& files() { return m_files; }
+    Vtl15CcfR35Card& files() { return *m_files; }
+    const Vtl15CcfR35Card& files() const { return *m_files; }
 
 private:
     QList<Vtl15IcgBase*> handlers() const;
 
     mutable Vtl15CcsR35Card m_session;
-    mutable Vtl15CcfR35Card m_files;
+    std::unique_ptr<Vtl15CcfR35Card> m_files;
     mutable Vtl15CcoR35Card m_operations;
 };
 

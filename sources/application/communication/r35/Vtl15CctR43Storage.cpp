@@ -1,5 +1,6 @@
 #include "Vtl15CctR43Storage.h"
 
+#include "Vtl15CctR43Card.h"
 #include "Vtl15CctR43SerialUsb.h"
 #include "Vtl15CctR43SerialWireless.h"
 #include "Vtl15CctR43TcpSocketGsm.h"
@@ -18,6 +19,7 @@ void Vtl15CctR43Storage::installTransfers()
     addTransfer(std::make_unique<Vtl15CctR43SerialUsb>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR43SerialWireless>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR43TcpSocketGsm>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR43Card>(moduleName()));
     installCommon();
 }
 

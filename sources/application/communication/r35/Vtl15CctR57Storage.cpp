@@ -1,5 +1,6 @@
 #include "Vtl15CctR57Storage.h"
 
+#include "Vtl15CctR57Card.h"
 #include "Vtl15CctR57SerialUsb.h"
 #include "Vtl15CctR57SerialWireless.h"
 #include "Vtl15CctR57TcpSocketGsm.h"
@@ -18,6 +19,7 @@ void Vtl15CctR57Storage::installTransfers()
     addTransfer(std::make_unique<Vtl15CctR57SerialUsb>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR57SerialWireless>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR57TcpSocketGsm>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR57Card>(moduleName()));
     installCommon();
 }
 

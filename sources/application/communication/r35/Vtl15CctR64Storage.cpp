@@ -1,5 +1,6 @@
 #include "Vtl15CctR64Storage.h"
 
+#include "Vtl15CctR64Card.h"
 #include "Vtl15CctR64SerialUsb.h"
 #include "Vtl15CctR64SerialWireless.h"
 #include "Vtl15CctR64TcpSocketGsm.h"
@@ -20,6 +21,7 @@ void Vtl15CctR64Storage::installTransfers()
     addTransfer(std::make_unique<Vtl15CctR64SerialWireless>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR64TcpSocketGsm>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR64TcpSocketWiFi>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR64Card>(moduleName()));
     installCommon();
 }
 

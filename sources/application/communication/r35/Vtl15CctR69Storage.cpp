@@ -1,5 +1,6 @@
 #include "Vtl15CctR69Storage.h"
 
+#include "Vtl15CctR69Card.h"
 #include "Vtl15CctR69SerialUsb.h"
 #include "Vtl15CctR69SerialWireless.h"
 #include "Vtl15CctR69TcpSocketGsm.h"
@@ -20,6 +21,7 @@ void Vtl15CctR69Storage::installTransfers()
     addTransfer(std::make_unique<Vtl15CctR69SerialWireless>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR69TcpSocketGsm>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR69TcpSocketWiFi>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR69Card>(moduleName()));
     installCommon();
 }
 

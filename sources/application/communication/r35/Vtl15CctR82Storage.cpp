@@ -1,5 +1,6 @@
 #include "Vtl15CctR82Storage.h"
 
+#include "Vtl15CctR82Card.h"
 #include "Vtl15CctR82SerialUsb.h"
 #include "Vtl15CctR82SerialWireless.h"
 #include "Vtl15CctR82TcpSocketGsm.h"
@@ -20,6 +21,7 @@ void Vtl15CctR82Storage::installTransfers()
     addTransfer(std::make_unique<Vtl15CctR82SerialWireless>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR82TcpSocketGsm>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR82TcpSocketWiFi>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR82Card>(moduleName()));
     installCommon();
 }
 

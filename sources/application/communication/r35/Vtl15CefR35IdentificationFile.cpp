@@ -25,6 +25,11 @@ QByteArray Vtl15CefR35IdentificationFile::identificationPrefix() const
     return QByteArrayLiteral("OQT-R35");
 }
 
+QString Vtl15CefR35IdentificationFile::relativePath(const Vtl15ImgDirTreeLayout& layout) const
+{
+    return layout.identityFileName();
+}
+
 Status Vtl15CefR35IdentificationFile::decodedFile(const QString& directory, const QString& fileName,
                                                   QByteArray& bytes, bool logDecodeFailure) const
 {
@@ -54,7 +59,7 @@ Status Vtl15CefR35IdentificationFile::read(Vtl15CmsR35IdentificationFile& record
                                            const Vtl15ImgDirTreeLayout& layout) const
 {
     QByteArray bytes;
-    const Status readStatus = decodedFile(directory, layout.identityFileName(), bytes, true);
+    const Status readStatus = decodedFile(directory, relativePath(layout), bytes, true);
     if (readStatus != Status_Ok) {
         qWarning().noquote() << "unable to read identification file:" << statusToString(readStatus);
         return readStatus;

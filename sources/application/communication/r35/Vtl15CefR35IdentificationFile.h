@@ -23,6 +23,8 @@ public:
 
     // The text the decoded content of this model's file begins with.
     virtual QByteArray identificationPrefix() const;
+    // Where the file lies below the card root: the layout's identification file name at the root.
+    virtual QString relativePath(const Vtl15ImgDirTreeLayout& layout) const;
 
 protected:
     // The decoded bytes of the file; logDecodeFailure writes "unable to decode data:".

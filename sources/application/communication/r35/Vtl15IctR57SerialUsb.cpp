@@ -2,6 +2,7 @@
 
 #include "Vtl15CtsR57AnalyzerStatus.h"
 
+#include <QtCore/QStringList>
 #include <QtSerialPort/QSerialPort>
 
 namespace Vtl15 {
@@ -21,6 +22,18 @@ int Vtl15IctR57SerialUsb::analyzerState()
         || status->errorCode() != Vtl15CmtR35ProtocolConsts::TelegramErrorCode_Ok)
         return int(AnalyzerStateSpace::AnalyzerState_Error);
     return int(status->record().analyzerState());
+}
+
+Status Vtl15IctR57SerialUsb::reopenPort()
+{
+    closePrivate(true);
+    QStringList ports;
+    portNames(ports);
+    for (const QString& port : qAsConst(ports)) {
+        if (openPrivate(port) == Status_Ok)
+            return Status_Ok;
+    }
+    return Status_NotFound;
 }
 
 void Vtl15IctR57SerialUsb::applySettings(QSerialPort& port)

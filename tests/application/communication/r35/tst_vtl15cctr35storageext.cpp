@@ -1,7 +1,8 @@
 // ctest-links: vtl_testfakes
-// The store of the R35b and R35m models installs the family's USB serial link under the model's
-// own name.
+// The store of the R35b and R35m models installs the family's USB serial link and card link under
+// the model's own name.
 #include "FakeModule.h"
+#include "Vtl15CctR35Card.h"
 #include "Vtl15CctR35StorageExt.h"
 #include "Vtl15IctR35SerialUsb.h"
 #include "Vtl15IctR35SerialWireless.h"
@@ -27,12 +28,17 @@ private slots:
         VtlTest::FakeModule main(module, QStringLiteral("PB"));
         Vtl15CctR35StorageExt store(&main);
         store.installTransfers();
-        QCOMPARE(store.transfers().size(), 2);
+        // The USB serial link, the card, then the radio link.
+        QCOMPARE(store.transfers().size(), 3);
         auto* usb = qobject_cast<Vtl15IctR35SerialUsb*>(store.transfers().at(0));
         QVERIFY(usb);
         QCOMPARE(usb->capabilities()->medium(), Vtl15Imd::Medium_Usb);
         QVERIFY(store.transfers().at(0)->taskSpooler());
-        auto* radio = qobject_cast<Vtl15IctR35SerialWireless*>(store.transfers().at(1));
+        auto* card = qobject_cast<Vtl15CctR35Card*>(store.transfers().at(1));
+        QVERIFY(card);
+        QCOMPARE(card->name(), module);
+        QCOMPARE(card->capabilities()->medium(), Vtl15Imd::Medium_SDCard);
+        auto* radio = qobject_cast<Vtl15IctR35SerialWireless*>(store.transfers().at(2));
         QVERIFY(radio);
         QCOMPARE(radio->capabilities()->medium(), Vtl15Imd::Medium_Radio);
         QVERIFY(radio->taskSpooler());

@@ -98,9 +98,9 @@ private slots:
         QFETCH(bool, wifi);
         Vtl15IctStorage* store = storeOf(model);
         QVERIFY(store);
-        // The USB serial link, the radio link, then the GSM link and, where the model has one, the
-        // Wi-Fi link.
-        QCOMPARE(store->transfers().size(), wifi ? 4 : 3);
+        // The USB serial link, the radio link, then the GSM link, where the model has one the
+        // Wi-Fi link, and the card.
+        QCOMPARE(store->transfers().size(), wifi ? 5 : 4);
         Vtl15IctR35TcpSocketBatch* gsm = linkOf(model, Vtl15Imd::Medium_GSM);
         QVERIFY(gsm);
         QVERIFY(gsm->isBatch());

@@ -132,9 +132,9 @@ private slots:
         Vtl15IctStorage* store = module->communicator()->storage();
         QVERIFY(store);
         QCOMPARE(store->mainModule(), module);
-        // The USB serial link first, then the radio link, the GSM link and, with Wi-Fi, the Wi-Fi
-        // link.
-        QCOMPARE(store->transfers().size(), wiFi ? 4 : 3);
+        // The USB serial link first, then the radio link, the GSM link, with Wi-Fi the Wi-Fi link,
+        // then the card.
+        QCOMPARE(store->transfers().size(), wiFi ? 5 : 4);
         QVERIFY(isModelLink(model, store->transfers().at(0)));
         QCOMPARE(store->transfers().at(1)->capabilities()->medium(), Vtl15Imd::Medium_Radio);
 

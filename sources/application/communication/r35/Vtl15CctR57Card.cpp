@@ -1,0 +1,12 @@
+#include "Vtl15CctR57Card.h"
+
+#include "Vtl15CcfR57Card.h"
+
+namespace Vtl15 {
+
+Vtl15CctR57Card::Vtl15CctR57Card(const QString& moduleId, QObject* parent)
+    : Vtl15CctR35Card(moduleId, std::make_unique<Vtl15CcfR57Card>(), parent)
+{
+}
+
+} // namespace Vtl15

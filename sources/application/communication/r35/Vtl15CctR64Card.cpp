@@ -1,0 +1,12 @@
+#include "Vtl15CctR64Card.h"
+
+#include "Vtl15CcfR64Card.h"
+
+namespace Vtl15 {
+
+Vtl15CctR64Card::Vtl15CctR64Card(const QString& moduleId, QObject* parent)
+    : Vtl15CctR35Card(moduleId, std::make_unique<Vtl15CcfR64Card>(), parent)
+{
+}
+
+} // namespace Vtl15

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Vtl15CctR35Card.h"
+
+namespace Vtl15 {
+
+// The link of the OQT-R64 through its memory card seen as a drive or folder: the R35 card link
+// that recognises, reads and opens the card with the OQT-R64 card files handler and its
+// identification file.
+class Vtl15CctR64Card final : public Vtl15CctR35Card
+{
+    Q_OBJECT
+
+public:
+    // moduleId: the model's module name.
+    explicit Vtl15CctR64Card(const QString& moduleId, QObject* parent = nullptr);
+    ~Vtl15CctR64Card() override = default;
+};
+
+} // namespace Vtl15
