@@ -1,7 +1,15 @@
 #include "Vtl15CcsR26.h"
 
+#include "NormTracker.h"
+#include "R26DriversLogging.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CefR26FileOperations.h"
 #include "Vtl15CegProgress.h"
+#include "Vtl15CenNormDownloader.h"
+#include "Vtl15CenNormUploader.h"
+#include "Vtl15CenR26NormDefaultName.h"
 #include "Vtl15CetR26Processor.h"
 #include "Vtl15CmotAnalyzerCodeWrite.h"
 #include "Vtl15CmotAnalyzerControl.h"
@@ -20,8 +28,12 @@
 #include "Vtl15CtcR26RegistrationProtectionSet.h"
 #include "Vtl15CtcR26TimeGet.h"
 #include "Vtl15CtcR26TimeSet.h"
+#include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IcsR26Documents.h"
 #include "Vtl15IcsR26RecordingLog.h"
+#include "Vtl15IenNormDocuments.h"
+#include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15ImtcCapabilities.h"
 #include "WriteSelectedSettingsTelegram.h"
 
 #include <QtCore/QCoreApplication>
@@ -90,6 +102,75 @@ Status Vtl15CcsR26::exchange(Vtl15ItgR26& telegram)
     return m_processor->process(&telegram);
 }
 
+const Vtl15ImgDirTreeLayout* Vtl15CcsR26::dirTreeLayout() const
+{
+    return Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
+}
+
+const Vtl15ImtcCapabilities* Vtl15CcsR26::transferCapabilities() const
+{
+    return Vtl15CagTaskCommanderTransfer::capabilities(
+        Vtl15CagUnitsTransfer::instance()->presentUnit().medium());
+}
+
+Vtl15IenNormDocuments* Vtl15CcsR26::normDocuments() const
+{
+    return dynamic_cast<Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed());
+}
+
+quint32 Vtl15CcsR26::blockSizeBytes() const
+{
+    const Vtl15ImtcCapabilities* capabilities = transferCapabilities();
+    if (capabilities == nullptr || capabilities->fileBlockSize() <= 0)
+        return 0;
+    return quint32(capabilities->fileBlockSize());
+}
+
+void Vtl15CcsR26::downloadNormFiles(const Vtl15ImgDirTreeLayout& layout, bool remote)
+{
+    Vtl15IenNormDocuments* norms = normDocuments();
+    if (norms == nullptr) {
+        qCDebug(lcCommunicationR26) << "no norm documents: norm files not read";
+        return;
+    }
+    Vtl15CefR26FileOperations files(m_processor);
+    QList<Vtl15CmgMeasurementPointNumber> missing;
+    const Status status =
+        Vtl15CenNormDownloader(*norms, blockSizeBytes()).download(files, &layout, missing, remote);
+    if (status != Status_Ok)
+        qWarning().noquote() << "unable to download norm files. status:" << statusToString(status);
+    const QList<int> sources = remote ? QList<int>{kAnalyzer} : QList<int>{kEdited, kAnalyzer};
+    Vtl15CenR26NormDefaultName::apply(sources, missing, m_analyzer, *norms);
+}
+
+Status Vtl15CcsR26::uploadNormFiles(const Vtl15ImgDirTreeLayout& layout,
+                                    const QList<Vtl15CmgMeasurementPointNumber>& points,
+                                    Vtl15CegProgress& progress)
+{
+    Vtl15IenNormDocuments* norms = normDocuments();
+    if (norms == nullptr) {
+        qCDebug(lcCommunicationR26) << "no norm documents: norm files not written";
+        return Status_Ok;
+    }
+    Vtl15CefR26FileOperations files(m_processor);
+    const Status status = Vtl15CenNormUploader(*norms, blockSizeBytes(), *NormTracker::instance())
+                              .upload(files, &layout, points, &progress, false);
+    if (status != Status_Ok)
+        qWarning().noquote() << "unable to upload norm files. status:" << statusToString(status);
+    return status;
+}
+
+namespace {
+
+const Vtl15ImgDirTreeLayout* reportMissing(const Vtl15ImgDirTreeLayout* layout)
+{
+    if (layout == nullptr)
+        qWarning() << "unable to obtain directories specification";
+    return layout;
+}
+
+} // namespace
+
 Status Vtl15CcsR26::settingsRead(Vtl15Imo& operation)
 {
     Q_UNUSED(operation)
@@ -136,6 +217,12 @@ Status Vtl15CcsR26::readSettings(bool remote)
         m_documents->writeAnalyzer(kEdited, m_analyzer);
     m_documents->writeAnalyzer(kAnalyzer, m_analyzer);
     m_documents->setLoaded(kAnalyzer);
+
+    const Vtl15ImgDirTreeLayout* layout = reportMissing(dirTreeLayout());
+    if (layout == nullptr)
+        return Status_NotFound;
+    // A norm file that cannot be read leaves the settings read good.
+    downloadNormFiles(*layout, remote);
     return Status_Ok;
 }
 
@@ -152,7 +239,10 @@ Status Vtl15CcsR26::writePoint(const Vtl15CmgMeasurementPointNumber& point)
 Status Vtl15CcsR26::settingsWrite(Vtl15Imo& operation)
 {
     Q_UNUSED(operation)
-    Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Sending, 0, kWriteProgressSteps);
+    const Vtl15ImgDirTreeLayout* layout = dirTreeLayout();
+    Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Sending, 0,
+                              kWriteProgressSteps
+                                  + uint(Vtl15CenNormUploader::progressSteps(layout)));
     if (!isConnected())
         return Status_NotConnected;
     if (!hasDocuments())
@@ -164,6 +254,11 @@ Status Vtl15CcsR26::settingsWrite(Vtl15Imo& operation)
         return read;
     }
     m_analyzer = edited;
+    if (reportMissing(layout) == nullptr)
+        return Status_NotFound;
+    const Status uploaded = uploadNormFiles(*layout, layout->measurementPoints(), progress);
+    if (uploaded != Status_Ok)
+        return uploaded;
 
     for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all()) {
         const Status status = writePoint(point);
@@ -184,8 +279,9 @@ Status Vtl15CcsR26::settingsWrite(Vtl15Imo& operation)
 
 Status Vtl15CcsR26::settingsWriteSelected(Vtl15Imo& operation)
 {
+    const Vtl15ImgDirTreeLayout* layout = dirTreeLayout();
     Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Sending, 0,
-                              kWriteSelectedProgressSteps);
+                              kWriteSelectedProgressSteps + Vtl15CenNormUploader::kStepsPerPoint);
     if (!isConnected()) {
         qWarning() << "analyzer not connected";
         return Status_NotConnected;
@@ -195,6 +291,8 @@ Status Vtl15CcsR26::settingsWriteSelected(Vtl15Imo& operation)
         qWarning() << "invalid argument type";
         return Status_ArgumentInvalid;
     }
+    if (reportMissing(layout) == nullptr)
+        return Status_NotFound;
     if (!hasDocuments())
         return Status_NotFound;
     Vtl15CmsR26Analyzer edited;
@@ -204,6 +302,9 @@ Status Vtl15CcsR26::settingsWriteSelected(Vtl15Imo& operation)
         return read;
     }
     m_analyzer = edited;
+    const Status uploaded = uploadNormFiles(*layout, {selected->point()}, progress);
+    if (uploaded != Status_Ok)
+        return uploaded;
     const Status status = writePoint(selected->point());
     if (status == Status_Ok)
         progress.slotIncrement();

@@ -8,18 +8,21 @@ class QDateTime;
 
 namespace Vtl15 {
 
+class Vtl15CegProgress;
 class Vtl15IcsR26Documents;
 class Vtl15IcsR26RecordingLog;
+class Vtl15IenNormDocuments;
 class Vtl15IetR26Processor;
+class Vtl15ImgDirTreeLayout;
+class Vtl15ImtcCapabilities;
 class Vtl15ItgR26;
 
 // The session of an R26-family analyzer (R26, R26k, R26kx) over a live link: each session
 // operation is a fixed sequence of command telegrams whose results move between the analyzer
 // and the settings documents. Runs on the transfer commander's thread; every exchange goes
-// through the processor and the first failing one ends the operation.
-//
-// The norm files of the points are not part of its reads and writes yet (the file operations
-// over telegrams come with the R26 file handler).
+// through the processor and the first failing one ends the operation. A read also fetches the
+// points' norm files ("NORM.CFG") and gives the EN 50160 points without one the default norm; a
+// write first uploads them and checks each by reading it back.
 class Vtl15CcsR26 : public Vtl15Ics
 {
     Q_OBJECT
@@ -29,7 +32,8 @@ public:
     static constexpr int kThirdFlagKey = 5;
     static constexpr int kKeyboardLockKey = 6;
     static constexpr int kSleepModeKey = 7;
-    // The maximum of the progress of a whole settings write: four points and the memory split.
+    // The steps of a whole settings write besides the norm upload: four points and the memory
+    // split. The upload adds its own steps, so the progress never runs past its maximum.
     static constexpr uint kWriteProgressSteps = 5;
 
     // documents, log, processor: not owned; a null processor takes the standard one. Without
@@ -45,7 +49,8 @@ public:
 
     Status settingsRead(Vtl15Imo& operation) override;
     Status settingsReadRemote(Vtl15Imo& operation) override;
-    // Four "ZK" and one "ZP" from document 0; nothing else.
+    // The norm upload, then four "ZK" and one "ZP" from document 0; no other settings telegram.
+    // A failed upload sends no "ZK".
     Status settingsWrite(Vtl15Imo& operation) override;
     Status settingsWriteSelected(Vtl15Imo& operation) override;
     Status dateTimeGet(Vtl15Imo& operation) override;
@@ -75,10 +80,21 @@ protected:
     // Status_NotConnected unless a unit with an access code is present.
     virtual bool isConnected() const;
     virtual Status readSettings(bool remote);
+    // The card layout of the session's model; null when the model is not installed.
+    virtual const Vtl15ImgDirTreeLayout* dirTreeLayout() const;
+    // The capabilities of the present unit's link; null without one.
+    virtual const Vtl15ImtcCapabilities* transferCapabilities() const;
+    // The norm settings of the documents (the settings presenter); null skips the norm files.
+    virtual Vtl15IenNormDocuments* normDocuments() const;
 
 private:
     Status exchange(Vtl15ItgR26& telegram);
     Status writePoint(const Vtl15CmgMeasurementPointNumber& point);
+    quint32 blockSizeBytes() const;
+    void downloadNormFiles(const Vtl15ImgDirTreeLayout& layout, bool remote);
+    Status uploadNormFiles(const Vtl15ImgDirTreeLayout& layout,
+                           const QList<Vtl15CmgMeasurementPointNumber>& points,
+                           Vtl15CegProgress& progress);
     Status codeWrite(Vtl15Imo& operation, bool analyzerCode);
     bool hasDocuments() const;
 

@@ -3,12 +3,12 @@
 #include "Norm.h"
 #include "NormSerializer.h"
 #include "NormTracker.h"
+#include "NormsLogging.h"
 #include "Vtl15IenNormDocuments.h"
 
 #include <QtCore/QDataStream>
 #include <QtCore/QDebug>
 #include <QtCore/QIODevice>
-#include <QtCore/QLoggingCategory>
 #include <QtCore/QMap>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
@@ -17,8 +17,6 @@
 #include <zlib.h>
 
 #include <atomic>
-
-Q_LOGGING_CATEGORY(lcNormStreamer, "vtl.engines.norms", QtWarningMsg)
 
 namespace Vtl15 {
 

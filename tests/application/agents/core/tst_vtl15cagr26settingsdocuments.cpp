@@ -17,6 +17,7 @@
 #include "Vtl15CcfR26Telegram.h"
 #include "Vtl15CcsR26.h"
 #include "Vtl15CcsR26RecordingLog.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmsR26Analyzer.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CpsPeriods.h"
@@ -46,7 +47,8 @@ const QString kModule = QStringLiteral("OQT-R26");
 const QStringList kCommands = {"OK", "OP", "Op", "ZK", "ZP", "OT", "ZT", "FC", "FR"};
 const QDateTime kLatestEnd(QDate(2026, 3, 4), QTime(16, 45, 0), Qt::UTC);
 
-// The unit check answered by the test: the link is opened by the fixture.
+// The unit check and the card layout answered by the test (no model is installed here): the link
+// is opened by the fixture.
 class Session final : public Vtl15CcsR26
 {
 public:
@@ -54,6 +56,10 @@ public:
 
 protected:
     bool isConnected() const override { return true; }
+    const Vtl15ImgDirTreeLayout* dirTreeLayout() const override { return &m_layout; }
+
+private:
+    Vtl15CmgR26DirTreeLayout m_layout;
 };
 
 Vtl15CmgMeasurementPointNumber point(int number)

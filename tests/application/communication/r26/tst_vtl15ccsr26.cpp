@@ -4,6 +4,9 @@
 // of each settings operation, what reaches the two settings documents, the clock guard against
 // the log's last recording, the codes and flags sent back as read, and refusals that send nothing.
 
+#include "FakeCapabilities.h"
+#include "FakeNormDocuments.h"
+#include "FakeR26Documents.h"
 #include "GetDateTimeTelegram.h"
 #include "R26TestLink.h"
 #include "ReadRemoteSettingsTelegram.h"
@@ -13,6 +16,8 @@
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
 #include "Vtl15CcsR26.h"
+#include "Vtl15CenNormStreamer.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmotAnalyzerCodeWrite.h"
 #include "Vtl15CmotAnalyzerSettingsRead.h"
 #include "Vtl15CmotAnalyzerSettingsWrite.h"
@@ -28,6 +33,8 @@
 #include "WriteSettingsTelegram.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <map>
@@ -41,40 +48,7 @@ constexpr int kPin = 7;
 const QString kModule = QStringLiteral("OQT-R26");
 const QStringList kCommands = {"OK", "OP", "Op", "ZK", "ZP", "OT", "ZT", "OZ", "ZZ", "OI", "ZI"};
 
-// The two documents as plain records.
-class Documents final : public Vtl15IcsR26Documents
-{
-public:
-    void writeAnalyzer(int document, const Vtl15CmsR26Analyzer& analyzer) override
-    {
-        analyzers[document] = analyzer;
-    }
-    Status readAnalyzer(int document, Vtl15CmsR26Analyzer& analyzer) override
-    {
-        if (analyzers.count(document) == 0)
-            return Status_NotFound;
-        analyzer = analyzers[document];
-        return Status_Ok;
-    }
-    void setLoaded(int document) override { loaded[document] = true; }
-    void writeTime(int document, const Vtl15CmsDateTime& time) override { times[document] = time; }
-    void readTime(int document, Vtl15CmsDateTime& time) override { time = times[document]; }
-    void writeClampsOrientation(int, const Vtl15CmsR26ClampsOrientation& orientation) override
-    {
-        clamps = orientation;
-    }
-    void readClampsOrientation(int, Vtl15CmsR26ClampsOrientation& orientation) override
-    {
-        orientation = clamps;
-    }
-    void readControl(int, Vtl15CmsR26RegistrationEnable& enable) override { enable = control; }
-
-    std::map<int, Vtl15CmsR26Analyzer> analyzers;
-    std::map<int, bool> loaded;
-    std::map<int, Vtl15CmsDateTime> times;
-    Vtl15CmsR26ClampsOrientation clamps;
-    Vtl15CmsR26RegistrationEnable control;
-};
+using Documents = VtlTest::FakeR26Documents;
 
 class RecordingLog final : public Vtl15IcsR26RecordingLog
 {
@@ -88,15 +62,24 @@ public:
     Status status = Status_Ok;
 };
 
-// The session with the unit check answered by the test: the link is opened by the fixture.
+// The session with the unit check, the card layout, the link's capabilities and the norm
+// documents given by the test: the link is opened by the fixture.
 class Session final : public Vtl15CcsR26
 {
 public:
     using Vtl15CcsR26::Vtl15CcsR26;
     bool connected = true;
+    VtlTest::FakeNormDocuments* norms = nullptr;
 
 protected:
     bool isConnected() const override { return connected; }
+    const Vtl15ImgDirTreeLayout* dirTreeLayout() const override { return &m_layout; }
+    const Vtl15ImtcCapabilities* transferCapabilities() const override { return &m_capabilities; }
+    Vtl15IenNormDocuments* normDocuments() const override { return norms; }
+
+private:
+    Vtl15CmgR26DirTreeLayout m_layout;
+    VtlTest::FakeCapabilities m_capabilities{Vtl15Imd::Medium_Usb};
 };
 
 Vtl15CmsR26Analyzer namedPoints(const QString& prefix)
@@ -126,6 +109,8 @@ private slots:
         Vtl::SimOptions options;
         options.transport = Vtl::SimOptions::Transport_Pty;
         options.registryFile = m_folder.filePath(QStringLiteral("ports"));
+        options.cardFolder = m_folder.filePath(QStringLiteral("card"));
+        m_card = options.cardFolder;
         Vtl::SimR35Identity identity;
         identity.model = kModule;
         identity.serialNumber = QStringLiteral("260123");
@@ -181,6 +166,110 @@ private slots:
         }
         QVERIFY(m_documents.loaded[1]);
         QVERIFY(!m_documents.loaded[0]);
+    }
+
+    // Point 1 keeps its norm file; point 2 has none but records with EN 50160 and gets the
+    // default norm; points 3 and 4 have none and record without it, so they keep their norm.
+    void readFetchesTheNormFiles_data()
+    {
+        QTest::addColumn<bool>("remote");
+        QTest::newRow("read") << false;
+        QTest::newRow("remote read") << true;
+    }
+
+    void readFetchesTheNormFiles()
+    {
+        QFETCH(bool, remote);
+        Vtl15CmsR26Analyzer written = namedPoints(QStringLiteral("Point "));
+        Vtl15CmsR26MeasurementPoint second = written.point(Vtl15CmgMeasurementPointNumber(1));
+        second.setEn50160Enabled(true);
+        written.setPoint(Vtl15CmgMeasurementPointNumber(1), second);
+        m_documents.analyzers[0] = written;
+        Session writer(kModule, &m_documents, &m_log, m_link.get());
+        WriteSettingsTelegram write;
+        QCOMPARE(writer.process(write), Status_Ok);
+        putNormFiles({{1, Vtl15CenNormStreamer::encodePayload(QStringLiteral("a.xml"), "<n/>")}});
+
+        VtlTest::FakeNormDocuments norms;
+        for (int source : {0, 1}) {
+            for (int number = 1; number <= 4; ++number)
+                norms.at(source, number).normName = QStringLiteral("kept.xml");
+        }
+        Session session(kModule, &m_documents, &m_log, m_link.get());
+        session.norms = &norms;
+        if (remote) {
+            ReadRemoteSettingsTelegram read;
+            QCOMPARE(session.process(read), Status_Ok);
+        } else {
+            ReadSettingsTelegram read;
+            QCOMPARE(session.process(read), Status_Ok);
+        }
+        QCOMPARE(count("FR"), 1);
+        const QStringList expected{"a.xml", "en50160_lv_pl.xml", "kept.xml", "kept.xml"};
+        for (int number = 1; number <= 4; ++number) {
+            QCOMPARE(norms.value(1, number).normName, expected.at(number - 1));
+            QCOMPARE(norms.value(0, number).normName,
+                     remote ? QStringLiteral("kept.xml") : expected.at(number - 1));
+        }
+    }
+
+    // A settings read whose norm files cannot be fetched still succeeds.
+    void unreadableNormFileLeavesTheReadGood()
+    {
+        putNormFiles({{3, QByteArray("not a norm")}});
+        VtlTest::FakeNormDocuments norms;
+        Session session(kModule, &m_documents, &m_log, m_link.get());
+        session.norms = &norms;
+        QTest::ignoreMessage(QtWarningMsg, "norm name is empty");
+        QTest::ignoreMessage(QtWarningMsg, "unable to read norm from stream");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^unable to download norm files"));
+        ReadSettingsTelegram read;
+        QCOMPARE(session.process(read), Status_Ok);
+        QCOMPARE(int(m_documents.analyzers.count(1)), 1);
+    }
+
+    // The norm file of the EN 50160 point goes onto the card before the points are written.
+    void writeUploadsTheNormFiles()
+    {
+        putNormFiles({});
+        VtlTest::FakeNormDocuments norms;
+        norms.at(0, 3).en50160 = true;
+        norms.at(0, 3).normName = QStringLiteral("en50160_lv_pl.xml");
+        Session session(kModule, &m_documents, &m_log, m_link.get());
+        session.norms = &norms;
+        m_documents.analyzers[0] = namedPoints(QStringLiteral("Feeder "));
+        WriteSettingsTelegram write;
+        QCOMPARE(session.process(write), Status_Ok);
+        QCOMPARE(counts(), (QMap<QString, int>{{"ZK", 4}, {"ZP", 1}}));
+        QFile stored(QDir(m_card).filePath(QStringLiteral("POINT3/NORM.CFG")));
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QString name;
+        QByteArray definition;
+        QVERIFY(Vtl15CenNormStreamer::decodePayload(stored.readAll(), name, definition));
+        QCOMPARE(name, QStringLiteral("en50160_lv_pl.xml"));
+        for (int number : {1, 2, 4})
+            QVERIFY(!QFile::exists(normFilePath(number)));
+    }
+
+    void failedUploadSendsNoPoint()
+    {
+        putNormFiles({});
+        VtlTest::FakeNormDocuments norms;
+        norms.at(0, 1).en50160 = true;
+        norms.at(0, 1).normName = QStringLiteral("en50160_lv_pl.xml");
+        Session session(kModule, &m_documents, &m_log, m_link.get());
+        session.norms = &norms;
+        m_documents.analyzers[0] = namedPoints(QStringLiteral("Feeder "));
+        m_simulator->faults()->add(errorCode("FA", Vtl15ItgR26::OperationStatus_DeviceLocked));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^operation status:"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Unable to create file"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Unable to create file"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^unable to put file"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^unable to upload norm files"));
+        WriteSettingsTelegram write;
+        QCOMPARE(session.process(write), Status_OperationError);
+        QCOMPARE(count("ZK"), 0);
+        QCOMPARE(count("ZP"), 0);
     }
 
     void remoteReadLeavesTheEditedDocument()
@@ -347,6 +436,24 @@ private:
         return fault;
     }
 
+    QString normFilePath(int number) const
+    {
+        return QDir(m_card).filePath(QStringLiteral("POINT%1/NORM.CFG").arg(number));
+    }
+
+    // Leaves exactly the given norm files on the card, by point number.
+    void putNormFiles(const QMap<int, QByteArray>& files)
+    {
+        for (int number = 1; number <= 4; ++number) {
+            QFile::remove(normFilePath(number));
+            if (!files.contains(number))
+                continue;
+            QFile file(normFilePath(number));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(files.value(number));
+        }
+    }
+
     int count(const QString& code) const
     {
         return m_simulator->counter()->count(Vtl::SimFault::r26CommandNumber(code.toLatin1()));
@@ -372,6 +479,7 @@ private:
     }
 
     QTemporaryDir m_folder;
+    QString m_card;
     std::unique_ptr<Vtl::SimThread> m_simulator;
     std::unique_ptr<VtlTest::R26TestLink> m_link;
     Documents m_documents;

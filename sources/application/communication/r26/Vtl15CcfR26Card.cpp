@@ -1,0 +1,175 @@
+#include "Vtl15CcfR26Card.h"
+
+#include "R26DriversLogging.h"
+#include "Vtl15CefR26IdentificationFile.h"
+#include "Vtl15CmgPointUsage.h"
+#include "Vtl15CmlR26PointDataRemoved.h"
+#include "Vtl15CmotDirectoryChange.h"
+#include "Vtl15CmotDirectoryList.h"
+#include "Vtl15CmotDiskSize.h"
+#include "Vtl15CmotFileRead.h"
+#include "Vtl15CmotFileRemove.h"
+#include "Vtl15CmotLogUpdate.h"
+#include "Vtl15CmsR26DiskQuota.h"
+#include "Vtl15CmsR26IdentificationFile.h"
+#include "Vtl15CssR26mlPointDataRemoved_Entire.h"
+#include "Vtl15IefFolderSizeFilter.h"
+#include "Vtl15ImgDirTreeLayout.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+
+#include <algorithm>
+
+namespace Vtl15 {
+
+namespace {
+
+// Stores the result in the operation, as every handler does, and hands it back.
+Status stored(Vtl15Imo& operation, Status status)
+{
+    operation.setStatus(status);
+    return status;
+}
+
+constexpr double kPercent = 0.01;
+
+} // namespace
+
+Vtl15CcfR26Card::Vtl15CcfR26Card(std::shared_ptr<const Vtl15IefCardUnit> unit, QObject* parent)
+    : Vtl15Icf(parent)
+    , m_unit(std::move(unit))
+    , m_card(m_unit)
+{
+}
+
+QSet<Vtl15Imo::Operation> Vtl15CcfR26Card::supportedOperations() const
+{
+    return {Vtl15Imo::Operation_DirectoryChange, Vtl15Imo::Operation_DirectoryList,
+            Vtl15Imo::Operation_FileRead,        Vtl15Imo::Operation_FileRemove,
+            Vtl15Imo::Operation_DiskSize,        Vtl15Imo::Operation_LogUpdate};
+}
+
+Status Vtl15CcfR26Card::directoryChange(Vtl15Imo& operation)
+{
+    const auto* change = dynamic_cast<const Vtl15CmotDirectoryChange*>(&operation);
+    if (change == nullptr)
+        return stored(operation, Status_ArgumentInvalid);
+    const Status status = m_card.changeFolder(change->path());
+    if (status != Status_Ok)
+        qWarning() << "unable to change directory. status:" << statusToString(status);
+    return stored(operation, status);
+}
+
+Status Vtl15CcfR26Card::directoryList(Vtl15Imo& operation)
+{
+    auto* list = dynamic_cast<Vtl15CmotDirectoryList*>(&operation);
+    if (list == nullptr)
+        return stored(operation, Status_ArgumentInvalid);
+    if (m_card.rootPath().isEmpty()) {
+        qWarning() << "unable to list directory. status:" << statusToString(Status_NotFound);
+        return stored(operation, Status_NotFound);
+    }
+    QList<Vtl15CmgFileInfo> entries;
+    m_card.listWorkingFolder(entries);
+    // The file system's order differs between machines; a card lists by name.
+    std::sort(
+        entries.begin(), entries.end(),
+        [](const Vtl15CmgFileInfo& a, const Vtl15CmgFileInfo& b) { return a.path() < b.path(); });
+    list->setEntries(entries);
+    return stored(operation, Status_Ok);
+}
+
+Status Vtl15CcfR26Card::fileRead(Vtl15Imo& operation)
+{
+    auto* read = dynamic_cast<Vtl15CmotFileRead*>(&operation);
+    if (read == nullptr)
+        return stored(operation, Status_ArgumentInvalid);
+    QByteArray data;
+    const Status status =
+        m_card.readBlock(read->path(), quint64(read->offset()), kCardBlockSizeBytes, data);
+    if (status != Status_Ok) {
+        qWarning() << "unable to read file. status:" << statusToString(status);
+        return stored(operation, status);
+    }
+    read->setData(data);
+    return stored(operation, Status_Ok);
+}
+
+Status Vtl15CcfR26Card::fileRemove(Vtl15Imo& operation)
+{
+    const auto* remove = dynamic_cast<const Vtl15CmotFileRemove*>(&operation);
+    if (remove == nullptr)
+        return stored(operation, Status_ArgumentInvalid);
+    const Status status = m_card.remove(remove->path());
+    if (status != Status_Ok)
+        qWarning() << "unable to remove file. status:" << statusToString(status);
+    return stored(operation, status);
+}
+
+Status Vtl15CcfR26Card::diskSize(Vtl15Imo& operation)
+{
+    auto* disk = dynamic_cast<Vtl15CmotDiskSize*>(&operation);
+    if (disk == nullptr)
+        return stored(operation, Status_ArgumentInvalid);
+    const std::shared_ptr<const Vtl15ImgDirTreeLayout> specs =
+        m_unit ? m_unit->dirTreeSpecs() : nullptr;
+    if (!specs) {
+        qWarning() << "unable to obtain dir tree specs";
+        return stored(operation, Status_NotFound);
+    }
+    const QString root = m_card.rootPath();
+    Vtl15CmsR26IdentificationFile record;
+    const Status status = Vtl15CefR26IdentificationFile::read(record, root, *specs);
+    if (status != Status_Ok)
+        return stored(operation, status);
+
+    disk->reset();
+    const Vtl15CmsR26DiskQuota quota = record.diskQuota();
+    disk->setBlockSize(quota.blockSize());
+    disk->setBlockCount(quota.blockCount());
+    const quint64 diskBytes = disk->diskSize();
+    const quint32 cluster = quota.blockSize() == 0 ? 1 : quota.blockSize();
+    for (const Vtl15CmgMeasurementPointNumber& point : specs->measurementPoints()) {
+        const QString folder =
+            QDir(root).filePath(specs->pointFolderPrefix() + specs->pointFolder(point));
+        Vtl15CmgPointUsage usage;
+        usage.setUsed(qint64(Vtl15CefRnxCardController::folderSize(folder, cluster, m_filter)));
+        const double share = double(quota.quota(point)) * kPercent;
+        usage.setQuota(float(share));
+        usage.setSize(qint64(share * double(diskBytes)));
+        disk->setPointUsage(point, usage);
+    }
+    return stored(operation, Status_Ok);
+}
+
+Status Vtl15CcfR26Card::diskFormat(Vtl15Imo& operation)
+{
+    return stored(operation, Status_NotSupported);
+}
+
+Status Vtl15CcfR26Card::logUpdate(Vtl15Imo& operation)
+{
+    if (dynamic_cast<const Vtl15CmotLogUpdate*>(&operation) == nullptr)
+        return stored(operation, Status_ArgumentInvalid);
+    for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all()) {
+        Vtl15CmlR26PointDataRemoved entry;
+        entry.setPoint(point);
+        QByteArray bytes;
+        Status status = Vtl15CssR26mlPointDataRemoved_Entire(&entry).serialize(bytes);
+        if (status != Status_Ok) {
+            qCDebug(lcCommunicationR26)
+                << "unable to serialize log entry:" << statusToString(status);
+            return stored(operation, status);
+        }
+        status = Vtl15CefRnxCardController::appendToLogFile(bytes, m_card.rootPath(), m_unit.get());
+        if (status != Status_Ok) {
+            qCDebug(lcCommunicationR26)
+                << "unable to append entry to log:" << statusToString(status);
+            return stored(operation, status);
+        }
+    }
+    return stored(operation, Status_Ok);
+}
+
+} // namespace Vtl15

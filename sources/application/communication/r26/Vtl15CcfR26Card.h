@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Vtl15CefRnxCardController.h"
+#include "Vtl15Icf.h"
+
+#include <memory>
+
+namespace Vtl15 {
+
+class Vtl15IefFolderSizeFilter;
+
+// The files handler of an R26-family card read as a drive or folder: directory change and list,
+// block reads, removal, the disk size (geometry and quotas from the identification file, the
+// points' use measured on the card) and the log update, all inside the card's folder tree. Runs
+// on the transfer commander's thread.
+class Vtl15CcfR26Card : public Vtl15Icf
+{
+    Q_OBJECT
+
+public:
+    // The card read block: what the card link's capabilities give.
+    static constexpr quint32 kCardBlockSizeBytes = 4096;
+
+    // unit: where the card is and its layout; without one every operation on the card is refused.
+    explicit Vtl15CcfR26Card(std::shared_ptr<const Vtl15IefCardUnit> unit,
+                             QObject* parent = nullptr);
+    ~Vtl15CcfR26Card() override = default;
+
+    // Directory change and list, file read and remove, disk size, log update; not disk format.
+    QSet<Vtl15Imo::Operation> supportedOperations() const override;
+
+    Status directoryChange(Vtl15Imo& operation) override;
+    Status directoryList(Vtl15Imo& operation) override;
+    Status fileRead(Vtl15Imo& operation) override;
+    Status fileRemove(Vtl15Imo& operation) override;
+    Status diskSize(Vtl15Imo& operation) override;
+    // Status_NotSupported: a card is not formatted from here.
+    Status diskFormat(Vtl15Imo& operation) override;
+    // Appends the erase lines of points 1 to 4 to the card's log, whatever the operation names.
+    Status logUpdate(Vtl15Imo& operation) override;
+
+    // Which entries of a point folder count as recorded data; null counts everything. Not owned.
+    void setFolderSizeFilter(const Vtl15IefFolderSizeFilter* filter) { m_filter = filter; }
+
+private:
+    std::shared_ptr<const Vtl15IefCardUnit> m_unit;
+    Vtl15CefRnxCardController m_card;
+    const Vtl15IefFolderSizeFilter* m_filter = nullptr;
+};
+
+} // namespace Vtl15

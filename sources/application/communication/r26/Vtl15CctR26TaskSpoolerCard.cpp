@@ -1,0 +1,43 @@
+#include "Vtl15CctR26TaskSpoolerCard.h"
+
+#include "Vtl15IcsR26SessionLinks.h"
+
+namespace Vtl15 {
+
+Vtl15CctR26TaskSpoolerCard::Vtl15CctR26TaskSpoolerCard(const QString& moduleName,
+                                                       std::shared_ptr<const Vtl15IefCardUnit> unit,
+                                                       QObject* parent)
+    : Vtl15IctTaskSpooler(parent)
+    , m_files(std::move(unit))
+    , m_session(moduleName, nullptr, &m_files)
+{
+    if (Vtl15IcsR26SessionLinks* links = Vtl15IcsR26SessionLinks::installed())
+        m_session.setDocuments(links->documents(moduleName));
+}
+
+QList<Vtl15IcgBase*> Vtl15CctR26TaskSpoolerCard::handlers() const
+{
+    return {&m_session, &m_files};
+}
+
+QSet<Vtl15Imo::Operation> Vtl15CctR26TaskSpoolerCard::supportedOperations() const
+{
+    return supportedByHandlers(handlers());
+}
+
+Status Vtl15CctR26TaskSpoolerCard::process(Vtl15Imo& operation)
+{
+    return processByFirstHandler(handlers(), operation);
+}
+
+Vtl15IcsUsage* Vtl15CctR26TaskSpoolerCard::settingsController() const
+{
+    return &m_session;
+}
+
+Vtl15IcfUsage* Vtl15CctR26TaskSpoolerCard::filesController() const
+{
+    return &m_files;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,3 @@
+#include "NormsLogging.h"
+
+Q_LOGGING_CATEGORY(lcNormStreamer, "vtl.engines.norms", QtWarningMsg)
