@@ -1597,6 +1597,25 @@
     </message>
 </context>
 <context>
+    <name>Vtl15CeoSingleEventFormater</name>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>&gt; 100 years</source>
+        <translation>&gt; 100 years</translation>
+    </message>
+    <message>
+        <source>%1y </source>
+        <translation>%1y </translation>
+    </message>
+    <message>
+        <source>%1M </source>
+        <translation>%1M </translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CetfTariffFormater</name>
     <message>
         <source>Monday</source>

@@ -1597,6 +1597,25 @@
     </message>
 </context>
 <context>
+    <name>Vtl15CeoSingleEventFormater</name>
+    <message>
+        <source>, </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&gt; 100 years</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1y </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1M </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CetfTariffFormater</name>
     <message>
         <source>Monday</source>

@@ -1,5 +1,6 @@
 #include "Vtl15CestEventsMarkedReader.h"
 
+#include "EventVisitor.h"
 #include "Vtl15CmstEventsMarkers.h"
 
 namespace Vtl15 {
@@ -26,6 +27,17 @@ Vtl15CestEventsMarkedReader::overlapping(const QSet<Vtl15CmgValueMacroType>& mea
             result.append(event);
     }
     return result;
+}
+
+quint16 Vtl15CestEventsMarkedReader::visit(const QSet<Vtl15CmgValueMacroType>& measures,
+                                           const Vtl15CmtDateTimeRange& range,
+                                           EventVisitor& visitor) const
+{
+    for (const Vtl15CmstSingleEvent& event : overlapping(measures, range)) {
+        if (visitor.accept(event))
+            break;
+    }
+    return visitor.flags();
 }
 
 } // namespace Vtl15

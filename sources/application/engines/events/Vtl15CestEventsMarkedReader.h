@@ -10,6 +10,7 @@
 
 namespace Vtl15 {
 
+class EventVisitor;
 class Vtl15CmstEventsMarkers;
 
 // Answers the events queries from the user's marked events instead of the archive: the listed
@@ -24,6 +25,10 @@ public:
     // Empty without markers.
     QVector<Vtl15CmstSingleEvent> overlapping(const QSet<Vtl15CmgValueMacroType>& measures,
                                               const Vtl15CmtDateTimeRange& range) const;
+    // Hands the visitor the same events one by one until it accepts one; the visitor's flags,
+    // also when it accepted none.
+    quint16 visit(const QSet<Vtl15CmgValueMacroType>& measures, const Vtl15CmtDateTimeRange& range,
+                  EventVisitor& visitor) const;
 
 private:
     QSharedPointer<const Vtl15CmstEventsMarkers> m_markers;

@@ -2,7 +2,9 @@
 
 #include "EventRangeCollector.h"
 #include "EventRecordFields.h"
+#include "EventVisitor.h"
 #include "Vtl15CestEventsStorageWriter.h"
+#include "Vtl15CestMetaConfigReader.h"
 #include "Vtl15IeaArchiver.h"
 
 #include <QtCore/QDebug>
@@ -161,18 +163,53 @@ Vtl15CestEventsStorageReader::beginningIn(const QSet<Vtl15CmgValueMacroType>& me
     return collect(measures, range, true);
 }
 
+Status Vtl15CestEventsStorageReader::recordingRange(const Vtl15IeaArchiver& archive,
+                                                    Vtl15CmtDateTimeRange& range)
+{
+    Vtl15CestMetaConfigReader metaConfig(archive);
+    const Status attached = metaConfig.attach();
+    if (attached != Status_Ok)
+        return attached;
+    if (!metaConfig.isVersion6()) {
+        qWarning() << "invalid archive version. status:" << Status_ReadError;
+        return Status_ReadError;
+    }
+    range = metaConfig.readRange();
+    return Status_Ok;
+}
+
 QVector<Vtl15CmstSingleEvent>
 Vtl15CestEventsStorageReader::collect(const QSet<Vtl15CmgValueMacroType>& measures,
                                       const Vtl15CmtDateTimeRange& range, bool beginsOnly) const
 {
-    if (!m_open)
-        return QVector<Vtl15CmstSingleEvent>();
     EventRangeCollector collector(beginsOnly ? EventRangeCollector::Filter_Begin
                                              : EventRangeCollector::Filter_Overlap,
                                   range);
+    walk(measures, range, beginsOnly, [&collector](const Vtl15CmstSingleEvent& event) {
+        collector.offer(event);
+        return false;
+    });
+    return collector.events();
+}
+
+quint16 Vtl15CestEventsStorageReader::visit(const QSet<Vtl15CmgValueMacroType>& measures,
+                                            const Vtl15CmtDateTimeRange& range,
+                                            EventVisitor& visitor) const
+{
+    walk(measures, range, false,
+         [&visitor](const Vtl15CmstSingleEvent& event) { return visitor.accept(event); });
+    return visitor.flags();
+}
+
+Status Vtl15CestEventsStorageReader::walk(
+    const QSet<Vtl15CmgValueMacroType>& measures, const Vtl15CmtDateTimeRange& range,
+    bool beginsOnly, const std::function<bool(const Vtl15CmstSingleEvent&)>& consumer) const
+{
+    if (!m_open)
+        return Status_Ok;
     const Vtl15CmtDateTimeRange visited = Vtl15CmtDateTimeRange::intersection(range, m_recording);
     if (!visited.end().isValid())
-        return collector.events();
+        return Status_Ok;
     const qint64 firstDay = std::max<qint64>(0, dayIndex(visited.begin()));
     const qint64 lastDay = std::min<qint64>(m_dayCount - 1, dayIndex(visited.end()));
     // On the first day an event may have begun earlier; its records without an end, or ending
@@ -194,12 +231,14 @@ Vtl15CestEventsStorageReader::collect(const QSet<Vtl15CmgValueMacroType>& measur
                                                              record.channel(), record.selector())))
                 continue;
             Vtl15CmstSingleEvent event;
-            if (convert(int(d), record, event) != Status_Ok)
-                return collector.events();
-            collector.offer(event);
+            const Status converted = convert(int(d), record, event);
+            if (converted != Status_Ok)
+                return converted;
+            if (consumer(event))
+                return Status_Ok;
         }
     }
-    return collector.events();
+    return Status_Ok;
 }
 
 } // namespace Vtl15

@@ -9,7 +9,11 @@
 #include <QtCore/QSet>
 #include <QtCore/QVector>
 
+#include <functional>
+
 namespace Vtl15 {
+
+class EventVisitor;
 
 class Vtl15IeaArchiver;
 
@@ -25,6 +29,11 @@ public:
     Vtl15CestEventsStorageReader(const Vtl15IeaArchiver& archive,
                                  const Vtl15CmtDateTimeRange& recording);
     virtual ~Vtl15CestEventsStorageReader();
+
+    // The recording range of the archive's events, from its "metaConfig" entry: the entry's
+    // status when it cannot be read, Status_ReadError ("invalid archive version") when it is not
+    // of the archive version the event entries belong to; range is left as it was on failure.
+    static Status recordingRange(const Vtl15IeaArchiver& archive, Vtl15CmtDateTimeRange& range);
 
     // Status_NoResources without the entries, Status_ReadError for a damaged day table.
     Status open();
@@ -53,10 +62,21 @@ public:
     QVector<Vtl15CmstSingleEvent> beginningIn(const QSet<Vtl15CmgValueMacroType>& measures,
                                               const Vtl15CmtDateTimeRange& range) const;
 
+    // Hands the visitor the events of the measures that the overlap query takes up (records
+    // without an end or ending at or after the range's begin on its first day, begins on the
+    // later days), in stored order, until it accepts one; the visitor's flags. Nothing is visited
+    // while not open or when a record cannot be converted.
+    quint16 visit(const QSet<Vtl15CmgValueMacroType>& measures, const Vtl15CmtDateTimeRange& range,
+                  EventVisitor& visitor) const;
+
 private:
     QVector<Vtl15CmstSingleEvent> collect(const QSet<Vtl15CmgValueMacroType>& measures,
                                           const Vtl15CmtDateTimeRange& range,
                                           bool beginsOnly) const;
+    // Walks the days of the range; consumer true stops the walk. The status of the conversions.
+    Status walk(const QSet<Vtl15CmgValueMacroType>& measures, const Vtl15CmtDateTimeRange& range,
+                bool beginsOnly,
+                const std::function<bool(const Vtl15CmstSingleEvent&)>& consumer) const;
     quint64 dayEnd(int d) const;
     quint64 dayBegin(int d) const { return d == 0 ? 0 : dayEnd(d - 1); }
     Vtl15CmstEventId recordAt(quint64 offset) const;

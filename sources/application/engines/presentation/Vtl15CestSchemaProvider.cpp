@@ -39,6 +39,7 @@ Vtl15CestSchemaProvider::Vtl15CestSchemaProvider(const Vtl15IeaArchiver& archive
     , m_provider(archive, *m_point)
     , m_settings(*m_point)
     , m_a1Schema(schemaFor(m_settings, kind))
+    , m_o1Schema(m_point->oscillogram(), m_point->general())
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CestA1SchemaSettingsAdapter.h"
+#include "Vtl15CestO1Schema.h"
 #include "Vtl15CestPointPresentationProvider.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15IestASchema.h"
@@ -12,9 +13,10 @@ namespace Vtl15 {
 class Vtl15IeaArchiver;
 
 // The layout of an archive's aggregated tables: the measurement point the recording was made
-// with and the A1 schema its settings give for a schema kind (0 user, 1 standard, 2 fast stream,
-// 3 fast stream with standard, 4 all). Built completely in the constructor; on the caller's
-// thread; the schema reads the provider's point, so it lives exactly as long as the provider.
+// with, the A1 schema its settings give for a schema kind (0 user, 1 standard, 2 fast stream,
+// 3 fast stream with standard, 4 all) and its O1 schema. Built completely in the constructor; on
+// the caller's thread; the schemas read the provider's point, so they live exactly as long as the
+// provider.
 class Vtl15CestSchemaProvider
 {
 public:
@@ -31,12 +33,15 @@ public:
     const Vtl15CestA1SchemaSettingsAdapter& settings() const { return m_settings; }
     // Null for a kind without a schema (a supported firmware and a kind outside 0-4).
     const Vtl15IestASchema* a1Schema() const { return m_a1Schema.get(); }
+    // The point's recorded waveforms and RMS channels.
+    const Vtl15CestO1Schema& o1Schema() const { return m_o1Schema; }
 
 private:
     std::unique_ptr<Vtl15CpsMeasurementPoint> m_point;
     Vtl15CestPointPresentationProvider m_provider;
     Vtl15CestA1SchemaSettingsAdapter m_settings;
     std::unique_ptr<Vtl15IestASchema> m_a1Schema;
+    Vtl15CestO1Schema m_o1Schema;
 };
 
 } // namespace Vtl15

@@ -1,6 +1,8 @@
 #include "WaveformReaders.h"
 
 #include "Vtl15CestEmptyOscillogramsReader.h"
+#include "Vtl15CestInrushEventsOscillogramsReader.h"
+#include "Vtl15CestO1Schema.h"
 #include "Vtl15CestOscillogramsReaderW2.h"
 #include "Vtl15CestPointPresentationProvider.h"
 #include "Vtl15CestRMSReader.h"
@@ -45,9 +47,12 @@ oscillogramsReader(const Vtl15IeaArchiver& archive, const Vtl15CpsMeasurementPoi
     WaveformLayout layout;
     // A point without a layout still gives a reader; it locates no period.
     oscillogramLayout(point, layout);
-    const bool inrush = point.additional().startMode() == kInrushStartMode;
+    const Vtl15CestO1Schema schema(point.oscillogram(), point.general());
+    if (point.additional().startMode() == kInrushStartMode)
+        return std::make_unique<Vtl15CestInrushEventsOscillogramsReader>(
+            archive, layout, schema.waveformValueTypes(), schema.rmsValueTypes());
     return std::make_unique<Vtl15CestOscillogramsReaderW2>(
-        archive, layout, QVector<Vtl15CmgValueType>(), QVector<Vtl15CmgValueType>(), inrush);
+        archive, layout, schema.waveformValueTypes(), schema.rmsValueTypes());
 }
 
 } // namespace
@@ -89,8 +94,8 @@ std::unique_ptr<Vtl15IestWaveformReader> createStoredRmsReader(const Vtl15IeaArc
     if (!hasIndex(archive, QStringLiteral("R/B1")))
         return nullptr;
     const bool inrush = point->additional().startMode() == kInrushStartMode;
-    return std::make_unique<Vtl15CestRMSReader>(archive, layout, QVector<Vtl15CmgValueType>(),
-                                                inrush);
+    const Vtl15CestO1Schema schema(point->oscillogram(), point->general());
+    return std::make_unique<Vtl15CestRMSReader>(archive, layout, schema.rmsValueTypes(), inrush);
 }
 
 std::unique_ptr<Vtl15IestWaveformReader> createSignalsReader(const Vtl15IeaArchiver& archive)

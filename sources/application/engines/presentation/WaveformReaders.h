@@ -20,7 +20,7 @@ Status oscillogramLayout(const Vtl15CpsMeasurementPoint& point, WaveformLayout& 
 // The RMS layout of a point: the RMS event periods (whole record, before the trigger).
 Status rmsLayout(const Vtl15CpsMeasurementPoint& point, WaveformLayout& layout);
 
-// The oscillogram reader (reading every period of an inrush recording, start mode 4); the empty
+// The oscillogram reader (the inrush reader for a recording in start mode 4); the empty
 // reader when the archive has no "O/B1". Never null.
 std::unique_ptr<Vtl15IestWaveformReader> createOscillogramsReader(const Vtl15IeaArchiver& archive);
 // The stored RMS reader; null when the archive has no "R/B1".

@@ -96,6 +96,26 @@ quint16 Vtl15CestWaveformMetaDataReader::periodMask(quint64 n) const
     return descriptor ? qFromLittleEndian<quint16>(descriptor + m_periodMaskOffset) : 0;
 }
 
+bool Vtl15CestWaveformMetaDataReader::hasChannel(quint64 n,
+                                                 const Vtl15CmgValueType& valueType) const
+{
+    const quint8 bit = channelBit(valueType);
+    return bit <= 7 && ((channelMask(n) >> bit) & 1) != 0;
+}
+
+bool Vtl15CestWaveformMetaDataReader::hasPeriod(quint64 n, int i) const
+{
+    return i >= 0 && i < 12 && ((periodMask(n) >> (13 - i)) & 1) != 0;
+}
+
+const uchar* Vtl15CestWaveformMetaDataReader::bytesAt(quint64 position, int size) const
+{
+    if (size < 0 || position > quint64(m_entry.size())
+        || quint64(size) > quint64(m_entry.size()) - position)
+        return nullptr;
+    return reinterpret_cast<const uchar*>(m_entry.constData()) + position;
+}
+
 quint64 Vtl15CestWaveformMetaDataReader::blockPosition(quint64 n) const
 {
     const uchar* descriptor = record(n);

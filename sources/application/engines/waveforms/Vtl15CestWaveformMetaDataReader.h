@@ -41,6 +41,13 @@ public:
     quint32 startTickOf(quint64 n) const;
     quint8 channelMask(quint64 n) const;
     quint16 periodMask(quint64 n) const;
+    // Whether record n's channel mask holds the value type's channel (false for a type or
+    // channel without a bit).
+    bool hasChannel(quint64 n, const Vtl15CmgValueType& valueType) const;
+    // Whether record n stored its period i (bit 13 - i of the period mask); false for i >= 12.
+    bool hasPeriod(quint64 n, int i) const;
+    // The size bytes at a position of the descriptor entry; null when they are not all inside.
+    const uchar* bytesAt(quint64 position, int size) const;
     // Byte position of the record's block in the D1 entry.
     quint64 blockPosition(quint64 n) const;
     // Sum of table[i] over the set period bits i from 13 down to 13 - c.

@@ -1,6 +1,8 @@
 // The marked-events reader: the listed events of the requested measures that overlap a range, in
-// the user's order (not in time order), touching ends included; nothing without markers.
+// the user's order (not in time order), touching ends included; nothing without markers; the
+// visitor form that hands them over one by one until one is accepted.
 
+#include "EventVisitor.h"
 #include "Vtl15CestEventsMarkedReader.h"
 #include "Vtl15CmstEventsMarkers.h"
 
@@ -26,6 +28,26 @@ Vtl15CmtDateTimeRange seconds(quint32 from, quint32 to)
                                  Vtl15CmtDateTime(kBaseNs + to * kSecondNs));
 }
 
+// Accepts the first event that ends after a second; flags: the events seen.
+class EndAfterVisitor final : public EventVisitor
+{
+public:
+    explicit EndAfterVisitor(quint32 second)
+        : m_ticks(second * 10000)
+    {
+    }
+    bool accept(const Vtl15CmstSingleEvent& event) override
+    {
+        ++m_seen;
+        return event.eventId().endField() > m_ticks;
+    }
+    quint16 flags() const override { return m_seen; }
+
+private:
+    quint32 m_ticks = 0;
+    quint16 m_seen = 0;
+};
+
 } // namespace
 
 class TestEventsMarkedReader : public QObject
@@ -47,6 +69,12 @@ void TestEventsMarkedReader::overlappingInListOrder()
     QCOMPARE(reader.overlapping(dips, seconds(20, 50)),
              (QVector<Vtl15CmstSingleEvent>{marked(50, 60), marked(10, 20)}));
     QVERIFY(reader.overlapping(dips, seconds(61, 69)).isEmpty());
+
+    // The visitor sees the same events in the same order and ends the walk where it accepts.
+    EndAfterVisitor firstAccepted(55);
+    QCOMPARE(reader.visit(dips, seconds(20, 50), firstAccepted), quint16(1));
+    EndAfterVisitor noneAccepted(100);
+    QCOMPARE(reader.visit(dips, seconds(20, 50), noneAccepted), quint16(2));
 
     Vtl15CestEventsMarkedReader none{QSharedPointer<const Vtl15CmstEventsMarkers>()};
     QVERIFY(none.overlapping(dips, seconds(0, 100)).isEmpty());

@@ -1,9 +1,11 @@
 // The event storage reader: the list queries over written days (events of a chain found from a
-// day in its middle, measures outside the set left out, results in event order), and damaged
+// day in its middle, measures outside the set left out, results in event order), the visitor
+// form that stops at the first accepted event, the recording range of "metaConfig", and damaged
 // entries (day offsets past "E/D1", off record boundaries or descending; a link past the next
 // day's records; a wrong table size) that give a status instead of a read past an entry.
 
 #include "EventArchiveFixture.h"
+#include "EventVisitor.h"
 #include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestEventsStorageWriter.h"
 
@@ -36,6 +38,57 @@ QSet<Vtl15CmgValueMacroType> dipsOnly()
     return {Vtl15CmgValueMacroType(0, 1, 1)};
 }
 
+// A dip chain from day 1 to day 2, an event of another measure and a whole dip on day 2.
+void writeDays(EventArchiveFixture& fixture)
+{
+    Vtl15CestEventsStorageWriter writer(*fixture.archive, EventArchiveFixture::measures(), 8,
+                                        EventArchiveFixture::recording());
+    QCOMPARE(writer.open(), Status_Ok);
+    const quint32 none = Vtl15CmstEventId::kNoTime;
+    QVERIFY(writer
+                .addEvent(EventArchiveFixture::day(1),
+                          EventArchiveFixture::record(EventStatus_Begin, 1000, none, false, true))
+                .ok);
+    QVERIFY(writer
+                .addEvent(EventArchiveFixture::day(2),
+                          EventArchiveFixture::record(EventStatus_End, none, 9000, true))
+                .ok);
+    QVERIFY(writer
+                .addEvent(EventArchiveFixture::day(2),
+                          EventArchiveFixture::record(EventStatus_WholeEvent, 100, 200, false,
+                                                      false, 5, 0, 0))
+                .ok);
+    QVERIFY(writer
+                .addEvent(EventArchiveFixture::day(2),
+                          EventArchiveFixture::record(EventStatus_WholeEvent, 20000, 30000))
+                .ok);
+    QCOMPARE(writer.finish(), Status_Ok);
+}
+
+// Accepts the event of the given ordinal (-1: none); flags: low byte the events seen, high byte
+// whether one was accepted.
+class CountingVisitor final : public EventVisitor
+{
+public:
+    explicit CountingVisitor(int acceptAt)
+        : m_acceptAt(acceptAt)
+    {
+    }
+    bool accept(const Vtl15CmstSingleEvent& event) override
+    {
+        seen.append(event);
+        m_accepted = seen.size() - 1 == m_acceptAt;
+        return m_accepted;
+    }
+    quint16 flags() const override { return quint16(seen.size() | (m_accepted ? 0x100 : 0)); }
+
+    QVector<Vtl15CmstSingleEvent> seen;
+
+private:
+    int m_acceptAt = -1;
+    bool m_accepted = false;
+};
+
 } // namespace
 
 class TestEventsStorageReader : public QObject
@@ -44,6 +97,10 @@ class TestEventsStorageReader : public QObject
 
 private slots:
     void queriesOverWrittenDays();
+    void visitorStopsAtTheAcceptedEvent_data();
+    void visitorStopsAtTheAcceptedEvent();
+    void recordingRangeOfTheArchive_data();
+    void recordingRangeOfTheArchive();
     void damagedDayTable_data();
     void damagedDayTable();
     void linkOutsideTheNextDay();
@@ -52,31 +109,7 @@ private slots:
 void TestEventsStorageReader::queriesOverWrittenDays()
 {
     EventArchiveFixture fixture;
-    {
-        Vtl15CestEventsStorageWriter writer(*fixture.archive, EventArchiveFixture::measures(), 8,
-                                            EventArchiveFixture::recording());
-        QCOMPARE(writer.open(), Status_Ok);
-        const quint32 none = Vtl15CmstEventId::kNoTime;
-        QVERIFY(
-            writer
-                .addEvent(EventArchiveFixture::day(1),
-                          EventArchiveFixture::record(EventStatus_Begin, 1000, none, false, true))
-                .ok);
-        QVERIFY(writer
-                    .addEvent(EventArchiveFixture::day(2),
-                              EventArchiveFixture::record(EventStatus_End, none, 9000, true))
-                    .ok);
-        QVERIFY(writer
-                    .addEvent(EventArchiveFixture::day(2),
-                              EventArchiveFixture::record(EventStatus_WholeEvent, 100, 200, false,
-                                                          false, 5, 0, 0))
-                    .ok);
-        QVERIFY(writer
-                    .addEvent(EventArchiveFixture::day(2),
-                              EventArchiveFixture::record(EventStatus_WholeEvent, 20000, 30000))
-                    .ok);
-        QCOMPARE(writer.finish(), Status_Ok);
-    }
+    writeDays(fixture);
     Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
     QVERIFY(reader.overlapping(dipsOnly(), EventArchiveFixture::recording()).isEmpty());
     QCOMPARE(reader.open(), Status_Ok);
@@ -100,6 +133,71 @@ void TestEventsStorageReader::queriesOverWrittenDays()
     const QVector<Vtl15CmstSingleEvent> begins = reader.beginningIn(dipsOnly(), morning);
     QCOMPARE(begins.size(), 1);
     QCOMPARE(begins[0].begin(), EventArchiveFixture::at(2, 20000));
+}
+
+void TestEventsStorageReader::visitorStopsAtTheAcceptedEvent_data()
+{
+    QTest::addColumn<int>("acceptAt");
+    QTest::addColumn<quint16>("flags");
+    QTest::newRow("none accepted: every event seen") << -1 << quint16(2);
+    QTest::newRow("first accepted: the walk ends") << 0 << quint16(0x101);
+    QTest::newRow("second accepted") << 1 << quint16(0x102);
+}
+
+void TestEventsStorageReader::visitorStopsAtTheAcceptedEvent()
+{
+    QFETCH(int, acceptAt);
+    QFETCH(quint16, flags);
+    EventArchiveFixture fixture;
+    writeDays(fixture);
+    Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
+    CountingVisitor unopened(acceptAt);
+    QCOMPARE(reader.visit(dipsOnly(), EventArchiveFixture::recording(), unopened), quint16(0));
+    QCOMPARE(reader.open(), Status_Ok);
+    CountingVisitor visitor(acceptAt);
+    QCOMPARE(reader.visit(dipsOnly(), EventArchiveFixture::recording(), visitor), flags);
+    // The events are the overlap query's, in stored order; the other measure is not visited.
+    const QVector<Vtl15CmstSingleEvent> all =
+        reader.overlapping(dipsOnly(), EventArchiveFixture::recording());
+    QCOMPARE(visitor.seen, all.mid(0, visitor.seen.size()));
+}
+
+void TestEventsStorageReader::recordingRangeOfTheArchive_data()
+{
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<qint32>("version");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("archive version 6") << true << qint32(6) << true;
+    QTest::newRow("another archive version") << true << qint32(5) << false;
+    QTest::newRow("no metaConfig") << false << qint32(6) << false;
+}
+
+void TestEventsStorageReader::recordingRangeOfTheArchive()
+{
+    QFETCH(bool, written);
+    QFETCH(qint32, version);
+    QFETCH(bool, found);
+    EventArchiveFixture fixture;
+    const Vtl15CmtDateTimeRange recording = EventArchiveFixture::recording();
+    if (written) {
+        QByteArray bytes(20, '\0');
+        qToLittleEndian<qint32>(version, bytes.data());
+        qToLittleEndian<quint64>(recording.begin().nanoseconds() / 1000, bytes.data() + 4);
+        qToLittleEndian<quint64>(recording.end().nanoseconds() / 1000, bytes.data() + 12);
+        QCOMPARE(fixture.archive->addEntryData(QStringLiteral("metaConfig"), bytes, true),
+                 Status_Ok);
+    }
+    Vtl15CmtDateTimeRange range;
+    const Status status = Vtl15CestEventsStorageReader::recordingRange(*fixture.archive, range);
+    QCOMPARE(status == Status_Ok, found);
+    if (!written)
+        QVERIFY(status != Status_Ok);
+    else if (!found)
+        QCOMPARE(status, Status_ReadError);
+    QCOMPARE(range.begin(), found ? recording.begin() : Vtl15CmtDateTimeRange().begin());
+    // The entry keeps whole microseconds.
+    const Vtl15CmtDateTime end(recording.end().nanoseconds() / 1000 * 1000);
+    QCOMPARE(range.end(), found ? end : Vtl15CmtDateTimeRange().end());
 }
 
 void TestEventsStorageReader::damagedDayTable_data()

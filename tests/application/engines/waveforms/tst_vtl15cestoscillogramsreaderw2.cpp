@@ -3,9 +3,10 @@
 // locating an instant in a record (its end, its first sample, the shift by a fraction of a
 // period), the periods gathered around an instant for recorded waveforms and for the quantities
 // shown around an event (across records, refused across a gap), the samples with their times and
-// scales, availability by channel, period mask, record flag and inrush start, and the RMS values
-// computed from the samples.
+// scales, availability by channel, period mask, record flag and inrush start, the periods the
+// inrush reader gathers, and the RMS values computed from the samples.
 
+#include "Vtl15CestInrushEventsOscillogramsReader.h"
 #include "Vtl15CestOscillogramsReaderW2.h"
 #include "Vtl15CestOscillogramsStorageWriter.h"
 #include "Vtl15CestRMSfromOscillogramsReader.h"
@@ -101,6 +102,8 @@ private slots:
     void samplesOfRecordedWaveform();
     void availability_data();
     void availability();
+    void inrushPositions_data();
+    void inrushPositions();
     void unreadable();
     void rmsFromOscillograms();
 };
@@ -272,6 +275,40 @@ void TestOscillogramsReaderW2::availability()
     // A stored period has 256 samples; the missing one has none.
     if (!points.isEmpty())
         QCOMPARE(points.size(), (periodMask == kAllPeriods ? 6 : 5) * 256);
+}
+
+void TestOscillogramsReaderW2::inrushPositions_data()
+{
+    QTest::addColumn<qint64>("offsetNs");
+    QTest::addColumn<QVector<Position>>("plain");
+    QTest::addColumn<QVector<Position>>("inrush");
+    // R26 at 50 Hz: one period before, five after. The plain reader takes two more before and two
+    // fewer after; the inrush reader exactly the layout's counts, the located period first.
+    QTest::newRow("inside the records") << qint64(kPeriodNs * 5 + 2000000) << periods(1, 3, 8)
+                                        << (periods(1, 5, 9) + periods(2, 0, 0));
+    // The data end two periods after the event: the plain reader finds nothing, the inrush
+    // reader what exists.
+    QTest::newRow("data end inside the window")
+        << qint64(kPeriodNs * 18 + 2000000) << QVector<Position>() << periods(2, 8, 9);
+}
+
+void TestOscillogramsReaderW2::inrushPositions()
+{
+    QFETCH(qint64, offsetNs);
+    QFETCH(QVector<Position>, plain);
+    QFETCH(QVector<Position>, inrush);
+    WaveformRecords w;
+    write(w, {record(0), record(1), record(2)});
+    const Vtl15CmtDateTime t(quint64(qint64(beginNs(1)) + offsetNs));
+    Vtl15CestOscillogramsReaderW2 w2(*w.archive, layout(2), {kWaveform}, {kVoltage}, true);
+    Vtl15CestInrushEventsOscillogramsReader reader(*w.archive, layout(2), {kWaveform}, {kVoltage});
+    QCOMPARE(w2.open(), Status_Ok);
+    QCOMPARE(reader.open(), Status_Ok);
+    QCOMPARE(w2.positions(kVoltage, t), plain);
+    QCOMPARE(reader.positions(kVoltage, t), inrush);
+    QCOMPARE(reader.read(kVoltage, t, false).size(), inrush.size() * 256);
+    // Only the quantities with oscillograms are served.
+    QVERIFY(reader.positions(Vtl15CmgValueType(5, 0, 0), t).isEmpty());
 }
 
 void TestOscillogramsReaderW2::unreadable()

@@ -74,7 +74,7 @@ void TestRMSReader::valuesAroundAnInstant()
     // 10 ms into record 1: its first period; one period before and three after are read, the
     // positions gathered back to period 8 of record 0.
     const Vtl15CmtDateTime t(WaveformRecords::at(kTen + kRecordTicks).nanoseconds() + 10000000);
-    const QVector<Vtl15CestRMSReader::Position> positions = reader.findPositions(kL1, t);
+    const QVector<Vtl15CestRMSReader::Position> positions = reader.positions(kL1, t);
     QCOMPARE(positions.size(), 4);
     QCOMPARE(positions[0], (Vtl15CestRMSReader::Position{0, 8}));
     QCOMPARE(positions[1], (Vtl15CestRMSReader::Position{0, 9}));

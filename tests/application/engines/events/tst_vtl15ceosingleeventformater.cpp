@@ -1,0 +1,177 @@
+// The column texts of one event: the channel (phases of per-phase events and of the polyphase
+// rapid voltage change, N-PE, N with the calculated mark, the total), the begin, end and duration
+// clipped to the visible range with their "<", ">" marks, "---" for values outside the range and
+// for momentary events, the derived-channel mark, and the value modes by measure type.
+
+#include "FakeGeneralAnalyzer.h"
+#include "Vtl15CegDateTimeFormater.h"
+#include "Vtl15CeoSingleEventFormater.h"
+#include "Vtl15Cps.h"
+
+#include "VtlTest.h"
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr quint64 kDayNs = 86400ull * 1000 * 1000 * 1000;
+constexpr quint64 kFirstDayNs = 19723 * kDayNs; // 2024-01-01
+constexpr quint32 kTicksPerSecond = 10000;
+
+Vtl15CmtDateTime at(quint32 seconds)
+{
+    return Vtl15CmtDateTime(kFirstDayNs + quint64(seconds) * 1000000000ull);
+}
+
+// An event of the first day from one second to another.
+Vtl15CmstSingleEvent makeEvent(quint8 measureType, quint8 channel, quint8 selector, quint32 fromS,
+                               quint32 toS, quint8 tag = 0)
+{
+    const Vtl15CmstEventId id(tag, measureType, channel, 3, 0, 0, selector, fromS * kTicksPerSecond,
+                              toS * kTicksPerSecond, 1.5f, 0.5f);
+    return Vtl15CmstSingleEvent(id, at(0), at(0));
+}
+
+const Vtl15CmtDateTimeRange kVisible(at(100), at(200));
+
+} // namespace
+
+class TestSingleEventFormater : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void channelTexts_data();
+    void channelTexts();
+    void clippedToTheVisibleRange();
+    void momentaryEvent();
+    void valueModes_data();
+    void valueModes();
+};
+
+void TestSingleEventFormater::channelTexts_data()
+{
+    QTest::addColumn<quint8>("measureType");
+    QTest::addColumn<quint8>("channel");
+    QTest::addColumn<quint8>("selector");
+    QTest::addColumn<bool>("nCalculated");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("derived");
+    QTest::newRow("per-phase dip of L1 and L2")
+        << quint8(0) << quint8(0) << quint8(105) << false << QStringLiteral("L1, L2") << true;
+    QTest::newRow("polyphase rapid voltage change") << quint8(37) << quint8(3) << quint8(32 * 5 + 3)
+                                                    << false << QStringLiteral("L1, L3") << true;
+    QTest::newRow("voltage of L2")
+        << quint8(0) << quint8(1) << quint8(1) << false << QStringLiteral("L2") << false;
+    QTest::newRow("N-PE voltage") << quint8(0) << quint8(3) << quint8(2) << false
+                                  << QStringLiteral("N-PE") << false;
+    QTest::newRow("N current") << quint8(1) << quint8(10) << quint8(2) << false
+                               << QStringLiteral("N") << false;
+    QTest::newRow("calculated N current")
+        << quint8(1) << quint8(10) << quint8(2) << true << QStringLiteral("*N") << false;
+    QTest::newRow("total of active power")
+        << quint8(5) << quint8(3) << quint8(2) << false << QString(QChar(0x03A3)) << false;
+    QTest::newRow("frequency on channel 3: no text")
+        << quint8(4) << quint8(3) << quint8(2) << false << QString() << false;
+}
+
+void TestSingleEventFormater::channelTexts()
+{
+    QFETCH(quint8, measureType);
+    QFETCH(quint8, channel);
+    QFETCH(quint8, selector);
+    QFETCH(bool, nCalculated);
+    QFETCH(QString, text);
+    QFETCH(bool, derived);
+    FakeGeneralAnalyzer analyzer;
+    Vtl15Cps settings;
+    Vtl15CpsGeneral& general = settings.currentMeasurementPoint().general();
+    general.setAnalyzer(&analyzer);
+    general.setMainsType(3);
+    general.setClampsType(1);
+    general.setNCurrentEnabled(true);
+    general.setNCurrentCalculationEnabled(nCalculated);
+    const Vtl15CeoSingleEventFormater formatter(
+        settings, makeEvent(measureType, channel, selector, 110, 120), kVisible, 0);
+    QCOMPARE(formatter.channelText(), text);
+    QCOMPARE(formatter.isDerivedChannel(), derived);
+    QCOMPARE(formatter.derivedChannelMark(), derived ? QStringLiteral("+") : QString());
+}
+
+void TestSingleEventFormater::clippedToTheVisibleRange()
+{
+    Vtl15Cps settings;
+    const qint64 shift = 3600ll * 1000000000;
+    const auto shifted = [shift](Vtl15CmtDateTime t) {
+        return Vtl15CegDateTimeFormater::formatAs(
+            Vtl15CmtDateTime(t.nanoseconds() + quint64(shift)), 0);
+    };
+
+    const Vtl15CeoSingleEventFormater inside(settings, makeEvent(0, 0, 1, 110, 130, 0x85), kVisible,
+                                             shift);
+    QVERIFY(inside.isInRange());
+    QCOMPARE(inside.beginText(), shifted(at(110)));
+    QCOMPARE(inside.endText(), shifted(at(130)));
+    QCOMPARE(
+        inside.durationText(),
+        Vtl15CmtDateTimeSpan::fromSeconds(20).toString(Vtl15CmtDateTimeSpan::SpanFormat_SecondsMs));
+    QVERIFY(inside.extremeValueText() != QStringLiteral("---"));
+    QCOMPARE(inside.phaseBitsText(), QStringLiteral("5"));
+
+    // Began before the range: the range's begin, the visible part of the duration, no values.
+    const Vtl15CeoSingleEventFormater before(settings, makeEvent(0, 0, 1, 50, 130), kVisible,
+                                             shift);
+    QVERIFY(!before.isInRange());
+    QCOMPARE(before.beginText(), QStringLiteral("< ") + shifted(at(100)));
+    QCOMPARE(before.endText(), shifted(at(130)));
+    QCOMPARE(before.durationText(),
+             QStringLiteral("> ")
+                 + Vtl15CmtDateTimeSpan::fromSeconds(30).toString(
+                     Vtl15CmtDateTimeSpan::SpanFormat_SecondsMs));
+    QCOMPARE(before.extremeValueText(), QStringLiteral("---"));
+    QCOMPARE(before.averageValueText(), QStringLiteral("---"));
+
+    const Vtl15CeoSingleEventFormater after(settings, makeEvent(0, 0, 1, 150, 250), kVisible, 0);
+    QCOMPARE(after.endText(),
+             QStringLiteral("> ") + Vtl15CegDateTimeFormater::formatAs(at(200), 0));
+    // Only a rapid voltage change has RVC values.
+    QCOMPARE(after.rvcFirstValueText(), QStringLiteral("---"));
+    const Vtl15CeoSingleEventFormater rvc(settings, makeEvent(37, 0, 2, 110, 120), kVisible, 0);
+    QVERIFY(rvc.rvcFirstValueText() != QStringLiteral("---"));
+}
+
+void TestSingleEventFormater::momentaryEvent()
+{
+    Vtl15Cps settings;
+    const Vtl15CeoSingleEventFormater formatter(settings, makeEvent(50, 0, 2, 120, 120), kVisible,
+                                                0);
+    QCOMPARE(formatter.endText(), QStringLiteral("---"));
+    QCOMPARE(formatter.durationText(), QStringLiteral("---"));
+    QCOMPARE(formatter.beginText(), Vtl15CegDateTimeFormater::formatAs(at(120), 0));
+}
+
+void TestSingleEventFormater::valueModes_data()
+{
+    QTest::addColumn<quint8>("measureType");
+    QTest::addColumn<bool>("unitOption");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("voltage") << quint8(0) << false << 2;
+    QTest::newRow("crest factor") << quint8(2) << false << 3;
+    QTest::newRow("harmonics in volts") << quint8(15) << false << 2;
+    QTest::newRow("harmonics in percent") << quint8(15) << true << 3;
+    QTest::newRow("type 128") << quint8(128) << false << 2;
+    QTest::newRow("type 100") << quint8(100) << false << 3;
+    QTest::newRow("type 206") << quint8(206) << false << 2;
+    QTest::newRow("type 200") << quint8(200) << false << 3;
+}
+
+void TestSingleEventFormater::valueModes()
+{
+    QFETCH(quint8, measureType);
+    QFETCH(bool, unitOption);
+    QFETCH(int, mode);
+    QCOMPARE(Vtl15CeoSingleEventFormater::valueMode(measureType, unitOption), mode);
+}
+
+VTL_TEST_MAIN_CORE(TestSingleEventFormater)
+#include "tst_vtl15ceosingleeventformater.moc"
