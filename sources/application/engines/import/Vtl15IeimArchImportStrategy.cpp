@@ -1,5 +1,8 @@
 #include "Vtl15IeimArchImportStrategy.h"
 
+#include "AnalyzerIdentification.h"
+#include "Vtl15CestAnalyzerIdAdapter.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -35,6 +38,21 @@ QString Vtl15IeimArchImportStrategy::scratchPathOf(const QString& archivePath)
         + QStringLiteral("/.%1.importing-%2")
               .arg(info.fileName())
               .arg(QCoreApplication::applicationPid());
+}
+
+QString Vtl15IeimArchImportStrategy::identityModelName()
+{
+    const QString path = identityFilePath();
+    if (path.isEmpty())
+        return QString();
+    const QByteArray bytes = m_raw.readEntry(path);
+    QString model;
+    QString firmware;
+    QString serial;
+    if (readAnalyzerIdentity(model, firmware, serial, bytes)
+        || Vtl15CestAnalyzerIdAdapter::decodeLegacyAnalyzerId(model, firmware, serial, bytes))
+        return model;
+    return QString();
 }
 
 Status Vtl15IeimArchImportStrategy::finishImport(Status result)

@@ -38,6 +38,10 @@ public:
     // Where the archive is written until the import has succeeded.
     QString scratchPath() const { return m_scratchPath; }
 
+    // The model named by the identification record at identityFilePath (current or earlier
+    // format); empty when it is missing or does not decode.
+    QString identityModelName();
+
     // The scratch name of an archive path: a hidden sibling, so that the final rename stays on
     // one file system.
     static QString scratchPathOf(const QString& archivePath);
