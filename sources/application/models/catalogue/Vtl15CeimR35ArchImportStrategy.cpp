@@ -4,8 +4,11 @@
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeimEN50160Configuration.h"
 #include "Vtl15CeimIDAnalyzer.h"
+#include "Vtl15CeimJoinRawDataFeederFactory.h"
 #include "Vtl15CeimPQCConfiguration.h"
+#include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CmgMap.h"
+#include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15ImgDirTreeLayout.h"
 
 namespace Vtl15 {
@@ -49,6 +52,25 @@ Vtl15CeimR35ArchImportStrategy::Vtl15CeimR35ArchImportStrategy(const QString& mo
     , m_modelName(modelName)
 {
     bindIdentity();
+    context().setTotalBytes(progressEstimate());
+}
+
+quint64 Vtl15CeimR35ArchImportStrategy::progressEstimate()
+{
+    QString version;
+    const bool twoPasses =
+        Vtl15CeimIDAnalyzer(&context(), context().modelName(), QStringLiteral("0.00"))
+                .checkIdentity(&version)
+            == Status_Ok
+        && Vtl15CestAnalyzerIdProvider::isAnalyzerVersionSupported(
+            context().modelName(), version, Vtl15CmgModelCatalogue::instance());
+    const quint64 factor = twoPasses ? 2 : 1;
+    const Vtl15CeimJoinRawDataFeederFactory feeders(&context());
+    return 2
+        * (feeders.totalSize(QStringLiteral("RUV")) + feeders.totalSize(QStringLiteral("PQR"))
+           + feeders.totalSize(QStringLiteral("PQS")))
+        + 2 * factor * feeders.totalSize(QStringLiteral("PQA"))
+        + feeders.totalSize(QStringLiteral("VOV"));
 }
 
 Vtl15CeimR35ArchImportStrategy::~Vtl15CeimR35ArchImportStrategy()

@@ -26,6 +26,11 @@ public:
     QString identityFilePath() const override;
     QString analyzerName() const override;
 
+    // The progress total of an import: twice the bytes of the point's "RUV", "PQR" and "PQS"
+    // files, the "PQA" bytes twice or, when the analyzer's version reads the newer block headers
+    // (two aggregate passes), four times, and the "VOV" bytes once.
+    quint64 progressEstimate();
+
     // The minimum version of the model's identity check ("0.00" for a name without a row).
     static QString minimumVersionOf(const QString& modelName);
 

@@ -15,6 +15,7 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
+#include "Vtl15CeimR35ArchImportStrategy.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestMetaConfigReader.h"
 #include "Vtl15CmtDateTimeSpan.h"
@@ -66,6 +67,8 @@ private slots:
     void importsTheCardFolder();
     void familyModelsGoToTheirStrategy_data();
     void familyModelsGoToTheirStrategy();
+    void progressEstimate_data();
+    void progressEstimate();
     void failedImportKeepsTheArchive_data();
     void failedImportKeepsTheArchive();
 
@@ -139,6 +142,40 @@ void TstR35RecordingImport::familyModelsGoToTheirStrategy()
     Vtl15CeaArchiverTRVAR20 stored;
     QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
     QCOMPARE(Vtl15CestAnalyzerIdProvider(stored).analyzerName(), model);
+}
+
+void TstR35RecordingImport::progressEstimate_data()
+{
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<quint64>("total");
+    // RUV, PQR and PQS twice, VOV once, PQA twice or (two aggregate passes from 1.17 on) four
+    // times; the files of point 2 and of days outside the range do not count.
+    QTest::newRow("two aggregate passes") << "1.30" << quint64(2 * 5000 + 4 * 9000 + 300);
+    QTest::newRow("one aggregate pass") << "1.10" << quint64(2 * 5000 + 2 * 9000 + 300);
+}
+
+void TstR35RecordingImport::progressEstimate()
+{
+    QFETCH(QString, firmware);
+    QFETCH(quint64, total);
+    QList<Vtl::SimCard::File> recordings;
+    for (const QString& text : {QStringLiteral("POINT1/20260302/26030201.PQA:9000"),
+                                QStringLiteral("POINT1/20260302/26030201.VOV:300"),
+                                QStringLiteral("POINT1/20260303/26030301.PQR:5000"),
+                                QStringLiteral("POINT1/20260310/26031001.PQA:700"),
+                                QStringLiteral("POINT2/20260302/26030201.PQA:500")}) {
+        Vtl::SimCard::File file;
+        QVERIFY(Vtl::SimCard::parseFile(text, &file));
+        recordings << file;
+    }
+    Vtl::SimR35Identity identity;
+    identity.firmwareVersion = firmware;
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    QVERIFY(Vtl::SimCard::generate(card, identity, 9, recordings, testKey()));
+    Vtl15CeimR35ArchImportStrategy strategy(card, dir.filePath(QStringLiteral("out.trvar20")),
+                                            kRange, 0);
+    QCOMPARE(strategy.context().totalBytes(), total);
 }
 
 void TstR35RecordingImport::failedImportKeepsTheArchive_data()
