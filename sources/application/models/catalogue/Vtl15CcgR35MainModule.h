@@ -3,6 +3,8 @@
 #include "MainModuleParts.h"
 #include "Vtl15CaaR35Settings.h"
 #include "Vtl15CcgR35Communicator.h"
+#include "Vtl15CeimImportStrategyFactoryOneStrategy.h"
+#include "Vtl15CeimR35ArchImportStrategy.h"
 #include "Vtl15CmgR35ModuleDescription.h"
 
 namespace Vtl15 {
@@ -18,6 +20,10 @@ public:
     ~Vtl15CcgR35MainModule() override = default;
 
     bool isAvailable() const override { return true; }
+    Vtl15IeimImportStrategyFactory* importStrategyFactory() override { return &m_importStrategies; }
+
+private:
+    Vtl15CeimImportStrategyFactoryOneStrategy<Vtl15CeimR35ArchImportStrategy> m_importStrategies;
 };
 
 } // namespace Vtl15

@@ -3,6 +3,8 @@
 #include "MainModuleParts.h"
 #include "Vtl15CaaR69Settings.h"
 #include "Vtl15CcgR69Communicator.h"
+#include "Vtl15CeimImportStrategyFactoryOneStrategy.h"
+#include "Vtl15CeimR69ArchImportStrategy.h"
 #include "Vtl15CmgR69ModuleDescription.h"
 
 namespace Vtl15 {
@@ -18,6 +20,10 @@ public:
     ~Vtl15CcgR69MainModule() override = default;
 
     bool isAvailable() const override { return true; }
+    Vtl15IeimImportStrategyFactory* importStrategyFactory() override { return &m_importStrategies; }
+
+private:
+    Vtl15CeimImportStrategyFactoryOneStrategy<Vtl15CeimR69ArchImportStrategy> m_importStrategies;
 };
 
 } // namespace Vtl15

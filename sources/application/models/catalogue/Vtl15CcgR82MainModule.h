@@ -3,6 +3,8 @@
 #include "MainModuleParts.h"
 #include "Vtl15CaaR82Settings.h"
 #include "Vtl15CcgR82Communicator.h"
+#include "Vtl15CeimImportStrategyFactoryOneStrategy.h"
+#include "Vtl15CeimR82ArchImportStrategy.h"
 #include "Vtl15CmgR82ModuleDescription.h"
 
 namespace Vtl15 {
@@ -18,6 +20,10 @@ public:
     ~Vtl15CcgR82MainModule() override = default;
 
     bool isAvailable() const override { return true; }
+    Vtl15IeimImportStrategyFactory* importStrategyFactory() override { return &m_importStrategies; }
+
+private:
+    Vtl15CeimImportStrategyFactoryOneStrategy<Vtl15CeimR82ArchImportStrategy> m_importStrategies;
 };
 
 } // namespace Vtl15

@@ -1,0 +1,49 @@
+#include "Vtl15CeimEN50160Configuration.h"
+
+#include "ArchiveEntryNames.h"
+#include "ImportLogging.h"
+#include "RecordingFolderModels.h"
+#include "Vtl15CeimPQCConfiguration.h"
+#include "Vtl15CeimRawArchive.h"
+#include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15CmimArchiveImportContex.h"
+#include "Vtl15ImgDirTreeLayout.h"
+
+#include <QtCore/QtDebug>
+
+namespace Vtl15 {
+
+Vtl15CeimEN50160Configuration::Vtl15CeimEN50160Configuration(Vtl15CmimArchiveImportContex* context,
+                                                             bool enabled)
+    : m_context(context)
+    , m_enabled(enabled)
+{
+}
+
+QString Vtl15CeimEN50160Configuration::normConfigurationFilePath() const
+{
+    if (!m_context || !m_context->dirTreeSpecs())
+        return QString();
+    if (hasRecordingFolders(m_context->modelName()))
+        return m_context->dirTreeSpecs()->pointFolder(
+                   Vtl15CmgMeasurementPointNumber(m_context->point()))
+            + QLatin1Char('/') + Vtl15ImgDirTreeLayout::normConfigFileName();
+    return QStringLiteral("POINT%1/").arg(m_context->point() + 1)
+        + Vtl15ImgDirTreeLayout::normConfigFileName();
+}
+
+Status Vtl15CeimEN50160Configuration::import()
+{
+    qCDebug(lcImport) << "Vtl15CeimEN50160Configuration::import";
+    if (!m_enabled)
+        return Status_Ok;
+    const QString name = normConfigurationFilePath();
+    if (name.isEmpty() || !m_context->rawArchive())
+        return Status_NoResources;
+    const QByteArray bytes = m_context->rawArchive()->readEntry(name);
+    if (bytes.isEmpty())
+        return Status_NoResources;
+    return Vtl15CeimPQCConfiguration::writeEntry(m_context, normConfigEntryName(), bytes);
+}
+
+} // namespace Vtl15

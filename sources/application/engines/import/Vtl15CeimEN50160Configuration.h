@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Vtl15Status.h"
+
+#include <QtCore/QString>
+
+namespace Vtl15 {
+
+class Vtl15CmimArchiveImportContex;
+
+// The norm-configuration step of a folder import: the point's "NORM.CFG" stored unchanged as
+// "normConfig" when the recording has EN 50160 switched on. Importer thread only.
+class Vtl15CeimEN50160Configuration
+{
+public:
+    // enabled: whether the recording's general settings have EN 50160 on (the strategy reads
+    // them from the imported configuration).
+    Vtl15CeimEN50160Configuration(Vtl15CmimArchiveImportContex* context, bool enabled);
+    virtual ~Vtl15CeimEN50160Configuration() = default;
+
+    // Status_Ok without writing when EN 50160 is off; Status_NoResources without a card layout
+    // or without the file; else the archive's status.
+    Status import();
+
+    QString normConfigurationFilePath() const;
+
+private:
+    Vtl15CmimArchiveImportContex* m_context = nullptr;
+    bool m_enabled = false;
+};
+
+} // namespace Vtl15

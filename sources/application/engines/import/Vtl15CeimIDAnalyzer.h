@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Vtl15IeimIDAnalyzer.h"
+
+namespace Vtl15 {
+
+class Vtl15CmimArchiveImportContex;
+
+// The identity step of the models whose recording keeps "ID.OQT" at its root: the record in the
+// current format or in the earlier one, its model compared exactly, its short version compared as
+// a number with the minimum (unless the program runs with "--ingore-hw-version").
+class Vtl15CeimIDAnalyzer : public Vtl15IeimIDAnalyzer
+{
+public:
+    // The context is not owned and must outlive the step.
+    Vtl15CeimIDAnalyzer(Vtl15CmimArchiveImportContex* context, const QString& modelName,
+                        const QString& minimumVersion);
+
+    Status readIdentity(QByteArray& bytes, bool storing, QString* version) override;
+
+    // Whether the switch that skips the version check was given to this process.
+    static bool isVersionCheckSkipped();
+
+protected:
+    Vtl15CeaArchiverTRVAR20* destination() const override;
+    // The identification record's path within the recording.
+    virtual QString identityFilePath() const;
+    // Tests decoded texts against the expected model and the minimum.
+    Status checkTexts(const QString& modelName, const QString& shortVersion) const;
+
+    Vtl15CmimArchiveImportContex* m_context = nullptr;
+    const QString m_modelName;
+    const QString m_minimumVersion;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,140 @@
+#include "Vtl15CeimJoinRawDataFeeder.h"
+
+#include "Vtl15CmtDateTimeSpan.h"
+#include "Vtl15IeimRawArchive.h"
+#include "Vtl15ImimFeedReport.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QSet>
+
+#include <algorithm>
+
+namespace Vtl15 {
+
+Vtl15CeimJoinRawDataFeeder::Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive* raw,
+                                                       const Vtl15CmtDateTimeRange& days,
+                                                       const QString& format,
+                                                       Vtl15ImimFeedReport* report)
+    : m_raw(raw)
+    , m_report(report)
+{
+    if (!m_raw || format.isEmpty())
+        return;
+    const QStringList names = m_raw->entryNames();
+    const QSet<QString> present(names.begin(), names.end());
+    const QDate last = days.end().toQDateTime().date();
+    for (QDate day = days.begin().toQDateTime().date(); day.isValid() && day <= last;
+         day = day.addDays(1)) {
+        const QString dayName = day.toString(format);
+        for (int part = 0; part < kPartCount; ++part) {
+            const QString name =
+                QString(dayName).replace(dayName.indexOf(QLatin1String("%1")), 2,
+                                         QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0')));
+            if (!present.contains(name))
+                continue;
+            IedDataStoragePtr storage;
+            const quint64 size =
+                m_raw->openEntry(name, storage) == Status_Ok && storage ? storage->size() : 0;
+            if (size == 0) {
+                m_emptyFiles.append(name);
+                continue;
+            }
+            m_files.append(File{Vtl15CmtDateTime::fromQDate(day), name, size});
+            m_totalSize += size;
+        }
+    }
+}
+
+Vtl15CeimJoinRawDataFeeder::~Vtl15CeimJoinRawDataFeeder()
+{
+    release();
+}
+
+void Vtl15CeimJoinRawDataFeeder::release()
+{
+    if (m_mapped && m_storage)
+        m_storage->unmapRead(m_mapped);
+    m_mapped = nullptr;
+}
+
+Status Vtl15CeimJoinRawDataFeeder::openNext()
+{
+    release();
+    m_storage.clear();
+    ++m_index;
+    m_position = 0;
+    const Status status = m_raw->openEntry(m_files.at(m_index).name, m_storage);
+    if (status == Status_Ok && !m_storage)
+        return Status_ReadError;
+    return status;
+}
+
+Status Vtl15CeimJoinRawDataFeeder::next(quint32 n)
+{
+    if (m_report && m_report->isEndOfFeedForced())
+        return Status_Terminated;
+    release();
+    while (!m_storage || m_position + n > m_storage->size()) {
+        if (m_index + 1 >= m_files.size())
+            return Status_EndOfFile;
+        const Status opened = openNext();
+        if (opened != Status_Ok)
+            return opened;
+    }
+    m_mapped = m_storage->mapRead(m_position, n);
+    if (!m_mapped && n > 0)
+        return Status_ReadError;
+    m_position += n;
+    const quint64 again = std::min<quint64>(n, m_steppedBack);
+    m_steppedBack -= again;
+    if (m_report && n > again)
+        m_report->reportProgress(quint32(n - again));
+    return Status_Ok;
+}
+
+void Vtl15CeimJoinRawDataFeeder::stepBack(quint32 n)
+{
+    const quint64 back = std::min<quint64>(n, m_position);
+    m_position -= back;
+    m_steppedBack += back;
+}
+
+Vtl15CmtDateTime Vtl15CeimJoinRawDataFeeder::currentDay() const
+{
+    if (m_index < 0 || m_index >= m_files.size())
+        return m_files.isEmpty() ? Vtl15CmtDateTime() : m_files.first().day;
+    return m_files.at(m_index).day;
+}
+
+bool Vtl15CeimJoinRawDataFeeder::canRead(quint32 n)
+{
+    if (!m_storage || (m_position >= m_storage->size() && m_index + 1 < m_files.size())) {
+        if (m_index + 1 >= m_files.size())
+            return false;
+        if (openNext() != Status_Ok)
+            return true;
+    }
+    return m_storage->size() >= m_position + n + 2;
+}
+
+quint32 Vtl15CeimJoinRawDataFeeder::clip(quint32 n) const
+{
+    if (!m_storage)
+        return n;
+    const quint64 size = m_storage->size();
+    if (m_position + n <= size)
+        return n;
+    if (m_position < size)
+        return quint32(size - m_position);
+    return n;
+}
+
+QStringList Vtl15CeimJoinRawDataFeeder::files() const
+{
+    QStringList names;
+    for (const File& file : m_files)
+        names.append(file.name);
+    return names;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "IedDataStorage.h"
+#include "Vtl15CmtDateTimeRange.h"
+#include "Vtl15IeimRawDataFeeder.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QVector>
+
+namespace Vtl15 {
+
+class Vtl15IeimRawArchive;
+class Vtl15ImimFeedReport;
+
+// Feeds the part files of one data kind of a recording (day folders, parts 00 to 99 of each day)
+// as one stream: days in ascending order, the parts of a day in part order. A record never spans
+// two files: bytes at the end of a file too few for the next piece are skipped. Pieces stepped
+// back over and read again are reported as progress only once. Importer thread only; the
+// report's end-of-feed flag is polled at every read.
+class Vtl15CeimJoinRawDataFeeder final : public QObject, public Vtl15IeimRawDataFeeder
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPartCount = 100;
+
+    // format: a QDate format naming a day's part file with "%1" left for the two-digit part
+    // number. Files are looked for on every day from the day of the range's begin through the day
+    // of its end. The raw archive and the report (may be null) must outlive the feeder.
+    Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive* raw, const Vtl15CmtDateTimeRange& days,
+                               const QString& format, Vtl15ImimFeedReport* report);
+    ~Vtl15CeimJoinRawDataFeeder() override;
+
+    Status next(quint32 n) override;
+    void stepBack(quint32 n) override;
+    const uchar* current() const override { return m_mapped; }
+    Vtl15CmtDateTime currentDay() const override;
+    // The files of the range that exist but are empty.
+    QStringList list() const override { return m_emptyFiles; }
+    quint64 size() const override { return m_totalSize; }
+
+    // Whether the current file (after moving on from a used-up one) still holds n + 2 bytes.
+    bool canRead(quint32 n);
+    // n, or what is left of the current file when that is less.
+    quint32 clip(quint32 n) const;
+    // The names of the files that will be fed, in order.
+    QStringList files() const;
+
+private:
+    struct File
+    {
+        Vtl15CmtDateTime day;
+        QString name;
+        quint64 size = 0;
+    };
+
+    void release();
+    Status openNext();
+
+    const Vtl15IeimRawArchive* m_raw = nullptr;
+    Vtl15ImimFeedReport* m_report = nullptr;
+    QVector<File> m_files;
+    QStringList m_emptyFiles;
+    quint64 m_totalSize = 0;
+    int m_index = -1;
+    IedDataStoragePtr m_storage;
+    quint64 m_position = 0;
+    const uchar* m_mapped = nullptr;
+    quint64 m_steppedBack = 0;
+};
+
+} // namespace Vtl15

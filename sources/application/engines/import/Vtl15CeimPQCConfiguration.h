@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Vtl15Status.h"
+
+#include <QtCore/QString>
+
+namespace Vtl15 {
+
+class Vtl15CmimArchiveImportContex;
+
+// The configuration step of a folder import: the point's recording-configuration frame stored
+// unchanged as "config", the averaging mode (byte 404 of a longer frame) handed to the context's
+// aggregation flags, and the imported range stored as "metaConfig". Importer thread only.
+class Vtl15CeimPQCConfiguration
+{
+public:
+    static constexpr int kAveragingModeOffset = 404;
+
+    explicit Vtl15CeimPQCConfiguration(Vtl15CmimArchiveImportContex* context);
+    virtual ~Vtl15CeimPQCConfiguration() = default;
+
+    // Status_NoResources, with the warning "Configuratioin file" <name> "not found", for a
+    // missing or empty file; else the archive's status.
+    Status import();
+
+    // The frame's path within the recording: "POINT<p+1>/POINT<p+1>.PQC" for the point of the
+    // context; the layout's configuration file for the models with recording folders; empty
+    // without a layout.
+    QString configurationFilePath() const;
+
+    // Adds the entry and writes the bytes into it.
+    static Status writeEntry(Vtl15CmimArchiveImportContex* context, const QString& name,
+                             const QByteArray& bytes);
+
+private:
+    Vtl15CmimArchiveImportContex* m_context = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,102 @@
+#include "LogFileImport.h"
+
+#include "ArchiveEntryNames.h"
+#include "LogsLogging.h"
+#include "RecordingFolderModels.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CeimRawArchive.h"
+#include "Vtl15CmimArchiveImportContex.h"
+#include "Vtl15ImgDirTreeLayout.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QIODevice>
+#include <QtCore/QtDebug>
+
+namespace Vtl {
+
+namespace {
+
+quint8 reasonCode(quint8 reason)
+{
+    if (reason <= 12)
+        return reason;
+    if (reason == 13)
+        return 253;
+    if (reason == 14)
+        return 254;
+    return 255;
+}
+
+} // namespace
+
+LogFileImport::LogFileImport(Vtl15::Vtl15CmimArchiveImportContex* context)
+    : m_context(context)
+{
+}
+
+int LogFileImport::listIndex() const
+{
+    if (!m_context || Vtl15::hasRecordingFolders(m_context->modelName()))
+        return 0;
+    // The context holds the 0-based index of the point (point 1 is index 0, its list 0).
+    const int index = m_context->point();
+    return index >= 0 && index < LogFileParser::kPointCount ? index : 0;
+}
+
+Vtl15::Status LogFileImport::import()
+{
+    qCDebug(lcLogs) << "Vtl15::Status Vtl::LogFileImport::import()";
+    const Vtl15::Vtl15ImgDirTreeLayout* layout = m_context ? m_context->dirTreeSpecs() : nullptr;
+    if (!layout || !m_context->rawArchive())
+        return Vtl15::Status_NoResources;
+
+    Vtl15::Vtl15CmgMeasurementPointNumber point(listIndex());
+    if (!layout->measurementPoints().contains(point))
+        point = Vtl15::Vtl15CmgMeasurementPointNumber(0);
+    const QString path = layout->pointLogFilePath(point);
+
+    LogFileParser parser;
+    QByteArray log = m_context->rawArchive()->readEntry(path);
+    Vtl15::Status status = parser.parse(log);
+    if (status != Vtl15::Status_Ok) {
+        const QByteArray recovered = m_context->rawArchive()->readEntry(
+            path + Vtl15::Vtl15ImgDirTreeLayout::recoveredFileSuffix());
+        status = parser.parse(recovered);
+        if (status != Vtl15::Status_Ok)
+            return status;
+        if (log.isEmpty())
+            log = recovered;
+    }
+    const Vtl15::Status written =
+        m_context->destinationArchive()->addEntryData(Vtl15::logEntryName(), log, false);
+    if (written != Vtl15::Status_Ok)
+        return written;
+    return recordingPeriodDescriptionsImport(parser);
+}
+
+Vtl15::Status LogFileImport::recordingPeriodDescriptionsImport(const LogFileParser& parser)
+{
+    qCDebug(lcLogs) << "Vtl15::Status Vtl::LogFileImport::recordingPeriodDescriptionsImport(const "
+                       "Vtl::LogFileParser&)";
+    const Vtl15::Vtl15CmtDateTimeRange range = m_context->range();
+    // An import of the whole recording (no range) takes every period.
+    const LogFileParser::Periods periods = range == Vtl15::Vtl15CmtDateTimeRange()
+        ? parser.periods(listIndex())
+        : parser.periodsInRange(listIndex(), range);
+    return m_context->destinationArchive()->addEntryData(
+        Vtl15::recordingPeriodsLogEntryName(), recordingPeriodDescriptions(periods), false);
+}
+
+QByteArray LogFileImport::recordingPeriodDescriptions(const LogFileParser::Periods& periods)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    for (const LogFileParser::Period& period : periods) {
+        stream << qint64(period.begin.nanoseconds()) << qint64(period.end.nanoseconds())
+               << reasonCode(period.startReason) << reasonCode(period.stopReason)
+               << period.probeType;
+    }
+    return bytes;
+}
+
+} // namespace Vtl

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "LogFileParser.h"
+#include "Vtl15Status.h"
+
+#include <QtCore/QByteArray>
+
+namespace Vtl15 {
+class Vtl15CmimArchiveImportContex;
+}
+
+namespace Vtl {
+
+// The log step of a folder import: reads the analyzer's log of the imported point (or its
+// ".recovered" copy when the log itself is inconsistent), stores the log unchanged as "log" and
+// the point's recording periods that meet the import range as "rpd". Importer thread only.
+class LogFileImport
+{
+public:
+    // The context must outlive the step.
+    explicit LogFileImport(Vtl15::Vtl15CmimArchiveImportContex* context);
+
+    // Status_NoResources without a card layout in the context; the parser's status when neither
+    // the log nor its recovered copy is consistent; else the archive's status.
+    Vtl15::Status import();
+    // Writes "rpd" from the parsed periods.
+    Vtl15::Status recordingPeriodDescriptionsImport(const LogFileParser& parser);
+
+    // The "rpd" bytes of the periods: per period, big-endian, begin and end (signed 64-bit
+    // nanoseconds), start and stop reason (0 to 12 as they are, 13 -> 253, 14 -> 254, others
+    // 255) and the probe type code.
+    static QByteArray recordingPeriodDescriptions(const LogFileParser::Periods& periods);
+
+    // The parser's list of the import: the point's 0-based index for the models with points, the
+    // first list for the models that keep one folder per recording.
+    int listIndex() const;
+
+private:
+    Vtl15::Vtl15CmimArchiveImportContex* m_context = nullptr;
+};
+
+} // namespace Vtl

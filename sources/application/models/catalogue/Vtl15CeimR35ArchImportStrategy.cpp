@@ -1,0 +1,137 @@
+#include "Vtl15CeimR35ArchImportStrategy.h"
+
+#include "LogFileImport.h"
+#include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CeimEN50160Configuration.h"
+#include "Vtl15CeimIDAnalyzer.h"
+#include "Vtl15CeimJoinRawDataFeederFactory.h"
+#include "Vtl15CeimPQCConfiguration.h"
+#include "Vtl15CestAnalyzerIdProvider.h"
+#include "Vtl15CmgMap.h"
+#include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15ImgDirTreeLayout.h"
+
+namespace Vtl15 {
+
+namespace {
+
+// The largest single progress step: reports the import as done whatever is left.
+constexpr quint32 kCompleteProgress = 0xFFFFFFFFu;
+
+// The minimum version of each model's identity check, in the order of the family.
+const Vtl15CmgMap<QString, QString>& minimumVersions()
+{
+    static const Vtl15CmgMap<QString, QString> table = Vtl15CmgMap<QString, QString>()
+        << qMakePair(QStringLiteral("OQT-R35"), QStringLiteral("0.00"))
+        << qMakePair(QStringLiteral("OQT-R35B"), QStringLiteral("0.01"))
+        << qMakePair(QStringLiteral("OQT-R35M"), QStringLiteral("0.01"))
+        << qMakePair(QStringLiteral("OQT-R64"), QStringLiteral("0.00"))
+        << qMakePair(QStringLiteral("OQT-R43"), QStringLiteral("0.00"))
+        << qMakePair(QStringLiteral("OQT-R69"), QStringLiteral("0.00"))
+        << qMakePair(QStringLiteral("OQT-R82"), QStringLiteral("0.00"));
+    return table;
+}
+
+} // namespace
+
+Vtl15CeimR35ArchImportStrategy::Vtl15CeimR35ArchImportStrategy(const QString& sourcePath,
+                                                               const QString& archivePath,
+                                                               const Vtl15CmtDateTimeRange& range,
+                                                               int point)
+    : Vtl15CeimR35ArchImportStrategy(QStringLiteral("OQT-R35"), sourcePath, archivePath, range,
+                                     point)
+{
+}
+
+Vtl15CeimR35ArchImportStrategy::Vtl15CeimR35ArchImportStrategy(const QString& modelName,
+                                                               const QString& sourcePath,
+                                                               const QString& archivePath,
+                                                               const Vtl15CmtDateTimeRange& range,
+                                                               int point)
+    : Vtl15IeimArchImportStrategy(sourcePath, archivePath, range, point)
+    , m_modelName(modelName)
+{
+    bindIdentity();
+    context().setTotalBytes(progressEstimate());
+}
+
+quint64 Vtl15CeimR35ArchImportStrategy::progressEstimate()
+{
+    QString version;
+    const bool twoPasses =
+        Vtl15CeimIDAnalyzer(&context(), context().modelName(), QStringLiteral("0.00"))
+                .checkIdentity(&version)
+            == Status_Ok
+        && Vtl15CestAnalyzerIdProvider::isAnalyzerVersionSupported(
+            context().modelName(), version, Vtl15CmgModelCatalogue::instance());
+    const quint64 factor = twoPasses ? 2 : 1;
+    const Vtl15CeimJoinRawDataFeederFactory feeders(&context());
+    return 2
+        * (feeders.totalSize(QStringLiteral("RUV")) + feeders.totalSize(QStringLiteral("PQR"))
+           + feeders.totalSize(QStringLiteral("PQS")))
+        + 2 * factor * feeders.totalSize(QStringLiteral("PQA"))
+        + feeders.totalSize(QStringLiteral("VOV"));
+}
+
+Vtl15CeimR35ArchImportStrategy::~Vtl15CeimR35ArchImportStrategy()
+{
+    context().progress(kCompleteProgress);
+}
+
+void Vtl15CeimR35ArchImportStrategy::bindIdentity()
+{
+    // The layout and name of the model the identification names, which may be another model of
+    // the family than this strategy's (the probe then refuses the source).
+    const QString name = identityModelName();
+    context().setDirTreeSpecs(Vtl15CcgMainModuleUtilities::dirTreeSpecs(name));
+    context().setModelName(name);
+}
+
+QString Vtl15CeimR35ArchImportStrategy::minimumVersionOf(const QString& modelName)
+{
+    return minimumVersions().value(modelName, QStringLiteral("0.00"));
+}
+
+QString Vtl15CeimR35ArchImportStrategy::identityFilePath() const
+{
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(m_modelName);
+    return layout ? layout->identityFileName() : QString();
+}
+
+QString Vtl15CeimR35ArchImportStrategy::analyzerName() const
+{
+    return m_modelName;
+}
+
+Status Vtl15CeimR35ArchImportStrategy::importAnalyzer()
+{
+    return Vtl15CeimIDAnalyzer(&context(), m_modelName, minimumVersionOf(m_modelName))
+        .importIdentity();
+}
+
+Status Vtl15CeimR35ArchImportStrategy::importConfiguration()
+{
+    return Vtl15CeimPQCConfiguration(&context()).import();
+}
+
+Status Vtl15CeimR35ArchImportStrategy::importEN50160Configuration()
+{
+    // The norm configuration is taken when the point keeps one: a recording without EN 50160
+    // keeps none, and a missing optional file must not fail the import.
+    Vtl15CeimEN50160Configuration norm(&context(), false);
+    const QString path = norm.normConfigurationFilePath();
+    const bool present = !path.isEmpty() && rawArchive().entryNames().contains(path);
+    return Vtl15CeimEN50160Configuration(&context(), present).import();
+}
+
+Status Vtl15CeimR35ArchImportStrategy::importLogFile()
+{
+    return Vtl::LogFileImport(&context()).import();
+}
+
+Status Vtl15CeimR35ArchImportStrategy::importGpsPositions()
+{
+    return Status_Ok;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Vtl15IeimArchImportStrategy.h"
+
+namespace Vtl15 {
+
+// The import of a recording folder of the R35 family (OQT-R35 and the models whose strategies
+// derive from it): "ID.OQT" at the root, the point's "POINT<n>.PQC" and "NORM.CFG". What differs
+// between the models (the minimum version, which steps do work) is one row per model name.
+// Importer thread only.
+class Vtl15CeimR35ArchImportStrategy : public Vtl15IeimArchImportStrategy
+{
+public:
+    Vtl15CeimR35ArchImportStrategy(const QString& sourcePath, const QString& archivePath,
+                                   const Vtl15CmtDateTimeRange& range, int point);
+    // Completes the progress before the base closes the archive.
+    ~Vtl15CeimR35ArchImportStrategy() override;
+
+    Status importAnalyzer() override;
+    Status importConfiguration() override;
+    Status importEN50160Configuration() override;
+    // The log and the point's recording periods ("log", "rpd").
+    Status importLogFile() override;
+    Status importGpsPositions() override;
+
+    QString identityFilePath() const override;
+    QString analyzerName() const override;
+
+    // The progress total of an import: twice the bytes of the point's "RUV", "PQR" and "PQS"
+    // files, the "PQA" bytes twice or, when the analyzer's version reads the newer block headers
+    // (two aggregate passes), four times, and the "VOV" bytes once.
+    quint64 progressEstimate();
+
+    // The minimum version of the model's identity check ("0.00" for a name without a row).
+    static QString minimumVersionOf(const QString& modelName);
+
+protected:
+    // For the derived models: their name, then the same construction.
+    Vtl15CeimR35ArchImportStrategy(const QString& modelName, const QString& sourcePath,
+                                   const QString& archivePath, const Vtl15CmtDateTimeRange& range,
+                                   int point);
+
+private:
+    void bindIdentity();
+
+    const QString m_modelName;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,172 @@
+// The part-file feeder over a recording folder: the parts of each day in part order and the days
+// in order, only the point and kind asked for, empty parts listed, bytes too few for a piece at a
+// file's end skipped, pieces read again after a step back reported once, the end of the data and
+// the end of feed forced by a stop; the factory's file names and its days.
+
+#include "Vtl15CeimJoinRawDataFeeder.h"
+#include "Vtl15CeimJoinRawDataFeederFactory.h"
+#include "Vtl15CeimRawArchive.h"
+#include "Vtl15CmimArchiveImportContex.h"
+#include "Vtl15CmtDateTimeSpan.h"
+
+#include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+using namespace Vtl15;
+
+namespace {
+
+const Vtl15CmtDateTime kDay = Vtl15CmtDateTime::fromDate(2024, 1, 5);
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class CountingReport final : public Vtl15ImimFeedReport
+{
+public:
+    void reportProgress(quint32 bytes) override { fed += bytes; }
+    void reportError(const QString&, quint64) override { }
+    quint64 fed = 0;
+};
+
+// Two days of point 1 with parts 00, 01 (empty), 03 and 07 (too short for a 4-byte piece), and
+// files of another point and kind that must not be fed.
+void writeRecording(const QString& root)
+{
+    writeFile(root + "/POINT1/20240105/24010500.PQA", "AAAABBBB");
+    writeFile(root + "/POINT1/20240105/24010501.PQA", "");
+    writeFile(root + "/POINT1/20240105/24010503.PQA", "CCCCDD");
+    writeFile(root + "/POINT1/20240106/24010607.PQA", "EE");
+    writeFile(root + "/POINT1/20240106/24010600.PQA", "FFFF");
+    writeFile(root + "/POINT2/20240105/24010500.PQA", "XXXX");
+    writeFile(root + "/POINT1/20240105/24010500.VOV", "YYYY");
+}
+
+const QString kFormat = QStringLiteral("'POINT1/'yyyyMMdd'/'yyMMdd'%1.PQA'");
+
+} // namespace
+
+class TestJoinRawDataFeeder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void feedsPartsInOrder();
+    void stepBackIsReportedOnce();
+    void endOfFeed();
+    void factoryNamesAndDays_data();
+    void factoryNamesAndDays();
+};
+
+void TestJoinRawDataFeeder::feedsPartsInOrder()
+{
+    QTemporaryDir dir;
+    writeRecording(dir.path());
+    Vtl15CeimRawArchive raw(dir.path());
+    CountingReport report;
+    Vtl15CeimJoinRawDataFeeder feeder(
+        &raw, Vtl15CmtDateTimeRange(kDay, kDay + Vtl15CmtDateTimeSpan::fromDays(1)), kFormat,
+        &report);
+
+    QCOMPARE(feeder.files(),
+             (QStringList{"POINT1/20240105/24010500.PQA", "POINT1/20240105/24010503.PQA",
+                          "POINT1/20240106/24010600.PQA", "POINT1/20240106/24010607.PQA"}));
+    QCOMPARE(feeder.list(), QStringList{"POINT1/20240105/24010501.PQA"});
+    QCOMPARE(feeder.size(), quint64(8 + 6 + 4 + 2));
+
+    QStringList pieces;
+    QList<Vtl15CmtDateTime> days;
+    Status status = Status_Ok;
+    while ((status = feeder.next(4)) == Status_Ok) {
+        pieces << QString::fromLatin1(reinterpret_cast<const char*>(feeder.current()), 4);
+        days << feeder.currentDay();
+    }
+    QCOMPARE(status, Status_EndOfFile);
+    QCOMPARE(pieces, (QStringList{"AAAA", "BBBB", "CCCC", "FFFF"}));
+    QCOMPARE(days.last(), kDay + Vtl15CmtDateTimeSpan::fromDays(1));
+    QCOMPARE(days.first(), kDay);
+    QCOMPARE(report.fed, quint64(16));
+}
+
+void TestJoinRawDataFeeder::stepBackIsReportedOnce()
+{
+    QTemporaryDir dir;
+    writeRecording(dir.path());
+    Vtl15CeimRawArchive raw(dir.path());
+    CountingReport report;
+    Vtl15CeimJoinRawDataFeeder feeder(&raw, Vtl15CmtDateTimeRange(kDay, kDay), kFormat, &report);
+
+    QCOMPARE(feeder.next(2), Status_Ok);
+    QCOMPARE(feeder.clip(10), quint32(6));
+    QVERIFY(feeder.canRead(4));  // 2 + 4 + 2 <= 8
+    QVERIFY(!feeder.canRead(5)); // the next magic would lie past the file
+    feeder.stepBack(2);
+    QCOMPARE(feeder.next(6), Status_Ok);
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(feeder.current()), 6), QByteArray("AAAABB"));
+    QCOMPARE(report.fed, quint64(6));
+}
+
+void TestJoinRawDataFeeder::endOfFeed()
+{
+    QTemporaryDir dir;
+    writeRecording(dir.path());
+    Vtl15CeimRawArchive raw(dir.path());
+    CountingReport report;
+    Vtl15CeimJoinRawDataFeeder feeder(&raw, Vtl15CmtDateTimeRange(kDay, kDay), kFormat, &report);
+    QCOMPARE(feeder.next(4), Status_Ok);
+    report.forceEndOfFeed();
+    QCOMPARE(feeder.next(4), Status_Terminated);
+
+    Vtl15CeimJoinRawDataFeeder none(&raw,
+                                    Vtl15CmtDateTimeRange(kDay + Vtl15CmtDateTimeSpan::fromDays(5),
+                                                          kDay + Vtl15CmtDateTimeSpan::fromDays(6)),
+                                    kFormat, nullptr);
+    QCOMPARE(none.size(), quint64(0));
+    QCOMPARE(none.next(4), Status_EndOfFile);
+}
+
+void TestJoinRawDataFeeder::factoryNamesAndDays_data()
+{
+    QTest::addColumn<bool>("wholeRecording");
+    QTest::addColumn<QStringList>("files");
+    // A range ending at 00:00 of a day still reads that day and the next.
+    QTest::newRow("range of one day")
+        << false
+        << QStringList{"POINT1/20240105/24010500.PQA", "POINT1/20240105/24010503.PQA",
+                       "POINT1/20240106/24010600.PQA", "POINT1/20240106/24010607.PQA"};
+    QTest::newRow("whole recording")
+        << true
+        << QStringList{"POINT1/20240105/24010500.PQA", "POINT1/20240105/24010503.PQA",
+                       "POINT1/20240106/24010600.PQA", "POINT1/20240106/24010607.PQA"};
+}
+
+void TestJoinRawDataFeeder::factoryNamesAndDays()
+{
+    QFETCH(bool, wholeRecording);
+    QFETCH(QStringList, files);
+    QTemporaryDir dir;
+    writeRecording(dir.path());
+    Vtl15CeimRawArchive raw(dir.path());
+    const Vtl15CmtDateTimeRange range = wholeRecording
+        ? Vtl15CmtDateTimeRange()
+        : Vtl15CmtDateTimeRange(kDay + Vtl15CmtDateTimeSpan::fromHours(3),
+                                kDay + Vtl15CmtDateTimeSpan::fromDays(1));
+    Vtl15CmimArchiveImportContex context(&raw, nullptr, range, 0);
+    const Vtl15CeimJoinRawDataFeederFactory factory(&context);
+    QCOMPARE(factory.fileFormat(QStringLiteral("PQA")), kFormat);
+    std::unique_ptr<Vtl15IeimRawDataFeeder> feeder = factory.createFeeder(QStringLiteral("PQA"));
+    QVERIFY(feeder);
+    QCOMPARE(static_cast<Vtl15CeimJoinRawDataFeeder*>(feeder.get())->files(), files);
+    QCOMPARE(factory.totalSize(QStringLiteral("VOV")), quint64(4));
+}
+
+VTL_TEST_MAIN_CORE(TestJoinRawDataFeeder)
+#include "tst_vtl15ceimjoinrawdatafeeder.moc"
