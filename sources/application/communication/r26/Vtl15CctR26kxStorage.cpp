@@ -1,0 +1,20 @@
+#include "Vtl15CctR26kxStorage.h"
+
+#include "Vtl15CctR26kxSerialUsb.h"
+
+namespace Vtl15 {
+
+Vtl15CctR26kxStorage::Vtl15CctR26kxStorage(Vtl15IcgMainModule* module)
+    : Vtl15IctR26Storage(module)
+{
+}
+
+Vtl15CctR26kxStorage::~Vtl15CctR26kxStorage() = default;
+
+void Vtl15CctR26kxStorage::installTransfers()
+{
+    addTransfer(std::make_unique<Vtl15CctR26kxSerialUsb>(moduleName()));
+    installCommon();
+}
+
+} // namespace Vtl15
