@@ -1,5 +1,6 @@
 #include "Vtl15CctR26kxStorage.h"
 
+#include "Vtl15CctR26kxSerial.h"
 #include "Vtl15CctR26kxSerialUsb.h"
 
 namespace Vtl15 {
@@ -14,6 +15,7 @@ Vtl15CctR26kxStorage::~Vtl15CctR26kxStorage() = default;
 void Vtl15CctR26kxStorage::installTransfers()
 {
     addTransfer(std::make_unique<Vtl15CctR26kxSerialUsb>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR26kxSerial>(moduleName()));
     installCommon();
 }
 

@@ -22,6 +22,7 @@
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CclR26.h"
 #include "Vtl15CctR26SerialUsb.h"
+#include "Vtl15CctR26kxSerial.h"
 #include "Vtl15CctR26kxSerialUsb.h"
 #include "Vtl15CmotMeasurements.h"
 #include "Vtl15CmotPortSettingsGet.h"
@@ -116,11 +117,14 @@ private slots:
         Vtl15IctStorage* store = module->communicator()->storage();
         QVERIFY(store);
         QCOMPARE(store->mainModule(), module);
-        QCOMPARE(store->transfers().size(), 1);
-        if (portSettings)
+        // The R26Kx also has its RS-232 link, which scans nothing until ports are configured.
+        QCOMPARE(store->transfers().size(), portSettings ? 2 : 1);
+        if (portSettings) {
             QVERIFY(qobject_cast<Vtl15CctR26kxSerialUsb*>(store->transfers().at(0)));
-        else
+            QVERIFY(qobject_cast<Vtl15CctR26kxSerial*>(store->transfers().at(1)));
+        } else {
             QVERIFY(qobject_cast<Vtl15CctR26SerialUsb*>(store->transfers().at(0)));
+        }
 
         // Every R26-family analyzer is on a port of the R26 identity; the store keeps the one of
         // its model.
