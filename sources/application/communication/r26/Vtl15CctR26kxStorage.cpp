@@ -2,6 +2,7 @@
 
 #include "Vtl15CctR26kxSerial.h"
 #include "Vtl15CctR26kxSerialUsb.h"
+#include "Vtl15CctR26kxTcpSocket.h"
 
 namespace Vtl15 {
 
@@ -16,6 +17,7 @@ void Vtl15CctR26kxStorage::installTransfers()
 {
     addTransfer(std::make_unique<Vtl15CctR26kxSerialUsb>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR26kxSerial>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR26kxTcpSocket>(moduleName()));
     installCommon();
 }
 

@@ -4,7 +4,7 @@
 
 namespace Vtl15 {
 
-// The device store of the R26kx: installs the model's links (USB serial and RS-232 so far); scanning,
+// The device store of the R26kx: installs the model's links (USB serial, RS-232 and TCP so far); scanning,
 // opening and forwarding are the family store's. The radio, RS-232, TCP and card links join here
 // in that order as they come.
 class Vtl15CctR26kxStorage : public Vtl15IctR26Storage

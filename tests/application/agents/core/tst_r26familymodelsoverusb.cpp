@@ -24,6 +24,7 @@
 #include "Vtl15CctR26SerialUsb.h"
 #include "Vtl15CctR26kxSerial.h"
 #include "Vtl15CctR26kxSerialUsb.h"
+#include "Vtl15CctR26kxTcpSocket.h"
 #include "Vtl15CmotMeasurements.h"
 #include "Vtl15CmotPortSettingsGet.h"
 #include "Vtl15CmotUnitConnect.h"
@@ -117,11 +118,13 @@ private slots:
         Vtl15IctStorage* store = module->communicator()->storage();
         QVERIFY(store);
         QCOMPARE(store->mainModule(), module);
-        // The R26Kx also has its RS-232 link, which scans nothing until ports are configured.
-        QCOMPARE(store->transfers().size(), portSettings ? 2 : 1);
+        // The R26Kx also has its RS-232 link, which scans nothing until ports are configured, and
+        // its TCP link, which scans registered analyzers only.
+        QCOMPARE(store->transfers().size(), portSettings ? 3 : 1);
         if (portSettings) {
             QVERIFY(qobject_cast<Vtl15CctR26kxSerialUsb*>(store->transfers().at(0)));
             QVERIFY(qobject_cast<Vtl15CctR26kxSerial*>(store->transfers().at(1)));
+            QVERIFY(qobject_cast<Vtl15CctR26kxTcpSocket*>(store->transfers().at(2)));
         } else {
             QVERIFY(qobject_cast<Vtl15CctR26SerialUsb*>(store->transfers().at(0)));
         }
