@@ -41,18 +41,6 @@ int Vtl15IctR26kxTcpSocket::steps() const
     return std::max(1, (m_waitMs + kWaitStepMs - 1) / kWaitStepMs);
 }
 
-bool Vtl15IctR26kxTcpSocket::setTerminated(bool terminated)
-{
-    const bool stored = Vtl15IctSocket::setTerminated(terminated);
-    // Only a connection still being made is ended from here; the socket's own thread does the
-    // rest at its next wait step.
-    if (m_socket
-        && (m_socket->state() == QAbstractSocket::HostLookupState
-            || m_socket->state() == QAbstractSocket::ConnectingState))
-        QMetaObject::invokeMethod(m_socket.get(), "disconnectFromHost", Qt::QueuedConnection);
-    return stored;
-}
-
 Status Vtl15IctR26kxTcpSocket::checkSocket() const
 {
     if (!m_socket)

@@ -21,9 +21,10 @@ class Vtl15ItgR26;
 // exchange after a time-out or a wrong answer CRC. Only an analyzer registered with its serial
 // number at the address it answers on is taken.
 //
-// Threads: the socket lives on the thread that opened it (the commander's or the store's); one
-// exchange at a time, a second caller gets Status_Busy at once; setTerminated may come from any
-// thread and only ends a connection still being made.
+// Threads: the socket lives on the thread that opened it (the commander's or the store's) and is
+// touched only there; one exchange at a time, a second caller gets Status_Busy at once. A
+// termination requested from another thread ends every wait, a connection still being made
+// included, at its next 500 ms step.
 class Vtl15IctR26kxTcpSocket : public Vtl15IctSocket
 {
     Q_OBJECT
@@ -38,7 +39,6 @@ public:
     ~Vtl15IctR26kxTcpSocket() override;
 
     Status processTelegram(Vtl15Itg* telegram, bool retry) override;
-    bool setTerminated(bool terminated) override;
 
     // The length of every wait; a test shortens it (production keeps kWaitMs).
     void setWaitMs(int milliseconds) { m_waitMs = milliseconds; }
