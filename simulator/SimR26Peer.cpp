@@ -343,7 +343,9 @@ QByteArray SimR26Peer::answer(int link, const QByteArray& request)
         return statusAnswer(Vtl15ItgR26::OperationStatus_CrcError);
     if (parsed != Status_Ok)
         return statusAnswer(Vtl15ItgR26::OperationStatus_WrongParameter);
-    if ((row == nullptr || !row->withoutSession) && m_sessionLink != link)
+    // The RS-232 scan asks for the line settings ("OU") before any login.
+    const bool open = row != nullptr ? row->withoutSession : code == QByteArrayLiteral("OU");
+    if (!open && m_sessionLink != link)
         return statusAnswer(Vtl15ItgR26::OperationStatus_AccessDenied);
     OperationStatus status = Vtl15ItgR26::OperationStatus_OperationError;
     if (row != nullptr)

@@ -11,8 +11,17 @@ Vtl15CctR26TaskSpooler::Vtl15CctR26TaskSpooler(Vtl15Ict* transport, Vtl15IetR26P
     , m_files(processor)
 {
     m_session.setRecordingLog(&m_log);
-    if (Vtl15IcsR26SessionLinks* links = Vtl15IcsR26SessionLinks::installed())
+    linkDocuments();
+}
+
+void Vtl15CctR26TaskSpooler::linkDocuments()
+{
+    if (m_documentsLinked)
+        return;
+    if (Vtl15IcsR26SessionLinks* links = Vtl15IcsR26SessionLinks::installed()) {
         m_session.setDocuments(links->documents(m_session.moduleName()));
+        m_documentsLinked = true;
+    }
 }
 
 Vtl15CctR26TaskSpooler::~Vtl15CctR26TaskSpooler() = default;
@@ -29,6 +38,9 @@ QSet<Vtl15Imo::Operation> Vtl15CctR26TaskSpooler::supportedOperations() const
 
 Status Vtl15CctR26TaskSpooler::process(Vtl15Imo& operation)
 {
+    // The model modules, and with them their spoolers, may be installed before the application
+    // core installs the session links.
+    linkDocuments();
     return processByFirstHandler(handlers(), operation);
 }
 

@@ -41,10 +41,14 @@ protected:
     virtual QList<Vtl15IcgBase*> handlers() const;
 
 private:
+    // Hands the session the installed links' documents, once there are links.
+    void linkDocuments();
+
     mutable Vtl15CclR26 m_live;
     mutable Vtl15CcsR26 m_session;
     mutable Vtl15CcfR26Telegram m_files;
     Vtl15CcsR26RecordingLog m_log{&m_files};
+    bool m_documentsLinked = false;
 };
 
 } // namespace Vtl15

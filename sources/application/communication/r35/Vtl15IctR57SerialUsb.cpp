@@ -24,18 +24,6 @@ int Vtl15IctR57SerialUsb::analyzerState()
     return int(status->record().analyzerState());
 }
 
-Status Vtl15IctR57SerialUsb::reopenPort()
-{
-    closePrivate(true);
-    QStringList ports;
-    portNames(ports);
-    for (const QString& port : qAsConst(ports)) {
-        if (openPrivate(port) == Status_Ok)
-            return Status_Ok;
-    }
-    return Status_NotFound;
-}
-
 void Vtl15IctR57SerialUsb::applySettings(QSerialPort& port)
 {
     port.setBaudRate(kBaudRate, QSerialPort::AllDirections);

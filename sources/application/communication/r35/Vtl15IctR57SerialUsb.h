@@ -23,10 +23,6 @@ public:
 
     // The state in the line's status answer; 8 (error) when the exchange or the answer fails.
     int analyzerState() override;
-    // After a firmware update the analyzer comes back as a new port: closes the port without
-    // ending the session, then opens the first of the model's ports that opens. Status_NotFound
-    // when none does. On the thread that runs the upload.
-    Status reopenPort();
 
 protected:
     // 921600 baud, 8 data bits, one stop bit, no flow control, then setupParity.

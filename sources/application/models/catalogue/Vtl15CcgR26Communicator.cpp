@@ -4,6 +4,7 @@ namespace Vtl15 {
 
 Vtl15CcgR26Communicator::Vtl15CcgR26Communicator(Vtl15IcgMainModule* module)
     : m_module(module)
+    , m_storage(module)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CcgR26kAnalyzerValidator.h"
+#include "Vtl15CctR26Storage.h"
 #include "Vtl15IcgCommunicator.h"
 
 namespace Vtl15 {
@@ -9,9 +10,9 @@ class Vtl15IcgMainModule;
 
 namespace Vtl15 {
 
-// The link side of the OQT-R26K: its analyzer validator. The device store and the download
-// controller come with the model's drivers; until they are connected both answer null, so
-// installing the module installs no transports.
+// The link side of the OQT-R26K: its analyzer validator and its device store (so that installing
+// the module installs the model's links). The download controller is not connected yet and
+// answers null.
 class Vtl15CcgR26kCommunicator : public Vtl15IcgCommunicator
 {
 public:
@@ -20,7 +21,7 @@ public:
     ~Vtl15CcgR26kCommunicator() override = default;
 
     Vtl15IcgAnalyzerValidator* validator() override { return &m_validator; }
-    Vtl15IctStorage* storage() override { return nullptr; }
+    Vtl15IctStorage* storage() override { return &m_storage; }
     Vtl15Icd* documentController() override { return nullptr; }
 
     Vtl15IcgMainModule* mainModule() const { return m_module; }
@@ -28,6 +29,8 @@ public:
 private:
     Vtl15CcgR26kAnalyzerValidator m_validator;
     Vtl15IcgMainModule* m_module = nullptr;
+    // Built after the validator with the main module, whose model name it gives its transports.
+    Vtl15CctR26Storage m_storage;
 };
 
 } // namespace Vtl15

@@ -1,0 +1,351 @@
+#include "Vtl15IctR26SerialUsb.h"
+
+#include "TransportsLogging.h"
+#include "UsbSerialIdentities.h"
+#include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CegMutexTryLocker.h"
+#include "Vtl15CegR26AnalyzerStateMapper.h"
+#include "Vtl15CegR26ConnectionErrorCodeMapper.h"
+#include "Vtl15CesUsbSerialEnumerator.h"
+#include "Vtl15CmdR26SerialUsb.h"
+#include "Vtl15CtcR26ConnectionBegin.h"
+#include "Vtl15CtcR26ConnectionEnd.h"
+#include "Vtl15CtcR26StateGet.h"
+#include "Vtl15IcgAnalyzerValidator.h"
+
+#include <QtCore/QDebug>
+#include <QtSerialPort/QSerialPort>
+
+#include <cerrno>
+#include <cstring>
+
+namespace Vtl15 {
+
+namespace {
+
+const QByteArray& okStatusByte()
+{
+    static const QByteArray kByte(1, char(Vtl15ItgR26::OperationStatus_Ok));
+    return kByte;
+}
+
+} // namespace
+
+Vtl15IctR26SerialUsb::Vtl15IctR26SerialUsb(const QString& moduleName, QObject* parent)
+    : Vtl15IctSerialUsb(moduleName, parent)
+{
+}
+
+Vtl15IctR26SerialUsb::~Vtl15IctR26SerialUsb() = default;
+
+Status Vtl15IctR26SerialUsb::portNames(QStringList& ports)
+{
+    ports.clear();
+    if (const UsbSerialIdentity* identity = usbSerialIdentity(QStringLiteral("R26")))
+        ports = Vtl15CesUsbSerialEnumerator::ports(identity->vendorId, identity->productId);
+    return Status_Ok;
+}
+
+Status Vtl15IctR26SerialUsb::createDeviceList(QStringList& ports)
+{
+    return portNames(ports);
+}
+
+Status Vtl15IctR26SerialUsb::openPrivate(const QString& port)
+{
+    if (m_port) {
+        qWarning() << "Device already connected";
+        return Status_Busy;
+    }
+    m_port = std::make_unique<QSerialPort>();
+    m_port->setPortName(port);
+    m_port->setBaudRate(kBaudRate, QSerialPort::AllDirections);
+    m_port->setDataBits(QSerialPort::Data8);
+    m_port->setParity(QSerialPort::EvenParity);
+    m_port->setStopBits(QSerialPort::OneStop);
+    m_port->setFlowControl(QSerialPort::NoFlowControl);
+    if (!m_port->open(QIODevice::ReadWrite)) {
+        m_port.reset();
+        qWarning() << "Failure to open device:" << port;
+        return Status_IOError;
+    }
+    return Status_Ok;
+}
+
+Status Vtl15IctR26SerialUsb::checkPort() const
+{
+    if (!m_port)
+        return Status_NoResources;
+    if (!m_port->isOpen())
+        return Status_NotReady;
+    return Status_Ok;
+}
+
+Status Vtl15IctR26SerialUsb::openPrivatePost(const QVariant& access)
+{
+    const Status port = checkPort();
+    if (port != Status_Ok)
+        return port;
+
+    // The PIN itself never reaches the log. A number the PIN record refuses (above 999) is
+    // refused here too rather than cut to a different code.
+    bool ok = false;
+    const qlonglong code = access.toString().toLongLong(&ok, 10);
+    Vtl15CmsR26Pin pin;
+    if (!ok || !pin.setCode(code)) {
+        qWarning() << "InvalidArgument";
+        return Status_ArgumentInvalid;
+    }
+    Vtl15CtcR26ConnectionBegin login;
+    login.setPin(pin);
+    const Status sent = processTelegram(&login, false);
+    if (sent != Status_Ok) {
+        qWarning() << "Unable to open session with remote device. Status:" << statusToString(sent);
+        return sent;
+    }
+    if (login.operationStatusValue() != Vtl15ItgR26::OperationStatus_Ok) {
+        Status mapped = Status_Undefined;
+        if (Vtl15CegR26ConnectionErrorCodeMapper::toStatus(login.operationStatusValue(), mapped)) {
+            qWarning().noquote() << "unable to open connection. error:"
+                                 << operationStatusName(login.operationStatusValue());
+            return mapped;
+        }
+        qWarning() << "unable to map error code";
+        return Status_ArgumentInvalid;
+    }
+
+    Vtl15CtcR26StateGet state;
+    const Status asked = processTelegram(&state, false);
+    if (asked != Status_Ok) {
+        qWarning() << "Unable to get status of remote device. Status:" << statusToString(asked);
+        return asked;
+    }
+    // A status answer carries no state; the state record keeps its default then, which must not
+    // pass for a working analyzer.
+    if (state.operationStatusValue() != Vtl15ItgR26::OperationStatus_Ok) {
+        qWarning().noquote() << "Unable to get status of remote device. Status:"
+                             << operationStatusName(state.operationStatusValue());
+        return Status_OperationError;
+    }
+    Status mapped = Status_Undefined;
+    if (!Vtl15CegR26AnalyzerStateMapper::toStatus(state.analyzerState().state(), mapped))
+        return Status_ArgumentInvalid;
+    if (mapped != Status_Ok) {
+        qWarning().noquote() << "Unable to open session with remote device. Analyzer State:"
+                             << Vtl15CmsR26AnalyzerState::stateName(state.analyzerState().state());
+    }
+    return mapped;
+}
+
+Status Vtl15IctR26SerialUsb::closePrivate(bool lost)
+{
+    const Status port = checkPort();
+    if (port != Status_Ok)
+        return port;
+    if (!lost) {
+        Vtl15CtcR26ConnectionEnd logout;
+        exchangeWithRepeats(logout, false);
+    }
+    m_port->close();
+    m_port.reset();
+    return Status_Ok;
+}
+
+Status Vtl15IctR26SerialUsb::checkConnectionState()
+{
+    const Status port = checkPort();
+    if (port != Status_Ok)
+        return port;
+    return processTelegram(&m_version, false);
+}
+
+bool Vtl15IctR26SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const QString& port)
+{
+    if (processTelegram(&m_version, false) != Status_Ok)
+        return false;
+    // A status answer leaves the previous identity in the kept telegram; it names no analyzer.
+    if (m_version.operationStatusValue() != Vtl15ItgR26::OperationStatus_Ok)
+        return false;
+    const Vtl15IcgAnalyzerValidator* validator =
+        Vtl15CcgMainModuleUtilities::analyzerValidator(name());
+    if (!validator) {
+        qWarning() << "validator not found";
+        return false;
+    }
+    const Vtl15CmsR26Version& version = m_version.version();
+    const Vtl15CmdR26SerialUsb found(
+        version.meterName().trimmed(), validator->serialNumberText(version.serialNumber()),
+        version.hardwareVersion().trimmed(), version.firmwareVersion().trimmed(), name(), port);
+    descriptor = found;
+    return validator->isSerialNumberValid(found.serial());
+}
+
+Status Vtl15IctR26SerialUsb::processTelegram(Vtl15Itg* telegram, bool retry)
+{
+    Vtl15ItgR26* r26 = dynamic_cast<Vtl15ItgR26*>(telegram);
+    if (!r26) {
+        qWarning() << "not a oqtR26 telegram...";
+        return Status_ArgumentInvalid;
+    }
+    const Vtl15CegMutexTryLocker locker(&m_mutex);
+    if (!locker.isLocked()) {
+        qWarning() << "Resource busy";
+        return Status_Busy;
+    }
+    const Status result = exchangeWithRepeats(*r26, retry);
+    if (result != Status_Ok && result != Status_TimedOut)
+        qWarning() << "Failure to process telegram. Status:" << statusToString(result);
+    return result;
+}
+
+Status Vtl15IctR26SerialUsb::exchangeWithRepeats(Vtl15ItgR26& telegram, bool repeat)
+{
+    int repeats = 0;
+    for (;;) {
+        // A full answer leaves the operation status as it was, so a 33 of an earlier attempt
+        // would otherwise stay on a good answer.
+        telegram.setOperationStatus(okStatusByte());
+        const Status result = exchange(telegram, repeat);
+        if (result == Status_CrcInvalid) {
+            if (repeats == kCrcRepeats) {
+                qWarning() << "Maximum retries on answer CRC error exceeded. Giving up...";
+                return result;
+            }
+            ++repeats;
+            continue;
+        }
+        if (result == Status_Ok) {
+            if (telegram.operationStatusValue() != Vtl15ItgR26::OperationStatus_CrcError)
+                return Status_Ok;
+            if (repeats == kCrcRepeats) {
+                qWarning() << "Maximum retries on request CRC error exceeded. Giving up...";
+                return Status_Analyzer_InvalidCrc_Request;
+            }
+            ++repeats;
+            qWarning() << "Invalid request CRC:" << repeats;
+            continue;
+        }
+        if (result == Status_TimedOut)
+            return result;
+        qWarning() << "Failure to processTelegram:" << statusToString(result);
+        return result;
+    }
+}
+
+Status Vtl15IctR26SerialUsb::exchange(Vtl15ItgR26& telegram, bool repeat)
+{
+    const int sends = repeat ? kSendsWithRepeats : 1;
+    const int waitsPerSend = repeat ? kWaitsWithRepeats : 1;
+    for (int send = 0; send < sends; ++send) {
+        const QByteArray request = telegram.request();
+        if (!request.isEmpty()) {
+            const Status written = writeData(request);
+            if (written != Status_Ok) {
+                qWarning() << "Failure to send data. Status:" << statusToString(written);
+                return written;
+            }
+        }
+
+        const int expected =
+            telegram.answerSize() == 0 ? kUnknownAnswerBytes : telegram.answerSize();
+        QByteArray answer;
+        int waits = 0;
+        while (waits < waitsPerSend) {
+            if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(m_answerTimeoutMs)) {
+                ++waits;
+                continue;
+            }
+            QByteArray chunk(expected, Qt::Uninitialized);
+            const Status read = readData(chunk);
+            if (read != Status_Ok) {
+                qWarning().noquote() << QStringLiteral("Failure to receive data. Status: %1.")
+                                            .arg(statusToString(read));
+                return read;
+            }
+            if (chunk.isEmpty()) {
+                qCDebug(lcCommunicationTransports) << "Zero-length answer received";
+                return Status_IOError;
+            }
+            answer.append(chunk);
+            const Status parsed = telegram.setAnswer(answer);
+            switch (parsed) {
+            case Status_Ok: return Status_Ok;
+            case Status_SizeInvalid:
+            case Status_Analyzer_InvalidCrc_Fake: break;
+            case Status_CrcInvalid:
+            case Status_Analyzer_InvalidCrc_Request: return parsed;
+            default:
+                qWarning().noquote()
+                    << QStringLiteral("Error occurred. Status: %1").arg(statusToString(parsed));
+                return parsed;
+            }
+        }
+        qCDebug(lcCommunicationTransports) << "No answer to send" << send + 1;
+    }
+    return Status_TimedOut;
+}
+
+Status Vtl15IctR26SerialUsb::writeData(const QByteArray& bytes)
+{
+    const Status port = checkPort();
+    if (port != Status_Ok)
+        return port;
+    m_port->readAll();
+
+    QByteArray remaining = bytes;
+    int emptyWrites = 0;
+    while (!remaining.isEmpty() && emptyWrites < kEmptyWritesAllowed) {
+        const qint64 written = m_port->write(remaining);
+        if (written < 0) {
+            const int error = errno;
+            qWarning() << "Failure to write to device.";
+            qWarning() << "ErrorString" << m_port->errorString();
+            qWarning().noquote() << QStringLiteral("Status: %1. Errno: %2: %3")
+                                        .arg(written)
+                                        .arg(error)
+                                        .arg(QString::fromLocal8Bit(std::strerror(error)));
+            return Status_WriteError;
+        }
+        if (written == 0) {
+            ++emptyWrites;
+            qCDebug(lcCommunicationTransports) << "Zero-Length write:" << emptyWrites;
+        } else {
+            remaining.remove(0, int(written));
+        }
+    }
+    if (!remaining.isEmpty()) {
+        qCDebug(lcCommunicationTransports)
+            << "Maximun number of zero-length writes exceeded. Giving up...";
+        return Status_WriteError;
+    }
+    // The bytes the port still holds have to leave; the outcome of this wait is not used, a lost
+    // request shows as a missing answer.
+    if (m_port->bytesAvailable() == 0 && m_port->bytesToWrite() > 0)
+        m_port->waitForBytesWritten(kWriteTimeoutMs);
+    return Status_Ok;
+}
+
+Status Vtl15IctR26SerialUsb::readData(QByteArray& bytes)
+{
+    const Status port = checkPort();
+    if (port != Status_Ok)
+        return port;
+    const qint64 capacity = bytes.size();
+    QByteArray read(int(capacity), Qt::Uninitialized);
+    const qint64 count = m_port->read(read.data(), capacity);
+    if (count < 0) {
+        const int error = errno;
+        qWarning() << "Failure to read from device";
+        qWarning() << "ErrorString" << m_port->errorString();
+        qWarning().noquote() << QStringLiteral("Status: %1. Errno: %2: %3")
+                                    .arg(count)
+                                    .arg(error)
+                                    .arg(QString::fromLocal8Bit(std::strerror(error)));
+        return Status_ReadError;
+    }
+    read.resize(int(count));
+    bytes = read;
+    return Status_Ok;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,482 @@
+#include "Vtl15IctR26kxSerial.h"
+
+#include "R26SessionLogin.h"
+#include "R26kxSerialLine.h"
+#include "TransportsLogging.h"
+#include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CegMutexTryLocker.h"
+#include "Vtl15CtcR26ConnectionEnd.h"
+#include "Vtl15CtcR26kxPortSettingsGet.h"
+#include "Vtl15IcgAnalyzerValidator.h"
+#include "Vtl15IctSerialUsb.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+#include <QtCore/QFileInfo>
+#include <QtCore/QThread>
+#include <QtSerialPort/QSerialPort>
+#include <QtSerialPort/QSerialPortInfo>
+
+#include <cerrno>
+#include <cstring>
+
+namespace Vtl15 {
+
+Vtl15IctR26kxSerial::Vtl15IctR26kxSerial(const QString& moduleName, QObject* parent)
+    : Vtl15IctSerial(moduleName, parent)
+{
+}
+
+Vtl15IctR26kxSerial::~Vtl15IctR26kxSerial() = default;
+
+Vtl15CmdR26kxSerial Vtl15IctR26kxSerial::current() const
+{
+    return m_current;
+}
+
+Vtl15CmtsSettings Vtl15IctR26kxSerial::portSettings() const
+{
+    return m_settings;
+}
+
+Status Vtl15IctR26kxSerial::portNames(QStringList& ports)
+{
+    ports.clear();
+    const auto infos = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo& info : infos)
+        ports.append(info.portName());
+    return Status_Ok;
+}
+
+std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctR26kxSerial::deviceList()
+{
+    std::vector<std::unique_ptr<Vtl15Imd>> result;
+    {
+        QMutexLocker locker(&m_foundLock);
+        m_found.clear();
+    }
+    QStringList system;
+    const Status listed = portNames(system);
+    if (listed != Status_Ok) {
+        if (listed != Status_NotFound)
+            qWarning() << "Failure to create device list. Status:" << statusToString(listed);
+        emit signalScanningProgress(1.0f, this);
+        return result;
+    }
+    // A configured port counts when the system lists it or it names a device file (a
+    // pseudo-terminal is not listed).
+    QStringList ports;
+    for (const QString& port : m_scanPorts) {
+        if (system.contains(port) || QFileInfo::exists(port))
+            ports.append(port);
+    }
+
+    const int steps = ports.size() * m_scanSettings.size();
+    int step = 0;
+    for (const QString& port : ports) {
+        for (Vtl15CmtsSettings settings : m_scanSettings) {
+            if (isTerminated()) {
+                emit signalScanningProgress(1.0f, this);
+                return result;
+            }
+            settings.setPortName(port);
+            bool found = false;
+            Vtl15CmdR26kxSerial descriptor;
+            if (openPrivate(settings) == Status_Ok) {
+                if (comparePortSettings(settings) == Status_Ok)
+                    found = fetchDescriptor(descriptor, settings);
+                closePrivate(true);
+            }
+            qCDebug(lcCommunicationTransports).noquote()
+                << settings.toString() + QStringLiteral(" | ") + (found ? "+" : "-");
+            if (found) {
+                {
+                    QMutexLocker locker(&m_foundLock);
+                    m_found.append(descriptor);
+                }
+                result.push_back(std::make_unique<Vtl15CmdR26kxSerial>(descriptor));
+                emit signalFound(descriptor, this);
+                QCoreApplication::processEvents();
+            }
+            ++step;
+            emit signalScanningProgress(float(step) / float(steps), this);
+        }
+    }
+    if (steps == 0)
+        emit signalScanningProgress(1.0f, this);
+    return result;
+}
+
+bool Vtl15IctR26kxSerial::accepts(const Vtl15Imd& descriptor) const
+{
+    QMutexLocker locker(&m_foundLock);
+    for (const Vtl15CmdR26kxSerial& found : m_found) {
+        if (found.isValid() && sameAnalyzer(found, descriptor))
+            return true;
+    }
+    return false;
+}
+
+bool Vtl15IctR26kxSerial::replaceFound(const Vtl15CmdR26kxSerial& fresh)
+{
+    QMutexLocker locker(&m_foundLock);
+    for (Vtl15CmdR26kxSerial& found : m_found) {
+        if (sameAnalyzer(found, fresh)) {
+            found = fresh;
+            return true;
+        }
+    }
+    return false;
+}
+
+Status Vtl15IctR26kxSerial::openDevice(const Vtl15Imd& descriptor, const QVariant& options)
+{
+    if (closeIfLost()) {
+        qWarning() << "Connection already established";
+        return Status_Busy;
+    }
+    m_current.clear();
+    Vtl15CmdR26kxSerial stored;
+    {
+        QMutexLocker locker(&m_foundLock);
+        for (const Vtl15CmdR26kxSerial& found : m_found) {
+            if (sameAnalyzer(found, descriptor))
+                stored = found;
+        }
+    }
+    if (!stored.isValid()) {
+        qWarning() << "Invalid argument";
+        return Status_ArgumentInvalid;
+    }
+    m_settings = stored.settings();
+    const Status opened = openPrivate(m_settings);
+    if (opened != Status_Ok) {
+        qWarning() << "Operation 'openPrivate' failed. Status:" << statusToString(opened);
+        return opened;
+    }
+
+    bool lost = false;
+    Status session = openPrivatePost(options);
+    Vtl15CmdR26kxSerial fresh;
+    if (session != Status_Ok) {
+        qWarning() << "Operation 'openPrivatePost' failed. Status:" << statusToString(session);
+        lost = true;
+    } else if (!fetchDescriptor(fresh, m_settings)) {
+        qWarning() << "Unable to fetch analyzer descriptior";
+        session = Status_IOError;
+        lost = true;
+    } else if (!replaceFound(fresh)) {
+        qWarning() << "Unable to replace descriptiors";
+        session = Status_NoMatch;
+    }
+    if (session != Status_Ok) {
+        qWarning() << "Operation 'openSession' failed. Status:" << statusToString(session);
+        closeDevice(lost);
+        return session;
+    }
+    m_current = fresh;
+    return Status_Ok;
+}
+
+Status Vtl15IctR26kxSerial::closeDevice(bool abort)
+{
+    closePrivate(abort);
+    m_current.clear();
+    return Status_Ok;
+}
+
+bool Vtl15IctR26kxSerial::closeIfLost()
+{
+    if (!m_current.isValid())
+        return false;
+    if (checkLink() != Status_Ok) {
+        closeDevice(true);
+        return false;
+    }
+    return true;
+}
+
+Status Vtl15IctR26kxSerial::changePortSettings(const Vtl15CmtsSettings& settings)
+{
+    const Status applied = applyPortSettings(settings);
+    if (applied != Status_Ok) {
+        qWarning() << "unable set port settings. status:" << statusToString(applied);
+        return applied;
+    }
+    m_settings = settings;
+    Vtl15CmdR26kxSerial fresh;
+    if (!fetchDescriptor(fresh, m_settings)) {
+        qWarning() << "Unable to fetch analyzer descriptior";
+        return Status_IOError;
+    }
+    if (!replaceFound(fresh)) {
+        qWarning() << "Unable to replace descriptiors";
+        return Status_NoMatch;
+    }
+    m_current = fresh;
+    return Status_Ok;
+}
+
+Status Vtl15IctR26kxSerial::openPrivate(const Vtl15CmtsSettings& settings)
+{
+    if (m_port) {
+        qWarning() << "Device already connected";
+        return Status_Busy;
+    }
+    m_port = std::make_unique<QSerialPort>();
+    m_port->setPortName(settings.portName());
+    applyPortSettings(settings);
+    if (!m_port->open(QIODevice::ReadWrite)) {
+        qWarning() << "Failure to open device:" << settings.portName();
+        m_port.reset();
+        return Status_IOError;
+    }
+    m_settings = settings;
+    return Status_Ok;
+}
+
+Status Vtl15IctR26kxSerial::applyPortSettings(const Vtl15CmtsSettings& settings)
+{
+    if (!m_port) {
+        qWarning() << "device not created";
+        return Status_NoResources;
+    }
+    m_port->setBaudRate(settings.baudRate(), QSerialPort::AllDirections);
+    m_port->setDataBits(settings.dataBits());
+    m_port->setParity(settings.parity());
+    m_port->setStopBits(settings.stopBits());
+    m_port->setFlowControl(settings.flowControl());
+    return Status_Ok;
+}
+
+Status Vtl15IctR26kxSerial::checkPort() const
+{
+    if (!m_port)
+        return Status_NoResources;
+    if (!m_port->isOpen())
+        return Status_NotReady;
+    return Status_Ok;
+}
+
+Status Vtl15IctR26kxSerial::openPrivatePost(const QVariant& access)
+{
+    const Status port = checkPort();
+    if (port != Status_Ok)
+        return port;
+    return r26OpenSession(*this, access);
+}
+
+Status Vtl15IctR26kxSerial::closePrivate(bool lost)
+{
+    if (!m_port)
+        return Status_NoResources;
+    if (!m_port->isOpen())
+        return Status_NotReady;
+    if (!lost) {
+        Vtl15CtcR26ConnectionEnd logout;
+        exchangeWithRepeats(logout, false);
+    }
+    m_port->close();
+    m_port.reset();
+    return Status_Ok;
+}
+
+Status Vtl15IctR26kxSerial::checkLink()
+{
+    const Status port = checkPort();
+    if (port != Status_Ok)
+        return port;
+    return processTelegram(&m_version, false);
+}
+
+bool Vtl15IctR26kxSerial::fetchDescriptor(Vtl15CmdR26kxSerial& descriptor,
+                                          const Vtl15CmtsSettings& settings)
+{
+    if (processTelegram(&m_version, false) != Status_Ok)
+        return false;
+    // A status answer leaves an older identity in the kept telegram; it names no analyzer.
+    if (m_version.operationStatusValue() != Vtl15ItgR26::OperationStatus_Ok)
+        return false;
+    const Vtl15IcgAnalyzerValidator* validator =
+        Vtl15CcgMainModuleUtilities::analyzerValidator(name());
+    if (!validator) {
+        qWarning() << "validator not found";
+        return false;
+    }
+    const Vtl15CmsR26Version& version = m_version.version();
+    descriptor = Vtl15CmdR26kxSerial(
+        version.meterName().trimmed(), validator->serialNumberText(version.serialNumber()),
+        version.hardwareVersion().trimmed(), version.firmwareVersion().trimmed(), name(), settings);
+    return validator->isSerialNumberValid(descriptor.serial());
+}
+
+Status Vtl15IctR26kxSerial::comparePortSettings(const Vtl15CmtsSettings& settings)
+{
+    Vtl15CtcR26kxPortSettingsGet get;
+    const Status sent = processTelegram(&get, false);
+    if (sent != Status_Ok)
+        return sent;
+    // A status answer holds no settings and never matches.
+    return r26kxComparePortSettings(get, settings);
+}
+
+Status Vtl15IctR26kxSerial::processTelegram(Vtl15Itg* telegram, bool retry)
+{
+    Vtl15ItgR26* r26 = dynamic_cast<Vtl15ItgR26*>(telegram);
+    if (!r26) {
+        qWarning() << "not a oqtR26 telegram...";
+        return Status_ArgumentInvalid;
+    }
+    const Vtl15CegMutexTryLocker locker(&m_mutex);
+    if (!locker.isLocked()) {
+        qWarning() << "Resource busy";
+        return Status_Busy;
+    }
+    const Status result = exchangeWithRepeats(*r26, retry);
+    if (result != Status_Ok)
+        qWarning() << "Failure to process telegram. Status:" << statusToString(result);
+    return result;
+}
+
+Status Vtl15IctR26kxSerial::exchangeWithRepeats(Vtl15ItgR26& telegram, bool repeat)
+{
+    int repeats = 0;
+    for (;;) {
+        const Status result = exchange(telegram, repeat);
+        if (result == Status_Ok)
+            return result;
+        if (result == Status_CrcInvalid) {
+            if (repeats == kCrcRepeats) {
+                qWarning() << "Maximum retries on answer CRC error exceeded. Giving up...";
+                return result;
+            }
+            ++repeats;
+            qWarning() << "Invalid answer CRC:" << repeats;
+            continue;
+        }
+        if (result == Status_TimedOut) {
+            qWarning() << "Maximum retries on time-out exceeded. Giving up...";
+            return result;
+        }
+        qWarning() << "Failure to processTelegram:" << statusToString(result);
+        return result;
+    }
+}
+
+int Vtl15IctR26kxSerial::answerTimeoutMs(int bytes) const
+{
+    if (m_fixedAnswerTimeoutMs > 0)
+        return m_fixedAnswerTimeoutMs;
+    return r26kxAnswerTimeoutMs(qint32(m_settings.baudRate()), bytes);
+}
+
+Status Vtl15IctR26kxSerial::exchange(Vtl15ItgR26& telegram, bool repeat)
+{
+    const Status port = checkPort();
+    if (port != Status_Ok)
+        return port;
+    const int attempts = repeat ? kAttemptsWithRepeats : 1;
+    for (int send = 0; send < attempts; ++send) {
+        const Status written = writeData(telegram.request());
+        if (written != Status_Ok) {
+            qWarning() << "Failure to send data. Status:" << statusToString(written);
+            return written;
+        }
+        if (m_port->bytesAvailable() == 0 && m_port->bytesToWrite() > 0)
+            m_port->waitForBytesWritten(kWriteTimeoutMs);
+
+        const int expected =
+            telegram.answerSize() == 0 ? kUnknownAnswerBytes : telegram.answerSize();
+        const int packet = m_settings.packetSize() != 0 ? m_settings.packetSize() : expected;
+        const int timeout = answerTimeoutMs(expected);
+        QByteArray answer;
+        int waits = 0;
+        while (waits < attempts) {
+            if (m_port->bytesAvailable() == 0 && !m_port->waitForReadyRead(timeout)) {
+                ++waits;
+                continue;
+            }
+            if (m_settings.interPacketDelay() != 0)
+                QThread::msleep(ulong(m_settings.interPacketDelay()));
+            QByteArray chunk(packet, '\0');
+            const Status read = readData(chunk);
+            if (read != Status_Ok) {
+                qWarning().noquote() << QStringLiteral("Failure to receive data. Status: %1.")
+                                            .arg(statusToString(read));
+                return read;
+            }
+            if (chunk.isEmpty()) {
+                qCDebug(lcCommunicationTransports) << "Zero-length answer received";
+                return Status_IOError;
+            }
+            answer.append(chunk);
+            const Status parsed = telegram.setAnswer(answer);
+            switch (parsed) {
+            case Status_Ok:
+            case Status_CrcInvalid: return parsed;
+            case Status_SizeInvalid:
+            case Status_Analyzer_InvalidCrc_Fake: break;
+            default:
+                qWarning().noquote()
+                    << QStringLiteral("Error occurred. Status: %1").arg(statusToString(parsed));
+                return parsed;
+            }
+        }
+    }
+    return Status_TimedOut;
+}
+
+Status Vtl15IctR26kxSerial::writeData(const QByteArray& bytes)
+{
+    const Status port = checkPort();
+    if (port != Status_Ok)
+        return port;
+    m_port->readAll();
+    QByteArray remaining = bytes;
+    int emptyWrites = 0;
+    while (!remaining.isEmpty() && emptyWrites < kEmptyWritesAllowed) {
+        const qint64 written = writeToPort(remaining);
+        if (written < 0) {
+            const int error = errno;
+            qWarning() << "Failure to write to device.";
+            qWarning() << "ErrorString" << m_port->errorString();
+            qWarning().noquote() << QStringLiteral("Status: %1. Errno: %2: %3")
+                                        .arg(written)
+                                        .arg(error)
+                                        .arg(QString::fromLocal8Bit(std::strerror(error)));
+            return Status_WriteError;
+        }
+        if (written == 0)
+            ++emptyWrites;
+        else
+            remaining.remove(0, int(written));
+    }
+    // Bytes that never left make a request the analyzer cannot answer: that is a failed write,
+    // not a success followed by a time-out.
+    if (!remaining.isEmpty()) {
+        qWarning() << "Maximun number of zero-length writes exceeded. Giving up...";
+        return Status_WriteError;
+    }
+    return Status_Ok;
+}
+
+qint64 Vtl15IctR26kxSerial::writeToPort(const QByteArray& bytes)
+{
+    return m_port->write(bytes);
+}
+
+Status Vtl15IctR26kxSerial::readData(QByteArray& bytes)
+{
+    const Status port = checkPort();
+    if (port != Status_Ok)
+        return port;
+    const qint64 count = m_port->read(bytes.data(), bytes.size());
+    if (count < 0) {
+        qWarning() << "Failure to read from device";
+        return Status_ReadError;
+    }
+    bytes.resize(int(count));
+    return Status_Ok;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Vtl15IctSerial.h"
+
+#include "Vtl15CmdR26kxSerial.h"
+#include "Vtl15CmtsSettings.h"
+#include "Vtl15CtcR26VersionGet.h"
+
+#include <QtCore/QList>
+#include <QtCore/QMutex>
+#include <QtCore/QStringList>
+
+#include <memory>
+
+class QSerialPort;
+
+namespace Vtl15 {
+
+class Vtl15ItgR26;
+
+// The R26kx link over an RS-232 line whose settings the user chose on the analyzer: the scan
+// tries each configured port with each configured line setting, asks the analyzer for its own
+// ("OU") and reads the identity only where both agree. Exchanges carry R26 frames with an answer
+// wait that follows the baud rate, up to three sends of three waits and three repeats on a wrong
+// answer CRC; an operation status 33 is the caller's to see.
+//
+// Threads: one exchange at a time; processTelegram only tries the transport mutex, so a second
+// caller gets Status_Busy at once. Scans run on the store's thread, open, close and exchanges on
+// the transfer commander's; the found list has its own mutex.
+class Vtl15IctR26kxSerial : public Vtl15IctSerial
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWriteTimeoutMs = 1000;
+    static constexpr int kAttemptsWithRepeats = 3;
+    static constexpr int kCrcRepeats = 3;
+    static constexpr int kUnknownAnswerBytes = 65535;
+    // Writes that may put nothing out before the write fails.
+    static constexpr int kEmptyWritesAllowed = 3;
+
+    explicit Vtl15IctR26kxSerial(const QString& moduleName, QObject* parent = nullptr);
+    ~Vtl15IctR26kxSerial() override;
+
+    // The ports and line settings a scan tries; no ports (the default) scans nothing, so the
+    // medium stays quiet until it is configured.
+    void setScanPorts(const QStringList& ports) { m_scanPorts = ports; }
+    void setScanSettings(const QList<Vtl15CmtsSettings>& settings) { m_scanSettings = settings; }
+    // A fixed answer wait for tests; 0 (the default) follows the baud rate.
+    void setAnswerTimeoutMs(int timeoutMs) { m_fixedAnswerTimeoutMs = timeoutMs; }
+
+    Status processTelegram(Vtl15Itg* telegram, bool retry) override;
+    bool accepts(const Vtl15Imd& descriptor) const override;
+    bool closeIfLost() override;
+    Vtl15CmtsSettings portSettings() const override;
+    Status changePortSettings(const Vtl15CmtsSettings& settings) override;
+
+    // The analyzer of the open link; invalid while none is open.
+    Vtl15CmdR26kxSerial current() const;
+
+    // The serial ports the system reports.
+    virtual Status portNames(QStringList& ports);
+
+protected:
+    std::vector<std::unique_ptr<Vtl15Imd>> deviceList() override;
+    Status openDevice(const Vtl15Imd& descriptor, const QVariant& options) override;
+    Status closeDevice(bool abort) override;
+
+    Status openPrivate(const Vtl15CmtsSettings& settings);
+    Status openPrivatePost(const QVariant& access);
+    Status closePrivate(bool lost);
+    Status checkLink();
+    bool fetchDescriptor(Vtl15CmdR26kxSerial& descriptor, const Vtl15CmtsSettings& settings);
+    Status comparePortSettings(const Vtl15CmtsSettings& settings);
+    Status applyPortSettings(const Vtl15CmtsSettings& settings);
+
+    // No port: Status_NoResources; a port not open: Status_NotReady.
+    Status checkPort() const;
+    // Drops waiting input, then writes every byte; Status_WriteError when the port refuses or
+    // stops taking bytes before all of them left.
+    Status writeData(const QByteArray& bytes);
+    Status readData(QByteArray& bytes);
+    // One write to the open port: the bytes it took, 0 when it took none, negative on failure.
+    virtual qint64 writeToPort(const QByteArray& bytes);
+
+private:
+    Status exchangeWithRepeats(Vtl15ItgR26& telegram, bool repeat);
+    Status exchange(Vtl15ItgR26& telegram, bool repeat);
+    int answerTimeoutMs(int bytes) const;
+    bool replaceFound(const Vtl15CmdR26kxSerial& fresh);
+
+    std::unique_ptr<QSerialPort> m_port;
+    QMutex m_mutex;
+    Vtl15CtcR26VersionGet m_version;
+    Vtl15CmtsSettings m_settings;
+    Vtl15CmdR26kxSerial m_current;
+    mutable QMutex m_foundLock;
+    QList<Vtl15CmdR26kxSerial> m_found;
+    QStringList m_scanPorts;
+    QList<Vtl15CmtsSettings> m_scanSettings;
+    int m_fixedAnswerTimeoutMs = 0;
+};
+
+} // namespace Vtl15

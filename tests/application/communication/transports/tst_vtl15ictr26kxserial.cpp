@@ -1,0 +1,272 @@
+// ctest-labels: integration
+// ctest-links: vtl_testfakes vtl_simulator
+#include "FakeModule.h"
+#include "SimFaults.h"
+#include "SimTelegramCounter.h"
+#include "SimThread.h"
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CtcR26VersionGet.h"
+#include "Vtl15IctR26kxSerial.h"
+#include "VtlTest.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+
+#include <memory>
+
+using namespace Vtl15;
+
+namespace {
+
+const QString kModule = QStringLiteral("OQT-R26Kx");
+constexpr quint16 kPin = 321;
+constexpr int kTestAnswerTimeoutMs = 40;
+
+class Transport final : public Vtl15IctR26kxSerial
+{
+public:
+    Transport()
+        : Vtl15IctR26kxSerial(kModule)
+    {
+        setAnswerTimeoutMs(kTestAnswerTimeoutMs);
+    }
+    const Vtl15ImtcCapabilities* capabilities() const override { return nullptr; }
+    Vtl15IctTaskSpooler* taskSpooler() const override { return nullptr; }
+    using Vtl15IctR26kxSerial::closePrivate;
+    using Vtl15IctR26kxSerial::comparePortSettings;
+    using Vtl15IctR26kxSerial::openPrivate;
+
+    // Writes that take nothing after the first takenBytes bytes, as a stalled line does.
+    int takenBytes = -1;
+
+protected:
+    qint64 writeToPort(const QByteArray& bytes) override
+    {
+        if (takenBytes < 0)
+            return Vtl15IctR26kxSerial::writeToPort(bytes);
+        const int now = qMin(takenBytes, bytes.size());
+        takenBytes -= now;
+        return now == 0 ? 0 : Vtl15IctR26kxSerial::writeToPort(bytes.left(now));
+    }
+};
+
+int code(const char* letters)
+{
+    return Vtl::SimFault::r26CommandNumber(QByteArray(letters));
+}
+
+Vtl::SimFault fault(const QString& text)
+{
+    Vtl::SimFault parsed;
+    if (!Vtl::SimFault::parse(text, &parsed))
+        qWarning() << "bad fault text" << text;
+    return parsed;
+}
+
+Vtl15CmtsSettings line(QSerialPort::BaudRate rate, QSerialPort::Parity parity,
+                       QSerialPort::DataBits bits = QSerialPort::Data8)
+{
+    Vtl15CmtsSettings settings;
+    settings.setBaudRate(rate);
+    settings.setParity(parity);
+    settings.setDataBits(bits);
+    settings.setStopBits(QSerialPort::OneStop);
+    settings.setFlowControl(QSerialPort::HardwareControl);
+    return settings;
+}
+
+} // namespace
+
+// The R26kx RS-232 link over a pseudo-terminal against the simulated analyzer, whose line
+// settings are 115200 baud, no parity, one stop bit, hardware flow control: the scan over ports
+// and line settings, login, the answer CRC repeats and the silent analyzer.
+class TstVtl15IctR26kxSerial : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        qputenv("VTL_VIRTUAL_PORTS", m_folder.filePath(QStringLiteral("ports")).toUtf8());
+        Vtl15CagModuleFactory::instance()->installModule(&m_module);
+    }
+
+    void cleanupTestCase() { Vtl15CagModuleFactory::instance()->removeModule(&m_module); }
+
+    void cleanup()
+    {
+        if (m_simulator)
+            m_simulator->stop();
+        m_simulator.reset();
+    }
+
+    void scan_data()
+    {
+        QTest::addColumn<QString>("faultText");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<int>("identities");
+        QTest::newRow("one setting matches") << "" << 1 << 1;
+        // A status answer holds no settings; its defaults would match the third row.
+        QTest::newRow("OU status answer") << "error:25@OU" << 0 << 0;
+    }
+
+    // Each line setting is tried with "OU"; only the analyzer's own is asked for the identity.
+    void scan()
+    {
+        QFETCH(QString, faultText);
+        QFETCH(int, found);
+        QFETCH(int, identities);
+        QVERIFY(startSimulator());
+        if (!faultText.isEmpty())
+            m_simulator->faults()->add(fault(faultText));
+        Transport transport;
+        transport.setScanPorts({m_simulator->endpoint()});
+        transport.setScanSettings(
+            {line(QSerialPort::Baud9600, QSerialPort::NoParity),
+             line(QSerialPort::Baud115200, QSerialPort::NoParity, QSerialPort::Data7),
+             line(QSerialPort::Baud115200, QSerialPort::NoParity),
+             line(QSerialPort::Baud115200, QSerialPort::EvenParity)});
+        const auto analyzers = transport.analyzers();
+        QCOMPARE(int(analyzers.size()), found);
+        QCOMPARE(m_simulator->counter()->count(code("OU")), 4);
+        QCOMPARE(m_simulator->counter()->count(code("OV")), identities);
+        QCOMPARE(m_simulator->counter()->count(code("ZA")), 0);
+        if (found == 0)
+            return;
+        const auto* analyzer = dynamic_cast<const Vtl15CmdR26kxSerial*>(analyzers.front().get());
+        QVERIFY(analyzer);
+        QCOMPARE(analyzer->serial(), QStringLiteral("260123"));
+        QCOMPARE(analyzer->medium(), Vtl15Imd::Medium_Serial);
+        QCOMPARE(analyzer->settings().baudRate(), QSerialPort::Baud115200);
+        QCOMPARE(analyzer->settings().parity(), QSerialPort::NoParity);
+        QVERIFY(transport.accepts(*analyzer));
+
+        // The found analyzer is opened with its line settings and the PIN, and ends its
+        // session on close.
+        QCOMPARE(transport.open(*analyzer, QVariant(int(kPin))), Status_Ok);
+        QCOMPARE(transport.current().serial(), QStringLiteral("260123"));
+        QCOMPARE(transport.portSettings().parity(), QSerialPort::NoParity);
+        QVERIFY(transport.closeIfLost());
+        QCOMPARE(transport.close(false), Status_Ok);
+        QCOMPARE(m_simulator->counter()->count(code("ZA")), 1);
+        QCOMPARE(m_simulator->counter()->count(code("OS")), 1);
+        QCOMPARE(m_simulator->counter()->count(code("ZL")), 1);
+        QVERIFY(!transport.current().isValid());
+    }
+
+    // Without configured ports the medium stays quiet.
+    void unconfiguredScanSendsNothing()
+    {
+        QVERIFY(startSimulator());
+        Transport transport;
+        transport.setScanSettings({line(QSerialPort::Baud115200, QSerialPort::NoParity)});
+        QVERIFY(transport.analyzers().empty());
+        QCOMPARE(m_simulator->counter()->count(code("OU")), 0);
+    }
+
+    void exchanges_data()
+    {
+        QTest::addColumn<QString>("faultText");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("sends");
+        QTest::addColumn<int>("operationStatus");
+        QTest::newRow("answer CRC always") << "bad-crc@OV" << false << -3 << 4 << 6;
+        QTest::newRow("answer CRC three times") << "bad-crc@OV*3" << false << 0 << 4 << 6;
+        // The analyzer's status 33 is the caller's to see, not repeated here.
+        QTest::newRow("status 33") << "error:33@OV" << false << 0 << 1 << 33;
+        QTest::newRow("silent, repeats") << "silence@OV" << true << -14 << 3 << 6;
+        QTest::newRow("silent, no repeats") << "silence@OV" << false << -14 << 1 << 6;
+        QTest::newRow("split answer") << "split@OV" << false << 0 << 1 << 6;
+    }
+
+    void exchanges()
+    {
+        QFETCH(QString, faultText);
+        QFETCH(bool, repeat);
+        QFETCH(int, status);
+        QFETCH(int, sends);
+        QFETCH(int, operationStatus);
+        QVERIFY(startSimulator());
+        Transport transport;
+        QCOMPARE(transport.openPrivate(settingsFor(m_simulator->endpoint())), Status_Ok);
+        m_simulator->faults()->add(fault(faultText));
+        if (status != 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Maximum retries on"));
+        Vtl15CtcR26VersionGet version;
+        QCOMPARE(int(transport.processTelegram(&version, repeat)), status);
+        QCOMPARE(m_simulator->counter()->count(code("OV")), sends);
+        if (status == 0)
+            QCOMPARE(int(version.operationStatusValue()), operationStatus);
+        QCOMPARE(transport.closePrivate(true), Status_Ok);
+    }
+
+    void stalledWrite_data()
+    {
+        QTest::addColumn<int>("takenBytes");
+        QTest::addColumn<int>("status");
+        QTest::newRow("nothing taken") << 0 << int(Status_WriteError);
+        QTest::newRow("part taken") << 3 << int(Status_WriteError);
+        QTest::newRow("all taken") << 1000 << int(Status_Ok);
+    }
+
+    // A request the line did not take whole is a failed write, not a success that waits for an
+    // answer the analyzer cannot give.
+    void stalledWrite()
+    {
+        QFETCH(int, takenBytes);
+        QFETCH(int, status);
+        QVERIFY(startSimulator());
+        Transport transport;
+        QCOMPARE(transport.openPrivate(settingsFor(m_simulator->endpoint())), Status_Ok);
+        transport.takenBytes = takenBytes;
+        if (status != 0)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "Maximun number of zero-length writes exceeded. Giving up...");
+        Vtl15CtcR26VersionGet version;
+        QCOMPARE(int(transport.processTelegram(&version, true)), status);
+        QCOMPARE(transport.closePrivate(true), Status_Ok);
+    }
+
+    void withoutPort()
+    {
+        Transport transport;
+        QCOMPARE(transport.closePrivate(false), Status_NoResources);
+        QCOMPARE(transport.comparePortSettings(Vtl15CmtsSettings()), Status_NoResources);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failure to open device:"));
+        QCOMPARE(transport.openPrivate(settingsFor(m_folder.filePath(QStringLiteral("missing")))),
+                 Status_IOError);
+        QCOMPARE(transport.closePrivate(false), Status_NoResources);
+    }
+
+private:
+    static Vtl15CmtsSettings settingsFor(const QString& port)
+    {
+        Vtl15CmtsSettings settings = line(QSerialPort::Baud115200, QSerialPort::NoParity);
+        settings.setPortName(port);
+        return settings;
+    }
+
+    bool startSimulator()
+    {
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Pty;
+        options.registryFile = m_folder.filePath(QStringLiteral("ports"));
+        options.analyzerState = 1;
+        Vtl::SimR35Identity identity;
+        identity.model = kModule;
+        identity.serialNumber = QStringLiteral("260123");
+        identity.pin = kPin;
+        options.analyzers = {identity};
+        m_simulator = std::make_unique<Vtl::SimThread>(options);
+        return m_simulator->start();
+    }
+
+    QTemporaryDir m_folder;
+    VtlTest::FakeModule m_module{kModule, QStringLiteral("26")};
+    std::unique_ptr<Vtl::SimThread> m_simulator;
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15IctR26kxSerial)
+#include "tst_vtl15ictr26kxserial.moc"
