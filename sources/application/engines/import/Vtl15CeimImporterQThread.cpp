@@ -1,0 +1,71 @@
+#include "Vtl15CeimImporterQThread.h"
+
+#include "Vtl15IeimImportStrategy.h"
+#include "Vtl15IeimImportStrategyFactory.h"
+#include "Vtl15ImimImportContex.h"
+
+#include <QtCore/QMutexLocker>
+#include <QtCore/QtDebug>
+
+namespace Vtl15 {
+
+Vtl15CeimImporterQThread::Vtl15CeimImporterQThread(const QString& sourcePath,
+                                                   const QString& archivePath,
+                                                   const Vtl15CmtDateTimeRange& range, int point,
+                                                   FactoryLookup lookup,
+                                                   Vtl15CeimImporter::LineSink sink)
+    : m_sourcePath(sourcePath)
+    , m_archivePath(archivePath)
+    , m_range(range)
+    , m_point(point)
+    , m_lookup(std::move(lookup))
+    , m_sink(std::move(sink))
+{
+}
+
+Vtl15CeimImporterQThread::~Vtl15CeimImporterQThread()
+{
+    wait();
+}
+
+void Vtl15CeimImporterQThread::slotForceEOF()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_strategy && m_strategy->importContext())
+        m_strategy->importContext()->forceEndOfFeed();
+}
+
+void Vtl15CeimImporterQThread::run()
+{
+    const Vtl15IeimImportStrategyFactory* factory = m_lookup ? m_lookup(m_sourcePath) : nullptr;
+    if (!factory) {
+        qWarning() << "Unable to find module with import strategy";
+        return;
+    }
+
+    Vtl15IeimImportStrategy* strategy = nullptr;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_strategy = factory->createStrategy(m_sourcePath, m_archivePath, m_range, m_point);
+        if (!m_strategy) {
+            qWarning() << "Unable to create import strategy";
+            return;
+        }
+        strategy = m_strategy.get();
+        if (Vtl15ImimImportContex* context = strategy->importContext()) {
+            connect(context, &Vtl15ImimImportContex::signalProgressInfo, this,
+                    &Vtl15CeimImporterQThread::signalProgressInfo, Qt::DirectConnection);
+            connect(context, &Vtl15ImimImportContex::signalProgressError, this,
+                    &Vtl15CeimImporterQThread::signalProgressError, Qt::DirectConnection);
+        }
+    }
+
+    Status status = Vtl15CeimImporter(strategy, m_sink).import();
+    status = strategy->finishImport(status);
+    m_status.store(status);
+
+    QMutexLocker lock(&m_mutex);
+    m_strategy.reset();
+}
+
+} // namespace Vtl15

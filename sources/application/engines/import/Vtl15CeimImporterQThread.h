@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Vtl15CeimImporter.h"
+#include "Vtl15CmtDateTimeRange.h"
+
+#include <QtCore/QMutex>
+#include <QtCore/QSemaphore>
+#include <QtCore/QSharedPointer>
+#include <QtCore/QThread>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace Vtl15 {
+
+class Vtl15IeimImportStrategy;
+class Vtl15IeimImportStrategyFactory;
+
+// One import on a thread of its own: finds the model whose strategy factory accepts the source,
+// lets it build a strategy and runs the import driver over it. Progress and error notices of the
+// strategy's context are relayed as the thread's own signals; every receiver must release one
+// permit of the semaphore per signal it handled. status() is read after finished().
+//
+// The models are reached through the lookup given at construction (the application hands the
+// installed modules' factories); without one no source is accepted.
+class Vtl15CeimImporterQThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    // The factory of the first installed model whose probe accepts the source; null for none.
+    using FactoryLookup = std::function<const Vtl15IeimImportStrategyFactory*(const QString&)>;
+
+    // point is 0-based, -1 for a source without points; an invalid range is the whole recording.
+    Vtl15CeimImporterQThread(const QString& sourcePath, const QString& archivePath,
+                             const Vtl15CmtDateTimeRange& range, int point, FactoryLookup lookup,
+                             Vtl15CeimImporter::LineSink sink = Vtl15CeimImporter::LineSink());
+    // Waits for the import to end.
+    ~Vtl15CeimImporterQThread() override;
+
+    // Status_NotSet until the driver has run, then its result.
+    Status status() const { return Status(m_status.load()); }
+
+signals:
+    void signalProgressInfo(QSharedPointer<QSemaphore>, quint64 ulBytesTotal, quint64 ulBytesNow);
+    void signalProgressError(QSharedPointer<QSemaphore>, quint64 ulBytesTotal,
+                             quint64 ulBytesErrorNow, const QString lastErrorMsg);
+
+public slots:
+    // Asks the running import to stop: its feeders end with Status_Terminated and the unfinished
+    // archive is removed. From any thread, at any time; nothing happens outside an import.
+    void slotForceEOF();
+
+protected:
+    void run() override;
+
+private:
+    const QString m_sourcePath;
+    const QString m_archivePath;
+    const Vtl15CmtDateTimeRange m_range;
+    const int m_point;
+    const FactoryLookup m_lookup;
+    const Vtl15CeimImporter::LineSink m_sink;
+    std::atomic<int> m_status{Status_NotSet};
+    QMutex m_mutex;
+    // Guarded by m_mutex: exists only while an import runs.
+    std::unique_ptr<Vtl15IeimImportStrategy> m_strategy;
+};
+
+} // namespace Vtl15

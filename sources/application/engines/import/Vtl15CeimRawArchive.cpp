@@ -1,0 +1,100 @@
+#include "Vtl15CeimRawArchive.h"
+
+#include "Vtl15CeaArchiverDirReader.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CeaR26Archiver.h"
+#include "Vtl15CmtDateTimeSpan.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QtDebug>
+
+namespace Vtl15 {
+
+namespace {
+
+QSharedPointer<Vtl15IeaArchiver> openApplicationArchive(const QString& path)
+{
+    QSharedPointer<Vtl15CeaArchiverTRVAR20> archive(new Vtl15CeaArchiverTRVAR20);
+    if (archive->open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) != Status_Ok)
+        return {};
+    return archive;
+}
+
+QSharedPointer<Vtl15IeaArchiver> openR26Archive(const QString& path)
+{
+    QSharedPointer<Vtl15CeaR26Archiver> archive(new Vtl15CeaR26Archiver);
+    if (archive->open(path) != Status_Ok)
+        return {};
+    return archive;
+}
+
+QSharedPointer<Vtl15IeaArchiver> openFolder(const QString& path)
+{
+    QSharedPointer<Vtl15CeaArchiverDirReader> archive(new Vtl15CeaArchiverDirReader);
+    if (archive->open(path) != Status_Ok)
+        return {};
+    return archive;
+}
+
+} // namespace
+
+Vtl15CeimRawArchive::Vtl15CeimRawArchive(const QString& path)
+{
+    using Opener = QSharedPointer<Vtl15IeaArchiver> (*)(const QString&);
+    static const Opener kOpeners[] = {openApplicationArchive, openR26Archive, openFolder};
+    for (Opener opener : kOpeners) {
+        QSharedPointer<Vtl15IeaArchiver> archive = opener(path);
+        if (archive && !archive->entryNames().isEmpty()) {
+            m_inner = archive;
+            return;
+        }
+    }
+    qWarning() << path << "not opened.";
+}
+
+Vtl15CeimRawArchive::~Vtl15CeimRawArchive() = default;
+
+QStringList Vtl15CeimRawArchive::entryNames() const
+{
+    return m_inner ? m_inner->entryNames() : QStringList();
+}
+
+Status Vtl15CeimRawArchive::openEntry(const QString& name, IedDataStoragePtr& storage) const
+{
+    storage.clear();
+    if (!m_inner)
+        return Status_ReadError;
+    return m_inner->entry(name, storage);
+}
+
+QByteArray Vtl15CeimRawArchive::readEntry(const QString& name) const
+{
+    if (!m_inner) {
+        qWarning() << "no archiver";
+        return QByteArray();
+    }
+    return m_inner->readEntry(name);
+}
+
+Vtl15CmtDateTimeRange Vtl15CeimRawArchive::dateRange(const QString& format) const
+{
+    const int length = QString(format).remove(QLatin1Char('\'')).size();
+    QDate first;
+    QDate last;
+    for (const QString& name : entryNames()) {
+        const QDate date = QDate::fromString(name.left(length), format);
+        if (!date.isValid())
+            continue;
+        if (!first.isValid() || date < first)
+            first = date;
+        if (!last.isValid() || date > last)
+            last = date;
+    }
+    if (!first.isValid())
+        return Vtl15CmtDateTimeRange();
+    return Vtl15CmtDateTimeRange(Vtl15CmtDateTime::fromQDate(first),
+                                 Vtl15CmtDateTime::fromQDate(last)
+                                     + Vtl15CmtDateTimeSpan::fromDays(1));
+}
+
+} // namespace Vtl15

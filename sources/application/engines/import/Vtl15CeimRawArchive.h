@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Vtl15CmtDateTimeRange.h"
+#include "Vtl15IeimRawArchive.h"
+
+#include <QtCore/QSharedPointer>
+
+namespace Vtl15 {
+
+class Vtl15IeaArchiver;
+
+// The recording an import reads, whatever holds it: an archive file of the application, an
+// archive of the R26 family or a plain folder (a card or its copy), tried in that order; the first
+// that opens and lists at least one file is kept. Without any, every read fails. One thread.
+class Vtl15CeimRawArchive final : public Vtl15IeimRawArchive
+{
+public:
+    // Opens the source; a source nothing can open gives the warning "<path> not opened.".
+    explicit Vtl15CeimRawArchive(const QString& path);
+    ~Vtl15CeimRawArchive() override;
+
+    bool isOpen() const { return !m_inner.isNull(); }
+
+    QStringList entryNames() const override;
+    // Status_ReadError without an inner archive.
+    Status openEntry(const QString& name, IedDataStoragePtr& storage) const override;
+    // Empty, with the warning "no archiver", without an inner archive.
+    QByteArray readEntry(const QString& name) const override;
+
+    // The days for which entries exist, read from the leading characters of the entry names as a
+    // QDate format (quoted text included, as many characters as the format without its
+    // apostrophes): [00:00 of the earliest day, 00:00 of the day after the latest]. Invalid when
+    // no name holds a date.
+    Vtl15CmtDateTimeRange dateRange(const QString& format) const;
+
+private:
+    QSharedPointer<Vtl15IeaArchiver> m_inner;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,52 @@
+#include "Vtl15CmimPQAv4_5HeaderReader.h"
+
+#include "Vtl15CmgMap.h"
+
+namespace Vtl15 {
+
+namespace {
+
+const Vtl15CmgMap<quint8, quint8>& ownAveragingCodes()
+{
+    static const Vtl15CmgMap<quint8, quint8> table = Vtl15CmgMap<quint8, quint8>()
+        << qMakePair(quint8(18), quint8(13)) << qMakePair(quint8(19), quint8(5))
+        << qMakePair(quint8(20), quint8(13)) << qMakePair(quint8(21), quint8(14))
+        << qMakePair(quint8(24), quint8(13)) << qMakePair(quint8(25), quint8(4))
+        << qMakePair(quint8(26), quint8(6)) << qMakePair(quint8(27), quint8(7))
+        << qMakePair(quint8(28), quint8(9));
+    return table;
+}
+
+} // namespace
+
+Vtl15CmtDateTimeRange Vtl15CmimPQAv4_5HeaderReader::timeRange(Vtl15CmtDateTime base) const
+{
+    return biasedRange(base, dwordAt(16), dwordAt(20));
+}
+
+bool Vtl15CmimPQAv4_5HeaderReader::isShortAveraging() const
+{
+    const quint8 c = code();
+    return isClockAveraging() || c == 19 || (c >= 25 && c <= 28);
+}
+
+quint8 Vtl15CmimPQAv4_5HeaderReader::averagingPeriod() const
+{
+    const auto own = ownAveragingCodes().constFind(code());
+    if (own != ownAveragingCodes().constEnd())
+        return own.value();
+    return commonAveraging(code());
+}
+
+bool Vtl15CmimPQAv4_5HeaderReader::isClockAveraging() const
+{
+    const quint8 c = code();
+    return c == 18 || c == 20 || c == 21 || c == 24;
+}
+
+bool Vtl15CmimPQAv4_5HeaderReader::checkHeader() const
+{
+    return startsWithMagic() && (version() == 4 || version() == 5);
+}
+
+} // namespace Vtl15

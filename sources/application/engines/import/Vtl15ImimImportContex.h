@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Vtl15CmtDateTimeRange.h"
+#include "Vtl15ImimFeedReport.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QMetaType>
+#include <QtCore/QObject>
+#include <QtCore/QSemaphore>
+#include <QtCore/QSharedPointer>
+#include <QtCore/QString>
+
+Q_DECLARE_METATYPE(QSharedPointer<QSemaphore>)
+
+namespace Vtl15 {
+
+class Vtl15CeaArchiverTRVAR20;
+
+// What every step of an import works against: where the data go, which part of the recording is
+// wanted, and how progress and errors reach the user. Lives on the importer thread.
+//
+// Notices are throttled by one semaphore permit that every signal carries: the receiver (queued,
+// on the GUI thread) must release one permit per signal once it has handled it. So at most one
+// notice is in flight; progress never waits (it is dropped when the permit is taken, and sent at
+// most every 300 ms until the last one), an error notice waits at most 3000 ms for the permit
+// and is dropped after that.
+class Vtl15ImimImportContex : public QObject, public Vtl15ImimFeedReport
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint64 kProgressIntervalMs = 300;
+    static constexpr int kErrorWaitMs = 3000;
+
+    explicit Vtl15ImimImportContex(QObject* parent = nullptr);
+    ~Vtl15ImimImportContex() override;
+
+    // The archive the import writes; null when there is none.
+    virtual Vtl15CeaArchiverTRVAR20* destinationArchive() const = 0;
+    // The part of the recording to import; invalid (both ends 0) for the whole recording.
+    virtual Vtl15CmtDateTimeRange range() const = 0;
+
+    // Adds bytes to the bytes read and tells the receiver, throttled as the class says.
+    virtual void progress(quint32 bytes);
+    // Tells the receiver of damaged or skipped input of the given size.
+    virtual void error(const QString& message, quint64 errorSize);
+
+    void reportProgress(quint32 bytes) final { progress(bytes); }
+    void reportError(const QString& text, quint64 size) final { error(text, size); }
+
+    void setTotalBytes(quint64 total) { m_bytesTotal = total; }
+    quint64 totalBytes() const { return m_bytesTotal; }
+    quint64 bytesRead() const { return m_bytesRead; }
+    // The semaphore the signals carry (for receivers that test the flow control).
+    QSharedPointer<QSemaphore> semaphore() const { return m_semaphore; }
+
+signals:
+    void signalProgressInfo(QSharedPointer<QSemaphore> spSsemaphoreAvailMessage,
+                            quint64 ulBytesTotal, quint64 ulBytesNow);
+    void signalProgressError(QSharedPointer<QSemaphore> spSsemaphoreAvailMessage,
+                             quint64 ulBytesTotal, quint64 ulErrorSize, QString lastErrorMsg);
+
+private:
+    quint64 m_bytesTotal = 0;
+    quint64 m_bytesRead = 0;
+    QElapsedTimer m_sinceLastSignal;
+    QSharedPointer<QSemaphore> m_semaphore;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,113 @@
+#include "Vtl15ImimPQAHeaderReader.h"
+
+#include "CommonRepresentationsAveraging.h"
+#include "Vtl15CmtDateTimeSpan.h"
+
+#include <QtCore/QtDebug>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr quint32 kBias = 0x80000000u;
+constexpr quint32 kNotSet = 0xFFFFFFFFu;
+// Starts at or below this lie more than 2^28 units before the base: taken as not set.
+constexpr quint32 kEarliestStart = 7u << 28;
+constexpr quint64 kUnitNs = 100000;
+constexpr quint64 kStartBeforeEndNs = 5000;
+constexpr quint16 kMagic = 0x4741; // "AG", little-endian
+
+// base + (raw - bias) units; 0 when that lies before 1970.
+Vtl15CmtDateTime fromBiased(Vtl15CmtDateTime base, quint32 raw)
+{
+    const qint64 units = qint64(raw) - qint64(kBias);
+    if (units >= 0)
+        return base + Vtl15CmtDateTimeSpan(quint64(units) * kUnitNs);
+    const quint64 back = quint64(-units) * kUnitNs;
+    if (back > base.nanoseconds())
+        return Vtl15CmtDateTime();
+    return Vtl15CmtDateTime(base.nanoseconds() - back);
+}
+
+} // namespace
+
+void Vtl15ImimPQAHeaderReader::setHeader(const uchar* header, quint32 size)
+{
+    m_header = header;
+    m_size = header ? size : 0;
+}
+
+bool Vtl15ImimPQAHeaderReader::testFollowedByMagic() const
+{
+    const int length = headerLength(-1);
+    return length >= 0 && quint32(length) + 2 <= m_size && wordAt(quint32(length)) == kMagic;
+}
+
+quint8 Vtl15ImimPQAHeaderReader::version() const
+{
+    return byteAt(4);
+}
+
+quint8 Vtl15ImimPQAHeaderReader::flags() const
+{
+    return byteAt(5);
+}
+
+int Vtl15ImimPQAHeaderReader::headerLength(int defaultLength) const
+{
+    if (m_size < 4)
+        return defaultLength;
+    return wordAt(2);
+}
+
+bool Vtl15ImimPQAHeaderReader::hasListedLength(const QList<quint32>& lengths) const
+{
+    const int length = headerLength(-1);
+    return length >= 0 && lengths.contains(quint32(length));
+}
+
+Vtl15CmtDateTimeRange Vtl15ImimPQAHeaderReader::biasedRange(Vtl15CmtDateTime base, quint32 start,
+                                                            quint32 end)
+{
+    const Vtl15CmtDateTime last = fromBiased(base, end);
+    Vtl15CmtDateTime first;
+    if (start <= kEarliestStart || start == kNotSet)
+        first = last.nanoseconds() < kStartBeforeEndNs
+            ? Vtl15CmtDateTime()
+            : Vtl15CmtDateTime(last.nanoseconds() - kStartBeforeEndNs);
+    else
+        first = fromBiased(base, start);
+    if (last < first) {
+        qWarning() << " rFrom:" << first.toLogString() << ">"
+                   << " rTo:" << last.toLogString();
+        first = last;
+    }
+    return Vtl15CmtDateTimeRange(first, last);
+}
+
+quint8 Vtl15ImimPQAHeaderReader::commonAveraging(quint8 code)
+{
+    return CommonRepresentations::isAcceptedAveraging(code) ? code : 255;
+}
+
+quint8 Vtl15ImimPQAHeaderReader::byteAt(quint32 offset) const
+{
+    return offset < m_size ? m_header[offset] : 0;
+}
+
+quint16 Vtl15ImimPQAHeaderReader::wordAt(quint32 offset) const
+{
+    return quint16(byteAt(offset) | (byteAt(offset + 1) << 8));
+}
+
+quint32 Vtl15ImimPQAHeaderReader::dwordAt(quint32 offset) const
+{
+    return quint32(wordAt(offset)) | (quint32(wordAt(offset + 2)) << 16);
+}
+
+bool Vtl15ImimPQAHeaderReader::startsWithMagic() const
+{
+    return m_size >= 2 && wordAt(0) == kMagic;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,139 @@
+// The raw archive over the three kinds of source: an archive of the application is taken before
+// a folder, a folder is read by relative paths, an empty folder or a missing path opens nothing
+// (reads fail with Status_ReadError, "no archiver"), and the day range read from entry names.
+
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CeimRawArchive.h"
+
+#include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+using namespace Vtl15;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestRawArchive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void folderSource();
+    void applicationArchiveSource();
+    void nothingOpened_data();
+    void nothingOpened();
+    void dateRange_data();
+    void dateRange();
+};
+
+void TestRawArchive::folderSource()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("POINT1/20240105/240105_00.PQA")), "abcdef");
+    writeFile(dir.filePath(QStringLiteral("ID.OQT")), "id");
+
+    Vtl15CeimRawArchive raw(dir.path());
+    QVERIFY(raw.isOpen());
+    QStringList names = raw.entryNames();
+    names.sort();
+    QCOMPARE(names, (QStringList{"ID.OQT", "POINT1/20240105/240105_00.PQA"}));
+    QCOMPARE(raw.readEntry(QStringLiteral("POINT1/20240105/240105_00.PQA")), QByteArray("abcdef"));
+
+    IedDataStoragePtr storage;
+    QCOMPARE(raw.openEntry(QStringLiteral("ID.OQT"), storage), Status_Ok);
+    QVERIFY(storage);
+    QCOMPARE(storage->size(), quint64(2));
+    QVERIFY(raw.openEntry(QStringLiteral("missing"), storage) != Status_Ok);
+    QVERIFY(!storage);
+}
+
+void TestRawArchive::applicationArchiveSource()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dump.trvar20"));
+    {
+        Vtl15CeaArchiverTRVAR20 archive;
+        QCOMPARE(archive.create(path, 1), Status_Ok);
+        QCOMPARE(archive.addEntryData(QStringLiteral("ID.OQT"), QByteArray("xyz"), false),
+                 Status_Ok);
+        QCOMPARE(archive.close(), Status_Ok);
+    }
+    Vtl15CeimRawArchive raw(path);
+    QVERIFY(raw.isOpen());
+    QCOMPARE(raw.entryNames(), QStringList{"ID.OQT"});
+    QCOMPARE(raw.readEntry(QStringLiteral("ID.OQT")), QByteArray("xyz"));
+}
+
+void TestRawArchive::nothingOpened_data()
+{
+    QTest::addColumn<bool>("emptyFolder");
+    QTest::newRow("missing path") << false;
+    QTest::newRow("empty folder") << true;
+}
+
+void TestRawArchive::nothingOpened()
+{
+    QFETCH(bool, emptyFolder);
+    QTemporaryDir dir;
+    const QString path = emptyFolder ? dir.path() : dir.filePath(QStringLiteral("none"));
+
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("\"%1\" not opened.").arg(path)));
+    Vtl15CeimRawArchive raw(path);
+    QVERIFY(!raw.isOpen());
+    QVERIFY(raw.entryNames().isEmpty());
+    IedDataStoragePtr storage;
+    QCOMPARE(raw.openEntry(QStringLiteral("ID.OQT"), storage), Status_ReadError);
+    QTest::ignoreMessage(QtWarningMsg, "no archiver");
+    QVERIFY(raw.readEntry(QStringLiteral("ID.OQT")).isEmpty());
+    QCOMPARE(raw.dateRange(QStringLiteral("'POINT1/'yyyyMMdd")), Vtl15CmtDateTimeRange());
+}
+
+void TestRawArchive::dateRange_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<QString>("end");
+
+    QTest::newRow("two days") << QStringList{"POINT1/20240105/a.PQA", "POINT1/20240103/b.PQA",
+                                             "POINT2/20231231/c.PQA", "ID.OQT"}
+                              << "2024-01-03"
+                              << "2024-01-06";
+    QTest::newRow("month end") << QStringList{"POINT1/20240229/a.PQA"} << "2024-02-29"
+                               << "2024-03-01";
+    QTest::newRow("no dates") << QStringList{"ID.OQT", "POINT1/notadate/x"} << ""
+                              << "";
+}
+
+void TestRawArchive::dateRange()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, begin);
+    QFETCH(QString, end);
+
+    QTemporaryDir dir;
+    for (const QString& file : files)
+        writeFile(dir.filePath(file), "x");
+    Vtl15CeimRawArchive raw(dir.path());
+    const Vtl15CmtDateTimeRange range = raw.dateRange(QStringLiteral("'POINT1/'yyyyMMdd"));
+    if (begin.isEmpty()) {
+        QCOMPARE(range, Vtl15CmtDateTimeRange());
+        return;
+    }
+    QCOMPARE(range.begin(), Vtl15CmtDateTime::fromQDate(QDate::fromString(begin, Qt::ISODate)));
+    QCOMPARE(range.end(), Vtl15CmtDateTime::fromQDate(QDate::fromString(end, Qt::ISODate)));
+}
+
+VTL_TEST_MAIN_CORE(TestRawArchive)
+#include "tst_vtl15ceimrawarchive.moc"
