@@ -62,15 +62,11 @@ Vtl15CmstEventId identity(quint8 group, quint8 type, quint8 channel, quint8 valu
                             value, begin, end, extreme, average);
 }
 
-Status passAll(const QVector<EventWaveformNote>& notes, int pass, bool begins,
-               Vtl15IeimEventWaveformLinks& links)
+Status passAll(EventNoteFile& notes, int pass, bool begins, Vtl15IeimEventWaveformLinks& links)
 {
-    for (const EventWaveformNote& note : notes) {
-        const Status status = begins ? links.beginNote(pass, note) : links.endNote(pass, note);
-        if (status != Status_Ok)
-            return status;
-    }
-    return Status_Ok;
+    return notes.walkSorted([&](const EventWaveformNote& note) {
+        return begins ? links.beginNote(pass, note) : links.endNote(pass, note);
+    });
 }
 
 } // namespace
@@ -279,15 +275,12 @@ Status Vtl15CeimVOVEvents::import()
         return finished;
 
     if (m_links) {
-        QVector<EventWaveformNote> begins;
-        QVector<EventWaveformNote> ends;
-        status = beginNotes.readSorted(begins);
-        if (status == Status_Ok)
-            status = endNotes.readSorted(ends);
+        // The notes are sorted on disk and read through once per pass, never all in memory.
+        status = Status_Ok;
         for (int pass = 1; pass <= 2 && status == Status_Ok; ++pass) {
-            status = passAll(begins, pass, true, *m_links);
+            status = passAll(beginNotes, pass, true, *m_links);
             if (status == Status_Ok)
-                status = passAll(ends, pass, false, *m_links);
+                status = passAll(endNotes, pass, false, *m_links);
             if (status == Status_Ok && pass == 1)
                 status = m_links->middleStep();
         }

@@ -60,6 +60,8 @@ private slots:
         QTest::newRow("equal keys of two windows")
             << record(6, 'x') + record(1, 'a') + record(6, 'y') + record(0, 'b') << 2
             << "0b 1a 6x 6y";
+        QTest::newRow("equal keys of one window keep their order")
+            << record(6, 'x') + record(1, 'a') + record(6, 'y') << 3 << "1a 6x 6y";
         QTest::newRow("keys compare unsigned")
             << record(~quint64(0), 'z') + record(quint64(1) << 63, 'h') + record(0, 'a') << 1
             << QStringLiteral("0a %1h %2z").arg(quint64(1) << 63).arg(~quint64(0));
