@@ -1,6 +1,7 @@
 #include "QuitOnSignal.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
 #include <QtCore/QSocketNotifier>
 
 #include <csignal>

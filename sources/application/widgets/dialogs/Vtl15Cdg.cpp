@@ -1,5 +1,6 @@
 #include "Vtl15Cdg.h"
 
+#include <QtCore/QDebug>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
