@@ -1,12 +1,13 @@
-// bench-links: vtl_engines_events
-// Events per second of the event-file import: 10^6 version-1 records of 100 days (10,000 a day,
-// ordered within the day, the days fed in shuffled order, 10 % of the input garbage bytes) into
-// a fresh archive, with the peak resident memory and the bytes of the temporary note files,
+// bench-links: vtl_engines_events vtl_simrecordings
+// Events per second of the event-file import: 10^6 version-1 records and 10^5 and 10^6 version-2
+// records (10,000 a day, ordered within the day, the days fed in shuffled order, 10 % of the input
+// garbage bytes) into a fresh archive, with the peak resident memory and the bytes of the temporary note files,
 // against a plain sequential write of the same number of bytes in the same run. Then the control-
 // signal availability query over 100,000 stored records of other phases before the one asked
 // for, against the forward walk over the index and descriptors in the same run.
 
 #include "DayFileFeeder.h"
+#include "SimRecordingRecords.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimVOVEvents.h"
 #include "Vtl15CestBirchDateTimeReader.h"
@@ -17,6 +18,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QMap>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 
@@ -30,7 +32,6 @@
 
 namespace {
 
-constexpr int kDays = 100;
 constexpr int kEventsPerDay = 10000;
 constexpr quint64 kDayNs = 86400ull * 1000 * 1000 * 1000;
 constexpr quint64 kFirstDayNs = 1704067200ull * 1000 * 1000 * 1000;
@@ -38,18 +39,15 @@ constexpr int kSignalRecords = 100000;
 
 void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) { }
 
-QByteArray vovRecord(quint8 channel, quint8 value, quint32 begin, quint32 end)
+QByteArray vovRecord(int version, quint8 channel, quint8 value, quint32 begin, quint32 end)
 {
-    QByteArray bytes(Vtl15::Vtl15CeimVOVEvents::kRecordBytes, '\0');
-    uchar* at = reinterpret_cast<uchar*>(bytes.data());
-    qToLittleEndian<quint16>(Vtl15::Vtl15CeimVOVEvents::kMagic, at);
-    at[2] = 0;
-    at[3] = channel;
-    at[4] = value;
-    at[5] = 2;
-    qToLittleEndian<quint32>(begin - 0x80000000u, at + 6);
-    qToLittleEndian<quint32>(end - 0x80000000u, at + 10);
-    return bytes;
+    Vtl::SimRecordingRecords::Event event;
+    event.channel = channel;
+    event.value = value;
+    event.beginTicks = begin;
+    event.endTicks = end;
+    return version == 2 ? Vtl::SimRecordingRecords::vovV2(event)
+                        : Vtl::SimRecordingRecords::vovV1(event);
 }
 
 // Day files of the recording, the garbage spread between the records, the days in shuffled order;
@@ -59,19 +57,19 @@ struct Input
     QVector<QPair<int, QByteArray>> days;
     quint64 bytes = 0;
 
-    Input()
+    Input(int version, int dayCount)
     {
         std::mt19937 random(28);
-        for (int d = 0; d < kDays; ++d) {
+        for (int d = 0; d < dayCount; ++d) {
             QByteArray day;
-            day.reserve(kEventsPerDay * 29);
+            day.reserve(kEventsPerDay * 33);
             for (int i = 0; i < kEventsPerDay; ++i) {
                 if (i % 3 == 0) {
                     // About 10 % of the bytes: 8 garbage bytes before every third record.
                     for (int g = 0; g < 8; ++g)
                         day.append(char(random() % 251 + 1));
                 }
-                day += vovRecord(quint8(d % 4), quint8(d / 4 + 1), quint32(i) * 8000,
+                day += vovRecord(version, quint8(d % 4), quint8(d / 4 + 1), quint32(i) * 8000,
                                  quint32(i) * 8000 + 4000);
             }
             bytes += quint64(day.size());
@@ -81,10 +79,14 @@ struct Input
     }
 };
 
-const Input& input()
+// The input of a record version and a number of days, built once.
+const Input& input(int version, int dayCount)
 {
-    static const Input data;
-    return data;
+    static QMap<QPair<int, int>, Input*> inputs;
+    Input*& data = inputs[qMakePair(version, dayCount)];
+    if (!data)
+        data = new Input(version, dayCount);
+    return *data;
 }
 
 qint64 peakResidentKiB()
@@ -98,16 +100,21 @@ qint64 peakResidentKiB()
     return 0;
 }
 
+// Arguments: events (a multiple of 10,000), record version (1 or 2).
 void BM_VovImport(benchmark::State& state)
 {
-    const Input& data = input();
+    const int days = int(state.range(0) / kEventsPerDay);
+    const int version = int(state.range(1));
+    const Input& data = input(version, days);
     const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
     Vtl15::Vtl15CeimVOVEvents::Settings settings;
-    for (int d = 0; d < kDays; ++d)
+    settings.layout = version == 2 ? Vtl15::Vtl15CeimVOVEvents::RecordLayout_Version2
+                                   : Vtl15::Vtl15CeimVOVEvents::RecordLayout_Version1;
+    for (int d = 0; d < days; ++d)
         settings.measures.append(Vtl15::Vtl15CmgValueMacroType(0, quint8(d % 4), d / 4 + 1));
     const Vtl15::Vtl15CmtDateTimeRange recording(
         Vtl15::Vtl15CmtDateTime(kFirstDayNs),
-        Vtl15::Vtl15CmtDateTime(kFirstDayNs + kDays * kDayNs - 1));
+        Vtl15::Vtl15CmtDateTime(kFirstDayNs + days * kDayNs - 1));
     quint64 noteBytes = 0;
     int stored = 0;
     for (auto _ : state) {
@@ -144,7 +151,7 @@ void BM_VovImport(benchmark::State& state)
 // The same number of bytes written to a fresh file in 1 MiB pieces.
 void BM_PlainSequentialWrite(benchmark::State& state)
 {
-    const quint64 total = input().bytes;
+    const quint64 total = input(1, 100).bytes;
     const QByteArray piece(1 << 20, '\x5A');
     for (auto _ : state) {
         QTemporaryDir folder;
@@ -243,7 +250,12 @@ void BM_SignalAvailabilityForwardWalk(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_VovImport)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_VovImport)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Args({1000000, 1})
+    ->Args({100000, 2})
+    ->Args({1000000, 2});
 BENCHMARK(BM_PlainSequentialWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SignalAvailability)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SignalAvailabilityForwardWalk)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,9 @@ namespace Vtl {
 
 namespace {
 
+// A year of synthetic recording at most.
+constexpr int kMaximumRecordingDays = 366;
+
 // The values of a comma-separated option, e.g. "--serial 000101,000102".
 QStringList listValue(const QCommandLineParser& parser, const QString& name)
 {
@@ -82,6 +85,9 @@ void SimOptions::addTo(QCommandLineParser& parser)
          QStringLiteral("A recording file PATH:SIZE on the card, repeatable "
                         "(POINT1/00000001.PQA:4096)."),
          QStringLiteral("file")},
+        {QStringLiteral("recording-days"),
+         QStringLiteral("Days of synthetic recording of point 1 from 2026-01-01 on the card (0)."),
+         QStringLiteral("days")},
         {QStringLiteral("id-key"),
          QStringLiteral("Key of the identification file on the card, 32 hexadecimal digits "
                         "(default: none, no identification file)."),
@@ -186,6 +192,15 @@ bool SimOptions::read(const QCommandLineParser& parser, SimOptions* options, QSt
             return false;
         }
         result.recordings << file;
+    }
+    if (parser.isSet(QStringLiteral("recording-days"))) {
+        bool ok = false;
+        result.recordingDays = parser.value(QStringLiteral("recording-days")).toInt(&ok);
+        if (!ok || result.recordingDays < 0 || result.recordingDays > kMaximumRecordingDays) {
+            *error = QStringLiteral("the recording days are a number from 0 to %1")
+                         .arg(kMaximumRecordingDays);
+            return false;
+        }
     }
     if (parser.isSet(QStringLiteral("seed"))) {
         bool ok = false;

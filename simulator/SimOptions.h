@@ -41,6 +41,8 @@ struct SimOptions
     QString cardFolder;
     quint32 seed = 1;
     QList<SimCard::File> recordings;
+    // Whole days of synthetic recording of point 1 from 2026-01-01 on the card (0: none).
+    int recordingDays = 0;
     // The AES-128 key of the identification file; empty writes none.
     QByteArray identityKey;
     // How long the analyzer stays silent after a firmware update starts (it restarts).

@@ -7,13 +7,22 @@
 #include "SimR26Peer.h"
 #include "SimR35Analyzer.h"
 #include "SimR35Peer.h"
+#include "SimRecordingCard.h"
 #include "SimTcpLink.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QTimer>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 
 namespace Vtl {
+
+namespace {
+
+// The synthetic recording of the card starts on 1 January of this year.
+constexpr int kRecordingYear = 2026;
+
+} // namespace
 
 SimServer::SimServer(const SimOptions& options, QObject* parent)
     : QObject(parent)
@@ -62,6 +71,14 @@ bool SimServer::start()
         && !SimCard::generate(m_options.cardFolder, m_options.analyzers.first(), m_options.seed,
                               m_options.recordings, m_options.identityKey))
         return false;
+    if (!m_options.cardFolder.isEmpty() && m_options.recordingDays > 0) {
+        const QDate firstDay(kRecordingYear, 1, 1);
+        if (!SimRecordingCard::writeRecording(
+                m_options.cardFolder,
+                SimRecordingCard::standardSignal(firstDay, m_options.recordingDays),
+                SimRecordingCard::standardPlans(firstDay, m_options.recordingDays)))
+            return false;
+    }
     for (int i = 0; i < analyzerCount(); ++i) {
         const bool opened =
             m_options.transport == SimOptions::Transport_Pty ? openPty(i) : openTcp(i);

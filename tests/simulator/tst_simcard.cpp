@@ -2,6 +2,7 @@
 
 #include "SimCard.h"
 #include "SimR35Analyzer.h"
+#include "SimRecordingCard.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmsR35IdentificationFile.h"
@@ -143,6 +144,36 @@ private slots:
         for (int point = 1; point <= 4; ++point)
             QCOMPARE(codes.value(point),
                      QStringList({QStringLiteral("M01"), QStringLiteral("M11")}));
+    }
+
+    void recordingCardHoldsTheDaysOfPointOne()
+    {
+        const QByteArray key = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
+        const QDate first(2026, 1, 1);
+        QTemporaryDir card;
+        QVERIFY(SimRecordingCard::write(card.path(), SimR35Identity(), key,
+                                        SimRecordingCard::standardSignal(first, 2),
+                                        SimRecordingCard::standardPlans(first, 2)));
+        QStringList files = digests(card.path()).keys();
+        QStringList expected{"ID.OQT", "OQTR35.LOG"};
+        for (int point = 1; point <= 4; ++point)
+            expected << QStringLiteral("POINT%1/NORM.CFG").arg(point)
+                     << QStringLiteral("POINT%1/POINT%1.PQC").arg(point);
+        for (const QString day : {"20260101", "20260102"}) {
+            for (const QString kind : {"PQA", "PQR", "PQS", "PQT", "RUV", "VOV"})
+                expected << QStringLiteral("POINT1/%1/%1.%2").arg(day, kind);
+        }
+        files.sort();
+        expected.sort();
+        QCOMPARE(files, expected);
+        // A day of 10-minute blocks, and three disturbances a day.
+        QCOMPARE(QFileInfo(card.filePath("POINT1/20260102/20260102.PQA")).size(), 144 * 60);
+        QCOMPARE(QFileInfo(card.filePath("POINT1/20260101/20260101.VOV")).size(), 3 * 30);
+        QFile log(card.filePath("OQTR35.LOG"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().endsWith(
+            "M011 2026-01-01 00:00:00.000 Measurements started by user, POINT 1\r\n"
+            "M111 2026-01-03 00:00:00.000 Measurements stopped by user, POINT 1\r\n"));
     }
 
     void filesOfEachPathDiffer()

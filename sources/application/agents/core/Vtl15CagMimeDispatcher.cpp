@@ -1,88 +1,60 @@
 #include "Vtl15CagMimeDispatcher.h"
 
 #include "CoreLogging.h"
+#include "Vtl15CefFileTypeAnalysisVtl10.h"
+#include "Vtl15CefFileTypeAnalysisVtl15.h"
+#include "Vtl15CefFileTypeConfigVtl15.h"
+#include "Vtl15CefFileTypeSettingsVtl10.h"
+#include "Vtl15CefFileTypeSettingsVtl15.h"
+#include "Vtl15CeimRawArchive.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+
+#include <memory>
+#include <utility>
 
 namespace Vtl15 {
 
 namespace {
 
-constexpr qint64 kSniffBytes = 4096;
-
-QByteArray head(const QString& fileName)
+// The import's raw archive: an archive file, an R26 archive or a folder.
+std::unique_ptr<Vtl15IeimRawArchive> openRawArchive(const QString& path)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.read(kSniffBytes);
+    std::unique_ptr<Vtl15CeimRawArchive> raw(new Vtl15CeimRawArchive(path));
+    if (!raw->isOpen())
+        return nullptr;
+    return raw;
 }
 
-bool isSqlite(const QByteArray& bytes)
+Vtl15CefFileTypeDump::RawArchiveOpener& rawArchiveOpener()
 {
-    return bytes.startsWith(QByteArrayLiteral("SQLite format 3"));
+    static Vtl15CefFileTypeDump::RawArchiveOpener opener = openRawArchive;
+    return opener;
 }
-
-bool isConfiguration(const QByteArray& bytes)
-{
-    return bytes.contains("<VantrelConfiguration");
-}
-
-bool isAny(const QByteArray&)
-{
-    return true;
-}
-
-// Settings files of the present generation carry a version attribute on their top element.
-bool hasVersionedRoot(const QByteArray& bytes)
-{
-    int start = 0;
-    while ((start = bytes.indexOf('<', start)) >= 0) {
-        const char next = start + 1 < bytes.size() ? bytes.at(start + 1) : '\0';
-        if (next != '?' && next != '!')
-            break;
-        ++start;
-    }
-    if (start < 0)
-        return false;
-    const int end = bytes.indexOf('>', start);
-    return end > start && bytes.mid(start, end - start).contains(" version=");
-}
-
-bool lacksVersionedRoot(const QByteArray& bytes)
-{
-    return !hasVersionedRoot(bytes);
-}
-
-struct MatcherRow
-{
-    int type;
-    const char* suffix;
-    bool (*content)(const QByteArray&);
-};
-
-// The matchers in the order in which they are asked.
-const MatcherRow kMatchers[] = {
-    {6, "analysis", isSqlite},           {7, "trvar20", isAny},
-    {4, "config", isConfiguration},      {5, "dump", isAny},
-    {1, "settings", lacksVersionedRoot}, {2, "settings", hasVersionedRoot},
-};
 
 } // namespace
 
 Vtl15CagMimeDispatcher::Vtl15CagMimeDispatcher() = default;
 
+void Vtl15CagMimeDispatcher::setRawArchiveOpener(Vtl15CefFileTypeDump::RawArchiveOpener opener)
+{
+    rawArchiveOpener() = opener ? std::move(opener) : openRawArchive;
+}
+
 int Vtl15CagMimeDispatcher::fileType(const QString& fileName)
 {
-    const QFileInfo info(fileName);
-    if (!info.isFile())
-        return 0;
-    const QString suffix = info.suffix().toLower();
-    const QByteArray bytes = head(fileName);
-    for (const MatcherRow& row : kMatchers) {
-        if (suffix == QLatin1String(row.suffix) && row.content(bytes))
-            return row.type;
+    // The matchers in the order in which they are asked: the first that accepts gives the kind.
+    const Vtl15CefFileTypeAnalysisVtl10 analysisVtl10;
+    const Vtl15CefFileTypeAnalysisVtl15 analysisVtl15;
+    const Vtl15CefFileTypeConfigVtl15 configVtl15;
+    const Vtl15CefFileTypeDump dump(rawArchiveOpener());
+    const Vtl15CefFileTypeSettingsVtl10 settingsVtl10;
+    const Vtl15CefFileTypeSettingsVtl15 settingsVtl15;
+    const Vtl15IefFileTypeMatcher* const matchers[] = {
+        &analysisVtl10, &analysisVtl15, &configVtl15, &dump, &settingsVtl10, &settingsVtl15};
+    for (const Vtl15IefFileTypeMatcher* matcher : matchers) {
+        if (matcher->matches(fileName))
+            return matcher->fileType();
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CefFileTypeDump.h"
 #include "Vtl15IagSingleton.h"
 
 #include <QtCore/QObject>
@@ -22,7 +23,11 @@ public:
     ~Vtl15CagMimeDispatcher() override = default;
 
     // The kind of the first matcher that recognises the file (in the order 6, 7, 4, 5, 1, 2); 0.
+    // Looks into the file without changing anything on disk.
     static int fileType(const QString& fileName);
+    // How a dump is opened as a raw recording; an empty opener restores the import's raw archive
+    // (an archive file, an R26 archive or a folder).
+    static void setRawArchiveOpener(Vtl15CefFileTypeDump::RawArchiveOpener opener);
     // Emits the signal of the file's kind; nothing for an empty name.
     void dispatchFile(const QString& fileName);
     // Among the entries after the first (the program path), the last existing file or folder.

@@ -1,11 +1,45 @@
 #include "EventNoteFile.h"
 
+#include "Vtl15CeimSortedRecordFile.h"
+
 #include <QtCore/QtEndian>
 
 #include <algorithm>
 #include <cstring>
 
 namespace Vtl15 {
+
+EventNoteFile::EventNoteFile() = default;
+
+EventNoteFile::~EventNoteFile() = default;
+
+EventWaveformNote EventNoteFile::decode(const uchar* bytes)
+{
+    EventWaveformNote note;
+    note.tickKey = qFromLittleEndian<quint64>(bytes);
+    std::memcpy(&note.valueType, bytes + 8, sizeof note.valueType);
+    note.hasWaveform = bytes[17] != 0;
+    return note;
+}
+
+Status EventNoteFile::walkSorted(const std::function<Status(const EventWaveformNote&)>& visit)
+{
+    if (!m_sorted) {
+        if (!m_file.flush())
+            return Status_ReadError;
+        m_sorted.reset(new Vtl15CeimSortedRecordFile(m_file.fileName()));
+        if (m_sorted->status() != Status_Ok || m_sorted->recordCount() != m_count)
+            return Status_ReadError;
+    } else if (m_sorted->rewind() != Status_Ok) {
+        return Status_ReadError;
+    }
+    while (const uchar* bytes = m_sorted->next()) {
+        const Status status = visit(decode(bytes));
+        if (status != Status_Ok)
+            return status;
+    }
+    return m_sorted->status() == Status_Ok ? Status_Ok : Status_ReadError;
+}
 
 bool EventNoteFile::open()
 {
@@ -35,9 +69,7 @@ Status EventNoteFile::readSorted(QVector<EventWaveformNote>& notes)
     notes.resize(int(m_count));
     const uchar* at = reinterpret_cast<const uchar*>(bytes.constData());
     for (EventWaveformNote& note : notes) {
-        note.tickKey = qFromLittleEndian<quint64>(at);
-        std::memcpy(&note.valueType, at + 8, sizeof note.valueType);
-        note.hasWaveform = at[17] != 0;
+        note = decode(at);
         at += kNoteBytes;
     }
     std::stable_sort(notes.begin(), notes.end(),

@@ -5,7 +5,12 @@
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QVector>
 
+#include <functional>
+#include <memory>
+
 namespace Vtl15 {
+
+class Vtl15CeimSortedRecordFile;
 
 // A temporary file of 18-byte event notes (tick key, 9-byte value type, waveform flag), written
 // one by one during the import and read back sorted by tick key (equal keys in written order).
@@ -15,15 +20,26 @@ class EventNoteFile
 public:
     static constexpr int kNoteBytes = 18;
 
+    EventNoteFile();
+    ~EventNoteFile();
+
     bool open();
     // False when the note could not be written in full.
     bool append(const EventWaveformNote& note);
     // Status_ReadError when the file cannot be read back whole.
     Status readSorted(QVector<EventWaveformNote>& notes);
+    // Walks the notes in tick order (equal keys in written order) without holding them in memory:
+    // the file is sorted on disk once, and each walk reads it through again. The first failing
+    // visit ends the walk and is the result; Status_ReadError when the file cannot be sorted or
+    // read.
+    Status walkSorted(const std::function<Status(const EventWaveformNote&)>& visit);
     quint64 count() const { return m_count; }
+
+    static EventWaveformNote decode(const uchar* bytes);
 
 private:
     QTemporaryFile m_file;
+    std::unique_ptr<Vtl15CeimSortedRecordFile> m_sorted;
     quint64 m_count = 0;
 };
 

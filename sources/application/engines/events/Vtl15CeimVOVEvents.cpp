@@ -19,30 +19,54 @@ namespace Vtl15 {
 namespace {
 
 constexpr quint8 kLastEventType = 28;
+constexpr quint8 kLastVersion2EventType = 50;
 constexpr quint8 kLastChannel = 3;
+constexpr quint8 kVersion2SumChannel = 8;
 constexpr quint8 kLastValue = 50;
 constexpr quint8 kLastState = 2;
-// Codes of the import's report.
+// Version-2 types whose value byte is not an order and may take any value.
+constexpr quint8 kRvcEventType = 37;
+constexpr quint8 kPerPhaseVoltageEventType = 38;
+// Version-2 event group bit of the events that are tested against the clock corrections.
+constexpr quint8 kClockCorrectionGroupBit = 0x08;
+constexpr quint32 kTickBias = 0x80000000u;
+// Codes of the import's report: damaged bytes, and a refused event (twice the record size).
 constexpr int kReportDamagedBytes = 2;
-constexpr int kReportRefusedEvent = 52;
-// The expected number of events counts one per this many input bytes.
-constexpr quint64 kBytesPerExpectedEvent = 25;
 
-quint32 decodeTick(quint32 stored)
+quint32 unbiasedTick(quint32 stored)
 {
-    // Stored with the top bit inverted; all ones stays the marker of a missing tick.
-    return stored == Vtl15CmstEventId::kNoTime ? stored : stored + 0x80000000u;
+    // Version 2 stores the ticks of the day plus 2^31; all ones stays the marker of a missing tick.
+    return stored == Vtl15CmstEventId::kNoTime ? stored : stored + kTickBias;
 }
 
-Status passAll(const QVector<EventWaveformNote>& notes, int pass, bool begins,
-               Vtl15IeimEventWaveformLinks& links)
+float floatAt(const uchar* at)
 {
-    for (const EventWaveformNote& note : notes) {
-        const Status status = begins ? links.beginNote(pass, note) : links.endNote(pass, note);
-        if (status != Status_Ok)
-            return status;
-    }
-    return Status_Ok;
+    const quint32 bits = qFromLittleEndian<quint32>(at);
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+Vtl15CmstEventId identity(quint8 group, quint8 type, quint8 channel, quint8 value, quint8 state,
+                          quint32 begin, quint32 end, float extreme, float average,
+                          quint8 passivePowerMethod)
+{
+    const bool hasBegin = begin != Vtl15CmstEventId::kNoTime;
+    const bool hasEnd = end != Vtl15CmstEventId::kNoTime;
+    const quint8 status =
+        quint8((hasBegin ? EventStatus_Begin : 0) | (hasEnd ? EventStatus_End : 0));
+    const bool beginMissing = hasBegin ? state == 1 : true;
+    const bool endMissing = hasEnd ? state != 2 : true;
+    Vtl15CeimVOVEvents::mapType(passivePowerMethod, type, value);
+    return Vtl15CmstEventId(group, type, channel, status, beginMissing ? 1 : 0, endMissing ? 1 : 0,
+                            value, begin, end, extreme, average);
+}
+
+Status passAll(EventNoteFile& notes, int pass, bool begins, Vtl15IeimEventWaveformLinks& links)
+{
+    return notes.walkSorted([&](const EventWaveformNote& note) {
+        return begins ? links.beginNote(pass, note) : links.endNote(pass, note);
+    });
 }
 
 } // namespace
@@ -90,28 +114,54 @@ void Vtl15CeimVOVEvents::mapType(quint8 passivePowerMethod, quint8& type, quint8
 
 Vtl15CmstEventId Vtl15CeimVOVEvents::eventRecord(const uchar* record, quint8 passivePowerMethod)
 {
-    quint8 type = record[2];
-    const quint8 channel = record[3];
-    quint8 value = record[4];
-    const quint8 state = record[5];
-    const quint32 begin = decodeTick(qFromLittleEndian<quint32>(record + 6));
-    const quint32 end = decodeTick(qFromLittleEndian<quint32>(record + 10));
-    float extreme = 0;
-    float average = 0;
-    const quint32 extremeBits = qFromLittleEndian<quint32>(record + 18);
-    const quint32 averageBits = qFromLittleEndian<quint32>(record + 22);
-    std::memcpy(&extreme, &extremeBits, sizeof extreme);
-    std::memcpy(&average, &averageBits, sizeof average);
+    // Version 1 keeps the ticks of the day as they are.
+    return identity(0, record[2], record[3], record[4], record[5],
+                    qFromLittleEndian<quint32>(record + 6), qFromLittleEndian<quint32>(record + 10),
+                    floatAt(record + 18), floatAt(record + 22), passivePowerMethod);
+}
 
-    const bool hasBegin = begin != Vtl15CmstEventId::kNoTime;
-    const bool hasEnd = end != Vtl15CmstEventId::kNoTime;
-    const quint8 status =
-        quint8((hasBegin ? EventStatus_Begin : 0) | (hasEnd ? EventStatus_End : 0));
-    const bool beginMissing = hasBegin ? state == 1 : true;
-    const bool endMissing = hasEnd ? state != 2 : true;
-    mapType(passivePowerMethod, type, value);
-    return Vtl15CmstEventId(0, type, channel, status, beginMissing ? 1 : 0, endMissing ? 1 : 0,
-                            value, begin, end, extreme, average);
+Vtl15CmstEventId Vtl15CeimVOVEvents::eventRecordVersion2(const uchar* record,
+                                                         quint8 passivePowerMethod)
+{
+    return identity(record[5], record[6], record[7], record[8], record[9],
+                    unbiasedTick(qFromLittleEndian<quint32>(record + 10)),
+                    unbiasedTick(qFromLittleEndian<quint32>(record + 14)), floatAt(record + 22),
+                    floatAt(record + 26), passivePowerMethod);
+}
+
+bool Vtl15CeimVOVEvents::isValidRecord(RecordLayout layout, const uchar* record)
+{
+    if (qFromLittleEndian<quint16>(record) != kMagic)
+        return false;
+    if (layout == RecordLayout_Version1)
+        return record[2] <= kLastEventType && record[3] <= kLastChannel && record[4] <= kLastValue;
+    const quint8 type = record[6];
+    const quint8 channel = record[7];
+    const quint32 begin = qFromLittleEndian<quint32>(record + 10);
+    const quint32 end = qFromLittleEndian<quint32>(record + 14);
+    return qFromLittleEndian<quint16>(record + 2) == kVersion2RecordBytes
+        && (channel <= kLastChannel || channel == kVersion2SumChannel)
+        && type <= kLastVersion2EventType
+        && (type == kRvcEventType || type == kPerPhaseVoltageEventType || record[8] <= kLastValue)
+        && (begin == Vtl15CmstEventId::kNoTime || end >= begin);
+}
+
+bool Vtl15CeimVOVEvents::inClockCorrection(Vtl15CmtDateTime day,
+                                           const Vtl15CmstEventId& event) const
+{
+    if (m_settings.timeShifts.isEmpty())
+        return false;
+    const quint64 dayNs = day.nanoseconds();
+    const Vtl15CmtDateTime begin(
+        event.hasBeginTime() ? dayNs + quint64(event.beginField()) * kEventTickNs : dayNs);
+    const Vtl15CmtDateTime end(event.hasEndTime() ? dayNs + quint64(event.endField()) * kEventTickNs
+                                                  : dayNs + kEventDayNs);
+    if (end < begin) {
+        qWarning().nospace() << " rFrom:" << begin << ">"
+                             << " rTo:" << end;
+        return m_settings.timeShifts.intersects(Vtl15CmtDateTimeRange(end, end));
+    }
+    return m_settings.timeShifts.intersects(Vtl15CmtDateTimeRange(begin, end));
 }
 
 Status Vtl15CeimVOVEvents::import()
@@ -124,7 +174,10 @@ Status Vtl15CeimVOVEvents::import()
     qCDebug(lcEvents) << "dokladne testy na granicach rekordu";
     qCDebug(lcEvents).nospace() << "[" << m_recording.begin() << "-" << m_recording.end() << "]";
 
-    const quint64 expected = m_feeder.size() / kBytesPerExpectedEvent;
+    const bool version2 = m_settings.layout == RecordLayout_Version2;
+    const quint32 recordBytes = version2 ? kVersion2RecordBytes : kRecordBytes;
+    // One expected event per (record size - 1) input bytes, so damaged input never undersizes.
+    const quint64 expected = m_feeder.size() / (recordBytes - 1);
     Vtl15CestEventsStorageWriter writer(m_archive, m_settings.measures, expected, m_recording);
     Status status = writer.open();
     if (status != Status_Ok)
@@ -145,37 +198,39 @@ Status Vtl15CeimVOVEvents::import()
 
     Status loop = Status_Ok;
     for (;;) {
-        loop = m_feeder.next(kRecordBytes);
+        loop = m_feeder.next(recordBytes);
         if (loop != Status_Ok)
             break;
-        m_bytesRead.fetch_add(kRecordBytes);
+        m_bytesRead.fetch_add(recordBytes);
         const uchar* record = m_feeder.current();
-        const quint16 magic = qFromLittleEndian<quint16>(record);
-        if (magic != kMagic) {
-            qWarning() << "Invalid record header" << magic;
-            m_feeder.stepBack(kRecordBytes - 1);
-            m_bytesRead.fetch_sub(kRecordBytes - 1);
+        if (!isValidRecord(m_settings.layout, record)) {
+            if (!version2) {
+                const quint16 magic = qFromLittleEndian<quint16>(record);
+                if (magic != kMagic)
+                    qWarning() << "Invalid record header" << magic;
+                else
+                    qWarning() << "Invalid data";
+            }
+            m_feeder.stepBack(recordBytes - 1);
+            m_bytesRead.fetch_sub(recordBytes - 1);
             m_report(QStringLiteral("VOV"), kReportDamagedBytes, 0);
             continue;
         }
-        if (record[2] > kLastEventType || record[3] > kLastChannel || record[4] > kLastValue) {
-            qWarning() << "Invalid data";
-            m_feeder.stepBack(kRecordBytes - 1);
-            m_bytesRead.fetch_sub(kRecordBytes - 1);
-            m_report(QStringLiteral("VOV"), kReportDamagedBytes, 0);
-            continue;
-        }
-        if (record[5] > kLastState)
+        if (record[version2 ? 9 : 5] > kLastState)
             continue;
 
-        const Vtl15CmstEventId event = eventRecord(record, m_settings.passivePowerMethod);
+        const Vtl15CmstEventId event = version2
+            ? eventRecordVersion2(record, m_settings.passivePowerMethod)
+            : eventRecord(record, m_settings.passivePowerMethod);
         const Vtl15CmtDateTime day = m_feeder.currentDay();
         if (!writer.coversRecording(day, event))
+            continue;
+        if (version2 && (record[5] & kClockCorrectionGroupBit) && inClockCorrection(day, event))
             continue;
         const Vtl15CestEventsStorageWriter::AddResult added = writer.addEvent(day, event);
         if (added.status == Status_Analysis_DataError) {
             ++m_refused;
-            m_report(QStringLiteral("VOV"), kReportRefusedEvent, 0);
+            m_report(QStringLiteral("VOV"), int(2 * recordBytes), 0);
             continue;
         }
         if (!added.ok) {
@@ -220,15 +275,12 @@ Status Vtl15CeimVOVEvents::import()
         return finished;
 
     if (m_links) {
-        QVector<EventWaveformNote> begins;
-        QVector<EventWaveformNote> ends;
-        status = beginNotes.readSorted(begins);
-        if (status == Status_Ok)
-            status = endNotes.readSorted(ends);
+        // The notes are sorted on disk and read through once per pass, never all in memory.
+        status = Status_Ok;
         for (int pass = 1; pass <= 2 && status == Status_Ok; ++pass) {
-            status = passAll(begins, pass, true, *m_links);
+            status = passAll(beginNotes, pass, true, *m_links);
             if (status == Status_Ok)
-                status = passAll(ends, pass, false, *m_links);
+                status = passAll(endNotes, pass, false, *m_links);
             if (status == Status_Ok && pass == 1)
                 status = m_links->middleStep();
         }

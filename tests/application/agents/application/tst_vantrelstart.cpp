@@ -174,7 +174,7 @@ private slots:
         const QString settings = m_home.path() + QStringLiteral("/point.settings");
         QFile file(settings);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\"?>\n<Settings version=\"5\"/>\n");
+        file.write("<?xml version=\"1.0\"?>\n<AnalyzerConfiguration version=\"5\"/>\n");
         file.close();
         QProcess second;
         prepare(second);
@@ -184,13 +184,14 @@ private slots:
         QCOMPARE(second.exitCode(), Vtl15::Vtl15CamApplication::kHandedOverExitStatus);
         QCOMPARE(QFileInfo(registered).lastModified(), written);
         QCOMPARE(contentOf(log).count("Vantrel started"), 1);
-        // The first took the settings file and read it with the reader start-up installs, which
-        // refuses a file that is not an analyzer configuration file (without a reader the
-        // status would be Status_NotSupported).
+        // The first took the settings file (its root makes it one) and read it with the reader
+        // start-up installs, which refuses a configuration without any content (without a
+        // reader the status would be Status_NotSupported).
         QByteArray errors;
-        QTRY_VERIFY_WITH_TIMEOUT((errors += first.readAllStandardError())
-                                     .contains("loadSettings failed. status: Status_ReadError"),
-                                 VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (errors += first.readAllStandardError()).contains("loadSettings failed. status:"),
+            VtlTest::kWaitTimeoutMs);
+        QVERIFY2(!errors.contains("Status_NotSupported"), errors.constData());
 
         ::kill(pid_t(first.processId()), SIGTERM);
         QVERIFY(first.waitForFinished(VtlTest::kWaitTimeoutMs * 3));

@@ -86,7 +86,7 @@ private slots:
         const QString path = dir.path() + QStringLiteral("/point.settings");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\"?>\n<Settings version=\"5\"/>\n");
+        file.write("<?xml version=\"1.0\"?>\n<AnalyzerConfiguration version=\"5\"/>\n");
         file.close();
         Vtl15CagDocumentTracker tracker;
         QString readPath;

@@ -1,5 +1,7 @@
 // ctest-variants: dst de_DE
-// The import of version-1 event records: a stream with damaged bytes, a record of state 3, a whole
+// ctest-links: vtl_simrecordings
+// The import of version-2 event records from a recording writer's day file, and their checks
+// (length field, channel, clock corrections). The import of version-1 event records: a stream with damaged bytes, a record of state 3, a whole
 // event and an event across midnight imports with its reports, notes and link passes; the status
 // and missing bits derived from ticks and state; the type mapping; a refused event is reported
 // and skipped; an empty input with a non-empty feeder list; and a stopped import that still
@@ -7,6 +9,8 @@
 
 #include "DayFileFeeder.h"
 #include "EventArchiveFixture.h"
+#include "SimRecordingRecords.h"
+#include "SimRecordingWriter.h"
 #include "Vtl15CeimVOVEvents.h"
 #include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15IeimEventWaveformLinks.h"
@@ -36,8 +40,9 @@ QByteArray vovRecord(quint8 type, quint8 channel, quint8 value, quint8 state, qu
     at[3] = channel;
     at[4] = value;
     at[5] = state;
-    qToLittleEndian<quint32>(begin == kNone ? kNone : begin - 0x80000000u, at + 6);
-    qToLittleEndian<quint32>(end == kNone ? kNone : end - 0x80000000u, at + 10);
+    // Version 1 holds the ticks of the day as they are.
+    qToLittleEndian<quint32>(begin, at + 6);
+    qToLittleEndian<quint32>(end, at + 10);
     quint32 bits = 0;
     std::memcpy(&bits, &extreme, 4);
     qToLittleEndian<quint32>(bits, at + 18);
@@ -140,6 +145,9 @@ private slots:
     void refusedEventIsReported();
     void emptyInputWithSourceList();
     void stoppedImportLeavesCompleteEntries();
+    void version2RecordsOfARecordingDay();
+    void version2Checks_data();
+    void version2Checks();
 };
 
 void TestVOVEvents::damagedStreamAndMidnight()
@@ -332,6 +340,130 @@ void TestVOVEvents::stoppedImportLeavesCompleteEntries()
     // The open event was closed at the end of its day.
     QCOMPARE(eventStatusOf(records[0]), EventStatus_WholeEvent);
     QCOMPARE(records[0].endField(), kEventLastTickOfDay);
+}
+
+namespace {
+
+Vtl15CeimVOVEvents::Settings version2Settings()
+{
+    Vtl15CeimVOVEvents::Settings s;
+    // Dips of L1 and swells of L2.
+    s.measures = {Vtl15CmgValueMacroType(0, 0, 1), Vtl15CmgValueMacroType(0, 1, 2)};
+    s.layout = Vtl15CeimVOVEvents::RecordLayout_Version2;
+    return s;
+}
+
+qint64 dayMs(int d)
+{
+    return qint64(EventArchiveFixture::day(d).nanoseconds() / 1000000);
+}
+
+} // namespace
+
+void TestVOVEvents::version2RecordsOfARecordingDay()
+{
+    // The event file the recording writer makes of a dip of L1 and a swell of L2 on day 1.
+    Vtl::SimRecordingSignal signal;
+    signal.addDisturbance({Vtl::SimDisturbance::Dip, 0, dayMs(1) + 3600000, 100, 115.0});
+    signal.addDisturbance({Vtl::SimDisturbance::Swell, 1, dayMs(1) + 7200000 + 20, 60, 264.5});
+    Vtl::SimRecordingWriter::Plan plan;
+    plan.beginMs = dayMs(0);
+    plan.endMs = dayMs(EventArchiveFixture::kDays);
+    const QDate day = QDateTime::fromMSecsSinceEpoch(dayMs(1), Qt::UTC).date();
+
+    EventArchiveFixture fixture;
+    DayFileFeeder feeder;
+    feeder.addDay(EventArchiveFixture::day(1), Vtl::SimRecordingWriter::vov(signal, plan, day));
+    OneOscillogram oscillograms(EventArchiveFixture::at(1, 36000000));
+    Reports reports;
+    Vtl15CeimVOVEvents import(*fixture.archive, feeder, oscillograms,
+                              EventArchiveFixture::recording(), version2Settings(),
+                              [&](const QString& kind, int code, int value) {
+                                  reports.append({kind, code, value});
+                              });
+    QCOMPARE(import.import(), Status_Ok);
+    QCOMPARE(reports, Reports());
+    QCOMPARE(import.storedCount(), 2);
+
+    Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
+    QCOMPARE(reader.open(), Status_Ok);
+    const QVector<Vtl15CmstSingleEvent> dips =
+        reader.overlapping({Vtl15CmgValueMacroType(0, 0, 1)}, EventArchiveFixture::recording());
+    QCOMPARE(dips.size(), 1);
+    QCOMPARE(dips[0].begin(), EventArchiveFixture::at(1, 36000000));
+    QCOMPARE(dips[0].end(), EventArchiveFixture::at(1, 36001000));
+    const QVector<Vtl15CmstSingleEvent> swells =
+        reader.overlapping({Vtl15CmgValueMacroType(0, 1, 2)}, EventArchiveFixture::recording());
+    QCOMPARE(swells.size(), 1);
+    QCOMPARE(swells[0].begin(), EventArchiveFixture::at(1, 72000200));
+    const QVector<Vtl15CmstEventId> records = reader.recordsOfDay(1);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records[0].firstValue(), 115.0f);
+    QCOMPARE(records[1].firstValue(), 264.5f);
+}
+
+void TestVOVEvents::version2Checks_data()
+{
+    QTest::addColumn<quint8>("group");
+    QTest::addColumn<bool>("shifted");
+    QTest::addColumn<quint16>("length");
+    QTest::addColumn<quint8>("channel");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("damaged");
+    QTest::newRow("plain") << quint8(0) << false << quint16(30) << quint8(0) << 1 << 0;
+    QTest::newRow("clock-corrected event in a shift")
+        << quint8(8) << true << quint16(30) << quint8(0) << 0 << 0;
+    QTest::newRow("shift, event not tested")
+        << quint8(0) << true << quint16(30) << quint8(0) << 1 << 0;
+    QTest::newRow("clock-corrected event, no shift")
+        << quint8(8) << false << quint16(30) << quint8(0) << 1 << 0;
+    QTest::newRow("wrong length field") << quint8(0) << false << quint16(26) << quint8(0) << 0 << 1;
+    QTest::newRow("channel out of range")
+        << quint8(0) << false << quint16(30) << quint8(5) << 0 << 1;
+}
+
+void TestVOVEvents::version2Checks()
+{
+    QFETCH(quint8, group);
+    QFETCH(bool, shifted);
+    QFETCH(quint16, length);
+    QFETCH(quint8, channel);
+    QFETCH(int, stored);
+    QFETCH(int, damaged);
+    Vtl::SimRecordingRecords::Event event;
+    event.group = group;
+    event.measureType = 0;
+    event.value = 1;
+    event.beginTicks = 36000000;
+    event.endTicks = 36001000;
+    QByteArray first = Vtl::SimRecordingRecords::vovV2(event);
+    Vtl::SimRecordingRecords::putU16(first, 2, length);
+    first[7] = char(channel);
+    // A good record follows; a damaged one makes the scan move on byte by byte to it.
+    event.group = 0;
+    event.beginTicks = 40000000;
+    event.endTicks = 40001000;
+    const QByteArray second = Vtl::SimRecordingRecords::vovV2(event);
+
+    EventArchiveFixture fixture;
+    DayFileFeeder feeder;
+    feeder.addDay(EventArchiveFixture::day(1), first + second);
+    OneOscillogram oscillograms{Vtl15CmtDateTime()};
+    Vtl15CeimVOVEvents::Settings s = version2Settings();
+    if (shifted)
+        s.timeShifts.add(Vtl15CmtDateTimeRange(EventArchiveFixture::at(1, 35000000),
+                                               EventArchiveFixture::at(1, 36000500)));
+    int reports = 0;
+    Vtl15CeimVOVEvents import(*fixture.archive, feeder, oscillograms,
+                              EventArchiveFixture::recording(), s,
+                              [&](const QString& kind, int code, int) {
+                                  QCOMPARE(kind, QStringLiteral("VOV"));
+                                  QCOMPARE(code, 2);
+                                  ++reports;
+                              });
+    QCOMPARE(import.import(), Status_Ok);
+    QCOMPARE(import.storedCount(), stored + 1);
+    QCOMPARE(reports, damaged * Vtl15CeimVOVEvents::kVersion2RecordBytes);
 }
 
 VTL_TEST_MAIN_CORE(TestVOVEvents)

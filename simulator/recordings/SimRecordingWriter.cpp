@@ -1,0 +1,295 @@
+#include "SimRecordingWriter.h"
+
+#include "SimRecordingRecords.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QtEndian>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vtl {
+
+namespace {
+
+constexpr qint64 kMsPerDay = 86400000;
+constexpr qint64 kTicksPerMs = 10;
+constexpr quint8 kVoltageMeasureType = 0;
+// Oscillograms: 10 periods of 20 ms, 128 samples of 16 bits per period and channel.
+constexpr qint64 kOscillogramMs = 200;
+constexpr int kOscillogramPeriods = 10;
+constexpr int kSamplesPerPeriod = 128;
+constexpr quint8 kVoltageChannels = 0x07;
+// The period word: the record-valid bit (0) and ten period bits (2 to 11).
+constexpr quint16 kOscillogramPeriodWord = 0x0FFD;
+constexpr float kSampleVolts = 400.0f / 32767.0f;
+// RMS records: 500 ms from 100 ms before a disturbance, one value per half period.
+constexpr qint64 kRmsLeadMs = 100;
+constexpr qint64 kRmsMs = 500;
+constexpr qint64 kHalfPeriodMs = 10;
+// The control-signal record of each day: one second at noon, five levels per 200 ms.
+constexpr qint64 kSignalAtMs = 12 * 3600 * 1000;
+constexpr qint64 kSignalMs = 1000;
+constexpr float kSignalHz = 216.66f;
+constexpr int kSignalLevels = 5;
+// Transients: 2000 samples at 5 MHz (code 1) of L1 to L3 from each swell's begin.
+constexpr quint8 kTransientFrequencyCode = 1;
+constexpr int kTransientSamples = 2000;
+constexpr qint64 kTransientHz = 5000000;
+
+qint64 dayStart(const QDate& day)
+{
+    return QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+}
+
+bool inDay(qint64 ms, qint64 start)
+{
+    return ms >= start && ms < start + kMsPerDay;
+}
+
+QByteArray floats(const QVector<float>& values)
+{
+    QByteArray bytes(values.size() * 4, '\0');
+    for (int i = 0; i < values.size(); ++i)
+        SimRecordingRecords::putFloat(bytes, 4 * i, values.at(i));
+    return bytes;
+}
+
+QByteArray voltageSamples(const SimRecordingSignal& signal, qint64 fromUs, int count,
+                          double samplesPerSecond)
+{
+    QByteArray bytes(SimRecordingSignal::kPhases * count * 2, '\0');
+    int at = 0;
+    for (int phase = 0; phase < SimRecordingSignal::kPhases; ++phase) {
+        for (int i = 0; i < count; ++i, at += 2) {
+            const qint64 us = fromUs + qint64(std::floor(double(i) * 1e6 / samplesPerSecond));
+            const double units = std::round(signal.voltsAt(phase, us) / kSampleVolts);
+            SimRecordingRecords::putU16(bytes, at, quint16(qint16(units)));
+        }
+    }
+    return bytes;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        qWarning() << "unable to create the recording folder of" << path;
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning() << "unable to write the recording file" << path;
+        return false;
+    }
+    return true;
+}
+
+QByteArray logTime(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC)
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+        .toLatin1();
+}
+
+} // namespace
+
+QString SimRecordingWriter::dayFile(int point, const QDate& day, const QString& extension)
+{
+    return QStringLiteral("POINT%1/%2/%2.%3")
+        .arg(point)
+        .arg(day.toString(QStringLiteral("yyyyMMdd")), extension);
+}
+
+QString SimRecordingWriter::partFile(int point, const QDate& day, int part,
+                                     const QString& extension)
+{
+    return QStringLiteral("POINT%1/%2/%3%4.%5")
+        .arg(point)
+        .arg(day.toString(QStringLiteral("yyyyMMdd")), day.toString(QStringLiteral("yyMMdd")))
+        .arg(part, 2, 10, QLatin1Char('0'))
+        .arg(extension);
+}
+
+QByteArray SimRecordingWriter::defaultPqaPayload(const SimRecordingSignal& signal, qint64 fromMs,
+                                                 qint64 toMs)
+{
+    QVector<float> values;
+    for (int phase = 0; phase < SimRecordingSignal::kPhases; ++phase)
+        values << float(signal.meanVoltsRms(phase, fromMs, toMs));
+    for (int phase = 0; phase < SimRecordingSignal::kPhases; ++phase)
+        values << float(signal.minVoltsRms(phase, fromMs, toMs));
+    for (int phase = 0; phase < SimRecordingSignal::kPhases; ++phase)
+        values << float(signal.maxVoltsRms(phase, fromMs, toMs));
+    return floats(values);
+}
+
+QByteArray SimRecordingWriter::pqa(const SimRecordingSignal& signal, const Plan& plan,
+                                   const QDate& day)
+{
+    const qint64 start = dayStart(day);
+    const qint64 from = std::max(start, plan.beginMs);
+    const qint64 to = std::min(start + kMsPerDay, plan.endMs);
+    QByteArray bytes;
+    if (plan.pqaPeriodMs <= 0)
+        return bytes;
+    // Blocks on whole multiples of the period, each one only when the recording covers it.
+    const qint64 first = (from + plan.pqaPeriodMs - 1) / plan.pqaPeriodMs * plan.pqaPeriodMs;
+    for (qint64 t = first; t + plan.pqaPeriodMs <= to; t += plan.pqaPeriodMs) {
+        const qint64 end = t + plan.pqaPeriodMs;
+        const QByteArray payload =
+            plan.pqaPayload ? plan.pqaPayload(signal, t, end) : defaultPqaPayload(signal, t, end);
+        // The end of the last block of a day is the next midnight, tick 864000000 of the day.
+        bytes += SimRecordingRecords::pqaV45(
+            plan.pqaVersion, 0, plan.pqaAveragingCode, SimRecordingRecords::biased(t, start),
+            quint32(quint64((end - start) * kTicksPerMs) + SimRecordingRecords::kBias), payload);
+    }
+    return bytes;
+}
+
+QByteArray SimRecordingWriter::vov(const SimRecordingSignal& signal, const Plan& plan,
+                                   const QDate& day)
+{
+    const qint64 start = dayStart(day);
+    QByteArray bytes;
+    for (const SimDisturbance& d : signal.disturbances()) {
+        if (d.endMs() <= start || d.beginMs >= start + kMsPerDay || d.endMs() <= plan.beginMs
+            || d.beginMs >= plan.endMs)
+            continue;
+        SimRecordingRecords::Event event;
+        event.measureType = kVoltageMeasureType;
+        event.channel = quint8(d.phase);
+        event.value = quint8(d.kind);
+        event.beginTicks = inDay(d.beginMs, start) ? quint32((d.beginMs - start) * kTicksPerMs)
+                                                   : SimRecordingRecords::kAbsent;
+        event.endTicks = inDay(d.endMs(), start) ? quint32((d.endMs() - start) * kTicksPerMs)
+                                                 : SimRecordingRecords::kAbsent;
+        event.extreme = float(d.volts);
+        event.average = float(d.volts);
+        event.trigger = float(SimRecordingSignal::kNominalVolts);
+        bytes += SimRecordingRecords::vovV2(event);
+    }
+    return bytes;
+}
+
+QByteArray SimRecordingWriter::ruv(const SimRecordingSignal& signal, const Plan& plan,
+                                   const QDate& day)
+{
+    const qint64 start = dayStart(day);
+    QByteArray bytes;
+    const QVector<float> scales(SimRecordingSignal::kPhases, kSampleVolts);
+    for (const SimDisturbance& d : signal.disturbances()) {
+        if (!inDay(d.beginMs, start) || !inDay(d.beginMs + kOscillogramMs, start)
+            || d.beginMs < plan.beginMs || d.beginMs + kOscillogramMs > plan.endMs)
+            continue;
+        bytes += SimRecordingRecords::ruv(
+            0, kVoltageChannels, kOscillogramPeriodWord,
+            SimRecordingRecords::biased(d.beginMs, start),
+            SimRecordingRecords::biased(d.beginMs + kOscillogramMs, start), scales,
+            voltageSamples(signal, d.beginMs * 1000, kOscillogramPeriods * kSamplesPerPeriod,
+                           kSamplesPerPeriod * SimRecordingSignal::kFrequencyHz));
+    }
+    return bytes;
+}
+
+QByteArray SimRecordingWriter::pqr(const SimRecordingSignal& signal, const Plan& plan,
+                                   const QDate& day)
+{
+    const qint64 start = dayStart(day);
+    QByteArray bytes;
+    const int values = int(kRmsMs / kHalfPeriodMs);
+    for (const SimDisturbance& d : signal.disturbances()) {
+        const qint64 from = d.beginMs - kRmsLeadMs;
+        if (!inDay(from, start) || !inDay(from + kRmsMs, start) || from < plan.beginMs
+            || from + kRmsMs > plan.endMs)
+            continue;
+        QVector<float> rms;
+        for (int phase = 0; phase < SimRecordingSignal::kPhases; ++phase) {
+            for (int i = 0; i < values; ++i)
+                rms << float(signal.meanVoltsRms(phase, from + i * kHalfPeriodMs,
+                                                 from + (i + 1) * kHalfPeriodMs));
+        }
+        bytes +=
+            SimRecordingRecords::pqr(1, 0, 1.0f, 1.0f, SimRecordingRecords::biased(from, start),
+                                     SimRecordingRecords::biased(from + kRmsMs, start),
+                                     kVoltageChannels, quint16(values), floats(rms));
+    }
+    return bytes;
+}
+
+QByteArray SimRecordingWriter::pqs(const SimRecordingSignal&, const Plan& plan, const QDate& day)
+{
+    const qint64 start = dayStart(day);
+    const qint64 from = start + kSignalAtMs;
+    if (from < plan.beginMs || from + kSignalMs > plan.endMs)
+        return QByteArray();
+    return SimRecordingRecords::pqs(1, 0, kSignalHz, 0, SimRecordingRecords::biased(from, start),
+                                    SimRecordingRecords::biased(from + kSignalMs, start),
+                                    floats(QVector<float>(kSignalLevels, 1.0f)));
+}
+
+QByteArray SimRecordingWriter::pqt(const SimRecordingSignal& signal, const Plan& plan,
+                                   const QDate& day)
+{
+    const qint64 start = dayStart(day);
+    QByteArray bytes;
+    for (const SimDisturbance& d : signal.disturbances()) {
+        if (d.kind != SimDisturbance::Swell || !inDay(d.beginMs, start) || d.beginMs < plan.beginMs
+            || d.beginMs >= plan.endMs)
+            continue;
+        bytes += SimRecordingRecords::pqt(
+            1, 0, kSampleVolts, SimRecordingRecords::biased(d.beginMs, start),
+            kTransientFrequencyCode, kTransientSamples, kVoltageChannels,
+            voltageSamples(signal, d.beginMs * 1000, kTransientSamples, double(kTransientHz)));
+    }
+    return bytes;
+}
+
+QByteArray SimRecordingWriter::log(const QVector<Plan>& plans)
+{
+    QByteArray text;
+    if (!plans.isEmpty())
+        text += "I300 " + logTime(plans.first().beginMs) + " Info: UTC+0min, DST off\r\n";
+    for (const Plan& plan : plans) {
+        const QByteArray p = QByteArray::number(plan.point);
+        text += "M01" + p + ' ' + logTime(plan.beginMs) + " Measurements started by user, POINT "
+            + p + "\r\n";
+        text += "M11" + p + ' ' + logTime(plan.endMs) + " Measurements stopped by user, POINT " + p
+            + "\r\n";
+    }
+    return text;
+}
+
+bool SimRecordingWriter::write(const QString& folder, const SimRecordingSignal& signal,
+                               const Plan& plan)
+{
+    using DayFile = QByteArray (*)(const SimRecordingSignal&, const Plan&, const QDate&);
+    struct Kind
+    {
+        const char* extension;
+        DayFile bytes;
+    };
+    static const Kind kKinds[] = {{"PQA", &pqa}, {"VOV", &vov}, {"RUV", &ruv},
+                                  {"PQR", &pqr}, {"PQS", &pqs}, {"PQT", &pqt}};
+    const QDir root(folder);
+    bool ok = true;
+    const QDate last = QDateTime::fromMSecsSinceEpoch(plan.endMs - 1, Qt::UTC).date();
+    for (QDate day = QDateTime::fromMSecsSinceEpoch(plan.beginMs, Qt::UTC).date(); day <= last;
+         day = day.addDays(1)) {
+        for (const Kind& kind : kKinds) {
+            const QByteArray bytes = kind.bytes(signal, plan, day);
+            if (bytes.isEmpty())
+                continue;
+            const QString extension = QLatin1String(kind.extension);
+            const QString name = plan.partFiles ? partFile(plan.point, day, 0, extension)
+                                                : dayFile(plan.point, day, extension);
+            ok = writeFile(root.filePath(name), bytes) && ok;
+        }
+    }
+    return ok;
+}
+
+} // namespace Vtl

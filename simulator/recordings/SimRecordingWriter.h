@@ -1,0 +1,71 @@
+#pragma once
+
+#include "SimRecordingSignal.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDate>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+#include <functional>
+
+namespace Vtl {
+
+// Writes the recording files of measurement points from a synthetic signal, in the layouts the
+// import reads: per point and day a folder POINTn/yyyyMMdd with the aggregates (PQA, blocks of
+// version 5), the events (VOV, one record per disturbance), the oscillograms (RUV, 200 ms of
+// L1 to L3 from each disturbance's begin), the RMS records (PQR, 500 ms around each
+// disturbance's begin), one control-signal record (PQS, at noon) and a transient (PQT) at
+// each swell; and the log's start and stop lines of every point. Every byte follows from the
+// signal and the plan.
+class SimRecordingWriter
+{
+public:
+    // The payload of one aggregate block (after its 24 header bytes) for [fromMs, toMs).
+    using PqaPayload =
+        std::function<QByteArray(const SimRecordingSignal& signal, qint64 fromMs, qint64 toMs)>;
+
+    struct Plan
+    {
+        // 1 to 4.
+        int point = 1;
+        // The recording, milliseconds since 1970-01-01 00:00 UTC.
+        qint64 beginMs = 0;
+        qint64 endMs = 0;
+        quint8 pqaVersion = 5;
+        // The stored averaging code of the blocks (13: 10 minutes) and their length.
+        quint8 pqaAveragingCode = 13;
+        qint64 pqaPeriodMs = 600000;
+        // Empty: defaultPqaPayload.
+        PqaPayload pqaPayload;
+        // Part files yyMMdd00.EXT instead of one yyyyMMdd.EXT per day.
+        bool partFiles = false;
+    };
+
+    // "POINT1/20260302/20260302.PQA" and the part form "POINT1/20260302/26030200.PQA".
+    static QString dayFile(int point, const QDate& day, const QString& extension);
+    static QString partFile(int point, const QDate& day, int part, const QString& extension);
+
+    // Nine float32 values: the mean RMS voltage of L1, L2 and L3, then their least, then their
+    // largest over the block.
+    static QByteArray defaultPqaPayload(const SimRecordingSignal& signal, qint64 fromMs,
+                                        qint64 toMs);
+
+    // One day's file of each kind (empty when the day holds nothing of that kind).
+    static QByteArray pqa(const SimRecordingSignal& signal, const Plan& plan, const QDate& day);
+    static QByteArray vov(const SimRecordingSignal& signal, const Plan& plan, const QDate& day);
+    static QByteArray ruv(const SimRecordingSignal& signal, const Plan& plan, const QDate& day);
+    static QByteArray pqr(const SimRecordingSignal& signal, const Plan& plan, const QDate& day);
+    static QByteArray pqs(const SimRecordingSignal& signal, const Plan& plan, const QDate& day);
+    static QByteArray pqt(const SimRecordingSignal& signal, const Plan& plan, const QDate& day);
+
+    // The log: the time-zone line, then per plan "M01p ... Measurements started by user, POINT p"
+    // and "M11p ... Measurements stopped by user, POINT p" (UTC, with milliseconds).
+    static QByteArray log(const QVector<Plan>& plans);
+
+    // Writes every day file of the plan below folder (through QSaveFile; folders are made).
+    // False with a warning when a file cannot be written.
+    static bool write(const QString& folder, const SimRecordingSignal& signal, const Plan& plan);
+};
+
+} // namespace Vtl

@@ -1,0 +1,148 @@
+#include "Vtl15CeimSortedRecordFile.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Vtl15 {
+
+namespace {
+
+struct Record
+{
+    uchar bytes[Vtl15CeimSortedRecordFile::kRecordBytes];
+};
+static_assert(sizeof(Record) == Vtl15CeimSortedRecordFile::kRecordBytes, "records are packed");
+
+quint64 keyOf(const uchar* record)
+{
+    return qFromLittleEndian<quint64>(record);
+}
+
+} // namespace
+
+// One sorted window, read sequentially through a file handle of its own.
+struct Vtl15CeimSortedRecordFile::Run
+{
+    QFile file;
+    uchar current[kRecordBytes] = {};
+    quint64 left = 0;
+    qint64 start = 0;
+
+    bool readCurrent()
+    {
+        return file.read(reinterpret_cast<char*>(current), kRecordBytes) == kRecordBytes;
+    }
+};
+
+namespace {
+
+// The heap keeps the run with the largest (key, start) last out: a min-heap on key, then start.
+struct LaterRun
+{
+    template <typename RunPtr>
+    bool operator()(const RunPtr& a, const RunPtr& b) const
+    {
+        const quint64 ka = keyOf(a->current);
+        const quint64 kb = keyOf(b->current);
+        return ka != kb ? ka > kb : a->start > b->start;
+    }
+};
+
+} // namespace
+
+Vtl15CeimSortedRecordFile::Vtl15CeimSortedRecordFile(const QString& path, qint64 windowBytes)
+    : m_path(path)
+    , m_file(path)
+    , m_windowBytes(qMax<qint64>(kRecordBytes, windowBytes / kRecordBytes * kRecordBytes))
+{
+    m_status = sortWindows();
+    if (m_status == Status_Ok)
+        m_status = buildRuns();
+}
+
+Vtl15CeimSortedRecordFile::~Vtl15CeimSortedRecordFile() = default;
+
+Status Vtl15CeimSortedRecordFile::sortWindows()
+{
+    // A missing file is not created by opening it for writing.
+    if (!m_file.exists() || !m_file.open(QIODevice::ReadWrite)) {
+        qWarning() << "Error opening file" << m_path << "status:" << Status_OpenError;
+        return Status_OpenError;
+    }
+    const qint64 size = m_file.size();
+    if (size % kRecordBytes != 0) {
+        qWarning() << "Zly rozmiar pliku" << size << "status:" << Status_Analysis_DataError;
+        return Status_Analysis_DataError;
+    }
+    m_records = quint64(size / kRecordBytes);
+    for (qint64 start = 0; start < size; start += m_windowBytes) {
+        const qint64 bytes = qMin(m_windowBytes, size - start);
+        uchar* window = m_file.map(start, bytes);
+        if (!window) {
+            qWarning() << "Nieudane mapowanie" << start << "status:" << Status_ReadError;
+            return Status_ReadError;
+        }
+        Record* first = reinterpret_cast<Record*>(window);
+        std::sort(first, first + bytes / kRecordBytes,
+                  [](const Record& a, const Record& b) { return keyOf(a.bytes) < keyOf(b.bytes); });
+        if (!m_file.unmap(window)) {
+            qWarning() << "Nieudane odmapowanie" << start << "status:" << Status_ReadError;
+            return Status_ReadError;
+        }
+    }
+    m_file.close();
+    return Status_Ok;
+}
+
+Status Vtl15CeimSortedRecordFile::buildRuns()
+{
+    m_heap.clear();
+    const qint64 size = qint64(m_records) * kRecordBytes;
+    for (qint64 start = 0; start < size; start += m_windowBytes) {
+        auto run = std::make_unique<Run>();
+        run->file.setFileName(m_path);
+        run->start = start;
+        run->left = quint64(qMin(m_windowBytes, size - start) / kRecordBytes);
+        if (!run->file.open(QIODevice::ReadOnly) || !run->file.seek(start) || !run->readCurrent()) {
+            qWarning() << "Error opening file" << m_path << "status:" << Status_ReadError;
+            m_heap.clear();
+            return Status_ReadError;
+        }
+        m_heap.push_back(std::move(run));
+    }
+    std::make_heap(m_heap.begin(), m_heap.end(), LaterRun());
+    return Status_Ok;
+}
+
+const uchar* Vtl15CeimSortedRecordFile::next()
+{
+    if (m_status != Status_Ok || m_heap.empty())
+        return nullptr;
+    std::pop_heap(m_heap.begin(), m_heap.end(), LaterRun());
+    Run& run = *m_heap.back();
+    std::memcpy(m_output, run.current, kRecordBytes);
+    if (--run.left == 0) {
+        m_heap.pop_back();
+    } else if (!run.readCurrent()) {
+        qWarning() << "Sorted run not readable" << run.start << "status:" << Status_ReadError;
+        m_status = Status_ReadError;
+        m_heap.clear();
+        return nullptr;
+    } else {
+        std::push_heap(m_heap.begin(), m_heap.end(), LaterRun());
+    }
+    return m_output;
+}
+
+Status Vtl15CeimSortedRecordFile::rewind()
+{
+    if (m_status == Status_Analysis_DataError || m_status == Status_OpenError)
+        return m_status;
+    m_status = buildRuns();
+    return m_status;
+}
+
+} // namespace Vtl15

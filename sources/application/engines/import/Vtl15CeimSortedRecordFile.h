@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Vtl15Status.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QString>
+
+#include <memory>
+#include <vector>
+
+namespace Vtl15 {
+
+// A file of 18-byte records (an unsigned 64-bit little-endian key, then 10 bytes carried along)
+// read back in key order, however large: the file is sorted in place window by window through a
+// memory mapping, then the sorted windows are merged, one record read from each at a time.
+// Equal keys keep their order in the file. Changes the file. One thread.
+class Vtl15CeimSortedRecordFile
+{
+public:
+    static constexpr int kRecordBytes = 18;
+    // The window of one in-place sort: 7,456,540 records.
+    static constexpr qint64 kWindowBytes = 134217720;
+
+    // Sorts the file's windows. windowBytes is rounded down to whole records (one at least).
+    explicit Vtl15CeimSortedRecordFile(const QString& path, qint64 windowBytes = kWindowBytes);
+    ~Vtl15CeimSortedRecordFile();
+
+    Vtl15CeimSortedRecordFile(const Vtl15CeimSortedRecordFile&) = delete;
+    Vtl15CeimSortedRecordFile& operator=(const Vtl15CeimSortedRecordFile&) = delete;
+
+    // Status_Ok; Status_OpenError for a file that cannot be opened, Status_Analysis_DataError
+    // ("Zly rozmiar pliku") for a size that is no whole number of records, Status_ReadError for a
+    // window that cannot be mapped or a run that cannot be read. After a failure next() gives
+    // nothing.
+    Status status() const { return m_status; }
+    quint64 recordCount() const { return m_records; }
+
+    // The next record in key order, valid until the next call; null after the last one.
+    const uchar* next();
+    // Starts the merge again from the smallest key (the windows stay sorted).
+    Status rewind();
+
+private:
+    struct Run;
+
+    Status sortWindows();
+    Status buildRuns();
+
+    QString m_path;
+    QFile m_file;
+    qint64 m_windowBytes = kWindowBytes;
+    quint64 m_records = 0;
+    Status m_status = Status_Ok;
+    std::vector<std::unique_ptr<Run>> m_heap;
+    uchar m_output[kRecordBytes] = {};
+};
+
+} // namespace Vtl15

@@ -1,0 +1,104 @@
+#include "Vtl15CeimSortedRecordFile.h"
+#include "VtlTest.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
+#include <QtTest/QtTest>
+
+using namespace Vtl15;
+
+namespace {
+
+using Keys = QVector<quint64>;
+
+// A record of key and a tag byte that tells records of equal keys apart.
+QByteArray record(quint64 key, char tag)
+{
+    QByteArray bytes(Vtl15CeimSortedRecordFile::kRecordBytes, tag);
+    qToLittleEndian<quint64>(key, bytes.data());
+    return bytes;
+}
+
+QString written(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("records.bin"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return path;
+}
+
+// Keys and tags in the order handed out.
+QString drain(Vtl15CeimSortedRecordFile& file)
+{
+    QStringList out;
+    while (const uchar* r = file.next())
+        out << QStringLiteral("%1%2").arg(qFromLittleEndian<quint64>(r)).arg(QChar(r[17]));
+    return out.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+// Records come back in key order across windows, the earlier window first for equal keys, and a
+// second time after a rewind.
+class TstVtl15CeimSortedRecordFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordsInKeyOrder_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("windowRecords");
+        QTest::addColumn<QString>("order");
+        QTest::newRow("empty") << QByteArray() << 3 << "";
+        QTest::newRow("one window")
+            << record(5, 'a') + record(1, 'b') + record(3, 'c') << 3 << "1b 3c 5a";
+        QTest::newRow("a window and one record") << record(9, 'a') + record(2, 'b') + record(7, 'c')
+                + record(4, 'd') << 3 << "2b 4d 7c 9a";
+        QTest::newRow("equal keys of two windows")
+            << record(6, 'x') + record(1, 'a') + record(6, 'y') + record(0, 'b') << 2
+            << "0b 1a 6x 6y";
+        QTest::newRow("equal keys of one window keep their order")
+            << record(6, 'x') + record(1, 'a') + record(6, 'y') << 3 << "1a 6x 6y";
+        QTest::newRow("keys compare unsigned")
+            << record(~quint64(0), 'z') + record(quint64(1) << 63, 'h') + record(0, 'a') << 1
+            << QStringLiteral("0a %1h %2z").arg(quint64(1) << 63).arg(~quint64(0));
+    }
+    void recordsInKeyOrder()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, windowRecords);
+        QFETCH(QString, order);
+        QTemporaryDir dir;
+        Vtl15CeimSortedRecordFile file(written(dir, bytes),
+                                       windowRecords * Vtl15CeimSortedRecordFile::kRecordBytes);
+        QCOMPARE(file.status(), Status_Ok);
+        QCOMPARE(file.recordCount(),
+                 quint64(bytes.size() / Vtl15CeimSortedRecordFile::kRecordBytes));
+        QCOMPARE(drain(file), order);
+        QVERIFY(!file.next());
+        QCOMPARE(file.rewind(), Status_Ok);
+        QCOMPARE(drain(file), order);
+    }
+
+    void damagedFilesGiveAStatusNotAStop()
+    {
+        QTemporaryDir dir;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Zly rozmiar pliku"));
+        Vtl15CeimSortedRecordFile cut(written(dir, record(1, 'a') + "xyz"));
+        QCOMPARE(cut.status(), Status_Analysis_DataError);
+        QVERIFY(!cut.next());
+        QCOMPARE(cut.rewind(), Status_Analysis_DataError);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Error opening file"));
+        Vtl15CeimSortedRecordFile missing(dir.filePath(QStringLiteral("missing.bin")));
+        QCOMPARE(missing.status(), Status_OpenError);
+        QVERIFY(!missing.next());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing.bin"))));
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CeimSortedRecordFile)
+#include "tst_vtl15ceimsortedrecordfile.moc"

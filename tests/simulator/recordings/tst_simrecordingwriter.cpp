@@ -1,0 +1,230 @@
+// ctest-links: vtl_engines_events vtl_engines_import vtl_engines_logs
+#include "LogFileParser.h"
+#include "SimRecordingRecords.h"
+#include "SimRecordingWriter.h"
+#include "Vtl15CeimRUVRecordHeader.h"
+#include "Vtl15CeimVOVEvents.h"
+#include "VtlTest.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
+#include <QtTest/QtTest>
+
+#include <cstring>
+
+using Vtl::SimDisturbance;
+using Vtl::SimRecordingRecords;
+using Vtl::SimRecordingSignal;
+using Vtl::SimRecordingWriter;
+
+namespace {
+
+constexpr qint64 kMsPerDay = 86400000;
+const QDate kDay(2026, 3, 2);
+
+qint64 midnight(const QDate& day)
+{
+    return QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+}
+
+// A day with a dip of L1 to 115 V for 100 ms at 02:00:00.250 and a swell of L2 to 264.5 V for
+// 60 ms at 09:00:00.500.
+SimRecordingSignal signal()
+{
+    SimRecordingSignal s;
+    s.addDisturbance({SimDisturbance::Dip, 0, midnight(kDay) + 2 * 3600000 + 250, 100, 115.0});
+    s.addDisturbance({SimDisturbance::Swell, 1, midnight(kDay) + 9 * 3600000 + 500, 60, 264.5});
+    return s;
+}
+
+SimRecordingWriter::Plan dayPlan()
+{
+    SimRecordingWriter::Plan plan;
+    plan.point = 2;
+    plan.beginMs = midnight(kDay);
+    plan.endMs = midnight(kDay) + kMsPerDay;
+    return plan;
+}
+
+quint32 u32(const QByteArray& bytes, int at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+float f32(const QByteArray& bytes, int at)
+{
+    const quint32 bits = u32(bytes, at);
+    float value = 0.0f;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+} // namespace
+
+// The recording files hold the signal's known values in the layouts the program's own readers
+// take apart.
+class TstSimRecordingWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aggregateBlocksHoldTheSignalsAverages()
+    {
+        const QByteArray pqa = SimRecordingWriter::pqa(signal(), dayPlan(), kDay);
+        const int blockBytes = SimRecordingRecords::kPqaV45HeaderBytes + 9 * 4;
+        QCOMPARE(pqa.size(), 144 * blockBytes);
+        // The block of 02:00 to 02:10 holds the dip: 100 ms of 115 V in 600 s.
+        const QByteArray block = pqa.mid(12 * blockBytes, blockBytes);
+        QCOMPARE(block.left(2), QByteArray("AG"));
+        QCOMPARE(int(qFromLittleEndian<quint16>(block.constData() + 2)), blockBytes);
+        QCOMPARE(int(block.at(4)), 5);
+        QCOMPARE(int(block.at(7)), 13);
+        QCOMPARE(u32(block, 16), 0x80000000u + 72000000u);
+        QCOMPARE(u32(block, 20), 0x80000000u + 78000000u);
+        QCOMPARE(f32(block, 24), float(230.0 - 115.0 * 0.1 / 600.0));
+        QCOMPARE(f32(block, 28), 230.0f);
+        QCOMPARE(f32(block, 36), 115.0f);
+        QCOMPARE(f32(block, 52), 230.0f);
+        // The last block of the day ends at the next midnight.
+        QCOMPARE(u32(pqa, pqa.size() - blockBytes + 20), 0x80000000u + 864000000u);
+    }
+
+    void eventRecordsReadBackThroughTheEventImport()
+    {
+        SimRecordingRecords::Event event;
+        event.measureType = 0;
+        event.channel = 2;
+        event.value = SimDisturbance::Interruption;
+        event.beginTicks = 540000000;
+        event.endTicks = 540010000;
+        event.extreme = 1.5f;
+        event.average = 2.5f;
+        const QByteArray v1 = SimRecordingRecords::vovV1(event);
+        QCOMPARE(v1.size(), SimRecordingRecords::kVovV1Bytes);
+        const Vtl15::Vtl15CmstEventId id = Vtl15::Vtl15CeimVOVEvents::eventRecord(
+            reinterpret_cast<const uchar*>(v1.constData()), 0);
+        QCOMPARE(int(id.measureType()), 0);
+        QCOMPARE(int(id.channel()), 2);
+        QCOMPARE(id.selector(), quint8(SimDisturbance::Interruption));
+        QCOMPARE(id.beginField(), 540000000u);
+        QCOMPARE(id.endField(), 540010000u);
+        QCOMPARE(id.firstValue(), 1.5f);
+        QCOMPARE(id.secondValue(), 2.5f);
+        QVERIFY(!id.isBeginOpen() && !id.isEndOpen());
+
+        // The day file: one 30-byte record per disturbance, times biased by 2^31.
+        const QByteArray vov = SimRecordingWriter::vov(signal(), dayPlan(), kDay);
+        QCOMPARE(vov.size(), 2 * SimRecordingRecords::kVovV2Bytes);
+        QCOMPARE(vov.left(2), QByteArray("EV"));
+        QCOMPARE(int(vov.at(7)), 0);
+        QCOMPARE(int(vov.at(8)), int(SimDisturbance::Dip));
+        QCOMPARE(u32(vov, 10), 0x80000000u + 72002500u);
+        QCOMPARE(u32(vov, 14), 0x80000000u + 72003500u);
+        QCOMPARE(f32(vov, 22), 115.0f);
+        QCOMPARE(int(vov.at(30 + 7)), 1);
+        QCOMPARE(f32(vov, 30 + 22), 264.5f);
+    }
+
+    void oscillogramsCarryTheWaveOfEachDisturbance()
+    {
+        const QByteArray ruv = SimRecordingWriter::ruv(signal(), dayPlan(), kDay);
+        const int bodyBytes = 12 + 3 * 4 + 3 * 10 * 256;
+        QCOMPARE(ruv.size(), 2 * (5 + bodyBytes));
+        QCOMPARE(ruv.left(2), QByteArray("WA"));
+        QCOMPARE(int(qFromLittleEndian<quint16>(ruv.constData() + 2)), 5 + bodyBytes);
+        QCOMPARE(int(ruv.at(4)), 2);
+        const Vtl15::Vtl15CeimRUVRecordHeader header(reinterpret_cast<const uchar*>(ruv.constData())
+                                                     + 5);
+        QCOMPARE(header.channelCount(), 3u);
+        QCOMPARE(header.regularPeriodCount(), 10u);
+        QCOMPARE(header.precedingPeriodCount(), 0u);
+        QVERIFY(header.periodBit(0));
+        // 200 ms, within the 41 to 960 ms an oscillogram may last.
+        QCOMPARE(header.endTick() - header.startTick(), 2000u);
+        QCOMPARE(header.startTick(), 0x80000000u + 72002500u);
+        // The first dip sample of L1 lies on the 115 V wave: sample 32 is a quarter period.
+        const float scale = f32(ruv, 5 + 12);
+        const qint16 peak = qFromLittleEndian<qint16>(ruv.constData() + 5 + 24 + 2 * 32);
+        QVERIFY(qAbs(qAbs(peak * scale) - 115.0f * float(M_SQRT2)) < 0.1f);
+    }
+
+    void rmsSignalAndTransientRecordsPassTheirHeadChecks()
+    {
+        const QByteArray pqr = SimRecordingWriter::pqr(signal(), dayPlan(), kDay);
+        QCOMPARE(pqr.left(2), QByteArray("RM"));
+        const int pqrBytes = qFromLittleEndian<quint16>(pqr.constData() + 2);
+        QCOMPARE(pqr.size(), 2 * pqrBytes);
+        QVERIFY(pqr.at(4) >= 1 && pqr.at(4) <= 3);
+        const quint32 ticks = u32(pqr, 18) - u32(pqr, 14);
+        QVERIFY(ticks >= 410 && ticks <= 9600);
+        QVERIFY(pqr.at(22) != 0 && qFromLittleEndian<quint16>(pqr.constData() + 23) != 0);
+        // 100 ms before the dip: the first values are nominal, the eleventh is the dip.
+        QCOMPARE(f32(pqr, 25), 230.0f);
+        QCOMPARE(f32(pqr, 25 + 4 * 10), 115.0f);
+
+        const QByteArray pqs = SimRecordingWriter::pqs(signal(), dayPlan(), kDay);
+        QCOMPARE(pqs.left(2), QByteArray("MS"));
+        QCOMPARE(int(qFromLittleEndian<quint16>(pqs.constData() + 2)), pqs.size());
+        QVERIFY(quint8(pqs.at(10)) < 4);
+        QVERIFY(u32(pqs, 12) < u32(pqs, 16));
+
+        // One transient, at the swell: 2000 samples at 5 MHz.
+        const QByteArray pqt = SimRecordingWriter::pqt(signal(), dayPlan(), kDay);
+        QCOMPARE(pqt.left(2), QByteArray("TR"));
+        QCOMPARE(int(u32(pqt, 2)), pqt.size());
+        QCOMPARE(int(pqt.at(18)), 1);
+        QCOMPARE(int(qFromLittleEndian<quint16>(pqt.constData() + 19)), 2000);
+        QVERIFY(pqt.at(27) != 0);
+        QCOMPARE(u32(pqt, 12), 0x80000000u + 324005000u);
+    }
+
+    void theLogGivesTheRecordingPeriods()
+    {
+        SimRecordingWriter::Plan second = dayPlan();
+        second.point = 3;
+        second.endMs -= 3600000;
+        Vtl::LogFileParser parser;
+        QCOMPARE(parser.parse(SimRecordingWriter::log({dayPlan(), second})), Vtl15::Status_Ok);
+        const Vtl::LogFileParser::Periods periods = parser.periods(1);
+        QCOMPARE(periods.size(), 1);
+        QCOMPARE(qint64(periods.first().begin.nanoseconds() / 1000000), midnight(kDay));
+        QCOMPARE(qint64(periods.first().end.nanoseconds() / 1000000), midnight(kDay) + kMsPerDay);
+        QCOMPARE(qint64(parser.periods(2).first().end.nanoseconds() / 1000000),
+                 midnight(kDay) + kMsPerDay - 3600000);
+        QVERIFY(parser.periods(0).isEmpty());
+    }
+
+    void filesAreWrittenIntoTheDayFolders_data()
+    {
+        QTest::addColumn<bool>("parts");
+        QTest::addColumn<QString>("pqa");
+        QTest::newRow("day files") << false << "POINT2/20260302/20260302.PQA";
+        QTest::newRow("part files") << true << "POINT2/20260302/26030200.PQA";
+    }
+    void filesAreWrittenIntoTheDayFolders()
+    {
+        QFETCH(bool, parts);
+        QFETCH(QString, pqa);
+        QTemporaryDir folder;
+        SimRecordingWriter::Plan plan = dayPlan();
+        plan.partFiles = parts;
+        // Two days from noon: the first day's blocks start at noon, the second ends at noon.
+        plan.beginMs += kMsPerDay / 2;
+        plan.endMs += kMsPerDay / 2;
+        QVERIFY(SimRecordingWriter::write(folder.path(), signal(), plan));
+        QFile first(folder.filePath(pqa));
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QCOMPARE(first.size(), qint64(72 * (24 + 36)));
+        const QStringList kinds =
+            QDir(QFileInfo(first).absolutePath()).entryList(QDir::Files, QDir::Name);
+        // The swell is before noon, so the first day holds no event, oscillogram or transient.
+        QCOMPARE(kinds.size(), 2);
+        QVERIFY(QFileInfo::exists(folder.filePath(pqa).replace("0302", "0303")));
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstSimRecordingWriter)
+#include "tst_simrecordingwriter.moc"
