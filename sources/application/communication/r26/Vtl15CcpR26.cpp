@@ -1,5 +1,6 @@
 #include "Vtl15CcpR26.h"
 
+#include "BlockWrites.h"
 #include "R26DriversLogging.h"
 #include "Vtl15CegR26AnalyzerStateMapper.h"
 #include "Vtl15CepProgressMessenger.h"
@@ -265,25 +266,13 @@ Status Vtl15CcpR26::filePut(const Vtl15CmsR26FileName& remote, const QString& pa
         position += size;
         return Status_Ok;
     };
-    // A file smaller than a block, also an empty one, goes as one write.
-    if (total < blockSize && !isTerminated()) {
-        const Status status = chunk(int(total));
-        if (status != Status_Ok)
-            return status;
-    }
     m_progress.setStageProgress(Stage::Stage_Transfer, 0.1f);
-    const qint64 blocks = total / blockSize;
-    for (qint64 i = 0; i < blocks && !isTerminated(); ++i) {
-        m_progress.setStageProgress(Stage::Stage_Transfer, 0.8f * float(i) / float(blocks));
-        const Status status = chunk(blockSize);
-        if (status != Status_Ok)
-            return status;
-    }
-    if (position < total && !isTerminated()) {
-        const Status status = chunk(int(total - position));
-        if (status != Status_Ok)
-            return status;
-    }
+    const Status put = writeInBlocks(
+        total, blockSize, true, chunk,
+        [this](float share) { m_progress.setStageProgress(Stage::Stage_Transfer, 0.8f * share); },
+        [this] { return isTerminated(); }, position);
+    if (put != Status_Ok)
+        return put;
     m_progress.setStageProgress(Stage::Stage_Transfer, 0.95f);
     if (position < total && !isTerminated()) {
         qWarning() << "Wrong number of data written";

@@ -1,5 +1,6 @@
 #include "Vtl15CcpR35.h"
 
+#include "BlockWrites.h"
 #include "R35DriversLogging.h"
 #include "Vtl15CegR35AnalyzerStateMapper.h"
 #include "Vtl15CepProgressMessenger.h"
@@ -253,18 +254,12 @@ Status Vtl15CcpR35::filePut(const Vtl15CmsR26FileName& remote, const QString& pa
         return Status_Ok;
     };
     m_progress.setStageProgress(Stage::Stage_Transfer, 0.1f);
-    const qint64 blocks = total / blockSize;
-    for (qint64 i = 0; i < blocks && !isTerminated(); ++i) {
-        m_progress.setStageProgress(Stage::Stage_Transfer, 0.8f * float(i) / float(blocks));
-        const Status status = chunk(blockSize);
-        if (status != Status_Ok)
-            return status;
-    }
-    if (position < total && !isTerminated()) {
-        const Status status = chunk(int(total - position));
-        if (status != Status_Ok)
-            return status;
-    }
+    const Status put = writeInBlocks(
+        total, blockSize, false, chunk,
+        [this](float share) { m_progress.setStageProgress(Stage::Stage_Transfer, 0.8f * share); },
+        [this] { return isTerminated(); }, position);
+    if (put != Status_Ok)
+        return put;
     m_progress.setStageProgress(Stage::Stage_Transfer, 0.95f);
     if (position < total && !isTerminated()) {
         qWarning() << "Wrong number of data written";
