@@ -1,5 +1,6 @@
 #include "Vtl15CcfR26Card.h"
 
+#include "CardFolderOperations.h"
 #include "R26DriversLogging.h"
 #include "Vtl15CefR26IdentificationFile.h"
 #include "Vtl15CmgPointUsage.h"
@@ -52,59 +53,22 @@ QSet<Vtl15Imo::Operation> Vtl15CcfR26Card::supportedOperations() const
 
 Status Vtl15CcfR26Card::directoryChange(Vtl15Imo& operation)
 {
-    const auto* change = dynamic_cast<const Vtl15CmotDirectoryChange*>(&operation);
-    if (change == nullptr)
-        return stored(operation, Status_ArgumentInvalid);
-    const Status status = m_card.changeFolder(change->path());
-    if (status != Status_Ok)
-        qWarning() << "unable to change directory. status:" << statusToString(status);
-    return stored(operation, status);
+    return changeCardFolder(m_card, operation);
 }
 
 Status Vtl15CcfR26Card::directoryList(Vtl15Imo& operation)
 {
-    auto* list = dynamic_cast<Vtl15CmotDirectoryList*>(&operation);
-    if (list == nullptr)
-        return stored(operation, Status_ArgumentInvalid);
-    if (m_card.rootPath().isEmpty()) {
-        qWarning() << "unable to list directory. status:" << statusToString(Status_NotFound);
-        return stored(operation, Status_NotFound);
-    }
-    QList<Vtl15CmgFileInfo> entries;
-    m_card.listWorkingFolder(entries);
-    // The file system's order differs between machines; a card lists by name.
-    std::sort(
-        entries.begin(), entries.end(),
-        [](const Vtl15CmgFileInfo& a, const Vtl15CmgFileInfo& b) { return a.path() < b.path(); });
-    list->setEntries(entries);
-    return stored(operation, Status_Ok);
+    return listCardFolder(m_card, operation);
 }
 
 Status Vtl15CcfR26Card::fileRead(Vtl15Imo& operation)
 {
-    auto* read = dynamic_cast<Vtl15CmotFileRead*>(&operation);
-    if (read == nullptr)
-        return stored(operation, Status_ArgumentInvalid);
-    QByteArray data;
-    const Status status =
-        m_card.readBlock(read->path(), quint64(read->offset()), kCardBlockSizeBytes, data);
-    if (status != Status_Ok) {
-        qWarning() << "unable to read file. status:" << statusToString(status);
-        return stored(operation, status);
-    }
-    read->setData(data);
-    return stored(operation, Status_Ok);
+    return readCardBlock(m_card, operation, kCardBlockSizeBytes);
 }
 
 Status Vtl15CcfR26Card::fileRemove(Vtl15Imo& operation)
 {
-    const auto* remove = dynamic_cast<const Vtl15CmotFileRemove*>(&operation);
-    if (remove == nullptr)
-        return stored(operation, Status_ArgumentInvalid);
-    const Status status = m_card.remove(remove->path());
-    if (status != Status_Ok)
-        qWarning() << "unable to remove file. status:" << statusToString(status);
-    return stored(operation, status);
+    return removeCardFile(m_card, operation);
 }
 
 Status Vtl15CcfR26Card::diskSize(Vtl15Imo& operation)
