@@ -1,5 +1,6 @@
 #include "Vtl15IctR26SerialUsb.h"
 
+#include "R26SessionLogin.h"
 #include "TransportsLogging.h"
 #include "UsbSerialIdentities.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -87,54 +88,7 @@ Status Vtl15IctR26SerialUsb::openPrivatePost(const QVariant& access)
     if (port != Status_Ok)
         return port;
 
-    // The PIN itself never reaches the log. A number the PIN record refuses (above 999) is
-    // refused here too rather than cut to a different code.
-    bool ok = false;
-    const qlonglong code = access.toString().toLongLong(&ok, 10);
-    Vtl15CmsR26Pin pin;
-    if (!ok || !pin.setCode(code)) {
-        qWarning() << "InvalidArgument";
-        return Status_ArgumentInvalid;
-    }
-    Vtl15CtcR26ConnectionBegin login;
-    login.setPin(pin);
-    const Status sent = processTelegram(&login, false);
-    if (sent != Status_Ok) {
-        qWarning() << "Unable to open session with remote device. Status:" << statusToString(sent);
-        return sent;
-    }
-    if (login.operationStatusValue() != Vtl15ItgR26::OperationStatus_Ok) {
-        Status mapped = Status_Undefined;
-        if (Vtl15CegR26ConnectionErrorCodeMapper::toStatus(login.operationStatusValue(), mapped)) {
-            qWarning().noquote() << "unable to open connection. error:"
-                                 << operationStatusName(login.operationStatusValue());
-            return mapped;
-        }
-        qWarning() << "unable to map error code";
-        return Status_ArgumentInvalid;
-    }
-
-    Vtl15CtcR26StateGet state;
-    const Status asked = processTelegram(&state, false);
-    if (asked != Status_Ok) {
-        qWarning() << "Unable to get status of remote device. Status:" << statusToString(asked);
-        return asked;
-    }
-    // A status answer carries no state; the state record keeps its default then, which must not
-    // pass for a working analyzer.
-    if (state.operationStatusValue() != Vtl15ItgR26::OperationStatus_Ok) {
-        qWarning().noquote() << "Unable to get status of remote device. Status:"
-                             << operationStatusName(state.operationStatusValue());
-        return Status_OperationError;
-    }
-    Status mapped = Status_Undefined;
-    if (!Vtl15CegR26AnalyzerStateMapper::toStatus(state.analyzerState().state(), mapped))
-        return Status_ArgumentInvalid;
-    if (mapped != Status_Ok) {
-        qWarning().noquote() << "Unable to open session with remote device. Analyzer State:"
-                             << Vtl15CmsR26AnalyzerState::stateName(state.analyzerState().state());
-    }
-    return mapped;
+    return r26OpenSession(*this, access);
 }
 
 Status Vtl15IctR26SerialUsb::closePrivate(bool lost)
