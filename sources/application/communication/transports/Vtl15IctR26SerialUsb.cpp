@@ -1,5 +1,6 @@
 #include "Vtl15IctR26SerialUsb.h"
 
+#include "AnswerPieces.h"
 #include "R26SessionLogin.h"
 #include "TransportsLogging.h"
 #include "UsbSerialIdentities.h"
@@ -210,17 +211,9 @@ Status Vtl15IctR26SerialUsb::exchange(Vtl15ItgR26& telegram, bool repeat)
                 continue;
             }
             QByteArray chunk(expected, Qt::Uninitialized);
-            const Status read = readData(chunk);
-            if (read != Status_Ok) {
-                qWarning().noquote() << QStringLiteral("Failure to receive data. Status: %1.")
-                                            .arg(statusToString(read));
+            const Status read = appendAnswerPiece(readData(chunk), chunk, answer);
+            if (read != Status_Ok)
                 return read;
-            }
-            if (chunk.isEmpty()) {
-                qCDebug(lcCommunicationTransports) << "Zero-length answer received";
-                return Status_IOError;
-            }
-            answer.append(chunk);
             const Status parsed = telegram.setAnswer(answer);
             switch (parsed) {
             case Status_Ok: return Status_Ok;

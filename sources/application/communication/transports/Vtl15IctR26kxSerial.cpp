@@ -1,5 +1,6 @@
 #include "Vtl15IctR26kxSerial.h"
 
+#include "AnswerPieces.h"
 #include "R26SessionLogin.h"
 #include "R26kxSerialLine.h"
 #include "TransportsLogging.h"
@@ -399,17 +400,9 @@ Status Vtl15IctR26kxSerial::exchange(Vtl15ItgR26& telegram, bool repeat)
             if (m_settings.interPacketDelay() != 0)
                 QThread::msleep(ulong(m_settings.interPacketDelay()));
             QByteArray chunk(packet, '\0');
-            const Status read = readData(chunk);
-            if (read != Status_Ok) {
-                qWarning().noquote() << QStringLiteral("Failure to receive data. Status: %1.")
-                                            .arg(statusToString(read));
+            const Status read = appendAnswerPiece(readData(chunk), chunk, answer);
+            if (read != Status_Ok)
                 return read;
-            }
-            if (chunk.isEmpty()) {
-                qCDebug(lcCommunicationTransports) << "Zero-length answer received";
-                return Status_IOError;
-            }
-            answer.append(chunk);
             const Status parsed = telegram.setAnswer(answer);
             switch (parsed) {
             case Status_Ok:

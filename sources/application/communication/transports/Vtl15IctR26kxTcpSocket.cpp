@@ -1,5 +1,6 @@
 #include "Vtl15IctR26kxTcpSocket.h"
 
+#include "AnswerPieces.h"
 #include "R26SessionLogin.h"
 #include "TransportsLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -280,17 +281,9 @@ Status Vtl15IctR26kxTcpSocket::exchange(Vtl15ItgR26& telegram, bool repeat)
         QByteArray answer;
         while (waitForData()) {
             QByteArray chunk(expected, '\0');
-            const Status received = read(chunk);
-            if (received != Status_Ok) {
-                qWarning().noquote() << QStringLiteral("Failure to receive data. Status: %1.")
-                                            .arg(statusToString(received));
+            const Status received = appendAnswerPiece(read(chunk), chunk, answer);
+            if (received != Status_Ok)
                 return received;
-            }
-            if (chunk.isEmpty()) {
-                qCDebug(lcCommunicationTransports) << "Zero-length answer received";
-                return Status_IOError;
-            }
-            answer.append(chunk);
             const Status parsed = telegram.setAnswer(answer);
             switch (parsed) {
             case Status_Ok:

@@ -1,5 +1,6 @@
 #include "Vtl15IctR35SerialUsb.h"
 
+#include "AnswerPieces.h"
 #include "TransportsLogging.h"
 #include "UsbSerialIdentities.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -243,17 +244,9 @@ Status Vtl15IctR35SerialUsb::exchange(Vtl15ItgR35& telegram, bool repeat)
                 continue;
             }
             QByteArray chunk(expected, Qt::Uninitialized);
-            const Status read = readData(chunk);
-            if (read != Status_Ok) {
-                qWarning() << QStringLiteral("Failure to receive data. Status: %1")
-                                  .arg(statusToString(read));
+            const Status read = appendAnswerPiece(readData(chunk), chunk, answer);
+            if (read != Status_Ok)
                 return read;
-            }
-            if (chunk.isEmpty()) {
-                qCDebug(lcCommunicationTransports) << "Zero-length answer received";
-                return Status_IOError;
-            }
-            answer.append(chunk);
             const Status parsed = telegram.setAnswer(answer);
             switch (parsed) {
             case Status_Ok: return Status_Ok;

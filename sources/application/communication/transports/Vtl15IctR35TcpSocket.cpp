@@ -1,5 +1,6 @@
 #include "Vtl15IctR35TcpSocket.h"
 
+#include "AnswerPieces.h"
 #include "TransportsLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CctAddressStorage.h"
@@ -393,17 +394,9 @@ Status Vtl15IctR35TcpSocket::transaction(Vtl15ItgR35& telegram, bool retry)
                 continue;
             }
             QByteArray chunk(wanted, Qt::Uninitialized);
-            const Status received = read(chunk);
-            if (received != Status_Ok) {
-                qWarning() << QStringLiteral("Failure to receive data. Status: %1")
-                                  .arg(statusToString(received));
+            const Status received = appendAnswerPiece(read(chunk), chunk, answer);
+            if (received != Status_Ok)
                 return received;
-            }
-            if (chunk.isEmpty()) {
-                qCDebug(lcCommunicationTransports) << "Zero-length answer received";
-                return Status_IOError;
-            }
-            answer.append(chunk);
             const Status parsed = telegram.setAnswer(answer);
             switch (parsed) {
             case Status_Ok: return Status_Ok;

@@ -20,7 +20,8 @@ namespace {
 
 const QString kModule = QStringLiteral("OQT-R26Kx");
 constexpr quint16 kPin = 321;
-constexpr int kTestAnswerTimeoutMs = 40;
+// Well above the simulator's pause inside a split answer (40 ms), also on a loaded machine.
+constexpr int kTestAnswerTimeoutMs = 150;
 
 class Transport final : public Vtl15IctR26kxSerial
 {

@@ -25,7 +25,7 @@ const QString kModule = QStringLiteral("OQT-R26");
 constexpr quint16 kPin = 321;
 // Short waits keep the silent cases quick; the counts of sends and waits are those of
 // production.
-constexpr int kTestAnswerTimeoutMs = 40;
+constexpr int kTestAnswerTimeoutMs = 100;
 
 // The protected steps, reachable for the test.
 class Transport final : public Vtl15IctR26SerialUsb
