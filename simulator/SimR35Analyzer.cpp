@@ -716,7 +716,7 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
             [](SimR35Analyzer& a, Vtl15CtfR35CurrentDirectoryList& t) {
                 if (!a.m_files.hasCard())
                     return Consts::TelegramErrorCode_OperationError;
-                Vtl15CmaR26DirectoryList list;
+                Vtl15CmfR35CurrentDirectoryList list;
                 for (const SimCardFiles::Entry& entry : a.m_files.list()) {
                     // Only what an 8.3 directory entry can name is listed.
                     if (entry.name.size() > Vtl15CmsR26FileName::kNameCharacters

@@ -11,11 +11,11 @@
 #include "GsmStatus.h"
 #include "GsmStatusSerializer.h"
 #include "R35LiveFeatures.h"
-#include "Vtl15CmaR26DirectoryList.h"
-#include "Vtl15CmaR26FileWrite.h"
 #include "Vtl15CmfR35CurrentDirectoryChange.h"
+#include "Vtl15CmfR35CurrentDirectoryList.h"
 #include "Vtl15CmfR35CurrentDirectoryPrint.h"
 #include "Vtl15CmfR35FileRead.h"
+#include "Vtl15CmfR35FileWrite.h"
 #include "Vtl15CmmR26Phasor.h"
 #include "Vtl15CmmR35Harmonics.h"
 #include "Vtl15CmmR35Parameters.h"
@@ -171,12 +171,12 @@ void files(const QByteArray& input)
     decode<Vtl15CssR35mfFileSeekInfo_Entire, Vtl15CmsR26FileSeekInfoRead>(input, 6);
     decode<Vtl15CssR35mfFileSeekInfo_Entire, Vtl15CmsR26FileSeekInfoWrite>(input, 6);
     decode<Vtl15CssR35mfFileRead_Request, Vtl15CmfR35FileRead>(input, 17);
-    decode<Vtl15CssR35mfFileWrite_Request, Vtl15CmaR26FileWrite>(input, 0);
+    decode<Vtl15CssR35mfFileWrite_Request, Vtl15CmfR35FileWrite>(input, 0);
     // The count fields decide the length: offer the input also at the length its count calls
     // for, so that the entry and data readers see it.
     const int entries = input.isEmpty() ? 0 : quint8(input.at(0));
-    decode<Vtl15CssR35mfCurrentDirectoryList_Entire, Vtl15CmaR26DirectoryList>(input,
-                                                                               1 + 19 * entries);
+    decode<Vtl15CssR35mfCurrentDirectoryList_Entire, Vtl15CmfR35CurrentDirectoryList>(
+        input, 1 + 19 * entries);
     const int count = input.size() < 2 ? 0 : quint8(input.at(0)) | quint8(input.at(1)) << 8;
     decode<Vtl15CssR35mfFileRead_Answer, Vtl15CmfR35FileRead>(input, 2 + count);
 }

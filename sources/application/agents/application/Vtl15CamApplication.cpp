@@ -33,6 +33,7 @@
 #include "Vtl15CctR35Card.h"
 #include "Vtl15CctWiFiConnector.h"
 #include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CegMacAddressFormatter.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CpgApplicationState.h"
@@ -193,6 +194,11 @@ int Vtl15CamApplication::initialise()
             .excludedPaths();
     });
     installCatalogueLookups();
+    // The file operations ask the present unit's transfer capabilities through the formatter.
+    Vtl15CegMacAddressFormatter::setTransferCapabilitiesSource([] {
+        return Vtl15CagTaskCommanderTransfer::capabilities(
+            Vtl15CagUnitsTransfer::instance()->presentUnit().medium());
+    });
     Vtl15IasSettingsDocuments::setInstalled(Vtl15CagPresenterSettings::instance());
     // The R26 sessions read and fill the presenter's documents through the R26 adapter.
     Vtl15CagR26SessionLinks::installForApplication();

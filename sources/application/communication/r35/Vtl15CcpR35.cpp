@@ -197,7 +197,7 @@ Status Vtl15CcpR35::writeChunk(QFile& file, const Vtl15CmsR26FileName& remote, q
         }
         bytes.append(piece);
     }
-    Vtl15CmaR26FileWrite record;
+    Vtl15CmfR35FileWrite record;
     record.setFileName(remote);
     record.setData(bytes);
     if (!record.seekInfo().setOffsetAndSize(quint32(offset), quint32(size)))

@@ -1048,7 +1048,7 @@ Status Vtl15CcsR35::uploadNormFiles(const Vtl15ImgDirTreeLayout& layout,
         requests.append(create);
         for (int offset = 0; offset < stream.size(); offset += blockSize) {
             const QByteArray block = stream.mid(offset, blockSize);
-            Vtl15CmaR26FileWrite record;
+            Vtl15CmfR35FileWrite record;
             record.setFileName(normFileName());
             record.setData(block);
             record.seekInfo().setOffsetAndSize(quint32(offset), quint32(block.size()));

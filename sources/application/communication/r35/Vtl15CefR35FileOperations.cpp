@@ -107,7 +107,7 @@ Status Vtl15CefR35FileOperations::writeFileBlock(const QByteArray& data,
 {
     if (!fitsWindow(offset, size) || size > data.size())
         return Status_ArgumentInvalid;
-    Vtl15CmaR26FileWrite record;
+    Vtl15CmfR35FileWrite record;
     record.setFileName(name);
     record.setData(data.left(int(size)));
     // A window the analyzer cannot take is refused here, before anything is sent.

@@ -50,7 +50,7 @@ Vtl15CtfR35FileRead readTelegram(const Vtl15CmsR26FileName& name, qint64 offset,
 Vtl15CtfR35FileWrite writeTelegram(const Vtl15CmsR26FileName& name, const QByteArray& data,
                                    qint64 offset, qint64 size)
 {
-    Vtl15CmaR26FileWrite record;
+    Vtl15CmfR35FileWrite record;
     record.setFileName(name);
     record.setData(data.mid(int(offset), int(size)));
     record.seekInfo().setOffsetAndSize(quint32(offset), quint32(size));

@@ -5,7 +5,7 @@
 namespace Vtl15 {
 
 Vtl15CssR35mfCurrentDirectoryList_Entire::Vtl15CssR35mfCurrentDirectoryList_Entire(
-    Vtl15CmaR26DirectoryList* record)
+    Vtl15CmfR35CurrentDirectoryList* record)
     : m_record(record)
 {
 }
@@ -41,8 +41,7 @@ Status Vtl15CssR35mfCurrentDirectoryList_Entire::deserialize(const QByteArray& i
     const int count = quint8(input.at(0));
     if (input.size() != kCountBytes + kEntryBytes * count)
         return Status_SizeInvalid;
-    QList<Vtl15CmsR26FileNameSizeDateTime> entries;
-    entries.reserve(count);
+    Vtl15CmfR35CurrentDirectoryList entries;
     for (int offset = kCountBytes; offset < input.size(); offset += kEntryBytes) {
         Vtl15CmsR26FileNameSizeDateTime entry;
         const Status status = Vtl15CssR26msFileNameSizeDateTime_Entire(&entry).deserialize(
@@ -51,7 +50,7 @@ Status Vtl15CssR35mfCurrentDirectoryList_Entire::deserialize(const QByteArray& i
             return status;
         entries.append(entry);
     }
-    m_record->setEntries(entries);
+    *m_record = entries;
     return Status_Ok;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CmaR26DirectoryList.h"
+#include "Vtl15CmfR35CurrentDirectoryList.h"
 #include "Vtl15IssR35Serializer.h"
 
 namespace Vtl15 {
@@ -16,7 +16,7 @@ public:
     static constexpr int kMaximumEntries = 0xFF;
 
     // record must outlive the codec.
-    explicit Vtl15CssR35mfCurrentDirectoryList_Entire(Vtl15CmaR26DirectoryList* record);
+    explicit Vtl15CssR35mfCurrentDirectoryList_Entire(Vtl15CmfR35CurrentDirectoryList* record);
     ~Vtl15CssR35mfCurrentDirectoryList_Entire() override;
 
     // A list of more than 255 entries gives Status_ArgumentInvalid (the count byte would lose
@@ -27,7 +27,7 @@ public:
     Status deserialize(const QByteArray& input) override;
 
 private:
-    Vtl15CmaR26DirectoryList* m_record = nullptr;
+    Vtl15CmfR35CurrentDirectoryList* m_record = nullptr;
 };
 
 } // namespace Vtl15

@@ -5,7 +5,7 @@
 
 namespace Vtl15 {
 
-Vtl15CssR35mfFileWrite_Request::Vtl15CssR35mfFileWrite_Request(Vtl15CmaR26FileWrite* record)
+Vtl15CssR35mfFileWrite_Request::Vtl15CssR35mfFileWrite_Request(Vtl15CmfR35FileWrite* record)
     : m_record(record)
 {
 }
@@ -53,7 +53,7 @@ Status Vtl15CssR35mfFileWrite_Request::deserialize(const QByteArray& input)
     const int count = int(seekInfo.size());
     if (input.size() - kDataOffset < count)
         return Status_SizeInvalid;
-    Vtl15CmaR26FileWrite record;
+    Vtl15CmfR35FileWrite record;
     record.setFileName(fileName);
     record.setSeekInfo(seekInfo);
     record.setData(input.mid(kDataOffset, count));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CmaR26FileWrite.h"
+#include "Vtl15CmfR35FileWrite.h"
 #include "Vtl15IssR35Serializer.h"
 
 namespace Vtl15 {
@@ -14,7 +14,7 @@ public:
     static constexpr int kDataOffset = 17;
 
     // record must outlive the codec.
-    explicit Vtl15CssR35mfFileWrite_Request(Vtl15CmaR26FileWrite* record);
+    explicit Vtl15CssR35mfFileWrite_Request(Vtl15CmfR35FileWrite* record);
     ~Vtl15CssR35mfFileWrite_Request() override;
 
     // A data length other than the window's count gives Status_ArgumentInvalid: the analyzer
@@ -27,7 +27,7 @@ public:
     Status deserialize(const QByteArray& input) override;
 
 private:
-    Vtl15CmaR26FileWrite* m_record = nullptr;
+    Vtl15CmfR35FileWrite* m_record = nullptr;
 };
 
 } // namespace Vtl15

@@ -1,6 +1,5 @@
 #include "Vtl15CtcR26ClampsOrientationGet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26msClampsOrientation_Entire.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "OI";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtcR26ClampsOrientationGet::~Vtl15CtcR26ClampsOrientationGet() = default;
-
-int Vtl15CtcR26ClampsOrientationGet::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26ClampsOrientationGet::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26ClampsOrientationGet::commandCode() const
 {

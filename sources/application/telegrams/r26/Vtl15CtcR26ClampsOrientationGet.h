@@ -11,8 +11,6 @@ public:
     Vtl15CtcR26ClampsOrientationGet() = default;
     ~Vtl15CtcR26ClampsOrientationGet() override;
 
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;

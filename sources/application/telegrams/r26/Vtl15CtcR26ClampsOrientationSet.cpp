@@ -1,6 +1,5 @@
 #include "Vtl15CtcR26ClampsOrientationSet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26msClampsOrientation_Entire.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "ZI";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtcR26ClampsOrientationSet::~Vtl15CtcR26ClampsOrientationSet() = default;
-
-int Vtl15CtcR26ClampsOrientationSet::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26ClampsOrientationSet::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26ClampsOrientationSet::commandCode() const
 {

@@ -1,6 +1,5 @@
 #include "Vtl15CtcR26ConnectionBegin.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26msPin_Entire.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "ZA";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtcR26ConnectionBegin::~Vtl15CtcR26ConnectionBegin() = default;
-
-int Vtl15CtcR26ConnectionBegin::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26ConnectionBegin::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26ConnectionBegin::commandCode() const
 {

@@ -16,8 +16,6 @@ public:
     const Vtl15CmsR26Pin& pin() const { return m_pin; }
     void setPin(const Vtl15CmsR26Pin& record) { m_pin = record; }
 
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;

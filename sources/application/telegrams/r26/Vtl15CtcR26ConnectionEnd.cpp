@@ -1,6 +1,5 @@
 #include "Vtl15CtcR26ConnectionEnd.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26msConnectionEnd_Entire.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "ZL";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtcR26ConnectionEnd::~Vtl15CtcR26ConnectionEnd() = default;
-
-int Vtl15CtcR26ConnectionEnd::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26ConnectionEnd::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26ConnectionEnd::commandCode() const
 {

@@ -16,8 +16,6 @@ public:
     const Vtl15CmsR26ConnectionEnd& connectionEnd() const { return m_connectionEnd; }
     void setConnectionEnd(const Vtl15CmsR26ConnectionEnd& record) { m_connectionEnd = record; }
 
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;

@@ -1,6 +1,5 @@
 #include "Vtl15CtcR26DiskGeometryGet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26msDiskGeometry_Entire.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "Op";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtcR26DiskGeometryGet::~Vtl15CtcR26DiskGeometryGet() = default;
-
-int Vtl15CtcR26DiskGeometryGet::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26DiskGeometryGet::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26DiskGeometryGet::commandCode() const
 {

@@ -1,32 +1,14 @@
 #include "Vtl15CtcR26FirmwareUpdateStart.h"
 
-#include "R26CommandSizes.h"
-
 namespace Vtl15 {
 
 namespace {
 
 constexpr char kCode[] = "ZF";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtcR26FirmwareUpdateStart::~Vtl15CtcR26FirmwareUpdateStart() = default;
-
-int Vtl15CtcR26FirmwareUpdateStart::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26FirmwareUpdateStart::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26FirmwareUpdateStart::commandCode() const
 {

@@ -1,6 +1,5 @@
 #include "Vtl15CtcR26MeasurementPointGet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26mgMeasurementPointNumber_Entire.h"
 #include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
 
@@ -9,12 +8,6 @@ namespace Vtl15 {
 namespace {
 
 constexpr char kCode[] = "OK";
-
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
 
 } // namespace
 
@@ -25,16 +18,6 @@ Vtl15CtcR26MeasurementPointGet::Vtl15CtcR26MeasurementPointGet(
 }
 
 Vtl15CtcR26MeasurementPointGet::~Vtl15CtcR26MeasurementPointGet() = default;
-
-int Vtl15CtcR26MeasurementPointGet::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26MeasurementPointGet::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26MeasurementPointGet::commandCode() const
 {

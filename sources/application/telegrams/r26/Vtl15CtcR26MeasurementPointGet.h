@@ -14,8 +14,6 @@ public:
     explicit Vtl15CtcR26MeasurementPointGet(const Vtl15CmgMeasurementPointNumber& point);
     ~Vtl15CtcR26MeasurementPointGet() override;
 
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     // Only the point number.
     QByteArray requestPayload() override;

@@ -1,6 +1,5 @@
 #include "Vtl15CtcR26MeasurementPointSet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "ZK";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtcR26MeasurementPointSet::~Vtl15CtcR26MeasurementPointSet() = default;
-
-int Vtl15CtcR26MeasurementPointSet::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26MeasurementPointSet::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26MeasurementPointSet::commandCode() const
 {

@@ -1,6 +1,5 @@
 #include "Vtl15CtcR26MemoryAllocationGet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26msMemoryAllocation_Entire.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "OP";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtcR26MemoryAllocationGet::~Vtl15CtcR26MemoryAllocationGet() = default;
-
-int Vtl15CtcR26MemoryAllocationGet::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26MemoryAllocationGet::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26MemoryAllocationGet::commandCode() const
 {

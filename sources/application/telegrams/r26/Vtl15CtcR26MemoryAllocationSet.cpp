@@ -1,6 +1,5 @@
 #include "Vtl15CtcR26MemoryAllocationSet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26msMemoryAllocation_Entire.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "ZP";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtcR26MemoryAllocationSet::~Vtl15CtcR26MemoryAllocationSet() = default;
-
-int Vtl15CtcR26MemoryAllocationSet::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26MemoryAllocationSet::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26MemoryAllocationSet::commandCode() const
 {

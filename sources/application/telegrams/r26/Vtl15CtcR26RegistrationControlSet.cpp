@@ -1,6 +1,5 @@
 #include "Vtl15CtcR26RegistrationControlSet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26msRegistrationEnable_Entire.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "ZW";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtcR26RegistrationControlSet::~Vtl15CtcR26RegistrationControlSet() = default;
-
-int Vtl15CtcR26RegistrationControlSet::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26RegistrationControlSet::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26RegistrationControlSet::commandCode() const
 {

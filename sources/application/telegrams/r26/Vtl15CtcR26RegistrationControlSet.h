@@ -16,8 +16,6 @@ public:
     const Vtl15CmsR26RegistrationEnable& registrationEnable() const { return m_record; }
     void setRegistrationEnable(const Vtl15CmsR26RegistrationEnable& record) { m_record = record; }
 
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;

@@ -1,6 +1,5 @@
 #include "Vtl15CtcR26RegistrationProtectionGet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26msRegistrationProtection_Entire.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "OZ";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtcR26RegistrationProtectionGet::~Vtl15CtcR26RegistrationProtectionGet() = default;
-
-int Vtl15CtcR26RegistrationProtectionGet::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26RegistrationProtectionGet::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26RegistrationProtectionGet::commandCode() const
 {

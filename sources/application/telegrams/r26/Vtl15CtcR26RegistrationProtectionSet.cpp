@@ -1,6 +1,5 @@
 #include "Vtl15CtcR26RegistrationProtectionSet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26msRegistrationProtection_Entire.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "ZZ";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtcR26RegistrationProtectionSet::~Vtl15CtcR26RegistrationProtectionSet() = default;
-
-int Vtl15CtcR26RegistrationProtectionSet::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26RegistrationProtectionSet::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26RegistrationProtectionSet::commandCode() const
 {

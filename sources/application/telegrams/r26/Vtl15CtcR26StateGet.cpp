@@ -1,6 +1,5 @@
 #include "Vtl15CtcR26StateGet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26msAnalyzerState_Entire.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "OS";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtcR26StateGet::~Vtl15CtcR26StateGet() = default;
-
-int Vtl15CtcR26StateGet::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26StateGet::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26StateGet::commandCode() const
 {

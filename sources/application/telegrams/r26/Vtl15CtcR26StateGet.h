@@ -16,8 +16,6 @@ public:
     const Vtl15CmsR26AnalyzerState& analyzerState() const { return m_state; }
     void setAnalyzerState(const Vtl15CmsR26AnalyzerState& record) { m_state = record; }
 
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;

@@ -1,6 +1,5 @@
 #include "Vtl15CtcR26TimeSet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26msDateTime_SecondsResolution.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "ZT";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtcR26TimeSet::~Vtl15CtcR26TimeSet() = default;
-
-int Vtl15CtcR26TimeSet::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26TimeSet::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26TimeSet::commandCode() const
 {

@@ -1,6 +1,5 @@
 #include "Vtl15CtcR26VersionGet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26msVersion_Entire.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "OV";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtcR26VersionGet::~Vtl15CtcR26VersionGet() = default;
-
-int Vtl15CtcR26VersionGet::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26VersionGet::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26VersionGet::commandCode() const
 {

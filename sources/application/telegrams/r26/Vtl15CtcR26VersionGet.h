@@ -16,8 +16,6 @@ public:
     const Vtl15CmsR26Version& version() const { return m_version; }
     void setVersion(const Vtl15CmsR26Version& record) { m_version = record; }
 
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;

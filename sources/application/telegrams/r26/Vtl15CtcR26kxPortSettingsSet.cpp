@@ -1,6 +1,5 @@
 #include "Vtl15CtcR26kxPortSettingsSet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26kxmsPortSettings_Entire.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "ZU";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtcR26kxPortSettingsSet::~Vtl15CtcR26kxPortSettingsSet() = default;
-
-int Vtl15CtcR26kxPortSettingsSet::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtcR26kxPortSettingsSet::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtcR26kxPortSettingsSet::commandCode() const
 {

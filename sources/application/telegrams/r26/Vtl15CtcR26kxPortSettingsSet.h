@@ -12,8 +12,6 @@ public:
     Vtl15CtcR26kxPortSettingsSet() = default;
     ~Vtl15CtcR26kxPortSettingsSet() override;
 
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;

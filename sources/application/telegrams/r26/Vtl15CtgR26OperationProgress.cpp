@@ -1,6 +1,5 @@
 #include "Vtl15CtgR26OperationProgress.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26msOperationProgress_Entire.h"
 #include "Vtl15CssR26msOperationProgress_Operation.h"
 
@@ -10,25 +9,9 @@ namespace {
 
 constexpr char kCode[] = "OR";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtgR26OperationProgress::~Vtl15CtgR26OperationProgress() = default;
-
-int Vtl15CtgR26OperationProgress::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CtgR26OperationProgress::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CtgR26OperationProgress::commandCode() const
 {

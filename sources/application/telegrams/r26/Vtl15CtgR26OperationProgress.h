@@ -17,8 +17,6 @@ public:
     Vtl15CmsR26OperationProgress operationProgress() const { return m_progress; }
     void setOperationProgress(const Vtl15CmsR26OperationProgress& record) { m_progress = record; }
 
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;

@@ -1,36 +1,13 @@
 #include "Vtl15CtgR26StatusAnswer.h"
 
-#include "R26CommandSizes.h"
-
 namespace Vtl15 {
 
-namespace {
-
-// The size row of the telegram that has no command of its own.
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray());
-    return kSizes;
-}
-
-} // namespace
-
 Vtl15CtgR26StatusAnswer::~Vtl15CtgR26StatusAnswer() = default;
-
-int Vtl15CtgR26StatusAnswer::requestSize() const
-{
-    return sizes().requestBytes;
-}
 
 QByteArray Vtl15CtgR26StatusAnswer::request()
 {
     setStatus(Status_Ok);
     return QByteArray();
-}
-
-int Vtl15CtgR26StatusAnswer::answerSize() const
-{
-    return sizes().answerBytes;
 }
 
 QByteArray Vtl15CtgR26StatusAnswer::commandCode() const

@@ -12,10 +12,8 @@ public:
     Vtl15CtgR26StatusAnswer() = default;
     ~Vtl15CtgR26StatusAnswer() override;
 
-    int requestSize() const override;
     // Nothing is sent: an empty request, no code and no CRC.
     QByteArray request() override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;

@@ -1,6 +1,5 @@
 #include "Vtl15CtmR26BaseParametersGet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26mmBaseParameters_Entire.h"
 #include "Vtl15CssR26mmBaseParameters_Request.h"
 
@@ -10,20 +9,9 @@ namespace {
 
 constexpr char kCode[] = "Ob";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtmR26BaseParametersGet::~Vtl15CtmR26BaseParametersGet() = default;
-
-int Vtl15CtmR26BaseParametersGet::requestSize() const
-{
-    return sizes().requestBytes;
-}
 
 int Vtl15CtmR26BaseParametersGet::answerSize() const
 {

@@ -17,7 +17,6 @@ public:
     const Vtl15CmmR26BaseParameters& baseParameters() const { return m_record; }
     void setBaseParameters(const Vtl15CmmR26BaseParameters& record) { m_record = record; }
 
-    int requestSize() const override;
     // The block and the CRC: 110, 114, 202 (frame types 2-8), 62 or 146 bytes.
     int answerSize() const override;
     QByteArray commandCode() const override;

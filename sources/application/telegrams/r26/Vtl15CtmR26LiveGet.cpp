@@ -1,6 +1,5 @@
 #include "Vtl15CtmR26LiveGet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26mmLiveModeHarmonicsPhase_Entire.h"
 #include "Vtl15CssR26mmLiveModeHarmonicsPhase_Request.h"
 
@@ -10,20 +9,9 @@ namespace {
 
 constexpr char kCode[] = "Od";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtmR26LiveGet::~Vtl15CtmR26LiveGet() = default;
-
-int Vtl15CtmR26LiveGet::requestSize() const
-{
-    return sizes().requestBytes;
-}
 
 int Vtl15CtmR26LiveGet::answerSize() const
 {

@@ -16,7 +16,6 @@ public:
     const Vtl15CmmR26LiveModeHarmonicsPhase& liveValues() const { return m_record; }
     void setLiveValues(const Vtl15CmmR26LiveModeHarmonicsPhase& record) { m_record = record; }
 
-    int requestSize() const override;
     // Frame 0: 96 + 104 per wire + 2; frame 1: 104 + 200 per quantity + 2; 0 for another frame.
     int answerSize() const override;
     QByteArray commandCode() const override;

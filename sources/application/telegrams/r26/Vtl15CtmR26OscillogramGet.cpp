@@ -1,6 +1,5 @@
 #include "Vtl15CtmR26OscillogramGet.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26mmOscillogramGet_Answer.h"
 #include "Vtl15CssR26mmOscillogramGet_Request.h"
 
@@ -10,20 +9,9 @@ namespace {
 
 constexpr char kCode[] = "Oo";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CtmR26OscillogramGet::~Vtl15CtmR26OscillogramGet() = default;
-
-int Vtl15CtmR26OscillogramGet::requestSize() const
-{
-    return sizes().requestBytes;
-}
 
 int Vtl15CtmR26OscillogramGet::answerSize() const
 {

@@ -16,7 +16,6 @@ public:
     const Vtl15CmmR26OscillogramValues& oscillogram() const { return m_record; }
     void setOscillogram(const Vtl15CmmR26OscillogramValues& record) { m_record = record; }
 
-    int requestSize() const override;
     // 8 + channels x samples x bytes per sample + 2; 0 for a frame type outside 0-2.
     int answerSize() const override;
     QByteArray commandCode() const override;

@@ -1,6 +1,5 @@
 #include "Vtl15CttR26CurrentDirectoryChange.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CssR26maDirectoryChange_Answer.h"
 #include "Vtl15CssR26maDirectoryChange_Command.h"
@@ -11,25 +10,9 @@ namespace {
 
 constexpr char kCode[] = "FC";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CttR26CurrentDirectoryChange::~Vtl15CttR26CurrentDirectoryChange() = default;
-
-int Vtl15CttR26CurrentDirectoryChange::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CttR26CurrentDirectoryChange::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CttR26CurrentDirectoryChange::commandCode() const
 {

@@ -23,8 +23,6 @@ public:
         m_directoryChange = record;
     }
 
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     // The root's path answer is three bytes (L = 0 and the CRC), as long as a status answer; its
     // first byte is no operation status, so it is taken as the path. Everything else as in the

@@ -1,32 +1,14 @@
 #include "Vtl15CttR26DataCarrierFormat.h"
 
-#include "R26CommandSizes.h"
-
 namespace Vtl15 {
 
 namespace {
 
 constexpr char kCode[] = "FF";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CttR26DataCarrierFormat::~Vtl15CttR26DataCarrierFormat() = default;
-
-int Vtl15CttR26DataCarrierFormat::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CttR26DataCarrierFormat::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CttR26DataCarrierFormat::commandCode() const
 {

@@ -12,8 +12,6 @@ public:
     Vtl15CttR26DataCarrierFormat() = default;
     ~Vtl15CttR26DataCarrierFormat() override;
 
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;

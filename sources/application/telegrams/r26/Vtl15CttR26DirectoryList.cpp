@@ -1,6 +1,5 @@
 #include "Vtl15CttR26DirectoryList.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26maDirectoryList_Answer.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "FD";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CttR26DirectoryList::~Vtl15CttR26DirectoryList() = default;
-
-int Vtl15CttR26DirectoryList::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CttR26DirectoryList::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CttR26DirectoryList::commandCode() const
 {

@@ -19,8 +19,6 @@ public:
     const Vtl15CmaR26DirectoryList& directoryList() const { return m_directoryList; }
     void setDirectoryList(const Vtl15CmaR26DirectoryList& record) { m_directoryList = record; }
 
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;

@@ -1,6 +1,5 @@
 #include "Vtl15CttR26FileLogUpdate.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26maFileLogUpdate_Entire.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "FP";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CttR26FileLogUpdate::~Vtl15CttR26FileLogUpdate() = default;
-
-int Vtl15CttR26FileLogUpdate::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CttR26FileLogUpdate::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CttR26FileLogUpdate::commandCode() const
 {

@@ -16,8 +16,6 @@ public:
     const Vtl15CmaR26LogUpdate& logUpdate() const { return m_logUpdate; }
     void setLogUpdate(const Vtl15CmaR26LogUpdate& record) { m_logUpdate = record; }
 
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;

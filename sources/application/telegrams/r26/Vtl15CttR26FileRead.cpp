@@ -1,6 +1,5 @@
 #include "Vtl15CttR26FileRead.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26maFileRead_Answer.h"
 #include "Vtl15CssR26maFileRead_Request.h"
 
@@ -10,25 +9,9 @@ namespace {
 
 constexpr char kCode[] = "FR";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CttR26FileRead::~Vtl15CttR26FileRead() = default;
-
-int Vtl15CttR26FileRead::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CttR26FileRead::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CttR26FileRead::commandCode() const
 {

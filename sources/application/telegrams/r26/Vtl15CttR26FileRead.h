@@ -19,8 +19,6 @@ public:
     const Vtl15CmaR26FileRead& fileRead() const { return m_fileRead; }
     void setFileRead(const Vtl15CmaR26FileRead& record) { m_fileRead = record; }
 
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;

@@ -1,6 +1,5 @@
 #include "Vtl15CttR26FileRemove.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26maFileRemove_Answer.h"
 #include "Vtl15CssR26maFileRemove_Request.h"
 
@@ -10,25 +9,9 @@ namespace {
 
 constexpr char kCode[] = "FE";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CttR26FileRemove::~Vtl15CttR26FileRemove() = default;
-
-int Vtl15CttR26FileRemove::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CttR26FileRemove::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CttR26FileRemove::commandCode() const
 {

@@ -16,8 +16,6 @@ public:
     const Vtl15CmaR26FileRemove& fileRemove() const { return m_fileRemove; }
     void setFileRemove(const Vtl15CmaR26FileRemove& record) { m_fileRemove = record; }
 
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;

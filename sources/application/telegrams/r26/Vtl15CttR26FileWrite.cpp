@@ -1,6 +1,5 @@
 #include "Vtl15CttR26FileWrite.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26maFileWrite_Request.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "FW";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CttR26FileWrite::~Vtl15CttR26FileWrite() = default;
-
-int Vtl15CttR26FileWrite::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CttR26FileWrite::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CttR26FileWrite::commandCode() const
 {

@@ -16,8 +16,6 @@ public:
     const Vtl15CmaR26FileWrite& fileWrite() const { return m_fileWrite; }
     void setFileWrite(const Vtl15CmaR26FileWrite& record) { m_fileWrite = record; }
 
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray commandCode() const override;
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;

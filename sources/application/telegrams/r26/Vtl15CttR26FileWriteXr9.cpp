@@ -1,6 +1,5 @@
 #include "Vtl15CttR26FileWriteXr9.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26maFileWriteXr9_Request.h"
 
 namespace Vtl15 {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr char kCode[] = "Fw";
 
-const R26CommandSize& sizes()
-{
-    static const R26CommandSize kSizes = r26CommandSize(QByteArray(kCode));
-    return kSizes;
-}
-
 } // namespace
 
 Vtl15CttR26FileWriteXr9::~Vtl15CttR26FileWriteXr9() = default;
-
-int Vtl15CttR26FileWriteXr9::requestSize() const
-{
-    return sizes().requestBytes;
-}
-
-int Vtl15CttR26FileWriteXr9::answerSize() const
-{
-    return sizes().answerBytes;
-}
 
 QByteArray Vtl15CttR26FileWriteXr9::commandCode() const
 {

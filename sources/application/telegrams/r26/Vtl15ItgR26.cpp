@@ -1,5 +1,6 @@
 #include "Vtl15ItgR26.h"
 
+#include "R26CommandSizes.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CssR26mgOperationStatusToStream_Entire.h"
 
@@ -31,6 +32,16 @@ const Vtl15CmgMap<Vtl15ItgR26::OperationStatus, const char*>& operationStatusNam
 } // namespace
 
 Vtl15ItgR26::~Vtl15ItgR26() = default;
+
+int Vtl15ItgR26::requestSize() const
+{
+    return r26CommandSize(commandCode()).requestBytes;
+}
+
+int Vtl15ItgR26::answerSize() const
+{
+    return r26CommandSize(commandCode()).answerBytes;
+}
 
 QByteArray Vtl15ItgR26::request()
 {

@@ -12,7 +12,7 @@ namespace Vtl15 {
 // Base of every telegram of the R26 family. A request frame is the two-letter command code, the
 // request payload and the CRC-16/XMODEM of both, low byte first; an answer frame is the answer
 // payload and its CRC, or a 3-byte status answer (the operation-status byte and its CRC). Sizes
-// are whole frames and fixed per command. Each concrete telegram supplies its code, its sizes and
+// are whole frames and fixed per command (the size table's row of the code). Each concrete telegram supplies its code and
 // its four payload operations; building and checking frames is done here.
 //
 // Every build and parse leaves its result in status() as well as returning it; a new telegram
@@ -45,8 +45,8 @@ public:
     Vtl15ItgR26& operator=(const Vtl15ItgR26&) = default;
     ~Vtl15ItgR26() override;
 
-    // Length of the whole request frame.
-    int requestSize() const override = 0;
+    // Length of the whole request frame: the command code's row of the size table.
+    int requestSize() const override;
     // Code, request payload and CRC. The status is what building the payload left; the frame is
     // built regardless.
     QByteArray request() override;
@@ -54,8 +54,9 @@ public:
     // than requestSize(), Status_OperationInvalid for another command code, Status_CrcInvalid,
     // else the payload decoder's result.
     Status setRequest(const QByteArray& frame) override;
-    // Length of the whole answer frame, or 0 when only the answer itself tells it.
-    int answerSize() const override = 0;
+    // Length of the whole answer frame, or 0 when only the answer itself tells it: the command
+    // code's row of the size table; a telegram whose answer length depends on its record says so.
+    int answerSize() const override;
     // The answer frame (the analyzer's side): the answer payload when the operation status is Ok,
     // else the status byte; then the CRC.
     QByteArray answer() override;

@@ -1,21 +1,10 @@
 #include "Vtl15IttR26FileOperation.h"
 
-#include "R26CommandSizes.h"
 #include "Vtl15CssR26msFileName_Entire.h"
 
 namespace Vtl15 {
 
 Vtl15IttR26FileOperation::~Vtl15IttR26FileOperation() = default;
-
-int Vtl15IttR26FileOperation::requestSize() const
-{
-    return r26CommandSize(commandCode()).requestBytes;
-}
-
-int Vtl15IttR26FileOperation::answerSize() const
-{
-    return r26CommandSize(commandCode()).answerBytes;
-}
 
 QByteArray Vtl15IttR26FileOperation::requestPayload()
 {

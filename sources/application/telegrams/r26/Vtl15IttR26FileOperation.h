@@ -16,9 +16,6 @@ public:
     const Vtl15CmsR26FileName& fileName() const { return m_fileName; }
     void setFileName(const Vtl15CmsR26FileName& fileName) { m_fileName = fileName; }
 
-    // The sizes of the command code's row.
-    int requestSize() const override;
-    int answerSize() const override;
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;
     QByteArray answerPayload() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CmaR26DirectoryList.h"
+#include "Vtl15CmfR35CurrentDirectoryList.h"
 #include "Vtl15ItgR35.h"
 
 namespace Vtl15 {
@@ -19,12 +19,12 @@ public:
     QByteArray answerPayload() override;
     Status setAnswerPayload(const QByteArray& payload) override;
 
-    const Vtl15CmaR26DirectoryList& record() const { return m_record; }
-    Vtl15CmaR26DirectoryList& record() { return m_record; }
-    void setRecord(const Vtl15CmaR26DirectoryList& record) { m_record = record; }
+    const Vtl15CmfR35CurrentDirectoryList& record() const { return m_record; }
+    Vtl15CmfR35CurrentDirectoryList& record() { return m_record; }
+    void setRecord(const Vtl15CmfR35CurrentDirectoryList& record) { m_record = record; }
 
 private:
-    Vtl15CmaR26DirectoryList m_record;
+    Vtl15CmfR35CurrentDirectoryList m_record;
 };
 
 } // namespace Vtl15

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CmaR26FileWrite.h"
+#include "Vtl15CmfR35FileWrite.h"
 #include "Vtl15ItgR35.h"
 
 namespace Vtl15 {
@@ -19,12 +19,12 @@ public:
     QByteArray requestPayload() override;
     Status setRequestPayload(const QByteArray& payload) override;
 
-    const Vtl15CmaR26FileWrite& record() const { return m_record; }
-    Vtl15CmaR26FileWrite& record() { return m_record; }
-    void setRecord(const Vtl15CmaR26FileWrite& record) { m_record = record; }
+    const Vtl15CmfR35FileWrite& record() const { return m_record; }
+    Vtl15CmfR35FileWrite& record() { return m_record; }
+    void setRecord(const Vtl15CmfR35FileWrite& record) { m_record = record; }
 
 private:
-    Vtl15CmaR26FileWrite m_record;
+    Vtl15CmfR35FileWrite m_record;
 };
 
 } // namespace Vtl15

@@ -102,13 +102,14 @@ private slots:
             auto* list = dynamic_cast<Vtl15CtfR35CurrentDirectoryList*>(&telegram);
             if (!list)
                 return;
-            QList<Vtl15CmsR26FileNameSizeDateTime> entries = list->record().entries();
-            for (Vtl15CmsR26FileNameSizeDateTime& entry : entries) {
+            Vtl15CmfR35CurrentDirectoryList spoilt;
+            for (Vtl15CmsR26FileNameSizeDateTime entry : list->record().entries()) {
                 Vtl15CmsR26FileSizeDateTime size = entry.sizeDateTime();
                 size.setSize(size.size() + 1);
                 entry.setSizeDateTime(size);
+                spoilt.append(entry);
             }
-            list->record().setEntries(entries);
+            list->record() = spoilt;
         };
         QBuffer local;
         local.setData(pattern(300));

@@ -1,6 +1,9 @@
-// The text form of hardware addresses on the Wi-Fi settings pages.
+// ctest-links: vtl_models_capabilities
+// The text form of hardware addresses on the Wi-Fi settings pages, and the installed lookup of
+// the present analyzer's transfer capabilities.
 
 #include "Vtl15CegMacAddressFormatter.h"
+#include "Vtl15CmtcR35CapabilitiesTcpSocket.h"
 #include "VtlTest.h"
 
 using namespace Vtl15;
@@ -14,6 +17,7 @@ private slots:
     void toText();
     void normalize_data();
     void normalize();
+    void presentTransferCapabilities();
 };
 
 void TstVtl15CegMacAddressFormatter::toText_data()
@@ -53,6 +57,21 @@ void TstVtl15CegMacAddressFormatter::normalize()
     QFETCH(QString, text);
     QFETCH(QString, normalized);
     QCOMPARE(Vtl15CegMacAddressFormatter::normalize(text), normalized);
+}
+
+// Without a source there are no capabilities; an installed source is asked on every call (the
+// present unit changes), and removing it gives null again.
+void TstVtl15CegMacAddressFormatter::presentTransferCapabilities()
+{
+    QVERIFY(!Vtl15CegMacAddressFormatter::presentTransferCapabilities());
+    const Vtl15CmtcR35CapabilitiesTcpSocket socket;
+    const Vtl15ImtcCapabilities* present = nullptr;
+    Vtl15CegMacAddressFormatter::setTransferCapabilitiesSource([&present] { return present; });
+    QVERIFY(!Vtl15CegMacAddressFormatter::presentTransferCapabilities());
+    present = &socket;
+    QCOMPARE(Vtl15CegMacAddressFormatter::presentTransferCapabilities(), present);
+    Vtl15CegMacAddressFormatter::setTransferCapabilitiesSource({});
+    QVERIFY(!Vtl15CegMacAddressFormatter::presentTransferCapabilities());
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15CegMacAddressFormatter)

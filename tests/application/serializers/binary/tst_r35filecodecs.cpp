@@ -2,9 +2,9 @@
 // file window, the file-read request and answer and the file-write request. Every decoder takes
 // outside bytes: a wrong length or content gives a status and leaves the record as it was.
 
-#include "Vtl15CmaR26DirectoryList.h"
-#include "Vtl15CmaR26FileWrite.h"
+#include "Vtl15CmfR35CurrentDirectoryList.h"
 #include "Vtl15CmfR35FileRead.h"
+#include "Vtl15CmfR35FileWrite.h"
 #include "Vtl15CssR35mfCurrentDirectoryList_Entire.h"
 #include "Vtl15CssR35mfFileName_Entire.h"
 #include "Vtl15CssR35mfFileRead_Answer.h"
@@ -74,7 +74,7 @@ void TstR35FileCodecs::directoryList_data()
 void TstR35FileCodecs::directoryList()
 {
     QFETCH(int, entries);
-    Vtl15CmaR26DirectoryList list;
+    Vtl15CmfR35CurrentDirectoryList list;
     QByteArray expected(1, char(entries));
     for (int i = 0; i < entries; ++i) {
         list.append(sampleEntry());
@@ -84,7 +84,7 @@ void TstR35FileCodecs::directoryList()
     QCOMPARE(Vtl15CssR35mfCurrentDirectoryList_Entire(&list).serialize(written), Status_Ok);
     QCOMPARE(written, expected);
     QCOMPARE(written.size(), 1 + 19 * entries);
-    Vtl15CmaR26DirectoryList read;
+    Vtl15CmfR35CurrentDirectoryList read;
     read.append(sampleEntry());
     read.append(sampleEntry());
     QCOMPARE(Vtl15CssR35mfCurrentDirectoryList_Entire(&read).deserialize(written), Status_Ok);
@@ -104,9 +104,9 @@ void TstR35FileCodecs::directoryListRefused_data()
 void TstR35FileCodecs::directoryListRefused()
 {
     QFETCH(QByteArray, input);
-    Vtl15CmaR26DirectoryList list;
+    Vtl15CmfR35CurrentDirectoryList list;
     list.append(sampleEntry());
-    const Vtl15CmaR26DirectoryList before = list;
+    const Vtl15CmfR35CurrentDirectoryList before = list;
     QCOMPARE(Vtl15CssR35mfCurrentDirectoryList_Entire(&list).deserialize(input),
              Status_SizeInvalid);
     QCOMPARE(list, before);
@@ -115,7 +115,7 @@ void TstR35FileCodecs::directoryListRefused()
 void TstR35FileCodecs::directoryListOfMoreThan255Entries()
 {
     // The count byte would keep only the low 8 bits and the analyzer side would misread the rest.
-    Vtl15CmaR26DirectoryList list;
+    Vtl15CmfR35CurrentDirectoryList list;
     for (int i = 0; i < 256; ++i)
         list.append(sampleEntry());
     QByteArray written("untouched");
@@ -247,14 +247,14 @@ void TstR35FileCodecs::fileReadAnswer()
 
 void TstR35FileCodecs::fileWriteRequest()
 {
-    Vtl15CmaR26FileWrite write;
+    Vtl15CmfR35FileWrite write;
     write.setFileName(Vtl15CmsR26FileName(QStringLiteral("NORM"), QStringLiteral("CFG")));
     write.seekInfo().setOffsetAndSize(4096, 3);
     write.setData("abc");
     QByteArray written;
     QCOMPARE(Vtl15CssR35mfFileWrite_Request(&write).serialize(written), Status_Ok);
     QCOMPARE(written, QByteArray("NORM    CFG") + QByteArray::fromHex("001000000300") + "abc");
-    Vtl15CmaR26FileWrite read;
+    Vtl15CmfR35FileWrite read;
     QCOMPARE(Vtl15CssR35mfFileWrite_Request(&read).deserialize(written), Status_Ok);
     QCOMPARE(read, write);
 
@@ -270,7 +270,7 @@ void TstR35FileCodecs::fileWriteRequest()
 void TstR35FileCodecs::fileWriteRequestRefused()
 {
     // Data that differ from the announced count would be written short or padded by the analyzer.
-    Vtl15CmaR26FileWrite write;
+    Vtl15CmfR35FileWrite write;
     write.setFileName(Vtl15CmsR26FileName(QStringLiteral("NORM"), QStringLiteral("CFG")));
     write.seekInfo().setOffsetAndSize(0, 100);
     write.setData(QByteArray(120, 'x'));
@@ -279,8 +279,8 @@ void TstR35FileCodecs::fileWriteRequestRefused()
     QCOMPARE(written, QByteArray("untouched"));
 
     const QByteArray header = QByteArray("NORM    CFG") + QByteArray::fromHex("000000006400");
-    Vtl15CmaR26FileWrite read;
-    const Vtl15CmaR26FileWrite before = read;
+    Vtl15CmfR35FileWrite read;
+    const Vtl15CmfR35FileWrite before = read;
     QCOMPARE(Vtl15CssR35mfFileWrite_Request(&read).deserialize(header + QByteArray(99, 'x')),
              Status_SizeInvalid);
     QCOMPARE(Vtl15CssR35mfFileWrite_Request(&read).deserialize(header.left(16)),

@@ -85,8 +85,8 @@ void TstR35FileTelegrams::directoryList()
     const QByteArray entry = QByteArray("NORM    CFG") + QByteArray::fromHex("2c0100008f52cf52");
     QCOMPARE(list.setAnswer(frame(42, false, true, QByteArray(1, '\1') + entry)), Status_Ok);
     QCOMPARE(list.record().count(), 1);
-    QCOMPARE(list.record().at(0).fileName(), kNormFile);
-    QCOMPARE(list.record().at(0).sizeDateTime().size(), 300u);
+    QCOMPARE(list.record().entry(0).fileName(), kNormFile);
+    QCOMPARE(list.record().entry(0).sizeDateTime().size(), 300u);
     QCOMPARE(list.setAnswer(frame(42, false, true, QByteArray(1, '\0'))), Status_Ok);
     QCOMPARE(list.record().count(), 0);
     QCOMPARE(list.setAnswer(frame(42, false, true, QByteArray(1, '\1') + entry.left(18))),

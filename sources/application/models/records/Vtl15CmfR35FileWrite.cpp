@@ -1,0 +1,13 @@
+#include "Vtl15CmfR35FileWrite.h"
+
+namespace Vtl15 {
+
+Vtl15CmfR35FileWrite::~Vtl15CmfR35FileWrite() = default;
+
+void Vtl15CmfR35FileWrite::clear()
+{
+    Vtl15ImaR26FileReadWrite::clear();
+    m_seekInfo = Vtl15CmsR26FileSeekInfoWrite();
+}
+
+} // namespace Vtl15

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Vtl15CmsR26FileSeekInfoWrite.h"
+#include "Vtl15ImaR26FileReadWrite.h"
+
+#include <QtCore/QMetaType>
+
+namespace Vtl15 {
+
+// One block of a file written to an R35-family analyzer's card: the 8.3 name, the data and the
+// window they go to (an offset on a 4096-byte boundary, at most 4096 bytes).
+class Vtl15CmfR35FileWrite : public Vtl15ImaR26FileReadWrite
+{
+public:
+    Vtl15CmfR35FileWrite() = default;
+    Vtl15CmfR35FileWrite(const Vtl15CmfR35FileWrite&) = default;
+    Vtl15CmfR35FileWrite& operator=(const Vtl15CmfR35FileWrite&) = default;
+    ~Vtl15CmfR35FileWrite() override;
+
+    const Vtl15CmsR26FileSeekInfoWrite& seekInfo() const { return m_seekInfo; }
+    Vtl15CmsR26FileSeekInfoWrite& seekInfo() { return m_seekInfo; }
+    void setSeekInfo(const Vtl15CmsR26FileSeekInfoWrite& seekInfo) { m_seekInfo = seekInfo; }
+
+    void clear() override;
+
+    friend bool operator==(const Vtl15CmfR35FileWrite& a, const Vtl15CmfR35FileWrite& b)
+    {
+        return static_cast<const Vtl15ImaR26FileReadWrite&>(a)
+            == static_cast<const Vtl15ImaR26FileReadWrite&>(b)
+            && a.m_seekInfo == b.m_seekInfo;
+    }
+    friend bool operator!=(const Vtl15CmfR35FileWrite& a, const Vtl15CmfR35FileWrite& b)
+    {
+        return !(a == b);
+    }
+
+private:
+    Vtl15CmsR26FileSeekInfoWrite m_seekInfo;
+};
+
+} // namespace Vtl15
+
+Q_DECLARE_METATYPE(Vtl15::Vtl15CmfR35FileWrite)
