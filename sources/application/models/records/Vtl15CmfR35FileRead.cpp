@@ -6,7 +6,8 @@ Vtl15CmfR35FileRead::~Vtl15CmfR35FileRead() = default;
 
 void Vtl15CmfR35FileRead::clear()
 {
-    Vtl15ImaR26FileReadWrite::clear();
+    m_fileName.clear();
+    m_data.clear();
     m_seekInfo = Vtl15CmsR26FileSeekInfoRead();
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "Vtl15CmsR26FileName.h"
 #include "Vtl15CmsR26FileSeekInfoRead.h"
-#include "Vtl15ImaR26FileReadWrite.h"
+#include "Vtl15ImfR35.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QMetaType>
 
 namespace Vtl15 {
 
 // One block of a file read from an R35-family analyzer's card: the 8.3 name, the window asked
 // for and the bytes the analyzer answered with.
-class Vtl15CmfR35FileRead : public Vtl15ImaR26FileReadWrite
+class Vtl15CmfR35FileRead : public Vtl15ImfR35
 {
 public:
     Vtl15CmfR35FileRead() = default;
@@ -17,17 +19,19 @@ public:
     Vtl15CmfR35FileRead& operator=(const Vtl15CmfR35FileRead&) = default;
     ~Vtl15CmfR35FileRead() override;
 
+    const Vtl15CmsR26FileName& fileName() const { return m_fileName; }
+    void setFileName(const Vtl15CmsR26FileName& fileName) { m_fileName = fileName; }
+    const QByteArray& data() const { return m_data; }
+    void setData(const QByteArray& data) { m_data = data; }
     const Vtl15CmsR26FileSeekInfoRead& seekInfo() const { return m_seekInfo; }
     Vtl15CmsR26FileSeekInfoRead& seekInfo() { return m_seekInfo; }
     void setSeekInfo(const Vtl15CmsR26FileSeekInfoRead& seekInfo) { m_seekInfo = seekInfo; }
 
-    void clear() override;
+    void clear();
 
     friend bool operator==(const Vtl15CmfR35FileRead& a, const Vtl15CmfR35FileRead& b)
     {
-        return static_cast<const Vtl15ImaR26FileReadWrite&>(a)
-            == static_cast<const Vtl15ImaR26FileReadWrite&>(b)
-            && a.m_seekInfo == b.m_seekInfo;
+        return a.m_fileName == b.m_fileName && a.m_seekInfo == b.m_seekInfo && a.m_data == b.m_data;
     }
     friend bool operator!=(const Vtl15CmfR35FileRead& a, const Vtl15CmfR35FileRead& b)
     {
@@ -35,7 +39,9 @@ public:
     }
 
 private:
+    Vtl15CmsR26FileName m_fileName;
     Vtl15CmsR26FileSeekInfoRead m_seekInfo;
+    QByteArray m_data;
 };
 
 } // namespace Vtl15

@@ -6,7 +6,8 @@ Vtl15CmfR35FileWrite::~Vtl15CmfR35FileWrite() = default;
 
 void Vtl15CmfR35FileWrite::clear()
 {
-    Vtl15ImaR26FileReadWrite::clear();
+    m_fileName.clear();
+    m_data.clear();
     m_seekInfo = Vtl15CmsR26FileSeekInfoWrite();
 }
 
