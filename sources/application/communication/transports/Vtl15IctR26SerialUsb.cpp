@@ -1,6 +1,6 @@
 #include "Vtl15IctR26SerialUsb.h"
 
-#include "AnswerPieces.h"
+#include "AnswerChunks.h"
 #include "R26SessionLogin.h"
 #include "TransportsLogging.h"
 #include "UsbSerialIdentities.h"
@@ -211,7 +211,7 @@ Status Vtl15IctR26SerialUsb::exchange(Vtl15ItgR26& telegram, bool repeat)
                 continue;
             }
             QByteArray chunk(expected, Qt::Uninitialized);
-            const Status read = appendAnswerPiece(readData(chunk), chunk, answer);
+            const Status read = appendAnswerChunk(readData(chunk), chunk, answer);
             if (read != Status_Ok)
                 return read;
             const Status parsed = telegram.setAnswer(answer);

@@ -1,6 +1,6 @@
 #include "Vtl15IctR26kxSerial.h"
 
-#include "AnswerPieces.h"
+#include "AnswerChunks.h"
 #include "R26SessionLogin.h"
 #include "R26kxSerialLine.h"
 #include "TransportsLogging.h"
@@ -400,7 +400,7 @@ Status Vtl15IctR26kxSerial::exchange(Vtl15ItgR26& telegram, bool repeat)
             if (m_settings.interPacketDelay() != 0)
                 QThread::msleep(ulong(m_settings.interPacketDelay()));
             QByteArray chunk(packet, '\0');
-            const Status read = appendAnswerPiece(readData(chunk), chunk, answer);
+            const Status read = appendAnswerChunk(readData(chunk), chunk, answer);
             if (read != Status_Ok)
                 return read;
             const Status parsed = telegram.setAnswer(answer);

@@ -1,6 +1,6 @@
 #include "Vtl15IctR26kxTcpSocket.h"
 
-#include "AnswerPieces.h"
+#include "AnswerChunks.h"
 #include "R26SessionLogin.h"
 #include "TransportsLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -281,7 +281,7 @@ Status Vtl15IctR26kxTcpSocket::exchange(Vtl15ItgR26& telegram, bool repeat)
         QByteArray answer;
         while (waitForData()) {
             QByteArray chunk(expected, '\0');
-            const Status received = appendAnswerPiece(read(chunk), chunk, answer);
+            const Status received = appendAnswerChunk(read(chunk), chunk, answer);
             if (received != Status_Ok)
                 return received;
             const Status parsed = telegram.setAnswer(answer);

@@ -1,6 +1,6 @@
 #include "Vtl15IctR35SerialUsb.h"
 
-#include "AnswerPieces.h"
+#include "AnswerChunks.h"
 #include "TransportsLogging.h"
 #include "UsbSerialIdentities.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -244,7 +244,7 @@ Status Vtl15IctR35SerialUsb::exchange(Vtl15ItgR35& telegram, bool repeat)
                 continue;
             }
             QByteArray chunk(expected, Qt::Uninitialized);
-            const Status read = appendAnswerPiece(readData(chunk), chunk, answer);
+            const Status read = appendAnswerChunk(readData(chunk), chunk, answer);
             if (read != Status_Ok)
                 return read;
             const Status parsed = telegram.setAnswer(answer);

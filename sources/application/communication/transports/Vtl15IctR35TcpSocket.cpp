@@ -1,6 +1,6 @@
 #include "Vtl15IctR35TcpSocket.h"
 
-#include "AnswerPieces.h"
+#include "AnswerChunks.h"
 #include "TransportsLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CctAddressStorage.h"
@@ -394,7 +394,7 @@ Status Vtl15IctR35TcpSocket::transaction(Vtl15ItgR35& telegram, bool retry)
                 continue;
             }
             QByteArray chunk(wanted, Qt::Uninitialized);
-            const Status received = appendAnswerPiece(read(chunk), chunk, answer);
+            const Status received = appendAnswerChunk(read(chunk), chunk, answer);
             if (received != Status_Ok)
                 return received;
             const Status parsed = telegram.setAnswer(answer);

@@ -1,4 +1,4 @@
-#include "AnswerPieces.h"
+#include "AnswerChunks.h"
 
 #include "TransportsLogging.h"
 
@@ -6,18 +6,18 @@
 
 namespace Vtl15 {
 
-Status appendAnswerPiece(Status read, const QByteArray& piece, QByteArray& answer)
+Status appendAnswerChunk(Status read, const QByteArray& chunk, QByteArray& answer)
 {
     if (read != Status_Ok) {
         qWarning().noquote()
             << QStringLiteral("Failure to receive data. Status: %1.").arg(statusToString(read));
         return read;
     }
-    if (piece.isEmpty()) {
+    if (chunk.isEmpty()) {
         qCDebug(lcCommunicationTransports) << "Zero-length answer received";
         return Status_IOError;
     }
-    answer.append(piece);
+    answer.append(chunk);
     return Status_Ok;
 }
 
