@@ -44,7 +44,10 @@ Vtl15CeimRawArchive::Vtl15CeimRawArchive(const QString& path)
     static const Opener kOpeners[] = {openApplicationArchive, openR26Archive, openFolder};
     for (Opener opener : kOpeners) {
         QSharedPointer<Vtl15IeaArchiver> archive = opener(path);
-        if (archive && !archive->entryNames().isEmpty()) {
+        if (!archive)
+            continue;
+        m_entryNames = archive->entryNames();
+        if (!m_entryNames.isEmpty()) {
             m_inner = archive;
             return;
         }
@@ -56,7 +59,7 @@ Vtl15CeimRawArchive::~Vtl15CeimRawArchive() = default;
 
 QStringList Vtl15CeimRawArchive::entryNames() const
 {
-    return m_inner ? m_inner->entryNames() : QStringList();
+    return m_entryNames;
 }
 
 Status Vtl15CeimRawArchive::openEntry(const QString& name, IedDataStoragePtr& storage) const

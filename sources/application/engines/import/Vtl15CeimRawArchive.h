@@ -21,6 +21,8 @@ public:
 
     bool isOpen() const { return !m_inner.isNull(); }
 
+    // The names listed when the source was opened: a recording does not change while it is
+    // imported, and a folder on a card is slow to walk again for every step and feeder.
     QStringList entryNames() const override;
     // Status_ReadError without an inner archive.
     Status openEntry(const QString& name, IedDataStoragePtr& storage) const override;
@@ -35,6 +37,7 @@ public:
 
 private:
     QSharedPointer<Vtl15IeaArchiver> m_inner;
+    QStringList m_entryNames;
 };
 
 } // namespace Vtl15
