@@ -1,7 +1,5 @@
 #include "Vtl15CegcR35FileNameSizeDateTime.h"
 
-#include "Vtl15CegcR35FileSizeDateTime.h"
-
 namespace Vtl15 {
 
 Vtl15CegcR35FileNameSizeDateTime::~Vtl15CegcR35FileNameSizeDateTime() = default;
@@ -9,9 +7,7 @@ Vtl15CegcR35FileNameSizeDateTime::~Vtl15CegcR35FileNameSizeDateTime() = default;
 bool Vtl15CegcR35FileNameSizeDateTime::isEqual(const Vtl15CmsR26FileNameSizeDateTime& one,
                                                const Vtl15CmsR26FileNameSizeDateTime& two)
 {
-    return one.fileName().name() == two.fileName().name()
-        && one.fileName().extension() == two.fileName().extension()
-        && Vtl15CegcR35FileSizeDateTime::isEqual(one.sizeDateTime(), two.sizeDateTime());
+    return one == two;
 }
 
 } // namespace Vtl15

@@ -7,9 +7,7 @@ Vtl15CegcR35FileSizeDateTime::~Vtl15CegcR35FileSizeDateTime() = default;
 bool Vtl15CegcR35FileSizeDateTime::isEqual(const Vtl15CmsR26FileSizeDateTime& one,
                                            const Vtl15CmsR26FileSizeDateTime& two)
 {
-    return one.size() == two.size()
-        && static_cast<const Vtl15CmtDateTime&>(one.modified())
-        == static_cast<const Vtl15CmtDateTime&>(two.modified());
+    return one == two;
 }
 
 } // namespace Vtl15
