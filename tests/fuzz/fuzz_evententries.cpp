@@ -1,7 +1,7 @@
 // fuzz-links: vtl_engines_events
 // Reads arbitrary bytes as the event entries of an archive (a day table for five days and the
 // event records): the reader either refuses the day table or reads every day, converts every
-// record and lists ranges without reading outside the entries.
+// record and answers every query without reading outside the entries.
 
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CestEventsStorageReader.h"
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Vtl15::Vtl15CmtDateTime(kFirstDayNs),
             Vtl15::Vtl15CmtDateTime(kFirstDayNs + 5 * kDayNs - 1));
         Vtl15::Vtl15CestEventsStorageReader reader(archive, recording);
-        if (reader.open() == Vtl15::Status_Ok) {
+        if (reader.attach() == Vtl15::Status_Ok) {
             QSet<Vtl15::Vtl15CmgValueMacroType> measures;
             int records = 0;
             for (int d = 0; d < reader.dayCount(); ++d) {
@@ -62,8 +62,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const Vtl15::Vtl15CmtDateTimeRange middle(
                 Vtl15::Vtl15CmtDateTime(kFirstDayNs + kDayNs + kDayNs / 2),
                 Vtl15::Vtl15CmtDateTime(kFirstDayNs + 3 * kDayNs));
-            reader.overlapping(measures, middle);
-            reader.beginningIn(measures, recording);
+            const Vtl15::Vtl15IestEventsReader::Events listed = reader.events(middle, measures);
+            reader.eventsBeginningIn(recording, measures);
+            reader.count(recording, measures);
+            reader.count(middle, measures);
+            reader.presenceFlags(recording, measures);
+            reader.page(middle.begin(), 1, 7, measures);
+            reader.eventsAt(middle.begin());
+            for (const Vtl15::Vtl15CmstSingleEvent& event : listed) {
+                reader.completeEvent(event);
+                reader.indexOf(recording, measures, middle.begin(),
+                               Vtl15::Vtl15IestEventsReader::macroTypeOf(event.eventId()));
+            }
         }
     }
     QFile::remove(path);

@@ -58,13 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (import.bytesRead() > quint64(rest))
             std::abort();
         Vtl15::Vtl15CestEventsStorageReader reader(archive, recording);
-        if (reader.open() != Vtl15::Status_Ok)
+        if (reader.attach() != Vtl15::Status_Ok)
             std::abort();
         if (status == Vtl15::Status_Ok) {
             const QSet<Vtl15::Vtl15CmgValueMacroType> measures(settings.measures.cbegin(),
                                                                settings.measures.cend());
-            const QVector<Vtl15::Vtl15CmstSingleEvent> events =
-                reader.overlapping(measures, recording);
+            const QVector<Vtl15::Vtl15CmstSingleEvent> events = reader.events(recording, measures);
             for (int i = 1; i < events.size(); ++i) {
                 if (events[i].begin() < events[i - 1].begin())
                     std::abort();

@@ -13,8 +13,9 @@ bool EventRangeCollector::offer(const Vtl15CmstSingleEvent& event)
 {
     const quint64 b = event.begin().nanoseconds();
     const quint64 e = event.end().nanoseconds();
-    const bool kept =
-        m_filter == Filter_Overlap ? (b <= m_end && e >= m_begin) : (m_begin <= b && b <= m_end);
+    const bool kept = m_filter == Filter_All
+        || (m_filter == Filter_Overlap ? (b <= m_end && e >= m_begin)
+                                       : (m_begin <= b && b <= m_end));
     if (!kept)
         return false;
     const Vtl15CmstEventId& id = event.eventId();

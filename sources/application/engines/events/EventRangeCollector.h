@@ -21,7 +21,9 @@ public:
         // Events overlapping the range (both ends belong to it).
         Filter_Overlap,
         // Events beginning in the range.
-        Filter_Begin
+        Filter_Begin,
+        // Every event offered (the range is not looked at).
+        Filter_All
     };
 
     EventRangeCollector(Filter filter, const Vtl15CmtDateTimeRange& range);

@@ -15,19 +15,62 @@
 
 namespace Vtl15 {
 
+namespace {
+
+// The first-day rule of the list queries: records running into the day always, records ending
+// on it from the tick on.
+bool takenOnFirstDay(EventStatus status, const Vtl15CmstEventId& record, quint32 fromTick)
+{
+    return !(status & EventStatus_End) || record.endField() >= fromTick;
+}
+
+// The later-day rule: the records that hold a begin.
+bool takenOnLaterDay(EventStatus status)
+{
+    return (status & EventStatus_Begin) != 0;
+}
+
+} // namespace
+
 Vtl15CestEventsStorageReader::Vtl15CestEventsStorageReader(const Vtl15IeaArchiver& archive,
                                                            const Vtl15CmtDateTimeRange& recording)
+    : Vtl15CestEventsStorageReader(archive, {}, recording)
+{
+}
+
+Vtl15CestEventsStorageReader::Vtl15CestEventsStorageReader(
+    const Vtl15IeaArchiver& archive, const QVector<Vtl15CmgValueMacroType>& keys,
+    const Vtl15CmtDateTimeRange& recording, int passivePowerMethod)
     : m_archive(archive)
+    , m_keys(keys)
     , m_recording(recording)
+    , m_passivePowerMethod(passivePowerMethod)
     , m_firstDayNs(eventDayStartNs(recording.begin().nanoseconds()))
 {
 }
 
-Vtl15CestEventsStorageReader::~Vtl15CestEventsStorageReader() = default;
-
-Status Vtl15CestEventsStorageReader::open()
+Vtl15CestEventsStorageReader::~Vtl15CestEventsStorageReader()
 {
+    if (m_open)
+        detach();
+}
+
+Status Vtl15CestEventsStorageReader::detach()
+{
+    if (!m_open)
+        return Status_RemoveError;
     m_open = false;
+    m_dayTable.clear();
+    m_records.clear();
+    m_dayCount = 0;
+    m_entryBytes = 0;
+    return Status_Ok;
+}
+
+Status Vtl15CestEventsStorageReader::attach()
+{
+    if (m_open)
+        return Status_Ok;
     const QString tableName = QLatin1String(Vtl15CestEventsStorageWriter::kDayTableEntry);
     const QString recordsName = QLatin1String(Vtl15CestEventsStorageWriter::kRecordsEntry);
     if (!m_archive.entryNames().contains(tableName)
@@ -40,7 +83,8 @@ Status Vtl15CestEventsStorageReader::open()
         (eventDayStartNs(m_recording.end().nanoseconds()) - m_firstDayNs) / kEventDayNs + 1;
     const quint64 tableBytes = quint64(m_dayTable.size());
     if (days > quint64(INT_MAX) || tableBytes % days != 0 || tableBytes / days < 8
-        || (tableBytes / days - 8) % 4 != 0) {
+        || (tableBytes / days - 8) % 4 != 0
+        || (!m_keys.isEmpty() && tableBytes / days != 8 + 4 * quint64(m_keys.size()))) {
         qWarning() << "Invalid event day table. status:" << Status_ReadError;
         return Status_ReadError;
     }
@@ -140,8 +184,14 @@ Status Vtl15CestEventsStorageReader::convert(int d, const Vtl15CmstEventId& reco
     const Vtl15CmstEventId next =
         recordAt(dayBegin(d + 1) + quint64(record.endField()) * kEventRecordBytes);
     const quint32 lastDay = next.beginField() & 0xFFFF;
-    if ((eventStatusOf(next) & EventStatus_Begin) || lastDay == kEventNoDay)
+    if (eventStatusOf(next) & EventStatus_Begin) {
+        qWarning() << "status don't match. status:" << Status_ReadError;
         return Status_ReadError;
+    }
+    if (lastDay == kEventNoDay) {
+        qWarning() << "Event chain without its end day. status:" << Status_ReadError;
+        return Status_ReadError;
+    }
     const Vtl15CmstEventId whole =
         eventRecordWith(next, EventStatus_WholeEvent, record.isBeginOpen(), next.isEndOpen(),
                         record.beginField(), next.endField());
@@ -149,18 +199,17 @@ Status Vtl15CestEventsStorageReader::convert(int d, const Vtl15CmstEventId& reco
     return Status_Ok;
 }
 
-QVector<Vtl15CmstSingleEvent>
-Vtl15CestEventsStorageReader::overlapping(const QSet<Vtl15CmgValueMacroType>& measures,
-                                          const Vtl15CmtDateTimeRange& range) const
+Vtl15IestEventsReader::Events
+Vtl15CestEventsStorageReader::events(const Vtl15CmtDateTimeRange& range, const Filter& filter) const
 {
-    return collect(measures, range, false);
+    return collect(filter, range, false);
 }
 
-QVector<Vtl15CmstSingleEvent>
-Vtl15CestEventsStorageReader::beginningIn(const QSet<Vtl15CmgValueMacroType>& measures,
-                                          const Vtl15CmtDateTimeRange& range) const
+Vtl15IestEventsReader::Events
+Vtl15CestEventsStorageReader::eventsBeginningIn(const Vtl15CmtDateTimeRange& range,
+                                                const Filter& filter) const
 {
-    return collect(measures, range, true);
+    return collect(filter, range, true);
 }
 
 Status Vtl15CestEventsStorageReader::recordingRange(const Vtl15IeaArchiver& archive,
@@ -178,9 +227,9 @@ Status Vtl15CestEventsStorageReader::recordingRange(const Vtl15IeaArchiver& arch
     return Status_Ok;
 }
 
-QVector<Vtl15CmstSingleEvent>
-Vtl15CestEventsStorageReader::collect(const QSet<Vtl15CmgValueMacroType>& measures,
-                                      const Vtl15CmtDateTimeRange& range, bool beginsOnly) const
+Vtl15IestEventsReader::Events
+Vtl15CestEventsStorageReader::collect(const Filter& measures, const Vtl15CmtDateTimeRange& range,
+                                      bool beginsOnly) const
 {
     EventRangeCollector collector(beginsOnly ? EventRangeCollector::Filter_Begin
                                              : EventRangeCollector::Filter_Overlap,
@@ -192,7 +241,7 @@ Vtl15CestEventsStorageReader::collect(const QSet<Vtl15CmgValueMacroType>& measur
     return collector.events();
 }
 
-quint16 Vtl15CestEventsStorageReader::visit(const QSet<Vtl15CmgValueMacroType>& measures,
+quint16 Vtl15CestEventsStorageReader::visit(const Filter& measures,
                                             const Vtl15CmtDateTimeRange& range,
                                             EventVisitor& visitor) const
 {
@@ -201,9 +250,9 @@ quint16 Vtl15CestEventsStorageReader::visit(const QSet<Vtl15CmgValueMacroType>& 
     return visitor.flags();
 }
 
-Status Vtl15CestEventsStorageReader::walk(
-    const QSet<Vtl15CmgValueMacroType>& measures, const Vtl15CmtDateTimeRange& range,
-    bool beginsOnly, const std::function<bool(const Vtl15CmstSingleEvent&)>& consumer) const
+Status Vtl15CestEventsStorageReader::walk(const Filter& measures,
+                                          const Vtl15CmtDateTimeRange& range, bool beginsOnly,
+                                          const Consumer& consumer) const
 {
     if (!m_open)
         return Status_Ok;
@@ -218,27 +267,278 @@ Status Vtl15CestEventsStorageReader::walk(
     const quint32 thresholdTick =
         dayIndex(range.begin()) == firstDay ? tickOfDay(range.begin()) : 0;
     for (qint64 d = firstDay; d <= lastDay; ++d) {
-        for (quint64 at = dayBegin(int(d)); at < dayEnd(int(d)); at += kEventRecordBytes) {
-            const Vtl15CmstEventId record = recordAt(at);
-            const EventStatus status = eventStatusOf(record);
-            bool taken = false;
-            if (beginsOnly || d != firstDay)
-                taken = (status & EventStatus_Begin) != 0;
-            else
-                taken = !(status & EventStatus_End) || record.endField() >= thresholdTick;
-            if (!taken
-                || !measures.contains(Vtl15CmgValueMacroType(quint8(record.measureType()),
-                                                             record.channel(), record.selector())))
-                continue;
-            Vtl15CmstSingleEvent event;
-            const Status converted = convert(int(d), record, event);
-            if (converted != Status_Ok)
-                return converted;
-            if (consumer(event))
-                return Status_Ok;
+        const bool first = !beginsOnly && d == firstDay;
+        bool stopped = false;
+        const Status status = scanDay(
+            int(d), &measures,
+            [first, thresholdTick](EventStatus kind, const Vtl15CmstEventId& record) {
+                return first ? takenOnFirstDay(kind, record, thresholdTick) : takenOnLaterDay(kind);
+            },
+            consumer, &stopped);
+        if (status != Status_Ok || stopped)
+            return status;
+    }
+    return Status_Ok;
+}
+
+Status Vtl15CestEventsStorageReader::scanDay(int d, const Filter* filter, const RecordTest& test,
+                                             const Consumer& consumer, bool* stopped) const
+{
+    if (d < 0 || d >= m_dayCount)
+        return Status_Ok;
+    for (quint64 at = dayBegin(d); at < dayEnd(d); at += kEventRecordBytes) {
+        const Vtl15CmstEventId record = recordAt(at);
+        if (!test(eventStatusOf(record), record)
+            || (filter && !filter->contains(macroTypeOf(record))))
+            continue;
+        Vtl15CmstSingleEvent event;
+        const Status converted = convert(d, record, event);
+        if (converted != Status_Ok)
+            return converted;
+        if (consumer(event)) {
+            if (stopped)
+                *stopped = true;
+            return Status_Ok;
         }
     }
     return Status_Ok;
+}
+
+qint64 Vtl15CestEventsStorageReader::countDay(int d, const Filter& filter,
+                                              const RecordTest& test) const
+{
+    qint64 n = 0;
+    if (d < 0 || d >= m_dayCount)
+        return n;
+    for (quint64 at = dayBegin(d); at < dayEnd(d); at += kEventRecordBytes) {
+        const Vtl15CmstEventId record = recordAt(at);
+        if (test(eventStatusOf(record), record) && filter.contains(macroTypeOf(record)))
+            ++n;
+    }
+    return n;
+}
+
+QVector<int> Vtl15CestEventsStorageReader::countersOf(const Filter& filter) const
+{
+    QVector<int> counters;
+    for (int k = 0; k < m_keys.size(); ++k) {
+        if (filter.contains(m_keys[k]))
+            counters.append(k);
+    }
+    return counters;
+}
+
+qint64 Vtl15CestEventsStorageReader::beginsOnDay(int d, const Filter& filter,
+                                                 const QVector<int>& counters) const
+{
+    if (m_keys.isEmpty())
+        return countDay(d, filter, [](EventStatus kind, const Vtl15CmstEventId&) {
+            return takenOnLaterDay(kind);
+        });
+    qint64 n = 0;
+    for (int k : counters)
+        n += beginCount(d, k);
+    return n;
+}
+
+Vtl15IestEventsReader::Events Vtl15CestEventsStorageReader::sortedDay(int d, const Filter* filter,
+                                                                      const RecordTest& test) const
+{
+    EventRangeCollector collector(EventRangeCollector::Filter_All, Vtl15CmtDateTimeRange());
+    scanDay(d, filter, test, [&collector](const Vtl15CmstSingleEvent& event) {
+        collector.offer(event);
+        return false;
+    });
+    return collector.events();
+}
+
+Vtl15IestEventsReader::Filter Vtl15CestEventsStorageReader::macroTypes() const
+{
+    return Filter(m_keys.cbegin(), m_keys.cend());
+}
+
+qint64 Vtl15CestEventsStorageReader::count(const Vtl15CmtDateTimeRange& range,
+                                           const Filter& filter) const
+{
+    if (!m_open || range.end() < m_recording.begin() || range.begin() > m_recording.end())
+        return 0;
+    // The part of the range inside the recording, so that a range reaching beyond it counts
+    // no day twice.
+    const Vtl15CmtDateTime from = std::max(range.begin(), m_recording.begin());
+    const Vtl15CmtDateTime to = std::min(range.end(), m_recording.end());
+    const qint64 firstDay = std::max<qint64>(0, dayIndex(from));
+    const qint64 lastDay = std::min<qint64>(m_dayCount - 1, dayIndex(to));
+    if (firstDay > lastDay)
+        return 0;
+    const quint32 s = tickOfDay(from);
+    const quint32 e = lastDay == dayIndex(to) ? tickOfDay(to) : kEventLastTickOfDay;
+    const auto within = [s](quint32 end) { return end >= s; };
+    if (firstDay == lastDay)
+        return countDay(int(firstDay), filter,
+                        [s, e, within](EventStatus kind, const Vtl15CmstEventId& record) {
+                            switch (kind) {
+                            case EventStatus_Continuation: return true;
+                            case EventStatus_Begin: return record.beginField() <= e;
+                            case EventStatus_End: return within(record.endField());
+                            case EventStatus_WholeEvent:
+                                return within(record.endField()) && record.beginField() <= e;
+                            }
+                            return false;
+                        });
+    qint64 n =
+        countDay(int(firstDay), filter, [within](EventStatus kind, const Vtl15CmstEventId& record) {
+            return !(kind & EventStatus_End) || within(record.endField());
+        });
+    n += countDay(int(lastDay), filter, [e](EventStatus kind, const Vtl15CmstEventId& record) {
+        return takenOnLaterDay(kind) && record.beginField() <= e;
+    });
+    const QVector<int> counters = countersOf(filter);
+    for (qint64 d = firstDay + 1; d < lastDay; ++d)
+        n += beginsOnDay(int(d), filter, counters);
+    return n;
+}
+
+qint64 Vtl15CestEventsStorageReader::indexOf(const Vtl15CmtDateTimeRange& range,
+                                             const Filter& filter, Vtl15CmtDateTime t,
+                                             const Vtl15CmgValueMacroType& m) const
+{
+    if (!m_open || t < range.begin() || t > range.end())
+        return -1;
+    const qint64 d = dayIndex(t);
+    if (d < 0 || d >= m_dayCount)
+        return -1;
+    // Events before t's day, up to the last instant before its midnight, so that an event
+    // beginning at midnight is counted once, on its own day.
+    const Vtl15CmtDateTime midnight = dayStart(d);
+    const qint64 before = range.begin() < midnight
+        ? count(Vtl15CmtDateTimeRange(range.begin(), Vtl15CmtDateTime(midnight.nanoseconds() - 1)),
+                filter)
+        : 0;
+    EventRangeCollector collector(EventRangeCollector::Filter_Overlap, range);
+    scanDay(
+        int(d), &filter,
+        [](EventStatus kind, const Vtl15CmstEventId&) { return takenOnLaterDay(kind); },
+        [&collector](const Vtl15CmstSingleEvent& event) {
+            collector.offer(event);
+            return false;
+        });
+    const Events day = collector.events();
+    for (int i = 0; i < day.size(); ++i) {
+        if (day[i].begin() >= t && macroTypeOf(day[i].eventId()) == m)
+            return before + i;
+    }
+    return -1;
+}
+
+quint16 Vtl15CestEventsStorageReader::presenceFlags(const Vtl15CmtDateTimeRange& range,
+                                                    const Filter& filter) const
+{
+    quint16 flags = 0;
+    const bool checkShort = checksShortEvents(filter);
+    walk(filter, range, false, [&](const Vtl15CmstSingleEvent& event) {
+        return addPresence(event, range, checkShort, flags);
+    });
+    return flags;
+}
+
+Vtl15IestEventsReader::Events Vtl15CestEventsStorageReader::page(Vtl15CmtDateTime start,
+                                                                 qint64 first, qint64 last,
+                                                                 const Filter& filter) const
+{
+    Events result;
+    if (!m_open || start > m_recording.end() || last < first || first < 0)
+        return result;
+    const qint64 startDay = std::max<qint64>(0, dayIndex(start));
+    if (startDay >= m_dayCount)
+        return result;
+    // Before the first day every record of day 0 is after the start.
+    const quint32 fromTick = dayIndex(start) < 0 ? 0 : tickOfDay(start);
+    const RecordTest firstDayRule = [fromTick](EventStatus kind, const Vtl15CmstEventId& record) {
+        return takenOnFirstDay(kind, record, fromTick);
+    };
+    const RecordTest laterDayRule = [](EventStatus kind, const Vtl15CmstEventId&) {
+        return takenOnLaterDay(kind);
+    };
+    const QVector<int> counters = countersOf(filter);
+
+    // The day that holds position first, found from the counters.
+    qint64 passed = 0;
+    qint64 day = startDay;
+    for (; day < m_dayCount; ++day) {
+        const qint64 n = day == startDay ? countDay(int(day), filter, firstDayRule)
+                                         : beginsOnDay(int(day), filter, counters);
+        if (passed + n > first)
+            break;
+        passed += n;
+    }
+    const qint64 wanted = last - first + 1;
+    qint64 skip = first - passed;
+    for (; day < m_dayCount && result.size() < wanted; ++day) {
+        if (day != startDay && !m_keys.isEmpty() && beginsOnDay(int(day), filter, counters) == 0)
+            continue;
+        const Events dayEvents =
+            sortedDay(int(day), &filter, day == startDay ? firstDayRule : laterDayRule);
+        const int from = int(std::min<qint64>(skip, dayEvents.size()));
+        skip = 0;
+        for (int i = from; i < dayEvents.size() && result.size() < wanted; ++i)
+            result.append(dayEvents[i]);
+    }
+    return result;
+}
+
+Vtl15IestEventsReader::Events Vtl15CestEventsStorageReader::eventsAt(Vtl15CmtDateTime t) const
+{
+    if (!m_open || t > m_recording.end() || dayIndex(t) < 0)
+        return Events();
+    const quint32 s = tickOfDay(t);
+    return sortedDay(int(dayIndex(t)), nullptr,
+                     [s](EventStatus kind, const Vtl15CmstEventId& record) {
+                         switch (kind) {
+                         case EventStatus_Continuation: return true;
+                         case EventStatus_Begin: return record.beginField() < s;
+                         case EventStatus_End: return record.endField() >= s;
+                         case EventStatus_WholeEvent:
+                             return record.beginField() < s && record.endField() >= s;
+                         }
+                         return false;
+                     });
+}
+
+Vtl15CmstSingleEvent
+Vtl15CestEventsStorageReader::completeEvent(const Vtl15CmstSingleEvent& event) const
+{
+    const EventStatus status = eventStatusOf(event.eventId());
+    if (status == EventStatus_WholeEvent)
+        return event;
+    if (status == EventStatus_Begin) {
+        // The readers hand out a begin record only as a whole event.
+        qWarning() << "unexpected Begin. status:" << Status_ArgumentInvalid;
+        return event;
+    }
+    if (!m_open)
+        return event;
+    const int beginDay = int(event.eventId().beginField() >> 16);
+    const Vtl15CmgValueType valueType = event.eventId().valueType();
+    Vtl15CmstSingleEvent found;
+    bool complete = false;
+    const Filter filter{macroTypeOf(event.eventId())};
+    scanDay(
+        beginDay, &filter,
+        [](EventStatus kind, const Vtl15CmstEventId& record) {
+            return takenOnFirstDay(kind, record, 0);
+        },
+        [&](const Vtl15CmstSingleEvent& candidate) {
+            complete = (eventStatusOf(candidate.eventId()) & EventStatus_End)
+                && candidate.eventId().valueType() == valueType && candidate.end() == event.end();
+            if (complete)
+                found = candidate;
+            return complete;
+        });
+    if (!complete) {
+        qWarning() << "Should sometinhg be there. status:" << Status_ReadError;
+        return event;
+    }
+    return found;
 }
 
 } // namespace Vtl15

@@ -188,7 +188,7 @@ void TestVOVEvents::damagedStreamAndMidnight()
                           "b2" + wholeBegin, "b2" + lateBegin, "e2" + wholeEnd}));
 
     Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
-    QCOMPARE(reader.open(), Status_Ok);
+    QCOMPARE(reader.attach(), Status_Ok);
     const QVector<Vtl15CmstEventId> records = reader.recordsOfDay(1);
     QCOMPARE(records.size(), 2);
     QCOMPARE(eventStatusOf(records[0]), EventStatus_WholeEvent);
@@ -196,7 +196,7 @@ void TestVOVEvents::damagedStreamAndMidnight()
     QCOMPARE(records[0].firstValue(), 240.0f);
     QCOMPARE(reader.recordsOfDay(2).size(), 1);
     const QVector<Vtl15CmstSingleEvent> events =
-        reader.overlapping({Vtl15CmgValueMacroType(0, 1, 1)}, EventArchiveFixture::recording());
+        reader.events(EventArchiveFixture::recording(), {Vtl15CmgValueMacroType(0, 1, 1)});
     QCOMPARE(events.size(), 2);
     QCOMPARE(events[1].begin(), EventArchiveFixture::at(1, 858000000));
     QCOMPARE(events[1].end(), EventArchiveFixture::at(2, 6000000));
@@ -334,7 +334,7 @@ void TestVOVEvents::stoppedImportLeavesCompleteEntries()
     QCOMPARE(import.import(), Status_Terminated);
     QCOMPARE(oscillograms.closed, 1);
     Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
-    QCOMPARE(reader.open(), Status_Ok);
+    QCOMPARE(reader.attach(), Status_Ok);
     const QVector<Vtl15CmstEventId> records = reader.recordsOfDay(0);
     QCOMPARE(records.size(), 1);
     // The open event was closed at the end of its day.
@@ -386,14 +386,14 @@ void TestVOVEvents::version2RecordsOfARecordingDay()
     QCOMPARE(import.storedCount(), 2);
 
     Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
-    QCOMPARE(reader.open(), Status_Ok);
+    QCOMPARE(reader.attach(), Status_Ok);
     const QVector<Vtl15CmstSingleEvent> dips =
-        reader.overlapping({Vtl15CmgValueMacroType(0, 0, 1)}, EventArchiveFixture::recording());
+        reader.events(EventArchiveFixture::recording(), {Vtl15CmgValueMacroType(0, 0, 1)});
     QCOMPARE(dips.size(), 1);
     QCOMPARE(dips[0].begin(), EventArchiveFixture::at(1, 36000000));
     QCOMPARE(dips[0].end(), EventArchiveFixture::at(1, 36001000));
     const QVector<Vtl15CmstSingleEvent> swells =
-        reader.overlapping({Vtl15CmgValueMacroType(0, 1, 2)}, EventArchiveFixture::recording());
+        reader.events(EventArchiveFixture::recording(), {Vtl15CmgValueMacroType(0, 1, 2)});
     QCOMPARE(swells.size(), 1);
     QCOMPARE(swells[0].begin(), EventArchiveFixture::at(1, 72000200));
     const QVector<Vtl15CmstEventId> records = reader.recordsOfDay(1);

@@ -111,13 +111,13 @@ void TestEventsStorageReader::queriesOverWrittenDays()
     EventArchiveFixture fixture;
     writeDays(fixture);
     Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
-    QVERIFY(reader.overlapping(dipsOnly(), EventArchiveFixture::recording()).isEmpty());
-    QCOMPARE(reader.open(), Status_Ok);
+    QVERIFY(reader.events(EventArchiveFixture::recording(), dipsOnly()).isEmpty());
+    QCOMPARE(reader.attach(), Status_Ok);
     QCOMPARE(reader.beginCount(1, 0), 1u);
     QCOMPARE(reader.beginCount(2, 1), 1u);
 
     const QVector<Vtl15CmstSingleEvent> all =
-        reader.overlapping(dipsOnly(), EventArchiveFixture::recording());
+        reader.events(EventArchiveFixture::recording(), dipsOnly());
     QCOMPARE(all.size(), 2);
     QCOMPARE(all[0].begin(), EventArchiveFixture::at(1, 1000));
     QCOMPARE(all[0].end(), EventArchiveFixture::at(2, 9000));
@@ -126,11 +126,11 @@ void TestEventsStorageReader::queriesOverWrittenDays()
     // From the middle of day 2: the chain's end record is still running at B.
     const Vtl15CmtDateTimeRange morning(EventArchiveFixture::at(2, 5000),
                                         EventArchiveFixture::at(2, 25000));
-    const QVector<Vtl15CmstSingleEvent> overlap = reader.overlapping(dipsOnly(), morning);
+    const QVector<Vtl15CmstSingleEvent> overlap = reader.events(morning, dipsOnly());
     QCOMPARE(overlap.size(), 2);
     QVERIFY(!overlap[0].begin().isValid());
     QCOMPARE(overlap[0].end(), EventArchiveFixture::at(2, 9000));
-    const QVector<Vtl15CmstSingleEvent> begins = reader.beginningIn(dipsOnly(), morning);
+    const QVector<Vtl15CmstSingleEvent> begins = reader.eventsBeginningIn(morning, dipsOnly());
     QCOMPARE(begins.size(), 1);
     QCOMPARE(begins[0].begin(), EventArchiveFixture::at(2, 20000));
 }
@@ -153,12 +153,12 @@ void TestEventsStorageReader::visitorStopsAtTheAcceptedEvent()
     Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
     CountingVisitor unopened(acceptAt);
     QCOMPARE(reader.visit(dipsOnly(), EventArchiveFixture::recording(), unopened), quint16(0));
-    QCOMPARE(reader.open(), Status_Ok);
+    QCOMPARE(reader.attach(), Status_Ok);
     CountingVisitor visitor(acceptAt);
     QCOMPARE(reader.visit(dipsOnly(), EventArchiveFixture::recording(), visitor), flags);
     // The events are the overlap query's, in stored order; the other measure is not visited.
     const QVector<Vtl15CmstSingleEvent> all =
-        reader.overlapping(dipsOnly(), EventArchiveFixture::recording());
+        reader.events(EventArchiveFixture::recording(), dipsOnly());
     QCOMPARE(visitor.seen, all.mid(0, visitor.seen.size()));
 }
 
@@ -222,9 +222,9 @@ void TestEventsStorageReader::damagedDayTable()
                  entryBytes);
     Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid event day table"));
-    QCOMPARE(reader.open(), Status_ReadError);
+    QCOMPARE(reader.attach(), Status_ReadError);
     QVERIFY(reader.recordsOfDay(0).isEmpty());
-    QVERIFY(reader.overlapping(dipsOnly(), EventArchiveFixture::recording()).isEmpty());
+    QVERIFY(reader.events(EventArchiveFixture::recording(), dipsOnly()).isEmpty());
 }
 
 void TestEventsStorageReader::linkOutsideTheNextDay()
@@ -235,7 +235,7 @@ void TestEventsStorageReader::linkOutsideTheNextDay()
                  {EventArchiveFixture::record(EventStatus_Begin, 100, 3, false, false),
                   EventArchiveFixture::record(EventStatus_End, 65537, 500)});
     Vtl15CestEventsStorageReader reader(*fixture.archive, EventArchiveFixture::recording());
-    QCOMPARE(reader.open(), Status_Ok);
+    QCOMPARE(reader.attach(), Status_Ok);
     Vtl15CmstSingleEvent event;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Event link outside the next day"));
     QCOMPARE(reader.convert(0, reader.recordsOfDay(0)[0], event), Status_ArgumentInvalid);
@@ -249,7 +249,8 @@ void TestEventsStorageReader::linkOutsideTheNextDay()
                  {EventArchiveFixture::record(EventStatus_Begin, 100, 0, false, false),
                   EventArchiveFixture::record(EventStatus_End, 0xFFFF, 500)});
     Vtl15CestEventsStorageReader damaged(*other.archive, EventArchiveFixture::recording());
-    QCOMPARE(damaged.open(), Status_Ok);
+    QCOMPARE(damaged.attach(), Status_Ok);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Event chain without its end day"));
     QCOMPARE(damaged.convert(0, damaged.recordsOfDay(0)[0], event), Status_ReadError);
 }
 

@@ -37,7 +37,7 @@ struct Written
 QVector<Vtl15CmstEventId> readDay(Vtl15CeaArchiverTRVAR20& archive, int d)
 {
     Vtl15CestEventsStorageReader reader(archive, EventArchiveFixture::recording());
-    if (reader.open() != Status_Ok)
+    if (reader.attach() != Status_Ok)
         return {};
     return reader.recordsOfDay(d);
 }
@@ -103,7 +103,7 @@ void TestEventsStorageWriter::chainOverThreeDays()
     QVERIFY(!day3[0].isBeginOpen());
 
     Vtl15CestEventsStorageReader reader(*w.fixture.archive, EventArchiveFixture::recording());
-    QCOMPARE(reader.open(), Status_Ok);
+    QCOMPARE(reader.attach(), Status_Ok);
     Vtl15CmstSingleEvent event;
     QCOMPARE(reader.convert(1, day1[0], event), Status_Ok);
     QCOMPARE(event.begin(), EventArchiveFixture::at(1, 1000));
@@ -142,7 +142,7 @@ void TestEventsStorageWriter::eventSplitAtMidnight()
         QCOMPARE(record.firstValue(), 230.5f);
     }
     Vtl15CestEventsStorageReader reader(*w.fixture.archive, EventArchiveFixture::recording());
-    QCOMPARE(reader.open(), Status_Ok);
+    QCOMPARE(reader.attach(), Status_Ok);
     Vtl15CmstSingleEvent event;
     QCOMPARE(reader.convert(1, day1[0], event), Status_Ok);
     QCOMPARE(event.begin(), EventArchiveFixture::at(1, 846000000));
@@ -254,7 +254,7 @@ void TestEventsStorageWriter::beginAfterOpenBegin()
     QCOMPARE(day1[0].endField(), kEventLastTickOfDay);
 
     Vtl15CestEventsStorageReader reader(*w.fixture.archive, EventArchiveFixture::recording());
-    QCOMPARE(reader.open(), Status_Ok);
+    QCOMPARE(reader.attach(), Status_Ok);
     Vtl15CmstSingleEvent event;
     QCOMPARE(reader.convert(1, day1[0], event), Status_Ok);
     QCOMPARE(event.end(),
