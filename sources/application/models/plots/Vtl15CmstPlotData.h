@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Vtl15SmgrBoundedDot.h"
+
+#include <QtCore/QVector>
+
+namespace Vtl15 {
+
+// Time stamps and float series of a plot, with the range query that reduces any number of
+// samples to at most four per pixel column (first, minimum, maximum, last). A value class; the
+// containers are implicitly shared, so copies are cheap. Filled once, then read from any thread.
+class Vtl15CmstPlotData
+{
+public:
+    // period: the sampling period in position units; 0 turns the per-pixel reduction off.
+    explicit Vtl15CmstPlotData(qint64 period = 0);
+    virtual ~Vtl15CmstPlotData() = default;
+
+    // Replaces times and series; nothing changes when either is empty or a series does not hold
+    // one value per time stamp.
+    void setData(const QVector<qint64>& times, const QVector<QVector<float>>& series);
+
+    qint64 period() const { return m_period; }
+    const QVector<qint64>& times() const { return m_times; }
+    const QVector<QVector<float>>& series() const { return m_series; }
+
+    // The samples of a series between from and to, with the sample before from and the first at
+    // or after to. Empty without time stamps; one all-zero sample for a series index not below
+    // seriesCount (or not stored) or to before from; one sample of the span's lowest and highest
+    // value at its last time stamp for a pixel count of 1; at most four samples per bucket of
+    // (to - from) / pixelCount when that is at least four periods, else every sample.
+    QVector<Vtl15SmgrBoundedDot> sampleRange(unsigned seriesIndex, qint64 from, qint64 to,
+                                             unsigned pixelCount, unsigned seriesCount) const;
+
+private:
+    // The first index in [first, last) whose time stamp is not less than the position.
+    int lowerBound(int first, int last, qint64 position) const;
+
+    qint64 m_period = 0;
+    QVector<qint64> m_times;
+    QVector<QVector<float>> m_series;
+};
+
+} // namespace Vtl15

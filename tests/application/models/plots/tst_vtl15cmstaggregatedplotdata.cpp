@@ -1,0 +1,271 @@
+// The aggregated plot data over a table reader of stored 10-minute rows: the rows of the range
+// with the pre-roll of one and a half periods, a NaN row at the time stamp of the row after a
+// hole minus one period (none for a step below one and a half periods), the stop at the first
+// row whose interval begins after the range, values rounded to four decimals, the progress, an
+// empty range, and a cancelled computation that leaves the plot data as it was. The plot thread
+// runs the same computation and stops when the running flag is cleared during it. A column's
+// plot model answers from the computed series, with its range and period, and keeps the samples
+// of its last request.
+
+#include "StoredRows.h"
+#include "Vtl15CestDateTimePlotThread.h"
+#include "Vtl15CestExplicitDateTimeRow.h"
+#include "Vtl15CestTableReader.h"
+#include "Vtl15CmstAggregatedBoundedDataPlotModel.h"
+#include "Vtl15CmstAggregatedPlotData.h"
+#include "Vtl15CmstInt16ConstScaledColumnModel.h"
+
+#include "VtlTest.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <cmath>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr quint64 kMinuteNs = 60ull * 1000 * 1000 * 1000;
+constexpr quint64 kTicksPerMinute = 600000;
+// 2026-01-01 00:00 UTC in index ticks.
+constexpr quint64 kFirstTick = 1767225600ull * 10000;
+
+Vtl15CmtDateTime minute(quint64 n)
+{
+    return Vtl15CmtDateTime((kFirstTick + n * kTicksPerMinute) * 100000);
+}
+
+// Column 0 of a computation that its reader's user cancels: clears the running flag when its
+// value is read for the given time.
+class CancellingColumn final : public Vtl15CmstInt16ConstScaledColumnModel
+{
+public:
+    CancellingColumn(RowReference row, std::atomic<bool>* running, int readings)
+        : Vtl15CmstInt16ConstScaledColumnModel(row, Vtl15CmgValueTypeWithUnit(), 4, 1.0)
+        , m_running(running)
+        , m_readings(readings)
+    {
+    }
+    double value() const override
+    {
+        if (++m_read == m_readings)
+            m_running->store(false);
+        return Vtl15CmstInt16ConstScaledColumnModel::value();
+    }
+
+private:
+    std::atomic<bool>* m_running = nullptr;
+    int m_readings = 0;
+    mutable int m_read = 0;
+};
+
+// Ten-minute rows ending at the minutes given; column 0 holds the row's number (cancelling the
+// computation at the given reading when a flag is given), column 1 a third of it.
+std::shared_ptr<Vtl15IestTableReader> tenMinuteRows(const QTemporaryDir& folder,
+                                                    const QVector<quint64>& minutes,
+                                                    const Vtl15CmtDateTimeRange& range,
+                                                    std::atomic<bool>* cancel = nullptr,
+                                                    int readings = 0)
+{
+    const VtlTest::StoredRows stored(folder.path());
+    QVector<quint64> keys;
+    QByteArray data;
+    for (int i = 0; i < minutes.size(); ++i) {
+        keys.append(kFirstTick + minutes[i] * kTicksPerMinute);
+        data += VtlTest::StoredRows::record(quint32(10 * kTicksPerMinute),
+                                            VtlTest::StoredRows::int16s({qint16(i), qint16(i)}));
+    }
+    auto* row = new Vtl15CestExplicitDateTimeRow(stored.index("B", keys), stored.entry("D", data),
+                                                 Vtl15CmtDateTimeSpan(10 * kMinuteNs), 0);
+    Vtl15ImstAggregateColumnModel* first = cancel
+        ? new CancellingColumn(row->rowDataReference(), cancel, readings)
+        : new Vtl15CmstInt16ConstScaledColumnModel(row->rowDataReference(),
+                                                   Vtl15CmgValueTypeWithUnit(), 4, 1.0);
+    const QVector<Vtl15ImstAggregateColumnModel*> columns{
+        first,
+        new Vtl15CmstInt16ConstScaledColumnModel(row->rowDataReference(),
+                                                 Vtl15CmgValueTypeWithUnit(), 6, 1.0 / 3)};
+    auto reader =
+        std::make_shared<Vtl15CestTableReader>(QVector<Vtl15IestRowReader*>{row}, columns, range);
+    reader->attach();
+    return reader;
+}
+
+Vtl15CmtDateTimeRange wholeTable()
+{
+    return Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum());
+}
+
+QVector<qint64> times(const QVector<quint64>& minutes)
+{
+    QVector<qint64> result;
+    for (quint64 m : minutes)
+        result.append(qint64(minute(m).nanoseconds()));
+    return result;
+}
+
+} // namespace
+
+class TestAggregatedPlotData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsOfTheRange_data();
+    void rowsOfTheRange();
+    void valuesAndProgress();
+    void cancelledComputation();
+    void plotThread();
+    void plotModelOfAColumn();
+};
+
+void TestAggregatedPlotData::rowsOfTheRange_data()
+{
+    QTest::addColumn<QVector<quint64>>("stored");
+    QTest::addColumn<quint64>("from");
+    QTest::addColumn<quint64>("to");
+    // The plot's time stamps; a NaN row where listed in gaps.
+    QTest::addColumn<QVector<quint64>>("plotted");
+    QTest::addColumn<QVector<quint64>>("gaps");
+    const QVector<quint64> hourly{10, 20, 30, 40, 50, 60};
+    QTest::newRow("every row") << hourly << quint64(10) << quint64(60) << hourly
+                               << QVector<quint64>{};
+    QTest::newRow("one missing row: a gap one period before the next")
+        << QVector<quint64>{10, 20, 40, 50} << quint64(10) << quint64(50)
+        << QVector<quint64>{10, 20, 30, 40, 50} << QVector<quint64>{30};
+    QTest::newRow("14 minutes apart: no gap")
+        << QVector<quint64>{10, 24, 34} << quint64(10) << quint64(34)
+        << QVector<quint64>{10, 24, 34} << QVector<quint64>{};
+    QTest::newRow("pre-roll of one and a half periods")
+        << hourly << quint64(35) << quint64(60) << QVector<quint64>{20, 30, 40, 50, 60}
+        << QVector<quint64>{};
+    QTest::newRow("the row whose interval begins inside the range is the last")
+        << hourly << quint64(10) << quint64(25) << QVector<quint64>{10, 20, 30}
+        << QVector<quint64>{};
+    QTest::newRow("range after the rows")
+        << hourly << quint64(200) << quint64(300) << QVector<quint64>{} << QVector<quint64>{};
+}
+
+void TestAggregatedPlotData::rowsOfTheRange()
+{
+    QFETCH(QVector<quint64>, stored);
+    QFETCH(quint64, from);
+    QFETCH(quint64, to);
+    QFETCH(QVector<quint64>, plotted);
+    QFETCH(QVector<quint64>, gaps);
+    QTemporaryDir folder;
+    Vtl15CmstAggregatedPlotData plot(tenMinuteRows(folder, stored, wholeTable()),
+                                     Vtl15CmtDateTimeRange(minute(from), minute(to)));
+    QCOMPARE(plot.columnCount(), 2u);
+    QCOMPARE(plot.columnPeriod(0), qint64(10 * kMinuteNs));
+    QCOMPARE(plot.columnPeriod(2), qint64(0));
+    const std::atomic<bool> running{true};
+    plot.calculate(&running);
+    QCOMPARE(plot.plotData().times(), times(plotted));
+    for (int i = 0; i < plotted.size(); ++i) {
+        const float value = plot.plotData().series().at(0).at(i);
+        QCOMPARE(std::isnan(value), gaps.contains(plotted[i]));
+        if (!std::isnan(value))
+            QCOMPARE(value, float(stored.indexOf(plotted[i])));
+    }
+}
+
+void TestAggregatedPlotData::valuesAndProgress()
+{
+    QTemporaryDir folder;
+    Vtl15CmstAggregatedPlotData plot(tenMinuteRows(folder, {10, 20, 30}, wholeTable()),
+                                     Vtl15CmtDateTimeRange(minute(10), minute(30)));
+    QCOMPARE(plot.progress(), 0.0);
+    plot.calculate(nullptr);
+    QCOMPARE(plot.plotData().series().at(1), (QVector<float>{0.0f, 0.3333f, 0.6667f}));
+    QCOMPARE(plot.progress(), 100.0);
+    QCOMPARE(plot.plotData().period(), qint64(10 * kMinuteNs));
+}
+
+void TestAggregatedPlotData::cancelledComputation()
+{
+    QTemporaryDir folder;
+    Vtl15CmstAggregatedPlotData plot(tenMinuteRows(folder, {10, 20, 30}, wholeTable()),
+                                     Vtl15CmtDateTimeRange(minute(10), minute(30)));
+    const std::atomic<bool> stopped{false};
+    plot.calculate(&stopped);
+    QVERIFY(plot.plotData().times().isEmpty());
+    // A later cancelled computation keeps the earlier result.
+    plot.calculate(nullptr);
+    plot.calculate(&stopped);
+    QCOMPARE(plot.plotData().times().size(), 3);
+}
+
+void TestAggregatedPlotData::plotThread()
+{
+    QTemporaryDir folder;
+    QVector<quint64> minutes;
+    for (quint64 m = 10; m <= 10 * 20000; m += 10)
+        minutes.append(m);
+    const Vtl15CmtDateTimeRange range(minute(10), minute(10 * 20000));
+    Vtl15CmstAggregatedPlotData plot(tenMinuteRows(folder, minutes, wholeTable()), range);
+    std::atomic<bool> running{true};
+    Vtl15CestDateTimePlotThread thread(&plot, &running);
+    thread.start();
+    QVERIFY(thread.wait(VtlTest::kWaitTimeoutMs));
+    QCOMPARE(plot.plotData().times().size(), minutes.size());
+    QCOMPARE(thread.progress(), 100.0);
+
+    // Cleared while it runs (at the 100th row): the thread ends and the plot data keeps what
+    // it held.
+    std::atomic<bool> cancelling{true};
+    QTemporaryDir otherFolder;
+    Vtl15CmstAggregatedPlotData cancelled(
+        tenMinuteRows(otherFolder, minutes, wholeTable(), &cancelling, 100), range);
+    Vtl15CestDateTimePlotThread second(&cancelled, &cancelling);
+    second.start();
+    QVERIFY(second.wait(VtlTest::kWaitTimeoutMs));
+    QVERIFY(!cancelling);
+    QVERIFY(cancelled.plotData().times().isEmpty());
+    QVERIFY(second.progress() > 0.0 && second.progress() < 1.0);
+
+    // Without plot data the thread ends at once.
+    Vtl15CestDateTimePlotThread empty(nullptr, &running);
+    QTest::ignoreMessage(QtWarningMsg, "Pointer AggregatedPlotData is NULL!");
+    empty.start();
+    QVERIFY(empty.wait(VtlTest::kWaitTimeoutMs));
+    QTest::ignoreMessage(QtWarningMsg, "Pointer AggregatedPlotData is NULL!");
+    QCOMPARE(empty.progress(), 0.0);
+}
+
+void TestAggregatedPlotData::plotModelOfAColumn()
+{
+    QTemporaryDir folder;
+    QVector<quint64> minutes;
+    for (quint64 m = 10; m <= 1000; m += 10)
+        minutes.append(m);
+    const Vtl15CmtDateTimeRange range(minute(10), minute(1000));
+    auto plot = std::make_shared<Vtl15CmstAggregatedPlotData>(
+        tenMinuteRows(folder, minutes, wholeTable()), range);
+    Vtl15CmstAggregatedBoundedDataPlotModel empty(plot, range, 1);
+    const qint64 from = qint64(range.begin().nanoseconds());
+    const qint64 to = qint64(range.end().nanoseconds());
+    QVERIFY(empty.data(from, to, 10).isEmpty());
+
+    plot->calculate(nullptr);
+    Vtl15CmstAggregatedBoundedDataPlotModel model(plot, range, 0);
+    QCOMPARE(model.horizontalRange(), qMakePair(from, to));
+    QCOMPARE(model.resolution(), qint64(10 * kMinuteNs));
+    const QVector<Vtl15SmgrBoundedDot> wide = model.data(from, to, 10);
+    QCOMPARE(wide, plot->plotData().sampleRange(0, from, to, 10, 2));
+    // Ten pixels of ten periods each, buckets aligned at the epoch (at most eleven of them): at
+    // most four samples per bucket, the extremes kept.
+    QVERIFY(wide.size() <= 44);
+    QCOMPARE(wide.first().lower.y, 0.0);
+    QCOMPARE(wide.last().lower.y, 99.0);
+    QCOMPARE(model.data(from, to, 10), wide);
+    QCOMPARE(model.data(from, to, 1000).size(), minutes.size());
+    // A column outside the plot data.
+    Vtl15CmstAggregatedBoundedDataPlotModel outside(plot, range, 2);
+    QCOMPARE(outside.valueType(), Vtl15CmgValueTypeWithUnit());
+    QCOMPARE(outside.resolution(), qint64(0));
+    QCOMPARE(outside.data(from, to, 10), QVector<Vtl15SmgrBoundedDot>{Vtl15SmgrBoundedDot()});
+}
+
+VTL_TEST_MAIN_CORE(TestAggregatedPlotData)
+#include "tst_vtl15cmstaggregatedplotdata.moc"
