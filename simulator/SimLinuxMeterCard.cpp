@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kNameOffset = 2;
 constexpr int kNameBytes = 7;
+constexpr int kVariantOffset = 9;
 constexpr int kFirmwareMarkerOffset = 10;
 constexpr int kHardwareMarkerOffset = 16;
 constexpr int kHardwareVersionOffset = 18;
@@ -21,6 +22,11 @@ constexpr int kSerialOffset = 19;
 constexpr int kSerialBytes = 6;
 constexpr int kMajorOffset = 29;
 constexpr int kMinorOffset = 30;
+
+// A meter whose name ends with this is its family's power-supply variant: the block holds the
+// family name and the variant letter.
+const char* const kPowerSupplySuffix = "-PS";
+const char kPowerSupplyVariant = 'P';
 
 // The folder of the recordings and the identification file in it.
 const char* const kIdentificationPath = "REG/ID.OQT";
@@ -36,7 +42,12 @@ void put(QByteArray& block, int offset, const QByteArray& text, int size)
 QByteArray SimLinuxMeterCard::identityBlock(const SimR35Identity& identity)
 {
     QByteArray block(kIdentityBlockBytes, '\0');
-    put(block, kNameOffset, identity.model.toLatin1(), kNameBytes);
+    QByteArray name = identity.model.toLatin1();
+    if (name.endsWith(kPowerSupplySuffix)) {
+        name.chop(int(qstrlen(kPowerSupplySuffix)));
+        block[kVariantOffset] = kPowerSupplyVariant;
+    }
+    put(block, kNameOffset, name, kNameBytes);
     put(block, kFirmwareMarkerOffset, QByteArrayLiteral("FW"), 2);
     put(block, kHardwareMarkerOffset, QByteArrayLiteral("HW"), 2);
     put(block, kHardwareVersionOffset, identity.hardwareVersion.toLatin1(), 1);

@@ -6,8 +6,9 @@
 namespace Vtl15 {
 
 // The files handler of the OQT-R57 card read as a drive or folder: the R35 card files handler with
-// the OQT-R57 identification file. Runs on the transfer commander's thread.
-class Vtl15CcfR57Card final : public Vtl15CcfR35Card
+// the OQT-R57 identification file; the R91 meters' card files handlers derive from it. Runs on the
+// transfer commander's thread.
+class Vtl15CcfR57Card : public Vtl15CcfR35Card
 {
     Q_OBJECT
 

@@ -10,8 +10,11 @@
 #include "Vtl15CasR35.h"
 #include "Vtl15CcfR35.h"
 #include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CefR35FileOperations.h"
 #include "Vtl15CegProgress.h"
+#include "Vtl15CenNormDownloader.h"
 #include "Vtl15CenNormStreamer.h"
+#include "Vtl15CenNormUploader.h"
 #include "Vtl15CetR35Processor.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmoR35TelegramList.h"
@@ -1011,8 +1014,12 @@ Status Vtl15CcsR35::uploadNormFiles(const Vtl15ImgDirTreeLayout& layout,
                                                         *norms))
             taking.append(point);
     }
+    const bool containers = usesContainerTelegrams();
     if (taking.isEmpty()) {
-        stepProgress(progress);
+        // Telegram by telegram the write counts three steps a point; they pass all the same.
+        const int steps = containers ? 1 : Vtl15CenNormUploader::kStepsPerPoint * points.size();
+        for (int step = 0; step < steps; ++step)
+            stepProgress(progress);
         return Status_Ok;
     }
     int blockSize = 0;
@@ -1020,6 +1027,13 @@ Status Vtl15CcsR35::uploadNormFiles(const Vtl15ImgDirTreeLayout& layout,
     if (prepared != Status_Ok) {
         qWarning().noquote() << "operation 'prepare' failed. status: " << statusToString(prepared);
         return prepared;
+    }
+    if (!containers) {
+        // One file operation a telegram: into each point's folder, the file put and got back,
+        // out again, three progress steps a point.
+        Vtl15CefR35FileOperations files(m_processor);
+        return Vtl15CenNormUploader(*norms, quint32(blockSize), *NormTracker::instance())
+            .upload(files, &layout, points, qobject_cast<Vtl15CegProgress*>(&progress), false);
     }
 
     QList<QByteArray> streams;
@@ -1169,6 +1183,12 @@ Status Vtl15CcsR35::downloadNormFiles(const Vtl15ImgDirTreeLayout& layout, bool 
             qWarning().noquote() << "operation 'prepare' failed. status:"
                                  << statusToString(prepared);
             return prepared;
+        }
+        if (!usesContainerTelegrams()) {
+            // One file operation a telegram over every point of the layout.
+            Vtl15CefR35FileOperations files(m_processor);
+            return Vtl15CenNormDownloader(*norms, quint32(blockSize))
+                .download(files, &layout, missing, remoteOnly);
         }
         // Stage 1: where the analyzer is, and which points have their file.
         Vtl15CmoR35TelegramList listing;

@@ -1,5 +1,6 @@
 #include "Vtl15CctJmvR91Storage.h"
 
+#include "Vtl15CctJmvR91Card.h"
 #include "Vtl15CctJmvR91SerialUsb.h"
 
 namespace Vtl {
@@ -14,6 +15,7 @@ Vtl15CctJmvR91Storage::~Vtl15CctJmvR91Storage() = default;
 void Vtl15CctJmvR91Storage::installTransfers()
 {
     addTransfer(std::make_unique<Vtl15CctJmvR91SerialUsb>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctJmvR91Card>(moduleName()));
     installCommon();
 }
 

@@ -55,14 +55,23 @@ Vtl15CctR35Card::Vtl15CctR35Card(const QString& moduleId, QObject* parent)
 
 Vtl15CctR35Card::Vtl15CctR35Card(const QString& moduleId, std::unique_ptr<Vtl15CcfR35Card> files,
                                  QObject* parent)
+    : Vtl15CctR35Card(
+        moduleId, std::make_unique<Vtl15CctR35TaskSpoolerCard>(moduleId, std::move(files), nullptr),
+        parent)
+{
+}
+
+Vtl15CctR35Card::Vtl15CctR35Card(const QString& moduleId,
+                                 std::unique_ptr<Vtl15CctR35TaskSpoolerCard> spooler,
+                                 QObject* parent)
     : Vtl15Ict(moduleId, parent)
-    , m_spooler(moduleId, std::move(files), nullptr)
+    , m_spooler(std::move(spooler))
 {
 }
 
 const Vtl15CefR35IdentificationFile& Vtl15CctR35Card::identificationFile() const
 {
-    return m_spooler.files().identificationFile();
+    return m_spooler->files().identificationFile();
 }
 
 Vtl15CctR35Card::~Vtl15CctR35Card() = default;

@@ -34,7 +34,7 @@ public:
     Status processTelegram(Vtl15Itg* telegram, bool retry) override;
     // A card descriptor of this module whose drive was found by the last scan.
     bool accepts(const Vtl15Imd& descriptor) const override;
-    Vtl15IctTaskSpooler* taskSpooler() const override { return &m_spooler; }
+    Vtl15IctTaskSpooler* taskSpooler() const override { return m_spooler.get(); }
 
     // The mounted volumes and the configured card roots, less the excluded paths (compared
     // exactly, case-sensitive).
@@ -43,7 +43,9 @@ public:
     // its serial number is one the model's validator accepts.
     bool fetchDescriptor(Vtl15CmdR35Card& descriptor, const QString& drivePath) const;
     // The PIN of the record in the validator's form, compared with the given one.
-    bool isPinValid(const QVariant& pin, const Vtl15CmsR35IdentificationFile& record) const;
+    virtual bool isPinValid(const QVariant& pin, const Vtl15CmsR35IdentificationFile& record) const;
+    // The card folder that holds the recordings; empty: the folders of the model's layout.
+    virtual QString recordingsFolder() const { return QString(); }
     // The reader of the model's identification file, the one its card files handler uses.
     const Vtl15CefR35IdentificationFile& identificationFile() const;
     // The descriptor of the opened card; empty while closed.
@@ -66,6 +68,10 @@ protected:
     // also recognises the model's cards here.
     Vtl15CctR35Card(const QString& moduleId, std::unique_ptr<Vtl15CcfR35Card> files,
                     QObject* parent);
+    // A model's card link with its own card spooler (never null), whose files handler's
+    // identification file recognises the model's cards.
+    Vtl15CctR35Card(const QString& moduleId, std::unique_ptr<Vtl15CctR35TaskSpoolerCard> spooler,
+                    QObject* parent);
 
     std::vector<std::unique_ptr<Vtl15Imd>> deviceList() override;
     // Status_NotFound without the card's layout or a found drive, the reader's status when the
@@ -75,7 +81,7 @@ protected:
 
 private:
     Vtl15CmtcR35CapabilitiesCard m_capabilities;
-    mutable Vtl15CctR35TaskSpoolerCard m_spooler;
+    std::unique_ptr<Vtl15CctR35TaskSpoolerCard> m_spooler;
     std::function<QStringList()> m_excludedPaths;
     std::function<QStringList()> m_volumes;
 

@@ -1,5 +1,6 @@
 #include "Vtl15CctR91Storage.h"
 
+#include "Vtl15CctR91Card.h"
 #include "Vtl15CctR91SerialUsb.h"
 
 namespace Vtl {
@@ -14,6 +15,7 @@ Vtl15CctR91Storage::~Vtl15CctR91Storage() = default;
 void Vtl15CctR91Storage::installTransfers()
 {
     addTransfer(std::make_unique<Vtl15CctR91SerialUsb>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR91Card>(moduleName()));
     installCommon();
 }
 

@@ -4,8 +4,8 @@
 
 namespace Vtl {
 
-// The device store of the DVX-R91: installs the meter's USB serial link; scanning, opening and
-// forwarding are the family store's. Its card link joins it as it comes.
+// The device store of the DVX-R91: installs the meter's USB serial link, then its card link;
+// scanning, opening and forwarding are the family store's.
 class Vtl15CctR91Storage final : public Vtl15::Vtl15IctR35Storage
 {
     Q_OBJECT

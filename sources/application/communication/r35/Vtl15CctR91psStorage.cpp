@@ -1,5 +1,6 @@
 #include "Vtl15CctR91psStorage.h"
 
+#include "Vtl15CctR91psCard.h"
 #include "Vtl15CctR91psSerialUsb.h"
 
 namespace Vtl {
@@ -14,6 +15,7 @@ Vtl15CctR91psStorage::~Vtl15CctR91psStorage() = default;
 void Vtl15CctR91psStorage::installTransfers()
 {
     addTransfer(std::make_unique<Vtl15CctR91psSerialUsb>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR91psCard>(moduleName()));
     installCommon();
 }
 

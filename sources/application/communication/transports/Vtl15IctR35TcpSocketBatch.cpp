@@ -4,6 +4,7 @@
 #include "Vtl15CctTcpSocketSettingsTracker.h"
 #include "Vtl15CegMutexTryLocker.h"
 #include "Vtl15CegPrintf.h"
+#include "Vtl15CetR35HooksBatch.h"
 #include "Vtl15CmoR35Packet.h"
 #include "Vtl15CssR35mtHeader_Entire.h"
 #include "Vtl15CtfR35CurrentDirectoryChange.h"
@@ -204,8 +205,7 @@ Status Vtl15IctR35TcpSocketBatch::transaction(Vtl15ItgR35& telegram, bool repeat
         qWarning() << "Request is empty";
         return Status_ArgumentInvalid;
     }
-    qCDebug(lcCommunicationTransports)
-        << "> request" << Consts::identifierName(telegram.identifier()) << request.size();
+    Vtl15CetR35HooksBatch::requestSent(telegram, request);
     const Status written = write(request);
     if (written != Status_Ok) {
         qWarning() << "Failure to send data. Status:" << statusToString(written);
@@ -241,6 +241,7 @@ Status Vtl15IctR35TcpSocketBatch::transaction(Vtl15ItgR35& telegram, bool repeat
             }
             QByteArray chunk(int(needed), Qt::Uninitialized);
             const Status received = read(chunk);
+            Vtl15CetR35HooksBatch::dataReceived(*expected, received, chunk);
             if (received != Status_Ok) {
                 qWarning() << "Failure to receive data. Status:" << statusToString(received);
                 return received;
@@ -276,7 +277,7 @@ Status Vtl15IctR35TcpSocketBatch::transaction(Vtl15ItgR35& telegram, bool repeat
             packet ? packet->setMemberAnswer(frame, index) : telegram.setAnswer(frame);
         switch (accepted) {
         case Status_Ok:
-            qCDebug(lcCommunicationTransports) << "< answer" << index << frame.size();
+            Vtl15CetR35HooksBatch::answerReceived(*expected, frame);
             ++index;
             break;
         case Status_CrcInvalid:

@@ -15,6 +15,7 @@
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcsR35.h"
+#include "Vtl15CegProgressManager.h"
 #include "Vtl15CenNormStreamer.h"
 #include "Vtl15CmoR35TelegramList.h"
 #include "Vtl15CmotAnalyzerSettingsRead.h"
@@ -24,11 +25,14 @@
 #include "Vtl15CtfR35FileRead.h"
 #include "Vtl15CtoR35Transport.h"
 #include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15IegProgressDisplay.h"
 #include "Vtl15ItsR35MeasurementPoint.h"
 #include "VtlTest.h"
 #include "WriteSelectedSettingsTelegram.h"
 #include "WriteSettingsTelegram.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 using namespace Vtl15;
@@ -69,6 +73,22 @@ int sentOf(const SimulatedR35Processor& processor, Consts::TelegramIdentifier id
 {
     return processor.counter.count(int(identifier));
 }
+
+// The last value and bar maximum the progress manager showed while an operation ran.
+class LastShownProgress final : public Vtl15IegProgressDisplay
+{
+public:
+    void update(const QPair<QString, QColor>&, bool active, uint value,
+                uint displayMaximum) override
+    {
+        if (!active)
+            return;
+        lastValue = value;
+        lastMaximum = displayMaximum;
+    }
+    uint lastValue = 0;
+    uint lastMaximum = 0;
+};
 
 } // namespace
 
@@ -547,6 +567,49 @@ private slots:
         QVERIFY(!m_documents.normFileFlag(1, Vtl15CmgMeasurementPointNumber::fromNumber(1)));
         QCOMPARE(m_documents.documents[1].measurementPoint(point2).general().normName(),
                  missing ? QString() : QStringLiteral("TESTNORM"));
+    }
+
+    void writeProgressReachesItsMaximum_data()
+    {
+        QTest::addColumn<int>("medium");
+        QTest::addColumn<bool>("normPoint");
+        QTest::newRow("usb, norm point") << int(Vtl15Imd::Medium_Usb) << true;
+        QTest::newRow("radio, norm point") << int(Vtl15Imd::Medium_Radio) << true;
+        QTest::newRow("radio, no norm point") << int(Vtl15Imd::Medium_Radio) << false;
+    }
+
+    // A whole write ends with its progress full: telegram by telegram the norm files count
+    // three steps a point (into the folder, the file, out again) whether or not the point has a
+    // norm to write.
+    void writeProgressReachesItsMaximum()
+    {
+        QFETCH(int, medium);
+        QFETCH(bool, normPoint);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(unitOn(Vtl15Imd::Medium(medium)));
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        for (int point = 1; point <= kPointCount; ++point)
+            QVERIFY(QDir(card.path()).mkdir(QStringLiteral("POINT%1").arg(point)));
+        SimulatedR35Processor processor;
+        processor.analyzer.setCardFolder(card.path());
+        Vtl15CcsR35 session(kModule, &processor);
+        session.setCapabilities(&m_usb);
+        ReadSettingsTelegram read;
+        QCOMPARE(session.process(read), Status_Ok);
+        const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
+        m_documents.documents[0].measurementPoint(point2).general().setEn50160(normPoint);
+        m_documents.documents[0].measurementPoint(point2).general().setNormName(
+            QStringLiteral("TESTNORM"));
+
+        LastShownProgress shown;
+        Vtl15CegProgressManager::instance()->addDisplay(&shown);
+        WriteSettingsTelegram write;
+        const Status written = session.process(write);
+        Vtl15CegProgressManager::instance()->removeDisplay(&shown);
+        QCOMPARE(written, Status_Ok);
+        QCOMPARE(shown.lastMaximum, uint(session.writeProgressMaximum()));
+        QCOMPARE(shown.lastValue, shown.lastMaximum);
+        QCOMPARE(QFile::exists(card.filePath(QStringLiteral("POINT2/NORM.CFG"))), normPoint);
     }
 
     // What is read back must be what was written, byte for byte.

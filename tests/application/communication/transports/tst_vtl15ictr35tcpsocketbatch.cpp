@@ -19,6 +19,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 #include <memory>
@@ -93,7 +94,8 @@ T* memberOf(Vtl15CmoR35Packet& packet, int index)
 
 // The batch TCP link against the analyzer simulator on loopback: packets read frame by frame
 // (a foreign frame dropped, the others placed), the rest of a cut frame skipped, the unattended
-// reconnection with the path restored, its bound, and the cancel of a terminated packet.
+// reconnection with the path restored, its bound, and the cancel of a terminated packet; the
+// trace of what goes out and what is taken.
 class TstVtl15IctR35TcpSocketBatch : public QObject
 {
     Q_OBJECT
@@ -152,6 +154,18 @@ private slots:
 
         VtlTest::DebugOutputOn debug("vtl.communication.transports");
         QTest::ignoreMessage(QtDebugMsg, "\t  - Telegram header mismatch. Discarding...");
+        // The trace names the packet going out and each member answer taken.
+        QTest::ignoreMessage(QtDebugMsg, "");
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "^<Vtl15CetR35HooksBatch>: Request: "
+                                 "\\S*TelegramIdentifier_Other_Packet +\\| .* \\| size: +\\d+$")));
+        for (int member = 0; member < 3; ++member)
+            QTest::ignoreMessage(
+                QtDebugMsg,
+                QRegularExpression(QStringLiteral(
+                    "^<Vtl15CetR35HooksBatch>: Answer:  "
+                    "\\S*TelegramIdentifier_Other_Transport +\\| .* \\| size: +\\d+$")));
         QCOMPARE(int(transport.processTelegram(&packet, true)), int(Status_Ok));
         QCOMPARE(collected.count(), 3);
         Vtl15CtsR35AnalyzerInfo* info = memberOf<Vtl15CtsR35AnalyzerInfo>(members, 1);

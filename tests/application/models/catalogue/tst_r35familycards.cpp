@@ -1,9 +1,10 @@
 // ctest-links: vtl_simulator
-// The card of every R35-generation model through the program's own modules: each store installs
-// its model's card link after its telegram links, and the link finds only the folder that holds
-// its own model's identification file (the R57 line's in its recordings folder, told apart by
-// the meter name, although the R57 also accepts the HQZ-R57's serial numbers) and opens it with
-// the card's PIN.
+// The card of every R35-generation model and of the R91 meters through the program's own modules:
+// each store installs its model's card link after its telegram links, and the link finds only the
+// folder that holds its own model's identification file (the Linux-based meters' in their
+// recordings folder, told apart by the meter name, although the R57 also accepts the HQZ-R57's
+// serial numbers and the DVX-R91 those of the JMV-R91 and the DVX-R91-PS) and opens it with the
+// card's PIN; the R91 meters' cards hold no PIN and open with any.
 #include "ModelModules.h"
 #include "SimCard.h"
 #include "SimLinuxMeterCard.h"
@@ -33,18 +34,24 @@ struct CardRow
     const char* serial;
     const char* linkClass;
     bool linuxLayout;
+    // The R91 meters' links take any PIN and keep their recordings in a folder of their own.
+    bool anyPin;
+    const char* recordingsFolder;
 };
 
 // R35b and R35m identify as OQT-R35; their serial numbers tell them apart.
 const CardRow kCards[] = {
-    {"OQT-R43", "OQT-R43", "TA0123", "Vtl15::Vtl15CctR43Card", false},
-    {"OQT-R57", "OQT-R57", "QA0123", "Vtl15::Vtl15CctR57Card", true},
-    {"HQZ-R57", "HQZ-R57", "Q70123", "Vtl15::Vtl15CctHQZR57Card", true},
-    {"OQT-R64", "OQT-R64", "SA0123", "Vtl15::Vtl15CctR64Card", false},
-    {"OQT-R69", "OQT-R69", "WA0123", "Vtl15::Vtl15CctR69Card", false},
-    {"OQT-R82", "OQT-R82", "XA0123", "Vtl15::Vtl15CctR82Card", false},
-    {"OQT-R35B", "OQT-R35", "PC0123", "Vtl15::Vtl15CctR35Card", false},
-    {"OQT-R35M", "OQT-R35", "PD0123", "Vtl15::Vtl15CctR35Card", false},
+    {"OQT-R43", "OQT-R43", "TA0123", "Vtl15::Vtl15CctR43Card", false, false, ""},
+    {"OQT-R57", "OQT-R57", "QA0123", "Vtl15::Vtl15CctR57Card", true, false, ""},
+    {"HQZ-R57", "HQZ-R57", "Q70123", "Vtl15::Vtl15CctHQZR57Card", true, false, ""},
+    {"OQT-R64", "OQT-R64", "SA0123", "Vtl15::Vtl15CctR64Card", false, false, ""},
+    {"OQT-R69", "OQT-R69", "WA0123", "Vtl15::Vtl15CctR69Card", false, false, ""},
+    {"OQT-R82", "OQT-R82", "XA0123", "Vtl15::Vtl15CctR82Card", false, false, ""},
+    {"OQT-R35B", "OQT-R35", "PC0123", "Vtl15::Vtl15CctR35Card", false, false, ""},
+    {"OQT-R35M", "OQT-R35", "PD0123", "Vtl15::Vtl15CctR35Card", false, false, ""},
+    {"DVX-R91", "DVX-R91", "DA0123", "Vtl::Vtl15CctR91Card", true, true, "registrations"},
+    {"JMV-R91", "JMV-R91", "DC0123", "Vtl::Vtl15CctJmvR91Card", true, true, "registrations"},
+    {"DVX-R91-PS", "DVX-R91-PS", "DA0124", "Vtl::Vtl15CctR91psCard", true, true, "registrations"},
 };
 
 const CardRow* rowOf(const QString& module)
@@ -113,6 +120,7 @@ private slots:
                  QString::fromLatin1(row->linkClass));
         QCOMPARE(card->name(), module);
         QCOMPARE(card->capabilities()->medium(), Vtl15Imd::Medium_SDCard);
+        QCOMPARE(card->recordingsFolder(), QString::fromLatin1(row->recordingsFolder));
         card->setVolumesSource([] { return QStringList(); });
 
         const auto found = card->analyzers();
@@ -122,6 +130,10 @@ private slots:
         QCOMPARE(found.front()->serial(), QString::fromLatin1(row->serial));
         QCOMPARE(found.front()->module(), module);
 
+        // Another PIN opens only the cards that hold none.
+        QCOMPARE(card->open(*found.front(), QVariant(777)),
+                 row->anyPin ? Status_Ok : Status_AccessDenied);
+        QCOMPARE(card->close(false), Status_Ok);
         const QVariant pin(int(row->linuxLayout ? 0 : kPin));
         QCOMPARE(card->open(*found.front(), pin), Status_Ok);
         QCOMPARE(card->current().serial(), QString::fromLatin1(row->serial));

@@ -1,11 +1,12 @@
 // The device stores of the R91 family, installed with the program's modules: each installs the
 // meter's USB serial link with the R57 line's firmware upload, no live mode and odd parity on the
-// meter's own USB identity (the R57 itself keeps no parity).
+// meter's own USB identity (the R57 itself keeps no parity), then the meter's card link.
 #include "LinuxMeterModelNames.h"
 #include "ModelModules.h"
 #include "UsbSerialIdentities.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CcpR57.h"
+#include "Vtl15CctR35Card.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IctJmvR91SerialUsb.h"
@@ -68,7 +69,8 @@ private slots:
         Vtl15IctStorage* store = module->communicator()->storage();
         QVERIFY(store);
         QCOMPARE(store->mainModule(), module);
-        QCOMPARE(store->transfers().size(), 1);
+        QCOMPARE(store->transfers().size(), 2);
+        QVERIFY(qobject_cast<Vtl15CctR35Card*>(store->transfers().at(1)));
         Vtl15Ict* link = store->transfers().at(0);
         QCOMPARE(link->capabilities()->medium(), Vtl15Imd::Medium_Usb);
         QVERIFY(!link->capabilities()->allowsOnlineWork());

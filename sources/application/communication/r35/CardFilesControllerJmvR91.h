@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Vtl15CcfR57Card.h"
+#include "Vtl15CefJmvR91IdentificationFile.h"
+
+namespace Vtl {
+
+// The files handler of the JMV-R91 card read as a drive or folder: the R57 card files handler with
+// the JMV-R91 identification file, from which the disk size is read. Runs on the transfer
+// commander's thread.
+class CardFilesControllerJmvR91 final : public Vtl15::Vtl15CcfR57Card
+{
+    Q_OBJECT
+
+public:
+    // unit: where the card is; the present unit of the transfer side when null.
+    explicit CardFilesControllerJmvR91(
+        std::shared_ptr<const Vtl15::Vtl15IefCardUnit> unit = nullptr, QObject* parent = nullptr);
+    ~CardFilesControllerJmvR91() override;
+
+    const Vtl15::Vtl15CefR35IdentificationFile& identificationFile() const override
+    {
+        return m_identification;
+    }
+
+private:
+    Vtl15CefJmvR91IdentificationFile m_identification;
+};
+
+} // namespace Vtl

@@ -1,0 +1,16 @@
+#include "Vtl15CctR91psTaskSpoolerCard.h"
+
+#include "CardFilesControllerR91ps.h"
+
+namespace Vtl {
+
+Vtl15CctR91psTaskSpoolerCard::Vtl15CctR91psTaskSpoolerCard(const QString& moduleName,
+                                                           QObject* parent)
+    : Vtl15::Vtl15CctR35TaskSpoolerCard(moduleName, std::make_unique<CardFilesControllerR91ps>(),
+                                        parent)
+{
+}
+
+Vtl15CctR91psTaskSpoolerCard::~Vtl15CctR91psTaskSpoolerCard() = default;
+
+} // namespace Vtl
