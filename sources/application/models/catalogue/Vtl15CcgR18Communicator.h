@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CcdR18.h"
 #include "Vtl15CcgR18AnalyzerValidator.h"
 #include "Vtl15CctR18Storage.h"
 #include "Vtl15IcgCommunicator.h"
@@ -11,7 +12,7 @@ class Vtl15IcgMainModule;
 namespace Vtl15 {
 
 // The link side of the OQT-R18: its analyzer validator and its device store, so that installing
-// the module installs the model's links. The download controller is not connected yet (null).
+// the module installs the model's links. It owns the model's download controller.
 class Vtl15CcgR18Communicator : public Vtl15IcgCommunicator
 {
 public:
@@ -21,7 +22,7 @@ public:
 
     Vtl15IcgAnalyzerValidator* validator() override { return &m_validator; }
     Vtl15IctStorage* storage() override { return &m_storage; }
-    Vtl15Icd* documentController() override { return nullptr; }
+    Vtl15Icd* documentController() override { return &m_controller; }
 
     Vtl15IcgMainModule* mainModule() const { return m_module; }
 
@@ -30,6 +31,8 @@ private:
     Vtl15IcgMainModule* m_module = nullptr;
     // Built after the validator with the main module, whose model name it gives its links.
     Vtl15CctR18Storage m_storage;
+    // Lives in the thread that installs the modules, whose event loop delivers its sub-tasks.
+    Vtl15CcdR18 m_controller;
 };
 
 } // namespace Vtl15
