@@ -121,9 +121,13 @@ SimR35Analyzer::Row row(F handler, bool withoutSession = false)
     return r;
 }
 
+// The chain index of the recording-configuration frame among the point telegrams.
+constexpr int kFrameLayoutIndex = 5;
+
 // The configuration a point holds before anything was written to it: 230 V in a wye system with
 // neutral, 10-minute averages with 200 ms voltage and current values, and four registration
 // intervals, so that every layout and the frame can carry it.
+
 Vtl15CmsR35MeasurementPoint defaultPoint(int index)
 {
     const auto day = [](int n) {
@@ -814,7 +818,11 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
             r.identifier = Consts::TelegramIdentifier_Settings_MeasurementPoint;
             r.operation = operation;
             r.create = [operation](const SimR35Analyzer& a) -> std::unique_ptr<Vtl15ItgR35> {
-                const int index = a.pointLayoutIndex();
+                // The program's first-layout telegrams write the point as a recording-
+                // configuration frame and read a frame answer first, so the analyzer of that
+                // layout speaks the frame.
+                const int layout = a.pointLayoutIndex();
+                const int index = layout == 0 ? kFrameLayoutIndex : layout;
                 if (operation == Consts::TelegramOperation_Read)
                     return R35PointTelegrams::createRead(index);
                 return R35PointTelegrams::createWrite(index);

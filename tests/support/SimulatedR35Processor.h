@@ -18,8 +18,14 @@ public:
     static constexpr quint16 kPin = 123;
     static constexpr int kLink = 1;
 
+    // An OQT-R35.
     SimulatedR35Processor()
-        : analyzer(identity(), nullptr, &counter)
+        : SimulatedR35Processor(identity())
+    {
+    }
+    // played: who the simulated analyzer is.
+    explicit SimulatedR35Processor(const Vtl::SimR35Identity& played)
+        : analyzer(played, nullptr, &counter)
     {
         Vtl15::Vtl15CtsR35ConnectionBegin login;
         login.setRecord(Vtl15::Vtl15CmsR35Pin(kPin));
@@ -40,9 +46,12 @@ public:
             : Vtl15::Status_OperationError;
     }
 
-    static Vtl::SimR35Identity identity()
+    static Vtl::SimR35Identity identity(const QString& model = QStringLiteral("OQT-R35"),
+                                        const QString& firmware = QStringLiteral("1.30"))
     {
         Vtl::SimR35Identity id;
+        id.model = model;
+        id.firmwareVersion = firmware;
         id.pin = kPin;
         return id;
     }

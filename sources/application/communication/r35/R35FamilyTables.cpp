@@ -25,7 +25,8 @@ const Vtl15CmgMap<QString, QByteArray>& identificationPrefixTable()
         << qMakePair(QStringLiteral("OQT-R64"), QByteArrayLiteral("OQT-R64"))
         << qMakePair(QStringLiteral("OQT-R69"), QByteArrayLiteral("OQT-R69"))
         << qMakePair(QStringLiteral("OQT-R82"), QByteArrayLiteral("OQT-R82"))
-        << qMakePair(QStringLiteral("HQZ-R57"), QByteArrayLiteral("HQZ-R57"));
+        << qMakePair(QStringLiteral("HQZ-R57"), QByteArrayLiteral("HQZ-R57"))
+        << qMakePair(QStringLiteral("OQT-R18"), QByteArrayLiteral("OQT-R18"));
     return table;
 }
 

@@ -85,9 +85,11 @@ QStringList settingsFormatVersions(const QString& sessionModule)
 std::unique_ptr<Vtl15ItsR35MeasurementPoint> create(const QString& sessionModule,
                                                     const QString& firmware,
                                                     const QString& analyzerModule, bool write,
-                                                    Status& status)
+                                                    Status& status, const QStringList* versions)
 {
-    const ModelRow row = rowOf(sessionModule);
+    ModelRow row = rowOf(sessionModule);
+    if (versions)
+        row.versions = *versions;
     const int index =
         R35PointTelegrams::chainIndex(firmware, analyzerModule, sessionModule, row.versions);
     std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram;
@@ -102,11 +104,11 @@ std::unique_ptr<Vtl15ItsR35MeasurementPoint> create(const QString& sessionModule
 
 Status verify(const QString& sessionModule, const QString& firmware, const QString& analyzerModule,
               bool write, const Vtl15CmoR35TelegramList& answers, int index,
-              Vtl15ItsR35MeasurementPoint*& out)
+              Vtl15ItsR35MeasurementPoint*& out, const QStringList* versions)
 {
     Status chosen = Status_Ok;
     const std::unique_ptr<Vtl15ItsR35MeasurementPoint> expected =
-        create(sessionModule, firmware, analyzerModule, write, chosen);
+        create(sessionModule, firmware, analyzerModule, write, chosen, versions);
     if (!expected)
         return Status_Undefined;
     const Vtl15ItgR35* answer = answers.at(index);

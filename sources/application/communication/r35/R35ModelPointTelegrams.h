@@ -24,19 +24,20 @@ namespace R35ModelPointTelegrams {
 QStringList settingsFormatVersions(const QString& sessionModule);
 
 // A new read or write telegram (empty record) for the point layout of the analyzer; null with
-// Status_NotSupported when the model has none for it, else Status_Ok.
-std::unique_ptr<Vtl15ItsR35MeasurementPoint> create(const QString& sessionModule,
-                                                    const QString& firmware,
-                                                    const QString& analyzerModule, bool write,
-                                                    Status& status);
+// Status_NotSupported when the model has none for it, else Status_Ok. versions, when given,
+// replaces the model's threshold list (a session with a list of its own).
+std::unique_ptr<Vtl15ItsR35MeasurementPoint>
+create(const QString& sessionModule, const QString& firmware, const QString& analyzerModule,
+       bool write, Status& status, const QStringList* versions = nullptr);
 
 // The answer at index checked against the telegram chosen for the analyzer, without moving the
 // index: Status_Undefined when none is chosen, else Status_ArgumentInvalid for a missing answer,
 // Status_NoMatch for one of another class and Status_OperationError for an error code other
 // than Ok, each with its warning; out is the answer unless it is missing or of another class.
+// versions as for create.
 Status verify(const QString& sessionModule, const QString& firmware, const QString& analyzerModule,
               bool write, const Vtl15CmoR35TelegramList& answers, int index,
-              Vtl15ItsR35MeasurementPoint*& out);
+              Vtl15ItsR35MeasurementPoint*& out, const QStringList* versions = nullptr);
 
 } // namespace R35ModelPointTelegrams
 } // namespace Vtl15

@@ -257,9 +257,11 @@ Status Vtl15CcsR35::analyzerControl(Vtl15Imo& operation)
     if (!control)
         return Status_ArgumentInvalid;
     Vtl15CmsR35RegistrationControl record;
-    record.setPoint(control->point());
-    record.setAction(control->changePoint() ? kActionChangePoint
-                                            : (control->start() ? kActionStart : kActionStop));
+    const Status prepared = prepareRegistrationControl(record, *control);
+    if (prepared != Status_Ok) {
+        qWarning().noquote() << "unable to preprate model. status:" << statusToString(prepared);
+        return prepared;
+    }
     Vtl15CtsR35RegistrationControl telegram;
     telegram.setRecord(record);
     const Status sent = m_processor->process(&telegram);
@@ -267,6 +269,25 @@ Status Vtl15CcsR35::analyzerControl(Vtl15Imo& operation)
     if (sent == Status_OperationError && telegram.errorCode() != Consts::TelegramErrorCode_Ok)
         return controlStatus(telegram.errorCode());
     return sent;
+}
+
+Status Vtl15CcsR35::prepareRegistrationControl(Vtl15CmsR35RegistrationControl& record,
+                                               const Vtl15CmotAnalyzerControl& control)
+{
+    record.setPoint(control.point());
+    record.setAction(control.changePoint() ? kActionChangePoint
+                                           : (control.start() ? kActionStart : kActionStop));
+    return Status_Ok;
+}
+
+void Vtl15CcsR35::advanceProgress(Vtl15IegProgress& progress)
+{
+    stepProgress(progress);
+}
+
+QList<int> Vtl15CcsR35::analyzerFlagKeys() const
+{
+    return flagRows().keys();
 }
 
 Status Vtl15CcsR35::analyzerCodeWrite(Vtl15Imo& operation)
@@ -482,17 +503,23 @@ Status Vtl15CcsR35::automaticAccessoriesGet(Vtl15Imo&)
 }
 
 void Vtl15CcsR35::configurationToOperation(Vtl15ImotAnalyzerSettings& operation,
-                                           const Vtl15CmsR35AnalyzerConfiguration& configuration)
+                                           const Vtl15CmsR35AnalyzerConfiguration& configuration,
+                                           const QList<int>& keys)
 {
     operation.clear();
-    for (auto row = flagRows().cbegin(); row != flagRows().cend(); ++row)
-        operation.valueRef(row.key()) = (configuration.*(row.value().get))();
+    for (auto row = flagRows().cbegin(); row != flagRows().cend(); ++row) {
+        if (keys.isEmpty() || keys.contains(row.key()))
+            operation.valueRef(row.key()) = (configuration.*(row.value().get))();
+    }
 }
 
 void Vtl15CcsR35::operationToConfiguration(Vtl15CmsR35AnalyzerConfiguration& configuration,
-                                           const Vtl15ImotAnalyzerSettings& operation)
+                                           const Vtl15ImotAnalyzerSettings& operation,
+                                           const QList<int>& keys)
 {
     for (auto row = flagRows().cbegin(); row != flagRows().cend(); ++row) {
+        if (!keys.isEmpty() && !keys.contains(row.key()))
+            continue;
         const QVariant value = operation.value(row.key());
         if (value.isValid() && value.userType() == QMetaType::Bool)
             (configuration.*(row.value().set))(value.toBool());
@@ -513,7 +540,7 @@ Status Vtl15CcsR35::analyzerSettingsRead(Vtl15Imo& operation)
                              << statusToString(sent);
         return sent;
     }
-    configurationToOperation(*read, telegram.record());
+    configurationToOperation(*read, telegram.record(), analyzerFlagKeys());
     return Status_Ok;
 }
 
@@ -532,7 +559,7 @@ Status Vtl15CcsR35::analyzerSettingsWrite(Vtl15Imo& operation)
         return sent;
     }
     Vtl15CmsR35AnalyzerConfiguration configuration = current.record();
-    operationToConfiguration(configuration, *write);
+    operationToConfiguration(configuration, *write, analyzerFlagKeys());
     Vtl15CtsR35AnalyzerConfigurationWrite telegram;
     telegram.setRecord(configuration);
     sent = processTelegram(telegram);
@@ -585,7 +612,7 @@ int Vtl15CcsR35::writeProgressMaximum() const
     const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
     const int normPoints =
         layout && layout->hasNormConfigFile() ? layout->measurementPoints().size() : 0;
-    return kPlainWriteSteps + kNormStepsPerPoint * normPoints;
+    return plainWriteSteps() + kNormStepsPerPoint * normPoints;
 }
 
 QStringList Vtl15CcsR35::settingsFormatVersions() const
@@ -649,9 +676,10 @@ std::unique_ptr<Vtl15ItsR35MeasurementPoint>
 Vtl15CcsR35::pointTelegram(const Vtl15CmgMeasurementPointNumber& point,
                            const Vtl15CmsR35Analyzer* written, Status& status)
 {
-    std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram =
-        R35ModelPointTelegrams::create(moduleName(), presentUnit().medium().firmware(),
-                                       presentUnit().medium().module(), written != nullptr, status);
+    const QStringList versions = settingsFormatVersions();
+    std::unique_ptr<Vtl15ItsR35MeasurementPoint> telegram = R35ModelPointTelegrams::create(
+        moduleName(), presentUnit().medium().firmware(), presentUnit().medium().module(),
+        written != nullptr, status, &versions);
     if (!telegram)
         return nullptr;
     Vtl15CmsR35MeasurementPoint request;
@@ -715,10 +743,11 @@ Status Vtl15CcsR35::takePointReadAnswers(Vtl15CmsR35Analyzer& state,
 {
     const QString firmware = presentUnit().medium().firmware();
     const QString analyzerModule = presentUnit().medium().module();
+    const QStringList versions = settingsFormatVersions();
     for (const Vtl15CmgMeasurementPointNumber& point : measurementPoints()) {
         Vtl15ItsR35MeasurementPoint* answer = nullptr;
-        const Status taken = R35ModelPointTelegrams::verify(moduleName(), firmware, analyzerModule,
-                                                            false, answers, index, answer);
+        const Status taken = R35ModelPointTelegrams::verify(
+            moduleName(), firmware, analyzerModule, false, answers, index, answer, &versions);
         if (taken != Status_Ok)
             return taken;
         if (answer->record().pointNumber().index() != point.index())
@@ -888,10 +917,11 @@ Status Vtl15CcsR35::takePointWriteAnswers(const Vtl15CmoR35TelegramList& answers
 {
     const QString firmware = presentUnit().medium().firmware();
     const QString analyzerModule = presentUnit().medium().module();
+    const QStringList versions = settingsFormatVersions();
     for (int i = 0; i < points.size(); ++i) {
         Vtl15ItsR35MeasurementPoint* answer = nullptr;
-        const Status taken = R35ModelPointTelegrams::verify(moduleName(), firmware, analyzerModule,
-                                                            true, answers, index, answer);
+        const Status taken = R35ModelPointTelegrams::verify(
+            moduleName(), firmware, analyzerModule, true, answers, index, answer, &versions);
         if (taken != Status_Ok)
             return taken;
         ++index;

@@ -16,6 +16,8 @@ class Vtl15IenNormDocuments;
 class Vtl15ImgDirTreeLayout;
 class Vtl15ImtcCapabilities;
 class Vtl15CmsR35AnalyzerConfiguration;
+class Vtl15CmsR35RegistrationControl;
+class Vtl15CmotAnalyzerControl;
 class Vtl15ImotAnalyzerSettings;
 class Vtl15IasAnalyzerLookup;
 class Vtl15IasR35Base;
@@ -78,11 +80,15 @@ public:
     static Status controlStatus(int errorCode);
     // Keys 0 to 7 of the analyzer-settings operation, each the boolean of one flag (anti-theft,
     // XR-9, GSM, Wi-Fi, heater, auto-off, key lock, sleep); the map is cleared first.
+    // keys: the flags concerned, all eight when empty.
     static void configurationToOperation(Vtl15ImotAnalyzerSettings& operation,
-                                         const Vtl15CmsR35AnalyzerConfiguration& configuration);
-    // Applies the operation's keys that hold a boolean; the other flags keep their value.
+                                         const Vtl15CmsR35AnalyzerConfiguration& configuration,
+                                         const QList<int>& keys = {});
+    // Applies the operation's keys that hold a boolean (of keys; all when empty); the other flags
+    // keep their value.
     static void operationToConfiguration(Vtl15CmsR35AnalyzerConfiguration& configuration,
-                                         const Vtl15ImotAnalyzerSettings& operation);
+                                         const Vtl15ImotAnalyzerSettings& operation,
+                                         const QList<int>& keys = {});
 
     // The model's settings converter; null (and "No adapter" for the operations) while no
     // settings documents are installed.
@@ -126,6 +132,29 @@ protected:
     // The bytes of a file in the card's root, read block by block in the link's block size.
     Status readAnalyzerFile(const QString& fileName, QByteArray& bytes);
 
+    // The analyzer state of a settings read: without containers each telegram by itself, else
+    // in one container. The models with fewer settings telegrams give their own.
+    virtual Status readAnalyzerState(Vtl15CmsR35Analyzer& state);
+    virtual Status readAnalyzerStateTransport(Vtl15CmsR35Analyzer& state);
+    // The settings write after the norm files; whole: every point with the quota and GPS, else
+    // the given points alone.
+    virtual Status writeAnalyzerState(const Vtl15CmsR35Analyzer& state,
+                                      const QList<Vtl15CmgMeasurementPointNumber>& points,
+                                      bool whole, Vtl15IegProgress& progress);
+    virtual Status writeAnalyzerStateTransport(const Vtl15CmsR35Analyzer& state,
+                                               const QList<Vtl15CmgMeasurementPointNumber>& points,
+                                               bool whole, Vtl15IegProgress& progress);
+    // The progress steps of a whole settings write without containers, norm files aside.
+    virtual int plainWriteSteps() const { return kPlainWriteSteps; }
+    // The keys of the analyzer-settings operations this model reads and writes.
+    virtual QList<int> analyzerFlagKeys() const;
+    // The registration-control record of a control operation; a model that cannot do what is
+    // asked gives a status other than Ok and nothing is sent.
+    virtual Status prepareRegistrationControl(Vtl15CmsR35RegistrationControl& record,
+                                              const Vtl15CmotAnalyzerControl& control);
+    // The progress advanced by one step, pending events processed.
+    static void advanceProgress(Vtl15IegProgress& progress);
+
     // The norm files ("NORM.CFG" in each point's folder) of the points whose EN 50160 flag is set
     // in the edited document: written, listed and read back; any difference fails the upload.
     Status uploadNormFiles(const Vtl15ImgDirTreeLayout& layout,
@@ -151,8 +180,6 @@ private:
     std::unique_ptr<Vtl15ItsR35MeasurementPoint>
     pointTelegram(const Vtl15CmgMeasurementPointNumber& point, const Vtl15CmsR35Analyzer* written,
                   Status& status);
-    Status readAnalyzerState(Vtl15CmsR35Analyzer& state);
-    Status readAnalyzerStateTransport(Vtl15CmsR35Analyzer& state);
     Status appendPointReads(Vtl15CmoR35TelegramList& telegrams);
     Status takePointReadAnswers(Vtl15CmsR35Analyzer& state, const Vtl15CmoR35TelegramList& answers,
                                 int& index);
@@ -164,12 +191,6 @@ private:
                              const QList<Vtl15CmgMeasurementPointNumber>& points);
     Status takePointWriteAnswers(const Vtl15CmoR35TelegramList& answers,
                                  const QList<Vtl15CmgMeasurementPointNumber>& points, int& index);
-    Status writeAnalyzerState(const Vtl15CmsR35Analyzer& state,
-                              const QList<Vtl15CmgMeasurementPointNumber>& points, bool whole,
-                              Vtl15IegProgress& progress);
-    Status writeAnalyzerStateTransport(const Vtl15CmsR35Analyzer& state,
-                                       const QList<Vtl15CmgMeasurementPointNumber>& points,
-                                       bool whole, Vtl15IegProgress& progress);
     Status adaptSettings();
 
     const Vtl15ImtcCapabilities* transferCapabilities() const;

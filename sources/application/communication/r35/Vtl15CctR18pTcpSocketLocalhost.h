@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Vtl15CctR35TaskSpooler.h"
+#include "Vtl15CctR18TaskSpooler.h"
 #include "Vtl15CmtcR35CapabilitiesTcpSocket.h"
 #include "Vtl15IctR35TcpSocketLocalhost.h"
 
 namespace Vtl15 {
 
 // The R18p model's link to the analyzer simulator over TCP on this computer (127.0.0.1:4001 as
-// the simulated analyzers are registered): the simulators' telegram checker, the plain task
+// the simulated analyzers are registered): the simulators' telegram checker, the R18 task
 // spooler and no firmware upload.
 class Vtl15CctR18pTcpSocketLocalhost : public Vtl15IctR35TcpSocketLocalhost
 {
@@ -24,7 +24,7 @@ public:
 
 private:
     Vtl15CmtcR35CapabilitiesTcpSocket m_capabilities;
-    mutable Vtl15CctR35TaskSpooler m_spooler;
+    mutable Vtl15CctR18TaskSpooler m_spooler;
 };
 
 } // namespace Vtl15

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Vtl15CcdR18.h"
 #include "Vtl15CcgR18AnalyzerValidator.h"
+#include "Vtl15CctR18Storage.h"
 #include "Vtl15IcgCommunicator.h"
 
 namespace Vtl15 {
@@ -9,9 +11,8 @@ class Vtl15IcgMainModule;
 
 namespace Vtl15 {
 
-// The link side of the OQT-R18: its analyzer validator. The device store and the download
-// controller come with the model's drivers; until they are connected both answer null, so
-// installing the module installs no transports.
+// The link side of the OQT-R18: its analyzer validator and its device store, so that installing
+// the module installs the model's links. It owns the model's download controller.
 class Vtl15CcgR18Communicator : public Vtl15IcgCommunicator
 {
 public:
@@ -20,14 +21,18 @@ public:
     ~Vtl15CcgR18Communicator() override = default;
 
     Vtl15IcgAnalyzerValidator* validator() override { return &m_validator; }
-    Vtl15IctStorage* storage() override { return nullptr; }
-    Vtl15Icd* documentController() override { return nullptr; }
+    Vtl15IctStorage* storage() override { return &m_storage; }
+    Vtl15Icd* documentController() override { return &m_controller; }
 
     Vtl15IcgMainModule* mainModule() const { return m_module; }
 
 private:
     Vtl15CcgR18AnalyzerValidator m_validator;
     Vtl15IcgMainModule* m_module = nullptr;
+    // Built after the validator with the main module, whose model name it gives its links.
+    Vtl15CctR18Storage m_storage;
+    // Lives in the thread that installs the modules, whose event loop delivers its sub-tasks.
+    Vtl15CcdR18 m_controller;
 };
 
 } // namespace Vtl15

@@ -17,6 +17,7 @@ namespace R35PointTelegrams {
 namespace {
 
 const QString kR35Module = QStringLiteral("OQT-R35");
+const QString kR18Module = QStringLiteral("OQT-R18");
 
 template <template <typename> class Telegram, typename Fallback>
 std::unique_ptr<Vtl15ItsR35MeasurementPoint> create(int index)
@@ -39,6 +40,9 @@ QStringList settingsFormatVersions(const QString& sessionModule)
     if (sessionModule == kR35Module)
         return {QStringLiteral("1.01"), QStringLiteral("1.10"), QStringLiteral("1.17"),
                 QStringLiteral("1.25"), QStringLiteral("1.34")};
+    // The R18 changes from the first layout to the second only.
+    if (sessionModule == kR18Module)
+        return {QStringLiteral("1.04")};
     return {QStringLiteral("0.00"), QStringLiteral("1.01"), QStringLiteral("1.17"),
             QStringLiteral("1.25"), QStringLiteral("1.34")};
 }

@@ -18,8 +18,8 @@ constexpr int kFrameWithFallback = 0;
 constexpr int kFrameOnly = 5;
 
 // The firmware versions at which the layouts change, for a session of the given module:
-// "1.01", "1.10", "1.17", "1.25", "1.34" for "OQT-R35", "0.00", "1.01", "1.17", "1.25", "1.34"
-// for any other.
+// "1.01", "1.10", "1.17", "1.25", "1.34" for "OQT-R35", "1.04" alone for "OQT-R18", "0.00",
+// "1.01", "1.17", "1.25", "1.34" for any other.
 QStringList settingsFormatVersions(const QString& sessionModule);
 
 // The first index i at which the analyzer's firmware is below versions[i] while its module is the

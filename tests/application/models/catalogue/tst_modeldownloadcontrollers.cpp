@@ -4,6 +4,7 @@
 #include "ModelModules.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CcdR35.h"
+#include "Vtl15CmgR18ModuleId.h"
 #include "Vtl15CmgR18pModuleId.h"
 #include "Vtl15CmgR35ModuleId.h"
 #include "Vtl15CmgR35bModuleId.h"
@@ -38,6 +39,7 @@ private slots:
         QTest::newRow("R69") << Vtl15CmgR69ModuleId::name() << "Vtl15::Vtl15CcdR69";
         QTest::newRow("R69P") << Vtl15CmgR69pModuleId::name() << "Vtl15::Vtl15CcdR69";
         QTest::newRow("R82") << Vtl15CmgR82ModuleId::name() << "Vtl15::Vtl15CcdR82";
+        QTest::newRow("R18") << Vtl15CmgR18ModuleId::name() << "Vtl15::Vtl15CcdR18";
         QTest::newRow("R18P") << Vtl15CmgR18pModuleId::name() << "Vtl15::Vtl15CcdR18";
         QTest::newRow("R57") << QStringLiteral("OQT-R57") << "Vtl::CollectOQTR57DataInformation";
         QTest::newRow("HQZ-R57") << QStringLiteral("HQZ-R57")

@@ -47,6 +47,7 @@ const CardRow kCards[] = {
     {"OQT-R64", "OQT-R64", "SA0123", "Vtl15::Vtl15CctR64Card", false, false, ""},
     {"OQT-R69", "OQT-R69", "WA0123", "Vtl15::Vtl15CctR69Card", false, false, ""},
     {"OQT-R82", "OQT-R82", "XA0123", "Vtl15::Vtl15CctR82Card", false, false, ""},
+    {"OQT-R18", "OQT-R18", "RA0123", "Vtl15::Vtl15CctR18Card", false, false, ""},
     {"OQT-R35B", "OQT-R35", "PC0123", "Vtl15::Vtl15CctR35Card", false, false, ""},
     {"OQT-R35M", "OQT-R35", "PD0123", "Vtl15::Vtl15CctR35Card", false, false, ""},
     {"DVX-R91", "DVX-R91", "DA0123", "Vtl::Vtl15CctR91Card", true, true, "registrations"},

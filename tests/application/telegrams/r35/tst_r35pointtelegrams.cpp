@@ -279,11 +279,21 @@ void TstR35PointTelegrams::chooser_data()
                                     << "OQT-R43" << r35 << 5;
     QTest::newRow("no version") << "x" << r35 << r35 << 5;
     QTest::newRow("other list, 0.50") << "0.50"
-                                      << "OQT-R18"
-                                      << "OQT-R18" << 1;
+                                      << "OQT-R43"
+                                      << "OQT-R43" << 1;
     QTest::newRow("other list, 1.16") << "1.16"
-                                      << "OQT-R18"
-                                      << "OQT-R18" << 2;
+                                      << "OQT-R43"
+                                      << "OQT-R43" << 2;
+    // The R18 has one threshold: layout 1 below "1.04", layout 2 from there on.
+    QTest::newRow("R18, 1.03") << "1.03"
+                               << "OQT-R18"
+                               << "OQT-R18" << 0;
+    QTest::newRow("R18, 1.04") << "1.04"
+                               << "OQT-R18"
+                               << "OQT-R18" << 1;
+    QTest::newRow("R18, 1.30") << "1.30"
+                               << "OQT-R18"
+                               << "OQT-R18" << 1;
 }
 
 void TstR35PointTelegrams::chooser()
