@@ -1,6 +1,7 @@
 #include "Vtl15CamApplication.h"
 
 #include "ApplicationLogging.h"
+#include "CardDrivePaths.h"
 #include "CatalogueLookups.h"
 #include "CommandLineOptions.h"
 #include "DeferredStartActions.h"
@@ -30,7 +31,6 @@
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15Ccs.h"
-#include "Vtl15CctR35Card.h"
 #include "Vtl15CctWiFiConnector.h"
 #include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CegMacAddressFormatter.h"
@@ -186,8 +186,8 @@ int Vtl15CamApplication::initialise()
     // The models first: the simulators below are registered for the installed simulator models.
     installProgramModels(
         Vtl15CagPresenterAppState::instance()->applicationState()->oqtR82Enabled());
-    // The card links never look at the drives the user excluded.
-    Vtl15CctR35Card::setProgramExcludedPathsSource([] {
+    // The card links of both families never look at the drives the user excluded.
+    setProgramExcludedCardPathsSource([] {
         return Vtl15CagPresenterConfiguration::instance()
             ->configuration()
             ->importConfig()

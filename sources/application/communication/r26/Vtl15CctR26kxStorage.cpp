@@ -1,5 +1,6 @@
 #include "Vtl15CctR26kxStorage.h"
 
+#include "Vtl15CctR26Card.h"
 #include "Vtl15CctR26kxSerial.h"
 #include "Vtl15CctR26kxSerialUsb.h"
 #include "Vtl15CctR26kxTcpSocket.h"
@@ -18,6 +19,7 @@ void Vtl15CctR26kxStorage::installTransfers()
     addTransfer(std::make_unique<Vtl15CctR26kxSerialUsb>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR26kxSerial>(moduleName()));
     addTransfer(std::make_unique<Vtl15CctR26kxTcpSocket>(moduleName()));
+    addTransfer(std::make_unique<Vtl15CctR26Card>(moduleName()));
     installCommon();
 }
 
