@@ -9,6 +9,7 @@
 #include "LogToFile.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
+#include "SerialMediumLookup.h"
 #include "StyleResources.h"
 #include "UserFiles.h"
 #include "Vtl15CagConfigurationTracker.h"
@@ -194,6 +195,8 @@ int Vtl15CamApplication::initialise()
             .excludedPaths();
     });
     installCatalogueLookups();
+    // The RS-232 scans read the serial medium the user configured.
+    installSerialMediumLookup();
     // The file operations ask the present unit's transfer capabilities through the formatter.
     Vtl15CegMacAddressFormatter::setTransferCapabilitiesSource([] {
         return Vtl15CagTaskCommanderTransfer::capabilities(
