@@ -23,8 +23,10 @@
 #include "Vtl15CclR26.h"
 #include "Vtl15CctR26Card.h"
 #include "Vtl15CctR26SerialUsb.h"
+#include "Vtl15CctR26SerialWireless.h"
 #include "Vtl15CctR26kxSerial.h"
 #include "Vtl15CctR26kxSerialUsb.h"
+#include "Vtl15CctR26kxSerialWireless.h"
 #include "Vtl15CctR26kxTcpSocket.h"
 #include "Vtl15CmotMeasurements.h"
 #include "Vtl15CmotPortSettingsGet.h"
@@ -120,14 +122,17 @@ private slots:
         QVERIFY(store);
         QCOMPARE(store->mainModule(), module);
         // The R26Kx also has its RS-232 link, which scans nothing until ports are configured, and
-        // its TCP link, which scans registered analyzers only; every model's card link is last.
-        QCOMPARE(store->transfers().size(), portSettings ? 4 : 2);
+        // its TCP link, which scans registered analyzers only; every model's radio link is
+        // second and its card link last.
+        QCOMPARE(store->transfers().size(), portSettings ? 5 : 3);
         if (portSettings) {
             QVERIFY(qobject_cast<Vtl15CctR26kxSerialUsb*>(store->transfers().at(0)));
-            QVERIFY(qobject_cast<Vtl15CctR26kxSerial*>(store->transfers().at(1)));
-            QVERIFY(qobject_cast<Vtl15CctR26kxTcpSocket*>(store->transfers().at(2)));
+            QVERIFY(qobject_cast<Vtl15CctR26kxSerialWireless*>(store->transfers().at(1)));
+            QVERIFY(qobject_cast<Vtl15CctR26kxSerial*>(store->transfers().at(2)));
+            QVERIFY(qobject_cast<Vtl15CctR26kxTcpSocket*>(store->transfers().at(3)));
         } else {
             QVERIFY(qobject_cast<Vtl15CctR26SerialUsb*>(store->transfers().at(0)));
+            QVERIFY(qobject_cast<Vtl15CctR26SerialWireless*>(store->transfers().at(1)));
         }
         QVERIFY(qobject_cast<Vtl15CctR26Card*>(store->transfers().last()));
 
