@@ -2,6 +2,7 @@
 
 #include "R26CommandSizes.h"
 #include "SimFaults.h"
+#include "SimR26Card.h"
 #include "SimR26Live.h"
 #include "SimTelegramCounter.h"
 #include "Vtl15CmgR26CrcCalculator.h"
@@ -51,12 +52,6 @@ OperationStatus verdict(bool done)
     return done ? Vtl15ItgR26::OperationStatus_Ok : Vtl15ItgR26::OperationStatus_OperationError;
 }
 
-// "1.30" becomes the six characters of the version answer, "a" the three of the hardware.
-QString padded(const QString& text, int width)
-{
-    return text.left(width).leftJustified(width, QLatin1Char('0'));
-}
-
 const std::vector<R26Row>& rows()
 {
     static const std::vector<R26Row> table = {
@@ -84,15 +79,7 @@ const std::vector<R26Row>& rows()
         {QByteArrayLiteral("OV"),
          [] { return std::unique_ptr<Vtl15ItgR26>(new Vtl15CtcR26VersionGet); },
          [](Vtl15ItgR26& t, int, int&, const SimR35Identity& identity, int, SimCardFiles&) {
-             Vtl15CmsR26Version version;
-             version.setMeterName(
-                 identity.model.leftJustified(Vtl15CmsR26Version::kShortestMeterNameCharacters));
-             version.setFirmwareVersion(
-                 padded(identity.firmwareVersion, Vtl15CmsR26Version::kFirmwareVersionCharacters));
-             version.setHardwareVersion(
-                 padded(identity.hardwareVersion, Vtl15CmsR26Version::kHardwareVersionCharacters));
-             version.setSerialNumber(identity.serialNumber.toUInt());
-             static_cast<Vtl15CtcR26VersionGet&>(t).setVersion(version);
+             static_cast<Vtl15CtcR26VersionGet&>(t).setVersion(SimR26Card::versionOf(identity));
              return Vtl15ItgR26::OperationStatus_Ok;
          },
          true},

@@ -4,6 +4,7 @@
 #include "SimDiscoveryResponder.h"
 #include "SimPortRegistry.h"
 #include "SimPtyLink.h"
+#include "SimR26Card.h"
 #include "SimR26Peer.h"
 #include "SimR35Analyzer.h"
 #include "SimR35Peer.h"
@@ -64,12 +65,20 @@ SimServer::~SimServer()
     stop();
 }
 
+bool SimServer::writeCard() const
+{
+    const SimR35Identity& identity = m_options.analyzers.first();
+    if (isR26Model(identity.model))
+        return SimR26Card::generate(m_options.cardFolder, identity, m_options.seed,
+                                    m_options.recordings, m_options.identityKey);
+    return SimCard::generate(m_options.cardFolder, identity, m_options.seed, m_options.recordings,
+                             m_options.identityKey);
+}
+
 bool SimServer::start()
 {
     m_stopping = false;
-    if (!m_options.cardFolder.isEmpty()
-        && !SimCard::generate(m_options.cardFolder, m_options.analyzers.first(), m_options.seed,
-                              m_options.recordings, m_options.identityKey))
+    if (!m_options.cardFolder.isEmpty() && !writeCard())
         return false;
     if (!m_options.cardFolder.isEmpty() && m_options.recordingDays > 0) {
         const QDate firstDay(kRecordingYear, 1, 1);

@@ -65,6 +65,8 @@ signals:
 private:
     struct Slot;
 
+    // The card of the first analyzer in its family's layout.
+    bool writeCard() const;
     bool openPty(int index);
     bool openTcp(int index);
     bool openDiscovery();

@@ -42,6 +42,9 @@ qint64 SimXr9Port::bytesAvailable() const
 
 bool SimXr9Port::waitForReadyRead(int)
 {
+    // The second piece of a split answer comes with the next wait.
+    if (m_readBuffer.isEmpty() && !m_pendingPiece.isEmpty())
+        m_readBuffer.swap(m_pendingPiece);
     return !m_readBuffer.isEmpty();
 }
 
@@ -156,7 +159,12 @@ void SimXr9Port::transferBytes(const QByteArray& bytes)
         if (reply.silent)
             continue;
         m_readBuffer.append(reply.foreignFrame);
-        m_readBuffer.append(reply.frame);
+        if (reply.split && reply.frame.size() > 1) {
+            m_readBuffer.append(reply.frame.left(reply.frame.size() / 2));
+            m_pendingPiece = reply.frame.mid(reply.frame.size() / 2);
+        } else {
+            m_readBuffer.append(reply.frame);
+        }
     }
 }
 

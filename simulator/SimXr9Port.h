@@ -20,7 +20,8 @@ class SimPeer;
 // the link (no answer). With DTR deasserted (transfer state) the bytes go through the radio link
 // to the connected analyzer's peer and its answers come back; after each transfer that reached
 // the analyzer (also when it keeps silent) the line status reports the end of the transfer (DCD
-// high, DSR and RI low). Single-threaded: the caller's thread; answers are readable at once.
+// high, DSR and RI low). Single-threaded: the caller's thread; answers are readable at once, the
+// second half of a split answer after the next wait for data.
 class SimXr9Port : public QIODevice
 {
     Q_OBJECT
@@ -75,6 +76,8 @@ private:
     QByteArray m_firmware = kFirmwareVersion;
     QByteArray m_commands;
     QByteArray m_readBuffer;
+    // The rest of a split answer, readable after the next wait.
+    QByteArray m_pendingPiece;
 };
 
 } // namespace Vtl

@@ -1,6 +1,7 @@
 #include "Vtl15CamApplication.h"
 
 #include "ApplicationLogging.h"
+#include "CardDrivePaths.h"
 #include "CatalogueLookups.h"
 #include "CommandLineOptions.h"
 #include "DeferredStartActions.h"
@@ -8,6 +9,7 @@
 #include "LogToFile.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
+#include "SerialMediumLookup.h"
 #include "StyleResources.h"
 #include "UserFiles.h"
 #include "Vtl15CagConfigurationTracker.h"
@@ -30,7 +32,6 @@
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15Ccs.h"
-#include "Vtl15CctR35Card.h"
 #include "Vtl15CctWiFiConnector.h"
 #include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CegMacAddressFormatter.h"
@@ -186,14 +187,16 @@ int Vtl15CamApplication::initialise()
     // The models first: the simulators below are registered for the installed simulator models.
     installProgramModels(
         Vtl15CagPresenterAppState::instance()->applicationState()->oqtR82Enabled());
-    // The card links never look at the drives the user excluded.
-    Vtl15CctR35Card::setProgramExcludedPathsSource([] {
+    // The card links of both families never look at the drives the user excluded.
+    setProgramExcludedCardPathsSource([] {
         return Vtl15CagPresenterConfiguration::instance()
             ->configuration()
             ->importConfig()
             .excludedPaths();
     });
     installCatalogueLookups();
+    // The RS-232 scans read the serial medium the user configured.
+    installSerialMediumLookup();
     // The file operations ask the present unit's transfer capabilities through the formatter.
     Vtl15CegMacAddressFormatter::setTransferCapabilitiesSource([] {
         return Vtl15CagTaskCommanderTransfer::capabilities(

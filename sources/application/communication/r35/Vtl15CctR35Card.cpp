@@ -1,6 +1,6 @@
 #include "Vtl15CctR35Card.h"
 
-#include "CardRootFolders.h"
+#include "CardDrivePaths.h"
 #include "R35DriversLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CesDriveEnumerator.h"
@@ -9,43 +9,13 @@
 #include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QDir>
 #include <QtCore/QMutexLocker>
 
 namespace Vtl15 {
 
-namespace {
-
-// Drive paths compare with forward slashes and without a trailing one (a drive root keeps its).
-QString comparablePath(const QString& path)
-{
-    return QDir::cleanPath(QDir::fromNativeSeparators(path));
-}
-
-QMutex& programSourceLock()
-{
-    static QMutex lock;
-    return lock;
-}
-
-std::function<QStringList()>& programSource()
-{
-    static std::function<QStringList()> source;
-    return source;
-}
-
-QStringList programExcludedPaths()
-{
-    QMutexLocker locker(&programSourceLock());
-    return programSource() ? programSource()() : QStringList();
-}
-
-} // namespace
-
 void Vtl15CctR35Card::setProgramExcludedPathsSource(std::function<QStringList()> source)
 {
-    QMutexLocker locker(&programSourceLock());
-    programSource() = std::move(source);
+    setProgramExcludedCardPathsSource(std::move(source));
 }
 
 Vtl15CctR35Card::Vtl15CctR35Card(const QString& moduleId, QObject* parent)
@@ -97,18 +67,8 @@ bool Vtl15CctR35Card::accepts(const Vtl15Imd& descriptor) const
 
 QStringList Vtl15CctR35Card::drivePaths() const
 {
-    QStringList candidates = m_volumes ? m_volumes() : Vtl15CesDriveEnumerator::drives();
-    candidates << cardRootFolders();
-    const QStringList excluded = m_excludedPaths ? m_excludedPaths() : programExcludedPaths();
-    QStringList paths;
-    for (const QString& path : qAsConst(candidates)) {
-        if (excluded.contains(path, Qt::CaseSensitive)
-            || excluded.contains(comparablePath(path), Qt::CaseSensitive))
-            continue;
-        if (!paths.contains(path))
-            paths << path;
-    }
-    return paths;
+    return cardDrivePaths(m_volumes ? m_volumes() : Vtl15CesDriveEnumerator::drives(),
+                          m_excludedPaths ? m_excludedPaths() : programExcludedCardPaths());
 }
 
 bool Vtl15CctR35Card::fetchDescriptor(Vtl15CmdR35Card& descriptor, const QString& drivePath) const

@@ -13,6 +13,16 @@ namespace Vtl15 {
 Status r26OpenSession(Vtl15Ict& link, const QVariant& access,
                       const std::function<void(float)>& progress)
 {
+    return r26OpenSession(
+        [&link](Vtl15ItgR26& telegram) { return link.processTelegram(&telegram, false); }, access,
+        progress, nullptr);
+}
+
+Status r26OpenSession(const std::function<Status(Vtl15ItgR26&)>& send, const QVariant& access,
+                      const std::function<void(float)>& progress, bool* loggedIn)
+{
+    if (loggedIn != nullptr)
+        *loggedIn = false;
     bool ok = false;
     const qlonglong code = access.toString().toLongLong(&ok, 10);
     Vtl15CmsR26Pin pin;
@@ -22,7 +32,7 @@ Status r26OpenSession(Vtl15Ict& link, const QVariant& access,
     }
     Vtl15CtcR26ConnectionBegin login;
     login.setPin(pin);
-    const Status sent = link.processTelegram(&login, false);
+    const Status sent = send(login);
     if (sent != Status_Ok) {
         qWarning() << "Unable to open session with remote device. Status:" << statusToString(sent);
         return sent;
@@ -37,11 +47,13 @@ Status r26OpenSession(Vtl15Ict& link, const QVariant& access,
         qWarning() << "unable to map error code";
         return Status_ArgumentInvalid;
     }
+    if (loggedIn != nullptr)
+        *loggedIn = true;
     if (progress)
         progress(0.5f);
 
     Vtl15CtcR26StateGet state;
-    const Status asked = link.processTelegram(&state, false);
+    const Status asked = send(state);
     if (asked != Status_Ok) {
         qWarning() << "Unable to get status of remote device. Status:" << statusToString(asked);
         return asked;

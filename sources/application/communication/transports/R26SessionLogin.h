@@ -9,6 +9,7 @@
 namespace Vtl15 {
 
 class Vtl15Ict;
+class Vtl15ItgR26;
 
 // Opens the R26 analyzer session over the link's open medium: "ZA" with the access code as the
 // PIN, then "OS", each without repeats; Status_Ok only for an analyzer whose state lets it work.
@@ -17,5 +18,10 @@ class Vtl15Ict;
 // end.
 Status r26OpenSession(Vtl15Ict& link, const QVariant& access,
                       const std::function<void(float)>& progress = {});
+
+// The same with each telegram sent through send; loggedIn (may be null) tells whether the
+// analyzer accepted the "ZA", so that a failure after it can end the session it opened.
+Status r26OpenSession(const std::function<Status(Vtl15ItgR26&)>& send, const QVariant& access,
+                      const std::function<void(float)>& progress, bool* loggedIn);
 
 } // namespace Vtl15

@@ -3,6 +3,7 @@
 #include "AnswerChunks.h"
 #include "R26SessionLogin.h"
 #include "R26kxSerialLine.h"
+#include "SerialMediumSource.h"
 #include "TransportsLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CegMutexTryLocker.h"
@@ -56,6 +57,16 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctR26kxSerial::deviceList()
         QMutexLocker locker(&m_foundLock);
         m_found.clear();
     }
+    QStringList configured = m_scanPorts;
+    QList<Vtl15CmtsSettings> combinations = m_scanSettings;
+    if (!m_scanGiven) {
+        // The medium switched off is not scanned at all.
+        const Vtl15CpdSerial medium = serialMediumSettings();
+        if (!medium.isActive())
+            return result;
+        configured = medium.ports();
+        combinations = serialScanCombinations(medium);
+    }
     QStringList system;
     const Status listed = portNames(system);
     if (listed != Status_Ok) {
@@ -67,15 +78,15 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctR26kxSerial::deviceList()
     // A configured port counts when the system lists it or it names a device file (a
     // pseudo-terminal is not listed).
     QStringList ports;
-    for (const QString& port : m_scanPorts) {
+    for (const QString& port : qAsConst(configured)) {
         if (system.contains(port) || QFileInfo::exists(port))
             ports.append(port);
     }
 
-    const int steps = ports.size() * m_scanSettings.size();
+    const int steps = ports.size() * combinations.size();
     int step = 0;
     for (const QString& port : ports) {
-        for (Vtl15CmtsSettings settings : m_scanSettings) {
+        for (Vtl15CmtsSettings settings : qAsConst(combinations)) {
             if (isTerminated()) {
                 emit signalScanningProgress(1.0f, this);
                 return result;

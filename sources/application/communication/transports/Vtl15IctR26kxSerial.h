@@ -42,10 +42,19 @@ public:
     explicit Vtl15IctR26kxSerial(const QString& moduleName, QObject* parent = nullptr);
     ~Vtl15IctR26kxSerial() override;
 
-    // The ports and line settings a scan tries; no ports (the default) scans nothing, so the
-    // medium stays quiet until it is configured.
-    void setScanPorts(const QStringList& ports) { m_scanPorts = ports; }
-    void setScanSettings(const QList<Vtl15CmtsSettings>& settings) { m_scanSettings = settings; }
+    // The ports and line settings a scan tries, in place of the program's serial-medium settings
+    // (serialMediumSettings: the medium's flag, its ports and every combination of its line
+    // settings). No ports scans nothing, so the medium stays quiet until it is configured.
+    void setScanPorts(const QStringList& ports)
+    {
+        m_scanPorts = ports;
+        m_scanGiven = true;
+    }
+    void setScanSettings(const QList<Vtl15CmtsSettings>& settings)
+    {
+        m_scanSettings = settings;
+        m_scanGiven = true;
+    }
     // A fixed answer wait for tests; 0 (the default) follows the baud rate.
     void setAnswerTimeoutMs(int timeoutMs) { m_fixedAnswerTimeoutMs = timeoutMs; }
 
@@ -98,6 +107,7 @@ private:
     QList<Vtl15CmdR26kxSerial> m_found;
     QStringList m_scanPorts;
     QList<Vtl15CmtsSettings> m_scanSettings;
+    bool m_scanGiven = false;
     int m_fixedAnswerTimeoutMs = 0;
 };
 

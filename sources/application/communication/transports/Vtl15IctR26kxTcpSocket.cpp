@@ -5,6 +5,7 @@
 #include "TransportsLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CegMutexTryLocker.h"
+#include "Vtl15CmdR26kxTcpSocket.h"
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CtcR26ConnectionEnd.h"
 #include "Vtl15IcgAnalyzerValidator.h"
@@ -179,9 +180,9 @@ bool Vtl15IctR26kxTcpSocket::fetchDescriptor(Vtl15ImdSocket& descriptor,
     }
     const Vtl15CmsR26Version& version = m_version.version();
     const QString serial = validator->serialNumberText(version.serialNumber());
-    descriptor =
-        Vtl15ImdSocket(version.meterName().trimmed(), serial, version.hardwareVersion().trimmed(),
-                       version.firmwareVersion().trimmed(), name(), address, Vtl15Imd::Medium_GSM);
+    descriptor = Vtl15CmdR26kxTcpSocket(version.meterName().trimmed(), serial,
+                                        version.hardwareVersion().trimmed(),
+                                        version.firmwareVersion().trimmed(), name(), address);
     // Only an analyzer registered with this serial number at this address is taken: another
     // one answering there never gets a registered analyzer's access code.
     bool registered = false;

@@ -1,22 +1,15 @@
 #include "Vtl15IctR35SerialWireless.h"
 
-#include "TransportsLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
-#include "Vtl15CegMutexTryLocker.h"
 #include "Vtl15CegR35AnalyzerStateMapper.h"
 #include "Vtl15CegR35ConnectionErrorCodeMapper.h"
 #include "Vtl15CmdR35SerialWireless.h"
-#include "Vtl15CmsXr9DeviceList.h"
 #include "Vtl15CtsR35AnalyzerStatus.h"
 #include "Vtl15CtsR35ConnectionBegin.h"
 #include "Vtl15CtsR35ConnectionEnd.h"
 #include "Vtl15IcgAnalyzerValidator.h"
-#include "Vtl15IcgCommunicator.h"
-#include "Vtl15IcgMainModule.h"
-#include "Vtl15ImgModuleDescription.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QMap>
 
 namespace Vtl15 {
 
@@ -37,180 +30,40 @@ bool decimalCode(const QVariant& access, uint most, uint& code)
 Vtl15IctR35SerialWireless::Vtl15IctR35SerialWireless(const QString& moduleName,
                                                      Vtl15CdmXr9::PortFactory factory,
                                                      Vtl15CdmXr9::Sleeper sleeper, QObject* parent)
-    : Vtl15IctSerialWireless(moduleName, parent)
-    , m_receiver(std::move(factory), std::move(sleeper))
+    : Vtl15IctXr9SerialWireless(moduleName, std::move(factory), std::move(sleeper), parent)
 {
-    connect(&m_receiver, SIGNAL(signalEstablishmentProgress(float)), this,
-            SLOT(slotEstablishmentDongleProgress(float)));
 }
 
 Vtl15IctR35SerialWireless::~Vtl15IctR35SerialWireless() = default;
 
-bool Vtl15IctR35SerialWireless::setTerminated(bool terminated)
+bool Vtl15IctR35SerialWireless::isFamilyTelegram(Vtl15Itg* telegram) const
 {
-    if (!isBusy())
-        return false;
-    m_receiver.setTerminated(terminated);
-    return Vtl15IctSerialWireless::setTerminated(terminated);
+    return dynamic_cast<Vtl15ItgR35*>(telegram) != nullptr;
 }
 
-void Vtl15IctR35SerialWireless::slotEstablishmentDongleProgress(float fStageProgress)
+QString Vtl15IctR35SerialWireless::familyName() const
 {
-    emit signalEstablishmentProgress(int(Stage_Receiver),
-                                     0.9f * float(m_attempts + 1) * fStageProgress + 0.1f);
+    return QStringLiteral("oqtR35");
 }
 
-Status Vtl15IctR35SerialWireless::createDeviceList(QString& location, QStringList& serials)
+void Vtl15IctR35SerialWireless::sendLogout()
 {
-    // A termination left in the receiver by an earlier operation must not stop this one.
-    m_receiver.setTerminated(isTerminated());
-    bool opened = false;
-    if (!m_receiver.isOpen()) {
-        QStringList ports;
-        const Status listed = m_receiver.dongleList(ports);
-        if (listed == Status_NotFound)
-            return listed;
-        if (listed != Status_Ok) {
-            qWarning() << "Failure to list dongles. Status:" << statusToString(listed);
-            return listed;
-        }
-        // The first port that opens is the receiver used; the list already opened each once.
-        for (const QString& port : ports) {
-            if (isTerminated())
-                break;
-            m_receiver.open(port);
-            if (m_receiver.isOpen()) {
-                opened = true;
-                break;
-            }
-            qWarning() << "Unable to open driver at:" << port
-                       << ". Status:" << statusToString(Status_OpenError);
-        }
-        if (isTerminated()) {
-            qCDebug(lcCommunicationTransports) << "Operation"
-                                               << "createDeviceList"
-                                               << "terminated.";
-            if (opened)
-                m_receiver.close();
-            return Status_Terminated;
-        }
-        if (!m_receiver.isOpen()) {
-            qWarning() << "Failure to open driver.";
-            return Status_OpenError;
-        }
-    }
-
-    Vtl15CmsXr9DeviceList list;
-    const Status heard = m_receiver.listDevices(list);
-    if (heard != Status_Ok) {
-        if (opened)
-            m_receiver.close();
-        qWarning() << "Failure to create device list. Status:" << statusToString(heard);
-        return heard;
-    }
-    const Vtl15IcgAnalyzerValidator* validator =
-        Vtl15CcgMainModuleUtilities::analyzerValidator(name());
-    QStringList kept;
-    for (const Vtl15CmsXr9SerialNumber& number : list.devices()) {
-        const QString serial = QString::fromLatin1(number.number());
-        if (!validator) {
-            qWarning() << "validator not found";
-            continue;
-        }
-        if (validator->isSerialNumberValid(serial))
-            kept.append(serial);
-    }
-    location = m_receiver.portName();
-    if (opened) {
-        const Status closed = m_receiver.close();
-        if (closed != Status_Ok) {
-            qWarning() << "Failure to close driver. Status:" << statusToString(closed);
-            return closed;
-        }
-    }
-    serials = kept;
-    return Status_Ok;
+    Vtl15CtsR35ConnectionEnd logout;
+    repeatProcedure(logout, true, false);
 }
 
-Status Vtl15IctR35SerialWireless::createFakeDescriptor(Vtl15ImdSerialWireless& descriptor,
-                                                       const QString& serial,
-                                                       const QString& location)
+Status Vtl15IctR35SerialWireless::askIdentity()
 {
-    Vtl15IcgMainModule* module = Vtl15CcgMainModuleUtilities::mainModule(name());
-    if (!module || !module->moduleDescription()) {
-        qWarning() << "module not found:" << name();
-        return Status_NotFound;
-    }
-    Vtl15IcgCommunicator* communicator = module->communicator();
-    if (!communicator) {
-        qWarning() << "communicator not set for module:" << name();
-        return Status_NotFound;
-    }
-    const Vtl15IcgAnalyzerValidator* validator = communicator->validator();
-    if (!validator) {
-        qWarning() << "validator not set for module:" << name();
-        return Status_NotFound;
-    }
-    descriptor = Vtl15CmdR35SerialWireless(module->moduleDescription()->name(),
-                                           validator->serialNumberText(serial), QStringLiteral("?"),
-                                           QStringLiteral("?"), name(), location);
-    return Status_Ok;
+    return repeatProcedure(m_info, true, false);
 }
 
-Status Vtl15IctR35SerialWireless::openPrivate(const QString& location, const QString& serial,
-                                              const QVariant& access, bool wait)
+Vtl15ImdSerialWireless Vtl15IctR35SerialWireless::makeDescriptor(const QString& name,
+                                                                 const QString& serial,
+                                                                 const QString& board,
+                                                                 const QString& firmware,
+                                                                 const QString& location) const
 {
-    Q_UNUSED(wait)
-    m_receiver.setTerminated(isTerminated());
-    // The code itself never reaches the log.
-    uint code = 0;
-    if (!decimalCode(access, Vtl15CmsXr9Pin::kMaximum, code)) {
-        qWarning() << "Invalid argument.";
-        return Status_ArgumentInvalid;
-    }
-    Vtl15CmsXr9SerialNumber number;
-    number.setNumber(serial.toLatin1());
-    Vtl15CmsXr9Pin pin;
-    pin.setPin(code);
-    Vtl15CmsXr9Connection connection;
-    connection.setSerialNumber(number);
-    connection.setPin(pin);
-    return connectReceiver(location, connection);
-}
-
-Status Vtl15IctR35SerialWireless::connectReceiver(const QString& location,
-                                                  const Vtl15CmsXr9Connection& connection)
-{
-    emit signalEstablishmentProgress(int(Stage_Receiver), 0.0f);
-    m_receiver.open(location);
-    if (!m_receiver.isOpen()) {
-        qWarning() << "Failure to open driver. Status:" << statusToString(Status_OpenError);
-        return Status_OpenError;
-    }
-    m_attempts = 0;
-    if (isTerminated()) {
-        dropReceiver();
-        qCDebug(lcCommunicationTransports) << "Operation"
-                                           << "openPrivateInternal"
-                                           << "terminated.";
-        return Status_Terminated;
-    }
-    const Status connected = m_receiver.connect(connection);
-    ++m_attempts;
-    if (connected == Status_Ok) {
-        emit signalEstablishmentProgress(int(Stage_Receiver), 1.0f);
-        return Status_Ok;
-    }
-    if (connected == Status_TimedOut)
-        qWarning() << "Failed attempt to establish connection with remote device. "
-                   << "Retry:" << 0 << ". Status:" << statusToString(connected);
-    else
-        qWarning() << "Failure to establish connection with remote device. Status:"
-                   << statusToString(connected);
-    m_receiver.close();
-    qWarning() << "Failure to establish connection with remote device."
-               << "Status:" << statusToString(connected) << "Giving up...";
-    return connected;
+    return Vtl15CmdR35SerialWireless(name, serial, board, firmware, this->name(), location);
 }
 
 Status Vtl15IctR35SerialWireless::openPrivatePost(const QVariant& access)
@@ -220,7 +73,7 @@ Status Vtl15IctR35SerialWireless::openPrivatePost(const QVariant& access)
         qWarning() << "InvalidArgument.";
         return Status_ArgumentInvalid;
     }
-    if (!m_receiver.isOpen())
+    if (!receiver().isOpen())
         return Status_NotReady;
 
     emit signalEstablishmentProgress(int(Stage_Session), 0.0f);
@@ -268,49 +121,6 @@ Status Vtl15IctR35SerialWireless::openPrivatePost(const QVariant& access)
     return Status_Ok;
 }
 
-Status Vtl15IctR35SerialWireless::closePrivate(bool lost, bool patient)
-{
-    m_receiver.setTerminated(isTerminated());
-    if (!m_receiver.isOpen())
-        return Status_NotReady;
-    if (!lost) {
-        Vtl15CtsR35ConnectionEnd logout;
-        repeatProcedure(logout, true, false);
-    }
-    const int attempts = patient ? kPatientDisconnects : 1;
-    Status result = Status_Undefined;
-    for (int attempt = 0;; ++attempt) {
-        result = m_receiver.disconnect();
-        if (result != Status_TimedOut)
-            break;
-        qWarning() << "Failed attempt to terminate connection with remote device."
-                   << "Retry:" << attempt << "Status:" << statusToString(result);
-        if (attempt + 1 >= attempts) {
-            m_receiver.close();
-            return Status_TimedOut;
-        }
-    }
-    if (result != Status_Ok)
-        qWarning() << "Failure to terminate connection with remote device. Status:"
-                   << statusToString(result);
-    m_receiver.close();
-    return result;
-}
-
-Status Vtl15IctR35SerialWireless::checkConnectionState()
-{
-    bool connected = false;
-    const Status state = m_receiver.isConnected(connected);
-    if (state != Status_Ok) {
-        qCDebug(lcCommunicationTransports)
-            << "Failure to check device connection state. Status:" << statusToString(state);
-        return state;
-    }
-    if (!connected)
-        return Status_NotConnected;
-    return repeatProcedure(m_info, true, false);
-}
-
 bool Vtl15IctR35SerialWireless::fetchDescriptor(Vtl15ImdSerialWireless& descriptor,
                                                 const QString& location)
 {
@@ -327,173 +137,6 @@ bool Vtl15IctR35SerialWireless::fetchDescriptor(Vtl15ImdSerialWireless& descript
                                            info.serialNumber().trimmed(), info.hardwareVersion(),
                                            info.firmwareVersionNumber(), name(), location);
     return validator->isSerialNumberValid(descriptor.serial());
-}
-
-Status Vtl15IctR35SerialWireless::writeData(const QByteArray& bytes)
-{
-    return m_receiver.write(bytes);
-}
-
-Status Vtl15IctR35SerialWireless::readData(QByteArray& bytes)
-{
-    return m_receiver.read(bytes);
-}
-
-Status Vtl15IctR35SerialWireless::reconnect()
-{
-    const QString location = m_receiver.portName();
-    const Vtl15CmsXr9Connection connection = m_receiver.connection();
-    const QVariant pin(int(connection.pin().pin()));
-
-    const Status closed = closePrivate(true, true);
-    if (closed != Status_Ok) {
-        qWarning() << "Failure to 'closePrivate'. Status:" << statusToString(closed);
-        return closed;
-    }
-    const Status opened = connectReceiver(location, connection);
-    if (opened != Status_Ok) {
-        qWarning() << "Failure to 'openPrivate'. Status:" << statusToString(opened);
-        return opened;
-    }
-    const Status post = openPrivatePost(pin);
-    if (post != Status_Ok) {
-        qWarning() << "Failure to 'openPrivatePost'. Status:" << statusToString(post);
-        closePrivate(true, true);
-        return post;
-    }
-    return Status_Ok;
-}
-
-Status Vtl15IctR35SerialWireless::processTelegram(Vtl15Itg* telegram, bool retry)
-{
-    Vtl15ItgR35* r35 = dynamic_cast<Vtl15ItgR35*>(telegram);
-    if (!r35) {
-        qWarning() << "Telegram not a oqtR35 telegram...";
-        return Status_ArgumentInvalid;
-    }
-    const Vtl15CegMutexTryLocker locker(&m_mutex);
-    if (!locker.isLocked()) {
-        qWarning() << "Resource busy.";
-        return Status_Busy;
-    }
-    const Status result = repeatProcedure(*r35, retry, true);
-    if (result != Status_Ok && result != Status_TimedOut)
-        qWarning() << "Failure to process telegram. Status:" << statusToString(result);
-    return result;
-}
-
-Status Vtl15IctR35SerialWireless::repeatProcedure(Vtl15ItgR35& telegram, bool repeat,
-                                                  bool reconnectAllowed)
-{
-    int reconnections = 0;
-    // Repeats per error kind; the two CRC failures share one count.
-    QMap<int, int> repeats;
-    for (;;) {
-        const Status result = exchange(telegram, repeat);
-        switch (result) {
-        case Status_Ok: return result;
-        case Status_NotConnected: {
-            if (!reconnectAllowed) {
-                qWarning() << "Unable to process telegram. Status:" << statusToString(result);
-                return result;
-            }
-            if (reconnections >= kMaximumReconnections) {
-                qWarning() << "Maximum retries on error:" << statusToString(result)
-                           << "exceeded. Giving up...";
-                return result;
-            }
-            ++reconnections;
-            qWarning() << "Reconnecting... Retry:" << reconnections;
-            const Status again = reconnect();
-            if (again != Status_Ok) {
-                qWarning() << "Unable to reconnect. Status:" << statusToString(again);
-                return again;
-            }
-            break;
-        }
-        case Status_TimedOut:
-        case Status_WriteError:
-        case Status_ReadError:
-        case Status_CrcInvalid:
-        case Status_Analyzer_InvalidCrc_Request: {
-            const int kind =
-                result == Status_Analyzer_InvalidCrc_Request ? int(Status_CrcInvalid) : int(result);
-            int& count = repeats[kind];
-            if (!repeat || count >= kRepeatsPerError) {
-                qWarning() << "Maximum retries on error:" << statusToString(result)
-                           << "exceeded. Giving up...";
-                return result;
-            }
-            ++count;
-            qWarning() << "Unable to process request. Status:" << statusToString(result)
-                       << "Retry:" << count;
-            break;
-        }
-        default:
-            qWarning() << "Failure to processTelegram:" << statusToString(result);
-            return result;
-        }
-    }
-}
-
-Status Vtl15IctR35SerialWireless::exchange(Vtl15ItgR35& telegram, bool repeat)
-{
-    const int waits = repeat ? kWaitsWithRepeats : kWaitsWithoutRepeats;
-    const QByteArray request = telegram.request();
-    if (request.isEmpty())
-        return telegram.status() != Status_Ok ? telegram.status() : Status_ArgumentInvalid;
-    const Status written = writeData(request);
-    if (written != Status_Ok) {
-        qWarning() << "Failure to send data. Status:" << statusToString(written);
-        return written;
-    }
-
-    int expected = telegram.answerSize() == 0 ? kUnknownAnswerBytes : telegram.answerSize();
-    QByteArray answer;
-    int waited = 0;
-    while (!isTerminated() && waited < waits) {
-        if (!m_receiver.waitForReadyRead(kDataWaitMs)) {
-            ++waited;
-            continue;
-        }
-        QByteArray chunk(expected, Qt::Uninitialized);
-        const Status read = readData(chunk);
-        if (read != Status_Ok) {
-            qWarning()
-                << QStringLiteral("Failure to receive data. Status: %1").arg(statusToString(read));
-            return read;
-        }
-        if (chunk.isEmpty())
-            break;
-        answer.append(chunk);
-        const Status parsed = telegram.setAnswer(answer);
-        switch (parsed) {
-        case Status_Ok:
-        case Status_CrcInvalid:
-        case Status_Analyzer_InvalidCrc_Request: return parsed;
-        case Status_SizeInvalid:
-            expected = telegram.answerSize() - answer.size();
-            // More bytes than the frame holds: no answer of this telegram.
-            if (expected <= 0)
-                return Status_SizeInvalid;
-            break;
-        case Status_Analyzer_InvalidCrc_Fake: break;
-        default: qWarning() << "Error occurred. Status:" << statusToString(parsed); return parsed;
-        }
-    }
-    if (isTerminated()) {
-        dropReceiver();
-        return Status_Terminated;
-    }
-    return Status_TimedOut;
-}
-
-void Vtl15IctR35SerialWireless::dropReceiver()
-{
-    if (m_receiver.isOpen()) {
-        m_receiver.disconnect();
-        m_receiver.close();
-    }
 }
 
 } // namespace Vtl15

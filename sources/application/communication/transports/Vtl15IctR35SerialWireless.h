@@ -1,42 +1,19 @@
 #pragma once
 
-#include "Vtl15IctSerialWireless.h"
+#include "Vtl15IctXr9SerialWireless.h"
 
-#include "Vtl15CcmXr9.h"
 #include "Vtl15CtsR35AnalyzerInfo.h"
-
-#include <QtCore/QMutex>
 
 namespace Vtl15 {
 
-class Vtl15ItgR35;
-
-// The R35-family link through the XR-9 radio receiver: lists the analyzers the receiver hears,
-// connects the receiver to one analyzer by serial number and PIN, logs in, reads the identity,
-// exchanges R35 frames through the receiver and, when the radio link drops during an exchange,
-// reconnects (close, connect, log in again) at most twice. The per-model radio links of the
-// family derive from it unchanged.
-//
-// Threads: processTelegram only tries the transport mutex, so a second caller gets Status_Busy
-// at once; the open, close and link-check paths do not take it. Every wait blocks the calling
-// thread (the transfer commander's or the device store's).
-class Vtl15IctR35SerialWireless : public Vtl15IctSerialWireless
+// The R35-family link through the XR-9 radio receiver: the receiver's radio link with the R35
+// login ("connection begin", then the analyzer status), logout and identity ("analyzer info",
+// also the link check). The per-model radio links of the family derive from it unchanged.
+class Vtl15IctR35SerialWireless : public Vtl15IctXr9SerialWireless
 {
     Q_OBJECT
 
 public:
-    // Repeats per error kind of one telegram; reconnections per telegram after a dropped link.
-    static constexpr int kRepeatsPerError = 10;
-    static constexpr int kMaximumReconnections = 2;
-    // Data waits of one exchange with and without repeats, and each wait.
-    static constexpr int kWaitsWithRepeats = 10;
-    static constexpr int kWaitsWithoutRepeats = 1;
-    static constexpr int kDataWaitMs = 100;
-    // The expected length of an answer whose size is not known yet.
-    static constexpr int kUnknownAnswerBytes = 65535;
-    // Disconnect attempts while the receiver times out, patient and not.
-    static constexpr int kPatientDisconnects = 4;
-
     // moduleName: the model's key, given to the descriptors and used to find its validator. The
     // receiver's port and pauses come from factory and sleeper (the driver's defaults when
     // empty).
@@ -45,46 +22,19 @@ public:
         Vtl15CdmXr9::Sleeper sleeper = Vtl15CdmXr9::Sleeper(), QObject* parent = nullptr);
     ~Vtl15IctR35SerialWireless() override;
 
-    // Stores the flag in the receiver and in the transport, only while a guarded operation runs.
-    bool setTerminated(bool terminated) override;
-    // An R35 telegram over the radio link: Status_ArgumentInvalid for another family,
-    // Status_Busy while another exchange runs, else the result of the exchange with its repeats
-    // and reconnections.
-    Status processTelegram(Vtl15Itg* telegram, bool retry) override;
-
-    // The connections made by the last open or reconnection (1 after a successful connect).
-    int connectionAttempts() const { return m_attempts; }
-    Vtl15CcmXr9& receiver() { return m_receiver; }
-
-public slots:
-    // Stage 0 progress from the receiver's own progress of the connection attempt.
-    void slotEstablishmentDongleProgress(float fStageProgress);
-
 protected:
-    Status createDeviceList(QString& location, QStringList& serials) override;
-    Status createFakeDescriptor(Vtl15ImdSerialWireless& descriptor, const QString& serial,
-                                const QString& location) override;
-    Status openPrivate(const QString& location, const QString& serial, const QVariant& access,
-                       bool wait) override;
     Status openPrivatePost(const QVariant& access) override;
-    Status closePrivate(bool lost, bool patient) override;
-    Status checkConnectionState() override;
     bool fetchDescriptor(Vtl15ImdSerialWireless& descriptor, const QString& location) override;
 
-    virtual Status writeData(const QByteArray& bytes);
-    virtual Status readData(QByteArray& bytes);
-    // Closes and opens the radio link again to the analyzer of the last connection.
-    virtual Status reconnect();
+    bool isFamilyTelegram(Vtl15Itg* telegram) const override;
+    QString familyName() const override;
+    void sendLogout() override;
+    Status askIdentity() override;
+    Vtl15ImdSerialWireless makeDescriptor(const QString& name, const QString& serial,
+                                          const QString& board, const QString& firmware,
+                                          const QString& location) const override;
 
 private:
-    Status connectReceiver(const QString& location, const Vtl15CmsXr9Connection& connection);
-    Status repeatProcedure(Vtl15ItgR35& telegram, bool repeat, bool reconnectAllowed);
-    Status exchange(Vtl15ItgR35& telegram, bool repeat);
-    void dropReceiver();
-
-    Vtl15CcmXr9 m_receiver;
-    QMutex m_mutex;
-    int m_attempts = 0;
     Vtl15CtsR35AnalyzerInfo m_info;
 };
 

@@ -21,9 +21,12 @@
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CclR26.h"
+#include "Vtl15CctR26Card.h"
 #include "Vtl15CctR26SerialUsb.h"
+#include "Vtl15CctR26SerialWireless.h"
 #include "Vtl15CctR26kxSerial.h"
 #include "Vtl15CctR26kxSerialUsb.h"
+#include "Vtl15CctR26kxSerialWireless.h"
 #include "Vtl15CctR26kxTcpSocket.h"
 #include "Vtl15CmotMeasurements.h"
 #include "Vtl15CmotPortSettingsGet.h"
@@ -119,15 +122,19 @@ private slots:
         QVERIFY(store);
         QCOMPARE(store->mainModule(), module);
         // The R26Kx also has its RS-232 link, which scans nothing until ports are configured, and
-        // its TCP link, which scans registered analyzers only.
-        QCOMPARE(store->transfers().size(), portSettings ? 3 : 1);
+        // its TCP link, which scans registered analyzers only; every model's radio link is
+        // second and its card link last.
+        QCOMPARE(store->transfers().size(), portSettings ? 5 : 3);
         if (portSettings) {
             QVERIFY(qobject_cast<Vtl15CctR26kxSerialUsb*>(store->transfers().at(0)));
-            QVERIFY(qobject_cast<Vtl15CctR26kxSerial*>(store->transfers().at(1)));
-            QVERIFY(qobject_cast<Vtl15CctR26kxTcpSocket*>(store->transfers().at(2)));
+            QVERIFY(qobject_cast<Vtl15CctR26kxSerialWireless*>(store->transfers().at(1)));
+            QVERIFY(qobject_cast<Vtl15CctR26kxSerial*>(store->transfers().at(2)));
+            QVERIFY(qobject_cast<Vtl15CctR26kxTcpSocket*>(store->transfers().at(3)));
         } else {
             QVERIFY(qobject_cast<Vtl15CctR26SerialUsb*>(store->transfers().at(0)));
+            QVERIFY(qobject_cast<Vtl15CctR26SerialWireless*>(store->transfers().at(1)));
         }
+        QVERIFY(qobject_cast<Vtl15CctR26Card*>(store->transfers().last()));
 
         // Every R26-family analyzer is on a port of the R26 identity; the store keeps the one of
         // its model.

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Vtl15 {
+
+// Gives the RS-232 scans the program's serial-medium settings (setSerialMediumSource): a copy
+// of the media presenter's, read on the presenter's thread (at most kSerialMediumReadTimeoutMs
+// from another thread; a read that does not come in time scans nothing). Installed once at
+// start-up.
+void installSerialMediumLookup();
+
+constexpr int kSerialMediumReadTimeoutMs = 2000;
+
+} // namespace Vtl15

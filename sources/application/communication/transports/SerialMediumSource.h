@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Vtl15CmtsSettings.h"
+#include "Vtl15CpdSerial.h"
+
+#include <QtCore/QList>
+
+#include <functional>
+
+namespace Vtl15 {
+
+// Where the RS-232 scans read the program's serial-medium settings (whether the medium is
+// scanned, its ports and permitted line settings). The media presenter that holds them lives
+// above the links, so the application installs a source at start-up; without one the medium
+// counts as off. Any thread; the source is called on the scanning thread.
+using SerialMediumSource = std::function<Vtl15CpdSerial()>;
+void setSerialMediumSource(SerialMediumSource source);
+// A copy of the installed source's settings; the defaults (medium off, no ports) without one.
+Vtl15CpdSerial serialMediumSettings();
+
+// Every line setting a scan tries on a port, from the configured lists: 8 data bits, then
+// nested from the outermost stop bits, parity, flow control and baud rate (the baud rate changes
+// fastest). No port name is set. Empty when any list is empty.
+QList<Vtl15CmtsSettings> serialScanCombinations(const Vtl15CpdSerial& serial);
+
+} // namespace Vtl15

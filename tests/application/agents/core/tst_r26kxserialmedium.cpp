@@ -1,0 +1,170 @@
+// ctest-labels: integration
+// ctest-links: vtl_simulator vtl_models_catalogue
+// The R26Kx RS-232 link of the program's own store, with the serial medium the user configured
+// in the media presenter reaching its scan through the start-up lookup, against the simulated
+// analyzer on a pseudo-terminal (its line: 115200 baud, no parity, one stop bit, hardware flow):
+// a medium switched off or without the analyzer's port is not scanned, and every combination of
+// the configured line settings is asked "OU", also from a scan off the presenter's thread.
+#include "ModelModules.h"
+#include "SerialMediumLookup.h"
+#include "SerialMediumSource.h"
+#include "SimFaults.h"
+#include "SimTelegramCounter.h"
+#include "SimThread.h"
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagPresenterMedia.h"
+#include "Vtl15CctR26kxSerial.h"
+#include "Vtl15CmdR26kxSerial.h"
+#include "Vtl15IcgCommunicator.h"
+#include "Vtl15IcgMainModule.h"
+#include "Vtl15IctStorage.h"
+#include "VtlTest.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+
+#include <memory>
+
+using namespace Vtl15;
+
+namespace {
+
+const QString kModule = QStringLiteral("OQT-R26Kx");
+constexpr int kScanTimeoutMs = 20000;
+
+int code(const char* letters)
+{
+    return Vtl::SimFault::r26CommandNumber(QByteArray(letters));
+}
+
+} // namespace
+
+class TstR26kxSerialMedium : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        const QString registry = m_folder.filePath(QStringLiteral("ports"));
+        qputenv("VTL_VIRTUAL_PORTS", registry.toUtf8());
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Pty;
+        options.registryFile = registry;
+        options.analyzerState = 1;
+        Vtl::SimR35Identity identity;
+        identity.model = kModule;
+        identity.serialNumber = QStringLiteral("280123");
+        options.analyzers = {identity};
+        m_simulator = std::make_unique<Vtl::SimThread>(options);
+        QVERIFY(m_simulator->start());
+        QVERIFY(installProgramModels(false));
+        installSerialMediumLookup();
+    }
+
+    void cleanupTestCase()
+    {
+        setSerialMediumSource(nullptr);
+        if (m_simulator)
+            m_simulator->stop();
+    }
+
+    void scanTakesTheConfiguredMedium_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("analyzerPort");
+        QTest::addColumn<bool>("fromWorker");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<int>("portQuestions");
+        QTest::newRow("medium off") << false << true << false << 0 << 0;
+        QTest::newRow("another port") << true << false << false << 0 << 0;
+        // Two baud rates by two parities; only 115200 without parity is the analyzer's.
+        QTest::newRow("analyzer's port") << true << true << false << 1 << 4;
+        QTest::newRow("scan off the presenter's thread") << true << true << true << 1 << 4;
+    }
+
+    void scanTakesTheConfiguredMedium()
+    {
+        QFETCH(bool, active);
+        QFETCH(bool, analyzerPort);
+        QFETCH(bool, fromWorker);
+        QFETCH(int, found);
+        QFETCH(int, portQuestions);
+        Vtl15CpdSerial& serial = Vtl15CagPresenterMedia::instance()->media()->serial();
+        serial.setActive(active);
+        serial.setPorts({analyzerPort ? m_simulator->endpoint()
+                                      : m_folder.filePath(QStringLiteral("ttyNone"))});
+        serial.setBaudRates({QSerialPort::Baud9600, QSerialPort::Baud115200});
+        serial.setParities({QSerialPort::EvenParity, QSerialPort::NoParity});
+        serial.setStopBits({QSerialPort::OneStop});
+        serial.setFlowControls({QSerialPort::HardwareControl});
+
+        Vtl15CctR26kxSerial* link = rs232Link();
+        QVERIFY(link);
+        const int questionsBefore = m_simulator->counter()->count(code("OU"));
+        const int identitiesBefore = m_simulator->counter()->count(code("OV"));
+        std::vector<std::unique_ptr<Vtl15Imd>> analyzers;
+        if (fromWorker) {
+            std::unique_ptr<QThread> worker(
+                QThread::create([link, &analyzers] { analyzers = link->analyzers(); }));
+            worker->start();
+            QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), kScanTimeoutMs);
+        } else {
+            analyzers = link->analyzers();
+        }
+        QCOMPARE(int(analyzers.size()), found);
+        QCOMPARE(m_simulator->counter()->count(code("OU")) - questionsBefore, portQuestions);
+        QCOMPARE(m_simulator->counter()->count(code("OV")) - identitiesBefore, found);
+        if (found == 0)
+            return;
+        const auto* analyzer = dynamic_cast<const Vtl15CmdR26kxSerial*>(analyzers.front().get());
+        QVERIFY(analyzer);
+        QCOMPARE(analyzer->serial(), QStringLiteral("280123"));
+        QCOMPARE(analyzer->settings().baudRate(), QSerialPort::Baud115200);
+        QCOMPARE(analyzer->settings().parity(), QSerialPort::NoParity);
+        QCOMPARE(analyzer->settings().dataBits(), QSerialPort::Data8);
+        QVERIFY(link->accepts(*analyzer));
+    }
+
+    // Combinations nest stop bits, parity, flow control and baud rate, the baud rate fastest.
+    void combinationsInScanOrder()
+    {
+        Vtl15CpdSerial serial;
+        serial.setBaudRates({QSerialPort::Baud9600, QSerialPort::Baud115200});
+        serial.setParities({QSerialPort::EvenParity, QSerialPort::NoParity});
+        serial.setStopBits({QSerialPort::OneStop, QSerialPort::TwoStop});
+        serial.setFlowControls({QSerialPort::NoFlowControl});
+        const QList<Vtl15CmtsSettings> all = serialScanCombinations(serial);
+        QCOMPARE(all.size(), 8);
+        QCOMPARE(all.at(0).baudRate(), QSerialPort::Baud9600);
+        QCOMPARE(all.at(1).baudRate(), QSerialPort::Baud115200);
+        QCOMPARE(all.at(1).parity(), QSerialPort::EvenParity);
+        QCOMPARE(all.at(2).parity(), QSerialPort::NoParity);
+        QCOMPARE(all.at(3).stopBits(), QSerialPort::OneStop);
+        QCOMPARE(all.at(4).stopBits(), QSerialPort::TwoStop);
+        for (const Vtl15CmtsSettings& settings : all)
+            QCOMPARE(settings.dataBits(), QSerialPort::Data8);
+        serial.setFlowControls({});
+        QVERIFY(serialScanCombinations(serial).isEmpty());
+    }
+
+private:
+    static Vtl15CctR26kxSerial* rs232Link()
+    {
+        Vtl15IcgMainModule* main = Vtl15CagModuleFactory::instance()->moduleByName(kModule);
+        if (!main || !main->communicator() || !main->communicator()->storage())
+            return nullptr;
+        for (Vtl15Ict* link : main->communicator()->storage()->transfers()) {
+            if (auto* serial = qobject_cast<Vtl15CctR26kxSerial*>(link))
+                return serial;
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
+};
+
+VTL_TEST_MAIN_CORE(TstR26kxSerialMedium)
+#include "tst_r26kxserialmedium.moc"

@@ -1,0 +1,241 @@
+// ctest-links: vtl_simulator
+// The card of every R26-family model through the program's own modules, on card folders the
+// simulator writes: each store's one card link finds only its model's cards (found so far / paths
+// before each path, 1.0 at the end), opens one with the PIN in its zero-padded form, refuses any
+// other PIN, a second open and a descriptor whose path points at another card, and its card
+// spooler works on the card it opened.
+#include "ModelModules.h"
+#include "SimCard.h"
+#include "SimR26Card.h"
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CctR26Card.h"
+#include "Vtl15CctR26TaskSpoolerCard.h"
+#include "Vtl15CecCryptoController.h"
+#include "Vtl15CmdR26Card.h"
+#include "Vtl15CmotDiskSize.h"
+#include "Vtl15IcgCommunicator.h"
+#include "Vtl15IcgMainModule.h"
+#include "Vtl15IctStorage.h"
+#include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+
+using namespace Vtl15;
+
+namespace {
+
+const QByteArray kKey = QByteArray::fromHex("8899aabbccddeeff0011223344556677");
+
+struct CardRow
+{
+    const char* folder;
+    const char* model;
+    const char* serial;
+    quint16 pin;
+    bool r26Layout;
+};
+
+// In the order the scans meet them; the R26 validator takes serials "26…", the R26K "27…" and
+// the R26Kx "28…"; the R35 card is no R26 card at all.
+const CardRow kCards[] = {
+    {"R35", "OQT-R35", "PA0123", 42, false},    {"R26-A", "OQT-R26", "260123", 42, true},
+    {"R26K", "OQT-R26K", "270123", 42, true},   {"R26-B", "OQT-R26", "260124", 7, true},
+    {"R26KX", "OQT-R26KX", "280123", 42, true},
+};
+
+} // namespace
+
+class TstR26FamilyCards : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        QVERIFY(installProgramModels(true));
+        QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(kKey));
+        QStringList roots;
+        for (const CardRow& row : kCards) {
+            Vtl::SimR35Identity identity;
+            identity.model = QLatin1String(row.model);
+            identity.serialNumber = QLatin1String(row.serial);
+            identity.pin = row.pin;
+            const QString folder = path(row.folder);
+            QVERIFY(row.r26Layout ? Vtl::SimR26Card::generate(folder, identity, 1, {}, kKey)
+                                  : Vtl::SimCard::generate(folder, identity, 1, {}, kKey));
+            roots << folder;
+        }
+        qputenv("VTL_CARD_ROOTS", roots.join(QDir::listSeparator()).toUtf8());
+    }
+
+    void cleanupTestCase() { Vtl15CecCryptoController::clearAnalyzerKeyOverride(); }
+
+    void scanFindsItsOwnCards_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QList<float>>("progress");
+        // Five paths: the fraction before each is the cards found so far over five.
+        QTest::newRow("R26") << "OQT-R26" << QStringList{"R26-A", "R26-B"}
+                             << QList<float>{0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 1.0f};
+        QTest::newRow("R26K") << "OQT-R26K" << QStringList{"R26K"}
+                              << QList<float>{0.0f, 0.0f, 0.0f, 0.2f, 0.2f, 1.0f};
+        QTest::newRow("R26Kx") << "OQT-R26Kx" << QStringList{"R26KX"}
+                               << QList<float>{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+    }
+
+    void scanFindsItsOwnCards()
+    {
+        QFETCH(QString, module);
+        QFETCH(QStringList, folders);
+        QFETCH(QList<float>, progress);
+        Vtl15CctR26Card* card = cardLink(module);
+        QVERIFY(card);
+        QCOMPARE(card->capabilities()->medium(), Vtl15Imd::Medium_SDCard);
+
+        QSignalSpy steps(card, &Vtl15Ict::signalScanningProgress);
+        const auto found = card->analyzers();
+        QStringList paths;
+        for (const auto& descriptor : found) {
+            QVERIFY(dynamic_cast<const Vtl15CmdR26Card*>(descriptor.get()));
+            QCOMPARE(descriptor->module(), module);
+            QCOMPARE(descriptor->medium(), Vtl15Imd::Medium_SDCard);
+            QVERIFY(card->accepts(*descriptor));
+            paths << descriptor->path();
+        }
+        QStringList expected;
+        for (const QString& folder : qAsConst(folders))
+            expected << path(folder.toLatin1().constData());
+        QCOMPARE(paths, expected);
+        QList<float> fractions;
+        for (const QList<QVariant>& step : qAsConst(steps))
+            fractions << step.at(0).toFloat();
+        QCOMPARE(fractions, progress);
+    }
+
+    // The card's PIN is 42; the validator's form of it is "042".
+    void openChecksThePin_data()
+    {
+        QTest::addColumn<QVariant>("pin");
+        QTest::addColumn<Status>("status");
+        QTest::newRow("number") << QVariant(42) << Status_Ok;
+        QTest::newRow("padded text") << QVariant(QStringLiteral("042")) << Status_Ok;
+        QTest::newRow("text without zeros")
+            << QVariant(QStringLiteral("42")) << Status_AccessDenied;
+        QTest::newRow("another number") << QVariant(43) << Status_AccessDenied;
+        QTest::newRow("no PIN") << QVariant() << Status_AccessDenied;
+    }
+
+    void openChecksThePin()
+    {
+        QFETCH(QVariant, pin);
+        QFETCH(Status, status);
+        Vtl15CctR26Card* card = cardLink(QStringLiteral("OQT-R26"));
+        QVERIFY(card);
+        const auto found = card->analyzers();
+        QCOMPARE(int(found.size()), 2);
+        if (status != Status_Ok)
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                "Operation 'openPrivatePost' failed. Status: \"Status_AccessDenied\"");
+        QCOMPARE(card->open(*found.front(), pin), status);
+        QCOMPARE(card->closeIfLost(), status == Status_Ok);
+        QCOMPARE(card->currentPath(), status == Status_Ok ? path("R26-A") : QString());
+        if (status == Status_Ok) {
+            QCOMPARE(card->current()->serial(), QStringLiteral("260123"));
+            QCOMPARE(card->current()->name(), QStringLiteral("OQT-R26"));
+            QTest::ignoreMessage(QtWarningMsg, "Connection already established");
+            QCOMPARE(card->open(*found.front(), pin), Status_Busy);
+        }
+        QCOMPARE(card->close(false), Status_Ok);
+        QVERIFY(!card->closeIfLost());
+    }
+
+    // A descriptor with card A's serial number and card B's path, with B's PIN: the PIN is
+    // checked on the card the scan found for that serial number (A), so nothing opens.
+    void openChecksThePinOnTheFoundCard()
+    {
+        Vtl15CctR26Card* card = cardLink(QStringLiteral("OQT-R26"));
+        QVERIFY(card);
+        const auto found = card->analyzers();
+        QCOMPARE(int(found.size()), 2);
+        Vtl15CmdR26Card forged(found.front()->name(), found.front()->serial(),
+                               found.front()->board(), found.front()->firmware(),
+                               found.front()->module(), path("R26-B"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Operation 'openPrivatePost' failed. Status: \"Status_AccessDenied\"");
+        QCOMPARE(card->open(forged, QVariant(7)), Status_AccessDenied);
+        QVERIFY(!card->closeIfLost());
+        // Card B itself opens with its own PIN.
+        QCOMPARE(card->open(*found.back(), QVariant(7)), Status_Ok);
+        QCOMPARE(card->current()->serial(), QStringLiteral("260124"));
+        QCOMPARE(card->close(false), Status_Ok);
+    }
+
+    void excludedCardsAreNotExamined()
+    {
+        Vtl15CctR26Card* card = cardLink(QStringLiteral("OQT-R26"));
+        QVERIFY(card);
+        const QString excluded = path("R26-A");
+        card->setExcludedPathsSource([excluded] { return QStringList{excluded}; });
+        const auto found = card->analyzers();
+        card->setExcludedPathsSource(nullptr);
+        QCOMPARE(int(found.size()), 1);
+        QCOMPARE(found.front()->path(), path("R26-B"));
+    }
+
+    // The store's card spooler answers the disk size of the card the link opened: 25 % of
+    // 262144 blocks of 4096 bytes per point.
+    void spoolerWorksOnTheOpenedCard()
+    {
+        Vtl15CctR26Card* card = cardLink(QStringLiteral("OQT-R26"));
+        QVERIFY(card);
+        auto* spooler = qobject_cast<Vtl15CctR26TaskSpoolerCard*>(card->taskSpooler());
+        QVERIFY(spooler);
+        QVERIFY(!spooler->liveController());
+        QVERIFY(spooler->settingsController());
+        const auto found = card->analyzers();
+        QCOMPARE(int(found.size()), 2);
+
+        QCOMPARE(card->open(*found.front(), QVariant(42)), Status_Ok);
+        Vtl15CmotDiskSize size(false);
+        QCOMPARE(spooler->process(size), Status_Ok);
+        QCOMPARE(size.blockSize(), Vtl::SimR26Card::kBlockBytes);
+        QCOMPARE(size.blockCount(), Vtl::SimR26Card::kBlockCount);
+        QCOMPARE(size.pointUsage(Vtl15CmgMeasurementPointNumber(0)).size(), qint64(268435456));
+        QCOMPARE(card->close(false), Status_Ok);
+    }
+
+private:
+    QString path(const char* folder) const
+    {
+        return QDir::cleanPath(m_folder.filePath(QLatin1String(folder)));
+    }
+
+    // The store's one card link, with the mounted volumes left out.
+    static Vtl15CctR26Card* cardLink(const QString& module)
+    {
+        Vtl15IcgMainModule* main = Vtl15CagModuleFactory::instance()->moduleByName(module);
+        if (!main || !main->communicator() || !main->communicator()->storage())
+            return nullptr;
+        Vtl15CctR26Card* card = nullptr;
+        for (Vtl15Ict* link : main->communicator()->storage()->transfers()) {
+            if (auto* found = qobject_cast<Vtl15CctR26Card*>(link)) {
+                if (card)
+                    return nullptr;
+                card = found;
+            }
+        }
+        if (card)
+            card->setVolumesSource([] { return QStringList(); });
+        return card;
+    }
+
+    QTemporaryDir m_folder;
+};
+
+VTL_TEST_MAIN_CORE(TstR26FamilyCards)
+#include "tst_r26familycards.moc"
