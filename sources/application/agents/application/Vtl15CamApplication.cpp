@@ -8,6 +8,7 @@
 #include "LogToFile.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
+#include "RecordedPointSource.h"
 #include "StyleResources.h"
 #include "UserFiles.h"
 #include "Vtl15CagConfigurationTracker.h"
@@ -194,6 +195,8 @@ int Vtl15CamApplication::initialise()
             .excludedPaths();
     });
     installCatalogueLookups();
+    // The aggregate import reads the recorded point through the presentation adapter.
+    installRecordedPointSource();
     // The file operations ask the present unit's transfer capabilities through the formatter.
     Vtl15CegMacAddressFormatter::setTransferCapabilitiesSource([] {
         return Vtl15CagTaskCommanderTransfer::capabilities(
