@@ -171,8 +171,11 @@ bool SimCard::generate(const QString& folder, const SimR35Identity& identity, qu
         qWarning() << "unable to build the recording configuration:" << error.what();
         return false;
     }
-    const QByteArray frame(reinterpret_cast<const char*>(configuration.data()),
-                           int(configuration.size()));
+    // The point file holds the frame and the R35 CRC over it, as the program's settings
+    // adapters read a stored configuration.
+    const QByteArray body(reinterpret_cast<const char*>(configuration.data()),
+                          int(configuration.size()));
+    const QByteArray frame = body + Vtl15CmgR35CrcCalculator().calculate(body);
     for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
         const QString pointFolder = root.filePath(layout.pointFolder(point));
         ok = writeFile(QDir(pointFolder).filePath(layout.pointDataFileName(point)), frame) && ok;

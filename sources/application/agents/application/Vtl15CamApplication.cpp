@@ -10,6 +10,7 @@
 #include "ModelModules.h"
 #include "NormTracker.h"
 #include "SerialMediumLookup.h"
+#include "RecordedPointSource.h"
 #include "StyleResources.h"
 #include "UserFiles.h"
 #include "Vtl15CagConfigurationTracker.h"
@@ -197,6 +198,8 @@ int Vtl15CamApplication::initialise()
     installCatalogueLookups();
     // The RS-232 scans read the serial medium the user configured.
     installSerialMediumLookup();
+    // The aggregate import reads the recorded point through the presentation adapter.
+    installRecordedPointSource();
     // The file operations ask the present unit's transfer capabilities through the formatter.
     Vtl15CegMacAddressFormatter::setTransferCapabilitiesSource([] {
         return Vtl15CagTaskCommanderTransfer::capabilities(

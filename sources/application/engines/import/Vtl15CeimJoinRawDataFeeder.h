@@ -40,9 +40,9 @@ public:
     quint64 size() const override { return m_totalSize; }
 
     // Whether the current file (after moving on from a used-up one) still holds n + 2 bytes.
-    bool canRead(quint32 n);
+    bool canRead(quint32 n) override;
     // n, or what is left of the current file when that is less.
-    quint32 clip(quint32 n) const;
+    quint32 clip(quint32 n) const override;
     // The names of the files that will be fed, in order.
     QStringList files() const;
 

@@ -28,6 +28,17 @@ public:
     virtual QStringList list() const = 0;
     // Bytes of the whole input.
     virtual quint64 size() const = 0;
+
+    // For streams of several files, where a piece never spans two of them: whether the current
+    // file (after moving on from a used-up one) still holds n + 2 bytes, and n or what is left
+    // of the current file when that is less. A stream without file boundaries answers false and
+    // n.
+    virtual bool canRead(quint32 n)
+    {
+        Q_UNUSED(n)
+        return false;
+    }
+    virtual quint32 clip(quint32 n) const { return n; }
 };
 
 } // namespace Vtl15

@@ -2,14 +2,24 @@
 
 #include "LogFileImport.h"
 #include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimEN50160Configuration.h"
 #include "Vtl15CeimIDAnalyzer.h"
 #include "Vtl15CeimJoinRawDataFeederFactory.h"
+#include "Vtl15CeimPQAAggregateSchemed.h"
+#include "Vtl15CeimPQAAggregateSeparate.h"
 #include "Vtl15CeimPQCConfiguration.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmimPQAv2HeaderReader.h"
+#include "Vtl15CmimPQAv4_5HeaderReader.h"
+#include "Vtl15CmimR35Schema.h"
+#include "Vtl15CmimR35SchemaSeparate.h"
 #include "Vtl15ImgDirTreeLayout.h"
+
+#include <QtCore/QMutex>
+#include <QtCore/QtDebug>
 
 namespace Vtl15 {
 
@@ -31,6 +41,27 @@ const Vtl15CmgMap<QString, QString>& minimumVersions()
         << qMakePair(QStringLiteral("OQT-R82"), QStringLiteral("0.00"));
     return table;
 }
+
+// The installed recorded-point source, set at start-up and read by every import.
+QMutex& recordedPointMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+PqaRecordedPointSource& recordedPointSource()
+{
+    static PqaRecordedPointSource source;
+    return source;
+}
+
+// One aggregate pass of the newer block headers: the classes taken and those of the other
+// passes over the same files.
+struct AggregatePass
+{
+    QVector<int> classes;
+    QVector<int> separate;
+};
 
 } // namespace
 
@@ -127,6 +158,57 @@ Status Vtl15CeimR35ArchImportStrategy::importEN50160Configuration()
 Status Vtl15CeimR35ArchImportStrategy::importLogFile()
 {
     return Vtl::LogFileImport(&context()).import();
+}
+
+void Vtl15CeimR35ArchImportStrategy::setRecordedPointSource(PqaRecordedPointSource source)
+{
+    const QMutexLocker lock(&recordedPointMutex());
+    recordedPointSource() = std::move(source);
+}
+
+Status Vtl15CeimR35ArchImportStrategy::importAggregate()
+{
+    PqaRecordedPointSource source;
+    {
+        const QMutexLocker lock(&recordedPointMutex());
+        source = recordedPointSource();
+    }
+    Vtl15CeaArchiverTRVAR20* archive = context().destinationArchive();
+    if (!source || !archive) {
+        qWarning() << "no recorded-point source for the aggregate import"
+                   << statusToString(Status_NoResources);
+        return Status_NoResources;
+    }
+    const PqaRecordedPoint point = source(*archive);
+    const Vtl15CeimJoinRawDataFeederFactory feeders(&context());
+    const Vtl15CestAnalyzerIdProvider identity(*archive);
+    const bool newHeader = Vtl15CestAnalyzerIdProvider::isAnalyzerVersionSupported(
+        identity.analyzerName(), identity.version(), Vtl15CmgModelCatalogue::instance());
+    if (!newHeader) {
+        Vtl15CmimPQAv2HeaderReader header;
+        return Vtl15CeimPQAAggregateSchemed<Vtl15CmimR35Schema>(&context(), &header, &feeders, {0},
+                                                                point)
+            .import();
+    }
+    const AggregatePass passes[] = {
+        {{1, 2}, {0}}, // fast stream
+        {{1}, {0, 2}}, // standard
+        {{0}, {1, 2}}, // user
+    };
+    const bool fastStream = context().isFastStream();
+    const bool runs[] = {fastStream, context().isStandardAggregation() && !fastStream, true};
+    Status status = Status_Ok;
+    for (int i = 0; i < 3; ++i) {
+        if (!runs[i])
+            continue;
+        Vtl15CmimPQAv4_5HeaderReader header;
+        status = Vtl15CeimPQAAggregateSeparate<Vtl15CmimR35SchemaSeparate>(
+                     &context(), &header, &feeders, passes[i].classes, passes[i].separate, point)
+                     .import();
+        if (status != Status_Ok)
+            return status;
+    }
+    return status;
 }
 
 Status Vtl15CeimR35ArchImportStrategy::importGpsPositions()

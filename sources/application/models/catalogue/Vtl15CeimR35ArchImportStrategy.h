@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PqaRecordedPoint.h"
 #include "Vtl15IeimArchImportStrategy.h"
 
 namespace Vtl15 {
@@ -22,6 +23,14 @@ public:
     // The log and the point's recording periods ("log", "rpd").
     Status importLogFile() override;
     Status importGpsPositions() override;
+    // The aggregate files: for firmware that writes the newer block headers the passes of the
+    // recording's averaging mode (fast stream or standard, then the user's), else one pass of
+    // the layout-2 headers. Status_NoResources when no recorded-point source is installed.
+    Status importAggregate() override;
+
+    // How the aggregate step reads the point a recording was made with from the archive being
+    // written; installed once at start-up (before any import), read on the importer thread.
+    static void setRecordedPointSource(PqaRecordedPointSource source);
 
     QString identityFilePath() const override;
     QString analyzerName() const override;

@@ -1,0 +1,422 @@
+#include "Vtl15CeimPQAAggregate.h"
+
+#include "A1SchemaChoice.h"
+#include "ArchiveEntryNames.h"
+#include "CedSubFileDataStorageWriter.h"
+#include "ClockResyncRecord.h"
+#include "ImportLogging.h"
+#include "PqaClassSets.h"
+#include "PqaFragmentChoice.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CeimAggregateTimeWriter.h"
+#include "Vtl15IeimPQAFragment.h"
+#include "Vtl15IeimRawDataFeeder.h"
+#include "Vtl15IeimRawDataFeederFactory.h"
+#include "Vtl15ImimImportContex.h"
+#include "Vtl15ImimPQAHeaderReader.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QMap>
+#include <QtCore/QtDebug>
+#include <QtCore/QtEndian>
+
+#include <cstring>
+
+namespace Vtl15 {
+
+namespace {
+
+const QString kExtension = QStringLiteral("PQA");
+const QString kDamagedText = QStringLiteral("PQA");
+const QString kEmptyText = QStringLiteral("EMPTY_PQA");
+
+// Bytes read to recognise a block: its magic, length and version.
+constexpr quint32 kProbeBytes = 5;
+// The next block's magic, read with a block to tell that the block ends where it says.
+constexpr quint32 kTrailingBytes = 2;
+constexpr quint64 kLateToleranceNs = 1000000000ull;
+constexpr quint8 kFirstLongAveraging = 4;
+constexpr quint8 kClockCorrectedFlag = 0x08;
+constexpr quint8 kHalfQuarterFlag = 0x20;
+constexpr quint8 kQuarterAveraging = 14;
+
+// Bytes a field takes in a block or a row; types without a stored form take none.
+int fieldBytes(quint8 dataType)
+{
+    return dataType >= DataType_Invalid || dataType == DataType_Russian_Plt
+            || dataType == DataType_VirtualOscillogram
+        ? 0
+        : storedSizeOf(dataType);
+}
+
+int recordBytes(const Vtl15CmstAggregateColumnDescriptionRecord& record)
+{
+    int bytes = 0;
+    for (const Vtl15SmstColumnDescription& column : record.columns())
+        bytes += fieldBytes(column.dataType());
+    return bytes;
+}
+
+bool isOkOrEnd(Status status)
+{
+    return status == Status_Ok || status == Status_EndOfFile;
+}
+
+// The requested range, its end later by a second for blocks shorter than 3 s, which the
+// analyzer closes just after a period ends.
+Vtl15CmtDateTimeRange effectiveRange(const Vtl15CmtDateTimeRange& requested, quint8 averaging)
+{
+    if (averaging >= kFirstLongAveraging)
+        return requested;
+    const quint64 end = requested.end().nanoseconds();
+    const quint64 later = end > Vtl15CmtDateTime::maximum().nanoseconds() - kLateToleranceNs
+        ? Vtl15CmtDateTime::maximum().nanoseconds()
+        : end + kLateToleranceNs;
+    return Vtl15CmtDateTimeRange(requested.begin(), Vtl15CmtDateTime(later));
+}
+
+} // namespace
+
+Vtl15CeimPQAAggregate::Vtl15CeimPQAAggregate(Vtl15ImimImportContex* context,
+                                             Vtl15ImimPQAHeaderReader* header,
+                                             const Vtl15IeimRawDataFeederFactory* factory,
+                                             const QVector<int>& classes,
+                                             const PqaRecordedPoint& point)
+    : m_context(context)
+    , m_header(header)
+    , m_factory(factory)
+    , m_classes(classes)
+    , m_point(point)
+    , m_setCode(pqaClassSetCode(classes))
+{
+    Vtl15CeaArchiverTRVAR20* archive = m_context ? m_context->destinationArchive() : nullptr;
+    if (!archive || !m_point.settings)
+        return;
+    m_timeWriter = std::make_unique<Vtl15CeimAggregateTimeWriter>(
+        *archive, m_setCode, m_point.en50160, m_point.settings->averagingTime(m_setCode));
+    for (const Vtl15CmtDateTimeRange& shift :
+         ClockResyncRecord::rangesOf(archive->readEntry(timeShiftEntryName())))
+        m_timeShifts.add(shift);
+}
+
+Vtl15CeimPQAAggregate::~Vtl15CeimPQAAggregate() = default;
+
+quint64 Vtl15CeimPQAAggregate::pqaProgressTotal(const Vtl15IeimRawDataFeederFactory& factory)
+{
+    return 2 * factory.totalSize(kExtension);
+}
+
+Status Vtl15CeimPQAAggregate::buildImporters(std::vector<A1BlobImporter>& importers)
+{
+    const std::unique_ptr<Vtl15IestASchema> schema = createA1Schema(settings(), m_setCode);
+    if (!schema)
+        return Status_NoResources;
+    std::vector<Vtl15CmstAggregateColumnDescriptionRecord> sources;
+    for (const std::unique_ptr<Vtl15ImimMeasurerSchema>& source : m_schemas)
+        sources.push_back(source->columnDescriptions());
+    const PqaSourceLookup lookup = [&sources](const Vtl15CmgValueType& valueType,
+                                              quint8 averaging) {
+        for (const Vtl15CmstAggregateColumnDescriptionRecord& source : sources) {
+            int offset = 0;
+            for (const Vtl15SmstColumnDescription& column : source.columns()) {
+                if (column.valueType() == valueType && column.averaging() == averaging)
+                    return PqaSourceColumn{offset, column.dataType()};
+                offset += fieldBytes(column.dataType());
+            }
+        }
+        return PqaSourceColumn();
+    };
+
+    // Columns by the averaging of the rows that hold them, ascending.
+    QMap<quint8, QVector<Vtl15SmstColumnDescription>> byRows;
+    const Vtl15CmstAggregateColumnDescriptionRecord destination = schema->columns();
+    for (const Vtl15SmstColumnDescription& column : destination.columns()) {
+        const Averaging rows = rowAveraging(column.dataType(), column.averaging());
+        if (rows != Averaging_Undefined)
+            byRows[quint8(rows)].append(column);
+    }
+    for (auto it = byRows.constBegin(); it != byRows.constEnd(); ++it) {
+        A1BlobImporter importer;
+        importer.averaging = it.key();
+        for (const Vtl15SmstColumnDescription& column : it.value()) {
+            std::shared_ptr<Vtl15IeimPQAFragment> fragment;
+            QString message;
+            const Status chosen =
+                choosePqaFragment(column, importer.rowSize, lookup, &fragment, &message);
+            if (chosen != Status_Ok) {
+                // The column stays empty; the rest of the row is still worth importing.
+                qWarning().noquote() << message << int(column.valueType().measureType())
+                                     << int(column.valueType().channel())
+                                     << column.valueType().value() << statusToString(chosen);
+                ++m_unfilledColumns;
+            }
+            if (fragment)
+                importer.fragments.push_back(fragment);
+            importer.rowSize += fieldBytes(column.dataType());
+        }
+        importers.push_back(std::move(importer));
+    }
+    return Status_Ok;
+}
+
+Status Vtl15CeimPQAAggregate::import()
+{
+    qCDebug(lcImport) << "Vtl15CeimPQAAggregate::import" << m_classes;
+    Vtl15CeaArchiverTRVAR20* archive = m_context ? m_context->destinationArchive() : nullptr;
+    if (!archive || !m_header || !m_factory)
+        return Status_ArgumentInvalid;
+    if (!m_point.settings || !m_timeWriter) {
+        qWarning() << "no settings of the recorded point" << statusToString(Status_NoResources);
+        return Status_NoResources;
+    }
+
+    const int start = m_header->layoutGeneration();
+    QList<quint32> known;
+    m_schemas.clear();
+    for (int blockClass : m_classes) {
+        std::unique_ptr<Vtl15ImimMeasurerSchema> schema = createSchema(blockClass);
+        if (!schema)
+            return Status_NoResources;
+        known.append(quint32(start + recordBytes(schema->columnDescriptions())));
+        m_schemas.push_back(std::move(schema));
+    }
+    QList<quint32> separate;
+    for (int blockClass : separateClasses()) {
+        const std::unique_ptr<Vtl15ImimMeasurerSchema> schema = createSchema(blockClass);
+        if (!schema)
+            return Status_NoResources;
+        separate.append(quint32(start + recordBytes(schema->columnDescriptions())));
+    }
+
+    std::unique_ptr<Vtl15IeimRawDataFeeder> feeder = m_factory->createFeeder(kExtension);
+    if (!feeder)
+        return Status_OpenError;
+    if (!feeder->list().isEmpty())
+        m_context->error(kEmptyText, 0);
+
+    std::vector<A1BlobImporter> importers;
+    const Status built = buildImporters(importers);
+    if (built != Status_Ok)
+        return built;
+
+    const Status counted =
+        processRecords(*feeder, importers, known, separate, CountRecordsMode, nullptr);
+    qCDebug(lcImport).noquote() << " recordStatus CountRecordsMode: " << statusToString(counted);
+    if (!isOkOrEnd(counted))
+        return counted;
+    feeder.reset();
+    for (const A1BlobImporter& importer : importers) {
+        const Status mapped = m_timeWriter->map(importer.averaging);
+        if (mapped != Status_Ok)
+            return mapped;
+    }
+
+    feeder = m_factory->createFeeder(kExtension);
+    if (!feeder)
+        return Status_OpenError;
+    for (A1BlobImporter& importer : importers) {
+        const QString name = a1DataEntryName(m_setCode, Averaging(importer.averaging));
+        const quint64 rows = m_timeWriter->rowCount(importer.averaging);
+        Status status = archive->addEntry(name, qint64(quint64(importer.rowSize) * rows), true);
+        IedDataStoragePtr storage;
+        if (status == Status_Ok)
+            status = archive->entry(name, storage);
+        if (status == Status_Ok && !storage)
+            status = Status_OpenError;
+        if (status != Status_Ok)
+            return status;
+        importer.writer = std::make_shared<CedSubFileDataStorageWriter>(storage);
+    }
+
+    Vtl15CmtDateTimeRangeSet ranges;
+    const Status appended =
+        processRecords(*feeder, importers, known, separate, AppendRecordsMode, &ranges);
+    qCDebug(lcImport).noquote() << " processRecords AppendRecordsMode: "
+                                << statusToString(appended);
+    if (!isOkOrEnd(appended))
+        return appended;
+    for (A1BlobImporter& importer : importers) {
+        Status status = importer.writer->finish();
+        if (status == Status_Ok)
+            status = m_timeWriter->unmap(importer.averaging);
+        if (status != Status_Ok)
+            return status;
+    }
+
+    QByteArray periods;
+    for (const Vtl15CmtDateTime& boundary : ranges.boundaries()) {
+        uchar bytes[8];
+        qToLittleEndian<quint64>(boundary.nanoseconds(), bytes);
+        periods.append(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    }
+    return archive->addEntryData(a1PeriodsEntryName(m_setCode), periods, true);
+}
+
+bool Vtl15CeimPQAAggregate::isTaken(const A1BlobImporter& importer, quint8 averaging,
+                                    bool feedsAll) const
+{
+    const quint8 a = importer.averaging;
+    if (a == averaging || feedsAll)
+        return true;
+    if (!m_header->isShortAveraging() && (a == 3 || a == 13 || a == 17))
+        return true;
+    return m_header->isClockAveraging() && !m_header->isCode19() && !m_header->isCode20()
+        && (a == 5 || a == 14 || a == 17);
+}
+
+Status Vtl15CeimPQAAggregate::takeBlock(A1BlobImporter& importer, const uchar* payload,
+                                        ProcessRecordsMode mode, Vtl15CmtDateTimeRange& range)
+{
+    if (mode == AppendRecordsMode) {
+        const Status next = importer.writer->next(quint64(importer.rowSize));
+        if (next != Status_Ok)
+            return next;
+        uchar* row = importer.writer->buffer();
+        if (importer.rowSize > 0) {
+            std::memset(row, 0, size_t(importer.rowSize));
+            for (const std::shared_ptr<Vtl15IeimPQAFragment>& fragment : importer.fragments)
+                fragment->convert(row, payload);
+        }
+    }
+    if (importer.averaging == kQuarterAveraging && (m_header->flags() & kHalfQuarterFlag)) {
+        // A quarter hour recorded over half its length: its row covers the first half.
+        const quint64 span = range.end().nanoseconds() - range.begin().nanoseconds();
+        range = Vtl15CmtDateTimeRange(range.begin(),
+                                      range.begin() + Vtl15CmtDateTimeSpan((span * 30 + 59) / 60));
+    }
+    return mode == CountRecordsMode ? m_timeWriter->countRow(importer.averaging, range)
+                                    : m_timeWriter->appendRow(importer.averaging, range);
+}
+
+Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
+                                             std::vector<A1BlobImporter>& importers,
+                                             const QList<quint32>& known,
+                                             const QList<quint32>& separate,
+                                             ProcessRecordsMode mode,
+                                             Vtl15CmtDateTimeRangeSet* ranges)
+{
+    qCDebug(lcImport) << "Vtl15CeimPQAAggregate::processRecords" << int(mode);
+    if (mode != CountRecordsMode && mode != AppendRecordsMode)
+        return Status_ArgumentInvalid;
+    const int firstLength = known.isEmpty() ? 0 : int(known.first());
+    const int start = m_header->layoutGeneration();
+    const Vtl15CmtDateTimeRange requested = m_context->range();
+    const bool wholeRecording = requested == Vtl15CmtDateTimeRange();
+    QHash<quint8, Vtl15CmtDateTimeRange> lastAccepted;
+    bool trailing = false;
+
+    // One byte on from the start of rejected bytes, with a report of it. Both passes read the
+    // same bytes: the user hears of each damaged byte once, from the counting pass.
+    auto resync = [&](quint32 read) {
+        feeder.stepBack(read - 1);
+        if (mode == CountRecordsMode)
+            m_context->error(kDamagedText, 1);
+    };
+
+    for (;;) {
+        const quint32 n = feeder.clip(kProbeBytes);
+        Status status = feeder.next(n);
+        if (status != Status_Ok)
+            return status;
+        m_header->setHeader(feeder.current(), n);
+        m_header->setFollowedByMagic(trailing ? 0 : 1);
+        trailing = false;
+
+        if (!m_header->isValid() || !m_header->hasListedLength(known)) {
+            const int length = m_header->headerLength(firstLength);
+            if (length > 0 && separate.contains(quint32(length))) {
+                // A block of another import of the same files.
+                feeder.stepBack(n);
+                status = feeder.next(quint32(length));
+                if (status != Status_Ok)
+                    return status;
+            } else {
+                resync(n);
+            }
+            continue;
+        }
+
+        const quint32 length = quint32(m_header->headerLength(firstLength));
+        feeder.stepBack(n);
+        trailing = feeder.canRead(length);
+        const quint32 wanted = length + (trailing ? kTrailingBytes : 0);
+        const quint32 got = feeder.clip(wanted);
+        status = feeder.next(got);
+        if (status != Status_Ok)
+            return status;
+        const uchar* block = feeder.current();
+        m_header->setHeader(block, got);
+        m_header->setFollowedByMagic(trailing ? 0 : 1);
+
+        if (quint32(m_header->headerLength(firstLength)) != length || wanted != got) {
+            trailing = false;
+            resync(got);
+            continue;
+        }
+        const int blockClass = m_header->isShortAveraging() ? 1 : 0;
+        if (!m_classes.contains(blockClass) || !m_header->isFollowedByMagic()) {
+            if (separate.contains(length)) {
+                if (trailing)
+                    feeder.stepBack(kTrailingBytes);
+            } else {
+                resync(got);
+            }
+            trailing = false;
+            continue;
+        }
+
+        Vtl15CmtDateTimeRange range = m_header->timeRange(feeder.currentDay());
+        const quint8 averaging = m_header->averagingPeriod();
+        auto skipTrailing = [&] {
+            if (trailing)
+                feeder.stepBack(kTrailingBytes);
+            trailing = false;
+        };
+        if (range.begin().nanoseconds() == 0 || range.end().nanoseconds() == 0) {
+            trailing = false;
+            resync(got);
+            continue;
+        }
+        if (!wholeRecording && !range.intersects(effectiveRange(requested, averaging))) {
+            skipTrailing();
+            continue;
+        }
+        if ((m_header->flags() & kClockCorrectedFlag) && m_timeShifts.intersects(range)) {
+            trailing = false;
+            resync(got);
+            continue;
+        }
+        // A block that repeats the last one of its averaging, or goes back in time, is refused:
+        // its rows would stand twice or out of order in the time index.
+        const auto last = lastAccepted.constFind(averaging);
+        if (last != lastAccepted.constEnd()
+            && (range.begin() < last->begin() || !(last->end() < range.end()))) {
+            trailing = false;
+            resync(got);
+            continue;
+        }
+        lastAccepted.insert(averaging, range);
+        if (ranges)
+            ranges->add(range);
+
+        const uchar* payload = block + start;
+        const bool feedsAll = !m_header->hasAveragingCode();
+        for (A1BlobImporter& importer : importers) {
+            bool present = false;
+            for (const std::shared_ptr<Vtl15IeimPQAFragment>& fragment : importer.fragments) {
+                if (fragment->isPresent(payload)) {
+                    present = true;
+                    break;
+                }
+            }
+            if (!present || !isTaken(importer, averaging, feedsAll))
+                continue;
+            status = takeBlock(importer, payload, mode, range);
+            if (status != Status_Ok)
+                return status;
+        }
+        skipTrailing();
+    }
+}
+
+} // namespace Vtl15

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "PqaRecordedPoint.h"
+#include "Vtl15CmtDateTimeRangeSet.h"
+#include "Vtl15ImimMeasurerSchema.h"
+#include "Vtl15Status.h"
+
+#include <QtCore/QList>
+#include <QtCore/QVector>
+
+#include <memory>
+#include <vector>
+
+namespace Vtl15 {
+
+class CedSubFileDataStorageWriter;
+class Vtl15CeimAggregateTimeWriter;
+class Vtl15IeimPQAFragment;
+class Vtl15IeimRawDataFeeder;
+class Vtl15IeimRawDataFeederFactory;
+class Vtl15ImimImportContex;
+class Vtl15ImimPQAHeaderReader;
+
+// Imports the aggregate files (PQA) of one measurement point into the archive as A1 rows: one
+// entry per storage averaging of the archive's schema for the block classes taken, their time
+// indexes, and the "/M" entry of the recorded time ranges. The files are read twice: a counting
+// pass sizes every entry, the appending pass fills them. Damaged bytes are skipped one at a time,
+// each reported as "PQA" of size 1; empty files once as "EMPTY_PQA". The context, header reader,
+// factory and point settings are not owned and must outlive the import. Importer thread only.
+class Vtl15CeimPQAAggregate
+{
+public:
+    enum ProcessRecordsMode {
+        CountRecordsMode = 0,
+        AppendRecordsMode = 1
+    };
+
+    // classes: the block classes taken (a block is of class 1 when its header names a short
+    // averaging, else of class 0).
+    Vtl15CeimPQAAggregate(Vtl15ImimImportContex* context, Vtl15ImimPQAHeaderReader* header,
+                          const Vtl15IeimRawDataFeederFactory* factory, const QVector<int>& classes,
+                          const PqaRecordedPoint& point);
+    virtual ~Vtl15CeimPQAAggregate();
+
+    Vtl15CeimPQAAggregate(const Vtl15CeimPQAAggregate&) = delete;
+    Vtl15CeimPQAAggregate& operator=(const Vtl15CeimPQAAggregate&) = delete;
+
+    // Status_Ok or the first failure: Status_NoResources without point settings or a schema,
+    // the feeder's, archive's and time writer's statuses as they come.
+    Status import();
+
+    // Twice the factory's PQA bytes (the files are read in two passes).
+    static quint64 pqaProgressTotal(const Vtl15IeimRawDataFeederFactory& factory);
+
+    // Columns that could not be filled because the two schemas disagree ("Invalid DataType",
+    // "Invalid MeasureType"): each was warned about and left empty.
+    int unfilledColumns() const { return m_unfilledColumns; }
+
+protected:
+    // The record schema of a block class; null when there is none.
+    virtual std::unique_ptr<Vtl15ImimMeasurerSchema> createSchema(int blockClass) const = 0;
+    // Classes of the same files that another import takes (their blocks are skipped silently).
+    virtual QVector<int> separateClasses() const { return {}; }
+
+    const Vtl15IestA1SchemaSettings& settings() const { return *m_point.settings; }
+
+private:
+    // One storage averaging of the archive schema.
+    struct A1BlobImporter
+    {
+        quint8 averaging = 0;
+        int rowSize = 0;
+        std::vector<std::shared_ptr<Vtl15IeimPQAFragment>> fragments;
+        std::shared_ptr<CedSubFileDataStorageWriter> writer;
+    };
+
+    Status buildImporters(std::vector<A1BlobImporter>& importers);
+    Status processRecords(Vtl15IeimRawDataFeeder& feeder, std::vector<A1BlobImporter>& importers,
+                          const QList<quint32>& known, const QList<quint32>& separate,
+                          ProcessRecordsMode mode, Vtl15CmtDateTimeRangeSet* ranges);
+    Status takeBlock(A1BlobImporter& importer, const uchar* payload, ProcessRecordsMode mode,
+                     Vtl15CmtDateTimeRange& range);
+    bool isTaken(const A1BlobImporter& importer, quint8 averaging, bool feedsAll) const;
+
+    Vtl15ImimImportContex* m_context = nullptr;
+    Vtl15ImimPQAHeaderReader* m_header = nullptr;
+    const Vtl15IeimRawDataFeederFactory* m_factory = nullptr;
+    QVector<int> m_classes;
+    PqaRecordedPoint m_point;
+    int m_setCode = 0;
+    std::vector<std::unique_ptr<Vtl15ImimMeasurerSchema>> m_schemas;
+    std::unique_ptr<Vtl15CeimAggregateTimeWriter> m_timeWriter;
+    Vtl15CmtDateTimeRangeSet m_timeShifts;
+    int m_unfilledColumns = 0;
+};
+
+} // namespace Vtl15

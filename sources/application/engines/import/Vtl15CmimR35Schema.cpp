@@ -1,0 +1,16 @@
+#include "Vtl15CmimR35Schema.h"
+
+namespace Vtl15 {
+
+Vtl15CmimR35Schema::Vtl15CmimR35Schema(const Vtl15IestA1SchemaSettings& settings, int recordKind)
+    : Vtl15ImimR35Schema(settings, recordKind)
+{
+    build(false);
+}
+
+bool Vtl15CmimR35Schema::isRecorded(quint8 m, quint8 c, qint32 v) const
+{
+    return settings().isChecked(m, c, v, recordKind());
+}
+
+} // namespace Vtl15

@@ -1,0 +1,396 @@
+// The aggregate import over aggregate-file bytes in memory and a point recording one quantity of
+// L1 at 10 minutes: rows with their span and value, the "/M" ranges, damaged bytes skipped and
+// reported one at a time ("PQA" 1), silent skips of the blocks of another import, refused repeats
+// and backward blocks, the late tolerance of short averagings, empty files, the set name of the
+// classes, and schemas that disagree reported instead of stopping the program.
+
+#include "ArchiveEntryNames.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CeimPQAAggregateSchemed.h"
+#include "Vtl15CeimPQAAggregateSeparate.h"
+#include "Vtl15CmimPQAv4_5HeaderReader.h"
+#include "Vtl15CmimR35SchemaSeparate.h"
+#include "Vtl15IeimRawDataFeeder.h"
+#include "Vtl15IeimRawDataFeederFactory.h"
+#include "Vtl15ImimImportContex.h"
+
+#include "VtlTest.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+using namespace Vtl15;
+
+namespace {
+
+const Vtl15CmtDateTime kDay = Vtl15CmtDateTime::fromDate(2026, 3, 2);
+constexpr quint32 kBias = 0x80000000u;
+constexpr quint32 kTicksPerMinute = 600000;
+constexpr quint8 kPowerP = 5;
+// Row: span 4, status 1, second status 1, coefficients 4 + 4, the quantity 4.
+constexpr int kRowBytes = 18;
+constexpr int kSpanOffset = 0;
+constexpr int kValueOffset = 14;
+
+// A point whose user aggregation holds one quantity of L1 (average) at 10 minutes.
+class OneQuantityPoint final : public Vtl15IestA1SchemaSettings
+{
+public:
+    quint8 measure = kPowerP;
+
+    bool isChecked(quint8 m, quint8 c, qint32 v, int kind) const override
+    {
+        return kind == 0 && m == measure && c == 0 && v == 130;
+    }
+    bool isForced(quint8, quint8, qint32) const override { return false; }
+    bool isStandardAggregated(quint8, quint8, qint32) const override { return false; }
+    bool isFastStreamAggregated(quint8, quint8, qint32) const override { return false; }
+    bool isNCurrentCalculationEnabled() const override { return false; }
+    bool isMinimumCurrentEnabled() const override { return false; }
+    quint8 averagingTime(int kind) const override { return kind == 0 ? 13 : 3; }
+    bool keepsVoltageCurrentExtremes() const override { return false; }
+    int measureSetCode(int) const override { return 4; }
+    quint8 nominalFrequencyCode() const override { return 0; }
+    bool isFirmwareSupported() const override { return true; }
+    bool isNormIeee519() const override { return false; }
+    bool isNormMicroinstallations() const override { return false; }
+    bool isNormPowerFifteenMinutes() const override { return false; }
+    bool isNormTanPhiFifteenMinutes() const override { return false; }
+    QPair<int, int> harmonicOrderRange(quint8) const override { return {0, 0}; }
+    QString firmwareVersion() const override { return QStringLiteral("1.50"); }
+    QString minimumFirmware(FirmwareFeature) const override { return QString(); }
+};
+
+// One file of bytes, as the part-file feeder hands them out.
+class BytesFeeder final : public Vtl15IeimRawDataFeeder
+{
+public:
+    BytesFeeder(const QByteArray& bytes, bool empty)
+        : m_bytes(bytes)
+        , m_empty(empty)
+    {
+    }
+    Status next(quint32 n) override
+    {
+        if (m_position + n > quint64(m_bytes.size()))
+            return Status_EndOfFile;
+        m_current = reinterpret_cast<const uchar*>(m_bytes.constData()) + m_position;
+        m_position += n;
+        return Status_Ok;
+    }
+    void stepBack(quint32 n) override { m_position -= std::min<quint64>(n, m_position); }
+    const uchar* current() const override { return m_current; }
+    Vtl15CmtDateTime currentDay() const override { return kDay; }
+    QStringList list() const override
+    {
+        return m_empty ? QStringList{QStringLiteral("POINT1/20260302/26030201.PQA")}
+                       : QStringList();
+    }
+    quint64 size() const override { return quint64(m_bytes.size()); }
+    bool canRead(quint32 n) override { return m_position + n + 2 <= quint64(m_bytes.size()); }
+    quint32 clip(quint32 n) const override
+    {
+        const quint64 left = quint64(m_bytes.size()) - m_position;
+        return left > 0 && left < n ? quint32(left) : n;
+    }
+
+private:
+    const QByteArray m_bytes;
+    const bool m_empty;
+    quint64 m_position = 0;
+    const uchar* m_current = nullptr;
+};
+
+class BytesFactory final : public Vtl15IeimRawDataFeederFactory
+{
+public:
+    QByteArray bytes;
+    bool emptyFile = false;
+    std::unique_ptr<Vtl15IeimRawDataFeeder> createFeeder(const QString&) const override
+    {
+        return std::make_unique<BytesFeeder>(bytes, emptyFile);
+    }
+};
+
+class RecordingContext final : public Vtl15ImimImportContex
+{
+public:
+    Vtl15CeaArchiverTRVAR20* archive = nullptr;
+    Vtl15CmtDateTimeRange wanted;
+    QStringList errors;
+
+    Vtl15CeaArchiverTRVAR20* destinationArchive() const override { return archive; }
+    Vtl15CmtDateTimeRange range() const override { return wanted; }
+    void error(const QString& message, quint64 size) override
+    {
+        errors.append(message + QLatin1Char(' ') + QString::number(size));
+    }
+};
+
+// The records as the recording's schema has them, but the last column stored as dataType.
+class AlteredSchema final : public Vtl15ImimMeasurerSchema
+{
+public:
+    AlteredSchema(const Vtl15IestA1SchemaSettings& settings, quint8 dataType)
+        : Vtl15ImimMeasurerSchema(0)
+    {
+        QVector<Vtl15SmstColumnDescription> columns =
+            Vtl15CmimR35SchemaSeparate(settings, 0).columnDescriptions().columns();
+        columns.last().setDataType(dataType);
+        m_record = Vtl15CmstAggregateColumnDescriptionRecord(columns);
+    }
+    Vtl15CmstAggregateColumnDescriptionRecord columnDescriptions() const override
+    {
+        return m_record;
+    }
+
+private:
+    Vtl15CmstAggregateColumnDescriptionRecord m_record;
+};
+
+class AlteredImport final : public Vtl15CeimPQAAggregate
+{
+public:
+    using Vtl15CeimPQAAggregate::Vtl15CeimPQAAggregate;
+    quint8 dataType = DataType_Int16;
+
+protected:
+    std::unique_ptr<Vtl15ImimMeasurerSchema> createSchema(int) const override
+    {
+        return std::make_unique<AlteredSchema>(settings(), dataType);
+    }
+};
+
+void putU32(QByteArray& bytes, int offset, quint32 value)
+{
+    qToLittleEndian(value, reinterpret_cast<uchar*>(bytes.data()) + offset);
+}
+
+// A block of layout 5 over [fromTick, toTick) of the day (100 us ticks) whose payload after the
+// header holds value and is size bytes long in all.
+QByteArray tickBlock(quint32 fromTick, quint32 toTick, float value, quint8 code = 13, int size = 28)
+{
+    QByteArray bytes(size, '\0');
+    bytes[0] = 'A';
+    bytes[1] = 'G';
+    qToLittleEndian(quint16(size), reinterpret_cast<uchar*>(bytes.data()) + 2);
+    bytes[4] = 5;
+    bytes[7] = char(code);
+    putU32(bytes, 16, kBias + fromTick);
+    putU32(bytes, 20, kBias + toTick);
+    if (size >= 28)
+        std::memcpy(bytes.data() + 24, &value, sizeof value);
+    return bytes;
+}
+
+QByteArray block(int fromMinute, int toMinute, float value, quint8 code = 13, int size = 28)
+{
+    return tickBlock(quint32(fromMinute) * kTicksPerMinute, quint32(toMinute) * kTicksPerMinute,
+                     value, code, size);
+}
+
+Vtl15CmtDateTime atTick(quint64 tick)
+{
+    return kDay + Vtl15CmtDateTimeSpan(tick * 100000);
+}
+
+float valueOf(const QByteArray& rows, int row)
+{
+    float value = 0;
+    std::memcpy(&value, rows.constData() + row * kRowBytes + kValueOffset, sizeof value);
+    return value;
+}
+
+quint32 spanOf(const QByteArray& rows, int row)
+{
+    return qFromLittleEndian<quint32>(rows.constData() + row * kRowBytes + kSpanOffset);
+}
+
+using SeparateImport = Vtl15CeimPQAAggregateSeparate<Vtl15CmimR35SchemaSeparate>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(QVector<float>)
+
+class TstVtl15CeimPQAAggregate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void importsTheBlocks_data();
+    void importsTheBlocks();
+    void recordedRangesAreMerged();
+    void lateShortBlocksAreKept_data();
+    void lateShortBlocksAreKept();
+    void classesNameTheSet();
+    void mismatchedSchemasAreReported_data();
+    void mismatchedSchemasAreReported();
+    void withoutPointNothingIsWritten();
+
+private:
+    // The user's records, the norm records (kind 1) of the same files skipped.
+    Status run(const QByteArray& bytes, const QVector<int>& classes = {0},
+               const QVector<int>& separate = {1});
+    QByteArray rows() const { return m_archive.readEntry(a1DataEntryName(0, Averaging_10min)); }
+
+    QTemporaryDir m_dir;
+    Vtl15CeaArchiverTRVAR20 m_archive;
+    RecordingContext m_context;
+    BytesFactory m_factory;
+    std::shared_ptr<OneQuantityPoint> m_point;
+    PqaRecordedPoint m_recorded;
+};
+
+void TstVtl15CeimPQAAggregate::init()
+{
+    QCOMPARE(m_archive.create(m_dir.filePath(QStringLiteral("a.trvar20")), 4), Status_Ok);
+    m_context.archive = &m_archive;
+    m_context.wanted = Vtl15CmtDateTimeRange();
+    m_context.errors.clear();
+    m_factory.emptyFile = false;
+    m_point = std::make_shared<OneQuantityPoint>();
+    m_recorded.settings = m_point;
+}
+
+void TstVtl15CeimPQAAggregate::cleanup()
+{
+    QCOMPARE(m_archive.close(), Status_Ok);
+}
+
+Status TstVtl15CeimPQAAggregate::run(const QByteArray& bytes, const QVector<int>& classes,
+                                     const QVector<int>& separate)
+{
+    m_factory.bytes = bytes;
+    Vtl15CmimPQAv4_5HeaderReader header;
+    return SeparateImport(&m_context, &header, &m_factory, classes, separate, m_recorded).import();
+}
+
+void TstVtl15CeimPQAAggregate::importsTheBlocks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QVector<float>>("values");
+    QTest::addColumn<int>("damagedBytes");
+
+    const QByteArray three = block(0, 10, 1.5f) + block(10, 20, 2.5f) + block(20, 30, 3.5f);
+    QTest::newRow("clean") << three << QVector<float>{1.5f, 2.5f, 3.5f} << 0;
+    QTest::newRow("garbage before")
+        << QByteArray("xyz") + three << QVector<float>{1.5f, 2.5f, 3.5f} << 3;
+    // The cut block is read with the next block's first bytes, which are not a magic: its 22
+    // bytes are skipped one at a time.
+    const QByteArray cut = block(10, 20, 2.5f).left(22);
+    QTest::newRow("cut block") << block(0, 10, 1.5f) + cut + block(20, 30, 3.5f)
+                               << QVector<float>{1.5f, 3.5f} << 22;
+    QTest::newRow("repeated block") << block(0, 10, 1.5f) + block(0, 10, 9.0f) + block(10, 20, 2.5f)
+                                    << QVector<float>{1.5f, 2.5f} << 28;
+    QTest::newRow("block going back")
+        << block(10, 20, 2.5f) + block(0, 10, 9.0f) + block(20, 30, 3.5f)
+        << QVector<float>{2.5f, 3.5f} << 28;
+    // A norm record (short averaging, the leading 24 bytes only) is another import's.
+    QTest::newRow("norm record of the same files")
+        << block(0, 10, 1.5f) + block(0, 10, 0.0f, 19, 24) + block(10, 20, 2.5f)
+        << QVector<float>{1.5f, 2.5f} << 0;
+    QTest::newRow("no blocks") << QByteArray() << QVector<float>() << 0;
+}
+
+void TstVtl15CeimPQAAggregate::importsTheBlocks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QVector<float>, values);
+    QFETCH(int, damagedBytes);
+    QCOMPARE(statusToString(run(bytes)), statusToString(Status_Ok));
+    QCOMPARE(m_context.errors,
+             QStringList(QVector<QString>(damagedBytes, QStringLiteral("PQA 1")).toList()));
+    const QByteArray stored = rows();
+    QCOMPARE(stored.size(), values.size() * kRowBytes);
+    for (int i = 0; i < values.size(); ++i) {
+        QCOMPARE(valueOf(stored, i), values.at(i));
+        QCOMPARE(spanOf(stored, i), 10 * kTicksPerMinute);
+    }
+    QVERIFY(m_archive.entryNames().contains(a1PeriodsEntryName(0)));
+}
+
+void TstVtl15CeimPQAAggregate::recordedRangesAreMerged()
+{
+    m_factory.emptyFile = true;
+    QCOMPARE(run(block(0, 10, 1.0f) + block(10, 20, 2.0f) + block(30, 40, 3.0f)), Status_Ok);
+    // The empty file of the day is reported once.
+    QCOMPARE(m_context.errors, QStringList{QStringLiteral("EMPTY_PQA 0")});
+    const QByteArray periods = m_archive.readEntry(a1PeriodsEntryName(0));
+    QCOMPARE(periods.size(), 4 * 8);
+    const QVector<quint64> minutes{0, 20, 30, 40};
+    for (int i = 0; i < minutes.size(); ++i)
+        QCOMPARE(qFromLittleEndian<quint64>(periods.constData() + 8 * i),
+                 atTick(minutes.at(i) * kTicksPerMinute).nanoseconds());
+}
+
+void TstVtl15CeimPQAAggregate::lateShortBlocksAreKept_data()
+{
+    QTest::addColumn<quint8>("code");
+    QTest::addColumn<int>("rows");
+    // The block begins half a second after the requested end.
+    QTest::newRow("200 ms") << quint8(3) << 2;
+    QTest::newRow("10 minutes") << quint8(13) << 1;
+}
+
+void TstVtl15CeimPQAAggregate::lateShortBlocksAreKept()
+{
+    QFETCH(quint8, code);
+    QFETCH(int, rows);
+    const quint32 end = 10 * kTicksPerMinute;
+    m_context.wanted = Vtl15CmtDateTimeRange(atTick(0), atTick(end));
+    QCOMPARE(run(block(0, 10, 1.0f) + tickBlock(end + 5000, end + 7000, 2.0f, code)), Status_Ok);
+    QCOMPARE(this->rows().size(), rows * kRowBytes);
+}
+
+void TstVtl15CeimPQAAggregate::classesNameTheSet()
+{
+    QCOMPARE(run(block(0, 10, 1.0f, 19, 24), {1, 2}, {0}), Status_Ok);
+    const QStringList names = m_archive.entryNames();
+    QVERIFY(names.contains(a1PeriodsEntryName(3)));
+    QVERIFY(names.filter(QRegularExpression("^A1/micro/b")).size() > 0);
+    QVERIFY(names.filter(QRegularExpression("^A1/b")).isEmpty());
+}
+
+void TstVtl15CeimPQAAggregate::mismatchedSchemasAreReported_data()
+{
+    QTest::addColumn<quint8>("measure");
+    QTest::addColumn<QString>("message");
+    // A quantity with conversions but none from that type, and one without conversions.
+    QTest::newRow("tangent") << quint8(11) << "Invalid DataType";
+    QTest::newRow("power") << quint8(kPowerP) << "Invalid MeasureType";
+}
+
+void TstVtl15CeimPQAAggregate::mismatchedSchemasAreReported()
+{
+    QFETCH(quint8, measure);
+    QFETCH(QString, message);
+    m_point->measure = measure;
+    m_factory.bytes = block(0, 10, 1.5f, 13, 26);
+    Vtl15CmimPQAv4_5HeaderReader header;
+    AlteredImport import(&m_context, &header, &m_factory, {0}, m_recorded);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^" + message + " .*"));
+    // The column stays empty; the rest of the row is imported.
+    QCOMPARE(import.import(), Status_Ok);
+    QCOMPARE(import.unfilledColumns(), 1);
+    const QByteArray stored = rows();
+    QCOMPARE(stored.size(), kRowBytes);
+    QCOMPARE(valueOf(stored, 0), 0.0f);
+    QCOMPARE(spanOf(stored, 0), 10 * kTicksPerMinute);
+}
+
+void TstVtl15CeimPQAAggregate::withoutPointNothingIsWritten()
+{
+    m_recorded.settings.reset();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^no settings of the recorded point"));
+    QCOMPARE(run(block(0, 10, 1.0f)), Status_NoResources);
+    QVERIFY(m_archive.entryNames().isEmpty());
+}
+
+VTL_TEST_MAIN_CORE(TstVtl15CeimPQAAggregate)
+#include "tst_vtl15ceimpqaaggregate.moc"
