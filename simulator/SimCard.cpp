@@ -2,6 +2,7 @@
 
 #include "PqcFrames.h"
 #include "SimAesEncoder.h"
+#include "SimNormFile.h"
 #include "SimR35Analyzer.h"
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
@@ -176,12 +177,14 @@ bool SimCard::generate(const QString& folder, const SimR35Identity& identity, qu
     const QByteArray body(reinterpret_cast<const char*>(configuration.data()),
                           int(configuration.size()));
     const QByteArray frame = body + Vtl15CmgR35CrcCalculator().calculate(body);
+    const QByteArray norm = SimNormFile::payload();
+    if (norm.isEmpty())
+        ok = false;
     for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
         const QString pointFolder = root.filePath(layout.pointFolder(point));
         ok = writeFile(QDir(pointFolder).filePath(layout.pointDataFileName(point)), frame) && ok;
-        ok = writeFile(
-                 QDir(pointFolder).filePath(Vtl15ImgDirTreeLayout::normConfigFileName()),
-                 recordingBytes(seed, layout.pointFolder(point) + QStringLiteral("/NORM"), 512))
+        ok =
+            writeFile(QDir(pointFolder).filePath(Vtl15ImgDirTreeLayout::normConfigFileName()), norm)
             && ok;
     }
     for (const File& file : recordings) {
