@@ -44,6 +44,9 @@ QByteArray testKey()
 // Where the identity block of the Linux-based meters keeps its variant letter.
 constexpr int kVariantOffset = 9;
 
+// The characters of the model name in a card's identity record before its variant letter.
+constexpr int kCardNameBytes = 7;
+
 // A recording number no point number reaches.
 constexpr int kRecording = 12;
 
@@ -78,6 +81,19 @@ bool writeCard(const QString& card, const QString& model, const QString& firmwar
     if (!layout)
         return false;
     const QString log = card + QStringLiteral("/OQTR35.LOG");
+    if (!hasRecordingFolders(model) && model.size() > kCardNameBytes) {
+        // The card's record keeps seven characters of the name and the variant letter after
+        // them ("OQT-R69" and "P" for the OQT-R69P).
+        Vtl::SimR35Identity named = cardIdentity;
+        named.model = model.left(kCardNameBytes);
+        QByteArray record = Vtl::SimCard::identificationBytes(named);
+        record[kCardNameBytes] = model.at(kCardNameBytes).toLatin1();
+        const QByteArray coded = Vtl::SimAesEncoder(testKey()).encrypt(record);
+        QFile idFile(card + QStringLiteral("/ID.OQT"));
+        if (coded.isEmpty() || !idFile.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || idFile.write(coded) != coded.size())
+            return false;
+    }
     if (!hasRecordingFolders(model)) {
         const QString target =
             card + QLatin1Char('/') + layout->pointLogFilePath(Vtl15CmgMeasurementPointNumber(0));
@@ -195,10 +211,11 @@ void TstModelImportStrategies::cardsGoToTheirModel_data()
     QTest::newRow("OQT-R18 0.29 below 0.30")
         << "OQT-R18"
         << "0.29" << false << "OQT-R18" << Status_Analysis_FirmwareVerNotSupported;
-    // The card's identity record keeps seven characters of the meter name: the OQT-R69P
-    // simulator's card names "OQT-R69" and imports as one.
+    QTest::newRow("OQT-R26K") << "OQT-R26K"
+                              << "1.30" << false << "OQT-R26K" << Status_Ok;
+    // The shared R69 strategy refuses the simulator's identity; its own module takes it.
     QTest::newRow("OQT-R69P simulator") << "OQT-R69P"
-                                        << "1.30" << false << "OQT-R69" << Status_Ok;
+                                        << "1.30" << false << "OQT-R69P" << Status_Ok;
 }
 
 void TstModelImportStrategies::cardsGoToTheirModel()
