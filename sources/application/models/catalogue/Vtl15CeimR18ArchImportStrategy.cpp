@@ -9,8 +9,17 @@ Vtl15CeimR18ArchImportStrategy::Vtl15CeimR18ArchImportStrategy(const QString& so
                                                                const QString& archivePath,
                                                                const Vtl15CmtDateTimeRange& range,
                                                                int point)
-    : Vtl15CeimR35ArchImportStrategy(Vtl15CmgR18ModuleId::name(), sourcePath, archivePath, range,
+    : Vtl15CeimR18ArchImportStrategy(Vtl15CmgR18ModuleId::name(), sourcePath, archivePath, range,
                                      point)
+{
+}
+
+Vtl15CeimR18ArchImportStrategy::Vtl15CeimR18ArchImportStrategy(const QString& modelName,
+                                                               const QString& sourcePath,
+                                                               const QString& archivePath,
+                                                               const Vtl15CmtDateTimeRange& range,
+                                                               int point)
+    : Vtl15CeimR35ArchImportStrategy(modelName, sourcePath, archivePath, range, point)
 {
     context().setTotalBytes(r18ProgressEstimate());
 }

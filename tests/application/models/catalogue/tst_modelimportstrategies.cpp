@@ -216,6 +216,8 @@ void TstModelImportStrategies::cardsGoToTheirModel_data()
     // The shared R69 strategy refuses the simulator's identity; its own module takes it.
     QTest::newRow("OQT-R69P simulator") << "OQT-R69P"
                                         << "1.30" << false << "OQT-R69P" << Status_Ok;
+    QTest::newRow("OQT-R18P simulator") << "OQT-R18P"
+                                        << "1.10" << false << "OQT-R18P" << Status_Ok;
 }
 
 void TstModelImportStrategies::cardsGoToTheirModel()
