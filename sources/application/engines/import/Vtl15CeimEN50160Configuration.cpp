@@ -25,8 +25,7 @@ QString Vtl15CeimEN50160Configuration::normConfigurationFilePath() const
     if (!m_context || !m_context->dirTreeSpecs())
         return QString();
     if (hasRecordingFolders(m_context->modelName()))
-        return m_context->dirTreeSpecs()->pointFolder(
-                   Vtl15CmgMeasurementPointNumber(m_context->point()))
+        return m_context->dirTreeSpecs()->pointFolder(recordingPoint(m_context->point()))
             + QLatin1Char('/') + Vtl15ImgDirTreeLayout::normConfigFileName();
     return QStringLiteral("POINT%1/").arg(m_context->point() + 1)
         + Vtl15ImgDirTreeLayout::normConfigFileName();

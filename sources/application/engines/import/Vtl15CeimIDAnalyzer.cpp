@@ -71,7 +71,15 @@ Status Vtl15CeimIDAnalyzer::readIdentity(QByteArray& bytes, bool, QString* versi
 
 Status Vtl15CeimIDAnalyzer::checkTexts(const QString& modelName, const QString& shortVersion) const
 {
-    if (modelName != m_modelName)
+    return checkIdentityTexts(modelName, shortVersion, m_modelName, m_minimumVersion);
+}
+
+Status Vtl15CeimIDAnalyzer::checkIdentityTexts(const QString& modelName,
+                                               const QString& shortVersion,
+                                               const QString& expectedModel,
+                                               const QString& minimumVersion)
+{
+    if (modelName != expectedModel)
         return Status_NoMatch;
     if (shortVersion.isEmpty())
         return Status_CrcInvalid;
@@ -80,11 +88,11 @@ Status Vtl15CeimIDAnalyzer::checkTexts(const QString& modelName, const QString& 
     // Versions compare as numbers: "10.00" is above "9.99". A version that is no number passes
     // only a minimum of zero.
     bool ok = false;
-    const int order = Vtl15CmgVersion::compareTexts(shortVersion, m_minimumVersion, &ok);
+    const int order = Vtl15CmgVersion::compareTexts(shortVersion, minimumVersion, &ok);
     if (!ok) {
         bool minimumIsNumber = false;
         const bool minimumIsZero =
-            Vtl15CmgVersion::compareTexts(m_minimumVersion, QStringLiteral("0"), &minimumIsNumber)
+            Vtl15CmgVersion::compareTexts(minimumVersion, QStringLiteral("0"), &minimumIsNumber)
                 == 0
             && minimumIsNumber;
         return minimumIsZero ? Status_Ok : Status_Analysis_FirmwareVerNotSupported;

@@ -20,6 +20,11 @@ public:
 
     // Whether the switch that skips the version check was given to this process.
     static bool isVersionCheckSkipped();
+    // The test of decoded identity texts: Status_NoMatch for another model than expected,
+    // Status_CrcInvalid without a version, Status_Analysis_FirmwareVerNotSupported for a version
+    // below the minimum (compared as numbers; skipped with the switch), else Status_Ok.
+    static Status checkIdentityTexts(const QString& modelName, const QString& shortVersion,
+                                     const QString& expectedModel, const QString& minimumVersion);
 
 protected:
     Vtl15CeaArchiverTRVAR20* destination() const override;

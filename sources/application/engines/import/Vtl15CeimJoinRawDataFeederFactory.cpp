@@ -22,8 +22,7 @@ QString Vtl15CeimJoinRawDataFeederFactory::fileFormat(const QString& extension) 
     if (hasRecordingFolders(m_context->modelName())) {
         if (!m_context->dirTreeSpecs())
             return QString();
-        folder = m_context->dirTreeSpecs()->pointFolder(
-            Vtl15CmgMeasurementPointNumber::fromNumber(m_context->point()));
+        folder = m_context->dirTreeSpecs()->pointFolder(recordingPoint(m_context->point()));
     } else {
         folder = QStringLiteral("POINT%1").arg(m_context->point() + 1);
     }

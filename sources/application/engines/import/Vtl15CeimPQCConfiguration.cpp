@@ -24,9 +24,10 @@ QString Vtl15CeimPQCConfiguration::configurationFilePath() const
     if (!m_context || !m_context->dirTreeSpecs())
         return QString();
     const Vtl15ImgDirTreeLayout* layout = m_context->dirTreeSpecs();
-    const Vtl15CmgMeasurementPointNumber point(m_context->point());
-    if (hasRecordingFolders(m_context->modelName()))
+    if (hasRecordingFolders(m_context->modelName())) {
+        const Vtl15CmgMeasurementPointNumber point = recordingPoint(m_context->point());
         return layout->pointFolder(point) + QLatin1Char('/') + layout->pointDataFileName(point);
+    }
     return QStringLiteral("POINT%1/POINT%1.PQC").arg(m_context->point() + 1);
 }
 

@@ -51,7 +51,10 @@ Vtl15::Status LogFileImport::import()
         return Vtl15::Status_NoResources;
 
     Vtl15::Vtl15CmgMeasurementPointNumber point(listIndex());
-    if (!layout->measurementPoints().contains(point))
+    if (Vtl15::hasRecordingFolders(m_context->modelName()))
+        // The context holds the recording number, which names the recording's folder.
+        point = Vtl15::recordingPoint(m_context->point());
+    else if (!layout->measurementPoints().contains(point))
         point = Vtl15::Vtl15CmgMeasurementPointNumber(0);
     const QString path = layout->pointLogFilePath(point);
 

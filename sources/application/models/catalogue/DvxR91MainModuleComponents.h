@@ -1,8 +1,10 @@
 #pragma once
 
 #include "DvxR91AnalyzerCommunicatorInterface.h"
+#include "DvxR91ArchImportStrategy.h"
 #include "DvxR91Settings.h"
 #include "MainModuleParts.h"
+#include "Vtl15CeimImportStrategyFactoryOneStrategy.h"
 #include "Vtl15CmgR91ModuleDescription.h"
 
 namespace Vtl {
@@ -18,6 +20,13 @@ public:
     ~DvxR91MainModuleComponents() override = default;
 
     bool isAvailable() const override { return true; }
+    Vtl15::Vtl15IeimImportStrategyFactory* importStrategyFactory() override
+    {
+        return &m_importStrategies;
+    }
+
+private:
+    Vtl15::Vtl15CeimImportStrategyFactoryOneStrategy<DvxR91ArchImportStrategy> m_importStrategies;
 };
 
 } // namespace Vtl

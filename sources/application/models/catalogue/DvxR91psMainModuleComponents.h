@@ -1,8 +1,10 @@
 #pragma once
 
 #include "DvxR91psAnalyzerCommunicatorInterface.h"
+#include "DvxR91psArchImportStrategy.h"
 #include "DvxR91psSettings.h"
 #include "MainModuleParts.h"
+#include "Vtl15CeimImportStrategyFactoryOneStrategy.h"
 #include "Vtl15CmgR91psModuleDescription.h"
 
 namespace Vtl {
@@ -18,6 +20,13 @@ public:
     ~DvxR91psMainModuleComponents() override = default;
 
     bool isAvailable() const override { return true; }
+    Vtl15::Vtl15IeimImportStrategyFactory* importStrategyFactory() override
+    {
+        return &m_importStrategies;
+    }
+
+private:
+    Vtl15::Vtl15CeimImportStrategyFactoryOneStrategy<DvxR91psArchImportStrategy> m_importStrategies;
 };
 
 } // namespace Vtl

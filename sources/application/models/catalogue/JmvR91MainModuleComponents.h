@@ -1,8 +1,10 @@
 #pragma once
 
 #include "JmvR91AnalyzerCommunicatorInterface.h"
+#include "JmvR91ArchImportStrategy.h"
 #include "JmvR91Settings.h"
 #include "MainModuleParts.h"
+#include "Vtl15CeimImportStrategyFactoryOneStrategy.h"
 #include "Vtl15CmgJmvR91ModuleDescription.h"
 
 namespace Vtl {
@@ -18,6 +20,13 @@ public:
     ~JmvR91MainModuleComponents() override = default;
 
     bool isAvailable() const override { return true; }
+    Vtl15::Vtl15IeimImportStrategyFactory* importStrategyFactory() override
+    {
+        return &m_importStrategies;
+    }
+
+private:
+    Vtl15::Vtl15CeimImportStrategyFactoryOneStrategy<JmvR91ArchImportStrategy> m_importStrategies;
 };
 
 } // namespace Vtl

@@ -3,6 +3,8 @@
 #include "MainModuleParts.h"
 #include "Vtl15CaaHQZR57Settings.h"
 #include "Vtl15CcgHQZR57Communicator.h"
+#include "Vtl15CeimHQZR57ArchImportStrategy.h"
+#include "Vtl15CeimImportStrategyFactoryOneStrategy.h"
 #include "Vtl15CmgHQZR57ModuleDescription.h"
 
 namespace Vtl15 {
@@ -18,6 +20,10 @@ public:
     ~Vtl15CcgHQZR57MainModule() override = default;
 
     bool isAvailable() const override { return true; }
+    Vtl15IeimImportStrategyFactory* importStrategyFactory() override { return &m_importStrategies; }
+
+private:
+    Vtl15CeimImportStrategyFactoryOneStrategy<Vtl15CeimHQZR57ArchImportStrategy> m_importStrategies;
 };
 
 } // namespace Vtl15

@@ -3,6 +3,8 @@
 #include "MainModuleParts.h"
 #include "Vtl15CaaR18Settings.h"
 #include "Vtl15CcgR18Communicator.h"
+#include "Vtl15CeimImportStrategyFactoryOneStrategy.h"
+#include "Vtl15CeimR18ArchImportStrategy.h"
 #include "Vtl15CmgR18ModuleDescription.h"
 
 namespace Vtl15 {
@@ -18,6 +20,10 @@ public:
     ~Vtl15CcgR18MainModule() override = default;
 
     bool isAvailable() const override { return false; }
+    Vtl15IeimImportStrategyFactory* importStrategyFactory() override { return &m_importStrategies; }
+
+private:
+    Vtl15CeimImportStrategyFactoryOneStrategy<Vtl15CeimR18ArchImportStrategy> m_importStrategies;
 };
 
 } // namespace Vtl15

@@ -3,6 +3,8 @@
 #include "MainModuleParts.h"
 #include "Vtl15CaaR26Settings.h"
 #include "Vtl15CcgR26Communicator.h"
+#include "Vtl15CeimR26ArchImportStrategy.h"
+#include "Vtl15CeimR26ImportStrategyFactory.h"
 #include "Vtl15CmgR26ModuleDescription.h"
 
 namespace Vtl15 {
@@ -18,6 +20,10 @@ public:
     ~Vtl15CcgR26MainModule() override = default;
 
     bool isAvailable() const override { return false; }
+    Vtl15IeimImportStrategyFactory* importStrategyFactory() override { return &m_importStrategies; }
+
+private:
+    Vtl15CeimR26ImportStrategyFactory<Vtl15CeimR26ArchImportStrategy> m_importStrategies;
 };
 
 } // namespace Vtl15

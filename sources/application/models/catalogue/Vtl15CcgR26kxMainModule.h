@@ -3,6 +3,8 @@
 #include "MainModuleParts.h"
 #include "Vtl15CaaR26kxSettings.h"
 #include "Vtl15CcgR26kxCommunicator.h"
+#include "Vtl15CeimR26ImportStrategyFactory.h"
+#include "Vtl15CeimR26kxArchImportStrategy.h"
 #include "Vtl15CmgR26kxModuleDescription.h"
 
 namespace Vtl15 {
@@ -18,6 +20,10 @@ public:
     ~Vtl15CcgR26kxMainModule() override = default;
 
     bool isAvailable() const override { return false; }
+    Vtl15IeimImportStrategyFactory* importStrategyFactory() override { return &m_importStrategies; }
+
+private:
+    Vtl15CeimR26ImportStrategyFactory<Vtl15CeimR26kxArchImportStrategy> m_importStrategies;
 };
 
 } // namespace Vtl15

@@ -4,7 +4,7 @@
 #include "Vtl15CaaR69pSettings.h"
 #include "Vtl15CcgR69pCommunicator.h"
 #include "Vtl15CeimImportStrategyFactoryOneStrategy.h"
-#include "Vtl15CeimR69ArchImportStrategy.h"
+#include "Vtl15CeimR69pArchImportStrategy.h"
 #include "Vtl15CmgR69pModuleDescription.h"
 
 namespace Vtl15 {
@@ -23,7 +23,7 @@ public:
     Vtl15IeimImportStrategyFactory* importStrategyFactory() override { return &m_importStrategies; }
 
 private:
-    Vtl15CeimImportStrategyFactoryOneStrategy<Vtl15CeimR69ArchImportStrategy> m_importStrategies;
+    Vtl15CeimImportStrategyFactoryOneStrategy<Vtl15CeimR69pArchImportStrategy> m_importStrategies;
 };
 
 } // namespace Vtl15

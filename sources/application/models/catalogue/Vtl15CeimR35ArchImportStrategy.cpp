@@ -32,6 +32,8 @@ constexpr quint32 kCompleteProgress = 0xFFFFFFFFu;
 const Vtl15CmgMap<QString, QString>& minimumVersions()
 {
     static const Vtl15CmgMap<QString, QString> table = Vtl15CmgMap<QString, QString>()
+        << qMakePair(QStringLiteral("OQT-R18"), QStringLiteral("0.30"))
+        << qMakePair(QStringLiteral("OQT-R18P"), QStringLiteral("0.30"))
         << qMakePair(QStringLiteral("OQT-R35"), QStringLiteral("0.00"))
         << qMakePair(QStringLiteral("OQT-R35B"), QStringLiteral("0.01"))
         << qMakePair(QStringLiteral("OQT-R35M"), QStringLiteral("0.01"))

@@ -1,0 +1,32 @@
+#include "DvxR91ArchImportStrategy.h"
+
+#include "LinuxMeterModelNames.h"
+
+namespace Vtl {
+
+DvxR91ArchImportStrategy::DvxR91ArchImportStrategy(const QString& sourcePath,
+                                                   const QString& archivePath,
+                                                   const Vtl15::Vtl15CmtDateTimeRange& range,
+                                                   int point)
+    : DvxR91ArchImportStrategy(Vtl15::modelNameDvxR91(), sourcePath, archivePath, range, point)
+{
+}
+
+DvxR91ArchImportStrategy::DvxR91ArchImportStrategy(const QString& modelName,
+                                                   const QString& sourcePath,
+                                                   const QString& archivePath,
+                                                   const Vtl15::Vtl15CmtDateTimeRange& range,
+                                                   int point)
+    : Vtl15::Vtl15CeimR57ArchImportStrategy(modelName, sourcePath, archivePath, range, point)
+{
+}
+
+QVector<DvxR91ArchImportStrategy::AggregatePass> DvxR91ArchImportStrategy::aggregatePasses()
+{
+    const QString label = QStringLiteral(" IMPORT.USER");
+    if (storedVersionReaches(Vtl15::Vtl15ImgAnalyzerFeatures::Firmware_FullSupport))
+        return {AggregatePass{true, {0}, {1, 2}, label}};
+    return {AggregatePass{false, {0}, {}, label}};
+}
+
+} // namespace Vtl

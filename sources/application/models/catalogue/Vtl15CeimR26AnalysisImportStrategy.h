@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CmimSqlImportContex.h"
+#include "Vtl15IeimImportStrategy.h"
+
+#include <QtCore/QString>
+
+namespace Vtl15 {
+
+// The import of an analysis file of the earlier generation (a SQLite database of an R26-family
+// recording) into an archive, always whole and without a point. The database is read through a
+// connection of the context's own, removed when the strategy goes. Like the card imports, the
+// archive is written into a scratch file beside the archive path and put in place only by a
+// successful finishImport, so an existing archive is never touched by a failed or cancelled
+// import. Importer thread only.
+class Vtl15CeimR26AnalysisImportStrategy final : public Vtl15IeimImportStrategy
+{
+public:
+    // range and point are ignored: the file is imported whole.
+    Vtl15CeimR26AnalysisImportStrategy(const QString& sourcePath, const QString& archivePath,
+                                       const Vtl15CmtDateTimeRange& range = Vtl15CmtDateTimeRange(),
+                                       int point = -1);
+    ~Vtl15CeimR26AnalysisImportStrategy() override;
+
+    Vtl15ImimImportContex* importContext() override { return &m_context; }
+    // The identity of the first "measurementpoint" row, which must name an R26-family model at
+    // version "1.00" or later.
+    Status importAnalyzer() override;
+    // "config" and "metaConfig".
+    Status importConfiguration() override;
+    Status importEN50160Configuration() override;
+    // These files hold no RMS values: warns "Import RMS is invalid!" and answers Status_Ok.
+    Status importRMS() override;
+    Status importGpsPositions() override;
+    Status finishImport(Status result) override;
+
+    Vtl15CmimSqlImportContex& context() { return m_context; }
+    Vtl15CeaArchiverTRVAR20& archive() { return m_archive; }
+
+private:
+    void discardScratch();
+
+    const QString m_archivePath;
+    const QString m_scratchPath;
+    Vtl15CeaArchiverTRVAR20 m_archive;
+    Vtl15CmimSqlImportContex m_context;
+    bool m_finished = false;
+};
+
+} // namespace Vtl15

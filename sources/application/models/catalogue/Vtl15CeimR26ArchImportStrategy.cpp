@@ -1,0 +1,110 @@
+#include "Vtl15CeimR26ArchImportStrategy.h"
+
+#include "IedDataStorage.h"
+#include "LogFileImport.h"
+#include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CeimEN50160Configuration.h"
+#include "Vtl15CeimIDAnalyzer.h"
+#include "Vtl15CeimPQCConfiguration.h"
+#include "Vtl15CmgR26ModuleId.h"
+#include "Vtl15ImgDirTreeLayout.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QRegularExpression>
+
+namespace Vtl15 {
+
+Vtl15CeimR26ArchImportStrategy::Vtl15CeimR26ArchImportStrategy(const QString& sourcePath,
+                                                               const QString& archivePath,
+                                                               const Vtl15CmtDateTimeRange& range,
+                                                               int point)
+    : Vtl15CeimR26ArchImportStrategy(Vtl15CmgR26ModuleId::name(), sourcePath, archivePath, range,
+                                     point)
+{
+}
+
+Vtl15CeimR26ArchImportStrategy::Vtl15CeimR26ArchImportStrategy(const QString& modelName,
+                                                               const QString& sourcePath,
+                                                               const QString& archivePath,
+                                                               const Vtl15CmtDateTimeRange& range,
+                                                               int point)
+    : Vtl15IeimArchImportStrategy(sourcePath, archivePath, range, point)
+    , m_modelName(modelName)
+{
+    const QString name = identityModelName();
+    context().setDirTreeSpecs(Vtl15CcgMainModuleUtilities::dirTreeSpecs(name));
+    context().setModelName(name);
+    context().setTotalBytes(progressEstimate());
+}
+
+quint64 Vtl15CeimR26ArchImportStrategy::dayFileBytes(const QString& extension)
+{
+    const QRegularExpression dayFile(QStringLiteral("^POINT%1/[0-9]{8}/[0-9]{8}\\.%2$")
+                                         .arg(context().point() + 1)
+                                         .arg(QRegularExpression::escape(extension)));
+    quint64 total = 0;
+    for (const QString& name : rawArchive().entryNames()) {
+        IedDataStoragePtr storage;
+        if (dayFile.match(name).hasMatch() && rawArchive().openEntry(name, storage) == Status_Ok
+            && storage)
+            total += storage->size();
+    }
+    return total;
+}
+
+quint64 Vtl15CeimR26ArchImportStrategy::progressEstimate()
+{
+    return 2 * (dayFileBytes(QStringLiteral("RUV")) + dayFileBytes(QStringLiteral("PQA")))
+        + dayFileBytes(QStringLiteral("VOV"));
+}
+
+QString Vtl15CeimR26ArchImportStrategy::identityFilePath() const
+{
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(m_modelName);
+    return layout ? layout->identityFileName() : QString();
+}
+
+QString Vtl15CeimR26ArchImportStrategy::analyzerName() const
+{
+    return m_modelName;
+}
+
+Status Vtl15CeimR26ArchImportStrategy::importAnalyzer()
+{
+    return Vtl15CeimIDAnalyzer(&context(), m_modelName, QStringLiteral("1.00")).importIdentity();
+}
+
+Status Vtl15CeimR26ArchImportStrategy::importConfiguration()
+{
+    // "POINT<n>/POINT<n>.PQC", as the R35 family keeps it.
+    return Vtl15CeimPQCConfiguration(&context()).import();
+}
+
+Status Vtl15CeimR26ArchImportStrategy::importEN50160Configuration()
+{
+    // The point's norm file when the card keeps one; a missing optional file must not fail the
+    // import.
+    const QString path =
+        Vtl15CeimEN50160Configuration(&context(), false).normConfigurationFilePath();
+    const bool present = !path.isEmpty() && rawArchive().entryNames().contains(path);
+    return Vtl15CeimEN50160Configuration(&context(), present).import();
+}
+
+Status Vtl15CeimR26ArchImportStrategy::importLogFile()
+{
+    return Vtl::LogFileImport(&context()).import();
+}
+
+Status Vtl15CeimR26ArchImportStrategy::importRMS()
+{
+    qWarning() << "importRMS"
+               << "not implemented !!!!!!!!!!!!!!!!!";
+    return Status_Ok;
+}
+
+Status Vtl15CeimR26ArchImportStrategy::importGpsPositions()
+{
+    return Status_Ok;
+}
+
+} // namespace Vtl15

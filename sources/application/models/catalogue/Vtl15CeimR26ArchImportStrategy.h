@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Vtl15IeimArchImportStrategy.h"
+
+namespace Vtl15 {
+
+// The import of a card folder of the R26 family (OQT-R26 and the R26K and R26Kx, which derive
+// from it): "ID.OQT" at the root (current or earlier record, minimum version "1.00"), whole day
+// files "POINT<n>/yyyyMMdd/yyyyMMdd.<kind>", no time zone, transients, control signals or RMS
+// records. The progress is not completed when the strategy goes. Importer thread only.
+class Vtl15CeimR26ArchImportStrategy : public Vtl15IeimArchImportStrategy
+{
+public:
+    Vtl15CeimR26ArchImportStrategy(const QString& sourcePath, const QString& archivePath,
+                                   const Vtl15CmtDateTimeRange& range, int point);
+
+    Status importAnalyzer() override;
+    Status importConfiguration() override;
+    Status importEN50160Configuration() override;
+    // The log and the point's recording periods ("log", "rpd").
+    Status importLogFile() override;
+    // The family records no RMS values: warns "importRMS not implemented !!!!!!!!!!!!!!!!!" and
+    // answers Status_Ok.
+    Status importRMS() override;
+    Status importGpsPositions() override;
+
+    QString identityFilePath() const override;
+    QString analyzerName() const override;
+
+    // The progress total from the point's whole day files: twice the "RUV" and "PQA" bytes and
+    // the "VOV" bytes once.
+    quint64 progressEstimate();
+
+protected:
+    // For the derived models: their name, then the same construction.
+    Vtl15CeimR26ArchImportStrategy(const QString& modelName, const QString& sourcePath,
+                                   const QString& archivePath, const Vtl15CmtDateTimeRange& range,
+                                   int point);
+
+private:
+    // The bytes of the point's whole day files of one kind.
+    quint64 dayFileBytes(const QString& extension);
+
+    const QString m_modelName;
+};
+
+} // namespace Vtl15

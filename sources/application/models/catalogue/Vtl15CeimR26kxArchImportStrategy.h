@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Vtl15CeimR26ArchImportStrategy.h"
+
+namespace Vtl15 {
+
+// The import of an OQT-R26Kx card folder: the steps of the R26 strategy under its own model name.
+class Vtl15CeimR26kxArchImportStrategy final : public Vtl15CeimR26ArchImportStrategy
+{
+public:
+    Vtl15CeimR26kxArchImportStrategy(const QString& sourcePath, const QString& archivePath,
+                                     const Vtl15CmtDateTimeRange& range, int point);
+};
+
+} // namespace Vtl15

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Vtl15IeimArchImportStrategy.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
+
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+namespace Vtl15 {
+
+// The import of a recording of the OQT-R57 (and the base of the HQZ-R57 and R91 meters): the
+// card keeps one folder per recording ("RG" + six digits) with its own identity file, data file
+// and log; the recording number found in the source's paths takes the place of the point. No
+// time zone, transients, control signals or GPS positions. Importer thread only.
+class Vtl15CeimR57ArchImportStrategy : public Vtl15IeimArchImportStrategy
+{
+public:
+    // One pass of the aggregate step: the block header it reads (the newer version 4/5 header
+    // with separate records, or the version 2 header), the record kinds kept in the main and in
+    // the separate rows, and the label the pass is logged with.
+    struct AggregatePass
+    {
+        bool newHeader = false;
+        QVector<int> mainKinds;
+        QVector<int> separateKinds;
+        QString label;
+
+        friend bool operator==(const AggregatePass& a, const AggregatePass& b)
+        {
+            return a.newHeader == b.newHeader && a.mainKinds == b.mainKinds
+                && a.separateKinds == b.separateKinds && a.label == b.label;
+        }
+    };
+
+    Vtl15CeimR57ArchImportStrategy(const QString& sourcePath, const QString& archivePath,
+                                   const Vtl15CmtDateTimeRange& range, int point);
+    // Completes the progress before the base closes the archive.
+    ~Vtl15CeimR57ArchImportStrategy() override;
+
+    Status importAnalyzer() override;
+    Status importConfiguration() override;
+    Status importEN50160Configuration() override;
+    // The recording's log and periods ("log", "rpd").
+    Status importLogFile() override;
+    Status importAggregate() override;
+    Status importGpsPositions() override;
+
+    QString identityFilePath() const override;
+    QString analyzerName() const override;
+
+    // The passes importAggregate runs, in order, from the archive's stored identity and the
+    // context's averaging flags: the version 2 pass alone below the model's recording-format
+    // version; else the fast-stream pass (labelled " IMPORT.STANDARD" on these models) or the
+    // standard pass, then the user pass.
+    virtual QVector<AggregatePass> aggregatePasses();
+
+    // The progress total: twice the bytes of the recording's "RUV", "PQR", "PQA", "PQT" and "PQS"
+    // files and the "VOV" bytes once.
+    quint64 progressEstimate();
+
+protected:
+    // For the derived models: their name, then the same construction.
+    Vtl15CeimR57ArchImportStrategy(const QString& modelName, const QString& sourcePath,
+                                   const QString& archivePath, const Vtl15CmtDateTimeRange& range,
+                                   int point);
+
+    // Whether the version of the archive's stored identity is not below the given firmware
+    // minimum of the model the identity names, compared as numbers; false with "Module not found
+    // for. AnalyzerID:" when no installed module has that name.
+    bool storedVersionReaches(Vtl15ImgAnalyzerFeatures::Firmware minimum);
+
+    // Runs one aggregate pass. Answers Status_Ok and writes nothing until the aggregate import
+    // of the recording files is connected.
+    virtual Status runAggregatePass(const AggregatePass& pass);
+
+private:
+    const QString m_modelName;
+    int m_recording = 0;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,340 @@
+// ctest-links: vtl_simulator
+// The import strategies of the models outside the R35 family, found through the installed
+// modules: each card goes to the module of the model its identity names and imports through the
+// importer thread. The recording-folder models (OQT-R57, HQZ-R57 and the R91 meters) take their
+// recording number from the card's paths, also beyond the point numbers 1 to 4; the R26 family
+// and the R18 keep their minimum versions as numbers; the OQT-R69P simulator's cards go to its
+// own module. The aggregate step chooses its passes from the stored version and the averaging
+// flags.
+
+#include "ArchiveEntryNames.h"
+#include "DvxR91ArchImportStrategy.h"
+#include "ImportSourceModules.h"
+#include "LinuxMeterModelNames.h"
+#include "ModelModules.h"
+#include "RecordingFolderModels.h"
+#include "SimAesEncoder.h"
+#include "SimCard.h"
+#include "SimLinuxMeterCard.h"
+#include "UserFolders.h"
+#include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CecCryptoController.h"
+#include "Vtl15CeimImporterQThread.h"
+#include "Vtl15CeimR57ArchImportStrategy.h"
+#include "Vtl15CestAnalyzerIdProvider.h"
+#include "Vtl15IcgMainModule.h"
+#include "Vtl15IeimImportStrategyFactory.h"
+#include "Vtl15ImgDirTreeLayout.h"
+#include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+using namespace Vtl15;
+
+namespace {
+
+QByteArray testKey()
+{
+    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
+}
+
+// Where the identity block of the Linux-based meters keeps its variant letter.
+constexpr int kVariantOffset = 9;
+
+// The characters of the model name in a card's identity record before its variant letter.
+constexpr int kCardNameBytes = 7;
+
+// A recording number no point number reaches.
+constexpr int kRecording = 12;
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool moveFile(const QString& from, const QString& to)
+{
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    return QFile::rename(from, to);
+}
+
+// A card of the model: the simulator's card with its identity, configuration and log moved to
+// where the model's layout keeps them (for the recording-folder models into the folder of
+// recording kRecording, the point folders removed). idAtRoot keeps the identity at the root.
+bool writeCard(const QString& card, const QString& model, const QString& firmware,
+               bool idAtRoot = false)
+{
+    Vtl::SimR35Identity identity;
+    identity.model = model;
+    identity.firmwareVersion = firmware;
+    // The card's R35 record holds versions below 10 only; the meters' own block takes any.
+    Vtl::SimR35Identity cardIdentity = identity;
+    if (hasRecordingFolders(model))
+        cardIdentity.firmwareVersion = QStringLiteral("1.30");
+    if (!Vtl::SimCard::generate(card, cardIdentity, 4, {}, testKey()))
+        return false;
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+    if (!layout)
+        return false;
+    const QString log = card + QStringLiteral("/OQTR35.LOG");
+    if (!hasRecordingFolders(model) && model.size() > kCardNameBytes) {
+        // The card's record keeps seven characters of the name and the variant letter after
+        // them ("OQT-R69" and "P" for the OQT-R69P).
+        Vtl::SimR35Identity named = cardIdentity;
+        named.model = model.left(kCardNameBytes);
+        QByteArray record = Vtl::SimCard::identificationBytes(named);
+        record[kCardNameBytes] = model.at(kCardNameBytes).toLatin1();
+        const QByteArray coded = Vtl::SimAesEncoder(testKey()).encrypt(record);
+        QFile idFile(card + QStringLiteral("/ID.OQT"));
+        if (coded.isEmpty() || !idFile.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || idFile.write(coded) != coded.size())
+            return false;
+    }
+    if (!hasRecordingFolders(model)) {
+        const QString target =
+            card + QLatin1Char('/') + layout->pointLogFilePath(Vtl15CmgMeasurementPointNumber(0));
+        return target == log || QFile::rename(log, target);
+    }
+    const Vtl15CmgMeasurementPointNumber recording = recordingPoint(kRecording);
+    const QString folder = card + QLatin1Char('/') + layout->pointFolder(recording) + '/';
+    bool ok = moveFile(card + QStringLiteral("/POINT1/POINT1.PQC"),
+                       folder + layout->pointDataFileName(recording))
+        && moveFile(log, folder + layout->pointLogFileName());
+    // These meters keep the 112-byte identity block; the PS variant is the DVX-R91 block with
+    // the variant letter "P" after the name.
+    Vtl::SimR35Identity meter = identity;
+    const bool ps = model == modelNameDvxR91ps();
+    if (ps)
+        meter.model = modelNameDvxR91();
+    QByteArray block = Vtl::SimLinuxMeterCard::identityBlock(meter);
+    if (ps)
+        block[kVariantOffset] = 'P';
+    QFile::remove(card + QStringLiteral("/ID.OQT"));
+    const QString idPath =
+        idAtRoot ? card + QStringLiteral("/ID.OQT") : folder + layout->pointIdentityFileName();
+    QFile idFile(idPath);
+    const QByteArray coded = Vtl::SimAesEncoder(testKey()).encrypt(block);
+    ok = !coded.isEmpty() && idFile.open(QIODevice::WriteOnly)
+        && idFile.write(coded) == coded.size() && ok;
+    for (const QString& point : QDir(card).entryList({QStringLiteral("POINT*")}, QDir::Dirs))
+        ok = QDir(card + QLatin1Char('/') + point).removeRecursively() && ok;
+    return ok;
+}
+
+Status runImport(const QString& source, const QString& archive)
+{
+    Vtl15CeimImporterQThread thread(source, archive, Vtl15CmtDateTimeRange(), 0,
+                                    importStrategyFactoryForSource);
+    thread.start();
+    thread.wait();
+    return thread.status();
+}
+
+QString passesText(const QVector<Vtl15CeimR57ArchImportStrategy::AggregatePass>& passes)
+{
+    const auto kinds = [](const QVector<int>& list) {
+        QStringList texts;
+        for (int kind : list)
+            texts << QString::number(kind);
+        return texts.join(',');
+    };
+    QStringList texts;
+    for (const auto& pass : passes)
+        texts << QStringLiteral("%1 %2/%3%4")
+                     .arg(pass.newHeader ? "v4" : "v2", kinds(pass.mainKinds),
+                          kinds(pass.separateKinds), pass.label);
+    return texts.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+class TstModelImportStrategies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cardsGoToTheirModel_data();
+    void cardsGoToTheirModel();
+    void aggregatePasses_data();
+    void aggregatePasses();
+
+private:
+    VtlTest::TemporaryUserFolders m_folders;
+};
+
+void TstModelImportStrategies::initTestCase()
+{
+    QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
+    QVERIFY(installProgramModels(true));
+}
+
+void TstModelImportStrategies::cleanupTestCase()
+{
+    Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+}
+
+void TstModelImportStrategies::cardsGoToTheirModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("idAtRoot");
+    QTest::addColumn<QString>("taker"); // the module whose probe accepts, empty for none
+    QTest::addColumn<Status>("status");
+
+    QTest::newRow("OQT-R57") << "OQT-R57"
+                             << "1.20" << false << "OQT-R57" << Status_Ok;
+    QTest::newRow("HQZ-R57") << "HQZ-R57"
+                             << "1.20" << false << "HQZ-R57" << Status_Ok;
+    QTest::newRow("DVX-R91") << "DVX-R91"
+                             << "3.21" << false << "DVX-R91" << Status_Ok;
+    QTest::newRow("DVX-R91-PS") << "DVX-R91-PS"
+                                << "3.21" << false << "DVX-R91-PS" << Status_Ok;
+    QTest::newRow("JMV-R91") << "JMV-R91"
+                             << "10.00" << false << "JMV-R91" << Status_Ok;
+    // The identity of these models lies in the recording's folder only.
+    QTest::newRow("OQT-R57 identity at the root") << "OQT-R57"
+                                                  << "1.20" << true << "" << Status_NotSet;
+    QTest::newRow("OQT-R26") << "OQT-R26"
+                             << "1.30" << false << "OQT-R26" << Status_Ok;
+    // Accepted by the probe, stopped at the identity step.
+    QTest::newRow("OQT-R26 0.99 below 1.00")
+        << "OQT-R26"
+        << "0.99" << false << "OQT-R26" << Status_Analysis_FirmwareVerNotSupported;
+    QTest::newRow("OQT-R18") << "OQT-R18"
+                             << "1.10" << false << "OQT-R18" << Status_Ok;
+    QTest::newRow("OQT-R18 0.29 below 0.30")
+        << "OQT-R18"
+        << "0.29" << false << "OQT-R18" << Status_Analysis_FirmwareVerNotSupported;
+    QTest::newRow("OQT-R26K") << "OQT-R26K"
+                              << "1.30" << false << "OQT-R26K" << Status_Ok;
+    // The shared R69 strategy refuses the simulator's identity; its own module takes it.
+    QTest::newRow("OQT-R69P simulator") << "OQT-R69P"
+                                        << "1.30" << false << "OQT-R69P" << Status_Ok;
+    QTest::newRow("OQT-R18P simulator") << "OQT-R18P"
+                                        << "1.10" << false << "OQT-R18P" << Status_Ok;
+}
+
+void TstModelImportStrategies::cardsGoToTheirModel()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, firmware);
+    QFETCH(bool, idAtRoot);
+    QFETCH(QString, taker);
+    QFETCH(Status, status);
+    const bool accepted = !taker.isEmpty();
+
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    QVERIFY(writeCard(card, model, firmware, idAtRoot));
+
+    Vtl15IcgMainModule* module = Vtl15CcgMainModuleUtilities::mainModule(accepted ? taker : model);
+    QVERIFY(module && module->importStrategyFactory());
+    const Vtl15IeimImportStrategyFactory* found = importStrategyFactoryForSource(card);
+    QCOMPARE(found == module->importStrategyFactory(), accepted);
+    if (!accepted) {
+        QVERIFY(!found);
+        QTest::ignoreMessage(QtWarningMsg, "Unable to find module with import strategy");
+    }
+
+    const bool r26 = model.startsWith(QLatin1String("OQT-R26"));
+    if (r26 && status == Status_Ok)
+        QTest::ignoreMessage(QtWarningMsg, "importRMS not implemented !!!!!!!!!!!!!!!!!");
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    QCOMPARE(statusToString(runImport(card, archive)), statusToString(status));
+    QCOMPARE(QFile::exists(archive), status == Status_Ok);
+    if (status != Status_Ok)
+        return;
+
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+    if (hasRecordingFolders(model)) {
+        const Vtl15CmgMeasurementPointNumber recording = recordingPoint(kRecording);
+        const QString folder = card + QLatin1Char('/') + layout->pointFolder(recording) + '/';
+        QCOMPARE(stored.readEntry(analyzerEntryName()),
+                 fileBytes(folder + layout->pointIdentityFileName()));
+        QCOMPARE(stored.readEntry(configEntryName()),
+                 fileBytes(folder + layout->pointDataFileName(recording)));
+        QCOMPARE(stored.readEntry(logEntryName()), fileBytes(folder + layout->pointLogFileName()));
+    } else {
+        QCOMPARE(stored.readEntry(analyzerEntryName()),
+                 fileBytes(card + QStringLiteral("/ID.OQT")));
+        QCOMPARE(stored.readEntry(configEntryName()),
+                 fileBytes(card + QStringLiteral("/POINT1/POINT1.PQC")));
+        QCOMPARE(stored.readEntry(normConfigEntryName()),
+                 fileBytes(card + QStringLiteral("/POINT1/NORM.CFG")));
+        QCOMPARE(stored.readEntry(logEntryName()),
+                 fileBytes(card + QLatin1Char('/')
+                           + layout->pointLogFilePath(Vtl15CmgMeasurementPointNumber(0))));
+    }
+    QCOMPARE(Vtl15CestAnalyzerIdProvider(stored).analyzerName(), taker);
+}
+
+void TstModelImportStrategies::aggregatePasses_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<bool>("fastStream");
+    QTest::addColumn<bool>("standard");
+    QTest::addColumn<QString>("passes");
+
+    // The R57 models: below the recording-format version "1.16" one version 2 pass; from it on
+    // the fast-stream or standard pass (both labelled as standard), then the user pass.
+    QTest::newRow("R57 1.15") << "OQT-R57"
+                              << "1.15" << true << true << "v2 0/";
+    QTest::newRow("R57 1.16 user") << "OQT-R57"
+                                   << "1.16" << false << false << "v4 0/1,2 IMPORT.USER";
+    QTest::newRow("R57 fast stream")
+        << "OQT-R57"
+        << "1.16" << true << true << "v4 1,2/0 IMPORT.STANDARD; v4 0/1,2 IMPORT.USER";
+    QTest::newRow("HQZ-R57 standard")
+        << "HQZ-R57"
+        << "1.20" << false << true << "v4 1/0,2 IMPORT.STANDARD; v4 0/1,2 IMPORT.USER";
+    // The R91 meters: one user pass whatever the flags, its header chosen at "3.21".
+    QTest::newRow("DVX-R91 3.20") << "DVX-R91"
+                                  << "3.20" << true << true << "v2 0/ IMPORT.USER";
+    QTest::newRow("DVX-R91 3.21") << "DVX-R91"
+                                  << "3.21" << true << true << "v4 0/1,2 IMPORT.USER";
+    QTest::newRow("DVX-R91 10.00 above 3.21")
+        << "DVX-R91"
+        << "10.00" << false << false << "v4 0/1,2 IMPORT.USER";
+    QTest::newRow("DVX-R91-PS 3.21") << "DVX-R91-PS"
+                                     << "3.21" << false << true << "v4 0/1,2 IMPORT.USER";
+    QTest::newRow("JMV-R91 3.09") << "JMV-R91"
+                                  << "3.09" << false << false << "v2 0/ IMPORT.USER";
+}
+
+void TstModelImportStrategies::aggregatePasses()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, firmware);
+    QFETCH(bool, fastStream);
+    QFETCH(bool, standard);
+    QFETCH(QString, passes);
+
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    QVERIFY(writeCard(card, model, firmware));
+    Vtl15IcgMainModule* module = Vtl15CcgMainModuleUtilities::mainModule(model);
+    QVERIFY(module && module->importStrategyFactory());
+    std::unique_ptr<Vtl15IeimImportStrategy> created =
+        module->importStrategyFactory()->createStrategy(
+            card, dir.filePath(QStringLiteral("out.trvar20")), Vtl15CmtDateTimeRange(), 0);
+    auto* strategy = dynamic_cast<Vtl15CeimR57ArchImportStrategy*>(created.get());
+    QVERIFY(strategy);
+    QCOMPARE(strategy->context().point(), kRecording);
+    QCOMPARE(strategy->importAnalyzer(), Status_Ok);
+    strategy->context().setFastStream(fastStream);
+    strategy->context().setStandardAggregation(standard);
+    QCOMPARE(passesText(strategy->aggregatePasses()), passes);
+    QCOMPARE(strategy->importAggregate(), Status_Ok);
+}
+
+VTL_TEST_MAIN_CORE(TstModelImportStrategies)
+#include "tst_modelimportstrategies.moc"
