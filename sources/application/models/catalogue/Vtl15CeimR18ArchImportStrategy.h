@@ -16,6 +16,9 @@ public:
     Status importTimeZone() override { return Status_Ok; }
     Status importTransients() override { return Status_Ok; }
     Status importSignals() override { return Status_Ok; }
+    // The R18 aggregate files carry the model's own columns, not the R35 ones: the step stays
+    // unconnected (it writes nothing) until the R18 source schema is in.
+    Status importAggregate() override { return Status_Ok; }
 
     // The progress total: twice the bytes of the point's "RUV", "PQR" and "PQA" files and the
     // "VOV" bytes once (one aggregate pass).

@@ -1,4 +1,4 @@
-// ctest-links: vtl_simulator
+// ctest-links: vtl_simulator vtl_agents_core vtl_engines_presentation
 // The import strategies of the models outside the R35 family, found through the installed
 // modules: each card goes to the module of the model its identity names and imports through the
 // importer thread. The recording-folder models (OQT-R57, HQZ-R57 and the R91 meters) take their
@@ -12,6 +12,7 @@
 #include "ImportSourceModules.h"
 #include "LinuxMeterModelNames.h"
 #include "ModelModules.h"
+#include "RecordedPointSource.h"
 #include "RecordingFolderModels.h"
 #include "SimAesEncoder.h"
 #include "SimCard.h"
@@ -172,6 +173,8 @@ void TstModelImportStrategies::initTestCase()
 {
     QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
     QVERIFY(installProgramModels(true));
+    // The aggregate step reads the recorded point through the source the program installs.
+    installRecordedPointSource();
 }
 
 void TstModelImportStrategies::cleanupTestCase()
