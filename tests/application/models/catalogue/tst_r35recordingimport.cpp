@@ -1,28 +1,37 @@
-// ctest-links: vtl_simulator
+// ctest-links: vtl_simulator vtl_simrecordings vtl_engines_presentation
 // A card folder of an OQT-R35 (identification coded with the configured key, the point's
 // recording configuration and norm configuration) imported through the importer thread with the
 // installed models: the R35 module's strategy is found by its probe, the 26 step lines are
 // written, and the archive's readers give back the identity, the configuration frame, the norm
 // configuration and the imported range. A card of another family model goes to that model's
-// strategy; a source no model accepts and an import that fails leave an existing archive as it
+// strategy; a recording written from a synthetic signal gives back its time zone and
+// oscillograms through the archive's readers; a source no model accepts and an import that fails leave an existing archive as it
 // was.
 
 #include "ArchiveEntryNames.h"
 #include "ImportSourceModules.h"
+#include "ImportWaveformReaders.h"
 #include "ModelModules.h"
 #include "SimCard.h"
+#include "SimRecordingCard.h"
+#include "TimeZoneRecord.h"
 #include "UserFolders.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
 #include "Vtl15CeimR35ArchImportStrategy.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
+#include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestMetaConfigReader.h"
+#include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmtDateTimeSpan.h"
 #include "VtlTest.h"
+#include "WaveformReaders.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
 
 using namespace Vtl15;
@@ -43,13 +52,27 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-Status runImport(const QString& source, const QString& archive, QStringList* lines = nullptr)
+Status runImport(const QString& source, const QString& archive, QStringList* lines = nullptr,
+                 QStringList* reports = nullptr)
 {
     Vtl15CeimImporterQThread thread(source, archive, kRange, 0, importStrategyFactoryForSource,
                                     [lines](const QString& line) {
                                         if (lines)
                                             lines->append(line);
                                     });
+    // The receiver of the notices hands back each one's permit, as the progress dialog does.
+    QObject::connect(
+        &thread, &Vtl15CeimImporterQThread::signalProgressError, &thread,
+        [reports](QSharedPointer<QSemaphore> permit, quint64, quint64 size, QString text) {
+            if (reports)
+                reports->append(text + ' ' + QString::number(size));
+            permit->release();
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &thread, &Vtl15CeimImporterQThread::signalProgressInfo, &thread,
+        [](QSharedPointer<QSemaphore> permit, quint64, quint64) { permit->release(); },
+        Qt::DirectConnection);
     thread.start();
     thread.wait();
     return thread.status();
@@ -65,6 +88,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void importsTheCardFolder();
+    void importsTheRecordedData();
     void familyModelsGoToTheirStrategy_data();
     void familyModelsGoToTheirStrategy();
     void progressEstimate_data();
@@ -80,11 +104,13 @@ void TstR35RecordingImport::initTestCase()
 {
     QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
     QVERIFY(installProgramModels(true));
+    setImportOscillogramsReaderFactory(createOscillogramsReader);
 }
 
 void TstR35RecordingImport::cleanupTestCase()
 {
     Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+    setImportOscillogramsReaderFactory(ImportOscillogramsReaderFactory());
 }
 
 void TstR35RecordingImport::importsTheCardFolder()
@@ -116,6 +142,73 @@ void TstR35RecordingImport::importsTheCardFolder()
     QCOMPARE(meta.attach(), Status_Ok);
     QVERIFY(meta.isVersion6());
     QCOMPARE(meta.readRange(), kRange);
+}
+
+void TstR35RecordingImport::importsTheRecordedData()
+{
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    const QDate first(2026, 3, 2);
+    const Vtl::SimRecordingSignal signal = Vtl::SimRecordingCard::standardSignal(first, 2);
+    QVector<Vtl::SimRecordingWriter::Plan> plans = Vtl::SimRecordingCard::standardPlans(first, 2);
+    plans.first().partFiles = true;
+    QVERIFY(Vtl::SimRecordingCard::write(card, Vtl::SimR35Identity(), testKey(), signal, plans));
+    // The analyzer keeps its settings image with the frames' checksum behind it.
+    QFile settings(card + QStringLiteral("/POINT1/POINT1.PQC"));
+    QVERIFY(settings.open(QIODevice::ReadWrite));
+    const QByteArray image = settings.readAll();
+    QVERIFY(settings.write(Vtl15CmgR35CrcCalculator().calculate(image)) == 2);
+    settings.close();
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    QStringList reports;
+    QCOMPARE(statusToString(runImport(card, archive, nullptr, &reports)),
+             statusToString(Status_Ok));
+
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    // The log's "UTC+0min, DST off" line at the recording's start.
+    const QByteArray zone = stored.readEntry(timeZoneEntryName());
+    QCOMPARE(zone.size(), TimeZoneRecord::kStoredBytes);
+    QCOMPARE(TimeZoneRecord::fromStored(zone).dateTime(), kRange.begin());
+    QCOMPARE(TimeZoneRecord::fromStored(zone).value(), quint16(0));
+    QVERIFY(stored.entryNames().contains(timeShiftEntryName()));
+
+    // One 200 ms oscillogram from each disturbance's begin (three a day): the reader finds them
+    // there and nowhere else.
+    QCOMPARE(stored.readEntry(oscillogramIndexEntryName()).size(), 6 * 16);
+    const std::unique_ptr<Vtl15IestWaveformReader> reader = createOscillogramsReader(stored);
+    QCOMPARE(reader->open(), Status_Ok);
+    QVERIFY(!reader->valueTypes().isEmpty());
+    const Vtl15CmgValueType l1 = reader->valueTypes().first();
+    const QList<qint64> disturbancesMs = {2 * 3600000 + 250, 9 * 3600000 + 500, 15 * 3600000};
+    for (int day = 0; day < 2; ++day) {
+        const Vtl15CmtDateTime midnight = kRange.begin() + Vtl15CmtDateTimeSpan::fromDays(day);
+        QVERIFY(!reader->isAvailable(l1, midnight + Vtl15CmtDateTimeSpan::fromHours(1)));
+        for (qint64 ms : disturbancesMs) {
+            const Vtl15CmtDateTime begin =
+                midnight + Vtl15CmtDateTimeSpan::fromMilliseconds(quint64(ms));
+            const Vtl15CmtDateTime late = begin + Vtl15CmtDateTimeSpan::fromMilliseconds(150);
+            QVERIFY(reader->isAvailable(l1, late));
+            const Vtl15SmgrDots dots = reader->read(l1, late, false);
+            QVERIFY(!dots.isEmpty());
+            QVERIFY(dots.first().x >= qint64(begin.nanoseconds()));
+            QVERIFY(dots.last().x
+                    <= qint64((begin + Vtl15CmtDateTimeSpan::fromMilliseconds(200)).nanoseconds()));
+        }
+    }
+    QCOMPARE(reader->close(), Status_Ok);
+
+    // The six events reach the event step; the card's recording configuration switches no event
+    // on, so each is refused as outside its measures and reported (twice its 30 bytes), and the
+    // event entries hold none. The writer's RMS records do not fit the RMS store's layout (their
+    // values are floats, 600 bytes where the head announces 42): each is reported and skipped in
+    // both passes, and the import goes on.
+    QCOMPARE(reports.count(QStringLiteral("VOV 60")), 6);
+    QCOMPARE(reports.count(QStringLiteral("PQR 625")), 12);
+    QVERIFY(stored.entryNames().contains(eventIndexEntryName()));
+    Vtl15CestEventsStorageReader events(stored, kRange);
+    QCOMPARE(events.open(), Status_Ok);
+    QVERIFY(events.recordsOfDay(0).isEmpty());
 }
 
 void TstR35RecordingImport::familyModelsGoToTheirStrategy_data()
