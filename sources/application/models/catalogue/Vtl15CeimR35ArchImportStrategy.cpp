@@ -87,9 +87,16 @@ quint64 Vtl15CeimR35ArchImportStrategy::progressEstimate()
             context().modelName(), version, Vtl15CmgModelCatalogue::instance());
     const quint64 factor = twoPasses ? 2 : 1;
     const Vtl15CeimJoinRawDataFeederFactory feeders(&context());
+    // The transients are read only for the models that record them.
+    const Vtl15IpsAnalyzerCapabilities* analyzer =
+        Vtl15CmgModelCatalogue::instance().analyzerByName(context().modelName());
+    const quint64 transients =
+        analyzer && Vtl15CeimPQTTransients::acceptsAnalyzerType(analyzer->analyzerType())
+        ? feeders.totalSize(QStringLiteral("PQT"))
+        : 0;
     return 2
         * (feeders.totalSize(QStringLiteral("RUV")) + feeders.totalSize(QStringLiteral("PQR"))
-           + feeders.totalSize(QStringLiteral("PQS")))
+           + feeders.totalSize(QStringLiteral("PQS")) + transients)
         + 2 * factor * feeders.totalSize(QStringLiteral("PQA"))
         + feeders.totalSize(QStringLiteral("VOV"));
 }

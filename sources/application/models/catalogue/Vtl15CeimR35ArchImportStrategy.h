@@ -41,7 +41,7 @@ public:
     QString analyzerName() const override;
 
     // The progress total of an import: twice the bytes of the point's "RUV", "PQR" and "PQS"
-    // files, the "PQA" bytes twice or, when the analyzer's version reads the newer block headers
+    // files (and "PQT" for the models with transients), the "PQA" bytes twice or, when the analyzer's version reads the newer block headers
     // (two aggregate passes), four times, and the "VOV" bytes once.
     quint64 progressEstimate();
 

@@ -20,6 +20,7 @@
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
 #include "Vtl15CeimR35ArchImportStrategy.h"
+#include "Vtl15CeimR43ArchImportStrategy.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestMetaConfigReader.h"
@@ -33,6 +34,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
+
+#include <memory>
 
 using namespace Vtl15;
 
@@ -239,20 +242,28 @@ void TstR35RecordingImport::familyModelsGoToTheirStrategy()
 
 void TstR35RecordingImport::progressEstimate_data()
 {
+    QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("firmware");
     QTest::addColumn<quint64>("total");
-    // RUV, PQR and PQS twice, VOV once, PQA twice or (two aggregate passes from 1.17 on) four
-    // times; the files of point 2 and of days outside the range do not count.
-    QTest::newRow("two aggregate passes") << "1.30" << quint64(2 * 5000 + 4 * 9000 + 300);
-    QTest::newRow("one aggregate pass") << "1.10" << quint64(2 * 5000 + 2 * 9000 + 300);
+    // RUV, PQR and PQS (and PQT for the models with transients) twice, VOV once, PQA twice or
+    // (two aggregate passes from 1.17 on) four times; the files of point 2 and of days outside
+    // the range do not count.
+    QTest::newRow("two aggregate passes") << "OQT-R35"
+                                          << "1.30" << quint64(2 * 5000 + 4 * 9000 + 300);
+    QTest::newRow("one aggregate pass") << "OQT-R35"
+                                        << "1.10" << quint64(2 * 5000 + 2 * 9000 + 300);
+    QTest::newRow("transients of R43") << "OQT-R43"
+                                       << "1.30" << quint64(2 * (5000 + 800) + 4 * 9000 + 300);
 }
 
 void TstR35RecordingImport::progressEstimate()
 {
+    QFETCH(QString, model);
     QFETCH(QString, firmware);
     QFETCH(quint64, total);
     QList<Vtl::SimCard::File> recordings;
     for (const QString& text : {QStringLiteral("POINT1/20260302/26030201.PQA:9000"),
+                                QStringLiteral("POINT1/20260303/26030301.PQT:800"),
                                 QStringLiteral("POINT1/20260302/26030201.VOV:300"),
                                 QStringLiteral("POINT1/20260303/26030301.PQR:5000"),
                                 QStringLiteral("POINT1/20260310/26031001.PQA:700"),
@@ -263,12 +274,17 @@ void TstR35RecordingImport::progressEstimate()
     }
     Vtl::SimR35Identity identity;
     identity.firmwareVersion = firmware;
+    identity.model = model;
     QTemporaryDir dir;
     const QString card = dir.filePath(QStringLiteral("card"));
     QVERIFY(Vtl::SimCard::generate(card, identity, 9, recordings, testKey()));
-    Vtl15CeimR35ArchImportStrategy strategy(card, dir.filePath(QStringLiteral("out.trvar20")),
-                                            kRange, 0);
-    QCOMPARE(strategy.context().totalBytes(), total);
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    const std::unique_ptr<Vtl15CeimR35ArchImportStrategy> strategy =
+        model == QLatin1String("OQT-R43")
+        ? std::unique_ptr<Vtl15CeimR35ArchImportStrategy>(
+            new Vtl15CeimR43ArchImportStrategy(card, archive, kRange, 0))
+        : std::make_unique<Vtl15CeimR35ArchImportStrategy>(card, archive, kRange, 0);
+    QCOMPARE(strategy->context().totalBytes(), total);
 }
 
 void TstR35RecordingImport::failedImportKeepsTheArchive_data()
