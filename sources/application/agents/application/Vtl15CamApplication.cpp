@@ -6,6 +6,7 @@
 #include "CommandLineOptions.h"
 #include "DeferredStartActions.h"
 #include "FirmwareUpdaterInstallation.h"
+#include "ImportWaveformReaders.h"
 #include "LogToFile.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
@@ -39,6 +40,7 @@
 #include "Vtl15CesStyler.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CpgApplicationState.h"
+#include "WaveformReaders.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
@@ -188,6 +190,8 @@ int Vtl15CamApplication::initialise()
     // The models first: the simulators below are registered for the installed simulator models.
     installProgramModels(
         Vtl15CagPresenterAppState::instance()->applicationState()->oqtR82Enabled());
+    // The event import marks events by the oscillograms stored at their instants.
+    setImportOscillogramsReaderFactory(createOscillogramsReader);
     // The card links of both families never look at the drives the user excluded.
     setProgramExcludedCardPathsSource([] {
         return Vtl15CagPresenterConfiguration::instance()

@@ -4,6 +4,7 @@
 #include "DownloadsLogging.h"
 #include "LogFileParser.h"
 #include "LogRecovery.h"
+#include "LogRecoveryScan.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
@@ -14,6 +15,7 @@
 #include "Vtl15CesPollingDeviceNotifier.h"
 #include "Vtl15CetSignalProgressNotifier.h"
 #include "Vtl15CmoiLogImport.h"
+#include "Vtl15CmoiLogRecover.h"
 #include "Vtl15CmoiPointDownload.h"
 #include "Vtl15CmoiPointRemove.h"
 #include "Vtl15CmoiPointSize.h"
@@ -111,10 +113,8 @@ Status Vtl15IcdRnx::process(Vtl15Imo& operation)
     } else if (type == Vtl15Imo::Operation_LogImport) {
         result = dynamic_cast<Vtl15CmoiLogImport*>(&operation) ? importLog() : castFailed();
     } else if (type == Vtl15Imo::Operation_LogRecover) {
-        // Rebuilding a log from the recorded files needs the readers of the import.
-        qWarning() << "log recovery from recorded files not available"
-                   << "status:" << statusToString(Status_NotSet);
-        result = Status_NotSet;
+        result =
+            dynamic_cast<Vtl15CmoiLogRecover*>(&operation) ? processLogRecover() : castFailed();
     } else if (type == Vtl15Imo::Operation_ScreenDownload) {
         const auto* screens = dynamic_cast<Vtl15CmoiScreenDownload*>(&operation);
         result = screens ? downloadScreens(*screens) : castFailed();
@@ -1441,6 +1441,15 @@ Status Vtl15IcdRnx::removeBatched(const QList<Vtl15CmgFileInfo>& removals,
 }
 
 // ---- log ----------------------------------------------------------------------------------
+
+Status Vtl15IcdRnx::processLogRecover()
+{
+    // The substitute log of the downloaded recording, from its aggregate and event files.
+    const Vtl15ImgDirTreeLayout* specs = dirTreeSpecs();
+    if (specs == nullptr)
+        return Status_NotFound;
+    return Vtl::LogRecoveryScan::recoverLog(Vtl15CefTemporaryFilename::dumpFilePath(), *specs);
+}
 
 Status Vtl15IcdRnx::importLog()
 {

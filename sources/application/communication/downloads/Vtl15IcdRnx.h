@@ -201,6 +201,9 @@ private:
     Status readFileFromDrive(IedDataStorage& storage, const Vtl15CmgAnalyzerUnit& unit,
                              const Vtl15CmgFileInfo& file);
     Status addRecoveredLog(Vtl15CeaArchiverTRVAR20& archive, const Vtl15ImgDirTreeLayout& specs);
+    // Writes the substitute log of the downloaded recording (its ".recovered" entry) from every
+    // point's or group's aggregate and event files.
+    Status processLogRecover();
     Status verifyArchive(const QString& path, const QList<Vtl15CmgFileInfo>& files,
                          const Vtl15CmdDownloadConfig& config, const Vtl15ImgDirTreeLayout& specs,
                          Status runningResult);

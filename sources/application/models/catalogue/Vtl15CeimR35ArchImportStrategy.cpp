@@ -1,22 +1,42 @@
 #include "Vtl15CeimR35ArchImportStrategy.h"
 
+#include "ArchiveEntryNames.h"
+#include "ImportWaveformReaders.h"
 #include "LogFileImport.h"
+#include "Vtl15CagModuleFactory.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CeimAnalyzerLogScanner.h"
 #include "Vtl15CeimEN50160Configuration.h"
+#include "Vtl15CeimEventTimeWriter.h"
 #include "Vtl15CeimIDAnalyzer.h"
 #include "Vtl15CeimJoinRawDataFeederFactory.h"
 #include "Vtl15CeimPQAAggregateSchemed.h"
 #include "Vtl15CeimPQAAggregateSeparate.h"
 #include "Vtl15CeimPQCConfiguration.h"
+#include "Vtl15CeimPQRRMS.h"
+#include "Vtl15CeimPQSSignals.h"
+#include "Vtl15CeimPQTTransients.h"
+#include "Vtl15CeimRUVOscillograms.h"
+#include "Vtl15CeimTimeZone.h"
+#include "Vtl15CeimVOVEvents.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
+#include "Vtl15CestMetaConfigReader.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmimPQAv2HeaderReader.h"
 #include "Vtl15CmimPQAv4_5HeaderReader.h"
 #include "Vtl15CmimR35Schema.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15IaaSettings.h"
+#include "Vtl15IcgMainModule.h"
+#include "Vtl15IeimRawDataFeeder.h"
+#include "Vtl15IestWaveformReader.h"
 #include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15IpsAnalyzerCapabilities.h"
+
+#include <QtCore/QDebug>
 
 #include <QtCore/QMutex>
 #include <QtCore/QtDebug>
@@ -27,6 +47,7 @@ namespace {
 
 // The largest single progress step: reports the import as done whatever is left.
 constexpr quint32 kCompleteProgress = 0xFFFFFFFFu;
+constexpr quint64 kDayNs = 86400ull * 1000 * 1000 * 1000;
 
 // The minimum version of each model's identity check, in the order of the family.
 const Vtl15CmgMap<QString, QString>& minimumVersions()
@@ -99,9 +120,16 @@ quint64 Vtl15CeimR35ArchImportStrategy::progressEstimate()
             context().modelName(), version, Vtl15CmgModelCatalogue::instance());
     const quint64 factor = twoPasses ? 2 : 1;
     const Vtl15CeimJoinRawDataFeederFactory feeders(&context());
+    // The transients are read only for the models that record them.
+    const Vtl15IpsAnalyzerCapabilities* analyzer =
+        Vtl15CmgModelCatalogue::instance().analyzerByName(context().modelName());
+    const quint64 transients =
+        analyzer && Vtl15CeimPQTTransients::acceptsAnalyzerType(analyzer->analyzerType())
+        ? feeders.totalSize(QStringLiteral("PQT"))
+        : 0;
     return 2
         * (feeders.totalSize(QStringLiteral("RUV")) + feeders.totalSize(QStringLiteral("PQR"))
-           + feeders.totalSize(QStringLiteral("PQS")))
+           + feeders.totalSize(QStringLiteral("PQS")) + transients)
         + 2 * factor * feeders.totalSize(QStringLiteral("PQA"))
         + feeders.totalSize(QStringLiteral("VOV"));
 }
@@ -211,6 +239,125 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
             return status;
     }
     return status;
+}
+
+Status Vtl15CeimR35ArchImportStrategy::importTimeZone()
+{
+    const Vtl15ImgDirTreeLayout* layout = context().dirTreeSpecs();
+    return Vtl15CeimTimeZone(&context(), layout ? layout->logFileName() : QString()).import();
+}
+
+Status Vtl15CeimR35ArchImportStrategy::recordedPoint(Vtl15CpsMeasurementPoint& point)
+{
+    // The settings the recording was made with: the image stored by the configuration step,
+    // read by the recording model's settings adapter.
+    const Vtl15CmgModelCatalogue& catalogue = Vtl15CmgModelCatalogue::instance();
+    const Vtl15CestAnalyzerIdProvider identity(archive(), &catalogue);
+    Vtl15IcgMainModule* module =
+        Vtl15CagModuleFactory::instance()->moduleByName(identity.analyzerName());
+    const Vtl15IaaSettings* settings = module ? module->settings() : nullptr;
+    const QByteArray image = archive().readEntry(configEntryName());
+    if (!settings || image.isEmpty()) {
+        qWarning() << "cant acquire config file" << statusToString(Status_OperationError);
+        return Status_OperationError;
+    }
+    const Status read = settings->readMeasurementPoint(
+        point, image, identity.version(), catalogue.analyzerByName(identity.analyzerName()));
+    if (read != Status_Ok) {
+        qWarning() << "point adapt failed" << statusToString(read);
+        return Status_OperationError;
+    }
+    return Status_Ok;
+}
+
+Status Vtl15CeimR35ArchImportStrategy::importOscillograms()
+{
+    // A recording without oscillograms needs no settings.
+    if (Vtl15CeimRUVOscillograms::progressSize(&context()) == 0)
+        return Status_Ok;
+    Vtl15CpsMeasurementPoint point;
+    const Status read = recordedPoint(point);
+    if (read != Status_Ok)
+        return read;
+    return Vtl15CeimRUVOscillograms(&context(), point.general().nominalFrequencyCode()).run();
+}
+
+int Vtl15CeimR35ArchImportStrategy::recordedAnalyzerType()
+{
+    const Vtl15CmgModelCatalogue& catalogue = Vtl15CmgModelCatalogue::instance();
+    const Vtl15IpsAnalyzerCapabilities* analyzer =
+        catalogue.analyzerByName(Vtl15CestAnalyzerIdProvider(archive(), &catalogue).analyzerName());
+    return analyzer ? analyzer->analyzerType() : -1;
+}
+
+Status Vtl15CeimR35ArchImportStrategy::importRMS()
+{
+    if (Vtl15CeimPQRRMS::progressSize(&context()) == 0)
+        return Status_Ok;
+    return Vtl15CeimPQRRMS(&context(), recordedAnalyzerType()).run();
+}
+
+Status Vtl15CeimR35ArchImportStrategy::importTransients()
+{
+    // Only the models that record transients have the step.
+    const int type = recordedAnalyzerType();
+    if (!Vtl15CeimPQTTransients::acceptsAnalyzerType(type)
+        || Vtl15CeimPQTTransients::progressSize(&context()) == 0)
+        return Status_Ok;
+    return Vtl15CeimPQTTransients(&context(), type).run();
+}
+
+Status Vtl15CeimR35ArchImportStrategy::importSignals()
+{
+    if (Vtl15CeimPQSSignals::progressSize(&context()) == 0)
+        return Status_Ok;
+    return Vtl15CeimPQSSignals(&context(), recordedAnalyzerType()).run();
+}
+
+Status Vtl15CeimR35ArchImportStrategy::importEvents()
+{
+    const Vtl15CeimJoinRawDataFeederFactory feeders(&context());
+    const std::unique_ptr<Vtl15IeimRawDataFeeder> feeder =
+        feeders.createFeeder(QStringLiteral("VOV"));
+    if (!feeder)
+        return Status_ArgumentInvalid;
+    // A recording without events needs no settings and gets no event entries.
+    if (feeder->size() == 0) {
+        if (!feeder->list().isEmpty())
+            context().error(QStringLiteral("EMPTY_VOV"), 0);
+        return Status_Ok;
+    }
+    Vtl15CpsMeasurementPoint point;
+    Status status = recordedPoint(point);
+    if (status != Status_Ok)
+        return status;
+    Vtl15CmtDateTimeRange recording;
+    {
+        Vtl15CestMetaConfigReader meta(archive());
+        status = meta.attach();
+        if (status != Status_Ok)
+            return status;
+        recording = meta.readRange();
+    }
+
+    Vtl15CeimVOVEvents::Settings settings;
+    settings.measures = point.event().checkedEventValueTypes(0);
+    settings.passivePowerMethod = quint8(point.general().passivePowerMethod());
+    settings.valueTypes.setOption(point.general().isNCurrentCalculationEnabled());
+    settings.layout = Vtl15CeimVOVEvents::RecordLayout_Version2;
+    settings.timeShifts =
+        Vtl15CeimAnalyzerLogScanner::timeShiftRanges(archive().readEntry(timeShiftEntryName()));
+    const std::unique_ptr<Vtl15IestWaveformReader> oscillograms =
+        importOscillogramsReader(archive());
+    Vtl15CeimEventTimeWriter times(
+        archive(), Vtl15CmtDateTime(recording.begin().nanoseconds() / kDayNs * kDayNs));
+    Vtl15CeimVOVEvents events(
+        archive(), *feeder, *oscillograms, recording, settings,
+        [this](const QString& kind, int size, int) { context().error(kind, quint64(size)); },
+        &times);
+    status = events.import();
+    const Status indexed = times.finish();
+    return status != Status_Ok ? status : indexed;
 }
 
 Status Vtl15CeimR35ArchImportStrategy::importGpsPositions()

@@ -5,6 +5,8 @@
 
 namespace Vtl15 {
 
+class Vtl15CpsMeasurementPoint;
+
 // The import of a recording folder of the R35 family (OQT-R35 and the models whose strategies
 // derive from it): "ID.OQT" at the root, the point's "POINT<n>.PQC" and "NORM.CFG". What differs
 // between the models (the minimum version, which steps do work) is one row per model name.
@@ -22,6 +24,18 @@ public:
     Status importEN50160Configuration() override;
     // The log and the point's recording periods ("log", "rpd").
     Status importLogFile() override;
+    // The time zone of the point and the clock resynchronisations of the log ("tz", "ths").
+    Status importTimeZone() override;
+    // The point's RUV oscillograms ("O/D1", "O/M1", "O/B1").
+    Status importOscillograms() override;
+    // The point's RMS records, transients (R43, R69, R82) and control signals ("R/…", "T/…",
+    // "S/…").
+    Status importRMS() override;
+    Status importTransients() override;
+    Status importSignals() override;
+    // The point's VOV events ("E/…" with their time indexes), each marked by whether an
+    // oscillogram is stored at its begin and end.
+    Status importEvents() override;
     Status importGpsPositions() override;
     // The aggregate files: for firmware that writes the newer block headers the passes of the
     // recording's averaging mode (fast stream or standard, then the user's), else one pass of
@@ -36,7 +50,7 @@ public:
     QString analyzerName() const override;
 
     // The progress total of an import: twice the bytes of the point's "RUV", "PQR" and "PQS"
-    // files, the "PQA" bytes twice or, when the analyzer's version reads the newer block headers
+    // files (and "PQT" for the models with transients), the "PQA" bytes twice or, when the analyzer's version reads the newer block headers
     // (two aggregate passes), four times, and the "VOV" bytes once.
     quint64 progressEstimate();
 
@@ -51,6 +65,11 @@ protected:
 
 private:
     void bindIdentity();
+    // The point's settings from the stored recording configuration; Status_OperationError when
+    // they cannot be read.
+    Status recordedPoint(Vtl15CpsMeasurementPoint& point);
+    // The analyzer type of the stored identity's model; -1 when the catalogue does not know it.
+    int recordedAnalyzerType();
 
     const QString m_modelName;
 };

@@ -6,6 +6,7 @@
 #include "Vtl15CefRnxCardController.h"
 #include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
+#include "Vtl15CmoiLogRecover.h"
 #include "Vtl15CmoiPointDownload.h"
 #include "Vtl15CmoiPointRemove.h"
 #include "Vtl15CmotDirectoryChange.h"
@@ -23,6 +24,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 
 #include <algorithm>
 
@@ -281,6 +283,8 @@ private slots:
     void removalGroupsBatch();
     void logCheck_data();
     void logCheck();
+    void logRecovery_data();
+    void logRecovery();
     void folderSizeCountsRecordings();
 
 private:
@@ -746,6 +750,53 @@ void TstVtl15IcdRnx::logCheck()
     }
     Controller controller(m_card);
     QCOMPARE(int(controller.importLog()), status);
+    QFile::remove(dump);
+}
+
+void TstVtl15IcdRnx::logRecovery_data()
+{
+    QTest::addColumn<bool>("withDump");
+    QTest::addColumn<int>("status");
+    QTest::newRow("events of point 1") << true << 0;
+    QTest::newRow("no dump archive") << false << int(Status_IOError);
+}
+
+// The recovery writes the substitute log of the dump archive from its recorded files.
+void TstVtl15IcdRnx::logRecovery()
+{
+    QFETCH(bool, withDump);
+    QFETCH(int, status);
+    QStandardPaths::setTestModeEnabled(true);
+    const QString dump = Vtl15CefTemporaryFilename::dumpFilePath();
+    QFile::remove(dump);
+    if (withDump) {
+        // One event at 01:00 with no end: it lasts a minute.
+        QByteArray event(30, '\0');
+        auto* e = reinterpret_cast<uchar*>(event.data());
+        e[0] = 'E';
+        e[1] = 'V';
+        e[2] = 30;
+        e[8] = 1;
+        qToLittleEndian<quint32>(0x80000000u + 36000000u, e + 10);
+        qToLittleEndian<quint32>(0xFFFFFFFFu, e + 14);
+        QVERIFY(QDir().mkpath(QFileInfo(dump).path()));
+        Vtl15CeaArchiverTRVAR20 archive;
+        QCOMPARE(archive.create(dump, 1), Status_Ok);
+        QCOMPARE(archive.addEntryData(QStringLiteral("POINT1/20260302/26030200.VOV"), event, true),
+                 Status_Ok);
+        QCOMPARE(archive.close(), Status_Ok);
+    }
+    Controller controller(m_card);
+    Vtl15CmoiLogRecover recover;
+    QCOMPARE(int(controller.process(recover)), status);
+    if (withDump) {
+        Vtl15CeaArchiverTRVAR20 archive;
+        QCOMPARE(archive.open(dump, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        QCOMPARE(archive.readEntry(QStringLiteral("OQTR35.LOG.recovered")),
+                 QByteArray(
+                     "M011 2026-03-02 01:00:00 Measurements started by user recover, POINT 1\r\n"
+                     "M111 2026-03-02 01:01:00 Measurements stopped by user recover, POINT 1\r\n"));
+    }
     QFile::remove(dump);
 }
 

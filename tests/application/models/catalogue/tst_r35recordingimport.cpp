@@ -1,28 +1,34 @@
-// ctest-links: vtl_simulator vtl_agents_core vtl_engines_presentation
+// ctest-links: vtl_simulator vtl_simrecordings vtl_agents_core vtl_engines_presentation
 // A card folder of an OQT-R35 (identification coded with the configured key, the point's
 // recording configuration and norm configuration) imported through the importer thread with the
 // installed models: the R35 module's strategy is found by its probe, the 26 step lines are
 // written, and the archive's readers give back the identity, the configuration frame, the norm
 // configuration and the imported range. A card of another family model goes to that model's
-// strategy; a source no model accepts and an import that fails leave an existing archive as it
-// was. Aggregate files written in the columns the recording's settings give come back through the
-// table readers of the archive, with the source of the recorded point the program installs.
+// strategy; a recording written from a synthetic signal gives back its time zone and
+// oscillograms through the archive's readers; a source no model accepts and an import that
+// fails leave an existing archive as it was. Aggregate files written in the columns the
+// recording's settings give come back through the table readers of the archive, with the
+// source of the recorded point the program installs.
 
 #include "AggregateTableReaders.h"
 #include "ArchiveEntryNames.h"
 #include "ImportSourceModules.h"
+#include "ImportWaveformReaders.h"
 #include "ModelModules.h"
 #include "OqtMeterRecordingConfiguration.h"
 #include "PQCFrameInterpreter.h"
 #include "RecordedPointSource.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
+#include "TimeZoneRecord.h"
 #include "UserFolders.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
 #include "Vtl15CeimR35ArchImportStrategy.h"
+#include "Vtl15CeimR43ArchImportStrategy.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
+#include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestMetaConfigReader.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmgR35CrcCalculator.h"
@@ -31,15 +37,20 @@
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15CmtDateTimeSpan.h"
 #include "VtlTest.h"
+#include "WaveformReaders.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSemaphore>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 
 #include <cstring>
+
+#include <memory>
 
 using namespace Vtl15;
 
@@ -133,13 +144,27 @@ QByteArray payloadOf(const QVector<Vtl15SmstColumnDescription>& columns, int blo
     return bytes;
 }
 
-Status runImport(const QString& source, const QString& archive, QStringList* lines = nullptr)
+Status runImport(const QString& source, const QString& archive, QStringList* lines = nullptr,
+                 QStringList* reports = nullptr)
 {
     Vtl15CeimImporterQThread thread(source, archive, kRange, 0, importStrategyFactoryForSource,
                                     [lines](const QString& line) {
                                         if (lines)
                                             lines->append(line);
                                     });
+    // The receiver of the notices hands back each one's permit, as the progress dialog does.
+    QObject::connect(
+        &thread, &Vtl15CeimImporterQThread::signalProgressError, &thread,
+        [reports](QSharedPointer<QSemaphore> permit, quint64, quint64 size, QString text) {
+            if (reports)
+                reports->append(text + ' ' + QString::number(size));
+            permit->release();
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &thread, &Vtl15CeimImporterQThread::signalProgressInfo, &thread,
+        [](QSharedPointer<QSemaphore> permit, quint64, quint64) { permit->release(); },
+        Qt::DirectConnection);
     thread.start();
     thread.wait();
     return thread.status();
@@ -156,6 +181,7 @@ private slots:
     void cleanupTestCase();
     void importsTheCardFolder();
     void importsTheAggregates();
+    void importsTheRecordedData();
     void familyModelsGoToTheirStrategy_data();
     void familyModelsGoToTheirStrategy();
     void progressEstimate_data();
@@ -172,11 +198,13 @@ void TstR35RecordingImport::initTestCase()
     QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
     QVERIFY(installProgramModels(true));
     installRecordedPointSource();
+    setImportOscillogramsReaderFactory(createOscillogramsReader);
 }
 
 void TstR35RecordingImport::cleanupTestCase()
 {
     Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+    setImportOscillogramsReaderFactory(ImportOscillogramsReaderFactory());
 }
 
 void TstR35RecordingImport::importsTheCardFolder()
@@ -277,6 +305,67 @@ void TstR35RecordingImport::importsTheAggregates()
     QVERIFY2(dataTypes.size() >= 2, "columns of more than one stored type");
 }
 
+void TstR35RecordingImport::importsTheRecordedData()
+{
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    const QDate first(2026, 3, 2);
+    const Vtl::SimRecordingSignal signal = Vtl::SimRecordingCard::standardSignal(first, 2);
+    QVector<Vtl::SimRecordingWriter::Plan> plans = Vtl::SimRecordingCard::standardPlans(first, 2);
+    plans.first().partFiles = true;
+    QVERIFY(Vtl::SimRecordingCard::write(card, Vtl::SimR35Identity(), testKey(), signal, plans));
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    QStringList reports;
+    QCOMPARE(statusToString(runImport(card, archive, nullptr, &reports)),
+             statusToString(Status_Ok));
+
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    // The log's "UTC+0min, DST off" line at the recording's start.
+    const QByteArray zone = stored.readEntry(timeZoneEntryName());
+    QCOMPARE(zone.size(), TimeZoneRecord::kStoredBytes);
+    QCOMPARE(TimeZoneRecord::fromStored(zone).dateTime(), kRange.begin());
+    QCOMPARE(TimeZoneRecord::fromStored(zone).value(), quint16(0));
+    QVERIFY(stored.entryNames().contains(timeShiftEntryName()));
+
+    // One 200 ms oscillogram from each disturbance's begin (three a day): the reader finds them
+    // there and nowhere else.
+    QCOMPARE(stored.readEntry(oscillogramIndexEntryName()).size(), 6 * 16);
+    const std::unique_ptr<Vtl15IestWaveformReader> reader = createOscillogramsReader(stored);
+    QCOMPARE(reader->open(), Status_Ok);
+    QVERIFY(!reader->valueTypes().isEmpty());
+    const Vtl15CmgValueType l1 = reader->valueTypes().first();
+    const QList<qint64> disturbancesMs = {2 * 3600000 + 250, 9 * 3600000 + 500, 15 * 3600000};
+    for (int day = 0; day < 2; ++day) {
+        const Vtl15CmtDateTime midnight = kRange.begin() + Vtl15CmtDateTimeSpan::fromDays(day);
+        QVERIFY(!reader->isAvailable(l1, midnight + Vtl15CmtDateTimeSpan::fromHours(1)));
+        for (qint64 ms : disturbancesMs) {
+            const Vtl15CmtDateTime begin =
+                midnight + Vtl15CmtDateTimeSpan::fromMilliseconds(quint64(ms));
+            const Vtl15CmtDateTime late = begin + Vtl15CmtDateTimeSpan::fromMilliseconds(150);
+            QVERIFY(reader->isAvailable(l1, late));
+            const Vtl15SmgrDots dots = reader->read(l1, late, false);
+            QVERIFY(!dots.isEmpty());
+            QVERIFY(dots.first().x >= qint64(begin.nanoseconds()));
+            QVERIFY(dots.last().x
+                    <= qint64((begin + Vtl15CmtDateTimeSpan::fromMilliseconds(200)).nanoseconds()));
+        }
+    }
+    QCOMPARE(reader->close(), Status_Ok);
+
+    // The six events reach the event step; the card's recording configuration switches no event
+    // on, so each is refused as outside its measures and reported (twice its 30 bytes), and the
+    // event entries hold none. The writer's RMS records do not fit the RMS store's layout (their
+    // values are floats, 600 bytes where the head announces 42): each is reported and skipped in
+    // both passes, and the import goes on.
+    QCOMPARE(reports.count(QStringLiteral("VOV 60")), 6);
+    QCOMPARE(reports.count(QStringLiteral("PQR 625")), 12);
+    QVERIFY(stored.entryNames().contains(eventIndexEntryName()));
+    Vtl15CestEventsStorageReader events(stored, kRange);
+    QCOMPARE(events.attach(), Status_Ok);
+    QVERIFY(events.recordsOfDay(0).isEmpty());
+}
+
 void TstR35RecordingImport::familyModelsGoToTheirStrategy_data()
 {
     QTest::addColumn<QString>("model");
@@ -305,20 +394,28 @@ void TstR35RecordingImport::familyModelsGoToTheirStrategy()
 
 void TstR35RecordingImport::progressEstimate_data()
 {
+    QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("firmware");
     QTest::addColumn<quint64>("total");
-    // RUV, PQR and PQS twice, VOV once, PQA twice or (two aggregate passes from 1.17 on) four
-    // times; the files of point 2 and of days outside the range do not count.
-    QTest::newRow("two aggregate passes") << "1.30" << quint64(2 * 5000 + 4 * 9000 + 300);
-    QTest::newRow("one aggregate pass") << "1.10" << quint64(2 * 5000 + 2 * 9000 + 300);
+    // RUV, PQR and PQS (and PQT for the models with transients) twice, VOV once, PQA twice or
+    // (two aggregate passes from 1.17 on) four times; the files of point 2 and of days outside
+    // the range do not count.
+    QTest::newRow("two aggregate passes") << "OQT-R35"
+                                          << "1.30" << quint64(2 * 5000 + 4 * 9000 + 300);
+    QTest::newRow("one aggregate pass") << "OQT-R35"
+                                        << "1.10" << quint64(2 * 5000 + 2 * 9000 + 300);
+    QTest::newRow("transients of R43") << "OQT-R43"
+                                       << "1.30" << quint64(2 * (5000 + 800) + 4 * 9000 + 300);
 }
 
 void TstR35RecordingImport::progressEstimate()
 {
+    QFETCH(QString, model);
     QFETCH(QString, firmware);
     QFETCH(quint64, total);
     QList<Vtl::SimCard::File> recordings;
     for (const QString& text : {QStringLiteral("POINT1/20260302/26030201.PQA:9000"),
+                                QStringLiteral("POINT1/20260303/26030301.PQT:800"),
                                 QStringLiteral("POINT1/20260302/26030201.VOV:300"),
                                 QStringLiteral("POINT1/20260303/26030301.PQR:5000"),
                                 QStringLiteral("POINT1/20260310/26031001.PQA:700"),
@@ -329,12 +426,17 @@ void TstR35RecordingImport::progressEstimate()
     }
     Vtl::SimR35Identity identity;
     identity.firmwareVersion = firmware;
+    identity.model = model;
     QTemporaryDir dir;
     const QString card = dir.filePath(QStringLiteral("card"));
     QVERIFY(Vtl::SimCard::generate(card, identity, 9, recordings, testKey()));
-    Vtl15CeimR35ArchImportStrategy strategy(card, dir.filePath(QStringLiteral("out.trvar20")),
-                                            kRange, 0);
-    QCOMPARE(strategy.context().totalBytes(), total);
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    const std::unique_ptr<Vtl15CeimR35ArchImportStrategy> strategy =
+        model == QLatin1String("OQT-R43")
+        ? std::unique_ptr<Vtl15CeimR35ArchImportStrategy>(
+            new Vtl15CeimR43ArchImportStrategy(card, archive, kRange, 0))
+        : std::make_unique<Vtl15CeimR35ArchImportStrategy>(card, archive, kRange, 0);
+    QCOMPARE(strategy->context().totalBytes(), total);
 }
 
 void TstR35RecordingImport::failedImportKeepsTheArchive_data()

@@ -1,0 +1,164 @@
+#include "Vtl15CeimEventTimeWriter.h"
+
+#include "ArchiveEntryNames.h"
+#include "CebBirchWriter.h"
+#include "IedDataStorage.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CmgValueMacroType.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr quint64 kTickNs = 100000;
+
+quint64 keyOf(Vtl15CmtDateTime t)
+{
+    return t.nanoseconds() / kTickNs;
+}
+
+} // namespace
+
+Vtl15CeimEventTimeWriter::Vtl15CeimEventTimeWriter(Vtl15CeaArchiverTRVAR20& archive,
+                                                   Vtl15CmtDateTime firstDay)
+    : m_archive(archive)
+    , m_firstDay(firstDay)
+{
+}
+
+Vtl15CeimEventTimeWriter::~Vtl15CeimEventTimeWriter() = default;
+
+Vtl15CmtDateTime Vtl15CeimEventTimeWriter::noteTime(const EventWaveformNote& note) const
+{
+    return Vtl15CmtDateTime(m_firstDay.nanoseconds() + note.tickKey * kTickNs);
+}
+
+Status Vtl15CeimEventTimeWriter::count(const Vtl15CmgValueType& valueType, Vtl15CmtDateTime time,
+                                       bool hasWaveform)
+{
+    if (m_counted)
+        return Status_OperationInvalid;
+    const quint64 key = keyOf(time);
+    const Vtl15CmgValueMacroType macroType(valueType);
+    m_macroTypes.emplace(macroType.hashKey(), macroType);
+    const Status added = m_types[macroType.hashKey()].statistics.add(key);
+    if (added != Status_Ok)
+        return added;
+    return (hasWaveform ? m_withWaveform : m_withoutWaveform).statistics.add(key);
+}
+
+Status Vtl15CeimEventTimeWriter::countEnd(Vtl15CmtDateTime time, bool hasWaveform)
+{
+    if (m_counted)
+        return Status_OperationInvalid;
+    return hasWaveform ? m_ends.statistics.add(keyOf(time)) : Status_Ok;
+}
+
+Status Vtl15CeimEventTimeWriter::createWriters(Index& index, const LevelName& name)
+{
+    Status status = index.statistics.finish();
+    if (status != Status_Ok)
+        return status;
+    auto writer = std::make_unique<CebGrainWriter>();
+    for (int level = 0; level < CebGrainStatistics::kLevels; ++level) {
+        const quint64 keys = index.statistics.count(level);
+        if (keys == 0)
+            continue;
+        const quint64 segments = index.statistics.segmentCount(level);
+        const QString entryName = name(level);
+        status =
+            m_archive.addEntry(entryName, qint64(CebBirchWriter::entrySize(keys, segments)), true);
+        if (status != Status_Ok)
+            return status;
+        IedDataStoragePtr storage;
+        status = m_archive.entry(entryName, storage);
+        if (status != Status_Ok)
+            return status;
+        if (!storage)
+            return Status_NoResources;
+        writer->setWriter(level, std::make_unique<CebBirchWriter>(storage, segments, keys));
+    }
+    index.writer = std::move(writer);
+    return index.writer->begin();
+}
+
+Status Vtl15CeimEventTimeWriter::finishCount()
+{
+    if (m_counted)
+        return Status_OperationInvalid;
+    m_counted = true;
+    for (auto& type : m_types) {
+        const Vtl15CmgValueMacroType macroType = m_macroTypes.at(type.first);
+        const Status status = createWriters(type.second, [macroType](int level) {
+            return eventTypeGrainEntryName(macroType, level);
+        });
+        if (status != Status_Ok)
+            return status;
+    }
+    Status status = createWriters(m_withoutWaveform, eventGrainNeEntryName);
+    if (status == Status_Ok)
+        status = createWriters(m_withWaveform, eventGrainBeEntryName);
+    if (status == Status_Ok)
+        status = createWriters(m_ends, eventGrainEeEntryName);
+    return status;
+}
+
+Status Vtl15CeimEventTimeWriter::append(const Vtl15CmgValueType& valueType, Vtl15CmtDateTime time,
+                                        bool hasWaveform)
+{
+    if (!m_counted)
+        return Status_OperationInvalid;
+    const auto type = m_types.find(Vtl15CmgValueMacroType(valueType).hashKey());
+    if (type == m_types.end() || !type->second.writer) {
+        qWarning() << "Unknown macro type!" << statusToString(Status_OperationError);
+        return Status_OperationError;
+    }
+    const quint64 key = keyOf(time);
+    const Status added = type->second.writer->add(key);
+    if (added != Status_Ok)
+        return added;
+    Index& index = hasWaveform ? m_withWaveform : m_withoutWaveform;
+    return index.writer ? index.writer->add(key) : Status_OperationInvalid;
+}
+
+Status Vtl15CeimEventTimeWriter::appendEnd(Vtl15CmtDateTime time, bool hasWaveform)
+{
+    if (!m_counted || !m_ends.writer)
+        return Status_OperationInvalid;
+    return hasWaveform ? m_ends.writer->add(keyOf(time)) : Status_Ok;
+}
+
+Status Vtl15CeimEventTimeWriter::finish()
+{
+    Status first = Status_Ok;
+    const auto end = [&first](Index& index) {
+        if (!index.writer)
+            return;
+        const Status ended = index.writer->end();
+        if (first == Status_Ok)
+            first = ended;
+        index.writer.reset();
+    };
+    for (auto& type : m_types)
+        end(type.second);
+    end(m_withoutWaveform);
+    end(m_withWaveform);
+    end(m_ends);
+    return first;
+}
+
+Status Vtl15CeimEventTimeWriter::beginNote(int pass, const EventWaveformNote& note)
+{
+    return pass == 1 ? count(note.valueType, noteTime(note), note.hasWaveform)
+                     : append(note.valueType, noteTime(note), note.hasWaveform);
+}
+
+Status Vtl15CeimEventTimeWriter::endNote(int pass, const EventWaveformNote& note)
+{
+    return pass == 1 ? countEnd(noteTime(note), note.hasWaveform)
+                     : appendEnd(noteTime(note), note.hasWaveform);
+}
+
+} // namespace Vtl15

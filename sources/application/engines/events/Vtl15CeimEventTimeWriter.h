@@ -1,0 +1,69 @@
+#pragma once
+
+#include "CebGrainStatistics.h"
+#include "CebGrainWriter.h"
+#include "Vtl15CmgValueMacroType.h"
+#include "Vtl15CmgValueType.h"
+#include "Vtl15CmtDateTime.h"
+#include "Vtl15IeimEventWaveformLinks.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace Vtl15 {
+
+class Vtl15CeaArchiverTRVAR20;
+
+// Writes the time indexes of an import's events as grain levels: the begin times of each macro
+// type ("E/B1/<key>_<level>"), the begin times of events with and without a stored waveform
+// ("G/B1/be_<level>", "G/B1/ne_<level>") and the end times with a waveform ("G/B1/ee_<level>").
+// Two passes over the same times in ascending order: count and countEnd, finishCount (which adds
+// every entry with its final size), then append and appendEnd, then finish. As the event-file
+// import's link writer it takes pass 1 as counting, its middle step as finishCount and pass 2 as
+// appending. Importer thread only; the archive must outlive the writer.
+class Vtl15CeimEventTimeWriter final : public Vtl15IeimEventWaveformLinks
+{
+public:
+    // firstDay: 00:00 of the recording's first day, from which the import's note ticks count.
+    Vtl15CeimEventTimeWriter(Vtl15CeaArchiverTRVAR20& archive, Vtl15CmtDateTime firstDay);
+    ~Vtl15CeimEventTimeWriter() override;
+
+    Status count(const Vtl15CmgValueType& valueType, Vtl15CmtDateTime time, bool hasWaveform);
+    Status countEnd(Vtl15CmtDateTime time, bool hasWaveform);
+    // Status_OperationInvalid when called twice; the archive's statuses pass through.
+    Status finishCount();
+    // Status_OperationError ("Unknown macro type!") for a macro type the count did not see;
+    // Status_OperationInvalid before finishCount.
+    Status append(const Vtl15CmgValueType& valueType, Vtl15CmtDateTime time, bool hasWaveform);
+    Status appendEnd(Vtl15CmtDateTime time, bool hasWaveform);
+    // Ends every writer, so the indexes are complete; the first failure is the result.
+    Status finish();
+
+    Status beginNote(int pass, const EventWaveformNote& note) override;
+    Status endNote(int pass, const EventWaveformNote& note) override;
+    Status middleStep() override { return finishCount(); }
+
+private:
+    struct Index
+    {
+        CebGrainStatistics statistics;
+        std::unique_ptr<CebGrainWriter> writer;
+    };
+    using LevelName = std::function<QString(int level)>;
+
+    Vtl15CmtDateTime noteTime(const EventWaveformNote& note) const;
+    Status createWriters(Index& index, const LevelName& name);
+
+    Vtl15CeaArchiverTRVAR20& m_archive;
+    Vtl15CmtDateTime m_firstDay;
+    // By the macro type's hash key, which also names its entries.
+    std::map<quint32, Index> m_types;
+    std::map<quint32, Vtl15CmgValueMacroType> m_macroTypes;
+    Index m_withoutWaveform;
+    Index m_withWaveform;
+    Index m_ends;
+    bool m_counted = false;
+};
+
+} // namespace Vtl15
