@@ -194,6 +194,33 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::CalibrationListPage</name>
+    <message>
+        <source>Analyzer type</source>
+        <translation>Analyzer type</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Calibration date</source>
+        <translation>Calibration date</translation>
+    </message>
+    <message>
+        <source>Expiry date</source>
+        <translation>Expiry date</translation>
+    </message>
+    <message>
+        <source>Remind next time</source>
+        <translation>Remind next time</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::NormTracker</name>
     <message>
         <source>Recording default settings</source>
@@ -1205,6 +1232,27 @@
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdeCloseToExpire</name>
+    <message>
+        <source>The following analyzers will expire soon:</source>
+        <translation>The following analyzers will expire soon:</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdeMain</name>
+    <message>
+        <source>Certificate of calibration</source>
+        <translation>Certificate of calibration</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdeOutOfDate</name>
+    <message>
+        <source>The following analyzers are out of date:</source>
+        <translation>The following analyzers are out of date:</translation>
     </message>
 </context>
 <context>

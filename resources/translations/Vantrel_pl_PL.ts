@@ -194,6 +194,33 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::CalibrationListPage</name>
+    <message>
+        <source>Analyzer type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calibration date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Expiry date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remind next time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::NormTracker</name>
     <message>
         <source>Recording default settings</source>
@@ -1204,6 +1231,27 @@
     </message>
     <message>
         <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdeCloseToExpire</name>
+    <message>
+        <source>The following analyzers will expire soon:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdeMain</name>
+    <message>
+        <source>Certificate of calibration</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdeOutOfDate</name>
+    <message>
+        <source>The following analyzers are out of date:</source>
         <translation type="unfinished" />
     </message>
 </context>

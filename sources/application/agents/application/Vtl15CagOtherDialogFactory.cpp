@@ -13,6 +13,7 @@ Vtl15CagOtherDialogFactory::Vtl15CagOtherDialogFactory()
     m_connection->setHelpPage(QStringLiteral("qthelp://oqt/doc/html/general_Chapter2.html"));
     // The window's connect command runs this wizard.
     window->setConnectionDialog(m_connection);
+    m_calibration = new Vtl15CdeMain(window);
 }
 
 } // namespace Vtl15
