@@ -194,6 +194,33 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::CalibrationListPage</name>
+    <message>
+        <source>Analyzer type</source>
+        <translation>Analyzer type</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Calibration date</source>
+        <translation>Calibration date</translation>
+    </message>
+    <message>
+        <source>Expiry date</source>
+        <translation>Expiry date</translation>
+    </message>
+    <message>
+        <source>Remind next time</source>
+        <translation>Remind next time</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::NormTracker</name>
     <message>
         <source>Recording default settings</source>
@@ -940,10 +967,207 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdcAccessDenied</name>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Failure to connect to analyzer. Incorrect PIN code.</source>
+        <translation>Failure to connect to analyzer. Incorrect PIN code.</translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Communication with the analyzer will be locked for 10 minutes after three failed attempts to authorize.</source>
+        <translation>Communication with the analyzer will be locked for 10 minutes after three failed attempts to authorize.</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdcConnection</name>
     <message>
         <source>Connection</source>
         <translation>Connection</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcDeviceLocked</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Analyzer locked due to too many invalid PIN attempts.</source>
+        <translation>Analyzer locked due to too many invalid PIN attempts.</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcEnterPin</name>
+    <message>
+        <source>Please enter PIN:</source>
+        <translation>Please enter PIN:</translation>
+    </message>
+    <message>
+        <source>Store PIN in database</source>
+        <translation>Store PIN in database</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcEstablishmentProgress</name>
+    <message>
+        <source>Setting up connection...</source>
+        <translation>Setting up connection...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcScanList</name>
+    <message>
+        <source>USB connection</source>
+        <translation>USB connection</translation>
+    </message>
+    <message>
+        <source>Wireless connection</source>
+        <translation>Wireless connection</translation>
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation>Serial connection</translation>
+    </message>
+    <message>
+        <source>GSM connection</source>
+        <translation>GSM connection</translation>
+    </message>
+    <message>
+        <source>WiFi connection</source>
+        <translation>WiFi connection</translation>
+    </message>
+    <message>
+        <source>Memory card connection</source>
+        <translation>Memory card connection</translation>
+    </message>
+    <message>
+        <source>Undefined connection</source>
+        <translation>Undefined connection</translation>
+    </message>
+    <message>
+        <source>Available analyzers:</source>
+        <translation>Available analyzers:</translation>
+    </message>
+    <message>
+        <source>Searching for analyzers...</source>
+        <translation>Searching for analyzers...</translation>
+    </message>
+    <message>
+        <source>Search again</source>
+        <translation>Search again</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 [S/N: %2]%3 - %4</source>
+        <translation>%1 [S/N: %2]%3 - %4</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcStateError</name>
+    <message>
+        <source>Detected card doesn't comply with performance requirements or card is broken. Please insert valid card.</source>
+        <translation>Detected card doesn't comply with performance requirements or card is broken. Please insert valid card.</translation>
+    </message>
+    <message>
+        <source>Detected card needs to be formatted. Please complete card formatting procedure first.</source>
+        <translation>Detected card needs to be formatted. Please complete card formatting procedure first.</translation>
+    </message>
+    <message>
+        <source>No card detected. Please insert a valid card.</source>
+        <translation>No card detected. Please insert a valid card.</translation>
+    </message>
+    <message>
+        <source>Detected card comes from another analyzer. Please enter a valid PIN.</source>
+        <translation>Detected card comes from another analyzer. Please enter a valid PIN.</translation>
+    </message>
+    <message>
+        <source>Analyzer firmware update procedure detected. Please complete update procedure first.</source>
+        <translation>Analyzer firmware update procedure detected. Please complete update procedure first.</translation>
+    </message>
+    <message>
+        <source>Analyzer currently connected to PC.</source>
+        <translation>Analyzer currently connected to PC.</translation>
+    </message>
+    <message>
+        <source>Invalid analyzer state.</source>
+        <translation>Invalid analyzer state.</translation>
+    </message>
+    <message>
+        <source>Invalid argument.</source>
+        <translation>Invalid argument.</translation>
+    </message>
+    <message>
+        <source>Unable to establish connection with analyzer.</source>
+        <translation>Unable to establish connection with analyzer.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcStatusOk</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Connection established</source>
+        <translation>Connection established</translation>
+    </message>
+    <message>
+        <source>Firmware version: </source>
+        <translation>Firmware version: </translation>
+    </message>
+    <message>
+        <source>Hardware version: </source>
+        <translation>Hardware version: </translation>
+    </message>
+    <message>
+        <source>S/N:</source>
+        <translation>S/N:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1232,27 @@
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdeCloseToExpire</name>
+    <message>
+        <source>The following analyzers will expire soon:</source>
+        <translation>The following analyzers will expire soon:</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdeMain</name>
+    <message>
+        <source>Certificate of calibration</source>
+        <translation>Certificate of calibration</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdeOutOfDate</name>
+    <message>
+        <source>The following analyzers are out of date:</source>
+        <translation>The following analyzers are out of date:</translation>
     </message>
 </context>
 <context>

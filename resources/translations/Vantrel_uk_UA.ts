@@ -194,6 +194,33 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::CalibrationListPage</name>
+    <message>
+        <source>Analyzer type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calibration date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Expiry date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remind next time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::NormTracker</name>
     <message>
         <source>Recording default settings</source>
@@ -940,9 +967,206 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdcAccessDenied</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failure to connect to analyzer. Incorrect PIN code.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Communication with the analyzer will be locked for 10 minutes after three failed attempts to authorize.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdcConnection</name>
     <message>
         <source>Connection</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcDeviceLocked</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer locked due to too many invalid PIN attempts.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcEnterPin</name>
+    <message>
+        <source>Please enter PIN:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Store PIN in database</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcEstablishmentProgress</name>
+    <message>
+        <source>Setting up connection...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcScanList</name>
+    <message>
+        <source>USB connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wireless connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GSM connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WiFi connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Memory card connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Undefined connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Available analyzers:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Searching for analyzers...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search again</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 [S/N: %2]%3 - %4</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcStateError</name>
+    <message>
+        <source>Detected card doesn't comply with performance requirements or card is broken. Please insert valid card.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Detected card needs to be formatted. Please complete card formatting procedure first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No card detected. Please insert a valid card.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Detected card comes from another analyzer. Please enter a valid PIN.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer firmware update procedure detected. Please complete update procedure first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer currently connected to PC.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid analyzer state.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid argument.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unable to establish connection with analyzer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdcStatusOk</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connection established</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Firmware version: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hardware version: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S/N:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1007,6 +1231,27 @@
     </message>
     <message>
         <source>Ok</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdeCloseToExpire</name>
+    <message>
+        <source>The following analyzers will expire soon:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdeMain</name>
+    <message>
+        <source>Certificate of calibration</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdeOutOfDate</name>
+    <message>
+        <source>The following analyzers are out of date:</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -25,6 +25,12 @@ public:
     const Vtl15::Vtl15ImgModuleDescription* moduleDescription() const override;
     Vtl15::Vtl15IcgCommunicator* communicator() override;
     bool isAvailable() const override { return true; }
+    // None unless a test gives one (not owned).
+    Vtl15::Vtl15IeimImportStrategyFactory* importStrategyFactory() override { return m_imports; }
+    void setImportStrategyFactory(Vtl15::Vtl15IeimImportStrategyFactory* factory)
+    {
+        m_imports = factory;
+    }
 
     FakeStore& store() { return *m_store; }
     FakeDocumentController& controller() { return m_controller; }
@@ -72,6 +78,7 @@ private:
     std::unique_ptr<FakeStore> m_store;
     FakeDocumentController m_controller;
     Communicator m_communicator;
+    Vtl15::Vtl15IeimImportStrategyFactory* m_imports = nullptr;
 };
 
 } // namespace VtlTest

@@ -3,6 +3,7 @@
 #include "ApplicationLogging.h"
 #include "NewVersionOffer.h"
 #include "Vtl15CagDialogFactory.h"
+#include "Vtl15CagOtherDialogFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CwsMain.h"
@@ -30,6 +31,8 @@ bool runStartupFlow()
     }
     Vtl15CagUserInterface::instance()->finishStartup();
     qCDebug(lcAgentsApplication) << "main window shown";
+    // Shows nothing unless calibration warnings are on and an analyzer is due.
+    Vtl15CagOtherDialogFactory::instance()->calibrationDialog()->exec();
     checkTariffConflicts(*Vtl15CagPresenterConfiguration::instance()->configuration(),
                          showCatalogueMessage);
     window->setStartupFinished(true);

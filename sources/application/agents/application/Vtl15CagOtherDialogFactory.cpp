@@ -2,14 +2,18 @@
 
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdcConnection.h"
+#include "Vtl15CwsMain.h"
 
 namespace Vtl15 {
 
 Vtl15CagOtherDialogFactory::Vtl15CagOtherDialogFactory()
 {
-    QWidget* parent = Vtl15CagUserInterface::instance()->dialogParent();
-    m_connection = new Vtl15CdcConnection(parent);
+    Vtl15CwsMain* window = Vtl15CagUserInterface::instance()->mainWindow();
+    m_connection = new Vtl15CdcConnection(window);
     m_connection->setHelpPage(QStringLiteral("qthelp://oqt/doc/html/general_Chapter2.html"));
+    // The window's connect command runs this wizard.
+    window->setConnectionDialog(m_connection);
+    m_calibration = new Vtl15CdeMain(window);
 }
 
 } // namespace Vtl15

@@ -5,6 +5,7 @@
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
+#include "Vtl15IeimImportStrategyFactory.h"
 
 #include <QtCore/QDebug>
 
@@ -75,6 +76,16 @@ Vtl15IcgMainModule* Vtl15CagModuleFactory::moduleAcceptingAnalyzer(const Vtl15Im
         return named;
     for (Vtl15IcgMainModule* module : modules()) {
         if (validatorAccepts(module, descriptor))
+            return module;
+    }
+    return nullptr;
+}
+
+Vtl15IcgMainModule* Vtl15CagModuleFactory::moduleForImport(const QString& sourcePath) const
+{
+    for (Vtl15IcgMainModule* module : modules()) {
+        const Vtl15IeimImportStrategyFactory* factory = module->importStrategyFactory();
+        if (factory && factory->import(sourcePath) == Status_Ok)
             return module;
     }
     return nullptr;

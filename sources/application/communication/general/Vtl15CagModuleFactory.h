@@ -41,6 +41,10 @@ public:
     // descriptor names when it accepts it (prefixes of serial numbers overlap between models),
     // else the first that does. An invalid descriptor: "descriptor not valid." and null.
     Vtl15IcgMainModule* moduleAcceptingAnalyzer(const Vtl15Imd& descriptor) const;
+    // The first module, in installation order, whose import-strategy factory accepts the source
+    // (each factory's trial import examines it; modules without one are skipped); else null.
+    // The trials write and remove scratch archives: call it on the importer thread.
+    Vtl15IcgMainModule* moduleForImport(const QString& sourcePath) const;
 
 private:
     mutable QReadWriteLock m_lock;

@@ -1,17 +1,57 @@
 #include "Vtl15CdcConnection.h"
 
+#include "ConnectionTasks.h"
+#include "FirmwareCapabilities.h"
 #include "Vtl15CagFirmwareUpdater.h"
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CdcAccessDenied.h"
+#include "Vtl15CdcDeviceLocked.h"
+#include "Vtl15CdcEnterPin.h"
+#include "Vtl15CdcEstablishmentProgress.h"
+#include "Vtl15CdcScanList.h"
+#include "Vtl15CdcStateError.h"
+#include "Vtl15CdcStatusOk.h"
 #include "Vtl15CdcUpgradeAvailable.h"
 #include "Vtl15CdcUpgradeFailure.h"
 #include "Vtl15CdcUpgradeProgress.h"
 #include "Vtl15CdcUpgradeSuccess.h"
+#include "Vtl15IcgMainModule.h"
+#include "Vtl15IdgMessages.h"
+#include "Vtl15ImgModuleDescription.h"
+#include "Vtl15ImtcCapabilities.h"
 
+#include <QtCore/QDebug>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QStackedWidget>
 
 namespace Vtl15 {
+
+namespace {
+
+// "Analyzer needs update", shown before the summary of an analyzer with old firmware.
+constexpr int kNeedsUpdateMessage = 86;
+constexpr uint kScanDonePercent = 100;
+// The models without PIN (R57, DVX-R91, DVX-R91-PS, HQZ-R57, JMV-R91) are never asked to update.
+constexpr int kTypesAlwaysUpToDate[] = {9, 14, 15, 16, 17};
+
+// Clears the scans' connection filter when the run for one analyzer ends, on every path.
+class ConnectionFilterScope
+{
+public:
+    explicit ConnectionFilterScope(const QString& serialNumber)
+    {
+        Vtl15CagRegisteredDevices::setConnectionFilter(serialNumber);
+    }
+    ~ConnectionFilterScope() { Vtl15CagRegisteredDevices::setConnectionFilter(QString()); }
+    ConnectionFilterScope(const ConnectionFilterScope&) = delete;
+    ConnectionFilterScope& operator=(const ConnectionFilterScope&) = delete;
+};
+
+} // namespace
 
 Vtl15CdcConnection::Vtl15CdcConnection(QWidget* parent)
     : Vtl15CwgDialog(parent)
@@ -26,6 +66,34 @@ Vtl15CdcConnection::Vtl15CdcConnection(QWidget* parent)
     m_stack->setObjectName(QStringLiteral("stackedWidget"));
     grid->addWidget(m_stack, 0, 0);
 
+    m_scanList = new Vtl15CdcScanList();
+    m_scanList->setObjectName(QStringLiteral("widget_scanList"));
+    addPage(Page_ScanList, m_scanList, QStringLiteral("page_scanList"),
+            QStringLiteral("gridLayout"));
+    m_statusOk = new Vtl15CdcStatusOk();
+    m_statusOk->setObjectName(QStringLiteral("widget_statusOk"));
+    addPage(Page_StatusOk, m_statusOk, QStringLiteral("page_statusOk"),
+            QStringLiteral("verticalLayout_3"));
+    m_enterPin = new Vtl15CdcEnterPin();
+    m_enterPin->setObjectName(QStringLiteral("widget_enterPin"));
+    addPage(Page_EnterPin, m_enterPin, QStringLiteral("page_enterPin"),
+            QStringLiteral("verticalLayout_2"));
+    m_stateError = new Vtl15CdcStateError();
+    m_stateError->setObjectName(QStringLiteral("widget_stateError"));
+    addPage(Page_StateError, m_stateError, QStringLiteral("page_stateError"),
+            QStringLiteral("gridLayout_5"));
+    m_accessDenied = new Vtl15CdcAccessDenied();
+    m_accessDenied->setObjectName(QStringLiteral("widget_accessDenied"));
+    addPage(Page_AccessDenied, m_accessDenied, QStringLiteral("page_denied"),
+            QStringLiteral("gridLayout_10"));
+    m_deviceLocked = new Vtl15CdcDeviceLocked();
+    m_deviceLocked->setObjectName(QStringLiteral("widget_deviceLocked"));
+    addPage(Page_DeviceLocked, m_deviceLocked, QStringLiteral("page_locked"),
+            QStringLiteral("gridLayout_3"));
+    m_establishmentProgress = new Vtl15CdcEstablishmentProgress();
+    m_establishmentProgress->setObjectName(QStringLiteral("widget_establishmentProgress"));
+    addPage(Page_EstablishmentProgress, m_establishmentProgress,
+            QStringLiteral("page_establishmentProgress"), QStringLiteral("gridLayout_2"));
     m_upgradeAvailable = new Vtl15CdcUpgradeAvailable();
     m_upgradeAvailable->setObjectName(QStringLiteral("widget_upgradeAvailable"));
     addPage(Page_UpgradeAvailable, m_upgradeAvailable, QStringLiteral("page_upgradeAvailable"),
@@ -43,6 +111,37 @@ Vtl15CdcConnection::Vtl15CdcConnection(QWidget* parent)
     addPage(Page_UpgradeFailure, m_upgradeFailure, QStringLiteral("page_upgradeFailure"),
             QStringLiteral("gridLayout_9"));
 
+    connect(Vtl15CagUnitsTransfer::instance(), &Vtl15CagUnitsTransfer::signalAnalyzerListChanged,
+            this, &Vtl15CdcConnection::slotAnalyzerListChanged);
+    connect(m_scanList, &Vtl15CdcScanList::signalAnalyzerState, this,
+            &Vtl15CdcConnection::slotSwitchToStatePage);
+    connect(m_scanList, &Vtl15CdcScanList::signalEnterPin, this, &Vtl15CdcConnection::slotEnterPin);
+    connect(m_scanList, &Vtl15CdcScanList::signalTryConnect, m_enterPin,
+            &Vtl15CdcEnterPin::slotTryConnect);
+    connect(m_scanList, &Vtl15CdcScanList::signalCancel, this, &Vtl15CdcConnection::slotCancel);
+    connect(m_scanList, &Vtl15CdcScanList::signalEstablishmentProgress, this,
+            &Vtl15CdcConnection::slotSwitchToEstablishmentProgress);
+    connect(m_statusOk, &Vtl15CdcStatusOk::signalAccept, this, &Vtl15CdcConnection::slotAccept);
+    connect(m_enterPin, &Vtl15CdcEnterPin::signalAnalyzerState, this,
+            &Vtl15CdcConnection::slotSwitchToStatePage);
+    connect(m_enterPin, &Vtl15CdcEnterPin::signalCancel, this, &Vtl15CdcConnection::slotCancel);
+    connect(m_enterPin, &Vtl15CdcEnterPin::signalEstablishmentProgress, this,
+            &Vtl15CdcConnection::slotSwitchToEstablishmentProgress);
+    connect(m_accessDenied, &Vtl15CdcAccessDenied::signalBack, this,
+            &Vtl15CdcConnection::slotEnterPin);
+    connect(m_accessDenied, &Vtl15CdcAccessDenied::signalCancel, this,
+            &Vtl15CdcConnection::slotCancel);
+    connect(m_deviceLocked, &Vtl15CdcDeviceLocked::signalAccept, this,
+            &Vtl15CdcConnection::slotCancel);
+    connect(m_stateError, &Vtl15CdcStateError::signalAnalyzerState, this,
+            &Vtl15CdcConnection::slotSwitchToStatePage);
+    connect(m_stateError, &Vtl15CdcStateError::signalBack, this,
+            &Vtl15CdcConnection::slotSwitchToSelection);
+    connect(m_stateError, &Vtl15CdcStateError::signalCancel, this, &Vtl15CdcConnection::slotCancel);
+    connect(m_stateError, &Vtl15CdcStateError::signalEstablishmentProgress, this,
+            &Vtl15CdcConnection::slotSwitchToEstablishmentProgress);
+    connect(m_establishmentProgress, &Vtl15CdcEstablishmentProgress::signalCancel, this,
+            &Vtl15CdcConnection::slotCancel);
     connect(m_upgradeAvailable, &Vtl15CdcUpgradeAvailable::signaRejected, this,
             &Vtl15CdcConnection::slotCancel);
     connect(m_upgradeSuccess, &Vtl15CdcUpgradeSuccess::signalOk, this,
@@ -57,6 +156,16 @@ Vtl15CdcConnection::Vtl15CdcConnection(QWidget* parent)
             &Vtl15CdcConnection::slotFirmwareUpgradeStarted);
     connect(updater, &Vtl15CagFirmwareUpdater::signalFirmwareUpgradeFinished, this,
             &Vtl15CdcConnection::slotFirmwareUpgradeFinished);
+    attachTransferCommander();
+}
+
+void Vtl15CdcConnection::attachTransferCommander()
+{
+    // The commanders are installed at start-up after the models; a wizard made before them
+    // follows the scan from its first exec on.
+    if (Vtl15CagTaskCommanderTransfer* commander = wizardTransferCommander())
+        connect(commander, &Vtl15CagTaskCommanderTransfer::signalScanProgress, this,
+                &Vtl15CdcConnection::slotScanProgress, Qt::UniqueConnection);
 }
 
 void Vtl15CdcConnection::addPage(int number, QWidget* page, const QString& pageName,
@@ -89,11 +198,124 @@ void Vtl15CdcConnection::retranslate()
     setWindowTitle(tr("Connection"));
 }
 
+int Vtl15CdcConnection::exec()
+{
+    // The guard is taken before the dialog is shown: showing processes events (the scan list
+    // does), and a second exec arriving there must find this one running.
+    if (!m_execGuard.tryLock()) {
+        show();
+        return 0;
+    }
+    struct Release
+    {
+        QMutex& guard;
+        ~Release() { guard.unlock(); }
+    } release{m_execGuard};
+    // Cleared here, not when shown: a cancel handled while the dialog is being shown must still
+    // end this exec.
+    m_rejected = false;
+    show();
+
+    attachTransferCommander();
+    m_scanList->setControlsEnabled(false);
+    m_scanList->setScanProgress(0);
+    m_scanList->clearList();
+    showPage(Page_ScanList);
+    if (Vtl15CagTaskCommanderTransfer* commander = wizardTransferCommander())
+        commander->scan();
+    // A scan that could not run (a connection was being made) reports no end; the page must
+    // not stay searching.
+    if (m_scanList->isSearching())
+        slotScanProgress(kScanDonePercent);
+    if (m_rejected)
+        return 0;
+    return Vtl15CwgDialog::exec();
+}
+
+int Vtl15CdcConnection::execForAnalyzer(const QString& serialNumber)
+{
+    const ConnectionFilterScope filter(serialNumber);
+    return exec();
+}
+
+bool Vtl15CdcConnection::isFirmwareUpToDate()
+{
+    const Vtl15CmgAnalyzerUnit present = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    const Vtl15IcgMainModule* module =
+        Vtl15CagModuleFactory::instance()->moduleForAnalyzer(present.medium());
+    const Vtl15ImgModuleDescription* description = module ? module->moduleDescription() : nullptr;
+    if (!description)
+        return true;
+    for (int type : kTypesAlwaysUpToDate) {
+        if (description->analyzerType() == type)
+            return true;
+    }
+    return !unitNeedsUpdate(present);
+}
+
+void Vtl15CdcConnection::slotScanProgress(uint uiProgress)
+{
+    m_scanList->setScanProgress(int(uiProgress));
+    if (uiProgress == kScanDonePercent)
+        m_scanList->setControlsEnabled(true);
+}
+
+void Vtl15CdcConnection::slotAnalyzerListChanged()
+{
+    m_scanList->refreshList();
+}
+
+void Vtl15CdcConnection::slotSwitchToSelection()
+{
+    showPage(Page_ScanList);
+}
+
+void Vtl15CdcConnection::slotSwitchToEstablishmentProgress()
+{
+    const Vtl15ImtcCapabilities* capabilities = lastUnitCapabilities();
+    if (!capabilities) {
+        qWarning() << "Unable to obtain transfer capabilites.";
+        return;
+    }
+    if (capabilities->showsEstablishmentProgress())
+        showPage(Page_EstablishmentProgress);
+}
+
+void Vtl15CdcConnection::slotEnterPin()
+{
+    m_enterPin->reset();
+    showPage(Page_EnterPin);
+}
+
+void Vtl15CdcConnection::slotSwitchToStatePage(int iStatus)
+{
+    const Status status = Status(iStatus);
+    switch (status) {
+    case Status_Ok:
+        if (!isFirmwareUpToDate())
+            Vtl15IdgMessages::exec(kNeedsUpdateMessage);
+        showPage(Page_StatusOk);
+        return;
+    case Status_Analyzer_AccessDenied: showPage(Page_AccessDenied); return;
+    case Status_Analyzer_Locked: showPage(Page_DeviceLocked); return;
+    default: break;
+    }
+    // The card, update and busy refusals (-50 to -45) have their own texts; any other status
+    // is unexpected here.
+    const bool refusal =
+        iStatus >= Status_Analyzer_DeviceBusy_Medium && iStatus <= Status_Analyzer_Card_Failure;
+    if (!refusal)
+        qWarning().noquote() << "Invalid status:" << statusToString(status);
+    m_stateError->setStatus(status);
+    showPage(Page_StateError);
+}
+
 void Vtl15CdcConnection::reject()
 {
     // The updater's run waits for an answer; a wizard closed over the offer rejects it.
     if (currentPage() == Page_UpgradeAvailable && m_upgradeAvailable->isAnswerPending())
         m_upgradeAvailable->withdrawOffer();
+    m_rejected = true;
     Vtl15CwgDialog::reject();
 }
 

@@ -4,12 +4,13 @@
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagSettingsTracker.h"
 #include "Vtl15CagTranslator.h"
+#include "Vtl15CdcConnection.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CpcDisplay.h"
 #include "Vtl15CpcLanguage.h"
 #include "Vtl15CwgProgress.h"
 
-#include <QtCore/QPointer>
+#include <QtCore/QDebug>
 #include <QtCore/QSettings>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QAction>
@@ -75,9 +76,10 @@ void Vtl15CwsMain::setUp()
     m_quitAction = m_fileMenu->addAction(QString(), this, &QWidget::close);
     m_quitAction->setShortcut(QKeySequence::Quit);
 
-    auto* connectAction = new QAction(this);
-    connectAction->setObjectName(QStringLiteral("actionConnect"));
-    m_analyzerActions << connectAction;
+    m_connectAction = new QAction(this);
+    m_connectAction->setObjectName(QStringLiteral("actionConnect"));
+    connect(m_connectAction, &QAction::triggered, this, &Vtl15CwsMain::slotActionConnect);
+    m_analyzerActions << m_connectAction;
     m_toolBar->addActions(m_analyzerActions);
 
     m_languageMenu = menuBar()->addMenu(QString());
@@ -116,7 +118,7 @@ void Vtl15CwsMain::retranslate()
     m_toolBar->setWindowTitle(tr("Tool bar"));
     m_fileMenu->setTitle(tr("&File"));
     m_quitAction->setText(tr("&Quit"));
-    m_analyzerActions.first()->setText(tr("Connect"));
+    m_connectAction->setText(tr("Connect"));
     m_languageMenu->setTitle(tr("&Language"));
     m_windowMenu->setTitle(tr("&Window"));
 }
@@ -182,6 +184,25 @@ void Vtl15CwsMain::slotEnableAnalyzerActions(bool enable)
 {
     for (QAction* action : m_analyzerActions)
         action->setEnabled(enable);
+}
+
+void Vtl15CwsMain::setConnectionDialog(Vtl15CdcConnection* wizard)
+{
+    m_connectionDialog = wizard;
+}
+
+int Vtl15CwsMain::runConnectionWizard()
+{
+    if (!m_connectionDialog) {
+        qWarning() << "no connection wizard";
+        return 0;
+    }
+    return m_connectionDialog->exec();
+}
+
+void Vtl15CwsMain::slotActionConnect()
+{
+    runConnectionWizard();
 }
 
 } // namespace Vtl15

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtWidgets/QMainWindow>
 
 class QAction;
@@ -12,6 +13,7 @@ class QToolBar;
 
 namespace Vtl15 {
 
+class Vtl15CdcConnection;
 class Vtl15CwgProgress;
 
 // The main window: the MDI area in which the screens open as sub-windows, the tool bar and the
@@ -42,11 +44,21 @@ public:
     // The progress of long operations in the status bar; null before setUp.
     Vtl15CwgProgress* progress() const { return m_progress; }
     QList<QAction*> analyzerActions() const { return m_analyzerActions; }
+    // "Connect"; null before setUp.
+    QAction* connectAction() const { return m_connectAction; }
+
+    // The long-lived connection wizard that the connect command runs (the other-dialogs factory
+    // creates it under this window and hands it over; not owned here).
+    void setConnectionDialog(Vtl15CdcConnection* wizard);
+    // Runs the wizard modally; whether an analyzer got connected is the present unit's to tell.
+    // Without a wizard a warning and 0.
+    int runConnectionWizard();
 
 public slots:
     // Rebuilds the Window menu from the open sub-windows (their titles, creation order).
     void slotUpdateWindowMenu();
     void slotEnableAnalyzerActions(bool enable);
+    void slotActionConnect();
 
 signals:
     // A sub-window was chosen in the Window menu (the controller activates it).
@@ -67,6 +79,8 @@ private:
     QMenu* m_windowMenu = nullptr;
     QAction* m_quitAction = nullptr;
     QList<QAction*> m_analyzerActions;
+    QAction* m_connectAction = nullptr;
+    QPointer<Vtl15CdcConnection> m_connectionDialog;
     QList<QAction*> m_languageActions;
     bool m_startupFinished = false;
 };

@@ -2,10 +2,40 @@
 #include "FakeModule.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15IeimImportStrategy.h"
+#include "Vtl15IeimImportStrategyFactory.h"
 #include "VtlTest.h"
 
 using namespace Vtl15;
 using VtlTest::FakeModule;
+
+namespace {
+
+// Accepts the sources whose path begins with its prefix and counts its trials.
+class PrefixImports final : public Vtl15IeimImportStrategyFactory
+{
+public:
+    explicit PrefixImports(const QString& prefix)
+        : m_prefix(prefix)
+    {
+    }
+    Status import(const QString& sourcePath) const override
+    {
+        ++trials;
+        return sourcePath.startsWith(m_prefix) ? Status_Ok : Status_NotSupported;
+    }
+    std::unique_ptr<Vtl15IeimImportStrategy>
+    createStrategy(const QString&, const QString&, const Vtl15CmtDateTimeRange&, int) const override
+    {
+        return nullptr;
+    }
+    mutable int trials = 0;
+
+private:
+    QString m_prefix;
+};
+
+} // namespace
 
 // The factory's lookups and the main-module utilities over it.
 class TstVtl15CagModuleFactory : public QObject
@@ -43,6 +73,41 @@ private slots:
         QCOMPARE(factory->moduleAcceptingAnalyzer(unnamed), &m_r18);
         QTest::ignoreMessage(QtWarningMsg, "descriptor not valid.");
         QVERIFY(!factory->moduleAcceptingAnalyzer(Vtl15Imd()));
+    }
+
+    // The first installed module whose strategies accept the source; a module without
+    // strategies is not asked.
+    void moduleForImport_data()
+    {
+        QTest::addColumn<bool>("r18Strategies");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<int>("trials");
+        // The R18 takes the sources under "/cards/F-", the R18p every source under "/cards/".
+        QTest::newRow("second model's") << true << "/cards/F9-0001"
+                                        << "OQT-R18p" << 2;
+        QTest::newRow("both accept: first installed") << true << "/cards/F-0001"
+                                                      << "OQT-R18" << 1;
+        QTest::newRow("nobody's") << true << "/elsewhere" << QString() << 2;
+        QTest::newRow("without strategies skipped") << false << "/cards/F-0001"
+                                                    << "OQT-R18p" << 1;
+    }
+
+    void moduleForImport()
+    {
+        QFETCH(bool, r18Strategies);
+        QFETCH(QString, source);
+        QFETCH(QString, module);
+        QFETCH(int, trials);
+        PrefixImports r18(QStringLiteral("/cards/F-"));
+        PrefixImports r18p(QStringLiteral("/cards/"));
+        m_r18.setImportStrategyFactory(r18Strategies ? &r18 : nullptr);
+        m_r18p.setImportStrategyFactory(&r18p);
+        Vtl15IcgMainModule* found = Vtl15CagModuleFactory::instance()->moduleForImport(source);
+        m_r18.setImportStrategyFactory(nullptr);
+        m_r18p.setImportStrategyFactory(nullptr);
+        QCOMPARE(found ? found->moduleDescription()->moduleId() : QString(), module);
+        QCOMPARE(r18.trials + r18p.trials, trials);
     }
 
     void utilitiesByModuleName()

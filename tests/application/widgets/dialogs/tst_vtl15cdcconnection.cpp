@@ -1,6 +1,9 @@
 // ctest-labels: gui
 #include "Vtl15CagFirmwareUpdater.h"
 #include "Vtl15CdcConnection.h"
+#include "Vtl15CdcEnterPin.h"
+#include "Vtl15CdcEstablishmentProgress.h"
+#include "Vtl15CdcStateError.h"
 #include "Vtl15CdcUpgradeAvailable.h"
 #include "Vtl15CdcUpgradeFailure.h"
 #include "Vtl15CdcUpgradeProgress.h"
@@ -8,6 +11,7 @@
 #include "Vtl15IdgMessages.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QProgressBar>
 #include <QtWidgets/QTextEdit>
@@ -211,6 +215,114 @@ private slots:
         QTRY_VERIFY(!wizard.isVisible());
         QCOMPARE(m_updater->decision(), int(Vtl15CagFirmwareUpdater::Decision_Reject));
         QCOMPARE(wizard.result(), int(QDialog::Rejected));
+    }
+
+    // The statuses the pages report choose the page; a status without a page of its own shows
+    // the state page with its generic text and is logged.
+    void statusChoosesThePage_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<QString>("warning");
+        const int state = Vtl15CdcConnection::Page_StateError;
+        QTest::newRow("ok") << 0 << int(Vtl15CdcConnection::Page_StatusOk) << QString()
+                            << QString();
+        QTest::newRow("access denied")
+            << -43 << int(Vtl15CdcConnection::Page_AccessDenied) << QString() << QString();
+        QTest::newRow("locked") << -44 << int(Vtl15CdcConnection::Page_DeviceLocked) << QString()
+                                << QString();
+        QTest::newRow("card failure") << -45 << state << "card is broken" << QString();
+        QTest::newRow("card mismatch") << -48 << state << "another analyzer" << QString();
+        QTest::newRow("busy") << -50 << state << "Analyzer currently connected to PC." << QString();
+        QTest::newRow("scheduler time passed")
+            << -51 << state << QString() << "Invalid status: Status_Analyzer_SchedulerTimePassed";
+        QTest::newRow("unknown state") << -53 << state << "Invalid analyzer state."
+                                       << "Invalid status: Status_Analyzer_Unknown";
+        QTest::newRow("invalid argument") << -5 << state << "Invalid argument."
+                                          << "Invalid status: Status_ArgumentInvalid";
+    }
+
+    void statusChoosesThePage()
+    {
+        QFETCH(int, status);
+        QFETCH(int, page);
+        QFETCH(QString, detail);
+        QFETCH(QString, warning);
+        Vtl15CdcConnection wizard;
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        wizard.slotSwitchToStatePage(status);
+        QCOMPARE(wizard.currentPage(), page);
+        // No analyzer is present: nothing to announce as too old.
+        QCOMPARE(m_messages.asked, QList<int>());
+        if (page != Vtl15CdcConnection::Page_StateError)
+            return;
+        const QString text =
+            wizard.stateErrorPage()->findChild<QTextEdit*>("textEdit")->toPlainText();
+        QVERIFY(text.contains("Unable to establish connection with analyzer."));
+        const QString shownDetail =
+            text.mid(text.indexOf("analyzer.") + int(qstrlen("analyzer."))).trimmed();
+        if (detail.isEmpty())
+            QCOMPARE(shownDetail, QString());
+        else
+            QVERIFY2(shownDetail.contains(detail), qPrintable(shownDetail));
+    }
+
+    void stateErrorStartsWithInvalidArgument()
+    {
+        Vtl15::Vtl15CdcStateError page;
+        QCOMPARE(int(page.status()), int(Vtl15::Status_ArgumentInvalid));
+        QVERIFY(
+            page.findChild<QTextEdit*>("textEdit")->toPlainText().contains("Invalid argument."));
+    }
+
+    void establishmentProgressRounds_data()
+    {
+        QTest::addColumn<float>("fraction");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("0.994") << 0.994f << 99;
+        QTest::newRow("0.995") << 0.995f << 100;
+        QTest::newRow("0.5") << 0.5f << 50;
+    }
+
+    void establishmentProgressRounds()
+    {
+        QFETCH(float, fraction);
+        QFETCH(int, percent);
+        Vtl15::Vtl15CdcEstablishmentProgress page;
+        page.show();
+        page.slotUpdateProgess(fraction);
+        QCOMPARE(page.progress(), percent);
+        QVERIFY(page.findChild<QTextEdit*>("textEdit")
+                    ->toPlainText()
+                    .contains("Setting up connection..."));
+        page.hide();
+        page.show();
+        QCOMPARE(page.progress(), 0);
+    }
+
+    // exec while exec runs answers 0 and leaves the wizard where it is; Cancel ends the first
+    // with 0 and no analyzer present.
+    void secondExecReturnsAtOnce()
+    {
+        Vtl15CdcConnection wizard;
+        int second = -1;
+        int pageDuringSecond = -1;
+        // Wherever the first exec processes events (showing, the scan list, its modal loop).
+        QTimer::singleShot(0, &wizard, [&] {
+            wizard.slotEnterPin();
+            second = wizard.exec();
+            pageDuringSecond = wizard.currentPage();
+            QTimer::singleShot(0, &wizard, [&] {
+                QTest::mouseClick(button(wizard.enterPinPage(), "toolButton_cancel"),
+                                  Qt::LeftButton);
+            });
+        });
+        QCOMPARE(wizard.exec(), int(QDialog::Rejected));
+        QCOMPARE(second, 0);
+        QCOMPARE(pageDuringSecond, int(Vtl15CdcConnection::Page_EnterPin));
+        QVERIFY(!wizard.isVisible());
     }
 
     void retranslatedAndTitled()

@@ -1,0 +1,174 @@
+#include "CalibrationListPage.h"
+
+#include "CalibrationDates.h"
+#include "UpgradePageForms.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagRegisteredDevices.h"
+#include "Vtl15CegDateTimeFormater.h"
+#include "Vtl15CmgAnalyzerUnit.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15CwgBoolean.h"
+
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTableWidget>
+#include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QToolButton>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kDateOnlyFormat = 4;
+constexpr int kColumnWidthPx = 140;
+constexpr int kColumns = 5;
+constexpr int kToggleColumn = 4;
+
+QString headingTemplate()
+{
+    return QStringLiteral(
+        "<html><head><meta name=\"qrichtext\" content=\"1\" /></head>"
+        "<body style=\" font-family:'Sans'; font-size:8pt;\" bgcolor=\"#5c5d63\">"
+        "<table border=\"0\" style=\" margin-left:5px; margin-right:5px;\" cellspacing=\"5\""
+        " cellpadding=\"2\"><tr><td><p><span style=\" font-family:'Tahoma,Geneva,sans-serif';"
+        " font-weight:600; color:#eff2f8;\">@TEXT1@</span></p></td></tr></table></body></html>");
+}
+
+QString dateText(const Vtl15CmtDateTime& date)
+{
+    return Vtl15CegDateTimeFormater::format(date, kDateOnlyFormat);
+}
+
+} // namespace
+
+CalibrationListPage::CalibrationListPage(QWidget* parent, const QString& picture, int buttonWidth)
+    : Vtl15CwgWidget(parent)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(5);
+    grid->setContentsMargins(5, 5, 5, 5);
+    auto* label = new QLabel(this);
+    label->setObjectName(QStringLiteral("label_25"));
+    label->setPixmap(QPixmap(picture));
+    label->setMaximumWidth(250);
+    label->setScaledContents(false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(label, 0, 0);
+    addUpgradePageLine(this, grid, 1, QStringLiteral("line"));
+    m_heading = new QTextBrowser(this);
+    m_heading->setObjectName(QStringLiteral("textBrowser1"));
+    m_heading->setMaximumWidth(150);
+    m_heading->setFrameShape(QFrame::NoFrame);
+    m_heading->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_heading->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_heading->setHtml(headingTemplate());
+    grid->addWidget(m_heading, 2, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame_2"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+    auto* around = new QHBoxLayout(frame);
+    around->setObjectName(QStringLiteral("horizontalLayout_2"));
+    around->setContentsMargins(0, 0, 0, 0);
+    m_table = new QTableWidget(0, kColumns, frame);
+    m_table->setObjectName(QStringLiteral("tableWidget"));
+    m_table->setFrameShape(QFrame::NoFrame);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    around->addWidget(m_table);
+    grid->addWidget(frame, 0, 1, 3, 1);
+    addUpgradePageLine(this, grid, 3, QStringLiteral("line_2"));
+    m_confirm = upgradePageButton(
+        this, QStringLiteral("toolButton"),
+        QStringLiteral(":/pixmaps/qssimages/general/icon_configm_action.png"), buttonWidth);
+    QBoxLayout* buttons = upgradePageButtonRow({m_confirm});
+    buttons->setContentsMargins(5, -1, 5, 5);
+    grid->addLayout(buttons, 4, 0, 1, 2);
+    m_template = m_heading->toHtml();
+
+    connect(m_confirm, &QToolButton::clicked, this, &CalibrationListPage::signalConfirm);
+    m_confirm->setShortcut(QKeySequence(Qt::Key_Return));
+}
+
+void CalibrationListPage::retranslateWithHeading(const QString& heading)
+{
+    m_table->setHorizontalHeaderLabels({tr("Analyzer type"), tr("Serial number"),
+                                        tr("Calibration date"), tr("Expiry date"),
+                                        tr("Remind next time")});
+    m_confirm->setText(tr("Confirm"));
+    m_heading->setHtml(QString(m_template).replace(QLatin1String("@TEXT1@"), heading));
+}
+
+void CalibrationListPage::refresh()
+{
+    m_table->setRowCount(0);
+    const Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
+    for (int i = 0; i < devices->count(); ++i) {
+        if (belongsHere(i))
+            addRow(devices->device(i), i);
+    }
+}
+
+void CalibrationListPage::addRow(const Vtl15CmgAnalyzerUnit& unit, int index)
+{
+    const int row = m_table->rowCount();
+    m_table->insertRow(row);
+    auto* model = new QTableWidgetItem(unit.medium().module());
+    model->setData(kDeviceIndexRole, index);
+    m_table->setItem(row, 0, model);
+    m_table->setItem(row, 1, new QTableWidgetItem(unit.medium().serial()));
+    m_table->setItem(row, 2, new QTableWidgetItem(dateText(unit.calibration())));
+    const Vtl15CpcAnalyzerBase& periods =
+        Vtl15CagPresenterConfiguration::instance()->configuration()->analyzerBase();
+    const Vtl15CmtDateTime calibration = unit.calibration();
+    // Without a calibration date both date columns read "---".
+    const QString expiry =
+        dateText(calibration.isValid() ? Vtl15CmtDateTime::fromQDate(
+                     calibrationDueDate(calibration.date(), periods.calibrationPeriod()))
+                                       : calibration);
+    m_table->setItem(row, 3, new QTableWidgetItem(expiry));
+    m_table->setItem(row, kToggleColumn, new QTableWidgetItem());
+    auto* toggle = new Vtl15CwgBoolean(m_table);
+    toggle->setChecked(unit.remind());
+    connect(toggle, &QAbstractButton::clicked, this, &CalibrationListPage::slotRecallChanged);
+    m_table->setCellWidget(row, kToggleColumn, toggle);
+}
+
+int CalibrationListPage::deviceIndexOf(QWidget* toggle) const
+{
+    if (!toggle)
+        return -1;
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (m_table->cellWidget(row, kToggleColumn) == toggle)
+            return m_table->item(row, 0)->data(kDeviceIndexRole).toInt();
+    }
+    return -1;
+}
+
+void CalibrationListPage::slotRecallChanged()
+{
+    auto* toggle = qobject_cast<Vtl15CwgBoolean*>(sender());
+    const int index = deviceIndexOf(toggle);
+    if (index < 0)
+        return;
+    Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
+    Vtl15CmgAnalyzerUnit unit = devices->device(index);
+    unit.setRemind(toggle->isChecked());
+    devices->setDevice(index, unit);
+}
+
+void CalibrationListPage::showEvent(QShowEvent* event)
+{
+    for (int column = 0; column < kToggleColumn; ++column)
+        m_table->setColumnWidth(column, kColumnWidthPx);
+    m_table->setColumnWidth(
+        kToggleColumn,
+        qMax(kColumnWidthPx, m_table->viewport()->width() - kToggleColumn * kColumnWidthPx));
+    refresh();
+    QWidget::showEvent(event);
+}
+
+} // namespace Vtl15

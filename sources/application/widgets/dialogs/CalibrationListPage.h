@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Vtl15CwgWidget.h"
+
+class QTableWidget;
+class QTextBrowser;
+class QToolButton;
+
+namespace Vtl15 {
+
+class Vtl15CmgAnalyzerUnit;
+
+// What the two lists of the calibration reminder share: a table of the registered analyzers
+// that belong on the page (model, serial number, calibration and expiry date, a reminder toggle
+// per row), rebuilt at every showing, and a Confirm button. A toggle changes the analyzer's
+// reminder flag in the registered list at once (marked modified; the dialog writes the file).
+// GUI thread.
+class CalibrationListPage : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    // The item role of column 0 that holds the analyzer's index in the registered list.
+    static constexpr int kDeviceIndexRole = Qt::UserRole + 1;
+
+    void refresh();
+    void addRow(const Vtl15CmgAnalyzerUnit& unit, int index);
+    // The registered index of the row whose toggle is the widget; -1 for none.
+    int deviceIndexOf(QWidget* toggle) const;
+    QTableWidget* table() const { return m_table; }
+
+signals:
+    void signalConfirm();
+
+public slots:
+    void slotRecallChanged();
+
+protected:
+    CalibrationListPage(QWidget* parent, const QString& picture, int buttonWidth);
+    // The analyzer at the registered index is listed on this page.
+    virtual bool belongsHere(int index) const = 0;
+    // The form's texts with the heading put into the template.
+    void retranslateWithHeading(const QString& heading);
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString m_template;
+    QTextBrowser* m_heading = nullptr;
+    QTableWidget* m_table = nullptr;
+    QToolButton* m_confirm = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,148 @@
+#include "ConnectionPageForms.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QVBoxLayout>
+
+namespace Vtl15 {
+
+namespace {
+
+QString headingBand(const QString& colour)
+{
+    return QStringLiteral(
+               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">"
+               "<tr><td bgcolor=\"#9a9da6\" height=\"4\"></td></tr>"
+               "<tr><td bgcolor=\"#5c5d63\"><p><span style=\" font-family:'Tahoma';"
+               " font-size:12pt; font-weight:600; color:%1;\">@TEXT1@</span></p></td></tr>"
+               "<tr><td bgcolor=\"#9a9da6\" height=\"4\"></td></tr></table>")
+        .arg(colour);
+}
+
+QString document(int points, const QString& body)
+{
+    return QStringLiteral("<html><head><meta name=\"qrichtext\" content=\"1\" /></head>"
+                          "<body style=\" font-family:'Tahoma'; font-size:%1pt;\""
+                          " bgcolor=\"#72747b\">%2</body></html>")
+        .arg(points)
+        .arg(body);
+}
+
+QString detailCell(const QString& placeholder)
+{
+    return QStringLiteral("<table width=\"100%\"><tr><td><p><span style=\" font-family:'Tahoma';"
+                          " font-size:8pt; font-weight:600; color:#eff2f8;\">%1</span></p>"
+                          "</td></tr></table>")
+        .arg(placeholder);
+}
+
+} // namespace
+
+QString stateErrorTemplate()
+{
+    return document(8,
+                    headingBand(QStringLiteral("#eff2f8")) + detailCell(QStringLiteral("@TEXT2@")));
+}
+
+QString accessDeniedTemplate()
+{
+    return document(
+        8,
+        headingBand(QStringLiteral("#eff2f8"))
+            + QStringLiteral(
+                "<table width=\"100%\"><tr><td align=\"right\"><p align=\"right\"><span"
+                " style=\" font-family:'Tahoma'; font-weight:600; color:#ff8229;\">@TEXT2@"
+                "</span></p></td><td></td></tr><tr><td colspan=\"2\"><p><span style=\""
+                " font-family:'Tahoma'; font-size:8pt; font-weight:600; color:#eff2f8;\">"
+                "@TEXT3@</span></p></td></tr></table>"));
+}
+
+QString deviceLockedTemplate()
+{
+    return document(8, headingBand(QStringLiteral("#ff8229")));
+}
+
+QString establishmentProgressTemplate()
+{
+    return document(8, detailCell(QStringLiteral("@TEXT1@")));
+}
+
+QString statusOkTemplate()
+{
+    const QString row = QStringLiteral("<p style=\" white-space:pre-wrap;\"><span style=\""
+                                       " font-family:'Tahoma'; font-size:8pt; font-weight:600;"
+                                       " color:#eff2f8;\">%1</span></p>");
+    return document(10,
+                    headingBand(QStringLiteral("#eff2f8"))
+                        + QStringLiteral("<p align=\"left\" style=\" white-space:pre-wrap;\">"
+                                         "<span style=\" font-family:'Tahoma';"
+                                         " font-weight:600; color:#ff8229;\">"
+                                         "@TAG_1@ @TEXT4@ @TAG_2@</span></p>")
+                        + row.arg(QStringLiteral("@TEXT2@@TAG_3@"))
+                        + row.arg(QStringLiteral("@TEXT3@ @TAG_4@")));
+}
+
+QString fillPlaceholders(const QString& html,
+                         std::initializer_list<std::pair<const char*, QString>> texts)
+{
+    static const QRegularExpression placeholder(QStringLiteral("@[A-Z0-9_]+@"));
+    QString filled;
+    int from = 0;
+    QRegularExpressionMatchIterator it = placeholder.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        for (const auto& text : texts) {
+            if (match.capturedRef(0) == QLatin1String(text.first)) {
+                filled += html.midRef(from, match.capturedStart(0) - from);
+                filled += text.second;
+                from = match.capturedEnd(0);
+                break;
+            }
+        }
+    }
+    filled += html.midRef(from);
+    return filled;
+}
+
+QTextEdit* addConnectionTextFrame(QWidget* page, QGridLayout* grid, int row, int column,
+                                  int rowSpan, const QString& html)
+{
+    auto* frame = new QFrame(page);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* text = new QTextEdit(frame);
+    text->setObjectName(QStringLiteral("textEdit"));
+    text->setMinimumWidth(300);
+    text->setFocusPolicy(Qt::NoFocus);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::NoTextInteraction);
+    text->setHtml(html);
+    layout->addWidget(text);
+    grid->addWidget(frame, row, column, rowSpan, 1);
+    return text;
+}
+
+QLabel* addConnectionPagePicture(QWidget* page, QGridLayout* grid, int row, int column, int rowSpan,
+                                 int columnSpan, const QString& picture)
+{
+    auto* label = new QLabel(page);
+    label->setObjectName(QStringLiteral("label_25"));
+    label->setPixmap(QPixmap(picture));
+    label->setScaledContents(false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(label, row, column, rowSpan, columnSpan);
+    return label;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Vtl15CmgTask.h"
+#include "Vtl15CwgWidget.h"
+
+class QCheckBox;
+class QLineEdit;
+class QToolButton;
+
+namespace Vtl15 {
+
+// Page 2 of the connection wizard: asks for the PIN of the analyzer the scan list chose (the
+// registry's present unit), checks its form against the model, queues the connect task with the
+// PIN as access code and, when "Store PIN in database" is ticked, stores it in the registered
+// analyzers after a successful connect. It also connects the models without a PIN (the R57
+// generation) on the scan list's behalf without being shown. Reports the outcome to the wizard
+// as a status. GUI thread.
+class Vtl15CdcEnterPin : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CdcEnterPin(QWidget* parent = nullptr);
+    ~Vtl15CdcEnterPin() override = default;
+
+    // Empties the PIN field and disables Enter.
+    void reset();
+    bool isStorePinSelected() const;
+    // The PIN has the form the present analyzer's model asks for; otherwise message 45 with the
+    // model's PIN pattern. False without a model module, communicator or validator.
+    bool validatePin(const QString& pin) const;
+    const Vtl15CmgTask& pendingTask() const { return m_pendingTask; }
+    void retranslate() override;
+
+signals:
+    void signalAnalyzerState(int iState);
+    void signalCancel();
+    void signalEstablishmentProgress();
+
+public slots:
+    void slotTryConnect();
+    void slotTaskCompleted(Vtl15::Vtl15CmgTask task);
+    void slotPinChanged(const QString& rText);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void storePin(const Vtl15CmgTask& task);
+
+    Vtl15CmgTask m_pendingTask;
+    QLineEdit* m_pin = nullptr;
+    QCheckBox* m_store = nullptr;
+    QToolButton* m_enter = nullptr;
+    QToolButton* m_cancel = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Vtl15CwgWidget.h"
+
+class QProgressBar;
+class QTextEdit;
+class QToolButton;
+
+namespace Vtl15 {
+
+// Page 6 of the connection wizard: "Setting up connection..." with the transfer commander's
+// progress while a slow link (radio, Wi-Fi, GSM, TCP) is set up, from 0 at every showing;
+// Cancel asks the wizard to cancel. GUI thread (the progress arrives queued).
+class Vtl15CdcEstablishmentProgress : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CdcEstablishmentProgress(QWidget* parent = nullptr);
+    ~Vtl15CdcEstablishmentProgress() override = default;
+
+    void refreshText();
+    void setProgress(int percent);
+    int progress() const;
+    void retranslate() override;
+
+signals:
+    void signalCancel();
+
+public slots:
+    // A fraction 0 to 1, rounded to percent.
+    void slotUpdateProgess(float fProgress);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString m_template;
+    QTextEdit* m_text = nullptr;
+    QProgressBar* m_bar = nullptr;
+    QToolButton* m_cancel = nullptr;
+};
+
+} // namespace Vtl15

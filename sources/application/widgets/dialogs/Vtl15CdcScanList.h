@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Vtl15CmgTask.h"
+#include "Vtl15CwgWidget.h"
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QProgressBar;
+class QToolButton;
+
+namespace Vtl15 {
+
+// Page 0 of the connection wizard: the scan's progress and one row per analyzer the scan found
+// (row i shows found analyzer i). Choosing a row connects a registered analyzer with a stored
+// PIN at once, hands a model without PIN (R57 generation) to the PIN page to connect unseen,
+// and asks the PIN of any other. Reports the outcome of its own connect task as a status; a
+// stored PIN the analyzer refuses is dropped and the PIN is asked. GUI thread.
+class Vtl15CdcScanList : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CdcScanList(QWidget* parent = nullptr);
+    ~Vtl15CdcScanList() override = default;
+
+    // "Search again" only at 100, the search panel only below it.
+    void setScanProgress(int progress);
+    // The last scan progress is below 100.
+    bool isSearching() const { return m_progress != 100; }
+    // Search again follows the flag; Select also needs a current row. Processes pending events.
+    void setControlsEnabled(bool enabled);
+    // Rebuilds the rows from the registry's found analyzers.
+    void refreshList();
+    void clearList();
+    QListWidget* list() const { return m_list; }
+    const Vtl15CmgTask& pendingTask() const { return m_pendingTask; }
+    void retranslate() override;
+
+    // "USB connection" ... "Undefined connection" by medium number.
+    static QString connectionKindText(int medium);
+    // Models connected without a PIN.
+    static bool connectsWithoutPin(const QString& moduleName);
+
+signals:
+    void signalAnalyzerState(int iState);
+    void signalCancel();
+    void signalEnterPin();
+    void signalTryConnect();
+    void signalEstablishmentProgress();
+
+public slots:
+    void slotRescan();
+    void slotSelect();
+    void slotSelected(QListWidgetItem* pItem);
+    void slotHighlighted();
+    void slotTryConnect(int iIndex);
+    void slotTaskCompleted(Vtl15::Vtl15CmgTask task);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Vtl15CmgTask m_pendingTask;
+    int m_progress = 100;
+    QLabel* m_label = nullptr;
+    QListWidget* m_list = nullptr;
+    QWidget* m_searchPanel = nullptr;
+    QLabel* m_searching = nullptr;
+    QProgressBar* m_bar = nullptr;
+    QToolButton* m_rescan = nullptr;
+    QToolButton* m_select = nullptr;
+    QToolButton* m_cancel = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,140 @@
+#include "Vtl15CdcStateError.h"
+
+#include "ConnectionPageForms.h"
+#include "ConnectionTasks.h"
+#include "UpgradePageForms.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CmotUnitReconnect.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolButton>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr char kContext[] = "Vtl15::Vtl15CdcStateError";
+
+struct StatusRow
+{
+    Status status;
+    const char* text;
+};
+
+// The detail line of each refusal the page explains.
+constexpr StatusRow kStatusTexts[] = {
+    {Status_Analyzer_Card_Failure,
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdcStateError",
+                       "Detected card doesn't comply with performance requirements or card is "
+                       "broken. Please insert valid card.")},
+    {Status_Analyzer_Card_Format,
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdcStateError",
+                       "Detected card needs to be formatted. Please complete card formatting "
+                       "procedure first.")},
+    {Status_Analyzer_Card_NotPresent,
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdcStateError",
+                       "No card detected. Please insert a valid card.")},
+    {Status_Analyzer_Card_Mismatch,
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdcStateError",
+                       "Detected card comes from another analyzer. Please enter a valid PIN.")},
+    {Status_Analyzer_Update,
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdcStateError",
+                       "Analyzer firmware update procedure detected. Please complete update "
+                       "procedure first.")},
+    {Status_Analyzer_DeviceBusy_Medium,
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdcStateError", "Analyzer currently connected to PC.")},
+    {Status_Analyzer_Unknown,
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdcStateError", "Invalid analyzer state.")},
+    {Status_ArgumentInvalid, QT_TRANSLATE_NOOP("Vtl15::Vtl15CdcStateError", "Invalid argument.")},
+};
+
+} // namespace
+
+Vtl15CdcStateError::Vtl15CdcStateError(QWidget* parent)
+    : Vtl15CwgWidget(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Vtl15CdcStateError"));
+    resize(608, 574);
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setContentsMargins(2, 2, 2, 2);
+    addConnectionPagePicture(
+        this, grid, 2, 1, 2, 1,
+        QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_connection_error.png"));
+    m_text = addConnectionTextFrame(this, grid, 2, 2, 1, stateErrorTemplate());
+    m_text->setFrameShape(QFrame::NoFrame);
+    addUpgradePageLine(this, grid, 6, QStringLiteral("line_2"));
+    const QString icons = QStringLiteral(":/pixmaps/qssimages/general/");
+    m_back = upgradePageButton(this, QStringLiteral("toolButton_back"),
+                               icons + QStringLiteral("icon_back_action.png"), 120);
+    m_retry = upgradePageButton(this, QStringLiteral("toolButton_retry"),
+                                icons + QStringLiteral("icon_refresh_action.png"), 120);
+    m_cancel = upgradePageButton(this, QStringLiteral("toolButton_cancel"),
+                                 icons + QStringLiteral("icon_cancel_action.png"), 120);
+    grid->addLayout(upgradePageButtonRow({m_back, m_retry, m_cancel}), 7, 0, 1, 4);
+    m_template = m_text->toHtml();
+
+    connect(m_back, &QToolButton::clicked, this, &Vtl15CdcStateError::signalBack);
+    connect(m_retry, &QToolButton::clicked, this, &Vtl15CdcStateError::slotRetry);
+    connect(m_cancel, &QToolButton::clicked, this, &Vtl15CdcStateError::signalCancel);
+    connect(Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
+            &Vtl15CdcStateError::slotTaskCompleted);
+    m_back->setShortcut(QKeySequence(Qt::Key_Return));
+    m_retry->setShortcut(QKeySequence(Qt::Key_F5));
+    m_cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    retranslate();
+    setStatus(Status_ArgumentInvalid);
+}
+
+QString Vtl15CdcStateError::statusText(Status status)
+{
+    for (const StatusRow& row : kStatusTexts) {
+        if (row.status == status)
+            return QCoreApplication::translate(kContext, row.text);
+    }
+    return QString();
+}
+
+void Vtl15CdcStateError::setStatus(Status status)
+{
+    m_status = status;
+    m_text->setHtml(
+        QString(m_template)
+            .replace(QLatin1String("@TEXT1@"), tr("Unable to establish connection with analyzer."))
+            .replace(QLatin1String("@TEXT2@"), statusText(status)));
+}
+
+void Vtl15CdcStateError::retranslate()
+{
+    m_back->setText(tr("Back"));
+    m_retry->setText(tr("Retry"));
+    m_cancel->setText(tr("Cancel"));
+    setStatus(m_status);
+}
+
+void Vtl15CdcStateError::slotRetry()
+{
+    // A newer retry replaces the pending one; the older completion is then ignored.
+    m_pendingTask = queueConnectionTask(Vtl15CagUnitsTransfer::instance()->reconnectUnit(),
+                                        Vtl15CmotUnitReconnect());
+    emit signalEstablishmentProgress();
+}
+
+void Vtl15CdcStateError::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
+{
+    if (!task.isSameTask(m_pendingTask))
+        return;
+    int status = Status_Ok;
+    if (!completedStatus(task, "Invalid operation argument", status))
+        return;
+    m_pendingTask.clear();
+    emit signalAnalyzerState(status);
+}
+
+} // namespace Vtl15

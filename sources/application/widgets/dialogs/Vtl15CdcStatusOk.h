@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Vtl15CwgWidget.h"
+
+class QTextEdit;
+class QToolButton;
+
+namespace Vtl15 {
+
+// Page 1 of the connection wizard: the summary of the connected analyzer (the registry's present
+// unit: medium, name, serial number, firmware and hardware version), rebuilt at every showing;
+// OK asks the wizard to close as accepted. GUI thread.
+class Vtl15CdcStatusOk : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CdcStatusOk(QWidget* parent = nullptr);
+    ~Vtl15CdcStatusOk() override = default;
+
+    void refresh();
+    void retranslate() override;
+
+signals:
+    void signalAccept();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString m_template;
+    QTextEdit* m_text = nullptr;
+    QToolButton* m_ok = nullptr;
+};
+
+} // namespace Vtl15
