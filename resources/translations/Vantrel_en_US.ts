@@ -2154,4 +2154,23 @@ values</translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>Vtl15::Vtl15Ics</name>
+    <message>
+        <source>Voltages</source>
+        <translation>Voltages</translation>
+    </message>
+    <message>
+        <source>Voltages and currents</source>
+        <translation>Voltages and currents</translation>
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation>Powers</translation>
+    </message>
+    <message>
+        <source>Powers and harmonics</source>
+        <translation>Powers and harmonics</translation>
+    </message>
+</context>
 </TS>

@@ -41,6 +41,8 @@ public:
 private:
     class Settings final : public Vtl15::Vtl15IcsUsage
     {
+    public:
+        void loadDefaultSettings() override { }
     };
 
     Vtl15::Status statusOf(Vtl15::Vtl15Imo::Operation kind) const;

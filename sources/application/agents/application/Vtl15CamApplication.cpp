@@ -39,7 +39,9 @@
 #include "Vtl15CegMacAddressFormatter.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15Cpc.h"
 #include "Vtl15CpgApplicationState.h"
+#include "Vtl15Ics.h"
 #include "WaveformReaders.h"
 
 #include <QtCore/QCryptographicHash>
@@ -210,6 +212,12 @@ int Vtl15CamApplication::initialise()
             Vtl15CagUnitsTransfer::instance()->presentUnit().medium());
     });
     Vtl15IasSettingsDocuments::setInstalled(Vtl15CagPresenterSettings::instance());
+    // The sessions' default settings look for the user's files in the program configuration and
+    // tell the user when one could not be read.
+    Vtl15Ics::setProgramConfigurationSource([]() -> const Vtl15Cpc* {
+        return Vtl15CagPresenterConfiguration::instance()->configuration();
+    });
+    Vtl15Ics::setUserDefaultsNotice([] { Vtl15CagDialogFactory::exec(11); });
     // The R26 sessions read and fill the presenter's documents through the R26 adapter.
     Vtl15CagR26SessionLinks::installForApplication();
     Vtl15CagDocumentTracker::setSettingsReader(readSettingsFile);

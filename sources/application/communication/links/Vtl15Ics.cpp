@@ -1,9 +1,28 @@
 #include "Vtl15Ics.h"
 
+#include "LinksLogging.h"
 #include "LogFileParser.h"
 #include "Vtl15CmgMap.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15Cps.h"
+#include "Vtl15Csxps.h"
+#include "Vtl15IasAnalyzerLookup.h"
+#include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15IsxpsAnalyzerModels.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDebug>
+#include <QtCore/QFile>
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
+
+#include <mutex>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initialiseDefaultSettingsResources()
+{
+    Q_INIT_RESOURCE(default_settings);
+}
 
 namespace Vtl15 {
 
@@ -93,6 +112,153 @@ const Vtl15CmgMap<int, int>& waveformBytes(bool r57)
 }
 
 } // namespace
+
+namespace {
+
+struct DefaultSettingsSources
+{
+    QMutex lock;
+    std::function<const Vtl15Cpc*()> configuration;
+    std::function<void()> notice;
+};
+
+DefaultSettingsSources& sources()
+{
+    static DefaultSettingsSources kSources;
+    return kSources;
+}
+
+const Vtl15Cpc* programConfiguration()
+{
+    DefaultSettingsSources& all = sources();
+    QMutexLocker locker(&all.lock);
+    return all.configuration ? all.configuration() : nullptr;
+}
+
+void showUserDefaultsNotice()
+{
+    std::function<void()> notice;
+    {
+        DefaultSettingsSources& all = sources();
+        QMutexLocker locker(&all.lock);
+        notice = all.notice;
+    }
+    if (notice)
+        notice();
+}
+
+// The user's default-settings file of the module; empty when the configuration names none.
+QString userDefaultSettingsPath(const QString& moduleName)
+{
+    const Vtl15Cpc* configuration = programConfiguration();
+    if (configuration == nullptr)
+        return QString();
+    const Vtl15CpcSettingsDefault& paths = configuration->settingsDefault();
+    const int index = paths.indexOfType(moduleName);
+    if (index < 0)
+        return QString();
+    const Vtl15CpcSettingsPathItem item = paths.pathItem(index);
+    return item.usePath() ? item.path() : QString();
+}
+
+struct FileErrorRow
+{
+    QFileDevice::FileError error;
+    Status status;
+};
+
+// Reading errors with a status of their own; any other error is Status_IOError.
+constexpr FileErrorRow kReadErrors[] = {{QFileDevice::ReadError, Status_ReadError},
+                                        {QFileDevice::OpenError, Status_OpenError},
+                                        {QFileDevice::PermissionsError, Status_AccessDenied}};
+
+Status readStatusOf(QFileDevice::FileError error)
+{
+    for (const FileErrorRow& row : kReadErrors) {
+        if (row.error == error)
+            return row.status;
+    }
+    return Status_IOError;
+}
+
+const char* const kPointNames[] = {QT_TRANSLATE_NOOP("Vtl15::Vtl15Ics", "Voltages"),
+                                   QT_TRANSLATE_NOOP("Vtl15::Vtl15Ics", "Voltages and currents"),
+                                   QT_TRANSLATE_NOOP("Vtl15::Vtl15Ics", "Powers"),
+                                   QT_TRANSLATE_NOOP("Vtl15::Vtl15Ics", "Powers and harmonics")};
+
+} // namespace
+
+void Vtl15Ics::setProgramConfigurationSource(std::function<const Vtl15Cpc*()> source)
+{
+    DefaultSettingsSources& all = sources();
+    QMutexLocker locker(&all.lock);
+    all.configuration = std::move(source);
+}
+
+void Vtl15Ics::setUserDefaultsNotice(std::function<void()> notice)
+{
+    DefaultSettingsSources& all = sources();
+    QMutexLocker locker(&all.lock);
+    all.notice = std::move(notice);
+}
+
+Status Vtl15Ics::loadDefaultSettingsInternal(const QString& path)
+{
+    static std::once_flag registered;
+    std::call_once(registered, initialiseDefaultSettingsResources);
+    qCDebug(lcCommunicationLinks) << "loadDefaultSettingsInternal" << path;
+    Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed();
+    if (documents == nullptr) {
+        qWarning() << "no settings documents for the default settings. status:"
+                   << statusToString(Status_NotReady);
+        return Status_NotReady;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return readStatusOf(file.error());
+    const QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return readStatusOf(file.error());
+    Vtl15Csxps codec(&documents->settings(0), Vtl15IsxpsAnalyzerModels::installed(), nullptr);
+    const Status parsed = codec.deserialize(text);
+    // A partly damaged file was taken over as far as it was read.
+    return parsed == Status_PartiallyRead ? Status_Ok : parsed;
+}
+
+Status Vtl15Ics::loadDefaultSettings(const QString& resource, const QString& moduleName)
+{
+    const QString userPath = userDefaultSettingsPath(moduleName);
+    if (!userPath.isEmpty()) {
+        const Status user = loadDefaultSettingsInternal(userPath);
+        if (user == Status_Ok)
+            return Status_Ok;
+        qWarning() << "unable to load user default settings. status:" << statusToString(user);
+        showUserDefaultsNotice();
+    }
+    const Status loaded = loadDefaultSettingsInternal(resource);
+    if (loaded != Status_Ok) {
+        qWarning() << "unable to load default settings. status:" << statusToString(loaded);
+        return loaded;
+    }
+    Vtl15Cps& document = Vtl15IasSettingsDocuments::installed()->settings(0);
+    const Vtl15IasAnalyzerLookup* lookup = Vtl15IasAnalyzerLookup::installed();
+    const Vtl15IpsAnalyzerCapabilities* model =
+        lookup != nullptr ? lookup->analyzerByName(moduleName) : nullptr;
+    const Vtl15Cpc* configuration = programConfiguration();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QList<Vtl15CmgMeasurementPointNumber> points = Vtl15CmgMeasurementPointNumber::all();
+    for (int index = 0; index < points.size(); ++index) {
+        Vtl15CpsMeasurementPoint& point = document.measurementPoint(points.at(index));
+        if (model != nullptr)
+            point.general().setAnalyzer(model);
+        if (index < int(sizeof(kPointNames) / sizeof(kPointNames[0])))
+            point.additional().setPointName(tr(kPointNames[index]));
+        point.periods().period(1).startDateTime() = now;
+        if (configuration != nullptr && !configuration->defaultNorm().normName().isEmpty())
+            point.general().setNormName(configuration->defaultNorm().normName());
+    }
+    return Status_Ok;
+}
 
 int Vtl15Ics::waveformBytesPerChannel(int nominalFrequencyCode)
 {

@@ -7,7 +7,11 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <functional>
+
 namespace Vtl15 {
+
+class Vtl15Cpc;
 
 // Base of the analyzer sessions: the settings, date-time, control, clamps, code and accessory
 // operations (kinds 11 to 24) of one model, dispatched by kind to one virtual each.
@@ -52,6 +56,29 @@ public:
     // estimate of the R35-family sessions; the second table is the R57's.
     static int waveformBytesPerChannel(int nominalFrequencyCode);
     static int waveformBytesPerChannelR57(int nominalFrequencyCode);
+
+    // The default settings of a model into document 0 of the installed settings documents
+    // (GUI thread). The user's file is the path of the first default-settings item of the
+    // program configuration whose type is the module name, when its use-path flag is set. A user
+    // file that loads is taken as it stands. A user file that cannot be read or that the settings
+    // codec refuses shows the notice (setUserDefaultsNotice) and gives way to the resource, a
+    // ".settings" file of the program's own format; after the resource every point gets the
+    // model of the module name, the names "Voltages", "Voltages and currents", "Powers" and
+    // "Powers and harmonics" (points 1 to 4), its first period starting now and the program's
+    // default norm name. Status_Ok when one of the two loaded, else the resource's status;
+    // Status_NotReady (logged) without installed documents.
+    static Status loadDefaultSettings(const QString& resource, const QString& moduleName);
+    // The session's own operation (the settings controller's), which calls the one above.
+    using Vtl15IcsUsage::loadDefaultSettings;
+    // Reads one settings file into document 0: the reading status, else the codec's; a file the
+    // codec refuses leaves the document as it was.
+    static Status loadDefaultSettingsInternal(const QString& path);
+    // Where the program configuration comes from (set once at start-up on the GUI thread);
+    // without one no user file is looked for and no default norm name is set.
+    static void setProgramConfigurationSource(std::function<const Vtl15Cpc*()> source);
+    // Shown when the user's default-settings file could not be loaded (the message that factory
+    // settings were read instead); without one only a warning is logged.
+    static void setUserDefaultsNotice(std::function<void()> notice);
 
 private:
     const QString m_moduleName;

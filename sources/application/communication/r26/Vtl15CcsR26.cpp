@@ -494,6 +494,12 @@ Status Vtl15CcsR26::analyzerSettingsWrite(Vtl15Imo& operation)
     return exchange(set);
 }
 
+void Vtl15CcsR26::loadDefaultSettings()
+{
+    Vtl15Ics::loadDefaultSettings(QStringLiteral(":/settings/default_OQTR26.settings"),
+                                  moduleName());
+}
+
 Status Vtl15CcsR26::automaticAccessoriesGet(Vtl15Imo& operation)
 {
     Q_UNUSED(operation)

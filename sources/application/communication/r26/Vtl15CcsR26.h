@@ -68,6 +68,10 @@ public:
     Status analyzerSettingsWrite(Vtl15Imo& operation) override;
     Status automaticAccessoriesGet(Vtl15Imo& operation) override;
 
+    // The R26 family's defaults into the edited document: the user's file for the module, else
+    // the resource ":/settings/default_OQTR26.settings".
+    void loadDefaultSettings() override;
+
     // The clock guard: a value earlier than the end of the latest recording period is refused
     // with Status_Analyzer_TimeChangeForbidden; an invalid end lets every value pass.
     static Status checkDateTimeChange(const QDateTime& value, const QDateTime& latestEnd);

@@ -220,6 +220,12 @@ Status Vtl15CcsR26Card::analyzerSettingsWrite(Vtl15Imo& operation)
     return notOnCard(operation);
 }
 
+void Vtl15CcsR26Card::loadDefaultSettings()
+{
+    Vtl15Ics::loadDefaultSettings(QStringLiteral(":/settings/default_OQTR26.settings"),
+                                  moduleName());
+}
+
 Status Vtl15CcsR26Card::automaticAccessoriesGet(Vtl15Imo& operation)
 {
     return notOnCard(operation);

@@ -47,6 +47,10 @@ public:
     Status analyzerSettingsWrite(Vtl15Imo& operation) override;
     Status automaticAccessoriesGet(Vtl15Imo& operation) override;
 
+    // The R26 family's defaults into the edited document: the user's file for the module, else
+    // the resource ":/settings/default_OQTR26.settings".
+    void loadDefaultSettings() override;
+
     // The analyzer as last read from the card.
     const Vtl15CmsR26Analyzer& analyzer() const { return m_analyzer; }
 

@@ -30,6 +30,37 @@ const Vtl15CmgMap<QString, QByteArray>& identificationPrefixTable()
     return table;
 }
 
+namespace {
+
+const char kR35DefaultSettings[] = ":/settings/default_OQTR35.settings";
+
+} // namespace
+
+const Vtl15CmgMap<QString, QString>& defaultSettingsResourceTable()
+{
+    static const Vtl15CmgMap<QString, QString> table = Vtl15CmgMap<QString, QString>()
+        << qMakePair(QStringLiteral("OQT-R18"),
+                     QStringLiteral(":/settings/default_OQTR18.settings"))
+        << qMakePair(QStringLiteral("OQT-R18P"),
+                     QStringLiteral(":/settings/default_OQTR18.settings"))
+        << qMakePair(QStringLiteral("OQT-R43"),
+                     QStringLiteral(":/settings/default_OQTR43.settings"))
+        << qMakePair(QStringLiteral("OQT-R64"),
+                     QStringLiteral(":/settings/default_OQTR64.settings"))
+        << qMakePair(QStringLiteral("OQT-R69"),
+                     QStringLiteral(":/settings/default_OQTR69.settings"))
+        << qMakePair(QStringLiteral("OQT-R69P"),
+                     QStringLiteral(":/settings/default_OQTR69.settings"))
+        << qMakePair(QStringLiteral("OQT-R82"),
+                     QStringLiteral(":/settings/default_OQTR82.settings"));
+    return table;
+}
+
+QString defaultSettingsResource(const QString& model)
+{
+    return defaultSettingsResourceTable().value(model, QString::fromLatin1(kR35DefaultSettings));
+}
+
 QByteArray identificationPrefix(const QString& model)
 {
     return identificationPrefixTable().value(model);

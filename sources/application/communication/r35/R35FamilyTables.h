@@ -23,4 +23,10 @@ QByteArray identificationPrefix(const QString& model);
 // model without one.
 bool recognisesIdentification(const QString& model, const QByteArray& decoded);
 
+// The built-in default-settings resource of each model's sessions (connected and card), by the
+// session's module name; the R35's own (kR35DefaultSettings) for a model without a row, among
+// them the R57 line, whose sessions keep the R35 defaults.
+const Vtl15CmgMap<QString, QString>& defaultSettingsResourceTable();
+QString defaultSettingsResource(const QString& model);
+
 } // namespace Vtl15

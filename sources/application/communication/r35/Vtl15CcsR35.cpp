@@ -4,6 +4,7 @@
 #include "NormTracker.h"
 #include "R35AnswerWalk.h"
 #include "R35DriversLogging.h"
+#include "R35FamilyTables.h"
 #include "R35ModelPointTelegrams.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
@@ -613,6 +614,11 @@ int Vtl15CcsR35::writeProgressMaximum() const
     const int normPoints =
         layout && layout->hasNormConfigFile() ? layout->measurementPoints().size() : 0;
     return plainWriteSteps() + kNormStepsPerPoint * normPoints;
+}
+
+void Vtl15CcsR35::loadDefaultSettings()
+{
+    Vtl15Ics::loadDefaultSettings(defaultSettingsResource(moduleName()), moduleName());
 }
 
 QStringList Vtl15CcsR35::settingsFormatVersions() const

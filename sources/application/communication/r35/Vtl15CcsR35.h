@@ -76,6 +76,10 @@ public:
     Status analyzerSettingsWrite(Vtl15Imo& operation) override;
     Status automaticAccessoriesGet(Vtl15Imo& operation) override;
 
+    // The model's defaults into the edited document: the user's file, else the model's resource
+    // (defaultSettingsResource of the module name).
+    void loadDefaultSettings() override;
+
     // The status of a control answer's error code.
     static Status controlStatus(int errorCode);
     // Keys 0 to 7 of the analyzer-settings operation, each the boolean of one flag (anti-theft,

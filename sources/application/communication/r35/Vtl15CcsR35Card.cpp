@@ -1,8 +1,15 @@
 #include "Vtl15CcsR35Card.h"
 
+#include "R35FamilyTables.h"
+
 #include <QtCore/QDebug>
 
 namespace Vtl15 {
+
+void Vtl15CcsR35Card::loadDefaultSettings()
+{
+    Vtl15Ics::loadDefaultSettings(defaultSettingsResource(moduleName()), moduleName());
+}
 
 Vtl15CcsR35Card::Vtl15CcsR35Card(const QString& moduleName, QObject* parent)
     : Vtl15Ics(moduleName, parent)

@@ -34,6 +34,9 @@ public:
     Status analyzerSettingsWrite(Vtl15Imo& operation) override;
     Status automaticAccessoriesGet(Vtl15Imo& operation) override;
 
+    // The same defaults as the model's connected session (defaultSettingsResource).
+    void loadDefaultSettings() override;
+
 private:
     static Status notOnCard(Vtl15Imo& operation);
 };

@@ -132,6 +132,7 @@ bool installProgramModels(bool withR82)
     installModelModules(*Vtl15CagModuleFactory::instance(), withR82, &catalogue);
     Vtl15IpsModelList::setInstalled(&catalogue);
     Vtl15IasAnalyzerLookup::setInstalled(&catalogue);
+    Vtl15IsxpsAnalyzerModels::setInstalled(&catalogue);
     return true;
 }
 

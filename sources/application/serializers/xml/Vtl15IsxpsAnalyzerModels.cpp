@@ -2,7 +2,29 @@
 
 #include "Vtl15CmgVersion.h"
 
+#include <atomic>
+
 namespace Vtl15 {
+
+namespace {
+
+std::atomic<const Vtl15IsxpsAnalyzerModels*>& registered()
+{
+    static std::atomic<const Vtl15IsxpsAnalyzerModels*> models{nullptr};
+    return models;
+}
+
+} // namespace
+
+const Vtl15IsxpsAnalyzerModels* Vtl15IsxpsAnalyzerModels::installed()
+{
+    return registered().load();
+}
+
+void Vtl15IsxpsAnalyzerModels::setInstalled(const Vtl15IsxpsAnalyzerModels* models)
+{
+    registered().store(models);
+}
 
 bool Vtl15IsxpsAnalyzerModels::isCapabilitySupported(const QString& minimumFirmware)
 {

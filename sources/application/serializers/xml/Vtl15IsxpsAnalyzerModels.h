@@ -36,6 +36,11 @@ public:
                                     const Vtl15IpsAnalyzerCapabilities* model);
     static bool hasPowerDirectionMeasures(const Vtl15IsxpsAnalyzerModels* models,
                                           const Vtl15IpsAnalyzerCapabilities* model);
+
+    // The program's catalogue for the readers below it (the sessions' default settings); null
+    // until the models are installed, which registers it once, before any reader asks.
+    static const Vtl15IsxpsAnalyzerModels* installed();
+    static void setInstalled(const Vtl15IsxpsAnalyzerModels* models);
 };
 
 } // namespace Vtl15

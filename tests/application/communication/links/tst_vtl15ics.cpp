@@ -19,6 +19,7 @@ public:
     {
     }
     QString reached;
+    void loadDefaultSettings() override { }
 
 #define VTL_SESSION_OPERATION(name)                                                                \
     Status name(Vtl15Imo&) override                                                                \
