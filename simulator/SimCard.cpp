@@ -8,6 +8,7 @@
 #include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15CssR35msIdentificationFile_Entire.h"
 
+#include <QtCore/QDataStream>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -147,6 +148,40 @@ QByteArray SimCard::identificationBytes(const SimR35Identity& identity)
     return bytes;
 }
 
+QByteArray SimCard::configurationBytes(int point)
+{
+    std::vector<std::uint8_t> configuration;
+    try {
+        const auto data = OqtCommunication::createConfiguration(kConfigurationInterpreter);
+        data->setPointNumber(std::uint8_t(point));
+        configuration = OqtCommunication::writeConfiguration(*data, kConfigurationInterpreter);
+    } catch (const std::exception& error) {
+        qWarning() << "unable to build the recording configuration:" << error.what();
+        return QByteArray();
+    }
+    const QByteArray frame(reinterpret_cast<const char*>(configuration.data()),
+                           int(configuration.size()));
+    // The analyzer checks its configuration files by the CRC in their last two bytes.
+    return frame + Vtl15CmgR35CrcCalculator().calculate(frame);
+}
+
+QString SimCard::normName(int point)
+{
+    return QStringLiteral("EN 50160 POINT%1").arg(point);
+}
+
+QByteArray SimCard::normBytes(int point, const QByteArray& definition)
+{
+    // The norm payload the program reads: the name and the definition in a data stream, zlib
+    // compressed with its size in front.
+    QByteArray plain;
+    {
+        QDataStream stream(&plain, QIODevice::WriteOnly);
+        stream << normName(point) << definition;
+    }
+    return qCompress(plain, 9);
+}
+
 bool SimCard::generate(const QString& folder, const SimR35Identity& identity, quint32 seed,
                        const QList<File>& recordings, const QByteArray& identityKey)
 {
@@ -163,22 +198,18 @@ bool SimCard::generate(const QString& folder, const SimR35Identity& identity, qu
         }
     }
 
-    std::vector<std::uint8_t> configuration;
-    try {
-        const auto data = OqtCommunication::createConfiguration(kConfigurationInterpreter);
-        configuration = OqtCommunication::writeConfiguration(*data, kConfigurationInterpreter);
-    } catch (const std::exception& error) {
-        qWarning() << "unable to build the recording configuration:" << error.what();
-        return false;
-    }
-    const QByteArray frame(reinterpret_cast<const char*>(configuration.data()),
-                           int(configuration.size()));
     for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
         const QString pointFolder = root.filePath(layout.pointFolder(point));
-        ok = writeFile(QDir(pointFolder).filePath(layout.pointDataFileName(point)), frame) && ok;
+        const QByteArray configuration = configurationBytes(point.number());
+        if (configuration.isEmpty())
+            return false;
+        ok = writeFile(QDir(pointFolder).filePath(layout.pointDataFileName(point)), configuration)
+            && ok;
         ok = writeFile(
                  QDir(pointFolder).filePath(Vtl15ImgDirTreeLayout::normConfigFileName()),
-                 recordingBytes(seed, layout.pointFolder(point) + QStringLiteral("/NORM"), 512))
+                 normBytes(point.number(),
+                           recordingBytes(seed, layout.pointFolder(point) + QStringLiteral("/NORM"),
+                                          512)))
             && ok;
     }
     for (const File& file : recordings) {
