@@ -6,6 +6,7 @@
 // card's geometry and the norm files from the card.
 #include "FakeSessionDocuments.h"
 #include "ModelModules.h"
+#include "PQCFrameInterpreter.h"
 #include "ReadRemoteSettingsTelegram.h"
 #include "ReadSettingsTelegram.h"
 #include "SimCard.h"
@@ -15,9 +16,12 @@
 #include "Vtl15CcsR35Card.h"
 #include "Vtl15CctR35Card.h"
 #include "Vtl15CecCryptoController.h"
+#include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmgR35ModuleId.h"
 #include "Vtl15CmotDiskSize.h"
+#include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15Frequency.h"
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IcdRnx.h"
 #include "Vtl15IcgCommunicator.h"
@@ -189,6 +193,18 @@ private slots:
         QFETCH(int, status);
         const QString folder = makeCard(QStringLiteral("settings%1").arg(QTest::currentDataTag()),
                                         QStringLiteral("OQT-R35"), 7, testKey());
+        // Point 2 holds a configuration of its own: 60 Hz.
+        const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
+        {
+            Vtl15CmsR35MeasurementPoint own;
+            own.setPointNumber(point2);
+            own.pointConfiguration().setNominalFrequency(Frequency_60Hz);
+            QByteArray frame;
+            QCOMPARE(Vtl::PQCFrameInterpreter(&own).serialize(frame), Status_Ok);
+            QFile file(QDir(folder).filePath(QStringLiteral("POINT2/POINT2.PQC")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(frame + Vtl15CmgR35CrcCalculator().calculate(frame));
+        }
         if (!damaged.isEmpty()) {
             QFile file(QDir(folder).filePath(damaged));
             QVERIFY(file.exists());
@@ -199,7 +215,6 @@ private slots:
         }
         FakeSessionDocuments documents;
         Vtl15IasSettingsDocuments::setInstalled(&documents);
-        const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
         for (Vtl15Cps& document : documents.documents)
             document.measurementPoint(point2).general().setNormName(QStringLiteral("before"));
 
@@ -253,6 +268,17 @@ private slots:
             QCOMPARE(quint64(image.diskInfo().allocatedClusters(point2)),
                      quint64(disk.pointUsage(point2).size()) / disk.blockSize());
             QCOMPARE(image.diskQuota().quota(point2), 25.0f);
+            QCOMPARE(int(image.pointConfiguration(point2).nominalFrequency()), int(Frequency_60Hz));
+            QCOMPARE(int(documents.documents[1]
+                             .measurementPoint(point2)
+                             .general()
+                             .nominalFrequencyCode()),
+                     int(Frequency_60Hz));
+            QCOMPARE(int(documents.documents[1]
+                             .measurementPoint(point1)
+                             .general()
+                             .nominalFrequencyCode()),
+                     int(Frequency_50Hz));
         }
     }
 
