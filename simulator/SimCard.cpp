@@ -9,6 +9,7 @@
 #include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15CssR35msIdentificationFile_Entire.h"
 
+#include <QtCore/QDataStream>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -148,6 +149,23 @@ QByteArray SimCard::identificationBytes(const SimR35Identity& identity)
     return bytes;
 }
 
+QByteArray SimCard::configurationBytes(int point)
+{
+    std::vector<std::uint8_t> configuration;
+    try {
+        const auto data = OqtCommunication::createConfiguration(kConfigurationInterpreter);
+        data->setPointNumber(std::uint8_t(point));
+        configuration = OqtCommunication::writeConfiguration(*data, kConfigurationInterpreter);
+    } catch (const std::exception& error) {
+        qWarning() << "unable to build the recording configuration:" << error.what();
+        return QByteArray();
+    }
+    const QByteArray frame(reinterpret_cast<const char*>(configuration.data()),
+                           int(configuration.size()));
+    // The program's reader checks a configuration file by the CRC in its last two bytes.
+    return frame + Vtl15CmgR35CrcCalculator().calculate(frame);
+}
+
 bool SimCard::generate(const QString& folder, const SimR35Identity& identity, quint32 seed,
                        const QList<File>& recordings, const QByteArray& identityKey)
 {
@@ -164,25 +182,16 @@ bool SimCard::generate(const QString& folder, const SimR35Identity& identity, qu
         }
     }
 
-    std::vector<std::uint8_t> configuration;
-    try {
-        const auto data = OqtCommunication::createConfiguration(kConfigurationInterpreter);
-        configuration = OqtCommunication::writeConfiguration(*data, kConfigurationInterpreter);
-    } catch (const std::exception& error) {
-        qWarning() << "unable to build the recording configuration:" << error.what();
-        return false;
-    }
-    // The point file holds the frame and the R35 CRC over it, as the program's settings
-    // adapters read a stored configuration.
-    const QByteArray body(reinterpret_cast<const char*>(configuration.data()),
-                          int(configuration.size()));
-    const QByteArray frame = body + Vtl15CmgR35CrcCalculator().calculate(body);
     const QByteArray norm = SimNormFile::payload();
     if (norm.isEmpty())
         ok = false;
     for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
         const QString pointFolder = root.filePath(layout.pointFolder(point));
-        ok = writeFile(QDir(pointFolder).filePath(layout.pointDataFileName(point)), frame) && ok;
+        const QByteArray configuration = configurationBytes(point.number());
+        if (configuration.isEmpty())
+            return false;
+        ok = writeFile(QDir(pointFolder).filePath(layout.pointDataFileName(point)), configuration)
+            && ok;
         ok =
             writeFile(QDir(pointFolder).filePath(Vtl15ImgDirTreeLayout::normConfigFileName()), norm)
             && ok;

@@ -2,6 +2,7 @@
 
 #include "SimR35Identity.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -34,6 +35,11 @@ public:
 
     // The 48 bytes of the identification file before coding.
     static QByteArray identificationBytes(const SimR35Identity& identity);
+
+    // The recording-configuration file of a point (1 to 4): the default configuration as a frame
+    // of revision 9 holding the point's number, then the CRC of the frame; empty when the frame
+    // cannot be built.
+    static QByteArray configurationBytes(int point);
 
     // The seeded contents of a recording file: the same seed and path give the same bytes.
     static QByteArray recordingBytes(quint32 seed, const QString& path, qint64 size);

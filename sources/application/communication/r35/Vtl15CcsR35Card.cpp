@@ -1,10 +1,44 @@
 #include "Vtl15CcsR35Card.h"
 
 #include "R35FamilyTables.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CasR35.h"
+#include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CenNormDownloader.h"
+#include "Vtl15CmgAnalyzerUnit.h"
+#include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15CmgPointUsage.h"
+#include "Vtl15CmgR35ModuleId.h"
+#include "Vtl15CmgR64ModuleId.h"
+#include "Vtl15CmotDiskSize.h"
+#include "Vtl15CmsR35DiskInfo.h"
+#include "Vtl15CmsR35DiskQuota.h"
+#include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15Cps.h"
+#include "Vtl15IasAnalyzerLookup.h"
+#include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15Icf.h"
+#include "Vtl15IenNormDocuments.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QStringList>
 
 namespace Vtl15 {
+
+namespace {
+
+// The modules whose cards keep their point settings in the R35 configuration files that the R35
+// adapter reads.
+const QStringList& r35CardSettingsModules()
+{
+    static const QStringList modules{Vtl15CmgR35ModuleId::name(), Vtl15CmgR64ModuleId::name()};
+    return modules;
+}
+
+constexpr float kPercent = 100.0f;
+
+} // namespace
 
 void Vtl15CcsR35Card::loadDefaultSettings()
 {
@@ -16,9 +50,16 @@ Vtl15CcsR35Card::Vtl15CcsR35Card(const QString& moduleName, QObject* parent)
 {
 }
 
+Vtl15CcsR35Card::~Vtl15CcsR35Card() = default;
+
 QSet<Vtl15Imo::Operation> Vtl15CcsR35Card::supportedOperations() const
 {
     return {Vtl15Imo::Operation_SettingsRead, Vtl15Imo::Operation_SettingsReadRemote};
+}
+
+bool Vtl15CcsR35Card::readsCardSettingsOf(const QString& moduleName)
+{
+    return r35CardSettingsModules().contains(moduleName);
 }
 
 Status Vtl15CcsR35Card::notOnCard(Vtl15Imo& operation)
@@ -29,14 +70,128 @@ Status Vtl15CcsR35Card::notOnCard(Vtl15Imo& operation)
 
 Status Vtl15CcsR35Card::settingsRead(Vtl15Imo& operation)
 {
-    qWarning() << "settings are not read from a card"
-               << "status:" << statusToString(Status_NotSupported);
-    return notOnCard(operation);
+    const Status status = readSettings(false);
+    operation.setStatus(status);
+    return status;
 }
 
 Status Vtl15CcsR35Card::settingsReadRemote(Vtl15Imo& operation)
 {
-    return settingsRead(operation);
+    const Status status = readSettings(true);
+    operation.setStatus(status);
+    return status;
+}
+
+Vtl15IasR35Base* Vtl15CcsR35Card::settingsAdapter()
+{
+    if (!m_adapter) {
+        if (Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed())
+            m_adapter = std::make_unique<Vtl15CasR35>(moduleName(), documents,
+                                                      Vtl15IasAnalyzerLookup::installed());
+    }
+    return m_adapter.get();
+}
+
+Status Vtl15CcsR35Card::readPointConfigurations(Vtl15CmsR35Analyzer& record,
+                                                const Vtl15CmgAnalyzerUnit& unit,
+                                                const Vtl15ImgDirTreeLayout& layout)
+{
+    const QString root = unit.medium().path();
+    for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
+        Vtl15CmsR35MeasurementPoint configuration;
+        const Status status =
+            configurationFile().readConfigurationFile(configuration, point, root, layout);
+        if (status != Status_Ok) {
+            qWarning().noquote() << "unable to read point configuration file of point"
+                                 << point.number() << "status:" << statusToString(status);
+            return status;
+        }
+        record.setMeasurementPoint(point, configuration.pointConfiguration());
+    }
+    return Status_Ok;
+}
+
+Status Vtl15CcsR35Card::readSettings(bool remote)
+{
+    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    if (!unit.medium().isValid() || unit.code().isNull())
+        return Status_NotConnected;
+    if (!readsCardSettingsOf(moduleName())) {
+        qWarning().noquote() << "settings of this card are not read:" << moduleName()
+                             << "status:" << statusToString(Status_NotSupported);
+        return Status_NotSupported;
+    }
+    if (m_files == nullptr) {
+        qWarning() << "files controller not found"
+                   << "status:" << statusToString(Status_NotFound);
+        return Status_NotFound;
+    }
+    const Vtl15ImgDirTreeLayout* unitLayout =
+        Vtl15CcgMainModuleUtilities::dirTreeSpecs(unit.medium().module());
+    if (unitLayout == nullptr) {
+        qWarning() << "unable to obtain dir tree specs"
+                   << "status:" << statusToString(Status_NotFound);
+        return Status_NotFound;
+    }
+
+    // Nothing of the card is taken over until every file and the geometry were read.
+    Vtl15CmsR35Analyzer record;
+    const Status points = readPointConfigurations(record, unit, *unitLayout);
+    if (points != Status_Ok)
+        return points;
+    Vtl15CmotDiskSize size(false);
+    const Status sized = m_files->diskSize(size);
+    if (sized != Status_Ok) {
+        qWarning().noquote() << "unable to get disk size. status:" << statusToString(sized);
+        return sized;
+    }
+    Vtl15CmsR35DiskInfo disk = record.diskInfo();
+    Vtl15CmsR35DiskQuota quota = record.diskQuota();
+    disk.setBytesPerCluster(size.blockSize());
+    disk.setClusterCount(size.blockCount());
+    const quint64 block = size.blockSize();
+    for (const Vtl15CmgMeasurementPointNumber& point : unitLayout->measurementPoints()) {
+        const Vtl15CmgPointUsage& usage = size.pointUsage(point);
+        disk.setAllocatedClusters(point, block ? quint32(quint64(usage.size()) / block) : 0u);
+        disk.setUsedClusters(point, block ? quint32(quint64(usage.used()) / block) : 0u);
+        quota.setQuota(point, usage.quota() * kPercent);
+    }
+    record.setDiskInfo(disk);
+    record.setDiskQuota(quota);
+
+    Vtl15IasR35Base* adapter = settingsAdapter();
+    if (adapter == nullptr) {
+        qWarning() << "No adapter"
+                   << "status:" << statusToString(Status_NoResources);
+        return Status_NoResources;
+    }
+    m_analyzer = record;
+    const QString firmware = unit.medium().firmware();
+    if (!remote)
+        adapter->read(Vtl15CasR35::kLocalDocumentIndex, m_analyzer, firmware);
+    adapter->read(Vtl15CasR35::kRemoteDocumentIndex, m_analyzer, firmware);
+
+    Status result = Status_Ok;
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());
+    auto* norms = dynamic_cast<Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed());
+    if (layout == nullptr) {
+        qWarning() << "unable to obtain directories specification"
+                   << "status:" << statusToString(Status_NotFound);
+        result = Status_NotFound;
+    } else if (norms != nullptr) {
+        QList<Vtl15CmgMeasurementPointNumber> missing;
+        const Status loaded = Vtl15CenNormDownloader(*norms, 0).loadFromFolder(
+            unit.medium().path(), layout, missing, remote);
+        if (loaded != Status_Ok) {
+            qWarning().noquote() << "unable to download norm files. status:"
+                                 << statusToString(loaded);
+            result = Status_Analyzer_NormFileError;
+        }
+    }
+    // Readers waiting for the analyzer's document get it also after a failed norm read.
+    if (Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed())
+        documents->settings(Vtl15CasR35::kRemoteDocumentIndex).setLoaded(true);
+    return result;
 }
 
 Status Vtl15CcsR35Card::settingsWrite(Vtl15Imo& operation)

@@ -16,6 +16,8 @@ Vtl15CctR35TaskSpoolerCard::Vtl15CctR35TaskSpoolerCard(const QString& moduleName
     , m_session(moduleName)
     , m_files(std::move(files))
 {
+    // The session measures the card through the files handler of this link.
+    m_session.setFilesHandler(m_files.get());
 }
 
 QList<Vtl15IcgBase*> Vtl15CctR35TaskSpoolerCard::handlers() const

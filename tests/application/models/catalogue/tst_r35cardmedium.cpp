@@ -2,24 +2,38 @@
 // A folder used as the card of an OQT-R35, through the program's own module: found by its
 // identification file coded with the configured key, opened with its PIN, never looked at when
 // the user excluded it; the card files handler measures the points with the download controller
-// choosing what counts.
+// choosing what counts. A settings read over the card link takes the points' configurations, the
+// card's geometry and the norm files from the card.
+#include "FakeSessionDocuments.h"
 #include "ModelModules.h"
+#include "PQCFrameInterpreter.h"
+#include "ReadRemoteSettingsTelegram.h"
+#include "ReadSettingsTelegram.h"
 #include "SimCard.h"
+#include "SimNormFile.h"
 #include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcfR35Card.h"
+#include "Vtl15CcsR35Card.h"
 #include "Vtl15CctR35Card.h"
 #include "Vtl15CecCryptoController.h"
+#include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmgR35ModuleId.h"
 #include "Vtl15CmotDiskSize.h"
+#include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15Frequency.h"
+#include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IcdRnx.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IctStorage.h"
+#include "Vtl15IctTaskSpooler.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 using namespace Vtl15;
@@ -156,6 +170,117 @@ private slots:
         QCOMPARE(disk.pointUsage(Vtl15CmgMeasurementPointNumber::fromNumber(1)).used(), qint64(0));
         QVERIFY(qAbs(point2.quota() - 0.25f) < 1e-6f);
         QCOMPARE(point2.size(), qint64(0.25 * double(disk.diskSize())));
+    }
+
+    void settingsReadFromTheCard_data()
+    {
+        QTest::addColumn<bool>("remote");
+        QTest::addColumn<QString>("damaged");
+        QTest::addColumn<int>("status");
+        QTest::newRow("read") << false << QString() << 0;
+        QTest::newRow("remote read") << true << QString() << 0;
+        // The read stops at the failing point and takes nothing over.
+        QTest::newRow("point 3 configuration broken")
+            << false << QStringLiteral("POINT3/POINT3.PQC") << int(Status_CrcInvalid);
+        // The settings still arrive; the status tells of the norm.
+        QTest::newRow("norm of point 2 unreadable")
+            << false << QStringLiteral("POINT2/NORM.CFG") << int(Status_Analyzer_NormFileError);
+    }
+    // Through the R35 store's card link, opened with its PIN, on a card the simulator wrote.
+    void settingsReadFromTheCard()
+    {
+        QFETCH(bool, remote);
+        QFETCH(QString, damaged);
+        QFETCH(int, status);
+        const QString folder = makeCard(QStringLiteral("settings%1").arg(QTest::currentDataTag()),
+                                        QStringLiteral("OQT-R35"), 7, testKey());
+        // Point 2 holds a configuration of its own: 60 Hz.
+        const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
+        {
+            Vtl15CmsR35MeasurementPoint own;
+            own.setPointNumber(point2);
+            own.pointConfiguration().setNominalFrequency(Frequency_60Hz);
+            QByteArray frame;
+            QCOMPARE(Vtl::PQCFrameInterpreter(&own).serialize(frame), Status_Ok);
+            QFile file(QDir(folder).filePath(QStringLiteral("POINT2/POINT2.PQC")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(frame + Vtl15CmgR35CrcCalculator().calculate(frame));
+        }
+        if (!damaged.isEmpty()) {
+            QFile file(QDir(folder).filePath(damaged));
+            QVERIFY(file.exists());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(file.size() / 2));
+            QVERIFY(file.write("\xa5\x5a\xa5") == 3);
+            file.close();
+        }
+        FakeSessionDocuments documents;
+        Vtl15IasSettingsDocuments::setInstalled(&documents);
+        for (Vtl15Cps& document : documents.documents)
+            document.measurementPoint(point2).general().setNormName(QStringLiteral("before"));
+
+        Vtl15CctR35Card* card = transport();
+        QVERIFY(card);
+        card->setVolumesSource([folder] { return QStringList{folder}; });
+        const auto found = card->analyzers();
+        const Vtl15Imd* mine = nullptr;
+        for (const auto& descriptor : found) {
+            if (descriptor->path() == folder)
+                mine = descriptor.get();
+        }
+        QVERIFY(mine);
+        QCOMPARE(int(card->open(*mine, QStringLiteral("007"))), 0);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(
+            Vtl15CmgAnalyzerUnit(card->current(), QStringLiteral("007")));
+
+        ReadSettingsTelegram read;
+        ReadRemoteSettingsTelegram readRemote;
+        Vtl15Imo& operation = remote ? static_cast<Vtl15Imo&>(readRemote) : read;
+        if (status != 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
+        const Status result = card->taskSpooler()->process(operation);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
+        QCOMPARE(card->close(false), Status_Ok);
+        QCOMPARE(int(result), status);
+        QCOMPARE(int(operation.status()), status);
+
+        const bool filled = status != int(Status_CrcInvalid);
+        QCOMPARE(documents.documents[1].isLoaded(), filled);
+        QVERIFY(!documents.documents[2].isLoaded());
+        // The norm names come from the card's NORM.CFG; the edited document only on a plain read.
+        const auto point1 = Vtl15CmgMeasurementPointNumber::fromNumber(1);
+        const QString norm1 = Vtl::SimNormFile::defaultNormName();
+        QCOMPARE(documents.documents[1].measurementPoint(point1).general().normName() == norm1,
+                 filled);
+        QCOMPARE(documents.documents[0].measurementPoint(point1).general().normName() == norm1,
+                 filled && !remote);
+        // Every point's configuration and the card's geometry in the image of the read.
+        auto* session = dynamic_cast<Vtl15CcsR35Card*>(card->taskSpooler()->settingsController());
+        QVERIFY(session);
+        if (status != int(Status_CrcInvalid)) {
+            Vtl15CmotDiskSize disk(false);
+            Vtl15CcfR35Card files(std::make_shared<FolderCard>(folder));
+            QCOMPARE(files.execute(disk), Status_Ok);
+            const Vtl15CmsR35Analyzer& image = session->analyzerState();
+            QCOMPARE(image.pointConfigurations().size(), 4);
+            QCOMPARE(image.diskInfo().clusterCount(), disk.blockCount());
+            QCOMPARE(image.diskInfo().bytesPerCluster(), disk.blockSize());
+            QCOMPARE(quint64(image.diskInfo().allocatedClusters(point2)),
+                     quint64(disk.pointUsage(point2).size()) / disk.blockSize());
+            QCOMPARE(image.diskQuota().quota(point2), 25.0f);
+            QCOMPARE(int(image.pointConfiguration(point2).nominalFrequency()), int(Frequency_60Hz));
+            QCOMPARE(int(documents.documents[1]
+                             .measurementPoint(point2)
+                             .general()
+                             .nominalFrequencyCode()),
+                     int(Frequency_60Hz));
+            QCOMPARE(int(documents.documents[1]
+                             .measurementPoint(point1)
+                             .general()
+                             .nominalFrequencyCode()),
+                     int(Frequency_50Hz));
+        }
     }
 
 private:
