@@ -9,8 +9,8 @@ namespace Vtl15 {
 // presentation adapter; no settings when the image is missing or the model does not convert it.
 PqaRecordedPoint readRecordedPoint(const Vtl15IeaArchiver& archive);
 
-// Gives the R35-family import strategies readRecordedPoint. Called once at start-up, after the
-// models are installed.
+// Gives the aggregate steps of the import strategies (the R35 family, the R57 line and the R91
+// meters) readRecordedPoint. Called once at start-up, after the models are installed.
 void installRecordedPointSource();
 
 } // namespace Vtl15

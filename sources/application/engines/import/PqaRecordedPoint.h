@@ -23,4 +23,9 @@ struct PqaRecordedPoint
 // import); called on the importer thread.
 using PqaRecordedPointSource = std::function<PqaRecordedPoint(const Vtl15IeaArchiver& archive)>;
 
+// The source every model's aggregate step reads its point through: set once at start-up (before
+// any import), read on the importer thread (both under one lock). Empty until installed.
+void setPqaRecordedPointSource(PqaRecordedPointSource source);
+PqaRecordedPointSource pqaRecordedPointSource();
+
 } // namespace Vtl15

@@ -38,7 +38,6 @@
 
 #include <QtCore/QDebug>
 
-#include <QtCore/QMutex>
 #include <QtCore/QtDebug>
 
 namespace Vtl15 {
@@ -63,19 +62,6 @@ const Vtl15CmgMap<QString, QString>& minimumVersions()
         << qMakePair(QStringLiteral("OQT-R69"), QStringLiteral("0.00"))
         << qMakePair(QStringLiteral("OQT-R82"), QStringLiteral("0.00"));
     return table;
-}
-
-// The installed recorded-point source, set at start-up and read by every import.
-QMutex& recordedPointMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-PqaRecordedPointSource& recordedPointSource()
-{
-    static PqaRecordedPointSource source;
-    return source;
 }
 
 // One aggregate pass of the newer block headers: the classes taken and those of the other
@@ -192,17 +178,12 @@ Status Vtl15CeimR35ArchImportStrategy::importLogFile()
 
 void Vtl15CeimR35ArchImportStrategy::setRecordedPointSource(PqaRecordedPointSource source)
 {
-    const QMutexLocker lock(&recordedPointMutex());
-    recordedPointSource() = std::move(source);
+    setPqaRecordedPointSource(std::move(source));
 }
 
 Status Vtl15CeimR35ArchImportStrategy::importAggregate()
 {
-    PqaRecordedPointSource source;
-    {
-        const QMutexLocker lock(&recordedPointMutex());
-        source = recordedPointSource();
-    }
+    const PqaRecordedPointSource source = pqaRecordedPointSource();
     Vtl15CeaArchiverTRVAR20* archive = context().destinationArchive();
     if (!source || !archive) {
         qWarning() << "no recorded-point source for the aggregate import"

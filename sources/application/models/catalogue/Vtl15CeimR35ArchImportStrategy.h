@@ -42,8 +42,9 @@ public:
     // the layout-2 headers. Status_NoResources when no recorded-point source is installed.
     Status importAggregate() override;
 
-    // How the aggregate step reads the point a recording was made with from the archive being
-    // written; installed once at start-up (before any import), read on the importer thread.
+    // How the aggregate steps (of this family and of the recording-folder models) read the point
+    // a recording was made with from the archive being written; installed once at start-up
+    // (before any import), read on the importer thread through pqaRecordedPointSource.
     static void setRecordedPointSource(PqaRecordedPointSource source);
 
     QString identityFilePath() const override;

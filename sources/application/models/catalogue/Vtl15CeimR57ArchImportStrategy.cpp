@@ -3,13 +3,20 @@
 #include "LogFileImport.h"
 #include "RecordingFolderModels.h"
 #include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimEN50160Configuration.h"
 #include "Vtl15CeimJoinRawDataFeederFactory.h"
+#include "Vtl15CeimPQAAggregateSchemed.h"
+#include "Vtl15CeimPQAAggregateSeparate.h"
 #include "Vtl15CeimPQCConfiguration.h"
 #include "Vtl15CeimR57IDAnalyzer.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmgVersion.h"
+#include "Vtl15CmimPQAv2HeaderReader.h"
+#include "Vtl15CmimPQAv4_5HeaderReader.h"
+#include "Vtl15CmimR35Schema.h"
+#include "Vtl15CmimR35SchemaSeparate.h"
 #include "Vtl15ImgDirTreeLayout.h"
 
 #include "LinuxMeterModelNames.h"
@@ -142,17 +149,36 @@ bool Vtl15CeimR57ArchImportStrategy::storedVersionReaches(
 
 Status Vtl15CeimR57ArchImportStrategy::importAggregate()
 {
+    const PqaRecordedPointSource source = pqaRecordedPointSource();
+    Vtl15CeaArchiverTRVAR20* archive = context().destinationArchive();
+    if (!source || !archive) {
+        qWarning() << "no recorded-point source for the aggregate import"
+                   << statusToString(Status_NoResources);
+        return Status_NoResources;
+    }
+    const PqaRecordedPoint point = source(*archive);
     for (const AggregatePass& pass : aggregatePasses()) {
-        const Status status = runAggregatePass(pass);
+        const Status status = runAggregatePass(pass, point);
         if (status != Status_Ok)
             return status;
     }
     return Status_Ok;
 }
 
-Status Vtl15CeimR57ArchImportStrategy::runAggregatePass(const AggregatePass&)
+Status Vtl15CeimR57ArchImportStrategy::runAggregatePass(const AggregatePass& pass,
+                                                        const PqaRecordedPoint& point)
 {
-    return Status_Ok;
+    const Vtl15CeimJoinRawDataFeederFactory feeders(&context());
+    if (!pass.newHeader) {
+        Vtl15CmimPQAv2HeaderReader header;
+        return Vtl15CeimPQAAggregateSchemed<Vtl15CmimR35Schema>(&context(), &header, &feeders,
+                                                                pass.mainKinds, point)
+            .import();
+    }
+    Vtl15CmimPQAv4_5HeaderReader header;
+    return Vtl15CeimPQAAggregateSeparate<Vtl15CmimR35SchemaSeparate>(
+               &context(), &header, &feeders, pass.mainKinds, pass.separateKinds, point)
+        .import();
 }
 
 } // namespace Vtl15

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PqaRecordedPoint.h"
 #include "Vtl15IeimArchImportStrategy.h"
 #include "Vtl15ImgAnalyzerFeatures.h"
 
@@ -42,6 +43,9 @@ public:
     Status importEN50160Configuration() override;
     // The recording's log and periods ("log", "rpd").
     Status importLogFile() override;
+    // The passes of aggregatePasses in order, each over the point read once through the
+    // installed recorded-point source; the first failing pass ends the step. Status_NoResources
+    // when no source is installed.
     Status importAggregate() override;
     Status importGpsPositions() override;
 
@@ -69,9 +73,10 @@ protected:
     // for. AnalyzerID:" when no installed module has that name.
     bool storedVersionReaches(Vtl15ImgAnalyzerFeatures::Firmware minimum);
 
-    // Runs one aggregate pass. Answers Status_Ok and writes nothing until the aggregate import
-    // of the recording files is connected.
-    virtual Status runAggregatePass(const AggregatePass& pass);
+    // Runs one aggregate pass over the recording's "PQA" files in the R35 record columns of the
+    // recorded point: the newer header with the separate schema, else the version 2 header with
+    // the common schema; the status of that import.
+    virtual Status runAggregatePass(const AggregatePass& pass, const PqaRecordedPoint& point);
 
 private:
     const QString m_modelName;

@@ -5,18 +5,21 @@
 // recording number from the card's paths, also beyond the point numbers 1 to 4; the R26 family
 // and the R18 keep their minimum versions as numbers; the OQT-R69P simulator's cards go to its
 // own module. The aggregate step chooses its passes from the stored version and the averaging
-// flags.
+// flags; the aggregate blocks of an R57-line or R91 recording come back through the archive's
+// table readers.
 
 #include "ArchiveEntryNames.h"
 #include "DvxR91ArchImportStrategy.h"
 #include "ImportSourceModules.h"
 #include "LinuxMeterModelNames.h"
 #include "ModelModules.h"
+#include "RecordedAggregates.h"
 #include "RecordedPointSource.h"
 #include "RecordingFolderModels.h"
 #include "SimAesEncoder.h"
 #include "SimCard.h"
 #include "SimLinuxMeterCard.h"
+#include "SimRecordingWriter.h"
 #include "UserFolders.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -24,11 +27,13 @@
 #include "Vtl15CeimImporterQThread.h"
 #include "Vtl15CeimR57ArchImportStrategy.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
+#include "Vtl15CmimR35SchemaSeparate.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IeimImportStrategyFactory.h"
 #include "Vtl15ImgDirTreeLayout.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -164,6 +169,8 @@ private slots:
     void cardsGoToTheirModel();
     void aggregatePasses_data();
     void aggregatePasses();
+    void recordingAggregatesReadBack_data();
+    void recordingAggregatesReadBack();
 
 private:
     VtlTest::TemporaryUserFolders m_folders;
@@ -336,7 +343,83 @@ void TstModelImportStrategies::aggregatePasses()
     strategy->context().setFastStream(fastStream);
     strategy->context().setStandardAggregation(standard);
     QCOMPARE(passesText(strategy->aggregatePasses()), passes);
+    // The passes read the recorded point from the stored configuration; the card has no
+    // aggregate files, so each pass imports nothing and succeeds.
+    QCOMPARE(strategy->importConfiguration(), Status_Ok);
     QCOMPARE(strategy->importAggregate(), Status_Ok);
+}
+
+void TstModelImportStrategies::recordingAggregatesReadBack_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("firmware");
+    // The newer block headers: the user pass of the R57 line, the one pass of the R91 meters.
+    QTest::newRow("OQT-R57") << "OQT-R57"
+                             << "1.20";
+    QTest::newRow("HQZ-R57") << "HQZ-R57"
+                             << "1.16";
+    QTest::newRow("DVX-R91") << "DVX-R91"
+                             << "3.21";
+    QTest::newRow("DVX-R91-PS") << "DVX-R91-PS"
+                                << "3.21";
+    QTest::newRow("JMV-R91") << "JMV-R91"
+                             << "10.00";
+}
+
+void TstModelImportStrategies::recordingAggregatesReadBack()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, firmware);
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    QVERIFY(writeCard(card, model, firmware));
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+    QVERIFY(layout);
+    const Vtl15CmgMeasurementPointNumber recording = recordingPoint(kRecording);
+    const QString folder = card + QLatin1Char('/') + layout->pointFolder(recording) + '/';
+    // The recording aggregates P, the frequency and the voltage THD at 10 minutes.
+    const QString configuration = folder + layout->pointDataFileName(recording);
+    QFile configFile(configuration);
+    const QByteArray frame = VtlTest::RecordedAggregates::configurationFile();
+    QVERIFY(configFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(configFile.write(frame), qint64(frame.size()));
+    configFile.close();
+
+    // The record columns, from the recorded point as the import reads it.
+    Vtl15CeaArchiverTRVAR20 probe;
+    QCOMPARE(probe.create(dir.filePath(QStringLiteral("probe.trvar20")), 4), Status_Ok);
+    QCOMPARE(probe.addEntryData(analyzerEntryName(),
+                                fileBytes(folder + layout->pointIdentityFileName()), false),
+             Status_Ok);
+    QCOMPARE(probe.addEntryData(configEntryName(), frame, false), Status_Ok);
+    const PqaRecordedPoint point = readRecordedPoint(probe);
+    QVERIFY(point.settings);
+    const QVector<Vtl15SmstColumnDescription> columns =
+        Vtl15CmimR35SchemaSeparate(*point.settings, 0).columnDescriptions().columns();
+
+    // One day's part file of version 5 blocks in the recording's folder.
+    using VtlTest::RecordedAggregates;
+    const QDate day(2026, 3, 2);
+    Vtl::SimRecordingWriter::Plan plan;
+    plan.beginMs = QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    plan.endMs = plan.beginMs + RecordedAggregates::kBlocks * RecordedAggregates::kBlockMs;
+    plan.pqaPayload = [&](const Vtl::SimRecordingSignal&, qint64 fromMs, qint64) {
+        return RecordedAggregates::payload(
+            columns, int((fromMs - plan.beginMs) / RecordedAggregates::kBlockMs));
+    };
+    const QString pqa = folder + day.toString(QStringLiteral("yyyyMMdd/yyMMdd'00.PQA'"));
+    QVERIFY(QDir().mkpath(QFileInfo(pqa).absolutePath()));
+    QFile pqaFile(pqa);
+    const QByteArray blocks = Vtl::SimRecordingWriter::pqa(Vtl::SimRecordingSignal(), plan, day);
+    QVERIFY(pqaFile.open(QIODevice::WriteOnly));
+    QCOMPARE(pqaFile.write(blocks), qint64(blocks.size()));
+    pqaFile.close();
+
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    QCOMPARE(statusToString(runImport(card, archive)), statusToString(Status_Ok));
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    RecordedAggregates::verifyReadBack(stored);
 }
 
 VTL_TEST_MAIN_CORE(TstModelImportStrategies)

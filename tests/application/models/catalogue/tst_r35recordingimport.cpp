@@ -10,13 +10,11 @@
 // recording's settings give come back through the table readers of the archive, with the
 // source of the recorded point the program installs.
 
-#include "AggregateTableReaders.h"
 #include "ArchiveEntryNames.h"
 #include "ImportSourceModules.h"
 #include "ImportWaveformReaders.h"
 #include "ModelModules.h"
-#include "OqtMeterRecordingConfiguration.h"
-#include "PQCFrameInterpreter.h"
+#include "RecordedAggregates.h"
 #include "RecordedPointSource.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
@@ -30,11 +28,7 @@
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestMetaConfigReader.h"
-#include "Vtl15CestSchemaProvider.h"
-#include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
-#include "Vtl15CmsR35MeasurementPoint.h"
-#include "Vtl15CmstA1Files.h"
 #include "Vtl15CmtDateTimeSpan.h"
 #include "VtlTest.h"
 #include "WaveformReaders.h"
@@ -46,9 +40,6 @@
 #include <QtCore/QSemaphore>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QtEndian>
-
-#include <cstring>
 
 #include <memory>
 
@@ -77,72 +68,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
         && file.write(bytes) == bytes.size();
 }
 
-constexpr int kLeadingColumns = 6;
-constexpr int kBlocks = 12;
-constexpr qint64 kBlockMs = 600000;
-
-// A recording configuration of point 1 that aggregates the average of P, the frequency and the
-// voltage THD at 10 minutes, as the card keeps it: the frame and its CRC.
-QByteArray aggregatingFrame()
-{
-    OqtMeterRecordingConfiguration config;
-    config.setNominalVoltage(230.0f);
-    config.setNominalFrequency(Frequency_50Hz);
-    config.setMainsType(Mains_WyeN);
-    config.setAveragingTime(OqtMeterRecordingConfiguration::ValueKind_General, Averaging_10min);
-    config.setAveragingTime(OqtMeterRecordingConfiguration::ValueKind_Voltage, Averaging_10min);
-    config.setAveragingTime(OqtMeterRecordingConfiguration::ValueKind_Current, Averaging_10min);
-    for (auto id : {Vtl15CmsR35Consts::GroupId_4_Frequency, Vtl15CmsR35Consts::GroupId_5_Power_P,
-                    Vtl15CmsR35Consts::GroupId_22_THD_Voltage}) {
-        if (Vtl15CmsR35GroupBase* group = config.groups().group(id))
-            group->parameterConfig().setRegisterAverage(true);
-    }
-    Vtl15CmsR35MeasurementPoint point;
-    point.setPointNumber(Vtl15CmgMeasurementPointNumber(1));
-    point.setPointConfiguration(config);
-    QByteArray frame;
-    if (Vtl::PQCFrameInterpreter(&point).serialize(frame) != Status_Ok)
-        return QByteArray();
-    return frame + Vtl15CmgR35CrcCalculator().calculate(frame);
-}
-
-int fieldBytes(quint8 dataType)
-{
-    return dataType >= DataType_Invalid ? 0 : storedSizeOf(dataType);
-}
-
-// The value a block of the recording holds for a column: whole numbers that tell the quantity,
-// its channel and the block apart.
-qint16 rawValue(const Vtl15SmstColumnDescription& column, int block)
-{
-    return qint16(100 * block + 10 * int(column.valueType().measureType()) % 100
-                  + int(column.valueType().channel()));
-}
-
-double expectedValue(const Vtl15SmstColumnDescription& column, int block)
-{
-    return rawValue(column, block) * scaleOf(column.dataType());
-}
-
-// The values after the leading columns (which the block header holds): floats and 16-bit
-// values as rawValue gives them.
-QByteArray payloadOf(const QVector<Vtl15SmstColumnDescription>& columns, int block)
-{
-    QByteArray bytes;
-    for (int i = kLeadingColumns; i < columns.size(); ++i) {
-        const Vtl15SmstColumnDescription& column = columns.at(i);
-        QByteArray field(fieldBytes(column.dataType()), '\0');
-        const qint16 raw = rawValue(column, block);
-        if (field.size() == 4 && column.dataType() == DataType_Float32) {
-            const float value = raw;
-            std::memcpy(field.data(), &value, sizeof value);
-        } else if (field.size() == 2) {
-            qToLittleEndian(raw, reinterpret_cast<uchar*>(field.data()));
-        }
-        bytes += field;
-    }
-    return bytes;
-}
+using VtlTest::RecordedAggregates;
 
 Status runImport(const QString& source, const QString& archive, QStringList* lines = nullptr,
                  QStringList* reports = nullptr)
@@ -244,7 +170,8 @@ void TstR35RecordingImport::importsTheAggregates()
     const QString card = dir.filePath(QStringLiteral("card"));
     QVERIFY(Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, testKey()));
     // The point records P, the frequency and the voltage THD at 10 minutes.
-    QVERIFY(writeFile(card + QStringLiteral("/POINT1/POINT1.PQC"), aggregatingFrame()));
+    QVERIFY(writeFile(card + QStringLiteral("/POINT1/POINT1.PQC"),
+                      RecordedAggregates::configurationFile()));
 
     // The columns the recording wrote, from the point as the import will read it.
     Vtl15CeaArchiverTRVAR20 probe;
@@ -257,14 +184,15 @@ void TstR35RecordingImport::importsTheAggregates()
     QVERIFY(point.settings);
     const QVector<Vtl15SmstColumnDescription> sourceColumns =
         Vtl15CmimR35SchemaSeparate(*point.settings, 0).columnDescriptions().columns();
-    QVERIFY(sourceColumns.size() > kLeadingColumns);
+    QVERIFY(sourceColumns.size() > RecordedAggregates::kLeadingColumns);
 
     Vtl::SimRecordingWriter::Plan plan;
     plan.beginMs = kRange.begin().nanoseconds() / 1000000;
-    plan.endMs = plan.beginMs + kBlocks * kBlockMs;
+    plan.endMs = plan.beginMs + RecordedAggregates::kBlocks * RecordedAggregates::kBlockMs;
     plan.partFiles = true;
     plan.pqaPayload = [&](const Vtl::SimRecordingSignal&, qint64 fromMs, qint64) {
-        return payloadOf(sourceColumns, int((fromMs - plan.beginMs) / kBlockMs));
+        return RecordedAggregates::payload(
+            sourceColumns, int((fromMs - plan.beginMs) / RecordedAggregates::kBlockMs));
     };
     QVERIFY(Vtl::SimRecordingCard::writeRecording(card, Vtl::SimRecordingSignal(), {plan}));
 
@@ -272,37 +200,8 @@ void TstR35RecordingImport::importsTheAggregates()
     QCOMPARE(statusToString(runImport(card, archive)), statusToString(Status_Ok));
     Vtl15CeaArchiverTRVAR20 stored;
     QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
-    QVERIFY(stored.entryNames().contains(a1PeriodsEntryName(0)));
-    QVERIFY(!stored.entryNames().filter(QRegularExpression("^A1/b")).isEmpty());
-
     // Every stored quantity reads back, block by block, as the recording wrote it.
-    const Vtl15CestSchemaProvider provider(stored, 0);
-    QVERIFY(provider.a1Schema());
-    const Vtl15CmstA1Files files(provider.a1Schema()->columns());
-    int checkedColumns = 0;
-    QSet<int> dataTypes;
-    for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
-        const Vtl15SmstColumnDescription& column = file.column;
-        const quint8 m = quint8(column.valueType().measureType());
-        if (m >= 230 || fieldBytes(column.dataType()) == 0)
-            continue;
-        const Averaging averaging = Averaging(column.averaging());
-        auto table = createTableReader(
-            stored, ColumnAveraging{averaging, false}, files.files(),
-            {Vtl15CmgValueTypeWithUnit(column.valueType(), averaging, 0)},
-            Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0, 1.0,
-            1.0, QSharedPointer<RamSortingCache>::create());
-        QVERIFY2(table, qPrintable(QString::number(m)));
-        QCOMPARE(table->rowCount(), kBlocks);
-        for (int block = 0; block < kBlocks; block += kBlocks - 1) {
-            QVERIFY(table->seekToIndex(block).isValid());
-            QCOMPARE(table->value(0), expectedValue(column, block));
-        }
-        dataTypes.insert(column.dataType());
-        ++checkedColumns;
-    }
-    QVERIFY(checkedColumns >= 3);
-    QVERIFY2(dataTypes.size() >= 2, "columns of more than one stored type");
+    RecordedAggregates::verifyReadBack(stored);
 }
 
 void TstR35RecordingImport::importsTheRecordedData()
