@@ -1,17 +1,19 @@
-// ctest-links: vtl_simulator
+// ctest-links: vtl_simulator vtl_agents_core
 // The import strategies of the models outside the R35 family, found through the installed
 // modules: each card goes to the module of the model its identity names and imports through the
 // importer thread. The recording-folder models (OQT-R57, HQZ-R57 and the R91 meters) take their
 // recording number from the card's paths, also beyond the point numbers 1 to 4; the R26 family
 // and the R18 keep their minimum versions as numbers; the OQT-R69P simulator's cards go to its
 // own module. The aggregate step chooses its passes from the stored version and the averaging
-// flags.
+// flags; the R18 and R69P cards import their aggregate files with the source of the recorded point
+// the program installs at start-up.
 
 #include "ArchiveEntryNames.h"
 #include "DvxR91ArchImportStrategy.h"
 #include "ImportSourceModules.h"
 #include "LinuxMeterModelNames.h"
 #include "ModelModules.h"
+#include "RecordedPointSource.h"
 #include "RecordingFolderModels.h"
 #include "SimAesEncoder.h"
 #include "SimCard.h"
@@ -172,6 +174,7 @@ void TstModelImportStrategies::initTestCase()
 {
     QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
     QVERIFY(installProgramModels(true));
+    installRecordedPointSource();
 }
 
 void TstModelImportStrategies::cleanupTestCase()
