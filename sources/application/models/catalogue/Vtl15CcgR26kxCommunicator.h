@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CcdR26.h"
 #include "Vtl15CcgR26kxAnalyzerValidator.h"
 #include "Vtl15CctR26kxStorage.h"
 #include "Vtl15IcgCommunicator.h"
@@ -11,8 +12,8 @@ class Vtl15IcgMainModule;
 namespace Vtl15 {
 
 // The link side of the OQT-R26Kx: its analyzer validator and its device store (so that installing
-// the module installs the model's links). The download controller is not connected yet and
-// answers null.
+// the module installs the model's links). It owns the model's download controller, the R26
+// family's one.
 class Vtl15CcgR26kxCommunicator : public Vtl15IcgCommunicator
 {
 public:
@@ -22,7 +23,7 @@ public:
 
     Vtl15IcgAnalyzerValidator* validator() override { return &m_validator; }
     Vtl15IctStorage* storage() override { return &m_storage; }
-    Vtl15Icd* documentController() override { return nullptr; }
+    Vtl15Icd* documentController() override { return &m_controller; }
 
     Vtl15IcgMainModule* mainModule() const { return m_module; }
 
@@ -31,6 +32,8 @@ private:
     Vtl15IcgMainModule* m_module = nullptr;
     // Built after the validator with the main module, whose model name it gives its transports.
     Vtl15CctR26kxStorage m_storage;
+    // Lives in the thread that installs the modules, whose event loop delivers its sub-tasks.
+    Vtl15CcdR26 m_controller;
 };
 
 } // namespace Vtl15

@@ -1,11 +1,14 @@
 // The download controllers the program's models own once installed: each model of the R35
-// generation with a device store downloads through the controller of its card layout, the models
-// whose controllers are not built yet answer none.
+// generation and of the R26 family with a device store downloads through the controller of its
+// card layout, the models whose controllers are not built yet answer none.
 #include "ModelModules.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CcdR35.h"
 #include "Vtl15CmgR18ModuleId.h"
 #include "Vtl15CmgR18pModuleId.h"
+#include "Vtl15CmgR26ModuleId.h"
+#include "Vtl15CmgR26kModuleId.h"
+#include "Vtl15CmgR26kxModuleId.h"
 #include "Vtl15CmgR35ModuleId.h"
 #include "Vtl15CmgR35bModuleId.h"
 #include "Vtl15CmgR35mModuleId.h"
@@ -41,6 +44,9 @@ private slots:
         QTest::newRow("R82") << Vtl15CmgR82ModuleId::name() << "Vtl15::Vtl15CcdR82";
         QTest::newRow("R18") << Vtl15CmgR18ModuleId::name() << "Vtl15::Vtl15CcdR18";
         QTest::newRow("R18P") << Vtl15CmgR18pModuleId::name() << "Vtl15::Vtl15CcdR18";
+        QTest::newRow("R26") << Vtl15CmgR26ModuleId::name() << "Vtl15::Vtl15CcdR26";
+        QTest::newRow("R26K") << Vtl15CmgR26kModuleId::name() << "Vtl15::Vtl15CcdR26";
+        QTest::newRow("R26KX") << Vtl15CmgR26kxModuleId::name() << "Vtl15::Vtl15CcdR26";
         QTest::newRow("R57") << QStringLiteral("OQT-R57") << "Vtl::CollectOQTR57DataInformation";
         QTest::newRow("HQZ-R57") << QStringLiteral("HQZ-R57")
                                  << "Vtl::CollectHQZR57DataInformation";
