@@ -100,7 +100,7 @@ QByteArray SimRecordingRecords::ruv(quint8 flags, quint8 channelMask, quint16 pe
 
 QByteArray SimRecordingRecords::pqr(quint8 type, quint8 flags, float factor1, float factor2,
                                     quint32 start, quint32 end, quint8 channelMask,
-                                    quint16 valuesPerChannel, const QByteArray& body)
+                                    quint16 periodMask, const QByteArray& body)
 {
     QByteArray bytes = withSignature("RM", 25);
     putU16(bytes, 2, quint16(25 + body.size()));
@@ -111,7 +111,7 @@ QByteArray SimRecordingRecords::pqr(quint8 type, quint8 flags, float factor1, fl
     putU32(bytes, 14, start);
     putU32(bytes, 18, end);
     bytes[22] = char(channelMask);
-    putU16(bytes, 23, valuesPerChannel);
+    putU16(bytes, 23, periodMask);
     return bytes + body;
 }
 

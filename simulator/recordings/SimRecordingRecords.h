@@ -46,16 +46,18 @@ public:
     // word, biased start and end, one scale per set mask bit, the samples as given.
     static QByteArray ruv(quint8 flags, quint8 channelMask, quint16 periodWord, quint32 start,
                           quint32 end, const QVector<float>& scales, const QByteArray& samples);
-    // An RMS record: "RM", length, type (1 to 3), flags, two factors, biased start and end, the
-    // channel mask (byte 22, non-zero) and the values per channel (bytes 23-24, non-zero), body.
+    // An RMS record: "RM", length, type (1 to 3), flags, the voltage and current scales, biased
+    // start and end, the channel mask (byte 22, non-zero) and the period mask (bytes 23-24,
+    // non-zero), body: one 16-bit lead word per channel, then each channel's 16-bit values, two
+    // per period of the mask.
     static QByteArray pqr(quint8 type, quint8 flags, float factor1, float factor2, quint32 start,
-                          quint32 end, quint8 channelMask, quint16 valuesPerChannel,
+                          quint32 end, quint8 channelMask, quint16 periodMask,
                           const QByteArray& body);
     // A control-signal record: "MS", length, type (1 or 2), flags, the signal frequency, the
     // channel (below 4), biased start and end, body.
     static QByteArray pqs(quint8 type, quint8 flags, float frequencyHz, quint8 channel,
                           quint32 start, quint32 end, const QByteArray& body);
-    // A transient record: "TR", 32-bit length, type (1 or 2), flags, a factor, biased start, the
+    // A transient record: "TR", 32-bit length, type (1: 8-bit samples, 2: 16-bit), flags, a factor, biased start, the
     // sampling-frequency code (0 10 MHz, 1 5 MHz, 2 1 MHz, 3 500 kHz, 4 100 kHz), the sample
     // count, the channel mask (byte 27, non-zero), body.
     static QByteArray pqt(quint8 type, quint8 flags, float factor, quint32 start,

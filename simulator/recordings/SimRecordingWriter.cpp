@@ -27,10 +27,15 @@ constexpr quint8 kVoltageChannels = 0x07;
 // The period word: the record-valid bit (0) and ten period bits (2 to 11).
 constexpr quint16 kOscillogramPeriodWord = 0x0FFD;
 constexpr float kSampleVolts = 400.0f / 32767.0f;
-// RMS records: 500 ms from 100 ms before a disturbance, one value per half period.
+// RMS records: 10 periods (200 ms) from 100 ms before a disturbance, one 16-bit value per half
+// period and channel after one lead word per channel. The period mask has the ten period slots
+// of a 50 Hz recording (bits 4 to 13).
 constexpr qint64 kRmsLeadMs = 100;
-constexpr qint64 kRmsMs = 500;
+constexpr qint64 kRmsMs = 200;
 constexpr qint64 kHalfPeriodMs = 10;
+constexpr quint16 kRmsPeriodMask = 0x3FF0;
+// Transient records of type 2 carry 16-bit samples (type 1 would be 8-bit).
+constexpr quint8 kTransientSixteenBit = 2;
 // The control-signal record of each day: one second at noon, five levels per 200 ms.
 constexpr qint64 kSignalAtMs = 12 * 3600 * 1000;
 constexpr qint64 kSignalMs = 1000;
@@ -206,16 +211,20 @@ QByteArray SimRecordingWriter::pqr(const SimRecordingSignal& signal, const Plan&
         if (!inDay(from, start) || !inDay(from + kRmsMs, start) || from < plan.beginMs
             || from + kRmsMs > plan.endMs)
             continue;
-        QVector<float> rms;
+        QByteArray body(2 * SimRecordingSignal::kPhases * (1 + values), '\0');
+        int at = 2 * SimRecordingSignal::kPhases;
         for (int phase = 0; phase < SimRecordingSignal::kPhases; ++phase) {
-            for (int i = 0; i < values; ++i)
-                rms << float(signal.meanVoltsRms(phase, from + i * kHalfPeriodMs,
-                                                 from + (i + 1) * kHalfPeriodMs));
+            for (int i = 0; i < values; ++i, at += 2) {
+                const double volts = signal.meanVoltsRms(phase, from + i * kHalfPeriodMs,
+                                                         from + (i + 1) * kHalfPeriodMs);
+                SimRecordingRecords::putU16(body, at,
+                                            quint16(qint16(std::round(volts / kSampleVolts))));
+            }
         }
-        bytes +=
-            SimRecordingRecords::pqr(1, 0, 1.0f, 1.0f, SimRecordingRecords::biased(from, start),
-                                     SimRecordingRecords::biased(from + kRmsMs, start),
-                                     kVoltageChannels, quint16(values), floats(rms));
+        bytes += SimRecordingRecords::pqr(1, 0, kSampleVolts, kSampleVolts,
+                                          SimRecordingRecords::biased(from, start),
+                                          SimRecordingRecords::biased(from + kRmsMs, start),
+                                          kVoltageChannels, kRmsPeriodMask, body);
     }
     return bytes;
 }
@@ -241,7 +250,7 @@ QByteArray SimRecordingWriter::pqt(const SimRecordingSignal& signal, const Plan&
             || d.beginMs >= plan.endMs)
             continue;
         bytes += SimRecordingRecords::pqt(
-            1, 0, kSampleVolts, SimRecordingRecords::biased(d.beginMs, start),
+            kTransientSixteenBit, 0, kSampleVolts, SimRecordingRecords::biased(d.beginMs, start),
             kTransientFrequencyCode, kTransientSamples, kVoltageChannels,
             voltageSamples(signal, d.beginMs * 1000, kTransientSamples, double(kTransientHz)));
     }

@@ -49,6 +49,13 @@ public:
             if (Vtl15CmsR35GroupBase* group = config.groups().group(id))
                 group->parameterConfig().setRegisterAverage(true);
         }
+        return frameOf(config);
+    }
+
+    // The frame of point 1 with the configuration and its CRC, as the card keeps it.
+    static QByteArray frameOf(const Vtl15::OqtMeterRecordingConfiguration& config)
+    {
+        using namespace Vtl15;
         Vtl15CmsR35MeasurementPoint point;
         point.setPointNumber(Vtl15CmgMeasurementPointNumber(1));
         point.setPointConfiguration(config);

@@ -161,9 +161,17 @@ private slots:
         const quint32 ticks = u32(pqr, 18) - u32(pqr, 14);
         QVERIFY(ticks >= 410 && ticks <= 9600);
         QVERIFY(pqr.at(22) != 0 && qFromLittleEndian<quint16>(pqr.constData() + 23) != 0);
+        // Ten periods under the period mask: a lead word per channel, then two 16-bit values per
+        // period and channel, as the RMS store takes them.
+        QCOMPARE(qFromLittleEndian<quint16>(pqr.constData() + 23), quint16(0x3FF0));
+        QCOMPARE(pqrBytes, 25 + 2 * 3 + 4 * 3 * 10);
         // 100 ms before the dip: the first values are nominal, the eleventh is the dip.
-        QCOMPARE(f32(pqr, 25), 230.0f);
-        QCOMPARE(f32(pqr, 25 + 4 * 10), 115.0f);
+        const float scale = f32(pqr, 6);
+        const auto volts = [&](int i) {
+            return scale * float(qFromLittleEndian<qint16>(pqr.constData() + 25 + 2 * 3 + 2 * i));
+        };
+        QVERIFY(qAbs(volts(0) - 230.0f) < 0.01f);
+        QVERIFY(qAbs(volts(10) - 115.0f) < 0.01f);
 
         const QByteArray pqs = SimRecordingWriter::pqs(signal(), dayPlan(), kDay);
         QCOMPARE(pqs.left(2), QByteArray("MS"));
@@ -176,6 +184,9 @@ private slots:
         QCOMPARE(pqt.left(2), QByteArray("TR"));
         QCOMPARE(int(u32(pqt, 2)), pqt.size());
         QCOMPARE(int(pqt.at(18)), 1);
+        // Type 2: 16-bit samples of three channels.
+        QCOMPARE(int(pqt.at(6)), 2);
+        QCOMPARE(pqt.size(), 28 + 3 * 2000 * 2);
         QCOMPARE(int(qFromLittleEndian<quint16>(pqt.constData() + 19)), 2000);
         QVERIFY(pqt.at(27) != 0);
         QCOMPARE(u32(pqt, 12), 0x80000000u + 324005000u);

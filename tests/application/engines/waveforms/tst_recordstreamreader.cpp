@@ -134,6 +134,7 @@ private slots:
     void records();
     void transientEnd();
     void writerFilesImport();
+    void simulatedRecordsFitTheStores();
     void rmsRefusesAnAnalyzerWithout();
 };
 
@@ -238,6 +239,28 @@ void TestRecordStreamReader::writerFilesImport()
     QCOMPARE(recording.archive.readEntry(transientIndexEntryName()).size(), 30);
     QVERIFY(recording.archive.entryNames().contains(rmsB1EntryName()));
     QVERIFY(recording.archive.entryNames().contains(transientB1EntryName()));
+}
+
+void TestRecordStreamReader::simulatedRecordsFitTheStores()
+{
+    // The recording writer's RMS record around a disturbance and its transient at a swell's
+    // begin must be what the stores take: 16-bit values under a period mask, and 16-bit samples
+    // of record type 2. A record the stores refuse would be reported and skipped.
+    Vtl::SimRecordingSignal signal;
+    const qint64 midnight = QDateTime(kDate, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    signal.addDisturbance({Vtl::SimDisturbance::Swell, 1, midnight + 36000000, 60, 264.5});
+    Vtl::SimRecordingWriter::Plan plan;
+    plan.beginMs = midnight;
+    plan.endMs = midnight + 86400000;
+    Recording recording;
+    QVERIFY(recording.make({{"PQR", Vtl::SimRecordingWriter::pqr(signal, plan, kDate)},
+                            {"PQT", Vtl::SimRecordingWriter::pqt(signal, plan, kDate)}}));
+    constexpr int kR43 = 8;
+    QCOMPARE(Vtl15CeimPQRRMS(recording.context.get(), kR43).run(), Status_Ok);
+    QCOMPARE(Vtl15CeimPQTTransients(recording.context.get(), kR43).run(), Status_Ok);
+    QCOMPARE(recording.reports, QStringList());
+    QCOMPARE(recording.archive.readEntry(rmsIndexEntryName()).size(), 24);
+    QCOMPARE(recording.archive.readEntry(transientIndexEntryName()).size(), 30);
 }
 
 void TestRecordStreamReader::rmsRefusesAnAnalyzerWithout()

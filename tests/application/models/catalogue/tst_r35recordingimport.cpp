@@ -14,6 +14,7 @@
 #include "ImportSourceModules.h"
 #include "ImportWaveformReaders.h"
 #include "ModelModules.h"
+#include "OqtMeterRecordingConfiguration.h"
 #include "RecordedAggregates.h"
 #include "RecordedPointSource.h"
 #include "SimCard.h"
@@ -28,7 +29,10 @@
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestMetaConfigReader.h"
+#include "Vtl15CmgValueMacroType.h"
+#include "Vtl15CmgValueType.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
+#include "Vtl15CmstSingleEvent.h"
 #include "Vtl15CmtDateTimeSpan.h"
 #include "VtlTest.h"
 #include "WaveformReaders.h"
@@ -70,6 +74,19 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 using VtlTest::RecordedAggregates;
 
+// A recording configuration of point 1 that registers the voltage events (dips, swells and
+// interruptions) of a 230 V, 50 Hz wye system.
+QByteArray voltageEventsFrame()
+{
+    OqtMeterRecordingConfiguration config;
+    config.setNominalVoltage(230.0f);
+    config.setNominalFrequency(Frequency_50Hz);
+    config.setMainsType(Mains_WyeN);
+    if (Vtl15CmsR35GroupBase* group = config.groups().group(Vtl15CmsR35Consts::GroupId_0_Voltage))
+        group->parameterConfig().setRegisterEvents(true);
+    return RecordedAggregates::frameOf(config);
+}
+
 Status runImport(const QString& source, const QString& archive, QStringList* lines = nullptr,
                  QStringList* reports = nullptr)
 {
@@ -108,6 +125,7 @@ private slots:
     void importsTheCardFolder();
     void importsTheAggregates();
     void importsTheRecordedData();
+    void importedEventsReadBack();
     void familyModelsGoToTheirStrategy_data();
     void familyModelsGoToTheirStrategy();
     void progressEstimate_data();
@@ -254,15 +272,56 @@ void TstR35RecordingImport::importsTheRecordedData()
 
     // The six events reach the event step; the card's recording configuration switches no event
     // on, so each is refused as outside its measures and reported (twice its 30 bytes), and the
-    // event entries hold none. The writer's RMS records do not fit the RMS store's layout (their
-    // values are floats, 600 bytes where the head announces 42): each is reported and skipped in
-    // both passes, and the import goes on.
+    // event entries hold none. The RMS record around each disturbance is stored, none skipped.
     QCOMPARE(reports.count(QStringLiteral("VOV 60")), 6);
-    QCOMPARE(reports.count(QStringLiteral("PQR 625")), 12);
+    QCOMPARE(reports.filter(QStringLiteral("PQR")), QStringList());
+    QCOMPARE(stored.readEntry(rmsIndexEntryName()).size(), 6 * 24);
     QVERIFY(stored.entryNames().contains(eventIndexEntryName()));
     Vtl15CestEventsStorageReader events(stored, kRange);
     QCOMPARE(events.attach(), Status_Ok);
     QVERIFY(events.recordsOfDay(0).isEmpty());
+}
+
+void TstR35RecordingImport::importedEventsReadBack()
+{
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    const QDate first(2026, 3, 2);
+    const Vtl::SimRecordingSignal signal = Vtl::SimRecordingCard::standardSignal(first, 2);
+    QVector<Vtl::SimRecordingWriter::Plan> plans = Vtl::SimRecordingCard::standardPlans(first, 2);
+    plans.first().partFiles = true;
+    QVERIFY(Vtl::SimRecordingCard::write(card, Vtl::SimR35Identity(), testKey(), signal, plans));
+    QVERIFY(writeFile(card + QStringLiteral("/POINT1/POINT1.PQC"), voltageEventsFrame()));
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    QStringList reports;
+    QCOMPARE(statusToString(runImport(card, archive, nullptr, &reports)),
+             statusToString(Status_Ok));
+    QCOMPARE(reports.filter(QStringLiteral("VOV")), QStringList());
+
+    // Each disturbance reads back as one event of its phase and kind, with its begin, end and
+    // residual voltage.
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    Vtl15CestEventsStorageReader events(stored, kRange);
+    QCOMPARE(statusToString(events.attach()), statusToString(Status_Ok));
+    Vtl15IestEventsReader::Filter voltage;
+    for (quint8 phase = 0; phase < 3; ++phase) {
+        for (qint32 kind = 1; kind <= 3; ++kind)
+            voltage.insert(Vtl15CmgValueMacroType(0, phase, kind));
+    }
+    const Vtl15IestEventsReader::Events read = events.events(kRange, voltage);
+    QCOMPARE(read.size(), signal.disturbances().size());
+    for (int i = 0; i < read.size(); ++i) {
+        const Vtl::SimDisturbance& d = signal.disturbances().at(i);
+        const Vtl15CmstSingleEvent& e = read.at(i);
+        QCOMPARE(e.begin().nanoseconds() / 1000000, d.beginMs);
+        QCOMPARE(e.end().nanoseconds() / 1000000, d.endMs());
+        const Vtl15CmgValueType type = e.eventId().valueType();
+        QCOMPARE(int(type.measureType()), 0);
+        QCOMPARE(int(type.channel()), d.phase);
+        QCOMPARE(int(type.value()), int(d.kind));
+        QCOMPARE(e.extremeValue(), float(d.volts));
+    }
 }
 
 void TstR35RecordingImport::familyModelsGoToTheirStrategy_data()
