@@ -168,13 +168,15 @@ void Vtl15CeimR35ArchImportStrategy::setRecordedPointSource(PqaRecordedPointSour
     recordedPointSource() = std::move(source);
 }
 
+PqaRecordedPointSource Vtl15CeimR35ArchImportStrategy::installedRecordedPointSource()
+{
+    const QMutexLocker lock(&recordedPointMutex());
+    return recordedPointSource();
+}
+
 Status Vtl15CeimR35ArchImportStrategy::importAggregate()
 {
-    PqaRecordedPointSource source;
-    {
-        const QMutexLocker lock(&recordedPointMutex());
-        source = recordedPointSource();
-    }
+    const PqaRecordedPointSource source = installedRecordedPointSource();
     Vtl15CeaArchiverTRVAR20* archive = context().destinationArchive();
     if (!source || !archive) {
         qWarning() << "no recorded-point source for the aggregate import"
@@ -186,12 +188,8 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
     const Vtl15CestAnalyzerIdProvider identity(*archive);
     const bool newHeader = Vtl15CestAnalyzerIdProvider::isAnalyzerVersionSupported(
         identity.analyzerName(), identity.version(), Vtl15CmgModelCatalogue::instance());
-    if (!newHeader) {
-        Vtl15CmimPQAv2HeaderReader header;
-        return Vtl15CeimPQAAggregateSchemed<Vtl15CmimR35Schema>(&context(), &header, &feeders, {0},
-                                                                point)
-            .import();
-    }
+    if (!newHeader)
+        return importEarlierAggregate(feeders, point);
     const AggregatePass passes[] = {
         {{1, 2}, {0}}, // fast stream
         {{1}, {0, 2}}, // standard
@@ -211,6 +209,16 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
             return status;
     }
     return status;
+}
+
+Status
+Vtl15CeimR35ArchImportStrategy::importEarlierAggregate(const Vtl15IeimRawDataFeederFactory& feeders,
+                                                       const PqaRecordedPoint& point)
+{
+    Vtl15CmimPQAv2HeaderReader header;
+    return Vtl15CeimPQAAggregateSchemed<Vtl15CmimR35Schema>(&context(), &header, &feeders, {0},
+                                                            point)
+        .import();
 }
 
 Status Vtl15CeimR35ArchImportStrategy::importGpsPositions()

@@ -5,6 +5,8 @@
 
 namespace Vtl15 {
 
+class Vtl15IeimRawDataFeederFactory;
+
 // The import of a recording folder of the R35 family (OQT-R35 and the models whose strategies
 // derive from it): "ID.OQT" at the root, the point's "POINT<n>.PQC" and "NORM.CFG". What differs
 // between the models (the minimum version, which steps do work) is one row per model name.
@@ -31,6 +33,8 @@ public:
     // How the aggregate step reads the point a recording was made with from the archive being
     // written; installed once at start-up (before any import), read on the importer thread.
     static void setRecordedPointSource(PqaRecordedPointSource source);
+    // The installed source (empty when none is), for every strategy's aggregate step.
+    static PqaRecordedPointSource installedRecordedPointSource();
 
     QString identityFilePath() const override;
     QString analyzerName() const override;
@@ -48,6 +52,11 @@ protected:
     Vtl15CeimR35ArchImportStrategy(const QString& modelName, const QString& sourcePath,
                                    const QString& archivePath, const Vtl15CmtDateTimeRange& range,
                                    int point);
+
+    // The one aggregate pass of the layout-2 block headers, cut by the model's record schema
+    // (here the R35 one).
+    virtual Status importEarlierAggregate(const Vtl15IeimRawDataFeederFactory& feeders,
+                                          const PqaRecordedPoint& point);
 
 private:
     void bindIdentity();
