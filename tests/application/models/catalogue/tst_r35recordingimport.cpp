@@ -6,7 +6,8 @@
 // configuration and the imported range. A card of another family model goes to that model's
 // strategy; a source no model accepts and an import that fails leave an existing archive as it
 // was. Aggregate files written in the columns the recording's settings give come back through the
-// table readers of the archive, with the source of the recorded point the program installs.
+// table readers of the archive, with the source of the recorded point the program installs: the
+// separate records of the newer block headers and an OQT-R18's own record under layout 2.
 
 #include "AggregateTableReaders.h"
 #include "ArchiveEntryNames.h"
@@ -26,6 +27,7 @@
 #include "Vtl15CestMetaConfigReader.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CmimR18Schema.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CmstA1Files.h"
@@ -67,6 +69,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 }
 
 constexpr int kLeadingColumns = 6;
+constexpr int kR18LeadingColumns = 5;
 constexpr int kBlocks = 12;
 constexpr qint64 kBlockMs = 600000;
 
@@ -115,10 +118,10 @@ double expectedValue(const Vtl15SmstColumnDescription& column, int block)
 
 // The values after the leading columns (which the block header holds): floats and 16-bit
 // values as rawValue gives them.
-QByteArray payloadOf(const QVector<Vtl15SmstColumnDescription>& columns, int block)
+QByteArray payloadOf(const QVector<Vtl15SmstColumnDescription>& columns, int leading, int block)
 {
     QByteArray bytes;
-    for (int i = kLeadingColumns; i < columns.size(); ++i) {
+    for (int i = leading; i < columns.size(); ++i) {
         const Vtl15SmstColumnDescription& column = columns.at(i);
         QByteArray field(fieldBytes(column.dataType()), '\0');
         const qint16 raw = rawValue(column, block);
@@ -155,6 +158,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void importsTheCardFolder();
+    void importsTheAggregates_data();
     void importsTheAggregates();
     void familyModelsGoToTheirStrategy_data();
     void familyModelsGoToTheirStrategy();
@@ -210,11 +214,34 @@ void TstR35RecordingImport::importsTheCardFolder()
     QCOMPARE(meta.readRange(), kRange);
 }
 
+void TstR35RecordingImport::importsTheAggregates_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<int>("pqaVersion");
+    // The separate records of the newer block headers, and the OQT-R18's own record under the
+    // layout-2 headers of its firmware before 1.10.
+    QTest::newRow("R35 separate records") << "OQT-R35"
+                                          << "1.30" << 5;
+    QTest::newRow("R18 layout 2") << "OQT-R18"
+                                  << "1.00" << 2;
+}
+
 void TstR35RecordingImport::importsTheAggregates()
 {
+    QFETCH(QString, model);
+    QFETCH(QString, firmware);
+    QFETCH(int, pqaVersion);
     QTemporaryDir dir;
     const QString card = dir.filePath(QStringLiteral("card"));
-    QVERIFY(Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, testKey()));
+    Vtl::SimR35Identity identity;
+    identity.model = model;
+    identity.firmwareVersion = firmware;
+    QVERIFY(Vtl::SimCard::generate(card, identity, 7, {}, testKey()));
+    if (model != QLatin1String("OQT-R35"))
+        QVERIFY(
+            QFile::rename(card + QStringLiteral("/OQTR35.LOG"),
+                          card + QStringLiteral("/OQT") + model.mid(4) + QStringLiteral(".LOG")));
     // The point records P, the frequency and the voltage THD at 10 minutes.
     QVERIFY(writeFile(card + QStringLiteral("/POINT1/POINT1.PQC"), aggregatingFrame()));
 
@@ -227,16 +254,20 @@ void TstR35RecordingImport::importsTheAggregates()
              Status_Ok);
     const PqaRecordedPoint point = readRecordedPoint(probe);
     QVERIFY(point.settings);
-    const QVector<Vtl15SmstColumnDescription> sourceColumns =
-        Vtl15CmimR35SchemaSeparate(*point.settings, 0).columnDescriptions().columns();
-    QVERIFY(sourceColumns.size() > kLeadingColumns);
+    const bool r18 = model == QLatin1String("OQT-R18");
+    const QVector<Vtl15SmstColumnDescription> sourceColumns = r18
+        ? Vtl15CmimR18Schema(*point.settings, 0).columnDescriptions().columns()
+        : Vtl15CmimR35SchemaSeparate(*point.settings, 0).columnDescriptions().columns();
+    const int leading = r18 ? kR18LeadingColumns : kLeadingColumns;
+    QVERIFY(sourceColumns.size() > leading);
 
     Vtl::SimRecordingWriter::Plan plan;
     plan.beginMs = kRange.begin().nanoseconds() / 1000000;
     plan.endMs = plan.beginMs + kBlocks * kBlockMs;
     plan.partFiles = true;
+    plan.pqaVersion = quint8(pqaVersion);
     plan.pqaPayload = [&](const Vtl::SimRecordingSignal&, qint64 fromMs, qint64) {
-        return payloadOf(sourceColumns, int((fromMs - plan.beginMs) / kBlockMs));
+        return payloadOf(sourceColumns, leading, int((fromMs - plan.beginMs) / kBlockMs));
     };
     QVERIFY(Vtl::SimRecordingCard::writeRecording(card, Vtl::SimRecordingSignal(), {plan}));
 
