@@ -158,4 +158,17 @@ QByteArray SimRecordingRecords::pqaV45(quint8 version, quint8 flags, quint8 aver
     return bytes + payload;
 }
 
+QByteArray SimRecordingRecords::pqaV2(quint8 version, quint8 flags, quint8 averagingCode,
+                                      quint32 start, quint32 end, const QByteArray& payload)
+{
+    QByteArray bytes = withSignature("AG", kPqaV2HeaderBytes);
+    putU16(bytes, 2, quint16(kPqaV2HeaderBytes + payload.size()));
+    bytes[4] = char(version);
+    bytes[5] = char(flags);
+    bytes[6] = char(averagingCode);
+    putU32(bytes, 15, start);
+    putU32(bytes, 19, end);
+    return bytes + payload;
+}
+
 } // namespace Vtl

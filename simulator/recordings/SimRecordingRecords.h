@@ -18,6 +18,7 @@ public:
     static constexpr int kVovV1Bytes = 26;
     static constexpr int kVovV2Bytes = 30;
     static constexpr int kPqaV45HeaderBytes = 24;
+    static constexpr int kPqaV2HeaderBytes = 23;
     static constexpr int kRuvPeriodBytes = 256;
 
     // Ticks of ms (milliseconds since 1970) after the midnight of dayStartMs, biased.
@@ -68,6 +69,11 @@ public:
     // payload. The block's columns are counted from byte 5 on; the payload follows byte 23.
     static QByteArray pqaV45(quint8 version, quint8 flags, quint8 averagingCode, quint32 start,
                              quint32 end, const QByteArray& payload);
+    // An aggregate block of version 2 or 3 (23-byte header): "AG", the block length, the
+    // version, flags, the stored averaging code (byte 6), biased start and end (15, 19), then the
+    // payload.
+    static QByteArray pqaV2(quint8 version, quint8 flags, quint8 averagingCode, quint32 start,
+                            quint32 end, const QByteArray& payload);
 
     static void putU16(QByteArray& bytes, int at, quint16 value);
     static void putU32(QByteArray& bytes, int at, quint32 value);

@@ -148,9 +148,14 @@ QByteArray SimRecordingWriter::pqa(const SimRecordingSignal& signal, const Plan&
         const QByteArray payload =
             plan.pqaPayload ? plan.pqaPayload(signal, t, end) : defaultPqaPayload(signal, t, end);
         // The end of the last block of a day is the next midnight, tick 864000000 of the day.
-        bytes += SimRecordingRecords::pqaV45(
-            plan.pqaVersion, 0, plan.pqaAveragingCode, SimRecordingRecords::biased(t, start),
-            quint32(quint64((end - start) * kTicksPerMs) + SimRecordingRecords::kBias), payload);
+        const quint32 biasedStart = SimRecordingRecords::biased(t, start);
+        const quint32 biasedEnd =
+            quint32(quint64((end - start) * kTicksPerMs) + SimRecordingRecords::kBias);
+        bytes += plan.pqaVersion == 2 || plan.pqaVersion == 3
+            ? SimRecordingRecords::pqaV2(plan.pqaVersion, 0, plan.pqaAveragingCode, biasedStart,
+                                         biasedEnd, payload)
+            : SimRecordingRecords::pqaV45(plan.pqaVersion, 0, plan.pqaAveragingCode, biasedStart,
+                                          biasedEnd, payload);
     }
     return bytes;
 }

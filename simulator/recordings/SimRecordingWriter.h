@@ -32,6 +32,7 @@ public:
         // The recording, milliseconds since 1970-01-01 00:00 UTC.
         qint64 beginMs = 0;
         qint64 endMs = 0;
+        // 2 or 3: the 23-byte block header of the earlier layouts; otherwise the 24-byte one.
         quint8 pqaVersion = 5;
         // The stored averaging code of the blocks (13: 10 minutes) and their length.
         quint8 pqaAveragingCode = 13;

@@ -81,11 +81,13 @@ public:
         return rawValue(column, block) * Vtl15::scaleOf(column.dataType());
     }
 
-    // The values of block after the leading columns of the source columns.
-    static QByteArray payload(const QVector<Vtl15::Vtl15SmstColumnDescription>& columns, int block)
+    // The values of block after the leading columns of the source columns (the block header
+    // holds those: six in the R35 records, five in the R18 one).
+    static QByteArray payload(const QVector<Vtl15::Vtl15SmstColumnDescription>& columns, int block,
+                              int leading = kLeadingColumns)
     {
         QByteArray bytes;
-        for (int i = kLeadingColumns; i < columns.size(); ++i) {
+        for (int i = leading; i < columns.size(); ++i) {
             const Vtl15::Vtl15SmstColumnDescription& column = columns.at(i);
             QByteArray field(fieldBytes(column.dataType()), '\0');
             const qint16 raw = rawValue(column, block);

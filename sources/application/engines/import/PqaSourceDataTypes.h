@@ -13,4 +13,11 @@ namespace Vtl15 {
 quint8 pqaR35SourceDataType(int measureSetCode, quint8 frequencyCode, quint8 measureType,
                             bool duplicate);
 
+// The same for the OQT-R18 records (no stored form of grouped types under measure-set codes 0,
+// except the voltage and current arrays, and 3) and the R26-family records (none under code 0).
+quint8 pqaR18SourceDataType(int measureSetCode, quint8 frequencyCode, quint8 measureType,
+                            bool duplicate);
+quint8 pqaR26SourceDataType(int measureSetCode, quint8 frequencyCode, quint8 measureType,
+                            bool duplicate);
+
 } // namespace Vtl15

@@ -26,10 +26,14 @@ Vtl15CeimJoinRawDataFeeder::Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive
     for (QDate day = days.begin().toQDateTime().date(); day.isValid() && day <= last;
          day = day.addDays(1)) {
         const QString dayName = day.toString(format);
-        for (int part = 0; part < kPartCount; ++part) {
-            const QString name =
-                QString(dayName).replace(dayName.indexOf(QLatin1String("%1")), 2,
-                                         QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0')));
+        // A format without a part number names one whole file per day.
+        const int partAt = dayName.indexOf(QLatin1String("%1"));
+        const int parts = partAt < 0 ? 1 : kPartCount;
+        for (int part = 0; part < parts; ++part) {
+            const QString name = partAt < 0
+                ? dayName
+                : QString(dayName).replace(partAt, 2,
+                                           QStringLiteral("%1").arg(part, 2, 10, QLatin1Char('0')));
             if (!present.contains(name))
                 continue;
             IedDataStoragePtr storage;

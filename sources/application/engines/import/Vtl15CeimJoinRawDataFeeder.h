@@ -25,7 +25,7 @@ public:
     static constexpr int kPartCount = 100;
 
     // format: a QDate format naming a day's part file with "%1" left for the two-digit part
-    // number. Files are looked for on every day from the day of the range's begin through the day
+    // number, or without "%1" the day's one whole file. Files are looked for on every day from the day of the range's begin through the day
     // of its end. The raw archive and the report (may be null) must outlive the feeder.
     Vtl15CeimJoinRawDataFeeder(const Vtl15IeimRawArchive* raw, const Vtl15CmtDateTimeRange& days,
                                const QString& format, Vtl15ImimFeedReport* report);

@@ -166,6 +166,9 @@ Status Vtl15CeimPQAAggregate::import()
     if (!archive || !m_header || !m_factory)
         return Status_ArgumentInvalid;
     if (!m_point.settings || !m_timeWriter) {
+        // Without aggregate bytes there is nothing to cut: no settings are needed.
+        if (m_factory->totalSize(kExtension) == 0)
+            return Status_Ok;
         qWarning() << "no settings of the recorded point" << statusToString(Status_NoResources);
         return Status_NoResources;
     }

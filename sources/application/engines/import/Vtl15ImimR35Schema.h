@@ -3,10 +3,6 @@
 #include "Vtl15IestA1SchemaSettings.h"
 #include "Vtl15ImimMeasurerSchema.h"
 
-#include "ValueTypeBuilder.h"
-
-#include <QtCore/QVector>
-
 namespace Vtl15 {
 
 // Base of the record schemas of the R35 family: the leading record columns, then for every
@@ -34,7 +30,6 @@ protected:
 
 private:
     const Vtl15IestA1SchemaSettings& m_settings;
-    ValueTypeBuilder m_builder;
     Vtl15CmstAggregateColumnDescriptionRecord m_record;
 };
 

@@ -1,7 +1,10 @@
 #include "Vtl15CeimR18ArchImportStrategy.h"
 
 #include "Vtl15CeimJoinRawDataFeederFactory.h"
+#include "Vtl15CeimPQAAggregateSchemed.h"
 #include "Vtl15CmgR18ModuleId.h"
+#include "Vtl15CmimPQAv2HeaderReader.h"
+#include "Vtl15CmimR18Schema.h"
 
 namespace Vtl15 {
 
@@ -31,6 +34,16 @@ quint64 Vtl15CeimR18ArchImportStrategy::r18ProgressEstimate()
         * (feeders.totalSize(QStringLiteral("RUV")) + feeders.totalSize(QStringLiteral("PQR"))
            + feeders.totalSize(QStringLiteral("PQA")))
         + feeders.totalSize(QStringLiteral("VOV"));
+}
+
+Status
+Vtl15CeimR18ArchImportStrategy::importEarlierAggregate(const Vtl15IeimRawDataFeederFactory& feeders,
+                                                       const PqaRecordedPoint& point)
+{
+    Vtl15CmimPQAv2HeaderReader header;
+    return Vtl15CeimPQAAggregateSchemed<Vtl15CmimR18Schema>(&context(), &header, &feeders, {0},
+                                                            point)
+        .import();
 }
 
 } // namespace Vtl15

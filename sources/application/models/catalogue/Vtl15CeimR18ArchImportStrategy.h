@@ -16,9 +16,6 @@ public:
     Status importTimeZone() override { return Status_Ok; }
     Status importTransients() override { return Status_Ok; }
     Status importSignals() override { return Status_Ok; }
-    // The R18 aggregate files carry the model's own columns, not the R35 ones: the step stays
-    // unconnected (it writes nothing) until the R18 source schema is in.
-    Status importAggregate() override { return Status_Ok; }
 
     // The progress total: twice the bytes of the point's "RUV", "PQR" and "PQA" files and the
     // "VOV" bytes once (one aggregate pass).
@@ -29,6 +26,10 @@ protected:
     Vtl15CeimR18ArchImportStrategy(const QString& modelName, const QString& sourcePath,
                                    const QString& archivePath, const Vtl15CmtDateTimeRange& range,
                                    int point);
+
+    // The layout-2 block headers of the R18 carry the model's own columns, not the R35 ones.
+    Status importEarlierAggregate(const Vtl15IeimRawDataFeederFactory& feeders,
+                                  const PqaRecordedPoint& point) override;
 };
 
 } // namespace Vtl15

@@ -2,12 +2,19 @@
 
 #include "IedDataStorage.h"
 #include "LogFileImport.h"
+#include "PqaRecordedPoint.h"
 #include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimEN50160Configuration.h"
 #include "Vtl15CeimIDAnalyzer.h"
+#include "Vtl15CeimPQAAggregateSchemed.h"
 #include "Vtl15CeimPQCConfiguration.h"
+#include "Vtl15CeimRawDataFeederFactory.h"
 #include "Vtl15CmgR26ModuleId.h"
+#include "Vtl15CmimPQAv0HeaderReader.h"
+#include "Vtl15CmimR26Schema.h"
 #include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15Status.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QRegularExpression>
@@ -50,6 +57,23 @@ quint64 Vtl15CeimR26ArchImportStrategy::dayFileBytes(const QString& extension)
             total += storage->size();
     }
     return total;
+}
+
+Status Vtl15CeimR26ArchImportStrategy::importAggregate()
+{
+    const PqaRecordedPointSource source = pqaRecordedPointSource();
+    Vtl15CeaArchiverTRVAR20* archive = context().destinationArchive();
+    if (!source || !archive) {
+        qWarning() << "no recorded-point source for the aggregate import"
+                   << statusToString(Status_NoResources);
+        return Status_NoResources;
+    }
+    const PqaRecordedPoint point = source(*archive);
+    const Vtl15CeimRawDataFeederFactory feeders(&context());
+    Vtl15CmimPQAv0HeaderReader header;
+    return Vtl15CeimPQAAggregateSchemed<Vtl15CmimR26Schema>(&context(), &header, &feeders, {0},
+                                                            point)
+        .import();
 }
 
 quint64 Vtl15CeimR26ArchImportStrategy::progressEstimate()

@@ -23,6 +23,10 @@ public:
     // answers Status_Ok.
     Status importRMS() override;
     Status importGpsPositions() override;
+    // One pass over the point's whole day files with the block headers of layout 0, cut by the
+    // family's record schema, the user's record only. Status_NoResources when no recorded-point
+    // source is installed.
+    Status importAggregate() override;
 
     QString identityFilePath() const override;
     QString analyzerName() const override;

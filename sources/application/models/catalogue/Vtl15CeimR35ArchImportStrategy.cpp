@@ -195,12 +195,8 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
     const Vtl15CestAnalyzerIdProvider identity(*archive);
     const bool newHeader = Vtl15CestAnalyzerIdProvider::isAnalyzerVersionSupported(
         identity.analyzerName(), identity.version(), Vtl15CmgModelCatalogue::instance());
-    if (!newHeader) {
-        Vtl15CmimPQAv2HeaderReader header;
-        return Vtl15CeimPQAAggregateSchemed<Vtl15CmimR35Schema>(&context(), &header, &feeders, {0},
-                                                                point)
-            .import();
-    }
+    if (!newHeader)
+        return importEarlierAggregate(feeders, point);
     const AggregatePass passes[] = {
         {{1, 2}, {0}}, // fast stream
         {{1}, {0, 2}}, // standard
@@ -339,6 +335,16 @@ Status Vtl15CeimR35ArchImportStrategy::importEvents()
     status = events.import();
     const Status indexed = times.finish();
     return status != Status_Ok ? status : indexed;
+}
+
+Status
+Vtl15CeimR35ArchImportStrategy::importEarlierAggregate(const Vtl15IeimRawDataFeederFactory& feeders,
+                                                       const PqaRecordedPoint& point)
+{
+    Vtl15CmimPQAv2HeaderReader header;
+    return Vtl15CeimPQAAggregateSchemed<Vtl15CmimR35Schema>(&context(), &header, &feeders, {0},
+                                                            point)
+        .import();
 }
 
 Status Vtl15CeimR35ArchImportStrategy::importGpsPositions()

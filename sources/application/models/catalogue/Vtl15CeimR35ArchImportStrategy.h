@@ -6,6 +6,7 @@
 namespace Vtl15 {
 
 class Vtl15CpsMeasurementPoint;
+class Vtl15IeimRawDataFeederFactory;
 
 // The import of a recording folder of the R35 family (OQT-R35 and the models whose strategies
 // derive from it): "ID.OQT" at the root, the point's "POINT<n>.PQC" and "NORM.CFG". What differs
@@ -63,6 +64,11 @@ protected:
     Vtl15CeimR35ArchImportStrategy(const QString& modelName, const QString& sourcePath,
                                    const QString& archivePath, const Vtl15CmtDateTimeRange& range,
                                    int point);
+
+    // The one aggregate pass of the layout-2 block headers, cut by the model's record schema
+    // (here the R35 one).
+    virtual Status importEarlierAggregate(const Vtl15IeimRawDataFeederFactory& feeders,
+                                          const PqaRecordedPoint& point);
 
 private:
     void bindIdentity();

@@ -390,6 +390,10 @@ void TstVtl15CeimPQAAggregate::withoutPointNothingIsWritten()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^no settings of the recorded point"));
     QCOMPARE(run(block(0, 10, 1.0f)), Status_NoResources);
     QVERIFY(m_archive.entryNames().isEmpty());
+    // A point that recorded no aggregate bytes needs no settings (a card whose configuration the
+    // program cannot read still imports its other files).
+    QCOMPARE(run(QByteArray()), Status_Ok);
+    QVERIFY(m_archive.entryNames().isEmpty());
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15CeimPQAAggregate)

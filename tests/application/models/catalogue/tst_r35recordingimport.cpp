@@ -8,7 +8,8 @@
 // oscillograms through the archive's readers; a source no model accepts and an import that
 // fails leave an existing archive as it was. Aggregate files written in the columns the
 // recording's settings give come back through the table readers of the archive, with the
-// source of the recorded point the program installs.
+// source of the recorded point the program installs: the separate records of the newer block
+// headers and an OQT-R18's own record under layout 2.
 
 #include "ArchiveEntryNames.h"
 #include "ImportSourceModules.h"
@@ -31,6 +32,7 @@
 #include "Vtl15CestMetaConfigReader.h"
 #include "Vtl15CmgValueMacroType.h"
 #include "Vtl15CmgValueType.h"
+#include "Vtl15CmimR18Schema.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
 #include "Vtl15CmstSingleEvent.h"
 #include "Vtl15CmtDateTimeSpan.h"
@@ -73,6 +75,8 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 }
 
 using VtlTest::RecordedAggregates;
+
+constexpr int kR18LeadingColumns = 5;
 
 // A recording configuration of point 1 that registers the voltage events (dips, swells and
 // interruptions) of a 230 V, 50 Hz wye system.
@@ -123,6 +127,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void importsTheCardFolder();
+    void importsTheAggregates_data();
     void importsTheAggregates();
     void importsTheRecordedData();
     void importedEventsReadBack();
@@ -182,11 +187,34 @@ void TstR35RecordingImport::importsTheCardFolder()
     QCOMPARE(meta.readRange(), kRange);
 }
 
+void TstR35RecordingImport::importsTheAggregates_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<int>("pqaVersion");
+    // The separate records of the newer block headers, and the OQT-R18's own record under the
+    // layout-2 headers of its firmware before 1.10.
+    QTest::newRow("R35 separate records") << "OQT-R35"
+                                          << "1.30" << 5;
+    QTest::newRow("R18 layout 2") << "OQT-R18"
+                                  << "1.00" << 2;
+}
+
 void TstR35RecordingImport::importsTheAggregates()
 {
+    QFETCH(QString, model);
+    QFETCH(QString, firmware);
+    QFETCH(int, pqaVersion);
     QTemporaryDir dir;
     const QString card = dir.filePath(QStringLiteral("card"));
-    QVERIFY(Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, testKey()));
+    Vtl::SimR35Identity identity;
+    identity.model = model;
+    identity.firmwareVersion = firmware;
+    QVERIFY(Vtl::SimCard::generate(card, identity, 7, {}, testKey()));
+    if (model != QLatin1String("OQT-R35"))
+        QVERIFY(
+            QFile::rename(card + QStringLiteral("/OQTR35.LOG"),
+                          card + QStringLiteral("/OQT") + model.mid(4) + QStringLiteral(".LOG")));
     // The point records P, the frequency and the voltage THD at 10 minutes.
     QVERIFY(writeFile(card + QStringLiteral("/POINT1/POINT1.PQC"),
                       RecordedAggregates::configurationFile()));
@@ -200,17 +228,21 @@ void TstR35RecordingImport::importsTheAggregates()
              Status_Ok);
     const PqaRecordedPoint point = readRecordedPoint(probe);
     QVERIFY(point.settings);
-    const QVector<Vtl15SmstColumnDescription> sourceColumns =
-        Vtl15CmimR35SchemaSeparate(*point.settings, 0).columnDescriptions().columns();
-    QVERIFY(sourceColumns.size() > RecordedAggregates::kLeadingColumns);
+    const bool r18 = model == QLatin1String("OQT-R18");
+    const QVector<Vtl15SmstColumnDescription> sourceColumns = r18
+        ? Vtl15CmimR18Schema(*point.settings, 0).columnDescriptions().columns()
+        : Vtl15CmimR35SchemaSeparate(*point.settings, 0).columnDescriptions().columns();
+    const int leading = r18 ? kR18LeadingColumns : RecordedAggregates::kLeadingColumns;
+    QVERIFY(sourceColumns.size() > leading);
 
     Vtl::SimRecordingWriter::Plan plan;
     plan.beginMs = kRange.begin().nanoseconds() / 1000000;
     plan.endMs = plan.beginMs + RecordedAggregates::kBlocks * RecordedAggregates::kBlockMs;
     plan.partFiles = true;
+    plan.pqaVersion = quint8(pqaVersion);
     plan.pqaPayload = [&](const Vtl::SimRecordingSignal&, qint64 fromMs, qint64) {
         return RecordedAggregates::payload(
-            sourceColumns, int((fromMs - plan.beginMs) / RecordedAggregates::kBlockMs));
+            sourceColumns, int((fromMs - plan.beginMs) / RecordedAggregates::kBlockMs), leading);
     };
     QVERIFY(Vtl::SimRecordingCard::writeRecording(card, Vtl::SimRecordingSignal(), {plan}));
 

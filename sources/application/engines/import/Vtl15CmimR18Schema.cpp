@@ -1,0 +1,17 @@
+#include "Vtl15CmimR18Schema.h"
+
+#include "PqaSchemaColumns.h"
+
+namespace Vtl15 {
+
+Vtl15CmimR18Schema::Vtl15CmimR18Schema(const Vtl15IestA1SchemaSettings& settings, int recordKind)
+    : Vtl15ImimMeasurerSchema(recordKind)
+    , m_settings(settings)
+{
+    m_record = buildPqaColumns(settings, recordKind, PqaSchemaLayout::R18,
+                               [this](quint8 m, quint8 c, qint32 v) {
+                                   return m_settings.isChecked(m, c, v, this->recordKind());
+                               });
+}
+
+} // namespace Vtl15
