@@ -1,6 +1,10 @@
 #include "SharedUtilities.h"
 
+#include "Vtl15CpsGeneral.h"
+
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Vtl15 {
 
@@ -20,6 +24,24 @@ const MagnitudeRow kMagnitudes[] = {
     {1e14, 1e9, "G"},
 };
 constexpr int kMagnitudeCount = int(sizeof(kMagnitudes) / sizeof(kMagnitudes[0]));
+
+struct PhaseLabelRow
+{
+    quint8 channel;
+    const char* label;
+    // The label when the quantity is measured between lines; null when it stays the same.
+    const char* lineToLineLabel;
+};
+
+const PhaseLabelRow kPhaseLabels[] = {
+    {0, "L1", "L12"},       {7, "L1", "L12"},       {1, "L2", "L23"},      {8, "L2", "L23"},
+    {2, "L3", "L31"},       {9, "L3", "L31"},       {3, "N-PE", nullptr},  {4, "L12", nullptr},
+    {5, "L23", nullptr},    {6, "L31", nullptr},    {10, "N", nullptr},    {11, "L1-PE", nullptr},
+    {12, "L2-PE", nullptr}, {13, "L3-PE", nullptr}, {254, "Any", nullptr},
+};
+
+// Mains systems whose voltages are taken between lines.
+const quint8 kLineToLineMains[] = {4, 5, 6, 7, 8, 11, 12};
 
 } // namespace
 
@@ -92,6 +114,20 @@ QString textFromFixedField(const char* field, int length)
     while (size < length && field[size] != '\0')
         ++size;
     return QString::fromLatin1(field, size);
+}
+
+QByteArray phaseLabel(quint8 channel, quint8 measureType, quint8 mainsType)
+{
+    if (Vtl15CpsGeneral::unbalanceMeasures().contains(measureType))
+        return QByteArray();
+    const bool lineToLine = Vtl15CpsGeneral::voltageMeasures().contains(measureType)
+        && std::find(std::begin(kLineToLineMains), std::end(kLineToLineMains), mainsType)
+            != std::end(kLineToLineMains);
+    for (const PhaseLabelRow& row : kPhaseLabels) {
+        if (row.channel == channel)
+            return QByteArray(lineToLine && row.lineToLineLabel ? row.lineToLineLabel : row.label);
+    }
+    return QByteArray();
 }
 
 } // namespace Vtl15

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QChar>
 #include <QtCore/QLocale>
 #include <QtCore/QString>
@@ -28,6 +29,13 @@ int validMagnitudeClass(int magnitude);
 double magnitudeDivisor(int magnitude);
 // "", "k", "M", "G" for the classes 0 to 3; "" for any other.
 QString magnitudePrefix(int magnitude);
+
+// The phase label of a measure channel code for a quantity of a measure type on a mains system:
+// "L1" ... "L3-PE", "Any" for 254, empty for 14 and unknown codes. A quantity measured between
+// two wires (Vtl15CpsGeneral::voltageMeasures) on a mains system without a usable neutral (codes
+// 4, 5, 6, 7, 8, 11, 12) names its first three channels "L12", "L23", "L31"; an unbalance quantity
+// (Vtl15CpsGeneral::unbalanceMeasures) belongs to no wire and has no label.
+QByteArray phaseLabel(quint8 channel, quint8 measureType, quint8 mainsType);
 
 // The characters of a fixed field up to its length or its first zero byte.
 QString textFromFixedField(const char* field, int length);

@@ -2,8 +2,8 @@
 
 #include "UpgradePageForms.h"
 
-#include <QtWidgets/QBoxLayout>
-#include <QtWidgets/QGridLayout>
+#include <QtCore/QSize>
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
@@ -14,19 +14,14 @@ Vtl15CdcUpgradeFailure::Vtl15CdcUpgradeFailure(QWidget* parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("Vtl15CdcUpgradeFailure"));
-    resize(523, 504);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    addUpgradePagePicture(
-        this, grid, 0,
-        QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_upgrade_failed.png"));
-    m_text = addUpgradeHeadingFrame(this, grid);
-    addUpgradePageLine(this, grid, 1, QStringLiteral("line"));
-    m_button =
-        upgradePageButton(this, QStringLiteral("toolButton_close"),
-                          QStringLiteral(":/pixmaps/qssimages/general/icon_close_action.png"), 100);
-    grid->addLayout(upgradePageButtonRow({m_button}), 2, 0, 1, 2);
-    m_template = m_text->toHtml();
+    const UpgradeResultForm form = buildUpgradeResultPage(
+        this, QSize(523, 504),
+        QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_upgrade_failed.png"),
+        QStringLiteral("toolButton_close"),
+        QStringLiteral(":/pixmaps/qssimages/general/icon_close_action.png"));
+    m_text = form.text;
+    m_button = form.button;
+    m_template = form.headingTemplate;
     retranslate();
 
     connect(m_button, &QToolButton::clicked, this, &Vtl15CdcUpgradeFailure::signalClose);

@@ -61,6 +61,42 @@ private slots:
         QLocale::setDefault(previous);
     }
 
+    void phaseLabels_data()
+    {
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("measureType");
+        QTest::addColumn<int>("mainsType");
+        QTest::addColumn<QByteArray>("label");
+        // Voltage (0) on delta (4) and on wye with neutral (3).
+        QTest::newRow("L1 delta voltage") << 0 << 0 << 4 << QByteArray("L12");
+        QTest::newRow("L1 wye voltage") << 0 << 0 << 3 << QByteArray("L1");
+        QTest::newRow("second L2 slot delta") << 8 << 0 << 12 << QByteArray("L23");
+        QTest::newRow("L3 wye without V2 voltage") << 2 << 0 << 8 << QByteArray("L31");
+        QTest::newRow("L3 open delta voltage") << 2 << 0 << 9 << QByteArray("L3");
+        // Current (1) is measured in a line even on delta.
+        QTest::newRow("L1 delta current") << 0 << 1 << 4 << QByteArray("L1");
+        QTest::newRow("Pst delta") << 9 << 27 << 6 << QByteArray("L31");
+        QTest::newRow("N-PE keeps its name") << 3 << 0 << 4 << QByteArray("N-PE");
+        QTest::newRow("L23 pair") << 5 << 1 << 3 << QByteArray("L23");
+        QTest::newRow("N") << 10 << 1 << 3 << QByteArray("N");
+        QTest::newRow("L2-PE") << 12 << 0 << 3 << QByteArray("L2-PE");
+        QTest::newRow("total") << 14 << 0 << 3 << QByteArray();
+        QTest::newRow("any") << 254 << 0 << 4 << QByteArray("Any");
+        QTest::newRow("unknown channel") << 200 << 0 << 4 << QByteArray();
+        // Unbalance quantities belong to no wire.
+        for (const int unbalance : {25, 26, 248, 252})
+            QTest::addRow("unbalance %d", unbalance) << 0 << unbalance << 4 << QByteArray();
+    }
+
+    void phaseLabels()
+    {
+        QFETCH(int, channel);
+        QFETCH(int, measureType);
+        QFETCH(int, mainsType);
+        QFETCH(QByteArray, label);
+        QCOMPARE(phaseLabel(quint8(channel), quint8(measureType), quint8(mainsType)), label);
+    }
+
     void fixedFields()
     {
         const char field[8] = {'R', '3', '5', '\0', 'x', 'y', 'z', 'w'};
