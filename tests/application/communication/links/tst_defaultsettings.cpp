@@ -19,6 +19,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 #include <memory>
@@ -39,6 +40,14 @@ QByteArray textOf(Vtl15Cps& document)
 {
     Vtl15Csxps codec(&document, Vtl15IsxpsAnalyzerModels::installed(), nullptr);
     return codec.serialize();
+}
+
+// The settings text with the single periods' times left out: a document's periods start at the
+// moment it is made, so two documents made a second apart differ there and nowhere else.
+QByteArray withoutPeriodTimes(const QByteArray& text)
+{
+    static const QRegularExpression times(QStringLiteral("(startDT|stopDT)=\"[^\"]*\""));
+    return QString::fromUtf8(text).replace(times, QStringLiteral("\\1=\"\"")).toUtf8();
 }
 
 // A new document meant for the model: the program's default settings of that model.
@@ -127,7 +136,8 @@ private slots:
         const InstalledDocuments installed(&documents, &m_documents);
         Vtl15Cps& document = documents.documents[0];
         QCOMPARE(Vtl15Ics::loadDefaultSettingsInternal(resource), Status_Ok);
-        QCOMPARE(textOf(document), defaultTextOf(resourceModel));
+        QCOMPARE(withoutPeriodTimes(textOf(document)),
+                 withoutPeriodTimes(defaultTextOf(resourceModel)));
 
         const QDateTime before = QDateTime::currentDateTime();
         QCOMPARE(Vtl15Ics::loadDefaultSettings(resource, moduleName), Status_Ok);
