@@ -1,0 +1,61 @@
+#include "RecordingMemory.h"
+
+#include "CommonRepresentationsAveraging.h"
+#include "Vtl15CmgMap.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15ImimMeasurerSchema.h"
+
+namespace Vtl15 {
+
+namespace {
+
+// The waveform logging rows of the oscillogram section: voltage and current, periodic source.
+constexpr int kVoltageWaveform = 0;
+constexpr int kCurrentWaveform = 1;
+
+const Vtl15CmgMap<quint8, int>& waveformRecordSizes()
+{
+    static const Vtl15CmgMap<quint8, int> sizes = Vtl15CmgMap<quint8, int>()
+        << qMakePair(quint8(0), 614) << qMakePair(quint8(1), 512);
+    return sizes;
+}
+
+qint64 averagingMillisecondsOf(quint8 code)
+{
+    if (!CommonRepresentations::isAcceptedAveraging(code))
+        return 0;
+    return CommonRepresentations::averagingMilliseconds(CommonRepresentations::toAveraging(code));
+}
+
+} // namespace
+
+int waveformRecordSizeOf(quint8 nominalFrequencyCode)
+{
+    return waveformRecordSizes().value(nominalFrequencyCode, 0);
+}
+
+double estimateRecordingMemory(const Vtl15ImimMeasurerSchema& schema, int waveformRecordSize,
+                               const Vtl15CpsMeasurementPoint& point)
+{
+    const Vtl15CpsGeneral& general = point.general();
+    const qint64 periodMs = averagingMillisecondsOf(general.averagingTime(0));
+    if (periodMs <= 0)
+        return 0.0;
+
+    double bytes = schema.columnDescriptions().rowSize();
+    const Vtl15CpsOscillogram& waveforms = point.oscillogram();
+    const quint8 mains = general.mainsType();
+    if (waveforms.isChecked(Vtl15CpsOscillogram::OscillogramSource_Periodic, kVoltageWaveform)) {
+        const int channels =
+            general.channelSet(mains, general.isNpeVoltageEnabled(), false, true).size();
+        bytes += double(waveformRecordSize) * channels;
+    }
+    if (waveforms.isChecked(Vtl15CpsOscillogram::OscillogramSource_Periodic, kCurrentWaveform)) {
+        const int channels =
+            general.channelSet(mains, general.isNCurrentEnabled(), false, false).size();
+        bytes += double(waveformRecordSize) * channels;
+    }
+    return bytes * 1000.0 / double(periodMs);
+}
+
+} // namespace Vtl15

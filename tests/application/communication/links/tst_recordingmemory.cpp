@@ -1,0 +1,111 @@
+#include "VtlTest.h"
+
+#include "FakeRecordingAnalyzer.h"
+#include "RecordingMemory.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15ImimMeasurerSchema.h"
+#include "Vtl15SmstDataType.h"
+
+using namespace Vtl15;
+
+namespace {
+
+// A schema of three 32-bit columns and one 16-bit column: 14 bytes a record.
+class FourteenByteSchema final : public Vtl15ImimMeasurerSchema
+{
+public:
+    FourteenByteSchema()
+        : Vtl15ImimMeasurerSchema(0)
+    {
+    }
+    Vtl15CmstAggregateColumnDescriptionRecord columnDescriptions() const override
+    {
+        QVector<Vtl15SmstColumnDescription> columns;
+        for (int i = 0; i < 3; ++i)
+            columns << Vtl15SmstColumnDescription(Vtl15CmgValueType(), 4, 0, DataType_Int32);
+        columns << Vtl15SmstColumnDescription(Vtl15CmgValueType(), 4, 0, DataType_Int16);
+        return Vtl15CmstAggregateColumnDescriptionRecord(columns);
+    }
+};
+
+} // namespace
+
+class TestRecordingMemory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void waveformRecordSizeByFrequency_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("size");
+        QTest::newRow("50 Hz") << 0 << 614;
+        QTest::newRow("60 Hz") << 1 << 512;
+        QTest::newRow("400 Hz") << 2 << 0;
+        QTest::newRow("unknown") << 9 << 0;
+    }
+    void waveformRecordSizeByFrequency()
+    {
+        QFETCH(int, code);
+        QFETCH(int, size);
+        QCOMPARE(waveformRecordSizeOf(quint8(code)), size);
+    }
+
+    void estimate_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<int>("averaging");
+        QTest::addColumn<int>("factor");
+        QTest::addColumn<bool>("voltage");
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<bool>("withNeutral");
+        QTest::addColumn<double>("expected");
+        // Mains 3: wye with N (three phase voltages, three currents); 1: single phase.
+        QTest::newRow("record only, 1 s") << 3 << 4 << 614 << false << false << false << 14.0;
+        QTest::newRow("record only, 10 min")
+            << 3 << 13 << 614 << false << false << false << 14.0 / 600.0;
+        QTest::newRow("voltage with NPE, 10 s")
+            << 3 << 7 << 614 << true << false << true << (14.0 + 614.0 * 4) / 10.0;
+        QTest::newRow("voltage without NPE, 10 s")
+            << 3 << 7 << 614 << true << false << false << (14.0 + 614.0 * 3) / 10.0;
+        QTest::newRow("current with N, 1 s")
+            << 3 << 4 << 512 << false << true << true << 14.0 + 512.0 * 4;
+        QTest::newRow("both, single phase, 3 s")
+            << 1 << 5 << 614 << true << true << false << (14.0 + 614.0 + 614.0) / 3.0;
+        QTest::newRow("waveform size 0") << 3 << 4 << 0 << true << true << true << 14.0;
+        // Periodic waveforms are not offered at half period; the period counts 10 ms.
+        QTest::newRow("half period") << 3 << 1 << 614 << true << true << false << 1400.0;
+        QTest::newRow("all: no length") << 3 << 20 << 614 << true << false << false << 0.0;
+        QTest::newRow("not a code") << 3 << 19 << 614 << true << false << false << 0.0;
+    }
+    void estimate()
+    {
+        QFETCH(int, mains);
+        QFETCH(int, averaging);
+        QFETCH(int, factor);
+        QFETCH(bool, voltage);
+        QFETCH(bool, current);
+        QFETCH(bool, withNeutral);
+        QFETCH(double, expected);
+
+        FakeRecordingAnalyzer analyzer;
+        Vtl15CpsMeasurementPoint point;
+        Vtl15CpsGeneral& general = point.general();
+        general.setAnalyzer(&analyzer);
+        general.setMainsType(quint8(mains));
+        general.setClampsType(1);
+        general.setNpeVoltageEnabled(withNeutral);
+        general.setNCurrentEnabled(withNeutral);
+        general.setAveragingTime(quint8(averaging));
+        point.oscillogram().setRecordingCapabilities(&analyzer);
+        point.oscillogram().setCheckedStored(0, 0, voltage);
+        point.oscillogram().setCheckedStored(0, 1, current);
+
+        const double bytes = estimateRecordingMemory(FourteenByteSchema(), factor, point);
+        QVERIFY2(qAbs(bytes - expected) < 1e-9,
+                 qPrintable(QStringLiteral("%1 != %2").arg(bytes).arg(expected)));
+    }
+};
+
+VTL_TEST_MAIN_CORE(TestRecordingMemory)
+#include "tst_recordingmemory.moc"
