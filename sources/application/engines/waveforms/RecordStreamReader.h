@@ -65,6 +65,9 @@ public:
         QByteArray data;
         Vtl15CmtDateTime day;
         quint8 type = 0;
+
+        const uchar* bytes() const { return reinterpret_cast<const uchar*>(data.constData()); }
+        quint64 size() const { return quint64(data.size()); }
     };
 
     RecordStreamReader(Vtl15CmimArchiveImportContex* context, const RecordStreamLayout& layout);

@@ -1,11 +1,8 @@
 #include "Vtl15CeimPQRRMS.h"
 
-#include "Vtl15CeimJoinRawDataFeederFactory.h"
+#include "RecordStreamImport.h"
 #include "Vtl15CestRMSStorageWriter.h"
-#include "Vtl15CmimArchiveImportContex.h"
 #include "WaveformsLogging.h"
-
-#include <QtCore/QDebug>
 
 #include <algorithm>
 
@@ -40,11 +37,6 @@ RecordStreamLayout pqrLayout()
     return l;
 }
 
-const uchar* bytesOf(const QByteArray& data)
-{
-    return reinterpret_cast<const uchar*>(data.constData());
-}
-
 } // namespace
 
 const RecordStreamLayout& Vtl15CeimPQRRMS::layout()
@@ -68,52 +60,21 @@ bool Vtl15CeimPQRRMS::acceptsAnalyzerType(int analyzerType)
 
 quint64 Vtl15CeimPQRRMS::progressSize(Vtl15CmimArchiveImportContex* context)
 {
-    return context ? 2 * Vtl15CeimJoinRawDataFeederFactory(context).totalSize(QStringLiteral("PQR"))
-                   : 0;
+    return recordStreamProgressSize(context, layout());
 }
 
 Status Vtl15CeimPQRRMS::run()
 {
     qCDebug(lcWaveforms) << "Vtl15::Status Vtl15::Vtl15CeimRMS::import(quint64)";
-    if (!m_reader.hasFeeder() || !m_context || !m_context->destinationArchive())
-        return Status_ArgumentInvalid;
-    if (!acceptsAnalyzerType(m_analyzerType)) {
-        qWarning() << "Invalid Analyzer Type!" << m_analyzerType
-                   << statusToString(Status_ArgumentInvalid);
-        return Status_ArgumentInvalid;
-    }
-    if (m_reader.totalSize() == 0)
-        return Status_Ok;
-    Vtl15CestRMSStorageWriter store(*m_context->destinationArchive(),
-                                    quint64(double(m_reader.totalSize()) * 1.1));
-    Status status = store.beginData();
-    if (status != Status_Ok)
-        return status;
-    quint64 records = 0;
-    status = m_reader.forEach([&](const RecordStreamReader::Record& r) {
-        ++records;
-        return m_reader.skipRefused(
-            store.appendData(r.day, bytesOf(r.data), quint64(r.data.size()), r.type), r);
-    });
-    if (status != Status_Ok) {
-        qWarning() << "RMS import failed" << statusToString(status);
-        return status;
-    }
-    if (records == 0)
-        return Status_Ok;
-    status = store.endData();
-    if (status != Status_Ok)
-        return status;
-    m_reader.rewind();
-    status = m_reader.forEach([&](const RecordStreamReader::Record& r) {
-        return m_reader.skipRefused(
-            store.appendDescriptor(r.day, bytesOf(r.data), quint64(r.data.size()), r.type), r);
-    });
-    if (status != Status_Ok) {
-        qWarning() << "RMS import failed" << statusToString(status);
-        return status;
-    }
-    return store.finish();
+    using Record = RecordStreamReader::Record;
+    return importRecordStream<Vtl15CestRMSStorageWriter>(
+        m_reader, m_context, m_analyzerType, {&acceptsAnalyzerType, true, "RMS import failed"},
+        {[](Vtl15CestRMSStorageWriter& store, const Record& r) {
+             return store.appendData(r.day, r.bytes(), r.size(), r.type);
+         },
+         [](Vtl15CestRMSStorageWriter& store, const Record& r) {
+             return store.appendDescriptor(r.day, r.bytes(), r.size(), r.type);
+         }});
 }
 
 } // namespace Vtl15

@@ -1,11 +1,8 @@
 #include "Vtl15CeimPQSSignals.h"
 
-#include "Vtl15CeimJoinRawDataFeederFactory.h"
+#include "RecordStreamImport.h"
 #include "Vtl15CestSignalsStorageWriter.h"
-#include "Vtl15CmimArchiveImportContex.h"
 #include "WaveformsLogging.h"
-
-#include <QtCore/QDebug>
 
 #include <algorithm>
 
@@ -36,11 +33,6 @@ RecordStreamLayout pqsLayout()
     return l;
 }
 
-const uchar* bytesOf(const QByteArray& data)
-{
-    return reinterpret_cast<const uchar*>(data.constData());
-}
-
 } // namespace
 
 const RecordStreamLayout& Vtl15CeimPQSSignals::layout()
@@ -64,50 +56,26 @@ bool Vtl15CeimPQSSignals::acceptsAnalyzerType(int analyzerType)
 
 quint64 Vtl15CeimPQSSignals::progressSize(Vtl15CmimArchiveImportContex* context)
 {
-    return context ? 2 * Vtl15CeimJoinRawDataFeederFactory(context).totalSize(QStringLiteral("PQS"))
-                   : 0;
+    return recordStreamProgressSize(context, layout());
 }
 
 Status Vtl15CeimPQSSignals::run()
 {
     qCDebug(lcWaveforms) << "Vtl15::Status Vtl15::Vtl15CeimSignals::import(quint64)";
-    if (!m_reader.hasFeeder() || !m_context || !m_context->destinationArchive()
-        || !acceptsAnalyzerType(m_analyzerType))
-        return Status_ArgumentInvalid;
-    if (m_reader.totalSize() == 0)
-        return Status_Ok;
-    Vtl15CestSignalsStorageWriter store(*m_context->destinationArchive(),
-                                        quint64(double(m_reader.totalSize()) * 1.1));
-    Status status = store.beginData();
-    if (status != Status_Ok)
-        return status;
-    quint64 records = 0;
-    status = m_reader.forEach([&](const RecordStreamReader::Record& r) {
-        ++records;
-        return m_reader.skipRefused(
-            store.countRecord(r.day, bytesOf(r.data), quint64(r.data.size())), r);
-    });
-    if (status != Status_Ok || records == 0)
-        return status;
-    status = store.endData();
-    if (status != Status_Ok)
-        return status;
-    // The samples of every record, then their descriptors: each pass reads the files again.
-    m_reader.rewind();
-    status = m_reader.forEach([&](const RecordStreamReader::Record& r) {
-        return m_reader.skipRefused(
-            store.appendData(r.day, bytesOf(r.data), quint64(r.data.size())), r);
-    });
-    if (status != Status_Ok)
-        return status;
-    m_reader.rewind();
-    status = m_reader.forEach([&](const RecordStreamReader::Record& r) {
-        return m_reader.skipRefused(
-            store.appendDescriptor(r.day, bytesOf(r.data), quint64(r.data.size())), r);
-    });
-    if (status != Status_Ok)
-        return status;
-    return store.finish();
+    using Record = RecordStreamReader::Record;
+    // The records are counted, then the samples of every record, then their descriptors: each
+    // pass reads the files again.
+    return importRecordStream<Vtl15CestSignalsStorageWriter>(
+        m_reader, m_context, m_analyzerType, {&acceptsAnalyzerType, false, nullptr},
+        {[](Vtl15CestSignalsStorageWriter& store, const Record& r) {
+             return store.countRecord(r.day, r.bytes(), r.size());
+         },
+         [](Vtl15CestSignalsStorageWriter& store, const Record& r) {
+             return store.appendData(r.day, r.bytes(), r.size());
+         },
+         [](Vtl15CestSignalsStorageWriter& store, const Record& r) {
+             return store.appendDescriptor(r.day, r.bytes(), r.size());
+         }});
 }
 
 } // namespace Vtl15

@@ -1,11 +1,8 @@
 #include "Vtl15CeimPQTTransients.h"
 
-#include "Vtl15CeimJoinRawDataFeederFactory.h"
+#include "RecordStreamImport.h"
 #include "Vtl15CestTransientsStorageWriter.h"
-#include "Vtl15CmimArchiveImportContex.h"
 #include "WaveformsLogging.h"
-
-#include <QtCore/QDebug>
 
 #include <algorithm>
 
@@ -36,11 +33,6 @@ RecordStreamLayout pqtLayout()
     return l;
 }
 
-const uchar* bytesOf(const QByteArray& data)
-{
-    return reinterpret_cast<const uchar*>(data.constData());
-}
-
 } // namespace
 
 const RecordStreamLayout& Vtl15CeimPQTTransients::layout()
@@ -66,42 +58,21 @@ bool Vtl15CeimPQTTransients::acceptsAnalyzerType(int analyzerType)
 
 quint64 Vtl15CeimPQTTransients::progressSize(Vtl15CmimArchiveImportContex* context)
 {
-    return context ? 2 * Vtl15CeimJoinRawDataFeederFactory(context).totalSize(QStringLiteral("PQT"))
-                   : 0;
+    return recordStreamProgressSize(context, layout());
 }
 
 Status Vtl15CeimPQTTransients::run()
 {
     qCDebug(lcWaveforms) << "Vtl15::Status Vtl15::Vtl15CeimTransients::import(quint64)";
-    if (!m_reader.hasFeeder() || !m_context || !m_context->destinationArchive()
-        || !acceptsAnalyzerType(m_analyzerType))
-        return Status_ArgumentInvalid;
-    if (m_reader.totalSize() == 0)
-        return Status_Ok;
-    Vtl15CestTransientsStorageWriter store(*m_context->destinationArchive(),
-                                           quint64(double(m_reader.totalSize()) * 1.1));
-    Status status = store.beginData();
-    if (status != Status_Ok)
-        return status;
-    quint64 records = 0;
-    status = m_reader.forEach([&](const RecordStreamReader::Record& r) {
-        ++records;
-        return m_reader.skipRefused(
-            store.appendData(r.day, bytesOf(r.data), quint64(r.data.size())), r);
-    });
-    if (status != Status_Ok || records == 0)
-        return status;
-    status = store.endData();
-    if (status != Status_Ok)
-        return status;
-    m_reader.rewind();
-    status = m_reader.forEach([&](const RecordStreamReader::Record& r) {
-        return m_reader.skipRefused(
-            store.appendDescriptor(r.day, bytesOf(r.data), quint64(r.data.size())), r);
-    });
-    if (status != Status_Ok)
-        return status;
-    return store.finish();
+    using Record = RecordStreamReader::Record;
+    return importRecordStream<Vtl15CestTransientsStorageWriter>(
+        m_reader, m_context, m_analyzerType, {&acceptsAnalyzerType, false, nullptr},
+        {[](Vtl15CestTransientsStorageWriter& store, const Record& r) {
+             return store.appendData(r.day, r.bytes(), r.size());
+         },
+         [](Vtl15CestTransientsStorageWriter& store, const Record& r) {
+             return store.appendDescriptor(r.day, r.bytes(), r.size());
+         }});
 }
 
 } // namespace Vtl15
