@@ -43,6 +43,7 @@ private:
     {
     public:
         void loadDefaultSettings() override { }
+        double estimateMemoryUsage(int, int) override { return 0.0; }
     };
 
     Vtl15::Status statusOf(Vtl15::Vtl15Imo::Operation kind) const;

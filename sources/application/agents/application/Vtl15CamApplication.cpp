@@ -27,6 +27,7 @@
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagR26SessionLinks.h"
 #include "Vtl15CagRegisteredDevices.h"
+#include "Vtl15CagSessionPointSchemas.h"
 #include "Vtl15CagSimulatorsAdding.h"
 #include "Vtl15CagStyleSheetTracker.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -220,6 +221,8 @@ int Vtl15CamApplication::initialise()
     Vtl15Ics::setUserDefaultsNotice([] { Vtl15CagDialogFactory::exec(11); });
     // The R26 sessions read and fill the presenter's documents through the R26 adapter.
     Vtl15CagR26SessionLinks::installForApplication();
+    // The sessions' memory estimate reads the presenter's points and their aggregate schemas.
+    Vtl15CagSessionPointSchemas::installForApplication();
     Vtl15CagDocumentTracker::setSettingsReader(readSettingsFile);
 
     Vtl15CefTemporaryFilename::removeStaleTemporaries();

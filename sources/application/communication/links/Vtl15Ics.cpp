@@ -2,12 +2,16 @@
 
 #include "LinksLogging.h"
 #include "LogFileParser.h"
+#include "RecordingMemory.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15Csxps.h"
 #include "Vtl15IasAnalyzerLookup.h"
 #include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15IcsPointSchemas.h"
+#include "Vtl15ImimMeasurerSchema.h"
 #include "Vtl15IsxpsAnalyzerModels.h"
 
 #include <QtCore/QDateTime>
@@ -23,6 +27,8 @@ static void initialiseDefaultSettingsResources()
 {
     Q_INIT_RESOURCE(default_settings);
 }
+
+#include <memory>
 
 namespace Vtl15 {
 
@@ -258,6 +264,21 @@ Status Vtl15Ics::loadDefaultSettings(const QString& resource, const QString& mod
             point.general().setNormName(configuration->defaultNorm().normName());
     }
     return Status_Ok;
+}
+
+double Vtl15Ics::estimateMemoryUsage(int documentIndex, int pointNumber)
+{
+    const Vtl15IcsPointSchemas* schemas = Vtl15IcsPointSchemas::installed();
+    if (schemas == nullptr)
+        return 0.0;
+    const Vtl15CpsMeasurementPoint* point = schemas->point(documentIndex, pointNumber);
+    if (point == nullptr)
+        return 0.0;
+    const std::shared_ptr<const Vtl15ImimMeasurerSchema> schema = schemas->schema(*point);
+    if (!schema)
+        return 0.0;
+    return estimateRecordingMemory(
+        *schema, waveformRecordSizeOf(point->general().nominalFrequencyCode()), *point);
 }
 
 int Vtl15Ics::waveformBytesPerChannel(int nominalFrequencyCode)

@@ -70,6 +70,10 @@ public:
     static Status loadDefaultSettings(const QString& resource, const QString& moduleName);
     // The session's own operation (the settings controller's), which calls the one above.
     using Vtl15IcsUsage::loadDefaultSettings;
+    // The sessions' estimate: 0 without installed point schemas or without the point, else
+    // estimateRecordingMemory over the point's schema with the waveform record size of its
+    // nominal-frequency code.
+    double estimateMemoryUsage(int documentIndex, int pointNumber) override;
     // Reads one settings file into document 0: the reading status, else the codec's; a file the
     // codec refuses leaves the document as it was.
     static Status loadDefaultSettingsInternal(const QString& path);

@@ -14,6 +14,9 @@ public:
     // default-settings file for the model when the program configuration names one and it
     // loads, else the model's built-in defaults.
     virtual void loadDefaultSettings() = 0;
+    // The recording data, in bytes per second, that point pointNumber (1 to 4) of settings
+    // document documentIndex would produce; 0 when there is no such point.
+    virtual double estimateMemoryUsage(int documentIndex, int pointNumber) = 0;
 };
 
 } // namespace Vtl15
