@@ -107,14 +107,13 @@ Status Vtl15Ics::checkDateTimeChange(const Vtl15CmtDateTime& newDateTime, const 
 
 namespace {
 
-// Waveform bytes per channel by nominal-frequency code; codes without a row give 0.
-const Vtl15CmgMap<int, int>& waveformBytes(bool r57)
+// The R57's waveform bytes per channel by nominal-frequency code (the family's are
+// waveformRecordSizeOf); codes without a row give 0.
+const Vtl15CmgMap<int, int>& r57WaveformBytes()
 {
-    static const Vtl15CmgMap<int, int> family = Vtl15CmgMap<int, int>()
-        << qMakePair(0, 614) << qMakePair(1, 512) << qMakePair(2, 0);
-    static const Vtl15CmgMap<int, int> r57Table = Vtl15CmgMap<int, int>()
+    static const Vtl15CmgMap<int, int> table = Vtl15CmgMap<int, int>()
         << qMakePair(0, 614) << qMakePair(1, 512) << qMakePair(2, 614);
-    return r57 ? r57Table : family;
+    return table;
 }
 
 } // namespace
@@ -281,14 +280,9 @@ double Vtl15Ics::estimateMemoryUsage(int documentIndex, int pointNumber)
         *schema, waveformRecordSizeOf(point->general().nominalFrequencyCode()), *point);
 }
 
-int Vtl15Ics::waveformBytesPerChannel(int nominalFrequencyCode)
-{
-    return waveformBytes(false).value(nominalFrequencyCode, 0);
-}
-
 int Vtl15Ics::waveformBytesPerChannelR57(int nominalFrequencyCode)
 {
-    return waveformBytes(true).value(nominalFrequencyCode, 0);
+    return r57WaveformBytes().value(nominalFrequencyCode, 0);
 }
 
 } // namespace Vtl15

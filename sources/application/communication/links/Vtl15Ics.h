@@ -52,9 +52,8 @@ public:
     // file; a log that cannot be parsed gives the parser's status (Status_NotFound when empty).
     static Status checkDateTimeChange(const Vtl15CmtDateTime& newDateTime,
                                       const QByteArray& logFile);
-    // Waveform bytes per channel of a nominal-frequency code (0 50 Hz, 1 60 Hz), for the memory
-    // estimate of the R35-family sessions; the second table is the R57's.
-    static int waveformBytesPerChannel(int nominalFrequencyCode);
+    // The R57's waveform bytes per channel of a nominal-frequency code (0 50 Hz, 1 60 Hz, 2
+    // 614 as at 50 Hz); the family's table is waveformRecordSizeOf.
     static int waveformBytesPerChannelR57(int nominalFrequencyCode);
 
     // The default settings of a model into document 0 of the installed settings documents

@@ -1,5 +1,6 @@
 // ctest-links: vtl_testfakes
 #include "FakeOperation.h"
+#include "RecordingMemory.h"
 #include "Vtl15Ics.h"
 #include "VtlTest.h"
 
@@ -134,7 +135,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, family);
         QFETCH(int, r57);
-        QCOMPARE(Vtl15Ics::waveformBytesPerChannel(code), family);
+        QCOMPARE(waveformRecordSizeOf(quint8(code)), family);
         QCOMPARE(Vtl15Ics::waveformBytesPerChannelR57(code), r57);
     }
 };
