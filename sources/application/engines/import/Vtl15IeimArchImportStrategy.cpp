@@ -1,5 +1,8 @@
 #include "Vtl15IeimArchImportStrategy.h"
 
+#include "Vtl15CeimEN50160Configuration.h"
+#include "Vtl15CeimPQCConfiguration.h"
+
 #include "AnalyzerIdentification.h"
 #include "Vtl15CestAnalyzerIdAdapter.h"
 
@@ -55,26 +58,48 @@ QString Vtl15IeimArchImportStrategy::identityModelName()
     return QString();
 }
 
+Status Vtl15IeimArchImportStrategy::importConfiguration()
+{
+    return Vtl15CeimPQCConfiguration(&m_context).import();
+}
+
+Status Vtl15IeimArchImportStrategy::importEN50160Configuration()
+{
+    const QString path =
+        Vtl15CeimEN50160Configuration(&m_context, false).normConfigurationFilePath();
+    const bool present = !path.isEmpty() && m_raw.entryNames().contains(path);
+    return Vtl15CeimEN50160Configuration(&m_context, present).import();
+}
+
 Status Vtl15IeimArchImportStrategy::finishImport(Status result)
 {
     m_finished = true;
-    if (result != Status_Ok || m_context.isEndOfFeedForced()) {
-        discardScratch();
+    return finishScratchArchive(m_archive, m_scratchPath, m_archivePath, result,
+                                m_context.isEndOfFeedForced());
+}
+
+Status Vtl15IeimArchImportStrategy::finishScratchArchive(Vtl15CeaArchiverTRVAR20& archive,
+                                                         const QString& scratchPath,
+                                                         const QString& archivePath, Status result,
+                                                         bool endForced)
+{
+    if (result != Status_Ok || endForced) {
+        discardScratchArchive(archive, scratchPath);
         return result != Status_Ok ? result : Status_Terminated;
     }
-    const Status closed = m_archive.close();
+    const Status closed = archive.close();
     if (closed != Status_Ok) {
-        discardScratch();
+        discardScratchArchive(archive, scratchPath);
         return closed;
     }
     // rename replaces an existing archive in one step, so a reader sees the old archive or the
     // new one, never a mixture.
-    if (std::rename(QFile::encodeName(m_scratchPath).constData(),
-                    QFile::encodeName(m_archivePath).constData())
+    if (std::rename(QFile::encodeName(scratchPath).constData(),
+                    QFile::encodeName(archivePath).constData())
         != 0) {
-        qWarning() << "Unable to replace the archive" << m_archivePath
+        qWarning() << "Unable to replace the archive" << archivePath
                    << statusToString(Status_WriteError);
-        discardScratch();
+        discardScratchArchive(archive, scratchPath);
         return Status_WriteError;
     }
     return Status_Ok;
@@ -82,9 +107,15 @@ Status Vtl15IeimArchImportStrategy::finishImport(Status result)
 
 void Vtl15IeimArchImportStrategy::discardScratch()
 {
-    if (m_archive.isOpen())
-        m_archive.close();
-    QFile::remove(m_scratchPath);
+    discardScratchArchive(m_archive, m_scratchPath);
+}
+
+void Vtl15IeimArchImportStrategy::discardScratchArchive(Vtl15CeaArchiverTRVAR20& archive,
+                                                        const QString& scratchPath)
+{
+    if (archive.isOpen())
+        archive.close();
+    QFile::remove(scratchPath);
 }
 
 } // namespace Vtl15

@@ -25,6 +25,11 @@ public:
 
     Vtl15ImimImportContex* importContext() override { return &m_context; }
     Status finishImport(Status result) override;
+    // The point's "POINT<n>/POINT<n>.PQC" as "config".
+    Status importConfiguration() override;
+    // The point's norm configuration when the recording keeps one: a recording without EN 50160
+    // keeps none, and a missing optional file must not fail the import.
+    Status importEN50160Configuration() override;
 
     // Path, inside the recording, of the analyzer's identification file.
     virtual QString identityFilePath() const = 0;
@@ -45,6 +50,13 @@ public:
     // The scratch name of an archive path: a hidden sibling, so that the final rename stays on
     // one file system.
     static QString scratchPathOf(const QString& archivePath);
+    // The end of an import written to a scratch archive: a failed or cancelled one removes the
+    // scratch file; a good one closes the archive and renames the scratch file over the archive
+    // path. The import's status, Status_Terminated for a forced end, or the close or rename error.
+    static Status finishScratchArchive(Vtl15CeaArchiverTRVAR20& archive, const QString& scratchPath,
+                                       const QString& archivePath, Status result, bool endForced);
+    // Closes the archive and removes its scratch file.
+    static void discardScratchArchive(Vtl15CeaArchiverTRVAR20& archive, const QString& scratchPath);
 
 private:
     void discardScratch();

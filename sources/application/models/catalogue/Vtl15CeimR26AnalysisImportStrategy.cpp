@@ -9,9 +9,6 @@
 #include "Vtl15IeimArchImportStrategy.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QFile>
-
-#include <cstdio>
 
 namespace Vtl15 {
 
@@ -35,8 +32,7 @@ Vtl15CeimR26AnalysisImportStrategy::~Vtl15CeimR26AnalysisImportStrategy()
 
 void Vtl15CeimR26AnalysisImportStrategy::discardScratch()
 {
-    m_archive.close();
-    QFile::remove(m_scratchPath);
+    Vtl15IeimArchImportStrategy::discardScratchArchive(m_archive, m_scratchPath);
 }
 
 Status Vtl15CeimR26AnalysisImportStrategy::importAnalyzer()
@@ -72,25 +68,8 @@ Status Vtl15CeimR26AnalysisImportStrategy::importGpsPositions()
 Status Vtl15CeimR26AnalysisImportStrategy::finishImport(Status result)
 {
     m_finished = true;
-    if (result != Status_Ok || m_context.isEndOfFeedForced()) {
-        discardScratch();
-        return result != Status_Ok ? result : Status_Terminated;
-    }
-    const Status closed = m_archive.close();
-    if (closed != Status_Ok) {
-        discardScratch();
-        return closed;
-    }
-    // rename replaces an existing archive in one step: a reader sees the old or the new one.
-    if (std::rename(QFile::encodeName(m_scratchPath).constData(),
-                    QFile::encodeName(m_archivePath).constData())
-        != 0) {
-        qWarning() << "Unable to replace the archive" << m_archivePath
-                   << statusToString(Status_WriteError);
-        discardScratch();
-        return Status_WriteError;
-    }
-    return Status_Ok;
+    return Vtl15IeimArchImportStrategy::finishScratchArchive(
+        m_archive, m_scratchPath, m_archivePath, result, m_context.isEndOfFeedForced());
 }
 
 } // namespace Vtl15

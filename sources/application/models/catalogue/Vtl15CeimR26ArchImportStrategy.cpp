@@ -5,10 +5,8 @@
 #include "PqaRecordedPoint.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
-#include "Vtl15CeimEN50160Configuration.h"
 #include "Vtl15CeimIDAnalyzer.h"
 #include "Vtl15CeimPQAAggregateSchemed.h"
-#include "Vtl15CeimPQCConfiguration.h"
 #include "Vtl15CeimRawDataFeederFactory.h"
 #include "Vtl15CmgR26ModuleId.h"
 #include "Vtl15CmimPQAv0HeaderReader.h"
@@ -96,22 +94,6 @@ QString Vtl15CeimR26ArchImportStrategy::analyzerName() const
 Status Vtl15CeimR26ArchImportStrategy::importAnalyzer()
 {
     return Vtl15CeimIDAnalyzer(&context(), m_modelName, QStringLiteral("1.00")).importIdentity();
-}
-
-Status Vtl15CeimR26ArchImportStrategy::importConfiguration()
-{
-    // "POINT<n>/POINT<n>.PQC", as the R35 family keeps it.
-    return Vtl15CeimPQCConfiguration(&context()).import();
-}
-
-Status Vtl15CeimR26ArchImportStrategy::importEN50160Configuration()
-{
-    // The point's norm file when the card keeps one; a missing optional file must not fail the
-    // import.
-    const QString path =
-        Vtl15CeimEN50160Configuration(&context(), false).normConfigurationFilePath();
-    const bool present = !path.isEmpty() && rawArchive().entryNames().contains(path);
-    return Vtl15CeimEN50160Configuration(&context(), present).import();
 }
 
 Status Vtl15CeimR26ArchImportStrategy::importLogFile()

@@ -15,8 +15,6 @@ public:
                                    const Vtl15CmtDateTimeRange& range, int point);
 
     Status importAnalyzer() override;
-    Status importConfiguration() override;
-    Status importEN50160Configuration() override;
     // The log and the point's recording periods ("log", "rpd").
     Status importLogFile() override;
     // The family records no RMS values: warns "importRMS not implemented !!!!!!!!!!!!!!!!!" and

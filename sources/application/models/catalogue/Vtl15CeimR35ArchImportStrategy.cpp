@@ -7,13 +7,11 @@
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimAnalyzerLogScanner.h"
-#include "Vtl15CeimEN50160Configuration.h"
 #include "Vtl15CeimEventTimeWriter.h"
 #include "Vtl15CeimIDAnalyzer.h"
 #include "Vtl15CeimJoinRawDataFeederFactory.h"
 #include "Vtl15CeimPQAAggregateSchemed.h"
 #include "Vtl15CeimPQAAggregateSeparate.h"
-#include "Vtl15CeimPQCConfiguration.h"
 #include "Vtl15CeimPQRRMS.h"
 #include "Vtl15CeimPQSSignals.h"
 #include "Vtl15CeimPQTTransients.h"
@@ -154,21 +152,6 @@ Status Vtl15CeimR35ArchImportStrategy::importAnalyzer()
 {
     return Vtl15CeimIDAnalyzer(&context(), m_modelName, minimumVersionOf(m_modelName))
         .importIdentity();
-}
-
-Status Vtl15CeimR35ArchImportStrategy::importConfiguration()
-{
-    return Vtl15CeimPQCConfiguration(&context()).import();
-}
-
-Status Vtl15CeimR35ArchImportStrategy::importEN50160Configuration()
-{
-    // The norm configuration is taken when the point keeps one: a recording without EN 50160
-    // keeps none, and a missing optional file must not fail the import.
-    Vtl15CeimEN50160Configuration norm(&context(), false);
-    const QString path = norm.normConfigurationFilePath();
-    const bool present = !path.isEmpty() && rawArchive().entryNames().contains(path);
-    return Vtl15CeimEN50160Configuration(&context(), present).import();
 }
 
 Status Vtl15CeimR35ArchImportStrategy::importLogFile()

@@ -21,8 +21,6 @@ public:
     ~Vtl15CeimR35ArchImportStrategy() override;
 
     Status importAnalyzer() override;
-    Status importConfiguration() override;
-    Status importEN50160Configuration() override;
     // The log and the point's recording periods ("log", "rpd").
     Status importLogFile() override;
     // The time zone of the point and the clock resynchronisations of the log ("tz", "ths").

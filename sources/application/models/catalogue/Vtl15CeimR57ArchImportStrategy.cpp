@@ -4,11 +4,9 @@
 #include "RecordingFolderModels.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
-#include "Vtl15CeimEN50160Configuration.h"
 #include "Vtl15CeimJoinRawDataFeederFactory.h"
 #include "Vtl15CeimPQAAggregateSchemed.h"
 #include "Vtl15CeimPQAAggregateSeparate.h"
-#include "Vtl15CeimPQCConfiguration.h"
 #include "Vtl15CeimR57IDAnalyzer.h"
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CmgModelCatalogue.h"
@@ -89,20 +87,6 @@ QString Vtl15CeimR57ArchImportStrategy::analyzerName() const
 Status Vtl15CeimR57ArchImportStrategy::importAnalyzer()
 {
     return Vtl15CeimR57IDAnalyzer(&context(), m_modelName, QStringLiteral("0.00")).importIdentity();
-}
-
-Status Vtl15CeimR57ArchImportStrategy::importConfiguration()
-{
-    return Vtl15CeimPQCConfiguration(&context()).import();
-}
-
-Status Vtl15CeimR57ArchImportStrategy::importEN50160Configuration()
-{
-    // Taken when the recording keeps one: a missing optional file must not fail the import.
-    const QString path =
-        Vtl15CeimEN50160Configuration(&context(), false).normConfigurationFilePath();
-    const bool present = !path.isEmpty() && rawArchive().entryNames().contains(path);
-    return Vtl15CeimEN50160Configuration(&context(), present).import();
 }
 
 Status Vtl15CeimR57ArchImportStrategy::importLogFile()

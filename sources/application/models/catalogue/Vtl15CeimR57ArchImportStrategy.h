@@ -39,8 +39,6 @@ public:
     ~Vtl15CeimR57ArchImportStrategy() override;
 
     Status importAnalyzer() override;
-    Status importConfiguration() override;
-    Status importEN50160Configuration() override;
     // The recording's log and periods ("log", "rpd").
     Status importLogFile() override;
     // The passes of aggregatePasses in order, each over the point read once through the
