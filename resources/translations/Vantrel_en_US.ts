@@ -1287,6 +1287,76 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdrForm</name>
+    <message>
+        <source>Report number:</source>
+        <translation>Report number:</translation>
+    </message>
+    <message>
+        <source>Headline of report:</source>
+        <translation>Headline of report:</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Application number:</source>
+        <translation>Application number:</translation>
+    </message>
+    <message>
+        <source>For Measurement Protocol No.:</source>
+        <translation>For Measurement Protocol No.:</translation>
+    </message>
+    <message>
+        <source>Permissible errors:</source>
+        <translation>Permissible errors:</translation>
+    </message>
+    <message>
+        <source>Analyzer class</source>
+        <translation>Analyzer class</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Company logo:</source>
+        <translation>Company logo:</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdrReportAdditionalData</name>
+    <message>
+        <source>Additional report data</source>
+        <translation>Additional report data</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CegByteSizeFormatter</name>
     <message>
         <source>B</source>
@@ -1764,6 +1834,25 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15Ics</name>
+    <message>
+        <source>Voltages</source>
+        <translation>Voltages</translation>
+    </message>
+    <message>
+        <source>Voltages and currents</source>
+        <translation>Voltages and currents</translation>
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation>Powers</translation>
+    </message>
+    <message>
+        <source>Powers and harmonics</source>
+        <translation>Powers and harmonics</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15IegProgress</name>
     <message>
         <source>Loading</source>
@@ -2110,6 +2199,41 @@ values</translation>
     </message>
 </context>
 <context>
+    <name>Vtl::ConfigurationActionChoiceDialog</name>
+    <message>
+        <source>Recording settings wizard</source>
+        <translation>Recording settings wizard</translation>
+    </message>
+    <message>
+        <source>Start recording settings wizard for easy analyzer set up. Send settings to an analyzer and start a power study recording.</source>
+        <translation>Start recording settings wizard for easy analyzer set up. Send settings to an analyzer and start a power study recording.</translation>
+    </message>
+    <message>
+        <source>Advanced recording settings</source>
+        <translation>Advanced recording settings</translation>
+    </message>
+    <message>
+        <source>Open recording settings window for advanced settings. Send settings to analyzer and start a power study recording.</source>
+        <translation>Open recording settings window for advanced settings. Send settings to analyzer and start a power study recording.</translation>
+    </message>
+    <message>
+        <source>Open settings file</source>
+        <translation>Open settings file</translation>
+    </message>
+    <message>
+        <source>Open saved settings file. Send settings to an analyzer and start a power study recording.</source>
+        <translation>Open saved settings file. Send settings to an analyzer and start a power study recording.</translation>
+    </message>
+    <message>
+        <source>Recording settings</source>
+        <translation>Recording settings</translation>
+    </message>
+    <message>
+        <source>Use only advanced recording settings</source>
+        <translation>Use only advanced recording settings</translation>
+    </message>
+</context>
+<context>
     <name>Vtl::NewVersionDialog</name>
     <message>
         <source>NEW_VERSION_DIALOG_TITLE</source>
@@ -2152,25 +2276,6 @@ values</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>Vtl15::Vtl15Ics</name>
-    <message>
-        <source>Voltages</source>
-        <translation>Voltages</translation>
-    </message>
-    <message>
-        <source>Voltages and currents</source>
-        <translation>Voltages and currents</translation>
-    </message>
-    <message>
-        <source>Powers</source>
-        <translation>Powers</translation>
-    </message>
-    <message>
-        <source>Powers and harmonics</source>
-        <translation>Powers and harmonics</translation>
     </message>
 </context>
 </TS>

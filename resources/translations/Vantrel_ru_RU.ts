@@ -1287,6 +1287,76 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdrForm</name>
+    <message>
+        <source>Report number:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Headline of report:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Application number:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>For Measurement Protocol No.:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Permissible errors:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer class</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Company logo:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdrReportAdditionalData</name>
+    <message>
+        <source>Additional report data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CegByteSizeFormatter</name>
     <message>
         <source>B</source>
@@ -1764,6 +1834,25 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15Ics</name>
+    <message>
+        <source>Voltages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltages and currents</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Powers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Powers and harmonics</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15IegProgress</name>
     <message>
         <source>Loading</source>
@@ -2103,6 +2192,41 @@ values</source>
     </message>
     <message>
         <source>CHANGELOG_EN/</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl::ConfigurationActionChoiceDialog</name>
+    <message>
+        <source>Recording settings wizard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start recording settings wizard for easy analyzer set up. Send settings to an analyzer and start a power study recording.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Advanced recording settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open recording settings window for advanced settings. Send settings to analyzer and start a power study recording.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open settings file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open saved settings file. Send settings to an analyzer and start a power study recording.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use only advanced recording settings</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -17,6 +17,11 @@ QString translated(const char* text)
     return QString::fromUtf8(dgettext(kTextDomain, text));
 }
 
+// The six default titles as the code writes them, the keys of their translations.
+constexpr const char* kDefaultTitles[] = {
+    "Measurement place:", "Measured object:", "Measurement reason:",
+    "Measured by:",       "GPS coordinates:", "Notes:"};
+
 void fillTitle(QString& title, const QString& value, const QString& defaultTitle)
 {
     if (title.isEmpty() && !value.isEmpty())
@@ -63,6 +68,15 @@ QString ReportAdditionalData::defaultGpsCoordinateTitle()
 QString ReportAdditionalData::defaultNoteTitle()
 {
     return translated("Notes:");
+}
+
+QString ReportAdditionalData::shownTitle(const QString& title)
+{
+    for (const char* english : kDefaultTitles) {
+        if (title == QLatin1String(english))
+            return translated(english);
+    }
+    return title;
 }
 
 void ReportAdditionalData::appendGpsCoordinate(const QString& text)

@@ -27,6 +27,9 @@ public:
     static QString defaultAuthorTitle();
     static QString defaultGpsCoordinateTitle();
     static QString defaultNoteTitle();
+    // A title stored as one of the six default titles in English reads in the current language;
+    // any other title as it stands.
+    static QString shownTitle(const QString& title);
 
     QString reportNumber() const { return m_reportNumber; }
     void setReportNumber(const QString& value) { m_reportNumber = value; }

@@ -1,7 +1,10 @@
 #include "Vtl15CagOtherDialogFactory.h"
 
+#include "Vtl15CagFileDialogFactory.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdcConnection.h"
+#include "Vtl15CdrForm.h"
+#include "Vtl15CeswDeviceNotifier.h"
 #include "Vtl15CwsMain.h"
 
 namespace Vtl15 {
@@ -14,6 +17,14 @@ Vtl15CagOtherDialogFactory::Vtl15CagOtherDialogFactory()
     // The window's connect command runs this wizard.
     window->setConnectionDialog(m_connection);
     m_calibration = new Vtl15CdeMain(window);
+    // The report data forms choose their logo through the program's file dialogs.
+    Vtl15CdrForm::setImageFileChooser([](QWidget*) {
+        return Vtl15CagFileDialogFactory::instance()->getFileName(
+            Vtl15CagFileDialogFactory::FileDialogType_SelectImage);
+    });
+    m_reportData = new Vtl15CdrReportAdditionalData(window);
+    m_deviceNotifier = new Vtl15CeswDeviceNotifierWindow(window);
+    Vtl15CeswDeviceNotifier::setProgramWindow(m_deviceNotifier);
 }
 
 } // namespace Vtl15

@@ -30,6 +30,16 @@ QStringList Vtl15CesPollingDeviceNotifier::systemPorts()
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         ports << info.systemLocation();
     // Pseudo-terminals are not listed by the system: the registry names them.
+    for (const QString& port : virtualPorts()) {
+        if (!ports.contains(port))
+            ports << port;
+    }
+    return ports;
+}
+
+QStringList Vtl15CesPollingDeviceNotifier::virtualPorts()
+{
+    QStringList ports;
     QFile registry(Vtl15CesUsbSerialEnumerator::registryFile());
     if (registry.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QTextStream lines(&registry);

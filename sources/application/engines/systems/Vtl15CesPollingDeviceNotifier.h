@@ -34,6 +34,8 @@ public:
 
     // The serial ports and the volumes (mount points and card folders) present now.
     static QStringList systemPorts();
+    // The ports of the virtual-port registry (pseudo-terminals the system does not list).
+    static QStringList virtualPorts();
     static QStringList systemVolumes();
 
 public slots:

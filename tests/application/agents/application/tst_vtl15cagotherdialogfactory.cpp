@@ -7,6 +7,9 @@
 #include "Vtl15CdcConnection.h"
 #include "Vtl15CdcUpgradeAvailable.h"
 #include "Vtl15Cdg.h"
+#include "Vtl15CdrReportAdditionalData.h"
+#include "Vtl15CeswDeviceNotifier.h"
+#include "Vtl15CeswDeviceNotifierWindow.h"
 #include "Vtl15CwsMain.h"
 #include "VtlTest.h"
 
@@ -37,6 +40,31 @@ private slots:
                  static_cast<QWidget*>(Vtl15CagUserInterface::instance()->mainWindow()));
         QCOMPARE(wizard->helpPage(), QString("qthelp://oqt/doc/html/general_Chapter2.html"));
         QCOMPARE(Vtl15CagOtherDialogFactory::instance()->connectionDialog(), wizard);
+        // The hidden notifier window is the one the download controllers' notifiers find.
+        Vtl15CeswDeviceNotifierWindow* notifierWindow =
+            Vtl15CagOtherDialogFactory::instance()->deviceNotifierWindow();
+        QVERIFY(notifierWindow);
+        QCOMPARE(notifierWindow->parentWidget(), wizard->parentWidget());
+        QVERIFY(!notifierWindow->isVisible());
+        QCOMPARE(Vtl15CeswDeviceNotifier::programWindow(), notifierWindow);
+        QCOMPARE(Vtl15CagOtherDialogFactory::instance()->deviceNotifierWindow(), notifierWindow);
+    }
+
+    // What the user entered for one report is still there for the next one in the run.
+    void reportHeaderDataLastsTheRun()
+    {
+        Vtl15CdrReportAdditionalData* dialog =
+            Vtl15CagOtherDialogFactory::instance()->reportAdditionalDataDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->parentWidget(),
+                 static_cast<QWidget*>(Vtl15CagUserInterface::instance()->mainWindow()));
+        dialog->additionalData().setAuthor("J. Kowalski");
+        QCOMPARE(Vtl15CagOtherDialogFactory::instance()->reportAdditionalDataDialog(), dialog);
+        QCOMPARE(Vtl15CagOtherDialogFactory::instance()
+                     ->reportAdditionalDataDialog()
+                     ->additionalData()
+                     .author(),
+                 QString("J. Kowalski"));
     }
 
     void offerIsConfirmedThroughTheCatalogue_data()

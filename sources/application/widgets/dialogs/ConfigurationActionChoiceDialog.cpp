@@ -1,0 +1,98 @@
+#include "ConfigurationActionChoiceDialog.h"
+
+#include "ConfigurationActions.h"
+#include "Vtl15CagConfigurationTracker.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15CpcDisplay.h"
+
+#include <QtCore/QDebug>
+#include <QtGui/QIcon>
+
+namespace Vtl {
+
+namespace {
+
+constexpr char kIconFolder[] = ":/pixmaps/qssimages/general/";
+
+QIcon actionIcon(const char* file)
+{
+    return QIcon(QLatin1String(kIconFolder) + QLatin1String(file));
+}
+
+Vtl15::Vtl15CpcDisplay& displayOptions()
+{
+    return Vtl15::Vtl15CagPresenterConfiguration::instance()->configuration()->display();
+}
+
+ConfigurationActions* actionsOrWarning()
+{
+    ConfigurationActions* actions = ConfigurationActions::installed();
+    if (actions == nullptr)
+        qWarning() << "no recording settings actions registered";
+    return actions;
+}
+
+} // namespace
+
+ConfigurationActionChoiceDialog::ConfigurationActionChoiceDialog(QWidget* parent)
+    : ActionChoiceDialog(parent)
+{
+    setObjectName(QStringLiteral("ConfigurationActionChoiceDialog"));
+    addAction(tr("Recording settings wizard"),
+              tr("Start recording settings wizard for easy analyzer set up. Send "
+                 "settings to an analyzer and start a power study recording."),
+              actionIcon("hd_icon_config_registration_2.png"), [this] { runWizard(); });
+    addAction(tr("Advanced recording settings"),
+              tr("Open recording settings window for advanced settings. Send settings "
+                 "to analyzer and start a power study recording."),
+              actionIcon("hd_icon_config_registration.png"), [this] { openAdvanced(); });
+    addAction(tr("Open settings file"),
+              tr("Open saved settings file. Send settings to an "
+                 "analyzer and start a power study recording."),
+              actionIcon("hd_icon_file_open.png"), [this] { openFile(); });
+    setCheckBoxChecked(!displayOptions().showAnalyzerSettingsModesWindow());
+    setWindowTitle(tr("Recording settings"));
+    // The base's retranslation sets the texts the natural size depends on; the language change
+    // it posts repeats them with the same texts.
+    retranslate();
+    adjustSize();
+    setFixedSize(size());
+}
+
+void ConfigurationActionChoiceDialog::done(int result)
+{
+    // Every way out (an action, Close, the title bar) passes here, so the choice is never lost.
+    displayOptions().setShowAnalyzerSettingsModesWindow(!isCheckBoxChecked());
+    Vtl15::Vtl15CagConfigurationTracker::instance()->saveUserSettings();
+    ActionChoiceDialog::done(result);
+}
+
+void ConfigurationActionChoiceDialog::retranslate()
+{
+    ActionChoiceDialog::retranslate();
+    setCheckBoxText(tr("Use only advanced recording settings"));
+}
+
+void ConfigurationActionChoiceDialog::runWizard()
+{
+    accept();
+    if (ConfigurationActions* actions = actionsOrWarning())
+        actions->runSettingsWizard(this);
+}
+
+void ConfigurationActionChoiceDialog::openAdvanced()
+{
+    accept();
+    if (ConfigurationActions* actions = actionsOrWarning())
+        actions->openAdvancedSettings();
+}
+
+void ConfigurationActionChoiceDialog::openFile()
+{
+    accept();
+    if (ConfigurationActions* actions = actionsOrWarning())
+        actions->openSettingsFile(this);
+}
+
+} // namespace Vtl
