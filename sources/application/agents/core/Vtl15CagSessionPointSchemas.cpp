@@ -4,6 +4,7 @@
 #include "Vtl15CestA1SchemaSettingsAdapter.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15CmimR35Schema.h"
+#include "Vtl15CmimR35SchemaSeparate.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
 
@@ -13,20 +14,30 @@ namespace Vtl15 {
 
 namespace {
 
-// The user's records (kind 0).
+// The user's records (kind 0) and, among separate records, the norm's (kind 1).
 constexpr int kUserRecordKind = 0;
+constexpr int kNormRecordKind = 1;
 
 // The adapter the schema reads, made before the schema and destroyed after it.
+template <typename Schema>
 struct PointSchema
 {
-    explicit PointSchema(const Vtl15CpsMeasurementPoint& point)
+    PointSchema(const Vtl15CpsMeasurementPoint& point, int recordKind)
         : adapter(point)
-        , schema(adapter, kUserRecordKind)
+        , schema(adapter, recordKind)
     {
     }
     Vtl15CestA1SchemaSettingsAdapter adapter;
-    Vtl15CmimR35Schema schema;
+    Schema schema;
 };
+
+template <typename Schema>
+std::shared_ptr<const Vtl15ImimMeasurerSchema> pointSchema(const Vtl15CpsMeasurementPoint& point,
+                                                           int recordKind)
+{
+    const auto owner = std::make_shared<const PointSchema<Schema>>(point, recordKind);
+    return std::shared_ptr<const Vtl15ImimMeasurerSchema>(owner, &owner->schema);
+}
 
 } // namespace
 
@@ -59,8 +70,15 @@ const Vtl15CpsMeasurementPoint* Vtl15CagSessionPointSchemas::point(int documentI
 std::shared_ptr<const Vtl15ImimMeasurerSchema>
 Vtl15CagSessionPointSchemas::schema(const Vtl15CpsMeasurementPoint& point) const
 {
-    const std::shared_ptr<const PointSchema> owner = std::make_shared<const PointSchema>(point);
-    return std::shared_ptr<const Vtl15ImimMeasurerSchema>(owner, &owner->schema);
+    return pointSchema<Vtl15CmimR35Schema>(point, kUserRecordKind);
+}
+
+std::shared_ptr<const Vtl15ImimMeasurerSchema>
+Vtl15CagSessionPointSchemas::separateSchema(const Vtl15CpsMeasurementPoint& point,
+                                            bool normRecords) const
+{
+    return pointSchema<Vtl15CmimR35SchemaSeparate>(point,
+                                                   normRecords ? kNormRecordKind : kUserRecordKind);
 }
 
 void Vtl15CagSessionPointSchemas::installForApplication()

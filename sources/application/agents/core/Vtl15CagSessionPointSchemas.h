@@ -7,7 +7,8 @@ namespace Vtl15 {
 class Vtl15CagPresenterSettings;
 
 // The sessions' points and schemas from the settings presenter: the points of its documents,
-// and the R35 aggregate schema over a point through the presentation's schema-settings adapter.
+// and the R35 aggregate schemas (one record or separate records) over a point through the
+// presentation's schema-settings adapter.
 // Used on the thread that owns the documents.
 class Vtl15CagSessionPointSchemas final : public Vtl15IcsPointSchemas
 {
@@ -23,6 +24,8 @@ public:
     const Vtl15CpsMeasurementPoint* point(int documentIndex, int pointNumber) const override;
     std::shared_ptr<const Vtl15ImimMeasurerSchema>
     schema(const Vtl15CpsMeasurementPoint& point) const override;
+    std::shared_ptr<const Vtl15ImimMeasurerSchema>
+    separateSchema(const Vtl15CpsMeasurementPoint& point, bool normRecords) const override;
 
     // Installs the application's object, which lives until the process ends. Called once at
     // start-up, after the settings presenter exists.

@@ -30,6 +30,8 @@
 #include "Vtl15CmotMassStorageExit.h"
 #include "Vtl15CmotUnitConnect.h"
 #include "Vtl15CmtDateTimeRangeSet.h"
+#include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15IenNormDocuments.h"
 #include "Vtl15IesDeviceNotifier.h"
 #include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImtcCapabilities.h"
@@ -49,6 +51,9 @@
 namespace Vtl15 {
 
 namespace {
+
+// The settings document read from the analyzer.
+constexpr int kAnalyzerDocument = 1;
 
 const QString kRoot = QStringLiteral("/");
 const QString kParent = QStringLiteral("..");
@@ -512,6 +517,8 @@ bool Vtl15IcdRnx::reportMissingFiles(const QStringList& missing,
                                      const Vtl15CmdDownloadConfig& config,
                                      const Vtl15ImgDirTreeLayout& specs)
 {
+    // Also when nothing is missing, so that a mark of an earlier download does not stay.
+    markMissingNormFiles(missing, config, specs);
     if (missing.isEmpty())
         return false;
     qWarning() << "The following file(s) are missing:";
@@ -536,16 +543,36 @@ void Vtl15IcdRnx::classifyMissingFiles(const QStringList& missing,
     int normCount = 0;
     normMissing = false;
     for (const Vtl15CmgMeasurementPointNumber& point : config.pointNumbers()) {
-        if (!config.isNorm(point))
-            continue;
-        const QString normPath =
-            joinPath(pointFolderPath(specs, point), Vtl15ImgDirTreeLayout::normConfigFileName());
-        if (missing.contains(normPath, Qt::CaseSensitive)) {
+        if (isNormFileMissing(missing, config, specs, point)) {
             normMissing = true;
             ++normCount;
         }
     }
     otherMissing = normCount < missing.size();
+}
+
+bool Vtl15IcdRnx::isNormFileMissing(const QStringList& missing,
+                                    const Vtl15CmdDownloadConfig& config,
+                                    const Vtl15ImgDirTreeLayout& specs,
+                                    const Vtl15CmgMeasurementPointNumber& point)
+{
+    if (!config.isNorm(point))
+        return false;
+    const QString normPath =
+        joinPath(pointFolderPath(specs, point), Vtl15ImgDirTreeLayout::normConfigFileName());
+    return missing.contains(normPath, Qt::CaseSensitive);
+}
+
+void Vtl15IcdRnx::markMissingNormFiles(const QStringList& missing,
+                                       const Vtl15CmdDownloadConfig& config,
+                                       const Vtl15ImgDirTreeLayout& specs)
+{
+    auto* norms = dynamic_cast<Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed());
+    if (norms == nullptr)
+        return;
+    for (const Vtl15CmgMeasurementPointNumber& point : config.pointNumbers())
+        norms->setNormFileFlag(kAnalyzerDocument, point,
+                               isNormFileMissing(missing, config, specs, point));
 }
 
 Status Vtl15IcdRnx::collectFiles(QList<Vtl15CmgFileInfo>& files, QStringList& missing,

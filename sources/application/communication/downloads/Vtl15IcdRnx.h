@@ -186,12 +186,20 @@ private:
                              const Vtl15CmgAnalyzerUnit& unit, const Vtl15CmdDownloadConfig& config,
                              const Vtl15ImgDirTreeLayout& specs,
                              const Vtl15CmgMeasurementPointNumber& point);
-    // Reports the missing paths; true when files other than norm files are among them.
+    // Reports the missing paths; true when files other than norm files are among them. Every
+    // point of the configuration first gets its norm-file-missing mark in the analyzer's
+    // document: set when the point's norm file was asked for and is missing, else cleared.
     bool reportMissingFiles(const QStringList& missing, const Vtl15CmdDownloadConfig& config,
                             const Vtl15ImgDirTreeLayout& specs);
     void classifyMissingFiles(const QStringList& missing, const Vtl15CmdDownloadConfig& config,
                               const Vtl15ImgDirTreeLayout& specs, bool& normMissing,
                               bool& otherMissing) const;
+    static bool isNormFileMissing(const QStringList& missing, const Vtl15CmdDownloadConfig& config,
+                                  const Vtl15ImgDirTreeLayout& specs,
+                                  const Vtl15CmgMeasurementPointNumber& point);
+    static void markMissingNormFiles(const QStringList& missing,
+                                     const Vtl15CmdDownloadConfig& config,
+                                     const Vtl15ImgDirTreeLayout& specs);
     Status downloadFile(Vtl15CeaArchiverTRVAR20& archive, const Vtl15CmgAnalyzerUnit& unit,
                         const Vtl15CmgFileInfo& file, int readBlockSize, int blocksPerRead,
                         const Vtl15ImgDirTreeLayout& specs, bool batch);

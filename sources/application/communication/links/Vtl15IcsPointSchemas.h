@@ -23,6 +23,11 @@ public:
     // the point while it is used, so the point must outlive it.
     virtual std::shared_ptr<const Vtl15ImimMeasurerSchema>
     schema(const Vtl15CpsMeasurementPoint& point) const = 0;
+    // The R35 aggregate schema of the records an analyzer stores apart (firmware with separate
+    // records) over the point's settings: the user's records, or with normRecords the norm's.
+    // The point must outlive it as well.
+    virtual std::shared_ptr<const Vtl15ImimMeasurerSchema>
+    separateSchema(const Vtl15CpsMeasurementPoint& point, bool normRecords) const = 0;
 
     // Null until one is installed; the caller keeps the installed object alive.
     static const Vtl15IcsPointSchemas* installed();

@@ -19,11 +19,11 @@ public:
 
     const Vtl15CefR35IdentificationFile& identificationFile() const override
     {
-        return m_r64Identification;
+        return m_r18Identification;
     }
 
 private:
-    Vtl15CefR18IdentificationFile m_r64Identification;
+    Vtl15CefR18IdentificationFile m_r18Identification;
 };
 
 } // namespace Vtl15

@@ -17,6 +17,10 @@ constexpr int kFullResolution = 3;
 
 Status Vtl15CclR18OperationProcessor::waveforms(Vtl15Imo& operation, Vtl15CmlR35& data)
 {
+    // Checked here as well, because a caller may ask for the waveforms alone; the point data
+    // stay as they are.
+    if (!isConnected())
+        return Status_NotConnected;
     const auto* poll = dynamic_cast<const Vtl15CmotWaveforms*>(&operation);
     if (!poll) {
         qWarning() << "unable to cast argument";

@@ -12,7 +12,8 @@ public:
     using Vtl15CclR35OperationProcessor::Vtl15CclR35OperationProcessor;
 
     // Two periods of the voltages of L1 to L3 among the wires asked for and, when asked, the
-    // currents of every such wire, N included, in one exchange of their own.
+    // currents of every such wire, N included, in one exchange of their own. Status_NotConnected
+    // without a connected unit, checked here too, with the point data left as they are.
     Status waveforms(Vtl15Imo& operation, Vtl15CmlR35& data) override;
     // Status_NotSupported; nothing is sent.
     Status interharmonics(Vtl15Imo& operation, Vtl15CmlR35& data) override;

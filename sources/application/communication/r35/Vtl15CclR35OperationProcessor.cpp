@@ -398,7 +398,7 @@ Status Vtl15CclR35OperationProcessor::process(Vtl15Imo& operation, Vtl15CmlR35& 
         data.clear();
         return Status_ArgumentInvalid;
     }
-    if (!m_connected || !m_connected())
+    if (!isConnected())
         return Status_NotConnected;
     const Status result = (this->*found.value())(operation, data);
     if (result != Status_Ok) {

@@ -94,6 +94,8 @@ public:
     static QList<Vtl15Imo::Operation> operations();
 
 protected:
+    // Whether a unit with an access code is present, by the connection check.
+    bool isConnected() const { return m_connected && m_connected(); }
     // The status answer of type Answer at index into the point data (see takeAnalyzerStatus).
     template <typename Answer>
     static Status takeStatusAnswer(const Vtl15CmoR35TelegramList& answers, Vtl15CmlR35& data,

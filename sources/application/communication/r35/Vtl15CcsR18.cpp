@@ -1,8 +1,8 @@
 #include "Vtl15CcsR18.h"
 
+#include "R18RecordingMemory.h"
 #include "R35AnswerWalk.h"
 #include "Vtl15CasR18.h"
-#include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CmotAnalyzerControl.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CtoR35Transport.h"
@@ -10,7 +10,6 @@
 #include "Vtl15CtsR35MeasurementPointRead.h"
 #include "Vtl15CtsR35MeasurementPointWrite.h"
 #include "Vtl15IegProgress.h"
-#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
 
@@ -89,17 +88,7 @@ std::unique_ptr<Vtl15IasR35Base>
 Vtl15CcsR18::createSettingsConverter(Vtl15IasSettingsDocuments* documents,
                                      const Vtl15IasAnalyzerLookup* lookup) const
 {
-    const Vtl15IasPointFolders* folders = this;
-    return std::make_unique<Vtl15CasR18>(documents, lookup, folders);
-}
-
-std::optional<QList<Vtl15CmgMeasurementPointNumber>>
-Vtl15CcsR18::measurementPoints(const QString& moduleName) const
-{
-    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName);
-    if (!layout)
-        return std::nullopt;
-    return layout->measurementPoints();
+    return std::make_unique<Vtl15CasR18>(documents, lookup, &m_points);
 }
 
 Status Vtl15CcsR18::readAnalyzerState(Vtl15CmsR35Analyzer& state)
@@ -190,6 +179,11 @@ Status Vtl15CcsR18::prepareRegistrationControl(Vtl15CmsR35RegistrationControl& r
     if (control.changePoint())
         return Status_NotSupported;
     return Vtl15CcsR35::prepareRegistrationControl(record, control);
+}
+
+double Vtl15CcsR18::estimateMemoryUsage(int documentIndex, int pointNumber)
+{
+    return estimateR18RecordingMemory(documentIndex, pointNumber);
 }
 
 } // namespace Vtl15

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ModelTreePoints.h"
 #include "Vtl15CcsR35.h"
-#include "Vtl15IasPointFolders.h"
 
 namespace Vtl15 {
 
@@ -10,7 +10,7 @@ namespace Vtl15 {
 // keyboard code, no remote change of the active point and four of the eight configuration flags
 // (heater, auto-off, key lock, sleep). The settings go through the R18 converter, which touches
 // only the points of the model's directory tree. Runs on the transfer commander's thread.
-class Vtl15CcsR18 : public Vtl15CcsR35, private Vtl15IasPointFolders
+class Vtl15CcsR18 : public Vtl15CcsR35
 {
     Q_OBJECT
 
@@ -26,6 +26,9 @@ public:
     Status keyboardCodeWrite(Vtl15Imo& operation) override;
     // ["1.04"] whatever the module name: layout 1 below, layout 2 from there on.
     QStringList settingsFormatVersions() const override;
+    // The R18's estimate: the separate-record schema of the user's records, never the norm's
+    // (estimateR18RecordingMemory).
+    double estimateMemoryUsage(int documentIndex, int pointNumber) override;
 
 protected:
     std::unique_ptr<Vtl15IasR35Base>
@@ -51,8 +54,7 @@ protected:
 
 private:
     // The points of the model's directory tree, for the converter.
-    std::optional<QList<Vtl15CmgMeasurementPointNumber>>
-    measurementPoints(const QString& moduleName) const override;
+    ModelTreePoints m_points;
 };
 
 } // namespace Vtl15

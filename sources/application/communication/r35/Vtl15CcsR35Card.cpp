@@ -82,12 +82,23 @@ Status Vtl15CcsR35Card::settingsReadRemote(Vtl15Imo& operation)
     return status;
 }
 
+bool Vtl15CcsR35Card::readsCardSettings() const
+{
+    return readsCardSettingsOf(moduleName());
+}
+
+std::unique_ptr<Vtl15IasR35Base>
+Vtl15CcsR35Card::createSettingsAdapter(Vtl15IasSettingsDocuments* documents,
+                                       const Vtl15IasAnalyzerLookup* lookup) const
+{
+    return std::make_unique<Vtl15CasR35>(moduleName(), documents, lookup);
+}
+
 Vtl15IasR35Base* Vtl15CcsR35Card::settingsAdapter()
 {
     if (!m_adapter) {
         if (Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed())
-            m_adapter = std::make_unique<Vtl15CasR35>(moduleName(), documents,
-                                                      Vtl15IasAnalyzerLookup::installed());
+            m_adapter = createSettingsAdapter(documents, Vtl15IasAnalyzerLookup::installed());
     }
     return m_adapter.get();
 }
@@ -116,7 +127,7 @@ Status Vtl15CcsR35Card::readSettings(bool remote)
     const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
     if (!unit.medium().isValid() || unit.code().isNull())
         return Status_NotConnected;
-    if (!readsCardSettingsOf(moduleName())) {
+    if (!readsCardSettings()) {
         qWarning().noquote() << "settings of this card are not read:" << moduleName()
                              << "status:" << statusToString(Status_NotSupported);
         return Status_NotSupported;

@@ -35,13 +35,23 @@ Vtl15CctR35Card::Vtl15CctR35Card(const QString& moduleId,
                                  std::unique_ptr<Vtl15CctR35TaskSpoolerCard> spooler,
                                  QObject* parent)
     : Vtl15Ict(moduleId, parent)
+    , m_files(&spooler->files())
+{
+    m_spooler = std::move(spooler);
+}
+
+Vtl15CctR35Card::Vtl15CctR35Card(const QString& moduleId,
+                                 std::unique_ptr<Vtl15IctTaskSpooler> spooler,
+                                 const Vtl15CcfR35Card& files, QObject* parent)
+    : Vtl15Ict(moduleId, parent)
     , m_spooler(std::move(spooler))
+    , m_files(&files)
 {
 }
 
 const Vtl15CefR35IdentificationFile& Vtl15CctR35Card::identificationFile() const
 {
-    return m_spooler->files().identificationFile();
+    return m_files->identificationFile();
 }
 
 Vtl15CctR35Card::~Vtl15CctR35Card() = default;

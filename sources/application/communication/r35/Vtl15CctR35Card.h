@@ -46,8 +46,9 @@ public:
     virtual bool isPinValid(const QVariant& pin, const Vtl15CmsR35IdentificationFile& record) const;
     // The card folder that holds the recordings; empty: the folders of the model's layout.
     virtual QString recordingsFolder() const { return QString(); }
-    // The reader of the model's identification file, the one its card files handler uses.
-    const Vtl15CefR35IdentificationFile& identificationFile() const;
+    // The reader of the model's identification file; the one its card files handler uses unless
+    // a model's link holds its own.
+    virtual const Vtl15CefR35IdentificationFile& identificationFile() const;
     // The descriptor of the opened card; empty while closed.
     Vtl15CmdR35Card current() const;
 
@@ -72,6 +73,10 @@ protected:
     // identification file recognises the model's cards.
     Vtl15CctR35Card(const QString& moduleId, std::unique_ptr<Vtl15CctR35TaskSpoolerCard> spooler,
                     QObject* parent);
+    // A model's card link with a card spooler of its own kind (never null) and that spooler's
+    // card files handler (owned by the spooler).
+    Vtl15CctR35Card(const QString& moduleId, std::unique_ptr<Vtl15IctTaskSpooler> spooler,
+                    const Vtl15CcfR35Card& files, QObject* parent);
 
     std::vector<std::unique_ptr<Vtl15Imd>> deviceList() override;
     // Status_NotFound without the card's layout or a found drive, the reader's status when the
@@ -81,7 +86,8 @@ protected:
 
 private:
     Vtl15CmtcR35CapabilitiesCard m_capabilities;
-    std::unique_ptr<Vtl15CctR35TaskSpoolerCard> m_spooler;
+    std::unique_ptr<Vtl15IctTaskSpooler> m_spooler;
+    const Vtl15CcfR35Card* m_files = nullptr;
     std::function<QStringList()> m_excludedPaths;
     std::function<QStringList()> m_volumes;
 

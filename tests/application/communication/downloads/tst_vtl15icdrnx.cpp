@@ -1,5 +1,6 @@
 // ctest-links: vtl_communication_r35 vtl_models_catalogue
 #include "ArchiveEntryReading.h"
+#include "FakeSessionDocuments.h"
 #include "Vtl15CcdR35.h"
 #include "Vtl15CcfR35Card.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -14,6 +15,7 @@
 #include "Vtl15CmotFileRemove.h"
 #include "Vtl15CmotMassStorageEnter.h"
 #include "Vtl15CmtDateTimeRangeSet.h"
+#include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IesDeviceNotifier.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "VtlTest.h"
@@ -480,11 +482,22 @@ void TstVtl15IcdRnx::missingFiles()
     QVERIFY(QFile::remove(QDir(m_card).filePath(missing)));
     Controller controller(m_card);
     controller.caps.massStorage = false;
+    // The analyzer's document marks point 1 exactly when its norm file was asked for and is
+    // missing; an earlier mark is cleared, and the edited document is left alone.
+    FakeSessionDocuments documents;
+    const auto point1 = Vtl15CmgMeasurementPointNumber::fromNumber(1);
+    documents.setNormFileFlag(1, point1, true);
+    documents.setNormFileFlag(0, point1, true);
+    Vtl15IasSettingsDocuments::setInstalled(&documents);
     if (status == Status_Ok && norm)
         QTest::ignoreMessage(QtWarningMsg, "Norm file(s) missing");
-    QCOMPARE(int(controller.downloadPoints(config({1}, norm))), status);
+    const int result = int(controller.downloadPoints(config({1}, norm)));
+    Vtl15IasSettingsDocuments::setInstalled(nullptr);
+    QCOMPARE(result, status);
     QCOMPARE(QFile::exists(archivePath()), status == Status_Ok);
     QCOMPARE(controller.verifiedDownloadPoints().contains(1), status == Status_Ok);
+    QCOMPARE(documents.normFileFlag(1, point1), norm && missing.endsWith("NORM.CFG"));
+    QVERIFY(documents.normFileFlag(0, point1));
 }
 
 void TstVtl15IcdRnx::recoveredLogWhileRecording_data()
