@@ -1,13 +1,30 @@
 #include "SimRecordingCard.h"
 
+#include "SimAesEncoder.h"
+#include "SimAggregatePayload.h"
 #include "SimCard.h"
+#include "SimLinuxMeterCard.h"
 
+#include "GroupSettings.h"
+#include "MinMaxGroupSettings.h"
+#include "ModelModules.h"
+#include "ParameterFlags.h"
+#include "PqcFrames.h"
+#include "RecordingFolderModels.h"
+#include "VoltageGroupSettings.h"
+#include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+
+#include <exception>
+#include <vector>
 
 namespace Vtl {
 
@@ -15,6 +32,20 @@ namespace {
 
 constexpr qint64 kMsPerDay = 86400000;
 constexpr qint64 kMsPerHour = 3600000;
+// The recording a Linux-based meter's card holds.
+constexpr int kMeterRecording = 1;
+const char* const kR26Family = "OQT-R26";
+
+bool writeCardFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly)
+        || file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning() << "unable to write the card file" << path;
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -40,6 +71,96 @@ bool SimRecordingCard::writeRecording(const QString& folder, const SimRecordingS
     for (const SimRecordingWriter::Plan& plan : plans)
         ok = SimRecordingWriter::write(folder, signal, plan) && ok;
     return ok;
+}
+
+bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& identity,
+                                 const QByteArray& identityKey, const QDate& firstDay, int days)
+{
+    Vtl15::installProgramModels(true);
+    const SimRecordingSignal signal = standardSignal(firstDay, days);
+    QVector<SimRecordingWriter::Plan> plans = standardPlans(firstDay, days);
+    const bool r26 = identity.model.startsWith(QLatin1String(kR26Family), Qt::CaseInsensitive);
+    const QByteArray configuration = recordingConfiguration();
+    if (configuration.isEmpty())
+        return false;
+    if (!r26) {
+        // Named as the R35 family's download takes them; an R26 day folder holds one file of
+        // each kind named like the folder.
+        plans.first().partFiles = true;
+        const SimAggregatePayload::Record record =
+            SimAggregatePayload::record(identity.model, identity.firmwareVersion, configuration);
+        if (record.columns.isEmpty())
+            return false;
+        plans.first().pqaVersion = record.pqaVersion;
+        plans.first().pqaPayload = SimAggregatePayload::writer(record.columns);
+        plans.first().pqaCoefficient0 = SimAggregatePayload::kCoefficient0;
+        plans.first().pqaCoefficient1 = SimAggregatePayload::kCoefficient1;
+    }
+    if (r26)
+        return writeRecording(folder, signal, plans);
+    if (!Vtl15::hasRecordingFolders(identity.model)) {
+        const Vtl15::Vtl15CmgR35DirTreeLayout layout;
+        const Vtl15::Vtl15CmgMeasurementPointNumber point = layout.measurementPoints().first();
+        const QString path = QDir(QDir(folder).filePath(layout.pointFolder(point)))
+                                 .filePath(layout.pointDataFileName(point));
+        const bool configured = writeCardFile(path, configuration);
+        return writeRecording(folder, signal, plans) && configured;
+    }
+
+    const Vtl15::Vtl15ImgDirTreeLayout* layout =
+        Vtl15::Vtl15CcgMainModuleUtilities::dirTreeSpecs(identity.model);
+    if (!layout) {
+        qWarning() << "no card layout of" << identity.model;
+        return false;
+    }
+    const Vtl15::Vtl15CmgMeasurementPointNumber recording = Vtl15::recordingPoint(kMeterRecording);
+    const QString recordingFolder = layout->pointFolder(recording);
+    const QDir root(QDir(folder).filePath(recordingFolder));
+    plans.first().pointFolder = recordingFolder;
+    bool ok = SimRecordingWriter::write(folder, signal, plans.first());
+    ok = writeCardFile(root.filePath(layout->pointDataFileName(recording)), configuration) && ok;
+    ok = writeCardFile(root.filePath(layout->pointLogFileName()), SimRecordingWriter::log(plans))
+        && ok;
+    const QByteArray coded =
+        SimAesEncoder(identityKey).encrypt(SimLinuxMeterCard::identityBlock(identity));
+    if (!identityKey.isEmpty()) {
+        if (coded.isEmpty()) {
+            qWarning("unable to code the identification file");
+            return false;
+        }
+        ok = writeCardFile(root.filePath(layout->pointIdentityFileName()), coded) && ok;
+    }
+    return ok;
+}
+
+QByteArray SimRecordingCard::recordingConfiguration()
+{
+    using namespace OqtCommunication;
+    std::vector<std::uint8_t> frame;
+    try {
+        const auto data = createConfiguration(kInterpreterIndexV9);
+        data->setPointNumber(1);
+        auto recorded = [](GroupSettings& group) {
+            ParameterFlags flags = group.flags();
+            flags.setRegisterAverage(true);
+            flags.setRegisterMinimum(true);
+            flags.setRegisterMaximum(true);
+            group.setFlags(flags);
+        };
+        VoltageGroupSettings voltage = data->groupVoltage();
+        recorded(voltage);
+        data->setGroupVoltage(voltage);
+        MinMaxGroupSettings frequency = data->groupFrequency();
+        recorded(frequency);
+        data->setGroupFrequency(frequency);
+        frame = writeConfiguration(*data, kInterpreterIndexV9);
+    } catch (const std::exception& error) {
+        qWarning() << "unable to build the recording configuration:" << error.what();
+        return QByteArray();
+    }
+    const QByteArray bytes(reinterpret_cast<const char*>(frame.data()), int(frame.size()));
+    // The program's reader checks a configuration file by the CRC in its last two bytes.
+    return bytes + Vtl15::Vtl15CmgR35CrcCalculator().calculate(bytes);
 }
 
 SimRecordingSignal SimRecordingCard::standardSignal(const QDate& firstDay, int days)

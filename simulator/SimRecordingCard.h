@@ -25,6 +25,21 @@ public:
     static bool writeRecording(const QString& folder, const SimRecordingSignal& signal,
                                const QVector<SimRecordingWriter::Plan>& plans);
 
+    // What --recording-days adds to the card the simulator wrote for identity: standardPlans
+    // and standardSignal from firstDay, the aggregate blocks in the record the program's import
+    // reads them in (SimAggregatePayload, from the point's configuration file; the R26 family
+    // keeps the default payload). The R35 family records point 1 (log and POINT1 files); the
+    // Linux-based meters record recording 1 in the folder their card layout names (RG000001)
+    // with its identity block coded with identityKey, the log and part files. Both get
+    // recordingConfiguration as the point's configuration (the R26 card keeps its own). Installs the program's models, whose layouts and adapters it reads.
+    static bool writeDays(const QString& folder, const SimR35Identity& identity,
+                          const QByteArray& identityKey, const QDate& firstDay, int days);
+
+    // The recording configuration of point 1 that --recording-days writes (frame of revision 9
+    // and its CRC, as SimCard::configurationBytes): the default one with the averages, least and
+    // largest values of the voltage and the frequency recorded.
+    static QByteArray recordingConfiguration();
+
     // The signal and plans of the simulator's card: point 1 recording for days whole days from
     // midnight of firstDay, with a dip of L1 to 115 V for 100 ms, a swell of L2 to 264.5 V for
     // 60 ms and an interruption of L3 for 1 s on each day.

@@ -2,6 +2,7 @@
 
 #include "SimCard.h"
 #include "SimDiscoveryResponder.h"
+#include "SimLinuxMeterCard.h"
 #include "SimPortRegistry.h"
 #include "SimPtyLink.h"
 #include "SimR26Card.h"
@@ -11,7 +12,10 @@
 #include "SimRecordingCard.h"
 #include "SimTcpLink.h"
 
+#include "RecordingFolderModels.h"
+
 #include <QtCore/QDate>
+#include <QtCore/QDir>
 #include <QtCore/QTimer>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
@@ -71,6 +75,12 @@ bool SimServer::writeCard() const
     if (isR26Model(identity.model))
         return SimR26Card::generate(m_options.cardFolder, identity, m_options.seed,
                                     m_options.recordings, m_options.identityKey);
+    // The Linux-based meters keep their identity block below REG/; without a key only the
+    // folder is made (their recordings come with --recording-days).
+    if (Vtl15::hasRecordingFolders(identity.model))
+        return m_options.identityKey.isEmpty()
+            ? QDir().mkpath(m_options.cardFolder)
+            : SimLinuxMeterCard::generate(m_options.cardFolder, identity, m_options.identityKey);
     return SimCard::generate(m_options.cardFolder, identity, m_options.seed, m_options.recordings,
                              m_options.identityKey);
 }
@@ -82,10 +92,8 @@ bool SimServer::start()
         return false;
     if (!m_options.cardFolder.isEmpty() && m_options.recordingDays > 0) {
         const QDate firstDay(kRecordingYear, 1, 1);
-        if (!SimRecordingCard::writeRecording(
-                m_options.cardFolder,
-                SimRecordingCard::standardSignal(firstDay, m_options.recordingDays),
-                SimRecordingCard::standardPlans(firstDay, m_options.recordingDays)))
+        if (!SimRecordingCard::writeDays(m_options.cardFolder, m_options.analyzers.first(),
+                                         m_options.identityKey, firstDay, m_options.recordingDays))
             return false;
     }
     for (int i = 0; i < analyzerCount(); ++i) {

@@ -1,24 +1,59 @@
 #include "SimXr9Port.h"
 
 #include "SimPeer.h"
-#include "Vtl15CmgR26CrcCalculator.h"
+#include "Vtl15CtcXr9Connect.h"
+#include "Vtl15CtcXr9Disconnect.h"
+#include "Vtl15CtcXr9ListDevices.h"
+#include "Vtl15CtcXr9StateGet.h"
+#include "Vtl15CtcXr9VersionGet.h"
+
+#include <memory>
 
 namespace Vtl {
 
 namespace {
 
 constexpr int kSerialBytes = 6;
-constexpr int kPinDigits = 4;
-constexpr int kConnectBytes = 1 + kSerialBytes + kPinDigits;
-constexpr int kVersionRequestBytes = 3;
-constexpr int kVersionBlockBytes = 16;
 // The radio link of the receiver has its own link id towards the peers.
 constexpr int kRadioLink = 900;
 
-// CRC-16/XMODEM, low byte first: the R26 family's calculator is the same checksum.
-QByteArray crc(const QByteArray& bytes)
+// The receiver's name in its version block.
+const char* const kPrefix = "XR-9";
+
+using CommandFactory = std::unique_ptr<Vtl15::Vtl15ItgXr9> (*)();
+
+template <typename Telegram>
+std::unique_ptr<Vtl15::Vtl15ItgXr9> make()
 {
-    return Vtl15::Vtl15CmgR26CrcCalculator().calculate(bytes);
+    return std::make_unique<Telegram>();
+}
+
+// The receiver's commands by their letter, read and answered with the program's XR-9 telegrams.
+struct CommandRow
+{
+    char letter;
+    CommandFactory factory;
+};
+
+const CommandRow kCommands[] = {
+    {'n', &make<Vtl15::Vtl15CtcXr9ListDevices>}, {'s', &make<Vtl15::Vtl15CtcXr9StateGet>},
+    {'V', &make<Vtl15::Vtl15CtcXr9VersionGet>},  {'l', &make<Vtl15::Vtl15CtcXr9Connect>},
+    {'u', &make<Vtl15::Vtl15CtcXr9Disconnect>},
+};
+
+std::unique_ptr<Vtl15::Vtl15ItgXr9> receiverCommand(char letter)
+{
+    for (const CommandRow& row : kCommands) {
+        if (row.letter == letter)
+            return row.factory();
+    }
+    return nullptr;
+}
+
+// The six serial-number bytes the receiver keeps of an analyzer.
+QByteArray wireSerial(const SimR35Identity& identity)
+{
+    return identity.serialNumber.toLatin1().leftJustified(kSerialBytes, '0', true);
 }
 
 } // namespace
@@ -88,60 +123,63 @@ qint64 SimXr9Port::writeData(const char* data, qint64 size)
 void SimXr9Port::configurationBytes()
 {
     while (!m_commands.isEmpty()) {
-        const char command = m_commands.at(0);
-        if (command == 'n') {
-            m_commands.remove(0, 1);
-            QByteArray list;
-            for (const Analyzer& analyzer : m_analyzers)
-                list.append(analyzer.identity.serialNumber.toLatin1().leftJustified(kSerialBytes,
-                                                                                    '0', true))
-                    .append(' ');
-            m_readBuffer.append(list.isEmpty() ? QByteArray(1, '\0') : list);
-        } else if (command == 's') {
-            m_commands.remove(0, 1);
-            m_readBuffer.append(m_state);
-        } else if (command == 'V') {
-            if (m_commands.size() < kVersionRequestBytes)
-                return;
-            const bool good = m_commands.mid(1, 2) == crc(m_commands.left(1));
-            m_commands.remove(0, kVersionRequestBytes);
-            if (!good)
-                continue;
-            QByteArray block = QByteArray("XR-9")
-                                   .append(' ')
-                                   .append(m_firmware.leftJustified(4, ' ', true))
-                                   .append("  ");
-            block = block.leftJustified(kVersionBlockBytes, ' ', true);
-            m_readBuffer.append(block + crc(block));
-        } else if (command == 'l') {
-            if (m_commands.size() < kConnectBytes)
-                return;
-            const QByteArray serial = m_commands.mid(1, kSerialBytes);
-            bool ok = false;
-            const uint pin = m_commands.mid(1 + kSerialBytes, kPinDigits).toUInt(&ok);
-            m_commands.remove(0, kConnectBytes);
-            m_state = '_';
-            m_connected = -1;
-            for (int i = 0; i < m_analyzers.size(); ++i) {
-                if (m_analyzers[i].identity.serialNumber.toLatin1() != serial)
-                    continue;
-                if (ok && pin == m_analyzers[i].identity.pin) {
-                    m_connected = i;
-                    m_state = 'G';
-                } else {
-                    m_state = 'I';
-                }
-            }
-        } else if (command == 'u') {
-            m_commands.remove(0, 1);
-            if (m_connected >= 0 && m_analyzers[m_connected].peer != nullptr)
-                m_analyzers[m_connected].peer->linkLost(kRadioLink);
-            m_connected = -1;
-            m_state = '_';
-        } else {
+        const std::unique_ptr<Vtl15::Vtl15ItgXr9> telegram = receiverCommand(m_commands.at(0));
+        if (!telegram) {
             // Not a command of the receiver: dropped.
             m_commands.remove(0, 1);
+            continue;
         }
+        const int size = telegram->requestSize();
+        if (m_commands.size() < size)
+            return;
+        const QByteArray request = m_commands.left(size);
+        m_commands.remove(0, size);
+        // A request the program's codec refuses (a version request with a bad CRC) is not
+        // answered.
+        if (telegram->setRequest(request) != Vtl15::Status_Ok)
+            continue;
+        answer(*telegram);
+        // Connect and disconnect have no answer on the wire.
+        if (telegram->answerSize() > 0)
+            m_readBuffer.append(telegram->answer());
+    }
+}
+
+void SimXr9Port::answer(Vtl15::Vtl15ItgXr9& telegram)
+{
+    if (auto* list = dynamic_cast<Vtl15::Vtl15CtcXr9ListDevices*>(&telegram)) {
+        QList<Vtl15::Vtl15CmsXr9SerialNumber> devices;
+        for (const Analyzer& analyzer : m_analyzers) {
+            Vtl15::Vtl15CmsXr9SerialNumber serial;
+            serial.setNumber(wireSerial(analyzer.identity));
+            devices << serial;
+        }
+        list->deviceList().setDevices(
+            devices.mid(0, Vtl15::Vtl15CmsXr9DeviceList::kMaximumDevices));
+    } else if (auto* state = dynamic_cast<Vtl15::Vtl15CtcXr9StateGet*>(&telegram)) {
+        state->state().setState(m_state);
+    } else if (auto* version = dynamic_cast<Vtl15::Vtl15CtcXr9VersionGet*>(&telegram)) {
+        version->version().setPrefixText(QString::fromLatin1(kPrefix));
+        version->version().setFirmwareVersion(QString::fromLatin1(m_firmware.left(4)));
+    } else if (auto* connect = dynamic_cast<Vtl15::Vtl15CtcXr9Connect*>(&telegram)) {
+        const Vtl15::Vtl15CmsXr9Connection& target = connect->connection();
+        m_state = Vtl15::Vtl15CmsXr9State::State_Disconnected;
+        m_connected = -1;
+        for (int i = 0; i < m_analyzers.size(); ++i) {
+            if (wireSerial(m_analyzers[i].identity) != target.serialNumber().number())
+                continue;
+            if (target.pin().pin() == m_analyzers[i].identity.pin) {
+                m_connected = i;
+                m_state = Vtl15::Vtl15CmsXr9State::State_Connected;
+            } else {
+                m_state = Vtl15::Vtl15CmsXr9State::State_AccessDenied;
+            }
+        }
+    } else if (dynamic_cast<Vtl15::Vtl15CtcXr9Disconnect*>(&telegram)) {
+        if (m_connected >= 0 && m_analyzers[m_connected].peer != nullptr)
+            m_analyzers[m_connected].peer->linkLost(kRadioLink);
+        m_connected = -1;
+        m_state = Vtl15::Vtl15CmsXr9State::State_Disconnected;
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "SimR35Identity.h"
+#include "Vtl15CmsXr9State.h"
+#include "Vtl15ItgXr9.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QIODevice>
@@ -21,7 +23,8 @@ class SimPeer;
 // to the connected analyzer's peer and its answers come back; after each transfer that reached
 // the analyzer (also when it keeps silent) the line status reports the end of the transfer (DCD
 // high, DSR and RI low). Single-threaded: the caller's thread; answers are readable at once, the
-// second half of a split answer after the next wait for data.
+// second half of a split answer after the next wait for data. The commands are read and answered
+// with the program's XR-9 telegrams and record codecs.
 class SimXr9Port : public QIODevice
 {
     Q_OBJECT
@@ -57,7 +60,7 @@ public:
     bool ringIndicator() const { return false; }
 
     // The radio link state letter ('G' connected, '_' none, 'I' access denied).
-    char linkState() const { return m_state; }
+    char linkState() const { return Vtl15::Vtl15CmsXr9State::kLetters[m_state]; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
@@ -65,11 +68,14 @@ protected:
 
 private:
     void configurationBytes();
+    // Acts on a received command and fills its answer record.
+    void answer(Vtl15::Vtl15ItgXr9& telegram);
     void transferBytes(const QByteArray& bytes);
 
     QList<Analyzer> m_analyzers;
     int m_connected = -1;
-    char m_state = '_';
+    // A state of Vtl15CmsXr9State.
+    int m_state = Vtl15::Vtl15CmsXr9State::State_Disconnected;
     bool m_dtr = true;
     bool m_dcd = false;
     mutable bool m_transferStarting = false;

@@ -11,10 +11,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Vtl {
 
 namespace {
+
+// Where the headers keep their two scale factors of the 16-bit fields.
+constexpr int kCoefficientsOffset = 8;
+constexpr int kEarlierCoefficientsOffset = 7;
+
+void putFloat(QByteArray& bytes, int offset, float value)
+{
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    qToLittleEndian(bits, reinterpret_cast<uchar*>(bytes.data() + offset));
+}
 
 constexpr qint64 kMsPerDay = 86400000;
 constexpr qint64 kTicksPerMs = 10;
@@ -151,11 +163,16 @@ QByteArray SimRecordingWriter::pqa(const SimRecordingSignal& signal, const Plan&
         const quint32 biasedStart = SimRecordingRecords::biased(t, start);
         const quint32 biasedEnd =
             quint32(quint64((end - start) * kTicksPerMs) + SimRecordingRecords::kBias);
-        bytes += plan.pqaVersion == 2 || plan.pqaVersion == 3
+        const bool earlier = plan.pqaVersion == 2 || plan.pqaVersion == 3;
+        QByteArray block = earlier
             ? SimRecordingRecords::pqaV2(plan.pqaVersion, 0, plan.pqaAveragingCode, biasedStart,
                                          biasedEnd, payload)
             : SimRecordingRecords::pqaV45(plan.pqaVersion, 0, plan.pqaAveragingCode, biasedStart,
                                           biasedEnd, payload);
+        const int coefficients = earlier ? kEarlierCoefficientsOffset : kCoefficientsOffset;
+        putFloat(block, coefficients, plan.pqaCoefficient0);
+        putFloat(block, coefficients + 4, plan.pqaCoefficient1);
+        bytes += block;
     }
     return bytes;
 }
@@ -298,8 +315,10 @@ bool SimRecordingWriter::write(const QString& folder, const SimRecordingSignal& 
             if (bytes.isEmpty())
                 continue;
             const QString extension = QLatin1String(kind.extension);
-            const QString name = plan.partFiles ? partFile(plan.point, day, 0, extension)
-                                                : dayFile(plan.point, day, extension);
+            QString name = plan.partFiles ? partFile(plan.point, day, 0, extension)
+                                          : dayFile(plan.point, day, extension);
+            if (!plan.pointFolder.isEmpty())
+                name = plan.pointFolder + name.mid(name.indexOf(QLatin1Char('/')));
             ok = writeFile(root.filePath(name), bytes) && ok;
         }
     }

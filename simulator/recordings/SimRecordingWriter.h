@@ -39,8 +39,14 @@ public:
         qint64 pqaPeriodMs = 600000;
         // Empty: defaultPqaPayload.
         PqaPayload pqaPayload;
+        // The header's two scale factors of the 16-bit fields (coefficients 0 and 1, float32 at
+        // bytes 8 and 12 of the newer headers, 7 and 11 of the earlier ones); 0 by default.
+        float pqaCoefficient0 = 0.0f;
+        float pqaCoefficient1 = 0.0f;
         // Part files yyMMdd00.EXT instead of one yyyyMMdd.EXT per day.
         bool partFiles = false;
+        // The folder of the day folders below the card root; empty: POINTn.
+        QString pointFolder;
     };
 
     // "POINT1/20260302/20260302.PQA" and the part form "POINT1/20260302/26030200.PQA".

@@ -6,6 +6,11 @@
 #include "SimR35Peer.h"
 #include "SimXr9Port.h"
 #include "Vtl15CmgR26CrcCalculator.h"
+#include "Vtl15CtcXr9Connect.h"
+#include "Vtl15CtcXr9Disconnect.h"
+#include "Vtl15CtcXr9ListDevices.h"
+#include "Vtl15CtcXr9StateGet.h"
+#include "Vtl15CtcXr9VersionGet.h"
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "Vtl15CtsR35ConnectionBegin.h"
 #include "VtlTest.h"
@@ -63,6 +68,57 @@ private slots:
         QCOMPARE(command(port, "s"), QByteArray("G"));
         QVERIFY(command(port, "u").isEmpty());
         QCOMPARE(command(port, "s"), QByteArray("_"));
+    }
+
+    // The program's own XR-9 requests get answers its telegrams decode: the list of analyzers
+    // in range, the version block and the link state through a refused, an unknown and a good
+    // connection and the disconnection.
+    void answersTheProgramsCommands()
+    {
+        SimR35Identity second = identity();
+        second.serialNumber = QStringLiteral("CD5678");
+        SimXr9Port port({{identity(), nullptr}, {second, nullptr}});
+        port.setFirmwareVersion("1.07");
+        QVERIFY(port.open(QIODevice::ReadWrite));
+
+        Vtl15CtcXr9ListDevices list;
+        QCOMPARE(int(list.setAnswer(command(port, list.request()))), int(Status_Ok));
+        QCOMPARE(list.deviceList().devices().size(), 2);
+        QCOMPARE(list.deviceList().devices().at(1).number(), QByteArray("CD5678"));
+
+        Vtl15CtcXr9VersionGet version;
+        QCOMPARE(int(version.setAnswer(command(port, version.request()))), int(Status_Ok));
+        QCOMPARE(version.version().prefixText(), QStringLiteral("XR-9"));
+        QCOMPARE(version.version().firmwareVersion(), QStringLiteral("1.07"));
+
+        struct Step
+        {
+            QByteArray serial;
+            quint32 pin;
+            int state;
+        };
+        const Step steps[] = {{"AB1234", 13, Vtl15CmsXr9State::State_AccessDenied},
+                              {"ZZ9999", 12, Vtl15CmsXr9State::State_Disconnected},
+                              {"CD5678", 12, Vtl15CmsXr9State::State_Connected}};
+        for (const Step& step : steps) {
+            Vtl15CtcXr9Connect connect;
+            Vtl15CmsXr9Connection target;
+            Vtl15CmsXr9SerialNumber serial;
+            serial.setNumber(step.serial);
+            target.setSerialNumber(serial);
+            Vtl15CmsXr9Pin pin;
+            pin.setPin(step.pin);
+            target.setPin(pin);
+            connect.setConnection(target);
+            QVERIFY(command(port, connect.request()).isEmpty());
+            Vtl15CtcXr9StateGet state;
+            QCOMPARE(int(state.setAnswer(command(port, state.request()))), int(Status_Ok));
+            QCOMPARE(state.state().state(), step.state);
+        }
+        QVERIFY(command(port, Vtl15CtcXr9Disconnect().request()).isEmpty());
+        Vtl15CtcXr9StateGet state;
+        QCOMPARE(int(state.setAnswer(command(port, state.request()))), int(Status_Ok));
+        QCOMPARE(state.state().state(), int(Vtl15CmsXr9State::State_Disconnected));
     }
 
     void transferReachesTheAnalyzer()

@@ -18,10 +18,12 @@ public:
         return m_lastAccepted.load() ? Vtl15::Status_Terminated : Vtl15::Status(result.load());
     }
     bool upgradeAcceptedInLastCheck() const override { return m_lastAccepted.load(); }
+    bool setSuppressed(bool value) override { return suppressed.exchange(value); }
 
     std::atomic<int> result{Vtl15::Status_Ok};
     std::atomic<bool> acceptUpgrade{false};
     std::atomic<int> checks{0};
+    std::atomic<bool> suppressed{false};
 
 private:
     std::atomic<bool> m_lastAccepted{false};

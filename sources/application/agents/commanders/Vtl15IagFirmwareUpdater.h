@@ -20,6 +20,10 @@ public:
     virtual Status checkFirmware(Vtl15IctStorage& store, const Vtl15Imd& analyzer) = 0;
     // The user accepted an upgrade offered during the last check and it was carried out.
     virtual bool upgradeAcceptedInLastCheck() const = 0;
+    // While set, a check offers no upgrade (it answers Status_Ok at once). Flows that connect to
+    // an analyzer for a purpose of their own set it for that connection. Returns the previous
+    // flag; any thread.
+    virtual bool setSuppressed(bool suppressed) = 0;
 };
 
 } // namespace Vtl15

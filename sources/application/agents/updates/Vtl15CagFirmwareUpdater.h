@@ -88,7 +88,7 @@ public:
     // The decision last stored (Decision_None while a run waits for one).
     int decision() const;
     // Returns the previous flag.
-    bool setSuppressed(bool suppressed);
+    bool setSuppressed(bool suppressed) override;
     bool isSuppressed() const { return m_suppressed.load(); }
     // Ends a wait for the decision at once, as skipped (the program ends).
     void abortWait();

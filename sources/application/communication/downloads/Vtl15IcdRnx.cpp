@@ -30,6 +30,7 @@
 #include "Vtl15CmotMassStorageExit.h"
 #include "Vtl15CmotUnitConnect.h"
 #include "Vtl15CmtDateTimeRangeSet.h"
+#include "Vtl15IagFirmwareUpdater.h"
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IenNormDocuments.h"
 #include "Vtl15IesDeviceNotifier.h"
@@ -331,6 +332,14 @@ void Vtl15IcdRnx::sleepMs(int ms)
 {
     if (ms > 0)
         QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+bool Vtl15IcdRnx::setFirmwareNotificationSuppressed(bool suppressed)
+{
+    auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
+        Vtl15CagTaskAdmiral::instance()->transferCommander());
+    Vtl15IagFirmwareUpdater* updater = commander ? commander->firmwareUpdater() : nullptr;
+    return updater ? updater->setSuppressed(suppressed) : false;
 }
 
 // ---- sub-operations -----------------------------------------------------------------------
@@ -1103,8 +1112,11 @@ Status Vtl15IcdRnx::enterMassStorage(Vtl15CmgAnalyzerUnit& unit, bool& rejected)
                    << "status:" << statusToString(Status_NotFound);
         return Status_NotFound;
     }
+    // The connection serves this download, not the user: no firmware offer in between.
     Vtl15CmotUnitConnect connectDrive;
+    const bool wasSuppressed = setFirmwareNotificationSuppressed(true);
     status = runOperation(found, connectDrive);
+    setFirmwareNotificationSuppressed(wasSuppressed);
     if (status != Status_Ok) {
         setPresentUnit(given);
         warnStatus("unable to connnect analyzer. status:", status);
@@ -1132,7 +1144,9 @@ Status Vtl15IcdRnx::exitMassStorage(Vtl15CmgAnalyzerUnit& unit)
         return Status_NotFound;
     }
     Vtl15CmotUnitConnect connectLink;
+    const bool wasSuppressed = setFirmwareNotificationSuppressed(true);
     status = runOperation(found, connectLink, false);
+    setFirmwareNotificationSuppressed(wasSuppressed);
     if (status != Status_Ok) {
         setPresentUnit(unit);
         warnStatus("unable to connnect analyzer. status:", status);

@@ -157,6 +157,10 @@ protected:
     virtual QList<Vtl15Imd> foundAnalyzers() const;
     virtual void forgetFoundAnalyzers();
     virtual void sleepMs(int ms);
+    // Sets whether connecting an analyzer offers a firmware upgrade to the user (the transfer
+    // commander's firmware updater) and returns the previous flag; false without an updater.
+    // The controller suppresses the offer for the connections of its own mass-storage switches.
+    virtual bool setFirmwareNotificationSuppressed(bool suppressed);
 
     Status checkMassStorageConditions(bool& use, const Vtl15CmgAnalyzerUnit& unit,
                                       const QList<Vtl15CmgFileInfo>& files);

@@ -33,9 +33,21 @@ bool Vtl15CmrXr9DeviceList_Entire::isSizeValid(const QByteArray& bytes) const
 
 Status Vtl15CmrXr9DeviceList_Entire::serialize(QByteArray& output)
 {
+    // The form deserialize reads: 7 bytes per analyzer (the serial number and a blank), one
+    // zero byte when none is in range.
+    if (m_record->devices().isEmpty()) {
+        output = QByteArray(1, '\0');
+        return Status_Ok;
+    }
     QByteArray bytes;
-    for (const Vtl15CmsXr9SerialNumber& device : m_record->devices())
-        bytes.append(device.number());
+    for (const Vtl15CmsXr9SerialNumber& device : m_record->devices()) {
+        QByteArray number;
+        Vtl15CmsXr9SerialNumber copy = device;
+        const Status status = Vtl15CmrXr9SerialNumber_Entire(&copy).serialize(number);
+        if (status != Status_Ok)
+            return status;
+        bytes.append(number).append(' ');
+    }
     output = bytes;
     return Status_Ok;
 }

@@ -29,6 +29,7 @@
 #include <QtCore/QtEndian>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Vtl15;
 
@@ -137,6 +138,9 @@ public:
     // The notifier of the running switch, when the test gave one.
     FakeNotifier* notifier = nullptr;
     Vtl15CmgAnalyzerUnit m_unit;
+    // The firmware updater's suppression flag, and its value at each connection.
+    bool suppressed = false;
+    QList<bool> suppressedAtConnect;
 
     // The model's layout without an installed module.
     const Vtl15ImgDirTreeLayout* dirTreeSpecs() const override { return &m_layout; }
@@ -170,7 +174,10 @@ protected:
                 }
                 break;
             case Vtl15Imo::Operation_MassStorageExit: m_inMassStorage = false; break;
-            case Vtl15Imo::Operation_Connect: m_unit = task.unit(); break;
+            case Vtl15Imo::Operation_Connect:
+                m_unit = task.unit();
+                suppressedAtConnect << suppressed;
+                break;
             case Vtl15Imo::Operation_LogUpdate: break;
             case Vtl15Imo::Operation_FileRead: status = read(task); break;
             case Vtl15Imo::Operation_FileRemove:
@@ -207,6 +214,10 @@ protected:
         return {};
     }
     void sleepMs(int ms) override { sleeps << ms; }
+    bool setFirmwareNotificationSuppressed(bool value) override
+    {
+        return std::exchange(suppressed, value);
+    }
 
 private:
     Status read(Vtl15CmgTask& task)
@@ -584,7 +595,11 @@ void TstVtl15IcdRnx::massStorageSwitch()
             return ms > Vtl15IcdRnx::kScanIntervalMs && ms <= Vtl15IcdRnx::kMassStorageDwellMs;
         }));
         QCOMPARE(controller.m_unit.medium().medium(), Vtl15Imd::Medium_Usb);
+        // Neither connection of the switch offered a firmware upgrade (to the drive and back
+        // to the link); the flag is as it was before.
+        QCOMPARE(controller.suppressedAtConnect, (QList<bool>{true, true}));
     }
+    QVERIFY(!controller.suppressed);
     if (status == 0)
         QVERIFY(archiveEntries().contains(QStringLiteral("POINT1/20260302/26030202.PQA")));
 }

@@ -101,6 +101,35 @@ private slots:
         QCOMPARE(found, serials);
     }
 
+    // An answer built from a device list is read back as that list: the receiver's form of one
+    // zero byte for none and 7 bytes per analyzer (the encoding once gave 6-byte entries its own
+    // decoding refused).
+    void deviceListEncodesWhatItDecodes_data()
+    {
+        QTest::addColumn<QStringList>("serials");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("none") << QStringList() << QByteArray("\x00", 1);
+        QTest::newRow("one") << QStringList{QStringLiteral("AB1234")} << QByteArray("AB1234 ");
+        QTest::newRow("two") << QStringList{QStringLiteral("AB1234"), QStringLiteral("CD5678")}
+                             << QByteArray("AB1234 CD5678 ");
+    }
+
+    void deviceListEncodesWhatItDecodes()
+    {
+        QFETCH(QStringList, serials);
+        QFETCH(QByteArray, answer);
+        QList<Vtl15CmsXr9SerialNumber> devices;
+        for (const QString& serial : serials)
+            devices << serialOf(serial.toLatin1());
+        Vtl15CtcXr9ListDevices built;
+        built.deviceList().setDevices(devices);
+        QCOMPARE(built.answer(), answer);
+        QCOMPARE(int(built.status()), int(Status_Ok));
+        Vtl15CtcXr9ListDevices read;
+        QCOMPARE(int(read.setAnswer(answer)), int(Status_Ok));
+        QCOMPARE(read.deviceList().devices(), devices);
+    }
+
     void stateAnswers_data()
     {
         QTest::addColumn<QByteArray>("answer");

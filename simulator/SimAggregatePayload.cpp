@@ -1,0 +1,170 @@
+#include "SimAggregatePayload.h"
+
+#include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CestA1SchemaSettingsAdapter.h"
+#include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmgValueType.h"
+#include "Vtl15CmgVersion.h"
+#include "Vtl15CmimR18Schema.h"
+#include "Vtl15CmimR35Schema.h"
+#include "Vtl15CmimR35SchemaSeparate.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15IaaSettings.h"
+#include "Vtl15IcgMainModule.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15MeasureChannel.h"
+#include "Vtl15MeasureType.h"
+#include "Vtl15SmstDataType.h"
+#include "Vtl15Status.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QtEndian>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace Vtl {
+
+namespace {
+
+// The user's aggregation: the record kind of the blocks the simulator writes.
+constexpr int kUserRecord = 0;
+// Measure types from here on are the block header's columns (status, coefficients, times).
+constexpr quint8 kFirstHeaderMeasure = 230;
+constexpr quint8 kNewHeaderVersion = 5;
+constexpr quint8 kEarlierHeaderVersion = 2;
+// The model with a record of its own under the earlier headers.
+const char* const kR18Model = "OQT-R18";
+
+// The firmware from which a model's import reads the newer block headers: the recording-format
+// one unless a row names another.
+struct HeaderFirmwareRow
+{
+    const char* model;
+    Vtl15::Vtl15ImgAnalyzerFeatures::Firmware firmware;
+};
+
+const HeaderFirmwareRow kHeaderFirmware[] = {
+    {"DVX-R91", Vtl15::Vtl15ImgAnalyzerFeatures::Firmware_FullSupport},
+    {"DVX-R91-PS", Vtl15::Vtl15ImgAnalyzerFeatures::Firmware_FullSupport},
+    {"JMV-R91", Vtl15::Vtl15ImgAnalyzerFeatures::Firmware_FullSupport},
+};
+
+Vtl15::Vtl15ImgAnalyzerFeatures::Firmware headerFirmware(const QString& model)
+{
+    for (const HeaderFirmwareRow& row : kHeaderFirmware) {
+        if (model == QLatin1String(row.model))
+            return row.firmware;
+    }
+    return Vtl15::Vtl15ImgAnalyzerFeatures::Firmware_RecordingFormat;
+}
+
+} // namespace
+
+SimAggregatePayload::Record SimAggregatePayload::record(const QString& model,
+                                                        const QString& firmware,
+                                                        const QByteArray& configurationFile)
+{
+    using namespace Vtl15;
+    Record result;
+    Vtl15IcgMainModule* module = Vtl15CcgMainModuleUtilities::mainModule(model);
+    const Vtl15IaaSettings* settings = module ? module->settings() : nullptr;
+    const Vtl15ImgAnalyzerFeatures* features = Vtl15CcgMainModuleUtilities::analyzerSpecs(model);
+    if (!settings || !features) {
+        qWarning() << "no settings adapter for the recording of" << model;
+        return result;
+    }
+    // The import takes the newer block headers from the model's recording-format firmware on.
+    bool ok = false;
+    const bool newHeader = Vtl15CmgVersion::compareTexts(
+                               firmware, features->minimumFirmware(headerFirmware(model)), &ok)
+            >= 0
+        && ok;
+    result.pqaVersion = newHeader ? kNewHeaderVersion : kEarlierHeaderVersion;
+    Vtl15CpsMeasurementPoint point;
+    const Status status =
+        settings->readMeasurementPoint(point, configurationFile, firmware,
+                                       Vtl15CmgModelCatalogue::instance().analyzerByName(model));
+    if (status != Status_Ok) {
+        qWarning() << "unable to read the recording configuration of" << model
+                   << statusToString(status);
+        return result;
+    }
+    const Vtl15CestA1SchemaSettingsAdapter adapter(point);
+    if (newHeader)
+        result.columns =
+            Vtl15CmimR35SchemaSeparate(adapter, kUserRecord).columnDescriptions().columns();
+    else if (model == QLatin1String(kR18Model))
+        result.columns = Vtl15CmimR18Schema(adapter, kUserRecord).columnDescriptions().columns();
+    else
+        result.columns = Vtl15CmimR35Schema(adapter, kUserRecord).columnDescriptions().columns();
+    return result;
+}
+
+double SimAggregatePayload::value(const Vtl15::Vtl15SmstColumnDescription& column,
+                                  const SimRecordingSignal& signal, qint64 fromMs, qint64 toMs)
+{
+    using namespace Vtl15;
+    const Vtl15CmgValueType& type = column.valueType();
+    const int channel = int(type.channel());
+    switch (type.measureType()) {
+    case MTVoltage:
+        if (channel < MeasureChannel_L1N || channel > MeasureChannel_L3N)
+            return 0.0;
+        if (type.value() == Vtl15CmgValueType::kValueMinimum)
+            return signal.minVoltsRms(channel, fromMs, toMs);
+        if (type.value() == Vtl15CmgValueType::kValueMaximum)
+            return signal.maxVoltsRms(channel, fromMs, toMs);
+        return signal.meanVoltsRms(channel, fromMs, toMs);
+    case MTCurrent:
+        return channel >= MeasureChannel_L1 && channel <= MeasureChannel_L3
+            ? SimRecordingSignal::kCurrentAmps
+            : 0.0;
+    case MTVoltageFreq: return SimRecordingSignal::kFrequencyHz;
+    default: return 0.0;
+    }
+}
+
+QByteArray SimAggregatePayload::payload(const QVector<Vtl15::Vtl15SmstColumnDescription>& columns,
+                                        const SimRecordingSignal& signal, qint64 fromMs,
+                                        qint64 toMs)
+{
+    using namespace Vtl15;
+    QByteArray bytes;
+    for (const Vtl15SmstColumnDescription& column : columns) {
+        if (quint8(column.valueType().measureType()) >= kFirstHeaderMeasure)
+            continue;
+        const quint8 dataType = column.dataType();
+        const int size = dataType >= DataType_Invalid ? 0 : storedSizeOf(dataType);
+        QByteArray field(size, '\0');
+        const double v = value(column, signal, fromMs, toMs);
+        const bool isFloat = dataType == DataType_Float32_Coef0
+            || dataType == DataType_Float32_Coef1 || dataType == DataType_Float32;
+        if (isFloat && size == 4) {
+            const float f = float(v);
+            std::memcpy(field.data(), &f, sizeof f);
+        } else if (size == 2 && !isArrayDataType(dataType)) {
+            const double step = dataType == DataType_Int16xCoef0 ? kCoefficient0
+                : dataType == DataType_Int16xCoef1               ? kCoefficient1
+                                                                 : scaleOf(dataType);
+            const double raw = std::round(v / step);
+            const double limit = std::numeric_limits<qint16>::max();
+            const qint16 stored = qint16(std::max(-limit, std::min(limit, raw)));
+            qToLittleEndian(stored, reinterpret_cast<uchar*>(field.data()));
+        }
+        bytes += field;
+    }
+    return bytes;
+}
+
+SimRecordingWriter::PqaPayload
+SimAggregatePayload::writer(const QVector<Vtl15::Vtl15SmstColumnDescription>& columns)
+{
+    return [columns](const SimRecordingSignal& signal, qint64 fromMs, qint64 toMs) {
+        return payload(columns, signal, fromMs, toMs);
+    };
+}
+
+} // namespace Vtl

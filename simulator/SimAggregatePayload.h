@@ -1,0 +1,59 @@
+#pragma once
+
+#include "SimRecordingWriter.h"
+
+#include "Vtl15SmstColumnDescription.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+namespace Vtl {
+
+// The aggregate blocks of a simulated recording in the columns the program's import reads them
+// in: the model's settings adapter reads the point's recording-configuration file, the import's
+// record schema of the model and firmware (record kind 0, the user's aggregation) gives its
+// columns, and each block holds one value per column after the header's own, taken
+// from the synthetic signal. Needs the program's models installed (installProgramModels).
+class SimAggregatePayload
+{
+public:
+    // What the import reads the blocks of a recording with: the header layout (5, or 2 below the
+    // model's recording-format firmware, for the R91 meters their full-support firmware) and the
+    // record's columns.
+    struct Record
+    {
+        quint8 pqaVersion = 5;
+        QVector<Vtl15::Vtl15SmstColumnDescription> columns;
+    };
+
+    // The header's scale factors the payload's 16-bit fields are written with (coefficient 0:
+    // 10 mV per step, coefficient 1: 1 mA per step), for SimRecordingWriter::Plan.
+    static constexpr float kCoefficient0 = 0.01f;
+    static constexpr float kCoefficient1 = 0.001f;
+
+    // The record for the point's configuration file (the frame and its CRC) recorded by model at
+    // firmware: the separate records of the newer headers, the R35 record (or the OQT-R18's
+    // own) under the earlier ones. No columns, with a warning, when the model has no settings
+    // adapter or the file does not read.
+    static Record record(const QString& model, const QString& firmware,
+                         const QByteArray& configurationFile);
+
+    // The payload of one block over [fromMs, toMs): every column after the leading ones (measure
+    // types from 230 on, which the block header holds) in its stored type: the phase voltages'
+    // least, largest and mean RMS, 5 A on the phase currents, 50 Hz, 0 for everything else;
+    // floats as float32, 16-bit types as the value over their scale (the coefficient types over
+    // kCoefficient0 or kCoefficient1), arrays and other types as zero bytes.
+    static QByteArray payload(const QVector<Vtl15::Vtl15SmstColumnDescription>& columns,
+                              const SimRecordingSignal& signal, qint64 fromMs, qint64 toMs);
+
+    // payload bound to the columns, for SimRecordingWriter::Plan.
+    static SimRecordingWriter::PqaPayload
+    writer(const QVector<Vtl15::Vtl15SmstColumnDescription>& columns);
+
+    // The value of one column over [fromMs, toMs).
+    static double value(const Vtl15::Vtl15SmstColumnDescription& column,
+                        const SimRecordingSignal& signal, qint64 fromMs, qint64 toMs);
+};
+
+} // namespace Vtl

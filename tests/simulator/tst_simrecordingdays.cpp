@@ -1,0 +1,179 @@
+// ctest-labels: integration
+// ctest-links: vtl_agents_core vtl_engines_presentation
+// The card the simulator program writes with --recording-days, imported through the importer
+// thread with the installed models: the R35 family's point 1 and the Linux-based meters'
+// recording folder, under the newer and the earlier block headers. Every aggregate block is read
+// in the program's own record columns (no damaged-byte report), and the archive's table
+// readers give back the synthetic signal: 230 V on the phase voltages and 50 Hz.
+
+#include "AggregateTableReaders.h"
+#include "ImportSourceModules.h"
+#include "ModelModules.h"
+#include "RecordedPointSource.h"
+#include "UserFolders.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CecCryptoController.h"
+#include "Vtl15CeimImporterQThread.h"
+#include "Vtl15CestSchemaProvider.h"
+#include "Vtl15CmgValueType.h"
+#include "Vtl15CmstA1Files.h"
+#include "Vtl15MeasureChannel.h"
+#include "Vtl15MeasureType.h"
+#include "Vtl15SmstDataType.h"
+#include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QProcess>
+#include <QtCore/QSemaphore>
+#include <QtCore/QTemporaryDir>
+
+using namespace Vtl15;
+
+namespace {
+
+const char* const kKeyText = "00112233445566778899aabbccddeeff";
+constexpr int kDays = 2;
+// Ten-minute blocks of the recorded days.
+constexpr int kBlocks = kDays * 144;
+
+// Runs the simulator program until it listens (the card is written before that), then stops it.
+bool writeCardWithTheProgram(const QStringList& arguments)
+{
+    QProcess simulator;
+    simulator.start(QStringLiteral(VTL_SIMULATOR_EXECUTABLE),
+                    arguments + QStringList{QStringLiteral("--port"), QStringLiteral("0")});
+    if (!simulator.waitForStarted(VtlTest::kWaitTimeoutMs))
+        return false;
+    QByteArray output;
+    QElapsedTimer clock;
+    clock.start();
+    while (!output.contains("listening tcp") && clock.elapsed() < VtlTest::kWaitTimeoutMs
+           && simulator.state() == QProcess::Running) {
+        simulator.waitForReadyRead(50);
+        output += simulator.readAllStandardOutput();
+    }
+    simulator.terminate();
+    simulator.waitForFinished(VtlTest::kWaitTimeoutMs);
+    return output.contains("listening tcp");
+}
+
+Status runImport(const QString& source, const QString& archive, QStringList* reports)
+{
+    Vtl15CeimImporterQThread thread(source, archive, Vtl15CmtDateTimeRange(), 0,
+                                    importStrategyFactoryForSource);
+    QObject::connect(
+        &thread, &Vtl15CeimImporterQThread::signalProgressError, &thread,
+        [reports](QSharedPointer<QSemaphore> permit, quint64, quint64 size, QString text) {
+            reports->append(text + ' ' + QString::number(size));
+            permit->release();
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &thread, &Vtl15CeimImporterQThread::signalProgressInfo, &thread,
+        [](QSharedPointer<QSemaphore> permit, quint64, quint64) { permit->release(); },
+        Qt::DirectConnection);
+    thread.start();
+    thread.wait();
+    return thread.status();
+}
+
+// The signal's value of a column the check knows, or a negative number for the others.
+double expectedValue(const Vtl15CmgValueType& type)
+{
+    const int channel = int(type.channel());
+    if (type.measureType() == MTVoltage && channel <= MeasureChannel_L3N
+        && type.value() == Vtl15CmgValueType::kValueAverage)
+        return 230.0;
+    if (type.measureType() == MTVoltageFreq)
+        return 50.0;
+    return -1.0;
+}
+
+} // namespace
+
+class TstSimRecordingDays : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(QByteArray::fromHex(kKeyText)));
+        installProgramModels(true);
+        installRecordedPointSource();
+    }
+
+    void cleanupTestCase() { Vtl15CecCryptoController::clearAnalyzerKeyOverride(); }
+
+    void importsWithoutDamagedBytes_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("firmware");
+        QTest::newRow("OQT-R35 separate records") << "OQT-R35"
+                                                  << "1.30";
+        QTest::newRow("OQT-R35 earlier headers") << "OQT-R35"
+                                                 << "1.10";
+        QTest::newRow("OQT-R57") << "OQT-R57"
+                                 << "1.20";
+        QTest::newRow("HQZ-R57") << "HQZ-R57"
+                                 << "1.16";
+        QTest::newRow("DVX-R91") << "DVX-R91"
+                                 << "3.21";
+        QTest::newRow("DVX-R91-PS") << "DVX-R91-PS"
+                                    << "3.21";
+        QTest::newRow("JMV-R91 earlier headers") << "JMV-R91"
+                                                 << "3.09";
+    }
+
+    void importsWithoutDamagedBytes()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, firmware);
+        QTemporaryDir dir;
+        const QString card = dir.filePath(QStringLiteral("card"));
+        QVERIFY(
+            writeCardWithTheProgram({QStringLiteral("--model"), model, QStringLiteral("--firmware"),
+                                     firmware, QStringLiteral("--card"), card,
+                                     QStringLiteral("--id-key"), QString::fromLatin1(kKeyText),
+                                     QStringLiteral("--recording-days"), QString::number(kDays)}));
+
+        const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+        QStringList reports;
+        QCOMPARE(statusToString(runImport(card, archive, &reports)), statusToString(Status_Ok));
+        // Nothing of the aggregate files was skipped as damaged.
+        QCOMPARE(reports.filter(QStringLiteral("PQA")), QStringList());
+
+        Vtl15CeaArchiverTRVAR20 stored;
+        QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        const Vtl15CestSchemaProvider provider(stored, 0);
+        QVERIFY(provider.a1Schema());
+        const Vtl15CmstA1Files files(provider.a1Schema()->columns());
+        int checked = 0;
+        for (const Vtl15CmstA1Files::FileColumn& file : files.files()) {
+            const Vtl15SmstColumnDescription& column = file.column;
+            const double expected = expectedValue(column.valueType());
+            if (expected < 0)
+                continue;
+            const Averaging averaging = Averaging(column.averaging());
+            auto table = createTableReader(
+                stored, ColumnAveraging{averaging, false}, files.files(),
+                {Vtl15CmgValueTypeWithUnit(column.valueType(), averaging, 0)},
+                Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0,
+                1.0, 1.0, QSharedPointer<RamSortingCache>::create());
+            QVERIFY(table);
+            QCOMPARE(table->rowCount(), kBlocks);
+            // The first block of the recording holds no disturbance.
+            QVERIFY(table->seekToIndex(0).isValid());
+            QCOMPARE(qRound(table->value(0) * 10), qRound(expected * 10));
+            ++checked;
+        }
+        QVERIFY2(checked > 0, "the recording holds voltage or frequency averages");
+    }
+
+private:
+    VtlTest::TemporaryUserFolders m_folders;
+};
+
+VTL_TEST_MAIN_CORE(TstSimRecordingDays)
+#include "tst_simrecordingdays.moc"
