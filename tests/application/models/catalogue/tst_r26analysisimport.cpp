@@ -281,6 +281,7 @@ private slots:
     void eventRecords();
     void importsOscillogramsAndEvents();
     void stopLeavesTheArchive();
+    void unreadableEventTable();
     void refusedFiles_data();
     void refusedFiles();
 
@@ -578,6 +579,37 @@ void TstR26AnalysisImport::stopLeavesTheArchive()
                  (QStringList{"out.trvar20", "recording.db"}));
     }
     QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
+}
+
+void TstR26AnalysisImport::unreadableEventTable()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("recording.db"));
+    const QByteArray identity = identityRecord(QStringLiteral("OQT-R26"), QStringLiteral("1.30"));
+    QVERIFY(writeAnalysisFile(file, identity, pointImage().mid(1)));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test.table"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE vov (ucGroup INTEGER, other BLOB)")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO vov VALUES (0, x'00')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test.table"));
+
+    // The table is told about and imports nothing; the rest of the file is imported.
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
+    for (int i = 0; i < 2; ++i)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Unable to read the events of the analysis file"));
+    QCOMPARE(statusToString(runImport(file, archive)), statusToString(Status_Ok));
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    QCOMPARE(stored.readEntry(configEntryName()), pointImage());
+    QVERIFY(!stored.entryNames().contains(QStringLiteral("E/M1")));
 }
 
 void TstR26AnalysisImport::refusedFiles_data()
