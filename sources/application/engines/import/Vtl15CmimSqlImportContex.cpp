@@ -96,4 +96,14 @@ Vtl15CmtDateTimeRange Vtl15CmimSqlImportContex::recordedRange(const QSqlDatabase
     return Vtl15CmtDateTimeRange(from, to);
 }
 
+bool Vtl15CmimSqlImportContex::hasTable(const QSqlDatabase& database, const QString& table)
+{
+    QSqlQuery query(database);
+    if (!query.prepare(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=?")))
+        return false;
+    query.addBindValue(table);
+    return query.exec() && query.next();
+}
+
 } // namespace Vtl15

@@ -38,6 +38,8 @@ public:
     // The "total" row of "selections" of the database: [from, to], from moved to to (with a
     // warning) when it lies after it; invalid without the row.
     static Vtl15CmtDateTimeRange recordedRange(const QSqlDatabase& database);
+    // Whether the database has a table of that name (asked with the name as a bound value).
+    static bool hasTable(const QSqlDatabase& database, const QString& table);
 
 private:
     const QString m_connectionName;

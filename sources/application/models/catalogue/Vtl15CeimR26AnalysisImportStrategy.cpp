@@ -1,16 +1,33 @@
 #include "Vtl15CeimR26AnalysisImportStrategy.h"
 
+#include "ImportWaveformReaders.h"
+#include "RecordedPointSettings.h"
+#include "Vtl15CeimEventTimeWriter.h"
 #include "Vtl15CeimR26AnalysisAnalyzer.h"
 #include "Vtl15CeimR26AnalysisConfiguration.h"
+#include "Vtl15CeimR26AnalysisOscillograms.h"
+#include "Vtl15CeimR26SqlVOVRawDataFeederFactory.h"
+#include "Vtl15CeimVOVEvents.h"
+#include "Vtl15CestMetaConfigReader.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmgR26ModuleId.h"
 #include "Vtl15CmgR26kModuleId.h"
 #include "Vtl15CmgR26kxModuleId.h"
+#include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15IeimArchImportStrategy.h"
+#include "Vtl15IeimRawDataFeeder.h"
+#include "Vtl15IestWaveformReader.h"
 
 #include <QtCore/QDebug>
 
 namespace Vtl15 {
+
+namespace {
+
+constexpr quint64 kDayNs = 86400ull * 1000 * 1000 * 1000;
+const char* const kEventKind = "VOV";
+
+} // namespace
 
 Vtl15CeimR26AnalysisImportStrategy::Vtl15CeimR26AnalysisImportStrategy(const QString& sourcePath,
                                                                        const QString& archivePath,
@@ -22,6 +39,15 @@ Vtl15CeimR26AnalysisImportStrategy::Vtl15CeimR26AnalysisImportStrategy(const QSt
 {
     // A failed creation shows later, as the status of the first step that writes.
     m_archive.create(m_scratchPath, 1);
+    m_context.setTotalBytes(progressEstimate());
+}
+
+quint64 Vtl15CeimR26AnalysisImportStrategy::progressEstimate()
+{
+    return Vtl15CeimR26AnalysisOscillograms::rowCount(&m_context)
+        * Vtl15CeimR26AnalysisOscillograms::kRowTotalBytes
+        + Vtl15CeimR26SqlVOVRawDataFeederFactory(&m_context)
+              .totalSize(QString::fromLatin1(kEventKind));
 }
 
 Vtl15CeimR26AnalysisImportStrategy::~Vtl15CeimR26AnalysisImportStrategy()
@@ -52,6 +78,64 @@ Status Vtl15CeimR26AnalysisImportStrategy::importConfiguration()
 Status Vtl15CeimR26AnalysisImportStrategy::importEN50160Configuration()
 {
     return Status_Ok;
+}
+
+Status Vtl15CeimR26AnalysisImportStrategy::importOscillograms()
+{
+    // A file without oscillograms needs no settings.
+    if (Vtl15CeimR26AnalysisOscillograms::rowCount(&m_context) == 0)
+        return Status_Ok;
+    Vtl15CpsMeasurementPoint point;
+    const Status read = readRecordedPointSettings(m_archive, point);
+    if (read != Status_Ok)
+        return read;
+    return Vtl15CeimR26AnalysisOscillograms(&m_context, point.general().nominalFrequencyCode())
+        .run();
+}
+
+Status Vtl15CeimR26AnalysisImportStrategy::importEvents()
+{
+    const std::unique_ptr<Vtl15IeimRawDataFeeder> feeder =
+        Vtl15CeimR26SqlVOVRawDataFeederFactory(&m_context)
+            .createFeeder(QString::fromLatin1(kEventKind));
+    // A file without events needs no settings and gets no event entries.
+    if (!feeder || feeder->size() == 0)
+        return Status_Ok;
+    // Events are placed in the recorded range; without one there is nowhere to put them.
+    if (m_context.range() == Vtl15CmtDateTimeRange()) {
+        qWarning() << "events of the analysis file without a recorded range skipped"
+                   << statusToString(Status_Analysis_DataError);
+        return Status_Ok;
+    }
+    Vtl15CpsMeasurementPoint point;
+    Status status = readRecordedPointSettings(m_archive, point);
+    if (status != Status_Ok)
+        return status;
+    Vtl15CmtDateTimeRange recording;
+    {
+        Vtl15CestMetaConfigReader meta(m_archive);
+        status = meta.attach();
+        if (status != Status_Ok)
+            return status;
+        recording = meta.readRange();
+    }
+
+    Vtl15CeimVOVEvents::Settings settings;
+    settings.measures = point.event().checkedEventValueTypes(0);
+    settings.passivePowerMethod = quint8(point.general().passivePowerMethod());
+    settings.valueTypes.setOption(point.general().isNCurrentCalculationEnabled());
+    settings.layout = Vtl15CeimVOVEvents::RecordLayout_Version1;
+    const std::unique_ptr<Vtl15IestWaveformReader> oscillograms =
+        importOscillogramsReader(m_archive);
+    Vtl15CeimEventTimeWriter times(
+        m_archive, Vtl15CmtDateTime(recording.begin().nanoseconds() / kDayNs * kDayNs));
+    Vtl15CeimVOVEvents events(
+        m_archive, *feeder, *oscillograms, recording, settings,
+        [this](const QString& kind, int size, int) { m_context.error(kind, quint64(size)); },
+        &times);
+    status = events.import();
+    const Status indexed = times.finish();
+    return status != Status_Ok ? status : indexed;
 }
 
 Status Vtl15CeimR26AnalysisImportStrategy::importRMS()

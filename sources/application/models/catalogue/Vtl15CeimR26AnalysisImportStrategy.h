@@ -30,12 +30,21 @@ public:
     // "config" and "metaConfig".
     Status importConfiguration() override;
     Status importEN50160Configuration() override;
+    // The rows of "ruv_v1" as oscillograms, with the nominal frequency of the stored
+    // configuration; Status_Ok without rows (nothing is written then).
+    Status importOscillograms() override;
     // These files hold no RMS values: warns "Import RMS is invalid!" and answers Status_Ok.
     Status importRMS() override;
+    // The rows of "vov" as version-1 event records over the recorded range, with the event
+    // measures of the stored configuration; Status_Ok without rows (no event entries then).
+    Status importEvents() override;
     Status importGpsPositions() override;
     Status finishImport(Status result) override;
 
     Vtl15CmimSqlImportContex& context() { return m_context; }
+    // The progress total: 4096 bytes per oscillogram row (2048 in each pass) and 26 per event
+    // row.
+    quint64 progressEstimate();
     Vtl15CeaArchiverTRVAR20& archive() { return m_archive; }
 
 private:

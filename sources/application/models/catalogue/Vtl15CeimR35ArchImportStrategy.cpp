@@ -3,7 +3,7 @@
 #include "ArchiveEntryNames.h"
 #include "ImportWaveformReaders.h"
 #include "LogFileImport.h"
-#include "Vtl15CagModuleFactory.h"
+#include "RecordedPointSettings.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimAnalyzerLogScanner.h"
@@ -27,8 +27,6 @@
 #include "Vtl15CmimR35Schema.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
 #include "Vtl15CpsMeasurementPoint.h"
-#include "Vtl15IaaSettings.h"
-#include "Vtl15IcgMainModule.h"
 #include "Vtl15IeimRawDataFeeder.h"
 #include "Vtl15IestWaveformReader.h"
 #include "Vtl15ImgDirTreeLayout.h"
@@ -209,25 +207,8 @@ Status Vtl15CeimR35ArchImportStrategy::importTimeZone()
 
 Status Vtl15CeimR35ArchImportStrategy::recordedPoint(Vtl15CpsMeasurementPoint& point)
 {
-    // The settings the recording was made with: the image stored by the configuration step,
-    // read by the recording model's settings adapter.
-    const Vtl15CmgModelCatalogue& catalogue = Vtl15CmgModelCatalogue::instance();
-    const Vtl15CestAnalyzerIdProvider identity(archive(), &catalogue);
-    Vtl15IcgMainModule* module =
-        Vtl15CagModuleFactory::instance()->moduleByName(identity.analyzerName());
-    const Vtl15IaaSettings* settings = module ? module->settings() : nullptr;
-    const QByteArray image = archive().readEntry(configEntryName());
-    if (!settings || image.isEmpty()) {
-        qWarning() << "cant acquire config file" << statusToString(Status_OperationError);
-        return Status_OperationError;
-    }
-    const Status read = settings->readMeasurementPoint(
-        point, image, identity.version(), catalogue.analyzerByName(identity.analyzerName()));
-    if (read != Status_Ok) {
-        qWarning() << "point adapt failed" << statusToString(read);
-        return Status_OperationError;
-    }
-    return Status_Ok;
+    // The settings the recording was made with: the image stored by the configuration step.
+    return readRecordedPointSettings(archive(), point);
 }
 
 Status Vtl15CeimR35ArchImportStrategy::importOscillograms()

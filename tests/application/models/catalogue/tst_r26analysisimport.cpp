@@ -1,14 +1,17 @@
-// ctest-links: vtl_simulator Qt5::Sql
+// ctest-links: vtl_simulator vtl_engines_presentation Qt5::Sql
 // An analysis file of the earlier generation (a SQLite database with the tables
 // "measurementpoint" and "selections") imported whole through the importer thread with the
 // installed models: the R26 module's factory takes it when no card strategy does; "analyzer"
 // holds the stored identity, "config" the configuration frame with its revision byte restored by
-// the CRC, "metaConfig" the recorded range. The identity is decoded and must name an R26-family
+// the CRC, "metaConfig" the recorded range. Its oscillograms ("ruv_v1") and events ("vov") come
+// back through the archive's oscillogram and event readers; rows that do not fit are reported
+// and skipped, the rest is kept. The identity is decoded and must name an R26-family
 // model at "1.00" or later (as numbers). The import reads through a connection of its own, removed
 // afterwards: a second import works, and a default connection of someone else is left alone.
 
 #include "ArchiveEntryNames.h"
 #include "ImportSourceModules.h"
+#include "ImportWaveformReaders.h"
 #include "ModelModules.h"
 #include "SimCard.h"
 #include "UserFolders.h"
@@ -16,16 +19,33 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
+#include "Vtl15CeimR26AnalysisImportStrategy.h"
+#include "Vtl15CeimR26AnalysisOscillograms.h"
+#include "Vtl15CeimR26SqlVOVRawDataFeeder.h"
+#include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestMetaConfigReader.h"
 #include "Vtl15CmgR26CrcCalculator.h"
+#include "Vtl15CmgValueMacroType.h"
+#include "Vtl15CmgValueType.h"
+#include "Vtl15CmsR26MeasurementPointNumbered.h"
+#include "Vtl15CmstSingleEvent.h"
+#include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
 #include "Vtl15IcgMainModule.h"
+#include "Vtl15IestWaveformReader.h"
 #include "VtlTest.h"
+#include "WaveformReaders.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlQuery>
+
+#include <cstring>
+#include <memory>
 
 using namespace Vtl15;
 
@@ -63,7 +83,75 @@ QByteArray configurationBlob(bool crcValid)
     return body + crc;
 }
 
-bool writeAnalysisFile(const QString& path, const QByteArray& identity, const QByteArray& data)
+// One row of "ruv_v1".
+struct OscillogramRow
+{
+    quint8 channels = 0;
+    quint16 periods = 0;
+    quint64 beginUs = 0;
+    quint64 endUs = 0;
+    float voltageScale = 0;
+    float currentScale = 0;
+    QByteArray samples;
+};
+
+// One row of "vov".
+struct EventRow
+{
+    int group = 0;
+    int channel = 0;
+    int type = 0;
+    quint64 startUs = 0;
+    quint64 endUs = 0;
+    float triggeredAt = 0;
+    float value = 0;
+    float average = 0;
+};
+
+bool writeRecordedTables(QSqlDatabase& db, const QVector<OscillogramRow>& oscillograms,
+                         const QVector<EventRow>& events)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("CREATE TABLE ruv_v1 (ucChannel INTEGER, usPeriodsMap INTEGER, "
+                                   "uiTimeBegin INTEGER, uiTimeEnd INTEGER, fVoltageScale REAL, "
+                                   "fCurrentScale REAL, ascSample BLOB)"))
+        || !query.exec(QStringLiteral("CREATE TABLE vov (ucGroup INTEGER, ucChannel INTEGER, "
+                                      "ucType INTEGER, uiStartTime INTEGER, uiEndTime INTEGER, "
+                                      "fTriggeredAt REAL, fValue REAL, fAvg REAL)")))
+        return false;
+    for (const OscillogramRow& row : oscillograms) {
+        if (!query.prepare(QStringLiteral("INSERT INTO ruv_v1 VALUES (?, ?, ?, ?, ?, ?, ?)")))
+            return false;
+        query.addBindValue(row.channels);
+        query.addBindValue(row.periods);
+        query.addBindValue(qlonglong(row.beginUs));
+        query.addBindValue(qlonglong(row.endUs));
+        query.addBindValue(row.voltageScale);
+        query.addBindValue(row.currentScale);
+        query.addBindValue(row.samples);
+        if (!query.exec())
+            return false;
+    }
+    for (const EventRow& row : events) {
+        if (!query.prepare(QStringLiteral("INSERT INTO vov VALUES (?, ?, ?, ?, ?, ?, ?, ?)")))
+            return false;
+        query.addBindValue(row.group);
+        query.addBindValue(row.channel);
+        query.addBindValue(row.type);
+        query.addBindValue(qlonglong(row.startUs));
+        query.addBindValue(qlonglong(row.endUs));
+        query.addBindValue(row.triggeredAt);
+        query.addBindValue(row.value);
+        query.addBindValue(row.average);
+        if (!query.exec())
+            return false;
+    }
+    return true;
+}
+
+bool writeAnalysisFile(const QString& path, const QByteArray& identity, const QByteArray& data,
+                       const QVector<OscillogramRow>* oscillograms = nullptr,
+                       const QVector<EventRow>* events = nullptr)
 {
     bool ok = false;
     {
@@ -86,6 +174,8 @@ bool writeAnalysisFile(const QString& path, const QByteArray& identity, const QB
                 && query.exec(QStringLiteral("INSERT INTO selections VALUES ('total', %1, %2)")
                                   .arg(kFromUs)
                                   .arg(kToUs));
+            if (ok && oscillograms && events)
+                ok = writeRecordedTables(db, *oscillograms, *events);
             db.close();
         }
     }
@@ -93,13 +183,86 @@ bool writeAnalysisFile(const QString& path, const QByteArray& identity, const QB
     return ok;
 }
 
-Status runImport(const QString& source, const QString& archive)
+Status runImport(const QString& source, const QString& archive, QStringList* reports = nullptr,
+                 quint64* total = nullptr)
 {
     Vtl15CeimImporterQThread thread(source, archive, Vtl15CmtDateTimeRange(), 2,
                                     importStrategyFactoryForSource);
+    // The receiver of the notices hands back each one's permit, as the progress dialog does.
+    QObject::connect(
+        &thread, &Vtl15CeimImporterQThread::signalProgressError, &thread,
+        [reports](QSharedPointer<QSemaphore> permit, quint64, quint64 size, QString text) {
+            if (reports)
+                reports->append(text + ' ' + QString::number(size));
+            permit->release();
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &thread, &Vtl15CeimImporterQThread::signalProgressInfo, &thread,
+        [total](QSharedPointer<QSemaphore> permit, quint64 bytesTotal, quint64) {
+            if (total)
+                *total = bytesTotal;
+            permit->release();
+        },
+        Qt::DirectConnection);
     thread.start();
     thread.wait();
     return thread.status();
+}
+
+constexpr quint64 kDayUs = Q_UINT64_C(86400000000);
+constexpr quint64 kHourUs = Q_UINT64_C(3600000000);
+constexpr quint64 kMsUs = 1000;
+
+// The numbered image of point 2 with its checksum: a wye system with N at 50 Hz whose voltage
+// events are logged.
+QByteArray pointImage()
+{
+    const Vtl15CmgMeasurementPointNumber number = Vtl15CmgMeasurementPointNumber::fromNumber(2);
+    Vtl15CmsR26MeasurementPoint point;
+    point.setDefaults(number);
+    point.setMainsType(Mains_WyeN);
+    point.setNominalFrequency(Frequency_50Hz);
+    Vtl15CmsR26Voltage voltage = point.voltage();
+    Vtl15CmsR26Group group = voltage.group();
+    group.setLoggingEnabled(true);
+    voltage.setGroup(group);
+    point.setVoltage(voltage);
+    Vtl15CmsR26MeasurementPointNumbered numbered;
+    numbered.setPointNumber(number);
+    numbered.setMeasurementPoint(point);
+    QByteArray body;
+    if (Vtl15CssR26msMeasurementPointNumbered_Entire(&numbered).serialize(body) != Status_Ok)
+        return QByteArray();
+    return body + Vtl15CmgR26CrcCalculator().calculate(body);
+}
+
+// A 200 ms oscillogram of L1 voltage and current (ten periods) ending at endUs.
+OscillogramRow oscillogram(quint64 endUs, int sampleBytes = 2 * 10 * 256)
+{
+    OscillogramRow row;
+    row.channels = 0x11;
+    row.periods = 0x0FFC;
+    row.beginUs = endUs - 200 * kMsUs;
+    row.endUs = endUs;
+    row.voltageScale = 0.01f;
+    row.currentScale = 0.001f;
+    for (int i = 0; i < sampleBytes; ++i)
+        row.samples.append(char(i * 7));
+    return row;
+}
+
+quint32 wordAt(const QByteArray& bytes, int at)
+{
+    return qFromLittleEndian<quint32>(reinterpret_cast<const uchar*>(bytes.constData()) + at);
+}
+
+float floatAt(const uchar* at)
+{
+    const quint32 bits = qFromLittleEndian<quint32>(at);
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 } // namespace
@@ -112,6 +275,13 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void importsTheWholeFile();
+    void oscillogramRecords_data();
+    void oscillogramRecords();
+    void eventRecords_data();
+    void eventRecords();
+    void importsOscillogramsAndEvents();
+    void stopLeavesTheArchive();
+    void unreadableEventTable();
     void refusedFiles_data();
     void refusedFiles();
 
@@ -171,6 +341,275 @@ void TstR26AnalysisImport::importsTheWholeFile()
                                        Vtl15CmtDateTime(kToUs / 1000 * 1000000)));
     }
     QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+}
+
+void TstR26AnalysisImport::oscillogramRecords_data()
+{
+    QTest::addColumn<quint8>("channels");
+    QTest::addColumn<quint16>("periods");
+    QTest::addColumn<int>("sampleBytes");
+    QTest::addColumn<int>("recordBytes");
+    QTest::addColumn<int>("voltageScales");
+
+    QTest::newRow("one voltage, one current, two periods")
+        << quint8(0x11) << quint16(0x000C) << 1024 << 1044 << 1;
+    QTest::newRow("four voltages, all periods")
+        << quint8(0x0F) << quint16(0xFFFF) << 14336 << 12 + 16 + 14336 << 4;
+    QTest::newRow("only the first two bits: no samples")
+        << quint8(0x01) << quint16(0x0003) << 0 << 16 << 1;
+    QTest::newRow("a block of another size") << quint8(0x11) << quint16(0x000C) << 1023 << 0 << 0;
+}
+
+void TstR26AnalysisImport::oscillogramRecords()
+{
+    QFETCH(quint8, channels);
+    QFETCH(quint16, periods);
+    QFETCH(int, sampleBytes);
+    QFETCH(int, recordBytes);
+    QFETCH(int, voltageScales);
+
+    // Ending at midnight: the end tick is the bias, the start 200 ms before it.
+    const quint64 midnightUs = kFromUs + kDayUs;
+    Vtl15CmtDateTime day;
+    quint32 expected = 0;
+    const QByteArray record = Vtl15CeimR26AnalysisOscillograms::record(
+        channels, periods, midnightUs - 200 * kMsUs, midnightUs, 2.5f, 0.5f,
+        QByteArray(sampleBytes, '\x5A'), day, expected);
+    QCOMPARE(int(expected), recordBytes == 0 ? 1024 : sampleBytes);
+    QCOMPARE(record.size(), recordBytes);
+    QCOMPARE(day, Vtl15CmtDateTime(midnightUs * 1000));
+    if (recordBytes == 0)
+        return;
+    QCOMPARE(int(record.at(0)), 0);
+    QCOMPARE(quint8(record.at(1)), channels);
+    QCOMPARE(quint16(wordAt(record, 2) & 0xFFFF), periods);
+    QCOMPARE(wordAt(record, 4), (1u << 31) - 2000u);
+    QCOMPARE(wordAt(record, 8), 1u << 31);
+    const auto* scales = reinterpret_cast<const uchar*>(record.constData()) + 12;
+    for (int i = 0; i < int(qPopulationCount(channels)); ++i)
+        QCOMPARE(floatAt(scales + 4 * i), i < voltageScales ? 2.5f : 0.5f);
+    QCOMPARE(record.right(sampleBytes), QByteArray(sampleBytes, '\x5A'));
+}
+
+void TstR26AnalysisImport::eventRecords_data()
+{
+    QTest::addColumn<quint64>("startUs");
+    QTest::addColumn<quint64>("endUs");
+    QTest::addColumn<int>("span");
+    QTest::addColumn<quint32>("startTick");
+    QTest::addColumn<quint32>("endTick");
+
+    const quint64 day = kFromUs;
+    QTest::newRow("within the day") << day + kHourUs << day + kHourUs + 1500 * kMsUs << 2
+                                    << quint32(36000000) << quint32(36015000);
+    QTest::newRow("starts in the day, ends after it")
+        << day + 23 * kHourUs << day + kDayUs + kHourUs << 0 << quint32(828000000)
+        << quint32(0xFFFFFFFF);
+    QTest::newRow("through the day") << day - kHourUs << day + kDayUs + kHourUs << 1
+                                     << quint32(0xFFFFFFFF) << quint32(0xFFFFFFFF);
+    QTest::newRow("started before, ends in the day")
+        << day - kHourUs << day + 2 * kHourUs << 2 << quint32(0xFFFFFFFF) << quint32(72000000);
+    QTest::newRow("ends at the day's end")
+        << day + kHourUs << day + kDayUs << 2 << quint32(36000000) << quint32(864000000);
+}
+
+void TstR26AnalysisImport::eventRecords()
+{
+    QFETCH(quint64, startUs);
+    QFETCH(quint64, endUs);
+    QFETCH(int, span);
+    QFETCH(quint32, startTick);
+    QFETCH(quint32, endTick);
+
+    const auto record = Vtl15CeimR26SqlVOVRawDataFeeder::record(0, 2, 3, startUs, endUs, kFromUs,
+                                                                200.0f, 190.5f, 195.25f);
+    QCOMPARE(record[0], uchar('E'));
+    QCOMPARE(record[1], uchar('V'));
+    QCOMPARE(int(record[2]), 0);
+    QCOMPARE(int(record[3]), 2);
+    QCOMPARE(int(record[4]), 3);
+    QCOMPARE(int(record[5]), span);
+    QCOMPARE(qFromLittleEndian<quint32>(record.data() + 6), startTick);
+    QCOMPARE(qFromLittleEndian<quint32>(record.data() + 10), endTick);
+    QCOMPARE(floatAt(record.data() + 14), 200.0f);
+    QCOMPARE(floatAt(record.data() + 18), 190.5f);
+    QCOMPARE(floatAt(record.data() + 22), 195.25f);
+}
+
+void TstR26AnalysisImport::importsOscillogramsAndEvents()
+{
+    setImportOscillogramsReaderFactory(createOscillogramsReader);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("recording.db"));
+    const QByteArray identity = identityRecord(QStringLiteral("OQT-R26"), QStringLiteral("1.30"));
+    const QByteArray image = pointImage();
+    QVERIFY(!identity.isEmpty());
+    QVERIFY(!image.isEmpty());
+
+    const quint64 firstOscillogramUs = kFromUs + 10 * kHourUs;
+    const quint64 secondOscillogramUs = kFromUs + kDayUs + 6 * kHourUs;
+    const QVector<OscillogramRow> oscillograms{
+        oscillogram(secondOscillogramUs), oscillogram(firstOscillogramUs),
+        // A sample block that does not fit its masks: reported, skipped.
+        oscillogram(kFromUs + 11 * kHourUs, 100)};
+    EventRow dip;
+    dip.channel = 0;
+    dip.type = 1;
+    dip.startUs = kFromUs + 8 * kHourUs;
+    dip.endUs = dip.startUs + 1500 * kMsUs;
+    dip.triggeredAt = 207.0f;
+    dip.value = 180.5f;
+    dip.average = 190.0f;
+    // Across midnight: fed once on each day, read back as one event.
+    EventRow swell;
+    swell.channel = 1;
+    swell.type = 2;
+    swell.startUs = kFromUs + kDayUs - 1000 * kMsUs;
+    swell.endUs = kFromUs + kDayUs + 2000 * kMsUs;
+    swell.triggeredAt = 253.0f;
+    swell.value = 260.25f;
+    swell.average = 255.0f;
+    // A type that fits no record byte: reported, skipped.
+    EventRow foreign = dip;
+    foreign.group = 300;
+    foreign.startUs += kHourUs;
+    foreign.endUs += kHourUs;
+    // The same event twice is one event.
+    const QVector<EventRow> events{swell, dip, dip, foreign};
+    QVERIFY(writeAnalysisFile(file, identity, image.mid(1), &oscillograms, &events));
+
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    QStringList reports;
+    quint64 total = 0;
+    QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("^Oscillogram of the analysis file skipped"));
+    // The event row of the foreign type.
+    QTest::ignoreMessage(QtWarningMsg, "Invalid data");
+    QCOMPARE(statusToString(runImport(file, archive, &reports, &total)), statusToString(Status_Ok));
+    // 4096 bytes per oscillogram row, 26 per event row.
+    QCOMPARE(total, quint64(3 * 4096 + 4 * 26));
+    // The skipped oscillogram is reported once, not in each pass.
+    QCOMPARE(reports.filter(QStringLiteral("RUV")), QStringList{"RUV 5147"});
+    QCOMPARE(reports.filter(QStringLiteral("VOV")), QStringList{"VOV 2"});
+
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    QCOMPARE(stored.readEntry(configEntryName()), image);
+
+    // Both oscillograms are found within their 200 ms and not an hour before.
+    const std::unique_ptr<Vtl15IestWaveformReader> reader = createOscillogramsReader(stored);
+    QCOMPARE(reader->open(), Status_Ok);
+    QVERIFY(!reader->valueTypes().isEmpty());
+    const Vtl15CmgValueType l1 = reader->valueTypes().first();
+    for (quint64 endUs : {firstOscillogramUs, secondOscillogramUs}) {
+        const Vtl15CmtDateTime inside((endUs - 100 * kMsUs) * 1000);
+        QVERIFY(reader->isAvailable(l1, inside));
+        QVERIFY(!reader->read(l1, inside, false).isEmpty());
+        QVERIFY(!reader->isAvailable(l1, Vtl15CmtDateTime((endUs - kHourUs) * 1000)));
+    }
+    QCOMPARE(reader->close(), Status_Ok);
+
+    // The events read back with their phase, kind, begin, end and extreme value.
+    const Vtl15CmtDateTimeRange range(Vtl15CmtDateTime(kFromUs * 1000),
+                                      Vtl15CmtDateTime(kToUs * 1000));
+    Vtl15CestEventsStorageReader eventsRead(stored, range);
+    QCOMPARE(statusToString(eventsRead.attach()), statusToString(Status_Ok));
+    Vtl15IestEventsReader::Filter voltage;
+    for (quint8 phase = 0; phase < 3; ++phase) {
+        for (qint32 kind = 1; kind <= 3; ++kind)
+            voltage.insert(Vtl15CmgValueMacroType(0, phase, kind));
+    }
+    const Vtl15IestEventsReader::Events read = eventsRead.events(range, voltage);
+    QCOMPARE(read.size(), 2);
+    const QVector<EventRow> expected{dip, swell};
+    for (int i = 0; i < read.size(); ++i) {
+        const Vtl15CmstSingleEvent& e = read.at(i);
+        QCOMPARE(e.begin().nanoseconds() / 1000, expected.at(i).startUs);
+        QCOMPARE(e.end().nanoseconds() / 1000, expected.at(i).endUs);
+        const Vtl15CmgValueType type = e.eventId().valueType();
+        QCOMPARE(int(type.measureType()), 0);
+        QCOMPARE(int(type.channel()), expected.at(i).channel);
+        QCOMPARE(int(type.value()), expected.at(i).type);
+        QCOMPARE(e.extremeValue(), expected.at(i).value);
+    }
+    setImportOscillogramsReaderFactory(ImportOscillogramsReaderFactory());
+}
+
+void TstR26AnalysisImport::stopLeavesTheArchive()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("recording.db"));
+    const QByteArray identity = identityRecord(QStringLiteral("OQT-R26"), QStringLiteral("1.30"));
+    EventRow dip;
+    dip.type = 1;
+    dip.startUs = kFromUs + 8 * kHourUs;
+    dip.endUs = dip.startUs + 1500 * kMsUs;
+    const QVector<OscillogramRow> oscillograms{oscillogram(kFromUs + 10 * kHourUs)};
+    const QVector<EventRow> events{dip};
+    QVERIFY(writeAnalysisFile(file, identity, pointImage().mid(1), &oscillograms, &events));
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    const QByteArray before("an archive of an earlier import");
+    {
+        QFile existing(archive);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        QCOMPARE(existing.write(before), qint64(before.size()));
+    }
+
+    // A stop during the oscillograms and during the events: each step ends at once, and the
+    // import's end leaves the archive that was there and no scratch file.
+    for (int stoppedStep = 0; stoppedStep < 2; ++stoppedStep) {
+        {
+            Vtl15CeimR26AnalysisImportStrategy strategy(file, archive);
+            QCOMPARE(strategy.importAnalyzer(), Status_Ok);
+            QCOMPARE(strategy.importConfiguration(), Status_Ok);
+            if (stoppedStep == 1)
+                QCOMPARE(strategy.importOscillograms(), Status_Ok);
+            strategy.context().forceEndOfFeed();
+            const Status stopped =
+                stoppedStep == 0 ? strategy.importOscillograms() : strategy.importEvents();
+            QCOMPARE(statusToString(stopped), statusToString(Status_Terminated));
+            QCOMPARE(strategy.finishImport(stopped), Status_Terminated);
+        }
+        QFile kept(archive);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"out.trvar20", "recording.db"}));
+    }
+    QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
+}
+
+void TstR26AnalysisImport::unreadableEventTable()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("recording.db"));
+    const QByteArray identity = identityRecord(QStringLiteral("OQT-R26"), QStringLiteral("1.30"));
+    QVERIFY(writeAnalysisFile(file, identity, pointImage().mid(1)));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test.table"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE vov (ucGroup INTEGER, other BLOB)")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO vov VALUES (0, x'00')")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test.table"));
+
+    // The table is told about and imports nothing; the rest of the file is imported.
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
+    for (int i = 0; i < 2; ++i)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^Unable to read the events of the analysis file"));
+    QCOMPARE(statusToString(runImport(file, archive)), statusToString(Status_Ok));
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    QCOMPARE(stored.readEntry(configEntryName()), pointImage());
+    QVERIFY(!stored.entryNames().contains(QStringLiteral("E/M1")));
 }
 
 void TstR26AnalysisImport::refusedFiles_data()
