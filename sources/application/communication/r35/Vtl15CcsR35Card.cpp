@@ -16,6 +16,7 @@
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15Cps.h"
 #include "Vtl15IasAnalyzerLookup.h"
+#include "Vtl15IasR35aAnalyzer.h"
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15Icf.h"
 #include "Vtl15IenNormDocuments.h"
@@ -82,12 +83,23 @@ Status Vtl15CcsR35Card::settingsReadRemote(Vtl15Imo& operation)
     return status;
 }
 
+bool Vtl15CcsR35Card::readsCardSettings() const
+{
+    return readsCardSettingsOf(moduleName());
+}
+
+std::unique_ptr<Vtl15IasR35Base>
+Vtl15CcsR35Card::createSettingsAdapter(Vtl15IasSettingsDocuments* documents,
+                                       const Vtl15IasAnalyzerLookup* lookup) const
+{
+    return std::make_unique<Vtl15CasR35>(moduleName(), documents, lookup);
+}
+
 Vtl15IasR35Base* Vtl15CcsR35Card::settingsAdapter()
 {
     if (!m_adapter) {
         if (Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed())
-            m_adapter = std::make_unique<Vtl15CasR35>(moduleName(), documents,
-                                                      Vtl15IasAnalyzerLookup::installed());
+            m_adapter = createSettingsAdapter(documents, Vtl15IasAnalyzerLookup::installed());
     }
     return m_adapter.get();
 }
@@ -116,7 +128,7 @@ Status Vtl15CcsR35Card::readSettings(bool remote)
     const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
     if (!unit.medium().isValid() || unit.code().isNull())
         return Status_NotConnected;
-    if (!readsCardSettingsOf(moduleName())) {
+    if (!readsCardSettings()) {
         qWarning().noquote() << "settings of this card are not read:" << moduleName()
                              << "status:" << statusToString(Status_NotSupported);
         return Status_NotSupported;
@@ -167,9 +179,18 @@ Status Vtl15CcsR35Card::readSettings(bool remote)
     }
     m_analyzer = record;
     const QString firmware = unit.medium().firmware();
-    if (!remote)
-        adapter->read(Vtl15CasR35::kLocalDocumentIndex, m_analyzer, firmware);
-    adapter->read(Vtl15CasR35::kRemoteDocumentIndex, m_analyzer, firmware);
+    if (m_analyzer.pointConfigurations().isEmpty()) {
+        // A card that keeps no point files (the R57 line's) gives the documents its geometry
+        // only: converting the record's empty points would replace the documents' points by a
+        // configuration without values.
+        if (!remote)
+            adapter->localSection().readAnalyzer(m_analyzer);
+        adapter->remoteSection().readAnalyzer(m_analyzer);
+    } else {
+        if (!remote)
+            adapter->read(Vtl15CasR35::kLocalDocumentIndex, m_analyzer, firmware);
+        adapter->read(Vtl15CasR35::kRemoteDocumentIndex, m_analyzer, firmware);
+    }
 
     Status result = Status_Ok;
     const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());

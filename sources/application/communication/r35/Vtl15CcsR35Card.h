@@ -9,7 +9,9 @@
 namespace Vtl15 {
 
 class Vtl15CmgAnalyzerUnit;
+class Vtl15IasAnalyzerLookup;
 class Vtl15IasR35Base;
+class Vtl15IasSettingsDocuments;
 class Vtl15Icf;
 class Vtl15ImgDirTreeLayout;
 
@@ -52,8 +54,8 @@ public:
     // spooler sets its own). Null: a settings read fails with "files controller not found".
     void setFilesHandler(Vtl15Icf* files) { m_files = files; }
 
-    // The model's settings adapter over the program's settings documents, made on first use;
-    // null while no documents are installed.
+    // The model's settings adapter over the program's settings documents, made on first use
+    // (createSettingsAdapter); null while no documents are installed.
     Vtl15IasR35Base* settingsAdapter();
     // The reader of the points' configuration files.
     virtual Vtl15IefR35ConfigurationFile& configurationFile() { return m_configurationFile; }
@@ -65,8 +67,9 @@ public:
     Status readSettings(bool remote);
     // Every point of the layout from its configuration file below the unit's drive path, in the
     // layout's order; the first failure ends the walk with its status.
-    Status readPointConfigurations(Vtl15CmsR35Analyzer& record, const Vtl15CmgAnalyzerUnit& unit,
-                                   const Vtl15ImgDirTreeLayout& layout);
+    virtual Status readPointConfigurations(Vtl15CmsR35Analyzer& record,
+                                           const Vtl15CmgAnalyzerUnit& unit,
+                                           const Vtl15ImgDirTreeLayout& layout);
 
     // The image of the last successful read.
     const Vtl15CmsR35Analyzer& analyzerState() const { return m_analyzer; }
@@ -75,6 +78,15 @@ public:
     // adapter; the card of any other module answers the settings reads with Status_NotSupported
     // until it has its own reader.
     static bool readsCardSettingsOf(const QString& moduleName);
+
+protected:
+    // The model's adapter over the documents; the R35 adapter of the session's module here.
+    virtual std::unique_ptr<Vtl15IasR35Base>
+    createSettingsAdapter(Vtl15IasSettingsDocuments* documents,
+                          const Vtl15IasAnalyzerLookup* lookup) const;
+    // Whether this session reads its card's settings (readsCardSettingsOf its module here); a
+    // model's card session with its own adapter answers true.
+    virtual bool readsCardSettings() const;
 
 private:
     static Status notOnCard(Vtl15Imo& operation);
