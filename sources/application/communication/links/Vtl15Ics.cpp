@@ -277,7 +277,12 @@ double Vtl15Ics::estimateMemoryUsage(int documentIndex, int pointNumber)
     if (!schema)
         return 0.0;
     return estimateRecordingMemory(
-        *schema, waveformRecordSizeOf(point->general().nominalFrequencyCode()), *point);
+        *schema, waveformRecordSize(point->general().nominalFrequencyCode()), *point);
+}
+
+int Vtl15Ics::waveformRecordSize(quint8 nominalFrequencyCode) const
+{
+    return waveformRecordSizeOf(nominalFrequencyCode);
 }
 
 int Vtl15Ics::waveformBytesPerChannelR57(int nominalFrequencyCode)

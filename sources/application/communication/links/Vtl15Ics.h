@@ -83,6 +83,12 @@ public:
     // settings were read instead); without one only a warning is logged.
     static void setUserDefaultsNotice(std::function<void()> notice);
 
+protected:
+    // The waveform record size estimateMemoryUsage counts per logged channel for a
+    // nominal-frequency code: waveformRecordSizeOf; the R57 line's card sessions answer
+    // waveformBytesPerChannelR57.
+    virtual int waveformRecordSize(quint8 nominalFrequencyCode) const;
+
 private:
     const QString m_moduleName;
 };

@@ -16,6 +16,7 @@
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15Cps.h"
 #include "Vtl15IasAnalyzerLookup.h"
+#include "Vtl15IasR35aAnalyzer.h"
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15Icf.h"
 #include "Vtl15IenNormDocuments.h"
@@ -178,9 +179,18 @@ Status Vtl15CcsR35Card::readSettings(bool remote)
     }
     m_analyzer = record;
     const QString firmware = unit.medium().firmware();
-    if (!remote)
-        adapter->read(Vtl15CasR35::kLocalDocumentIndex, m_analyzer, firmware);
-    adapter->read(Vtl15CasR35::kRemoteDocumentIndex, m_analyzer, firmware);
+    if (m_analyzer.pointConfigurations().isEmpty()) {
+        // A card that keeps no point files (the R57 line's) gives the documents its geometry
+        // only: converting the record's empty points would replace the documents' points by a
+        // configuration without values.
+        if (!remote)
+            adapter->localSection().readAnalyzer(m_analyzer);
+        adapter->remoteSection().readAnalyzer(m_analyzer);
+    } else {
+        if (!remote)
+            adapter->read(Vtl15CasR35::kLocalDocumentIndex, m_analyzer, firmware);
+        adapter->read(Vtl15CasR35::kRemoteDocumentIndex, m_analyzer, firmware);
+    }
 
     Status result = Status_Ok;
     const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(moduleName());

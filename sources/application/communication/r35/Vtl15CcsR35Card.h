@@ -67,8 +67,9 @@ public:
     Status readSettings(bool remote);
     // Every point of the layout from its configuration file below the unit's drive path, in the
     // layout's order; the first failure ends the walk with its status.
-    Status readPointConfigurations(Vtl15CmsR35Analyzer& record, const Vtl15CmgAnalyzerUnit& unit,
-                                   const Vtl15ImgDirTreeLayout& layout);
+    virtual Status readPointConfigurations(Vtl15CmsR35Analyzer& record,
+                                           const Vtl15CmgAnalyzerUnit& unit,
+                                           const Vtl15ImgDirTreeLayout& layout);
 
     // The image of the last successful read.
     const Vtl15CmsR35Analyzer& analyzerState() const { return m_analyzer; }

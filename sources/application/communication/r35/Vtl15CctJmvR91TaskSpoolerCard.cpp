@@ -6,7 +6,7 @@ namespace Vtl {
 
 Vtl15CctJmvR91TaskSpoolerCard::Vtl15CctJmvR91TaskSpoolerCard(const QString& moduleName,
                                                              QObject* parent)
-    : Vtl15::Vtl15CctR35TaskSpoolerCard(moduleName, std::make_unique<CardFilesControllerJmvR91>(),
+    : Vtl15::Vtl15CctR57TaskSpoolerCard(moduleName, std::make_unique<CardFilesControllerJmvR91>(),
                                         parent)
 {
 }

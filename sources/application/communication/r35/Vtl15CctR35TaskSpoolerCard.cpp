@@ -12,17 +12,25 @@ Vtl15CctR35TaskSpoolerCard::Vtl15CctR35TaskSpoolerCard(const QString& moduleName
 Vtl15CctR35TaskSpoolerCard::Vtl15CctR35TaskSpoolerCard(const QString& moduleName,
                                                        std::unique_ptr<Vtl15CcfR35Card> files,
                                                        QObject* parent)
+    : Vtl15CctR35TaskSpoolerCard(std::make_unique<Vtl15CcsR35Card>(moduleName), std::move(files),
+                                 parent)
+{
+}
+
+Vtl15CctR35TaskSpoolerCard::Vtl15CctR35TaskSpoolerCard(std::unique_ptr<Vtl15CcsR35Card> session,
+                                                       std::unique_ptr<Vtl15CcfR35Card> files,
+                                                       QObject* parent)
     : Vtl15IctTaskSpooler(parent)
-    , m_session(moduleName)
+    , m_session(std::move(session))
     , m_files(std::move(files))
 {
     // The session measures the card through the files handler of this link.
-    m_session.setFilesHandler(m_files.get());
+    m_session->setFilesHandler(m_files.get());
 }
 
 QList<Vtl15IcgBase*> Vtl15CctR35TaskSpoolerCard::handlers() const
 {
-    return {&m_session, m_files.get(), &m_operations};
+    return {m_session.get(), m_files.get(), &m_operations};
 }
 
 QSet<Vtl15Imo::Operation> Vtl15CctR35TaskSpoolerCard::supportedOperations() const
@@ -42,7 +50,7 @@ void Vtl15CctR35TaskSpoolerCard::discard()
 
 Vtl15IcsUsage* Vtl15CctR35TaskSpoolerCard::settingsController() const
 {
-    return &m_session;
+    return m_session.get();
 }
 
 Vtl15IcfUsage* Vtl15CctR35TaskSpoolerCard::filesController() const

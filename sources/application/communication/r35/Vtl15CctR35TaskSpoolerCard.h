@@ -33,11 +33,18 @@ public:
 
     Vtl15CcfR35Card& files() { return *m_files; }
     const Vtl15CcfR35Card& files() const { return *m_files; }
+    // The card session, the model's own on a model's card spooler.
+    Vtl15CcsR35Card& session() { return *m_session; }
+
+protected:
+    // A model's card spooler: its own card session and card files handler (neither null).
+    Vtl15CctR35TaskSpoolerCard(std::unique_ptr<Vtl15CcsR35Card> session,
+                               std::unique_ptr<Vtl15CcfR35Card> files, QObject* parent);
 
 private:
     QList<Vtl15IcgBase*> handlers() const;
 
-    mutable Vtl15CcsR35Card m_session;
+    std::unique_ptr<Vtl15CcsR35Card> m_session;
     std::unique_ptr<Vtl15CcfR35Card> m_files;
     mutable Vtl15CcoR35Card m_operations;
 };

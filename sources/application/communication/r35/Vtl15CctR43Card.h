@@ -4,9 +4,9 @@
 
 namespace Vtl15 {
 
-// The link of the OQT-R43 through its memory card seen as a drive or folder: the R35 card link
-// that recognises, reads and opens the card with the OQT-R43 card files handler and its
-// identification file.
+// The link of the OQT-R43 through its memory card seen as a drive or folder: the R35 card link with
+// the OQT-R43 card spooler: its card session reads the card's settings, the identification file of
+// its card files handler recognises the card.
 class Vtl15CctR43Card final : public Vtl15CctR35Card
 {
     Q_OBJECT

@@ -1,11 +1,11 @@
 #include "Vtl15CctR57Card.h"
 
-#include "Vtl15CcfR57Card.h"
+#include "Vtl15CctR57TaskSpoolerCard.h"
 
 namespace Vtl15 {
 
 Vtl15CctR57Card::Vtl15CctR57Card(const QString& moduleId, QObject* parent)
-    : Vtl15CctR35Card(moduleId, std::make_unique<Vtl15CcfR57Card>(), parent)
+    : Vtl15CctR35Card(moduleId, std::make_unique<Vtl15CctR57TaskSpoolerCard>(moduleId), parent)
 {
 }
 

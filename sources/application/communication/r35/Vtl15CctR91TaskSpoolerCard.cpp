@@ -5,7 +5,7 @@
 namespace Vtl {
 
 Vtl15CctR91TaskSpoolerCard::Vtl15CctR91TaskSpoolerCard(const QString& moduleName, QObject* parent)
-    : Vtl15::Vtl15CctR35TaskSpoolerCard(moduleName, std::make_unique<CardFilesControllerR91>(),
+    : Vtl15::Vtl15CctR57TaskSpoolerCard(moduleName, std::make_unique<CardFilesControllerR91>(),
                                         parent)
 {
 }

@@ -6,7 +6,7 @@ namespace Vtl {
 
 Vtl15CctR91psTaskSpoolerCard::Vtl15CctR91psTaskSpoolerCard(const QString& moduleName,
                                                            QObject* parent)
-    : Vtl15::Vtl15CctR35TaskSpoolerCard(moduleName, std::make_unique<CardFilesControllerR91ps>(),
+    : Vtl15::Vtl15CctR57TaskSpoolerCard(moduleName, std::make_unique<CardFilesControllerR91ps>(),
                                         parent)
 {
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Vtl15CctR35TaskSpoolerCard.h"
+#include "Vtl15CctR57TaskSpoolerCard.h"
 
 namespace Vtl {
 
-// The task spooler of the DVX-R91-PS card read as a drive: the card spooler of the family whose
-// every file operation goes to the DVX-R91-PS card files handler. Runs on the transfer commander's
-// thread.
-class Vtl15CctR91psTaskSpoolerCard final : public Vtl15::Vtl15CctR35TaskSpoolerCard
+// The task spooler of the DVX-R91-PS card read as a drive: the OQT-R57 card spooler (its card
+// session) whose every file operation goes to the DVX-R91-PS card files handler. Runs on the
+// transfer commander's thread.
+class Vtl15CctR91psTaskSpoolerCard final : public Vtl15::Vtl15CctR57TaskSpoolerCard
 {
     Q_OBJECT
 

@@ -2,10 +2,12 @@
 #include "Vtl15CefHQZR57ConfigurationFile.h"
 #include "Vtl15CefR35ConfigurationFile.h"
 #include "Vtl15CefR43ConfigurationFile.h"
+#include "Vtl15CefR57ConfigurationFile.h"
 #include "Vtl15CmsR35GroupRVC.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CssHQZR57msMeasurementPoint_Entire.h"
 #include "Vtl15CssR35v2msMeasurementPoint_Entire.h"
+#include "Vtl15CssR57msMeasurementPoint_Entire.h"
 #include "VtlTest.h"
 
 #include <QtCore/QRegularExpression>
@@ -19,7 +21,8 @@ namespace {
 enum Layout {
     Layout_Frame = 0,
     Layout_Second = 1,
-    Layout_HQZR57 = 2
+    Layout_HQZR57 = 2,
+    Layout_R57 = 3
 };
 
 // A point every layout can write, with the given point index.
@@ -61,6 +64,7 @@ QByteArray bodyOf(Layout layout, Vtl15CmsR35MeasurementPoint& point)
     case Layout_HQZR57:
         status = Vtl15CssHQZR57msMeasurementPoint_Entire(&point).serialize(body);
         break;
+    case Layout_R57: status = Vtl15CssR57msMeasurementPoint_Entire(&point).serialize(body); break;
     }
     return status == Status_Ok ? body : QByteArray();
 }
@@ -71,13 +75,16 @@ std::unique_ptr<Vtl15CefR35ConfigurationFile> fileOf(const QString& model)
         return std::make_unique<Vtl15CefR43ConfigurationFile>();
     if (model == QLatin1String("HQZ-R57"))
         return std::make_unique<Vtl15CefHQZR57ConfigurationFile>();
+    if (model == QLatin1String("R57"))
+        return std::make_unique<Vtl15CefR57ConfigurationFile>();
     return std::make_unique<Vtl15CefR35ConfigurationFile>();
 }
 
 } // namespace
 
 // Which point layout each model's card file is read in: the R43 line only in the second layout,
-// the HQZ-R57 only in its own, never as a recording-configuration frame; the R35 the frame.
+// the R57 and the HQZ-R57 only in their own, never as a recording-configuration frame; the R35
+// the frame.
 class TstModelConfigurationFiles : public QObject
 {
     Q_OBJECT
@@ -92,6 +99,8 @@ private slots:
         QTest::newRow("R43, frame") << "R43" << int(Layout_Frame) << false;
         QTest::newRow("HQZ-R57, own layout") << "HQZ-R57" << int(Layout_HQZR57) << true;
         QTest::newRow("HQZ-R57, frame") << "HQZ-R57" << int(Layout_Frame) << false;
+        QTest::newRow("R57, own layout") << "R57" << int(Layout_R57) << true;
+        QTest::newRow("R57, frame") << "R57" << int(Layout_Frame) << false;
         QTest::newRow("R35, frame") << "R35" << int(Layout_Frame) << true;
     }
 
@@ -100,7 +109,7 @@ private slots:
         QFETCH(QString, model);
         QFETCH(int, layout);
         QFETCH(bool, read);
-        Vtl15CmsR35MeasurementPoint stored = writablePoint(model == "HQZ-R57" ? 0 : 2);
+        Vtl15CmsR35MeasurementPoint stored = writablePoint(model.contains("R57") ? 0 : 2);
         const QByteArray body = bodyOf(Layout(layout), stored);
         QVERIFY(!body.isEmpty());
 

@@ -4,19 +4,33 @@
 // folder that holds its own model's identification file (the Linux-based meters' in their
 // recordings folder, told apart by the meter name, although the R57 also accepts the HQZ-R57's
 // serial numbers and the DVX-R91 those of the JMV-R91 and the DVX-R91-PS) and opens it with the
-// card's PIN; the R91 meters' cards hold no PIN and open with any.
+// card's PIN; the R91 meters' cards hold no PIN and open with any. A settings read over the
+// card link goes to the model's own card session, which reads the points in its model's layout.
+#include "FakeSessionDocuments.h"
 #include "ModelModules.h"
+#include "PQCFrameInterpreter.h"
+#include "ReadRemoteSettingsTelegram.h"
+#include "ReadSettingsTelegram.h"
 #include "SimCard.h"
 #include "SimLinuxMeterCard.h"
+#include "SimSecondLayoutCard.h"
 #include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CcsR35Card.h"
 #include "Vtl15CctR35Card.h"
 #include "Vtl15CecCryptoController.h"
+#include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15Frequency.h"
+#include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IctStorage.h"
+#include "Vtl15IctTaskSpooler.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 using namespace Vtl15;
@@ -55,6 +69,50 @@ const CardRow kCards[] = {
     {"DVX-R91-PS", "DVX-R91-PS", "DA0124", "Vtl::Vtl15CctR91psCard", true, true, "registrations"},
 };
 
+// How a model's card keeps its points: one file per point, as a recording-configuration frame or
+// in the second point layout, or none (the Linux-based meters keep the configuration with each
+// recording).
+enum PointFiles {
+    PointFiles_Frame = 0,
+    PointFiles_SecondLayout = 1,
+    PointFiles_None = 2
+};
+
+struct SettingsRow
+{
+    const char* module;
+    const char* spoolerClass;
+    const char* sessionClass;
+    PointFiles points;
+};
+
+// The models whose cards have a card spooler and session of their own (the R91 meters' spoolers
+// derive from the OQT-R57's and keep its session).
+const SettingsRow kSettingsReads[] = {
+    {"OQT-R43", "Vtl15::Vtl15CctR43TaskSpoolerCard", "Vtl15::Vtl15CcsR43Card",
+     PointFiles_SecondLayout},
+    {"OQT-R57", "Vtl15::Vtl15CctR57TaskSpoolerCard", "Vtl15::Vtl15CcsR57Card", PointFiles_None},
+    {"HQZ-R57", "Vtl15::Vtl15CctHQZR57TaskSpoolerCard", "Vtl15::Vtl15CcsHQZR57Card",
+     PointFiles_None},
+    {"OQT-R64", "Vtl15::Vtl15CctR64TaskSpoolerCard", "Vtl15::Vtl15CcsR64Card", PointFiles_Frame},
+    {"OQT-R69", "Vtl15::Vtl15CctR69TaskSpoolerCard", "Vtl15::Vtl15CcsR69Card",
+     PointFiles_SecondLayout},
+    {"OQT-R82", "Vtl15::Vtl15CctR82TaskSpoolerCard", "Vtl15::Vtl15CcsR82Card",
+     PointFiles_SecondLayout},
+    {"DVX-R91", "Vtl::Vtl15CctR91TaskSpoolerCard", "Vtl15::Vtl15CcsR57Card", PointFiles_None},
+    {"JMV-R91", "Vtl::Vtl15CctJmvR91TaskSpoolerCard", "Vtl15::Vtl15CcsR57Card", PointFiles_None},
+    {"DVX-R91-PS", "Vtl::Vtl15CctR91psTaskSpoolerCard", "Vtl15::Vtl15CcsR57Card", PointFiles_None},
+};
+
+const SettingsRow* settingsRowOf(const QString& module)
+{
+    for (const SettingsRow& row : kSettingsReads) {
+        if (module == QLatin1String(row.module))
+            return &row;
+    }
+    return nullptr;
+}
+
 const CardRow* rowOf(const QString& module)
 {
     for (const CardRow& row : kCards) {
@@ -83,8 +141,13 @@ private slots:
             identity.model = QLatin1String(row.meterName);
             identity.serialNumber = QLatin1String(row.serial);
             identity.pin = row.linuxLayout ? 0 : kPin;
-            QVERIFY(row.linuxLayout ? Vtl::SimLinuxMeterCard::generate(folder, identity, kKey)
-                                    : Vtl::SimCard::generate(folder, identity, 1, {}, kKey));
+            const SettingsRow* settings = settingsRowOf(QLatin1String(row.module));
+            if (row.linuxLayout)
+                QVERIFY(Vtl::SimLinuxMeterCard::generate(folder, identity, kKey));
+            else if (settings && settings->points == PointFiles_SecondLayout)
+                QVERIFY(Vtl::SimSecondLayoutCard::generate(folder, identity, 1, {}, kKey));
+            else
+                QVERIFY(Vtl::SimCard::generate(folder, identity, 1, {}, kKey));
             roots << folder;
         }
         qputenv("VTL_CARD_ROOTS", roots.join(QDir::listSeparator()).toUtf8());
@@ -104,18 +167,7 @@ private slots:
         QFETCH(QString, module);
         const CardRow* row = rowOf(module);
         QVERIFY(row);
-        Vtl15IcgMainModule* main = Vtl15CagModuleFactory::instance()->moduleByName(module);
-        QVERIFY(main);
-        Vtl15IctStorage* store = main->communicator()->storage();
-        QVERIFY(store);
-        // Each store holds one card link, the model's own.
-        Vtl15CctR35Card* card = nullptr;
-        for (Vtl15Ict* link : store->transfers()) {
-            if (auto* found = qobject_cast<Vtl15CctR35Card*>(link)) {
-                QVERIFY(!card);
-                card = found;
-            }
-        }
+        Vtl15CctR35Card* card = cardLinkOf(module);
         QVERIFY(card);
         QCOMPARE(QString::fromLatin1(card->metaObject()->className()),
                  QString::fromLatin1(row->linkClass));
@@ -142,7 +194,126 @@ private slots:
         QCOMPARE(card->close(false), Status_Ok);
     }
 
+    void readsSettingsWithItsOwnSession_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<bool>("remote");
+        for (const SettingsRow& row : kSettingsReads) {
+            QTest::newRow(row.module) << QString::fromLatin1(row.module) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, remote").arg(row.module)))
+                << QString::fromLatin1(row.module) << true;
+        }
+    }
+    // Through the store's own card link, opened with the card's PIN: point 2 of the card holds
+    // 60 Hz in the model's layout and reaches the documents (the edited one only on a plain
+    // read); the Linux-based meters' cards hold no point files, and the documents keep their
+    // points.
+    void readsSettingsWithItsOwnSession()
+    {
+        QFETCH(QString, module);
+        QFETCH(bool, remote);
+        const CardRow* row = rowOf(module);
+        const SettingsRow* settings = settingsRowOf(module);
+        QVERIFY(row && settings);
+        const QString folder = QDir::cleanPath(m_folder.filePath(module));
+        const auto point1 = Vtl15CmgMeasurementPointNumber::fromNumber(1);
+        const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
+        if (settings->points != PointFiles_None)
+            QVERIFY(writePoint2At60Hz(folder, settings->points));
+
+        Vtl15CctR35Card* card = cardLinkOf(module);
+        QVERIFY(card);
+        card->setVolumesSource([] { return QStringList(); });
+        const auto found = card->analyzers();
+        QCOMPARE(int(found.size()), 1);
+        const QVariant pin(int(row->linuxLayout ? 0 : kPin));
+        QCOMPARE(card->open(*found.front(), pin), Status_Ok);
+
+        // Before the read every document holds the frequency the card's point 2 does not.
+        const Frequency before =
+            settings->points == PointFiles_None ? Frequency_60Hz : Frequency_50Hz;
+        FakeSessionDocuments documents;
+        for (Vtl15Cps& document : documents.documents)
+            document.measurementPoint(point2).general().setNominalFrequency(quint8(before));
+        Vtl15IasSettingsDocuments::setInstalled(&documents);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(
+            Vtl15CmgAnalyzerUnit(card->current(), pin.toString()));
+        ReadSettingsTelegram read;
+        ReadRemoteSettingsTelegram readRemote;
+        Vtl15Imo& operation = remote ? static_cast<Vtl15Imo&>(readRemote) : read;
+        const Status result = card->taskSpooler()->process(operation);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
+        QCOMPARE(card->close(false), Status_Ok);
+
+        QCOMPARE(QString::fromLatin1(card->taskSpooler()->metaObject()->className()),
+                 QString::fromLatin1(settings->spoolerClass));
+        auto* session = dynamic_cast<Vtl15CcsR35Card*>(card->taskSpooler()->settingsController());
+        QVERIFY(session);
+        QCOMPARE(QString::fromLatin1(session->metaObject()->className()),
+                 QString::fromLatin1(settings->sessionClass));
+        QCOMPARE(int(result), int(Status_Ok));
+        QVERIFY(documents.documents[1].isLoaded());
+        if (settings->points == PointFiles_None) {
+            // Nothing of the points is read, and the documents keep theirs.
+            QVERIFY(session->analyzerState().pointConfigurations().isEmpty());
+            for (const Vtl15Cps& document : documents.documents)
+                QCOMPARE(int(document.measurementPoint(point2).general().nominalFrequencyCode()),
+                         int(before));
+            return;
+        }
+        QVERIFY(session->analyzerState().diskInfo().bytesPerCluster() > 0);
+        QCOMPARE(session->analyzerState().pointConfigurations().size(), 4);
+        const int expected0 = int(remote ? Frequency_50Hz : Frequency_60Hz);
+        QCOMPARE(
+            int(documents.documents[1].measurementPoint(point2).general().nominalFrequencyCode()),
+            int(Frequency_60Hz));
+        QCOMPARE(
+            int(documents.documents[0].measurementPoint(point2).general().nominalFrequencyCode()),
+            expected0);
+        QCOMPARE(
+            int(documents.documents[1].measurementPoint(point1).general().nominalFrequencyCode()),
+            int(Frequency_50Hz));
+    }
+
 private:
+    // The store's one card link, the model's own.
+    static Vtl15CctR35Card* cardLinkOf(const QString& module)
+    {
+        Vtl15IcgMainModule* main = Vtl15CagModuleFactory::instance()->moduleByName(module);
+        Vtl15IctStorage* store = main ? main->communicator()->storage() : nullptr;
+        if (store == nullptr)
+            return nullptr;
+        Vtl15CctR35Card* card = nullptr;
+        for (Vtl15Ict* link : store->transfers()) {
+            if (auto* found = qobject_cast<Vtl15CctR35Card*>(link)) {
+                if (card)
+                    return nullptr;
+                card = found;
+            }
+        }
+        return card;
+    }
+
+    // Point 2's configuration file at 60 Hz in the layout the model keeps.
+    static bool writePoint2At60Hz(const QString& folder, PointFiles layout)
+    {
+        QByteArray bytes;
+        if (layout == PointFiles_SecondLayout) {
+            bytes = Vtl::SimSecondLayoutCard::configurationBytes(2, quint8(Frequency_60Hz));
+        } else {
+            Vtl15CmsR35MeasurementPoint own;
+            own.setPointNumber(Vtl15CmgMeasurementPointNumber::fromNumber(2));
+            own.pointConfiguration().setNominalFrequency(Frequency_60Hz);
+            QByteArray frame;
+            if (Vtl::PQCFrameInterpreter(&own).serialize(frame) == Status_Ok)
+                bytes = frame + Vtl15CmgR35CrcCalculator().calculate(frame);
+        }
+        QFile file(QDir(folder).filePath(QStringLiteral("POINT2/POINT2.PQC")));
+        return !bytes.isEmpty() && file.open(QIODevice::WriteOnly)
+            && file.write(bytes) == bytes.size();
+    }
+
     QTemporaryDir m_folder;
 };
 

@@ -1,0 +1,19 @@
+#include "Vtl15CefR57ConfigurationFile.h"
+
+#include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15CssR57msMeasurementPoint_Entire.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+Status Vtl15CefR57ConfigurationFile::deserializePoint(Vtl15CmsR35MeasurementPoint& record,
+                                                      const QByteArray& body)
+{
+    const Status decoded = Vtl15CssR57msMeasurementPoint_Entire(&record).deserialize(body);
+    if (decoded != Status_Ok)
+        qWarning() << "unable to deserialize measurement point:" << statusToString(decoded);
+    return decoded;
+}
+
+} // namespace Vtl15
