@@ -3,7 +3,9 @@
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CestA1SchemaSettingsAdapter.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15CmimR26Schema.h"
 #include "Vtl15CmimR35Schema.h"
+#include "Vtl15CmimR35SchemaSeparate.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
 
@@ -13,20 +15,30 @@ namespace Vtl15 {
 
 namespace {
 
-// The user's records (kind 0).
+// The user's records (kind 0) and the norm records (kind 1) of the separate-record schema.
 constexpr int kUserRecordKind = 0;
+constexpr int kNormRecordKind = 1;
 
 // The adapter the schema reads, made before the schema and destroyed after it.
+template <typename Schema>
 struct PointSchema
 {
-    explicit PointSchema(const Vtl15CpsMeasurementPoint& point)
+    PointSchema(const Vtl15CpsMeasurementPoint& point, int recordKind)
         : adapter(point)
-        , schema(adapter, kUserRecordKind)
+        , schema(adapter, recordKind)
     {
     }
     Vtl15CestA1SchemaSettingsAdapter adapter;
-    Vtl15CmimR35Schema schema;
+    Schema schema;
 };
+
+template <typename Schema>
+std::shared_ptr<const Vtl15ImimMeasurerSchema> makeSchema(const Vtl15CpsMeasurementPoint& point,
+                                                          int recordKind)
+{
+    const auto owner = std::make_shared<const PointSchema<Schema>>(point, recordKind);
+    return std::shared_ptr<const Vtl15ImimMeasurerSchema>(owner, &owner->schema);
+}
 
 } // namespace
 
@@ -57,10 +69,17 @@ const Vtl15CpsMeasurementPoint* Vtl15CagSessionPointSchemas::point(int documentI
 }
 
 std::shared_ptr<const Vtl15ImimMeasurerSchema>
-Vtl15CagSessionPointSchemas::schema(const Vtl15CpsMeasurementPoint& point) const
+Vtl15CagSessionPointSchemas::schema(const Vtl15CpsMeasurementPoint& point, Schema form) const
 {
-    const std::shared_ptr<const PointSchema> owner = std::make_shared<const PointSchema>(point);
-    return std::shared_ptr<const Vtl15ImimMeasurerSchema>(owner, &owner->schema);
+    switch (form) {
+    case Schema_R35: return makeSchema<Vtl15CmimR35Schema>(point, kUserRecordKind);
+    case Schema_R35SeparateUser:
+        return makeSchema<Vtl15CmimR35SchemaSeparate>(point, kUserRecordKind);
+    case Schema_R35SeparateNorm:
+        return makeSchema<Vtl15CmimR35SchemaSeparate>(point, kNormRecordKind);
+    case Schema_R26: return makeSchema<Vtl15CmimR26Schema>(point, kUserRecordKind);
+    }
+    return nullptr;
 }
 
 void Vtl15CagSessionPointSchemas::installForApplication()
