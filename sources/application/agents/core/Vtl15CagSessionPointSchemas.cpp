@@ -3,6 +3,7 @@
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CestA1SchemaSettingsAdapter.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15CmimR26Schema.h"
 #include "Vtl15CmimR35Schema.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
 #include "Vtl15Cps.h"
@@ -14,7 +15,7 @@ namespace Vtl15 {
 
 namespace {
 
-// The user's records (kind 0) and, among separate records, the norm's (kind 1).
+// The user's records (kind 0) and the norm records (kind 1) of the separate-record schema.
 constexpr int kUserRecordKind = 0;
 constexpr int kNormRecordKind = 1;
 
@@ -32,8 +33,8 @@ struct PointSchema
 };
 
 template <typename Schema>
-std::shared_ptr<const Vtl15ImimMeasurerSchema> pointSchema(const Vtl15CpsMeasurementPoint& point,
-                                                           int recordKind)
+std::shared_ptr<const Vtl15ImimMeasurerSchema> makeSchema(const Vtl15CpsMeasurementPoint& point,
+                                                          int recordKind)
 {
     const auto owner = std::make_shared<const PointSchema<Schema>>(point, recordKind);
     return std::shared_ptr<const Vtl15ImimMeasurerSchema>(owner, &owner->schema);
@@ -68,17 +69,17 @@ const Vtl15CpsMeasurementPoint* Vtl15CagSessionPointSchemas::point(int documentI
 }
 
 std::shared_ptr<const Vtl15ImimMeasurerSchema>
-Vtl15CagSessionPointSchemas::schema(const Vtl15CpsMeasurementPoint& point) const
+Vtl15CagSessionPointSchemas::schema(const Vtl15CpsMeasurementPoint& point, Schema form) const
 {
-    return pointSchema<Vtl15CmimR35Schema>(point, kUserRecordKind);
-}
-
-std::shared_ptr<const Vtl15ImimMeasurerSchema>
-Vtl15CagSessionPointSchemas::separateSchema(const Vtl15CpsMeasurementPoint& point,
-                                            bool normRecords) const
-{
-    return pointSchema<Vtl15CmimR35SchemaSeparate>(point,
-                                                   normRecords ? kNormRecordKind : kUserRecordKind);
+    switch (form) {
+    case Schema_R35: return makeSchema<Vtl15CmimR35Schema>(point, kUserRecordKind);
+    case Schema_R35SeparateUser:
+        return makeSchema<Vtl15CmimR35SchemaSeparate>(point, kUserRecordKind);
+    case Schema_R35SeparateNorm:
+        return makeSchema<Vtl15CmimR35SchemaSeparate>(point, kNormRecordKind);
+    case Schema_R26: return makeSchema<Vtl15CmimR26Schema>(point, kUserRecordKind);
+    }
+    return nullptr;
 }
 
 void Vtl15CagSessionPointSchemas::installForApplication()

@@ -7,8 +7,7 @@ namespace Vtl15 {
 class Vtl15CagPresenterSettings;
 
 // The sessions' points and schemas from the settings presenter: the points of its documents,
-// and the R35 aggregate schemas (one record or separate records) over a point through the
-// presentation's schema-settings adapter.
+// and the aggregate schemas over a point through the presentation's schema-settings adapter.
 // Used on the thread that owns the documents.
 class Vtl15CagSessionPointSchemas final : public Vtl15IcsPointSchemas
 {
@@ -22,10 +21,8 @@ public:
     // The point of the document the presenter gives for the index (an index without a document
     // gives document 0); null for a number outside 1 to 4.
     const Vtl15CpsMeasurementPoint* point(int documentIndex, int pointNumber) const override;
-    std::shared_ptr<const Vtl15ImimMeasurerSchema>
-    schema(const Vtl15CpsMeasurementPoint& point) const override;
-    std::shared_ptr<const Vtl15ImimMeasurerSchema>
-    separateSchema(const Vtl15CpsMeasurementPoint& point, bool normRecords) const override;
+    std::shared_ptr<const Vtl15ImimMeasurerSchema> schema(const Vtl15CpsMeasurementPoint& point,
+                                                          Schema form) const override;
 
     // Installs the application's object, which lives until the process ends. Called once at
     // start-up, after the settings presenter exists.

@@ -61,6 +61,12 @@ public:
     Vtl15IagTaskCommander* transferCommander() const { return m_transferCommander.load(); }
     Vtl15IagTaskCommander* importCommander() const { return m_importCommander.load(); }
 
+    // Whether recorded data are being downloaded: the download controllers set it for the time
+    // of a download (DownloadFlagScope); the Wi-Fi connector writes it when its connect task
+    // completes. Read and written from the commander threads.
+    bool isDownloadActive() const { return m_downloadActive.load(); }
+    void setDownloadActive(bool active) { m_downloadActive.store(active); }
+
 signals:
     void signalTaskCompleted(Vtl15::Vtl15CmgTask task);
 
@@ -84,6 +90,7 @@ private:
     // Read from any thread by queueTask; written once, before tasks arrive.
     std::atomic<Vtl15IagTaskCommander*> m_transferCommander{nullptr};
     std::atomic<Vtl15IagTaskCommander*> m_importCommander{nullptr};
+    std::atomic<bool> m_downloadActive{false};
 };
 
 } // namespace Vtl15

@@ -1,6 +1,7 @@
 #include "Vtl15IcdRnx.h"
 
 #include "ArchiveEntryReading.h"
+#include "DownloadFlagScope.h"
 #include "DownloadsLogging.h"
 #include "LogFileParser.h"
 #include "LogRecovery.h"
@@ -112,6 +113,7 @@ Status Vtl15IcdRnx::process(Vtl15Imo& operation)
         result = dynamic_cast<Vtl15CmoiPointSize*>(&operation) ? readPointSizes() : castFailed();
     } else if (type == Vtl15Imo::Operation_PointDownload) {
         const auto* download = dynamic_cast<Vtl15CmoiPointDownload*>(&operation);
+        const DownloadFlagScope downloading(Vtl15CagTaskAdmiral::instance());
         result = download ? downloadPoints(download->config()) : castFailed();
     } else if (type == Vtl15Imo::Operation_PointRemove) {
         const auto* remove = dynamic_cast<Vtl15CmoiPointRemove*>(&operation);
@@ -123,6 +125,7 @@ Status Vtl15IcdRnx::process(Vtl15Imo& operation)
             dynamic_cast<Vtl15CmoiLogRecover*>(&operation) ? processLogRecover() : castFailed();
     } else if (type == Vtl15Imo::Operation_ScreenDownload) {
         const auto* screens = dynamic_cast<Vtl15CmoiScreenDownload*>(&operation);
+        const DownloadFlagScope downloading(Vtl15CagTaskAdmiral::instance());
         result = screens ? downloadScreens(*screens) : castFailed();
     } else {
         qWarning() << "Unsupported operation:" << int(type)

@@ -65,7 +65,8 @@ public:
     // Point size, download and removal, log import and recovery.
     QSet<Vtl15Imo::Operation> supportedOperations() const override;
     // Routes the operation by its type (progress 0, then 100); an operation of another class than
-    // its type names, or of a type outside the set, gives Status_ArgumentInvalid.
+    // its type names, or of a type outside the set, gives Status_ArgumentInvalid. The point and
+    // screen downloads set the admiral's download flag while they run.
     Status process(Vtl15Imo& operation) override;
     // Also asks a running wait (notification, scan) to end.
     void setDiscarded(bool discarded) override;

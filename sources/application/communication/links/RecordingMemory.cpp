@@ -38,7 +38,8 @@ double estimateRecordingMemory(const Vtl15ImimMeasurerSchema& schema, int wavefo
                                const Vtl15CpsMeasurementPoint& point)
 {
     const Vtl15CpsGeneral& general = point.general();
-    const qint64 periodMs = averagingMillisecondsOf(general.averagingTime(0));
+    // The period of the schema's own records: the user's averaging, or the norm's for its records.
+    const qint64 periodMs = averagingMillisecondsOf(general.averagingTime(schema.recordKind()));
     if (periodMs <= 0)
         return 0.0;
 

@@ -11,7 +11,8 @@ class Vtl15ImimMeasurerSchema;
 // both families give as their memory estimate: one aggregate record of the point's schema, plus
 // for voltage and for current, when their periodic waveform logging is on, waveformRecordSize
 // bytes for each logged channel of that kind (phases, with NPE respectively N when the point
-// measures it), all divided by the point's averaging period in seconds. A period without a
+// measures it), all divided in seconds by the point's averaging period of the schema's record
+// kind (the user's averaging for kind 0, the norm's for the norm records). A period without a
 // length (half period excepted, which counts 10 ms; "all", "not set" or a code the readers do
 // not accept) gives 0 instead of a division by zero.
 double estimateRecordingMemory(const Vtl15ImimMeasurerSchema& schema, int waveformRecordSize,

@@ -267,17 +267,29 @@ Status Vtl15Ics::loadDefaultSettings(const QString& resource, const QString& mod
 
 double Vtl15Ics::estimateMemoryUsage(int documentIndex, int pointNumber)
 {
+    const Vtl15CpsMeasurementPoint* point = estimatedPoint(documentIndex, pointNumber);
+    if (point == nullptr)
+        return 0.0;
+    return estimateOver(*point, Vtl15IcsPointSchemas::Schema_R35,
+                        waveformRecordSize(point->general().nominalFrequencyCode()));
+}
+
+const Vtl15CpsMeasurementPoint* Vtl15Ics::estimatedPoint(int documentIndex, int pointNumber)
+{
+    const Vtl15IcsPointSchemas* schemas = Vtl15IcsPointSchemas::installed();
+    return schemas != nullptr ? schemas->point(documentIndex, pointNumber) : nullptr;
+}
+
+double Vtl15Ics::estimateOver(const Vtl15CpsMeasurementPoint& point,
+                              Vtl15IcsPointSchemas::Schema form, int waveformRecordSize)
+{
     const Vtl15IcsPointSchemas* schemas = Vtl15IcsPointSchemas::installed();
     if (schemas == nullptr)
         return 0.0;
-    const Vtl15CpsMeasurementPoint* point = schemas->point(documentIndex, pointNumber);
-    if (point == nullptr)
-        return 0.0;
-    const std::shared_ptr<const Vtl15ImimMeasurerSchema> schema = schemas->schema(*point);
+    const std::shared_ptr<const Vtl15ImimMeasurerSchema> schema = schemas->schema(point, form);
     if (!schema)
         return 0.0;
-    return estimateRecordingMemory(
-        *schema, waveformRecordSize(point->general().nominalFrequencyCode()), *point);
+    return estimateRecordingMemory(*schema, waveformRecordSize, point);
 }
 
 int Vtl15Ics::waveformRecordSize(quint8 nominalFrequencyCode) const

@@ -2,6 +2,7 @@
 
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15IcgBase.h"
+#include "Vtl15IcsPointSchemas.h"
 #include "Vtl15IcsUsage.h"
 
 #include <QtCore/QByteArray>
@@ -12,6 +13,7 @@
 namespace Vtl15 {
 
 class Vtl15Cpc;
+class Vtl15CpsMeasurementPoint;
 
 // Base of the analyzer sessions: the settings, date-time, control, clamps, code and accessory
 // operations (kinds 11 to 24) of one model, dispatched by kind to one virtual each.
@@ -70,8 +72,9 @@ public:
     // The session's own operation (the settings controller's), which calls the one above.
     using Vtl15IcsUsage::loadDefaultSettings;
     // The sessions' estimate: 0 without installed point schemas or without the point, else
-    // estimateRecordingMemory over the point's schema with the waveform record size of its
-    // nominal-frequency code.
+    // estimateRecordingMemory over the point's R35 schema with the waveform record size of its
+    // nominal-frequency code. Sessions of other record layouts override it with the helpers
+    // below.
     double estimateMemoryUsage(int documentIndex, int pointNumber) override;
     // Reads one settings file into document 0: the reading status, else the codec's; a file the
     // codec refuses leaves the document as it was.
@@ -88,6 +91,13 @@ protected:
     // nominal-frequency code: waveformRecordSizeOf; the R57 line's card sessions answer
     // waveformBytesPerChannelR57.
     virtual int waveformRecordSize(quint8 nominalFrequencyCode) const;
+    // The point whose recording an estimate is asked for; null without installed point schemas
+    // or for a number that names no point of the document.
+    static const Vtl15CpsMeasurementPoint* estimatedPoint(int documentIndex, int pointNumber);
+    // estimateRecordingMemory over the point's schema of that form; 0 when the installed point
+    // schemas give none.
+    static double estimateOver(const Vtl15CpsMeasurementPoint& point,
+                               Vtl15IcsPointSchemas::Schema form, int waveformRecordSize);
 
 private:
     const QString m_moduleName;

@@ -16,6 +16,7 @@
 #include "Vtl15CmotAnalyzerSettingsRead.h"
 #include "Vtl15CmotAnalyzerSettingsWrite.h"
 #include "Vtl15CmotKeyboardCodeWrite.h"
+#include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CtcR26ClampsOrientationGet.h"
 #include "Vtl15CtcR26ClampsOrientationSet.h"
 #include "Vtl15CtcR26DiskGeometryGet.h"
@@ -498,6 +499,14 @@ void Vtl15CcsR26::loadDefaultSettings()
 {
     Vtl15Ics::loadDefaultSettings(QStringLiteral(":/settings/default_OQTR26.settings"),
                                   moduleName());
+}
+
+double Vtl15CcsR26::estimateMemoryUsage(int documentIndex, int pointNumber)
+{
+    const Vtl15CpsMeasurementPoint* point = estimatedPoint(documentIndex, pointNumber);
+    if (point == nullptr)
+        return 0.0;
+    return estimateOver(*point, Vtl15IcsPointSchemas::Schema_R26, kWaveformRecordSize);
 }
 
 Status Vtl15CcsR26::automaticAccessoriesGet(Vtl15Imo& operation)

@@ -71,6 +71,11 @@ public:
     // The R26 family's defaults into the edited document: the user's file for the module, else
     // the resource ":/settings/default_OQTR26.settings".
     void loadDefaultSettings() override;
+    // The recording data per second of the point over the family's aggregate schema, with
+    // waveform records of kWaveformRecordSize bytes per logged channel. 0 without installed
+    // point schemas or without the point.
+    double estimateMemoryUsage(int documentIndex, int pointNumber) override;
+    static constexpr int kWaveformRecordSize = 768;
 
     // The clock guard: a value earlier than the end of the latest recording period is refused
     // with Status_Analyzer_TimeChangeForbidden; an invalid end lets every value pass.

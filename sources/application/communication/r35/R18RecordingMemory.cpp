@@ -18,7 +18,7 @@ double estimateR18RecordingMemory(int documentIndex, int pointNumber)
     if (point == nullptr)
         return 0.0;
     const std::shared_ptr<const Vtl15ImimMeasurerSchema> schema =
-        schemas->separateSchema(*point, false);
+        schemas->schema(*point, Vtl15IcsPointSchemas::Schema_R35SeparateUser);
     if (!schema)
         return 0.0;
     return estimateRecordingMemory(

@@ -28,6 +28,7 @@
 #include "Vtl15CmotFileRead.h"
 #include "Vtl15CmotKeyboardCodeWrite.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CtfR35Create.h"
 #include "Vtl15CtfR35CurrentDirectoryChange.h"
 #include "Vtl15CtfR35CurrentDirectoryList.h"
@@ -619,6 +620,41 @@ int Vtl15CcsR35::writeProgressMaximum() const
 void Vtl15CcsR35::loadDefaultSettings()
 {
     Vtl15Ics::loadDefaultSettings(defaultSettingsResource(moduleName()), moduleName());
+}
+
+namespace {
+
+// The waveform record size of the connected analyzer by nominal-frequency code; every code
+// without a row counts 512 bytes.
+constexpr int kOtherWaveformRecordSize = 512;
+const Vtl15CmgMap<quint8, int>& waveformRecordSizes()
+{
+    static const Vtl15CmgMap<quint8, int> sizes = Vtl15CmgMap<quint8, int>()
+        << qMakePair(quint8(0), 614);
+    return sizes;
+}
+
+} // namespace
+
+int Vtl15CcsR35::waveformRecordSize(quint8 nominalFrequencyCode)
+{
+    return waveformRecordSizes().value(nominalFrequencyCode, kOtherWaveformRecordSize);
+}
+
+double Vtl15CcsR35::estimateMemoryUsage(int documentIndex, int pointNumber)
+{
+    const Vtl15CpsMeasurementPoint* point = estimatedPoint(documentIndex, pointNumber);
+    if (point == nullptr)
+        return 0.0;
+    const Vtl15CpsGeneral& general = point->general();
+    const int waveformBytes = waveformRecordSize(general.nominalFrequencyCode());
+    if (!general.isFirmwareSupported())
+        return estimateOver(*point, Vtl15IcsPointSchemas::Schema_R35, waveformBytes);
+    // Firmware that writes separate records keeps the norm's records beside the user's.
+    const double norm = general.isEn50160()
+        ? estimateOver(*point, Vtl15IcsPointSchemas::Schema_R35SeparateNorm, waveformBytes)
+        : 0.0;
+    return norm + estimateOver(*point, Vtl15IcsPointSchemas::Schema_R35SeparateUser, waveformBytes);
 }
 
 QStringList Vtl15CcsR35::settingsFormatVersions() const

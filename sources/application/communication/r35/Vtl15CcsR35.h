@@ -79,6 +79,14 @@ public:
     // The model's defaults into the edited document: the user's file, else the model's resource
     // (defaultSettingsResource of the module name).
     void loadDefaultSettings() override;
+    // The recording data per second of the point: over the separate-record schema when the
+    // point's firmware writes separate records (the user's records, plus the norm records while
+    // EN 50160 is on), else over the single-record schema; waveform records of 614 bytes at
+    // nominal-frequency code 0 and of 512 at every other code. 0 without installed point
+    // schemas or without the point.
+    double estimateMemoryUsage(int documentIndex, int pointNumber) override;
+    // The connected analyzer's waveform record size by nominal-frequency code.
+    static int waveformRecordSize(quint8 nominalFrequencyCode);
 
     // The status of a control answer's error code.
     static Status controlStatus(int errorCode);

@@ -2,6 +2,8 @@
 
 #include "Vtl15CasR57.h"
 
+#include <limits>
+
 namespace Vtl15 {
 
 Vtl15CcsR57::Vtl15CcsR57(const QString& moduleName, Vtl15IetR35Processor* processor,
@@ -15,6 +17,11 @@ Vtl15CcsR57::~Vtl15CcsR57() = default;
 QList<Vtl15CmgMeasurementPointNumber> Vtl15CcsR57::measurementPoints() const
 {
     return {Vtl15CmgMeasurementPointNumber(0)};
+}
+
+double Vtl15CcsR57::estimateMemoryUsage(int, int)
+{
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 std::unique_ptr<Vtl15IasR35Base>

@@ -17,6 +17,8 @@ public:
     ~Vtl15CcsR57() override;
     // The single point: index 0, number 1.
     QList<Vtl15CmgMeasurementPointNumber> measurementPoints() const override;
+    // A quiet NaN: the analyzer's recordings give no estimate of their memory.
+    double estimateMemoryUsage(int documentIndex, int pointNumber) override;
 
 protected:
     // False: the settings carry the point alone, no disk quota, disk information, GPS

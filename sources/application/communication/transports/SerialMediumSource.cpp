@@ -19,6 +19,18 @@ SerialMediumSource& installedSource()
     return source;
 }
 
+SerialPortMemory& installedMemory()
+{
+    static SerialPortMemory memory;
+    return memory;
+}
+
+SerialPortMemory memoryCopy()
+{
+    QMutexLocker locker(&sourceLock());
+    return installedMemory();
+}
+
 } // namespace
 
 void setSerialMediumSource(SerialMediumSource source)
@@ -35,6 +47,32 @@ Vtl15CpdSerial serialMediumSettings()
         source = installedSource();
     }
     return source ? source() : Vtl15CpdSerial();
+}
+
+void setSerialPortMemory(SerialPortMemory memory)
+{
+    QMutexLocker locker(&sourceLock());
+    installedMemory() = std::move(memory);
+}
+
+QList<Vtl15CpdSerialPortItem> rememberedSerialPorts()
+{
+    const SerialPortMemory memory = memoryCopy();
+    return memory.remembered ? memory.remembered() : QList<Vtl15CpdSerialPortItem>();
+}
+
+void rememberSerialPort(const Vtl15CpdSerialPortItem& item)
+{
+    const SerialPortMemory memory = memoryCopy();
+    if (memory.remember)
+        memory.remember(item);
+}
+
+void storeRememberedSerialPorts()
+{
+    const SerialPortMemory memory = memoryCopy();
+    if (memory.store)
+        memory.store();
 }
 
 QList<Vtl15CmtsSettings> serialScanCombinations(const Vtl15CpdSerial& serial)

@@ -2,6 +2,7 @@
 
 #include "Vtl15CmtsSettings.h"
 #include "Vtl15CpdSerial.h"
+#include "Vtl15CpdSerialPortItem.h"
 
 #include <QtCore/QList>
 
@@ -17,6 +18,23 @@ using SerialMediumSource = std::function<Vtl15CpdSerial()>;
 void setSerialMediumSource(SerialMediumSource source);
 // A copy of the installed source's settings; the defaults (medium off, no ports) without one.
 Vtl15CpdSerial serialMediumSettings();
+
+// The line settings the RS-232 scans remember per port (the media settings' serial-port list,
+// kept with the program configuration): a copy of the remembered entries, taking one entry in
+// (an entry of the same port is replaced), and storing the list with the program configuration.
+// The media presenter and the configuration tracker live above the links, so the application
+// installs them at start-up; without them nothing is remembered. Called on the scanning thread.
+struct SerialPortMemory
+{
+    std::function<QList<Vtl15CpdSerialPortItem>()> remembered;
+    std::function<void(const Vtl15CpdSerialPortItem&)> remember;
+    std::function<void()> store;
+};
+void setSerialPortMemory(SerialPortMemory memory);
+// The installed memory's entries; none without one.
+QList<Vtl15CpdSerialPortItem> rememberedSerialPorts();
+void rememberSerialPort(const Vtl15CpdSerialPortItem& item);
+void storeRememberedSerialPorts();
 
 // Every line setting a scan tries on a port, from the configured lists: 8 data bits, then
 // nested from the outermost stop bits, parity, flow control and baud rate (the baud rate changes

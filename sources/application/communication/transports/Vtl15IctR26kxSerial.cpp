@@ -1,12 +1,14 @@
 #include "Vtl15IctR26kxSerial.h"
 
 #include "AnswerChunks.h"
+#include "ConnectionFilter.h"
 #include "R26SessionLogin.h"
 #include "R26kxSerialLine.h"
 #include "SerialMediumSource.h"
 #include "TransportsLogging.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CegMutexTryLocker.h"
+#include "Vtl15CpdSerialPort.h"
 #include "Vtl15CtcR26ConnectionEnd.h"
 #include "Vtl15CtcR26kxPortSettingsGet.h"
 #include "Vtl15IcgAnalyzerValidator.h"
@@ -50,6 +52,36 @@ Status Vtl15IctR26kxSerial::portNames(QStringList& ports)
     return Status_Ok;
 }
 
+QString Vtl15IctR26kxSerial::connectionFilter() const
+{
+    return scanConnectionFilter();
+}
+
+bool Vtl15IctR26kxSerial::probe(const Vtl15CmtsSettings& settings, Vtl15CmdR26kxSerial& descriptor)
+{
+    bool found = false;
+    if (openPrivate(settings) == Status_Ok) {
+        if (comparePortSettings(settings) == Status_Ok)
+            found = fetchDescriptor(descriptor, settings);
+        closePrivate(true);
+    }
+    qCDebug(lcCommunicationTransports).noquote()
+        << settings.toString() + QStringLiteral(" | ") + (found ? "+" : "-");
+    return found;
+}
+
+void Vtl15IctR26kxSerial::announceFound(const Vtl15CmdR26kxSerial& descriptor,
+                                        std::vector<std::unique_ptr<Vtl15Imd>>& result)
+{
+    {
+        QMutexLocker locker(&m_foundLock);
+        m_found.append(descriptor);
+    }
+    result.push_back(std::make_unique<Vtl15CmdR26kxSerial>(descriptor));
+    emit signalFound(descriptor, this);
+    QCoreApplication::processEvents();
+}
+
 std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctR26kxSerial::deviceList()
 {
     std::vector<std::unique_ptr<Vtl15Imd>> result;
@@ -59,6 +91,10 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctR26kxSerial::deviceList()
     }
     QStringList configured = m_scanPorts;
     QList<Vtl15CmtsSettings> combinations = m_scanSettings;
+    // The settings that worked last time on a port, tried before the others; only the medium's
+    // own scan reads and keeps them.
+    Vtl15CpdSerialPort remembered;
+    bool tryOthers = true;
     if (!m_scanGiven) {
         // The medium switched off is not scanned at all.
         const Vtl15CpdSerial medium = serialMediumSettings();
@@ -66,6 +102,10 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctR26kxSerial::deviceList()
             return result;
         configured = medium.ports();
         combinations = serialScanCombinations(medium);
+        tryOthers = medium.tryOthers();
+        const QList<Vtl15CpdSerialPortItem> items = rememberedSerialPorts();
+        for (const Vtl15CpdSerialPortItem& item : items)
+            remembered.add(item);
     }
     QStringList system;
     const Status listed = portNames(system);
@@ -83,37 +123,64 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctR26kxSerial::deviceList()
             ports.append(port);
     }
 
-    const int steps = ports.size() * combinations.size();
+    const QString filter = connectionFilter();
+    const auto admitted = [&filter](const Vtl15CmdR26kxSerial& descriptor) {
+        return filter.isEmpty() || filter == descriptor.serial();
+    };
+    const int perPort = combinations.size();
+    const int steps = ports.size() * perPort;
     int step = 0;
-    for (const QString& port : ports) {
+    bool rememberedChanged = false;
+    for (const QString& port : qAsConst(ports)) {
+        Vtl15CpdSerialPortItem stored;
+        if (perPort > 0 && remembered.find(port, stored)) {
+            if (isTerminated()) {
+                emit signalScanningProgress(1.0f, this);
+                return result;
+            }
+            Vtl15CmtsSettings settings = combinations.first();
+            settings.setPortName(port);
+            settings.setBaudRate(stored.baudRate());
+            settings.setParity(stored.parity());
+            settings.setStopBits(stored.stopBits());
+            settings.setFlowControl(stored.flowControl());
+            Vtl15CmdR26kxSerial descriptor;
+            const bool found = probe(settings, descriptor);
+            if (found && admitted(descriptor))
+                announceFound(descriptor, result);
+            // The port is done when its settings still work, or when only they may be tried:
+            // its whole share of the combinations counts as searched.
+            if (found || !tryOthers) {
+                step += perPort;
+                emit signalScanningProgress(float(step) / float(steps), this);
+                continue;
+            }
+        }
         for (Vtl15CmtsSettings settings : qAsConst(combinations)) {
             if (isTerminated()) {
                 emit signalScanningProgress(1.0f, this);
                 return result;
             }
             settings.setPortName(port);
-            bool found = false;
             Vtl15CmdR26kxSerial descriptor;
-            if (openPrivate(settings) == Status_Ok) {
-                if (comparePortSettings(settings) == Status_Ok)
-                    found = fetchDescriptor(descriptor, settings);
-                closePrivate(true);
-            }
-            qCDebug(lcCommunicationTransports).noquote()
-                << settings.toString() + QStringLiteral(" | ") + (found ? "+" : "-");
-            if (found) {
-                {
-                    QMutexLocker locker(&m_foundLock);
-                    m_found.append(descriptor);
+            if (probe(settings, descriptor)) {
+                // An analyzer the user did not ask for is neither listed nor remembered.
+                if (!admitted(descriptor))
+                    continue;
+                const Vtl15CpdSerialPortItem item(port, settings.baudRate(), settings.parity(),
+                                                  settings.flowControl(), settings.stopBits());
+                if (!m_scanGiven && remembered.add(item)) {
+                    rememberSerialPort(item);
+                    rememberedChanged = true;
                 }
-                result.push_back(std::make_unique<Vtl15CmdR26kxSerial>(descriptor));
-                emit signalFound(descriptor, this);
-                QCoreApplication::processEvents();
+                announceFound(descriptor, result);
             }
             ++step;
             emit signalScanningProgress(float(step) / float(steps), this);
         }
     }
+    if (rememberedChanged)
+        storeRememberedSerialPorts();
     if (steps == 0)
         emit signalScanningProgress(1.0f, this);
     return result;

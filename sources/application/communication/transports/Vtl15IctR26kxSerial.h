@@ -20,7 +20,10 @@ class Vtl15ItgR26;
 
 // The R26kx link over an RS-232 line whose settings the user chose on the analyzer: the scan
 // tries each configured port with each configured line setting, asks the analyzer for its own
-// ("OU") and reads the identity only where both agree. Exchanges carry R26 frames with an answer
+// ("OU") and reads the identity only where both agree. A port's remembered settings (the media
+// settings' serial-port list) are tried first: when they still work the port is done with one
+// probe, otherwise the other settings are tried only when the medium's "try others" option is
+// on; settings that worked on a port are remembered and stored with the program configuration. Exchanges carry R26 frames with an answer
 // wait that follows the baud rate, up to three sends of three waits and three repeats on a wrong
 // answer CRC; an operation status 33 is the caller's to see.
 //
@@ -44,7 +47,8 @@ public:
 
     // The ports and line settings a scan tries, in place of the program's serial-medium settings
     // (serialMediumSettings: the medium's flag, its ports and every combination of its line
-    // settings). No ports scans nothing, so the medium stays quiet until it is configured.
+    // settings; nothing is remembered then). No ports scans nothing, so the medium stays quiet
+    // until it is configured.
     void setScanPorts(const QStringList& ports)
     {
         m_scanPorts = ports;
@@ -69,6 +73,9 @@ public:
 
     // The serial ports the system reports.
     virtual Status portNames(QStringList& ports);
+    // The serial number the user asked to connect to (scanConnectionFilter); an empty text lists
+    // every analyzer.
+    virtual QString connectionFilter() const;
 
 protected:
     std::vector<std::unique_ptr<Vtl15Imd>> deviceList() override;
@@ -93,6 +100,12 @@ protected:
     virtual qint64 writeToPort(const QByteArray& bytes);
 
 private:
+    // Opens the port with the settings, asks for the analyzer's own ("OU") and reads the identity
+    // only where both agree; true when an analyzer answered with those settings.
+    bool probe(const Vtl15CmtsSettings& settings, Vtl15CmdR26kxSerial& descriptor);
+    // Lists the analyzer (found list and result) and announces it.
+    void announceFound(const Vtl15CmdR26kxSerial& descriptor,
+                       std::vector<std::unique_ptr<Vtl15Imd>>& result);
     Status exchangeWithRepeats(Vtl15ItgR26& telegram, bool repeat);
     Status exchange(Vtl15ItgR26& telegram, bool repeat);
     int answerTimeoutMs(int bytes) const;

@@ -4,13 +4,19 @@
 // in the media presenter reaching its scan through the start-up lookup, against the simulated
 // analyzer on a pseudo-terminal (its line: 115200 baud, no parity, one stop bit, hardware flow):
 // a medium switched off or without the analyzer's port is not scanned, and every combination of
-// the configured line settings is asked "OU", also from a scan off the presenter's thread.
+// the configured line settings is asked "OU", also from a scan off the presenter's thread. The
+// settings remembered for a port in the media settings are tried first; settings that worked are
+// remembered there and stored in the program configuration file.
+#include "ConnectionFilter.h"
 #include "ModelModules.h"
 #include "SerialMediumLookup.h"
 #include "SerialMediumSource.h"
 #include "SimFaults.h"
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
+#include "UserFiles.h"
+#include "UserFolders.h"
+#include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterMedia.h"
 #include "Vtl15CctR26kxSerial.h"
@@ -20,6 +26,7 @@
 #include "Vtl15IctStorage.h"
 #include "VtlTest.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 
@@ -35,6 +42,26 @@ constexpr int kScanTimeoutMs = 20000;
 int code(const char* letters)
 {
     return Vtl::SimFault::r26CommandNumber(QByteArray(letters));
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The scan's combinations: two baud rates by two parities, one stop bit, hardware flow; only
+// 115200 baud without parity is the simulated analyzer's line.
+void configureMedium(const QString& port, bool tryOthers)
+{
+    Vtl15CpdSerial& serial = Vtl15CagPresenterMedia::instance()->media()->serial();
+    serial.setActive(true);
+    serial.setTryOthers(tryOthers);
+    serial.setPorts({port});
+    serial.setBaudRates({QSerialPort::Baud9600, QSerialPort::Baud115200});
+    serial.setParities({QSerialPort::EvenParity, QSerialPort::NoParity});
+    serial.setStopBits({QSerialPort::OneStop});
+    serial.setFlowControls({QSerialPort::HardwareControl});
 }
 
 } // namespace
@@ -61,11 +88,19 @@ private slots:
         QVERIFY(m_simulator->start());
         QVERIFY(installProgramModels(false));
         installSerialMediumLookup();
+        // The configuration file the remembered settings are stored in.
+        QCOMPARE(Vtl15CagConfigurationTracker::instance()->saveUserSettings(), Status_Ok);
+    }
+
+    void init()
+    {
+        Vtl15CagPresenterMedia::instance()->media()->serialPort() = Vtl15CpdSerialPort();
     }
 
     void cleanupTestCase()
     {
         setSerialMediumSource(nullptr);
+        setSerialPortMemory(SerialPortMemory());
         if (m_simulator)
             m_simulator->stop();
     }
@@ -127,6 +162,98 @@ private slots:
         QVERIFY(link->accepts(*analyzer));
     }
 
+    // Remembered settings that still work find the analyzer with one question and count for the
+    // port's whole share; failing ones give way to the others only with "try others" on; the
+    // settings found are remembered and stored, those of an analyzer the user did not ask for
+    // are not.
+    void rememberedSettingsComeFirst_data()
+    {
+        QTest::addColumn<int>("rememberedBaud");
+        QTest::addColumn<int>("rememberedParity");
+        QTest::addColumn<bool>("tryOthers");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("found");
+        QTest::addColumn<int>("portQuestions");
+        QTest::addColumn<QList<float>>("progress");
+        QTest::addColumn<bool>("stored");
+        const QList<float> combinations{0.25f, 0.5f, 0.75f, 1.0f};
+        QTest::newRow("remembered settings work")
+            << int(QSerialPort::Baud115200) << int(QSerialPort::NoParity) << false << QString() << 1
+            << 1 << QList<float>{1.0f} << false;
+        QTest::newRow("remembered settings fail, others off")
+            << int(QSerialPort::Baud9600) << int(QSerialPort::EvenParity) << false << QString() << 0
+            << 1 << QList<float>{1.0f} << false;
+        QTest::newRow("remembered settings fail, others on")
+            << int(QSerialPort::Baud9600) << int(QSerialPort::EvenParity) << true << QString() << 1
+            << 5 << combinations << true;
+        QTest::newRow("nothing remembered")
+            << 0 << 0 << false << QString() << 1 << 4 << combinations << true;
+        QTest::newRow("another analyzer asked for")
+            << 0 << 0 << true << QStringLiteral("280999") << 0 << 4
+            << QList<float>{0.25f, 0.5f, 0.75f} << false;
+    }
+
+    void rememberedSettingsComeFirst()
+    {
+        QFETCH(int, rememberedBaud);
+        QFETCH(int, rememberedParity);
+        QFETCH(bool, tryOthers);
+        QFETCH(QString, filter);
+        QFETCH(int, found);
+        QFETCH(int, portQuestions);
+        QFETCH(QList<float>, progress);
+        QFETCH(bool, stored);
+        const QString port = m_simulator->endpoint();
+        configureMedium(port, tryOthers);
+        Vtl15CpdSerialPort& remembered = Vtl15CagPresenterMedia::instance()->media()->serialPort();
+        const Vtl15CpdSerialPortItem other(m_folder.filePath(QStringLiteral("ttyOther")),
+                                           QSerialPort::Baud9600, QSerialPort::OddParity,
+                                           QSerialPort::NoFlowControl, QSerialPort::TwoStop);
+        remembered.add(other);
+        if (rememberedBaud != 0)
+            remembered.add(Vtl15CpdSerialPortItem(
+                port, QSerialPort::BaudRate(rememberedBaud), QSerialPort::Parity(rememberedParity),
+                QSerialPort::HardwareControl, QSerialPort::OneStop));
+        const QList<Vtl15CpdSerialPortItem> before = remembered.items();
+        const QString file = writableUserConfigurationFile(QStringLiteral("DefaultUser"));
+        QCOMPARE(Vtl15CagConfigurationTracker::instance()->saveSerialPortSettings(), Status_Ok);
+        const QByteArray fileBefore = contentOf(file);
+        setScanConnectionFilter(filter);
+
+        Vtl15CctR26kxSerial* link = rs232Link();
+        QVERIFY(link);
+        QList<float> reported;
+        const QMetaObject::Connection spy =
+            connect(link, &Vtl15Ict::signalScanningProgress,
+                    [&reported](float value, Vtl15Ict*) { reported << value; });
+        const int questionsBefore = m_simulator->counter()->count(code("OU"));
+        const int identitiesBefore = m_simulator->counter()->count(code("OV"));
+        const std::vector<std::unique_ptr<Vtl15Imd>> analyzers = link->analyzers();
+        disconnect(spy);
+        setScanConnectionFilter(QString());
+
+        QCOMPARE(int(analyzers.size()), found);
+        QCOMPARE(m_simulator->counter()->count(code("OU")) - questionsBefore, portQuestions);
+        QCOMPARE(reported, progress);
+        Vtl15CpdSerialPortItem kept;
+        if (!stored) {
+            QCOMPARE(remembered.items(), before);
+            QCOMPARE(contentOf(file), fileBefore);
+            return;
+        }
+        QCOMPARE(m_simulator->counter()->count(code("OV")) - identitiesBefore, found);
+        // The analyzer's line replaced or joined the port's entry; the other port's stays.
+        QCOMPARE(remembered.count(), 2);
+        QCOMPARE(remembered.item(0), other);
+        QVERIFY(remembered.find(port, kept));
+        QCOMPARE(kept,
+                 Vtl15CpdSerialPortItem(port, QSerialPort::Baud115200, QSerialPort::NoParity,
+                                        QSerialPort::HardwareControl, QSerialPort::OneStop));
+        const QByteArray fileAfter = contentOf(file);
+        QVERIFY(fileAfter != fileBefore);
+        QVERIFY(fileAfter.contains(port.toUtf8()));
+    }
+
     // Combinations nest stop bits, parity, flow control and baud rate, the baud rate fastest.
     void combinationsInScanOrder()
     {
@@ -162,6 +289,7 @@ private:
         return nullptr;
     }
 
+    VtlTest::TemporaryUserFolders m_userFolders;
     QTemporaryDir m_folder;
     std::unique_ptr<Vtl::SimThread> m_simulator;
 };

@@ -1,6 +1,7 @@
 // ctest-links: vtl_communication_r35 vtl_models_catalogue
 #include "ArchiveEntryReading.h"
 #include "FakeSessionDocuments.h"
+#include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CcdR35.h"
 #include "Vtl15CcfR35Card.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -10,6 +11,7 @@
 #include "Vtl15CmoiLogRecover.h"
 #include "Vtl15CmoiPointDownload.h"
 #include "Vtl15CmoiPointRemove.h"
+#include "Vtl15CmoiPointSize.h"
 #include "Vtl15CmotDirectoryChange.h"
 #include "Vtl15CmotFileRead.h"
 #include "Vtl15CmotFileRemove.h"
@@ -133,6 +135,8 @@ public:
     // Fails every read after this many (negative: never).
     int readsBeforeFailure = -1;
     QList<Vtl15Imo::Operation> sent;
+    // The admiral's download flag while each sub-task ran.
+    QList<bool> downloadFlags;
     QStringList removed;
     QList<int> sleeps;
     // The notifier of the running switch, when the test gave one.
@@ -160,6 +164,7 @@ protected:
         for (Vtl15CmgTask& task : tasks) {
             Vtl15Imo* operation = task.operation();
             sent << operation->type();
+            downloadFlags << Vtl15CagTaskAdmiral::instance()->isDownloadActive();
             Status status = Status_Ok;
             switch (operation->type()) {
             case Vtl15Imo::Operation_MassStorageEnter:
@@ -299,6 +304,8 @@ private slots:
     void logRecovery_data();
     void logRecovery();
     void folderSizeCountsRecordings();
+    void downloadFlagForTheTimeOfADownload_data();
+    void downloadFlagForTheTimeOfADownload();
 
 private:
     // Writes a card file of the given size below the card folder.
@@ -839,6 +846,39 @@ void TstVtl15IcdRnx::folderSizeCountsRecordings()
     QVERIFY(!controller.acceptsFolder(point, point + QStringLiteral("/SCREENS")));
     QVERIFY(controller.acceptsFile(point, point + QStringLiteral("/20260302/26030201.PQA")));
     QVERIFY(!controller.acceptsFile(point, point + QStringLiteral("/POINT1.PQC")));
+}
+
+// The admiral's flag is set while a download runs its sub-tasks and cleared when it returns,
+// also when it fails; other operations leave it clear.
+void TstVtl15IcdRnx::downloadFlagForTheTimeOfADownload_data()
+{
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<int>("readsBeforeFailure");
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("complete download") << true << -1 << true;
+    QTest::newRow("the reads fail") << true << 0 << false;
+    // Without the identification key the sizes fail after their first sub-task.
+    QTest::newRow("point sizes") << false << -1 << false;
+}
+
+void TstVtl15IcdRnx::downloadFlagForTheTimeOfADownload()
+{
+    QFETCH(bool, download);
+    QFETCH(int, readsBeforeFailure);
+    QFETCH(bool, succeeds);
+    Vtl15CagTaskAdmiral* admiral = Vtl15CagTaskAdmiral::instance();
+    admiral->setDownloadActive(false);
+    Controller controller(m_card);
+    controller.caps.massStorage = false;
+    controller.readsBeforeFailure = readsBeforeFailure;
+    Vtl15CmoiPointDownload points(config({1, 3}, true));
+    Vtl15CmoiPointSize sizes;
+    Vtl15Imo& operation = download ? static_cast<Vtl15Imo&>(points) : sizes;
+    QCOMPARE(controller.execute(operation) == Status_Ok, succeeds);
+    QVERIFY(!controller.downloadFlags.isEmpty());
+    for (const bool active : qAsConst(controller.downloadFlags))
+        QCOMPARE(active, download);
+    QVERIFY(!admiral->isDownloadActive());
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15IcdRnx)

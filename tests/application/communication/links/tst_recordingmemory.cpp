@@ -14,8 +14,8 @@ namespace {
 class FourteenByteSchema final : public Vtl15ImimMeasurerSchema
 {
 public:
-    FourteenByteSchema()
-        : Vtl15ImimMeasurerSchema(0)
+    explicit FourteenByteSchema(int recordKind = 0)
+        : Vtl15ImimMeasurerSchema(recordKind)
     {
     }
     Vtl15CmstAggregateColumnDescriptionRecord columnDescriptions() const override
@@ -104,6 +104,21 @@ private slots:
         const double bytes = estimateRecordingMemory(FourteenByteSchema(), factor, point);
         QVERIFY2(qAbs(bytes - expected) < 1e-9,
                  qPrintable(QStringLiteral("%1 != %2").arg(bytes).arg(expected)));
+    }
+
+    // The norm's records come at the norm's 10 minutes, whatever the user's averaging.
+    void normRecordsTakeTheNormsPeriod()
+    {
+        FakeRecordingAnalyzer analyzer;
+        Vtl15CpsMeasurementPoint point;
+        point.general().setAnalyzer(&analyzer);
+        point.general().setMainsType(3);
+        point.general().setAveragingTime(4);
+        point.oscillogram().setRecordingCapabilities(&analyzer);
+        point.oscillogram().setCheckedStored(0, 0, false);
+        point.oscillogram().setCheckedStored(0, 1, false);
+        QCOMPARE(estimateRecordingMemory(FourteenByteSchema(0), 614, point), 14.0);
+        QCOMPARE(estimateRecordingMemory(FourteenByteSchema(1), 614, point), 14.0 / 600.0);
     }
 };
 
