@@ -76,7 +76,9 @@ quint32 fileSeed(quint32 seed, const QString& path)
         ^ quint32(name.size());
 }
 
-QByteArray logFile(const SimR35Identity& identity, quint32 seed)
+} // namespace
+
+QByteArray SimCard::logBytes(const SimR35Identity& identity, quint32 seed)
 {
     // One closed recording per point, the lines as the analyzer writes them: code, point digit,
     // date and time with milliseconds, text ("M01" a start by the user, "M11" a stop by the user).
@@ -102,8 +104,6 @@ QByteArray logFile(const SimR35Identity& identity, quint32 seed)
     }
     return text;
 }
-
-} // namespace
 
 bool SimCard::parseFile(const QString& text, File* file)
 {
@@ -171,7 +171,7 @@ bool SimCard::generate(const QString& folder, const SimR35Identity& identity, qu
 {
     const QDir root(folder);
     const Vtl15CmgR35DirTreeLayout layout;
-    bool ok = writeFile(root.filePath(layout.logFileName()), logFile(identity, seed));
+    bool ok = writeFile(root.filePath(layout.logFileName()), logBytes(identity, seed));
     if (!identityKey.isEmpty()) {
         const QByteArray coded = SimAesEncoder(identityKey).encrypt(identificationBytes(identity));
         if (coded.isEmpty()) {
@@ -196,6 +196,13 @@ bool SimCard::generate(const QString& folder, const SimR35Identity& identity, qu
             writeFile(QDir(pointFolder).filePath(Vtl15ImgDirTreeLayout::normConfigFileName()), norm)
             && ok;
     }
+    return writeRecordings(folder, seed, recordings) && ok;
+}
+
+bool SimCard::writeRecordings(const QString& folder, quint32 seed, const QList<File>& recordings)
+{
+    const QDir root(folder);
+    bool ok = true;
     for (const File& file : recordings) {
         const QString path = QDir::cleanPath(root.filePath(file.path));
         if (!path.startsWith(QDir::cleanPath(root.absolutePath()) + QLatin1Char('/'))

@@ -33,6 +33,14 @@ public:
                          const QList<File>& recordings,
                          const QByteArray& identityKey = QByteArray());
 
+    // The recording files into folder, each below it; false with a warning when a file cannot be
+    // written or a path leaves the folder.
+    static bool writeRecordings(const QString& folder, quint32 seed, const QList<File>& recordings);
+
+    // The log file: one line naming the analyzer, then one closed recording per point ("M01" a
+    // start and "M11" a stop by the user), on a day of 2026 the seed chooses.
+    static QByteArray logBytes(const SimR35Identity& identity, quint32 seed);
+
     // The 48 bytes of the identification file before coding.
     static QByteArray identificationBytes(const SimR35Identity& identity);
 

@@ -1,9 +1,13 @@
 #include "SimR26Card.h"
 
 #include "SimAesEncoder.h"
+#include "SimNormFile.h"
+#include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmsR26IdentificationFile.h"
+#include "Vtl15CmsR26MeasurementPointNumbered.h"
 #include "Vtl15CssR26msIdentificationFile_Entire.h"
+#include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -72,10 +76,40 @@ QByteArray SimR26Card::identificationBytes(const SimR35Identity& identity)
     return bytes;
 }
 
+QByteArray SimR26Card::configurationBytes(int index, const Vtl15CmsR26MeasurementPoint& point)
+{
+    Vtl15CmsR26MeasurementPointNumbered record;
+    record.setPointNumber(Vtl15CmgMeasurementPointNumber(index));
+    record.setMeasurementPoint(point);
+    QByteArray bytes;
+    if (Vtl15CssR26msMeasurementPointNumbered_Entire(&record).serialize(bytes) != Status_Ok) {
+        qWarning("unable to build the point configuration");
+        return QByteArray();
+    }
+    return bytes + Vtl15CmgR26CrcCalculator().calculate(bytes);
+}
+
 bool SimR26Card::generate(const QString& folder, const SimR35Identity& identity, quint32 seed,
                           const QList<SimCard::File>& recordings, const QByteArray& identityKey)
 {
-    if (!SimCard::generate(folder, identity, seed, recordings))
+    const QDir root(folder);
+    const Vtl15CmgR26DirTreeLayout layout;
+    bool ok = writeFile(root.filePath(layout.logFileName()), SimCard::logBytes(identity, seed));
+    const QByteArray norm = SimNormFile::payload();
+    if (norm.isEmpty())
+        ok = false;
+    for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
+        const QDir pointFolder(root.filePath(layout.pointFolder(point)));
+        const QByteArray configuration = configurationBytes(point.index());
+        if (configuration.isEmpty())
+            return false;
+        ok = writeFile(pointFolder.filePath(layout.pointDataFileName(point)), configuration) && ok;
+        // The norm downloader reads each point's norm from its folder on the R26 cards too.
+        ok = writeFile(pointFolder.filePath(Vtl15ImgDirTreeLayout::normConfigFileName()), norm)
+            && ok;
+    }
+    ok = SimCard::writeRecordings(folder, seed, recordings) && ok;
+    if (!ok)
         return false;
     if (identityKey.isEmpty())
         return true;
@@ -84,7 +118,7 @@ bool SimR26Card::generate(const QString& folder, const SimR35Identity& identity,
         qWarning("unable to code the identification file");
         return false;
     }
-    return writeFile(QDir(folder).filePath(Vtl15CmgR26DirTreeLayout().identityFileName()), coded);
+    return writeFile(root.filePath(layout.identityFileName()), coded);
 }
 
 } // namespace Vtl

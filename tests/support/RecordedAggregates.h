@@ -102,9 +102,24 @@ public:
         return bytes;
     }
 
+    // The value block of the source column of the stored column reads back as: its raw value at
+    // the scale of the source's data type (the import may store another type, tan phi in
+    // hundredths as a float).
+    static double expectedValue(const Vtl15::Vtl15SmstColumnDescription& column, int block,
+                                const QVector<Vtl15::Vtl15SmstColumnDescription>& sourceColumns)
+    {
+        for (const Vtl15::Vtl15SmstColumnDescription& source : sourceColumns) {
+            if (source.valueType() == column.valueType())
+                return rawValue(column, block) * Vtl15::scaleOf(source.dataType());
+        }
+        return expectedValue(column, block);
+    }
+
     // Every stored quantity of the archive reads back, block by block, as payload wrote it, in
-    // columns of more than one stored type. Fails the running test otherwise.
-    static void verifyReadBack(Vtl15::Vtl15CeaArchiverTRVAR20& stored)
+    // columns of more than one stored type. sourceColumns: the columns payload wrote, when the
+    // stored types may differ from them. Fails the running test otherwise.
+    static void verifyReadBack(Vtl15::Vtl15CeaArchiverTRVAR20& stored,
+                               const QVector<Vtl15::Vtl15SmstColumnDescription>& sourceColumns = {})
     {
         using namespace Vtl15;
         QVERIFY(stored.entryNames().contains(a1PeriodsEntryName(0)));
@@ -129,7 +144,8 @@ public:
             QCOMPARE(table->rowCount(), kBlocks);
             for (int block = 0; block < kBlocks; block += kBlocks - 1) {
                 QVERIFY(table->seekToIndex(block).isValid());
-                QCOMPARE(table->value(0), expectedValue(column, block));
+                QCOMPARE(float(table->value(0)),
+                         float(expectedValue(column, block, sourceColumns)));
             }
             dataTypes.insert(column.dataType());
             ++checkedColumns;

@@ -7,6 +7,8 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimIDAnalyzer.h"
 #include "Vtl15CeimPQAAggregateSchemed.h"
+#include "Vtl15CeimR26EN50160Configuration.h"
+#include "Vtl15CeimR26RUVOscillograms.h"
 #include "Vtl15CeimRawDataFeederFactory.h"
 #include "Vtl15CmgR26ModuleId.h"
 #include "Vtl15CmimPQAv0HeaderReader.h"
@@ -55,6 +57,37 @@ quint64 Vtl15CeimR26ArchImportStrategy::dayFileBytes(const QString& extension)
             total += storage->size();
     }
     return total;
+}
+
+PqaRecordedPoint Vtl15CeimR26ArchImportStrategy::recordedPoint()
+{
+    const PqaRecordedPointSource source = pqaRecordedPointSource();
+    Vtl15CeaArchiverTRVAR20* archive = context().destinationArchive();
+    return source && archive ? source(*archive) : PqaRecordedPoint();
+}
+
+Status Vtl15CeimR26ArchImportStrategy::importEN50160Configuration()
+{
+    const PqaRecordedPoint point = recordedPoint();
+    if (!point.settings) {
+        // Without the recorded point, the card's norm file alone, as the other models do.
+        return Vtl15IeimArchImportStrategy::importEN50160Configuration();
+    }
+    return Vtl15CeimR26EN50160Configuration(&context(), point.en50160).import();
+}
+
+Status Vtl15CeimR26ArchImportStrategy::importOscillograms()
+{
+    // A recording without oscillograms needs no settings.
+    if (Vtl15CeimR26RUVOscillograms::sizeEstimate(&context()) == 0)
+        return Status_Ok;
+    const PqaRecordedPoint point = recordedPoint();
+    if (!point.settings) {
+        qWarning() << "no recorded point for the oscillogram import"
+                   << statusToString(Status_NoResources);
+        return Status_NoResources;
+    }
+    return Vtl15CeimR26RUVOscillograms(&context(), point.settings->nominalFrequencyCode()).run();
 }
 
 Status Vtl15CeimR26ArchImportStrategy::importAggregate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PqaRecordedPoint.h"
 #include "Vtl15IeimArchImportStrategy.h"
 
 namespace Vtl15 {
@@ -15,6 +16,11 @@ public:
                                    const Vtl15CmtDateTimeRange& range, int point);
 
     Status importAnalyzer() override;
+    // The point's "NORM.CFG" when the recording has EN 50160 on, else the norm built from the
+    // limits of the stored configuration.
+    Status importEN50160Configuration() override;
+    // The point's whole day RUV files; Status_Ok without reading the point when there are none.
+    Status importOscillograms() override;
     // The log and the point's recording periods ("log", "rpd").
     Status importLogFile() override;
     // The family records no RMS values: warns "importRMS not implemented !!!!!!!!!!!!!!!!!" and
@@ -40,6 +46,8 @@ protected:
                                    int point);
 
 private:
+    // The recorded point through the installed source; no settings without one.
+    PqaRecordedPoint recordedPoint();
     // The bytes of the point's whole day files of one kind.
     quint64 dayFileBytes(const QString& extension);
 

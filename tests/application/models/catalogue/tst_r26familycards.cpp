@@ -3,11 +3,15 @@
 // simulator writes: each store's one card link finds only its model's cards (found so far / paths
 // before each path, 1.0 at the end), opens one with the PIN in its zero-padded form, refuses any
 // other PIN, a second open and a descriptor whose path points at another card, and its card
-// spooler works on the card it opened.
+// spooler works on the card it opened: its session reads the points' configuration files of that
+// card, and a damaged one fails the read with nothing taken over.
+#include "FakeR26Documents.h"
 #include "ModelModules.h"
+#include "ReadSettingsTelegram.h"
 #include "SimCard.h"
 #include "SimR26Card.h"
 #include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CctR26Card.h"
 #include "Vtl15CctR26TaskSpoolerCard.h"
 #include "Vtl15CecCryptoController.h"
@@ -19,6 +23,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 
@@ -207,6 +212,68 @@ private slots:
         QCOMPARE(size.blockCount(), Vtl::SimR26Card::kBlockCount);
         QCOMPARE(size.pointUsage(Vtl15CmgMeasurementPointNumber(0)).size(), qint64(268435456));
         QCOMPARE(card->close(false), Status_Ok);
+    }
+
+    // The session of the card spooler reads each point's "POINTn.PQC" of the card the link
+    // opened (card A, point 3 renamed there) and fills both documents; a file whose CRC is wrong
+    // fails the read and leaves the documents as they were.
+    void sessionReadsThePointFiles_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("point files") << false;
+        QTest::newRow("damaged point file") << true;
+    }
+
+    void sessionReadsThePointFiles()
+    {
+        QFETCH(bool, damaged);
+        const Vtl15CmgMeasurementPointNumber third(2);
+        Vtl15CmsR26MeasurementPoint renamed;
+        renamed.setDefaults(third);
+        renamed.setName(QStringLiteral("Card A"));
+        QByteArray file = Vtl::SimR26Card::configurationBytes(third.index(), renamed);
+        if (damaged)
+            file[file.size() - 1] = char(file.at(file.size() - 1) ^ 0x01);
+        QFile pqc(path("R26-A") + QStringLiteral("/POINT3/POINT3.PQC"));
+        QVERIFY(pqc.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(pqc.write(file), qint64(file.size()));
+        pqc.close();
+
+        Vtl15CctR26Card* card = cardLink(QStringLiteral("OQT-R26"));
+        QVERIFY(card);
+        auto* spooler = qobject_cast<Vtl15CctR26TaskSpoolerCard*>(card->taskSpooler());
+        QVERIFY(spooler);
+        VtlTest::FakeR26Documents documents;
+        spooler->session().setDocuments(&documents);
+        const auto found = card->analyzers();
+        QCOMPARE(int(found.size()), 2);
+        QCOMPARE(card->open(*found.front(), QVariant(42)), Status_Ok);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(
+            Vtl15CmgAnalyzerUnit(*found.front(), QVariant(42)));
+
+        if (damaged) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^invalid file crc:"));
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                "unable to deserialize point configuration file. status: Status_CrcInvalid");
+        }
+        ReadSettingsTelegram read;
+        QCOMPARE(statusToString(spooler->process(read)),
+                 statusToString(damaged ? Status_CrcInvalid : Status_Ok));
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
+        spooler->session().setDocuments(nullptr);
+        QCOMPARE(card->close(false), Status_Ok);
+
+        if (damaged) {
+            QVERIFY(documents.analyzers.empty());
+            return;
+        }
+        QCOMPARE(int(documents.analyzers.size()), 2);
+        QVERIFY(documents.loaded[1]);
+        const Vtl15CmsR26Analyzer& analyzer = documents.analyzers[1];
+        QCOMPARE(analyzer.point(third).name().trimmed(), QStringLiteral("Card A"));
+        QCOMPARE(analyzer.diskGeometry().blockSize(), Vtl::SimR26Card::kBlockBytes);
+        QCOMPARE(analyzer.memoryAllocation().shares().value(0), 25.0f);
     }
 
 private:

@@ -1,0 +1,95 @@
+#include "SimR26Recording.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMap>
+#include <QtCore/QSaveFile>
+#include <QtCore/QtEndian>
+
+#include <cstring>
+
+namespace Vtl {
+
+namespace {
+
+constexpr qint64 kMsPerDay = 86400000;
+
+void putFloat(QByteArray& bytes, int at, float value)
+{
+    quint32 raw = 0;
+    std::memcpy(&raw, &value, sizeof raw);
+    qToLittleEndian(raw, reinterpret_cast<uchar*>(bytes.data() + at));
+}
+
+} // namespace
+
+QByteArray SimR26Recording::block(float coefficient0, float coefficient1, qint32 startTicks,
+                                  qint32 endTicks, quint16 status, const QByteArray& payload)
+{
+    QByteArray bytes(kHeaderBytes, '\0');
+    bytes[0] = 'A';
+    bytes[1] = 'G';
+    putFloat(bytes, 2, coefficient0);
+    putFloat(bytes, 6, coefficient1);
+    qToLittleEndian(startTicks, reinterpret_cast<uchar*>(bytes.data() + 10));
+    qToLittleEndian(endTicks, reinterpret_cast<uchar*>(bytes.data() + 14));
+    qToLittleEndian(status, reinterpret_cast<uchar*>(bytes.data() + 18));
+    return bytes + payload;
+}
+
+QByteArray SimR26Recording::ruv(quint8 version, quint8 channelMask, quint16 periodsMap,
+                                float voltageScale, float currentScale, quint32 beginTicks,
+                                quint32 endTicks, const QByteArray& samples)
+{
+    QByteArray bytes(kRuvHeaderBytes, '\0');
+    bytes[0] = 'W';
+    bytes[1] = 'A';
+    bytes[2] = char(version);
+    bytes[3] = char(channelMask);
+    qToLittleEndian(periodsMap, reinterpret_cast<uchar*>(bytes.data() + 4));
+    putFloat(bytes, 6, voltageScale);
+    putFloat(bytes, 10, currentScale);
+    qToLittleEndian(beginTicks, reinterpret_cast<uchar*>(bytes.data() + 14));
+    qToLittleEndian(endTicks, reinterpret_cast<uchar*>(bytes.data() + 18));
+    return bytes + samples;
+}
+
+bool SimR26Recording::writeDayFile(const QString& folder, int point, qint64 dayMs,
+                                   const QString& kind, const QByteArray& bytes)
+{
+    const QString name =
+        QDateTime::fromMSecsSinceEpoch(dayMs, Qt::UTC).date().toString(QStringLiteral("yyyyMMdd"));
+    const QString path =
+        QDir(folder).filePath(QStringLiteral("POINT%1/%2/%2.%3").arg(point).arg(name).arg(kind));
+    QSaveFile file(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly)
+        || file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning() << "unable to write the day file" << path;
+        return false;
+    }
+    return true;
+}
+
+bool SimR26Recording::writeAggregates(const QString& folder, int point, qint64 beginMs, int blocks,
+                                      qint64 blockMs, const Payload& payload)
+{
+    // The blocks of each day, in the order of the days.
+    QMap<qint64, QByteArray> days;
+    for (int i = 0; i < blocks; ++i) {
+        const qint64 fromMs = beginMs + i * blockMs;
+        const qint64 toMs = fromMs + blockMs;
+        const qint64 dayMs = fromMs - fromMs % kMsPerDay;
+        days[dayMs] += block(1.0f, 1.0f, qint32((fromMs - dayMs) * kTicksPerMs),
+                             qint32((toMs - dayMs) * kTicksPerMs), 0,
+                             payload ? payload(i, fromMs, toMs) : QByteArray());
+    }
+    for (auto day = days.cbegin(); day != days.cend(); ++day) {
+        if (!writeDayFile(folder, point, day.key(), QStringLiteral("PQA"), day.value()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace Vtl

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <functional>
+
+namespace Vtl {
+
+// The recording of an R26-family point as its card keeps it, in whole-day files
+// "POINTn/yyyyMMdd/yyyyMMdd.<kind>": the aggregates (PQA) as back-to-back blocks of the first
+// block layout, a 20-byte header ("AG", the two float coefficients, signed start and end in
+// 100 us ticks of the file's day, the 16-bit status) and the block's values; the oscillograms
+// (RUV) as records of a 22-byte header and their samples. Tests write it straight into a card
+// folder that SimR26Card wrote.
+class SimR26Recording
+{
+public:
+    static constexpr int kHeaderBytes = 20;
+    static constexpr int kRuvHeaderBytes = 22;
+    static constexpr qint64 kTicksPerMs = 10;
+
+    // The values of the block that covers fromMs to toMs (milliseconds since 1970, UTC).
+    using Payload = std::function<QByteArray(int block, qint64 fromMs, qint64 toMs)>;
+
+    // One block: header and payload (all little-endian).
+    static QByteArray block(float coefficient0, float coefficient1, qint32 startTicks,
+                            qint32 endTicks, quint16 status, const QByteArray& payload);
+
+    // One oscillogram record: "WA", version, channel mask (bits 0-3 voltages, 4-7 currents),
+    // periods map, voltage and current scale, begin and end in 100 us ticks of the day, then the
+    // samples (popcount(mask) x popcount(map & 0xFFFC) x 256 bytes when the record is sound).
+    static QByteArray ruv(quint8 version, quint8 channelMask, quint16 periodsMap,
+                          float voltageScale, float currentScale, quint32 beginTicks,
+                          quint32 endTicks, const QByteArray& samples);
+
+    // Writes bytes as the day file of kind of point (1 to 4) for the day of dayMs (milliseconds
+    // since 1970, UTC), replacing one that is there. False with a warning when it cannot.
+    static bool writeDayFile(const QString& folder, int point, qint64 dayMs, const QString& kind,
+                             const QByteArray& bytes);
+
+    // Writes blocks of blockMs from beginMs on into the day files of point (1 to 4), each block
+    // into the file of the day it starts in, with coefficients of 1 and status 0. Existing day
+    // files are replaced. False with a warning when a file cannot be written.
+    static bool writeAggregates(const QString& folder, int point, qint64 beginMs, int blocks,
+                                qint64 blockMs, const Payload& payload);
+};
+
+} // namespace Vtl

@@ -1,0 +1,266 @@
+// ctest-links: vtl_simulator vtl_agents_core vtl_engines_presentation
+// A card folder of an OQT-R26 in the family's own layout (the simulator's R26 card: its
+// identification file, "OQTR26.LOG", the points' "POINTn.PQC" and their norm files) imported
+// through the importer thread with the installed models: the R26 module's strategy takes it, the
+// configuration, norm configuration and log are stored as the card keeps them, and the whole-day
+// aggregate files with the first block layout, written in the columns the point's configuration
+// gives, come back through the archive's table readers with the recorded-point source the program
+// installs. A recording under EN 50160 without a norm file on the card gets the norm built from
+// the limits of its stored configuration; the oscillogram records of the RUV day files are
+// stored, and a damaged or out-of-order record is reported and skipped.
+
+#include "ArchiveEntryNames.h"
+#include "ImportSourceModules.h"
+#include "ModelModules.h"
+#include "RecordedAggregates.h"
+#include "RecordedPointSource.h"
+#include "SimR26Card.h"
+#include "SimR26Recording.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CecCryptoController.h"
+#include "Vtl15CeimImporterQThread.h"
+#include "Vtl15CenNormStreamer.h"
+#include "Vtl15CenR26NormDefaultName.h"
+#include "Vtl15CestAnalyzerIdProvider.h"
+#include "Vtl15CmimR26Schema.h"
+#include "VtlTest.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QSemaphore>
+#include <QtCore/QTemporaryDir>
+
+using namespace Vtl15;
+using VtlTest::RecordedAggregates;
+
+namespace {
+
+QByteArray testKey()
+{
+    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
+}
+
+const Vtl15CmtDateTimeRange kRange(Vtl15CmtDateTime::fromDate(2026, 3, 2),
+                                   Vtl15CmtDateTime::fromDate(2026, 3, 4));
+
+// The block header of the first layout holds the four leading columns of the R26 records.
+constexpr int kLeadingColumns = 4;
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size();
+}
+
+Vtl::SimR35Identity r26Identity()
+{
+    Vtl::SimR35Identity identity;
+    identity.model = QStringLiteral("OQT-R26");
+    identity.serialNumber = QStringLiteral("260123");
+    identity.firmwareVersion = QStringLiteral("1.30");
+    return identity;
+}
+
+// Point 1 with the new analyzer's defaults, with EN 50160 on and its aggregation: averages of
+// voltage, powers, tan phi, harmonics, THD and unbalance, the frequency, at 10 minutes.
+// flickerPlt: whether the 2-hour flicker Plt stays recorded too.
+QByteArray recordingConfiguration(bool en50160 = true, bool flickerPlt = true)
+{
+    const Vtl15CmgMeasurementPointNumber first(0);
+    Vtl15CmsR26MeasurementPoint point;
+    point.setDefaults(first);
+    point.setEn50160Enabled(en50160);
+    point.applyEn50160Averaging();
+    if (!flickerPlt) {
+        constexpr int kPlt = Vtl15CmsR26MeasurementPoint::ParameterType_FlickerPlt;
+        Vtl15CmsR26MinMax plt = point.parameterMinMax(kPlt);
+        Vtl15CmsR26Group group = plt.group();
+        group.setAverages(Vtl15CmsR26Averages());
+        plt.setGroup(group);
+        point.setParameterMinMax(kPlt, plt);
+    }
+    return Vtl::SimR26Card::configurationBytes(first.index(), point);
+}
+
+// 200 ms of L1 to L3 (ten periods) from ms after midnight, in ticks of the day.
+QByteArray oscillogram(quint8 version, qint64 ms, qint64 lengthMs = 200)
+{
+    constexpr quint8 kVoltages = 0x07;
+    constexpr quint16 kTenPeriods = 0x0FFC;
+    const QByteArray samples(3 * 10 * 256, '\x01');
+    return Vtl::SimR26Recording::ruv(version, kVoltages, kTenPeriods, 0.5f, 0.25f, quint32(ms * 10),
+                                     quint32((ms + lengthMs) * 10), samples);
+}
+
+Status runImport(const QString& source, const QString& archive, QStringList* reports = nullptr)
+{
+    Vtl15CeimImporterQThread thread(source, archive, kRange, 0, importStrategyFactoryForSource,
+                                    [](const QString&) {});
+    // The receiver of the notices hands back each one's permit, as the progress dialog does.
+    QObject::connect(
+        &thread, &Vtl15CeimImporterQThread::signalProgressError, &thread,
+        [reports](QSharedPointer<QSemaphore> permit, quint64, quint64 size, QString text) {
+            if (reports)
+                reports->append(text + ' ' + QString::number(size));
+            permit->release();
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &thread, &Vtl15CeimImporterQThread::signalProgressInfo, &thread,
+        [](QSharedPointer<QSemaphore> permit, quint64, quint64) { permit->release(); },
+        Qt::DirectConnection);
+    thread.start();
+    thread.wait();
+    return thread.status();
+}
+
+} // namespace
+
+class TstR26RecordingImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
+        QVERIFY(installProgramModels(true));
+        installRecordedPointSource();
+    }
+
+    void cleanupTestCase() { Vtl15CecCryptoController::clearAnalyzerKeyOverride(); }
+
+    void importsTheCardAndItsAggregates()
+    {
+        QTemporaryDir dir;
+        const QString card = dir.filePath(QStringLiteral("card"));
+        QVERIFY(Vtl::SimR26Card::generate(card, r26Identity(), 7, {}, testKey()));
+        QVERIFY(QFile::exists(card + QStringLiteral("/OQTR26.LOG")));
+        // EN 50160 off: the norm step is the other test's. Flicker Plt, whose 2-hour rows no
+        // 10-minute block makes, is left out.
+        QVERIFY(writeFile(card + QStringLiteral("/POINT1/POINT1.PQC"),
+                          recordingConfiguration(false, false)));
+
+        // The columns the recording wrote, from the point as the import will read it.
+        Vtl15CeaArchiverTRVAR20 probe;
+        QCOMPARE(probe.create(dir.filePath(QStringLiteral("probe.trvar20")), 4), Status_Ok);
+        QCOMPARE(probe.addEntryData(analyzerEntryName(), fileBytes(card + "/ID.OQT"), false),
+                 Status_Ok);
+        QCOMPARE(
+            probe.addEntryData(configEntryName(), fileBytes(card + "/POINT1/POINT1.PQC"), false),
+            Status_Ok);
+        const PqaRecordedPoint point = readRecordedPoint(probe);
+        QVERIFY(point.settings);
+        const QVector<Vtl15SmstColumnDescription> columns =
+            Vtl15CmimR26Schema(*point.settings, 0).columnDescriptions().columns();
+        QVERIFY(columns.size() > kLeadingColumns);
+
+        const qint64 beginMs = qint64(kRange.begin().nanoseconds() / 1000000);
+        QVERIFY(Vtl::SimR26Recording::writeAggregates(
+            card, 1, beginMs, RecordedAggregates::kBlocks, RecordedAggregates::kBlockMs,
+            [&](int block, qint64, qint64) {
+                return RecordedAggregates::payload(columns, block, kLeadingColumns);
+            }));
+
+        const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+        QStringList reports;
+        QTest::ignoreMessage(QtWarningMsg, "importRMS not implemented !!!!!!!!!!!!!!!!!");
+        QCOMPARE(statusToString(runImport(card, archive, &reports)), statusToString(Status_Ok));
+        QCOMPARE(reports, QStringList());
+
+        Vtl15CeaArchiverTRVAR20 stored;
+        QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        QCOMPARE(Vtl15CestAnalyzerIdProvider(stored).analyzerName(), QStringLiteral("OQT-R26"));
+        QCOMPARE(stored.readEntry(configEntryName()),
+                 fileBytes(card + QStringLiteral("/POINT1/POINT1.PQC")));
+        QCOMPARE(stored.readEntry(logEntryName()), fileBytes(card + QStringLiteral("/OQTR26.LOG")));
+        // Every stored quantity reads back, block by block, as the recording wrote it.
+        RecordedAggregates::verifyReadBack(stored, columns);
+    }
+
+    void normConfiguration_data()
+    {
+        QTest::addColumn<bool>("en50160");
+        QTest::addColumn<bool>("normFile");
+        QTest::addColumn<QString>("stored");
+        // "file": the card's own norm file; "limits": built from the stored configuration.
+        QTest::newRow("card norm file") << true << true << "file";
+        QTest::newRow("limits of the configuration") << true << false << "limits";
+        QTest::newRow("EN 50160 off") << false << true << "";
+    }
+
+    void normConfiguration()
+    {
+        QFETCH(bool, en50160);
+        QFETCH(bool, normFile);
+        QFETCH(QString, stored);
+        QTemporaryDir dir;
+        const QString card = dir.filePath(QStringLiteral("card"));
+        QVERIFY(Vtl::SimR26Card::generate(card, r26Identity(), 3, {}, testKey()));
+        QVERIFY(writeFile(card + QStringLiteral("/POINT1/POINT1.PQC"),
+                          recordingConfiguration(en50160)));
+        const QString normPath = card + QStringLiteral("/POINT1/NORM.CFG");
+        const QByteArray normBytes = fileBytes(normPath);
+        if (!normFile)
+            QVERIFY(QFile::remove(normPath));
+
+        const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+        QTest::ignoreMessage(QtWarningMsg, "importRMS not implemented !!!!!!!!!!!!!!!!!");
+        QCOMPARE(statusToString(runImport(card, archive)), statusToString(Status_Ok));
+        Vtl15CeaArchiverTRVAR20 archived;
+        QCOMPARE(archived.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        QCOMPARE(archived.entryNames().contains(normConfigEntryName()), !stored.isEmpty());
+        if (stored == QLatin1String("file"))
+            QCOMPARE(archived.readEntry(normConfigEntryName()), normBytes);
+        if (stored == QLatin1String("limits")) {
+            QString name;
+            QByteArray definition;
+            QVERIFY(Vtl15CenNormStreamer::decodePayload(archived.readEntry(normConfigEntryName()),
+                                                        name, definition));
+            QCOMPARE(name, Vtl15CenR26NormDefaultName::defaultNormName());
+            QVERIFY(!definition.isEmpty());
+        }
+    }
+
+    // Four records of the first day and one of the second: a version-1 record and one that ends
+    // before the one before it are reported once with their size and skipped, the others stored.
+    void importsTheOscillograms()
+    {
+        QTemporaryDir dir;
+        const QString card = dir.filePath(QStringLiteral("card"));
+        QVERIFY(Vtl::SimR26Card::generate(card, r26Identity(), 5, {}, testKey()));
+        QVERIFY(writeFile(card + QStringLiteral("/POINT1/POINT1.PQC"), recordingConfiguration()));
+        const qint64 dayMs = qint64(kRange.begin().nanoseconds() / 1000000);
+        const QByteArray good = oscillogram(2, 3600000);
+        const QByteArray version1 = oscillogram(1, 7200000);
+        const QByteArray late = oscillogram(2, 10800000);
+        const QByteArray early = oscillogram(2, 1800000);
+        QVERIFY(Vtl::SimR26Recording::writeDayFile(card, 1, dayMs, QStringLiteral("RUV"),
+                                                   good + version1 + late + early));
+        QVERIFY(Vtl::SimR26Recording::writeDayFile(card, 1, dayMs + 86400000, QStringLiteral("RUV"),
+                                                   good));
+
+        const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+        QStringList reports;
+        QTest::ignoreMessage(QtWarningMsg, "importRMS not implemented !!!!!!!!!!!!!!!!!");
+        // Both passes read the files; the first one tells of what it skipped.
+        QTest::ignoreMessage(QtWarningMsg, "Invalid version 1");
+        QTest::ignoreMessage(QtWarningMsg, "invalid rms record order");
+        QCOMPARE(statusToString(runImport(card, archive, &reports)), statusToString(Status_Ok));
+        const QString size = QString::number(version1.size());
+        QCOMPARE(reports, QStringList({"RUV " + size, "RUV " + size}));
+
+        Vtl15CeaArchiverTRVAR20 stored;
+        QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        QCOMPARE(stored.readEntry(oscillogramIndexEntryName()).size(), 3 * 16);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstR26RecordingImport)
+#include "tst_r26recordingimport.moc"
