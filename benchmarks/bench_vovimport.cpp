@@ -1,6 +1,6 @@
 // bench-links: vtl_engines_events vtl_simrecordings
 // Events per second of the event-file import: 10^6 version-1 records and 10^5 and 10^6 version-2
-// records (10,000 a day, ordered within the day, the days fed in shuffled order, 10 % of the input
+// records (with VTL_BENCH_LARGE=1 also 10^7) (10,000 a day, ordered within the day, the days fed in shuffled order, 10 % of the input
 // garbage bytes) into a fresh archive, with the peak resident memory and the bytes of the temporary note files,
 // against a plain sequential write of the same number of bytes in the same run. Then the control-
 // signal availability query over 100,000 stored records of other phases before the one asked
@@ -98,6 +98,13 @@ qint64 peakResidentKiB()
             return std::stoll(line.substr(6));
     }
     return 0;
+}
+
+// With VTL_BENCH_LARGE=1 also 10^7 version-2 records (1,000 days).
+void largeVovSizes(benchmark::internal::Benchmark* benchmark)
+{
+    if (qgetenv("VTL_BENCH_LARGE") == "1")
+        benchmark->Args({10000000, 2});
 }
 
 // Arguments: events (a multiple of 10,000), record version (1 or 2).
@@ -255,7 +262,8 @@ BENCHMARK(BM_VovImport)
     ->Iterations(1)
     ->Args({1000000, 1})
     ->Args({100000, 2})
-    ->Args({1000000, 2});
+    ->Args({1000000, 2})
+    ->Apply(largeVovSizes);
 BENCHMARK(BM_PlainSequentialWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SignalAvailability)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SignalAvailabilityForwardWalk)->Unit(benchmark::kMicrosecond);

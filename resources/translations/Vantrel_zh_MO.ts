@@ -1576,6 +1576,13 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CmaHistoryProjectionTimeLine</name>
+    <message>
+        <source>Configuration No. %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CpaPlotMeasurement</name>
     <message>
         <source>Frequency</source>

@@ -2,6 +2,7 @@
 
 #include "ImportLogging.h"
 #include "Vtl15IeimImportStrategy.h"
+#include "Vtl15ImimImportContex.h"
 
 #include <QtCore/QtDebug>
 
@@ -45,6 +46,9 @@ Status Vtl15CeimImporter::import() const
 {
     if (!m_strategy)
         return Status_NotSet;
+    // The steps' own trace lines go where the driver's go.
+    if (Vtl15ImimImportContex* context = m_strategy->importContext())
+        context->setLineSink(m_sink);
     log(__LINE__, QStringLiteral("import: Start"));
     for (const ImportStep& step : kSteps) {
         const QString name = QLatin1String(step.name);

@@ -13,8 +13,9 @@ class Vtl15IeimImportStrategy;
 // The import driver: runs the twelve steps of one strategy in their fixed order and stops at the
 // first that does not answer Status_Ok, with two log lines per step ("<step>: Start", then
 // "<step>: " and the status name) between "import: Start" and "import: " with the name of
-// Status_Ok. Each line goes to the sink as "l:<line> <signature> <message>". Runs on the importer
-// thread; holds the strategy without owning it.
+// Status_Ok. Each line goes to the sink as "l:<line> <signature> <message>"; the strategy's
+// context is given the same sink for the steps' own lines. Runs on the importer thread; holds
+// the strategy without owning it.
 class Vtl15CeimImporter
 {
 public:

@@ -1,5 +1,9 @@
 #include "Vtl15ImimImportContex.h"
 
+#include "ImportLogging.h"
+
+#include <QtCore/QtDebug>
+
 #include <algorithm>
 
 namespace Vtl15 {
@@ -34,6 +38,15 @@ void Vtl15ImimImportContex::error(const QString& message, quint64 errorSize)
     if (!m_semaphore->tryAcquire(1, kErrorWaitMs))
         return;
     emit signalProgressError(m_semaphore, m_bytesTotal, errorSize, message);
+}
+
+void Vtl15ImimImportContex::traceLine(int line, const QString& signature, const QString& text) const
+{
+    const QString trace = QStringLiteral("l:%1 %2%3").arg(line).arg(signature, text);
+    if (m_lineSink)
+        m_lineSink(trace);
+    else
+        qCDebug(lcImport).noquote() << trace;
 }
 
 } // namespace Vtl15

@@ -10,6 +10,8 @@
 #include <QtCore/QSharedPointer>
 #include <QtCore/QString>
 
+#include <functional>
+
 Q_DECLARE_METATYPE(QSharedPointer<QSemaphore>)
 
 namespace Vtl15 {
@@ -54,6 +56,15 @@ public:
     // The semaphore the signals carry (for receivers that test the flow control).
     QSharedPointer<QSemaphore> semaphore() const { return m_semaphore; }
 
+    // Takes one finished trace line of the import (the application's log file).
+    using LineSink = std::function<void(const QString&)>;
+    // The import driver hands its sink to the context of the strategy it runs, so that the
+    // steps' own trace lines reach the same log as the driver's.
+    void setLineSink(LineSink sink) { m_lineSink = std::move(sink); }
+    // Writes "l:<line> <signature><text>" to the sink; without one, to the import category's
+    // debug output.
+    void traceLine(int line, const QString& signature, const QString& text = QString()) const;
+
 signals:
     void signalProgressInfo(QSharedPointer<QSemaphore> spSsemaphoreAvailMessage,
                             quint64 ulBytesTotal, quint64 ulBytesNow);
@@ -65,6 +76,7 @@ private:
     quint64 m_bytesRead = 0;
     QElapsedTimer m_sinceLastSignal;
     QSharedPointer<QSemaphore> m_semaphore;
+    LineSink m_lineSink;
 };
 
 } // namespace Vtl15

@@ -102,4 +102,16 @@ QByteArray LogFileImport::recordingPeriodDescriptions(const LogFileParser::Perio
     return bytes;
 }
 
+Vtl15::RecordingPeriods LogFileImport::recordingPeriods(const LogFileParser::Periods& periods)
+{
+    Vtl15::RecordingPeriods records;
+    records.reserve(periods.size());
+    for (const LogFileParser::Period& period : periods) {
+        records.append(Vtl15::RecordingPeriod(
+            qint64(period.begin.nanoseconds()), qint64(period.end.nanoseconds()),
+            reasonCode(period.startReason), reasonCode(period.stopReason), period.probeType));
+    }
+    return records;
+}
+
 } // namespace Vtl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LogFileParser.h"
+#include "RecordingPeriod.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QByteArray>
@@ -30,6 +31,9 @@ public:
     // nanoseconds), start and stop reason (0 to 12 as they are, 13 -> 253, 14 -> 254, others
     // 255) and the probe type code.
     static QByteArray recordingPeriodDescriptions(const LogFileParser::Periods& periods);
+    // The same periods as the 19-byte records of the time line and the analysis views (the two
+    // reason codes mapped as above, then the probe type).
+    static Vtl15::RecordingPeriods recordingPeriods(const LogFileParser::Periods& periods);
 
     // The parser's list of the import: the point's 0-based index for the models with points, the
     // first list for the models that keep one folder per recording.

@@ -3,6 +3,7 @@
 #include "AnalyzerIdentification.h"
 #include "DayFileFeeder.h"
 #include "LogRecovery.h"
+#include "LogRecoveryProgress.h"
 #include "RecordingFolderModels.h"
 #include "Vtl15CeimJoinRawDataFeederFactory.h"
 #include "Vtl15CeimRawArchive.h"
@@ -71,24 +72,55 @@ bool startsWithMagic(const uchar* bytes, char first, char second)
     return bytes && bytes[0] == quint8(first) && bytes[1] == quint8(second);
 }
 
+// The length of the first block of an R26 aggregate file, whose headers carry none: the offset of
+// the next "AG" at or after the header's end, found by reading further pieces. The feeder is then
+// stepped back and the first block made current again. 0 when no further block follows.
+quint32 firstBlockLength(Vtl15::Vtl15IeimRawDataFeeder& feeder, quint32 piece, int headerBytes)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(feeder.current()), int(piece));
+    quint32 read = 0;
+    int found = -1;
+    while (found < 0 && feeder.next(piece) == Status::Status_Ok) {
+        read += piece;
+        // Only the bytes new to this piece (and the one before them) can start the magic.
+        const int from = qMax(headerBytes, bytes.size() - 1);
+        bytes.append(reinterpret_cast<const char*>(feeder.current()), int(piece));
+        found = bytes.indexOf("AG", from);
+    }
+    feeder.stepBack(read + piece);
+    feeder.next(piece);
+    return found < 0 ? 0 : quint32(found);
+}
+
 // The aggregate blocks as one range, a block's span beyond the first and the last.
-void addAggregateRange(Vtl15::Vtl15IeimRawDataFeeder& feeder, Vtl15::Vtl15CmtDateTimeRangeSet& set)
+void addAggregateRange(Vtl15::Vtl15IeimRawDataFeeder& feeder, bool r26,
+                       LogRecoveryProgress* progress, Vtl15::Vtl15CmtDateTimeRangeSet& set)
 {
     Vtl15::Vtl15CmtDateTimeRangeSet blocks;
     std::unique_ptr<Vtl15::Vtl15ImimPQAHeaderReader> reader;
     Vtl15CmtDateTimeSpan span;
     quint32 piece = kPqaFirstPiece;
+    quint32 foundLength = 0;
     while (feeder.next(piece) == Status::Status_Ok && startsWithMagic(feeder.current(), 'A', 'G')) {
+        if (progress)
+            progress->addRead(piece);
+        if (!reader) {
+            reader = headerReaderOf(feeder.current()[4]);
+            if (r26)
+                foundLength = firstBlockLength(feeder, piece, reader->fixedLength());
+        }
         const QByteArray header(reinterpret_cast<const char*>(feeder.current()), int(piece));
-        if (!reader)
-            reader = headerReaderOf(quint8(header.at(4)));
         reader->setHeader(reinterpret_cast<const uchar*>(header.constData()), piece);
         const Vtl15CmtDateTimeRange block = reader->timeRange(feeder.currentDay());
         span = block.span();
         blocks.add(block);
-        const int length = reader->headerLength(0);
-        if (length > int(piece) && feeder.next(quint32(length) - piece) != Status::Status_Ok)
-            break;
+        const int length = reader->headerLength(int(foundLength));
+        if (length > int(piece)) {
+            if (feeder.next(quint32(length) - piece) != Status::Status_Ok)
+                break;
+            if (progress)
+                progress->addRead(quint32(length) - piece);
+        }
         piece = quint32(qMax(reader->fixedLength(), 1));
     }
     if (blocks.isEmpty())
@@ -107,7 +139,7 @@ Vtl15CmtDateTime eventTime(Vtl15CmtDateTime day, quint32 field, bool biased)
 }
 
 // Every event as a range; a missing end or begin is a minute from the other, or the day's edge.
-void addEventRanges(Vtl15::Vtl15IeimRawDataFeeder& feeder, bool r26,
+void addEventRanges(Vtl15::Vtl15IeimRawDataFeeder& feeder, bool r26, LogRecoveryProgress* progress,
                     Vtl15::Vtl15CmtDateTimeRangeSet& set)
 {
     const quint32 size = r26 ? 26 : 30;
@@ -115,6 +147,8 @@ void addEventRanges(Vtl15::Vtl15IeimRawDataFeeder& feeder, bool r26,
     const int endAt = r26 ? 10 : 14;
     const Vtl15CmtDateTimeSpan minute = Vtl15CmtDateTimeSpan::fromMinutes(1);
     while (feeder.next(size) == Status::Status_Ok && startsWithMagic(feeder.current(), 'E', 'V')) {
+        if (progress)
+            progress->addRead(size);
         const uchar* record = feeder.current();
         const Vtl15CmtDateTime day = feeder.currentDay();
         const quint32 beginField = qFromLittleEndian<quint32>(record + beginAt);
@@ -155,9 +189,11 @@ QString LogRecoveryScan::groupFolder(int group)
     return QStringLiteral("RG%1").arg(group, 6, 10, QLatin1Char('0'));
 }
 
-Vtl15::Vtl15CmtDateTimeRangeSet LogRecoveryScan::scanRecordedRanges(
-    Vtl15::Vtl15CeimRawArchive& raw, const Vtl15CmtDateTimeRange& days, int point,
-    const Vtl15::Vtl15ImgDirTreeLayout& specs, const QString& modelName)
+Vtl15::Vtl15CmtDateTimeRangeSet
+LogRecoveryScan::scanRecordedRanges(Vtl15::Vtl15CeimRawArchive& raw,
+                                    const Vtl15CmtDateTimeRange& days, int point,
+                                    const Vtl15::Vtl15ImgDirTreeLayout& specs,
+                                    const QString& modelName, LogRecoveryProgress* progress)
 {
     Vtl15::Vtl15CmtDateTimeRangeSet set;
     // The join feeders' days run from the day of the begin through the day of the end.
@@ -170,10 +206,15 @@ Vtl15::Vtl15CmtDateTimeRangeSet LogRecoveryScan::scanRecordedRanges(
     const auto feederOf = [&](const QString& kind) {
         return r26 ? dayFiles(raw, days, point, kind) : parts.createFeeder(kind);
     };
-    if (const auto aggregates = feederOf(QStringLiteral("PQA")))
-        addAggregateRange(*aggregates, set);
-    if (const auto events = feederOf(QStringLiteral("VOV")))
-        addEventRanges(*events, r26, set);
+    const auto aggregates = feederOf(QStringLiteral("PQA"));
+    const auto events = feederOf(QStringLiteral("VOV"));
+    if (progress)
+        progress->beginSource((aggregates ? aggregates->size() : 0)
+                              + (events ? events->size() : 0));
+    if (aggregates)
+        addAggregateRange(*aggregates, r26, progress, set);
+    if (events)
+        addEventRanges(*events, r26, progress, set);
     return set;
 }
 
@@ -185,23 +226,30 @@ Status LogRecoveryScan::recoverLog(const QString& archivePath,
         return Status::Status_IOError;
     const QString model = modelOf(raw, specs);
     const bool groups = Vtl15::hasRecordingFolders(model);
-    QList<LogRecovery::RecordingRange> ranges;
-    int lastGroup = -1;
-    const int sources = groups ? kGroupCount : kPointCount;
-    for (int i = 0; i < sources; ++i) {
+    struct Source
+    {
+        Vtl15CmtDateTimeRange days;
+        int folder = 0;
+    };
+    QList<Source> sources;
+    const int folders = groups ? kGroupCount : kPointCount;
+    for (int i = 0; i < folders; ++i) {
         const QString folder = groups ? groupFolder(i) : QStringLiteral("POINT%1").arg(i + 1);
         const Vtl15CmtDateTimeRange days =
             raw.dateRange(QStringLiteral("'%1/'yyyyMMdd").arg(folder));
-        if (days.begin().nanoseconds() == 0 || days.end().nanoseconds() == 0)
-            continue;
-        if (groups)
-            lastGroup = i;
+        if (days.begin().nanoseconds() != 0 && days.end().nanoseconds() != 0)
+            sources.append({days, i});
+    }
+    LogRecoveryProgress progress(sources.size());
+    QList<LogRecovery::RecordingRange> ranges;
+    for (const Source& source : sources) {
         // Each group is scanned in its own folder; its lines name point 1.
         const Vtl15::Vtl15CmtDateTimeRangeSet recorded =
-            scanRecordedRanges(raw, days, i, specs, model);
+            scanRecordedRanges(raw, source.days, source.folder, specs, model, &progress);
         for (const Vtl15CmtDateTimeRange& range : recorded.ranges())
-            ranges.append({range, groups ? 1 : i + 1});
+            ranges.append({range, groups ? 1 : source.folder + 1});
     }
+    const int lastGroup = sources.isEmpty() ? -1 : sources.last().folder;
     if (ranges.isEmpty())
         return Status::Status_ReadError;
     const QString logName = groups ? groupFolder(lastGroup) + QLatin1Char('/') + specs.logFileName()

@@ -21,6 +21,15 @@ DvxR91ArchImportStrategy::DvxR91ArchImportStrategy(const QString& modelName,
 {
 }
 
+QString DvxR91ArchImportStrategy::aggregateSignature() const
+{
+    // The PS variant writes the DVX-R91 head.
+    if (analyzerName() == Vtl15::modelNameJmvR91())
+        return QStringLiteral(
+            "virtual Vtl15::Status Vtl::JmvR91ArchImportStrategy::importAggregate()");
+    return QStringLiteral("virtual Vtl15::Status Vtl::DvxR91ArchImportStrategy::importAggregate()");
+}
+
 QVector<DvxR91ArchImportStrategy::AggregatePass> DvxR91ArchImportStrategy::aggregatePasses()
 {
     const QString label = QStringLiteral(" IMPORT.USER");

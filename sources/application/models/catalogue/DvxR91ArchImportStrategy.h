@@ -19,6 +19,9 @@ public:
     QVector<AggregatePass> aggregatePasses() override;
 
 protected:
+    // The DVX-R91 head (also for the PS variant), the JMV-R91's own for the JMV-R91.
+    QString aggregateSignature() const override;
+
     DvxR91ArchImportStrategy(const QString& modelName, const QString& sourcePath,
                              const QString& archivePath, const Vtl15::Vtl15CmtDateTimeRange& range,
                              int point);

@@ -60,13 +60,18 @@ const Vtl15CmgMap<QString, QString>& minimumVersions()
     return table;
 }
 
-// One aggregate pass of the newer block headers: the classes taken and those of the other
-// passes over the same files.
+// One aggregate pass of the newer block headers: the classes taken, those of the other passes
+// over the same files, and the label of the pass's log line.
 struct AggregatePass
 {
     QVector<int> classes;
     QVector<int> separate;
+    const char* label = "";
 };
+
+// The head of the aggregate step's log lines, the same for every model of the family.
+const char kAggregateSignature[] =
+    "virtual Vtl15::Status Vtl15::Vtl15CeimR35ArchImportStrategy::importAggregate()";
 
 } // namespace
 
@@ -176,12 +181,14 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
     const Vtl15CestAnalyzerIdProvider identity(*archive);
     const bool newHeader = Vtl15CestAnalyzerIdProvider::isAnalyzerVersionSupported(
         identity.analyzerName(), identity.version(), Vtl15CmgModelCatalogue::instance());
-    if (!newHeader)
+    if (!newHeader) {
+        context().traceLine(__LINE__, QLatin1String(kAggregateSignature));
         return importEarlierAggregate(feeders, point);
+    }
     const AggregatePass passes[] = {
-        {{1, 2}, {0}}, // fast stream
-        {{1}, {0, 2}}, // standard
-        {{0}, {1, 2}}, // user
+        {{1, 2}, {0}, " IMPORT.FAST.STREAM"},
+        {{1}, {0, 2}, " IMPORT.STANDARD"},
+        {{0}, {1, 2}, " IMPORT.USER"},
     };
     const bool fastStream = context().isFastStream();
     const bool runs[] = {fastStream, context().isStandardAggregation() && !fastStream, true};
@@ -189,6 +196,8 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
     for (int i = 0; i < 3; ++i) {
         if (!runs[i])
             continue;
+        context().traceLine(__LINE__, QLatin1String(kAggregateSignature),
+                            QLatin1String(passes[i].label));
         Vtl15CmimPQAv4_5HeaderReader header;
         status = Vtl15CeimPQAAggregateSeparate<Vtl15CmimR35SchemaSeparate>(
                      &context(), &header, &feeders, passes[i].classes, passes[i].separate, point)

@@ -38,7 +38,8 @@ public:
     Status importGpsPositions() override;
     // The aggregate files: for firmware that writes the newer block headers the passes of the
     // recording's averaging mode (fast stream or standard, then the user's), else one pass of
-    // the layout-2 headers. Status_NoResources when no recorded-point source is installed.
+    // the layout-2 headers. Each pass is preceded by a log line to the driver's sink, labelled
+    // " IMPORT.FAST.STREAM", " IMPORT.STANDARD" or " IMPORT.USER" for the newer headers. Status_NoResources when no recorded-point source is installed.
     Status importAggregate() override;
 
     // How the aggregate steps (of this family and of the recording-folder models) read the point

@@ -142,11 +142,18 @@ Status Vtl15CeimR57ArchImportStrategy::importAggregate()
     }
     const PqaRecordedPoint point = source(*archive);
     for (const AggregatePass& pass : aggregatePasses()) {
+        context().traceLine(__LINE__, aggregateSignature(), pass.label);
         const Status status = runAggregatePass(pass, point);
         if (status != Status_Ok)
             return status;
     }
     return Status_Ok;
+}
+
+QString Vtl15CeimR57ArchImportStrategy::aggregateSignature() const
+{
+    return QStringLiteral(
+        "virtual Vtl15::Status Vtl15::Vtl15CeimR57ArchImportStrategy::importAggregate()");
 }
 
 Status Vtl15CeimR57ArchImportStrategy::runAggregatePass(const AggregatePass& pass,

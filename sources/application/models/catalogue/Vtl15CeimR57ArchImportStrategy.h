@@ -42,7 +42,8 @@ public:
     // The recording's log and periods ("log", "rpd").
     Status importLogFile() override;
     // The passes of aggregatePasses in order, each over the point read once through the
-    // installed recorded-point source; the first failing pass ends the step. Status_NoResources
+    // installed recorded-point source and after a log line with the pass's label (to the
+    // driver's sink); the first failing pass ends the step. Status_NoResources
     // when no source is installed.
     Status importAggregate() override;
     Status importGpsPositions() override;
@@ -75,6 +76,9 @@ protected:
     // recorded point: the newer header with the separate schema, else the version 2 header with
     // the common schema; the status of that import.
     virtual Status runAggregatePass(const AggregatePass& pass, const PqaRecordedPoint& point);
+
+    // The head of the log line written before each aggregate pass (followed by its label).
+    virtual QString aggregateSignature() const;
 
 private:
     const QString m_modelName;

@@ -2,17 +2,21 @@
 // The substitute log of a downloaded recording: aggregate blocks of 10:00 to 12:00 give one range
 // a block's span wider on each side, an event without an end lasts a minute, every one of the
 // four points is scanned, a recording without data is a read error, and a second recovery
-// replaces the substitute log.
+// replaces the substitute log. The R26 family's block headers carry no length: every block of a
+// day file counts, not only the first. The scan's progress reaches its source's share.
 
 #include "LogRecovery.h"
+#include "LogRecoveryProgress.h"
 #include "LogRecoveryScan.h"
 #include "SimRecordingRecords.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CeimRawArchive.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
 
 #include "VtlTest.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 
 using namespace Vtl15;
 using Vtl::SimRecordingRecords;
@@ -31,6 +35,38 @@ QByteArray aggregateBlocks()
             SimRecordingRecords::kBias + (minute + 10) * kTicksPerMinute, QByteArray(36, '\0'));
     }
     return bytes;
+}
+
+// R26 aggregate blocks of 10 minutes from 10:00: a 20-byte header (no length; start and end in
+// 100 us from the day's start at 10 and 14) and a body of bodyBytes.
+QByteArray r26AggregateBlocks(int count, int bodyBytes)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        QByteArray block(20 + bodyBytes, '\0');
+        block[0] = 'A';
+        block[1] = 'G';
+        const quint32 minute = 600 + 10 * quint32(i);
+        qToLittleEndian<quint32>(minute * kTicksPerMinute, block.data() + 10);
+        qToLittleEndian<quint32>((minute + 10) * kTicksPerMinute, block.data() + 14);
+        bytes += block;
+    }
+    return bytes;
+}
+
+// Writes the entries into a new archive at path.
+void writeArchive(const QString& path, const QStringList& names, const QList<QByteArray>& contents)
+{
+    Vtl15CeaArchiverTRVAR20 archive;
+    QCOMPARE(archive.create(path, 1), Status_Ok);
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(archive.addEntryData(names.at(i), contents.at(i), false), Status_Ok);
+    QCOMPARE(archive.close(), Status_Ok);
+}
+
+QString isoTime(const Vtl15CmtDateTime& time)
+{
+    return time.toQDateTime().toUTC().toString(Qt::ISODate);
 }
 
 QByteArray eventWithoutEnd(quint32 beginMinute)
@@ -52,6 +88,8 @@ private slots:
     void substituteLog_data();
     void substituteLog();
     void secondRecoveryReplacesTheLog();
+    void scannedRange_data();
+    void scannedRange();
 };
 
 void TestLogRecoveryScan::substituteLog_data()
@@ -130,6 +168,68 @@ void TestLogRecoveryScan::secondRecoveryReplacesTheLog()
     const QString recovered = Vtl::LogRecovery::recoveredEntryName(layout.logFileName());
     QCOMPARE(archive.entryNames().count(recovered), 1);
     QCOMPARE(archive.readEntry(recovered).count("Measurements started"), 2);
+}
+
+void TestLogRecoveryScan::scannedRange_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<double>("percentage");
+
+    QTest::newRow("R35 part file with lengths")
+        << "OQT-R35"
+        << "POINT1/20260302/26030200.PQA" << aggregateBlocks() << "2026-03-02T09:50:00Z"
+        << "2026-03-02T12:10:00Z" << 100.0;
+    QTest::newRow("R26 day file, length of the first block")
+        << "OQT-R26"
+        << "POINT1/20260302/20260302.PQA" << r26AggregateBlocks(3, 100) << "2026-03-02T09:50:00Z"
+        << "2026-03-02T10:40:00Z" << 100.0;
+    QTest::newRow("R26 block length across pieces")
+        << "OQT-R26K"
+        << "POINT1/20260302/20260302.PQA" << r26AggregateBlocks(6, 51) << "2026-03-02T09:50:00Z"
+        << "2026-03-02T11:10:00Z" << 100.0;
+    // Without a second block the first one's length is unknown: only its header is read.
+    QTest::newRow("R26 single block")
+        << "OQT-R26"
+        << "POINT1/20260302/20260302.PQA" << r26AggregateBlocks(1, 100) << "2026-03-02T09:50:00Z"
+        << "2026-03-02T10:20:00Z" << 20.0;
+    const QByteArray blocks = r26AggregateBlocks(2, 60);
+    QTest::newRow("R26 trailing damage, half read")
+        << "OQT-R26"
+        << "POINT1/20260302/20260302.PQA" << blocks + QByteArray(blocks.size(), 'x')
+        << "2026-03-02T09:50:00Z"
+        << "2026-03-02T10:30:00Z" << 50.0;
+}
+
+void TestLogRecoveryScan::scannedRange()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, begin);
+    QFETCH(QString, end);
+    QFETCH(double, percentage);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dump.trvar20"));
+    writeArchive(path, {name}, {content});
+    Vtl15CeimRawArchive raw(path);
+    QVERIFY(raw.isOpen());
+    const Vtl15CmtDateTimeRange days = raw.dateRange(QStringLiteral("'POINT1/'yyyyMMdd"));
+    const Vtl15CmgR35DirTreeLayout layout;
+    // Two sources: this one's share is the first half.
+    Vtl::LogRecoveryProgress progress(2);
+    const QList<Vtl15CmtDateTimeRange> ranges =
+        Vtl::LogRecoveryScan::scanRecordedRanges(raw, days, 0, layout, model, &progress).ranges();
+    QCOMPARE(ranges.size(), 1);
+    QCOMPARE(isoTime(ranges.first().begin()), begin);
+    QCOMPARE(isoTime(ranges.first().end()), end);
+    QCOMPARE(progress.progress().maximum(), 200u);
+    QCOMPARE(progress.percentage(), percentage);
+    QCOMPARE(progress.progress().value(), uint(percentage));
 }
 
 QTEST_GUILESS_MAIN(TestLogRecoveryScan)

@@ -1,10 +1,10 @@
 // ctest-links: vtl_simulator vtl_agents_core vtl_engines_presentation
 // The import strategies of the models outside the R35 family, found through the installed
 // modules: each card goes to the module of the model its identity names and imports through the
-// importer thread. The recording-folder models (OQT-R57, HQZ-R57 and the R91 meters) take their
-// recording number from the card's paths, also beyond the point numbers 1 to 4; the R26 family
-// and the R18 keep their minimum versions as numbers; the OQT-R69P simulator's cards go to its
-// own module. The aggregate step chooses its passes from the stored version and the averaging
+// importer thread (the aggregate pass's labelled line in the driver's log). The recording-folder
+// models (OQT-R57, HQZ-R57 and the R91 meters) take their recording number from the card's
+// paths, also beyond the point numbers 1 to 4; the R26 family and the R18 keep their minimum
+// versions as numbers; the OQT-R69P simulator's cards go to its own module. The aggregate step chooses its passes from the stored version and the averaging
 // flags; the aggregate blocks of an R57-line or R91 recording come back through the archive's
 // table readers.
 
@@ -131,10 +131,14 @@ bool writeCard(const QString& card, const QString& model, const QString& firmwar
     return ok;
 }
 
-Status runImport(const QString& source, const QString& archive)
+// lines, when given, takes the import's log lines.
+Status runImport(const QString& source, const QString& archive, QStringList* lines = nullptr)
 {
     Vtl15CeimImporterQThread thread(source, archive, Vtl15CmtDateTimeRange(), 0,
-                                    importStrategyFactoryForSource);
+                                    importStrategyFactoryForSource, [lines](const QString& line) {
+                                        if (lines)
+                                            lines->append(line);
+                                    });
     thread.start();
     thread.wait();
     return thread.status();
@@ -353,23 +357,31 @@ void TstModelImportStrategies::recordingAggregatesReadBack_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("firmware");
+    // The head of the aggregate step's log line, which the user pass ends with " IMPORT.USER".
+    QTest::addColumn<QString>("signature");
+    const QString r57 =
+        "virtual Vtl15::Status Vtl15::Vtl15CeimR57ArchImportStrategy::importAggregate()";
+    const QString dvx = "virtual Vtl15::Status Vtl::DvxR91ArchImportStrategy::importAggregate()";
     // The newer block headers: the user pass of the R57 line, the one pass of the R91 meters.
     QTest::newRow("OQT-R57") << "OQT-R57"
-                             << "1.20";
+                             << "1.20" << r57;
     QTest::newRow("HQZ-R57") << "HQZ-R57"
-                             << "1.16";
+                             << "1.16" << r57;
     QTest::newRow("DVX-R91") << "DVX-R91"
-                             << "3.21";
+                             << "3.21" << dvx;
     QTest::newRow("DVX-R91-PS") << "DVX-R91-PS"
-                                << "3.21";
-    QTest::newRow("JMV-R91") << "JMV-R91"
-                             << "10.00";
+                                << "3.21" << dvx;
+    QTest::newRow("JMV-R91")
+        << "JMV-R91"
+        << "10.00"
+        << "virtual Vtl15::Status Vtl::JmvR91ArchImportStrategy::importAggregate()";
 }
 
 void TstModelImportStrategies::recordingAggregatesReadBack()
 {
     QFETCH(QString, model);
     QFETCH(QString, firmware);
+    QFETCH(QString, signature);
     QTemporaryDir dir;
     const QString card = dir.filePath(QStringLiteral("card"));
     QVERIFY(writeCard(card, model, firmware));
@@ -416,10 +428,16 @@ void TstModelImportStrategies::recordingAggregatesReadBack()
     pqaFile.close();
 
     const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
-    QCOMPARE(statusToString(runImport(card, archive)), statusToString(Status_Ok));
+    QStringList lines;
+    QCOMPARE(statusToString(runImport(card, archive, &lines)), statusToString(Status_Ok));
     Vtl15CeaArchiverTRVAR20 stored;
     QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
     RecordedAggregates::verifyReadBack(stored);
+    // One line for the one pass, in the driver's log.
+    const QStringList aggregate = lines.filter(QStringLiteral("::importAggregate()"));
+    QCOMPARE(aggregate.size(), 1);
+    QVERIFY2(aggregate.first().endsWith(' ' + signature + QStringLiteral(" IMPORT.USER")),
+             qPrintable(aggregate.first()));
 }
 
 VTL_TEST_MAIN_CORE(TstModelImportStrategies)

@@ -2,7 +2,7 @@
 // A card folder of an OQT-R35 (identification coded with the configured key, the point's
 // recording configuration and norm configuration) imported through the importer thread with the
 // installed models: the R35 module's strategy is found by its probe, the 26 step lines are
-// written, and the archive's readers give back the identity, the configuration frame, the norm
+// written (with the aggregate pass's " IMPORT.USER" line inside its step), and the archive's readers give back the identity, the configuration frame, the norm
 // configuration and the imported range. A card of another family model goes to that model's
 // strategy; a recording written from a synthetic signal gives back its time zone and
 // oscillograms through the archive's readers; a source no model accepts and an import that
@@ -165,8 +165,19 @@ void TstR35RecordingImport::importsTheCardFolder()
 
     QStringList lines;
     QCOMPARE(runImport(card, archive, &lines), Status_Ok);
-    QCOMPARE(lines.size(), 26);
+    const QStringList driver = lines.filter(QStringLiteral(" Vtl15::Vtl15CeimImporter::import() "));
+    QCOMPARE(driver.size(), 26);
     QVERIFY(lines.last().endsWith(" import: " + statusToString(Status_Ok)));
+    // The aggregate step's pass reaches the same sink, inside the step: one user pass here.
+    const QString aggregate = QStringLiteral(
+        " virtual Vtl15::Status Vtl15::Vtl15CeimR35ArchImportStrategy::importAggregate()");
+    const QStringList passes = lines.filter(aggregate);
+    QCOMPARE(passes.size(), 1);
+    QVERIFY(passes.first().startsWith(QStringLiteral("l:")));
+    QVERIFY(passes.first().endsWith(aggregate + QStringLiteral(" IMPORT.USER")));
+    const int pass = lines.indexOf(passes.first());
+    QVERIFY(lines.at(pass - 1).endsWith(QStringLiteral(" importAggregate: Start")));
+    QVERIFY(lines.at(pass + 1).endsWith(" importAggregate: " + statusToString(Status_Ok)));
 
     Vtl15CeaArchiverTRVAR20 stored;
     QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);

@@ -1,0 +1,348 @@
+// bench-links: vtl_simulator vtl_simrecordings vtl_agents_core vtl_engines_presentation
+// The import of recorded aggregates of one point through the importer thread and the installed
+// R35 module, as a user's import runs: a week of 10-minute blocks (every group registered with
+// its average, minimum and maximum) and 200-ms blocks (voltage and current) of an OQT-R35 card.
+// Reports the card's aggregate bytes per second (MB/s), the share of a plain sequential read of
+// the same files in the same run (goal: at least 50 %), the rows stored and the peak resident
+// memory. Sizes: the 10-minute week and one hour of 200-ms blocks; with VTL_BENCH_LARGE=1 also
+// a day and the week of 200-ms blocks (about 3 million blocks).
+
+#include "ArchiveEntryNames.h"
+#include "ImportSourceModules.h"
+#include "ModelModules.h"
+#include "OqtMeterRecordingConfiguration.h"
+#include "PQCFrameInterpreter.h"
+#include "RecordedPointSource.h"
+#include "SimCard.h"
+#include "SimRecordingCard.h"
+#include "SimRecordingSignal.h"
+#include "SimRecordingWriter.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CecCryptoController.h"
+#include "Vtl15CeimImporterQThread.h"
+#include "Vtl15CmgR35CrcCalculator.h"
+#include "Vtl15CmimR35SchemaSeparate.h"
+#include "Vtl15CmsR35Consts.h"
+#include "Vtl15CmsR35GroupBase.h"
+#include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15SmstDataType.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSemaphore>
+#include <QtCore/QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace {
+
+using namespace Vtl15;
+
+constexpr qint64 kHourMs = 3600000;
+constexpr qint64 kFirstDayMs = 1772409600000; // 2026-03-02 00:00 UTC
+constexpr qint64 kReadPieceBytes = 1024 * 1024;
+constexpr int kWeekHours = 7 * 24;
+constexpr int kDayHours = 24;
+constexpr int kLeadingColumns = 6;
+
+QByteArray identityKey()
+{
+    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
+}
+
+void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) { }
+
+qint64 peakResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stoll(line.substr(6));
+    }
+    return 0;
+}
+
+// The recording configuration of point 1 with the averaging of every value kind; the groups
+// registered with average, minimum and maximum (all of them when groups is empty).
+QByteArray configurationFile(Averaging averaging, const QList<int>& groups)
+{
+    OqtMeterRecordingConfiguration config;
+    config.setNominalVoltage(230.0f);
+    config.setNominalFrequency(Frequency_50Hz);
+    config.setMainsType(Mains_WyeN);
+    for (auto kind : {OqtMeterRecordingConfiguration::ValueKind_General,
+                      OqtMeterRecordingConfiguration::ValueKind_Voltage,
+                      OqtMeterRecordingConfiguration::ValueKind_Current})
+        config.setAveragingTime(kind, averaging);
+    for (int id : groups.isEmpty() ? config.groups().groupIds() : groups) {
+        if (Vtl15CmsR35GroupBase* group = config.groups().group(id)) {
+            group->parameterConfig().setRegisterAverage(true);
+            group->parameterConfig().setRegisterMinimum(true);
+            group->parameterConfig().setRegisterMaximum(true);
+        }
+    }
+    Vtl15CmsR35MeasurementPoint point;
+    point.setPointNumber(Vtl15CmgMeasurementPointNumber(1));
+    point.setPointConfiguration(config);
+    QByteArray frame;
+    if (Vtl::PQCFrameInterpreter(&point).serialize(frame) != Status_Ok)
+        return QByteArray();
+    return frame + Vtl15CmgR35CrcCalculator().calculate(frame);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The block payload the point's record columns take (after the header's leading columns), as
+// the import will cut it: zero values of each column's stored size.
+QByteArray blockPayload(const QString& card, const QString& scratch)
+{
+    Vtl15CeaArchiverTRVAR20 probe;
+    if (probe.create(scratch, 4) != Status_Ok
+        || probe.addEntryData(analyzerEntryName(), fileBytes(card + "/ID.OQT"), false) != Status_Ok
+        || probe.addEntryData(configEntryName(), fileBytes(card + "/POINT1/POINT1.PQC"), false)
+            != Status_Ok)
+        return QByteArray();
+    const PqaRecordedPoint point = readRecordedPoint(probe);
+    if (!point.settings)
+        return QByteArray();
+    int bytes = 0;
+    const QVector<Vtl15SmstColumnDescription> columns =
+        Vtl15CmimR35SchemaSeparate(*point.settings, 0).columnDescriptions().columns();
+    for (int i = kLeadingColumns; i < columns.size(); ++i) {
+        if (columns.at(i).dataType() < DataType_Invalid)
+            bytes += storedSizeOf(columns.at(i).dataType());
+    }
+    probe.close();
+    return QByteArray(bytes, '\0');
+}
+
+// A card of an OQT-R35 whose point 1 recorded hours of blocks of one averaging.
+struct Card
+{
+    QTemporaryDir folder;
+    QString path;
+    quint64 aggregateBytes = 0;
+    bool ok = false;
+
+    Card(Averaging averaging, qint64 periodMs, int hours, const QList<int>& groups)
+        : path(folder.filePath(QStringLiteral("card")))
+    {
+        if (!Vtl::SimCard::generate(path, Vtl::SimR35Identity(), 7, {}, identityKey()))
+            return;
+        QFile config(path + QStringLiteral("/POINT1/POINT1.PQC"));
+        const QByteArray frame = configurationFile(averaging, groups);
+        if (frame.isEmpty() || !config.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || config.write(frame) != frame.size())
+            return;
+        config.close();
+        const QByteArray payload =
+            blockPayload(path, folder.filePath(QStringLiteral("probe.trvar20")));
+        if (payload.isEmpty())
+            return;
+        Vtl::SimRecordingWriter::Plan plan;
+        plan.beginMs = kFirstDayMs;
+        plan.endMs = kFirstDayMs + hours * kHourMs;
+        plan.partFiles = true;
+        plan.pqaAveragingCode = quint8(averaging);
+        plan.pqaPeriodMs = periodMs;
+        plan.pqaPayload = [payload](const Vtl::SimRecordingSignal&, qint64, qint64) {
+            return payload;
+        };
+        if (!Vtl::SimRecordingCard::writeRecording(path, Vtl::SimRecordingSignal(), {plan}))
+            return;
+        for (const QString& file : aggregateFiles())
+            aggregateBytes += quint64(QFileInfo(file).size());
+        ok = aggregateBytes > 0;
+    }
+
+    QStringList aggregateFiles() const
+    {
+        QStringList files;
+        QDirIterator it(path + QStringLiteral("/POINT1"), {QStringLiteral("*.PQA")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        return files;
+    }
+};
+
+// Arguments: averaging code, hours.
+const Card& card(Averaging averaging, int hours)
+{
+    // Kept for the run; the folders are removed at exit.
+    static std::map<std::pair<int, int>, std::unique_ptr<Card>> cards;
+    std::unique_ptr<Card>& data = cards[{int(averaging), hours}];
+    if (!data) {
+        // The 200-ms records hold voltage and current; the 10-minute ones every group.
+        const bool fast = averaging == Averaging_200ms;
+        const QList<int> groups = fast
+            ? QList<int>{Vtl15CmsR35Consts::GroupId_0_Voltage, Vtl15CmsR35Consts::GroupId_1_Current}
+            : QList<int>();
+        data = std::make_unique<Card>(averaging, fast ? 200 : 600000, hours, groups);
+    }
+    return *data;
+}
+
+// Every aggregate file of the card read in 1 MiB pieces, the reference of the import.
+double plainReadSeconds(const Card& data)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray piece(int(kReadPieceBytes), Qt::Uninitialized);
+    quint64 read = 0;
+    for (const QString& path : data.aggregateFiles()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (qint64 n = 0; (n = file.read(piece.data(), kReadPieceBytes)) > 0;)
+            read += quint64(n);
+    }
+    benchmark::DoNotOptimize(read);
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+Status runImport(const QString& source, const QString& archive, int hours)
+{
+    const Vtl15CmtDateTimeRange range(
+        Vtl15CmtDateTime::fromQDateTime(QDateTime::fromMSecsSinceEpoch(kFirstDayMs, Qt::UTC)),
+        Vtl15CmtDateTime::fromQDateTime(
+            QDateTime::fromMSecsSinceEpoch(kFirstDayMs + hours * kHourMs, Qt::UTC)));
+    Vtl15CeimImporterQThread thread(source, archive, range, 0, importStrategyFactoryForSource);
+    // Every notice's permit is handed back at once, as the progress dialog does.
+    QObject::connect(
+        &thread, &Vtl15CeimImporterQThread::signalProgressError, &thread,
+        [](QSharedPointer<QSemaphore> permit, quint64, quint64, QString) { permit->release(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        &thread, &Vtl15CeimImporterQThread::signalProgressInfo, &thread,
+        [](QSharedPointer<QSemaphore> permit, quint64, quint64) { permit->release(); },
+        Qt::DirectConnection);
+    thread.start();
+    thread.wait();
+    return thread.status();
+}
+
+// The bytes of the archive's stored aggregate rows.
+quint64 storedAggregateBytes(const QString& archivePath)
+{
+    Vtl15CeaArchiverTRVAR20 archive;
+    if (archive.open(archivePath, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) != Status_Ok)
+        return 0;
+    quint64 bytes = 0;
+    for (const QString& name : archive.entryNames()) {
+        if (name.startsWith(QLatin1String("A1/")))
+            bytes += quint64(archive.readEntry(name).size());
+    }
+    return bytes;
+}
+
+void BM_WeekImport(benchmark::State& state)
+{
+    const Averaging averaging = Averaging(state.range(0));
+    const int hours = int(state.range(1));
+    const QtMessageHandler previous = qInstallMessageHandler(dropMessages);
+    const Card& data = card(averaging, hours);
+    if (!data.ok) {
+        qInstallMessageHandler(previous);
+        state.SkipWithError("card not written");
+        return;
+    }
+    double plainSeconds = 0;
+    double importSeconds = 0;
+    quint64 stored = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        plainSeconds += plainReadSeconds(data);
+        QTemporaryDir folder;
+        const QString archive = folder.filePath(QStringLiteral("week.trvar20"));
+        QElapsedTimer timer;
+        state.ResumeTiming();
+        timer.start();
+        if (runImport(data.path, archive, hours) != Status_Ok)
+            state.SkipWithError("import failed");
+        importSeconds += double(timer.nsecsElapsed()) / 1e9;
+        state.PauseTiming();
+        stored = storedAggregateBytes(archive);
+        if (stored == 0)
+            state.SkipWithError("no aggregate rows stored");
+        state.ResumeTiming();
+    }
+    qInstallMessageHandler(previous);
+    const double megabytes = double(data.aggregateBytes) * double(state.iterations()) / 1e6;
+    state.counters["input_MB"] = double(data.aggregateBytes) / 1e6;
+    state.counters["import_MB_per_s"] = benchmark::Counter(megabytes, benchmark::Counter::kIsRate);
+    state.counters["plain_read_MB_per_s"] = plainSeconds > 0 ? megabytes / plainSeconds : 0;
+    // The goal is at least 50 %.
+    state.counters["share_of_plain_read_pct"] =
+        importSeconds > 0 ? 100.0 * plainSeconds / importSeconds : 0;
+    state.counters["stored_MB"] = double(stored) / 1e6;
+    state.counters["peak_rss_MiB"] = double(peakResidentKiB()) / 1024.0;
+}
+
+// The plain sequential read of the same files on its own.
+void BM_PlainSequentialRead(benchmark::State& state)
+{
+    const Card& data = card(Averaging(state.range(0)), int(state.range(1)));
+    if (!data.ok) {
+        state.SkipWithError("card not written");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plainReadSeconds(data));
+    state.counters["plain_read_MB_per_s"] =
+        benchmark::Counter(double(data.aggregateBytes) * double(state.iterations()) / 1e6,
+                           benchmark::Counter::kIsRate);
+}
+
+void sizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Args({Averaging_10min, kWeekHours});
+    benchmark->Args({Averaging_200ms, 1});
+    if (qgetenv("VTL_BENCH_LARGE") == "1") {
+        benchmark->Args({Averaging_200ms, kDayHours});
+        benchmark->Args({Averaging_200ms, kWeekHours});
+    }
+    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+} // namespace
+
+BENCHMARK(BM_WeekImport)->Apply(sizes)->Iterations(1);
+BENCHMARK(BM_PlainSequentialRead)->Apply(sizes);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    // The user folders of the import's scratch files, away from the real user's.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    QCoreApplication::setOrganizationName(QStringLiteral("TARVOS"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
+    if (!Vtl15CecCryptoController::setAnalyzerKeyOverride(identityKey()))
+        return 1;
+    installProgramModels(false);
+    installRecordedPointSource();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+    return 0;
+}
