@@ -636,7 +636,7 @@ const Vtl15CmgMap<quint8, int>& waveformRecordSizes()
 
 } // namespace
 
-int Vtl15CcsR35::waveformRecordSize(quint8 nominalFrequencyCode)
+int Vtl15CcsR35::waveformRecordSize(quint8 nominalFrequencyCode) const
 {
     return waveformRecordSizes().value(nominalFrequencyCode, kOtherWaveformRecordSize);
 }

@@ -86,7 +86,7 @@ public:
     // schemas or without the point.
     double estimateMemoryUsage(int documentIndex, int pointNumber) override;
     // The connected analyzer's waveform record size by nominal-frequency code.
-    static int waveformRecordSize(quint8 nominalFrequencyCode);
+    int waveformRecordSize(quint8 nominalFrequencyCode) const override;
 
     // The status of a control answer's error code.
     static Status controlStatus(int errorCode);

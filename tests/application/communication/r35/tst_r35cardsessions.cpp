@@ -60,8 +60,8 @@ public:
     {
         return documentIndex == 1 && pointNumber == 2 ? &point2 : nullptr;
     }
-    std::shared_ptr<const Vtl15ImimMeasurerSchema>
-    schema(const Vtl15CpsMeasurementPoint&, Schema) const override
+    std::shared_ptr<const Vtl15ImimMeasurerSchema> schema(const Vtl15CpsMeasurementPoint&,
+                                                          Schema) const override
     {
         return std::make_shared<FourteenByteSchema>();
     }
