@@ -694,6 +694,45 @@ void TstR26AnalysisImport::importsAggregates()
         ++checked;
     }
     QVERIFY2(checked >= 3, qPrintable(names.join(' ')));
+    stored.close();
+
+    // A stop during the aggregated rows, and a row without its time: the step ends with its
+    // status and the archive that was there stays as it was.
+    QFile previous(archive);
+    QVERIFY(previous.open(QIODevice::ReadOnly));
+    const QByteArray before = previous.readAll();
+    previous.close();
+    for (int damaged = 0; damaged < 2; ++damaged) {
+        if (damaged == 1) {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test.pqa"));
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("UPDATE pqa SET uiTime = NULL WHERE rowid = 3")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("test.pqa"));
+        {
+            Vtl15CeimR26AnalysisImportStrategy strategy(file, archive);
+            QCOMPARE(strategy.importAnalyzer(), Status_Ok);
+            QCOMPARE(strategy.importConfiguration(), Status_Ok);
+            if (damaged == 0)
+                strategy.context().forceEndOfFeed();
+            else
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression("^current time is null in sql base"));
+            const Status status = strategy.importAggregate();
+            const Status expected = damaged == 0 ? Status_Terminated : Status_Analysis_DataError;
+            QCOMPARE(statusToString(status), statusToString(expected));
+            QCOMPARE(strategy.finishImport(status), expected);
+        }
+        QFile kept(archive);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"first.trvar20", "out.trvar20", "recording.db"}));
 }
 
 void TstR26AnalysisImport::stopLeavesTheArchive()
