@@ -1,8 +1,10 @@
 #include "Vtl15CeimR26AnalysisImportStrategy.h"
 
 #include "ImportWaveformReaders.h"
+#include "PqaRecordedPoint.h"
 #include "RecordedPointSettings.h"
 #include "Vtl15CeimEventTimeWriter.h"
+#include "Vtl15CeimR26AnalysisAggregate.h"
 #include "Vtl15CeimR26AnalysisAnalyzer.h"
 #include "Vtl15CeimR26AnalysisConfiguration.h"
 #include "Vtl15CeimR26AnalysisOscillograms.h"
@@ -72,7 +74,44 @@ Status Vtl15CeimR26AnalysisImportStrategy::importAnalyzer()
 
 Status Vtl15CeimR26AnalysisImportStrategy::importConfiguration()
 {
-    return Vtl15CeimR26AnalysisConfiguration(&m_context).import();
+    const Status status = Vtl15CeimR26AnalysisConfiguration(&m_context).import();
+    if (status != Status_Ok)
+        return status;
+    std::unique_ptr<Vtl15CeimR26AnalysisAggregate> aggregate;
+    // Without a readable point the aggregate step reports it; the total stays without it.
+    if (createAggregate(aggregate) == Status_Ok && aggregate)
+        m_context.setTotalBytes(m_context.totalBytes() + aggregate->progressSize());
+    return Status_Ok;
+}
+
+Status Vtl15CeimR26AnalysisImportStrategy::createAggregate(
+    std::unique_ptr<Vtl15CeimR26AnalysisAggregate>& aggregate)
+{
+    aggregate.reset();
+    if (!Vtl15CmimSqlImportContex::hasTable(m_context.database(), QStringLiteral("pqa")))
+        return Status_Ok;
+    const PqaRecordedPointSource source = pqaRecordedPointSource();
+    if (!source) {
+        qWarning() << "no recorded-point source for the aggregate import"
+                   << statusToString(Status_NoResources);
+        return Status_NoResources;
+    }
+    Vtl15CpsMeasurementPoint point;
+    const Status read = readRecordedPointSettings(m_archive, point);
+    if (read != Status_Ok)
+        return read;
+    aggregate = std::make_unique<Vtl15CeimR26AnalysisAggregate>(&m_context, source(m_archive),
+                                                                point.general().mainsType());
+    return Status_Ok;
+}
+
+Status Vtl15CeimR26AnalysisImportStrategy::importAggregate()
+{
+    std::unique_ptr<Vtl15CeimR26AnalysisAggregate> aggregate;
+    const Status status = createAggregate(aggregate);
+    if (status != Status_Ok || !aggregate)
+        return status;
+    return aggregate->import();
 }
 
 Status Vtl15CeimR26AnalysisImportStrategy::importEN50160Configuration()

@@ -1,18 +1,22 @@
-// ctest-links: vtl_simulator vtl_engines_presentation Qt5::Sql
+// ctest-links: vtl_simulator vtl_agents_core vtl_engines_presentation Qt5::Sql
 // An analysis file of the earlier generation (a SQLite database with the tables
 // "measurementpoint" and "selections") imported whole through the importer thread with the
 // installed models: the R26 module's factory takes it when no card strategy does; "analyzer"
 // holds the stored identity, "config" the configuration frame with its revision byte restored by
 // the CRC, "metaConfig" the recorded range. Its oscillograms ("ruv_v1") and events ("vov") come
-// back through the archive's oscillogram and event readers; rows that do not fit are reported
+// back through the archive's oscillogram and event readers, its aggregated rows ("pqa") through
+// the archive's table readers; rows that do not fit are reported
 // and skipped, the rest is kept. The identity is decoded and must name an R26-family
 // model at "1.00" or later (as numbers). The import reads through a connection of its own, removed
 // afterwards: a second import works, and a default connection of someone else is left alone.
 
+#include "AggregateTableReaders.h"
 #include "ArchiveEntryNames.h"
 #include "ImportSourceModules.h"
 #include "ImportWaveformReaders.h"
 #include "ModelModules.h"
+#include "R26AnalysisColumnNames.h"
+#include "RecordedPointSource.h"
 #include "SimCard.h"
 #include "UserFolders.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -24,14 +28,17 @@
 #include "Vtl15CeimR26SqlVOVRawDataFeeder.h"
 #include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestMetaConfigReader.h"
+#include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CmgValueMacroType.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmsR26MeasurementPointNumbered.h"
+#include "Vtl15CmstA1Files.h"
 #include "Vtl15CmstSingleEvent.h"
 #include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IestWaveformReader.h"
+#include "Vtl15SmstDataType.h"
 #include "VtlTest.h"
 #include "WaveformReaders.h"
 
@@ -42,6 +49,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 #include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlError>
 #include <QtSql/QSqlQuery>
 
 #include <cstring>
@@ -215,8 +223,9 @@ constexpr quint64 kHourUs = Q_UINT64_C(3600000000);
 constexpr quint64 kMsUs = 1000;
 
 // The numbered image of point 2 with its checksum: a wye system with N at 50 Hz whose voltage
-// events are logged.
-QByteArray pointImage()
+// events are logged; with aggregates, the voltages and currents are aggregated (their averages
+// and maxima).
+QByteArray pointImage(bool aggregates = false)
 {
     const Vtl15CmgMeasurementPointNumber number = Vtl15CmgMeasurementPointNumber::fromNumber(2);
     Vtl15CmsR26MeasurementPoint point;
@@ -226,6 +235,17 @@ QByteArray pointImage()
     Vtl15CmsR26Voltage voltage = point.voltage();
     Vtl15CmsR26Group group = voltage.group();
     group.setLoggingEnabled(true);
+    if (aggregates) {
+        Vtl15CmsR26Averages averages = group.averages();
+        averages.setAverage(true);
+        averages.setMaximum(true);
+        group.setAverages(averages);
+        Vtl15CmsR26Current current = point.current();
+        Vtl15CmsR26Group currentGroup = current.group();
+        currentGroup.setAverages(averages);
+        current.setGroup(currentGroup);
+        point.setCurrent(current);
+    }
     voltage.setGroup(group);
     point.setVoltage(voltage);
     Vtl15CmsR26MeasurementPointNumbered numbered;
@@ -280,6 +300,7 @@ private slots:
     void eventRecords_data();
     void eventRecords();
     void importsOscillogramsAndEvents();
+    void importsAggregates();
     void stopLeavesTheArchive();
     void unreadableEventTable();
     void refusedFiles_data();
@@ -293,6 +314,7 @@ void TstR26AnalysisImport::initTestCase()
 {
     QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
     QVERIFY(installProgramModels(true));
+    installRecordedPointSource();
 }
 
 void TstR26AnalysisImport::cleanupTestCase()
@@ -535,6 +557,182 @@ void TstR26AnalysisImport::importsOscillogramsAndEvents()
         QCOMPARE(e.extremeValue(), expected.at(i).value);
     }
     setImportOscillogramsReaderFactory(ImportOscillogramsReaderFactory());
+}
+
+namespace {
+
+constexpr int kAggregateRows = 6;
+const QString kDivided = QStringLiteral(" / 100.0");
+
+// The table column behind a name of the import (a name may be read divided by 100).
+QString tableColumn(const QString& name)
+{
+    return name.endsWith(kDivided) ? name.left(name.size() - kDivided.size()) : name;
+}
+
+// Value of a plain column in row r: distinct per column and row, a whole number (the 16-bit
+// columns hold integers), exact as float.
+int aggregateValue(int column, int row)
+{
+    return 100 * row + column;
+}
+
+} // namespace
+
+void TstR26AnalysisImport::importsAggregates()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("recording.db"));
+    const QByteArray identity = identityRecord(QStringLiteral("OQT-R26"), QStringLiteral("1.30"));
+    const QByteArray image = pointImage(true);
+    QVERIFY(writeAnalysisFile(file, identity, image.mid(1)));
+
+    // The schema of the stored point, from an import of the file without aggregated rows.
+    const QString first = dir.filePath(QStringLiteral("first.trvar20"));
+    QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
+    QCOMPARE(statusToString(runImport(file, first)), statusToString(Status_Ok));
+    QVector<Vtl15SmstColumnDescription> columns;
+    QStringList names;
+    {
+        Vtl15CeaArchiverTRVAR20 stored;
+        QCOMPARE(stored.open(first, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        QVERIFY(stored.entryNames().filter(QRegularExpression("^A1/")).isEmpty());
+        const Vtl15CestSchemaProvider provider(stored, 0);
+        QVERIFY(provider.a1Schema());
+        const Vtl15CmstA1Files files(provider.a1Schema()->columns());
+        for (const QString& entry : files.subFileNames()) {
+            const QVector<Vtl15SmstColumnDescription> own = files.subFileColumns(entry).columns();
+            const quint8 rows =
+                quint8(rowAveraging(own.first().dataType(), own.first().averaging()));
+            columns += own;
+            names += r26AnalysisColumnNames(own, rows);
+        }
+    }
+    QVERIFY(!columns.isEmpty());
+
+    // "pqa": one row per 10 minutes, a value in every column the import reads.
+    QStringList tableColumns;
+    for (const QString& name : names) {
+        if (!name.isEmpty() && !tableColumns.contains(tableColumn(name)))
+            tableColumns.append(tableColumn(name));
+    }
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test.pqa"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE pqa (%1)").arg(tableColumns.join(','))));
+        for (int row = 0; row < kAggregateRows; ++row) {
+            QStringList marks;
+            for (int i = 0; i < tableColumns.size(); ++i)
+                marks.append(QStringLiteral("?"));
+            QVERIFY(
+                query.prepare(QStringLiteral("INSERT INTO pqa VALUES (%1)").arg(marks.join(','))));
+            for (int i = 0; i < tableColumns.size(); ++i) {
+                const QString& name = tableColumns.at(i);
+                if (name == QLatin1String("uiTime"))
+                    query.addBindValue(qlonglong(kFromUs + quint64(row + 1) * 600 * 1000 * kMsUs));
+                else if (name == QLatin1String("ucbitStatus"))
+                    query.addBindValue(0);
+                // The scale factors that the stored 16-bit voltages and currents are read with.
+                else if (name.endsWith(QLatin1String("Factor")))
+                    query.addBindValue(1.0);
+                else if (names.contains(name + kDivided))
+                    query.addBindValue(aggregateValue(i, row) * 100.0);
+                else
+                    query.addBindValue(aggregateValue(i, row));
+            }
+            QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test.pqa"));
+
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    quint64 total = 0;
+    QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
+    QCOMPARE(statusToString(runImport(file, archive, nullptr, &total)), statusToString(Status_Ok));
+
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    QVERIFY(stored.entryNames().contains(a1PeriodsEntryName(0)));
+    const Vtl15CestSchemaProvider provider(stored, 0);
+    QVERIFY(provider.a1Schema());
+    const Vtl15CmstA1Files files(provider.a1Schema()->columns());
+    quint64 recordBytes = 0;
+    for (const Vtl15CmstA1Files::FileColumn& placed : files.files())
+        recordBytes += placed.column.dataType() >= DataType_Invalid
+            ? 0
+            : quint64(storedSizeOf(placed.column.dataType()));
+    // Every stored record is counted once in the progress.
+    QCOMPARE(total, quint64(kAggregateRows) * recordBytes);
+
+    int checked = 0;
+    for (int c = 0; c < columns.size(); ++c) {
+        const Vtl15SmstColumnDescription& column = columns.at(c);
+        const quint8 m = quint8(column.valueType().measureType());
+        const int width =
+            column.dataType() >= DataType_Invalid ? 0 : storedSizeOf(column.dataType());
+        // Plain 32-bit and 16-bit values: the time, status and factor columns are not series,
+        // the harmonic series are held as arrays.
+        if (m >= 230 || (width != 4 && width != 2) || names.at(c).isEmpty() || (m >= 15 && m <= 19))
+            continue;
+        const int tableIndex = tableColumns.indexOf(tableColumn(names.at(c)));
+        const Averaging averaging = Averaging(column.averaging());
+        auto table = createTableReader(
+            stored, ColumnAveraging{averaging, false}, files.files(),
+            {Vtl15CmgValueTypeWithUnit(column.valueType(), averaging, 0)},
+            Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0, 1.0,
+            1.0, QSharedPointer<RamSortingCache>::create());
+        QVERIFY2(table, qPrintable(names.at(c)));
+        QCOMPARE(table->rowCount(), kAggregateRows);
+        for (int row = 0; row < kAggregateRows; row += kAggregateRows - 1) {
+            QVERIFY(table->seekToIndex(row).isValid());
+            QCOMPARE(table->value(0), aggregateValue(tableIndex, row) * scaleOf(column.dataType()));
+        }
+        ++checked;
+    }
+    QVERIFY2(checked >= 3, qPrintable(names.join(' ')));
+    stored.close();
+
+    // A stop during the aggregated rows, and a row without its time: the step ends with its
+    // status and the archive that was there stays as it was.
+    QFile previous(archive);
+    QVERIFY(previous.open(QIODevice::ReadOnly));
+    const QByteArray before = previous.readAll();
+    previous.close();
+    for (int damaged = 0; damaged < 2; ++damaged) {
+        if (damaged == 1) {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test.pqa"));
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("UPDATE pqa SET uiTime = NULL WHERE rowid = 3")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("test.pqa"));
+        {
+            Vtl15CeimR26AnalysisImportStrategy strategy(file, archive);
+            QCOMPARE(strategy.importAnalyzer(), Status_Ok);
+            QCOMPARE(strategy.importConfiguration(), Status_Ok);
+            if (damaged == 0)
+                strategy.context().forceEndOfFeed();
+            else
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression("^current time is null in sql base"));
+            const Status status = strategy.importAggregate();
+            const Status expected = damaged == 0 ? Status_Terminated : Status_Analysis_DataError;
+            QCOMPARE(statusToString(status), statusToString(expected));
+            QCOMPARE(strategy.finishImport(status), expected);
+        }
+        QFile kept(archive);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"first.trvar20", "out.trvar20", "recording.db"}));
 }
 
 void TstR26AnalysisImport::stopLeavesTheArchive()
