@@ -8,6 +8,7 @@
 
 #include "AggregateTableReaders.h"
 #include "ImportSourceModules.h"
+#include "ImportThreadRun.h"
 #include "ModelModules.h"
 #include "RecordedPointSource.h"
 #include "UserFolders.h"
@@ -60,22 +61,9 @@ bool writeCardWithTheProgram(const QStringList& arguments)
 
 Status runImport(const QString& source, const QString& archive, QStringList* reports)
 {
-    Vtl15CeimImporterQThread thread(source, archive, Vtl15CmtDateTimeRange(), 0,
-                                    importStrategyFactoryForSource);
-    QObject::connect(
-        &thread, &Vtl15CeimImporterQThread::signalProgressError, &thread,
-        [reports](QSharedPointer<QSemaphore> permit, quint64, quint64 size, QString text) {
-            reports->append(text + ' ' + QString::number(size));
-            permit->release();
-        },
-        Qt::DirectConnection);
-    QObject::connect(
-        &thread, &Vtl15CeimImporterQThread::signalProgressInfo, &thread,
-        [](QSharedPointer<QSemaphore> permit, quint64, quint64) { permit->release(); },
-        Qt::DirectConnection);
-    thread.start();
-    thread.wait();
-    return thread.status();
+    VtlTest::ImportRun run;
+    run.reports = reports;
+    return VtlTest::runImportThread(source, archive, run);
 }
 
 // The signal's value of a column the check knows, or a negative number for the others.

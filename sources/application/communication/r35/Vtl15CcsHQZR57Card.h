@@ -1,17 +1,14 @@
 #pragma once
 
-#include "Vtl15CcsR35Card.h"
+#include "Vtl15CcsR57Card.h"
 #include "Vtl15CefHQZR57ConfigurationFile.h"
 
 namespace Vtl15 {
 
-// The session of an HQZ-R57 card read as a drive: the family's card session with the
-// HQZ-R57 settings adapter and configuration file. The card keeps each recording with its own
-// configuration, not a file per point, so a settings read takes no point from the card: the
-// documents get the card's geometry and the norm files of the card folder and keep their
-// points. The memory estimate counts the R57 line's waveform bytes. Runs on the transfer
-// commander's thread.
-class Vtl15CcsHQZR57Card : public Vtl15CcsR35Card
+// The session of an HQZ-R57 card read as a drive: the OQT-R57 card session (no point taken from
+// the card, the R57 line's waveform bytes in the memory estimate) with the HQZ-R57 settings
+// adapter and configuration file. Runs on the transfer commander's thread.
+class Vtl15CcsHQZR57Card : public Vtl15CcsR57Card
 {
     Q_OBJECT
 
@@ -20,17 +17,11 @@ public:
     ~Vtl15CcsHQZR57Card() override;
 
     Vtl15IefR35ConfigurationFile& configurationFile() override { return m_ownConfigurationFile; }
-    // Status_Ok at once: no point is read from the card.
-    Status readPointConfigurations(Vtl15CmsR35Analyzer& record, const Vtl15CmgAnalyzerUnit& unit,
-                                   const Vtl15ImgDirTreeLayout& layout) override;
 
 protected:
     std::unique_ptr<Vtl15IasR35Base>
     createSettingsAdapter(Vtl15IasSettingsDocuments* documents,
                           const Vtl15IasAnalyzerLookup* lookup) const override;
-    bool readsCardSettings() const override { return true; }
-    // waveformBytesPerChannelR57: 614 also without a fixed nominal frequency.
-    int waveformRecordSize(quint8 nominalFrequencyCode) const override;
 
 private:
     Vtl15CefHQZR57ConfigurationFile m_ownConfigurationFile;

@@ -13,6 +13,7 @@
 #include "AggregateTableReaders.h"
 #include "ArchiveEntryNames.h"
 #include "ImportSourceModules.h"
+#include "ImportThreadRun.h"
 #include "ImportWaveformReaders.h"
 #include "ModelModules.h"
 #include "R26AnalysisColumnNames.h"
@@ -194,28 +195,11 @@ bool writeAnalysisFile(const QString& path, const QByteArray& identity, const QB
 Status runImport(const QString& source, const QString& archive, QStringList* reports = nullptr,
                  quint64* total = nullptr)
 {
-    Vtl15CeimImporterQThread thread(source, archive, Vtl15CmtDateTimeRange(), 2,
-                                    importStrategyFactoryForSource);
-    // The receiver of the notices hands back each one's permit, as the progress dialog does.
-    QObject::connect(
-        &thread, &Vtl15CeimImporterQThread::signalProgressError, &thread,
-        [reports](QSharedPointer<QSemaphore> permit, quint64, quint64 size, QString text) {
-            if (reports)
-                reports->append(text + ' ' + QString::number(size));
-            permit->release();
-        },
-        Qt::DirectConnection);
-    QObject::connect(
-        &thread, &Vtl15CeimImporterQThread::signalProgressInfo, &thread,
-        [total](QSharedPointer<QSemaphore> permit, quint64 bytesTotal, quint64) {
-            if (total)
-                *total = bytesTotal;
-            permit->release();
-        },
-        Qt::DirectConnection);
-    thread.start();
-    thread.wait();
-    return thread.status();
+    VtlTest::ImportRun run;
+    run.point = 2;
+    run.reports = reports;
+    run.total = total;
+    return VtlTest::runImportThread(source, archive, run);
 }
 
 constexpr quint64 kDayUs = Q_UINT64_C(86400000000);

@@ -11,6 +11,7 @@
 
 #include "ArchiveEntryNames.h"
 #include "ImportSourceModules.h"
+#include "ImportThreadRun.h"
 #include "ModelModules.h"
 #include "RecordedAggregates.h"
 #include "RecordedPointSource.h"
@@ -100,24 +101,10 @@ QByteArray oscillogram(quint8 version, qint64 ms, qint64 lengthMs = 200)
 
 Status runImport(const QString& source, const QString& archive, QStringList* reports = nullptr)
 {
-    Vtl15CeimImporterQThread thread(source, archive, kRange, 0, importStrategyFactoryForSource,
-                                    [](const QString&) {});
-    // The receiver of the notices hands back each one's permit, as the progress dialog does.
-    QObject::connect(
-        &thread, &Vtl15CeimImporterQThread::signalProgressError, &thread,
-        [reports](QSharedPointer<QSemaphore> permit, quint64, quint64 size, QString text) {
-            if (reports)
-                reports->append(text + ' ' + QString::number(size));
-            permit->release();
-        },
-        Qt::DirectConnection);
-    QObject::connect(
-        &thread, &Vtl15CeimImporterQThread::signalProgressInfo, &thread,
-        [](QSharedPointer<QSemaphore> permit, quint64, quint64) { permit->release(); },
-        Qt::DirectConnection);
-    thread.start();
-    thread.wait();
-    return thread.status();
+    VtlTest::ImportRun run;
+    run.range = kRange;
+    run.reports = reports;
+    return VtlTest::runImportThread(source, archive, run);
 }
 
 } // namespace

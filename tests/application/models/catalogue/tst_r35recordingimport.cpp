@@ -13,6 +13,7 @@
 
 #include "ArchiveEntryNames.h"
 #include "ImportSourceModules.h"
+#include "ImportThreadRun.h"
 #include "ImportWaveformReaders.h"
 #include "ModelModules.h"
 #include "OqtMeterRecordingConfiguration.h"
@@ -94,27 +95,11 @@ QByteArray voltageEventsFrame()
 Status runImport(const QString& source, const QString& archive, QStringList* lines = nullptr,
                  QStringList* reports = nullptr)
 {
-    Vtl15CeimImporterQThread thread(source, archive, kRange, 0, importStrategyFactoryForSource,
-                                    [lines](const QString& line) {
-                                        if (lines)
-                                            lines->append(line);
-                                    });
-    // The receiver of the notices hands back each one's permit, as the progress dialog does.
-    QObject::connect(
-        &thread, &Vtl15CeimImporterQThread::signalProgressError, &thread,
-        [reports](QSharedPointer<QSemaphore> permit, quint64, quint64 size, QString text) {
-            if (reports)
-                reports->append(text + ' ' + QString::number(size));
-            permit->release();
-        },
-        Qt::DirectConnection);
-    QObject::connect(
-        &thread, &Vtl15CeimImporterQThread::signalProgressInfo, &thread,
-        [](QSharedPointer<QSemaphore> permit, quint64, quint64) { permit->release(); },
-        Qt::DirectConnection);
-    thread.start();
-    thread.wait();
-    return thread.status();
+    VtlTest::ImportRun run;
+    run.range = kRange;
+    run.lines = lines;
+    run.reports = reports;
+    return VtlTest::runImportThread(source, archive, run);
 }
 
 } // namespace
