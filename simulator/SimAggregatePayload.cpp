@@ -76,10 +76,12 @@ SimAggregatePayload::Record SimAggregatePayload::record(const QString& model,
         qWarning() << "no settings adapter for the recording of" << model;
         return result;
     }
-    // The import takes the newer block headers from the model's recording-format firmware on.
+    // The import takes the newer block headers from the model's recording-format firmware on;
+    // the OQT-R18's import reads only the earlier headers, in its own record.
     bool ok = false;
-    const bool newHeader = Vtl15CmgVersion::compareTexts(
-                               firmware, features->minimumFirmware(headerFirmware(model)), &ok)
+    const bool newHeader = model != QLatin1String(kR18Model)
+        && Vtl15CmgVersion::compareTexts(firmware, features->minimumFirmware(headerFirmware(model)),
+                                         &ok)
             >= 0
         && ok;
     result.pqaVersion = newHeader ? kNewHeaderVersion : kEarlierHeaderVersion;

@@ -1,11 +1,18 @@
 #include "SimCard.h"
 
+#include "ModelModules.h"
 #include "PqcFrames.h"
 #include "SimAesEncoder.h"
 #include "SimNormFile.h"
 #include "SimR35Analyzer.h"
+#include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CmgR18DirTreeLayout.h"
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
+#include "Vtl15CmgR43DirTreeLayout.h"
+#include "Vtl15CmgR64DirTreeLayout.h"
+#include "Vtl15CmgR69DirTreeLayout.h"
+#include "Vtl15CmgR82DirTreeLayout.h"
 #include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15CssR35msIdentificationFile_Entire.h"
 
@@ -78,7 +85,8 @@ quint32 fileSeed(quint32 seed, const QString& path)
 
 } // namespace
 
-QByteArray SimCard::logBytes(const SimR35Identity& identity, quint32 seed)
+QByteArray SimCard::logBytes(const SimR35Identity& identity, quint32 seed,
+                             const QList<Vtl15CmgMeasurementPointNumber>& points)
 {
     // One closed recording per point, the lines as the analyzer writes them: code, point digit,
     // date and time with milliseconds, text ("M01" a start by the user, "M11" a stop by the user).
@@ -89,7 +97,8 @@ QByteArray SimCard::logBytes(const SimR35Identity& identity, quint32 seed)
               .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
               .toLatin1()
         + " Info: " + identity.model.toLatin1() + ' ' + identity.serialNumber.toLatin1() + "\r\n";
-    for (int point = 1; point <= SimR35Analyzer::kPointCount; ++point) {
+    for (const Vtl15CmgMeasurementPointNumber& measurementPoint : points) {
+        const int point = measurementPoint.number();
         const qint64 begin = start + point * kSecondsPerHour;
         const qint64 end = begin + kSecondsPerHour / 2 + qint64(generator.next() % kSecondsPerHour);
         const auto line = [point](const char* code, qint64 secs, const char* what) {
@@ -166,12 +175,38 @@ QByteArray SimCard::configurationBytes(int point)
     return frame + Vtl15CmgR35CrcCalculator().calculate(frame);
 }
 
+const Vtl15ImgDirTreeLayout* SimCard::programLayout(const QString& model)
+{
+    // The layouts the program's modules of these models hand out.
+    static const Vtl15CmgR35DirTreeLayout kR35;
+    static const Vtl15CmgR18DirTreeLayout kR18;
+    static const Vtl15CmgR43DirTreeLayout kR43;
+    static const Vtl15CmgR64DirTreeLayout kR64;
+    static const Vtl15CmgR69DirTreeLayout kR69;
+    static const Vtl15CmgR82DirTreeLayout kR82;
+    struct Row
+    {
+        const char* model;
+        const Vtl15ImgDirTreeLayout* layout;
+    };
+    static const Row kRows[] = {{"OQT-R35", &kR35}, {"OQT-R18", &kR18}, {"OQT-R43", &kR43},
+                                {"OQT-R64", &kR64}, {"OQT-R69", &kR69}, {"OQT-R82", &kR82}};
+    for (const Row& row : kRows) {
+        if (model.compare(QLatin1String(row.model), Qt::CaseInsensitive) == 0)
+            return row.layout;
+    }
+    return nullptr;
+}
+
 bool SimCard::generate(const QString& folder, const SimR35Identity& identity, quint32 seed,
-                       const QList<File>& recordings, const QByteArray& identityKey)
+                       const QList<File>& recordings, const QByteArray& identityKey,
+                       const Vtl15ImgDirTreeLayout* cardLayout)
 {
     const QDir root(folder);
-    const Vtl15CmgR35DirTreeLayout layout;
-    bool ok = writeFile(root.filePath(layout.logFileName()), logBytes(identity, seed));
+    static const Vtl15CmgR35DirTreeLayout kR35Layout;
+    const Vtl15ImgDirTreeLayout& layout = cardLayout ? *cardLayout : kR35Layout;
+    bool ok = writeFile(root.filePath(layout.logFileName()),
+                        logBytes(identity, seed, layout.measurementPoints()));
     if (!identityKey.isEmpty()) {
         const QByteArray coded = SimAesEncoder(identityKey).encrypt(identificationBytes(identity));
         if (coded.isEmpty()) {

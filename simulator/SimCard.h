@@ -1,10 +1,15 @@
 #pragma once
 
 #include "SimR35Identity.h"
+#include "Vtl15CmgMeasurementPointNumber.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QString>
+
+namespace Vtl15 {
+class Vtl15ImgDirTreeLayout;
+}
 
 namespace Vtl {
 
@@ -27,11 +32,17 @@ public:
     static bool parseFile(const QString& text, File* file);
 
     // Writes the card into folder (created when missing); files already there are replaced. With
-    // a 16-byte identityKey the identification file is written too, coded with that key. False
-    // with a warning when a file cannot be written or a path leaves the folder.
+    // a 16-byte identityKey the identification file is written too, coded with that key. The
+    // file names and the points come from layout (the R35 layout when null). False with a
+    // warning when a file cannot be written or a path leaves the folder.
     static bool generate(const QString& folder, const SimR35Identity& identity, quint32 seed,
                          const QList<File>& recordings,
-                         const QByteArray& identityKey = QByteArray());
+                         const QByteArray& identityKey = QByteArray(),
+                         const Vtl15::Vtl15ImgDirTreeLayout* layout = nullptr);
+
+    // The program's card layout of an R35-family model (its own log name, its points); null for
+    // any other model.
+    static const Vtl15::Vtl15ImgDirTreeLayout* programLayout(const QString& model);
 
     // The recording files into folder, each below it; false with a warning when a file cannot be
     // written or a path leaves the folder.
@@ -39,7 +50,8 @@ public:
 
     // The log file: one line naming the analyzer, then one closed recording per point ("M01" a
     // start and "M11" a stop by the user), on a day of 2026 the seed chooses.
-    static QByteArray logBytes(const SimR35Identity& identity, quint32 seed);
+    static QByteArray logBytes(const SimR35Identity& identity, quint32 seed,
+                               const QList<Vtl15::Vtl15CmgMeasurementPointNumber>& points);
 
     // The 48 bytes of the identification file before coding.
     static QByteArray identificationBytes(const SimR35Identity& identity);

@@ -94,7 +94,8 @@ bool SimR26Card::generate(const QString& folder, const SimR35Identity& identity,
 {
     const QDir root(folder);
     const Vtl15CmgR26DirTreeLayout layout;
-    bool ok = writeFile(root.filePath(layout.logFileName()), SimCard::logBytes(identity, seed));
+    bool ok = writeFile(root.filePath(layout.logFileName()),
+                        SimCard::logBytes(identity, seed, layout.measurementPoints()));
     const QByteArray norm = SimNormFile::payload();
     if (norm.isEmpty())
         ok = false;

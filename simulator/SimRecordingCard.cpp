@@ -58,10 +58,13 @@ bool SimRecordingCard::write(const QString& folder, const SimR35Identity& identi
 }
 
 bool SimRecordingCard::writeRecording(const QString& folder, const SimRecordingSignal& signal,
-                                      const QVector<SimRecordingWriter::Plan>& plans)
+                                      const QVector<SimRecordingWriter::Plan>& plans,
+                                      const Vtl15::Vtl15ImgDirTreeLayout* layout)
 {
     bool ok = true;
-    const QString logPath = QDir(folder).filePath(Vtl15::Vtl15CmgR35DirTreeLayout().logFileName());
+    const QString logName =
+        layout ? layout->logFileName() : Vtl15::Vtl15CmgR35DirTreeLayout().logFileName();
+    const QString logPath = QDir(folder).filePath(logName);
     QSaveFile log(logPath);
     const QByteArray text = SimRecordingWriter::log(plans);
     if (!log.open(QIODevice::WriteOnly) || log.write(text) != text.size() || !log.commit()) {
@@ -99,12 +102,16 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     if (r26)
         return writeRecording(folder, signal, plans);
     if (!Vtl15::hasRecordingFolders(identity.model)) {
-        const Vtl15::Vtl15CmgR35DirTreeLayout layout;
+        // The names of the model's own layout (its log), the R35 layout's for a model the
+        // program does not know.
+        static const Vtl15::Vtl15CmgR35DirTreeLayout kR35Layout;
+        const Vtl15::Vtl15ImgDirTreeLayout* programLayout = SimCard::programLayout(identity.model);
+        const Vtl15::Vtl15ImgDirTreeLayout& layout = programLayout ? *programLayout : kR35Layout;
         const Vtl15::Vtl15CmgMeasurementPointNumber point = layout.measurementPoints().first();
         const QString path = QDir(QDir(folder).filePath(layout.pointFolder(point)))
                                  .filePath(layout.pointDataFileName(point));
         const bool configured = writeCardFile(path, configuration);
-        return writeRecording(folder, signal, plans) && configured;
+        return writeRecording(folder, signal, plans, &layout) && configured;
     }
 
     const Vtl15::Vtl15ImgDirTreeLayout* layout =

@@ -8,11 +8,15 @@
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
+namespace Vtl15 {
+class Vtl15ImgDirTreeLayout;
+}
+
 namespace Vtl {
 
 // A whole recording card of an R35-family analyzer: the card of SimCard (identification file
 // coded with the key, the points' configuration files POINTn/POINTn.PQC and NORM.CFG), the log
-// OQTR35.LOG with the plans' start and stop lines, and the recording files of every plan
+// the log (OQTR35.LOG, or the model's own name in its layout) with the plans' start and stop lines, and the recording files of every plan
 // written from the signal. Tests write it straight into a folder; the simulator's card uses it
 // with --recording-days.
 class SimRecordingCard
@@ -21,9 +25,11 @@ public:
     static bool write(const QString& folder, const SimR35Identity& identity,
                       const QByteArray& identityKey, const SimRecordingSignal& signal,
                       const QVector<SimRecordingWriter::Plan>& plans, quint32 seed = 1);
-    // Only the log and the recording files, over a card SimCard has written.
+    // Only the log and the recording files, over a card SimCard has written; the log has the
+    // name of layout (the R35 layout's when null).
     static bool writeRecording(const QString& folder, const SimRecordingSignal& signal,
-                               const QVector<SimRecordingWriter::Plan>& plans);
+                               const QVector<SimRecordingWriter::Plan>& plans,
+                               const Vtl15::Vtl15ImgDirTreeLayout* layout = nullptr);
 
     // What --recording-days adds to the card the simulator wrote for identity: standardPlans
     // and standardSignal from firstDay, the aggregate blocks in the record the program's import

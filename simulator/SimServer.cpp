@@ -81,8 +81,9 @@ bool SimServer::writeCard() const
         return m_options.identityKey.isEmpty()
             ? QDir().mkpath(m_options.cardFolder)
             : SimLinuxMeterCard::generate(m_options.cardFolder, identity, m_options.identityKey);
+    // Each model's card has the names of the program's layout of it (its own log, its points).
     return SimCard::generate(m_options.cardFolder, identity, m_options.seed, m_options.recordings,
-                             m_options.identityKey);
+                             m_options.identityKey, SimCard::programLayout(identity.model));
 }
 
 bool SimServer::start()

@@ -102,6 +102,16 @@ private slots:
                                                   << "1.30";
         QTest::newRow("OQT-R35 earlier headers") << "OQT-R35"
                                                  << "1.10";
+        QTest::newRow("OQT-R18") << "OQT-R18"
+                                 << "1.30";
+        QTest::newRow("OQT-R43") << "OQT-R43"
+                                 << "1.30";
+        QTest::newRow("OQT-R64") << "OQT-R64"
+                                 << "1.30";
+        QTest::newRow("OQT-R69") << "OQT-R69"
+                                 << "1.30";
+        QTest::newRow("OQT-R82") << "OQT-R82"
+                                 << "1.30";
         QTest::newRow("OQT-R57") << "OQT-R57"
                                  << "1.20";
         QTest::newRow("HQZ-R57") << "HQZ-R57"
