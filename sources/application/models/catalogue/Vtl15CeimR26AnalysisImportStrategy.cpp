@@ -7,6 +7,7 @@
 #include "Vtl15CeimR26AnalysisAggregate.h"
 #include "Vtl15CeimR26AnalysisAnalyzer.h"
 #include "Vtl15CeimR26AnalysisConfiguration.h"
+#include "Vtl15CeimR26AnalysisEN50160Configuration.h"
 #include "Vtl15CeimR26AnalysisOscillograms.h"
 #include "Vtl15CeimR26SqlVOVRawDataFeederFactory.h"
 #include "Vtl15CeimVOVEvents.h"
@@ -116,7 +117,7 @@ Status Vtl15CeimR26AnalysisImportStrategy::importAggregate()
 
 Status Vtl15CeimR26AnalysisImportStrategy::importEN50160Configuration()
 {
-    return Status_Ok;
+    return Vtl15CeimR26AnalysisEN50160Configuration(&m_context).import();
 }
 
 Status Vtl15CeimR26AnalysisImportStrategy::importOscillograms()

@@ -34,6 +34,8 @@ public:
     // "config" and "metaConfig". The stored point gives the user schema, so the progress total
     // takes the aggregated rows' part here.
     Status importConfiguration() override;
+    // "normConfig" from the EN 50160 limits of the "measurementpoint" configuration image, as the
+    // card import builds it; Status_Analysis_DataError without that row.
     Status importEN50160Configuration() override;
     // The rows of "ruv_v1" as oscillograms, with the nominal frequency of the stored
     // configuration; Status_Ok without rows (nothing is written then).

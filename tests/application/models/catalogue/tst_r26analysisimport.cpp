@@ -3,7 +3,8 @@
 // "measurementpoint" and "selections") imported whole through the importer thread with the
 // installed models: the R26 module's factory takes it when no card strategy does; "analyzer"
 // holds the stored identity, "config" the configuration frame with its revision byte restored by
-// the CRC, "metaConfig" the recorded range. Its oscillograms ("ruv_v1") and events ("vov") come
+// the CRC, "normConfig" the norm of the point's EN 50160 limits as the card import stores it,
+// "metaConfig" the recorded range. Its oscillograms ("ruv_v1") and events ("vov") come
 // back through the archive's oscillogram and event readers, its aggregated rows ("pqa") through
 // the archive's table readers; rows that do not fit are reported
 // and skipped, the rest is kept. The identity is decoded and must name an R26-family
@@ -16,6 +17,7 @@
 #include "ImportThreadRun.h"
 #include "ImportWaveformReaders.h"
 #include "ModelModules.h"
+#include "Norm.h"
 #include "R26AnalysisColumnNames.h"
 #include "RecordedPointSource.h"
 #include "SimCard.h"
@@ -24,20 +26,25 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
+#include "Vtl15CeimR26AnalysisEN50160Configuration.h"
 #include "Vtl15CeimR26AnalysisImportStrategy.h"
 #include "Vtl15CeimR26AnalysisOscillograms.h"
 #include "Vtl15CeimR26SqlVOVRawDataFeeder.h"
+#include "Vtl15CenR26NormDefaultName.h"
+#include "Vtl15CestEN50160PresentationProvider.h"
 #include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestMetaConfigReader.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CmgValueMacroType.h"
 #include "Vtl15CmgValueType.h"
+#include "Vtl15CmimSqlImportContex.h"
 #include "Vtl15CmsR26MeasurementPointNumbered.h"
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15CmstSingleEvent.h"
 #include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
 #include "Vtl15IcgMainModule.h"
+#include "Vtl15IeimR26EN50160Configuration.h"
 #include "Vtl15IestWaveformReader.h"
 #include "Vtl15SmstDataType.h"
 #include "VtlTest.h"
@@ -287,6 +294,7 @@ private slots:
     void importsAggregates();
     void stopLeavesTheArchive();
     void unreadableEventTable();
+    void normWithoutPointRow();
     void refusedFiles_data();
     void refusedFiles();
 
@@ -312,7 +320,17 @@ void TstR26AnalysisImport::importsTheWholeFile()
     const QString file = dir.filePath(QStringLiteral("recording.db"));
     const QByteArray identity = identityRecord(QStringLiteral("OQT-R26"), QStringLiteral("1.30"));
     QVERIFY(!identity.isEmpty());
-    QVERIFY(writeAnalysisFile(file, identity, configurationBlob(true)));
+    const QByteArray image = pointImage();
+    QVERIFY(writeAnalysisFile(file, identity, image.mid(1)));
+    // The norm the card import stores for the same configuration image.
+    QByteArray cardNorm;
+    {
+        Vtl15CeaArchiverTRVAR20 card;
+        QCOMPARE(card.create(dir.filePath(QStringLiteral("card.trvar20")), 1), Status_Ok);
+        QCOMPARE(Vtl15IeimR26EN50160Configuration::importInternal(image, card), Status_Ok);
+        cardNorm = card.readEntry(normConfigEntryName());
+        QVERIFY(!cardNorm.isEmpty());
+    }
 
     // Someone else's default connection, open on another database.
     {
@@ -337,8 +355,15 @@ void TstR26AnalysisImport::importsTheWholeFile()
         Vtl15CeaArchiverTRVAR20 stored;
         QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
         QCOMPARE(stored.readEntry(analyzerEntryName()), identity);
-        QCOMPARE(stored.readEntry(configEntryName()),
-                 QByteArray(1, kRevision) + configurationBlob(true));
+        QCOMPARE(stored.readEntry(configEntryName()), image);
+        // The norm of the point's EN 50160 limits, stored as the card import stores it and read
+        // back by the program's norm reader.
+        QCOMPARE(stored.readEntry(normConfigEntryName()), cardNorm);
+        QString normName;
+        Norm norm;
+        const Vtl15CestEN50160PresentationProvider reader(stored, normName, norm);
+        QCOMPARE(normName, Vtl15CenR26NormDefaultName::defaultNormName());
+        QVERIFY(!(norm == Norm()));
         Vtl15CestMetaConfigReader meta(stored);
         QCOMPARE(meta.attach(), Status_Ok);
         // The earlier generation kept whole milliseconds.
@@ -794,6 +819,36 @@ void TstR26AnalysisImport::unreadableEventTable()
     QVERIFY(!stored.entryNames().contains(QStringLiteral("E/M1")));
 }
 
+// A file without a configuration row has no norm to build: the step says so and writes nothing.
+void TstR26AnalysisImport::normWithoutPointRow()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("recording.db"));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test.empty"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(
+            QStringLiteral("CREATE TABLE measurementpoint (aucMeterId BLOB, aucData BLOB)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test.empty"));
+
+    Vtl15CeaArchiverTRVAR20 archive;
+    QCOMPARE(archive.create(dir.filePath(QStringLiteral("out.trvar20")), 1), Status_Ok);
+    {
+        Vtl15CmimSqlImportContex context(file, &archive);
+        QTest::ignoreMessage(QtWarningMsg,
+                             "no point configuration for the norm configuration. status: "
+                             "Status_Analysis_DataError");
+        QCOMPARE(statusToString(Vtl15CeimR26AnalysisEN50160Configuration(&context).import()),
+                 statusToString(Status_Analysis_DataError));
+    }
+    QVERIFY(!archive.entryNames().contains(normConfigEntryName()));
+}
+
 void TstR26AnalysisImport::refusedFiles_data()
 {
     QTest::addColumn<QString>("model");
@@ -813,6 +868,9 @@ void TstR26AnalysisImport::refusedFiles_data()
         << "0.99" << true << true << Status_Analysis_FirmwareVerNotSupported;
     QTest::newRow("configuration fails its CRC") << "OQT-R26"
                                                  << "1.30" << true << false << Status_CrcInvalid;
+    // Its CRC passes with revision 2, but it is no point image: no norm can be built from it.
+    QTest::newRow("configuration without a point") << "OQT-R26"
+                                                   << "1.30" << true << true << Status_SizeInvalid;
 }
 
 void TstR26AnalysisImport::refusedFiles()
@@ -830,6 +888,11 @@ void TstR26AnalysisImport::refusedFiles()
     const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
     if (status == Status_NotSet)
         QTest::ignoreMessage(QtWarningMsg, "Unable to find module with import strategy");
+    if (status == Status_SizeInvalid) {
+        QTest::ignoreMessage(QtWarningMsg, "invalid size: 145 expected 988");
+        QTest::ignoreMessage(
+            QtWarningMsg, "unable to decode the point configuration. status: Status_SizeInvalid");
+    }
     QCOMPARE(statusToString(runImport(file, archive)), statusToString(status));
     QVERIFY(!QFile::exists(archive));
     QCOMPARE(QSqlDatabase::connectionNames(), QStringList());
