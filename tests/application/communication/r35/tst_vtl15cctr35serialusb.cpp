@@ -417,6 +417,8 @@ private slots:
         ensureConnected();
         QCOMPARE(runStatus(Vtl15CmgTask(present(), Vtl15CmotMassStorageEnter())), Status_Ok);
         QTRY_VERIFY_WITH_TIMEOUT(m_simulator->isInMassStorage(), VtlTest::kWaitTimeoutMs);
+        // The analyzer hangs up a moment after its answer; only then is its pseudo-terminal gone.
+        QTRY_VERIFY_WITH_TIMEOUT(m_simulator->endpoint().isEmpty(), VtlTest::kWaitTimeoutMs);
         QVERIFY(!link()->current().isValid());
         QCOMPARE(runStatus(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(true))), Status_Ok);
 
