@@ -88,11 +88,18 @@ QString Vtl15IctCard::currentPath() const
 std::shared_ptr<const Vtl15ImdCard> Vtl15IctCard::findDevice(const Vtl15Imd& descriptor) const
 {
     QMutexLocker locker(&m_devicesLock);
+    // The same analyzer may show on several drives (a copy of its card): the entry on the
+    // caller's drive is the one meant, otherwise the first found.
+    std::shared_ptr<const Vtl15ImdCard> first;
     for (const std::shared_ptr<const Vtl15ImdCard>& device : m_devices) {
-        if (sameAnalyzer(*device, descriptor))
+        if (!sameAnalyzer(*device, descriptor))
+            continue;
+        if (device->path() == descriptor.path())
             return device->isValid() ? device : nullptr;
+        if (!first)
+            first = device;
     }
-    return nullptr;
+    return first && first->isValid() ? first : nullptr;
 }
 
 bool Vtl15IctCard::accepts(const Vtl15Imd& descriptor) const
@@ -170,7 +177,7 @@ Status Vtl15IctCard::openDevice(const Vtl15Imd& descriptor, const QVariant& opti
     }
     QMutexLocker locker(&m_devicesLock);
     for (std::shared_ptr<const Vtl15ImdCard>& device : m_devices) {
-        if (sameAnalyzer(*device, *stored)) {
+        if (device == stored) {
             device = fresh;
             m_current = fresh;
             return Status_Ok;

@@ -35,7 +35,8 @@ public:
     bool closeIfLost() override;
     // Status_NotSupported: a card takes no telegrams.
     Status processTelegram(Vtl15Itg* telegram, bool retry) override;
-    // The last scan found a card of the same analyzer (module, medium and serial number).
+    // The last scan found a card of the same analyzer (module, medium and serial number; the
+    // path is not compared).
     bool accepts(const Vtl15Imd& descriptor) const override;
 
     // The opened card (of the family's descriptor type); invalid while none is open.
@@ -54,8 +55,9 @@ public:
 protected:
     std::vector<std::unique_ptr<Vtl15Imd>> deviceList() override;
     // Busy while a card is open; a descriptor the last scan did not find is refused; the access
-    // is checked against the card the scan found (its path, not the caller's), whose identity is
-    // then read again.
+    // is checked against the card the scan found (its path, not the caller's; of several entries
+    // of the same analyzer the one on the caller's path), whose identity is then read again and
+    // replaces that entry.
     Status openDevice(const Vtl15Imd& descriptor, const QVariant& options) override;
     Status closeDevice(bool abort) override;
 

@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(int(found.size()), 1);
         QCOMPARE(int(card->open(*found.front(), QStringLiteral("007"))), 0);
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(
-            Vtl15CmgAnalyzerUnit(card->current(), QStringLiteral("007")));
+            Vtl15CmgAnalyzerUnit(*card->current(), QStringLiteral("007")));
 
         ReadSettingsTelegram read;
         ReadRemoteSettingsTelegram readRemote;

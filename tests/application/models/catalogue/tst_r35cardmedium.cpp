@@ -4,6 +4,8 @@
 // the user excluded it; the card files handler measures the points with the download controller
 // choosing what counts. A settings read over the card link takes the points' configurations, the
 // card's geometry and the norm files from the card.
+#include "CardDrivePaths.h"
+#include "ConnectionFilter.h"
 #include "FakeSessionDocuments.h"
 #include "ModelModules.h"
 #include "PQCFrameInterpreter.h"
@@ -17,6 +19,7 @@
 #include "Vtl15CcsR35Card.h"
 #include "Vtl15CctR35Card.h"
 #include "Vtl15CecCryptoController.h"
+#include "Vtl15CmdR35Card.h"
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15CmgR35ModuleId.h"
@@ -35,6 +38,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
 
 using namespace Vtl15;
 
@@ -116,9 +120,9 @@ private slots:
         QVERIFY(card->drivePaths().contains(m_card));
         card->setExcludedPathsSource(nullptr);
         // The program's list, as the configuration gives it at start-up.
-        Vtl15CctR35Card::setProgramExcludedPathsSource([card2] { return QStringList{card2}; });
+        setProgramExcludedCardPathsSource([card2] { return QStringList{card2}; });
         QVERIFY(card->analyzers().empty());
-        Vtl15CctR35Card::setProgramExcludedPathsSource(nullptr);
+        setProgramExcludedCardPathsSource(nullptr);
         QCOMPARE(int(card->analyzers().size()), 1);
     }
 
@@ -141,8 +145,84 @@ private slots:
         const auto found = card->analyzers();
         QCOMPARE(int(found.size()), 1);
         QCOMPARE(int(card->open(*found.front(), pin)), status);
-        QCOMPARE(card->current().serial().isEmpty(), status != 0);
+        QCOMPARE(card->current()->serial().isEmpty(), status != 0);
         QCOMPARE(card->close(false), Status_Ok);
+    }
+
+    // Before each path the cards found so far over the number of paths, 1 at the end; the
+    // connection filter lets only its serial number through.
+    void scanProgressFollowsTheFoundCards_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<float>>("progress");
+        QTest::newRow("no filter")
+            << QString() << 1 << QList<float>{0.0f, 0.25f, 0.25f, 0.25f, 1.0f};
+        QTest::newRow("its serial")
+            << QStringLiteral("PA0123") << 1 << QList<float>{0.0f, 0.25f, 0.25f, 0.25f, 1.0f};
+        QTest::newRow("another serial")
+            << QStringLiteral("PA0999") << 0 << QList<float>{0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+    }
+    void scanProgressFollowsTheFoundCards()
+    {
+        QFETCH(QString, filter);
+        QFETCH(int, count);
+        QFETCH(QList<float>, progress);
+        Vtl15CctR35Card* card = transport();
+        card->setVolumesSource([] { return QStringList(); });
+        setScanConnectionFilter(filter);
+        QSignalSpy steps(card, &Vtl15Ict::signalScanningProgress);
+        const auto found = card->analyzers();
+        setScanConnectionFilter(QString());
+        QCOMPARE(int(found.size()), count);
+        QList<float> fractions;
+        for (const QList<QVariant>& step : qAsConst(steps))
+            fractions << step.at(0).toFloat();
+        QCOMPARE(fractions, progress);
+    }
+
+    // An open card refuses a second open until closed; a card the scan did not find is refused.
+    void opensOnlyFoundCardsOnce()
+    {
+        Vtl15CctR35Card* card = transport();
+        card->setVolumesSource([] { return QStringList(); });
+        const auto found = card->analyzers();
+        QCOMPARE(int(found.size()), 1);
+        QCOMPARE(card->open(*found.front(), QVariant(7)), Status_Ok);
+        QTest::ignoreMessage(QtWarningMsg, "Connection already established");
+        QCOMPARE(card->open(*found.front(), QVariant(7)), Status_Busy);
+        QCOMPARE(card->close(false), Status_Ok);
+        Vtl15CmdR35Card unknown(QStringLiteral("OQT-R35"), QStringLiteral("PA0999"),
+                                found.front()->board(), found.front()->firmware(),
+                                found.front()->module(), m_card);
+        QTest::ignoreMessage(QtWarningMsg, "Invalid argument");
+        QCOMPARE(card->open(unknown, QVariant(7)), Status_ArgumentInvalid);
+        QVERIFY(!card->current()->isValid());
+    }
+
+    // A copy of the card on another drive is the same analyzer; the one chosen is opened, and its
+    // own PIN is the one checked.
+    void opensTheChosenCopyOfTheSameCard()
+    {
+        const QString copy =
+            makeCard(QStringLiteral("copy"), QStringLiteral("OQT-R35"), 8, testKey());
+        Vtl15CctR35Card* card = transport();
+        card->setVolumesSource([copy] { return QStringList{copy}; });
+        const auto found = card->analyzers();
+        QCOMPARE(int(found.size()), 2);
+        QCOMPARE(found.at(0)->path(), copy);
+        QCOMPARE(found.at(1)->path(), m_card);
+        QCOMPARE(found.at(1)->serial(), found.at(0)->serial());
+        QVERIFY(card->accepts(*found.at(1)));
+
+        QCOMPARE(card->open(*found.at(1), QVariant(8)), Status_AccessDenied);
+        QCOMPARE(card->open(*found.at(1), QVariant(7)), Status_Ok);
+        QCOMPARE(card->current()->path(), m_card);
+        QCOMPARE(card->close(false), Status_Ok);
+        QCOMPARE(card->open(*found.at(0), QVariant(8)), Status_Ok);
+        QCOMPARE(card->current()->path(), copy);
+        QCOMPARE(card->close(false), Status_Ok);
+        QVERIFY(QDir(copy).removeRecursively());
     }
 
     // Used memory counts the day folders of a point only; geometry and quota come from the file.
@@ -231,7 +311,7 @@ private slots:
         QVERIFY(mine);
         QCOMPARE(int(card->open(*mine, QStringLiteral("007"))), 0);
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(
-            Vtl15CmgAnalyzerUnit(card->current(), QStringLiteral("007")));
+            Vtl15CmgAnalyzerUnit(*card->current(), QStringLiteral("007")));
 
         ReadSettingsTelegram read;
         ReadRemoteSettingsTelegram readRemote;

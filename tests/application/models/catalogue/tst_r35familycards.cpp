@@ -189,8 +189,8 @@ private slots:
         QCOMPARE(card->close(false), Status_Ok);
         const QVariant pin(int(row->linuxLayout ? 0 : kPin));
         QCOMPARE(card->open(*found.front(), pin), Status_Ok);
-        QCOMPARE(card->current().serial(), QString::fromLatin1(row->serial));
-        QCOMPARE(card->current().name(), QString::fromLatin1(row->meterName));
+        QCOMPARE(card->current()->serial(), QString::fromLatin1(row->serial));
+        QCOMPARE(card->current()->name(), QString::fromLatin1(row->meterName));
         QCOMPARE(card->close(false), Status_Ok);
     }
 
@@ -237,7 +237,7 @@ private slots:
             document.measurementPoint(point2).general().setNominalFrequency(quint8(before));
         Vtl15IasSettingsDocuments::setInstalled(&documents);
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(
-            Vtl15CmgAnalyzerUnit(card->current(), pin.toString()));
+            Vtl15CmgAnalyzerUnit(*card->current(), pin.toString()));
         ReadSettingsTelegram read;
         ReadRemoteSettingsTelegram readRemote;
         Vtl15Imo& operation = remote ? static_cast<Vtl15Imo&>(readRemote) : read;
