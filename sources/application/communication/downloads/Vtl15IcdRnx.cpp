@@ -3,6 +3,7 @@
 #include "ArchiveEntryReading.h"
 #include "DownloadFlagScope.h"
 #include "DownloadsLogging.h"
+#include "ImportPresentationModel.h"
 #include "LogFileParser.h"
 #include "LogRecovery.h"
 #include "LogRecoveryScan.h"
@@ -251,6 +252,15 @@ void Vtl15IcdRnx::advanceProgress(quint64 units)
 void Vtl15IcdRnx::slotIncrementFileReadProgress(quint64 ulSteps)
 {
     advanceProgress(ulSteps);
+    publishProgress();
+    m_analysis.readPointPresence(m_collected);
+}
+
+void Vtl15IcdRnx::publishProgress()
+{
+    m_collected.setProgress(m_progressPercent);
+    m_collected.setTotal(m_countedUnits);
+    m_analysis.showMemoryInformation(m_collected);
 }
 
 void Vtl15IcdRnx::setMassStorageActive(bool active)
@@ -405,9 +415,16 @@ Status Vtl15IcdRnx::readPointSizes()
         warnStatus("unable to get disk size. status:", status);
         return status;
     }
+    m_collected.setDiskSize(disk.diskSize());
     for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all()) {
         const Vtl15CmgPointUsage& usage = disk.pointUsage(point);
         const qint64 used = usage.used() == qint64(kEmptyPointBytes) ? 0 : usage.used();
+        // A point without space (size 0) is empty rather than infinitely full.
+        const float fill =
+            usage.size() > 0 ? float(usage.used()) * 100.0f / float(usage.size()) : 0.0f;
+        m_collected.setPointQuota(point, usage.quota() * 100.0f);
+        m_collected.setPointFill(point, fill);
+        m_collected.setPointUsedBytes(point, quint64(std::max<qint64>(0, used)));
         qCDebug(lcDownloads) << "point" << point.number() << "used" << used << "quota"
                              << usage.quota() * 100;
     }
@@ -416,6 +433,8 @@ Status Vtl15IcdRnx::readPointSizes()
         warnStatus("Unable to get registrations names. Status:", names);
         return names;
     }
+    m_collected.reset();
+    m_analysis.showMemoryInformation(m_collected);
     return Status_Ok;
 }
 
@@ -431,15 +450,38 @@ Status Vtl15IcdRnx::downloadScreens(const Vtl15CmoiScreenDownload&)
 
 // ---- download -----------------------------------------------------------------------------
 
-Status Vtl15IcdRnx::downloadPoints(const Vtl15CmdDownloadConfig& config)
+Vtl15CmdDownloadConfig Vtl15IcdRnx::presentPointsConfig(const Vtl15CmdDownloadConfig& config)
 {
-    qCDebug(lcDownloads) << "download config:" << config << "\n";
+    m_analysis.readPointPresence(m_collected);
+    if (importPresentationModel() == nullptr)
+        return config;
+    Vtl15CmdDownloadConfig chosen;
+    chosen.setDateTimeRangeSet(config.dateTimeRangeSet());
+    chosen.setDestinationPath(config.destinationPath());
+    for (const Vtl15CmgMeasurementPointNumber& point : config.pointNumbers()) {
+        if (m_collected.isPointPresent(point))
+            chosen.setPoint(point, config.isNorm(point));
+        else
+            qCDebug(lcDownloads) << "point not chosen for download:" << point.number();
+    }
+    return chosen;
+}
+
+Status Vtl15IcdRnx::downloadPoints(const Vtl15CmdDownloadConfig& requested)
+{
+    qCDebug(lcDownloads) << "download config:" << requested << "\n";
     // Whatever happens below, no earlier download vouches for a removal any more.
     m_downloadRan = true;
     m_verifiedPoints.clear();
 
+    if (!requested.isValid()) {
+        qWarning() << "invalid download configuration" << requested;
+        return Status_ArgumentInvalid;
+    }
+    const Vtl15CmdDownloadConfig config = presentPointsConfig(requested);
     if (!config.isValid()) {
-        qWarning() << "invalid download configuration" << config;
+        qWarning() << "no measurement point of the download is present. status:"
+                   << statusToString(Status_ArgumentInvalid);
         return Status_ArgumentInvalid;
     }
     Vtl15CmgAnalyzerUnit unit = presentUnit();
@@ -800,6 +842,10 @@ Status Vtl15IcdRnx::downloadFiles(Vtl15CmgAnalyzerUnit& unit, const QList<Vtl15C
     for (const Vtl15CmgFileInfo& file : files)
         total += quint64(std::max<qint64>(0, file.size()));
     startProgressRange(Vtl15Imo::Operation_PointDownload, m_progressPercent, 100, total);
+    m_collected.reset();
+    m_collected.setStartTime(QDateTime::currentDateTime());
+    m_analysis.readPointPresence(m_collected);
+    publishProgress();
 
     const bool batch = isBatchSupported();
     QString current;

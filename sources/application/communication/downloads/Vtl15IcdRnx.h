@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Vtl15CaiRnx.h"
 #include "Vtl15CmdDownloadConfig.h"
 #include "Vtl15CmdRemoveConfig.h"
+#include "Vtl15CmdRnxCollectedData.h"
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CmgFileInfo.h"
 #include "Vtl15CmgTask.h"
@@ -90,6 +92,9 @@ public:
     bool acceptsFile(const QString& folderPath, const QString& entryPath) const override;
 
     Status readPointSizes();
+    // Reads the points marked present in the import model first: with an import model installed
+    // only the configuration's points it marks present are downloaded (none left:
+    // Status_ArgumentInvalid); without one the configuration's points as they are.
     Status downloadPoints(const Vtl15CmdDownloadConfig& config);
     Status downloadFiles(Vtl15CmgAnalyzerUnit& unit, const QList<Vtl15CmgFileInfo>& files,
                          const Vtl15CmdDownloadConfig& config, const Vtl15ImgDirTreeLayout& specs);
@@ -129,6 +134,11 @@ public:
     }
 
     bool isMassStorageActive() const { return m_massStorageActive; }
+
+    // What this controller collected of its analyzer (memory, presence, transfer progress); the
+    // analysis adapter publishes it to the import model after the point sizes were read and as a
+    // download advances.
+    const Vtl15CmdRnxCollectedData& collectedData() const { return m_collected; }
 
 signals:
     void signalDiscardOperation();
@@ -240,6 +250,14 @@ private:
     void startProgressRange(Vtl15Imo::Operation operation, float from, float to, quint64 units);
     void advanceProgress(quint64 units);
     void setMassStorageActive(bool active);
+
+    // The configuration restricted to the points the import model marks present.
+    Vtl15CmdDownloadConfig presentPointsConfig(const Vtl15CmdDownloadConfig& config);
+    // Stores the progress and the counted units in the collected data and publishes it.
+    void publishProgress();
+
+    Vtl15CmdRnxCollectedData m_collected;
+    Vtl15CaiRnx m_analysis;
 
     Vtl15Imo::Operation m_progressOperation = Vtl15Imo::Operation_Undefined;
     float m_progressPercent = 0;

@@ -1,5 +1,6 @@
 #include "CollectLinuxMeterDataInformation.h"
 
+#include "ImportPresentationModel.h"
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15CmgFileInfo.h"
 #include "Vtl15CmgTask.h"
@@ -9,6 +10,7 @@
 #include "Vtl15CmotFileRead.h"
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15CmtDateTimeRange.h"
+#include "Vtl15Cpi.h"
 #include "Vtl15CpiRegistrationsInfoContainer.h"
 #include "Vtl15CpiScreanInfoContainer.h"
 #include "Vtl15ImgDirTreeLayout.h"
@@ -128,6 +130,7 @@ void CollectLinuxMeterDataInformation::setImportLists(
 {
     m_recordingList = recordings;
     m_screenList = screens;
+    m_listsChosen = true;
 }
 
 template <typename Operation>
@@ -358,6 +361,19 @@ Status CollectLinuxMeterDataInformation::collectRecordings()
 
 void CollectLinuxMeterDataInformation::publishScreens(bool complete)
 {
+    if (!m_listsChosen) {
+        Vtl15Cpi* model = importPresentationModel();
+        if (model == nullptr || !complete)
+            return;
+        onThreadOf(model, [records = m_screens] {
+            if (Vtl15CaiR57::beginScreens() == nullptr)
+                return;
+            for (const Vtl15CpiScreanRecord& record : records)
+                Vtl15CaiR57::addScreen(record);
+            Vtl15CaiR57::endScreens();
+        });
+        return;
+    }
     if (!m_screenList)
         return;
     onThreadOf(m_screenList, [list = m_screenList, records = m_screens, complete] {
@@ -372,6 +388,19 @@ void CollectLinuxMeterDataInformation::publishScreens(bool complete)
 
 void CollectLinuxMeterDataInformation::publishRecordings(bool complete)
 {
+    if (!m_listsChosen) {
+        Vtl15Cpi* model = importPresentationModel();
+        if (model == nullptr || !complete)
+            return;
+        onThreadOf(model, [records = m_recordings] {
+            if (Vtl15CaiR57::beginRecordings() == nullptr)
+                return;
+            for (const Vtl15CpiRegistrationRecord& record : records)
+                Vtl15CaiR57::addRecording(record);
+            Vtl15CaiR57::endRecordings();
+        });
+        return;
+    }
     if (!m_recordingList)
         return;
     onThreadOf(m_recordingList, [list = m_recordingList, records = m_recordings, complete] {

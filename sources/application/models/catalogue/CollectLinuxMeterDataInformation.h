@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CaiR57.h"
 #include "Vtl15CcdR35.h"
 #include "Vtl15CpiRegistrationRecord.h"
 #include "Vtl15CpiScreanRecord.h"
@@ -45,7 +46,9 @@ public:
     // characters.
     QString recordingFilePattern(const QString& dateFolder) const override;
 
-    // The import screens' lists the collections fill (not owned; either may be null).
+    // The import screens' lists the collections fill (not owned; either may be null). Until
+    // they are set, each complete collection is brought into the installed import model's lists
+    // by one merge pass of the analysis adapter (Vtl15CaiR57), on the model's thread.
     void setImportLists(Vtl15::Vtl15CpiRegistrationsInfoContainer* recordings,
                         Vtl15::Vtl15CpiScreanInfoContainer* screens);
 
@@ -75,6 +78,8 @@ private:
     void publishRecordings(bool complete);
 
     const QString m_model;
+    Vtl15::Vtl15CaiR57 m_analysis;
+    bool m_listsChosen = false;
     QPointer<Vtl15::Vtl15CpiRegistrationsInfoContainer> m_recordingList;
     QPointer<Vtl15::Vtl15CpiScreanInfoContainer> m_screenList;
     QList<Vtl15::Vtl15CpiRegistrationRecord> m_recordings;

@@ -1,7 +1,9 @@
 // ctest-links: vtl_communication_r35 vtl_models_catalogue
 #include "ArchiveEntryReading.h"
 #include "FakeSessionDocuments.h"
+#include "ImportPresentationModel.h"
 #include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CaiRnx.h"
 #include "Vtl15CcdR35.h"
 #include "Vtl15CcfR35Card.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -13,10 +15,12 @@
 #include "Vtl15CmoiPointRemove.h"
 #include "Vtl15CmoiPointSize.h"
 #include "Vtl15CmotDirectoryChange.h"
+#include "Vtl15CmotDiskSize.h"
 #include "Vtl15CmotFileRead.h"
 #include "Vtl15CmotFileRemove.h"
 #include "Vtl15CmotMassStorageEnter.h"
 #include "Vtl15CmtDateTimeRangeSet.h"
+#include "Vtl15Cpi.h"
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IesDeviceNotifier.h"
 #include "Vtl15ImtcCapabilities.h"
@@ -29,6 +33,7 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
+#include <QtTest/QSignalSpy>
 
 #include <algorithm>
 #include <utility>
@@ -139,6 +144,9 @@ public:
     QList<bool> downloadFlags;
     QStringList removed;
     QList<int> sleeps;
+    // The analyzer's answer to a disk-size request, when set; else the card's own.
+    bool answerDiskSize = false;
+    Vtl15CmotDiskSize diskAnswer{false};
     // The notifier of the running switch, when the test gave one.
     FakeNotifier* notifier = nullptr;
     Vtl15CmgAnalyzerUnit m_unit;
@@ -184,6 +192,12 @@ protected:
                 suppressedAtConnect << suppressed;
                 break;
             case Vtl15Imo::Operation_LogUpdate: break;
+            case Vtl15Imo::Operation_DiskSize:
+                if (answerDiskSize)
+                    *static_cast<Vtl15CmotDiskSize*>(operation) = diskAnswer;
+                else
+                    status = m_files.execute(*operation);
+                break;
             case Vtl15Imo::Operation_FileRead: status = read(task); break;
             case Vtl15Imo::Operation_FileRemove:
                 removed << m_files.cardController().absoluteFilePath(
@@ -306,6 +320,10 @@ private slots:
     void folderSizeCountsRecordings();
     void downloadFlagForTheTimeOfADownload_data();
     void downloadFlagForTheTimeOfADownload();
+    void memoryInformationFollowsTheCollectedData();
+    void presentPointsChooseTheDownload_data();
+    void presentPointsChooseTheDownload();
+    void cleanup() { setImportPresentationModel(nullptr); }
 
 private:
     // Writes a card file of the given size below the card folder.
@@ -879,6 +897,131 @@ void TstVtl15IcdRnx::downloadFlagForTheTimeOfADownload()
     for (const bool active : qAsConst(controller.downloadFlags))
         QCOMPARE(active, download);
     QVERIFY(!admiral->isDownloadActive());
+}
+
+// The import model shows what the controller collected: the memory figures after the point
+// sizes (a point's data size never above the memory), then the download's progress at every
+// file-read step, up to all bytes; the points it marks present come back into the collected data.
+void TstVtl15IcdRnx::memoryInformationFollowsTheCollectedData()
+{
+    Vtl15Cpi model;
+    setImportPresentationModel(&model);
+    Controller controller(m_card);
+    // The drive copy reports every piece it copies.
+    controller.m_unit = controller.driveUnit();
+    controller.driveCaps.massStorage = false;
+    controller.answerDiskSize = true;
+    controller.diskAnswer.setBlockSize(512);
+    controller.diskAnswer.setBlockCount(2048);
+    const quint64 total = 1048576;
+    const auto usage = [](float quota, qint64 size, qint64 used) {
+        Vtl15CmgPointUsage result;
+        result.setQuota(quota);
+        result.setSize(size);
+        result.setUsed(used);
+        return result;
+    };
+    const auto point = [](int number) {
+        return Vtl15CmgMeasurementPointNumber::fromNumber(number);
+    };
+    controller.diskAnswer.setPointUsage(point(1), usage(0.5f, 524288, 20000));
+    // Exactly 4096 used bytes are the card's folder entries: no data.
+    controller.diskAnswer.setPointUsage(point(2), usage(0.25f, 262144, 4096));
+    // More than the whole memory, as a damaged answer may say.
+    controller.diskAnswer.setPointUsage(point(3), usage(0.25f, 262144, 2000000));
+
+    Vtl15CmoiPointSize sizes;
+    QCOMPARE(controller.execute(sizes), Status_Ok);
+    const Vtl15CpiMemory& memory = model.memory();
+    QCOMPARE(memory.totalSize(), total);
+    QCOMPARE(controller.collectedData().diskSize(), total);
+    QCOMPARE(memory.quota(point(1)), 50.0f);
+    QCOMPARE(memory.spaceUtilization(point(1)), double(20000.0f * 100.0f / 524288.0f));
+    QCOMPARE(memory.dataSize(point(1)), quint64(20000));
+    QCOMPARE(memory.quota(point(2)), 25.0f);
+    QCOMPARE(memory.dataSize(point(2)), quint64(0));
+    QCOMPARE(controller.collectedData().pointUsedBytes(point(3)), quint64(2000000));
+    QCOMPARE(memory.dataSize(point(3)), total);
+    QCOMPARE(memory.quota(point(4)), 0.0f);
+    QCOMPARE(memory.dataSize(point(4)), quint64(0));
+    QCOMPARE(model.progressData().percent(), 0.0f);
+    QVERIFY(model.progressData().startTime().isNull());
+
+    model.memory().setPointPresent(point(1), true);
+    model.memory().setPointPresent(point(3), true);
+    QSignalSpy progressChanges(&model.progressData(), SIGNAL(signalDataChanged()));
+    const QDateTime before = QDateTime::currentDateTime();
+    Vtl15CmoiPointDownload download(config({1, 3}, true));
+    QCOMPARE(controller.execute(download), Status_Ok);
+
+    quint64 listed = 0;
+    for (const QString& name : archiveEntries())
+        listed += quint64(QFileInfo(QDir(m_card).filePath(name)).size());
+    const Vtl15CpiProgressData& progress = model.progressData();
+    QCOMPARE(progress.receivedBytes(), listed);
+    QCOMPARE(progress.percent(), 100.0f);
+    QVERIFY(progress.startTime() >= before && progress.startTime() <= QDateTime::currentDateTime());
+    // The start, then one step per copied file.
+    QVERIFY2(progressChanges.count() > 5, qPrintable(QString::number(progressChanges.count())));
+    QVERIFY(controller.collectedData().isPointPresent(point(1)));
+    QVERIFY(!controller.collectedData().isPointPresent(point(2)));
+    QVERIFY(controller.collectedData().isPointPresent(point(3)));
+    // The memory figures stay as the sizes left them.
+    QCOMPARE(memory.dataSize(point(1)), quint64(20000));
+}
+
+// With an import model the points it marks present choose, among the requested ones, what is
+// downloaded and what the download vouches for; without one the request stands as it is.
+void TstVtl15IcdRnx::presentPointsChooseTheDownload_data()
+{
+    QTest::addColumn<bool>("withModel");
+    QTest::addColumn<QList<int>>("present");
+    QTest::addColumn<QList<int>>("requested");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("pointFolders");
+    QTest::newRow("present 1 and 3 of 1 to 3") << true << QList<int>{1, 3} << QList<int>{1, 2, 3}
+                                               << int(Status_Ok) << QStringList{"POINT1", "POINT3"};
+    QTest::newRow("present 2 of 1 to 3")
+        << true << QList<int>{2} << QList<int>{1, 2, 3} << int(Status_Ok) << QStringList{"POINT2"};
+    QTest::newRow("none of the requested present") << true << QList<int>{2, 4} << QList<int>{1, 3}
+                                                   << int(Status_ArgumentInvalid) << QStringList();
+    QTest::newRow("no import model") << false << QList<int>() << QList<int>{1, 2} << int(Status_Ok)
+                                     << QStringList{"POINT1", "POINT2"};
+}
+
+void TstVtl15IcdRnx::presentPointsChooseTheDownload()
+{
+    QFETCH(bool, withModel);
+    QFETCH(QList<int>, present);
+    QFETCH(QList<int>, requested);
+    QFETCH(int, status);
+    QFETCH(QStringList, pointFolders);
+    Vtl15Cpi model;
+    for (int number : present)
+        model.memory().setPointPresent(Vtl15CmgMeasurementPointNumber::fromNumber(number), true);
+    if (withModel)
+        setImportPresentationModel(&model);
+    Controller controller(m_card);
+    controller.caps.massStorage = false;
+    Vtl15CmoiPointDownload download(config(requested, true));
+    QCOMPARE(int(controller.execute(download)), status);
+
+    QSet<int> verified;
+    QStringList folders;
+    if (status == Status_Ok) {
+        for (const QString& name : archiveEntries()) {
+            const QString first = name.section('/', 0, 0);
+            if (name.contains('/') && !folders.contains(first))
+                folders << first;
+        }
+        for (const QString& folder : pointFolders)
+            verified.insert(folder.right(1).toInt());
+    } else {
+        QVERIFY(!QFile::exists(archivePath()));
+        QVERIFY(!controller.sent.contains(Vtl15Imo::Operation_FileRead));
+    }
+    QCOMPARE(folders, pointFolders);
+    QCOMPARE(controller.verifiedDownloadPoints(), verified);
 }
 
 VTL_TEST_MAIN_CORE(TstVtl15IcdRnx)

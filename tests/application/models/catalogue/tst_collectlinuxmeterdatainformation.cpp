@@ -2,6 +2,7 @@
 // screenshot and recording lists read from "SCREENS/" and "REG/" one block per read, and the
 // screenshot download into a local folder.
 #include "CollectLinuxMeterDataInformation.h"
+#include "ImportPresentationModel.h"
 #include "LinuxMeterModelNames.h"
 #include "ModelModules.h"
 #include "Vtl15CmgAnalyzerUnit.h"
@@ -11,6 +12,7 @@
 #include "Vtl15CmotDirectoryChange.h"
 #include "Vtl15CmotDirectoryList.h"
 #include "Vtl15CmotFileRead.h"
+#include "Vtl15Cpi.h"
 #include "Vtl15CpiRegistrationsInfoContainer.h"
 #include "Vtl15CpiScreanInfoContainer.h"
 #include "Vtl15ImtcCapabilities.h"
@@ -190,6 +192,50 @@ private slots:
                  QDateTime(QDate(2026, 3, 1), QTime(10, 0, 0, 250), Qt::UTC));
         QCOMPARE(records.at(1).range().end().toQDateTime(),
                  QDateTime(QDate(2026, 3, 1), QTime(11, 30), Qt::UTC));
+    }
+
+    // Without lists of its own the collector brings both lists into the installed import model
+    // by one merge pass each: what the card holds replaces what an earlier analyzer left, and
+    // each pass ends with one stop signal.
+    void listsReachTheImportModel()
+    {
+        Card card;
+        card.files.insert(QStringLiteral("/SCREENS/SCT00001.PNG"), QByteArray(10, 'p'));
+        card.files.insert(QStringLiteral("/SCREENS/SCT00001.TXT"), QByteArray("First"));
+        card.files.insert(QStringLiteral("/REG/RG000002/RG000002.PQC"),
+                          configuration("Second", 0x01));
+        card.files.insert(QStringLiteral("/REG/RG000002/LOGFILER.LOG"),
+                          "M001 2026-02-01 08:00:00.000\n");
+        card.files.insert(QStringLiteral("/REG/RG000010/RG000010.PQC"),
+                          configuration("Tenth", 0x0A));
+        card.files.insert(QStringLiteral("/REG/RG000010/LOGFILER.LOG"),
+                          "M001 2026-03-01 10:00:00.250\nM101 2026-03-01 11:30:00.000\n");
+        Vtl15Cpi model;
+        model.registrations().append(Vtl15CpiRegistrationRecord(7, QStringLiteral("Stale"),
+                                                                Vtl15CmtDateTimeRange(), false, 1));
+        model.registrations().append(Vtl15CpiRegistrationRecord(12, QStringLiteral("Stale too"),
+                                                                Vtl15CmtDateTimeRange(), false, 1));
+        model.screens().append(
+            Vtl15CpiScreanRecord(QStringLiteral("Old"), QStringLiteral("SCT00009"), 3));
+        model.screens().append(
+            Vtl15CpiScreanRecord(QStringLiteral("Older"), QStringLiteral("SCT00010"), 3));
+        QSignalSpy recordingsStopped(
+            &model.registrations(),
+            &Vtl15CpiRegistrationsInfoContainer::signalRegistrationsProgressStop);
+        QSignalSpy screensStopped(&model.screens(),
+                                  &Vtl15CpiScreanInfoContainer::signalScreansProgressStop);
+        setImportPresentationModel(&model);
+        Collector collector(&card);
+        const Status status = collector.collectRecordingNames();
+        setImportPresentationModel(nullptr);
+        QCOMPARE(status, Status_Ok);
+        QCOMPARE(model.registrations().count(), 2);
+        QCOMPARE(model.registrations().at(0).name(), QStringLiteral("Second"));
+        QCOMPARE(model.registrations().at(1).name(), QStringLiteral("Tenth"));
+        QCOMPARE(model.screens().count(), 1);
+        QCOMPARE(model.screens().at(0).name(), QStringLiteral("First"));
+        QCOMPARE(recordingsStopped.count(), 1);
+        QCOMPARE(screensStopped.count(), 1);
     }
 
     // A card without the folders gives empty lists and Status_Ok.
