@@ -2,9 +2,13 @@
 
 #include "TcpEndpoint.h"
 #include "TransportsLogging.h"
+#include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15IcgNetworkUnits.h"
+#include "Vtl15Status.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QEventLoop>
+#include <QtCore/QMetaObject>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QTimer>
 #include <QtNetwork/QNetworkInterface>
@@ -71,8 +75,16 @@ void Vtl15CctWiFiConnector::cancel()
     qCDebug(lcCommunicationTransports) << "Cancel requested...";
     m_cancel.store(true);
     QMutexLocker locker(&m_loopLock);
-    if (m_loop)
-        QMetaObject::invokeMethod(m_loop.data(), "quit", Qt::QueuedConnection);
+    quitLater(m_loop);
+    quitLater(m_taskLoop);
+}
+
+void Vtl15CctWiFiConnector::quitLater(QEventLoop* loop)
+{
+    // Queued, so that a quit that comes before the loop runs is not lost: the loop handles it
+    // as soon as it turns.
+    if (loop)
+        QMetaObject::invokeMethod(loop, "quit", Qt::QueuedConnection);
 }
 
 void Vtl15CctWiFiConnector::discover()
@@ -121,6 +133,108 @@ void Vtl15CctWiFiConnector::apply(const QMap<QString, QHostAddress>& found)
                      false);
         units->updateUnit(unit);
     }
+}
+
+void Vtl15CctWiFiConnector::setTask(const Vtl15CmgTask& task)
+{
+    QMutexLocker locker(&m_taskLock);
+    m_task = task;
+}
+
+Vtl15CmgTask Vtl15CctWiFiConnector::task() const
+{
+    QMutexLocker locker(&m_taskLock);
+    return m_task;
+}
+
+void Vtl15CctWiFiConnector::setLiveModeTarget(QObject* target)
+{
+    QMutexLocker locker(&m_taskLock);
+    m_liveModeTarget = target;
+}
+
+void Vtl15CctWiFiConnector::slotRequestConnect()
+{
+    const Vtl15CmgTask own = task();
+    if (!own.operation()) {
+        qWarning() << "Wi-Fi connector has no task to request";
+        return;
+    }
+    Vtl15CagTaskAdmiral* admiral = Vtl15CagTaskAdmiral::instance();
+    // Listening before the task is queued: its completion cannot come first.
+    connect(admiral, &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
+            &Vtl15CctWiFiConnector::slotTaskCompleted, Qt::UniqueConnection);
+    if (!admiral->queueTask(own)) {
+        stopListening();
+        qWarning() << "Wi-Fi connector's task was refused";
+        return;
+    }
+    qCDebug(lcCommunicationTransports) << "Connect requested, task" << own.id();
+}
+
+void Vtl15CctWiFiConnector::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
+{
+    QPointer<QObject> target;
+    {
+        QMutexLocker locker(&m_taskLock);
+        if (!task.operation() || !m_task.isSameTask(task))
+            return;
+        m_task.clear();
+        target = m_liveModeTarget;
+    }
+    stopListening();
+    Vtl15CagTaskAdmiral::instance()->setDownloadActive(m_flagValue != 0);
+    // A failed connect leaves no analyzer to watch: the live-mode screen would only poll into
+    // refusals.
+    const Status status = task.operation()->status();
+    if (status == Status_Ok)
+        scheduleLiveMode(target);
+    else
+        qCDebug(lcCommunicationTransports)
+            << "Connect task ended without a connection:" << statusToString(status);
+    QMutexLocker locker(&m_loopLock);
+    quitLater(m_taskLoop);
+}
+
+bool Vtl15CctWiFiConnector::waitForTask(int timeoutMs)
+{
+    QEventLoop loop;
+    {
+        // Registered before the task is looked at: a completion from now on ends this loop.
+        QMutexLocker locker(&m_loopLock);
+        m_taskLoop = &loop;
+    }
+    if (task().operation() && !m_cancel.load()) {
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    {
+        QMutexLocker locker(&m_loopLock);
+        m_taskLoop = nullptr;
+    }
+    return !task().operation();
+}
+
+void Vtl15CctWiFiConnector::stopListening()
+{
+    disconnect(Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
+               &Vtl15CctWiFiConnector::slotTaskCompleted);
+}
+
+void Vtl15CctWiFiConnector::scheduleLiveMode(QObject* target)
+{
+    if (!target) {
+        qWarning() << "Wi-Fi connector has no live-mode target";
+        return;
+    }
+    const QByteArray signature = QByteArray(kLiveModeSlot) + "()";
+    if (target->metaObject()->indexOfMethod(signature.constData()) < 0) {
+        qWarning() << "Live-mode target has no slot" << kLiveModeSlot;
+        return;
+    }
+    // Queued on the target's thread: the switch runs on the next turn of its event loop, as a
+    // zero-time single shot would, and never inside the completion that triggered it.
+    QMetaObject::invokeMethod(target, kLiveModeSlot, Qt::QueuedConnection);
 }
 
 } // namespace Vtl15
