@@ -184,14 +184,8 @@ void Vtl15CctWiFiConnector::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
     }
     stopListening();
     Vtl15CagTaskAdmiral::instance()->setDownloadActive(m_flagValue != 0);
-    // A failed connect leaves no analyzer to watch: the live-mode screen would only poll into
-    // refusals.
-    const Status status = task.operation()->status();
-    if (status == Status_Ok)
-        scheduleLiveMode(target);
-    else
-        qCDebug(lcCommunicationTransports)
-            << "Connect task ended without a connection:" << statusToString(status);
+    // The live-mode screen comes up whatever the connect gave: it shows the analyzer's state.
+    scheduleLiveMode(target);
     QMutexLocker locker(&m_loopLock);
     quitLater(m_taskLoop);
 }

@@ -28,7 +28,7 @@ namespace Vtl15 {
 //
 // It can also carry one connect task of a connection flow: slotRequestConnect hands it to the
 // task admiral, and when it comes back completed the connector lets go of the admiral, clears
-// the admiral's download flag (its flag value) and, after a successful connect, asks its
+// the admiral's download flag (its flag value) and asks its
 // live-mode target (the main window) to switch to the live-mode screen. The target is reached
 // by slot name, so this library needs nothing of the windows above it.
 class Vtl15CctWiFiConnector : public QObject, public Vtl15IctWiFiConnector
@@ -40,7 +40,7 @@ public:
 
     static constexpr int kWindowMs = 300;
     static constexpr quint16 kAnalyzerPort = 4002;
-    // The slot of the live-mode target invoked after a successful connect.
+    // The slot of the live-mode target invoked when the own task has completed.
     static constexpr const char* kLiveModeSlot = "slotActionLiveMode";
 
     // bindPort and destinationPort: those of the finder (kDiscoveryPort in production).
@@ -65,7 +65,7 @@ public:
     void setTask(const Vtl15CmgTask& task);
     Vtl15CmgTask task() const;
     // The object whose slotActionLiveMode() is invoked, queued on its own thread, when the own
-    // task completed successfully (not owned; watched). Any thread.
+    // task has completed (not owned; watched). Any thread.
     void setLiveModeTarget(QObject* target);
     // Turns the events of the calling thread (the connector's) until the own task has completed,
     // cancel was called or timeoutMs passed; true when no task is pending any more.
@@ -77,7 +77,7 @@ public slots:
     void slotRequestConnect();
     // Only the own task (the task's test of sameness) carrying an operation counts: stops
     // listening to the admiral, clears the task, writes the flag value into the admiral's
-    // download flag, schedules the live-mode switch when the operation succeeded and ends
+    // download flag, schedules the live-mode switch and ends
     // waitForTask. Other tasks are ignored.
     void slotTaskCompleted(Vtl15::Vtl15CmgTask task);
 

@@ -53,7 +53,7 @@ enum Target {
 
 // The connector's connect task through the real admiral and transfer commander: the request
 // queues it, its completion ends the request, clears the admiral's download flag and switches
-// the live-mode target to live mode when the analyzer was connected; nothing else completes it.
+// the live-mode target to live mode; nothing else completes it.
 class TstWiFiConnectorTask : public QObject
 {
     Q_OBJECT
@@ -100,9 +100,9 @@ private slots:
         QTest::addColumn<int>("switches");
         QTest::addColumn<QString>("warning");
         QTest::newRow("connected") << int(Status_Ok) << int(Target_Window) << 1 << QString();
-        // Nothing to watch live: the window stays where it is.
+        // The switch follows every completion of the own task, a failed connect too.
         QTest::newRow("connect failed")
-            << int(Status_TimedOut) << int(Target_Window) << 0
+            << int(Status_TimedOut) << int(Target_Window) << 1
             << QStringLiteral("^Failure to connect analyzer\\. Status: .*Status_TimedOut");
         QTest::newRow("no live-mode target")
             << int(Status_Ok) << int(Target_None) << 0
