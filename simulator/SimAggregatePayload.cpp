@@ -6,6 +6,7 @@
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmgVersion.h"
 #include "Vtl15CmimR18Schema.h"
+#include "Vtl15CmimR26Schema.h"
 #include "Vtl15CmimR35Schema.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
 #include "Vtl15CpsMeasurementPoint.h"
@@ -35,6 +36,9 @@ constexpr int kUserRecord = 0;
 constexpr quint8 kFirstHeaderMeasure = 230;
 constexpr quint8 kNewHeaderVersion = 5;
 constexpr quint8 kEarlierHeaderVersion = 2;
+constexpr quint8 kR26HeaderVersion = 0;
+// The model names of the R26 family begin with it.
+const char* const kR26FamilyPrefix = "OQT-R26";
 // The model with a record of its own under the earlier headers.
 const char* const kR18Model = "OQT-R18";
 
@@ -63,6 +67,11 @@ Vtl15::Vtl15ImgAnalyzerFeatures::Firmware headerFirmware(const QString& model)
 
 } // namespace
 
+bool SimAggregatePayload::isR26Family(const QString& model)
+{
+    return model.startsWith(QLatin1String(kR26FamilyPrefix), Qt::CaseInsensitive);
+}
+
 SimAggregatePayload::Record SimAggregatePayload::record(const QString& model,
                                                         const QString& firmware,
                                                         const QByteArray& configurationFile)
@@ -77,14 +86,18 @@ SimAggregatePayload::Record SimAggregatePayload::record(const QString& model,
         return result;
     }
     // The import takes the newer block headers from the model's recording-format firmware on;
-    // the OQT-R18's import reads only the earlier headers, in its own record.
+    // the OQT-R18's import reads only the earlier headers, in its own record; the R26 family has
+    // one layout.
+    const bool r26 = isR26Family(model);
     bool ok = false;
-    const bool newHeader = model != QLatin1String(kR18Model)
+    const bool newHeader = !r26 && model != QLatin1String(kR18Model)
         && Vtl15CmgVersion::compareTexts(firmware, features->minimumFirmware(headerFirmware(model)),
                                          &ok)
             >= 0
         && ok;
-    result.pqaVersion = newHeader ? kNewHeaderVersion : kEarlierHeaderVersion;
+    result.pqaVersion = r26 ? kR26HeaderVersion
+        : newHeader         ? kNewHeaderVersion
+                            : kEarlierHeaderVersion;
     Vtl15CpsMeasurementPoint point;
     const Status status =
         settings->readMeasurementPoint(point, configurationFile, firmware,
@@ -95,7 +108,9 @@ SimAggregatePayload::Record SimAggregatePayload::record(const QString& model,
         return result;
     }
     const Vtl15CestA1SchemaSettingsAdapter adapter(point);
-    if (newHeader)
+    if (r26)
+        result.columns = Vtl15CmimR26Schema(adapter, kUserRecord).columnDescriptions().columns();
+    else if (newHeader)
         result.columns =
             Vtl15CmimR35SchemaSeparate(adapter, kUserRecord).columnDescriptions().columns();
     else if (model == QLatin1String(kR18Model))
@@ -135,8 +150,11 @@ QByteArray SimAggregatePayload::payload(const QVector<Vtl15::Vtl15SmstColumnDesc
 {
     using namespace Vtl15;
     QByteArray bytes;
+    // The R26 records hold measure types from 230 on after the header's columns too.
+    bool leading = true;
     for (const Vtl15SmstColumnDescription& column : columns) {
-        if (quint8(column.valueType().measureType()) >= kFirstHeaderMeasure)
+        leading = leading && quint8(column.valueType().measureType()) >= kFirstHeaderMeasure;
+        if (leading)
             continue;
         const quint8 dataType = column.dataType();
         const int size = dataType >= DataType_Invalid ? 0 : storedSizeOf(dataType);

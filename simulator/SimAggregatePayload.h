@@ -14,13 +14,14 @@ namespace Vtl {
 // in: the model's settings adapter reads the point's recording-configuration file, the import's
 // record schema of the model and firmware (record kind 0, the user's aggregation) gives its
 // columns, and each block holds one value per column after the header's own, taken
-// from the synthetic signal. Needs the program's models installed (installProgramModels).
+// from the synthetic signal: the R35 family's records and the R26 family's (block headers of
+// layout 0). Needs the program's models installed (installProgramModels).
 class SimAggregatePayload
 {
 public:
     // What the import reads the blocks of a recording with: the header layout (5, or 2 below the
-    // model's recording-format firmware, for the R91 meters their full-support firmware) and the
-    // record's columns.
+    // model's recording-format firmware, for the R91 meters their full-support firmware; 0 for
+    // the R26 family) and the record's columns.
     struct Record
     {
         quint8 pqaVersion = 5;
@@ -34,13 +35,18 @@ public:
 
     // The record for the point's configuration file (the frame and its CRC) recorded by model at
     // firmware: the separate records of the newer headers, the R35 record (or the OQT-R18's
-    // own) under the earlier ones. No columns, with a warning, when the model has no settings
+    // own) under the earlier ones, the R26 record for the R26 family (OQT-R26, OQT-R26K,
+    // OQT-R26Kx) at any firmware. No columns, with a warning, when the model has no settings
     // adapter or the file does not read.
     static Record record(const QString& model, const QString& firmware,
                          const QByteArray& configurationFile);
 
-    // The payload of one block over [fromMs, toMs): every column after the leading ones (measure
-    // types from 230 on, which the block header holds) in its stored type: the phase voltages'
+    // Whether model is of the R26 family, whose records and card files are its own.
+    static bool isR26Family(const QString& model);
+
+    // The payload of one block over [fromMs, toMs): every column after the leading ones (the
+    // first columns of measure types from 230 on, which the block header holds) in its stored
+    // type: the phase voltages'
     // least, largest and mean RMS, 5 A on the phase currents, 50 Hz, 0 for everything else;
     // floats as float32, 16-bit types as the value over their scale (the coefficient types over
     // kCoefficient0 or kCoefficient1), arrays and other types as zero bytes.

@@ -1,5 +1,15 @@
 #include "SimR26Recording.h"
 
+#include "SimAggregatePayload.h"
+#include "SimR26Card.h"
+
+#include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15CmgR26DirTreeLayout.h"
+#include "Vtl15CmsR26Averages.h"
+#include "Vtl15CmsR26Group.h"
+#include "Vtl15CmsR26MeasurementPoint.h"
+#include "Vtl15SmstColumnDescription.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -15,6 +25,28 @@ namespace Vtl {
 namespace {
 
 constexpr qint64 kMsPerDay = 86400000;
+// The aggregation of the point --recording-days records.
+constexpr qint64 kBlockMs = 600000;
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly)
+        || file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning() << "unable to write the card file" << path;
+        return false;
+    }
+    return true;
+}
+
+template <typename Record>
+Record recorded(Record record)
+{
+    Vtl15::Vtl15CmsR26Group group = record.group();
+    group.setAverages(Vtl15::Vtl15CmsR26Averages(true, true, true, false));
+    record.setGroup(group);
+    return record;
+}
 
 void putFloat(QByteArray& bytes, int at, float value)
 {
@@ -73,7 +105,8 @@ bool SimR26Recording::writeDayFile(const QString& folder, int point, qint64 dayM
 }
 
 bool SimR26Recording::writeAggregates(const QString& folder, int point, qint64 beginMs, int blocks,
-                                      qint64 blockMs, const Payload& payload)
+                                      qint64 blockMs, const Payload& payload, float coefficient0,
+                                      float coefficient1)
 {
     // The blocks of each day, in the order of the days.
     QMap<qint64, QByteArray> days;
@@ -81,7 +114,7 @@ bool SimR26Recording::writeAggregates(const QString& folder, int point, qint64 b
         const qint64 fromMs = beginMs + i * blockMs;
         const qint64 toMs = fromMs + blockMs;
         const qint64 dayMs = fromMs - fromMs % kMsPerDay;
-        days[dayMs] += block(1.0f, 1.0f, qint32((fromMs - dayMs) * kTicksPerMs),
+        days[dayMs] += block(coefficient0, coefficient1, qint32((fromMs - dayMs) * kTicksPerMs),
                              qint32((toMs - dayMs) * kTicksPerMs), 0,
                              payload ? payload(i, fromMs, toMs) : QByteArray());
     }
@@ -90,6 +123,49 @@ bool SimR26Recording::writeAggregates(const QString& folder, int point, qint64 b
             return false;
     }
     return true;
+}
+
+QByteArray SimR26Recording::recordingConfiguration()
+{
+    using namespace Vtl15;
+    const Vtl15CmgMeasurementPointNumber first(0);
+    Vtl15CmsR26MeasurementPoint point;
+    point.setDefaults(first);
+    point.setMainsType(Mains_WyeN);
+    point.setAveragingTime(Averaging_10min);
+    point.setVoltage(recorded(point.voltage()));
+    point.setFrequency(recorded(point.frequency()));
+    return SimR26Card::configurationBytes(first.index(), point);
+}
+
+bool SimR26Recording::writeDays(const QString& folder, const QString& model,
+                                const QString& firmware, const SimRecordingSignal& signal,
+                                const QVector<SimRecordingWriter::Plan>& plans)
+{
+    if (plans.isEmpty())
+        return true;
+    const SimRecordingWriter::Plan& plan = plans.first();
+    const QByteArray configuration = recordingConfiguration();
+    if (configuration.isEmpty())
+        return false;
+    const SimAggregatePayload::Record record =
+        SimAggregatePayload::record(model, firmware, configuration);
+    if (record.columns.isEmpty())
+        return false;
+    const Vtl15::Vtl15CmgR26DirTreeLayout layout;
+    const Vtl15::Vtl15CmgMeasurementPointNumber point(plan.point - 1);
+    const QDir pointFolder(QDir(folder).filePath(layout.pointFolder(point)));
+    bool ok = writeFile(pointFolder.filePath(layout.pointDataFileName(point)), configuration);
+    ok = writeFile(QDir(folder).filePath(layout.logFileName()), SimRecordingWriter::log(plans))
+        && ok;
+    const QVector<Vtl15::Vtl15SmstColumnDescription> columns = record.columns;
+    const auto payload = [&signal, columns](int, qint64 fromMs, qint64 toMs) {
+        return SimAggregatePayload::payload(columns, signal, fromMs, toMs);
+    };
+    const int blocks = int((plan.endMs - plan.beginMs) / kBlockMs);
+    return writeAggregates(folder, plan.point, plan.beginMs, blocks, kBlockMs, payload,
+                           SimAggregatePayload::kCoefficient0, SimAggregatePayload::kCoefficient1)
+        && ok;
 }
 
 } // namespace Vtl

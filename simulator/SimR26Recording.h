@@ -1,7 +1,11 @@
 #pragma once
 
+#include "SimRecordingSignal.h"
+#include "SimRecordingWriter.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QVector>
 
 #include <functional>
 
@@ -12,7 +16,7 @@ namespace Vtl {
 // block layout, a 20-byte header ("AG", the two float coefficients, signed start and end in
 // 100 us ticks of the file's day, the 16-bit status) and the block's values; the oscillograms
 // (RUV) as records of a 22-byte header and their samples. Tests write it straight into a card
-// folder that SimR26Card wrote.
+// folder that SimR26Card wrote; the simulator's R26-family card uses it with --recording-days.
 class SimR26Recording
 {
 public:
@@ -40,10 +44,27 @@ public:
                              const QByteArray& bytes);
 
     // Writes blocks of blockMs from beginMs on into the day files of point (1 to 4), each block
-    // into the file of the day it starts in, with coefficients of 1 and status 0. Existing day
-    // files are replaced. False with a warning when a file cannot be written.
+    // into the file of the day it starts in, with the two coefficients in every header and status
+    // 0. Existing day files are replaced. False with a warning when a file cannot be written.
     static bool writeAggregates(const QString& folder, int point, qint64 beginMs, int blocks,
-                                qint64 blockMs, const Payload& payload);
+                                qint64 blockMs, const Payload& payload, float coefficient0 = 1.0f,
+                                float coefficient1 = 1.0f);
+
+    // The configuration file of point 1 that --recording-days writes on an R26-family card (as
+    // SimR26Card::configurationBytes): the new analyzer's point on a three-phase wye with N at
+    // 10-minute averaging, with the averages, least and largest values of the voltage and the
+    // frequency recorded.
+    static QByteArray recordingConfiguration();
+
+    // What --recording-days adds to an R26-family card of model that SimR26Card wrote: the log
+    // "OQTR26.LOG" with the plans' start and stop lines, the first plan's point configuration
+    // (recordingConfiguration) and its aggregate day files of 10-minute blocks in the columns the
+    // program's import reads them in (SimAggregatePayload), taken from the signal. Needs the
+    // program's models installed. False with a warning when a file cannot be written or the
+    // configuration gives no columns.
+    static bool writeDays(const QString& folder, const QString& model, const QString& firmware,
+                          const SimRecordingSignal& signal,
+                          const QVector<SimRecordingWriter::Plan>& plans);
 };
 
 } // namespace Vtl

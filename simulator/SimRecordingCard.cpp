@@ -4,6 +4,7 @@
 #include "SimAggregatePayload.h"
 #include "SimCard.h"
 #include "SimLinuxMeterCard.h"
+#include "SimR26Recording.h"
 
 #include "GroupSettings.h"
 #include "MinMaxGroupSettings.h"
@@ -34,7 +35,6 @@ constexpr qint64 kMsPerDay = 86400000;
 constexpr qint64 kMsPerHour = 3600000;
 // The recording a Linux-based meter's card holds.
 constexpr int kMeterRecording = 1;
-const char* const kR26Family = "OQT-R26";
 
 bool writeCardFile(const QString& path, const QByteArray& bytes)
 {
@@ -82,25 +82,22 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     Vtl15::installProgramModels(true);
     const SimRecordingSignal signal = standardSignal(firstDay, days);
     QVector<SimRecordingWriter::Plan> plans = standardPlans(firstDay, days);
-    const bool r26 = identity.model.startsWith(QLatin1String(kR26Family), Qt::CaseInsensitive);
+    if (SimAggregatePayload::isR26Family(identity.model))
+        return SimR26Recording::writeDays(folder, identity.model, identity.firmwareVersion, signal,
+                                          plans);
     const QByteArray configuration = recordingConfiguration();
     if (configuration.isEmpty())
         return false;
-    if (!r26) {
-        // Named as the R35 family's download takes them; an R26 day folder holds one file of
-        // each kind named like the folder.
-        plans.first().partFiles = true;
-        const SimAggregatePayload::Record record =
-            SimAggregatePayload::record(identity.model, identity.firmwareVersion, configuration);
-        if (record.columns.isEmpty())
-            return false;
-        plans.first().pqaVersion = record.pqaVersion;
-        plans.first().pqaPayload = SimAggregatePayload::writer(record.columns);
-        plans.first().pqaCoefficient0 = SimAggregatePayload::kCoefficient0;
-        plans.first().pqaCoefficient1 = SimAggregatePayload::kCoefficient1;
-    }
-    if (r26)
-        return writeRecording(folder, signal, plans);
+    // Named as the R35 family's download takes them.
+    plans.first().partFiles = true;
+    const SimAggregatePayload::Record record =
+        SimAggregatePayload::record(identity.model, identity.firmwareVersion, configuration);
+    if (record.columns.isEmpty())
+        return false;
+    plans.first().pqaVersion = record.pqaVersion;
+    plans.first().pqaPayload = SimAggregatePayload::writer(record.columns);
+    plans.first().pqaCoefficient0 = SimAggregatePayload::kCoefficient0;
+    plans.first().pqaCoefficient1 = SimAggregatePayload::kCoefficient1;
     if (!Vtl15::hasRecordingFolders(identity.model)) {
         // The names of the model's own layout (its log), the R35 layout's for a model the
         // program does not know.

@@ -33,11 +33,12 @@ public:
 
     // What --recording-days adds to the card the simulator wrote for identity: standardPlans
     // and standardSignal from firstDay, the aggregate blocks in the record the program's import
-    // reads them in (SimAggregatePayload, from the point's configuration file; the R26 family
-    // keeps the default payload). The R35 family records point 1 (log and POINT1 files); the
-    // Linux-based meters record recording 1 in the folder their card layout names (RG000001)
-    // with its identity block coded with identityKey, the log and part files. Both get
-    // recordingConfiguration as the point's configuration (the R26 card keeps its own). Installs the program's models, whose layouts and adapters it reads.
+    // reads them in (SimAggregatePayload, from the point's configuration file). The R35 family
+    // records point 1 (log and POINT1 files) with recordingConfiguration as its configuration;
+    // the Linux-based meters record recording 1 in the folder their card layout names
+    // (RG000001) with its identity block coded with identityKey, the log and part files; the R26
+    // family writes its own log, point configuration and day files (SimR26Recording::writeDays).
+    // Installs the program's models, whose layouts and adapters it reads.
     static bool writeDays(const QString& folder, const SimR35Identity& identity,
                           const QByteArray& identityKey, const QDate& firstDay, int days);
 

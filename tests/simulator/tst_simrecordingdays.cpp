@@ -2,7 +2,8 @@
 // ctest-links: vtl_agents_core vtl_engines_presentation
 // The card the simulator program writes with --recording-days, imported through the importer
 // thread with the installed models: the R35 family's point 1 and the Linux-based meters'
-// recording folder, under the newer and the earlier block headers. Every aggregate block is read
+// recording folder, under the newer and the earlier block headers, and the R26 family's point 1
+// in its own day files with the layout-0 block headers. Every aggregate block is read
 // in the program's own record columns (no damaged-byte report), and the archive's table
 // readers give back the synthetic signal: 230 V on the phase voltages and 50 Hz.
 
@@ -122,6 +123,12 @@ private slots:
                                     << "3.21";
         QTest::newRow("JMV-R91 earlier headers") << "JMV-R91"
                                                  << "3.09";
+        QTest::newRow("OQT-R26") << "OQT-R26"
+                                 << "1.30";
+        QTest::newRow("OQT-R26K") << "OQT-R26K"
+                                  << "1.18";
+        QTest::newRow("OQT-R26Kx") << "OQT-R26Kx"
+                                   << "1.18";
     }
 
     void importsWithoutDamagedBytes()

@@ -503,6 +503,11 @@ void Vtl15CcsR26::loadDefaultSettings()
 
 double Vtl15CcsR26::estimateMemoryUsage(int documentIndex, int pointNumber)
 {
+    return estimateR26Recording(documentIndex, pointNumber);
+}
+
+double Vtl15CcsR26::estimateR26Recording(int documentIndex, int pointNumber)
+{
     const Vtl15CpsMeasurementPoint* point = estimatedPoint(documentIndex, pointNumber);
     if (point == nullptr)
         return 0.0;

@@ -76,6 +76,8 @@ public:
     // point schemas or without the point.
     double estimateMemoryUsage(int documentIndex, int pointNumber) override;
     static constexpr int kWaveformRecordSize = 768;
+    // The estimate above, shared by the family's sessions (the card session's too).
+    static double estimateR26Recording(int documentIndex, int pointNumber);
 
     // The clock guard: a value earlier than the end of the latest recording period is refused
     // with Status_Analyzer_TimeChangeForbidden; an invalid end lets every value pass.

@@ -3,6 +3,7 @@
 #include "R26DriversLogging.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CcsR26.h"
 #include "Vtl15CefR26ConfigurationFile.h"
 #include "Vtl15CenNormDownloader.h"
 #include "Vtl15CenR26NormDefaultName.h"
@@ -224,6 +225,11 @@ void Vtl15CcsR26Card::loadDefaultSettings()
 {
     Vtl15Ics::loadDefaultSettings(QStringLiteral(":/settings/default_OQTR26.settings"),
                                   moduleName());
+}
+
+double Vtl15CcsR26Card::estimateMemoryUsage(int documentIndex, int pointNumber)
+{
+    return Vtl15CcsR26::estimateR26Recording(documentIndex, pointNumber);
 }
 
 Status Vtl15CcsR26Card::automaticAccessoriesGet(Vtl15Imo& operation)

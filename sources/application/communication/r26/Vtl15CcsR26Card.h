@@ -50,6 +50,10 @@ public:
     // The R26 family's defaults into the edited document: the user's file for the module, else
     // the resource ":/settings/default_OQTR26.settings".
     void loadDefaultSettings() override;
+    // The recording data per second of the point, as the connected R26 session counts it
+    // (Vtl15CcsR26::estimateR26Recording): the family's aggregate schema and 768 waveform bytes
+    // per logged channel.
+    double estimateMemoryUsage(int documentIndex, int pointNumber) override;
 
     // The analyzer as last read from the card.
     const Vtl15CmsR26Analyzer& analyzer() const { return m_analyzer; }

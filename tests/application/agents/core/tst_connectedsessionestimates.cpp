@@ -2,13 +2,15 @@
 // The memory estimates of the connected sessions through the point schemas the program
 // installs: the R35 session (and the R43 after it) over the single-record schema, or over the
 // separate records with the norm's records while EN 50160 is on, with 614 waveform bytes at 50 Hz
-// and 512 at every other code; the R26 session over its family's schema with 768 bytes; no
-// estimate for the R57 and the HQZ-R57; the card session's own rule unchanged beside them.
+// and 512 at every other code; the R26 sessions, connected and card, over their family's schema
+// with 768 bytes; no estimate for the R57 and the HQZ-R57; the R35 card session's own rule
+// unchanged beside them.
 #include "FakeRecordingAnalyzer.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagSessionPointSchemas.h"
 #include "Vtl15CcsHQZR57.h"
 #include "Vtl15CcsR26.h"
+#include "Vtl15CcsR26Card.h"
 #include "Vtl15CcsR35.h"
 #include "Vtl15CcsR35Card.h"
 #include "Vtl15CcsR43.h"
@@ -71,6 +73,8 @@ std::unique_ptr<Vtl15Ics> sessionOf(const QString& session)
         return std::make_unique<Vtl15CcsHQZR57>(QStringLiteral("HQZ-R57"));
     if (session == QLatin1String("R26"))
         return std::make_unique<Vtl15CcsR26>(QStringLiteral("OQT-R26"));
+    if (session == QLatin1String("R26 card"))
+        return std::make_unique<Vtl15CcsR26Card>(QStringLiteral("OQT-R26"));
     return std::make_unique<Vtl15CcsR35Card>(QStringLiteral("OQT-R35"));
 }
 
@@ -115,6 +119,10 @@ private slots:
             << "R26" << 0 << true << true << int(Row_R26) << 768 << false;
         QTest::newRow("R26, 768 bytes at 60 Hz")
             << "R26" << 1 << true << true << int(Row_R26) << 768 << false;
+        QTest::newRow("R26 card as the R26, 50 Hz")
+            << "R26 card" << 0 << true << true << int(Row_R26) << 768 << false;
+        QTest::newRow("R26 card as the R26, 60 Hz")
+            << "R26 card" << 1 << true << true << int(Row_R26) << 768 << false;
         QTest::newRow("R35 card, 400 Hz counts none")
             << "R35 card" << 2 << true << true << int(Row_R35) << 0 << false;
     }
@@ -168,6 +176,7 @@ private slots:
         QTest::addColumn<QString>("session");
         QTest::newRow("R35") << "R35";
         QTest::newRow("R26") << "R26";
+        QTest::newRow("R26 card") << "R26 card";
     }
     void noPointGivesZero()
     {
