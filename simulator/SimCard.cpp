@@ -3,6 +3,7 @@
 #include "ModelModules.h"
 #include "PqcFrames.h"
 #include "SimAesEncoder.h"
+#include "SimFiles.h"
 #include "SimNormFile.h"
 #include "SimR35Analyzer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -39,20 +40,6 @@ constexpr qint64 kSecondsPerHour = 3600;
 constexpr qint64 kMaximumFileBytes = qint64(64) * 1024 * 1024;
 // The frame revision of the recording-configuration files.
 constexpr int kConfigurationInterpreter = OqtCommunication::kInterpreterIndexV9;
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        qWarning() << "unable to create the card folder of" << path;
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning() << "unable to write the card file" << path;
-        return false;
-    }
-    return true;
-}
 
 // A 32-bit xorshift generator; the whole card's randomness comes from it.
 class Generator
@@ -205,15 +192,15 @@ bool SimCard::generate(const QString& folder, const SimR35Identity& identity, qu
     const QDir root(folder);
     static const Vtl15CmgR35DirTreeLayout kR35Layout;
     const Vtl15ImgDirTreeLayout& layout = cardLayout ? *cardLayout : kR35Layout;
-    bool ok = writeFile(root.filePath(layout.logFileName()),
-                        logBytes(identity, seed, layout.measurementPoints()));
+    bool ok = writeSimFile(root.filePath(layout.logFileName()),
+                           logBytes(identity, seed, layout.measurementPoints()));
     if (!identityKey.isEmpty()) {
         const QByteArray coded = SimAesEncoder(identityKey).encrypt(identificationBytes(identity));
         if (coded.isEmpty()) {
             qWarning("unable to code the identification file");
             ok = false;
         } else {
-            ok = writeFile(root.filePath(layout.identityFileName()), coded) && ok;
+            ok = writeSimFile(root.filePath(layout.identityFileName()), coded) && ok;
         }
     }
 
@@ -225,10 +212,11 @@ bool SimCard::generate(const QString& folder, const SimR35Identity& identity, qu
         const QByteArray configuration = configurationBytes(point.number());
         if (configuration.isEmpty())
             return false;
-        ok = writeFile(QDir(pointFolder).filePath(layout.pointDataFileName(point)), configuration)
-            && ok;
         ok =
-            writeFile(QDir(pointFolder).filePath(Vtl15ImgDirTreeLayout::normConfigFileName()), norm)
+            writeSimFile(QDir(pointFolder).filePath(layout.pointDataFileName(point)), configuration)
+            && ok;
+        ok = writeSimFile(QDir(pointFolder).filePath(Vtl15ImgDirTreeLayout::normConfigFileName()),
+                          norm)
             && ok;
     }
     return writeRecordings(folder, seed, recordings) && ok;
@@ -246,7 +234,7 @@ bool SimCard::writeRecordings(const QString& folder, quint32 seed, const QList<F
             ok = false;
             continue;
         }
-        ok = writeFile(path, recordingBytes(seed, file.path, file.size)) && ok;
+        ok = writeSimFile(path, recordingBytes(seed, file.path, file.size)) && ok;
     }
     return ok;
 }

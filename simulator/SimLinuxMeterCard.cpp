@@ -1,6 +1,7 @@
 #include "SimLinuxMeterCard.h"
 
 #include "SimAesEncoder.h"
+#include "SimFiles.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
@@ -67,16 +68,7 @@ bool SimLinuxMeterCard::generate(const QString& folder, const SimR35Identity& id
         return false;
     }
     const QString path = QDir(folder).filePath(QString::fromLatin1(kIdentificationPath));
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        qWarning() << "unable to create the card folder of" << path;
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(coded) != coded.size() || !file.commit()) {
-        qWarning() << "unable to write the card file" << path;
-        return false;
-    }
-    return true;
+    return writeSimFile(path, coded);
 }
 
 } // namespace Vtl

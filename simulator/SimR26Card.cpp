@@ -1,6 +1,7 @@
 #include "SimR26Card.h"
 
 #include "SimAesEncoder.h"
+#include "SimFiles.h"
 #include "SimNormFile.h"
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CmgR26DirTreeLayout.h"
@@ -21,20 +22,6 @@ using namespace Vtl15;
 namespace {
 
 constexpr int kPointCount = 4;
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        qWarning() << "unable to create the card folder of" << path;
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning() << "unable to write the card file" << path;
-        return false;
-    }
-    return true;
-}
 
 // "1.30" becomes the six characters of the version answer, "a" the three of the hardware.
 QString padded(const QString& text, int width)
@@ -94,8 +81,8 @@ bool SimR26Card::generate(const QString& folder, const SimR35Identity& identity,
 {
     const QDir root(folder);
     const Vtl15CmgR26DirTreeLayout layout;
-    bool ok = writeFile(root.filePath(layout.logFileName()),
-                        SimCard::logBytes(identity, seed, layout.measurementPoints()));
+    bool ok = writeSimFile(root.filePath(layout.logFileName()),
+                           SimCard::logBytes(identity, seed, layout.measurementPoints()));
     const QByteArray norm = SimNormFile::payload();
     if (norm.isEmpty())
         ok = false;
@@ -104,9 +91,10 @@ bool SimR26Card::generate(const QString& folder, const SimR35Identity& identity,
         const QByteArray configuration = configurationBytes(point.index());
         if (configuration.isEmpty())
             return false;
-        ok = writeFile(pointFolder.filePath(layout.pointDataFileName(point)), configuration) && ok;
+        ok = writeSimFile(pointFolder.filePath(layout.pointDataFileName(point)), configuration)
+            && ok;
         // The norm downloader reads each point's norm from its folder on the R26 cards too.
-        ok = writeFile(pointFolder.filePath(Vtl15ImgDirTreeLayout::normConfigFileName()), norm)
+        ok = writeSimFile(pointFolder.filePath(Vtl15ImgDirTreeLayout::normConfigFileName()), norm)
             && ok;
     }
     ok = SimCard::writeRecordings(folder, seed, recordings) && ok;
@@ -119,7 +107,7 @@ bool SimR26Card::generate(const QString& folder, const SimR35Identity& identity,
         qWarning("unable to code the identification file");
         return false;
     }
-    return writeFile(root.filePath(layout.identityFileName()), coded);
+    return writeSimFile(root.filePath(layout.identityFileName()), coded);
 }
 
 } // namespace Vtl

@@ -1,6 +1,7 @@
 #include "SimR26Recording.h"
 
 #include "SimAggregatePayload.h"
+#include "SimFiles.h"
 #include "SimR26Card.h"
 
 #include "Vtl15CmgMeasurementPointNumber.h"
@@ -27,17 +28,6 @@ namespace {
 constexpr qint64 kMsPerDay = 86400000;
 // The aggregation of the point --recording-days records.
 constexpr qint64 kBlockMs = 600000;
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly)
-        || file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning() << "unable to write the card file" << path;
-        return false;
-    }
-    return true;
-}
 
 template <typename Record>
 Record recorded(Record record)
@@ -155,8 +145,8 @@ bool SimR26Recording::writeDays(const QString& folder, const QString& model,
     const Vtl15::Vtl15CmgR26DirTreeLayout layout;
     const Vtl15::Vtl15CmgMeasurementPointNumber point(plan.point - 1);
     const QDir pointFolder(QDir(folder).filePath(layout.pointFolder(point)));
-    bool ok = writeFile(pointFolder.filePath(layout.pointDataFileName(point)), configuration);
-    ok = writeFile(QDir(folder).filePath(layout.logFileName()), SimRecordingWriter::log(plans))
+    bool ok = writeSimFile(pointFolder.filePath(layout.pointDataFileName(point)), configuration);
+    ok = writeSimFile(QDir(folder).filePath(layout.logFileName()), SimRecordingWriter::log(plans))
         && ok;
     const QVector<Vtl15::Vtl15SmstColumnDescription> columns = record.columns;
     const auto payload = [&signal, columns](int, qint64 fromMs, qint64 toMs) {

@@ -3,6 +3,7 @@
 #include "SimAesEncoder.h"
 #include "SimAggregatePayload.h"
 #include "SimCard.h"
+#include "SimFiles.h"
 #include "SimLinuxMeterCard.h"
 #include "SimR26Recording.h"
 
@@ -36,17 +37,6 @@ constexpr qint64 kMsPerHour = 3600000;
 // The recording a Linux-based meter's card holds.
 constexpr int kMeterRecording = 1;
 
-bool writeCardFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly)
-        || file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning() << "unable to write the card file" << path;
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool SimRecordingCard::write(const QString& folder, const SimR35Identity& identity,
@@ -65,12 +55,8 @@ bool SimRecordingCard::writeRecording(const QString& folder, const SimRecordingS
     const QString logName =
         layout ? layout->logFileName() : Vtl15::Vtl15CmgR35DirTreeLayout().logFileName();
     const QString logPath = QDir(folder).filePath(logName);
-    QSaveFile log(logPath);
-    const QByteArray text = SimRecordingWriter::log(plans);
-    if (!log.open(QIODevice::WriteOnly) || log.write(text) != text.size() || !log.commit()) {
-        qWarning() << "unable to write the card file" << logPath;
+    if (!writeSimFile(logPath, SimRecordingWriter::log(plans)))
         ok = false;
-    }
     for (const SimRecordingWriter::Plan& plan : plans)
         ok = SimRecordingWriter::write(folder, signal, plan) && ok;
     return ok;
@@ -107,7 +93,7 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
         const Vtl15::Vtl15CmgMeasurementPointNumber point = layout.measurementPoints().first();
         const QString path = QDir(QDir(folder).filePath(layout.pointFolder(point)))
                                  .filePath(layout.pointDataFileName(point));
-        const bool configured = writeCardFile(path, configuration);
+        const bool configured = writeSimFile(path, configuration);
         return writeRecording(folder, signal, plans, &layout) && configured;
     }
 
@@ -122,8 +108,8 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     const QDir root(QDir(folder).filePath(recordingFolder));
     plans.first().pointFolder = recordingFolder;
     bool ok = SimRecordingWriter::write(folder, signal, plans.first());
-    ok = writeCardFile(root.filePath(layout->pointDataFileName(recording)), configuration) && ok;
-    ok = writeCardFile(root.filePath(layout->pointLogFileName()), SimRecordingWriter::log(plans))
+    ok = writeSimFile(root.filePath(layout->pointDataFileName(recording)), configuration) && ok;
+    ok = writeSimFile(root.filePath(layout->pointLogFileName()), SimRecordingWriter::log(plans))
         && ok;
     const QByteArray coded =
         SimAesEncoder(identityKey).encrypt(SimLinuxMeterCard::identityBlock(identity));
@@ -132,7 +118,7 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
             qWarning("unable to code the identification file");
             return false;
         }
-        ok = writeCardFile(root.filePath(layout->pointIdentityFileName()), coded) && ok;
+        ok = writeSimFile(root.filePath(layout->pointIdentityFileName()), coded) && ok;
     }
     return ok;
 }

@@ -1,5 +1,6 @@
 #include "SimRecordingWriter.h"
 
+#include "SimFiles.h"
 #include "SimRecordingRecords.h"
 
 #include <QtCore/QDateTime>
@@ -89,20 +90,6 @@ QByteArray voltageSamples(const SimRecordingSignal& signal, qint64 fromUs, int c
         }
     }
     return bytes;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        qWarning() << "unable to create the recording folder of" << path;
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning() << "unable to write the recording file" << path;
-        return false;
-    }
-    return true;
 }
 
 QByteArray logTime(qint64 ms)
@@ -319,7 +306,7 @@ bool SimRecordingWriter::write(const QString& folder, const SimRecordingSignal& 
                                           : dayFile(plan.point, day, extension);
             if (!plan.pointFolder.isEmpty())
                 name = plan.pointFolder + name.mid(name.indexOf(QLatin1Char('/')));
-            ok = writeFile(root.filePath(name), bytes) && ok;
+            ok = writeSimFile(root.filePath(name), bytes) && ok;
         }
     }
     return ok;
