@@ -6,8 +6,10 @@
 #include "ImportLogging.h"
 #include "R26AggregateSpan.h"
 #include "R26AnalysisColumnNames.h"
+#include "Vtl15Averaging.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimAggregateTimeWriter.h"
+#include "Vtl15CeimR26AnalysisAggregateFirstSpanCalculator.h"
 #include "Vtl15CmimSqlImportContex.h"
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15SmstDataType.h"
@@ -95,15 +97,26 @@ int innerOffset(const Vtl15SmstColumnDescription& column)
     return 0;
 }
 
-bool isGrouped(const QVector<Vtl15SmstColumnDescription>& columns)
+bool isArray(quint8 type)
+{
+    return type == DataType_Int16xCoef0_Array20 || type == DataType_Int16xCoef0_Array24
+        || type == DataType_Int16xCoef1_Array20 || type == DataType_Int16xCoef1_Array24;
+}
+
+// Rows per record of a file of half-period arrays (their element count), 0 for a single-row
+// file.
+int groupRows(const QVector<Vtl15SmstColumnDescription>& columns)
 {
     for (const Vtl15SmstColumnDescription& column : columns) {
-        const quint8 type = column.dataType();
-        if (type == DataType_Int16xCoef0_Array20 || type == DataType_Int16xCoef0_Array24
-            || type == DataType_Int16xCoef1_Array20 || type == DataType_Int16xCoef1_Array24)
-            return true;
+        if (isArray(column.dataType()))
+            return fieldBytes(column.dataType()) / 2;
     }
-    return false;
+    return 0;
+}
+
+bool isGrouped(const QVector<Vtl15SmstColumnDescription>& columns)
+{
+    return groupRows(columns) > 0;
 }
 
 // "(a) NOTNULL OR (b) NOTNULL ..." over names of this table's fixed texts only.
@@ -229,8 +242,20 @@ quint64 Vtl15CeimR26AnalysisAggregate::progressSize()
         return 0;
     quint64 total = 0;
     for (const File& file : files()) {
-        if (isGrouped(file.columns))
+        if (isGrouped(file.columns)) {
+            QStringList unique;
+            int recordSize = 0;
+            for (int i = 0; i < file.columns.size(); ++i) {
+                recordSize += fieldBytes(file.columns.at(i).dataType());
+                if (!file.names.at(i).isEmpty() && !unique.contains(file.names.at(i)))
+                    unique.append(file.names.at(i));
+            }
+            const qint64 rows = rowCount(countedNames(unique));
+            const int group = groupRows(file.columns);
+            if (rows >= group)
+                total += quint64(rows / group) * quint64(recordSize);
             continue;
+        }
         QStringList unique;
         int recordSize = 0;
         for (int i = 0; i < file.columns.size(); ++i) {
@@ -262,12 +287,7 @@ Status Vtl15CeimR26AnalysisAggregate::import()
     }
     bool wrote = false;
     for (const File& file : files()) {
-        if (isGrouped(file.columns)) {
-            qWarning() << "half-period aggregate rows of analysis files are not imported"
-                       << file.entry;
-            continue;
-        }
-        const Status status = importFile(file);
+        const Status status = isGrouped(file.columns) ? importGroupedFile(file) : importFile(file);
         if (status != Status_Ok)
             return status;
         wrote = true;
@@ -540,8 +560,185 @@ Status Vtl15CeimR26AnalysisAggregate::importFile(const File& file)
     return writeTimes(file, ends);
 }
 
+Status Vtl15CeimR26AnalysisAggregate::importGroupedFile(const File& file)
+{
+    const int group = groupRows(file.columns);
+    // Each record column and the selected column it is read from (-1: no value in the table).
+    QStringList unique;
+    QVector<int> offsets;
+    QVector<int> selected;
+    int recordSize = 0;
+    for (int i = 0; i < file.columns.size(); ++i) {
+        offsets.append(recordSize);
+        recordSize += fieldBytes(file.columns.at(i).dataType());
+        const QString& name = file.names.at(i);
+        if (name.isEmpty()) {
+            selected.append(-1);
+            continue;
+        }
+        if (!unique.contains(name))
+            unique.append(name);
+        selected.append(unique.indexOf(name));
+    }
+    offsets.append(recordSize);
+    const QStringList counted = countedNames(unique);
+    if (recordSize == 0 || counted.isEmpty()) {
+        qWarning() << "invalid record size" << statusToString(Status_Analysis_DataError);
+        return Status_Analysis_DataError;
+    }
+    const qint64 rows = rowCount(counted);
+    if (rows < 0) {
+        qWarning() << "invalid record count" << statusToString(Status_Analysis_DataError);
+        return Status_Analysis_DataError;
+    }
+    // Rows left over after the last whole group are not used.
+    const qint64 count = rows / group;
+    if (count == 0)
+        return Status_Ok;
+
+    Vtl15CeaArchiverTRVAR20* archive = m_context->destinationArchive();
+    Status status =
+        archive->addEntry(file.entry, qint64(quint64(count) * quint64(recordSize)), true);
+    IedDataStoragePtr storage;
+    if (status == Status_Ok)
+        status = archive->entry(file.entry, storage);
+    if (status == Status_Ok && !storage)
+        status = Status_OpenError;
+    if (status != Status_Ok)
+        return status;
+
+    QSqlQuery query(m_context->database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM pqa WHERE %2 ORDER BY uiTime")
+                        .arg(unique.join(QLatin1Char(',')), anyNotNull(counted)))) {
+        qWarning().noquote() << query.lastError().text()
+                             << statusToString(Status_Analysis_DataError);
+        return Status_Analysis_DataError;
+    }
+
+    auto invalidOffset = [recordSize](int offset, int size) {
+        qWarning() << "invalid offset" << offset << "size" << size << "record" << recordSize
+                   << statusToString(Status_ArgumentInvalid);
+        return Status_ArgumentInvalid;
+    };
+    QVector<Vtl15CmtDateTime> ends;
+    ends.reserve(int(qMin<qint64>(count, 1 << 20)));
+    bool hasPrevious = false;
+    Vtl15CmtDateTime previous;
+    Vtl15CmtDateTimeSpan firstSpan;
+    for (qint64 r = 0; r < count; ++r) {
+        if (m_context->isEndOfFeedForced())
+            return Status_Terminated;
+        CedWritableDataMap map(storage, quint64(r) * quint64(recordSize), quint64(recordSize));
+        if (!map.data()) {
+            qWarning() << "Map data failed" << statusToString(Status_WriteError);
+            return Status_WriteError;
+        }
+        uchar* record = map.data();
+        std::memset(record, 0xFF, size_t(recordSize));
+        Vtl15CeimR26AnalysisAggregateFirstSpanCalculator calculator(group);
+        Vtl15CmtDateTime end;
+        for (int k = 0; k < group; ++k) {
+            if (!query.next()) {
+                qWarning() << "fewer aggregate rows than counted" << r << count
+                           << statusToString(Status_Analysis_DataError);
+                return Status_Analysis_DataError;
+            }
+            for (int i = 0; i < file.columns.size(); ++i) {
+                if (selected.at(i) < 0)
+                    continue;
+                const quint8 type = file.columns.at(i).dataType();
+                const QVariant value = query.value(selected.at(i));
+                if (isArray(type)) {
+                    if (value.isNull()) {
+                        qWarning() << "array data is null in sql base"
+                                   << statusToString(Status_Analysis_DataError);
+                        return Status_Analysis_DataError;
+                    }
+                    const int at = offsets.at(i) + 2 * k;
+                    if (at + 2 > offsets.at(i + 1))
+                        return invalidOffset(at, 2);
+                    qToLittleEndian<quint16>(quint16(value.toLongLong() & 0xFFFF), record + at);
+                } else if (type == DataType_Int32_Span) {
+                    if (value.isNull()) {
+                        qWarning() << "current time is null in sql base"
+                                   << statusToString(Status_Analysis_DataError);
+                        return Status_Analysis_DataError;
+                    }
+                    const Vtl15CmtDateTime t =
+                        Vtl15CmimSqlImportContex::fromMicroseconds(value.toULongLong());
+                    if (!hasPrevious && !calculator.isComplete())
+                        calculator.add(t);
+                    if (k + 1 < group)
+                        continue;
+                    if (offsets.at(i) + 4 > offsets.at(i + 1))
+                        return invalidOffset(offsets.at(i), 4);
+                    if (!hasPrevious) {
+                        // The first record has none before it: its length is that of its own
+                        // rows, measured from their first two times.
+                        firstSpan = calculator.span();
+                        // Without a span the record measures to itself and is refused.
+                        previous = t - firstSpan;
+                        hasPrevious = true;
+                    }
+                    // Records of half-period rows are measured as 200 ms rows.
+                    const quint32 span = r26AggregateSpanTicks(t, hasPrevious, previous, 3);
+                    if (span == 0) {
+                        qWarning()
+                            << "invalid time span" << statusToString(Status_Analysis_DataError);
+                        return Status_Analysis_DataError;
+                    }
+                    qToLittleEndian(span, record + offsets.at(i));
+                    end = t;
+                } else if (k == 0) {
+                    if (value.isNull()) {
+                        qWarning() << "value is null in sql base"
+                                   << statusToString(Status_Analysis_DataError);
+                        return Status_Analysis_DataError;
+                    }
+                    const int width = offsets.at(i + 1) - offsets.at(i);
+                    if (width == 1)
+                        record[offsets.at(i)] = uchar(value.toLongLong() & 3);
+                    else if (width == 4)
+                        putFloat(record + offsets.at(i), value.toFloat());
+                    else if (width == 2)
+                        qToLittleEndian<quint16>(quint16(value.toLongLong() & 0xFFFF),
+                                                 record + offsets.at(i));
+                    else if (width != 0) {
+                        qWarning() << "invalid data size =" << width << "column =" << i
+                                   << statusToString(Status_ArgumentInvalid);
+                        return Status_ArgumentInvalid;
+                    }
+                }
+            }
+        }
+        if (end == Vtl15CmtDateTime()) {
+            qWarning() << "current time is null in sql base"
+                       << statusToString(Status_Analysis_DataError);
+            return Status_Analysis_DataError;
+        }
+        m_context->progress(quint32(recordSize));
+        status = map.release();
+        if (status != Status_Ok)
+            return status;
+        hasPrevious = true;
+        previous = end;
+        ends.append(end);
+    }
+    // The rows of the file are indexed as its half-period arrays are.
+    File timed = file;
+    for (const Vtl15SmstColumnDescription& column : file.columns) {
+        if (isArray(column.dataType())) {
+            timed.rowAveraging = quint8(rowAveraging(column.dataType(), Averaging_HalfPeriod));
+            break;
+        }
+    }
+    return writeTimes(timed, ends, firstSpan);
+}
+
 Status Vtl15CeimR26AnalysisAggregate::writeTimes(const File& file,
-                                                 const QVector<Vtl15CmtDateTime>& ends)
+                                                 const QVector<Vtl15CmtDateTime>& ends,
+                                                 Vtl15CmtDateTimeSpan firstSpan)
 {
     // The rows' ranges: each from the end of the one before, the first over its default length.
     QVector<Vtl15CmtDateTimeRange> ranges;
@@ -549,7 +746,9 @@ Status Vtl15CeimR26AnalysisAggregate::writeTimes(const File& file,
     for (int i = 0; i < ends.size(); ++i) {
         const Vtl15CmtDateTime end = ends.at(i);
         Vtl15CmtDateTime begin = i > 0 ? ends.at(i - 1) : Vtl15CmtDateTime();
-        if (i == 0) {
+        if (i == 0 && firstSpan != Vtl15CmtDateTimeSpan()) {
+            begin = end - firstSpan;
+        } else if (i == 0) {
             const quint32 ticks =
                 r26AggregateSpanTicks(end, false, Vtl15CmtDateTime(), file.rowAveraging);
             begin = end - Vtl15CmtDateTimeSpan(quint64(ticks) * 100000);

@@ -2,6 +2,7 @@
 
 #include "PqaRecordedPoint.h"
 #include "Vtl15CmtDateTimeRangeSet.h"
+#include "Vtl15CmtDateTimeSpan.h"
 #include "Vtl15SmstColumnDescription.h"
 #include "Vtl15Status.h"
 
@@ -56,7 +57,12 @@ private:
     QVector<File> files() const;
     qint64 rowCount(const QStringList& names) const;
     Status importFile(const File& file);
-    Status writeTimes(const File& file, const QVector<Vtl15CmtDateTime>& ends);
+    // A file of half-period arrays: one record takes as many consecutive rows as its arrays
+    // have elements.
+    Status importGroupedFile(const File& file);
+    // firstSpan: the length of the first row's range; zero takes the default of its averaging.
+    Status writeTimes(const File& file, const QVector<Vtl15CmtDateTime>& ends,
+                      Vtl15CmtDateTimeSpan firstSpan = Vtl15CmtDateTimeSpan());
 
     Vtl15CmimSqlImportContex* m_context = nullptr;
     PqaRecordedPoint m_point;

@@ -216,11 +216,15 @@ constexpr quint64 kMsUs = 1000;
 // The numbered image of point 2 with its checksum: a wye system with N at 50 Hz whose voltage
 // events are logged; with aggregates, the voltages and currents are aggregated (their averages
 // and maxima).
-QByteArray pointImage(bool aggregates = false)
+QByteArray pointImage(bool aggregates = false, bool halfPeriod = false)
 {
     const Vtl15CmgMeasurementPointNumber number = Vtl15CmgMeasurementPointNumber::fromNumber(2);
     Vtl15CmsR26MeasurementPoint point;
     point.setDefaults(number);
+    if (halfPeriod) {
+        point.setEn50160Enabled(false);
+        point.setAveragingTime(Averaging_HalfPeriod);
+    }
     point.setMainsType(Mains_WyeN);
     point.setNominalFrequency(Frequency_50Hz);
     Vtl15CmsR26Voltage voltage = point.voltage();
@@ -230,6 +234,8 @@ QByteArray pointImage(bool aggregates = false)
         Vtl15CmsR26Averages averages = group.averages();
         averages.setAverage(true);
         averages.setMaximum(true);
+        // Half-period rows hold the values themselves.
+        averages.setCurrent(halfPeriod);
         group.setAverages(averages);
         Vtl15CmsR26Current current = point.current();
         Vtl15CmsR26Group currentGroup = current.group();
@@ -292,6 +298,7 @@ private slots:
     void eventRecords();
     void importsOscillogramsAndEvents();
     void importsAggregates();
+    void importsHalfPeriodAggregates();
     void stopLeavesTheArchive();
     void unreadableEventTable();
     void normWithoutPointRow();
@@ -742,6 +749,127 @@ void TstR26AnalysisImport::importsAggregates()
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"first.trvar20", "out.trvar20", "recording.db"}));
+}
+
+// Half-period averaging: the voltage and current averages are arrays of 20 half periods, one
+// record taking 20 consecutive rows; the rows left after the last whole record are not used.
+void TstR26AnalysisImport::importsHalfPeriodAggregates()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("recording.db"));
+    const QByteArray identity = identityRecord(QStringLiteral("OQT-R26"), QStringLiteral("1.30"));
+    QVERIFY(writeAnalysisFile(file, identity, pointImage(true, true).mid(1)));
+
+    const QString first = dir.filePath(QStringLiteral("first.trvar20"));
+    QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
+    QCOMPARE(statusToString(runImport(file, first)), statusToString(Status_Ok));
+    QString grouped;
+    QVector<Vtl15SmstColumnDescription> columns;
+    QStringList names;
+    QStringList all;
+    {
+        Vtl15CeaArchiverTRVAR20 stored;
+        QCOMPARE(stored.open(first, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        const Vtl15CestSchemaProvider provider(stored, 0);
+        QVERIFY(provider.a1Schema());
+        const Vtl15CmstA1Files files(provider.a1Schema()->columns());
+        for (const QString& entry : files.subFileNames()) {
+            const QVector<Vtl15SmstColumnDescription> own = files.subFileColumns(entry).columns();
+            const quint8 rows =
+                quint8(rowAveraging(own.first().dataType(), own.first().averaging()));
+            const QStringList ownNames = r26AnalysisColumnNames(own, rows);
+            all += ownNames;
+            for (const Vtl15SmstColumnDescription& column : own) {
+                if (column.dataType() == DataType_Int16xCoef0_Array20 && grouped.isEmpty()) {
+                    grouped = entry;
+                    columns = own;
+                    names = ownNames;
+                }
+            }
+        }
+    }
+    QVERIFY2(!grouped.isEmpty(), "no file of half-period arrays in the schema");
+
+    constexpr int kGroupRows = 45;
+    QStringList tableColumns;
+    for (const QString& name : all) {
+        if (!name.isEmpty() && !tableColumns.contains(tableColumn(name)))
+            tableColumns.append(tableColumn(name));
+    }
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test.pqa"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE pqa (%1)").arg(tableColumns.join(','))));
+        for (int row = 0; row < kGroupRows; ++row) {
+            QStringList marks;
+            for (int i = 0; i < tableColumns.size(); ++i)
+                marks.append(QStringLiteral("?"));
+            QVERIFY(
+                query.prepare(QStringLiteral("INSERT INTO pqa VALUES (%1)").arg(marks.join(','))));
+            for (int i = 0; i < tableColumns.size(); ++i) {
+                const QString& name = tableColumns.at(i);
+                // A half period every 10 ms.
+                if (name == QLatin1String("uiTime"))
+                    query.addBindValue(qlonglong(kFromUs + quint64(row + 1) * 10 * kMsUs));
+                else if (name == QLatin1String("ucbitStatus"))
+                    query.addBindValue(row == 0 ? 6 : 0);
+                else if (name.endsWith(QLatin1String("Factor")))
+                    query.addBindValue(row == 0 ? 0.5 : 9.0);
+                else
+                    query.addBindValue(i * 100 + row);
+            }
+            QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test.pqa"));
+
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    quint64 total = 0;
+    QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
+    QCOMPARE(statusToString(runImport(file, archive, nullptr, &total)), statusToString(Status_Ok));
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    QVERIFY(stored.entryNames().contains(a1PeriodsEntryName(0)));
+    QVector<int> offsets;
+    int recordSize = 0;
+    for (const Vtl15SmstColumnDescription& column : columns) {
+        offsets.append(recordSize);
+        recordSize += column.dataType() >= DataType_Invalid ? 0 : storedSizeOf(column.dataType());
+    }
+    const QByteArray bytes = stored.readEntry(grouped);
+    QCOMPARE(bytes.size(), 2 * recordSize);
+    QCOMPARE(total, quint64(2 * recordSize));
+    const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
+    int arrays = 0;
+    for (int r = 0; r < 2; ++r) {
+        const uchar* record = data + r * recordSize;
+        for (int c = 0; c < columns.size(); ++c) {
+            const quint8 type = columns.at(c).dataType();
+            const int at = offsets.at(c);
+            if (type == DataType_Int32_Span) {
+                // 20 rows of 10 ms: the first record measured from its own first two rows.
+                QCOMPARE(qFromLittleEndian<quint32>(record + at), quint32(2000));
+            } else if (type == DataType_Int16xCoef0_Array20
+                       || type == DataType_Int16xCoef1_Array20) {
+                const int index = tableColumns.indexOf(tableColumn(names.at(c)));
+                for (int k = 0; k < 20; k += 19)
+                    QCOMPARE(int(qFromLittleEndian<quint16>(record + at + 2 * k)),
+                             index * 100 + r * 20 + k);
+                ++arrays;
+            } else if (names.at(c) == QLatin1String("ucbitStatus")
+                       && offsets.value(c + 1, recordSize) - at == 1) {
+                // Taken from the first row of the group.
+                QCOMPARE(int(record[at]), r == 0 ? 2 : 0);
+            } else if (names.at(c).endsWith(QLatin1String("Factor"))) {
+                QCOMPARE(floatAt(record + at), r == 0 ? 0.5f : 9.0f);
+            }
+        }
+    }
+    QVERIFY(arrays >= 2);
 }
 
 void TstR26AnalysisImport::stopLeavesTheArchive()
