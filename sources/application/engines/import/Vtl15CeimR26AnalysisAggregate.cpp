@@ -128,6 +128,30 @@ QString anyNotNull(const QStringList& names)
     return terms.join(QStringLiteral(" OR "));
 }
 
+// Adds the file's entry of its final size and opens it, then selects the rows that hold a value
+// of a counted name, in time order (the time writer refuses times that go back).
+Status openRecords(Vtl15CmimSqlImportContex* context, const QString& entry, quint64 entrySize,
+                   const QStringList& unique, const QStringList& counted,
+                   IedDataStoragePtr& storage, QSqlQuery& query)
+{
+    Vtl15CeaArchiverTRVAR20* archive = context->destinationArchive();
+    Status status = archive->addEntry(entry, qint64(entrySize), true);
+    if (status == Status_Ok)
+        status = archive->entry(entry, storage);
+    if (status == Status_Ok && !storage)
+        status = Status_OpenError;
+    if (status != Status_Ok)
+        return status;
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1 FROM pqa WHERE %2 ORDER BY uiTime")
+                        .arg(unique.join(QLatin1Char(',')), anyNotNull(counted)))) {
+        qWarning().noquote() << query.lastError().text()
+                             << statusToString(Status_Analysis_DataError);
+        return Status_Analysis_DataError;
+    }
+    return Status_Ok;
+}
+
 void putFloat(uchar* at, float value)
 {
     quint32 bits = 0;
@@ -388,25 +412,12 @@ Status Vtl15CeimR26AnalysisAggregate::importFile(const File& file)
     if (count == 0)
         return Status_Ok;
 
-    Vtl15CeaArchiverTRVAR20* archive = m_context->destinationArchive();
-    const quint64 entrySize = quint64(count) * quint64(recordSize);
-    Status status = archive->addEntry(file.entry, qint64(entrySize), true);
     IedDataStoragePtr storage;
-    if (status == Status_Ok)
-        status = archive->entry(file.entry, storage);
-    if (status == Status_Ok && !storage)
-        status = Status_OpenError;
+    QSqlQuery query(m_context->database());
+    Status status = openRecords(m_context, file.entry, quint64(count) * quint64(recordSize), unique,
+                                counted, storage, query);
     if (status != Status_Ok)
         return status;
-
-    QSqlQuery query(m_context->database());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1 FROM pqa WHERE %2 ORDER BY uiTime")
-                        .arg(unique.join(QLatin1Char(',')), anyNotNull(counted)))) {
-        qWarning().noquote() << query.lastError().text()
-                             << statusToString(Status_Analysis_DataError);
-        return Status_Analysis_DataError;
-    }
 
     QVector<Vtl15CmtDateTime> ends;
     ends.reserve(int(qMin<qint64>(count, 1 << 20)));
@@ -596,25 +607,12 @@ Status Vtl15CeimR26AnalysisAggregate::importGroupedFile(const File& file)
     if (count == 0)
         return Status_Ok;
 
-    Vtl15CeaArchiverTRVAR20* archive = m_context->destinationArchive();
-    Status status =
-        archive->addEntry(file.entry, qint64(quint64(count) * quint64(recordSize)), true);
     IedDataStoragePtr storage;
-    if (status == Status_Ok)
-        status = archive->entry(file.entry, storage);
-    if (status == Status_Ok && !storage)
-        status = Status_OpenError;
+    QSqlQuery query(m_context->database());
+    Status status = openRecords(m_context, file.entry, quint64(count) * quint64(recordSize), unique,
+                                counted, storage, query);
     if (status != Status_Ok)
         return status;
-
-    QSqlQuery query(m_context->database());
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1 FROM pqa WHERE %2 ORDER BY uiTime")
-                        .arg(unique.join(QLatin1Char(',')), anyNotNull(counted)))) {
-        qWarning().noquote() << query.lastError().text()
-                             << statusToString(Status_Analysis_DataError);
-        return Status_Analysis_DataError;
-    }
 
     auto invalidOffset = [recordSize](int offset, int size) {
         qWarning() << "invalid offset" << offset << "size" << size << "record" << recordSize
