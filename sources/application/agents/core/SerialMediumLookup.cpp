@@ -18,53 +18,46 @@ namespace Vtl15 {
 
 namespace {
 
-// The presenter's settings are edited on its own thread, so they are copied there.
-Vtl15CpdSerial presenterSerialMedium()
+// The presenter's settings are edited on its own thread, so they are copied there, waiting a
+// bounded time; without a presenter or in time, the empty value (and a warning naming what).
+template <typename Value>
+Value readOnPresenterThread(std::function<Value(Vtl15CagPresenterMedia*)> read, const char* what)
 {
     Vtl15CagPresenterMedia* presenter = Vtl15CagPresenterMedia::instance();
     if (presenter == nullptr)
-        return Vtl15CpdSerial();
+        return Value();
     if (QThread::currentThread() == presenter->thread())
-        return Vtl15CpdSerial(presenter->media()->serial());
-    const auto copy = std::make_shared<Vtl15CpdSerial>();
+        return read(presenter);
+    const auto copy = std::make_shared<Value>();
     const auto done = std::make_shared<QSemaphore>();
     QMetaObject::invokeMethod(
         presenter,
-        [presenter, copy, done] {
-            *copy = presenter->media()->serial();
+        [presenter, read, copy, done] {
+            *copy = read(presenter);
             done->release();
         },
         Qt::QueuedConnection);
     if (!done->tryAcquire(1, kSerialMediumReadTimeoutMs)) {
-        qWarning() << "serial medium settings not read in time. Status:"
-                   << statusToString(Status_TimedOut);
-        return Vtl15CpdSerial();
+        qWarning() << what << "not read in time. Status:" << statusToString(Status_TimedOut);
+        return Value();
     }
-    return Vtl15CpdSerial(*copy);
+    return *copy;
+}
+
+Vtl15CpdSerial presenterSerialMedium()
+{
+    return readOnPresenterThread<Vtl15CpdSerial>(
+        [](Vtl15CagPresenterMedia* presenter) {
+            return Vtl15CpdSerial(presenter->media()->serial());
+        },
+        "serial medium settings");
 }
 
 QList<Vtl15CpdSerialPortItem> presenterRememberedPorts()
 {
-    Vtl15CagPresenterMedia* presenter = Vtl15CagPresenterMedia::instance();
-    if (presenter == nullptr)
-        return {};
-    if (QThread::currentThread() == presenter->thread())
-        return presenter->media()->serialPort().items();
-    const auto copy = std::make_shared<QList<Vtl15CpdSerialPortItem>>();
-    const auto done = std::make_shared<QSemaphore>();
-    QMetaObject::invokeMethod(
-        presenter,
-        [presenter, copy, done] {
-            *copy = presenter->media()->serialPort().items();
-            done->release();
-        },
-        Qt::QueuedConnection);
-    if (!done->tryAcquire(1, kSerialMediumReadTimeoutMs)) {
-        qWarning() << "remembered serial port settings not read in time. Status:"
-                   << statusToString(Status_TimedOut);
-        return {};
-    }
-    return *copy;
+    return readOnPresenterThread<QList<Vtl15CpdSerialPortItem>>(
+        [](Vtl15CagPresenterMedia* presenter) { return presenter->media()->serialPort().items(); },
+        "remembered serial port settings");
 }
 
 // The media settings and the configuration file are changed on the presenter's thread; a scan on
