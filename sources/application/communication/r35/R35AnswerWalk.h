@@ -62,4 +62,19 @@ Status verifyTelegram(const Vtl15CmoR35TelegramList& list, int index, T*& out,
     return Status_OperationError;
 }
 
+// The answer at index as a T with error code Ok (see verifyTelegram), a warning with the status
+// otherwise; on success index moves past it.
+template <typename T>
+Status takeAnswer(const Vtl15CmoR35TelegramList& answers, int& index, T*& out)
+{
+    const Status status =
+        verifyTelegram(answers, index, out, {Vtl15CmtR35ProtocolConsts::TelegramErrorCode_Ok});
+    if (status != Status_Ok) {
+        qWarning().noquote() << "unable to get telegram. status:" << statusToString(status);
+        return status;
+    }
+    ++index;
+    return Status_Ok;
+}
+
 } // namespace Vtl15

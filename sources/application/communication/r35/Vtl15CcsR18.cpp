@@ -22,19 +22,6 @@ using Consts = Vtl15CmtR35ProtocolConsts;
 // The flags of the analyzer-settings operations the R18 has: heater, auto-off, key lock, sleep.
 const QList<int> kR18FlagKeys = {4, 5, 6, 7};
 
-// The answer at index as a T with error code Ok; index moves past it.
-template <typename T>
-Status takeAnswer(const Vtl15CmoR35TelegramList& answers, int& index, T*& out)
-{
-    const Status status = verifyTelegram(answers, index, out, {Consts::TelegramErrorCode_Ok});
-    if (status != Status_Ok) {
-        qWarning().noquote() << "unable to get telegram. status:" << statusToString(status);
-        return status;
-    }
-    ++index;
-    return Status_Ok;
-}
-
 // The plain point read of the one point (default point number).
 Vtl15CtsR35MeasurementPointRead pointRead()
 {

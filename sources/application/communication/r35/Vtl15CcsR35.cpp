@@ -160,18 +160,6 @@ void appendReads(Vtl15CmoR35TelegramList& telegrams, qint64 size, int blockSize)
 Status takeReads(const Vtl15CmoR35TelegramList& answers, int& index, qint64 size, int blockSize,
                  QByteArray& data);
 
-template <typename T>
-Status takeAnswer(const Vtl15CmoR35TelegramList& answers, int& index, T*& out)
-{
-    const Status status = verifyTelegram(answers, index, out, {Consts::TelegramErrorCode_Ok});
-    if (status != Status_Ok) {
-        qWarning().noquote() << "unable to get telegram. status:" << statusToString(status);
-        return status;
-    }
-    ++index;
-    return Status_Ok;
-}
-
 // The keys of the analyzer-settings operation and the configuration flag each stands for.
 struct FlagRow
 {
