@@ -1,6 +1,7 @@
 #include "Vtl15CeimEventTimeWriter.h"
 
 #include "ArchiveEntryNames.h"
+#include "BirchEntryWriters.h"
 #include "CebBirchWriter.h"
 #include "IedDataStorage.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -61,26 +62,9 @@ Status Vtl15CeimEventTimeWriter::createWriters(Index& index, const LevelName& na
     Status status = index.statistics.finish();
     if (status != Status_Ok)
         return status;
-    auto writer = std::make_unique<CebGrainWriter>();
-    for (int level = 0; level < CebGrainStatistics::kLevels; ++level) {
-        const quint64 keys = index.statistics.count(level);
-        if (keys == 0)
-            continue;
-        const quint64 segments = index.statistics.segmentCount(level);
-        const QString entryName = name(level);
-        status =
-            m_archive.addEntry(entryName, qint64(CebBirchWriter::entrySize(keys, segments)), true);
-        if (status != Status_Ok)
-            return status;
-        IedDataStoragePtr storage;
-        status = m_archive.entry(entryName, storage);
-        if (status != Status_Ok)
-            return status;
-        if (!storage)
-            return Status_NoResources;
-        writer->setWriter(level, std::make_unique<CebBirchWriter>(storage, segments, keys));
-    }
-    index.writer = std::move(writer);
+    status = createGrainEntryWriters(m_archive, index.statistics, name, index.writer);
+    if (status != Status_Ok)
+        return status;
     return index.writer->begin();
 }
 

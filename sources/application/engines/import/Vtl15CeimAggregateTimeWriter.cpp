@@ -1,6 +1,7 @@
 #include "Vtl15CeimAggregateTimeWriter.h"
 
 #include "ArchiveEntryNames.h"
+#include "BirchEntryWriters.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 
 #include <QtCore/QDebug>
@@ -76,18 +77,10 @@ Status Vtl15CeimAggregateTimeWriter::countRow(quint8 averaging, const Vtl15CmtDa
 Status Vtl15CeimAggregateTimeWriter::addFlatIndex(const QString& name, const KeyTally& tally,
                                                   std::unique_ptr<CebBirchWriter>& writer)
 {
-    const quint64 segments = quint64(tally.highWords.size());
-    Status status =
-        m_archive.addEntry(name, qint64(CebBirchWriter::entrySize(tally.count, segments)), true);
+    const Status status = createBirchEntryWriter(m_archive, name, tally.count,
+                                                 quint64(tally.highWords.size()), writer);
     if (status != Status_Ok)
         return status;
-    IedDataStoragePtr storage;
-    status = m_archive.entry(name, storage);
-    if (status != Status_Ok)
-        return status;
-    if (!storage)
-        return Status_NoResources;
-    writer = std::make_unique<CebBirchWriter>(storage, segments, tally.count);
     return writer->begin();
 }
 
@@ -95,26 +88,9 @@ Status Vtl15CeimAggregateTimeWriter::createLevelWriters(const CebGrainStatistics
                                                         const LevelName& name,
                                                         std::unique_ptr<CebGrainWriter>& writers)
 {
-    auto made = std::make_unique<CebGrainWriter>();
-    for (int level = 0; level < CebGrainStatistics::kLevels; ++level) {
-        const quint64 keys = counter.count(level);
-        if (keys == 0)
-            continue;
-        const quint64 segments = counter.segmentCount(level);
-        const QString entryName = name(level);
-        Status status =
-            m_archive.addEntry(entryName, qint64(CebBirchWriter::entrySize(keys, segments)), true);
-        if (status != Status_Ok)
-            return status;
-        IedDataStoragePtr storage;
-        status = m_archive.entry(entryName, storage);
-        if (status != Status_Ok)
-            return status;
-        if (!storage)
-            return Status_NoResources;
-        made->setWriter(level, std::make_unique<CebBirchWriter>(storage, segments, keys));
-    }
-    writers = std::move(made);
+    const Status status = createGrainEntryWriters(m_archive, counter, name, writers);
+    if (status != Status_Ok)
+        return status;
     return writers->begin();
 }
 

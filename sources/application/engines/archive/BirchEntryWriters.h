@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Vtl15Status.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+
+namespace Vtl15 {
+
+class CebBirchWriter;
+class CebGrainStatistics;
+class CebGrainWriter;
+class Vtl15CeaArchiverTRVAR20;
+
+// Adds the archive entry a birch index of keys keys over segments 32-bit segments takes, opens it
+// and makes the index's writer on it (not begun). The archive's status when the entry cannot be
+// added or opened; Status_NoResources when it gives no storage.
+Status createBirchEntryWriter(Vtl15CeaArchiverTRVAR20& archive, const QString& entryName,
+                              quint64 keys, quint64 segments,
+                              std::unique_ptr<CebBirchWriter>& writer);
+
+// One birch entry, named by name(level), for every grain level of the finished statistics that
+// holds keys; levels without keys get no entry. The writers are not begun.
+Status createGrainEntryWriters(Vtl15CeaArchiverTRVAR20& archive,
+                               const CebGrainStatistics& statistics,
+                               const std::function<QString(int level)>& name,
+                               std::unique_ptr<CebGrainWriter>& writers);
+
+} // namespace Vtl15
