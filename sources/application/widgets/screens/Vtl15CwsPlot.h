@@ -18,6 +18,8 @@ public:
     void setPinned() { m_pinned = true; }
     bool isPinned() const { return m_pinned; }
 
+    void retranslate() override { }
+
 private:
     bool m_pinned = false;
 };

@@ -14,6 +14,7 @@ public:
     ~Vtl15CwsReport() override = default;
 
     void setReportTitle(const QString& title);
+    void retranslate() override { }
 
 signals:
     void signalTitleChanged();

@@ -3,7 +3,7 @@
 namespace Vtl15 {
 
 Vtl15Iws::Vtl15Iws(QWidget* parent)
-    : QWidget(parent)
+    : Vtl15CwgWidget(parent)
 {
 }
 

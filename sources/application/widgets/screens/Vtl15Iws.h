@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QtWidgets/QWidget>
+#include "Vtl15CwgWidget.h"
 
 namespace Vtl15 {
 
 // Base of the screens shown as sub-windows of the main window's MDI area; the user-interface
-// controller mirrors a screen's window-title changes into its sub-window.
-class Vtl15Iws : public QWidget
+// controller mirrors a screen's window-title changes into its sub-window. A screen builds its
+// form in its constructor, sets its help page, and re-applies its texts in retranslate.
+class Vtl15Iws : public Vtl15CwgWidget
 {
     Q_OBJECT
 
