@@ -24,12 +24,83 @@ void removeAll(QList<QPointer<T>>& list, const QObject* object)
     }
 }
 
+// The order in which the controller closes its single-instance screens at process end, and the
+// order in which activeScreenType tests the active sub-window (the plot windows come last there).
+constexpr int ClosingOrder[] = {Vtl15CagUserInterface::ScreenType_AnalyzerBase,
+                                Vtl15CagUserInterface::ScreenType_Config,
+                                Vtl15CagUserInterface::ScreenType_LiveMode,
+                                Vtl15CagUserInterface::ScreenType_RecordingSettings,
+                                Vtl15CagUserInterface::ScreenType_Analysis,
+                                Vtl15CagUserInterface::ScreenType_AnalyzerSettings,
+                                Vtl15CagUserInterface::ScreenType_Status};
+constexpr int ActiveTypeOrder[] = {
+    Vtl15CagUserInterface::ScreenType_AnalyzerBase, Vtl15CagUserInterface::ScreenType_Config,
+    Vtl15CagUserInterface::ScreenType_LiveMode, Vtl15CagUserInterface::ScreenType_RecordingSettings,
+    Vtl15CagUserInterface::ScreenType_Analysis};
+constexpr int AnalyzerScreenTypes[] = {Vtl15CagUserInterface::ScreenType_LiveMode,
+                                       Vtl15CagUserInterface::ScreenType_AnalyzerSettings,
+                                       Vtl15CagUserInterface::ScreenType_Status};
+
 } // namespace
 
 Vtl15CagUserInterface::Vtl15CagUserInterface() = default;
 
+bool Vtl15CagUserInterface::isSingleScreenType(int type)
+{
+    return (type >= ScreenType_LiveMode && type <= ScreenType_Config)
+        || (type >= ScreenType_Analysis && type <= ScreenType_Status);
+}
+
+template <typename Screen>
+Screen* Vtl15CagUserInterface::singleScreen(int type)
+{
+    if (m_screens[type].isNull()) {
+        QMutexLocker locker(&m_mutex);
+        if (m_screens[type].isNull())
+            m_screens[type] = new Screen(m_mainWindow.data());
+    }
+    return static_cast<Screen*>(m_screens[type].data());
+}
+
+QWidget* Vtl15CagUserInterface::singleScreen(int type)
+{
+    // One row per screen this build has; the other single-instance types show nothing yet.
+    switch (type) {
+    default: return nullptr;
+    }
+}
+
+void Vtl15CagUserInterface::closeScreen(int type)
+{
+    if (m_screens[type].isNull())
+        return;
+    QMutexLocker locker(&m_mutex);
+    if (!m_screens[type].isNull())
+        m_screens[type]->deleteLater();
+}
+
+void Vtl15CagUserInterface::closeAnalyzerSettingsScreen()
+{
+    if (m_screens[ScreenType_AnalyzerSettings].isNull())
+        return;
+    if (QMdiSubWindow* window = subWindowOf(m_screens[ScreenType_AnalyzerSettings]))
+        window->close();
+    closeScreen(ScreenType_AnalyzerSettings);
+}
+
+bool Vtl15CagUserInterface::isAnalyzerScreenOpen() const
+{
+    for (int type : AnalyzerScreenTypes) {
+        if (!m_screens[type].isNull())
+            return true;
+    }
+    return false;
+}
+
 Vtl15CagUserInterface::~Vtl15CagUserInterface()
 {
+    for (int type : ClosingOrder)
+        closeScreen(type);
     closeAllPlotWindows();
     closeAllReportWindows();
 }
@@ -103,11 +174,12 @@ void Vtl15CagUserInterface::showScreen(int type, bool pinned)
     if (!mainWindow())
         return;
     QWidget* widget = nullptr;
-    switch (type) {
-    case ScreenType_Plot: widget = newPlotWindow(pinned); break;
-    case ScreenType_Report: widget = newReportWindow(); break;
-    default: return;
-    }
+    if (isSingleScreenType(type))
+        widget = singleScreen(type);
+    else if (type == ScreenType_Plot)
+        widget = newPlotWindow(pinned);
+    else if (type == ScreenType_Report)
+        widget = newReportWindow();
     if (!widget)
         return;
     if (QMdiSubWindow* existing = subWindowOf(widget)) {
@@ -121,6 +193,8 @@ void Vtl15CagUserInterface::showScreen(int type, bool pinned)
 
 bool Vtl15CagUserInterface::isScreenOpen(int type) const
 {
+    if (isSingleScreenType(type))
+        return !m_screens[type].isNull();
     if (type == ScreenType_Plot) {
         for (const QPointer<Vtl15CwsPlot>& plot : m_plots) {
             if (!plot.isNull())
@@ -133,10 +207,14 @@ bool Vtl15CagUserInterface::isScreenOpen(int type) const
 int Vtl15CagUserInterface::activeScreenType() const
 {
     QMdiArea* area = mdiArea();
-    if (!area || !area->activeSubWindow())
+    if (!area || !area->activeSubWindow() || !area->activeSubWindow()->widget())
         return ScreenType_None;
-    return qobject_cast<Vtl15CwsPlot*>(area->activeSubWindow()->widget()) ? ScreenType_Plot
-                                                                          : ScreenType_None;
+    const QWidget* widget = area->activeSubWindow()->widget();
+    for (int type : ActiveTypeOrder) {
+        if (widget == m_screens[type].data())
+            return type;
+    }
+    return qobject_cast<const Vtl15CwsPlot*>(widget) ? ScreenType_Plot : ScreenType_None;
 }
 
 Vtl15CwsPlot* Vtl15CagUserInterface::newPlotWindow(bool pinned)

@@ -60,6 +60,9 @@ public:
     // whose screens this build does not have, 0 and values above 9 show nothing.
     void showScreen(int type, bool pinned = false);
     bool isScreenOpen(int type) const;
+    // The live-mode, analyzer-settings or status screen exists: a screen that talks to the
+    // connected analyzer.
+    bool isAnalyzerScreenOpen() const;
     int activeScreenType() const;
 
     Vtl15CwsPlot* newPlotWindow(bool pinned);
@@ -76,6 +79,17 @@ public:
     void closeAllPlotWindows();
     void closeAllReportWindows();
 
+    // Closing of the single-instance screens: each schedules the screen's deletion when it
+    // exists and does nothing otherwise.
+    void closeAnalyzerBaseScreen() { closeScreen(ScreenType_AnalyzerBase); }
+    void closeConfigScreen() { closeScreen(ScreenType_Config); }
+    void closeLiveModeScreen() { closeScreen(ScreenType_LiveMode); }
+    void closeRecordingSettingsScreen() { closeScreen(ScreenType_RecordingSettings); }
+    void closeAnalysisScreen() { closeScreen(ScreenType_Analysis); }
+    void closeStatusScreen() { closeScreen(ScreenType_Status); }
+    // Closes the screen's sub-window first.
+    void closeAnalyzerSettingsScreen();
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
@@ -85,10 +99,22 @@ public slots:
     void slotReportDestroyed(QObject* pObject);
 
 private:
+    static constexpr int ScreenTypeCount = ScreenType_Status + 1;
+    static bool isSingleScreenType(int type);
+
+    // The screen of a single-instance type, created on first use with the main window as parent;
+    // null for the other types.
+    QWidget* singleScreen(int type);
+    // Returns the screen of the type, creating it with create under the mutex when none exists.
+    template <typename Screen>
+    Screen* singleScreen(int type);
+    void closeScreen(int type);
     void slotSubWindowChosen(QMdiSubWindow* subWindow);
     Vtl15CwsPlot* newShownPlot();
 
     QPointer<Vtl15CwsMain> m_mainWindow;
+    // The single-instance screens by screen type (the plot and report slots stay empty).
+    QPointer<QWidget> m_screens[ScreenTypeCount];
     QList<QPointer<Vtl15CwsPlot>> m_plots;
     QList<QPointer<Vtl15CwsReport>> m_reports;
     QRecursiveMutex m_mutex;
