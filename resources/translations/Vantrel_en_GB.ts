@@ -1583,6 +1583,257 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CmlMeasurementTable</name>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;DC&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;DC&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;DC&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;DC&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>Q&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;B&lt;/sub&gt;</source>
+        <translation>Q&lt;sub&gt;B&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
+        <translation>S&lt;sub&gt;N&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>E&lt;sub&gt;P+&lt;/sub&gt;</source>
+        <translation>E&lt;sub&gt;P+&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>E&lt;sub&gt;P-&lt;/sub&gt;</source>
+        <translation>E&lt;sub&gt;P-&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>E&lt;sub&gt;Q+&lt;/sub&gt;</source>
+        <translation>E&lt;sub&gt;Q+&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>E&lt;sub&gt;Q-&lt;/sub&gt;</source>
+        <translation>E&lt;sub&gt;Q-&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>E&lt;sub&gt;QB+&lt;/sub&gt;</source>
+        <translation>E&lt;sub&gt;QB+&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>E&lt;sub&gt;QB-&lt;/sub&gt;</source>
+        <translation>E&lt;sub&gt;QB-&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>E&lt;sub&gt;q&lt;/sub&gt;L+</source>
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;L+</translation>
+    </message>
+    <message>
+        <source>E&lt;sub&gt;q&lt;/sub&gt;C-</source>
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;C-</translation>
+    </message>
+    <message>
+        <source>E&lt;sub&gt;q&lt;/sub&gt;L-</source>
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;L-</translation>
+    </message>
+    <message>
+        <source>E&lt;sub&gt;q&lt;/sub&gt;C+</source>
+        <translation>E&lt;sub&gt;q&lt;/sub&gt;C+</translation>
+    </message>
+    <message>
+        <source>E&lt;sub&gt;qB&lt;/sub&gt;L+</source>
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;L+</translation>
+    </message>
+    <message>
+        <source>E&lt;sub&gt;qB&lt;/sub&gt;C-</source>
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;C-</translation>
+    </message>
+    <message>
+        <source>E&lt;sub&gt;qB&lt;/sub&gt;L-</source>
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;L-</translation>
+    </message>
+    <message>
+        <source>E&lt;sub&gt;qB&lt;/sub&gt;C+</source>
+        <translation>E&lt;sub&gt;qB&lt;/sub&gt;C+</translation>
+    </message>
+    <message>
+        <source>E&lt;sub&gt;S&lt;/sub&gt;</source>
+        <translation>E&lt;sub&gt;S&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>PF</source>
+        <translation>PF</translation>
+    </message>
+    <message>
+        <source>cos(φ)</source>
+        <translation>cos(φ)</translation>
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation>tan(φ)</translation>
+    </message>
+    <message>
+        <source>tan(φ) L+</source>
+        <translation>tan(φ) L+</translation>
+    </message>
+    <message>
+        <source>tan(φ) C-</source>
+        <translation>tan(φ) C-</translation>
+    </message>
+    <message>
+        <source>tan(φ) L-</source>
+        <translation>tan(φ) L-</translation>
+    </message>
+    <message>
+        <source>tan(φ) C+</source>
+        <translation>tan(φ) C+</translation>
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation>THD U</translation>
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation>THD I</translation>
+    </message>
+    <message>
+        <source>TID U</source>
+        <translation>TID U</translation>
+    </message>
+    <message>
+        <source>TID I</source>
+        <translation>TID I</translation>
+    </message>
+    <message>
+        <source>CF U</source>
+        <translation>CF U</translation>
+    </message>
+    <message>
+        <source>CF I</source>
+        <translation>CF I</translation>
+    </message>
+    <message>
+        <source>Pst</source>
+        <translation>Pst</translation>
+    </message>
+    <message>
+        <source>Plt</source>
+        <translation>Plt</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;0&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;2&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;0&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;2&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>L1</source>
+        <translation>L1</translation>
+    </message>
+    <message>
+        <source>L2</source>
+        <translation>L2</translation>
+    </message>
+    <message>
+        <source>L3</source>
+        <translation>L3</translation>
+    </message>
+    <message>
+        <source>N-PE</source>
+        <translation>N-PE</translation>
+    </message>
+    <message>
+        <source>L1-2</source>
+        <translation>L1-2</translation>
+    </message>
+    <message>
+        <source>L2-3</source>
+        <translation>L2-3</translation>
+    </message>
+    <message>
+        <source>L3-1</source>
+        <translation>L3-1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CpaPlotMeasurement</name>
     <message>
         <source>Frequency</source>
@@ -1800,6 +2051,41 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwsLiveMode</name>
+    <message>
+        <source>Waveforms</source>
+        <translation>Waveforms</translation>
+    </message>
+    <message>
+        <source>Timeplots</source>
+        <translation>Timeplots</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Phasors</source>
+        <translation>Phasors</translation>
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation>Harmonics</translation>
+    </message>
+    <message>
+        <source>Interharmonics</source>
+        <translation>Interharmonics</translation>
+    </message>
+    <message>
+        <source>Live mode</source>
+        <translation>Live mode</translation>
+    </message>
+    <message>
+        <source>Configuration No.</source>
+        <translation>Configuration No.</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwsMain</name>
     <message>
         <source>Tool bar</source>
@@ -1838,6 +2124,77 @@
     <message>
         <source>Report</source>
         <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvMeasurements</name>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>var</source>
+        <translation>var</translation>
+    </message>
+    <message>
+        <source>VA</source>
+        <translation>VA</translation>
+    </message>
+    <message>
+        <source>Wh</source>
+        <translation>Wh</translation>
+    </message>
+    <message>
+        <source>varh</source>
+        <translation>varh</translation>
+    </message>
+    <message>
+        <source>VAh</source>
+        <translation>VAh</translation>
+    </message>
+    <message>
+        <source>__TRANSLATE_CELSIUS_DEGREE__</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Parameters configuration</source>
+        <translation>Parameters configuration</translation>
+    </message>
+    <message>
+        <source>THD relative to</source>
+        <translation>THD relative to</translation>
+    </message>
+    <message>
+        <source>Fundamental</source>
+        <translation>Fundamental</translation>
+    </message>
+    <message>
+        <source>RMS</source>
+        <translation>RMS</translation>
+    </message>
+    <message>
+        <source>Energy display</source>
+        <translation>Energy display</translation>
+    </message>
+    <message>
+        <source>Total energy</source>
+        <translation>Total energy</translation>
+    </message>
+    <message>
+        <source>Session energy</source>
+        <translation>Session energy</translation>
     </message>
 </context>
 <context>

@@ -1583,6 +1583,257 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CmlMeasurementTable</name>
+    <message>
+        <source>U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U&lt;sub&gt;DC&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>f</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>I&lt;sub&gt;DC&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Q&lt;sub&gt;B&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&lt;sub&gt;P+&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&lt;sub&gt;P-&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&lt;sub&gt;Q+&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&lt;sub&gt;Q-&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&lt;sub&gt;QB+&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&lt;sub&gt;QB-&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&lt;sub&gt;q&lt;/sub&gt;L+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&lt;sub&gt;q&lt;/sub&gt;C-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&lt;sub&gt;q&lt;/sub&gt;L-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&lt;sub&gt;q&lt;/sub&gt;C+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&lt;sub&gt;qB&lt;/sub&gt;L+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&lt;sub&gt;qB&lt;/sub&gt;C-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&lt;sub&gt;qB&lt;/sub&gt;L-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&lt;sub&gt;qB&lt;/sub&gt;C+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E&lt;sub&gt;S&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cos(φ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ) L+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ) C-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ) L-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ) C+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TID U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TID I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CF U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CF I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pst</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>K</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U&lt;sub&gt;0&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U&lt;sub&gt;2&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U&lt;sub&gt;2&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U&lt;sub&gt;0&lt;/sub&gt;/U&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>I&lt;sub&gt;0&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>I&lt;sub&gt;2&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>I&lt;sub&gt;2&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>I&lt;sub&gt;0&lt;/sub&gt;/I&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>N-PE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L1-2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L2-3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L3-1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CpaPlotMeasurement</name>
     <message>
         <source>Frequency</source>
@@ -1800,6 +2051,41 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwsLiveMode</name>
+    <message>
+        <source>Waveforms</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Timeplots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phasors</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration No.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwsMain</name>
     <message>
         <source>Tool bar</source>
@@ -1837,6 +2123,77 @@
     <name>Vtl15::Vtl15CwsReport</name>
     <message>
         <source>Report</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvMeasurements</name>
+    <message>
+        <source>V</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>var</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>varh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VAh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>__TRANSLATE_CELSIUS_DEGREE__</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Parameters configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD relative to</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fundamental</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RMS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Energy display</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Session energy</source>
         <translation type="unfinished" />
     </message>
 </context>

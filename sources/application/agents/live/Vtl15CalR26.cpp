@@ -1,0 +1,43 @@
+#include "Vtl15CalR26.h"
+
+#include "Vtl15CclR26.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+Status Vtl15CalR26::adapt(Vtl15Imo::Operation operation, const Vtl15CclR26DataCluster& cluster)
+{
+    switch (operation) {
+    case Vtl15Imo::Operation_Timeplot: return m_timePlot.adapt(cluster);
+    case Vtl15Imo::Operation_Measurements: return m_measurements.adapt(cluster);
+    case Vtl15Imo::Operation_Waveforms:
+    case Vtl15Imo::Operation_Phasor:
+    case Vtl15Imo::Operation_Harmonics:
+    case Vtl15Imo::Operation_AnalyzerStatus:
+        qWarning() << "no live adapter for operation:" << Vtl15Imo::operationName(operation)
+                   << statusToString(Status_NotSupported);
+        return Status_NotSupported;
+    default:
+        // The R26 family has no interharmonics.
+        qWarning() << "unsupported operation identifier:" << int(operation);
+        return Status_ArgumentInvalid;
+    }
+}
+
+Vtl15CalR26& Vtl15CalR26::programAdapters()
+{
+    static Vtl15CalR26 adapters;
+    return adapters;
+}
+
+bool Vtl15CalR26::attach(Vtl15IclUsage* controller)
+{
+    auto* r26 = dynamic_cast<Vtl15CclR26*>(controller);
+    if (!r26)
+        return false;
+    r26->setLiveAdapter(&programAdapters());
+    return true;
+}
+
+} // namespace Vtl15

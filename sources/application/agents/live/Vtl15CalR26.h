@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Vtl15CalR26Measurements.h"
+#include "Vtl15CalR26TimePlot.h"
+#include "Vtl15IalR26.h"
+
+namespace Vtl15 {
+
+class Vtl15IclUsage;
+
+// The live adapters of the R26 family: the R26 live handler hands each kind of its data cluster
+// to the adapter of its view, which writes the live-mode presentation. GUI thread.
+//
+// Built so far: the time plot and the measurements; the waveforms, phasor, harmonics and
+// analyzer-status views have no adapter in this build (Status_NotSupported).
+class Vtl15CalR26 : public Vtl15IalR26
+{
+public:
+    Vtl15CalR26() = default;
+    ~Vtl15CalR26() override = default;
+
+    Status adapt(Vtl15Imo::Operation operation, const Vtl15CclR26DataCluster& cluster) override;
+
+    // The program's one adapter set, given to every R26-family live handler it meets.
+    static Vtl15CalR26& programAdapters();
+    // Gives the controller the program's adapter set when it is an R26-family live handler;
+    // false for any other controller or none.
+    static bool attach(Vtl15IclUsage* controller);
+
+private:
+    Vtl15CalR26TimePlot m_timePlot;
+    Vtl15CalR26Measurements m_measurements;
+};
+
+} // namespace Vtl15

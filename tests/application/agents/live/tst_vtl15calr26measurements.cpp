@@ -1,0 +1,146 @@
+// ctest-labels: unit
+#include "FakeGeneralAnalyzer.h"
+#include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CalR26.h"
+#include "Vtl15CclR26DataCluster.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+
+#include <cmath>
+
+using namespace Vtl15;
+using Data = Vtl15CplMeasurementsData;
+
+namespace {
+
+struct Expected
+{
+    int measure;
+    int column;
+    float value;
+};
+
+const float kNone = std::nanf("");
+
+Vtl15CclR26DataCluster cluster()
+{
+    Vtl15CmmR26LiveModePhase phase;
+    phase.setWires(int(Wire_L1 | Wire_L2 | Wire_L3 | Wire_N));
+    const QList<Wire> wires = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
+    for (int i = 0; i < wires.size(); ++i) {
+        Vtl15CmmR26InstantaneousValues values;
+        values.setQuantity(0, 231.0f + float(i));
+        values.setQuantity(1, 400.0f + float(i));
+        values.setQuantity(3, 5.0f + float(i));
+        values.setCoefficient(9, 0.9f);
+        phase.setValues(wires.at(i), values);
+    }
+    Vtl15CmmR26TotalValues totals;
+    totals.setQuantity(5, 50.0f);
+    totals.setIngredient(4, 1.5f);
+    totals.setCoefficient(9, 0.8f);
+    phase.setTotalValues(totals);
+    Vtl15CclR26DataCluster data;
+    data.updatePhase(phase);
+    Vtl15CmmR26Shared shared;
+    shared.setValue(Wire_L1, 1, 229.0f);
+    shared.setValue(Wire_L1, 5, 4.0f);
+    data.setShared(shared);
+    return data;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Expected>)
+
+class TstVtl15CalR26Measurements : public QObject
+{
+    Q_OBJECT
+
+    FakeGeneralAnalyzer m_analyzer;
+
+    Vtl15CpsGeneral& general()
+    {
+        return Vtl15CagPresenterSettings::instance()
+            ->settings(Vtl15CagPresenterSettings::SettingsSource_Remote)
+            .measurementPoint(Vtl15CmgMeasurementPointNumber::fromNumber(1))
+            .general();
+    }
+    const Data& table()
+    {
+        return Vtl15CagPresenterLiveMode::instance()->liveMode()->measurements().data();
+    }
+
+private slots:
+    void cellsFollowTheMainsSystem_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<QList<Expected>>("cells");
+        QTest::newRow("single phase: the total column repeats L1")
+            << 1 << QList<Expected>{{0, 0, 231.0f}, {0, 7, 231.0f}, {2, 7, 50.0f}, {0, 1, kNone}};
+        QTest::newRow("wye with N: components and cos phi in the total column")
+            << 3
+            << QList<Expected>{
+                   {0, 2, 233.0f}, {0, 5, 401.0f}, {56, 7, 1.5f}, {34, 7, 0.8f}, {34, 0, 0.9f}};
+        QTest::newRow("delta: no cos phi in the total column")
+            << 4 << QList<Expected>{{0, 4, 231.0f}, {3, 0, 5.0f}, {34, 7, kNone}, {56, 7, 1.5f}};
+    }
+    void cellsFollowTheMainsSystem()
+    {
+        QFETCH(int, mains);
+        QFETCH(QList<Expected>, cells);
+        general().setAnalyzer(&m_analyzer);
+        general().setMainsType(quint8(mains));
+        QVERIFY(general().isClampsTypeAllowed());
+        QCOMPARE(Vtl15CalR26::programAdapters().adapt(Vtl15Imo::Operation_Measurements, cluster()),
+                 Status_Ok);
+        for (const Expected& cell : cells) {
+            const float value = table().value(cell.measure, cell.column);
+            const QString where = QStringLiteral("%1/%2").arg(cell.measure).arg(cell.column);
+            if (std::isnan(cell.value))
+                QVERIFY2(std::isnan(value), qPrintable(where));
+            else
+                QVERIFY2(value == cell.value,
+                         qPrintable(where + QStringLiteral(": ") + QString::number(value)));
+        }
+    }
+
+    void typesAboveSevenAreRefused()
+    {
+        general().setAnalyzer(&m_analyzer);
+        general().setMainsType(8);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Invalid mains type identifier"));
+        QCOMPARE(Vtl15CalR26::programAdapters().adapt(Vtl15Imo::Operation_Measurements, cluster()),
+                 Status_ArgumentInvalid);
+        QVERIFY(std::isnan(table().value(0, 0)));
+    }
+
+    void timePlotAppendsOnePairPerMainsWire()
+    {
+        general().setAnalyzer(&m_analyzer);
+        general().setMainsType(1);
+        Vtl15CplTimePlot& plot = Vtl15CagPresenterLiveMode::instance()->liveMode()->timePlot();
+        const int l1 = plot.data(Wire_L1).count();
+        const int n = plot.data(Wire_N).count();
+        QCOMPARE(Vtl15CalR26::programAdapters().adapt(Vtl15Imo::Operation_Timeplot, cluster()),
+                 Status_Ok);
+        QCOMPARE(plot.data(Wire_L1).count(), l1 + 1);
+        QCOMPARE(plot.data(Wire_N).count(), n);
+        QCOMPARE(plot.data(Wire_L1).voltageSamples().last(), 229.0f);
+        QCOMPARE(plot.data(Wire_L1).currentSamples().last(), 4.0f);
+    }
+
+    void interharmonicsAreNotAnR26View()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unsupported operation identifier"));
+        QCOMPARE(Vtl15CalR26::programAdapters().adapt(Vtl15Imo::Operation_Interharmonics,
+                                                      Vtl15CclR26DataCluster()),
+                 Status_ArgumentInvalid);
+    }
+};
+
+QTEST_MAIN(TstVtl15CalR26Measurements)
+#include "tst_vtl15calr26measurements.moc"
