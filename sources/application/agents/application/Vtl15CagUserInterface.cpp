@@ -1,5 +1,6 @@
 #include "Vtl15CagUserInterface.h"
 
+#include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsPlot.h"
 #include "Vtl15CwsReport.h"
@@ -62,10 +63,16 @@ Screen* Vtl15CagUserInterface::singleScreen(int type)
     return static_cast<Screen*>(m_screens[type].data());
 }
 
+Vtl15CwsLiveMode* Vtl15CagUserInterface::liveModeScreen()
+{
+    return singleScreen<Vtl15CwsLiveMode>(ScreenType_LiveMode);
+}
+
 QWidget* Vtl15CagUserInterface::singleScreen(int type)
 {
     // One row per screen this build has; the other single-instance types show nothing yet.
     switch (type) {
+    case ScreenType_LiveMode: return liveModeScreen();
     default: return nullptr;
     }
 }

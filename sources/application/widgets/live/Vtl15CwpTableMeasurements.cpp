@@ -1,0 +1,126 @@
+#include "Vtl15CwpTableMeasurements.h"
+
+#include "Vtl15CmlMeasurementTable.h"
+#include "Vtl15CmlProxyMeasurementTable.h"
+
+#include <QtCore/QDebug>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QVBoxLayout>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kGroupCount = 7;
+constexpr int kDefaultSectionSize = 80;
+
+} // namespace
+
+Vtl15CwpTableMeasurements::Vtl15CwpTableMeasurements(QWidget* parent)
+    : Vtl15Iwp(parent)
+{
+    setObjectName(QStringLiteral("Vtl15CwpTableMeasurements"));
+    resize(907, 465);
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* stacked = new QStackedWidget(this);
+    stacked->setObjectName(QStringLiteral("stackedWidget"));
+    auto* page = new QWidget(stacked);
+    page->setObjectName(QStringLiteral("page_3"));
+    auto* pageLayout = new QHBoxLayout(page);
+    pageLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    pageLayout->setSpacing(2);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    m_tableView = new QTableView(page);
+    m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->horizontalHeader()->setDefaultSectionSize(kDefaultSectionSize);
+    pageLayout->addWidget(m_tableView);
+    stacked->addWidget(page);
+    auto* empty = new QWidget(stacked);
+    empty->setObjectName(QStringLiteral("page_4"));
+    stacked->addWidget(empty);
+    stacked->setCurrentIndex(0);
+    layout->addWidget(stacked);
+
+    m_model = new Vtl15CmlMeasurementTable(this);
+    m_proxy = new Vtl15CmlProxyMeasurementTable(this);
+    m_proxy->setSourceModel(m_model);
+    m_tableView->verticalHeader()->setVisible(true);
+    m_tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tableView->setModel(m_proxy);
+    m_tableView->verticalHeader()->setSectionsClickable(true);
+    m_proxy->setPowerMethod(0);
+    m_proxy->setThdBase(0);
+    m_proxy->setEnergyMode(0);
+    retranslate();
+}
+
+void Vtl15CwpTableMeasurements::setCellText(int row, int column, const QString& text)
+{
+    m_model->setValue(row, column, text);
+}
+
+void Vtl15CwpTableMeasurements::setUnitText(int row, const QString& text)
+{
+    m_model->setUnit(row, text);
+}
+
+void Vtl15CwpTableMeasurements::setReactivePowerMethod(int method)
+{
+    m_proxy->setPowerMethod(method);
+}
+
+void Vtl15CwpTableMeasurements::setThdMode(int mode)
+{
+    m_proxy->setThdBase(mode);
+}
+
+void Vtl15CwpTableMeasurements::setEnergyMode(int mode)
+{
+    m_proxy->setEnergyMode(mode);
+}
+
+void Vtl15CwpTableMeasurements::setTidAvailable(bool available)
+{
+    m_proxy->setTidVisible(available);
+}
+
+void Vtl15CwpTableMeasurements::setKFactorAvailable(bool available)
+{
+    m_proxy->setKFactorVisible(available);
+}
+
+void Vtl15CwpTableMeasurements::setFourQuadrantMode(bool fourQuadrant)
+{
+    m_proxy->setFourQuadrant(fourQuadrant);
+}
+
+void Vtl15CwpTableMeasurements::setGroupVisibility(bool visible, uint index)
+{
+    if (index >= uint(kGroupCount)) {
+        qWarning() << "invalid index:" << index;
+        return;
+    }
+    m_proxy->setGroupVisible(Vtl15CmlMeasurementTable::Group(index + 1), visible);
+}
+
+void Vtl15CwpTableMeasurements::setGroupColor(const QColor& color, uint index)
+{
+    if (index >= uint(kGroupCount)) {
+        qWarning() << "invalid index:" << index;
+        return;
+    }
+    m_model->setGroupColor(Vtl15CmlMeasurementTable::Group(index + 1), color);
+}
+
+void Vtl15CwpTableMeasurements::retranslate()
+{
+    m_model->retranslate();
+}
+
+} // namespace Vtl15

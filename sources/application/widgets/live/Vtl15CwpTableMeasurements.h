@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Vtl15Iwp.h"
+
+class QTableView;
+
+namespace Vtl15 {
+
+class Vtl15CmlMeasurementTable;
+class Vtl15CmlProxyMeasurementTable;
+
+// The live measurements table: the table model with its row filter bound to a table view; the
+// live measurements view writes finished texts into its cells. GUI thread.
+class Vtl15CwpTableMeasurements : public Vtl15Iwp
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CwpTableMeasurements(QWidget* parent = nullptr);
+    ~Vtl15CwpTableMeasurements() override = default;
+
+    // Column 0-7 of the eight wire columns (after the unit column).
+    void setCellText(int row, int column, const QString& text);
+    void setUnitText(int row, const QString& text);
+    void setReactivePowerMethod(int method);
+    void setThdMode(int mode);
+    void setEnergyMode(int mode);
+    // Stored for the next filtering.
+    void setTidAvailable(bool available);
+    void setKFactorAvailable(bool available);
+    void setFourQuadrantMode(bool fourQuadrant);
+    // Group 0-6; refused with the warning "invalid index:".
+    void setGroupVisibility(bool visible, uint index);
+    void setGroupColor(const QColor& color, uint index);
+
+    QTableView* tableView() const { return m_tableView; }
+    Vtl15CmlMeasurementTable* model() const { return m_model; }
+    Vtl15CmlProxyMeasurementTable* proxy() const { return m_proxy; }
+
+    void retranslate() override;
+
+private:
+    QTableView* m_tableView = nullptr;
+    Vtl15CmlMeasurementTable* m_model = nullptr;
+    Vtl15CmlProxyMeasurementTable* m_proxy = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,252 @@
+#include "Vtl15CwvMeasurements.h"
+
+#include "FirmwareCapabilities.h"
+#include "Vtl15CagPresenterAppState.h"
+#include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CegSignalBlocker.h"
+#include "Vtl15CegTextFormater.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CwpTableMeasurements.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTableView>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kRows = 64;
+constexpr int kColumns = 8;
+constexpr int kNeutralColumn = 3;
+constexpr int kPrecision = 4;
+constexpr int kPrecisionModePrecision = 8;
+const QString kNoValueText = QStringLiteral("---");
+// The N column of the current rows carries "*" while the N current is calculated.
+const QList<int> kCurrentRows = {3, 4, 41, 43, 45, 47, 49, 52};
+
+// The unit and notation of the rows first to last; translated units go through the view's
+// context.
+struct FormatRow
+{
+    int first;
+    int last;
+    const char* unit;
+    bool translated;
+    int mode;
+};
+
+const FormatRow kFormats[] = {
+    {0, 1, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "V"), true, 2},
+    {2, 2, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "Hz"), true, 2},
+    {3, 4, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "A"), true, 2},
+    {5, 5, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "W"), true, 2},
+    {6, 7, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "var"), true, 2},
+    {8, 8, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "VA"), true, 2},
+    {9, 9, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "var"), true, 2},
+    {10, 10, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "VA"), true, 2},
+    {11, 12, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "Wh"), true, 2},
+    {13, 24, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "varh"), true, 2},
+    {25, 25, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "VAh"), true, 2},
+    {26, 27, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "Wh"), true, 2},
+    {28, 31, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "varh"), true, 2},
+    {32, 32, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "VAh"), true, 2},
+    {33, 39, "", false, 3},
+    {40, 47, "%", false, 3},
+    {48, 52, "", false, 3},
+    {53, 55, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "V"), true, 2},
+    {56, 57, "%", false, 3},
+    {58, 60, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "A"), true, 2},
+    {61, 62, "%", false, 3},
+    {63, 63, QT_TRANSLATE_NOOP("Vtl15::Vtl15CwvMeasurements", "__TRANSLATE_CELSIUS_DEGREE__"), true,
+     3},
+};
+
+Vtl15CegTextFormater formatterOf(int row)
+{
+    const int precision =
+        Vtl15CagPresenterAppState::instance()->applicationState()->isPrecisionMode()
+        ? kPrecisionModePrecision
+        : kPrecision;
+    for (const FormatRow& f : kFormats) {
+        if (row < f.first || row > f.last)
+            continue;
+        const QString unit = f.translated
+            ? QCoreApplication::translate("Vtl15::Vtl15CwvMeasurements", f.unit)
+            : QString::fromLatin1(f.unit);
+        return Vtl15CegTextFormater(QString(), unit, precision, f.mode);
+    }
+    qWarning() << "invalid measure type";
+    return Vtl15CegTextFormater();
+}
+
+QList<float> rowValues(int row)
+{
+    QList<float> values;
+    for (int column = 0; column < kColumns; ++column)
+        values.append(Vtl15CalMeasurements::value(row, column));
+    return values;
+}
+
+const Vtl15CpsGeneral& currentGeneral()
+{
+    const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
+        Vtl15CagPresenterSettings::SettingsSource_Remote);
+    return settings
+        .measurementPoint(
+            Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData().currentPoint())
+        .general();
+}
+
+} // namespace
+
+Vtl15CwvMeasurements::Vtl15CwvMeasurements(QWidget* parent)
+    : Vtl15CwgWidget(parent)
+{
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    m_table = new Vtl15CwpTableMeasurements(this);
+    m_table->setObjectName(QStringLiteral("table"));
+    grid->addWidget(m_table, 0, 0);
+    auto* panel = new QGroupBox(this);
+    panel->setObjectName(QStringLiteral("parametersCoonfiguration"));
+    auto* panelLayout = new QGridLayout(panel);
+    m_thdLabel = new QLabel(panel);
+    m_thdLabel->setObjectName(QStringLiteral("label_2"));
+    m_thdCombo = new QComboBox(panel);
+    m_thdCombo->setObjectName(QStringLiteral("comboBox_2"));
+    m_thdCombo->addItems({QString(), QString()});
+    m_energyLabel = new QLabel(panel);
+    m_energyLabel->setObjectName(QStringLiteral("label_3"));
+    m_energyCombo = new QComboBox(panel);
+    m_energyCombo->setObjectName(QStringLiteral("comboBox_3"));
+    m_energyCombo->addItems({QString(), QString()});
+    panelLayout->addWidget(m_thdLabel, 0, 0);
+    panelLayout->addWidget(m_thdCombo, 0, 1);
+    panelLayout->addWidget(m_energyLabel, 1, 0);
+    panelLayout->addWidget(m_energyCombo, 1, 1);
+    grid->addWidget(panel, 0, 1, Qt::AlignTop);
+    // The energy-cost calculator panel and its switch are not part of this build: the tariff
+    // calculator table does not exist yet, so the view offers neither.
+
+    connect(m_table, &Vtl15Iwp::signalColor, this, &Vtl15CwvMeasurements::slotSetColor);
+    connect(m_table, &Vtl15Iwp::signalVisibility, this, &Vtl15CwvMeasurements::slotSetVisibility);
+    connect(m_thdCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &Vtl15CwvMeasurements::slotTHDChanged);
+    connect(m_energyCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &Vtl15CwvMeasurements::slotEnergyChanged);
+    connect(m_table, &Vtl15Iwp::signalAutoScale, this, &Vtl15CwvMeasurements::slotAutoScale);
+    retranslate();
+}
+
+void Vtl15CwvMeasurements::retranslate()
+{
+    const Vtl15CegSignalBlocker thdBlocker(m_thdCombo);
+    const Vtl15CegSignalBlocker energyBlocker(m_energyCombo);
+    if (auto* panel = findChild<QGroupBox*>(QStringLiteral("parametersCoonfiguration")))
+        panel->setTitle(tr("Parameters configuration"));
+    m_thdLabel->setText(tr("THD relative to"));
+    m_thdCombo->setItemText(0, tr("Fundamental"));
+    m_thdCombo->setItemText(1, tr("RMS"));
+    m_energyLabel->setText(tr("Energy display"));
+    m_energyCombo->setItemText(0, tr("Total energy"));
+    m_energyCombo->setItemText(1, tr("Session energy"));
+}
+
+void Vtl15CwvMeasurements::updateAll()
+{
+    if (!isVisible())
+        return;
+    QTableView* view = m_table->tableView();
+    const Vtl15CegSignalBlocker blocker(m_table);
+    view->setUpdatesEnabled(false);
+    updateTexts();
+    updateAppearance();
+    updateValues();
+    view->setUpdatesEnabled(true);
+    view->viewport()->update();
+}
+
+void Vtl15CwvMeasurements::updateTexts()
+{
+    for (int row = 0; row < kRows; ++row)
+        m_table->setUnitText(row, formatterOf(row).label(rowValues(row)));
+}
+
+void Vtl15CwvMeasurements::updateAppearance()
+{
+    for (int group = 0; group < Vtl15CplMeasurementsUser::kGroupCount; ++group) {
+        m_table->setGroupColor(m_presenter.color(group), uint(group));
+        m_table->setGroupVisibility(m_presenter.isVisible(group), uint(group));
+    }
+    const Vtl15CegSignalBlocker thdBlocker(m_thdCombo);
+    const Vtl15CegSignalBlocker energyBlocker(m_energyCombo);
+    if (m_presenter.thdMode() == 0 || m_presenter.thdMode() == 1)
+        m_thdCombo->setCurrentIndex(m_presenter.thdMode());
+    if (m_presenter.energyMode() == 0 || m_presenter.energyMode() == 1)
+        m_energyCombo->setCurrentIndex(m_presenter.energyMode());
+    m_table->setReactivePowerMethod(m_presenter.isIeee1459() ? 1 : 0);
+    m_table->setThdMode(m_presenter.thdMode());
+    m_table->setEnergyMode(m_presenter.energyMode());
+}
+
+void Vtl15CwvMeasurements::updateValues()
+{
+    const Vtl15CpsGeneral& general = currentGeneral();
+    const bool nCalculated = general.isNCurrentCalculationEnabled();
+    for (int row = 0; row < kRows; ++row) {
+        const QStringList texts = formatterOf(row).formatValues(rowValues(row));
+        for (int column = 0; column < kColumns && column < texts.size(); ++column) {
+            QString text = texts.at(column);
+            if (column == kNeutralColumn && nCalculated && kCurrentRows.contains(row)
+                && text != kNoValueText)
+                text += QLatin1Char('*');
+            m_table->setCellText(row, column, text);
+        }
+    }
+    const bool energyChoice = !analyzerSupportsCapability(
+        Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module());
+    m_energyCombo->setVisible(energyChoice);
+    m_energyLabel->setVisible(energyChoice);
+}
+
+void Vtl15CwvMeasurements::slotSetColor(QColor color, uint uiIndex)
+{
+    m_presenter.setColor(color, int(uiIndex));
+    updateAll();
+}
+
+void Vtl15CwvMeasurements::slotSetVisibility(bool bVisibility, uint uiIndex)
+{
+    m_presenter.setVisible(bVisibility, int(uiIndex));
+    updateAll();
+}
+
+void Vtl15CwvMeasurements::slotTHDChanged(int iIndex)
+{
+    if (iIndex < 0 || iIndex > 1)
+        return;
+    m_presenter.setThdMode(iIndex);
+    updateAll();
+}
+
+void Vtl15CwvMeasurements::slotEnergyChanged(int iIndex)
+{
+    if (iIndex < 0 || iIndex > 1)
+        return;
+    m_presenter.setEnergyMode(iIndex);
+    updateAll();
+}
+
+void Vtl15CwvMeasurements::slotAutoScale(bool bChecked)
+{
+    m_presenter.setAutoScale(bChecked);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Vtl15CalMeasurements.h"
+#include "Vtl15CwgWidget.h"
+
+class QComboBox;
+class QLabel;
+
+namespace Vtl15 {
+
+class Vtl15CwpTableMeasurements;
+
+// The live view of the measurements tab: formats the 64 x 8 live values row by row (one SI
+// prefix per row), writes the texts and units into the live measurements table and keeps the
+// user's THD and energy choices in the presentation through its presenter. GUI thread.
+class Vtl15CwvMeasurements : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CwvMeasurements(QWidget* parent = nullptr);
+    ~Vtl15CwvMeasurements() override = default;
+
+    // Redraws everything from the presentation, only while visible.
+    void updateAll();
+    void retranslate() override;
+
+    Vtl15CwpTableMeasurements* table() const { return m_table; }
+
+public slots:
+    void slotSetColor(QColor color, uint uiIndex);
+    void slotSetVisibility(bool bVisibility, uint uiIndex);
+    void slotEnergyChanged(int iIndex);
+    void slotTHDChanged(int iIndex);
+    void slotAutoScale(bool bChecked);
+
+private:
+    void updateTexts();
+    void updateAppearance();
+    void updateValues();
+
+    Vtl15CwpTableMeasurements* m_table = nullptr;
+    QLabel* m_thdLabel = nullptr;
+    QComboBox* m_thdCombo = nullptr;
+    QLabel* m_energyLabel = nullptr;
+    QComboBox* m_energyCombo = nullptr;
+    Vtl15CalMeasurements m_presenter;
+};
+
+} // namespace Vtl15

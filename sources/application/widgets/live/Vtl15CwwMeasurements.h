@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Vtl15Iww.h"
+
+namespace Vtl15 {
+
+class Vtl15CwvMeasurements;
+
+// The measurements tab of the live-mode screen: owns the live measurements view, built at
+// construction, and redraws it while visible. GUI thread.
+class Vtl15CwwMeasurements : public Vtl15Iww
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CwwMeasurements(QWidget* parent = nullptr);
+    ~Vtl15CwwMeasurements() override = default;
+
+    void updateView() override;
+    Vtl15CegSignalBlocker* createPresentationSignalBlocker() override;
+    // The form has no texts of its own; the view re-texts itself.
+    void retranslate() override { }
+
+    Vtl15CwvMeasurements* view() const { return m_view; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Vtl15CwvMeasurements* m_view = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,431 @@
+#include "Vtl15CwsLiveMode.h"
+
+#include "FirmwareCapabilities.h"
+#include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CalR26.h"
+#include "Vtl15CalR35.h"
+#include "Vtl15CesStyler.h"
+#include "Vtl15CmgVersion.h"
+#include "Vtl15CmotMeasurements.h"
+#include "Vtl15CmotTimePlot.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CwwMeasurements.h"
+#include "Vtl15IclUsage.h"
+#include "Vtl15IdgMessages.h"
+#include "Vtl15ImtcCapabilities.h"
+#include "Vtl15IpsAnalyzerCapabilities.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QTimer>
+#include <QtCore/QTimerEvent>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kMeasureType36 = 36;
+constexpr int kTabCount = 6;
+
+// The tabs in index order: title, page and tab-widget object names, help page.
+struct TabRow
+{
+    const char* title;
+    const char* page;
+    const char* widget;
+    const char* help;
+};
+
+const TabRow kTabs[kTabCount] = {
+    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Waveforms"), "tab_1", "Waveforms",
+     "qthelp://oqt/doc/html/live_mode_Chapter1.html"},
+    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Timeplots"), "tab_2", "TimePlot",
+     "qthelp://oqt/doc/html/live_mode_Chapter2.html#time_plot"},
+    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Measurements"), "tab_3", "Measurements",
+     "qthelp://oqt/doc/html/live_mode_Chapter3.html#measurements"},
+    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Phasors"), "tab_4", "Phasor",
+     "qthelp://oqt/doc/html/live_mode_Chapter4.html#phasor"},
+    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Harmonics"), "tab_5", "Harmonics",
+     "qthelp://oqt/doc/html/live_mode_Chapter5.html#harmonics"},
+    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Interharmonics"), "tab_6", "Interharmonics",
+     "qthelp://oqt/doc/html/live_mode_Chapter6.html"},
+};
+
+// The models whose analyzers hold one configuration: their window title carries no point
+// number.
+const QStringList kSingleConfigurationModels = {
+    QStringLiteral("OQT-R57"), QStringLiteral("HQZ-R57"), QStringLiteral("DVX-R91"),
+    QStringLiteral("JMV-R91")};
+
+// The firmware below which live mode is not offered, by model: the firmware an analyzer needs for
+// live data at all, and the firmware a connected unit needs. Models without a row need none.
+struct LiveFirmwareRow
+{
+    const char* model;
+    const char* liveData;
+    const char* connected;
+};
+
+const LiveFirmwareRow kLiveFirmware[] = {
+    {"OQT-R26", "FW1.18", "0.00"}, {"OQT-R26K", "FW1.18", "0.00"}, {"OQT-R26Kx", "FW1.18", "0.00"},
+    {"OQT-R18", "0.00", "1.19"},   {"OQT-R18P", "0.00", "1.19"},   {"OQT-R57", "0.00", "1.14"},
+    {"HQZ-R57", "0.00", "1.14"},
+};
+
+// The number of a firmware text ("FW1.18" is 1.18 for the R26 family).
+QString versionNumber(const QString& text)
+{
+    int start = 0;
+    while (start < text.size() && !text.at(start).isDigit())
+        ++start;
+    return text.mid(start);
+}
+
+// Versions compare as numbers ("1.9" is below "1.18"); an unreadable firmware text never
+// meets a minimum above "0.00".
+bool meetsLiveMinimum(const QString& firmware, const char* minimum)
+{
+    const QString required = versionNumber(QString::fromLatin1(minimum));
+    if (Vtl15CmgVersion::compareTexts(required, QStringLiteral("0.00")) == 0)
+        return true;
+    bool ok = false;
+    const int order = Vtl15CmgVersion::compareTexts(versionNumber(firmware), required, &ok);
+    return ok && order >= 0;
+}
+
+Vtl15Cps& analyzerSettings()
+{
+    return Vtl15CagPresenterSettings::instance()->settings(
+        Vtl15CagPresenterSettings::SettingsSource_Remote);
+}
+
+Vtl15Cpl& liveMode()
+{
+    return *Vtl15CagPresenterLiveMode::instance()->liveMode();
+}
+
+const Vtl15CpsMeasurementPoint& currentPoint()
+{
+    return analyzerSettings().measurementPoint(liveMode().statusData().currentPoint());
+}
+
+bool hasAccess(const Vtl15CmgAnalyzerUnit& unit)
+{
+    return unit.medium().isValid() && !unit.code().isNull() && !unit.code().toString().isEmpty();
+}
+
+} // namespace
+
+Vtl15CwsLiveMode::Vtl15CwsLiveMode(QWidget* parent)
+    : Vtl15Iws(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Vtl15CwsLiveMode"));
+    resize(760, 660);
+    setMinimumSize(760, 660);
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabWidget"));
+    m_tabs->setIconSize(QSize(17, 17));
+    layout->addWidget(m_tabs);
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        auto* page = new QWidget();
+        page->setObjectName(QString::fromLatin1(kTabs[tab].page));
+        auto* pageLayout = new QGridLayout(page);
+        pageLayout->setSpacing(tab == Tab_Measurements ? 0 : 2);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        if (tab == Tab_Measurements) {
+            m_measurements = new Vtl15CwwMeasurements(page);
+            m_measurements->setObjectName(QString::fromLatin1(kTabs[tab].widget));
+            m_measurements->setHelpPage(QString::fromLatin1(kTabs[tab].help));
+            pageLayout->addWidget(m_measurements, 0, 0);
+        }
+        // The other tabs' widgets draw graphs (waveforms, time plots, phasors, harmonic
+        // spectra), which this build cannot draw yet: their pages stay empty and disabled.
+        m_tabs->addTab(page, QString());
+        m_tabs->setTabEnabled(tab, tab == Tab_Measurements);
+    }
+    m_tabs->setCurrentIndex(Tab_Measurements);
+    retranslate();
+
+    Vtl15CagTaskAdmiral* admiral = Vtl15CagTaskAdmiral::instance();
+    connect(admiral, &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
+            &Vtl15CwsLiveMode::slotDataCollected);
+    if (auto* transfer = qobject_cast<Vtl15CagTaskCommanderTransfer*>(admiral->transferCommander()))
+        connect(transfer, &Vtl15CagTaskCommanderTransfer::signalConnectionChanged, this,
+                &Vtl15CwsLiveMode::slotUpdateTabsVisibility);
+    startTimer(kPollIntervalMs, Qt::CoarseTimer);
+    Vtl15CesStyler::instance()->markChangedForPrint(m_tabs);
+
+    Vtl15Cpl& live = liveMode();
+    connect(&live.statusData(), &Vtl15CplStatusData::signalCurrentPointChanged, this,
+            &Vtl15CwsLiveMode::signalUpdatePointChanged);
+    for (Vtl15Ipl* model :
+         QList<Vtl15Ipl*>{&live.waveforms(), &live.timePlot(), &live.measurements(), &live.phasor(),
+                          &live.harmonics(), &live.interharmonics()})
+        connect(this, &Vtl15CwsLiveMode::signalUpdatePointChanged, model,
+                &Vtl15Ipl::signalUpdatePointChanged);
+    QTimer::singleShot(0, this, &Vtl15CwsLiveMode::slotUpdateTabsVisibility);
+    updateWindowTitle();
+}
+
+void Vtl15CwsLiveMode::retranslate()
+{
+    for (int tab = 0; tab < kTabCount; ++tab)
+        m_tabs->setTabText(tab, tr(kTabs[tab].title));
+    updateWindowTitle();
+}
+
+Vtl15IclUsage* Vtl15CwsLiveMode::liveController()
+{
+    Vtl15IclUsage* controller = Vtl15CagTaskCommanderTransfer::presentLiveController();
+    if (!Vtl15CalR35::attach(controller))
+        Vtl15CalR26::attach(controller);
+    return controller;
+}
+
+bool Vtl15CwsLiveMode::isLiveModeUsable() const
+{
+    // The firmware the model needs for its full functionality, and a connected unit with its
+    // access code.
+    if (presentAnalyzerNeedsUpdate())
+        return false;
+    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    for (const LiveFirmwareRow& row : kLiveFirmware) {
+        if (unit.medium().module() != QLatin1String(row.model))
+            continue;
+        if (!meetsLiveMinimum(unit.medium().firmware(), row.liveData)
+            || !meetsLiveMinimum(unit.medium().firmware(), row.connected))
+            return false;
+    }
+    return hasAccess(unit);
+}
+
+void Vtl15CwsLiveMode::timerEvent(QTimerEvent*)
+{
+    if (!analyzerSettings().isLoaded())
+        return;
+    if (!m_statusReceived) {
+        requestLiveData();
+        return;
+    }
+    Vtl15IclUsage* controller = liveController();
+    if (!controller) {
+        qWarning() << "Failure to obtain controller";
+        return;
+    }
+    if (!isLiveModeUsable()) {
+        if (!m_updateNoticeShown) {
+            m_updateNoticeShown = true;
+            Vtl15IdgMessages::exec(kFirmwareNoticeMessage);
+            resetView();
+        }
+        return;
+    }
+    m_updateNoticeShown = false;
+    const Status status = controller->requestTimeplot();
+    if (status != Status_Ok) {
+        qWarning().noquote() << "Failure to adapt timeplot data. Status: "
+                             << statusToString(status);
+        return;
+    }
+    requestLiveData();
+}
+
+void Vtl15CwsLiveMode::requestLiveData()
+{
+    switch (m_tabs->currentIndex()) {
+    case Tab_Timeplots:
+    case Tab_Measurements: queueMeasurements(); break;
+    case Tab_Waveforms:
+    case Tab_Phasors:
+    case Tab_Harmonics:
+    case Tab_Interharmonics:
+        // Disabled tabs without a view: nothing to poll for.
+        break;
+    default: qWarning() << "Invalid tab index: " << m_tabs->currentIndex(); break;
+    }
+}
+
+void Vtl15CwsLiveMode::queueMeasurements()
+{
+    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    const Vtl15CpsGeneral& general = currentPoint().general();
+    const bool withCurrents = general.isClampsTypeAllowed();
+    const bool withMeasureType36 =
+        general.analyzer() && general.analyzer()->supportedMeasures().contains(kMeasureType36);
+    const bool withQuadrantValues = analyzerSupportsCapability(unit.medium().module());
+    const Vtl15ImtcCapabilities* capabilities =
+        Vtl15CagTaskCommanderTransfer::capabilities(unit.medium());
+    if (!capabilities) {
+        qWarning() << "Failure to obtain transer capabilities";
+        return;
+    }
+    Vtl15CagTaskAdmiral* admiral = Vtl15CagTaskAdmiral::instance();
+    admiral->queueTask(Vtl15CmgTask(
+        unit, Vtl15CmotTimePlot(capabilities->liveWires(LiveModeVariant_Timeplot), withCurrents)));
+    admiral->queueTask(
+        Vtl15CmgTask(unit,
+                     Vtl15CmotMeasurements(capabilities->liveWires(LiveModeVariant_Measurements),
+                                           withCurrents, withMeasureType36, withQuadrantValues)));
+}
+
+void Vtl15CwsLiveMode::slotCollectTariffData()
+{
+    if (m_tabs->currentIndex() == Tab_Measurements && isVisible())
+        return;
+    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    const Vtl15CpsGeneral& general = currentPoint().general();
+    const Vtl15ImtcCapabilities* capabilities =
+        Vtl15CagTaskCommanderTransfer::capabilities(unit.medium());
+    if (!capabilities) {
+        qWarning() << "Failure to obtain transer capabilities";
+        return;
+    }
+    Vtl15CagTaskAdmiral::instance()->queueTask(Vtl15CmgTask(
+        unit,
+        Vtl15CmotMeasurements(
+            capabilities->liveWires(LiveModeVariant_Measurements), general.isClampsTypeAllowed(),
+            general.analyzer() && general.analyzer()->supportedMeasures().contains(kMeasureType36),
+            analyzerSupportsCapability(unit.medium().module()))));
+}
+
+void Vtl15CwsLiveMode::slotDataCollected(Vtl15::Vtl15CmgTask task)
+{
+    const Vtl15Imo* operation = task.operation();
+    if (!operation)
+        return;
+    const int type = operation->type();
+    if (type >= Vtl15Imo::Operation_Waveforms && type <= Vtl15Imo::Operation_Interharmonics)
+        adaptAnswer(type);
+    else if (type == Vtl15Imo::Operation_AnalyzerStatus)
+        m_statusReceived = true;
+}
+
+void Vtl15CwsLiveMode::adaptAnswer(int type)
+{
+    if (!isVisible() || !hasAccess(Vtl15CagUnitsTransfer::instance()->presentUnit()))
+        return;
+    Vtl15IclUsage* controller = liveController();
+    if (!controller) {
+        qWarning() << "Failure to obtain controller";
+        return;
+    }
+    updateWindowTitle();
+    if (!m_statusReceived)
+        return;
+    Status status = Status_Ok;
+    const char* failure = nullptr;
+    switch (type) {
+    case Vtl15Imo::Operation_Timeplot:
+        // Adapted by the tick.
+        return;
+    case Vtl15Imo::Operation_Measurements:
+        status = controller->requestMeasurements();
+        failure = "Failure to adapt measurements data. Status: ";
+        if (status == Status_Ok) {
+            m_measurements->updateView();
+            emit signalTariffDataCollected();
+        }
+        break;
+    case Vtl15Imo::Operation_Waveforms:
+        status = controller->requestWaveforms();
+        failure = "Failure to adapt waveforms data. Status: ";
+        break;
+    case Vtl15Imo::Operation_Phasor:
+        status = controller->requestPhasor();
+        failure = "Failure to adapt phasor data. Status: ";
+        break;
+    case Vtl15Imo::Operation_Harmonics:
+        status = controller->requestHarmonics();
+        failure = "Failure to adapt harmonics data. Status: ";
+        break;
+    case Vtl15Imo::Operation_Interharmonics:
+        status = controller->requestInterharmonics();
+        failure = "Failure to adapt interharmonics data. Status: ";
+        break;
+    default:
+        qWarning().noquote() << "unsupported operation: " << Vtl15Imo::operationName(type);
+        return;
+    }
+    if (status != Status_Ok)
+        qWarning().noquote() << failure << statusToString(status);
+}
+
+void Vtl15CwsLiveMode::resetView()
+{
+    liveMode().clearData();
+    if (isVisible())
+        m_measurements->updateView();
+}
+
+void Vtl15CwsLiveMode::setLiveModeActive(bool active)
+{
+    if (!active) {
+        resetView();
+        return;
+    }
+    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    const Vtl15ImtcCapabilities* capabilities =
+        Vtl15CagTaskCommanderTransfer::capabilities(unit.medium());
+    if (!capabilities) {
+        qWarning() << "capabilites for present unit not available";
+        return;
+    }
+    if (capabilities->allowsOnlineWork()) {
+        Vtl15IclUsage* controller = liveController();
+        if (!controller) {
+            qWarning() << "unable to obtain liveMode usage";
+            resetView();
+            return;
+        }
+        controller->resetLiveMode();
+    }
+    liveMode().clearData();
+}
+
+void Vtl15CwsLiveMode::slotUpdateTabsVisibility()
+{
+    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    const Vtl15ImtcCapabilities* capabilities = unit.medium().isValid()
+        ? Vtl15CagTaskCommanderTransfer::capabilities(unit.medium())
+        : nullptr;
+    const Wires threePhases = Wire_L1 | Wire_L2 | Wire_L3;
+    auto wires = [&](LiveModeVariant variant) {
+        return capabilities ? capabilities->liveWires(variant) : threePhases;
+    };
+    Vtl15Cpl& live = liveMode();
+    live.waveforms().setWires(wires(LiveModeVariant_Waveforms), true);
+    live.timePlot().setWires(wires(LiveModeVariant_Timeplot), true);
+    live.interharmonics().setWires(wires(Vtl15ImtcCapabilities::LiveModeVariant_InterharmonicsTab),
+                                   true);
+    // Only the tabs with a view can be used (see the class comment).
+    for (int tab = 0; tab < kTabCount; ++tab)
+        m_tabs->setTabEnabled(tab, tab == Tab_Measurements);
+}
+
+void Vtl15CwsLiveMode::slotUpdatePointChanged()
+{
+    emit signalUpdatePointChanged();
+}
+
+void Vtl15CwsLiveMode::updateWindowTitle()
+{
+    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    const QString separator = kSingleConfigurationModels.contains(unit.medium().module())
+        ? QStringLiteral(" - ")
+        : QStringLiteral(" %1 - ").arg(liveMode().statusData().currentPoint().index() + 1);
+    setWindowTitle(tr("Live mode") + QStringLiteral(": ") + tr("Configuration No.") + separator
+                   + currentPoint().additional().pointName());
+}
+
+} // namespace Vtl15

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Vtl15CmgTask.h"
+#include "Vtl15Iws.h"
+
+class QTabWidget;
+
+namespace Vtl15 {
+
+class Vtl15IclUsage;
+class Vtl15CwwMeasurements;
+
+// The live-mode screen: watches live data of the connected analyzer. A 400 ms tick queues the
+// live operations of the visible tab with the task admiral; each completed task has the present
+// unit's live controller adapt its newest stored answer into the live presentation, and the tab
+// that shows it redraws. Decides which tabs are usable, titles its window and shows once a
+// notice while the analyzer's firmware is too old for live mode. GUI thread.
+//
+// Built so far: the measurements tab (with the time-plot data polled beside it). The
+// waveforms, time-plot, phasor, harmonics and interharmonics tabs need the graph views, which
+// this build does not have: their pages are empty and stay disabled.
+class Vtl15CwsLiveMode : public Vtl15Iws
+{
+    Q_OBJECT
+
+public:
+    enum Tab {
+        Tab_Waveforms = 0,
+        Tab_Timeplots = 1,
+        Tab_Measurements = 2,
+        Tab_Phasors = 3,
+        Tab_Harmonics = 4,
+        Tab_Interharmonics = 5
+    };
+    static constexpr int kPollIntervalMs = 400;
+    // The dialog factory's "Analyzer needs update".
+    static constexpr int kFirmwareNoticeMessage = 86;
+
+    explicit Vtl15CwsLiveMode(QWidget* parent = nullptr);
+    ~Vtl15CwsLiveMode() override = default;
+
+    // Starts (true) or stops (false) live mode; called by the main window while the screen is
+    // open.
+    void setLiveModeActive(bool active);
+    // Called each time the main window opens the screen.
+    void clearStatusReceived() { m_statusReceived = false; }
+    bool isStatusReceived() const { return m_statusReceived; }
+
+    QTabWidget* tabWidget() const { return m_tabs; }
+    Vtl15CwwMeasurements* measurementsTab() const { return m_measurements; }
+
+    void retranslate() override;
+
+signals:
+    void signalUpdatePointChanged();
+    void signalTariffDataCollected();
+
+public slots:
+    void slotDataCollected(Vtl15::Vtl15CmgTask task);
+    void slotUpdateTabsVisibility();
+    void slotUpdatePointChanged();
+    void slotCollectTariffData();
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void requestLiveData();
+    void queueMeasurements();
+    void adaptAnswer(int type);
+    void resetView();
+    void updateWindowTitle();
+    bool isLiveModeUsable() const;
+    // The present unit's live controller, given the program's live adapters; null without one.
+    static Vtl15IclUsage* liveController();
+
+    QTabWidget* m_tabs = nullptr;
+    Vtl15CwwMeasurements* m_measurements = nullptr;
+    bool m_statusReceived = false;
+    bool m_updateNoticeShown = false;
+};
+
+} // namespace Vtl15

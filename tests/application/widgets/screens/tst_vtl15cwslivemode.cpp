@@ -1,0 +1,267 @@
+// ctest-labels: gui integration
+// ctest-links: vtl_simulator vtl_models_catalogue vtl_agents_application
+// The live-mode screen against a simulated OQT-R69P on loopback TCP, reached through the
+// program's own module, the admiral and the transfer commander: once the analyzer's settings are
+// read and a status answer has come, the screen polls every 400 ms and its measurements tab shows
+// the simulator's values. The user-interface controller keeps one such screen.
+#include "CatalogueLookups.h"
+#include "FakeNetworkUnits.h"
+#include "ModelModules.h"
+#include "ReadRemoteSettingsTelegram.h"
+#include "SimTelegramCounter.h"
+#include "SimThread.h"
+#include "UserFolders.h"
+#include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CmlMeasurementTable.h"
+#include "Vtl15CmotAnalyzerStatus.h"
+#include "Vtl15CmotUnitConnect.h"
+#include "Vtl15CmotUnitDisconnect.h"
+#include "Vtl15CwpTableMeasurements.h"
+#include "Vtl15CwsLiveMode.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15CwvMeasurements.h"
+#include "Vtl15CwwMeasurements.h"
+#include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15IdgMessages.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QTabWidget>
+
+#include <cmath>
+#include <memory>
+
+using namespace Vtl15;
+
+namespace {
+
+const QString kModule = QStringLiteral("OQT-R69P");
+const QString kSerial = QStringLiteral("WA0000");
+// A second simulated analyzer whose firmware is below the model's 1.30.
+const QString kOldSerial = QStringLiteral("WA0001");
+constexpr int kPin = 472;
+
+class ScriptedMessages final : public Vtl15IdgMessages
+{
+public:
+    int execMessage(int id, const QStringList&) override
+    {
+        asked.append(id);
+        return 0;
+    }
+    QList<int> asked;
+};
+
+} // namespace
+
+class TstVtl15CwsLiveMode : public QObject
+{
+    Q_OBJECT
+
+    VtlTest::TemporaryUserFolders m_folders;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
+    std::unique_ptr<Vtl::SimThread> m_oldSimulator;
+    VtlTest::FakeNetworkUnits m_units;
+    ScriptedMessages m_messages;
+
+    Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
+
+private slots:
+    void initTestCase()
+    {
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Tcp;
+        options.port = 0;
+        Vtl::SimR35Identity identity;
+        identity.model = kModule;
+        identity.serialNumber = kSerial;
+        identity.pin = quint16(kPin);
+        options.analyzers = {identity};
+        m_simulator = std::make_unique<Vtl::SimThread>(options);
+        QVERIFY(m_simulator->start());
+        identity.serialNumber = kOldSerial;
+        identity.firmwareVersion = QStringLiteral("1.29");
+        options.analyzers = {identity};
+        m_oldSimulator = std::make_unique<Vtl::SimThread>(options);
+        QVERIFY(m_oldSimulator->start());
+        auto portOf = [](const Vtl::SimThread& simulator) {
+            return quint16(simulator.endpoint().section(QLatin1Char(':'), -1).toUInt());
+        };
+        const QString host = QStringLiteral("127.0.0.1");
+        const QVariant pin(QString::number(kPin));
+        m_units.setUnits(
+            {VtlTest::FakeNetworkUnits::gsmUnit(kModule, kSerial, host, portOf(*m_simulator), pin),
+             VtlTest::FakeNetworkUnits::gsmUnit(kModule, kOldSerial, host, portOf(*m_oldSimulator),
+                                                pin)});
+        m_units.setScanned(false, false);
+
+        QVERIFY(installProgramModels(false));
+        // The firmware each model needs, as the start-up installs it.
+        installCatalogueLookups();
+        Vtl15IasSettingsDocuments::setInstalled(Vtl15CagPresenterSettings::instance());
+        Vtl15IdgMessages::setInstalled(&m_messages);
+        Vtl15CagUnitsTransfer::instance()->attach();
+        ui().mainWindow()->setUp();
+        ui().mainWindow()->show();
+    }
+
+    void cleanupTestCase()
+    {
+        ui().closeLiveModeScreen();
+        Vtl15CagTaskAdmiral::instance()->shutdown();
+        Vtl15IdgMessages::setInstalled(nullptr);
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
+        m_simulator.reset();
+        m_oldSimulator.reset();
+    }
+
+    void pollsTheAnalyzerAndShowsItsMeasurements()
+    {
+        QVERIFY(connectAnalyzer(kSerial));
+        const Vtl15CmgAnalyzerUnit present = Vtl15CagUnitsTransfer::instance()->presentUnit();
+        QCOMPARE(status(Vtl15CmgTask(present, ReadRemoteSettingsTelegram())), Status_Ok);
+        QVERIFY(Vtl15CagPresenterSettings::instance()
+                    ->settings(Vtl15CagPresenterSettings::SettingsSource_Remote)
+                    .isLoaded());
+
+        ui().showScreen(Vtl15CagUserInterface::ScreenType_LiveMode);
+        Vtl15CwsLiveMode* screen = ui().liveModeScreen();
+        QVERIFY(screen);
+        QTRY_VERIFY_WITH_TIMEOUT(screen->isVisible(), VtlTest::kWaitTimeoutMs);
+        QCOMPARE(screen->tabWidget()->count(), 6);
+        QCOMPARE(screen->tabWidget()->currentIndex(), int(Vtl15CwsLiveMode::Tab_Measurements));
+        QCOMPARE(screen->tabWidget()->tabText(2), QStringLiteral("Measurements"));
+        QVERIFY(screen->tabWidget()->isTabEnabled(Vtl15CwsLiveMode::Tab_Measurements));
+        QVERIFY(!screen->tabWidget()->isTabEnabled(Vtl15CwsLiveMode::Tab_Harmonics));
+
+        // Before a status answer the ticks queue requests but adapt nothing.
+        const Vtl15CplMeasurementsData& values =
+            Vtl15CagPresenterLiveMode::instance()->liveMode()->measurements().data();
+        const Vtl::SimTelegramCounter& counter = *m_simulator->counter();
+        const int before = counter.total();
+        QTRY_VERIFY_WITH_TIMEOUT(counter.total() > before, VtlTest::kWaitTimeoutMs);
+        QVERIFY(!screen->isStatusReceived());
+        QVERIFY(std::isnan(values.value(0, 0)) && std::isnan(values.value(0, 4)));
+
+        QCOMPARE(status(Vtl15CmgTask(present, Vtl15CmotAnalyzerStatus())), Status_Ok);
+        QVERIFY(screen->isStatusReceived());
+        auto voltage = [&] {
+            return std::isnan(values.value(0, 0)) ? values.value(0, 4) : values.value(0, 0);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!std::isnan(voltage()), VtlTest::kWaitTimeoutMs);
+        QVERIFY2(std::fabs(voltage() - 230.0f) < 30.0f, qPrintable(QString::number(voltage())));
+
+        // The table shows the formatted value with its unit.
+        Vtl15CmlMeasurementTable* table = screen->measurementsTab()->view()->table()->model();
+        const int column = std::isnan(values.value(0, 0)) ? 5 : 1;
+        QTRY_VERIFY_WITH_TIMEOUT(!table->data(table->index(0, column)).toString().isEmpty(),
+                                 VtlTest::kWaitTimeoutMs);
+        const QString text = table->data(table->index(0, column)).toString();
+        QVERIFY2(text != QStringLiteral("---"), qPrintable(text));
+        QVERIFY2(text.startsWith(QStringLiteral("2")), qPrintable(text));
+        QCOMPARE(table->data(table->index(0, 0)).toString(), QStringLiteral("[V]"));
+        QVERIFY2(
+            screen->windowTitle().startsWith(QStringLiteral("Live mode: Configuration No. 1 - ")),
+            qPrintable(screen->windowTitle()));
+        QVERIFY(m_messages.asked.isEmpty());
+
+        // The polling goes on.
+        const int polled = counter.total();
+        QTRY_VERIFY_WITH_TIMEOUT(counter.total() > polled + 2, VtlTest::kWaitTimeoutMs);
+
+        screen->setLiveModeActive(false);
+        QVERIFY(std::isnan(values.value(0, 0)) && std::isnan(values.value(0, 4)));
+        QCOMPARE(status(Vtl15CmgTask(present, Vtl15CmotUnitDisconnect(false))), Status_Ok);
+    }
+
+    void oldFirmwareGetsOneNoticeAndNoPolling()
+    {
+        m_messages.asked.clear();
+        QVERIFY(connectAnalyzer(kOldSerial));
+        const Vtl15CmgAnalyzerUnit present = Vtl15CagUnitsTransfer::instance()->presentUnit();
+        QCOMPARE(present.medium().serial(), kOldSerial);
+        QCOMPARE(status(Vtl15CmgTask(present, ReadRemoteSettingsTelegram())), Status_Ok);
+        ui().showScreen(Vtl15CagUserInterface::ScreenType_LiveMode);
+        Vtl15CwsLiveMode* screen = ui().liveModeScreen();
+        QTRY_VERIFY_WITH_TIMEOUT(screen->isVisible(), VtlTest::kWaitTimeoutMs);
+        QCOMPARE(status(Vtl15CmgTask(present, Vtl15CmotAnalyzerStatus())), Status_Ok);
+        QTRY_COMPARE_WITH_TIMEOUT(m_messages.asked,
+                                  QList<int>{Vtl15CwsLiveMode::kFirmwareNoticeMessage},
+                                  VtlTest::kWaitTimeoutMs);
+        // Further ticks stay silent and queue nothing.
+        const int received = m_oldSimulator->counter()->total();
+        QTest::qWait(4 * Vtl15CwsLiveMode::kPollIntervalMs);
+        QCOMPARE(m_messages.asked.size(), 1);
+        QCOMPARE(m_oldSimulator->counter()->total(), received);
+        QCOMPARE(status(Vtl15CmgTask(present, Vtl15CmotUnitDisconnect(false))), Status_Ok);
+    }
+
+    void controllerKeepsOneScreen()
+    {
+        ui().showScreen(Vtl15CagUserInterface::ScreenType_LiveMode);
+        Vtl15CwsLiveMode* screen = ui().liveModeScreen();
+        ui().showScreen(Vtl15CagUserInterface::ScreenType_LiveMode);
+        QCOMPARE(ui().liveModeScreen(), screen);
+        int windows = 0;
+        for (QMdiSubWindow* window : ui().mdiArea()->subWindowList())
+            windows += window->widget() == screen ? 1 : 0;
+        QCOMPARE(windows, 1);
+        QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode));
+        ui().closeLiveModeScreen();
+        QTRY_VERIFY_WITH_TIMEOUT(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode),
+                                 VtlTest::kWaitTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ui().mdiArea()->subWindowList().size(), 0,
+                                  VtlTest::kWaitTimeoutMs);
+    }
+
+private:
+    bool connectAnalyzer(const QString& serial)
+    {
+        auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
+            Vtl15CagTaskAdmiral::instance()->transferCommander());
+        if (!commander)
+            return false;
+        QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
+        commander->scanModule(kModule, Vtl15Imd::Medium_GSM);
+        auto foundAnalyzer = [&] {
+            for (const QList<QVariant>& arguments : found)
+                if (arguments.at(0).value<Vtl15Imd>().serial() == serial)
+                    return arguments.at(0).value<Vtl15Imd>();
+            return Vtl15Imd();
+        };
+        if (!QTest::qWaitFor([&] { return !foundAnalyzer().serial().isEmpty(); },
+                             VtlTest::kWaitTimeoutMs))
+            return false;
+        const Vtl15Imd analyzer = foundAnalyzer();
+        return status(Vtl15CmgTask(Vtl15CmgAnalyzerUnit(analyzer, QVariant(kPin)),
+                                   Vtl15CmotUnitConnect()))
+            == Status_Ok;
+    }
+
+    // Queues the task and waits for its completion; Status_TimedOut when it does not come.
+    Status status(const Vtl15CmgTask& task)
+    {
+        Vtl15CmgTask received;
+        const QMetaObject::Connection connection = QObject::connect(
+            Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
+            [&](const Vtl15CmgTask& completed) {
+                if (completed.id() == task.id())
+                    received = completed;
+            });
+        Vtl15CagTaskAdmiral::instance()->queueTask(task);
+        const bool completed = QTest::qWaitFor([&] { return received.operation() != nullptr; },
+                                               VtlTest::kWaitTimeoutMs);
+        QObject::disconnect(connection);
+        return completed ? received.operation()->status() : Status_TimedOut;
+    }
+};
+
+QTEST_MAIN(TstVtl15CwsLiveMode)
+#include "tst_vtl15cwslivemode.moc"
