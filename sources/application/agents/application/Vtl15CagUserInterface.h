@@ -15,6 +15,7 @@ class QWidget;
 
 namespace Vtl15 {
 
+class Vtl15CwsConfig;
 class Vtl15CwsMain;
 class Vtl15CwsPlot;
 class Vtl15CwsReport;
@@ -46,6 +47,8 @@ public:
     ~Vtl15CagUserInterface() override;
 
     Vtl15CwsMain* mainWindow();
+    // The program settings screen, created on first use.
+    Vtl15CwsConfig* configScreen();
     // The parent of every dialog: the main window.
     QWidget* dialogParent();
     // The end of the start-up: pending events, the main window enabled, the splash hidden.
