@@ -123,8 +123,10 @@ const Vtl15CmgMap<int, int>& Vtl15CwiConfiguration::languageByCountry()
     return table;
 }
 
-int Vtl15CwiConfiguration::languageForCountry(int country)
+int Vtl15CwiConfiguration::languageForCountry(int country, int systemCountry)
 {
+    if (country == QLocale::AnyCountry)
+        country = systemCountry;
     return languageByCountry().value(country, kOtherLanguage);
 }
 
@@ -370,10 +372,9 @@ void Vtl15CwiConfiguration::slotSave()
     norms->commitEditedNorms();
     norms->writeUserNorms();
 
-    int country = int(m_applicationPage->editedConfiguration().language().country());
-    if (country == QLocale::AnyCountry)
-        country = int(QLocale::system().country());
-    Vtl15CagTranslator::instance()->setLanguage(languageForCountry(country));
+    const int country = int(m_applicationPage->editedConfiguration().language().country());
+    Vtl15CagTranslator::instance()->setLanguage(
+        languageForCountry(country, int(QLocale::system().country())));
     closeScreenWindow();
 }
 

@@ -41,8 +41,9 @@ public:
     Vtl15Cpc* editedConfiguration() const;
     Vtl15CpaConfiguration* editedPresentationConfiguration() { return &m_presentation; }
 
-    // The translator's language number of a country of the language group (3 for any other).
-    static int languageForCountry(int country);
+    // The translator's language number of a country of the language group (3 for any other);
+    // country 0 (none chosen) stands for the system's country.
+    static int languageForCountry(int country, int systemCountry);
     static const Vtl15CmgMap<int, int>& languageByCountry();
 
 public slots:

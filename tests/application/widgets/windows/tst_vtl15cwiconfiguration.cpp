@@ -236,27 +236,33 @@ private slots:
     void countriesGiveTranslatorLanguages_data()
     {
         QTest::addColumn<int>("country");
+        QTest::addColumn<int>("system");
         QTest::addColumn<int>("language");
-        QTest::newRow("China") << 44 << 14;
-        QTest::newRow("Germany") << 82 << 8;
-        QTest::newRow("Hungary") << 98 << 16;
-        QTest::newRow("Macau") << 126 << 15;
-        QTest::newRow("Mexico") << 139 << 7;
-        QTest::newRow("Netherlands") << 151 << 2;
-        QTest::newRow("Poland") << 172 << 5;
-        QTest::newRow("Russia") << 178 << 9;
-        QTest::newRow("Spain") << 197 << 6;
-        QTest::newRow("Turkey") << 217 << 13;
-        QTest::newRow("Ukraine") << 222 << 12;
-        QTest::newRow("United Kingdom") << 224 << 1;
-        QTest::newRow("United States") << 225 << 0;
-        QTest::newRow("France") << 74 << 3;
+        QTest::newRow("China") << 44 << 0 << 14;
+        QTest::newRow("Germany") << 82 << 0 << 8;
+        QTest::newRow("Hungary") << 98 << 0 << 16;
+        QTest::newRow("Macau") << 126 << 0 << 15;
+        QTest::newRow("Mexico") << 139 << 0 << 7;
+        QTest::newRow("Netherlands") << 151 << 0 << 2;
+        QTest::newRow("Poland") << 172 << 0 << 5;
+        QTest::newRow("Russia") << 178 << 0 << 9;
+        QTest::newRow("Spain") << 197 << 0 << 6;
+        QTest::newRow("Turkey") << 217 << 0 << 13;
+        QTest::newRow("Ukraine") << 222 << 0 << 12;
+        QTest::newRow("United Kingdom") << 224 << 0 << 1;
+        QTest::newRow("United States") << 225 << 0 << 0;
+        QTest::newRow("France") << 74 << 0 << 3;
+        QTest::newRow("chosen before the system") << 82 << 172 << 8;
+        QTest::newRow("none chosen, Polish system") << 0 << 172 << 5;
+        QTest::newRow("none chosen, unlisted system") << 0 << 74 << 3;
+        QTest::newRow("none chosen, no system country") << 0 << 0 << 3;
     }
     void countriesGiveTranslatorLanguages()
     {
         QFETCH(int, country);
+        QFETCH(int, system);
         QFETCH(int, language);
-        QCOMPARE(Vtl15CwiConfiguration::languageForCountry(country), language);
+        QCOMPARE(Vtl15CwiConfiguration::languageForCountry(country, system), language);
     }
 
     void saveSwitchesTheLanguage()
