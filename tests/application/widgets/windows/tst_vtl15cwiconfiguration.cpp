@@ -1,6 +1,7 @@
 // ctest-labels: gui
 #include "ConfigurationFileChoice.h"
 #include "EditedConfigurationSource.h"
+#include "NormTracker.h"
 #include "UserFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagConfigurationTracker.h"
@@ -183,6 +184,7 @@ private slots:
         QTest::newRow("cancel") << "cancel";
         QTest::newRow("hide and show") << "reshow";
         QTest::newRow("configuration changed") << "signal";
+        QTest::newRow("norm presentation changed") << "norms";
     }
     void editsAreLostOnCancelAndReshow()
     {
@@ -193,8 +195,10 @@ private slots:
         } else if (way == "reshow") {
             m_window->hide();
             m_window->show();
-        } else {
+        } else if (way == "signal") {
             emit Vtl15CagConfigurationTracker::instance()->signalConfigChanged();
+        } else {
+            emit NormTracker::instance()->signalPresentationChanged();
         }
         QVERIFY(!fullScreenBox()->isChecked());
         QVERIFY(!m_window->editedConfiguration()->display().isFullscreen());
