@@ -1256,6 +1256,78 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdfApplication</name>
+    <message>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Display settings</source>
+        <translation>Display settings</translation>
+    </message>
+    <message>
+        <source>Updates settings</source>
+        <translation>Updates settings</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfDisplay</name>
+    <message>
+        <source>Display mode</source>
+        <translation>Display mode</translation>
+    </message>
+    <message>
+        <source>Open in fullscreen mode</source>
+        <translation>Open in fullscreen mode</translation>
+    </message>
+    <message>
+        <source>Show text under icons on toolbar</source>
+        <translation>Show text under icons on toolbar</translation>
+    </message>
+    <message>
+        <source>Show start window during startup</source>
+        <translation>Show start window during startup</translation>
+    </message>
+    <message>
+        <source>Show recording settings mode window</source>
+        <translation>Show recording settings mode window</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfLanguage</name>
+    <message>
+        <source>Default language</source>
+        <translation>Default language</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>System default</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfUpdates</name>
+    <message>
+        <source>Check online updates</source>
+        <translation>Check online updates</translation>
+    </message>
+    <message>
+        <source>Check firmware updates while connecting</source>
+        <translation>Check firmware updates while connecting</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15Cdg</name>
     <message>
         <source>OK</source>
@@ -2048,6 +2120,80 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiConfiguration</name>
+    <message>
+        <source>Main settings</source>
+        <translation>Main settings</translation>
+    </message>
+    <message>
+        <source>Recording settings</source>
+        <translation>Recording settings</translation>
+    </message>
+    <message>
+        <source>Live mode</source>
+        <translation>Live mode</translation>
+    </message>
+    <message>
+        <source>Color settings</source>
+        <translation>Color settings</translation>
+    </message>
+    <message>
+        <source>Data analysis</source>
+        <translation>Data analysis</translation>
+    </message>
+    <message>
+        <source>Report settings</source>
+        <translation>Report settings</translation>
+    </message>
+    <message>
+        <source>Media settings</source>
+        <translation>Media settings</translation>
+    </message>
+    <message>
+        <source>Factory</source>
+        <translation>Factory</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>SaveAs</source>
+        <translation>SaveAs</translation>
+    </message>
+    <message>
+        <source>AppConfigScreen</source>
+        <translation>AppConfigScreen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation>Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwsConfig</name>
+    <message>
+        <source>Program settings</source>
+        <translation>Program settings</translation>
     </message>
 </context>
 <context>

@@ -1256,6 +1256,78 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdfApplication</name>
+    <message>
+        <source>Application</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Display settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Updates settings</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfDisplay</name>
+    <message>
+        <source>Display mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open in fullscreen mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show text under icons on toolbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show start window during startup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show recording settings mode window</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfLanguage</name>
+    <message>
+        <source>Default language</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfUpdates</name>
+    <message>
+        <source>Check online updates</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Check firmware updates while connecting</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15Cdg</name>
     <message>
         <source>OK</source>
@@ -2047,6 +2119,80 @@
     <name>Vtl15::Vtl15CwgProgress</name>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiConfiguration</name>
+    <message>
+        <source>Main settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Color settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data analysis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Media settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Factory</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SaveAs</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AppConfigScreen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+Enter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwsConfig</name>
+    <message>
+        <source>Program settings</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "Vtl15CagUserInterface.h"
 
+#include "Vtl15CwsConfig.h"
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsPlot.h"
@@ -73,8 +74,14 @@ QWidget* Vtl15CagUserInterface::singleScreen(int type)
     // One row per screen this build has; the other single-instance types show nothing yet.
     switch (type) {
     case ScreenType_LiveMode: return liveModeScreen();
+    case ScreenType_Config: return configScreen();
     default: return nullptr;
     }
+}
+
+Vtl15CwsConfig* Vtl15CagUserInterface::configScreen()
+{
+    return singleScreen<Vtl15CwsConfig>(ScreenType_Config);
 }
 
 void Vtl15CagUserInterface::closeScreen(int type)

@@ -16,6 +16,7 @@ class QWidget;
 namespace Vtl15 {
 
 class Vtl15CwsLiveMode;
+class Vtl15CwsConfig;
 class Vtl15CwsMain;
 class Vtl15CwsPlot;
 class Vtl15CwsReport;
@@ -49,6 +50,8 @@ public:
     Vtl15CwsMain* mainWindow();
     // The live-mode screen, created on first use.
     Vtl15CwsLiveMode* liveModeScreen();
+    // The program settings screen, created on first use.
+    Vtl15CwsConfig* configScreen();
     // The parent of every dialog: the main window.
     QWidget* dialogParent();
     // The end of the start-up: pending events, the main window enabled, the splash hidden.

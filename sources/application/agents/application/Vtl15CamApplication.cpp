@@ -4,6 +4,7 @@
 #include "CardDrivePaths.h"
 #include "CatalogueLookups.h"
 #include "CommandLineOptions.h"
+#include "ConfigurationWindowLinks.h"
 #include "DeferredStartActions.h"
 #include "FirmwareUpdaterInstallation.h"
 #include "ImportWaveformReaders.h"
@@ -251,6 +252,8 @@ int Vtl15CamApplication::initialise()
     // The firmware offers of the updater are answered on the connection wizard's pages, which
     // ask their confirmations through the message catalogue.
     Vtl15IdgMessages::setInstalled(Vtl15CagDialogFactory::instance());
+    // The option pages find their working copies, and the configuration window its files, here.
+    ConfigurationWindowLinks::install();
     Vtl15CagOtherDialogFactory::instance();
     attachWiFiDiscovery();
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,

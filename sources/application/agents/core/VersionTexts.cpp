@@ -1,5 +1,7 @@
 #include "VersionTexts.h"
 
+#include "EditedConfigurationSource.h"
+
 #include <QtCore/QDateTime>
 
 #ifndef VTL_BUILD_REVISION
@@ -51,6 +53,18 @@ QString applicationBuildInfo()
 QString applicationBuildYear()
 {
     return applicationBuildTimestamp().left(5);
+}
+
+Vtl15Cpc* editedConfiguration()
+{
+    EditedConfigurationSource* source = EditedConfigurationSource::installed();
+    return source ? source->editedConfiguration() : nullptr;
+}
+
+Vtl15CpaConfiguration* editedPresentationConfiguration()
+{
+    EditedConfigurationSource* source = EditedConfigurationSource::installed();
+    return source ? source->editedPresentationConfiguration() : nullptr;
 }
 
 } // namespace Vtl15

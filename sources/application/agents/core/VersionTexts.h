@@ -6,6 +6,9 @@
 
 namespace Vtl15 {
 
+class Vtl15Cpc;
+class Vtl15CpaConfiguration;
+
 // The program's version and build texts, set when the program is built.
 constexpr Vtl15CmgVersion kApplicationVersion{4, 7, 1};
 constexpr int kApplicationBuildId = 10;
@@ -23,5 +26,13 @@ QString applicationBuildYear();
 QString applicationRevision();
 // The build's time stamp, " yyyy-MM-dd hh:mm:ss UTC".
 QString applicationBuildTimestamp();
+
+// The working copy of the program configuration that the window of the configuration screen
+// holds, which the program's option pages edit; null when the screen or its window does not
+// exist (or no source is registered, see EditedConfigurationSource).
+Vtl15Cpc* editedConfiguration();
+// The working copy of the presentation settings (colours and styles of plots, phasor and
+// tables) held by the same window; null under the same conditions.
+Vtl15CpaConfiguration* editedPresentationConfiguration();
 
 } // namespace Vtl15

@@ -1,0 +1,48 @@
+#include "ConfigurationWindowLinks.h"
+
+#include "Vtl15CagFileDialogFactory.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CwiConfiguration.h"
+#include "Vtl15CwsConfig.h"
+
+namespace Vtl15 {
+
+namespace {
+
+Vtl15CwiConfiguration* openConfigurationWindow()
+{
+    // An accessor that created the screen would open it as a side effect of a page's refresh;
+    // with the screen closed the working copies simply do not exist.
+    Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
+    if (!ui->isScreenOpen(Vtl15CagUserInterface::ScreenType_Config))
+        return nullptr;
+    return ui->configScreen()->configuration();
+}
+
+} // namespace
+
+Vtl15Cpc* ConfigurationWindowLinks::editedConfiguration()
+{
+    Vtl15CwiConfiguration* window = openConfigurationWindow();
+    return window ? window->editedConfiguration() : nullptr;
+}
+
+Vtl15CpaConfiguration* ConfigurationWindowLinks::editedPresentationConfiguration()
+{
+    Vtl15CwiConfiguration* window = openConfigurationWindow();
+    return window ? window->editedPresentationConfiguration() : nullptr;
+}
+
+QString ConfigurationWindowLinks::chooseFile(int fileDialogType)
+{
+    return Vtl15CagFileDialogFactory::instance()->getFileName(fileDialogType);
+}
+
+void ConfigurationWindowLinks::install()
+{
+    static ConfigurationWindowLinks links;
+    EditedConfigurationSource::setInstalled(&links);
+    ConfigurationFileChoice::setInstalled(&links);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace Vtl15 {
+
+class Vtl15Cpc;
+class Vtl15CpaConfiguration;
+
+// What the core's working-copy accessors ask of the configuration window above them: the
+// working copies of the program configuration and of the presentation settings that the window
+// of the open configuration screen holds, each null when that screen or its window does not
+// exist. The application registers its implementation at start-up. GUI thread.
+class EditedConfigurationSource
+{
+public:
+    virtual ~EditedConfigurationSource() = default;
+
+    virtual Vtl15Cpc* editedConfiguration() = 0;
+    virtual Vtl15CpaConfiguration* editedPresentationConfiguration() = 0;
+
+    // The application's source; null until one is registered.
+    static EditedConfigurationSource* installed();
+    static void setInstalled(EditedConfigurationSource* source);
+};
+
+} // namespace Vtl15

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Vtl15CwgWidget.h"
+
+class QCheckBox;
+
+namespace Vtl15 {
+
+// The update options of the application option page: the online and the firmware update checks
+// of the edited program configuration's updates group (editedConfiguration); refreshed only by
+// its parent page. Without an edited configuration it changes nothing. GUI thread.
+class Vtl15CdfUpdates : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CdfUpdates(QWidget* parent = nullptr);
+    ~Vtl15CdfUpdates() override = default;
+
+    void retranslate() override;
+    virtual void refresh();
+
+public slots:
+    void slotChanged();
+
+private:
+    void blockEditors(bool block);
+
+    QCheckBox* m_online = nullptr;
+    QCheckBox* m_firmware = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Vtl15Iws.h"
+
+namespace Vtl15 {
+
+class Vtl15CwiConfiguration;
+
+// The program settings screen: frames the program configuration window, gives it its title and
+// size, passes language changes on to it and closes its sub-window when it is closed. Created by
+// the user-interface controller with the main window as parent. GUI thread.
+class Vtl15CwsConfig : public Vtl15Iws
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CwsConfig(QWidget* parent = nullptr);
+    ~Vtl15CwsConfig() override = default;
+
+    void retranslate() override;
+    // The embedded configuration window; lives as long as the screen.
+    Vtl15CwiConfiguration* configuration() const { return m_configuration; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Vtl15CwiConfiguration* m_configuration = nullptr;
+};
+
+} // namespace Vtl15

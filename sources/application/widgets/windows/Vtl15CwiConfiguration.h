@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Vtl15CmgMap.h"
+#include "Vtl15CpaConfiguration.h"
+
+#include <QtWidgets/QMainWindow>
+
+class QAction;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
+
+namespace Vtl15 {
+
+class Vtl15Cpc;
+class Vtl15CdfApplication;
+
+// The window of the program's own configuration inside the configuration screen: a tool bar of
+// option pages over a stacked widget. The pages edit working copies that the window fills from
+// the presenters on every show and configuration change, writes back and saves on Save, and
+// throws away on Cancel. It holds, while it lives, the working copy of the program configuration
+// (on its application page) and of the presentation settings. GUI thread.
+class Vtl15CwiConfiguration : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPageCount = 7;
+
+    explicit Vtl15CwiConfiguration(QWidget* parent = nullptr);
+    ~Vtl15CwiConfiguration() override = default;
+
+    // Re-applies the texts of the form; the configuration screen calls it on a language change.
+    virtual void retranslate();
+    // Tool-bar icons in the size of the display class (48 px and the "hd_" files on a large
+    // screen, else 24 px).
+    virtual void updateIcons();
+
+    Vtl15CdfApplication* applicationPage() const { return m_applicationPage; }
+    // The working copies; the program configuration's is the application page's.
+    Vtl15Cpc* editedConfiguration() const;
+    Vtl15CpaConfiguration* editedPresentationConfiguration() { return &m_presentation; }
+
+    // The translator's language number of a country of the language group (3 for any other);
+    // country 0 (none chosen) stands for the system's country.
+    static int languageForCountry(int country, int systemCountry);
+    static const Vtl15CmgMap<int, int>& languageByCountry();
+
+public slots:
+    void slotFactory();
+    void slotLoad();
+    void slotSave();
+    void slotSaveAs();
+    void slotClicked1();
+    void slotClicked2();
+    void slotClicked3();
+    void slotClicked4();
+    void slotClicked5();
+    void slotClicked6();
+    void slotClicked7();
+    void slotCancel();
+    void slotUpdate();
+    void slotEnabledAccept(bool isEnabled);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildForm();
+    void showPage(int index);
+    void reloadPages();
+    void storePages();
+    void applyToolButtonStyle();
+    void closeScreenWindow();
+
+    QAction* m_pageActions[kPageCount] = {};
+    QAction* m_actionFactory = nullptr;
+    QAction* m_actionLoad = nullptr;
+    QAction* m_actionSaveAs = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QToolButton* m_save = nullptr;
+    QToolButton* m_cancel = nullptr;
+    Vtl15CdfApplication* m_applicationPage = nullptr;
+    Vtl15CpaConfiguration m_presentation;
+};
+
+} // namespace Vtl15

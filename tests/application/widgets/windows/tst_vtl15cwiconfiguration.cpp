@@ -1,0 +1,282 @@
+// ctest-labels: gui
+#include "ConfigurationFileChoice.h"
+#include "EditedConfigurationSource.h"
+#include "NormTracker.h"
+#include "UserFiles.h"
+#include "UserFolders.h"
+#include "Vtl15CagConfigurationTracker.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagTranslator.h"
+#include "Vtl15CdfApplication.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15CwiConfiguration.h"
+#include "Vtl15Icc.h"
+#include "Vtl15IdgMessages.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QToolButton>
+
+#include <memory>
+
+using namespace Vtl15;
+
+namespace {
+
+// What the application gives the window: its own working copies, the file the test chose for
+// each dialog type, and the test's answer to every question (with the questions asked).
+class WindowLinks : public EditedConfigurationSource,
+                    public ConfigurationFileChoice,
+                    public Vtl15IdgMessages
+{
+public:
+    Vtl15Cpc* editedConfiguration() override
+    {
+        return window ? window->editedConfiguration() : nullptr;
+    }
+    Vtl15CpaConfiguration* editedPresentationConfiguration() override
+    {
+        return window ? window->editedPresentationConfiguration() : nullptr;
+    }
+    QString chooseFile(int type) override
+    {
+        types << type;
+        return files.value(type);
+    }
+    int execMessage(int id, const QStringList&) override
+    {
+        questions << id;
+        return answer;
+    }
+
+    Vtl15CwiConfiguration* window = nullptr;
+    QMap<int, QString> files;
+    QList<int> types;
+    QList<int> questions;
+    int answer = 0;
+};
+
+Vtl15Cpc& committed()
+{
+    return *Vtl15CagPresenterConfiguration::instance()->configuration();
+}
+
+// The fullscreen flag stored in a configuration file, read back through the program's loader.
+bool storedFullscreen(const QString& path)
+{
+    const bool before = committed().display().isFullscreen();
+    Vtl15Icc().loadSettingsFile(path);
+    const bool stored = committed().display().isFullscreen();
+    committed().display().setFullscreen(before);
+    return stored;
+}
+
+} // namespace
+
+// The configuration window: working copies filled from the presenters, written back and saved
+// on Save (to the current file once there is one), thrown away on Cancel and on every reload;
+// Save As and Load through the file choice, Factory only after the question is accepted.
+class TstVtl15CwiConfiguration : public QObject
+{
+    Q_OBJECT
+
+    VtlTest::TemporaryUserFolders m_folders;
+    WindowLinks m_links;
+    std::unique_ptr<Vtl15CwiConfiguration> m_window;
+
+    QCheckBox* fullScreenBox() { return m_window->findChild<QCheckBox*>("checkBox_fullScreen"); }
+    void editFullscreen()
+    {
+        fullScreenBox()->click();
+        QVERIFY(m_window->editedConfiguration()->display().isFullscreen());
+        QVERIFY(!committed().display().isFullscreen());
+    }
+    QString file(const char* name) const { return m_folders.path() + "/" + name; }
+
+private slots:
+    void init()
+    {
+        committed() = Vtl15Cpc();
+        EditedConfigurationSource::setInstalled(&m_links);
+        ConfigurationFileChoice::setInstalled(&m_links);
+        Vtl15IdgMessages::setInstalled(&m_links);
+        m_window.reset(new Vtl15CwiConfiguration);
+        m_links.window = m_window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup()
+    {
+        m_links.window = nullptr;
+        m_window.reset();
+        m_links = WindowLinks();
+        EditedConfigurationSource::setInstalled(nullptr);
+        ConfigurationFileChoice::setInstalled(nullptr);
+        Vtl15IdgMessages::setInstalled(nullptr);
+        Vtl15CagTranslator::instance()->setLanguage(0);
+    }
+
+    void formOffersOnlyTheBuiltPages()
+    {
+        QCOMPARE(m_window->findChild<QAction*>("actionTB1")->text(), QString("Main settings"));
+        QCOMPARE(m_window->findChild<QAction*>("actionTB1")->toolTip(), QString("Main settings"));
+        QVERIFY(m_window->findChild<QAction*>("actionTB1")->isEnabled());
+        for (const char* name :
+             {"actionTB2", "actionTB3", "actionTB4", "actionTB5", "actionTB6", "actionTB7"})
+            QVERIFY2(!m_window->findChild<QAction*>(name)->isEnabled(), name);
+        QCOMPARE(m_window->applicationPage()->helpPage(),
+                 QString("qthelp://oqt/doc/html/application_configuration_Chapter1.html"));
+        QCOMPARE(m_window->applicationPage()->objectName(), QString("widget_1"));
+        QCOMPARE(m_window->contextMenuPolicy(), Qt::NoContextMenu);
+    }
+
+    void saveWritesTheUserFileUntilAnotherIsChosen()
+    {
+        editFullscreen();
+        m_window->slotSave();
+        QVERIFY(committed().display().isFullscreen());
+        QVERIFY(storedFullscreen(writableUserConfigurationFile("DefaultUser")));
+
+        // Save As writes the committed configuration as it stands, without the page's edits.
+        m_links.files[6] = file("chosen.config");
+        fullScreenBox()->click();
+        QVERIFY(!m_window->editedConfiguration()->display().isFullscreen());
+        m_window->slotSaveAs();
+        QCOMPARE(m_links.types, QList<int>{6});
+        QVERIFY(storedFullscreen(file("chosen.config")));
+        QCOMPARE(Vtl15CagConfigurationTracker::instance()->currentFilePath(),
+                 file("chosen.config"));
+
+        m_window->slotSave();
+        QVERIFY(!storedFullscreen(file("chosen.config")));
+        QVERIFY(storedFullscreen(writableUserConfigurationFile("DefaultUser")));
+    }
+
+    void cancelledFileChoicesDoNothing()
+    {
+        editFullscreen();
+        const QString current = Vtl15CagConfigurationTracker::instance()->currentFilePath();
+        m_window->slotSaveAs();
+        m_window->slotLoad();
+        QCOMPARE(m_links.types, (QList<int>{6, 5}));
+        QCOMPARE(Vtl15CagConfigurationTracker::instance()->currentFilePath(), current);
+        QVERIFY(m_window->editedConfiguration()->display().isFullscreen());
+    }
+
+    void loadReplacesTheWorkingCopy()
+    {
+        committed().display().setFullscreen(true);
+        QVERIFY(Vtl15CagConfigurationTracker::instance()->saveAs(file("loaded.config"))
+                == Status_Ok);
+        committed().display().setFullscreen(false);
+        m_window->slotUpdate();
+        QVERIFY(!fullScreenBox()->isChecked());
+        m_links.files[5] = file("loaded.config");
+        m_window->slotLoad();
+        QVERIFY(fullScreenBox()->isChecked());
+        QVERIFY(m_window->editedConfiguration()->display().isFullscreen());
+    }
+
+    void editsAreLostOnCancelAndReshow_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("hide and show") << "reshow";
+        QTest::newRow("configuration changed") << "signal";
+        QTest::newRow("norm presentation changed") << "norms";
+    }
+    void editsAreLostOnCancelAndReshow()
+    {
+        QFETCH(QString, way);
+        editFullscreen();
+        if (way == "cancel") {
+            m_window->slotCancel();
+        } else if (way == "reshow") {
+            m_window->hide();
+            m_window->show();
+        } else if (way == "signal") {
+            emit Vtl15CagConfigurationTracker::instance()->signalConfigChanged();
+        } else {
+            emit NormTracker::instance()->signalPresentationChanged();
+        }
+        QVERIFY(!fullScreenBox()->isChecked());
+        QVERIFY(!m_window->editedConfiguration()->display().isFullscreen());
+        QVERIFY(!committed().display().isFullscreen());
+    }
+
+    void factoryOnlyWhenAccepted_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("fullscreen");
+        QTest::newRow("declined") << 0 << true;
+        QTest::newRow("accepted") << 1 << false;
+    }
+    void factoryOnlyWhenAccepted()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, fullscreen);
+        committed().display().setFullscreen(true);
+        m_window->slotUpdate();
+        m_links.answer = answer;
+        m_window->slotFactory();
+        QCOMPARE(m_links.questions, QList<int>{59});
+        QCOMPARE(committed().display().isFullscreen(), fullscreen);
+        QCOMPARE(fullScreenBox()->isChecked(), fullscreen);
+    }
+
+    void acceptFollowsTheImportCheck()
+    {
+        auto* save = m_window->findChild<QToolButton*>("toolButton_save");
+        auto* saveAs = m_window->findChild<QAction*>("actionSaveAs");
+        m_window->slotEnabledAccept(false);
+        QVERIFY(!save->isEnabled());
+        QVERIFY(!saveAs->isEnabled());
+        m_window->slotEnabledAccept(true);
+        QVERIFY(save->isEnabled());
+        QVERIFY(saveAs->isEnabled());
+    }
+
+    void countriesGiveTranslatorLanguages_data()
+    {
+        QTest::addColumn<int>("country");
+        QTest::addColumn<int>("system");
+        QTest::addColumn<int>("language");
+        QTest::newRow("China") << 44 << 0 << 14;
+        QTest::newRow("Germany") << 82 << 0 << 8;
+        QTest::newRow("Hungary") << 98 << 0 << 16;
+        QTest::newRow("Macau") << 126 << 0 << 15;
+        QTest::newRow("Mexico") << 139 << 0 << 7;
+        QTest::newRow("Netherlands") << 151 << 0 << 2;
+        QTest::newRow("Poland") << 172 << 0 << 5;
+        QTest::newRow("Russia") << 178 << 0 << 9;
+        QTest::newRow("Spain") << 197 << 0 << 6;
+        QTest::newRow("Turkey") << 217 << 0 << 13;
+        QTest::newRow("Ukraine") << 222 << 0 << 12;
+        QTest::newRow("United Kingdom") << 224 << 0 << 1;
+        QTest::newRow("United States") << 225 << 0 << 0;
+        QTest::newRow("France") << 74 << 0 << 3;
+        QTest::newRow("chosen before the system") << 82 << 172 << 8;
+        QTest::newRow("none chosen, Polish system") << 0 << 172 << 5;
+        QTest::newRow("none chosen, unlisted system") << 0 << 74 << 3;
+        QTest::newRow("none chosen, no system country") << 0 << 0 << 3;
+    }
+    void countriesGiveTranslatorLanguages()
+    {
+        QFETCH(int, country);
+        QFETCH(int, system);
+        QFETCH(int, language);
+        QCOMPARE(Vtl15CwiConfiguration::languageForCountry(country, system), language);
+    }
+
+    void saveSwitchesTheLanguage()
+    {
+        m_window->editedConfiguration()->language().setCountry(QLocale::Germany);
+        m_window->slotSave();
+        QCOMPARE(committed().language().country(), QLocale::Germany);
+        QCOMPARE(Vtl15CagTranslator::instance()->country(), QLocale::Germany);
+    }
+};
+
+VTL_TEST_MAIN(TstVtl15CwiConfiguration)
+#include "tst_vtl15cwiconfiguration.moc"
