@@ -17,6 +17,7 @@ namespace Vtl15 {
 
 class Vtl15CwsMain;
 class Vtl15CwsPlot;
+class Vtl15CwsRecordingSettings;
 class Vtl15CwsReport;
 class Vtl15Iws;
 
@@ -50,6 +51,8 @@ public:
     QWidget* dialogParent();
     // The end of the start-up: pending events, the main window enabled, the splash hidden.
     void finishStartup();
+
+    Vtl15CwsRecordingSettings* recordingSettingsScreen();
 
     QMdiArea* mdiArea() const;
     QMdiSubWindow* subWindowOf(QWidget* widget) const;

@@ -11,6 +11,7 @@
 #include "ModelModules.h"
 #include "NormTracker.h"
 #include "RecordedPointSource.h"
+#include "RecordingSettingsActions.h"
 #include "SerialMediumLookup.h"
 #include "StyleResources.h"
 #include "UserFiles.h"
@@ -251,6 +252,8 @@ int Vtl15CamApplication::initialise()
     // The firmware offers of the updater are answered on the connection wizard's pages, which
     // ask their confirmations through the message catalogue.
     Vtl15IdgMessages::setInstalled(Vtl15CagDialogFactory::instance());
+    // The recording-settings choice, screen and synchronizer reach the program through these.
+    RecordingSettingsActions::installForApplication();
     Vtl15CagOtherDialogFactory::instance();
     attachWiFiDiscovery();
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
