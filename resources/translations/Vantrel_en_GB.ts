@@ -875,6 +875,18 @@
         <source>Error!</source>
         <translation>Error!</translation>
     </message>
+    <message>
+        <source>Configuration sent</source>
+        <translation>Configuration sent</translation>
+    </message>
+    <message>
+        <source>Configuration succesfully sent to the analyzer.</source>
+        <translation>Configuration succesfully sent to the analyzer.</translation>
+    </message>
+    <message>
+        <source>Do you wish to start recording?</source>
+        <translation>Do you wish to start recording?</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>
@@ -1356,6 +1368,29 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdqSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Close without saving</source>
+        <translation>Close without saving</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Settings have been modified. Save changes?</source>
+        <translation>Settings have been modified. Save changes?</translation>
     </message>
 </context>
 <context>
@@ -2116,10 +2151,119 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgConfigurationMenu</name>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Power and energy</source>
+        <translation>Power and energy</translation>
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation>Harmonics</translation>
+    </message>
+    <message>
+        <source>Interharmonics</source>
+        <translation>Interharmonics</translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation>General settings</translation>
+    </message>
+    <message>
+        <source>Configuration No. 1</source>
+        <translation>Configuration No. 1</translation>
+    </message>
+    <message>
+        <source>Configuration No. 2</source>
+        <translation>Configuration No. 2</translation>
+    </message>
+    <message>
+        <source>Configuration No. 3</source>
+        <translation>Configuration No. 3</translation>
+    </message>
+    <message>
+        <source>Configuration No. 4</source>
+        <translation>Configuration No. 4</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Paste (Configuration No. %1)</source>
+        <translation>Paste (Configuration No. %1)</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgProgress</name>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgTwix</name>
+    <message>
+        <source>Receive settings</source>
+        <translation>Receive settings</translation>
+    </message>
+    <message>
+        <source>Alt+L</source>
+        <translation>Alt+L</translation>
+    </message>
+    <message>
+        <source>Send all
+configurations</source>
+        <translation>Send all
+configurations</translation>
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation>Alt+S</translation>
+    </message>
+    <message>
+        <source>Send selected
+configuration</source>
+        <translation>Send selected
+configuration</translation>
+    </message>
+    <message>
+        <source>Analyzer</source>
+        <translation>Analyzer</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiAnalyzerSettings</name>
+    <message>
+        <source>Analyzer type</source>
+        <translation>Analyzer type</translation>
+    </message>
+    <message>
+        <source>Memory allocation</source>
+        <translation>Memory allocation</translation>
+    </message>
+    <message>
+        <source>GPS synchronization</source>
+        <translation>GPS synchronization</translation>
     </message>
 </context>
 <context>
@@ -2190,6 +2334,91 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwiCurrentSettings</name>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiHarmonicsSettings</name>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Additional</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiInterharmonicsSettings</name>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Control Signals</source>
+        <translation>Control Signals</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiPointSettings</name>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Additional</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiPowerSettings</name>
+    <message>
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Additional</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energy</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiStandardSettings</name>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiVoltageSettings</name>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Additional</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwsConfig</name>
     <message>
         <source>Program settings</source>
@@ -2257,12 +2486,23 @@
         <source>&amp;Window</source>
         <translation>&amp;Window</translation>
     </message>
+    <message>
+        <source>Recording settings</source>
+        <translation>Recording settings</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>
     <message>
         <source>Plot</source>
         <translation>Plot</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwsRecordingSettings</name>
+    <message>
+        <source>Advanced recording settings [%1]%2</source>
+        <translation>Advanced recording settings [%1]%2</translation>
     </message>
 </context>
 <context>

@@ -875,6 +875,18 @@
         <source>Error!</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Configuration sent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration succesfully sent to the analyzer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do you wish to start recording?</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CagFileDialogFactory</name>
@@ -1355,6 +1367,29 @@
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdqSettings</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close without saving</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Settings have been modified. Save changes?</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2116,9 +2151,116 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgConfigurationMenu</name>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power and energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration No. 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration No. 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration No. 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration No. 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paste (Configuration No. %1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgProgress</name>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgTwix</name>
+    <message>
+        <source>Receive settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send all
+configurations</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send selected
+configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiAnalyzerSettings</name>
+    <message>
+        <source>Analyzer type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Memory allocation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GPS synchronization</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2190,6 +2332,91 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwiCurrentSettings</name>
+    <message>
+        <source>Basic</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiHarmonicsSettings</name>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiInterharmonicsSettings</name>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Control Signals</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiPointSettings</name>
+    <message>
+        <source>Basic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiPowerSettings</name>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiStandardSettings</name>
+    <message>
+        <source>Basic</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiVoltageSettings</name>
+    <message>
+        <source>Basic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwsConfig</name>
     <message>
         <source>Program settings</source>
@@ -2257,11 +2484,22 @@
         <source>&amp;Window</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Recording settings</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>
     <message>
         <source>Plot</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwsRecordingSettings</name>
+    <message>
+        <source>Advanced recording settings [%1]%2</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -40,6 +40,11 @@ int Vtl15CagDialogFactory::exec(int id, const QStringList& arguments)
     return result;
 }
 
+int Vtl15CagDialogFactory::run(Vtl15Cdg& dialog)
+{
+    return runner() ? runner()(dialog) : dialog.exec();
+}
+
 int Vtl15CagDialogFactory::execMessage(int id, const QStringList& arguments)
 {
     return exec(id, arguments);

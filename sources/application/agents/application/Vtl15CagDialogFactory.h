@@ -31,6 +31,8 @@ public:
     // Shows message id with the arguments; the dialog's result (1 accepted, 0 rejected, 2 the
     // choice set's Cancel). An id outside the catalogue shows an empty dialog.
     static int exec(int id, const QStringList& arguments = QStringList());
+    // Runs a dialog that its caller filled itself (under the test runner when one is set).
+    static int run(Vtl15Cdg& dialog);
     // Fills the dialog for the message.
     static void fill(Vtl15Cdg& dialog, int id, const QStringList& arguments);
     static void setDialogRunner(const DialogRunner& runner);

@@ -4,8 +4,10 @@
 #include "Vtl15CagMimeDispatcher.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagUserInterface.h"
 #include "Vtl15CpgApplicationState.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CwsRecordingSettings.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -82,6 +84,13 @@ void Vtl15CagDocumentTracker::slotRequestToLoadSettings(const QString& rFileName
         qWarning() << "value not handled in switch";
         return;
     }
+    // An open recording-settings screen asks first whether to save what it holds, and shows the
+    // loaded file afterwards.
+    Vtl15CagUserInterface* interface = Vtl15CagUserInterface::instance();
+    const bool screenOpen =
+        interface->isScreenOpen(Vtl15CagUserInterface::ScreenType_RecordingSettings);
+    if (screenOpen && !interface->recordingSettingsScreen()->askSave())
+        return;
     Vtl15Cps& document = Vtl15CagPresenterSettings::instance()->settings(
         Vtl15CagPresenterSettings::SettingsSource_Local);
     document.setBusy(true);
@@ -94,6 +103,8 @@ void Vtl15CagDocumentTracker::slotRequestToLoadSettings(const QString& rFileName
     }
     document.setLoaded(true);
     Vtl15CagPresenterAppState::instance()->applicationState()->setSettingsFilePath(rFileName);
+    if (screenOpen)
+        interface->recordingSettingsScreen()->settingsLoaded();
 }
 
 } // namespace Vtl15

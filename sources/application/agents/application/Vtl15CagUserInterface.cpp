@@ -4,6 +4,7 @@
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsPlot.h"
+#include "Vtl15CwsRecordingSettings.h"
 #include "Vtl15CwsReport.h"
 #include "Vtl15CwsStartup.h"
 
@@ -69,12 +70,18 @@ Vtl15CwsLiveMode* Vtl15CagUserInterface::liveModeScreen()
     return singleScreen<Vtl15CwsLiveMode>(ScreenType_LiveMode);
 }
 
+Vtl15CwsRecordingSettings* Vtl15CagUserInterface::recordingSettingsScreen()
+{
+    return singleScreen<Vtl15CwsRecordingSettings>(ScreenType_RecordingSettings);
+}
+
 QWidget* Vtl15CagUserInterface::singleScreen(int type)
 {
     // One row per screen this build has; the other single-instance types show nothing yet.
     switch (type) {
     case ScreenType_LiveMode: return liveModeScreen();
     case ScreenType_Config: return configScreen();
+    case ScreenType_RecordingSettings: return recordingSettingsScreen();
     default: return nullptr;
     }
 }
@@ -196,6 +203,12 @@ void Vtl15CagUserInterface::showScreen(int type, bool pinned)
         widget = newReportWindow();
     if (!widget)
         return;
+    // The recording-settings screen switches the main window's analyzer actions while it talks
+    // to the analyzer; one connection however often the screen is shown.
+    if (type == ScreenType_RecordingSettings)
+        connect(static_cast<Vtl15CwsRecordingSettings*>(widget),
+                &Vtl15CwsRecordingSettings::enableAnalyzerActions, m_mainWindow.data(),
+                &Vtl15CwsMain::slotEnableAnalyzerActions, Qt::UniqueConnection);
     if (QMdiSubWindow* existing = subWindowOf(widget)) {
         mdiArea()->setActiveSubWindow(existing);
         widget->installEventFilter(this);

@@ -19,6 +19,7 @@ class Vtl15CwsLiveMode;
 class Vtl15CwsConfig;
 class Vtl15CwsMain;
 class Vtl15CwsPlot;
+class Vtl15CwsRecordingSettings;
 class Vtl15CwsReport;
 class Vtl15Iws;
 
@@ -56,6 +57,8 @@ public:
     QWidget* dialogParent();
     // The end of the start-up: pending events, the main window enabled, the splash hidden.
     void finishStartup();
+
+    Vtl15CwsRecordingSettings* recordingSettingsScreen();
 
     QMdiArea* mdiArea() const;
     QMdiSubWindow* subWindowOf(QWidget* widget) const;

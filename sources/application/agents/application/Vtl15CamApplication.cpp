@@ -12,6 +12,7 @@
 #include "ModelModules.h"
 #include "NormTracker.h"
 #include "RecordedPointSource.h"
+#include "RecordingSettingsActions.h"
 #include "SerialMediumLookup.h"
 #include "StyleResources.h"
 #include "UserFiles.h"
@@ -254,6 +255,8 @@ int Vtl15CamApplication::initialise()
     Vtl15IdgMessages::setInstalled(Vtl15CagDialogFactory::instance());
     // The option pages find their working copies, and the configuration window its files, here.
     ConfigurationWindowLinks::install();
+    // The recording-settings choice, screen and synchronizer reach the program through these.
+    RecordingSettingsActions::installForApplication();
     Vtl15CagOtherDialogFactory::instance();
     attachWiFiDiscovery();
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,

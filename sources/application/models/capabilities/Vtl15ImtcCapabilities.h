@@ -24,6 +24,8 @@ public:
 
     // The main window offers the analysis of the unit's data; true on every link.
     virtual bool supportsDataAnalysis() const { return true; }
+    // The recording settings can be sent to and received from the unit over this link.
+    virtual bool supportsRecordingSettings() const { return true; }
     // Live mode, recording control, the analyzer settings, data erasure and status work.
     virtual bool allowsOnlineWork() const = 0;
     // The number of periods every live waveform request asks for.

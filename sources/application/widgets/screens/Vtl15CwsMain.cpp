@@ -1,5 +1,7 @@
 #include "Vtl15CwsMain.h"
 
+#include "ConfigurationActionChoiceDialog.h"
+#include "ConfigurationActions.h"
 #include "VersionTexts.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagSettingsTracker.h"
@@ -82,6 +84,15 @@ void Vtl15CwsMain::setUp()
     m_analyzerActions << m_connectAction;
     m_toolBar->addActions(m_analyzerActions);
 
+    m_settingsAction = new QAction(this);
+    m_settingsAction->setObjectName(QStringLiteral("actionSettings"));
+    m_settingsAction->setIcon(
+        QIcon(QStringLiteral(":/pixmaps/qssimages/general/icon_config_registration.png")));
+    m_settingsAction->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(m_settingsAction, &QAction::triggered, this, &Vtl15CwsMain::slotActionSettings);
+    m_fileMenu->insertAction(m_quitAction, m_settingsAction);
+    m_toolBar->addAction(m_settingsAction);
+
     m_languageMenu = menuBar()->addMenu(QString());
     auto* languages = new QActionGroup(this);
     for (const LanguageEntry& entry : kLanguageMenu) {
@@ -119,6 +130,7 @@ void Vtl15CwsMain::retranslate()
     m_fileMenu->setTitle(tr("&File"));
     m_quitAction->setText(tr("&Quit"));
     m_connectAction->setText(tr("Connect"));
+    m_settingsAction->setText(tr("Recording settings"));
     m_languageMenu->setTitle(tr("&Language"));
     m_windowMenu->setTitle(tr("&Window"));
 }
@@ -198,6 +210,25 @@ int Vtl15CwsMain::runConnectionWizard()
         return 0;
     }
     return m_connectionDialog->exec();
+}
+
+void Vtl15CwsMain::slotActionSettings()
+{
+    const Vtl15Cpc* configuration = Vtl15CagPresenterConfiguration::instance()->configuration();
+    if (!configuration->display().showAnalyzerSettingsModesWindow()) {
+        openRecordingSettings();
+        return;
+    }
+    Vtl::ConfigurationActionChoiceDialog dialog(this);
+    dialog.exec();
+}
+
+void Vtl15CwsMain::openRecordingSettings()
+{
+    if (Vtl::ConfigurationActions* actions = Vtl::ConfigurationActions::installed())
+        actions->openAdvancedSettings();
+    else
+        qWarning() << "no recording settings actions registered";
 }
 
 void Vtl15CwsMain::slotActionConnect()

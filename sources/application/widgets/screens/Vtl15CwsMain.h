@@ -59,6 +59,15 @@ public slots:
     void slotUpdateWindowMenu();
     void slotEnableAnalyzerActions(bool enable);
     void slotActionConnect();
+    // "Recording settings": the advanced screen at once, or the choice of the three ways when
+    // the display option asks for it.
+    void slotActionSettings();
+
+public:
+    // Shows the recording-settings screen through the registered recording-settings actions (a
+    // new document for the configured model when the screen was not open).
+    static void openRecordingSettings();
+    QAction* settingsAction() const { return m_settingsAction; }
 
 signals:
     // A sub-window was chosen in the Window menu (the controller activates it).
@@ -80,6 +89,7 @@ private:
     QAction* m_quitAction = nullptr;
     QList<QAction*> m_analyzerActions;
     QAction* m_connectAction = nullptr;
+    QAction* m_settingsAction = nullptr;
     QPointer<Vtl15CdcConnection> m_connectionDialog;
     QList<QAction*> m_languageActions;
     bool m_startupFinished = false;

@@ -1,0 +1,62 @@
+#include "RecordingSettingsActions.h"
+
+#include "ModuleLists.h"
+#include "RecordingSettingsServices.h"
+#include "Vtl15CagFileDialogFactory.h"
+#include "Vtl15CagMimeDispatcher.h"
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15CpcAnalyzer.h"
+#include "Vtl15CwsRecordingSettings.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+RecordingSettingsActions* RecordingSettingsActions::instance()
+{
+    static RecordingSettingsActions actions;
+    return &actions;
+}
+
+void RecordingSettingsActions::installForApplication()
+{
+    Vtl::ConfigurationActions::setInstalled(instance());
+    Vtl15CwsRecordingSettings::setServices(RecordingSettingsServices::instance());
+    Vtl15CwsRecordingSettings::setFileChooser(
+        [](int type) { return Vtl15CagFileDialogFactory::instance()->getFileName(type); });
+}
+
+void RecordingSettingsActions::runSettingsWizard(QWidget* parent)
+{
+    Q_UNUSED(parent)
+    qWarning() << "recording settings wizard not available";
+}
+
+void RecordingSettingsActions::openAdvancedSettings()
+{
+    Vtl15CagUserInterface* interface = Vtl15CagUserInterface::instance();
+    const bool wasOpen =
+        interface->isScreenOpen(Vtl15CagUserInterface::ScreenType_RecordingSettings);
+    interface->showScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings);
+    if (wasOpen || !interface->isScreenOpen(Vtl15CagUserInterface::ScreenType_RecordingSettings))
+        return;
+    const Vtl15Cpc* configuration = Vtl15CagPresenterConfiguration::instance()->configuration();
+    const QString type = configuration ? configuration->analyzer().type() : QString();
+    interface->recordingSettingsScreen()->newSettings(
+        defaultModule(*Vtl15CagModuleFactory::instance(), type));
+}
+
+void RecordingSettingsActions::openSettingsFile(QWidget* parent)
+{
+    Q_UNUSED(parent)
+    const QString path = Vtl15CagFileDialogFactory::instance()->getFileName(
+        Vtl15CagFileDialogFactory::FileDialogType_OpenSettings);
+    if (path.isEmpty())
+        return;
+    Vtl15CagMimeDispatcher::instance()->dispatchFile(path);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,120 @@
+#include "RecordingSettingsServices.h"
+
+#include "Vtl15CagDialogFactory.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15Cdg.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CpsTimeDateTime.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15ImtcCapabilities.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
+
+namespace Vtl15 {
+
+namespace {
+
+// The recording state the synchronizer's check reads while no status poll reports one.
+constexpr int kRecordingStateUnknown = 0;
+constexpr const char* kConfigurationSentIcon = ":/pixmaps/dialogs/generals/success.png";
+
+} // namespace
+
+RecordingSettingsServices* RecordingSettingsServices::instance()
+{
+    static RecordingSettingsServices services;
+    return &services;
+}
+
+Vtl15Cps& RecordingSettingsServices::settings(int index)
+{
+    return Vtl15CagPresenterSettings::instance()->settings(index);
+}
+
+bool RecordingSettingsServices::hasUnsavedChanges() const
+{
+    Vtl15Cps& local = Vtl15CagPresenterSettings::instance()->settings(
+        Vtl15CagPresenterSettings::SettingsSource_Local);
+    for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all()) {
+        if (!local.measurementPoint(number).localMark())
+            return true;
+    }
+    return false;
+}
+
+void RecordingSettingsServices::setReadingFromAnalyzer(bool reading)
+{
+    Vtl15CagPresenterSettings::instance()
+        ->settings(Vtl15CagPresenterSettings::SettingsSource_Local)
+        .setBusy(reading);
+}
+
+Vtl15CmgAnalyzerUnit RecordingSettingsServices::presentUnit() const
+{
+    return Vtl15CagUnitsTransfer::instance()->presentUnit();
+}
+
+std::optional<bool> RecordingSettingsServices::allowsOnlineWork() const
+{
+    const Vtl15ImtcCapabilities* capabilities =
+        Vtl15CagTaskCommanderTransfer::capabilities(presentUnit().medium());
+    if (!capabilities)
+        return std::nullopt;
+    return capabilities->allowsOnlineWork();
+}
+
+void RecordingSettingsServices::showConnectionWizard()
+{
+    if (Vtl15CwsMain* window = Vtl15CagUserInterface::instance()->mainWindow())
+        window->runConnectionWizard();
+}
+
+QDateTime RecordingSettingsServices::analyzerDateTime() const
+{
+    return Vtl15CagPresenterSettings::instance()->timeDateTime().analyzerDateTime();
+}
+
+int RecordingSettingsServices::recordingState() const
+{
+    return kRecordingStateUnknown;
+}
+
+int RecordingSettingsServices::showMessage(Message message)
+{
+    return Vtl15CagDialogFactory::exec(int(message));
+}
+
+bool RecordingSettingsServices::askStartRecording()
+{
+    Vtl15Cdg dialog(Vtl15CagUserInterface::instance()->dialogParent());
+    dialog.setUp(Vtl15Cdg::ButtonSet_ConfirmNo,
+                 QCoreApplication::translate("Vtl15::Vtl15CagDialogFactory", "Configuration sent"),
+                 QString::fromLatin1(kConfigurationSentIcon),
+                 {QCoreApplication::translate("Vtl15::Vtl15CagDialogFactory",
+                                              "Configuration succesfully sent to the analyzer."),
+                  QCoreApplication::translate("Vtl15::Vtl15CagDialogFactory",
+                                              "Do you wish to start recording?")});
+    return Vtl15CagDialogFactory::run(dialog) == 1;
+}
+
+void RecordingSettingsServices::showStatusScreen()
+{
+    Vtl15CagUserInterface::instance()->showScreen(Vtl15CagUserInterface::ScreenType_Status);
+}
+
+void RecordingSettingsServices::refreshLiveMode() { }
+
+void RecordingSettingsServices::updateLiveModeTabs() { }
+
+void RecordingSettingsServices::restoreOverrideCursor()
+{
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+} // namespace Vtl15

@@ -1,0 +1,535 @@
+#include "Vtl15CwsRecordingSettings.h"
+
+#include "ModelRoles.h"
+#include "RemoteSettingsSynchronizer.h"
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagPresenterAppState.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15Ccs.h"
+#include "Vtl15CdqSettings.h"
+#include "Vtl15CesStyler.h"
+#include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmgModelDescription.h"
+#include "Vtl15CpgApplicationState.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CwgTwix.h"
+#include "Vtl15CwiAnalyzerSettings.h"
+#include "Vtl15CwiCurrentSettings.h"
+#include "Vtl15CwiHarmonicsSettings.h"
+#include "Vtl15CwiInterharmonicsSettings.h"
+#include "Vtl15CwiPointSettings.h"
+#include "Vtl15CwiPowerSettings.h"
+#include "Vtl15CwiStandardSettings.h"
+#include "Vtl15CwiVoltageSettings.h"
+#include "Vtl15IcgCommunicator.h"
+#include "Vtl15IcgMainModule.h"
+#include "Vtl15IcsUsage.h"
+#include "Vtl15IctStorage.h"
+#include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15ImtcCapabilities.h"
+#include "Vtl15IsxpsAnalyzerModels.h"
+#include "Vtl15IwiRecordingSettingsWindow.h"
+
+#include <QtCore/QDebug>
+#include <QtGui/QCloseEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kLocal = Vtl15CagPresenterSettings::SettingsSource_Local;
+constexpr int kRemote = Vtl15CagPresenterSettings::SettingsSource_Remote;
+constexpr int kNoUnitState = 4;
+constexpr int kSaveSettingsDialog = 1;
+constexpr int kAnalyzerItem = 0;
+constexpr int kEntryCount = 6;
+// Analyzer types of the R18 and R26 families, which take no single point's settings.
+constexpr int kLastWholeSettingsType = 3;
+
+Vtl15CwsRecordingSettings::FileChooser& fileChooser()
+{
+    static Vtl15CwsRecordingSettings::FileChooser chooser;
+    return chooser;
+}
+
+Vtl::RemoteSettingsServices*& installedServices()
+{
+    static Vtl::RemoteSettingsServices* services = nullptr;
+    return services;
+}
+
+Vtl15CwsRecordingSettings::QuestionRunner& questionRunner()
+{
+    static Vtl15CwsRecordingSettings::QuestionRunner runner;
+    return runner;
+}
+
+Vtl15Cps& document(int side)
+{
+    return Vtl15CagPresenterSettings::instance()->settings(side);
+}
+
+// The model named by the document's current point; null when it names none.
+const Vtl15CmgModelDescription* documentModel(int side)
+{
+    const Vtl15CmgModelCatalogue& catalogue = Vtl15CmgModelCatalogue::instance();
+    const Vtl15IpsAnalyzerCapabilities* model =
+        document(side).currentMeasurementPoint().general().analyzer();
+    return model ? catalogue.description(catalogue.moduleName(model)) : nullptr;
+}
+
+void markPoints(Vtl15Cps& settings, std::optional<bool> saved, std::optional<bool> synchronized)
+{
+    for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all()) {
+        Vtl15CpsMeasurementPoint& point = settings.measurementPoint(number);
+        if (saved.has_value())
+            point.setLocalMark(*saved);
+        if (synchronized.has_value())
+            point.setRemoteMark(*synchronized);
+    }
+}
+
+QWidget* addPage(QStackedWidget* stack, const char* pageName, const char* layoutName,
+                 Vtl15IwiRecordingSettingsWindow* window, const char* windowName)
+{
+    auto* page = new QWidget();
+    page->setObjectName(QString::fromLatin1(pageName));
+    auto* grid = new QGridLayout(page);
+    grid->setObjectName(QString::fromLatin1(layoutName));
+    grid->setSpacing(2);
+    grid->setContentsMargins(0, 0, 0, 0);
+    window->setParent(page);
+    window->setObjectName(QString::fromLatin1(windowName));
+    grid->addWidget(window, 0, 0);
+    stack->addWidget(page);
+    return page;
+}
+
+} // namespace
+
+int Vtl15CwsRecordingSettings::pointState(bool saved, bool synchronized)
+{
+    return (saved ? 0 : 2) + (synchronized ? 0 : 1);
+}
+
+void Vtl15CwsRecordingSettings::setFileChooser(const FileChooser& chooser)
+{
+    fileChooser() = chooser;
+}
+
+void Vtl15CwsRecordingSettings::setServices(Vtl::RemoteSettingsServices* services)
+{
+    installedServices() = services;
+}
+
+void Vtl15CwsRecordingSettings::setQuestionRunner(const QuestionRunner& runner)
+{
+    questionRunner() = runner;
+}
+
+Vtl15CwsRecordingSettings::Vtl15CwsRecordingSettings(QWidget* parent)
+    : Vtl15Iws(parent)
+{
+    if (installedServices())
+        m_synchronizer =
+            Vtl::RemoteSettingsSynchronizer::createForProgram(installedServices(), this);
+    buildForm();
+
+    connect(m_twix, &Vtl15CwgTwix::signalLocalSelected, this,
+            &Vtl15CwsRecordingSettings::slotLocalSelected);
+    connect(m_twix, &Vtl15CwgTwix::signalRemoteSelected, this,
+            &Vtl15CwsRecordingSettings::slotRemoteSelected);
+    connect(m_twix, &Vtl15CwgTwix::signalSendAll, this, &Vtl15CwsRecordingSettings::slotSendAll);
+    connect(m_twix, &Vtl15CwgTwix::signalSendSelected, this,
+            &Vtl15CwsRecordingSettings::slotSendSelected);
+    connect(m_twix, &Vtl15CwgTwix::signalReceive, this, &Vtl15CwsRecordingSettings::slotReceive);
+    QObject* transfer = Vtl15CagTaskAdmiral::instance()->transferCommander();
+    if (transfer && transfer->metaObject()->indexOfSignal("signalConnectionChanged(bool)") >= 0)
+        connect(transfer, SIGNAL(signalConnectionChanged(bool)), this,
+                SLOT(slotConnectionChanged(bool)));
+    connect(&document(kLocal), &Vtl15Ipg::signalDataChanged, this,
+            &Vtl15CwsRecordingSettings::slotUpdate);
+    connect(&document(kRemote), &Vtl15Ipg::signalDataChanged, this,
+            &Vtl15CwsRecordingSettings::slotUpdate);
+    if (m_synchronizer)
+        connect(m_synchronizer, &Vtl::RemoteSettingsSynchronizer::operationCompleted, this,
+                [this](Vtl::RemoteSettingsSynchronizer::Operation operation, bool success) {
+                    operationCompleted(int(operation), success);
+                });
+
+    m_twix->setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analyzer_configuration_main.html"));
+    markNew();
+    Vtl15CesStyler::instance()->applyStyleSheet(this);
+    m_twix->selectLocalGeneral();
+    m_stackedWidget->setCurrentIndex(Page_Analyzer);
+}
+
+Vtl15CwsRecordingSettings::~Vtl15CwsRecordingSettings() = default;
+
+void Vtl15CwsRecordingSettings::buildForm()
+{
+    setObjectName(QStringLiteral("Vtl15CwsRecordingSettings"));
+    resize(1222, 745);
+    setMinimumSize(1180, 745);
+    setStyleSheet(QString());
+    m_horizontalLayout = new QHBoxLayout(this);
+    m_horizontalLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
+    m_horizontalLayout->setSpacing(0);
+    m_horizontalLayout->setContentsMargins(0, 0, 0, 0);
+    m_verticalLayout = new QVBoxLayout();
+    m_verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    m_verticalLayout->setSpacing(6);
+    m_verticalLayout->setContentsMargins(0, 0, 0, 0);
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("splitter"));
+    m_twix = new Vtl15CwgTwix(m_splitter);
+    m_twix->setObjectName(QStringLiteral("twix"));
+    m_twix->setFocusPolicy(Qt::TabFocus);
+    m_stackedWidget = new QStackedWidget(m_splitter);
+    m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    m_stackedWidget->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+
+    m_windowPoint = new Vtl15CwiPointSettings();
+    m_window50160 = new Vtl15CwiStandardSettings();
+    m_windowVoltage = new Vtl15CwiVoltageSettings();
+    m_windowCurrent = new Vtl15CwiCurrentSettings();
+    m_windowPower = new Vtl15CwiPowerSettings();
+    m_windowHarmonics = new Vtl15CwiHarmonicsSettings();
+    m_windowInterharmonics = new Vtl15CwiInterharmonicsSettings();
+    m_windowAnalyzer = new Vtl15CwiAnalyzerSettings();
+    addPage(m_stackedWidget, "page_1", "gridLayout", m_windowPoint, "windowPoint");
+    m_windowPoint->setFocusPolicy(Qt::TabFocus);
+    m_windowPoint->setLayoutDirection(Qt::LeftToRight);
+    addPage(m_stackedWidget, "page_2", "gridLayout_2", m_window50160, "window50160");
+    addPage(m_stackedWidget, "page_3", "gridLayout_3", m_windowVoltage, "windowVoltage");
+    addPage(m_stackedWidget, "page_4", "gridLayout_4", m_windowCurrent, "windowCurrent");
+    addPage(m_stackedWidget, "page_5", "gridLayout_5", m_windowPower, "windowPower");
+    addPage(m_stackedWidget, "page_6", "gridLayout_6", m_windowHarmonics, "windowHarmonics");
+    addPage(m_stackedWidget, "page_7", "gridLayout_8", m_windowInterharmonics,
+            "windowInterharmonics");
+    addPage(m_stackedWidget, "page_8", "gridLayout_7", m_windowAnalyzer, "windowAnalyzer");
+    m_verticalLayout->addWidget(m_splitter);
+    m_horizontalLayout->addLayout(m_verticalLayout);
+    m_bar = new QWidget(this);
+    m_bar->setObjectName(QStringLiteral("bar"));
+    m_bar->setMaximumWidth(0);
+    m_bar->setFocusPolicy(Qt::TabFocus);
+    m_horizontalLayout->addWidget(m_bar);
+    setTabOrder(m_twix, m_windowPoint);
+    setTabOrder(m_windowPoint, m_bar);
+    m_stackedWidget->setCurrentIndex(Page_Analyzer);
+}
+
+QList<Vtl15IwiRecordingSettingsWindow*> Vtl15CwsRecordingSettings::windows() const
+{
+    return {m_windowAnalyzer, m_windowPoint, m_window50160,     m_windowVoltage,
+            m_windowCurrent,  m_windowPower, m_windowHarmonics, m_windowInterharmonics};
+}
+
+bool Vtl15CwsRecordingSettings::hasUnsavedPoints() const
+{
+    for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all()) {
+        if (!document(kLocal).measurementPoint(number).localMark())
+            return true;
+    }
+    return false;
+}
+
+void Vtl15CwsRecordingSettings::updateTitle()
+{
+    const QString path =
+        Vtl15CagPresenterAppState::instance()->applicationState()->settingsFilePath();
+    setWindowTitle(tr("Advanced recording settings [%1]%2")
+                       .arg(path, hasUnsavedPoints() ? QStringLiteral("*") : QString()));
+}
+
+void Vtl15CwsRecordingSettings::retranslate()
+{
+    if (m_twix)
+        updateTitle();
+}
+
+void Vtl15CwsRecordingSettings::markNew()
+{
+    markPoints(document(kLocal), true, false);
+    m_twix->collapseAll(Vtl15CwgTwix::kLocalMenu);
+    updateTitle();
+}
+
+void Vtl15CwsRecordingSettings::refreshWindows()
+{
+    // A document being exchanged with the analyzer is shown once the exchange is over.
+    if (document(kLocal).isBusy())
+        return;
+    for (Vtl15IwiRecordingSettingsWindow* window : windows())
+        window->onConfigChanged();
+    slotUpdateTwix();
+}
+
+void Vtl15CwsRecordingSettings::slotUpdate()
+{
+    updateTitle();
+    refreshWindows();
+}
+
+void Vtl15CwsRecordingSettings::showEvent(QShowEvent* event)
+{
+    Vtl15Iws::showEvent(event);
+    updateTitle();
+    refreshWindows();
+}
+
+void Vtl15CwsRecordingSettings::slotLocalSelected(int iPoint, int iEntry)
+{
+    if (iPoint >= 1 && iPoint <= Vtl15Cps::kPointCount)
+        document(kLocal).setCurrentMeasurementPointNumber(
+            Vtl15CmgMeasurementPointNumber::fromNumber(iPoint));
+    showEntry(iPoint, iEntry, kLocal);
+}
+
+void Vtl15CwsRecordingSettings::slotRemoteSelected(int iPoint, int iEntry)
+{
+    if (iPoint >= 1 && iPoint <= Vtl15Cps::kPointCount)
+        document(kRemote).setCurrentMeasurementPointNumber(
+            Vtl15CmgMeasurementPointNumber::fromNumber(iPoint));
+    showEntry(iPoint, iEntry, kRemote);
+    if (m_synchronizer && m_synchronizer->readRemoteSettings())
+        beginOperation();
+}
+
+void Vtl15CwsRecordingSettings::showEntry(int iPoint, int iEntry, int side)
+{
+    for (Vtl15IwiRecordingSettingsWindow* window : windows())
+        window->setSourceType(side);
+    refreshWindows();
+    if (iPoint == kAnalyzerItem) {
+        m_stackedWidget->setCurrentIndex(Page_Analyzer);
+        m_twix->setSendSelectedEnabled(false);
+    } else if (iPoint >= 1 && iPoint <= Vtl15Cps::kPointCount) {
+        m_stackedWidget->setCurrentIndex(iEntry + 1);
+        const Vtl15CmgModelDescription* model = documentModel(kLocal);
+        const bool wholeSettingsOnly =
+            model && model->analyzerType() >= 0 && model->analyzerType() <= kLastWholeSettingsType;
+        m_twix->setSendSelectedEnabled(side == kLocal && model && !wholeSettingsOnly);
+    } else {
+        qWarning() << "invalid point index:" << iPoint;
+    }
+}
+
+void Vtl15CwsRecordingSettings::slotSendAll()
+{
+    if (m_synchronizer && m_synchronizer->send())
+        beginOperation();
+}
+
+void Vtl15CwsRecordingSettings::slotSendSelected()
+{
+    if (m_synchronizer && m_synchronizer->sendSelected(m_twix->currentLocalPoint()))
+        beginOperation();
+}
+
+void Vtl15CwsRecordingSettings::slotReceive()
+{
+    if (m_synchronizer && m_synchronizer->receive())
+        beginOperation();
+}
+
+void Vtl15CwsRecordingSettings::beginOperation()
+{
+    emit enableAnalyzerActions(false);
+    m_twix->setRemoteEnabled(false);
+    setEnabled(false);
+}
+
+void Vtl15CwsRecordingSettings::finishOperation()
+{
+    m_twix->setRemoteEnabled(true);
+    emit enableAnalyzerActions(true);
+    updateRemoteAvailability();
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void Vtl15CwsRecordingSettings::operationCompleted(int operation, bool success)
+{
+    Q_UNUSED(success)
+    if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    if (operation == Vtl::RemoteSettingsSynchronizer::Operation_SettingsReceived) {
+        markPoints(document(kRemote), false, true);
+        markPoints(document(kLocal), false, true);
+        m_twix->collapseAll(Vtl15CwgTwix::kLocalMenu);
+        updateTitle();
+    } else if (operation == Vtl::RemoteSettingsSynchronizer::Operation_SettingsSent) {
+        markPoints(document(kLocal), std::nullopt, true);
+        m_twix->collapseAll(Vtl15CwgTwix::kRemoteMenu);
+    }
+    slotUpdateTwix();
+    finishOperation();
+    setEnabled(true);
+}
+
+void Vtl15CwsRecordingSettings::slotUpdateTwix()
+{
+    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    for (int side : {kLocal, kRemote}) {
+        const Vtl15Cps& settings = document(side);
+        const Vtl15CmgModelDescription* model = documentModel(side);
+        const Vtl15ImgDirTreeLayout* layout = model ? model->dirTreeSpecs() : nullptr;
+        for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all()) {
+            const Vtl15CpsMeasurementPoint& point = settings.measurementPoint(number);
+            for (int entry = 0; entry < kEntryCount; ++entry)
+                m_twix->setEntryEnabled(side, number, entry, point.menu().isItemEnabled(entry));
+            const bool listed = layout && layout->measurementPoints().contains(number);
+            m_twix->setPointHidden(side, number, !listed || !settings.isLoaded());
+            m_twix->setPointIcon(side, number,
+                                 unit.isValid() ? pointState(point.localMark(), point.remoteMark())
+                                                : kNoUnitState);
+        }
+    }
+    updateRemoteAvailability();
+}
+
+void Vtl15CwsRecordingSettings::updateRemoteAvailability()
+{
+    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    const Vtl15ImtcCapabilities* capabilities =
+        unit.isValid() ? Vtl15CagTaskCommanderTransfer::capabilities(unit.medium()) : nullptr;
+    const bool available =
+        !unit.isValid() || !capabilities || capabilities->supportsRecordingSettings();
+    m_twix->setPointDisabled(Vtl15CwgTwix::kRemoteMenu, Vtl15CmgMeasurementPointNumber(0),
+                             !available);
+    m_twix->setRemoteEnabled(available);
+}
+
+void Vtl15CwsRecordingSettings::slotConnectionChanged(bool bConnected)
+{
+    if (!bConnected)
+        setEnabled(true);
+    slotUpdateTwix();
+}
+
+bool Vtl15CwsRecordingSettings::askSave()
+{
+    if (!hasUnsavedPoints())
+        return true;
+    Vtl15CdqSettings question(this);
+    const int answer = questionRunner() ? questionRunner()(question) : question.exec();
+    switch (answer) {
+    case Vtl15CdqSettings::kAnswerSave: saveSettings(false); return true;
+    case Vtl15CdqSettings::kAnswerCancel: return false;
+    case Vtl15CdqSettings::kAnswerDiscard: return true;
+    default: qWarning() << "invalid action"; return false;
+    }
+}
+
+bool Vtl15CwsRecordingSettings::saveSettings(bool saveAs)
+{
+    Vtl15CpgApplicationState* state = Vtl15CagPresenterAppState::instance()->applicationState();
+    QString path = state->settingsFilePath();
+    if (saveAs || path.isEmpty())
+        path = fileChooser() ? fileChooser()(kSaveSettingsDialog) : QString();
+    // A cancelled choice or a failed write keeps the points unsaved and the file as it was, so
+    // the question comes again before the settings are lost.
+    if (path.isEmpty())
+        return false;
+    Vtl15Ccs controller(*Vtl15CagPresenterSettings::instance(),
+                        Vtl15IsxpsAnalyzerModels::installed());
+    const Status status = controller.saveSettingsFile(path);
+    if (status != Status_Ok) {
+        qWarning().noquote() << "unable to save settings file:" << path << statusToString(status);
+        return false;
+    }
+    state->setSettingsFilePath(path);
+    markPoints(document(kLocal), true, std::nullopt);
+    updateTitle();
+    slotUpdateTwix();
+    slotUpdate();
+    return true;
+}
+
+bool Vtl15CwsRecordingSettings::newSettings(Vtl15IcgMainModule* module)
+{
+    if (!askSave())
+        return false;
+    Vtl15IcgMainModule* chosen = module;
+    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    if (unit.medium().isValid()) {
+        if (Vtl15IcgMainModule* accepting =
+                Vtl15CagModuleFactory::instance()->moduleAcceptingAnalyzer(unit.medium()))
+            chosen = accepting;
+    }
+    if (chosen && chosen->moduleDescription()
+        && modelRoles(chosen->moduleDescription()->moduleId()).r57Family)
+        chosen = module;
+    if (!chosen) {
+        qWarning() << "no module";
+        return false;
+    }
+    Vtl15IcgCommunicator* communicator = chosen->communicator();
+    if (!communicator) {
+        qWarning() << "no communicatior";
+        return false;
+    }
+    Vtl15IctStorage* storage = communicator->storage();
+    if (!storage) {
+        qWarning() << "no storage";
+        return false;
+    }
+    Vtl15IcsUsage* settings = storage->settingsController();
+    if (!settings) {
+        qWarning() << "no settings";
+        return false;
+    }
+    Vtl15Cps& local = document(kLocal);
+    local.setBusy(true);
+    settings->loadDefaultSettings();
+    local.setBusy(false);
+    Vtl15CagPresenterAppState::instance()->applicationState()->setSettingsFilePath(QString());
+    markNew();
+    slotUpdateTwix();
+    slotUpdate();
+    return true;
+}
+
+void Vtl15CwsRecordingSettings::settingsLoaded()
+{
+    m_twix->selectLocalGeneral();
+    m_stackedWidget->setCurrentIndex(Page_Analyzer);
+    markNew();
+    slotUpdate();
+}
+
+void Vtl15CwsRecordingSettings::resetSelection()
+{
+    m_twix->selectLocalFirstPoint();
+    m_stackedWidget->setCurrentIndex(Page_Point);
+    m_twix->collapseAll(Vtl15CwgTwix::kLocalMenu);
+}
+
+void Vtl15CwsRecordingSettings::resetLocalTree()
+{
+    m_twix->collapseAll(Vtl15CwgTwix::kLocalMenu);
+    m_twix->selectLocalGeneral();
+}
+
+void Vtl15CwsRecordingSettings::closeEvent(QCloseEvent* event)
+{
+    if ((m_synchronizer && m_synchronizer->isBusy()) || !askSave()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace Vtl15

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "Vtl15Iws.h"
+
+#include <QtCore/QList>
+
+#include <functional>
+
+class QHBoxLayout;
+class QSplitter;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace Vtl {
+class RemoteSettingsServices;
+class RemoteSettingsSynchronizer;
+} // namespace Vtl
+
+namespace Vtl15 {
+
+class Vtl15CdqSettings;
+class Vtl15CwgTwix;
+class Vtl15IcgMainModule;
+class Vtl15IwiRecordingSettingsWindow;
+
+// The "Advanced recording settings" screen: edits the locally kept recording configuration
+// (settings document 0) beside the one read from the connected analyzer (document 1), sends all
+// or one point's settings to the analyzer and receives them through its own synchronizer, shows
+// per point whether the local settings are saved in the settings file and agree with the
+// analyzer, and saves and loads settings files. GUI thread.
+class Vtl15CwsRecordingSettings : public Vtl15Iws
+{
+    Q_OBJECT
+
+public:
+    // The stack indexes of the windows.
+    enum Page {
+        Page_Point = 0,
+        Page_Standard = 1,
+        Page_Voltage = 2,
+        Page_Current = 3,
+        Page_Power = 4,
+        Page_Harmonics = 5,
+        Page_Interharmonics = 6,
+        Page_Analyzer = 7
+    };
+    // Point states shown in the trees: saved and synchronized 0, saved only 1, synchronized only
+    // 2, neither 3; no valid analyzer unit 4.
+    static int pointState(bool saved, bool synchronized);
+
+    // A path for a file-dialog type of the program (1: save settings); empty when cancelled.
+    using FileChooser = std::function<QString(int type)>;
+    // Runs the save-changes question and gives its answer; tests replace it.
+    using QuestionRunner = std::function<int(Vtl15CdqSettings& question)>;
+
+    // The application installs these at start-up; the screen's synchronizer is made over the
+    // services installed when the screen is built (none: the screen exchanges nothing).
+    static void setFileChooser(const FileChooser& chooser);
+    static void setServices(Vtl::RemoteSettingsServices* services);
+    static void setQuestionRunner(const QuestionRunner& runner);
+
+    explicit Vtl15CwsRecordingSettings(QWidget* parent = nullptr);
+    ~Vtl15CwsRecordingSettings() override;
+
+    // Asks to save when a point of document 0 is unsaved; false when the user stays.
+    bool askSave();
+    // Writes document 0 to the current settings file (asking for a path when saveAs or none).
+    // False, with every point as it was, when no path is chosen or the write fails.
+    bool saveSettings(bool saveAs);
+    // Loads the default settings of the model into document 0 after askSave allows it.
+    bool newSettings(Vtl15IcgMainModule* module);
+    // After a settings file was loaded into document 0 from outside.
+    void settingsLoaded();
+    void resetSelection();
+    void resetLocalTree();
+
+    void retranslate() override;
+
+    Vtl15CwgTwix* twix() const { return m_twix; }
+    QStackedWidget* stackedWidget() const { return m_stackedWidget; }
+    Vtl::RemoteSettingsSynchronizer* synchronizer() const { return m_synchronizer; }
+    // The eight windows in the order they are refreshed (analyzer first).
+    QList<Vtl15IwiRecordingSettingsWindow*> windows() const;
+
+signals:
+    void enableAnalyzerActions(bool enable);
+
+public slots:
+    void slotLocalSelected(int iPoint, int iEntry);
+    void slotRemoteSelected(int iPoint, int iEntry);
+    void slotSendAll();
+    void slotSendSelected();
+    void slotReceive();
+    void slotUpdateTwix();
+    void slotConnectionChanged(bool bConnected);
+    void slotUpdate();
+    void operationCompleted(int operation, bool success);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildForm();
+    void updateTitle();
+    void markNew();
+    void refreshWindows();
+    void showEntry(int iPoint, int iEntry, int side);
+    void beginOperation();
+    void finishOperation();
+    void updateRemoteAvailability();
+    bool hasUnsavedPoints() const;
+
+    Vtl::RemoteSettingsSynchronizer* m_synchronizer = nullptr;
+    QHBoxLayout* m_horizontalLayout = nullptr;
+    QVBoxLayout* m_verticalLayout = nullptr;
+    QSplitter* m_splitter = nullptr;
+    Vtl15CwgTwix* m_twix = nullptr;
+    QStackedWidget* m_stackedWidget = nullptr;
+    QWidget* m_bar = nullptr;
+    Vtl15IwiRecordingSettingsWindow* m_windowPoint = nullptr;
+    Vtl15IwiRecordingSettingsWindow* m_window50160 = nullptr;
+    Vtl15IwiRecordingSettingsWindow* m_windowVoltage = nullptr;
+    Vtl15IwiRecordingSettingsWindow* m_windowCurrent = nullptr;
+    Vtl15IwiRecordingSettingsWindow* m_windowPower = nullptr;
+    Vtl15IwiRecordingSettingsWindow* m_windowHarmonics = nullptr;
+    Vtl15IwiRecordingSettingsWindow* m_windowInterharmonics = nullptr;
+    Vtl15IwiRecordingSettingsWindow* m_windowAnalyzer = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Vtl15IwiRecordingSettingsWindow.h"
+
+namespace Vtl15 {
+
+// The current recording settings of the measurement point.
+// The tabs' pages are the recording-configuration views; until they exist the window holds
+// the tabs and applies their rules. GUI thread.
+class Vtl15CwiCurrentSettings : public Vtl15IwiRecordingSettingsWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CwiCurrentSettings(QWidget* parent = nullptr);
+    ~Vtl15CwiCurrentSettings() override = default;
+
+protected:
+    void applySourceType(int sourceType) override;
+    void retranslateForm() override;
+    void refreshPages() override;
+    void storePages() override;
+    void focusFirstPage() override;
+    void buildForm() override;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,57 @@
+#include "Vtl15CwiPointSettings.h"
+
+#include "Vtl15CesStyler.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QTabWidget>
+
+namespace Vtl15 {
+
+namespace {
+
+const Vtl15IwiRecordingSettingsWindow::TabRow kTabs[] = {
+    {"tab1", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwiPointSettings", "Basic"),
+     "tab_icon_voltage_settings_basic.png"},
+    {"tab2", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwiPointSettings", "Additional"),
+     "tab_icon_voltage_settings_additional.png"},
+    {"tabRegistration", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwiPointSettings", "Recording"),
+     "tab_icon_voltage_settings_basic.png"},
+};
+constexpr int kTabCount = int(sizeof(kTabs) / sizeof(kTabs[0]));
+
+} // namespace
+
+Vtl15CwiPointSettings::Vtl15CwiPointSettings(QWidget* parent)
+    : Vtl15IwiRecordingSettingsWindow(parent)
+{
+    buildForm();
+}
+
+void Vtl15CwiPointSettings::buildForm()
+{
+    buildTabs("Vtl15CwiPointSettings", kTabs, kTabCount);
+    setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analyzer_configuration_Chapter2.1.html"));
+    Vtl15CesStyler::instance()->applyStyleSheet(this);
+}
+
+void Vtl15CwiPointSettings::applySourceType(int sourceType)
+{
+    // The recordings tab belongs to an opened analysis only; once removed it never comes back.
+    if (sourceType != SourceType_Analysis) {
+        if (QWidget* timeline = findChild<QWidget*>(QStringLiteral("tabRegistration")))
+            tabWidget()->removeTab(tabWidget()->indexOf(timeline));
+    }
+}
+
+void Vtl15CwiPointSettings::retranslateForm()
+{
+    retranslateTabs("Vtl15::Vtl15CwiPointSettings", kTabs, kTabCount);
+}
+
+void Vtl15CwiPointSettings::refreshPages() { }
+
+void Vtl15CwiPointSettings::storePages() { }
+
+void Vtl15CwiPointSettings::focusFirstPage() { }
+
+} // namespace Vtl15

@@ -1,0 +1,120 @@
+#include "Vtl15IwiRecordingSettingsWindow.h"
+
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15CmgModelDescription.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CpsMeasurementPoint.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QTabWidget>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr const char* kTabIconFolder = ":/pixmaps/modules/configuration/menu/tabs/";
+
+} // namespace
+
+Vtl15IwiRecordingSettingsWindow::Vtl15IwiRecordingSettingsWindow(QWidget* parent)
+    : Vtl15Iwi(parent)
+{
+}
+
+void Vtl15IwiRecordingSettingsWindow::setSourceType(int sourceType)
+{
+    m_sourceType = sourceType;
+    if (hasChildObjects())
+        applySourceType(sourceType);
+}
+
+void Vtl15IwiRecordingSettingsWindow::store()
+{
+    if (hasChildObjects())
+        storePages();
+}
+
+void Vtl15IwiRecordingSettingsWindow::retranslate()
+{
+    if (hasChildObjects())
+        retranslateForm();
+}
+
+void Vtl15IwiRecordingSettingsWindow::onConfigChanged()
+{
+    if (hasChildObjects())
+        refreshPages();
+}
+
+void Vtl15IwiRecordingSettingsWindow::showEvent(QShowEvent* event)
+{
+    Vtl15Iwi::showEvent(event);
+    if (!hasChildObjects()) {
+        buildForm();
+        applySourceType(m_sourceType);
+        focusFirstPage();
+    }
+    onConfigChanged();
+}
+
+void Vtl15IwiRecordingSettingsWindow::buildTabs(const char* objectName, const TabRow* rows,
+                                                int count)
+{
+    setObjectName(QString::fromLatin1(objectName));
+    m_gridLayout = new QGridLayout(this);
+    m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    m_gridLayout->setContentsMargins(0, 0, 0, 0);
+    m_tabWidget = new QTabWidget(this);
+    m_tabWidget->setObjectName(QStringLiteral("tabWidget"));
+    for (int row = 0; row < count; ++row) {
+        auto* tab = new QWidget();
+        tab->setObjectName(QString::fromLatin1(rows[row].object));
+        m_tabWidget->addTab(
+            tab, QIcon(QString::fromLatin1(kTabIconFolder) + QString::fromLatin1(rows[row].icon)),
+            QString());
+    }
+    m_gridLayout->addWidget(m_tabWidget, 0, 0);
+    retranslateTabs(("Vtl15::" + QByteArray(objectName)).constData(), rows, count);
+    m_tabWidget->setCurrentIndex(0);
+}
+
+void Vtl15IwiRecordingSettingsWindow::retranslateTabs(const char* context, const TabRow* rows,
+                                                      int count)
+{
+    if (!m_tabWidget)
+        return;
+    for (int row = 0; row < count; ++row) {
+        const int index = m_tabWidget->indexOf(
+            m_tabWidget->findChild<QWidget*>(QString::fromLatin1(rows[row].object)));
+        if (index >= 0)
+            m_tabWidget->setTabText(index, QCoreApplication::translate(context, rows[row].text));
+    }
+}
+
+const Vtl15CpsMeasurementPoint& Vtl15IwiRecordingSettingsWindow::currentPoint() const
+{
+    return Vtl15CagPresenterSettings::instance()->settings(m_sourceType).currentMeasurementPoint();
+}
+
+const Vtl15CmgModelDescription* Vtl15IwiRecordingSettingsWindow::documentModel() const
+{
+    const Vtl15CmgModelCatalogue& catalogue = Vtl15CmgModelCatalogue::instance();
+    const Vtl15IpsAnalyzerCapabilities* model = currentPoint().general().analyzer();
+    const Vtl15CmgModelDescription* description =
+        model ? catalogue.description(catalogue.moduleName(model)) : nullptr;
+    if (!description)
+        qWarning() << "unable to obtain module";
+    return description;
+}
+
+void Vtl15IwiRecordingSettingsWindow::setTabEnabled(int index, bool enabled)
+{
+    if (m_tabWidget && index < m_tabWidget->count())
+        m_tabWidget->setTabEnabled(index, enabled);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Vtl15Iwi.h"
+
+class QGridLayout;
+class QTabWidget;
+
+namespace Vtl15 {
+
+class Vtl15CmgModelDescription;
+class Vtl15CpsMeasurementPoint;
+
+// Base of the tabbed recording-settings windows: bound to one settings source (0 the locally
+// edited document, 1 the analyzer's, 2 the opened analysis'), it tells its pages when to reload,
+// store, retranslate and take the focus, and enables tabs by the analyzer model named in the
+// document. Most windows build their form on the first show. Holds no settings. GUI thread.
+class Vtl15IwiRecordingSettingsWindow : public Vtl15Iwi
+{
+    Q_OBJECT
+
+public:
+    enum SourceType {
+        SourceType_Local = 0,
+        SourceType_Remote = 1,
+        SourceType_Analysis = 2
+    };
+
+    // One tab of a window's form: object name, text (translated in the window's context) and
+    // icon file under ":/pixmaps/modules/configuration/menu/tabs/".
+    struct TabRow
+    {
+        const char* object;
+        const char* text;
+        const char* icon;
+    };
+
+    explicit Vtl15IwiRecordingSettingsWindow(QWidget* parent = nullptr);
+    ~Vtl15IwiRecordingSettingsWindow() override = default;
+
+    // Stored; passed to the pages at once when the form is built.
+    void setSourceType(int sourceType);
+    int sourceType() const { return m_sourceType; }
+    // Writes the pages back when the form is built.
+    void store();
+
+    void retranslate() override;
+    void onConfigChanged() override;
+
+    QTabWidget* tabWidget() const { return m_tabWidget; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+    virtual void applySourceType(int sourceType) = 0;
+    virtual void retranslateForm() = 0;
+    virtual void refreshPages() = 0;
+    virtual void storePages() = 0;
+    virtual void focusFirstPage() = 0;
+    virtual void buildForm() = 0;
+
+    // The common form: "gridLayout" with "tabWidget", one plain tab per row, current tab 0.
+    void buildTabs(const char* objectName, const TabRow* rows, int count);
+    // The tab texts again, in the window's translation context.
+    void retranslateTabs(const char* context, const TabRow* rows, int count);
+    // The current point of the window's document.
+    const Vtl15CpsMeasurementPoint& currentPoint() const;
+    // The model named by the document's current point; null, with the warning "unable to obtain
+    // module", when it names none.
+    const Vtl15CmgModelDescription* documentModel() const;
+    void setTabEnabled(int index, bool enabled);
+
+private:
+    int m_sourceType = SourceType_Local;
+    QGridLayout* m_gridLayout = nullptr;
+    QTabWidget* m_tabWidget = nullptr;
+};
+
+} // namespace Vtl15
