@@ -1800,6 +1800,17 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwsAnalysis</name>
+    <message>
+        <source>Analysis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analysis %1[%2] %3 %4</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwsMain</name>
     <message>
         <source>Tool bar</source>
@@ -1837,6 +1848,40 @@
     <name>Vtl15::Vtl15CwsReport</name>
     <message>
         <source>Report</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvImportDatabaseData</name>
+    <message>
+        <source>Importing data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Empty files detected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid data records detected (%1%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press OK button to skip invalid data and proceed to data analysis.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvImportVtl10</name>
+    <message>
+        <source>Importing data from legacy file format</source>
         <translation type="unfinished" />
     </message>
 </context>

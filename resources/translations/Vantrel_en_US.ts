@@ -1800,6 +1800,17 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwsAnalysis</name>
+    <message>
+        <source>Analysis</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Analysis %1[%2] %3 %4</source>
+        <translation>Analysis %1[%2] %3 %4</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwsMain</name>
     <message>
         <source>Tool bar</source>
@@ -1838,6 +1849,40 @@
     <message>
         <source>Report</source>
         <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvImportDatabaseData</name>
+    <message>
+        <source>Importing data</source>
+        <translation>Importing data</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Empty files detected.</source>
+        <translation>Empty files detected.</translation>
+    </message>
+    <message>
+        <source>Invalid data records detected (%1%2).</source>
+        <translation>Invalid data records detected (%1%2).</translation>
+    </message>
+    <message>
+        <source>Press OK button to skip invalid data and proceed to data analysis.</source>
+        <translation>Press OK button to skip invalid data and proceed to data analysis.</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvImportVtl10</name>
+    <message>
+        <source>Importing data from legacy file format</source>
+        <translation>Importing data from legacy file format</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "Vtl15CagUserInterface.h"
 
+#include "AnalysisScreenWindows.h"
+#include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsPlot.h"
 #include "Vtl15CwsReport.h"
@@ -66,8 +68,21 @@ QWidget* Vtl15CagUserInterface::singleScreen(int type)
 {
     // One row per screen this build has; the other single-instance types show nothing yet.
     switch (type) {
+    case ScreenType_Analysis: return analysisScreen();
     default: return nullptr;
     }
+}
+
+Vtl15CwsAnalysis* Vtl15CagUserInterface::analysisScreen()
+{
+    const bool created = m_screens[ScreenType_Analysis].isNull();
+    Vtl15CwsAnalysis* screen = singleScreen<Vtl15CwsAnalysis>(ScreenType_Analysis);
+    if (created) {
+        AnalysisScreenWindows::install();
+        connect(screen, &Vtl15CwsAnalysis::signalPageChanged, mainWindow(),
+                &Vtl15CwsMain::slotUpdateWindowMenu);
+    }
+    return screen;
 }
 
 void Vtl15CagUserInterface::closeScreen(int type)
