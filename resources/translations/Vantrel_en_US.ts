@@ -967,6 +967,29 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdaImportProgress</name>
+    <message>
+        <source>Importing data</source>
+        <translation>Importing data</translation>
+    </message>
+    <message>
+        <source>Received:</source>
+        <translation>Received:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Estimated time:</source>
+        <translation>Estimated time:</translation>
+    </message>
+    <message>
+        <source>Switching communication mode ...</source>
+        <translation>Switching communication mode ...</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdcAccessDenied</name>
     <message>
         <source>Back</source>

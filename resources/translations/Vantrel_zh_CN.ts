@@ -967,6 +967,29 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdaImportProgress</name>
+    <message>
+        <source>Importing data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Received:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Estimated time:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Switching communication mode ...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdcAccessDenied</name>
     <message>
         <source>Back</source>
