@@ -979,6 +979,29 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdaImportProgress</name>
+    <message>
+        <source>Importing data</source>
+        <translation>Importing data</translation>
+    </message>
+    <message>
+        <source>Received:</source>
+        <translation>Received:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Estimated time:</source>
+        <translation>Estimated time:</translation>
+    </message>
+    <message>
+        <source>Switching communication mode ...</source>
+        <translation>Switching communication mode ...</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdcAccessDenied</name>
     <message>
         <source>Back</source>
@@ -2419,6 +2442,17 @@ configuration</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwsAnalysis</name>
+    <message>
+        <source>Analysis</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Analysis %1[%2] %3 %4</source>
+        <translation>Analysis %1[%2] %3 %4</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwsConfig</name>
     <message>
         <source>Program settings</source>
@@ -2510,6 +2544,40 @@ configuration</translation>
     <message>
         <source>Report</source>
         <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvImportDatabaseData</name>
+    <message>
+        <source>Importing data</source>
+        <translation>Importing data</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Empty files detected.</source>
+        <translation>Empty files detected.</translation>
+    </message>
+    <message>
+        <source>Invalid data records detected (%1%2).</source>
+        <translation>Invalid data records detected (%1%2).</translation>
+    </message>
+    <message>
+        <source>Press OK button to skip invalid data and proceed to data analysis.</source>
+        <translation>Press OK button to skip invalid data and proceed to data analysis.</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvImportVtl10</name>
+    <message>
+        <source>Importing data from legacy file format</source>
+        <translation>Importing data from legacy file format</translation>
     </message>
 </context>
 <context>

@@ -979,6 +979,29 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdaImportProgress</name>
+    <message>
+        <source>Importing data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Received:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Estimated time:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Switching communication mode ...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdcAccessDenied</name>
     <message>
         <source>Back</source>
@@ -2417,6 +2440,17 @@ configuration</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwsAnalysis</name>
+    <message>
+        <source>Analysis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analysis %1[%2] %3 %4</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwsConfig</name>
     <message>
         <source>Program settings</source>
@@ -2507,6 +2541,40 @@ configuration</source>
     <name>Vtl15::Vtl15CwsReport</name>
     <message>
         <source>Report</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvImportDatabaseData</name>
+    <message>
+        <source>Importing data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Empty files detected.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid data records detected (%1%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Press OK button to skip invalid data and proceed to data analysis.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvImportVtl10</name>
+    <message>
+        <source>Importing data from legacy file format</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,12 +1,14 @@
 #include "Vtl15CagDocumentTracker.h"
 
 #include "ApplicationLogging.h"
+#include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagMimeDispatcher.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CpgApplicationState.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsRecordingSettings.h"
 
 #include <QtCore/QCoreApplication>
@@ -14,6 +16,14 @@
 namespace Vtl15 {
 
 namespace {
+
+// The kinds of analysis files the MIME dispatcher tells apart.
+constexpr int kKindAnalysisVtl10 = 6;
+constexpr int kKindAnalysisArchive = 7;
+// "Are you sure you want to open new analysis file?"
+constexpr int kMessageOpenNewAnalysis = 69;
+// "Selected file isn't a valid analysis file."
+constexpr int kMessageInvalidAnalysisFile = 13;
 
 Vtl15CagDocumentTracker::SettingsReader& settingsReader()
 {
@@ -54,8 +64,26 @@ void Vtl15CagDocumentTracker::slotRequestLoadOnStart()
 
 void Vtl15CagDocumentTracker::slotRequestToLoadAnalysis(const QString& rFileName, int iFileType)
 {
-    qWarning().noquote() << "unable to open analysis file, no analysis screen:" << rFileName
-                         << "kind:" << iFileType;
+    if (iFileType == kKindAnalysisArchive) {
+        // The analysis window that opens archives is not part of this build; the screen is not
+        // shown, so that no valid file is called invalid.
+        qWarning().noquote() << "unable to open analysis file, no analysis window:" << rFileName;
+        return;
+    }
+    Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
+    ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+    Vtl15CwsAnalysis* screen = ui->analysisScreen();
+    if (screen->isLoaded() && Vtl15CagDialogFactory::exec(kMessageOpenNewAnalysis) != 1)
+        return;
+    bool opened = false;
+    if (iFileType == kKindAnalysisVtl10)
+        opened = screen->importVtl10File(rFileName);
+    else
+        qWarning() << "Invalid file type";
+    if (opened)
+        return;
+    Vtl15CagDialogFactory::exec(kMessageInvalidAnalysisFile);
+    ui->closeAnalysisScreen();
 }
 
 void Vtl15CagDocumentTracker::slotRequestToLoadDump(const QString& rFileName, int iFileType)

@@ -1,5 +1,7 @@
 #include "Vtl15CagUserInterface.h"
 
+#include "AnalysisScreenWindows.h"
+#include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsConfig.h"
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
@@ -82,6 +84,7 @@ QWidget* Vtl15CagUserInterface::singleScreen(int type)
     case ScreenType_LiveMode: return liveModeScreen();
     case ScreenType_Config: return configScreen();
     case ScreenType_RecordingSettings: return recordingSettingsScreen();
+    case ScreenType_Analysis: return analysisScreen();
     default: return nullptr;
     }
 }
@@ -89,6 +92,18 @@ QWidget* Vtl15CagUserInterface::singleScreen(int type)
 Vtl15CwsConfig* Vtl15CagUserInterface::configScreen()
 {
     return singleScreen<Vtl15CwsConfig>(ScreenType_Config);
+}
+
+Vtl15CwsAnalysis* Vtl15CagUserInterface::analysisScreen()
+{
+    const bool created = m_screens[ScreenType_Analysis].isNull();
+    Vtl15CwsAnalysis* screen = singleScreen<Vtl15CwsAnalysis>(ScreenType_Analysis);
+    if (created && screen) {
+        AnalysisScreenWindows::install();
+        connect(screen, &Vtl15CwsAnalysis::signalPageChanged, mainWindow(),
+                &Vtl15CwsMain::slotUpdateWindowMenu);
+    }
+    return screen;
 }
 
 void Vtl15CagUserInterface::closeScreen(int type)

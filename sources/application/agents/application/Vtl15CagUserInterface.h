@@ -17,6 +17,7 @@ namespace Vtl15 {
 
 class Vtl15CwsLiveMode;
 class Vtl15CwsConfig;
+class Vtl15CwsAnalysis;
 class Vtl15CwsMain;
 class Vtl15CwsPlot;
 class Vtl15CwsRecordingSettings;
@@ -73,6 +74,10 @@ public:
     // connected analyzer.
     bool isAnalyzerScreenOpen() const;
     int activeScreenType() const;
+
+    // The analysis screen (type 7), created on first use; its page changes update the main
+    // window's window menu.
+    Vtl15CwsAnalysis* analysisScreen();
 
     Vtl15CwsPlot* newPlotWindow(bool pinned);
     Vtl15CwsReport* newReportWindow();

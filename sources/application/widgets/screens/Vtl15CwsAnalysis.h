@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Vtl15Iws.h"
+
+#include <QtCore/QString>
+
+class QCloseEvent;
+class QVBoxLayout;
+
+namespace Vtl15 {
+
+class Vtl15CwvImportVtl10;
+
+// The analysis screen: the one place where recorded data enter the analysis. It shows one page
+// at a time, owns it and deletes it when it leaves the page: 1 data retrieval, 2 timeline
+// selector, 3 analysis window, 4 the conversion of an earlier-generation analysis file. This
+// build has the conversion page only: a request for another page is refused (false, with a
+// warning) and changes nothing. GUI thread; created by the user-interface controller with the
+// main window as parent.
+class Vtl15CwsAnalysis : public Vtl15Iws
+{
+    Q_OBJECT
+
+public:
+    enum Page {
+        Page_None = 0,
+        Page_DataRetrieval = 1,
+        Page_Timeline = 2,
+        Page_Analysis = 3,
+        Page_ImportVtl10 = 4
+    };
+
+    explicit Vtl15CwsAnalysis(QWidget* parent = nullptr);
+    ~Vtl15CwsAnalysis() override;
+
+    // False when the current page refuses to be left or the page cannot be made here.
+    bool setPage(int page);
+    bool openTimeline(const QString& file);
+    bool openAnalysis(const QString& file);
+    // Converts an earlier-generation analysis file into the temporary analysis archive on page 4.
+    bool importVtl10File(const QString& file);
+    bool summarize(const QString& file);
+    // Page 1; when it cannot be made the screen deletes itself.
+    void startDataRetrieval();
+    void save(bool saveAs);
+
+    int page() const { return m_page; }
+    bool isLoaded() const { return m_loaded; }
+    bool isAnalysisPage() const { return m_page == Page_Timeline || m_page == Page_Analysis; }
+    bool canLeavePage() const;
+    bool isReportIdle() const;
+    qint64 timeShift() const;
+    int timeZone() const;
+    void removeViews();
+
+    // The page object of page 4, null on the other pages.
+    Vtl15CwvImportVtl10* importView() const { return m_importView; }
+
+    void retranslate() override;
+
+signals:
+    void signalPageChanged();
+
+public slots:
+    void slotTimelineAccepted();
+    void slotImportVtl10Accepted();
+    void slotUpdateWindowTitle();
+    void slotTimelineAcceptedSummarize();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void closePlotAndReportWindows();
+
+    int m_page = Page_None;
+    Vtl15CwvImportVtl10* m_importView = nullptr;
+    bool m_loaded = false;
+    QVBoxLayout* m_layout = nullptr;
+    QWidget* m_placeholder = nullptr;
+    // Set just before the screen deletes itself, so that its own close asks nothing.
+    bool m_closing = false;
+};
+
+} // namespace Vtl15

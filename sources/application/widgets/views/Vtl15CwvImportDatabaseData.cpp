@@ -1,0 +1,244 @@
+#include "Vtl15CwvImportDatabaseData.h"
+
+#include "ImportSourceModules.h"
+#include "LogToFile.h"
+#include "ViewsLogging.h"
+#include "Vtl15CegByteSizeFormatter.h"
+#include "Vtl15CegProgress.h"
+#include "Vtl15CegProgressManager.h"
+#include "Vtl15CeimImporterQThread.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QToolButton>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr uint kProgressPriority = 30;
+constexpr uint kProgressMaximum = 1000;
+// Messages of the importer that name an empty source file.
+const char kEmptyFileMark[] = "EMPTY_";
+
+QToolButton* formButton(QWidget* parent, const char* name, const char* icon)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setMinimumSize(QSize(100, 26));
+    button->setMaximumSize(QSize(16777215, 40));
+    QIcon pixmaps;
+    pixmaps.addFile(QString::fromLatin1(icon), QSize(), QIcon::Normal, QIcon::Off);
+    button->setIcon(pixmaps);
+    button->setIconSize(QSize(48, 48));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return button;
+}
+
+// bytesNow of bytesTotal in per mille; a count past the total is full.
+uint perMille(quint64 bytesTotal, quint64 bytesNow)
+{
+    if (bytesTotal == 0 || bytesNow >= bytesTotal)
+        return kProgressMaximum;
+    return uint(bytesNow / bytesTotal * kProgressMaximum
+                + bytesNow % bytesTotal * kProgressMaximum / bytesTotal);
+}
+
+} // namespace
+
+Vtl15CwvImportDatabaseData::Vtl15CwvImportDatabaseData(const QString& sourcePath,
+                                                       const QString& archivePath,
+                                                       const Vtl15CmtDateTimeRange& range,
+                                                       int point, QWidget* parent)
+    : Vtl15CwgDialog(parent)
+{
+    qRegisterMetaType<Vtl15::Status>("Vtl15::Status");
+    qRegisterMetaType<QSharedPointer<QSemaphore>>("QSharedPointer<QSemaphore>");
+    // The import's labelled pass lines belong in the application's log file.
+    m_importer = new Vtl15CeimImporterQThread(sourcePath, archivePath, range, point,
+                                              importStrategyFactoryForSource,
+                                              [](const QString& line) { LogToFile{line}; });
+    m_progress.reset(new Vtl15CegProgress(Vtl15IegProgress::ProgressType_Importing,
+                                          kProgressPriority, kProgressMaximum));
+    Vtl15CegProgressManager::instance()->showCancelButton();
+    setupForm();
+    m_ok->setEnabled(false);
+    connect(m_cancel, &QToolButton::clicked, this, &QWidget::close);
+    connect(m_ok, &QToolButton::clicked, this, [this] { finishWith(Status_Ok); });
+    connect(m_importer, &Vtl15CeimImporterQThread::signalProgressInfo, this,
+            &Vtl15CwvImportDatabaseData::slotProgressInfo, Qt::QueuedConnection);
+    connect(m_importer, &Vtl15CeimImporterQThread::signalProgressError, this,
+            &Vtl15CwvImportDatabaseData::slotProgressError, Qt::QueuedConnection);
+    connect(m_importer, &QThread::finished, this, &Vtl15CwvImportDatabaseData::slotFinish,
+            Qt::QueuedConnection);
+    setWindowModality(Qt::WindowModal);
+    connect(m_progress.data(), &Vtl15IegProgress::signalActionCanceled, m_importer,
+            &Vtl15CeimImporterQThread::slotForceEOF, Qt::DirectConnection);
+}
+
+Vtl15CwvImportDatabaseData::~Vtl15CwvImportDatabaseData()
+{
+    if (m_importer) {
+        m_importer->slotForceEOF();
+        // The importer's destructor waits for the stopped import.
+        delete m_importer;
+        m_importer = nullptr;
+    }
+}
+
+void Vtl15CwvImportDatabaseData::setupForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Vtl15CwvImportDatabaseData"));
+    resize(589, 287);
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(2);
+    grid->setContentsMargins(2, 2, 2, 2);
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(line, 1, 0, 1, 3);
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("label"));
+    m_label->setMaximumSize(QSize(175, 248));
+    m_label->setPixmap(
+        QPixmap(QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_data_import_failed.png")));
+    m_label->setMargin(10);
+    grid->addWidget(m_label, 0, 0, 1, 1);
+    auto* buttons = new QHBoxLayout();
+    buttons->setObjectName(QStringLiteral("horizontalLayout"));
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_ok = formButton(this, "toolButton_ok", ":/pixmaps/qssimages/general/icon_configm_action.png");
+    buttons->addWidget(m_ok);
+    m_cancel =
+        formButton(this, "toolButton_cancel", ":/pixmaps/qssimages/general/icon_cancel_action.png");
+    buttons->addWidget(m_cancel);
+    grid->addLayout(buttons, 2, 0, 1, 3);
+    m_labelBadData = new QLabel(this);
+    m_labelBadData->setObjectName(QStringLiteral("label_badData"));
+    QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    policy.setHeightForWidth(m_labelBadData->sizePolicy().hasHeightForWidth());
+    m_labelBadData->setSizePolicy(policy);
+    m_labelBadData->setMaximumSize(QSize(410, 230));
+    m_labelBadData->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
+    m_labelBadData->setWordWrap(true);
+    m_labelBadData->setMargin(10);
+    grid->addWidget(m_labelBadData, 0, 1, 1, 2);
+    retranslateForm();
+}
+
+void Vtl15CwvImportDatabaseData::retranslateForm()
+{
+    setWindowTitle(tr("Importing data"));
+    m_label->setText(QString());
+    m_ok->setText(tr("OK"));
+    m_cancel->setText(tr("Cancel"));
+}
+
+void Vtl15CwvImportDatabaseData::retranslate()
+{
+    retranslateForm();
+}
+
+void Vtl15CwvImportDatabaseData::start()
+{
+    if (m_started || !m_importer)
+        return;
+    m_started = true;
+    m_importer->start(QThread::HighPriority);
+}
+
+void Vtl15CwvImportDatabaseData::slotProgressInfo(QSharedPointer<QSemaphore> semaphoreAvailMessage,
+                                                  quint64 bytesTotal, quint64 bytesNow)
+{
+    if (m_progress)
+        m_progress->slotSetValue(perMille(bytesTotal, bytesNow));
+    if (semaphoreAvailMessage)
+        semaphoreAvailMessage->release();
+}
+
+void Vtl15CwvImportDatabaseData::slotProgressError(QSharedPointer<QSemaphore> semaphoreAvailMessage,
+                                                   quint64 bytesTotal, quint64 bytesErrorNow,
+                                                   const QString& lastErrorMsg)
+{
+    Q_UNUSED(bytesTotal)
+    m_errors[lastErrorMsg] += bytesErrorNow;
+    quint64 sum = 0;
+    bool emptyFiles = false;
+    for (auto it = m_errors.cbegin(); it != m_errors.cend(); ++it) {
+        sum += it.value();
+        emptyFiles = emptyFiles || it.key().contains(QLatin1String(kEmptyFileMark));
+    }
+    // Every invalid record is reported by both passes of the import.
+    const quint64 total = sum / 2;
+    QString message;
+    if (emptyFiles)
+        message += tr("Empty files detected.") + QLatin1Char('\n');
+    if (total != 0)
+        message += tr("Invalid data records detected (%1%2).")
+                       .arg(Vtl15CegByteSizeFormatter::number(total, 1),
+                            Vtl15CegByteSizeFormatter::unit(total))
+            + QLatin1Char('\n');
+    message += QLatin1Char('\n')
+        + tr("Press OK button to skip invalid data and proceed to data "
+             "analysis.");
+    m_labelBadData->setText(message);
+    show();
+    if (semaphoreAvailMessage)
+        semaphoreAvailMessage->release();
+}
+
+void Vtl15CwvImportDatabaseData::slotFinish()
+{
+    if (!m_importer)
+        return;
+    // finished() has been emitted: the thread is at its end.
+    m_importer->wait();
+    const Status status = m_importer->status();
+    delete m_importer;
+    m_importer = nullptr;
+    qCDebug(lcWidgetsViews).noquote() << "import done:" << statusToString(status);
+    if (status != Status_Ok)
+        finishWith(status);
+    else if (!m_errors.isEmpty())
+        emit signalImportDoneWithStatusOk();
+    else
+        finishWith(Status_Ok);
+    m_progress.reset();
+    m_ok->setEnabled(true);
+}
+
+void Vtl15CwvImportDatabaseData::finishWith(Status status)
+{
+    if (m_outcomeSent)
+        return;
+    m_outcomeSent = true;
+    if (status == Status_Ok)
+        emit signalAccept();
+    else
+        emit signalAbort(status);
+}
+
+void Vtl15CwvImportDatabaseData::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (m_importer)
+        m_importer->slotForceEOF();
+    finishWith(Status_Terminated);
+}
+
+void Vtl15CwvImportDatabaseData::showEvent(QShowEvent* event)
+{
+    Vtl15CwgDialog::showEvent(event);
+    update();
+}
+
+} // namespace Vtl15

@@ -1,0 +1,25 @@
+#include "Vtl15IwvAnalysisWindows.h"
+
+namespace Vtl15 {
+
+namespace {
+
+Vtl15IwvAnalysisWindows*& registered()
+{
+    static Vtl15IwvAnalysisWindows* windows = nullptr;
+    return windows;
+}
+
+} // namespace
+
+Vtl15IwvAnalysisWindows* Vtl15IwvAnalysisWindows::installed()
+{
+    return registered();
+}
+
+void Vtl15IwvAnalysisWindows::setInstalled(Vtl15IwvAnalysisWindows* windows)
+{
+    registered() = windows;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Vtl15 {
+
+// What the analysis screen and its views ask of the user-interface controller, which sits above
+// them: close the plot and report windows, and close the analysis screen itself (deleted later).
+// The controller registers its implementation when it creates the analysis screen. GUI thread.
+class Vtl15IwvAnalysisWindows
+{
+public:
+    virtual ~Vtl15IwvAnalysisWindows() = default;
+
+    virtual void closeAllPlotWindows() = 0;
+    virtual void closeAllReportWindows() = 0;
+    virtual void closeAnalysisScreen() = 0;
+
+    // The registered implementation; null until one is registered.
+    static Vtl15IwvAnalysisWindows* installed();
+    static void setInstalled(Vtl15IwvAnalysisWindows* windows);
+};
+
+} // namespace Vtl15

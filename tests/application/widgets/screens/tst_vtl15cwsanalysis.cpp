@@ -1,0 +1,300 @@
+// ctest-labels: gui integration
+// ctest-links: vtl_agents_application vtl_simulator Qt5::Sql
+// The analysis screen as the user-interface controller shows it: one screen, activated again,
+// closed by the controller and by the user after message 68; the pages this build does not have
+// are refused and change nothing. An analysis file of the earlier generation opened through the
+// document tracker goes through the conversion page into the temporary analysis archive, whose
+// entries read back; a file the importer refuses shows its message and closes the screen.
+#include "ArchiveEntryNames.h"
+#include "ModelModules.h"
+#include "RecordedPointSource.h"
+#include "SimCard.h"
+#include "UserFolders.h"
+#include "Vtl15CagDialogFactory.h"
+#include "Vtl15CagDocumentTracker.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15Cdg.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CecCryptoController.h"
+#include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CmgR26CrcCalculator.h"
+#include "Vtl15CmsR26MeasurementPointNumbered.h"
+#include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
+#include "Vtl15CwsAnalysis.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15CwvImportDatabaseData.h"
+#include "Vtl15CwvImportVtl10.h"
+#include "VtlTest.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr int kImportTimeoutMs = 60000;
+constexpr int kKindAnalysisVtl10 = 6;
+
+QByteArray testKey()
+{
+    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
+}
+
+QByteArray identityRecord(const QString& model, const QString& firmware)
+{
+    QTemporaryDir dir;
+    Vtl::SimR35Identity identity;
+    identity.model = model;
+    identity.firmwareVersion = firmware;
+    if (!Vtl::SimCard::generate(dir.path(), identity, 1, {}, testKey()))
+        return QByteArray();
+    QFile file(dir.filePath(QStringLiteral("ID.OQT")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The numbered configuration image of point 2 with its checksum.
+QByteArray pointImage()
+{
+    const Vtl15CmgMeasurementPointNumber number = Vtl15CmgMeasurementPointNumber::fromNumber(2);
+    Vtl15CmsR26MeasurementPoint point;
+    point.setDefaults(number);
+    Vtl15CmsR26MeasurementPointNumbered numbered;
+    numbered.setPointNumber(number);
+    numbered.setMeasurementPoint(point);
+    QByteArray body;
+    if (Vtl15CssR26msMeasurementPointNumbered_Entire(&numbered).serialize(body) != Status_Ok)
+        return QByteArray();
+    return body + Vtl15CmgR26CrcCalculator().calculate(body);
+}
+
+// An analysis file of the earlier generation: the point's identity and configuration (without
+// its revision byte) and the recorded range.
+bool writeAnalysisFile(const QString& path, const QByteArray& identity, const QByteArray& image)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test.writer"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            ok = query.exec("CREATE TABLE measurementpoint (aucMeterId BLOB, aucData BLOB)")
+                && query.exec("CREATE TABLE selections (id TEXT, ullFrom INTEGER, ullTo INTEGER)")
+                && query.prepare("INSERT INTO measurementpoint VALUES (?, ?)");
+            if (ok) {
+                query.addBindValue(identity);
+                query.addBindValue(image.mid(1));
+                ok = query.exec()
+                    && query.exec("INSERT INTO selections VALUES ('total', 1772409600000000, "
+                                  "1772539200123456)");
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test.writer"));
+    return ok;
+}
+
+} // namespace
+
+class TstVtl15CwsAnalysis : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
+        QVERIFY(installProgramModels(true));
+        installRecordedPointSource();
+        Vtl15IdgMessages::setInstalled(Vtl15CagDialogFactory::instance());
+        Vtl15CagDialogFactory::setDialogRunner([this](Vtl15Cdg& dialog) {
+            m_shown.append(dialog.html());
+            return m_answer;
+        });
+        Vtl15CagUserInterface::instance()->mainWindow()->setUp();
+        Vtl15CagUserInterface::instance()->mainWindow()->show();
+        QVERIFY(Vtl15CagUserInterface::instance()->mdiArea());
+    }
+
+    void cleanupTestCase()
+    {
+        Vtl15CagDialogFactory::setDialogRunner(Vtl15CagDialogFactory::DialogRunner());
+        Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+    }
+
+    void init()
+    {
+        m_shown.clear();
+        m_answer = 1;
+    }
+
+    void cleanup()
+    {
+        Vtl15CagUserInterface::instance()->closeAnalysisScreen();
+        QTRY_VERIFY(!Vtl15CagUserInterface::instance()->isScreenOpen(
+            Vtl15CagUserInterface::ScreenType_Analysis));
+    }
+
+    void controllerShowsOneScreen()
+    {
+        Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
+        QVERIFY(!ui->isScreenOpen(Vtl15CagUserInterface::ScreenType_Analysis));
+        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        QPointer<Vtl15CwsAnalysis> screen = ui->analysisScreen();
+        QVERIFY(screen);
+        QVERIFY(ui->subWindowOf(screen));
+        QCOMPARE(screen->windowTitle(), QString("Analysis"));
+        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_None));
+        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        QCOMPARE(ui->analysisScreen(), screen.data());
+        QCOMPARE(ui->mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(ui->activeScreenType(), int(Vtl15CagUserInterface::ScreenType_Analysis));
+        // The screen's own deletion takes its sub-window along.
+        QPointer<QMdiSubWindow> window = ui->subWindowOf(screen);
+        ui->closeAnalysisScreen();
+        QTRY_VERIFY(!screen && !window);
+        QVERIFY(!ui->isScreenOpen(Vtl15CagUserInterface::ScreenType_Analysis));
+    }
+
+    void pagesOfLaterViewsAreRefused_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("data retrieval") << int(Vtl15CwsAnalysis::Page_DataRetrieval);
+        QTest::newRow("timeline selector") << int(Vtl15CwsAnalysis::Page_Timeline);
+        QTest::newRow("analysis window") << int(Vtl15CwsAnalysis::Page_Analysis);
+    }
+
+    void pagesOfLaterViewsAreRefused()
+    {
+        QFETCH(int, page);
+        Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
+        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        Vtl15CwsAnalysis* screen = ui->analysisScreen();
+        QSignalSpy changes(screen, &Vtl15CwsAnalysis::signalPageChanged);
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QString("analysis page not available in this build: %1").arg(page)));
+        QVERIFY(!screen->setPage(page));
+        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_None));
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(screen->findChild<QWidget*>("widget"));
+    }
+
+    void dataRetrievalWithoutViewClosesTheScreen()
+    {
+        Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
+        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        QPointer<Vtl15CwsAnalysis> screen = ui->analysisScreen();
+        QTest::ignoreMessage(QtWarningMsg, "analysis page not available in this build: 1");
+        screen->startDataRetrieval();
+        QTRY_VERIFY(!screen);
+    }
+
+    void closingAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("accepted") << 1 << true;
+        QTest::newRow("rejected") << 0 << false;
+    }
+
+    void closingAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
+        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        Vtl15CwsAnalysis* screen = ui->analysisScreen();
+        m_answer = answer;
+        QCOMPARE(screen->close(), closed);
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY(m_shown.at(0).contains("Are you sure you want to exit the analysis?"));
+    }
+
+    void earlierGenerationFileIsConverted()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("recording.db");
+        const QByteArray identity = identityRecord("OQT-R26", "1.30");
+        const QByteArray image = pointImage();
+        QVERIFY(!identity.isEmpty() && !image.isEmpty());
+        QVERIFY(writeAnalysisFile(file, identity, image));
+        QFile::remove(Vtl15CefTemporaryFilename::analysisFilePath());
+
+        Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
+        QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
+        QTest::ignoreMessage(QtWarningMsg, "analysis page not available in this build: 3");
+        Vtl15CagDocumentTracker::instance()->slotRequestToLoadAnalysis(file, kKindAnalysisVtl10);
+        Vtl15CwsAnalysis* screen = ui->analysisScreen();
+        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_ImportVtl10));
+        QVERIFY(screen->isLoaded());
+        QVERIFY(screen->importView());
+        QVERIFY(!screen->findChild<QWidget*>("widget"));
+        QSignalSpy accepted(screen->importView(), &Vtl15CwvImportVtl10::signalAccepted);
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, kImportTimeoutMs);
+        QVERIFY(!screen->findChild<Vtl15CwvImportDatabaseData*>());
+        // The screen's queued turn to the analysis window, which this build refuses.
+        QCoreApplication::processEvents();
+        QCOMPARE(m_shown, QStringList());
+        QVERIFY(ui->isScreenOpen(Vtl15CagUserInterface::ScreenType_Analysis));
+
+        Vtl15CeaArchiverTRVAR20 archive;
+        QCOMPARE(archive.open(Vtl15CefTemporaryFilename::analysisFilePath(),
+                              Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly),
+                 Status_Ok);
+        QCOMPARE(archive.readEntry(analyzerEntryName()), identity);
+        QCOMPARE(archive.readEntry(configEntryName()), image);
+        QVERIFY(!archive.readEntry(normConfigEntryName()).isEmpty());
+        QVERIFY(archive.entryNames().contains(metaConfigEntryName()));
+    }
+
+    void refusedFileShowsItsMessage_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("data format too old") << "OQT-R26"
+                                             << "0.99"
+                                             << "Obslote version of data format";
+        QTest::newRow("no model takes it") << "OQT-R35"
+                                           << "1.30"
+                                           << "<b>Import failed!</b>";
+    }
+
+    void refusedFileShowsItsMessage()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, firmware);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("recording.db");
+        QVERIFY(writeAnalysisFile(file, identityRecord(model, firmware), pointImage()));
+        if (model != "OQT-R26")
+            QTest::ignoreMessage(QtWarningMsg, "Unable to find module with import strategy");
+
+        Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
+        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        QPointer<Vtl15CwsAnalysis> screen = ui->analysisScreen();
+        QVERIFY(screen->importVtl10File(file));
+        QTRY_VERIFY_WITH_TIMEOUT(!screen, kImportTimeoutMs);
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY2(m_shown.at(0).contains(message), qPrintable(m_shown.at(0)));
+        QCOMPARE(m_shown.at(0).contains("Obslote"), message.contains("Obslote"));
+    }
+
+private:
+    VtlTest::TemporaryUserFolders m_folders;
+    QStringList m_shown;
+    int m_answer = 1;
+};
+
+VTL_TEST_MAIN(TstVtl15CwsAnalysis)
+#include "tst_vtl15cwsanalysis.moc"
