@@ -204,12 +204,13 @@ bool writeAnalysisFile(const QString& path, const QByteArray& identity, const QB
 }
 
 Status runImport(const QString& source, const QString& archive, QStringList* reports = nullptr,
-                 quint64* total = nullptr)
+                 quint64* total = nullptr, QStringList* lines = nullptr)
 {
     VtlTest::ImportRun run;
     run.point = 2;
     run.reports = reports;
     run.total = total;
+    run.lines = lines;
     return VtlTest::runImportThread(source, archive, run);
 }
 
@@ -362,8 +363,24 @@ void TstR26AnalysisImport::importsTheWholeFile()
          {QStringLiteral("first.trvar20"), QStringLiteral("second.trvar20")}) {
         QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
         const QString archive = dir.filePath(name);
-        QCOMPARE(statusToString(runImport(file, archive)), statusToString(Status_Ok));
+        QStringList lines;
+        QCOMPARE(statusToString(runImport(file, archive, nullptr, nullptr, &lines)),
+                 statusToString(Status_Ok));
         QCOMPARE(QSqlDatabase::connectionNames(), connectionsBefore);
+        // The norm step's trace lines reach the import's log, inside the step.
+        int start = -1;
+        for (int i = 0; i < lines.size() && start < 0; ++i) {
+            if (lines.at(i).endsWith(QStringLiteral(" importEN50160Configuration: Start")))
+                start = i;
+        }
+        QVERIFY(start > 0 && start + 3 < lines.size());
+        QVERIFY(lines.at(start + 1).endsWith(QStringLiteral(
+            " virtual Vtl15::Status Vtl15::Vtl15CeimR26AnalysisEN50160Configuration::import()")));
+        QVERIFY(lines.at(start + 2).endsWith(QStringLiteral(
+            " static Vtl15::Status Vtl15::Vtl15IeimR26EN50160Configuration::importInternal(const "
+            "QByteArray&, Vtl15::Vtl15CeaArchiverTRVAR20&)")));
+        QVERIFY(lines.at(start + 3).endsWith(" importEN50160Configuration: "
+                                             + statusToString(Status_Ok)));
         QVERIFY(QSqlDatabase::database().isOpen());
 
         Vtl15CeaArchiverTRVAR20 stored;
