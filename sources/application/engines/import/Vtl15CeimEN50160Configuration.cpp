@@ -1,7 +1,6 @@
 #include "Vtl15CeimEN50160Configuration.h"
 
 #include "ArchiveEntryNames.h"
-#include "ImportLogging.h"
 #include "RecordingFolderModels.h"
 #include "Vtl15CeimPQCConfiguration.h"
 #include "Vtl15CeimRawArchive.h"
@@ -12,6 +11,12 @@
 #include <QtCore/QtDebug>
 
 namespace Vtl15 {
+
+namespace {
+
+const char kImportSignature[] = "Vtl15::Status Vtl15::Vtl15CeimEN50160Configuration::import()";
+
+} // namespace
 
 Vtl15CeimEN50160Configuration::Vtl15CeimEN50160Configuration(Vtl15CmimArchiveImportContex* context,
                                                              bool enabled)
@@ -33,7 +38,8 @@ QString Vtl15CeimEN50160Configuration::normConfigurationFilePath() const
 
 Status Vtl15CeimEN50160Configuration::import()
 {
-    qCDebug(lcImport) << "Vtl15CeimEN50160Configuration::import";
+    if (m_context)
+        m_context->traceLine(__LINE__, QLatin1String(kImportSignature));
     if (!m_enabled)
         return Status_Ok;
     const QString name = normConfigurationFilePath();

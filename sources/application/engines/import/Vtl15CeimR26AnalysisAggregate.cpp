@@ -37,6 +37,11 @@ constexpr quint8 kApparent15Type = 238;
 constexpr quint8 kTanPhi15Type = 239;
 const QString kTimeName = QStringLiteral("uiTime");
 const QString kStatusName = QStringLiteral("ucbitStatus");
+// The one table column of 10-second frequencies: a value every 10 s, so its rows are not the
+// file's records (a record takes the values of its interval from a query of their own).
+const QString kTenSecondName = QStringLiteral("_4_L1cur");
+// 10-second values in a 10-minute record.
+constexpr int kTenSecondRows = 60;
 
 // How a record column is filled from its row.
 enum Special {
@@ -64,6 +69,8 @@ struct Slot
     int offset = 0;
     int width = 0;
     int special = Special_Plain;
+    // The 10-second series: filled from its own rows, not from the record's row.
+    bool tenSecond = false;
 };
 
 int fieldBytes(quint8 dataType)
@@ -257,6 +264,22 @@ QStringList countedNames(const QStringList& unique)
     return names;
 }
 
+// The counted names of a file with a 10-second series: its rows are not the records' rows.
+void removeTenSecondName(QStringList& counted)
+{
+    if (counted.removeAll(kTenSecondName) == 0)
+        qWarning() << "Removing 10secFrequency failed";
+}
+
+bool hasTenSecondColumn(const QVector<Vtl15SmstColumnDescription>& columns)
+{
+    for (const Vtl15SmstColumnDescription& column : columns) {
+        if (quint8(column.valueType().measureType()) == kTenSecondFrequencyType)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 quint64 Vtl15CeimR26AnalysisAggregate::progressSize()
@@ -285,11 +308,13 @@ quint64 Vtl15CeimR26AnalysisAggregate::progressSize()
         for (int i = 0; i < file.columns.size(); ++i) {
             recordSize += fieldBytes(file.columns.at(i).dataType());
             const QString& name = file.names.at(i);
-            if (!name.isEmpty() && !unique.contains(name)
-                && quint8(file.columns.at(i).valueType().measureType()) != kTenSecondFrequencyType)
+            if (!name.isEmpty() && !unique.contains(name))
                 unique.append(name);
         }
-        const qint64 rows = rowCount(countedNames(unique));
+        QStringList counted = countedNames(unique);
+        if (hasTenSecondColumn(file.columns))
+            removeTenSecondName(counted);
+        const qint64 rows = rowCount(counted);
         if (rows > 0)
             total += quint64(rows) * quint64(recordSize);
     }
@@ -360,9 +385,8 @@ Status Vtl15CeimR26AnalysisAggregate::importFile(const File& file)
             apparent15 = i;
 
         const QString& name = file.names.at(i);
-        if (name.isEmpty() || type == kTenSecondFrequencyType) {
-            // Nothing in the table for it (the 10-second series has rows of its own, which this
-            // import does not take): the column keeps the no-value bytes.
+        if (name.isEmpty()) {
+            // Nothing in the table for it: the column keeps the no-value bytes.
             if (place.width > 0)
                 unfilled.insert(type);
             layout.append(place);
@@ -379,6 +403,7 @@ Status Vtl15CeimR26AnalysisAggregate::importFile(const File& file)
             added.offset = bufferSize;
             added.width = slotWidth(column);
             added.special = place.special;
+            added.tenSecond = type == kTenSecondFrequencyType;
             bufferSize += added.width;
             cells.append(added);
             slot = cells.size() - 1;
@@ -401,9 +426,15 @@ Status Vtl15CeimR26AnalysisAggregate::importFile(const File& file)
     }
 
     QStringList unique;
-    for (const Slot& slot : cells)
-        unique.append(slot.name);
-    const QStringList counted = countedNames(unique);
+    int tenSecondSlot = -1;
+    for (int d = 0; d < cells.size(); ++d) {
+        unique.append(cells.at(d).name);
+        if (cells.at(d).tenSecond && tenSecondSlot < 0)
+            tenSecondSlot = d;
+    }
+    QStringList counted = countedNames(unique);
+    if (tenSecondSlot >= 0)
+        removeTenSecondName(counted);
     const qint64 count = rowCount(counted);
     if (count < 0) {
         qWarning() << "invalid record count" << statusToString(Status_Analysis_DataError);
@@ -418,12 +449,24 @@ Status Vtl15CeimR26AnalysisAggregate::importFile(const File& file)
                                 counted, storage, query);
     if (status != Status_Ok)
         return status;
+    // The 10-second values, 60 consecutive rows per record, in time order like the records.
+    QSqlQuery tenSeconds(m_context->database());
+    if (tenSecondSlot >= 0) {
+        tenSeconds.setForwardOnly(true);
+        if (!tenSeconds.exec(QStringLiteral("SELECT %1, %2 FROM pqa ORDER BY %2")
+                                 .arg(kTenSecondName, kTimeName))) {
+            qWarning().noquote() << tenSeconds.lastError().text()
+                                 << statusToString(Status_Analysis_DataError);
+            return Status_Analysis_DataError;
+        }
+    }
 
     QVector<Vtl15CmtDateTime> ends;
     ends.reserve(int(qMin<qint64>(count, 1 << 20)));
     QByteArray row(bufferSize, '\xFF');
     bool hasPrevious = false;
     Vtl15CmtDateTime previous;
+    Vtl15CmtDateTimeSpan firstSpan;
     for (qint64 r = 0; r < count; ++r) {
         if (m_context->isEndOfFeedForced())
             return Status_Terminated;
@@ -434,9 +477,36 @@ Status Vtl15CeimR26AnalysisAggregate::importFile(const File& file)
         }
         row.fill('\xFF');
         uchar* buffer = reinterpret_cast<uchar*>(row.data());
+        Vtl15CeimR26AnalysisAggregateFirstSpanCalculator calculator(kTenSecondRows);
+        if (tenSecondSlot >= 0) {
+            const Slot& slot = cells.at(tenSecondSlot);
+            for (int j = 0; j < kTenSecondRows; ++j) {
+                if (!tenSeconds.next()) {
+                    qWarning() << "fewer 10-second rows than records" << r << count
+                               << statusToString(Status_Analysis_DataError);
+                    return Status_Analysis_DataError;
+                }
+                const QVariant time = tenSeconds.value(1);
+                if (!hasPrevious && !calculator.isComplete() && !time.isNull())
+                    calculator.add(Vtl15CmimSqlImportContex::fromMicroseconds(time.toULongLong()));
+                const int at = slot.offset + 2 * j;
+                if (at + 2 > slot.offset + slot.width) {
+                    qWarning() << "invalid offset" << at << "size" << 2 << "record" << bufferSize
+                               << statusToString(Status_ArgumentInvalid);
+                    return Status_ArgumentInvalid;
+                }
+                const QVariant value = tenSeconds.value(0);
+                qToLittleEndian<quint16>(value.isNull() ? quint16(0xFFFF)
+                                                        : quint16(value.toLongLong() & 0xFFFF),
+                                         buffer + at);
+            }
+        }
         Vtl15CmtDateTime end;
         for (int d = 0; d < cells.size(); ++d) {
             const Slot& slot = cells.at(d);
+            // Filled from its own rows above; the record's row holds no series of it.
+            if (slot.tenSecond)
+                continue;
             const QVariant value = query.value(d);
             uchar* at = buffer + slot.offset;
             if (slot.name == kTimeName) {
@@ -448,6 +518,12 @@ Status Vtl15CeimR26AnalysisAggregate::importFile(const File& file)
                 end = Vtl15CmimSqlImportContex::fromMicroseconds(value.toULongLong());
             }
             if (slot.special == Special_Span) {
+                if (!hasPrevious && calculator.isComplete()) {
+                    // The first record of 10-second rows measures from its own rows.
+                    firstSpan = calculator.span();
+                    previous = end - firstSpan;
+                    hasPrevious = true;
+                }
                 const quint32 span =
                     r26AggregateSpanTicks(end, hasPrevious, previous, file.rowAveraging);
                 if (span == 0) {
@@ -568,7 +644,7 @@ Status Vtl15CeimR26AnalysisAggregate::importFile(const File& file)
         previous = end;
         ends.append(end);
     }
-    return writeTimes(file, ends);
+    return writeTimes(file, ends, firstSpan);
 }
 
 Status Vtl15CeimR26AnalysisAggregate::importGroupedFile(const File& file)

@@ -11,6 +11,13 @@
 
 namespace Vtl15 {
 
+namespace {
+
+const char kImportSignature[] =
+    "virtual Vtl15::Status Vtl15::Vtl15CeimR26AnalysisEN50160Configuration::import()";
+
+} // namespace
+
 Vtl15CeimR26AnalysisEN50160Configuration::Vtl15CeimR26AnalysisEN50160Configuration(
     Vtl15CmimSqlImportContex* context)
     : m_context(context)
@@ -19,6 +26,8 @@ Vtl15CeimR26AnalysisEN50160Configuration::Vtl15CeimR26AnalysisEN50160Configurati
 
 Status Vtl15CeimR26AnalysisEN50160Configuration::import()
 {
+    if (m_context)
+        m_context->traceLine(__LINE__, QLatin1String(kImportSignature));
     Vtl15CeaArchiverTRVAR20* archive = m_context ? m_context->destinationArchive() : nullptr;
     if (!archive)
         return Status_NoResources;
@@ -35,7 +44,7 @@ Status Vtl15CeimR26AnalysisEN50160Configuration::import()
     // so that importInternal reports the CRC.
     const QByteArray frame =
         Vtl15CeimR26AnalysisConfiguration::revisedFrame(query.value(0).toByteArray(), nullptr);
-    return importInternal(frame, *archive);
+    return importInternal(frame, *archive, m_context);
 }
 
 } // namespace Vtl15

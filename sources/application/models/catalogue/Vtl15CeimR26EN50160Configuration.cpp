@@ -9,6 +9,13 @@
 
 namespace Vtl15 {
 
+namespace {
+
+const char kImportSignature[] =
+    "virtual Vtl15::Status Vtl15::Vtl15CeimR26EN50160Configuration::import()";
+
+} // namespace
+
 Vtl15CeimR26EN50160Configuration::Vtl15CeimR26EN50160Configuration(
     Vtl15CmimArchiveImportContex* context, bool enabled)
     : m_context(context)
@@ -18,6 +25,8 @@ Vtl15CeimR26EN50160Configuration::Vtl15CeimR26EN50160Configuration(
 
 Status Vtl15CeimR26EN50160Configuration::import()
 {
+    if (m_context)
+        m_context->traceLine(__LINE__, QLatin1String(kImportSignature));
     if (!m_enabled)
         return Status_Ok;
     if (Vtl15CeimEN50160Configuration(m_context, true).import() == Status_Ok)
@@ -31,7 +40,7 @@ Status Vtl15CeimR26EN50160Configuration::import()
                              << statusToString(Status_NoResources);
         return Status_NoResources;
     }
-    return importInternal(configuration, *archive);
+    return importInternal(configuration, *archive, m_context);
 }
 
 } // namespace Vtl15

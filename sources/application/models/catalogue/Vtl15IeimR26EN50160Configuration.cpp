@@ -10,6 +10,7 @@
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CmsR26MeasurementPointNumbered.h"
 #include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
+#include "Vtl15ImimImportContex.h"
 
 #include <QtCore/QDebug>
 
@@ -18,12 +19,18 @@ namespace Vtl15 {
 namespace {
 
 constexpr int kCrcBytes = 2;
+const char kImportInternalSignature[] =
+    "static Vtl15::Status Vtl15::Vtl15IeimR26EN50160Configuration::importInternal(const "
+    "QByteArray&, Vtl15::Vtl15CeaArchiverTRVAR20&)";
 
 } // namespace
 
 Status Vtl15IeimR26EN50160Configuration::importInternal(const QByteArray& configuration,
-                                                        Vtl15CeaArchiverTRVAR20& archive)
+                                                        Vtl15CeaArchiverTRVAR20& archive,
+                                                        const Vtl15ImimImportContex* trace)
 {
+    if (trace)
+        trace->traceLine(__LINE__, QLatin1String(kImportInternalSignature));
     if (configuration.size() < kCrcBytes
         || !Vtl15CmgR26CrcCalculator().verify(configuration, configuration.right(kCrcBytes))) {
         qWarning() << "invalid CRC";

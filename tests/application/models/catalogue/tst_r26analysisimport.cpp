@@ -6,11 +6,13 @@
 // the CRC, "normConfig" the norm of the point's EN 50160 limits as the card import stores it,
 // "metaConfig" the recorded range. Its oscillograms ("ruv_v1") and events ("vov") come
 // back through the archive's oscillogram and event readers, its aggregated rows ("pqa") through
-// the archive's table readers; rows that do not fit are reported
+// the archive's table readers (a 10-minute record's 60 values of the 10-second frequency from
+// rows of their own); rows that do not fit are reported
 // and skipped, the rest is kept. The identity is decoded and must name an R26-family
 // model at "1.00" or later (as numbers). The import reads through a connection of its own, removed
 // afterwards: a second import works, and a default connection of someone else is left alone.
 
+#include "A1SchemaChoice.h"
 #include "AggregateTableReaders.h"
 #include "ArchiveEntryNames.h"
 #include "ImportSourceModules.h"
@@ -45,6 +47,7 @@
 #include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IeimR26EN50160Configuration.h"
+#include "Vtl15IestA1SchemaSettings.h"
 #include "Vtl15IestWaveformReader.h"
 #include "Vtl15SmstDataType.h"
 #include "VtlTest.h"
@@ -53,6 +56,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
@@ -200,12 +204,13 @@ bool writeAnalysisFile(const QString& path, const QByteArray& identity, const QB
 }
 
 Status runImport(const QString& source, const QString& archive, QStringList* reports = nullptr,
-                 quint64* total = nullptr)
+                 quint64* total = nullptr, QStringList* lines = nullptr)
 {
     VtlTest::ImportRun run;
     run.point = 2;
     run.reports = reports;
     run.total = total;
+    run.lines = lines;
     return VtlTest::runImportThread(source, archive, run);
 }
 
@@ -215,12 +220,14 @@ constexpr quint64 kMsUs = 1000;
 
 // The numbered image of point 2 with its checksum: a wye system with N at 50 Hz whose voltage
 // events are logged; with aggregates, the voltages and currents are aggregated (their averages
-// and maxima).
-QByteArray pointImage(bool aggregates = false, bool halfPeriod = false)
+// and maxima); en50160: recorded under the norm.
+QByteArray pointImage(bool aggregates = false, bool halfPeriod = false, bool en50160 = false)
 {
     const Vtl15CmgMeasurementPointNumber number = Vtl15CmgMeasurementPointNumber::fromNumber(2);
     Vtl15CmsR26MeasurementPoint point;
     point.setDefaults(number);
+    if (en50160)
+        point.setEn50160Enabled(true);
     if (halfPeriod) {
         point.setEn50160Enabled(false);
         point.setAveragingTime(Averaging_HalfPeriod);
@@ -299,6 +306,7 @@ private slots:
     void importsOscillogramsAndEvents();
     void importsAggregates();
     void importsHalfPeriodAggregates();
+    void importsTenSecondFrequencies();
     void stopLeavesTheArchive();
     void unreadableEventTable();
     void normWithoutPointRow();
@@ -355,8 +363,24 @@ void TstR26AnalysisImport::importsTheWholeFile()
          {QStringLiteral("first.trvar20"), QStringLiteral("second.trvar20")}) {
         QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
         const QString archive = dir.filePath(name);
-        QCOMPARE(statusToString(runImport(file, archive)), statusToString(Status_Ok));
+        QStringList lines;
+        QCOMPARE(statusToString(runImport(file, archive, nullptr, nullptr, &lines)),
+                 statusToString(Status_Ok));
         QCOMPARE(QSqlDatabase::connectionNames(), connectionsBefore);
+        // The norm step's trace lines reach the import's log, inside the step.
+        int start = -1;
+        for (int i = 0; i < lines.size() && start < 0; ++i) {
+            if (lines.at(i).endsWith(QStringLiteral(" importEN50160Configuration: Start")))
+                start = i;
+        }
+        QVERIFY(start > 0 && start + 3 < lines.size());
+        QVERIFY(lines.at(start + 1).endsWith(QStringLiteral(
+            " virtual Vtl15::Status Vtl15::Vtl15CeimR26AnalysisEN50160Configuration::import()")));
+        QVERIFY(lines.at(start + 2).endsWith(QStringLiteral(
+            " static Vtl15::Status Vtl15::Vtl15IeimR26EN50160Configuration::importInternal(const "
+            "QByteArray&, Vtl15::Vtl15CeaArchiverTRVAR20&)")));
+        QVERIFY(lines.at(start + 3).endsWith(" importEN50160Configuration: "
+                                             + statusToString(Status_Ok)));
         QVERIFY(QSqlDatabase::database().isOpen());
 
         Vtl15CeaArchiverTRVAR20 stored;
@@ -592,6 +616,68 @@ int aggregateValue(int column, int row)
 {
     return 100 * row + column;
 }
+
+// A recorded point that also aggregated the instantaneous 10-second frequency of L1 (the R26
+// point record has no member for it, so the fixture adds it to the point's settings).
+class TenSecondFrequencySettings final : public Vtl15IestA1SchemaSettings
+{
+public:
+    explicit TenSecondFrequencySettings(std::shared_ptr<const Vtl15IestA1SchemaSettings> point)
+        : m_point(std::move(point))
+    {
+    }
+
+    bool isChecked(quint8 m, quint8 c, qint32 v, int kind) const override
+    {
+        if (m == 235)
+            return c == 0 && v == 131 && kind == 0;
+        return m_point->isChecked(m, c, v, kind);
+    }
+    bool isForced(quint8 m, quint8 c, qint32 v) const override
+    {
+        return m_point->isForced(m, c, v);
+    }
+    bool isStandardAggregated(quint8 m, quint8 c, qint32 v) const override
+    {
+        return m_point->isStandardAggregated(m, c, v);
+    }
+    bool isFastStreamAggregated(quint8 m, quint8 c, qint32 v) const override
+    {
+        return m_point->isFastStreamAggregated(m, c, v);
+    }
+    bool isNCurrentCalculationEnabled() const override
+    {
+        return m_point->isNCurrentCalculationEnabled();
+    }
+    bool isMinimumCurrentEnabled() const override { return m_point->isMinimumCurrentEnabled(); }
+    quint8 averagingTime(int kind) const override { return m_point->averagingTime(kind); }
+    bool keepsVoltageCurrentExtremes() const override
+    {
+        return m_point->keepsVoltageCurrentExtremes();
+    }
+    int measureSetCode(int kind) const override { return m_point->measureSetCode(kind); }
+    quint8 nominalFrequencyCode() const override { return m_point->nominalFrequencyCode(); }
+    bool isFirmwareSupported() const override { return m_point->isFirmwareSupported(); }
+    bool isNormIeee519() const override { return m_point->isNormIeee519(); }
+    bool isNormMicroinstallations() const override { return m_point->isNormMicroinstallations(); }
+    bool isNormPowerFifteenMinutes() const override { return m_point->isNormPowerFifteenMinutes(); }
+    bool isNormTanPhiFifteenMinutes() const override
+    {
+        return m_point->isNormTanPhiFifteenMinutes();
+    }
+    QPair<int, int> harmonicOrderRange(quint8 m) const override
+    {
+        return m_point->harmonicOrderRange(m);
+    }
+    QString firmwareVersion() const override { return m_point->firmwareVersion(); }
+    QString minimumFirmware(FirmwareFeature feature) const override
+    {
+        return m_point->minimumFirmware(feature);
+    }
+
+private:
+    std::shared_ptr<const Vtl15IestA1SchemaSettings> m_point;
+};
 
 } // namespace
 
@@ -870,6 +956,175 @@ void TstR26AnalysisImport::importsHalfPeriodAggregates()
         }
     }
     QVERIFY(arrays >= 2);
+}
+
+// A 10-minute file with the 10-second frequency: each record takes the 60 values of its
+// interval from the frequency's own rows (a NULL one stored as no value), the other columns from
+// the row of its 10-minute values; the first record measures its length from its own rows.
+void TstR26AnalysisImport::importsTenSecondFrequencies()
+{
+    const PqaRecordedPointSource recorded = pqaRecordedPointSource();
+    QVERIFY(recorded);
+    const auto restore = qScopeGuard([] { installRecordedPointSource(); });
+    setPqaRecordedPointSource([recorded](const Vtl15IeaArchiver& archive) {
+        PqaRecordedPoint point = recorded(archive);
+        if (point.settings)
+            point.settings = std::make_shared<TenSecondFrequencySettings>(point.settings);
+        return point;
+    });
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("recording.db"));
+    const QByteArray identity = identityRecord(QStringLiteral("OQT-R26"), QStringLiteral("1.30"));
+    // Under EN 50160 the 10-second frequency is stored as its 60 values in the 10-minute record.
+    QVERIFY(writeAnalysisFile(file, identity, pointImage(true, false, true).mid(1)));
+    const QString first = dir.filePath(QStringLiteral("first.trvar20"));
+    QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
+    QCOMPARE(statusToString(runImport(file, first)), statusToString(Status_Ok));
+    std::shared_ptr<const Vtl15IestA1SchemaSettings> settings;
+    {
+        Vtl15CeaArchiverTRVAR20 stored;
+        QCOMPARE(stored.open(first, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        settings = pqaRecordedPointSource()(stored).settings;
+    }
+    QVERIFY(settings);
+    const std::unique_ptr<Vtl15IestASchema> schema = createA1Schema(*settings, 0);
+    QVERIFY(schema);
+    const Vtl15CmstA1Files files(schema->columns());
+    QString tenSecondFile;
+    QVector<Vtl15SmstColumnDescription> columns;
+    QStringList names;
+    QStringList all;
+    for (const QString& entry : files.subFileNames()) {
+        const QVector<Vtl15SmstColumnDescription> own = files.subFileColumns(entry).columns();
+        const QStringList ownNames = r26AnalysisColumnNames(
+            own, quint8(rowAveraging(own.first().dataType(), own.first().averaging())));
+        all += ownNames;
+        for (const Vtl15SmstColumnDescription& column : own) {
+            if (column.valueType().measureType() == 235) {
+                tenSecondFile = entry;
+                columns = own;
+                names = ownNames;
+            }
+        }
+    }
+    QVERIFY2(!tenSecondFile.isEmpty(), "no 10-second frequency in the schema");
+    QVERIFY(names.contains(QStringLiteral("_4_L1cur")));
+
+    // Three records of 10 minutes: a frequency row every 10 s, the 10-minute values on the last
+    // row of each interval.
+    constexpr int kRecords = 3;
+    constexpr int kSeconds = 60;
+    constexpr int kNullRecord = 1;
+    constexpr int kNullRow = 7;
+    auto frequency = [](int r, int j) { return 4990 + r * kSeconds + j; };
+    QStringList tableColumns;
+    for (const QString& name : all) {
+        if (!name.isEmpty() && !tableColumns.contains(tableColumn(name)))
+            tableColumns.append(tableColumn(name));
+    }
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test.pqa"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE pqa (%1)").arg(tableColumns.join(','))));
+        QStringList marks;
+        for (int i = 0; i < tableColumns.size(); ++i)
+            marks.append(QStringLiteral("?"));
+        for (int r = 0; r < kRecords; ++r) {
+            for (int j = 0; j < kSeconds; ++j) {
+                QVERIFY(query.prepare(
+                    QStringLiteral("INSERT INTO pqa VALUES (%1)").arg(marks.join(','))));
+                const bool last = j + 1 == kSeconds;
+                for (int i = 0; i < tableColumns.size(); ++i) {
+                    const QString& name = tableColumns.at(i);
+                    if (name == QLatin1String("uiTime"))
+                        query.addBindValue(
+                            qlonglong(kFromUs + quint64(r * kSeconds + j + 1) * 10000 * kMsUs));
+                    else if (name == QLatin1String("_4_L1cur"))
+                        query.addBindValue(r == kNullRecord && j == kNullRow
+                                               ? QVariant(QVariant::Int)
+                                               : QVariant(frequency(r, j)));
+                    else if (!last)
+                        query.addBindValue(QVariant(QVariant::Int));
+                    else if (name == QLatin1String("ucbitStatus"))
+                        query.addBindValue(0);
+                    else if (name.endsWith(QLatin1String("Factor")))
+                        query.addBindValue(1.0);
+                    else if (all.contains(name + kDivided))
+                        query.addBindValue(aggregateValue(i, r) * 100.0);
+                    else
+                        query.addBindValue(aggregateValue(i, r));
+                }
+                QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test.pqa"));
+
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    quint64 total = 0;
+    QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
+    QCOMPARE(statusToString(runImport(file, archive, nullptr, &total)), statusToString(Status_Ok));
+    quint64 recordBytes = 0;
+    for (const Vtl15CmstA1Files::FileColumn& placed : files.files())
+        recordBytes += placed.column.dataType() >= DataType_Invalid
+            ? 0
+            : quint64(storedSizeOf(placed.column.dataType()));
+    // The frequency rows are no records of their own.
+    QCOMPARE(total, quint64(kRecords) * recordBytes);
+
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    int recordSize = 0;
+    int tenSecondAt = -1;
+    int spanAt = -1;
+    for (const Vtl15SmstColumnDescription& column : columns) {
+        if (column.valueType().measureType() == 235)
+            tenSecondAt = recordSize;
+        if (column.dataType() == DataType_Int32_Span)
+            spanAt = recordSize;
+        recordSize += column.dataType() >= DataType_Invalid ? 0 : storedSizeOf(column.dataType());
+    }
+    const QByteArray bytes = stored.readEntry(tenSecondFile);
+    QCOMPARE(bytes.size(), kRecords * recordSize);
+    const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
+    for (int r = 0; r < kRecords; ++r) {
+        const uchar* record = data + r * recordSize;
+        // Every record spans 10 minutes, the first one measured from its own frequency rows.
+        QCOMPARE(qFromLittleEndian<quint32>(record + spanAt), quint32(6000000));
+        for (int j = 0; j < kSeconds; ++j) {
+            const int expected = r == kNullRecord && j == kNullRow ? 0xFFFF : frequency(r, j);
+            QCOMPARE(int(qFromLittleEndian<quint16>(record + tenSecondAt + 2 * j)), expected);
+        }
+    }
+
+    // Back through the table readers: a row every 10 s, the NULL one without a value.
+    const Vtl15SmstColumnDescription* tenSecond = nullptr;
+    for (const Vtl15SmstColumnDescription& column : columns) {
+        if (column.valueType().measureType() == 235)
+            tenSecond = &column;
+    }
+    const Averaging averaging = Averaging(tenSecond->averaging());
+    auto table = createTableReader(
+        stored, ColumnAveraging{averaging, false}, files.files(),
+        {Vtl15CmgValueTypeWithUnit(tenSecond->valueType(), averaging, 0)},
+        Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()), 0, 1.0,
+        1.0, QSharedPointer<RamSortingCache>::create());
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), kRecords * kSeconds);
+    for (int row : {0, kSeconds - 1, kNullRecord * kSeconds + kNullRow, kRecords * kSeconds - 1}) {
+        QVERIFY(table->seekToIndex(row).isValid());
+        const int r = row / kSeconds;
+        const int j = row % kSeconds;
+        if (r == kNullRecord && j == kNullRow)
+            QVERIFY(qIsNaN(table->value(0)));
+        else
+            QCOMPARE(table->value(0), frequency(r, j) * 0.01);
+    }
 }
 
 void TstR26AnalysisImport::stopLeavesTheArchive()

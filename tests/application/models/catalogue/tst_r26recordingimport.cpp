@@ -99,12 +99,32 @@ QByteArray oscillogram(quint8 version, qint64 ms, qint64 lengthMs = 200)
                                      quint32((ms + lengthMs) * 10), samples);
 }
 
-Status runImport(const QString& source, const QString& archive, QStringList* reports = nullptr)
+Status runImport(const QString& source, const QString& archive, QStringList* reports = nullptr,
+                 QStringList* lines = nullptr)
 {
     VtlTest::ImportRun run;
     run.range = kRange;
     run.reports = reports;
+    run.lines = lines;
     return VtlTest::runImportThread(source, archive, run);
+}
+
+// The import's trace lines between a step's start and its end, each without its "l:<line> " head.
+QStringList stepTraces(const QStringList& lines, const QString& step)
+{
+    QStringList traces;
+    bool inside = false;
+    for (const QString& line : lines) {
+        if (line.endsWith(QStringLiteral(" ") + step + QStringLiteral(": Start"))) {
+            inside = true;
+            continue;
+        }
+        if (inside && line.contains(QStringLiteral(" ") + step + QStringLiteral(": ")))
+            break;
+        if (inside)
+            traces.append(line.section(QLatin1Char(' '), 1));
+    }
+    return traces;
 }
 
 } // namespace
@@ -176,10 +196,20 @@ private slots:
         QTest::addColumn<bool>("en50160");
         QTest::addColumn<bool>("normFile");
         QTest::addColumn<QString>("stored");
-        // "file": the card's own norm file; "limits": built from the stored configuration.
-        QTest::newRow("card norm file") << true << true << "file";
-        QTest::newRow("limits of the configuration") << true << false << "limits";
-        QTest::newRow("EN 50160 off") << false << true << "";
+        QTest::addColumn<QStringList>("traces");
+        const QString step = QStringLiteral(
+            "virtual Vtl15::Status Vtl15::Vtl15CeimR26EN50160Configuration::import()");
+        const QString cardFile =
+            QStringLiteral("Vtl15::Status Vtl15::Vtl15CeimEN50160Configuration::import()");
+        const QString limits = QStringLiteral(
+            "static Vtl15::Status Vtl15::Vtl15IeimR26EN50160Configuration::importInternal(const "
+            "QByteArray&, Vtl15::Vtl15CeaArchiverTRVAR20&)");
+        // "file": the card's own norm file; "limits": built from the stored configuration. The
+        // step's trace lines reach the import's log inside the step.
+        QTest::newRow("card norm file") << true << true << "file" << QStringList{step, cardFile};
+        QTest::newRow("limits of the configuration")
+            << true << false << "limits" << QStringList{step, cardFile, limits};
+        QTest::newRow("EN 50160 off") << false << true << "" << QStringList{step};
     }
 
     void normConfiguration()
@@ -187,6 +217,7 @@ private slots:
         QFETCH(bool, en50160);
         QFETCH(bool, normFile);
         QFETCH(QString, stored);
+        QFETCH(QStringList, traces);
         QTemporaryDir dir;
         const QString card = dir.filePath(QStringLiteral("card"));
         QVERIFY(Vtl::SimR26Card::generate(card, r26Identity(), 3, {}, testKey()));
@@ -199,7 +230,10 @@ private slots:
 
         const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
         QTest::ignoreMessage(QtWarningMsg, "importRMS not implemented !!!!!!!!!!!!!!!!!");
-        QCOMPARE(statusToString(runImport(card, archive)), statusToString(Status_Ok));
+        QStringList lines;
+        QCOMPARE(statusToString(runImport(card, archive, nullptr, &lines)),
+                 statusToString(Status_Ok));
+        QCOMPARE(stepTraces(lines, QStringLiteral("importEN50160Configuration")), traces);
         Vtl15CeaArchiverTRVAR20 archived;
         QCOMPARE(archived.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
         QCOMPARE(archived.entryNames().contains(normConfigEntryName()), !stored.isEmpty());
