@@ -1,5 +1,8 @@
 #include "Vtl15CagUserInterface.h"
 
+#include "Vtl15CagOtherDialogFactory.h"
+#include "Vtl15CwiAnalyzerBase.h"
+#include "Vtl15CwsAnalyzerBase.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsPlot.h"
 #include "Vtl15CwsReport.h"
@@ -66,8 +69,18 @@ QWidget* Vtl15CagUserInterface::singleScreen(int type)
 {
     // One row per screen this build has; the other single-instance types show nothing yet.
     switch (type) {
+    case ScreenType_AnalyzerBase: return analyzerBaseScreen();
     default: return nullptr;
     }
+}
+
+Vtl15CwsAnalyzerBase* Vtl15CagUserInterface::analyzerBaseScreen()
+{
+    auto* screen = singleScreen<Vtl15CwsAnalyzerBase>(ScreenType_AnalyzerBase);
+    Vtl15CwiAnalyzerBase* window = screen ? screen->analyzerBaseWindow() : nullptr;
+    if (window && !window->connectionWizard())
+        window->setConnectionWizard(Vtl15CagOtherDialogFactory::instance()->connectionDialog());
+    return screen;
 }
 
 void Vtl15CagUserInterface::closeScreen(int type)

@@ -15,6 +15,7 @@ class QWidget;
 
 namespace Vtl15 {
 
+class Vtl15CwsAnalyzerBase;
 class Vtl15CwsMain;
 class Vtl15CwsPlot;
 class Vtl15CwsReport;
@@ -46,6 +47,9 @@ public:
     ~Vtl15CagUserInterface() override;
 
     Vtl15CwsMain* mainWindow();
+    // The analyzer database screen, created on first use; its window connects through the
+    // program's connection wizard.
+    Vtl15CwsAnalyzerBase* analyzerBaseScreen();
     // The parent of every dialog: the main window.
     QWidget* dialogParent();
     // The end of the start-up: pending events, the main window enabled, the splash hidden.
