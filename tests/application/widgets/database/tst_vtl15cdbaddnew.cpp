@@ -178,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVtl15CdbAddNew)
+VTL_TEST_MAIN(TstVtl15CdbAddNew)
 #include "tst_vtl15cdbaddnew.moc"

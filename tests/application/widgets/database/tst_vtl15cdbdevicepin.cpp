@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVtl15CdbDevicePin)
+VTL_TEST_MAIN(TstVtl15CdbDevicePin)
 #include "tst_vtl15cdbdevicepin.moc"

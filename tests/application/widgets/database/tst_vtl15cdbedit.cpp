@@ -117,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVtl15CdbEdit)
+VTL_TEST_MAIN(TstVtl15CdbEdit)
 #include "tst_vtl15cdbedit.moc"

@@ -213,5 +213,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVtl15CdbRegisteredDevicesTableModel)
+VTL_TEST_MAIN(TstVtl15CdbRegisteredDevicesTableModel)
 #include "tst_vtl15cdbregistereddevicestablemodel.moc"

@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVtl15CdbRemove)
+VTL_TEST_MAIN(TstVtl15CdbRemove)
 #include "tst_vtl15cdbremove.moc"

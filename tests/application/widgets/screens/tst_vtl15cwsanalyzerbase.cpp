@@ -84,5 +84,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVtl15CwsAnalyzerBase)
+VTL_TEST_MAIN(TstVtl15CwsAnalyzerBase)
 #include "tst_vtl15cwsanalyzerbase.moc"

@@ -417,5 +417,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVtl15CwiAnalyzerBase)
+VTL_TEST_MAIN(TstVtl15CwiAnalyzerBase)
 #include "tst_vtl15cwianalyzerbase.moc"
