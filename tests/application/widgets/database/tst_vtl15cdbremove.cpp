@@ -55,6 +55,20 @@ private slots:
         QVERIFY(page.question().contains(QStringLiteral("PA0002")));
     }
 
+    // A model or serial text with markup characters is shown as typed, not read as markup.
+    void questionShowsMarkupCharactersAsText()
+    {
+        devices().add(Vtl15CmgAnalyzerUnit(
+            Vtl15Imd(QStringLiteral("OQT-R35"), QStringLiteral("<b>A&1"), QString(), QString(),
+                     QStringLiteral("OQT-R35"), QString(), Vtl15Imd::Medium_Usb),
+            QVariant()));
+        Vtl15CdbRemove page;
+        page.setIndex(2);
+        page.updateQuestion();
+        QVERIFY2(page.question().contains(QStringLiteral("OQT-R35 <b>A&1")),
+                 qPrintable(page.question()));
+    }
+
     void buttons_data()
     {
         QTest::addColumn<int>("row");
