@@ -1002,6 +1002,217 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdbAddNew</name>
+    <message>
+        <source>Analyzer database</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New analyzer description:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer type:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date of calibration:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto PIN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change PIN code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change GSM settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change WiFi settings</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdbDevicePin</name>
+    <message>
+        <source>New PIN code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm PIN code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change device  PIN code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(offline)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PINs are not the same.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid PIN format</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdbEdit</name>
+    <message>
+        <source>Analyzer database</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit analyzer description:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer type:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date of calibration:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Expiration reminder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AutoPIN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change PIN code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change GSM settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change WiFi settings</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdbRegisteredDevicesTableModel</name>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date of calibration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto PIN?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SIM Active?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GSM IP Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WiFi IP Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Expiration reminder</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdbRemove</name>
+    <message>
+        <source>Analyzer database</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove analyzer:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Are you sure you want to remove analyzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>from application database?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdcAccessDenied</name>
     <message>
         <source>Back</source>
@@ -2273,6 +2484,117 @@ configuration</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwiAnalyzerBase</name>
+    <message>
+        <source>PIN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GSM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>USB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>XR-9</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ins</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+Return</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connect selected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connect selected </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+Shift+Return</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Certificate of Calibration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Validity period:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>18 months</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>24 months</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remind before:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>week</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>two weeks</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>month</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Registered devices</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwiAnalyzerSettings</name>
     <message>
         <source>Analyzer type</source>
@@ -2447,6 +2769,13 @@ configuration</source>
     </message>
     <message>
         <source>Analysis %1[%2] %3 %4</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwsAnalyzerBase</name>
+    <message>
+        <source>Analyzer database</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1002,6 +1002,217 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdbAddNew</name>
+    <message>
+        <source>Analyzer database</source>
+        <translation>Analyzer database</translation>
+    </message>
+    <message>
+        <source>New analyzer description:</source>
+        <translation>New analyzer description:</translation>
+    </message>
+    <message>
+        <source>Analyzer type:</source>
+        <translation>Analyzer type:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Serial number:</translation>
+    </message>
+    <message>
+        <source>Date of calibration:</source>
+        <translation>Date of calibration:</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source>Auto PIN</source>
+        <translation>Auto PIN</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Change PIN code</source>
+        <translation>Change PIN code</translation>
+    </message>
+    <message>
+        <source>Change GSM settings</source>
+        <translation>Change GSM settings</translation>
+    </message>
+    <message>
+        <source>Change WiFi settings</source>
+        <translation>Change WiFi settings</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdbDevicePin</name>
+    <message>
+        <source>New PIN code</source>
+        <translation>New PIN code</translation>
+    </message>
+    <message>
+        <source>Confirm PIN code</source>
+        <translation>Confirm PIN code</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Change device  PIN code</source>
+        <translation>Change device  PIN code</translation>
+    </message>
+    <message>
+        <source>(offline)</source>
+        <translation>(offline)</translation>
+    </message>
+    <message>
+        <source>PINs are not the same.</source>
+        <translation>PINs are not the same.</translation>
+    </message>
+    <message>
+        <source>Invalid PIN format</source>
+        <translation>Invalid PIN format</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdbEdit</name>
+    <message>
+        <source>Analyzer database</source>
+        <translation>Analyzer database</translation>
+    </message>
+    <message>
+        <source>Edit analyzer description:</source>
+        <translation>Edit analyzer description:</translation>
+    </message>
+    <message>
+        <source>Analyzer type:</source>
+        <translation>Analyzer type:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Serial number:</translation>
+    </message>
+    <message>
+        <source>Date of calibration:</source>
+        <translation>Date of calibration:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Expiration reminder</source>
+        <translation>Expiration reminder</translation>
+    </message>
+    <message>
+        <source>AutoPIN</source>
+        <translation>AutoPIN</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Change PIN code</source>
+        <translation>Change PIN code</translation>
+    </message>
+    <message>
+        <source>Change GSM settings</source>
+        <translation>Change GSM settings</translation>
+    </message>
+    <message>
+        <source>Change WiFi settings</source>
+        <translation>Change WiFi settings</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdbRegisteredDevicesTableModel</name>
+    <message>
+        <source>No.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Analyzer type</source>
+        <translation>Analyzer type</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Date of calibration</source>
+        <translation>Date of calibration</translation>
+    </message>
+    <message>
+        <source>Auto PIN?</source>
+        <translation>Auto PIN?</translation>
+    </message>
+    <message>
+        <source>SIM Active?</source>
+        <translation>SIM Active?</translation>
+    </message>
+    <message>
+        <source>GSM IP Address</source>
+        <translation>GSM IP Address</translation>
+    </message>
+    <message>
+        <source>WiFi IP Address</source>
+        <translation>WiFi IP Address</translation>
+    </message>
+    <message>
+        <source>Expiration reminder</source>
+        <translation>Expiration reminder</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdbRemove</name>
+    <message>
+        <source>Analyzer database</source>
+        <translation>Analyzer database</translation>
+    </message>
+    <message>
+        <source>Remove analyzer:</source>
+        <translation>Remove analyzer:</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove analyzer</source>
+        <translation>Are you sure you want to remove analyzer</translation>
+    </message>
+    <message>
+        <source>from application database?</source>
+        <translation>from application database?</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdcAccessDenied</name>
     <message>
         <source>Back</source>
@@ -2275,6 +2486,117 @@ configuration</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwiAnalyzerBase</name>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>GSM</source>
+        <translation>GSM</translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation>WiFi</translation>
+    </message>
+    <message>
+        <source>USB</source>
+        <translation>USB</translation>
+    </message>
+    <message>
+        <source>XR-9</source>
+        <translation>XR-9</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Ins</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Alt+Return</source>
+        <translation>Alt+Return</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Connect selected</source>
+        <translation>Connect selected</translation>
+    </message>
+    <message>
+        <source>Connect selected </source>
+        <translation>Connect selected </translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Return</source>
+        <translation>Ctrl+Shift+Return</translation>
+    </message>
+    <message>
+        <source>Certificate of Calibration</source>
+        <translation>Certificate of Calibration</translation>
+    </message>
+    <message>
+        <source>Validity period:</source>
+        <translation>Validity period:</translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation>6 months</translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation>12 months</translation>
+    </message>
+    <message>
+        <source>18 months</source>
+        <translation>18 months</translation>
+    </message>
+    <message>
+        <source>24 months</source>
+        <translation>24 months</translation>
+    </message>
+    <message>
+        <source>Remind before:</source>
+        <translation>Remind before:</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <translation>week</translation>
+    </message>
+    <message>
+        <source>two weeks</source>
+        <translation>two weeks</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>month</translation>
+    </message>
+    <message>
+        <source>Registered devices</source>
+        <translation>Registered devices</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwiAnalyzerSettings</name>
     <message>
         <source>Analyzer type</source>
@@ -2450,6 +2772,13 @@ configuration</translation>
     <message>
         <source>Analysis %1[%2] %3 %4</source>
         <translation>Analysis %1[%2] %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwsAnalyzerBase</name>
+    <message>
+        <source>Analyzer database</source>
+        <translation>Analyzer database</translation>
     </message>
 </context>
 <context>

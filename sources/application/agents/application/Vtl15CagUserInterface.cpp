@@ -1,7 +1,10 @@
 #include "Vtl15CagUserInterface.h"
 
 #include "AnalysisScreenWindows.h"
+#include "Vtl15CagOtherDialogFactory.h"
+#include "Vtl15CwiAnalyzerBase.h"
 #include "Vtl15CwsAnalysis.h"
+#include "Vtl15CwsAnalyzerBase.h"
 #include "Vtl15CwsConfig.h"
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
@@ -85,6 +88,7 @@ QWidget* Vtl15CagUserInterface::singleScreen(int type)
     case ScreenType_Config: return configScreen();
     case ScreenType_RecordingSettings: return recordingSettingsScreen();
     case ScreenType_Analysis: return analysisScreen();
+    case ScreenType_AnalyzerBase: return analyzerBaseScreen();
     default: return nullptr;
     }
 }
@@ -103,6 +107,15 @@ Vtl15CwsAnalysis* Vtl15CagUserInterface::analysisScreen()
         connect(screen, &Vtl15CwsAnalysis::signalPageChanged, mainWindow(),
                 &Vtl15CwsMain::slotUpdateWindowMenu);
     }
+    return screen;
+}
+
+Vtl15CwsAnalyzerBase* Vtl15CagUserInterface::analyzerBaseScreen()
+{
+    auto* screen = singleScreen<Vtl15CwsAnalyzerBase>(ScreenType_AnalyzerBase);
+    Vtl15CwiAnalyzerBase* window = screen ? screen->analyzerBaseWindow() : nullptr;
+    if (window && !window->connectionWizard())
+        window->setConnectionWizard(Vtl15CagOtherDialogFactory::instance()->connectionDialog());
     return screen;
 }
 

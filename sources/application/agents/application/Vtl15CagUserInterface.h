@@ -18,6 +18,7 @@ namespace Vtl15 {
 class Vtl15CwsLiveMode;
 class Vtl15CwsConfig;
 class Vtl15CwsAnalysis;
+class Vtl15CwsAnalyzerBase;
 class Vtl15CwsMain;
 class Vtl15CwsPlot;
 class Vtl15CwsRecordingSettings;
@@ -54,6 +55,9 @@ public:
     Vtl15CwsLiveMode* liveModeScreen();
     // The program settings screen, created on first use.
     Vtl15CwsConfig* configScreen();
+    // The analyzer database screen, created on first use; its window connects through the
+    // program's connection wizard.
+    Vtl15CwsAnalyzerBase* analyzerBaseScreen();
     // The parent of every dialog: the main window.
     QWidget* dialogParent();
     // The end of the start-up: pending events, the main window enabled, the splash hidden.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Vtl15CmgAnalyzerUnit.h"
+#include "Vtl15CwgWidget.h"
+
+class QGroupBox;
+class QLabel;
+class QTextEdit;
+class QToolButton;
+
+namespace Vtl15 {
+
+// The page of the analyzer database window that asks before one registered analyzer is removed.
+// It names the entry at its stored visible row, removes that row itself on Remove and then
+// reports acceptance. GUI thread.
+class Vtl15CdbRemove : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CdbRemove(QWidget* parent = nullptr);
+    ~Vtl15CdbRemove() override = default;
+
+    void setIndex(int row) { m_index = row; }
+    int index() const { return m_index; }
+    // Rebuilds the question from the template for the entry at the stored row.
+    void updateQuestion();
+    QString question() const;
+
+    void retranslate() override;
+
+signals:
+    void signalAccept();
+    void signalReject();
+
+public slots:
+    void slotRemove(bool bChecked = false);
+    void slotCancel(bool bChecked = false);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString m_htmlTemplate;
+    int m_index = 0;
+    Vtl15CmgAnalyzerUnit m_unit;
+    QGroupBox* m_group = nullptr;
+    QTextEdit* m_text = nullptr;
+    QToolButton* m_remove = nullptr;
+    QToolButton* m_cancel = nullptr;
+};
+
+} // namespace Vtl15

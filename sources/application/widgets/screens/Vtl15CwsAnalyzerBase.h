@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Vtl15Iws.h"
+
+class QCloseEvent;
+
+namespace Vtl15 {
+
+class Vtl15CwiAnalyzerBase;
+
+// The analyzer database screen: frames the analyzer database window in a sub-window of the main
+// window, gives it its title and forwards language changes to it. GUI thread.
+class Vtl15CwsAnalyzerBase : public Vtl15Iws
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CwsAnalyzerBase(QWidget* parent = nullptr);
+    ~Vtl15CwsAnalyzerBase() override = default;
+
+    // The embedded analyzer database window.
+    Vtl15CwiAnalyzerBase* analyzerBaseWindow() const { return m_window; }
+
+    void retranslate() override;
+
+protected:
+    // Announces the screen as gone, so that the controller closes its sub-window with it.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Vtl15CwiAnalyzerBase* m_window = nullptr;
+};
+
+} // namespace Vtl15

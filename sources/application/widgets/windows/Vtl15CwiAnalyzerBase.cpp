@@ -1,0 +1,713 @@
+#include "Vtl15CwiAnalyzerBase.h"
+
+#include "Vtl15CagConfigurationTracker.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter.h"
+#include "Vtl15CagScreenGeometry.h"
+#include "Vtl15CagSortFilterProxyModel.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CdbAddNew.h"
+#include "Vtl15CdbDevicePin.h"
+#include "Vtl15CdbEdit.h"
+#include "Vtl15CdbRemove.h"
+#include "Vtl15CmgMap.h"
+#include "Vtl15CmotAnalyzerCodeWrite.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15IdgMessages.h"
+
+#include <QtCore/QDebug>
+#include <QtGui/QIcon>
+#include <QtGui/QKeySequence>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QVBoxLayout>
+
+namespace Vtl15 {
+
+namespace {
+
+// A translatable text of this window as a row value of a code table.
+constexpr const char* text(const char* source)
+{
+    return source;
+}
+
+// "Security setting set failure."
+constexpr int kSettingFailedMessage = 21;
+// "Setting set completed successfully."
+constexpr int kSettingDoneMessage = 22;
+// "You are connected to another analyzer, than edited."
+constexpr int kOtherAnalyzerMessage = 38;
+// "Analyzer not connected."
+constexpr int kNotConnectedMessage = 39;
+// "You are already connected with analyzer."
+constexpr int kAlreadyConnectedMessage = 60;
+// "Inadequate connection type to change %1 settings." with the proper connections.
+constexpr int kInadequateMediumMessage = 64;
+constexpr int kIconSizePx = 24;
+constexpr int kLargeIconSizePx = 48;
+constexpr int kComboWidthPx = 107;
+constexpr int kRightEmptyPage = 0;
+
+using CalibrationPeriod = Vtl15CpcAnalyzerBase::CalibrationPeriod;
+using RemainderPeriod = Vtl15CpcAnalyzerBase::RemainderPeriod;
+
+// The configured periods and the items of the two reminder combo boxes.
+const Vtl15CmgMap<CalibrationPeriod, int>& calibrationItems()
+{
+    static const Vtl15CmgMap<CalibrationPeriod, int> table = Vtl15CmgMap<CalibrationPeriod, int>()
+        << qMakePair(Vtl15CpcAnalyzerBase::CalibrationPeriod_6Months, 0)
+        << qMakePair(Vtl15CpcAnalyzerBase::CalibrationPeriod_12Months, 1)
+        << qMakePair(Vtl15CpcAnalyzerBase::CalibrationPeriod_18Months, 2)
+        << qMakePair(Vtl15CpcAnalyzerBase::CalibrationPeriod_24Months, 3);
+    return table;
+}
+
+const Vtl15CmgMap<RemainderPeriod, int>& remainderItems()
+{
+    static const Vtl15CmgMap<RemainderPeriod, int> table = Vtl15CmgMap<RemainderPeriod, int>()
+        << qMakePair(Vtl15CpcAnalyzerBase::RemainderPeriod_Week, 0)
+        << qMakePair(Vtl15CpcAnalyzerBase::RemainderPeriod_2Weeks, 1)
+        << qMakePair(Vtl15CpcAnalyzerBase::RemainderPeriod_Month, 2);
+    return table;
+}
+
+// The first key, in key order, whose item is index; the first key when none is.
+template <typename Key>
+Key keyOfItem(const Vtl15CmgMap<Key, int>& table, int index)
+{
+    for (auto row = table.constBegin(); row != table.constEnd(); ++row) {
+        if (row.value() == index)
+            return row.key();
+    }
+    return static_cast<Key>(0);
+}
+
+const Vtl15CmgMap<int, const char*>& settingNames()
+{
+    static const Vtl15CmgMap<int, const char*> table = Vtl15CmgMap<int, const char*>()
+        << qMakePair(int(Vtl15CwiAnalyzerBase::Setting_Pin),
+                     text(QT_TRANSLATE_NOOP("Vtl15::Vtl15CwiAnalyzerBase", "PIN")))
+        << qMakePair(int(Vtl15CwiAnalyzerBase::Setting_Gsm),
+                     text(QT_TRANSLATE_NOOP("Vtl15::Vtl15CwiAnalyzerBase", "GSM")))
+        << qMakePair(int(Vtl15CwiAnalyzerBase::Setting_WiFi),
+                     text(QT_TRANSLATE_NOOP("Vtl15::Vtl15CwiAnalyzerBase", "WiFi")));
+    return table;
+}
+
+const Vtl15CmgMap<Vtl15Imd::Medium, const char*>& mediumTexts()
+{
+    static const Vtl15CmgMap<Vtl15Imd::Medium, const char*> table =
+        Vtl15CmgMap<Vtl15Imd::Medium, const char*>()
+        << qMakePair(Vtl15Imd::Medium_Usb,
+                     text(QT_TRANSLATE_NOOP("Vtl15::Vtl15CwiAnalyzerBase", "USB")))
+        << qMakePair(Vtl15Imd::Medium_Radio,
+                     text(QT_TRANSLATE_NOOP("Vtl15::Vtl15CwiAnalyzerBase", "XR-9")))
+        << qMakePair(Vtl15Imd::Medium_GSM,
+                     text(QT_TRANSLATE_NOOP("Vtl15::Vtl15CwiAnalyzerBase", "GSM")))
+        << qMakePair(Vtl15Imd::Medium_WiFi,
+                     text(QT_TRANSLATE_NOOP("Vtl15::Vtl15CwiAnalyzerBase", "WiFi")));
+    return table;
+}
+
+Vtl15CmgAnalyzerUnit presentUnit()
+{
+    return Vtl15CagUnitsTransfer::instance()->presentUnit();
+}
+
+Vtl15CpcAnalyzerBase& reminderSettings()
+{
+    return Vtl15CagPresenterConfiguration::instance()->configuration()->analyzerBase();
+}
+
+QAction* formAction(QObject* parent, const char* name)
+{
+    auto* action = new QAction(parent);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+// One page of a stacked area: the panel alone in a grid with spacing 5 and no margins.
+QWidget* stackPage(QStackedWidget* stack, const char* name, QWidget* panel)
+{
+    auto* page = new QWidget(stack);
+    page->setObjectName(QLatin1String(name));
+    auto* grid = new QGridLayout(page);
+    grid->setSpacing(5);
+    grid->setContentsMargins(0, 0, 0, 0);
+    if (panel) {
+        panel->setParent(page);
+        grid->addWidget(panel, 0, 0);
+    }
+    stack->addWidget(page);
+    return page;
+}
+
+} // namespace
+
+Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Vtl15CwiAnalyzerBase"));
+    resize(1178, 658);
+    setWindowTitle(QStringLiteral("MainWindow"));
+    setDocumentMode(false);
+
+    m_actionAdd = formAction(this, "actionTB1");
+    m_actionEdit = formAction(this, "actionTB2");
+    m_actionRemove = formAction(this, "actionTB3");
+    m_actionClose = formAction(this, "actionClose");
+    m_actionClose->setIcon(
+        QIcon(QStringLiteral(":/pixmaps/qssimages/general/icon_close_window.png")));
+    m_actionConnect = formAction(this, "actionTB4");
+    m_actionConnect->setCheckable(false);
+    m_actionConnect->setIconVisibleInMenu(false);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    central->setMinimumSize(1100, 600);
+    auto* grid = new QGridLayout(central);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    QMargins margins = grid->contentsMargins();
+    margins.setBottom(20);
+    grid->setContentsMargins(margins);
+
+    m_reminder = new QGroupBox(central);
+    m_reminder->setObjectName(QStringLiteral("groupBox"));
+    m_reminder->setCheckable(true);
+    m_reminder->setMaximumHeight(53);
+    auto* reminderGrid = new QGridLayout(m_reminder);
+    reminderGrid->setObjectName(QStringLiteral("gridLayout_2"));
+    margins = reminderGrid->contentsMargins();
+    margins.setTop(4);
+    margins.setBottom(4);
+    reminderGrid->setContentsMargins(margins);
+    m_validityLabel = new QLabel(m_reminder);
+    m_validityLabel->setObjectName(QStringLiteral("label_1"));
+    reminderGrid->addWidget(m_validityLabel, 1, 0);
+    m_validity = new QComboBox(m_reminder);
+    m_validity->setObjectName(QStringLiteral("comboBox_1"));
+    m_validity->setMinimumWidth(kComboWidthPx);
+    for (int i = 0; i < 4; ++i)
+        m_validity->addItem(QString());
+    reminderGrid->addWidget(m_validity, 1, 1);
+    reminderGrid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1,
+                          2);
+    m_remindLabel = new QLabel(m_reminder);
+    m_remindLabel->setObjectName(QStringLiteral("label_2"));
+    reminderGrid->addWidget(m_remindLabel, 1, 3);
+    m_remind = new QComboBox(m_reminder);
+    m_remind->setObjectName(QStringLiteral("comboBox_2"));
+    m_remind->setMinimumWidth(kComboWidthPx);
+    for (int i = 0; i < 3; ++i)
+        m_remind->addItem(QString());
+    reminderGrid->addWidget(m_remind, 1, 4);
+    reminderGrid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1,
+                          5);
+    grid->addWidget(m_reminder, 0, 0, 1, 2);
+
+    m_devices = new QGroupBox(central);
+    m_devices->setObjectName(QStringLiteral("groupBox_2"));
+    auto* devicesLayout = new QVBoxLayout(m_devices);
+    devicesLayout->setObjectName(QStringLiteral("verticalLayout"));
+    m_table = new QTableView(m_devices);
+    m_table->setObjectName(QStringLiteral("tableView"));
+    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
+    m_table->setDragEnabled(false);
+    m_table->setDragDropMode(QAbstractItemView::InternalMove);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSortingEnabled(true);
+    m_table->horizontalHeader()->setDefaultSectionSize(30);
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->verticalHeader()->setVisible(false);
+    m_table->verticalHeader()->setProperty("showSortIndicator", false);
+    devicesLayout->addWidget(m_table);
+    grid->addWidget(m_devices, 1, 0, 1, 2);
+
+    m_left = new QStackedWidget(central);
+    m_left->setObjectName(QStringLiteral("stackedWidget_left"));
+    m_left->setMinimumSize(520, 320);
+    m_left->setMaximumSize(16020, 300);
+    m_add = new Vtl15CdbAddNew();
+    m_add->setObjectName(QStringLiteral("widgetAdd"));
+    stackPage(m_left, "page_11", m_add);
+    m_edit = new Vtl15CdbEdit();
+    m_edit->setObjectName(QStringLiteral("widgetEdit"));
+    stackPage(m_left, "page_12", m_edit);
+    m_remove = new Vtl15CdbRemove();
+    m_remove->setObjectName(QStringLiteral("widgetRemove"));
+    stackPage(m_left, "page_13", m_remove);
+    grid->addWidget(m_left, 2, 0);
+
+    // The right area holds the side pages of an entry; of them only the access-code page
+    // exists yet, so the add and edit pages keep their GSM and Wi-Fi buttons disabled.
+    m_right = new QStackedWidget(central);
+    m_right->setObjectName(QStringLiteral("stackedWidget_right"));
+    m_right->setMinimumSize(600, 320);
+    m_right->setMaximumHeight(300);
+    stackPage(m_right, "page_Empty", nullptr);
+    m_devicePin = new Vtl15CdbDevicePin();
+    m_devicePin->setObjectName(QStringLiteral("widgetDevicePin"));
+    stackPage(m_right, "page_21", m_devicePin);
+    grid->addWidget(m_right, 2, 1);
+    setCentralWidget(central);
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->setWindowTitle(QStringLiteral("toolBar"));
+    m_toolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    m_toolBar->addAction(m_actionAdd);
+    m_toolBar->addAction(m_actionEdit);
+    m_toolBar->addAction(m_actionRemove);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_actionConnect);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_actionClose);
+    retranslate();
+    m_add->setSidePagesAvailable(true, false);
+    m_edit->setSidePagesAvailable(true, false);
+
+    updateIcons();
+    setContextMenuPolicy(Qt::NoContextMenu);
+    m_toolBar->setToolButtonStyle(
+        Vtl15CagPresenterConfiguration::instance()->configuration()->display().toolButtonStyle());
+
+    m_proxy = new Vtl15CagSortFilterProxyModel(this);
+    m_proxy->setSourceModel(&m_model);
+    m_proxy->setDynamicSortFilter(true);
+    m_proxy->sort(Vtl15CdbRegisteredDevicesTableModel::Column_Serial, Qt::AscendingOrder);
+    m_proxy->setFilterKeyColumn(Vtl15CdbRegisteredDevicesTableModel::Column_Serial);
+    m_table->sortByColumn(Vtl15CdbRegisteredDevicesTableModel::Column_Serial, Qt::AscendingOrder);
+    m_table->setModel(m_proxy);
+
+    QHeaderView* header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(Vtl15CdbRegisteredDevicesTableModel::Column_Description,
+                                 QHeaderView::Stretch);
+
+    connect(m_actionAdd, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotAdd);
+    connect(m_actionEdit, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotEdit);
+    connect(m_actionRemove, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotRemove);
+    connect(m_actionConnect, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotConnect);
+    connect(m_actionClose, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotClose);
+    connect(m_reminder, &QGroupBox::clicked, this, &Vtl15CwiAnalyzerBase::slotWarningChanged);
+    connect(m_validity, QOverload<int>::of(&QComboBox::activated), this,
+            &Vtl15CwiAnalyzerBase::slotCalibrationChanged);
+    connect(m_remind, QOverload<int>::of(&QComboBox::activated), this,
+            &Vtl15CwiAnalyzerBase::slotRemainderChanged);
+    connect(m_proxy, &QAbstractItemModel::modelReset, this,
+            &Vtl15CwiAnalyzerBase::slotUpdateButtons);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &Vtl15CwiAnalyzerBase::slotUpdateButtons);
+    connect(m_add, &Vtl15CdbAddNew::signalReject, this, &Vtl15CwiAnalyzerBase::slotDialogReject);
+    connect(m_add, &Vtl15CdbAddNew::signalAccept, this, &Vtl15CwiAnalyzerBase::slotDialogAccept);
+    connect(m_edit, &Vtl15CdbEdit::signalReject, this, &Vtl15CwiAnalyzerBase::slotDialogReject);
+    connect(m_edit, &Vtl15CdbEdit::signalAccept, this, &Vtl15CwiAnalyzerBase::slotDialogAccept);
+    connect(m_remove, &Vtl15CdbRemove::signalReject, this, &Vtl15CwiAnalyzerBase::slotDialogReject);
+    connect(m_remove, &Vtl15CdbRemove::signalAccept, this, &Vtl15CwiAnalyzerBase::slotDialogAccept);
+    connect(m_add, &Vtl15CdbAddNew::signalChangePin, this,
+            &Vtl15CwiAnalyzerBase::slotDialogDevicePin);
+    connect(m_edit, &Vtl15CdbEdit::signalChangePin, this,
+            &Vtl15CwiAnalyzerBase::slotDialogDevicePin);
+    connect(m_devicePin, &Vtl15CdbDevicePin::signalReject, this,
+            &Vtl15CwiAnalyzerBase::slotDialogDevicePinReject);
+    connect(m_devicePin, &Vtl15CdbDevicePin::signalAccept, this,
+            &Vtl15CwiAnalyzerBase::slotDialogDevicePinAccept);
+
+    // Escape closes the window; a later retranslate gives Close its "Ctrl+W" again.
+    m_actionClose->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_left->hide();
+    m_right->setCurrentIndex(kRightEmptyPage);
+    m_right->hide();
+    connect(Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
+            &Vtl15CwiAnalyzerBase::slotTaskCompleted);
+    setWindowFlags(Qt::WindowFlags());
+    slotUpdateButtons();
+    show();
+}
+
+Vtl15CwiAnalyzerBase::~Vtl15CwiAnalyzerBase()
+{
+    // The view and the proxy go before the model they look at.
+    delete m_table;
+    m_table = nullptr;
+    delete m_proxy;
+    m_proxy = nullptr;
+}
+
+void Vtl15CwiAnalyzerBase::retranslate()
+{
+    m_actionAdd->setText(tr("Add"));
+    m_actionAdd->setToolTip(tr("Add"));
+    m_actionAdd->setShortcut(QKeySequence(tr("Ins")));
+    m_actionEdit->setText(tr("Edit"));
+    m_actionEdit->setToolTip(tr("Edit"));
+    m_actionEdit->setShortcut(QKeySequence(tr("Alt+Return")));
+    m_actionRemove->setText(tr("Remove"));
+    m_actionRemove->setToolTip(tr("Remove"));
+    m_actionRemove->setShortcut(QKeySequence(tr("Del")));
+    m_actionClose->setText(tr("Close"));
+    m_actionClose->setToolTip(tr("Close"));
+    m_actionClose->setShortcut(QKeySequence(tr("Ctrl+W")));
+    m_actionConnect->setText(tr("Connect selected"));
+    m_actionConnect->setToolTip(tr("Connect selected "));
+    m_actionConnect->setShortcut(QKeySequence(tr("Ctrl+Shift+Return")));
+    m_reminder->setTitle(tr("Certificate of Calibration"));
+    m_validityLabel->setText(tr("Validity period:"));
+    m_validity->setItemText(0, tr("6 months"));
+    m_validity->setItemText(1, tr("12 months"));
+    m_validity->setItemText(2, tr("18 months"));
+    m_validity->setItemText(3, tr("24 months"));
+    m_remindLabel->setText(tr("Remind before:"));
+    m_remind->setItemText(0, tr("week"));
+    m_remind->setItemText(1, tr("two weeks"));
+    m_remind->setItemText(2, tr("month"));
+    m_devices->setTitle(tr("Registered devices"));
+    m_add->retranslate();
+    m_edit->retranslate();
+    m_remove->retranslate();
+    m_devicePin->retranslate();
+
+    m_model.retranslate();
+    if (m_table->model()) {
+        QHeaderView* header = m_table->horizontalHeader();
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(Vtl15CdbRegisteredDevicesTableModel::Column_Description,
+                                     QHeaderView::Stretch);
+    }
+}
+
+void Vtl15CwiAnalyzerBase::updateIcons()
+{
+    QString prefix;
+    int size = kIconSizePx;
+    if (Vtl15CagScreenGeometry().isLargeScreen()) {
+        prefix = QStringLiteral("hd_");
+        size = kLargeIconSizePx;
+    }
+    m_toolBar->setIconSize(QSize(size, size));
+    const QString folder = QStringLiteral(":pixmaps/dialogs/analyzerbase/") + prefix;
+    m_actionAdd->setIcon(
+        QIcon(QPixmap(folder + QStringLiteral("icon_analyzers_base_add_new_analyser.png"))));
+    m_actionEdit->setIcon(
+        QIcon(QPixmap(folder + QStringLiteral("icon_analyzers_base_edit_analyser.png"))));
+    m_actionRemove->setIcon(
+        QIcon(QPixmap(folder + QStringLiteral("icon_analyzers_base_delete_analyser.png"))));
+    m_actionConnect->setIcon(
+        QIcon(QPixmap(folder + QStringLiteral("icon_analyzers_base_connect_selected.png"))));
+}
+
+void Vtl15CwiAnalyzerBase::refresh()
+{
+    retranslate();
+    m_table->reset();
+    slotUpdateButtons();
+    const Vtl15CpcAnalyzerBase& settings = reminderSettings();
+    m_reminder->setChecked(settings.isWarning());
+    m_validity->setEnabled(settings.isWarning());
+    m_remind->setEnabled(settings.isWarning());
+    m_validity->setCurrentIndex(calibrationItems().value(settings.calibrationPeriod(), 0));
+    m_remind->setCurrentIndex(remainderItems().value(settings.remainderPeriod(), 0));
+}
+
+void Vtl15CwiAnalyzerBase::setListEnabled(bool enabled)
+{
+    m_table->setEnabled(enabled);
+    m_actionAdd->setEnabled(enabled);
+    m_actionEdit->setEnabled(enabled);
+    m_actionRemove->setEnabled(enabled);
+    m_actionConnect->setEnabled(enabled);
+    slotUpdateButtons();
+}
+
+void Vtl15CwiAnalyzerBase::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    refresh();
+    m_table->setFocus(Qt::OtherFocusReason);
+}
+
+int Vtl15CwiAnalyzerBase::selectedRow() const
+{
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows(0);
+    if (rows.isEmpty())
+        return -1;
+    return rows.first().data(Vtl15CdbRegisteredDevicesTableModel::kRowRole).toInt();
+}
+
+void Vtl15CwiAnalyzerBase::slotUpdateButtons()
+{
+    const bool selected = !m_table->selectionModel()->selectedRows(0).isEmpty();
+    m_actionEdit->setEnabled(selected);
+    m_actionRemove->setEnabled(selected);
+    m_actionConnect->setEnabled(selected);
+}
+
+void Vtl15CwiAnalyzerBase::openLeftPage(int page)
+{
+    setListEnabled(false);
+    m_right->setCurrentIndex(kRightEmptyPage);
+    m_right->show();
+    m_left->setCurrentIndex(page);
+    m_left->show();
+}
+
+void Vtl15CwiAnalyzerBase::slotAdd()
+{
+    openLeftPage(LeftPage_Add);
+    m_add->reset();
+}
+
+void Vtl15CwiAnalyzerBase::slotEdit()
+{
+    openLeftPage(LeftPage_Edit);
+    const int row = selectedRow();
+    if (row >= 0)
+        m_edit->setRow(row);
+}
+
+void Vtl15CwiAnalyzerBase::slotRemove()
+{
+    openLeftPage(LeftPage_Remove);
+    const int row = selectedRow();
+    if (row >= 0) {
+        m_remove->setIndex(row);
+        m_remove->updateQuestion();
+    }
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogReject()
+{
+    setListEnabled(true);
+    m_right->setCurrentIndex(kRightEmptyPage);
+    m_right->hide();
+    m_left->hide();
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogAccept()
+{
+    slotDialogReject();
+    // A failed write is not reported here: the list in memory keeps the change, and each save
+    // warns in the log itself.
+    Vtl15CagConfigurationTracker::instance()->saveUserSettings();
+    Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::instance()->save();
+}
+
+void Vtl15CwiAnalyzerBase::slotConnect()
+{
+    if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid()) {
+        Vtl15IdgMessages::exec(kAlreadyConnectedMessage);
+        return;
+    }
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    connectWith(
+        Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::instance()->device(row).medium());
+}
+
+void Vtl15CwiAnalyzerBase::connectWith(const Vtl15::Vtl15Imd& rDescriptor)
+{
+    if (m_wizard.isNull()) {
+        qWarning() << "no connection wizard";
+        return;
+    }
+    Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter* devices =
+        Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::instance();
+    devices->setSearchedSerial(rDescriptor.serial());
+    m_wizard->exec();
+    devices->setSearchedSerial(QString());
+}
+
+void Vtl15CwiAnalyzerBase::slotClose()
+{
+    QWidget* screen = parentWidget();
+    if (screen && screen->parentWidget())
+        screen->parentWidget()->close();
+}
+
+void Vtl15CwiAnalyzerBase::slotWarningChanged()
+{
+    reminderSettings().setWarning(m_reminder->isChecked());
+    refresh();
+}
+
+void Vtl15CwiAnalyzerBase::slotCalibrationChanged(int iIndex)
+{
+    reminderSettings().setCalibrationPeriod(keyOfItem(calibrationItems(), iIndex));
+    refresh();
+}
+
+void Vtl15CwiAnalyzerBase::slotRemainderChanged(int iIndex)
+{
+    reminderSettings().setRemainderPeriod(keyOfItem(remainderItems(), iIndex));
+    refresh();
+}
+
+QString Vtl15CwiAnalyzerBase::settingName(int kind)
+{
+    const auto name = settingNames().constFind(kind);
+    return name == settingNames().constEnd() ? QStringLiteral("Invalid setting") : tr(name.value());
+}
+
+QString Vtl15CwiAnalyzerBase::mediumText(Vtl15Imd::Medium medium)
+{
+    const auto text = mediumTexts().constFind(medium);
+    if (text == mediumTexts().constEnd()) {
+        qWarning() << "Invalid medium type:" << Vtl15Imd::mediumName(medium);
+        return QStringLiteral("#Invalid#");
+    }
+    return tr(text.value());
+}
+
+Vtl15Imd Vtl15CwiAnalyzerBase::currentDescriptor() const
+{
+    return m_left->currentIndex() == LeftPage_Add ? m_add->descriptor() : m_edit->descriptor();
+}
+
+void Vtl15CwiAnalyzerBase::checkConnection(bool& rbConnected, bool& rbProper,
+                                           const Vtl15::Vtl15Imd& rDescriptor)
+{
+    const Vtl15CmgAnalyzerUnit present = presentUnit();
+    rbConnected = present.isValid();
+    rbProper = rDescriptor.module() == present.medium().module()
+        && rDescriptor.serial() == present.medium().serial();
+}
+
+bool Vtl15CwiAnalyzerBase::checkMedium(const Vtl15::Vtl15Imd& rDecriptor,
+                                       Vtl15::Vtl15Imd::Medium eMedium)
+{
+    const Vtl15Imd onMedium(rDecriptor.name(), rDecriptor.serial(), rDecriptor.board(),
+                            rDecriptor.firmware(), rDecriptor.module(), rDecriptor.path(), eMedium);
+    return Vtl15CagUnitsTransfer::instance()->isPresentUnit(onMedium);
+}
+
+bool Vtl15CwiAnalyzerBase::canChangeOnline(const Vtl15Imd& descriptor, int kind)
+{
+    bool connected = false;
+    bool proper = false;
+    checkConnection(connected, proper, descriptor);
+    if (!connected) {
+        connectWith(descriptor);
+        checkConnection(connected, proper, descriptor);
+    }
+    if (!connected) {
+        Vtl15IdgMessages::exec(kNotConnectedMessage);
+        return false;
+    }
+    if (!proper) {
+        Vtl15IdgMessages::exec(kOtherAnalyzerMessage);
+        return false;
+    }
+    if (!checkMedium(descriptor, Vtl15Imd::Medium_Usb)
+        && !checkMedium(descriptor, Vtl15Imd::Medium_Radio)) {
+        showMediumWarning(kind);
+        return false;
+    }
+    return true;
+}
+
+void Vtl15CwiAnalyzerBase::showMediumWarning(int kind)
+{
+    Vtl15IdgMessages::exec(
+        kInadequateMediumMessage,
+        {settingName(kind), mediumText(Vtl15Imd::Medium_Usb), mediumText(Vtl15Imd::Medium_Radio)});
+}
+
+void Vtl15CwiAnalyzerBase::closeRightPage()
+{
+    m_right->setCurrentIndex(RightPage_Empty);
+    m_left->setEnabled(true);
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogDevicePin()
+{
+    const Vtl15Imd descriptor = currentDescriptor();
+    const bool online = canChangeOnline(descriptor, Setting_Pin);
+    m_devicePin->setOffline(!online);
+    m_devicePin->setAnalyzerType(descriptor.module());
+    m_devicePin->clear();
+    // A refusal while an analyzer is connected was explained by a message; the page stays
+    // closed. Without a connection the PIN goes into the database only.
+    if (!online && presentUnit().isValid()) {
+        m_right->setCurrentIndex(RightPage_Empty);
+        return;
+    }
+    m_right->setCurrentIndex(RightPage_DevicePin);
+    m_left->setEnabled(false);
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogDevicePinAccept()
+{
+    closeRightPage();
+    const QString pin = m_devicePin->pin();
+    m_edit->setAccessCode(pin);
+    m_add->setAccessCode(pin);
+    if (presentUnit().isValid())
+        writeAnalyzerCode(pin);
+    m_add->setAutoPinEnabled(true);
+    m_add->setAutoPin(true);
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogDevicePinReject()
+{
+    closeRightPage();
+    m_add->setAutoPinEnabled(false);
+    m_add->setAutoPin(false);
+}
+
+void Vtl15CwiAnalyzerBase::queueOperation(const Vtl15Imo& operation)
+{
+    const Vtl15CmgTask task(presentUnit(), operation);
+    m_pendingTaskIds.append(int(task.id()));
+    // A refused task keeps its identifier: it never completes, so it never reaches
+    // processOperation.
+    Vtl15CagTaskAdmiral::instance()->queueTask(task);
+}
+
+void Vtl15CwiAnalyzerBase::writeAnalyzerCode(const QString& code)
+{
+    Vtl15CmotAnalyzerCodeWrite operation;
+    operation.setCode(code);
+    queueOperation(operation);
+}
+
+void Vtl15CwiAnalyzerBase::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
+{
+    if (!task.operation())
+        return;
+    const int index = m_pendingTaskIds.indexOf(int(task.id()));
+    if (index < 0)
+        return;
+    m_pendingTaskIds.removeAt(index);
+    processOperation(task.operation());
+}
+
+void Vtl15CwiAnalyzerBase::processOperation(Vtl15Imo* operation)
+{
+    if (!operation)
+        return;
+    switch (operation->type()) {
+    case Vtl15Imo::Operation_AnalyzerCodeWrite:
+        Vtl15IdgMessages::exec(operation->status() == Status_Ok ? kSettingDoneMessage
+                                                                : kSettingFailedMessage);
+        break;
+    default: break;
+    }
+}
+
+} // namespace Vtl15

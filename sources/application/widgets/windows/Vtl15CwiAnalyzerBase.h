@@ -1,0 +1,153 @@
+#pragma once
+
+#include "Vtl15CdbRegisteredDevicesTableModel.h"
+#include "Vtl15CmgTask.h"
+#include "Vtl15Imd.h"
+
+#include <QtCore/QList>
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QMainWindow>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QStackedWidget;
+class QTableView;
+class QToolBar;
+
+namespace Vtl15 {
+
+class Vtl15CagSortFilterProxyModel;
+class Vtl15CdbAddNew;
+class Vtl15CdbDevicePin;
+class Vtl15CdbEdit;
+class Vtl15CdbRemove;
+class Vtl15Imo;
+
+// The analyzer database window: the registered analyzers sorted by serial number, the add, edit
+// and remove pages in a stacked area under the list, the connection to the selected analyzer and
+// the calibration-reminder settings of the program configuration. Embedded in the analyzer-base
+// screen, which owns it. GUI thread.
+class Vtl15CwiAnalyzerBase : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Pages of the left stacked area.
+    enum LeftPage : int {
+        LeftPage_Add = 0,
+        LeftPage_Edit = 1,
+        LeftPage_Remove = 2
+    };
+
+    // Pages of the right stacked area; the SIM PIN, GSM and Wi-Fi pages are not built yet.
+    enum RightPage : int {
+        RightPage_Empty = 0,
+        RightPage_DevicePin = 1
+    };
+    // The settings an entry's side pages change, as message 64 names them.
+    enum SettingKind : int {
+        Setting_Pin = 0,
+        Setting_Gsm = 1,
+        Setting_WiFi = 2
+    };
+
+    explicit Vtl15CwiAnalyzerBase(QWidget* parent = nullptr);
+    ~Vtl15CwiAnalyzerBase() override;
+
+    virtual void retranslate();
+    virtual void updateIcons();
+    // Handles a finished operation this window queued (each exactly once).
+    virtual void processOperation(Vtl15Imo* operation);
+    // Brings the table and the reminder controls up to date.
+    void refresh();
+    // Enables the list and its commands; Edit, Remove and Connect then follow the selection.
+    void setListEnabled(bool enabled);
+
+    // The connection wizard that Connect runs (the program's long-lived one, set by the
+    // user-interface controller; not owned). Without it Connect warns and connects nothing.
+    void setConnectionWizard(QDialog* wizard) { m_wizard = wizard; }
+    QDialog* connectionWizard() const { return m_wizard.data(); }
+
+    Vtl15CdbRegisteredDevicesTableModel& model() { return m_model; }
+    QTableView* tableView() const { return m_table; }
+    QStackedWidget* leftArea() const { return m_left; }
+    QStackedWidget* rightArea() const { return m_right; }
+    Vtl15CdbAddNew* addPage() const { return m_add; }
+    Vtl15CdbEdit* editPage() const { return m_edit; }
+    Vtl15CdbRemove* removePage() const { return m_remove; }
+    Vtl15CdbDevicePin* devicePinPage() const { return m_devicePin; }
+    // The task identifiers queued by this window and not completed yet.
+    const QList<int>& pendingTaskIds() const { return m_pendingTaskIds; }
+
+    // The name of a setting kind in message 64; "Invalid setting" for another value.
+    static QString settingName(int kind);
+    // The name of a medium in message 64; "#Invalid#" (and a warning) for another medium.
+    static QString mediumText(Vtl15Imd::Medium medium);
+
+public slots:
+    void slotAdd();
+    void slotEdit();
+    void slotRemove();
+    void slotConnect();
+    void slotClose();
+    void slotWarningChanged();
+    void slotCalibrationChanged(int iIndex);
+    void slotRemainderChanged(int iIndex);
+    void slotDialogReject();
+    void slotDialogAccept();
+    void slotDialogDevicePin();
+    void slotDialogDevicePinReject();
+    void slotDialogDevicePinAccept();
+    void checkConnection(bool& rbConnected, bool& rbProper, const Vtl15::Vtl15Imd& rDescriptor);
+    bool checkMedium(const Vtl15::Vtl15Imd& rDecriptor, Vtl15::Vtl15Imd::Medium eMedium);
+    void connectWith(const Vtl15::Vtl15Imd& rDescriptor);
+    void slotUpdateButtons();
+    void slotTaskCompleted(Vtl15::Vtl15CmgTask task);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The visible-list row of the first selected table row; -1 without a selection.
+    int selectedRow() const;
+    void openLeftPage(int page);
+    void closeRightPage();
+    // The entry of the open add or edit page.
+    Vtl15Imd currentDescriptor() const;
+    // Whether the side page of the kind may exchange its values with the connected analyzer;
+    // asks for a connection first and explains a refusal with a message.
+    bool canChangeOnline(const Vtl15Imd& descriptor, int kind);
+    void showMediumWarning(int kind);
+    void queueOperation(const Vtl15Imo& operation);
+    void writeAnalyzerCode(const QString& code);
+
+    Vtl15CdbRegisteredDevicesTableModel m_model;
+    QList<int> m_pendingTaskIds;
+    QPointer<QDialog> m_wizard;
+    Vtl15CagSortFilterProxyModel* m_proxy = nullptr;
+    QAction* m_actionAdd = nullptr;
+    QAction* m_actionEdit = nullptr;
+    QAction* m_actionRemove = nullptr;
+    QAction* m_actionClose = nullptr;
+    QAction* m_actionConnect = nullptr;
+    QGroupBox* m_reminder = nullptr;
+    QLabel* m_validityLabel = nullptr;
+    QComboBox* m_validity = nullptr;
+    QLabel* m_remindLabel = nullptr;
+    QComboBox* m_remind = nullptr;
+    QGroupBox* m_devices = nullptr;
+    QTableView* m_table = nullptr;
+    QStackedWidget* m_left = nullptr;
+    QStackedWidget* m_right = nullptr;
+    Vtl15CdbAddNew* m_add = nullptr;
+    Vtl15CdbEdit* m_edit = nullptr;
+    Vtl15CdbRemove* m_remove = nullptr;
+    Vtl15CdbDevicePin* m_devicePin = nullptr;
+    QToolBar* m_toolBar = nullptr;
+};
+
+} // namespace Vtl15

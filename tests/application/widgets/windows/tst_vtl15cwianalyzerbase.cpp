@@ -1,0 +1,421 @@
+// ctest-labels: gui
+// ctest-links: vtl_models_catalogue
+#include "ModelModules.h"
+#include "RecordedMessages.h"
+#include "UserFiles.h"
+#include "UserFolders.h"
+#include "Vtl15CagConfigurationTracker.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagRegisteredDevices.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CdbAddNew.h"
+#include "Vtl15CdbDevicePin.h"
+#include "Vtl15CdbEdit.h"
+#include "Vtl15CmotAnalyzerCodeWrite.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15CwiAnalyzerBase.h"
+#include "VtlTest.h"
+
+#include <QtCore/QFile>
+#include <QtTest/QtTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTableView>
+#include <QtWidgets/QToolButton>
+
+using namespace Vtl15;
+
+namespace {
+
+// The connection wizard as the window runs it: remembers the scan filter it ran under.
+class RecordingWizard final : public QDialog
+{
+public:
+    int exec() override
+    {
+        filters << Vtl15CagRegisteredDevices::instance()->searchedSerial();
+        return QDialog::Rejected;
+    }
+    QStringList filters;
+};
+
+Vtl15CmgAnalyzerUnit entry(const QString& serial)
+{
+    return Vtl15CmgAnalyzerUnit(Vtl15Imd(QStringLiteral("OQT-R35"), serial, QString(), QString(),
+                                         QStringLiteral("OQT-R35"), QString(),
+                                         Vtl15Imd::Medium_Usb),
+                                QVariant());
+}
+
+} // namespace
+
+// The analyzer database window: browsing and editing states, what accepting and rejecting a
+// page writes, the reminder settings, Connect and Close.
+class TstVtl15CwiAnalyzerBase : public QObject
+{
+    Q_OBJECT
+
+    VtlTest::TemporaryUserFolders m_folders;
+
+    Vtl15CagRegisteredDevices& devices() { return *Vtl15CagRegisteredDevices::instance(); }
+    Vtl15CpcAnalyzerBase& reminder()
+    {
+        return Vtl15CagPresenterConfiguration::instance()->configuration()->analyzerBase();
+    }
+    static QAction* action(Vtl15CwiAnalyzerBase& window, const char* name)
+    {
+        return window.findChild<QAction*>(QLatin1String(name));
+    }
+    static QString configurationFile()
+    {
+        return writableUserConfigurationFile(Vtl15CagConfigurationTracker::userName());
+    }
+    // Edit, Remove and Connect, in this order.
+    static QList<bool> entryCommands(Vtl15CwiAnalyzerBase& window)
+    {
+        return {action(window, "actionTB2")->isEnabled(), action(window, "actionTB3")->isEnabled(),
+                action(window, "actionTB4")->isEnabled()};
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(installProgramModels(false)); }
+    void cleanupTestCase() { Vtl15CagTaskAdmiral::instance()->shutdown(); }
+
+    void init()
+    {
+        QFile::remove(writableRegisteredAnalyzersFile());
+        QFile::remove(configurationFile());
+        devices().clear();
+        devices().add(entry(QStringLiteral("PB0003")));
+        devices().add(entry(QStringLiteral("PA0002")));
+        devices().add(entry(QStringLiteral("PA0001")));
+        devices().setModified(false);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
+        Vtl15CagPresenterConfiguration::instance()->configuration()->analyzer().setType(
+            QStringLiteral("OQT-R35"));
+    }
+
+    void browsingFollowsTheSelection()
+    {
+        Vtl15CwiAnalyzerBase window;
+        QTableView* table = window.tableView();
+        QCOMPARE(table->model()->index(0, 2).data().toString(), QStringLiteral("PA0001"));
+        QCOMPARE(table->model()->index(2, 2).data().toString(), QStringLiteral("PB0003"));
+        QCOMPARE(table->horizontalHeader()->sectionResizeMode(3), QHeaderView::Stretch);
+        QVERIFY(window.leftArea()->isHidden());
+        QVERIFY(window.rightArea()->isHidden());
+        QCOMPARE(entryCommands(window), (QList<bool>{false, false, false}));
+        QVERIFY(action(window, "actionTB1")->isEnabled());
+
+        table->selectRow(1);
+        QCOMPARE(entryCommands(window), (QList<bool>{true, true, true}));
+        table->clearSelection();
+        QCOMPARE(entryCommands(window), (QList<bool>{false, false, false}));
+        QVERIFY(action(window, "actionTB1")->isEnabled());
+    }
+
+    // Each page opens in the left area with the list and Add disabled; rejecting restores the
+    // browsing state and writes nothing, accepting writes both files.
+    void pagesOpenAndClose_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QStringList>("serials");
+        const QStringList unchanged{"PB0003", "PA0002", "PA0001"};
+        QTest::newRow("add, rejected") << "actionTB1" << 0 << false << unchanged;
+        QTest::newRow("add, accepted")
+            << "actionTB1" << 0 << true << QStringList{"PB0003", "PA0002", "PA0001", "PA0007"};
+        QTest::newRow("edit, rejected") << "actionTB2" << 1 << false << unchanged;
+        QTest::newRow("edit, accepted") << "actionTB2" << 1 << true << unchanged;
+        QTest::newRow("remove, rejected") << "actionTB3" << 2 << false << unchanged;
+        QTest::newRow("remove, accepted")
+            << "actionTB3" << 2 << true << QStringList{"PB0003", "PA0001"};
+    }
+    void pagesOpenAndClose()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, page);
+        QFETCH(bool, accept);
+        QFETCH(QStringList, serials);
+        Vtl15CwiAnalyzerBase window;
+        window.tableView()->selectRow(1);
+        action(window, qPrintable(command))->trigger();
+        QVERIFY(!window.leftArea()->isHidden());
+        QCOMPARE(window.leftArea()->currentIndex(), page);
+        QVERIFY(!window.rightArea()->isHidden());
+        QCOMPARE(window.rightArea()->currentIndex(), 0);
+        QVERIFY(!window.tableView()->isEnabled());
+        QVERIFY(!action(window, "actionTB1")->isEnabled());
+        QCOMPARE(entryCommands(window), (QList<bool>{true, true, true}));
+
+        QWidget* shown = window.leftArea()->currentWidget();
+        if (page == 0)
+            shown->findChild<QLineEdit*>(QStringLiteral("lineEdit_serial"))
+                ->setText(QStringLiteral("PA0007"));
+        if (page == 1)
+            shown->findChild<QLineEdit*>(QStringLiteral("lineEdit_note"))
+                ->setText(QStringLiteral("Edited"));
+        const char* button = !accept ? (page == 2 ? "toolButton_cancel" : "toolButton_Cancel")
+            : page == 2              ? "toolButton_remove"
+                                     : "toolButton_Ok";
+        QTest::mouseClick(shown->findChild<QToolButton*>(QLatin1String(button)), Qt::LeftButton);
+
+        QVERIFY(window.leftArea()->isHidden());
+        QVERIFY(window.rightArea()->isHidden());
+        QVERIFY(window.tableView()->isEnabled());
+        QVERIFY(action(window, "actionTB1")->isEnabled());
+        QCOMPARE(QFile::exists(configurationFile()), accept);
+        QCOMPARE(QFile::exists(writableRegisteredAnalyzersFile()), accept);
+        QStringList left;
+        for (int i = 0; i < devices().count(); ++i)
+            left << devices().device(i).medium().serial();
+        QCOMPARE(left, serials);
+        // The second row of the sorted table is PA0002, the second entry of the list.
+        QCOMPARE(devices().device(1).notes() == QStringLiteral("Edited"), page == 1 && accept);
+    }
+
+    void reminderSettings_data()
+    {
+        QTest::addColumn<int>("calibrationItem");
+        QTest::addColumn<int>("remainderItem");
+        QTest::addColumn<int>("calibration");
+        QTest::addColumn<int>("remainder");
+        QTest::newRow("18 months, two weeks") << 2 << 1 << 2 << 1;
+        QTest::newRow("6 months, week") << 0 << 0 << 0 << 0;
+        QTest::newRow("24 months, month") << 3 << 2 << 3 << 2;
+    }
+    void reminderSettings()
+    {
+        QFETCH(int, calibrationItem);
+        QFETCH(int, remainderItem);
+        QFETCH(int, calibration);
+        QFETCH(int, remainder);
+        reminder().setWarning(false);
+        Vtl15CwiAnalyzerBase window;
+        auto* group = window.findChild<QGroupBox*>(QStringLiteral("groupBox"));
+        auto* validity = window.findChild<QComboBox*>(QStringLiteral("comboBox_1"));
+        auto* remind = window.findChild<QComboBox*>(QStringLiteral("comboBox_2"));
+        QVERIFY(!group->isChecked());
+        QVERIFY(!validity->isEnabled());
+        QVERIFY(!remind->isEnabled());
+
+        group->setChecked(true);
+        window.slotWarningChanged();
+        QVERIFY(reminder().isWarning());
+        QVERIFY(validity->isEnabled());
+        QVERIFY(remind->isEnabled());
+        window.slotCalibrationChanged(calibrationItem);
+        window.slotRemainderChanged(remainderItem);
+        QCOMPARE(int(reminder().calibrationPeriod()), calibration);
+        QCOMPARE(int(reminder().remainderPeriod()), remainder);
+        QCOMPARE(validity->currentIndex(), calibrationItem);
+        QCOMPARE(remind->currentIndex(), remainderItem);
+        // Only in memory until the next save of the configuration.
+        QVERIFY(!QFile::exists(configurationFile()));
+    }
+
+    // Escape is Close's shortcut until the window's texts are applied again (every showing
+    // and every language change apply the form's "Ctrl+W").
+    void closeShortcutIsEscapeUntilRetranslated()
+    {
+        QWidget hiddenScreen;
+        auto* window = new Vtl15CwiAnalyzerBase(&hiddenScreen);
+        QCOMPARE(action(*window, "actionClose")->shortcut(), QKeySequence(Qt::Key_Escape));
+        window->retranslate();
+        QCOMPARE(action(*window, "actionClose")->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+W")));
+    }
+
+    void connectRunsTheWizardForTheSelectedSerial_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<QStringList>("filters");
+        QTest::newRow("not connected") << false << true << QList<int>() << QStringList{"PA0002"};
+        QTest::newRow("already connected") << true << true << QList<int>{60} << QStringList();
+        QTest::newRow("no selection") << false << false << QList<int>() << QStringList();
+    }
+    void connectRunsTheWizardForTheSelectedSerial()
+    {
+        QFETCH(bool, connected);
+        QFETCH(bool, selected);
+        QFETCH(QList<int>, messages);
+        QFETCH(QStringList, filters);
+        if (connected) {
+            Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit(
+                Vtl15Imd(QStringLiteral("OQT-R35"), QStringLiteral("PA0009"), QStringLiteral("1"),
+                         QStringLiteral("1.30"), QStringLiteral("OQT-R35"), QStringLiteral("/x"),
+                         Vtl15Imd::Medium_Usb),
+                QVariant(QStringLiteral("123"))));
+        }
+        VtlTest::RecordedMessages asked;
+        RecordingWizard wizard;
+        Vtl15CwiAnalyzerBase window;
+        window.setConnectionWizard(&wizard);
+        if (selected)
+            window.tableView()->selectRow(1);
+        window.slotConnect();
+        QCOMPARE(asked.ids(), messages);
+        QCOMPARE(wizard.filters, filters);
+        QCOMPARE(devices().searchedSerial(), QString());
+    }
+
+    // The GSM and Wi-Fi buttons open side pages this window does not hold yet, so they stay
+    // disabled; the PIN button opens the access-code page.
+    void onlyThePinButtonIsOffered()
+    {
+        Vtl15CwiAnalyzerBase window;
+        window.tableView()->selectRow(0);
+        window.slotAdd();
+        window.addPage()
+            ->findChild<QLineEdit*>(QStringLiteral("lineEdit_serial"))
+            ->setText(QStringLiteral("PA0005"));
+        window.slotEdit();
+        for (QWidget* page :
+             {static_cast<QWidget*>(window.addPage()), static_cast<QWidget*>(window.editPage())}) {
+            QVERIFY(page->findChild<QToolButton*>(QStringLiteral("toolButton_pin"))->isEnabled());
+            for (const char* name : {"toolButton_gsm", "toolButton_wifi"})
+                QVERIFY2(!page->findChild<QToolButton*>(QLatin1String(name))->isEnabled(), name);
+        }
+    }
+
+    // Without a connection (the wizard connects nothing) the PIN goes into the new entry only:
+    // the wizard looked for the entry's serial number, message 39 said why, nothing was sent.
+    void offlinePinGoesIntoTheEntry()
+    {
+        VtlTest::RecordedMessages asked;
+        RecordingWizard wizard;
+        Vtl15CwiAnalyzerBase window;
+        window.setConnectionWizard(&wizard);
+        window.slotAdd();
+        window.addPage()
+            ->findChild<QLineEdit*>(QStringLiteral("lineEdit_serial"))
+            ->setText(QStringLiteral("PA0005"));
+        QTest::mouseClick(
+            window.addPage()->findChild<QToolButton*>(QStringLiteral("toolButton_pin")),
+            Qt::LeftButton);
+        QCOMPARE(wizard.filters, QStringList{QStringLiteral("PA0005")});
+        QCOMPARE(asked.ids(), QList<int>{39});
+        QCOMPARE(window.rightArea()->currentIndex(), 1);
+        QVERIFY(!window.leftArea()->isEnabled());
+        QVERIFY(window.devicePinPage()
+                    ->findChild<QGroupBox*>(QStringLiteral("groupBox"))
+                    ->title()
+                    .endsWith(QStringLiteral("(offline)")));
+
+        window.devicePinPage()
+            ->findChild<QLineEdit*>(QStringLiteral("lineEdit_new_pin"))
+            ->setText(QStringLiteral("321"));
+        window.devicePinPage()
+            ->findChild<QLineEdit*>(QStringLiteral("lineEdit_confirm"))
+            ->setText(QStringLiteral("321"));
+        QTest::mouseClick(
+            window.devicePinPage()->findChild<QToolButton*>(QStringLiteral("toolButton_Ok")),
+            Qt::LeftButton);
+        QCOMPARE(window.rightArea()->currentIndex(), 0);
+        QVERIFY(window.leftArea()->isEnabled());
+        QVERIFY(window.pendingTaskIds().isEmpty());
+        QTest::mouseClick(
+            window.addPage()->findChild<QToolButton*>(QStringLiteral("toolButton_Ok")),
+            Qt::LeftButton);
+        const Vtl15CmgAnalyzerUnit added = devices().device(devices().count() - 1);
+        QCOMPARE(added.medium().serial(), QStringLiteral("PA0005"));
+        QCOMPARE(added.code().toString(), QStringLiteral("321"));
+        QVERIFY(added.autopin());
+        QVERIFY(QFile::exists(writableRegisteredAnalyzersFile()));
+    }
+
+    // A connected analyzer decides: another one or an unsuitable link refuses with a message
+    // and leaves the page closed; the edited one over USB opens it online.
+    void pinPageWithAConnection_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<int>("medium");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<int>("page");
+        QTest::newRow("another analyzer")
+            << "PA0009" << int(Vtl15Imd::Medium_Usb) << QList<int>{38} << 0;
+        QTest::newRow("edited analyzer over GSM")
+            << "PA0002" << int(Vtl15Imd::Medium_GSM) << QList<int>{64} << 0;
+        QTest::newRow("edited analyzer over USB")
+            << "PA0002" << int(Vtl15Imd::Medium_Usb) << QList<int>() << 1;
+        QTest::newRow("edited analyzer over the radio")
+            << "PA0002" << int(Vtl15Imd::Medium_Radio) << QList<int>() << 1;
+    }
+    void pinPageWithAConnection()
+    {
+        QFETCH(QString, serial);
+        QFETCH(int, medium);
+        QFETCH(QList<int>, messages);
+        QFETCH(int, page);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit(
+            Vtl15Imd(QStringLiteral("OQT-R35"), serial, QStringLiteral("1"), QStringLiteral("1.30"),
+                     QStringLiteral("OQT-R35"), QStringLiteral("/x"), Vtl15Imd::Medium(medium)),
+            QVariant(QStringLiteral("123"))));
+        VtlTest::RecordedMessages asked;
+        RecordingWizard wizard;
+        Vtl15CwiAnalyzerBase window;
+        window.setConnectionWizard(&wizard);
+        window.tableView()->selectRow(1);
+        window.slotEdit();
+        window.slotDialogDevicePin();
+        QVERIFY(wizard.filters.isEmpty());
+        QCOMPARE(asked.ids(), messages);
+        QCOMPARE(window.rightArea()->currentIndex(), page);
+        QCOMPARE(window.leftArea()->isEnabled(), page == 0);
+        if (messages == QList<int>{64})
+            QCOMPARE(asked.asked.first().second,
+                     (QStringList{QStringLiteral("PIN"), QStringLiteral("USB"),
+                                  QStringLiteral("XR-9")}));
+        if (page == 1) {
+            QCOMPARE(
+                window.devicePinPage()->findChild<QGroupBox*>(QStringLiteral("groupBox"))->title(),
+                QStringLiteral("Change device  PIN code"));
+            window.devicePinPage()
+                ->findChild<QLineEdit*>(QStringLiteral("lineEdit_new_pin"))
+                ->setText(QStringLiteral("456"));
+            window.devicePinPage()
+                ->findChild<QLineEdit*>(QStringLiteral("lineEdit_confirm"))
+                ->setText(QStringLiteral("456"));
+            window.devicePinPage()->slotChangePin();
+            // The code goes to the analyzer as a task and into the edited entry.
+            QCOMPARE(window.pendingTaskIds().size(), 1);
+            QCOMPARE(window.editPage()->unit().code().toString(), QStringLiteral("456"));
+        }
+    }
+
+    // Only the window's own tasks reach processOperation, each once; the outcome of a code
+    // write is told by message 22 or 21.
+    void finishedCodeWrites_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::newRow("written") << int(Status_Ok) << QList<int>{22};
+        QTest::newRow("refused") << int(Status_AlreadyExists) << QList<int>{21};
+    }
+    void finishedCodeWrites()
+    {
+        QFETCH(int, status);
+        QFETCH(QList<int>, messages);
+        VtlTest::RecordedMessages asked;
+        Vtl15CwiAnalyzerBase window;
+        Vtl15CmotAnalyzerCodeWrite write;
+        write.setCode(QStringLiteral("456"));
+        write.setStatus(Status(status));
+        window.slotTaskCompleted(Vtl15CmgTask(Vtl15CmgAnalyzerUnit(), write));
+        QVERIFY(asked.ids().isEmpty());
+        window.processOperation(&write);
+        QCOMPARE(asked.ids(), messages);
+    }
+};
+
+VTL_TEST_MAIN(TstVtl15CwiAnalyzerBase)
+#include "tst_vtl15cwianalyzerbase.moc"
