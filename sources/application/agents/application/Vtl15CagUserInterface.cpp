@@ -4,6 +4,7 @@
 #include "Vtl15CwsPlot.h"
 #include "Vtl15CwsReport.h"
 #include "Vtl15CwsStartup.h"
+#include "Vtl15CwsStatus.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -66,8 +67,14 @@ QWidget* Vtl15CagUserInterface::singleScreen(int type)
 {
     // One row per screen this build has; the other single-instance types show nothing yet.
     switch (type) {
+    case ScreenType_Status: return statusScreen();
     default: return nullptr;
     }
+}
+
+Vtl15CwsStatus* Vtl15CagUserInterface::statusScreen()
+{
+    return singleScreen<Vtl15CwsStatus>(ScreenType_Status);
 }
 
 void Vtl15CagUserInterface::closeScreen(int type)

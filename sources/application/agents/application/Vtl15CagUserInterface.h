@@ -18,6 +18,7 @@ namespace Vtl15 {
 class Vtl15CwsMain;
 class Vtl15CwsPlot;
 class Vtl15CwsReport;
+class Vtl15CwsStatus;
 class Vtl15Iws;
 
 // The controller of the user interface: owns the pointer to the main window (created on first
@@ -64,6 +65,9 @@ public:
     // connected analyzer.
     bool isAnalyzerScreenOpen() const;
     int activeScreenType() const;
+
+    // The control screen, created on first use.
+    Vtl15CwsStatus* statusScreen();
 
     Vtl15CwsPlot* newPlotWindow(bool pinned);
     Vtl15CwsReport* newReportWindow();
