@@ -1,8 +1,9 @@
 // ctest-labels: gui
 // ctest-links: vtl_agents_application
 // The control screen as the user-interface controller shows it: once, activated again when
-// shown again, its title and window, closing by the screen, by the window's Close (Escape) and
-// by deleting the screen, each taking the MDI sub-window along, and shown anew afterwards.
+// shown again, its title and window, the window titling the sub-window on a language change;
+// closing by the screen, by the window's Close (Escape) and by deleting the screen, each taking
+// the MDI sub-window along, and shown anew afterwards.
 #include "UserFolders.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CwiStatus.h"
@@ -60,6 +61,19 @@ private slots:
         QCOMPARE(subWindows(), 2);
         QCOMPARE(ui().statusScreen(), screen);
         QCOMPARE(ui().mdiArea()->activeSubWindow(), ui().subWindowOf(screen));
+    }
+
+    void languageChangeTitlesTheSubWindow()
+    {
+        ui().showScreen(kStatus);
+        Vtl15CwsStatus* screen = ui().statusScreen();
+        QMdiSubWindow* subWindow = ui().subWindowOf(screen);
+        subWindow->setWindowTitle(QStringLiteral("other"));
+        screen->setWindowTitle(QStringLiteral("other"));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(screen->statusWindow(), &change);
+        QCOMPARE(subWindow->windowTitle(), QStringLiteral("Control"));
+        QCOMPARE(screen->windowTitle(), QStringLiteral("Control"));
     }
 
     void closing_data()
