@@ -2753,6 +2753,45 @@ configuration</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwiStatus</name>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>Recording running</source>
+        <translation>Recording running</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Recording stopped</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation>TIME</translation>
+    </message>
+    <message>
+        <source> (%1 used)</source>
+        <translation> (%1 used)</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwiVoltageSettings</name>
     <message>
         <source>Basic</source>
@@ -2873,6 +2912,13 @@ configuration</translation>
     <message>
         <source>Report</source>
         <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwsStatus</name>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
     </message>
 </context>
 <context>
@@ -3316,6 +3362,113 @@ values</translation>
     <message>
         <source>A</source>
         <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwiStatus</name>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Analyzer info</source>
+        <translation>Analyzer info</translation>
+    </message>
+    <message>
+        <source>Analyzer type</source>
+        <translation>Analyzer type</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Location
+coordinates</source>
+        <translation>Location
+coordinates</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Charging state</source>
+        <translation>Charging state</translation>
+    </message>
+    <message>
+        <source>Power source</source>
+        <translation>Power source</translation>
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation>Software version</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Hardware version</translation>
+    </message>
+    <message>
+        <source>Recording info</source>
+        <translation>Recording info</translation>
+    </message>
+    <message>
+        <source>Analyzer status</source>
+        <translation>Analyzer status</translation>
+    </message>
+    <message>
+        <source>Configuration 
+number</source>
+        <translation>Configuration 
+number</translation>
+    </message>
+    <message>
+        <source>Memory available for
+Configuration No.</source>
+        <translation>Memory available for
+Configuration No.</translation>
+    </message>
+    <message>
+        <source>Estimated
+recording time</source>
+        <translation>Estimated
+recording time</translation>
+    </message>
+    <message>
+        <source>Detected events</source>
+        <translation>Detected events</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation>DURATION</translation>
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation>Current Configuration</translation>
+    </message>
+    <message>
+        <source>Recording control</source>
+        <translation>Recording control</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

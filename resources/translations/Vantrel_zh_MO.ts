@@ -2751,6 +2751,45 @@ configuration</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwiStatus</name>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording running</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>---</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>START</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TIME</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> (%1 used)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwiVoltageSettings</name>
     <message>
         <source>Basic</source>
@@ -2870,6 +2909,13 @@ configuration</source>
     <name>Vtl15::Vtl15CwsReport</name>
     <message>
         <source>Report</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwsStatus</name>
+    <message>
+        <source>Control</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3310,6 +3356,109 @@ values</source>
     </message>
     <message>
         <source>A</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwiStatus</name>
+    <message>
+        <source>Control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Location
+coordinates</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Charging state</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Software version</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration 
+number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Memory available for
+Configuration No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Estimated
+recording time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Detected events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>START</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DURATION</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current Configuration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -12,6 +12,7 @@
 #include "Vtl15CwsRecordingSettings.h"
 #include "Vtl15CwsReport.h"
 #include "Vtl15CwsStartup.h"
+#include "Vtl15CwsStatus.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -89,6 +90,7 @@ QWidget* Vtl15CagUserInterface::singleScreen(int type)
     case ScreenType_RecordingSettings: return recordingSettingsScreen();
     case ScreenType_Analysis: return analysisScreen();
     case ScreenType_AnalyzerBase: return analyzerBaseScreen();
+    case ScreenType_Status: return statusScreen();
     default: return nullptr;
     }
 }
@@ -117,6 +119,11 @@ Vtl15CwsAnalyzerBase* Vtl15CagUserInterface::analyzerBaseScreen()
     if (window && !window->connectionWizard())
         window->setConnectionWizard(Vtl15CagOtherDialogFactory::instance()->connectionDialog());
     return screen;
+}
+
+Vtl15CwsStatus* Vtl15CagUserInterface::statusScreen()
+{
+    return singleScreen<Vtl15CwsStatus>(ScreenType_Status);
 }
 
 void Vtl15CagUserInterface::closeScreen(int type)

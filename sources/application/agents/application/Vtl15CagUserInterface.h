@@ -23,6 +23,7 @@ class Vtl15CwsMain;
 class Vtl15CwsPlot;
 class Vtl15CwsRecordingSettings;
 class Vtl15CwsReport;
+class Vtl15CwsStatus;
 class Vtl15Iws;
 
 // The controller of the user interface: owns the pointer to the main window (created on first
@@ -82,6 +83,8 @@ public:
     // The analysis screen (type 7), created on first use; its page changes update the main
     // window's window menu.
     Vtl15CwsAnalysis* analysisScreen();
+    // The control screen, created on first use.
+    Vtl15CwsStatus* statusScreen();
 
     Vtl15CwsPlot* newPlotWindow(bool pinned);
     Vtl15CwsReport* newReportWindow();

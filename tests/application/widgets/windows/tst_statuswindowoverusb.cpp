@@ -1,0 +1,256 @@
+// ctest-labels: integration gui
+// ctest-links: vtl_simulator vtl_models_catalogue
+// The status and control window against a simulated OQT-R35 on a pseudo-terminal, through the
+// program's own module, the admiral and the transfer commander: shown, it polls the analyzer and
+// shows its stopped state; a settings read fills the point selector with the analyzer's point
+// names; Start with the active point's norm file missing shows the norm message and sends
+// nothing; Start starts a recording in the simulator and the window follows with "Recording
+// running", Stop stops it again. The live status data are filled by a small adapter on
+// the live handler's seam.
+#include "ModelModules.h"
+#include "ReadSettingsTelegram.h"
+#include "SimOptions.h"
+#include "SimR35Analyzer.h"
+#include "SimThread.h"
+#include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CclR35.h"
+#include "Vtl15CmgR35ModuleId.h"
+#include "Vtl15CmlR35.h"
+#include "Vtl15CmotUnitConnect.h"
+#include "Vtl15CmotUnitDisconnect.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15CplStatusData.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CpsGeneral.h"
+#include "Vtl15CwiStatus.h"
+#include "Vtl15IalR35.h"
+#include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15IdgMessages.h"
+#include "VtlTest.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr quint16 kPin = 123;
+constexpr int kStateStopped = 1;
+constexpr int kStateRecording = 2;
+
+// Writes the status answer of the point data into the live status data, as the live mode's
+// analyzer-status adapter does for the fields the window shows.
+class StatusAdapter final : public Vtl15IalR35
+{
+public:
+    Status adapt(Vtl15Imo::Operation operation, const Vtl15CmlR35& data) override
+    {
+        if (operation != Vtl15Imo::Operation_AnalyzerStatus)
+            return Status_ArgumentInvalid;
+        Vtl15CplStatusData& status =
+            Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData();
+        status.clear();
+        status.setText(Vtl15CplStatusData::Field_MeterName, QStringLiteral("OQT-R35"));
+        status.setText(Vtl15CplStatusData::Field_SerialNumber,
+                       data.analyzerStatus().serialNumber());
+        status.setText(Vtl15CplStatusData::Field_Reserved15, QStringLiteral("2"));
+        status.setText(Vtl15CplStatusData::Field_FreeMemory, QStringLiteral("75%"));
+        status.setRecordingState(data.analyzerStatus().isInProgress() ? kStateRecording
+                                                                      : kStateStopped);
+        status.setCurrentPoint(data.analyzerStatus().activePoint());
+        return Status_Ok;
+    }
+};
+
+// Records the numbers of the messages shown.
+class ShownMessages final : public Vtl15IdgMessages
+{
+public:
+    int execMessage(int id, const QStringList&) override
+    {
+        ids.append(id);
+        return 1;
+    }
+    QList<int> ids;
+};
+
+} // namespace
+
+class TstStatusWindowOverUsb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        const QString registry = m_folder.filePath(QStringLiteral("ports"));
+        qputenv("VTL_VIRTUAL_PORTS", registry.toUtf8());
+
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Pty;
+        options.registryFile = registry;
+        options.analyzers.first().pin = kPin;
+        options.cardFolder = m_folder.filePath(QStringLiteral("card"));
+        m_simulator = std::make_unique<Vtl::SimThread>(options);
+        QVERIFY(m_simulator->start());
+
+        QVERIFY(installProgramModels(false));
+        Vtl15IasSettingsDocuments::setInstalled(Vtl15CagPresenterSettings::instance());
+        Vtl15CagUnitsTransfer::instance()->attach();
+        Vtl15IdgMessages::setInstalled(&m_messages);
+    }
+
+    void cleanupTestCase()
+    {
+        Vtl15CagTaskAdmiral::instance()->shutdown();
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
+        Vtl15IdgMessages::setInstalled(nullptr);
+        if (m_simulator)
+            m_simulator->stop();
+    }
+
+    void pollsAndStartsAndStopsARecording()
+    {
+        Vtl15CwiStatus window;
+        const Vtl15CwiStatusForm& form = window.form();
+        window.show();
+        QCOMPARE(form.label_18->text(), QStringLiteral("Disconnected"));
+
+        QVERIFY(connectAnalyzer());
+        auto* live =
+            dynamic_cast<Vtl15CclR35*>(Vtl15CagTaskCommanderTransfer::presentLiveController());
+        QVERIFY(live);
+        StatusAdapter adapter;
+        live->setLiveAdapter(&adapter);
+        Vtl::SimR35Analyzer& analyzer = *m_simulator->analyzer();
+        QCOMPARE(analyzer.analyzerState(), kStateStopped);
+
+        // The once-a-second poll brings the analyzer's status.
+        QTRY_COMPARE_WITH_TIMEOUT(form.label_9->text(), QStringLiteral("OQT-R35"),
+                                  VtlTest::kWaitTimeoutMs);
+        QCOMPARE(form.label_18->text(), QStringLiteral("Recording stopped"));
+        QCOMPARE(form.label_10->text(), analyzer.identity().serialNumber);
+        // The simulator's card reports no used clusters for any point.
+        QCOMPARE(form.label_memoryAvailableForMeasurementPoint->text(),
+                 QStringLiteral("75% (0.00B used)"));
+        QVERIFY(form.toolButton_start->isEnabled());
+        QVERIFY(!form.toolButton_stop->isEnabled());
+        QVERIFY(form.comboBox->isEnabled());
+        QCOMPARE(form.comboBox->count(), 4);
+        // Every refresh resets the captions before the suffix goes on.
+        QCOMPARE(form.label_24->text(), QStringLiteral("START2"));
+        QTest::qWait(2 * Vtl15CwiStatus::kPollIntervalMs);
+        QCOMPARE(form.label_28->text(), QStringLiteral("TIME2"));
+
+        // A settings read fills the selector with the analyzer's point names.
+        Vtl15CagPresenterSettings& presenter = *Vtl15CagPresenterSettings::instance();
+        Vtl15Cps& remote = presenter.settings(Vtl15CagPresenterSettings::SettingsSource_Remote);
+        QCOMPARE(status(Vtl15CmgTask(present(), ReadSettingsTelegram())), Status_Ok);
+        QCOMPARE(form.comboBox->count(), 4);
+        const auto second = Vtl15CmgMeasurementPointNumber::fromNumber(2);
+        QCOMPARE(
+            form.comboBox->itemText(1),
+            QStringLiteral("2. %1").arg(remote.measurementPoint(second).additional().pointName()));
+
+        // The active point records EN 50160 but its norm file is missing on the card.
+        const Vtl15CmgMeasurementPointNumber active = remote.control().measurementPoint();
+        Vtl15CpsGeneral& general = remote.measurementPoint(active).general();
+        const bool en50160 = general.isEn50160();
+        general.setEn50160(true);
+        presenter.setNormFileFlag(Vtl15CagPresenterSettings::SettingsSource_Remote, active, true);
+        form.toolButton_start->click();
+        QCOMPARE(m_messages.ids, QList<int>{71});
+        QVERIFY(!form.toolButton_start->isEnabled());
+        // The next refresh gives Start back; nothing reached the analyzer.
+        QTRY_VERIFY_WITH_TIMEOUT(form.toolButton_start->isEnabled(), VtlTest::kWaitTimeoutMs);
+        QCOMPARE(analyzer.analyzerState(), kStateStopped);
+        general.setEn50160(en50160);
+        presenter.setNormFileFlag(Vtl15CagPresenterSettings::SettingsSource_Remote, active, false);
+
+        form.toolButton_start->click();
+        QVERIFY(!form.toolButton_start->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(form.label_18->text(), QStringLiteral("Recording running"),
+                                  VtlTest::kWaitTimeoutMs);
+        QCOMPARE(analyzer.analyzerState(), kStateRecording);
+        QCOMPARE(Vtl15CagPresenterSettings::instance()
+                     ->settings(Vtl15CagPresenterSettings::SettingsSource_Local)
+                     .control()
+                     .action(),
+                 Vtl15CwiStatus::kCommandStart);
+        QVERIFY(!form.toolButton_start->isEnabled());
+        QVERIFY(form.toolButton_stop->isEnabled());
+        QVERIFY(!form.comboBox->isEnabled());
+
+        form.toolButton_stop->click();
+        QTRY_COMPARE_WITH_TIMEOUT(form.label_18->text(), QStringLiteral("Recording stopped"),
+                                  VtlTest::kWaitTimeoutMs);
+        QCOMPARE(analyzer.analyzerState(), kStateStopped);
+        QVERIFY(form.toolButton_start->isEnabled());
+        QVERIFY(!form.toolButton_stop->isEnabled());
+
+        live->setLiveAdapter(nullptr);
+        QCOMPARE(status(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(false))), Status_Ok);
+        QTRY_COMPARE_WITH_TIMEOUT(form.label_18->text(), QStringLiteral("Disconnected"),
+                                  VtlTest::kWaitTimeoutMs);
+        QVERIFY(!form.toolButton_start->isEnabled());
+        QCOMPARE(form.comboBox->count(), 0);
+    }
+
+private:
+    // Scans the module's USB links and connects the analyzer found with the right code.
+    bool connectAnalyzer()
+    {
+        auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
+            Vtl15CagTaskAdmiral::instance()->transferCommander());
+        if (!commander)
+            return false;
+        QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
+        commander->scanModule(Vtl15CmgR35ModuleId::name(), Vtl15Imd::Medium_Usb);
+        if (!QTest::qWaitFor([&] { return found.count() > 0; }, VtlTest::kWaitTimeoutMs))
+            return false;
+        const Vtl15Imd analyzer = found.at(0).at(0).value<Vtl15Imd>();
+        return status(Vtl15CmgTask(Vtl15CmgAnalyzerUnit(analyzer, QVariant(int(kPin))),
+                                   Vtl15CmotUnitConnect()))
+            == Status_Ok;
+    }
+
+    static Vtl15CmgAnalyzerUnit present()
+    {
+        return Vtl15CagUnitsTransfer::instance()->presentUnit();
+    }
+
+    // Queues the task with the admiral, waits for its completion and gives its status.
+    Status status(const Vtl15CmgTask& task)
+    {
+        Vtl15CmgTask received;
+        const QMetaObject::Connection connection = QObject::connect(
+            Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
+            [&](const Vtl15CmgTask& completed) {
+                if (completed.id() == task.id())
+                    received = completed;
+            });
+        if (!Vtl15CagTaskAdmiral::instance()->queueTask(task))
+            qWarning() << "task refused";
+        const bool completed = QTest::qWaitFor([&] { return received.operation() != nullptr; },
+                                               VtlTest::kWaitTimeoutMs);
+        QObject::disconnect(connection);
+        if (!completed)
+            qWarning() << "task not completed in time";
+        return received.operation() ? received.operation()->status() : Status_TimedOut;
+    }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
+    ShownMessages m_messages;
+};
+
+VTL_TEST_MAIN(TstStatusWindowOverUsb)
+#include "tst_statuswindowoverusb.moc"
