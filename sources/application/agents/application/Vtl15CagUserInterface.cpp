@@ -1,5 +1,6 @@
 #include "Vtl15CagUserInterface.h"
 
+#include "Vtl15CwsAnalyzerSettings.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsPlot.h"
 #include "Vtl15CwsReport.h"
@@ -66,8 +67,20 @@ QWidget* Vtl15CagUserInterface::singleScreen(int type)
 {
     // One row per screen this build has; the other single-instance types show nothing yet.
     switch (type) {
+    case ScreenType_AnalyzerSettings: return analyzerSettingsScreen();
     default: return nullptr;
     }
+}
+
+Vtl15CwsAnalyzerSettings* Vtl15CagUserInterface::analyzerSettingsScreen()
+{
+    const bool created = m_screens[ScreenType_AnalyzerSettings].isNull();
+    auto* screen = singleScreen<Vtl15CwsAnalyzerSettings>(ScreenType_AnalyzerSettings);
+    // The screen's Close asks the controller, which closes the sub-window first.
+    if (created)
+        connect(screen, &Vtl15CwsAnalyzerSettings::signalCloseRequested, this,
+                &Vtl15CagUserInterface::closeAnalyzerSettingsScreen);
+    return screen;
 }
 
 void Vtl15CagUserInterface::closeScreen(int type)

@@ -15,6 +15,7 @@ class QWidget;
 
 namespace Vtl15 {
 
+class Vtl15CwsAnalyzerSettings;
 class Vtl15CwsMain;
 class Vtl15CwsPlot;
 class Vtl15CwsReport;
@@ -78,6 +79,9 @@ public:
     Vtl15CwsReport* reportWindow(bool newWindow, bool centre, const QSize& size);
     void closeAllPlotWindows();
     void closeAllReportWindows();
+
+    // The analyzer-settings screen, created on first use with the main window as parent.
+    Vtl15CwsAnalyzerSettings* analyzerSettingsScreen();
 
     // Closing of the single-instance screens: each schedules the screen's deletion when it
     // exists and does nothing otherwise.
