@@ -2821,6 +2821,51 @@ configuration</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwsAnalyzerSettings</name>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Analyzer settings</source>
+        <translation>Analyzer settings</translation>
+    </message>
+    <message>
+        <source>Time and
+Security</source>
+        <translation>Time and
+Security</translation>
+    </message>
+    <message>
+        <source>Probes
+Phase</source>
+        <translation>Probes
+Phase</translation>
+    </message>
+    <message>
+        <source>Wireless
+Communication</source>
+        <translation>Wireless
+Communication</translation>
+    </message>
+    <message>
+        <source>Serial
+Communication</source>
+        <translation>Serial
+Communication</translation>
+    </message>
+    <message>
+        <source>Additional
+Settings</source>
+        <translation>Additional
+Settings</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwsConfig</name>
     <message>
         <source>Program settings</source>
@@ -3024,6 +3069,217 @@ configuration</translation>
     <message>
         <source>Session energy</source>
         <translation>Session energy</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvasAdditional</name>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Heater</source>
+        <translation>Heater</translation>
+    </message>
+    <message>
+        <source>Heater enabled</source>
+        <translation>Heater enabled</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvasClamps</name>
+    <message>
+        <source>Probes setup</source>
+        <translation>Probes setup</translation>
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation>Reversed</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>(Auto)</source>
+        <translation>(Auto)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>(from settings)</source>
+        <translation>(from settings)</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvasSerial</name>
+    <message>
+        <source>Parity:</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <source>Baudrates:</source>
+        <translation>Baudrates:</translation>
+    </message>
+    <message>
+        <source>Flow control:</source>
+        <translation>Flow control:</translation>
+    </message>
+    <message>
+        <source>Stop bits:</source>
+        <translation>Stop bits:</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvasTimeSecurity</name>
+    <message>
+        <source>UTC</source>
+        <translation>UTC</translation>
+    </message>
+    <message>
+        <source>%1%2:%3</source>
+        <translation>%1%2:%3</translation>
+    </message>
+    <message>
+        <source>GPS Signal</source>
+        <translation>GPS Signal</translation>
+    </message>
+    <message>
+        <source>NO SIGNAL</source>
+        <translation>NO SIGNAL</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Date and time in analyzer:</source>
+        <translation>Date and time in analyzer:</translation>
+    </message>
+    <message>
+        <source>Time zone in analyzer:</source>
+        <translation>Time zone in analyzer:</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>DST</translation>
+    </message>
+    <message>
+        <source>Date and time in PC:</source>
+        <translation>Date and time in PC:</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Security settings</source>
+        <translation>Security settings</translation>
+    </message>
+    <message>
+        <source>Keyboard lock</source>
+        <translation>Keyboard lock</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Anti-theft function</source>
+        <translation>Anti-theft function</translation>
+    </message>
+    <message>
+        <source>Sleep mode</source>
+        <translation>Sleep mode</translation>
+    </message>
+    <message>
+        <source>Edit keyboard lock</source>
+        <translation>Edit keyboard lock</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Keyboard code mismatch</source>
+        <translation>Keyboard code mismatch</translation>
+    </message>
+    <message>
+        <source>Invalid keyboard code</source>
+        <translation>Invalid keyboard code</translation>
+    </message>
+    <message>
+        <source>YES (%1%2%3)</source>
+        <translation>YES (%1%2%3)</translation>
+    </message>
+    <message>
+        <source>2D</source>
+        <translation>2D</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvasWireless</name>
+    <message>
+        <source>Wireless modules</source>
+        <translation>Wireless modules</translation>
+    </message>
+    <message>
+        <source>SMS Alerts</source>
+        <translation>SMS Alerts</translation>
+    </message>
+    <message>
+        <source>XR-9 Communication enabled</source>
+        <translation>XR-9 Communication enabled</translation>
+    </message>
+    <message>
+        <source>GSM Communication enabled</source>
+        <translation>GSM Communication enabled</translation>
+    </message>
+    <message>
+        <source>WiFi Communication enabled</source>
+        <translation>WiFi Communication enabled</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
     </message>
 </context>
 <context>
@@ -3469,6 +3725,41 @@ recording time</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvasAdditional</name>
+    <message>
+        <source>Polish</source>
+        <translation>Polish</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>English (US)</source>
+        <translation>English (US)</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation>Ukrainian</translation>
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation>Chinese Traditional</translation>
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
+        <translation>Chinese Simplified</translation>
     </message>
 </context>
 <context>

@@ -2819,6 +2819,46 @@ configuration</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwsAnalyzerSettings</name>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time and
+Security</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Probes
+Phase</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wireless
+Communication</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial
+Communication</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Additional
+Settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwsConfig</name>
     <message>
         <source>Program settings</source>
@@ -3021,6 +3061,217 @@ configuration</source>
     </message>
     <message>
         <source>Session energy</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvasAdditional</name>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Heater</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Heater enabled</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvasClamps</name>
+    <message>
+        <source>Probes setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reversed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(Auto)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(from settings)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvasSerial</name>
+    <message>
+        <source>Parity:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Baudrates:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flow control:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop bits:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvasTimeSecurity</name>
+    <message>
+        <source>UTC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1%2:%3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GPS Signal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NO SIGNAL</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date and time in analyzer:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time zone in analyzer:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DST</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date and time in PC:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Security settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keyboard lock</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Anti-theft function</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sleep mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit keyboard lock</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Keyboard code mismatch</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid keyboard code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>YES (%1%2%3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvasWireless</name>
+    <message>
+        <source>Wireless modules</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SMS Alerts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>XR-9 Communication enabled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GSM Communication enabled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WiFi Communication enabled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Send</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3459,6 +3710,41 @@ recording time</source>
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvasAdditional</name>
+    <message>
+        <source>Polish</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>English (US)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ukrainian</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chinese Traditional</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Chinese Simplified</source>
         <translation type="unfinished" />
     </message>
 </context>

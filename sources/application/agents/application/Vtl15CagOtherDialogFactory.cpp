@@ -6,6 +6,9 @@
 #include "Vtl15CdrForm.h"
 #include "Vtl15CeswDeviceNotifier.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15Iwvas.h"
+
+#include <QtCore/QPointer>
 
 namespace Vtl15 {
 
@@ -16,6 +19,11 @@ Vtl15CagOtherDialogFactory::Vtl15CagOtherDialogFactory()
     m_connection->setHelpPage(QStringLiteral("qthelp://oqt/doc/html/general_Chapter2.html"));
     // The window's connect command runs this wizard.
     window->setConnectionDialog(m_connection);
+    // The analyzer-settings pages run it when a change needs an analyzer and none is connected.
+    Vtl15Iwvas::setConnectionWizard([wizard = QPointer<Vtl15CdcConnection>(m_connection)] {
+        if (wizard)
+            wizard->exec();
+    });
     m_calibration = new Vtl15CdeMain(window);
     // The report data forms choose their logo through the program's file dialogs.
     Vtl15CdrForm::setImageFileChooser([](QWidget*) {

@@ -5,6 +5,7 @@
 #include "Vtl15CwiAnalyzerBase.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsAnalyzerBase.h"
+#include "Vtl15CwsAnalyzerSettings.h"
 #include "Vtl15CwsConfig.h"
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
@@ -91,6 +92,7 @@ QWidget* Vtl15CagUserInterface::singleScreen(int type)
     case ScreenType_Analysis: return analysisScreen();
     case ScreenType_AnalyzerBase: return analyzerBaseScreen();
     case ScreenType_Status: return statusScreen();
+    case ScreenType_AnalyzerSettings: return analyzerSettingsScreen();
     default: return nullptr;
     }
 }
@@ -124,6 +126,17 @@ Vtl15CwsAnalyzerBase* Vtl15CagUserInterface::analyzerBaseScreen()
 Vtl15CwsStatus* Vtl15CagUserInterface::statusScreen()
 {
     return singleScreen<Vtl15CwsStatus>(ScreenType_Status);
+}
+
+Vtl15CwsAnalyzerSettings* Vtl15CagUserInterface::analyzerSettingsScreen()
+{
+    const bool created = m_screens[ScreenType_AnalyzerSettings].isNull();
+    auto* screen = singleScreen<Vtl15CwsAnalyzerSettings>(ScreenType_AnalyzerSettings);
+    // The screen's Close asks the controller, which closes the sub-window first.
+    if (created)
+        connect(screen, &Vtl15CwsAnalyzerSettings::signalCloseRequested, this,
+                &Vtl15CagUserInterface::closeAnalyzerSettingsScreen);
+    return screen;
 }
 
 void Vtl15CagUserInterface::closeScreen(int type)

@@ -19,6 +19,7 @@ class Vtl15CwsLiveMode;
 class Vtl15CwsConfig;
 class Vtl15CwsAnalysis;
 class Vtl15CwsAnalyzerBase;
+class Vtl15CwsAnalyzerSettings;
 class Vtl15CwsMain;
 class Vtl15CwsPlot;
 class Vtl15CwsRecordingSettings;
@@ -99,6 +100,9 @@ public:
     Vtl15CwsReport* reportWindow(bool newWindow, bool centre, const QSize& size);
     void closeAllPlotWindows();
     void closeAllReportWindows();
+
+    // The analyzer-settings screen, created on first use with the main window as parent.
+    Vtl15CwsAnalyzerSettings* analyzerSettingsScreen();
 
     // Closing of the single-instance screens: each schedules the screen's deletion when it
     // exists and does nothing otherwise.

@@ -29,6 +29,14 @@ public:
     virtual QString pinPattern() const { return QString(); }
     virtual int serialNumberLength() const { return kSerialNumberLength; }
     virtual int pinLength() const { return 0; }
+    // The code that unlocks the analyzer's keyboard has keyboardCodeLength digits; models
+    // without a length accept any text.
+    virtual int keyboardCodeLength() const { return 0; }
+    virtual bool isKeyboardCodeValid(const QString& code) const
+    {
+        Q_UNUSED(code)
+        return true;
+    }
     // Reads a firmware text ("1.34"; "FW1.18" in the R26 family) into version (patch 0); false,
     // with version untouched, for a text of another form.
     virtual bool firmwareVersion(const QString& text, Vtl15CmgVersion& version) const

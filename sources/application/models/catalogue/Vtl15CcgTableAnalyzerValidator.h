@@ -35,6 +35,9 @@ public:
     QString serialNumberPatternsText() const override;
     QString pinPattern() const override;
     int pinLength() const override { return m_rules.pinLength; }
+    // The keyboard code follows the PIN's rule: three digits, or any text without a PIN.
+    int keyboardCodeLength() const override { return m_rules.pinLength; }
+    bool isKeyboardCodeValid(const QString& code) const override { return isPinValid(code); }
     // The version digits must be separated by a dot: "1x05" and "1-23" are refused.
     bool firmwareVersion(const QString& text, Vtl15CmgVersion& version) const override;
     // The base name with the variant suffix; a name that already carries it is returned as it is.

@@ -66,6 +66,14 @@ void Vtl15Cps::setBusy(bool busy)
     slotDataChanged();
 }
 
+void Vtl15Cps::setReadFromAnalyzer(bool read)
+{
+    if (m_readFromAnalyzer == read)
+        return;
+    m_readFromAnalyzer = read;
+    slotDataChanged();
+}
+
 bool Vtl15Cps::isLoaded() const
 {
     QMutexLocker locker(&m_loadedMutex);

@@ -83,6 +83,10 @@ public:
     // Raised while the document is filled or exchanged with an analyzer; signals on a change.
     bool isBusy() const { return m_busy; }
     void setBusy(bool busy);
+    // The document is being filled from the connected analyzer (the probes page raises it
+    // until its remote read completes); signals on a change.
+    bool isReadFromAnalyzer() const { return m_readFromAnalyzer; }
+    void setReadFromAnalyzer(bool read);
 
     // Thread-safe: the document has been filled by a settings reader or an analyzer driver.
     bool isLoaded() const;
@@ -102,6 +106,7 @@ private:
     GsmStatus m_gsmStatus;
     Vtl::AutomaticAccessoriesInfoDataContainer m_automaticAccessories;
     bool m_busy = false;
+    bool m_readFromAnalyzer = false;
     // Not bound: the answer to a number that addresses no point.
     Vtl15CpsMeasurementPoint m_sparePoint;
 

@@ -1,0 +1,3 @@
+#include "SettingsPagesLogging.h"
+
+Q_LOGGING_CATEGORY(lcSettingsPages, "vtl.widgets.settings", QtWarningMsg)

@@ -1,0 +1,225 @@
+#include "Vtl15CwvasAdditional.h"
+
+#include "Vtl15CmotAnalyzerLanguageRead.h"
+#include "Vtl15CmotAnalyzerLanguageWrite.h"
+#include "Vtl15CmotAnalyzerSettingsRead.h"
+#include "Vtl15CmotAnalyzerSettingsWrite.h"
+#include "Vtl15IdgMessages.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QSignalBlocker>
+#include <QtGui/QIcon>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QToolButton>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kWriteSucceededMessage = 4;
+
+struct LanguageRow
+{
+    int identifier;
+    const char* text;
+    const char* flag;
+};
+
+// The combo's items in combo order with the analyzer's identifier of each.
+const LanguageRow kLanguages[] = {
+    {172, QT_TRANSLATE_NOOP("Vtl15CwvasAdditional", "Polish"), "pl"},
+    {224, QT_TRANSLATE_NOOP("Vtl15CwvasAdditional", "English"), "en"},
+    {225, QT_TRANSLATE_NOOP("Vtl15CwvasAdditional", "English (US)"), "us"},
+    {82, QT_TRANSLATE_NOOP("Vtl15CwvasAdditional", "German"), "de"},
+    {178, QT_TRANSLATE_NOOP("Vtl15CwvasAdditional", "Russian"), "ru"},
+    {222, QT_TRANSLATE_NOOP("Vtl15CwvasAdditional", "Ukrainian"), "uk"},
+    {44, QT_TRANSLATE_NOOP("Vtl15CwvasAdditional", "Chinese Traditional"), "cn_trad"},
+    {126, QT_TRANSLATE_NOOP("Vtl15CwvasAdditional", "Chinese Simplified"), "cn_simp"},
+};
+
+QGroupBox* group(QWidget* parent, const QString& name, const QString& layoutName)
+{
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(name);
+    auto* layout = new QGridLayout(box);
+    layout->setObjectName(layoutName);
+    QMargins margins = layout->contentsMargins();
+    margins.setTop(20);
+    margins.setBottom(20);
+    layout->setContentsMargins(margins);
+    return box;
+}
+
+} // namespace
+
+const Vtl15CmgMap<int, quint8>& Vtl15CwvasAdditional::analyzerLanguageToIndex()
+{
+    static const Vtl15CmgMap<int, quint8> kTable = [] {
+        Vtl15CmgMap<int, quint8> table;
+        quint8 index = 0;
+        for (const LanguageRow& row : kLanguages)
+            table.insert(row.identifier, index++);
+        return table;
+    }();
+    return kTable;
+}
+
+Vtl15CwvasAdditional::Vtl15CwvasAdditional(QWidget* parent)
+    : Vtl15Iwvas(parent)
+{
+    setObjectName(QStringLiteral("Vtl15CwvasAdditional"));
+    setWindowTitle(QStringLiteral("Form"));
+    resize(739, 300);
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setHorizontalSpacing(5);
+    grid->setVerticalSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_groupLanguage = group(this, QStringLiteral("gb_language"), QStringLiteral("gridLayout_14"));
+    m_language = new QComboBox(m_groupLanguage);
+    m_language->setObjectName(QStringLiteral("cb_language"));
+    m_language->setMinimumSize(107, 50);
+    m_language->setIconSize(QSize(38, 21));
+    for (const LanguageRow& row : kLanguages)
+        m_language->addItem(
+            QIcon(QStringLiteral(":/pixmaps/languages/big/flag_icon_%1.png").arg(row.flag)),
+            QString());
+    m_groupLanguage->layout()->addWidget(m_language);
+    grid->addWidget(m_groupLanguage, 0, 0);
+    m_groupHeater = group(this, QStringLiteral("gb_heater"), QStringLiteral("gridLayout_15"));
+    m_heater = new QToolButton(m_groupHeater);
+    m_heater->setObjectName(QStringLiteral("tb_heater"));
+    m_heater->setCheckable(true);
+    m_heater->setIcon(
+        QIcon(QStringLiteral(":/pixmaps/dialogs/generals/icon_current_settings_heater.png")));
+    m_heater->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_heater->setMinimumHeight(50);
+    m_groupHeater->layout()->addWidget(m_heater);
+    grid->addWidget(m_groupHeater, 0, 1);
+    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
+    retranslate();
+
+    connect(m_language, SIGNAL(currentIndexChanged(int)), this,
+            SLOT(slotAnalyzerLanguageChanged()));
+    connect(m_heater, SIGNAL(clicked(bool)), this, SLOT(slotAnalyzerSettingsChanged()));
+    setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analyzer_configuration_Chapter3.html"));
+}
+
+void Vtl15CwvasAdditional::retranslate()
+{
+    if (!m_groupLanguage)
+        return;
+    m_groupLanguage->setTitle(tr("Language"));
+    int index = 0;
+    for (const LanguageRow& row : kLanguages)
+        m_language->setItemText(index++, tr(row.text));
+    m_groupHeater->setTitle(tr("Heater"));
+    m_heater->setText(tr("Heater enabled"));
+}
+
+void Vtl15CwvasAdditional::setLanguageSupported(bool supported)
+{
+    m_languageSupported = supported;
+    m_groupLanguage->setEnabled(supported);
+}
+
+void Vtl15CwvasAdditional::setSettingsSupported(bool supported)
+{
+    m_settingsSupported = supported;
+    m_groupHeater->setEnabled(supported);
+}
+
+void Vtl15CwvasAdditional::readLanguage()
+{
+    if (m_languageSupported)
+        queueOperation(Vtl15CmotAnalyzerLanguageRead());
+}
+
+void Vtl15CwvasAdditional::readSettings()
+{
+    if (m_settingsSupported)
+        queueOperation(Vtl15CmotAnalyzerSettingsRead());
+}
+
+void Vtl15CwvasAdditional::onConnectionChanged(bool connected)
+{
+    if (connected) {
+        readLanguage();
+        readSettings();
+        return;
+    }
+    m_heater->setChecked(false);
+    m_language->setCurrentIndex(-1);
+}
+
+void Vtl15CwvasAdditional::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    onConnectionChanged(isConnected());
+    setFocus(Qt::OtherFocusReason);
+}
+
+void Vtl15CwvasAdditional::slotAnalyzerLanguageChanged()
+{
+    if (!isConnected() || !m_languageSupported)
+        return;
+    const quint8 index = quint8(m_language->currentIndex() & 0xFF);
+    Vtl15CmotAnalyzerLanguageWrite write;
+    write.setLanguage(analyzerLanguageToIndex().key(index, kFallbackLanguage));
+    queueOperation(write);
+}
+
+void Vtl15CwvasAdditional::slotAnalyzerSettingsChanged()
+{
+    if (!isConnected())
+        return;
+    m_settingsWriteRequested = true;
+    if (!m_settingsSupported)
+        return;
+    Vtl15CmotAnalyzerSettingsWrite write;
+    write.valueRef(kHeaterKey) = QVariant(m_heater->isChecked());
+    queueOperation(write);
+}
+
+void Vtl15CwvasAdditional::onTaskCompleted(const Vtl15CmgTask& task)
+{
+    const Status status = task.operation()->status();
+    switch (task.operationType()) {
+    case Vtl15Imo::Operation_AnalyzerSettingsRead: {
+        const auto* read = dynamic_cast<const Vtl15CmotAnalyzerSettingsRead*>(task.operation());
+        if (!read) {
+            qWarning() << "invalid argument type";
+            break;
+        }
+        m_heater->setChecked(read->value(kHeaterKey).toBool());
+        break;
+    }
+    case Vtl15Imo::Operation_AnalyzerSettingsWrite:
+        if (m_settingsWriteRequested) {
+            m_settingsWriteRequested = false;
+            if (status == Status_Ok)
+                Vtl15IdgMessages::exec(kWriteSucceededMessage);
+        }
+        break;
+    case Vtl15Imo::Operation_AnalyzerLanguageRead: {
+        const auto* read = dynamic_cast<const Vtl15CmotAnalyzerLanguageRead*>(task.operation());
+        if (!read) {
+            qWarning() << "invalid argument type";
+            break;
+        }
+        const QSignalBlocker blocker(m_language);
+        m_language->setCurrentIndex(analyzerLanguageToIndex().value(read->language(), 0));
+        break;
+    }
+    case Vtl15Imo::Operation_AnalyzerLanguageWrite:
+        if (status == Status_Ok)
+            Vtl15IdgMessages::exec(kWriteSucceededMessage);
+        break;
+    default: break;
+    }
+}
+
+} // namespace Vtl15

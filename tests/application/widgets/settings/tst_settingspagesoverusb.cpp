@@ -1,0 +1,263 @@
+// ctest-labels: gui integration
+// ctest-links: vtl_simulator vtl_models_catalogue
+// The analyzer-settings pages against a simulated OQT-R35 on a pseudo-terminal, through the
+// program's own module, the admiral and the transfer commander: once connected the time page
+// shows the analyzer's clock (read once a second while shown), and "Set" puts the analyzer's
+// clock to the PC clock with the success message; the security settings, the display language,
+// the heater and a flipped probe are written and come back when a page reads them again.
+#include "ModelModules.h"
+#include "SetDateTimeTelegram.h"
+#include "SimOptions.h"
+#include "SimThread.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CegDateTimeFormater.h"
+#include "Vtl15CmgR35ModuleId.h"
+#include "Vtl15CmotAnalyzerSettingsWrite.h"
+#include "Vtl15CmotUnitConnect.h"
+#include "Vtl15CmotUnitDisconnect.h"
+#include "Vtl15CwvasAdditional.h"
+#include "Vtl15CwvasClamps.h"
+#include "Vtl15CwvasTimeSecurity.h"
+#include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15IdgMessages.h"
+#include "VtlTest.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr quint16 kPin = 123;
+// Two clock polls and their answers on a loaded machine.
+constexpr int kClockTimeoutMs = 20000;
+
+class ScriptedMessages final : public Vtl15IdgMessages
+{
+public:
+    int execMessage(int id, const QStringList&) override
+    {
+        asked.append(id);
+        return 1;
+    }
+    QList<int> asked;
+};
+
+QString dateText(const QDate& date)
+{
+    return date.toString(Vtl15CegDateTimeFormater::formatPattern(14));
+}
+
+} // namespace
+
+class TstSettingsPagesOverUsb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        const QString registry = m_folder.filePath(QStringLiteral("ports"));
+        qputenv("VTL_VIRTUAL_PORTS", registry.toUtf8());
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Pty;
+        options.registryFile = registry;
+        options.analyzers.first().pin = kPin;
+        options.cardFolder = m_folder.filePath(QStringLiteral("card"));
+        m_simulator = std::make_unique<Vtl::SimThread>(options);
+        QVERIFY(m_simulator->start());
+
+        QVERIFY(installProgramModels(false));
+        Vtl15IasSettingsDocuments::setInstalled(Vtl15CagPresenterSettings::instance());
+        Vtl15CagUnitsTransfer::instance()->attach();
+        Vtl15IdgMessages::setInstalled(&m_messages);
+    }
+
+    void cleanupTestCase()
+    {
+        Vtl15CagTaskAdmiral::instance()->shutdown();
+        Vtl15IdgMessages::setInstalled(nullptr);
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
+        if (m_simulator)
+            m_simulator->stop();
+    }
+
+    void clockReadAndSetToThePcClock()
+    {
+        Vtl15CwvasTimeSecurity page;
+        page.setTimeZoneAvailable(true);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(connectAnalyzer());
+
+        // Move the analyzer's clock three days ahead (after the card log's last recording).
+        Vtl15CpsTimeDateTime& clock = Vtl15CagPresenterSettings::instance()->timeDateTime();
+        clock.setRequestedTimeZone(0);
+        clock.setRequestedDst(false);
+        const QDateTime ahead = QDateTime::currentDateTime().addDays(3);
+        clock.setSendDateTime(ahead);
+        QCOMPARE(status(Vtl15CmgTask(present(), SetDateTimeTelegram())), Status_Ok);
+
+        auto* shown = page.findChild<QLabel*>(QStringLiteral("analyzer_date"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown->text().startsWith(dateText(ahead.date())), kClockTimeoutMs);
+        QVERIFY(page.findChild<QComboBox*>(QStringLiteral("timeZone_comboBox"))->currentIndex()
+                >= 0);
+
+        m_messages.asked.clear();
+        page.findChild<QToolButton*>(QStringLiteral("toolButton_systemTime"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_messages.asked, QList<int>{22}, VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shown->text().startsWith(dateText(QDateTime::currentDateTime().date())),
+            kClockTimeoutMs);
+        const QDateTime analyzer = clock.analyzerDateTime();
+        QVERIFY(qAbs(analyzer.secsTo(QDateTime::currentDateTime())) < 60);
+    }
+
+    void securitySettingsReadBack()
+    {
+        if (!Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
+            QVERIFY(connectAnalyzer());
+        Vtl15CmotAnalyzerSettingsWrite write;
+        write.valueRef(Vtl15CwvasTimeSecurity::kSleepModeKey) = true;
+        write.valueRef(Vtl15CwvasTimeSecurity::kKeyboardLockKey) = false;
+        write.valueRef(Vtl15CwvasTimeSecurity::kAntiTheftKey) = true;
+        QCOMPARE(status(Vtl15CmgTask(present(), write)), Status_Ok);
+
+        Vtl15CwvasTimeSecurity page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            page.findChild<QCheckBox*>(QStringLiteral("checkBox_sleepMode"))->isChecked(),
+            VtlTest::kWaitTimeoutMs);
+        QVERIFY(page.findChild<QCheckBox*>(QStringLiteral("checkBox_antiTheft"))->isChecked());
+        QVERIFY(!page.findChild<QCheckBox*>(QStringLiteral("checkBox_keyLocked"))->isChecked());
+    }
+
+    void languageAndHeaterWrittenAndReadBack()
+    {
+        if (!Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
+            QVERIFY(connectAnalyzer());
+        m_messages.asked.clear();
+        {
+            Vtl15CwvasAdditional page;
+            page.setLanguageSupported(true);
+            page.setSettingsSupported(true);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            auto* language = page.findChild<QComboBox*>(QStringLiteral("cb_language"));
+            QTRY_VERIFY_WITH_TIMEOUT(language->currentIndex() >= 0, VtlTest::kWaitTimeoutMs);
+            language->setCurrentIndex(language->currentIndex() == 2 ? 3 : 2);
+            QTRY_COMPARE_WITH_TIMEOUT(m_messages.asked, QList<int>{4}, VtlTest::kWaitTimeoutMs);
+            m_wantedLanguage = language->currentIndex();
+            auto* heater = page.findChild<QToolButton*>(QStringLiteral("tb_heater"));
+            m_wantedHeater = !heater->isChecked();
+            heater->click();
+            QTRY_COMPARE_WITH_TIMEOUT(m_messages.asked, (QList<int>{4, 4}),
+                                      VtlTest::kWaitTimeoutMs);
+        }
+        Vtl15CwvasAdditional again;
+        again.setLanguageSupported(true);
+        again.setSettingsSupported(true);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            again.findChild<QComboBox*>(QStringLiteral("cb_language"))->currentIndex(),
+            m_wantedLanguage, VtlTest::kWaitTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            again.findChild<QToolButton*>(QStringLiteral("tb_heater"))->isChecked(), m_wantedHeater,
+            VtlTest::kWaitTimeoutMs);
+    }
+
+    void flippedProbeWrittenAndReadBack()
+    {
+        if (!Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
+            QVERIFY(connectAnalyzer());
+        m_messages.asked.clear();
+        bool reversed = false;
+        {
+            Vtl15CwvasClamps page;
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            auto* l2 = page.findChild<QToolButton*>(QStringLiteral("tb_l2"));
+            QTRY_VERIFY_WITH_TIMEOUT(l2->text().startsWith(QLatin1String("L2/B\n")),
+                                     VtlTest::kWaitTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(page.pendingTaskIds().isEmpty(), VtlTest::kWaitTimeoutMs);
+            reversed = !l2->isChecked();
+            l2->click();
+            QTRY_COMPARE_WITH_TIMEOUT(m_messages.asked, QList<int>{32}, VtlTest::kWaitTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(page.pendingTaskIds().isEmpty(), VtlTest::kWaitTimeoutMs);
+            QCOMPARE(l2->isChecked(), reversed);
+        }
+        // What the analyzer holds, read into the edited document by a page shown anew.
+        Vtl15CagPresenterSettings::instance()
+            ->settings(Vtl15CagPresenterSettings::SettingsSource_Local)
+            .clampsOrientation()
+            .setOpposite(Wire_L2, !reversed);
+        Vtl15CwvasClamps again;
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QTRY_VERIFY_WITH_TIMEOUT(again.pendingTaskIds().isEmpty(), VtlTest::kWaitTimeoutMs);
+        QCOMPARE(again.findChild<QToolButton*>(QStringLiteral("tb_l2"))->isChecked(), reversed);
+        QCOMPARE(again.findChild<QToolButton*>(QStringLiteral("tb_l2"))->text(),
+                 reversed ? QStringLiteral("L2/B\nReversed") : QStringLiteral("L2/B\nDefault"));
+        QCOMPARE(status(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(false))), Status_Ok);
+    }
+
+private:
+    bool connectAnalyzer()
+    {
+        auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
+            Vtl15CagTaskAdmiral::instance()->transferCommander());
+        if (!commander)
+            return false;
+        QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
+        commander->scanModule(Vtl15CmgR35ModuleId::name(), Vtl15Imd::Medium_Usb);
+        if (!QTest::qWaitFor([&] { return found.count() > 0; }, VtlTest::kWaitTimeoutMs))
+            return false;
+        const Vtl15Imd analyzer = found.at(0).at(0).value<Vtl15Imd>();
+        return status(Vtl15CmgTask(Vtl15CmgAnalyzerUnit(analyzer, QVariant(int(kPin))),
+                                   Vtl15CmotUnitConnect()))
+            == Status_Ok;
+    }
+
+    static Vtl15CmgAnalyzerUnit present()
+    {
+        return Vtl15CagUnitsTransfer::instance()->presentUnit();
+    }
+
+    Status status(const Vtl15CmgTask& task)
+    {
+        Vtl15CmgTask received;
+        const QMetaObject::Connection connection = QObject::connect(
+            Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
+            [&](const Vtl15CmgTask& completed) {
+                if (completed.id() == task.id())
+                    received = completed;
+            });
+        if (!Vtl15CagTaskAdmiral::instance()->queueTask(task))
+            qWarning() << "task refused";
+        const bool completed = QTest::qWaitFor([&] { return received.operation() != nullptr; },
+                                               VtlTest::kWaitTimeoutMs);
+        QObject::disconnect(connection);
+        if (!completed)
+            qWarning() << "task not completed in time";
+        return received.operation() ? received.operation()->status() : Status_TimedOut;
+    }
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
+    ScriptedMessages m_messages;
+    int m_wantedLanguage = -1;
+    bool m_wantedHeater = false;
+};
+
+VTL_TEST_MAIN(TstSettingsPagesOverUsb)
+#include "tst_settingspagesoverusb.moc"

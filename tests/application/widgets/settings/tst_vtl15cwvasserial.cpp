@@ -1,0 +1,157 @@
+// ctest-labels: gui
+// ctest-links: vtl_testfakes
+// The serial-port page over a transfer commander that only keeps its tasks: a read when shown,
+// the analyzer's values on the radio buttons (values without a button switch none on), the
+// user's choice sent with "Change", failures only in the log.
+#include "FakeTransferCommander.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CmotPortSettingsGet.h"
+#include "Vtl15CmotPortSettingsSet.h"
+#include "Vtl15CwvasSerial.h"
+#include "VtlTest.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
+
+using namespace Vtl15;
+
+namespace {
+
+Vtl15CmgAnalyzerUnit connectedUnit()
+{
+    const Vtl15Imd medium(QStringLiteral("OQT-R26Kx"), QStringLiteral("260123"),
+                          QStringLiteral("a"), QStringLiteral("FW1.18"),
+                          QStringLiteral("OQT-R26Kx"), QStringLiteral("/dev/null"),
+                          Vtl15Imd::Medium_Usb);
+    return Vtl15CmgAnalyzerUnit(medium, QVariant(123));
+}
+
+// The names of the radio buttons that are on.
+QStringList checkedButtons(QWidget& page)
+{
+    QStringList names;
+    for (QRadioButton* button : page.findChildren<QRadioButton*>()) {
+        if (button->isChecked())
+            names << button->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TstVtl15CwvasSerial : public QObject
+{
+    Q_OBJECT
+
+    FakeTransferCommander* m_commander = nullptr;
+
+    void answerRead(Vtl15CwvasSerial& page, int baud, int parity, int stop, int flow, Status status)
+    {
+        // Every showing reads again.
+        page.hide();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QList<Vtl15CmgTask> reads =
+            m_commander->queuedOf(Vtl15Imo::Operation_PortSettingsGet);
+        QVERIFY(!reads.isEmpty());
+        Vtl15CmotPortSettingsGet answer;
+        answer.setBaudRate(baud);
+        answer.setParity(parity);
+        answer.setStopBits(stop);
+        answer.setFlowControl(flow);
+        m_commander->completeWith(reads.last(), answer, status);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        auto commander = std::make_unique<FakeTransferCommander>();
+        m_commander = commander.get();
+        QVERIFY(Vtl15CagTaskAdmiral::instance()->installCommanders(std::move(commander), nullptr));
+    }
+
+    void init()
+    {
+        m_commander->queued.clear();
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(connectedUnit());
+        Vtl15Iwvas::setConnectionWizard(nullptr);
+    }
+
+    void analyzerValuesOnTheButtons_data()
+    {
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<int>("parity");
+        QTest::addColumn<int>("stop");
+        QTest::addColumn<int>("flow");
+        QTest::addColumn<QStringList>("checked");
+        QTest::newRow("9600 odd two none")
+            << 9600 << int(QSerialPort::OddParity) << 2 << 0
+            << QStringList{"rb_9600", "rb_odd", "rb_off", "rb_stop2"};
+        QTest::newRow("space parity and 921600 switch nothing on")
+            << 921600 << int(QSerialPort::SpaceParity) << 1 << 1
+            << QStringList{"rb_hardware", "rb_stop1"};
+    }
+
+    void analyzerValuesOnTheButtons()
+    {
+        QFETCH(int, baud);
+        QFETCH(int, parity);
+        QFETCH(int, stop);
+        QFETCH(int, flow);
+        QFETCH(QStringList, checked);
+        Vtl15CwvasSerial page;
+        QVERIFY(checkedButtons(page).isEmpty());
+        answerRead(page, baud, parity, stop, flow, Status_Ok);
+        QCOMPARE(checkedButtons(page), checked);
+        QCOMPARE(int(page.parity()), parity);
+    }
+
+    void failedReadChangesNothing()
+    {
+        Vtl15CwvasSerial page;
+        answerRead(page, 9600, 0, 1, 1, Status_Ok);
+        const QStringList before = checkedButtons(page);
+        QTest::ignoreMessage(QtWarningMsg,
+                             "unable to process operation PortSettingsGet. status: "
+                             "Status_OperationError");
+        answerRead(page, 2400, 2, 2, 0, Status_OperationError);
+        QCOMPARE(checkedButtons(page), before);
+    }
+
+    void choiceSentWithChange()
+    {
+        Vtl15CwvasSerial page;
+        answerRead(page, 9600, int(QSerialPort::EvenParity), 2, 0, Status_Ok);
+        page.findChild<QRadioButton*>(QStringLiteral("rb_57600"))->click();
+        QCOMPARE(page.baudRate(), QSerialPort::Baud57600);
+        // The rates without a value of their own cannot be chosen.
+        QVERIFY(!page.findChild<QRadioButton*>(QStringLiteral("rb_921600"))->isEnabled());
+        auto* change = page.findChild<QToolButton*>(QStringLiteral("tb_change"));
+        QCOMPARE(change->shortcut(), QKeySequence(Qt::Key_Return));
+        change->click();
+        const QList<Vtl15CmgTask> sets = m_commander->queuedOf(Vtl15Imo::Operation_PortSettingsSet);
+        QCOMPARE(sets.size(), 1);
+        const auto* set = static_cast<const Vtl15CmotPortSettingsSet*>(sets.first().operation());
+        QCOMPARE(set->baudRate(), 57600);
+        QCOMPARE(set->parity(), int(QSerialPort::EvenParity));
+        QCOMPARE(set->stopBits(), 2);
+        QCOMPARE(set->flowControl(), 0);
+    }
+
+    void changeWithoutConnection()
+    {
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
+        int wizardRuns = 0;
+        Vtl15Iwvas::setConnectionWizard([&] { ++wizardRuns; });
+        Vtl15CwvasSerial page;
+        page.findChild<QToolButton*>(QStringLiteral("tb_change"))->click();
+        QCOMPARE(wizardRuns, 1);
+        QVERIFY(m_commander->queuedOf(Vtl15Imo::Operation_PortSettingsSet).isEmpty());
+    }
+};
+
+VTL_TEST_MAIN(TstVtl15CwvasSerial)
+#include "tst_vtl15cwvasserial.moc"
