@@ -6,6 +6,7 @@
 // configuration flags of the R18 are the only ones read and written, and what the R18 has not
 // (keyboard code, interharmonics, a remote change of the active point) is refused before
 // anything is sent.
+#include "AdmiralTasks.h"
 #include "ModelModules.h"
 #include "ReadRemoteSettingsTelegram.h"
 #include "ReadSettingsTelegram.h"
@@ -218,54 +219,16 @@ private slots:
     }
 
 private:
-    // Scans the module's USB links and connects the analyzer found with the right code.
     bool connectAnalyzer()
     {
-        auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
-            Vtl15CagTaskAdmiral::instance()->transferCommander());
-        if (!commander)
-            return false;
-        QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
-        commander->scanModule(Vtl15CmgR18ModuleId::name(), Vtl15Imd::Medium_Usb);
-        if (!QTest::qWaitFor([&] { return found.count() > 0; }, VtlTest::kWaitTimeoutMs))
-            return false;
-        const Vtl15Imd analyzer = found.at(0).at(0).value<Vtl15Imd>();
-        return analyzer.module() == Vtl15CmgR18ModuleId::name()
-            && status(Vtl15CmgTask(Vtl15CmgAnalyzerUnit(analyzer, QVariant(int(kPin))),
-                                   Vtl15CmotUnitConnect()))
-            == Status_Ok;
+        return VtlTest::connectFirstFound(Vtl15CmgR18ModuleId::name(), Vtl15Imd::Medium_Usb, kPin);
     }
 
-    static Vtl15CmgAnalyzerUnit present()
-    {
-        return Vtl15CagUnitsTransfer::instance()->presentUnit();
-    }
+    static Vtl15CmgAnalyzerUnit present() { return VtlTest::presentUnit(); }
 
-    // Queues the task with the admiral and waits for its completion on this thread.
-    Vtl15CmgTask run(const Vtl15CmgTask& task)
-    {
-        Vtl15CmgTask received;
-        const QMetaObject::Connection connection = QObject::connect(
-            Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
-            [&](const Vtl15CmgTask& completed) {
-                if (completed.id() == task.id())
-                    received = completed;
-            });
-        if (!Vtl15CagTaskAdmiral::instance()->queueTask(task))
-            qWarning() << "task refused";
-        const bool completed = QTest::qWaitFor([&] { return received.operation() != nullptr; },
-                                               VtlTest::kWaitTimeoutMs);
-        QObject::disconnect(connection);
-        if (!completed)
-            qWarning() << "task not completed in time";
-        return received;
-    }
+    Vtl15CmgTask run(const Vtl15CmgTask& task) { return VtlTest::runAdmiralTask(task); }
 
-    Status status(const Vtl15CmgTask& task)
-    {
-        const Vtl15CmgTask done = run(task);
-        return done.operation() ? done.operation()->status() : Status_TimedOut;
-    }
+    Status status(const Vtl15CmgTask& task) { return VtlTest::admiralTaskStatus(task); }
 
     QTemporaryDir m_folder;
     std::unique_ptr<Vtl::SimThread> m_simulator;

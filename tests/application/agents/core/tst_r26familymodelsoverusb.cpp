@@ -6,6 +6,7 @@
 // serial numbers, the link logs in with the PIN, and the model's spooler reads the settings into
 // the presenter's documents, writes an edited point back, reads it again, serves the live
 // measurements and, on the R26kx, the RS-232 port settings.
+#include "AdmiralTasks.h"
 #include "ModelModules.h"
 #include "ReadRemoteSettingsTelegram.h"
 #include "ReadSettingsTelegram.h"
@@ -201,31 +202,9 @@ private slots:
     }
 
 private:
-    static Vtl15CmgAnalyzerUnit present()
-    {
-        return Vtl15CagUnitsTransfer::instance()->presentUnit();
-    }
+    static Vtl15CmgAnalyzerUnit present() { return VtlTest::presentUnit(); }
 
-    // Queues the task with the admiral and waits for its completion on this thread; a task the
-    // admiral refuses gives Status_Undefined.
-    Status status(const Vtl15CmgTask& task)
-    {
-        Vtl15CmgTask received;
-        const QMetaObject::Connection connection = QObject::connect(
-            Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
-            [&](const Vtl15CmgTask& completed) {
-                if (completed.id() == task.id())
-                    received = completed;
-            });
-        if (!Vtl15CagTaskAdmiral::instance()->queueTask(task)) {
-            QObject::disconnect(connection);
-            return Status_Undefined;
-        }
-        const bool completed = QTest::qWaitFor([&] { return received.operation() != nullptr; },
-                                               VtlTest::kWaitTimeoutMs);
-        QObject::disconnect(connection);
-        return completed && received.operation() ? received.operation()->status() : Status_TimedOut;
-    }
+    Status status(const Vtl15CmgTask& task) { return VtlTest::admiralTaskStatus(task); }
 
     QTemporaryDir m_folder;
     std::unique_ptr<Vtl::SimThread> m_simulator;

@@ -5,6 +5,7 @@
 // shows the analyzer's clock (read once a second while shown), and "Set" puts the analyzer's
 // clock to the PC clock with the success message; the security settings, the display language,
 // the heater and a flipped probe are written and come back when a page reads them again.
+#include "AdmiralTasks.h"
 #include "ModelModules.h"
 #include "SetDateTimeTelegram.h"
 #include "SimOptions.h"
@@ -214,43 +215,12 @@ private slots:
 private:
     bool connectAnalyzer()
     {
-        auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
-            Vtl15CagTaskAdmiral::instance()->transferCommander());
-        if (!commander)
-            return false;
-        QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
-        commander->scanModule(Vtl15CmgR35ModuleId::name(), Vtl15Imd::Medium_Usb);
-        if (!QTest::qWaitFor([&] { return found.count() > 0; }, VtlTest::kWaitTimeoutMs))
-            return false;
-        const Vtl15Imd analyzer = found.at(0).at(0).value<Vtl15Imd>();
-        return status(Vtl15CmgTask(Vtl15CmgAnalyzerUnit(analyzer, QVariant(int(kPin))),
-                                   Vtl15CmotUnitConnect()))
-            == Status_Ok;
+        return VtlTest::connectFirstFound(Vtl15CmgR35ModuleId::name(), Vtl15Imd::Medium_Usb, kPin);
     }
 
-    static Vtl15CmgAnalyzerUnit present()
-    {
-        return Vtl15CagUnitsTransfer::instance()->presentUnit();
-    }
+    static Vtl15CmgAnalyzerUnit present() { return VtlTest::presentUnit(); }
 
-    Status status(const Vtl15CmgTask& task)
-    {
-        Vtl15CmgTask received;
-        const QMetaObject::Connection connection = QObject::connect(
-            Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
-            [&](const Vtl15CmgTask& completed) {
-                if (completed.id() == task.id())
-                    received = completed;
-            });
-        if (!Vtl15CagTaskAdmiral::instance()->queueTask(task))
-            qWarning() << "task refused";
-        const bool completed = QTest::qWaitFor([&] { return received.operation() != nullptr; },
-                                               VtlTest::kWaitTimeoutMs);
-        QObject::disconnect(connection);
-        if (!completed)
-            qWarning() << "task not completed in time";
-        return received.operation() ? received.operation()->status() : Status_TimedOut;
-    }
+    Status status(const Vtl15CmgTask& task) { return VtlTest::admiralTaskStatus(task); }
 
     QTemporaryDir m_folder;
     std::unique_ptr<Vtl::SimThread> m_simulator;
