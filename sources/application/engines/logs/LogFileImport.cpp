@@ -8,7 +8,6 @@
 #include "Vtl15CmimArchiveImportContex.h"
 #include "Vtl15ImgDirTreeLayout.h"
 
-#include <QtCore/QDataStream>
 #include <QtCore/QIODevice>
 #include <QtCore/QtDebug>
 
@@ -92,14 +91,7 @@ Vtl15::Status LogFileImport::recordingPeriodDescriptionsImport(const LogFilePars
 
 QByteArray LogFileImport::recordingPeriodDescriptions(const LogFileParser::Periods& periods)
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    for (const LogFileParser::Period& period : periods) {
-        stream << qint64(period.begin.nanoseconds()) << qint64(period.end.nanoseconds())
-               << reasonCode(period.startReason) << reasonCode(period.stopReason)
-               << period.probeType;
-    }
-    return bytes;
+    return Vtl15::RecordingPeriod::serialize(recordingPeriods(periods));
 }
 
 Vtl15::RecordingPeriods LogFileImport::recordingPeriods(const LogFileParser::Periods& periods)

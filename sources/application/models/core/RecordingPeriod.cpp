@@ -1,5 +1,7 @@
 #include "RecordingPeriod.h"
 
+#include <QtCore/QDataStream>
+
 namespace Vtl15 {
 
 RecordingPeriod::RecordingPeriod(qint64 begin, qint64 end, quint8 firstChannel,
@@ -21,6 +23,32 @@ Vtl15CmtDateTime RecordingPeriod::beginDateTime() const
 Vtl15CmtDateTime RecordingPeriod::endDateTime() const
 {
     return Vtl15CmtDateTime(m_end > 0 ? static_cast<quint64>(m_end) : 0);
+}
+
+QByteArray RecordingPeriod::serialize(const QVector<RecordingPeriod>& periods)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    for (const RecordingPeriod& period : periods) {
+        stream << period.m_begin << period.m_end << period.m_firstChannel << period.m_secondChannel
+               << period.m_probeType;
+    }
+    return bytes;
+}
+
+QVector<RecordingPeriod> RecordingPeriod::deserialize(const QByteArray& bytes)
+{
+    QVector<RecordingPeriod> periods;
+    QDataStream stream(bytes);
+    while (!stream.atEnd()) {
+        RecordingPeriod period;
+        stream >> period.m_begin >> period.m_end >> period.m_firstChannel >> period.m_secondChannel
+            >> period.m_probeType;
+        if (stream.status() != QDataStream::Ok)
+            break;
+        periods.append(period);
+    }
+    return periods;
 }
 
 bool RecordingPeriod::operator==(const RecordingPeriod& other) const

@@ -3,6 +3,7 @@
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15MeasureChannel.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QMetaType>
 #include <QtCore/QVector>
 #include <QtCore/QtGlobal>
@@ -41,6 +42,13 @@ public:
 
     Vtl15CmtDateTime beginDateTime() const;
     Vtl15CmtDateTime endDateTime() const;
+
+    // The stream form of the archive's "rpd" entry: per period, big-endian, begin and end (signed
+    // 64-bit) and the three one-byte codes, as the log import writes them. The codes are carried
+    // as stored, so that what is read writes back unchanged.
+    static QByteArray serialize(const QVector<RecordingPeriod>& periods);
+    // Reads whole periods until the bytes end; a cut last period is dropped.
+    static QVector<RecordingPeriod> deserialize(const QByteArray& bytes);
 
     bool operator==(const RecordingPeriod& other) const;
     bool operator!=(const RecordingPeriod& other) const { return !(*this == other); }

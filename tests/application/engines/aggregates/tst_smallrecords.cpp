@@ -1,7 +1,10 @@
-// Small stored records: the averaging choice, the time-zone record of "tz" and the
-// clock-resynchronisation record of "ths" with the range its shift affects.
+// Small stored records: the averaging choice, the time-zone record of "tz", the
+// clock-resynchronisation record of "ths" with the range its shift affects, the recording periods
+// of "rpd" and the recording-time data read from the three entries.
 
 #include "ClockResyncRecord.h"
+#include "FakeArchive.h"
+#include "RecordingTimeData.h"
 #include "TimeZoneRecord.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15SmstAveragingChoice.h"
@@ -20,6 +23,8 @@ private slots:
     void resyncRanges_data();
     void resyncRanges();
     void resyncEntries();
+    void recordingPeriodStream();
+    void recordingTimeData();
 };
 
 void TstSmallRecords::averagingChoice()
@@ -93,6 +98,43 @@ void TstSmallRecords::resyncEntries()
     const ClockResyncRecord early = ClockResyncRecord::fromShift(Vtl15CmtDateTime(100000), 5);
     QCOMPARE(early.resyncRange().begin().nanoseconds(), quint64(0));
     QCOMPARE(early.resyncRange().end().nanoseconds(), quint64(100000));
+}
+
+void TstSmallRecords::recordingPeriodStream()
+{
+    const RecordingPeriods periods{
+        RecordingPeriod(0x0102030405060708, 0x1112131415161718, 3, 253, 7), RecordingPeriod(10, 0)};
+    const QByteArray bytes = RecordingPeriod::serialize(periods);
+    QCOMPARE(bytes.size(), 38);
+    QCOMPARE(bytes.left(19).toHex(),
+             QByteArray("01020304050607081112131415161718"
+                        "03fd07"));
+    QCOMPARE(RecordingPeriod::deserialize(bytes), periods);
+    // Codes outside any known table still read back as stored; a cut period is dropped.
+    QCOMPARE(RecordingPeriod::deserialize(bytes.left(30)), periods.mid(0, 1));
+    QVERIFY(RecordingPeriod::deserialize(QByteArray()).isEmpty());
+}
+
+void TstSmallRecords::recordingTimeData()
+{
+    const Vtl15CmtDateTime t = Vtl15CmtDateTime::fromDate(2024, 1, 1);
+    FakeArchive archive;
+    QVERIFY(RecordingTimeData::load(archive).timeShifts().isEmpty());
+    QVERIFY(!RecordingTimeData::load(archive).hasTimeZone());
+
+    archive.entries.insert(QStringLiteral("ths"), ClockResyncRecord::fromShift(t, 50).toStored());
+    archive.entries.insert(QStringLiteral("tz"), TimeZoneRecord(t, 120, false).toStored());
+    const RecordingPeriods periods{RecordingPeriod(5, 9, 1, 2, 0)};
+    archive.entries.insert(QStringLiteral("rpd"), RecordingPeriod::serialize(periods));
+    const RecordingTimeData data = RecordingTimeData::load(archive);
+    QVERIFY(data.timeShifts().intersects(ClockResyncRecord::fromShift(t, 50).resyncRange()));
+    QVERIFY(data.hasTimeZone());
+    QCOMPARE(data.timeZone().offsetMinutes(), 120);
+    QCOMPARE(data.periods(), periods);
+
+    // A "ths" entry that is not whole records gives no time shifts.
+    archive.entries.insert(QStringLiteral("ths"), QByteArray(13, '\0'));
+    QVERIFY(RecordingTimeData::load(archive).timeShifts().isEmpty());
 }
 
 VTL_TEST_MAIN_CORE(TstSmallRecords)
