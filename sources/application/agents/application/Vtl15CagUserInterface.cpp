@@ -1,5 +1,6 @@
 #include "Vtl15CagUserInterface.h"
 
+#include "MainWindowScreens.h"
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsPlot.h"
@@ -120,6 +121,8 @@ Vtl15CwsMain* Vtl15CagUserInterface::mainWindow()
             m_mainWindow = new Vtl15CwsMain();
             connect(m_mainWindow.data(), &Vtl15CwsMain::signalSubWindowChosen, this,
                     &Vtl15CagUserInterface::slotSubWindowChosen);
+            // The window's commands open and close the screens through this controller.
+            Vtl15IwsScreens::setInstalled(mainWindowScreens());
         }
     }
     return m_mainWindow.data();
