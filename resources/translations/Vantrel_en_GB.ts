@@ -2937,6 +2937,54 @@ Settings</translation>
         <source>Recording settings</source>
         <translation>Recording settings</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Analyzer settings</source>
+        <translation>Analyzer settings</translation>
+    </message>
+    <message>
+        <source>Live mode</source>
+        <translation>Live mode</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>Analyzer database</source>
+        <translation>Analyzer database</translation>
+    </message>
+    <message>
+        <source>Program settings</source>
+        <translation>Program settings</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Analyzer</source>
+        <translation>Analyzer</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>

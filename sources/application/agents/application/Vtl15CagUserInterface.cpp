@@ -1,6 +1,7 @@
 #include "Vtl15CagUserInterface.h"
 
 #include "AnalysisScreenWindows.h"
+#include "MainWindowScreens.h"
 #include "Vtl15CagOtherDialogFactory.h"
 #include "Vtl15CwiAnalyzerBase.h"
 #include "Vtl15CwsAnalysis.h"
@@ -157,6 +158,11 @@ void Vtl15CagUserInterface::closeAnalyzerSettingsScreen()
     closeScreen(ScreenType_AnalyzerSettings);
 }
 
+QWidget* Vtl15CagUserInterface::existingScreen(int type) const
+{
+    return isSingleScreenType(type) ? m_screens[type].data() : nullptr;
+}
+
 bool Vtl15CagUserInterface::isAnalyzerScreenOpen() const
 {
     for (int type : AnalyzerScreenTypes) {
@@ -182,6 +188,8 @@ Vtl15CwsMain* Vtl15CagUserInterface::mainWindow()
             m_mainWindow = new Vtl15CwsMain();
             connect(m_mainWindow.data(), &Vtl15CwsMain::signalSubWindowChosen, this,
                     &Vtl15CagUserInterface::slotSubWindowChosen);
+            // The window's commands open and close the screens through this controller.
+            Vtl15IwsScreens::setInstalled(mainWindowScreens());
         }
     }
     return m_mainWindow.data();

@@ -76,6 +76,8 @@ public:
     // whose screens this build does not have, 0 and values above 9 show nothing.
     void showScreen(int type, bool pinned = false);
     bool isScreenOpen(int type) const;
+    // The open screen of a single-instance type, without creating it; null otherwise.
+    QWidget* existingScreen(int type) const;
     // The live-mode, analyzer-settings or status screen exists: a screen that talks to the
     // connected analyzer.
     bool isAnalyzerScreenOpen() const;

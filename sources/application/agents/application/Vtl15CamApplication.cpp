@@ -36,6 +36,7 @@
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CagUserInterface.h"
 #include "Vtl15Ccs.h"
 #include "Vtl15CctWiFiConnector.h"
 #include "Vtl15CefTemporaryFilename.h"
@@ -44,8 +45,10 @@
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CpgApplicationState.h"
+#include "Vtl15CwsMain.h"
 #include "Vtl15Ics.h"
 #include "WaveformReaders.h"
+#include "WiFiConnectorFactory.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
@@ -165,9 +168,8 @@ void Vtl15CamApplication::attachWiFiDiscovery()
         return;
     Vtl15CctWiFiConnectorThread& thread = transfer->wifiConnectorThread();
     thread.setMedia(Vtl15CagPresenterMedia::instance()->media());
-    thread.setConnectorFactory([]() -> std::unique_ptr<Vtl15IctWiFiConnector> {
-        return std::make_unique<Vtl15CctWiFiConnector>();
-    });
+    thread.setConnectorFactory(
+        wifiConnectorFactory(Vtl15CagUserInterface::instance()->mainWindow()));
 }
 
 void Vtl15CamApplication::applyStyleSheets()

@@ -2,17 +2,37 @@
 
 #include "ConfigurationActionChoiceDialog.h"
 #include "ConfigurationActions.h"
+#include "ReadRemoteSettingsTelegram.h"
+#include "ScreensLogging.h"
 #include "VersionTexts.h"
+#include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagSettingsTracker.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagTranslator.h"
+#include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CdcConnection.h"
+#include "Vtl15CmoiPointSize.h"
+#include "Vtl15CmotAnalyzerStatus.h"
+#include "Vtl15CmotDiskSize.h"
+#include "Vtl15CmotUnitDisconnect.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CpcDisplay.h"
 #include "Vtl15CpcLanguage.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CpsMemory.h"
 #include "Vtl15CwgProgress.h"
+#include "Vtl15CwsAnalysis.h"
+#include "Vtl15CwsLiveMode.h"
+#include "Vtl15IclUsage.h"
+#include "Vtl15IdgMessages.h"
+#include "Vtl15ImtcCapabilities.h"
+#include "Vtl15IwsScreens.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QMutexLocker>
 #include <QtCore/QSettings>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QAction>
@@ -47,7 +67,158 @@ const LanguageEntry kLanguageMenu[] = {
     {13, "Türkçe"},          {14, "中文 (中国)"}, {15, "中文 (澳門)"},
 };
 
+// The controller's screen types that the commands open.
+enum : int {
+    Screen_None = 0,
+    Screen_LiveMode = 1,
+    Screen_RecordingSettings = 2,
+    Screen_AnalyzerBase = 3,
+    Screen_Config = 4,
+    Screen_Analysis = 7,
+    Screen_AnalyzerSettings = 8,
+    Screen_Status = 9
+};
+
+// The file dialogs of the load command: analyzer settings files, analysis and archive files.
+constexpr int kOpenSettingsDialog = 0;
+constexpr int kOpenAnalysisDialog = 3;
+
+// Where an action stands: the menus and the tool bar.
+enum Place : unsigned {
+    Place_File = 1u << 0,
+    Place_Instrument = 1u << 1,
+    Place_Options = 1u << 2,
+    Place_ToolBar = 1u << 3,
+    Place_SeparatorAfter = 1u << 4,
+};
+
+struct ActionRow
+{
+    const char* objectName;
+    const char* text;
+    const char* shortcut;
+    unsigned places;
+    void (Vtl15CwsMain::*slot)();
+};
+
+// The commands in menu order. Save, Save as and New act on the recording-settings and analysis
+// screens, Screenshot on the live-mode screen's picture and Data removal runs the erase-data
+// dialog: this build has none of those yet, so those actions are left out rather than shown
+// doing nothing.
+const ActionRow kActions[] = {
+    {"actionOpen", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Open"), "Ctrl+O",
+     Place_File | Place_ToolBar, &Vtl15CwsMain::slotDocumentLoad},
+    {"actionErase", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Erase"), "Ctrl+N",
+     Place_File | Place_SeparatorAfter, &Vtl15CwsMain::slotClearLiveMode},
+    {"actionSettings", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Recording settings"), "F5",
+     Place_Instrument, &Vtl15CwsMain::slotActionSettings},
+    {"actionAnalyzerSettings", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Analyzer settings"), "F4",
+     Place_Instrument | Place_SeparatorAfter, &Vtl15CwsMain::slotActionAnalyzerSettings},
+    {"actionToolbarSettings", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Recording settings"), "",
+     Place_ToolBar, &Vtl15CwsMain::slotActionSettings},
+    {"actionLiveMode", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Live mode"), "F6",
+     Place_Instrument | Place_ToolBar, &Vtl15CwsMain::slotActionLiveMode},
+    {"actionAnalyze", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Analysis"), "F8",
+     Place_Instrument | Place_ToolBar | Place_SeparatorAfter, &Vtl15CwsMain::slotActionAnalyze},
+    {"actionStartStop", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Control"), "F7",
+     Place_Instrument | Place_ToolBar | Place_SeparatorAfter, &Vtl15CwsMain::slotActionStartStop},
+    {"actionDatabase", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Analyzer database"), "F3",
+     Place_Options | Place_ToolBar, &Vtl15CwsMain::slotActionAnalyzersDataBase},
+    {"actionConfiguration", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Program settings"), "F9",
+     Place_Options | Place_ToolBar, &Vtl15CwsMain::slotActionConfiguration},
+    {"actionDisconnect", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Disconnect"), "F12",
+     Place_Instrument | Place_ToolBar, &Vtl15CwsMain::slotDisconnect},
+};
+
+// The analyzer commands that the connection state enables: with an analyzer whose medium allows
+// no on-line work they are off.
+const char* const kOnlineActions[] = {"actionLiveMode", "actionStartStop", "actionAnalyzerSettings",
+                                      "actionToolbarSettings", "actionSettings"};
+
+// The document actions of this build and their state per document action mode (0 to 4):
+// enabled, shown.
+struct DocumentActionRow
+{
+    const char* objectName;
+    bool enabled[5];
+    bool shown[5];
+};
+
+const DocumentActionRow kDocumentActions[] = {
+    {"actionErase", {false, true, false, false, false}, {false, true, false, false, false}},
+    {"actionOpen", {true, false, true, true, false}, {true, true, true, true, true}},
+};
+
+// The single-instance screens that talk to the connected analyzer on-line, closed when the
+// medium allows no on-line work.
+constexpr int kOnlineScreens[] = {Screen_LiveMode, Screen_Status, Screen_AnalyzerSettings,
+                                  Screen_RecordingSettings};
+
+Vtl15IwsScreens* screens()
+{
+    return Vtl15IwsScreens::installed();
+}
+
+void showScreen(int type)
+{
+    if (Vtl15IwsScreens* installed = screens())
+        installed->showScreen(type);
+    else
+        qWarning() << "no screen controller for screen" << type;
+}
+
+bool isScreenOpen(int type)
+{
+    return screens() && screens()->isScreenOpen(type);
+}
+
+Vtl15CwsLiveMode* openLiveModeScreen()
+{
+    return screens() ? qobject_cast<Vtl15CwsLiveMode*>(screens()->openScreen(Screen_LiveMode))
+                     : nullptr;
+}
+
+Vtl15CwsAnalysis* openAnalysisScreen()
+{
+    return screens() ? qobject_cast<Vtl15CwsAnalysis*>(screens()->openScreen(Screen_Analysis))
+                     : nullptr;
+}
+
+Vtl15CmgAnalyzerUnit presentUnit()
+{
+    return Vtl15CagUnitsTransfer::instance()->presentUnit();
+}
+
+const Vtl15ImtcCapabilities* presentCapabilities()
+{
+    const Vtl15CmgAnalyzerUnit unit = presentUnit();
+    return unit.medium().isValid() ? Vtl15CagTaskCommanderTransfer::capabilities(unit.medium())
+                                   : nullptr;
+}
+
+Vtl15Cps& settingsDocument(int source)
+{
+    return Vtl15CagPresenterSettings::instance()->settings(source);
+}
+
 } // namespace
+
+void setLiveModeScreenActive(bool analyzerPresent)
+{
+    if (Vtl15CwsLiveMode* screen = openLiveModeScreen())
+        screen->setLiveModeActive(analyzerPresent);
+}
+
+void refreshLiveModeScreen()
+{
+    setLiveModeScreenActive(presentUnit().isValid());
+}
+
+void updateLiveModeTabsVisibility()
+{
+    if (Vtl15CwsLiveMode* screen = openLiveModeScreen())
+        screen->slotUpdateTabsVisibility();
+}
 
 Vtl15CwsMain::Vtl15CwsMain()
     : QMainWindow(nullptr, Qt::WindowFlags())
@@ -74,24 +245,7 @@ void Vtl15CwsMain::setUp()
     m_toolBar->setObjectName(QStringLiteral("MainToolBar"));
     m_toolBar->setToolButtonStyle(configuration->display().toolButtonStyle());
 
-    m_fileMenu = menuBar()->addMenu(QString());
-    m_quitAction = m_fileMenu->addAction(QString(), this, &QWidget::close);
-    m_quitAction->setShortcut(QKeySequence::Quit);
-
-    m_connectAction = new QAction(this);
-    m_connectAction->setObjectName(QStringLiteral("actionConnect"));
-    connect(m_connectAction, &QAction::triggered, this, &Vtl15CwsMain::slotActionConnect);
-    m_analyzerActions << m_connectAction;
-    m_toolBar->addActions(m_analyzerActions);
-
-    m_settingsAction = new QAction(this);
-    m_settingsAction->setObjectName(QStringLiteral("actionSettings"));
-    m_settingsAction->setIcon(
-        QIcon(QStringLiteral(":/pixmaps/qssimages/general/icon_config_registration.png")));
-    m_settingsAction->setShortcut(QKeySequence(Qt::Key_F5));
-    connect(m_settingsAction, &QAction::triggered, this, &Vtl15CwsMain::slotActionSettings);
-    m_fileMenu->insertAction(m_quitAction, m_settingsAction);
-    m_toolBar->addAction(m_settingsAction);
+    createActions();
 
     m_languageMenu = menuBar()->addMenu(QString());
     auto* languages = new QActionGroup(this);
@@ -117,8 +271,86 @@ void Vtl15CwsMain::setUp()
         action->setChecked(action->data().toInt() == language);
     Vtl15CagTranslator::instance()->setLanguage(language);
 
+    connectCommander();
     retranslate();
+    updateDisconnectAction();
     slotUpdateWindowMenu();
+}
+
+void Vtl15CwsMain::createActions()
+{
+    m_fileMenu = menuBar()->addMenu(QString());
+    m_fileMenu->setObjectName(QStringLiteral("menuNew"));
+    m_instrumentMenu = menuBar()->addMenu(QString());
+    m_instrumentMenu->setObjectName(QStringLiteral("menuInstrument"));
+    m_optionsMenu = menuBar()->addMenu(QString());
+    m_optionsMenu->setObjectName(QStringLiteral("menuOptions"));
+
+    m_connectAction = new QAction(this);
+    m_connectAction->setObjectName(QStringLiteral("actionConnect"));
+    connect(m_connectAction, &QAction::triggered, this, &Vtl15CwsMain::slotActionConnect);
+    m_instrumentMenu->addAction(m_connectAction);
+    m_instrumentMenu->addSeparator();
+    m_toolBar->addAction(m_connectAction);
+
+    for (const ActionRow& row : kActions) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(row.objectName));
+        action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        connect(action, &QAction::triggered, this, row.slot);
+        m_commandActions << action;
+        for (QMenu* menu : {row.places & Place_File ? m_fileMenu : nullptr,
+                            row.places & Place_Instrument ? m_instrumentMenu : nullptr,
+                            row.places & Place_Options ? m_optionsMenu : nullptr}) {
+            if (!menu)
+                continue;
+            menu->addAction(action);
+            if (row.places & Place_SeparatorAfter)
+                menu->addSeparator();
+        }
+        if (row.places & Place_ToolBar)
+            m_toolBar->addAction(action);
+    }
+    m_quitAction = m_fileMenu->addAction(QString(), this, &QWidget::close);
+    m_quitAction->setObjectName(QStringLiteral("actionExit"));
+    m_quitAction->setShortcut(QKeySequence::Quit);
+
+    auto* close = new QAction(this);
+    close->setObjectName(QStringLiteral("actionClose"));
+    connect(close, &QAction::triggered, m_mdiArea, &QMdiArea::closeActiveSubWindow);
+    m_commandActions << close;
+}
+
+void Vtl15CwsMain::connectCommander()
+{
+    auto* transfer = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
+        Vtl15CagTaskAdmiral::instance()->transferCommander());
+    if (transfer) {
+        connect(transfer, &Vtl15CagTaskCommanderTransfer::signalConnectionLost, this,
+                &Vtl15CwsMain::slotConnectionLost, Qt::UniqueConnection);
+        connect(transfer, &Vtl15CagTaskCommanderTransfer::signalConnectionChanged, this,
+                &Vtl15CwsMain::slotConnectionChanged, Qt::UniqueConnection);
+    }
+    connect(Vtl15CagUnitsTransfer::instance(), &Vtl15IagUnits::signalUnitPresentChanged, this,
+            &Vtl15CwsMain::slotUpdateToolBar, Qt::UniqueConnection);
+}
+
+QAction* Vtl15CwsMain::action(const QString& objectName) const
+{
+    for (QAction* candidate : m_commandActions) {
+        if (candidate->objectName() == objectName)
+            return candidate;
+    }
+    if (m_connectAction && m_connectAction->objectName() == objectName)
+        return m_connectAction;
+    if (m_quitAction && m_quitAction->objectName() == objectName)
+        return m_quitAction;
+    return nullptr;
+}
+
+QList<QAction*> Vtl15CwsMain::analyzerActions() const
+{
+    return m_instrumentMenu ? m_instrumentMenu->actions() : QList<QAction*>();
 }
 
 void Vtl15CwsMain::retranslate()
@@ -130,7 +362,12 @@ void Vtl15CwsMain::retranslate()
     m_fileMenu->setTitle(tr("&File"));
     m_quitAction->setText(tr("&Quit"));
     m_connectAction->setText(tr("Connect"));
-    m_settingsAction->setText(tr("Recording settings"));
+    m_instrumentMenu->setTitle(tr("Analyzer"));
+    m_optionsMenu->setTitle(tr("Options"));
+    for (const ActionRow& row : kActions)
+        action(QString::fromLatin1(row.objectName))->setText(tr(row.text));
+    action(QStringLiteral("actionStartStop"))->setToolTip(tr("Control"));
+    action(QStringLiteral("actionClose"))->setText(tr("Close"));
     m_languageMenu->setTitle(tr("&Language"));
     m_windowMenu->setTitle(tr("&Window"));
 }
@@ -190,12 +427,13 @@ void Vtl15CwsMain::slotUpdateWindowMenu()
                         emit signalSubWindowChosen(chosen.data());
                 });
     }
+    updateDocumentActions(documentActionMode());
 }
 
 void Vtl15CwsMain::slotEnableAnalyzerActions(bool enable)
 {
-    for (QAction* action : m_analyzerActions)
-        action->setEnabled(enable);
+    for (QAction* entry : analyzerActions())
+        entry->setEnabled(enable);
 }
 
 void Vtl15CwsMain::setConnectionDialog(Vtl15CdcConnection* wizard)
@@ -234,6 +472,335 @@ void Vtl15CwsMain::openRecordingSettings()
 void Vtl15CwsMain::slotActionConnect()
 {
     runConnectionWizard();
+}
+
+int Vtl15CwsMain::documentActionMode() const
+{
+    QMdiSubWindow* active = m_mdiArea ? m_mdiArea->activeSubWindow() : nullptr;
+    if (!active)
+        return 0;
+    if (qobject_cast<Vtl15CwsLiveMode*>(active->widget()))
+        return 1;
+    const int type = screens() ? screens()->activeScreenType() : Screen_None;
+    if (type == Screen_RecordingSettings)
+        return 2;
+    if (type == Screen_Analysis)
+        return 3;
+    return 4;
+}
+
+void Vtl15CwsMain::updateDocumentActions(int mode)
+{
+    if (mode < 0 || mode > 4) {
+        qWarning() << "unsupported value " << mode;
+        return;
+    }
+    for (const DocumentActionRow& row : kDocumentActions) {
+        if (QAction* entry = action(QString::fromLatin1(row.objectName))) {
+            entry->setEnabled(row.enabled[mode]);
+            entry->setVisible(row.shown[mode]);
+        }
+    }
+    if (QAction* close = action(QStringLiteral("actionClose")))
+        close->setEnabled(mode != 0);
+}
+
+void Vtl15CwsMain::slotDocumentLoad()
+{
+    const int type = screens() ? screens()->activeScreenType() : Screen_None;
+    int dialog = kOpenAnalysisDialog;
+    if (type == Screen_RecordingSettings) {
+        dialog = kOpenSettingsDialog;
+    } else if (type != Screen_Analysis && type != Screen_None) {
+        qWarning() << " unknown screen for load: " << type;
+        return;
+    }
+    if (Vtl15IwsScreens* installed = screens())
+        installed->openFile(installed->chooseFile(dialog));
+}
+
+void Vtl15CwsMain::slotActionAnalyzersDataBase()
+{
+    showScreen(Screen_AnalyzerBase);
+}
+
+void Vtl15CwsMain::slotActionConfiguration()
+{
+    showScreen(Screen_Config);
+}
+
+void Vtl15CwsMain::slotActionLiveMode()
+{
+    if (!prepareAnalyzer())
+        return;
+    const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
+    if (capabilities && !capabilities->allowsOnlineWork())
+        return;
+    if (!isScreenOpen(Screen_LiveMode)) {
+        showScreen(Screen_LiveMode);
+        if (Vtl15CwsLiveMode* screen = openLiveModeScreen()) {
+            // It waits for a fresh analyzer status before it shows live data.
+            screen->clearStatusReceived();
+            screen->slotUpdateTabsVisibility();
+        }
+        refreshLiveModeScreen();
+    }
+    if (Vtl15CwsLiveMode* screen = openLiveModeScreen())
+        screen->setFocus(Qt::OtherFocusReason);
+}
+
+void Vtl15CwsMain::slotActionStartStop()
+{
+    if (!prepareAnalyzer())
+        return;
+    const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
+    if (!capabilities) {
+        qWarning() << "capabilites for present unit not available";
+        return;
+    }
+    if (capabilities->allowsOnlineWork())
+        showScreen(Screen_Status);
+}
+
+void Vtl15CwsMain::slotActionAnalyzerSettings()
+{
+    if (!prepareAnalyzer())
+        return;
+    const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
+    if (capabilities && !capabilities->allowsOnlineWork())
+        return;
+    showScreen(Screen_AnalyzerSettings);
+}
+
+void Vtl15CwsMain::slotActionAnalyze()
+{
+    qCDebug(lcWidgetsScreens) << "action: analyze...";
+    showScreen(Screen_Analysis);
+    Vtl15CwsAnalysis* analysis = openAnalysisScreen();
+    if (analysis && !analysis->isReportIdle()) {
+        Vtl15IdgMessages::exec(kReportBeingGeneratedMessage);
+        return;
+    }
+    if (!prepareAnalyzer()) {
+        action(QStringLiteral("actionAnalyze"))->setEnabled(true);
+        if (screens())
+            screens()->closeScreen(Screen_Analysis);
+        return;
+    }
+    if (!presentUnitSupportsImport()) {
+        Vtl15IdgMessages::exec(kIncorrectConnectionMessage);
+        return;
+    }
+    showScreen(Screen_Analysis);
+    analysis = openAnalysisScreen();
+    if (!analysis)
+        return;
+    if (analysis->isLoaded() && Vtl15IdgMessages::exec(kOpenAnalysisMessage) != 1)
+        return;
+    analysis->startDataRetrieval();
+    Vtl15CagTaskAdmiral::instance()->queueTask(Vtl15CmgTask(presentUnit(), Vtl15CmoiPointSize()));
+}
+
+bool Vtl15CwsMain::presentUnitSupportsImport()
+{
+    const Vtl15CmgAnalyzerUnit unit = presentUnit();
+    if (!unit.medium().isValid()) {
+        qWarning() << "invalid descriptor";
+        return false;
+    }
+    if (!Vtl15CagTaskCommanderTransfer::capabilities(unit.medium())) {
+        qWarning() << "unable to find capabilities";
+        return false;
+    }
+    // Every medium can read recorded data.
+    return true;
+}
+
+void Vtl15CwsMain::slotDisconnect()
+{
+    const Vtl15CmgAnalyzerUnit unit = presentUnit();
+    if (!Vtl15CagModuleFactory::instance()->moduleAcceptingAnalyzer(unit.medium())) {
+        qWarning() << "unable to find module";
+        return;
+    }
+    Vtl15CagTaskAdmiral::instance()->queueTask(Vtl15CmgTask(unit, Vtl15CmotUnitDisconnect(false)));
+}
+
+void Vtl15CwsMain::slotClearLiveMode()
+{
+    refreshLiveModeScreen();
+}
+
+void Vtl15CwsMain::slotConnectionChanged(bool isConnected)
+{
+    bool allowed = true;
+    if (isConnected) {
+        const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
+        allowed = !capabilities || capabilities->allowsOnlineWork();
+    }
+    for (const char* name : kOnlineActions) {
+        if (QAction* entry = action(QString::fromLatin1(name)))
+            entry->setEnabled(allowed);
+    }
+    if (!allowed && screens()) {
+        for (int type : kOnlineScreens)
+            screens()->closeScreen(type);
+    }
+    if (isConnected) {
+        Vtl15CagTaskAdmiral* admiral = Vtl15CagTaskAdmiral::instance();
+        connect(admiral, &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
+                &Vtl15CwsMain::slotTaskDiskSizeCompleted, Qt::UniqueConnection);
+        admiral->queueTask(Vtl15CmgTask(presentUnit(), Vtl15CmotDiskSize(false)));
+    }
+    setLiveModeScreenActive(isConnected);
+    updateDisconnectAction();
+}
+
+void Vtl15CwsMain::slotTaskDiskSizeCompleted(Vtl15::Vtl15CmgTask task)
+{
+    const auto* operation = dynamic_cast<const Vtl15CmotDiskSize*>(task.operation());
+    if (!operation)
+        return;
+    disconnect(Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
+               &Vtl15CwsMain::slotTaskDiskSizeCompleted);
+    if (operation->status() == Status_Ok)
+        settingsDocument(Vtl15CagPresenterSettings::SettingsSource_Remote)
+            .memory()
+            .setDiskSize(qint64(operation->diskSize() >> 20));
+}
+
+void Vtl15CwsMain::slotConnectionLost(Vtl15::Status)
+{
+    updateDisconnectAction();
+    Vtl15IdgMessages::exec(kConnectionLostMessage);
+}
+
+void Vtl15CwsMain::slotUpdateToolBar()
+{
+    updateDisconnectAction();
+}
+
+void Vtl15CwsMain::updateDisconnectAction()
+{
+    if (QAction* disconnect = action(QStringLiteral("actionDisconnect")))
+        disconnect->setEnabled(presentUnit().isValid());
+}
+
+bool Vtl15CwsMain::prepareAnalyzer()
+{
+    if (!presentUnit().isValid())
+        runConnectionWizard();
+    const Vtl15CmgAnalyzerUnit unit = presentUnit();
+    if (!unit.isValid())
+        return false;
+    Vtl15Cps& remote = settingsDocument(Vtl15CagPresenterSettings::SettingsSource_Remote);
+    if (remote.isLoaded())
+        return true;
+    std::list<Vtl15CmgTask> tasks;
+    tasks.push_back(Vtl15CmgTask(unit, ReadRemoteSettingsTelegram()));
+    const Vtl15ImtcCapabilities* capabilities =
+        Vtl15CagTaskCommanderTransfer::capabilities(unit.medium());
+    if (!capabilities) {
+        qWarning() << "capabilites for present unit not available";
+        return false;
+    }
+    if (capabilities->allowsOnlineWork()) {
+        Vtl15IclUsage* controller = Vtl15CagTaskCommanderTransfer::presentLiveController();
+        if (!controller) {
+            qWarning() << "unable to obtain liveMode usage";
+            return false;
+        }
+        controller->resetLiveMode();
+        tasks.push_back(Vtl15CmgTask(unit, Vtl15CmotAnalyzerStatus()));
+    }
+    watchTasks();
+    // A refused task would never load the settings: no 30 s wait for it.
+    if (!queueTasks(tasks)) {
+        qWarning() << "unable to queue task";
+        unwatchTasks();
+        return false;
+    }
+    if (!remote.waitForLoaded(kRemoteSettingsTimeoutMs)) {
+        qWarning() << "Remote source timeout (more than 30 seconds)";
+        return false;
+    }
+    return presentUnit().isValid();
+}
+
+bool Vtl15CwsMain::queueTasks(const std::list<Vtl15CmgTask>& tasks)
+{
+    QMutexLocker locker(&m_pendingTasksMutex);
+    m_pendingTasks = tasks;
+    for (const Vtl15CmgTask& task : tasks) {
+        if (!Vtl15CagTaskAdmiral::instance()->queueTask(task)) {
+            m_pendingTasks.clear();
+            return false;
+        }
+    }
+    return true;
+}
+
+void Vtl15CwsMain::watchTasks()
+{
+    Vtl15CagTaskAdmiral* admiral = Vtl15CagTaskAdmiral::instance();
+    disconnect(admiral, &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
+               &Vtl15CwsMain::slotTaskCompleted);
+    connect(admiral, &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
+            &Vtl15CwsMain::slotTaskCompleted);
+    if (!m_watchingTasks)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_watchingTasks = true;
+}
+
+void Vtl15CwsMain::unwatchTasks()
+{
+    disconnect(Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
+               &Vtl15CwsMain::slotTaskCompleted);
+    // One override per wait: a second prepare while one is open does not stack cursors.
+    if (m_watchingTasks)
+        QApplication::restoreOverrideCursor();
+    m_watchingTasks = false;
+}
+
+void Vtl15CwsMain::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
+{
+    const Vtl15Imo* operation = task.operation();
+    if (!operation)
+        return;
+    {
+        QMutexLocker locker(&m_pendingTasksMutex);
+        if (m_pendingTasks.empty() || !m_pendingTasks.front().isSameTask(task))
+            return;
+        m_pendingTasks.pop_front();
+    }
+    const Status status = operation->status();
+    if (status != Status_Ok && status != Status_Analyzer_NormFileError) {
+        qWarning().noquote() << "unable to process task. status:" << statusToString(status);
+        unwatchTasks();
+        return;
+    }
+    switch (operation->type()) {
+    case Vtl15Imo::Operation_AnalyzerStatus:
+        if (Vtl15IclUsage* controller = Vtl15CagTaskCommanderTransfer::presentLiveController()) {
+            controller->requestAnalyzerStatus();
+        } else {
+            qWarning() << "unable to obtain controller";
+            return;
+        }
+        break;
+    case Vtl15Imo::Operation_SettingsReadRemote: break;
+    default:
+        qWarning().noquote() << "Unsupported operation: "
+                             << Vtl15Imo::operationName(operation->type());
+        return;
+    }
+    bool remaining = false;
+    {
+        QMutexLocker locker(&m_pendingTasksMutex);
+        remaining = !m_pendingTasks.empty();
+    }
+    if (!remaining)
+        unwatchTasks();
 }
 
 } // namespace Vtl15

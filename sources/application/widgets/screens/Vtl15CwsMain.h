@@ -1,8 +1,14 @@
 #pragma once
 
+#include "Vtl15CmgTask.h"
+#include "Vtl15Status.h"
+
 #include <QtCore/QList>
+#include <QtCore/QMutex>
 #include <QtCore/QPointer>
 #include <QtWidgets/QMainWindow>
+
+#include <list>
 
 class QAction;
 class QMdiArea;
@@ -17,8 +23,10 @@ class Vtl15CdcConnection;
 class Vtl15CwgProgress;
 
 // The main window: the MDI area in which the screens open as sub-windows, the tool bar and the
-// menus (language, Window). Built with no parent; the user-interface controller keeps it and
-// never deletes it. GUI thread.
+// menus (File, Analyzer, Options, language, Window). Its commands open the screens through the
+// installed Vtl15IwsScreens (the user-interface controller), prepare the connected analyzer
+// through tasks of the task admiral and follow the connection state of its transfer commander.
+// Built with no parent; the user-interface controller keeps it and never deletes it. GUI thread.
 class Vtl15CwsMain : public QMainWindow
 {
     Q_OBJECT
@@ -43,7 +51,32 @@ public:
     QMenu* windowMenu() const { return m_windowMenu; }
     // The progress of long operations in the status bar; null before setUp.
     Vtl15CwgProgress* progress() const { return m_progress; }
-    QList<QAction*> analyzerActions() const { return m_analyzerActions; }
+    // The actions of the "Analyzer" menu, separators included.
+    QList<QAction*> analyzerActions() const;
+    // The action of the object name (for example "actionLiveMode"); null when there is none.
+    QAction* action(const QString& objectName) const;
+
+    // The document action mode of the active sub-window: 0 none, 1 live mode, 2 recording
+    // settings, 3 analysis, 4 any other screen.
+    int documentActionMode() const;
+    // Enables and shows the document actions of this build (Open, Erase, Close) as the mode
+    // asks; another mode value is warned about and changes nothing.
+    void updateDocumentActions(int mode);
+    // Offers the connection wizard when no analyzer is connected, then reads the analyzer's
+    // settings (and its status where the medium allows on-line work) through the admiral,
+    // waiting at most kRemoteSettingsTimeoutMs. True when the settings are loaded and the
+    // analyzer is still connected.
+    bool prepareAnalyzer();
+    void updateDisconnectAction();
+    // The present unit's medium can read recorded data.
+    static bool presentUnitSupportsImport();
+
+    static constexpr unsigned long kRemoteSettingsTimeoutMs = 30000;
+    // The dialog factory's messages of the analyzer commands.
+    static constexpr int kConnectionLostMessage = 20;
+    static constexpr int kIncorrectConnectionMessage = 25;
+    static constexpr int kOpenAnalysisMessage = 70;
+    static constexpr int kReportBeingGeneratedMessage = 75;
     // "Connect"; null before setUp.
     QAction* connectAction() const { return m_connectAction; }
 
@@ -59,15 +92,27 @@ public slots:
     void slotUpdateWindowMenu();
     void slotEnableAnalyzerActions(bool enable);
     void slotActionConnect();
-    // "Recording settings": the advanced screen at once, or the choice of the three ways when
-    // the display option asks for it.
+    void slotConnectionLost(Vtl15::Status eStatus);
+    void slotClearLiveMode();
+    void slotActionAnalyze();
+    void slotConnectionChanged(bool isConnected);
+    void slotDisconnect();
+    void slotActionAnalyzersDataBase();
+    void slotActionConfiguration();
+    void slotActionLiveMode();
     void slotActionSettings();
+    void slotActionStartStop();
+    void slotDocumentLoad();
+    void slotTaskCompleted(Vtl15::Vtl15CmgTask task);
+    void slotTaskDiskSizeCompleted(Vtl15::Vtl15CmgTask task);
+    void slotActionAnalyzerSettings();
+    void slotUpdateToolBar();
 
 public:
     // Shows the recording-settings screen through the registered recording-settings actions (a
     // new document for the configured model when the screen was not open).
     static void openRecordingSettings();
-    QAction* settingsAction() const { return m_settingsAction; }
+    QAction* settingsAction() const { return action(QStringLiteral("actionSettings")); }
 
 signals:
     // A sub-window was chosen in the Window menu (the controller activates it).
@@ -79,6 +124,13 @@ protected:
 
 private:
     void retranslate();
+    void createActions();
+    void connectCommander();
+    // Makes the list the pending tasks and queues them in order; false when the admiral refused
+    // one (the pending list is then empty).
+    bool queueTasks(const std::list<Vtl15CmgTask>& tasks);
+    void watchTasks();
+    void unwatchTasks();
 
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolBar = nullptr;
@@ -87,12 +139,23 @@ private:
     QMenu* m_languageMenu = nullptr;
     QMenu* m_windowMenu = nullptr;
     QAction* m_quitAction = nullptr;
-    QList<QAction*> m_analyzerActions;
+    QMenu* m_instrumentMenu = nullptr;
+    QMenu* m_optionsMenu = nullptr;
+    QList<QAction*> m_commandActions;
     QAction* m_connectAction = nullptr;
-    QAction* m_settingsAction = nullptr;
     QPointer<Vtl15CdcConnection> m_connectionDialog;
     QList<QAction*> m_languageActions;
     bool m_startupFinished = false;
+    std::list<Vtl15CmgTask> m_pendingTasks;
+    QMutex m_pendingTasksMutex;
+    bool m_watchingTasks = false;
 };
+
+// Refreshing the live-mode screen from other parts of the program; each does nothing while no
+// live-mode screen is open.
+void setLiveModeScreenActive(bool analyzerPresent);
+// setLiveModeScreenActive with whether an analyzer is connected.
+void refreshLiveModeScreen();
+void updateLiveModeTabsVisibility();
 
 } // namespace Vtl15

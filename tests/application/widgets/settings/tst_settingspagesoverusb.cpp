@@ -154,6 +154,8 @@ private slots:
             page.show();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
             auto* language = page.findChild<QComboBox*>(QStringLiteral("cb_language"));
+            // The page's own read of the analyzer must be in before the test changes anything.
+            QTRY_VERIFY_WITH_TIMEOUT(page.pendingTaskIds().isEmpty(), VtlTest::kWaitTimeoutMs);
             QTRY_VERIFY_WITH_TIMEOUT(language->currentIndex() >= 0, VtlTest::kWaitTimeoutMs);
             language->setCurrentIndex(language->currentIndex() == 2 ? 3 : 2);
             QTRY_COMPARE_WITH_TIMEOUT(m_messages.asked, QList<int>{4}, VtlTest::kWaitTimeoutMs);

@@ -1,0 +1,76 @@
+#include "MainWindowScreens.h"
+
+#include "Vtl15CagFileDialogFactory.h"
+#include "Vtl15CagMimeDispatcher.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CwsLiveMode.h"
+
+namespace Vtl15 {
+
+namespace {
+
+Vtl15CagUserInterface& controller()
+{
+    return *Vtl15CagUserInterface::instance();
+}
+
+} // namespace
+
+void MainWindowScreens::showScreen(int type)
+{
+    controller().showScreen(type);
+}
+
+bool MainWindowScreens::isScreenOpen(int type) const
+{
+    return controller().isScreenOpen(type);
+}
+
+int MainWindowScreens::activeScreenType() const
+{
+    return controller().activeScreenType();
+}
+
+QWidget* MainWindowScreens::openScreen(int type)
+{
+    return controller().existingScreen(type);
+}
+
+void MainWindowScreens::closeScreen(int type)
+{
+    switch (type) {
+    case Vtl15CagUserInterface::ScreenType_AnalyzerBase:
+        controller().closeAnalyzerBaseScreen();
+        break;
+    case Vtl15CagUserInterface::ScreenType_Config: controller().closeConfigScreen(); break;
+    case Vtl15CagUserInterface::ScreenType_LiveMode: controller().closeLiveModeScreen(); break;
+    case Vtl15CagUserInterface::ScreenType_RecordingSettings:
+        controller().closeRecordingSettingsScreen();
+        break;
+    case Vtl15CagUserInterface::ScreenType_Analysis: controller().closeAnalysisScreen(); break;
+    case Vtl15CagUserInterface::ScreenType_AnalyzerSettings:
+        controller().closeAnalyzerSettingsScreen();
+        break;
+    case Vtl15CagUserInterface::ScreenType_Status: controller().closeStatusScreen(); break;
+    default: break;
+    }
+}
+
+QString MainWindowScreens::chooseFile(int dialogType)
+{
+    return Vtl15CagFileDialogFactory::instance()->getFileName(dialogType);
+}
+
+void MainWindowScreens::openFile(const QString& path)
+{
+    if (!path.isEmpty())
+        Vtl15CagMimeDispatcher::instance()->dispatchFile(path);
+}
+
+MainWindowScreens* mainWindowScreens()
+{
+    static MainWindowScreens screens;
+    return &screens;
+}
+
+} // namespace Vtl15

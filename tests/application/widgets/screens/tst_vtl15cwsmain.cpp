@@ -1,0 +1,304 @@
+// ctest-labels: gui
+// ctest-links: vtl_models_catalogue vtl_agents_application
+// The main window's commands: which screen each one asks the controller for, the live-mode
+// screen opened for real, the analyzer commands enabled by the connection state, the document
+// actions of the active sub-window, the disk size stored from a connection and the message of a
+// lost connection.
+#include "MainWindowScreens.h"
+#include "ModelModules.h"
+#include "RecordingSettingsActions.h"
+#include "UserFolders.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CmotDiskSize.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15CpcDisplay.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CpsMemory.h"
+#include "Vtl15CwsLiveMode.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15IdgMessages.h"
+#include "Vtl15IwsScreens.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+using namespace Vtl15;
+
+namespace {
+
+// The controller's own screens, with every showScreen request noted.
+class NotingScreens final : public Vtl15IwsScreens
+{
+public:
+    void showScreen(int type) override
+    {
+        shown.append(type);
+        mainWindowScreens()->showScreen(type);
+    }
+    bool isScreenOpen(int type) const override { return mainWindowScreens()->isScreenOpen(type); }
+    int activeScreenType() const override { return mainWindowScreens()->activeScreenType(); }
+    QWidget* openScreen(int type) override { return mainWindowScreens()->openScreen(type); }
+    void closeScreen(int type) override { mainWindowScreens()->closeScreen(type); }
+    QString chooseFile(int dialogType) override
+    {
+        dialogs.append(dialogType);
+        return QString();
+    }
+    void openFile(const QString&) override { }
+
+    QList<int> shown;
+    QList<int> dialogs;
+};
+
+class ScriptedMessages final : public Vtl15IdgMessages
+{
+public:
+    int execMessage(int id, const QStringList&) override
+    {
+        asked.append(id);
+        return 0;
+    }
+    QList<int> asked;
+};
+
+Vtl15CmgAnalyzerUnit unitOf(const QString& model, Vtl15Imd::Medium medium)
+{
+    return Vtl15CmgAnalyzerUnit(Vtl15Imd(model, QStringLiteral("WA0000"), QStringLiteral("1"),
+                                         QStringLiteral("1.40"), model, QString(), medium),
+                                QVariant(QStringLiteral("472")));
+}
+
+Vtl15Cps& remoteSettings()
+{
+    return Vtl15CagPresenterSettings::instance()->settings(
+        Vtl15CagPresenterSettings::SettingsSource_Remote);
+}
+
+} // namespace
+
+class TstVtl15CwsMain : public QObject
+{
+    Q_OBJECT
+
+    VtlTest::TemporaryUserFolders m_folders;
+    NotingScreens m_screens;
+    ScriptedMessages m_messages;
+
+    Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
+    Vtl15CwsMain& window() { return *ui().mainWindow(); }
+    QAction* action(const char* name) { return window().action(QString::fromLatin1(name)); }
+
+    // A connected, authorised analyzer whose settings were read (prepareAnalyzer has nothing
+    // to read), or none.
+    void setPresent(const Vtl15CmgAnalyzerUnit& unit)
+    {
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(unit);
+        remoteSettings().setLoaded(unit.isValid());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(installProgramModels(false));
+        Vtl15IdgMessages::setInstalled(&m_messages);
+        window().setUp();
+        RecordingSettingsActions::installForApplication();
+        Vtl15IwsScreens::setInstalled(&m_screens);
+        window().show();
+        QApplication::setActiveWindow(&window());
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+    }
+
+    void cleanupTestCase()
+    {
+        ui().closeLiveModeScreen();
+        setPresent(Vtl15CmgAnalyzerUnit());
+        Vtl15IwsScreens::setInstalled(nullptr);
+        Vtl15IdgMessages::setInstalled(nullptr);
+    }
+
+    void init()
+    {
+        m_screens.shown.clear();
+        m_screens.dialogs.clear();
+        m_messages.asked.clear();
+        // Opening the analyzer database hands the program's connection wizard to the window;
+        // the commands here must not run it.
+        window().setConnectionDialog(nullptr);
+    }
+
+    void commandsAskForTheirScreen_data()
+    {
+        QTest::addColumn<QString>("actionName");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addColumn<QList<int>>("messages");
+        // A screen that must be open afterwards, when the command opens it through the program's
+        // recording-settings actions rather than through the window's own request; 0 for none.
+        QTest::addColumn<int>("opened");
+        const QList<int> none;
+        QTest::newRow("database") << "actionDatabase" << false << QList<int>{3} << none << 0;
+        QTest::newRow("program settings")
+            << "actionConfiguration" << false << QList<int>{4} << none << 0;
+        QTest::newRow("recording settings") << "actionSettings" << false << none << none << 2;
+        QTest::newRow("tool-bar recording settings")
+            << "actionToolbarSettings" << false << none << none << 2;
+        // The analyzer here was never found by a scan: no link knows its medium, so nothing
+        // says it cannot work on-line.
+        QTest::newRow("analyzer settings")
+            << "actionAnalyzerSettings" << true << QList<int>{8} << none << 0;
+        // Control needs to know the medium allows on-line work.
+        QTest::newRow("control, unknown medium") << "actionStartStop" << true << none << none << 0;
+        // Shown first; a medium that cannot be asked whether it imports gets message 25.
+        QTest::newRow("analysis, unknown medium")
+            << "actionAnalyze" << true << QList<int>{7}
+            << QList<int>{Vtl15CwsMain::kIncorrectConnectionMessage} << 0;
+        // Without an analyzer the wizard is offered (none here) and nothing opens.
+        QTest::newRow("analyzer settings, no analyzer")
+            << "actionAnalyzerSettings" << false << none << none << 0;
+        QTest::newRow("control, no analyzer") << "actionStartStop" << false << none << none << 0;
+        QTest::newRow("live mode, no analyzer") << "actionLiveMode" << false << none << none << 0;
+        // The analysis screen opened for the command is closed again.
+        QTest::newRow("analysis, no analyzer")
+            << "actionAnalyze" << false << QList<int>{7} << none << 0;
+    }
+
+    void commandsAskForTheirScreen()
+    {
+        QFETCH(QString, actionName);
+        QFETCH(bool, connected);
+        QFETCH(QList<int>, shown);
+        QFETCH(QList<int>, messages);
+        QFETCH(int, opened);
+        Vtl15CagPresenterConfiguration::instance()
+            ->configuration()
+            ->display()
+            .setShowAnalyzerSettingsModesWindow(false);
+        setPresent(connected ? unitOf(QStringLiteral("OQT-R69"), Vtl15Imd::Medium_GSM)
+                             : Vtl15CmgAnalyzerUnit());
+        QAction* command = window().action(actionName);
+        QVERIFY(command);
+        command->setEnabled(true);
+        command->trigger();
+        QCOMPARE(m_screens.shown, shown);
+        QCOMPARE(m_messages.asked, messages);
+        if (opened) {
+            QVERIFY(ui().isScreenOpen(opened));
+            ui().closeRecordingSettingsScreen();
+            QTRY_VERIFY(!ui().isScreenOpen(opened));
+        }
+        setPresent(Vtl15CmgAnalyzerUnit());
+    }
+
+    void liveModeOpensOnceAndIsActivatedAgain()
+    {
+        setPresent(unitOf(QStringLiteral("OQT-R69"), Vtl15Imd::Medium_GSM));
+        action("actionLiveMode")->trigger();
+        QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode));
+        Vtl15CwsLiveMode* screen = ui().liveModeScreen();
+        QVERIFY(!screen->isStatusReceived());
+        QMdiArea* area = window().mdiArea();
+        QVERIFY(ui().subWindowOf(screen));
+        QCOMPARE(area->activeSubWindow(), ui().subWindowOf(screen));
+        QCOMPARE(ui().activeScreenType(), int(Vtl15CagUserInterface::ScreenType_LiveMode));
+
+        // Live mode active: Erase and not Open.
+        QVERIFY(action("actionErase")->isEnabled() && action("actionErase")->isVisible());
+        QVERIFY(!action("actionOpen")->isEnabled());
+
+        area->setActiveSubWindow(nullptr);
+        QVERIFY(!action("actionErase")->isVisible());
+        QVERIFY(action("actionOpen")->isEnabled());
+        const int subWindows = area->subWindowList().size();
+        action("actionLiveMode")->trigger();
+        QCOMPARE(area->subWindowList().size(), subWindows);
+        QCOMPARE(area->activeSubWindow(), ui().subWindowOf(screen));
+        // The open screen only gets the focus, which activates its sub-window.
+        QCOMPARE(m_screens.shown, QList<int>{1});
+
+        // Opening a file with no screen active asks for the analysis file dialog.
+        area->setActiveSubWindow(nullptr);
+        action("actionOpen")->trigger();
+        QCOMPARE(m_screens.dialogs, QList<int>{3});
+
+        // A screen that deletes itself takes its sub-window along.
+        QPointer<QMdiSubWindow> sub = ui().subWindowOf(screen);
+        ui().closeLiveModeScreen();
+        QTRY_VERIFY(sub.isNull());
+        QVERIFY(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode));
+        setPresent(Vtl15CmgAnalyzerUnit());
+    }
+
+    void connectionStateEnablesTheAnalyzerCommands_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("medium");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("enabled");
+        // Without an analyzer the commands stay available and offer the wizard.
+        QTest::newRow("disconnected")
+            << QString() << int(Vtl15Imd::Medium_Undefined) << false << true;
+        QTest::newRow("GSM") << "OQT-R69" << int(Vtl15Imd::Medium_GSM) << true << true;
+    }
+
+    void connectionStateEnablesTheAnalyzerCommands()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, medium);
+        QFETCH(bool, connected);
+        QFETCH(bool, enabled);
+        // A live-mode screen open before the change.
+        setPresent(unitOf(QStringLiteral("OQT-R69"), Vtl15Imd::Medium_GSM));
+        action("actionLiveMode")->trigger();
+        QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode));
+
+        setPresent(connected ? unitOf(model, Vtl15Imd::Medium(medium)) : Vtl15CmgAnalyzerUnit());
+        window().slotConnectionChanged(connected);
+        for (const char* name : {"actionLiveMode", "actionStartStop", "actionAnalyzerSettings",
+                                 "actionSettings", "actionToolbarSettings"})
+            QVERIFY2(action(name)->isEnabled() == enabled, name);
+        QCOMPARE(action("actionDisconnect")->isEnabled(), connected);
+        QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode));
+        ui().closeLiveModeScreen();
+        QTRY_VERIFY(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode));
+        setPresent(Vtl15CmgAnalyzerUnit());
+        window().slotConnectionChanged(false);
+    }
+
+    void recordingSettingsDisablesTheAnalyzerMenu()
+    {
+        window().slotEnableAnalyzerActions(false);
+        for (QAction* entry : window().analyzerActions())
+            QVERIFY2(!entry->isEnabled(), qPrintable(entry->objectName()));
+        QVERIFY(!window().analyzerActions().isEmpty());
+        window().slotEnableAnalyzerActions(true);
+        QVERIFY(action("actionLiveMode")->isEnabled());
+    }
+
+    void diskSizeIsStoredInMebibytes()
+    {
+        Vtl15CmotDiskSize operation(false);
+        operation.setBlockSize(512);
+        operation.setBlockCount(16u * 1024u * 1024u);
+        operation.setStatus(Status_Ok);
+        // Another task is ignored; the first disk-size task is taken.
+        window().slotTaskDiskSizeCompleted(Vtl15CmgTask());
+        window().slotTaskDiskSizeCompleted(Vtl15CmgTask(Vtl15CmgAnalyzerUnit(), operation));
+        QCOMPARE(remoteSettings().memory().diskSize(), qint64(8192));
+    }
+
+    void lostConnectionIsTold()
+    {
+        window().slotConnectionLost(Status_Ok);
+        QCOMPARE(m_messages.asked, QList<int>{Vtl15CwsMain::kConnectionLostMessage});
+    }
+};
+
+QTEST_MAIN(TstVtl15CwsMain)
+#include "tst_vtl15cwsmain.moc"
