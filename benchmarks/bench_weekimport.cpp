@@ -3,7 +3,7 @@
 // R35 module, as a user's import runs: a week of 10-minute blocks (every group registered with
 // its average, minimum and maximum) and 200-ms blocks (voltage and current) of an OQT-R35 card.
 // Reports the card's aggregate bytes per second (MB/s), the share of a plain sequential read of
-// the same files in the same run (goal: at least 50 %), the rows stored and the peak resident
+// the same files in the same run (goal: at least 50 %), the rows stored, a checksum of the archive written and the peak resident
 // memory. Sizes: the 10-minute week and one hour of 200-ms blocks; with VTL_BENCH_LARGE=1 also
 // a day and the week of 200-ms blocks (about 3 million blocks).
 
@@ -239,18 +239,38 @@ Status runImport(const QString& source, const QString& archive, int hours)
     return thread.status();
 }
 
-// The bytes of the archive's stored aggregate rows.
-quint64 storedAggregateBytes(const QString& archivePath)
+struct StoredArchive
 {
+    // The bytes of the archive's stored aggregate rows.
+    quint64 aggregateBytes = 0;
+    // A 32-bit FNV-1a sum over the names and bytes of the aggregate entries (rows, time index,
+    // periods), in name order: a change of the import's speed must leave it as it was.
+    quint32 checksum = 2166136261u;
+
+    void add(const QByteArray& bytes)
+    {
+        for (const char byte : bytes)
+            checksum = (checksum ^ quint8(byte)) * 16777619u;
+    }
+};
+
+StoredArchive storedArchive(const QString& archivePath)
+{
+    StoredArchive stored;
     Vtl15CeaArchiverTRVAR20 archive;
     if (archive.open(archivePath, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) != Status_Ok)
-        return 0;
-    quint64 bytes = 0;
-    for (const QString& name : archive.entryNames()) {
-        if (name.startsWith(QLatin1String("A1/")))
-            bytes += quint64(archive.readEntry(name).size());
+        return stored;
+    QStringList names = archive.entryNames();
+    names.sort();
+    for (const QString& name : names) {
+        if (!name.startsWith(QLatin1String("A1/")))
+            continue;
+        const QByteArray bytes = archive.readEntry(name);
+        stored.add(name.toUtf8());
+        stored.add(bytes);
+        stored.aggregateBytes += quint64(bytes.size());
     }
-    return bytes;
+    return stored;
 }
 
 void BM_WeekImport(benchmark::State& state)
@@ -266,7 +286,7 @@ void BM_WeekImport(benchmark::State& state)
     }
     double plainSeconds = 0;
     double importSeconds = 0;
-    quint64 stored = 0;
+    StoredArchive stored;
     for (auto _ : state) {
         state.PauseTiming();
         plainSeconds += plainReadSeconds(data);
@@ -279,8 +299,8 @@ void BM_WeekImport(benchmark::State& state)
             state.SkipWithError("import failed");
         importSeconds += double(timer.nsecsElapsed()) / 1e9;
         state.PauseTiming();
-        stored = storedAggregateBytes(archive);
-        if (stored == 0)
+        stored = storedArchive(archive);
+        if (stored.aggregateBytes == 0)
             state.SkipWithError("no aggregate rows stored");
         state.ResumeTiming();
     }
@@ -292,7 +312,8 @@ void BM_WeekImport(benchmark::State& state)
     // The goal is at least 50 %.
     state.counters["share_of_plain_read_pct"] =
         importSeconds > 0 ? 100.0 * plainSeconds / importSeconds : 0;
-    state.counters["stored_MB"] = double(stored) / 1e6;
+    state.counters["stored_MB"] = double(stored.aggregateBytes) / 1e6;
+    state.counters["archive_checksum"] = double(stored.checksum);
     state.counters["peak_rss_MiB"] = double(peakResidentKiB()) / 1024.0;
 }
 

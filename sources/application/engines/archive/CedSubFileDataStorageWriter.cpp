@@ -1,11 +1,14 @@
 #include "CedSubFileDataStorageWriter.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Vtl15 {
 
-CedSubFileDataStorageWriter::CedSubFileDataStorageWriter(IedDataStoragePtr storage)
+CedSubFileDataStorageWriter::CedSubFileDataStorageWriter(IedDataStoragePtr storage,
+                                                         quint64 chunkBytes)
     : m_storage(std::move(storage))
+    , m_chunkBytes(chunkBytes)
 {
 }
 
@@ -16,25 +19,47 @@ CedSubFileDataStorageWriter::~CedSubFileDataStorageWriter()
 
 Status CedSubFileDataStorageWriter::next(quint64 n)
 {
+    const quint64 end = m_position + n;
+    if (m_chunkBytes > 0 && m_mapped && m_position >= m_mappedBegin
+        && end <= m_mappedBegin + m_mappedSize) {
+        m_buffer = m_mapped + (m_position - m_mappedBegin);
+        m_position = end;
+        return Status_Ok;
+    }
     const Status released = finish();
     if (released != Status_Ok)
         return released;
     if (!m_storage)
         return Status_IOError;
-    m_buffer = m_storage->mapWrite(m_position, n);
-    if (!m_buffer)
+    quint64 size = n;
+    const quint64 windowSize = m_storage->size();
+    if (m_chunkBytes > n && m_position <= windowSize && windowSize - m_position > n)
+        size = std::min(m_chunkBytes, windowSize - m_position);
+    m_mapped = size > n ? m_storage->mapWrite(m_position, size) : nullptr;
+    if (!m_mapped) {
+        // Without a chunk (or room for one) the piece alone is mapped.
+        size = n;
+        m_mapped = m_storage->mapWrite(m_position, size);
+    }
+    if (!m_mapped)
         return Status_IOError;
-    m_position += n;
+    m_mappedBegin = m_position;
+    m_mappedSize = size;
+    m_buffer = m_mapped;
+    m_position = end;
     return Status_Ok;
 }
 
 Status CedSubFileDataStorageWriter::finish()
 {
-    if (!m_buffer)
-        return Status_Ok;
-    uchar* buffer = m_buffer;
     m_buffer = nullptr;
-    return m_storage->unmapWrite(buffer);
+    if (!m_mapped)
+        return Status_Ok;
+    uchar* mapped = m_mapped;
+    m_mapped = nullptr;
+    m_mappedBegin = 0;
+    m_mappedSize = 0;
+    return m_storage->unmapWrite(mapped);
 }
 
 uchar* CedSubFileDataStorageWriter::buffer() const

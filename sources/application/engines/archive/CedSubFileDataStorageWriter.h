@@ -12,14 +12,18 @@ namespace Vtl15 {
 class CedSubFileDataStorageWriter
 {
 public:
-    explicit CedSubFileDataStorageWriter(IedDataStoragePtr storage);
+    // chunkBytes above 0: pieces are handed out of one buffer over up to that many bytes ahead
+    // (never past the window), written back when a piece leaves it and at finish, so that many
+    // small pieces cost one write. The bytes stored are the same either way.
+    explicit CedSubFileDataStorageWriter(IedDataStoragePtr storage, quint64 chunkBytes = 0);
     virtual ~CedSubFileDataStorageWriter();
 
     CedSubFileDataStorageWriter(const CedSubFileDataStorageWriter&) = delete;
     CedSubFileDataStorageWriter& operator=(const CedSubFileDataStorageWriter&) = delete;
 
     // Writes back the current piece (its failure is returned), then maps the next n bytes:
-    // Status_IOError when they lie outside the window or cannot be mapped.
+    // Status_IOError when they lie outside the window or cannot be mapped. With a chunk, the
+    // pieces are written back when the chunk is, and that failure is returned.
     virtual Status next(quint64 n);
     // Writes back the current piece, if any (Status_Ok when there is none).
     virtual Status finish();
@@ -31,6 +35,11 @@ public:
 
 private:
     IedDataStoragePtr m_storage;
+    quint64 m_chunkBytes = 0;
+    // The buffer mapped: [m_mappedBegin, m_mappedBegin + m_mappedSize) of the window.
+    uchar* m_mapped = nullptr;
+    quint64 m_mappedBegin = 0;
+    quint64 m_mappedSize = 0;
     uchar* m_buffer = nullptr;
     quint64 m_position = 0;
 };

@@ -56,9 +56,36 @@ Vtl15CeimJoinRawDataFeeder::~Vtl15CeimJoinRawDataFeeder()
 
 void Vtl15CeimJoinRawDataFeeder::release()
 {
-    if (m_mapped && m_storage)
-        m_storage->unmapRead(m_mapped);
+    if (m_window && m_storage)
+        m_storage->unmapRead(m_window);
+    m_window = nullptr;
+    m_windowBegin = 0;
+    m_windowSize = 0;
     m_mapped = nullptr;
+}
+
+Status Vtl15CeimJoinRawDataFeeder::mapPiece(quint32 n)
+{
+    const quint64 end = m_position + n;
+    if (!m_window || m_position < m_windowBegin || end > m_windowBegin + m_windowSize) {
+        release();
+        // Most pieces are small: one buffer over the bytes ahead serves many of them. Where it
+        // cannot be had, the piece alone is read, as it would be without the window.
+        const quint64 ahead = m_storage->size() - m_position;
+        quint64 size = std::min<quint64>(std::max<quint64>(n, kWindowBytes), ahead);
+        if (size > n)
+            m_window = m_storage->mapRead(m_position, size);
+        if (!m_window) {
+            size = n;
+            m_window = m_storage->mapRead(m_position, size);
+        }
+        if (!m_window)
+            return Status_ReadError;
+        m_windowBegin = m_position;
+        m_windowSize = size;
+    }
+    m_mapped = m_window + (m_position - m_windowBegin);
+    return Status_Ok;
 }
 
 Status Vtl15CeimJoinRawDataFeeder::openNext()
@@ -77,17 +104,19 @@ Status Vtl15CeimJoinRawDataFeeder::next(quint32 n)
 {
     if (m_report && m_report->isEndOfFeedForced())
         return Status_Terminated;
-    release();
+    m_mapped = nullptr;
     while (!m_storage || m_position + n > m_storage->size()) {
-        if (m_index + 1 >= m_files.size())
+        if (m_index + 1 >= m_files.size()) {
+            release();
             return Status_EndOfFile;
+        }
         const Status opened = openNext();
         if (opened != Status_Ok)
             return opened;
     }
-    m_mapped = m_storage->mapRead(m_position, n);
-    if (!m_mapped && n > 0)
-        return Status_ReadError;
+    const Status mapped = mapPiece(n);
+    if (mapped != Status_Ok && n > 0)
+        return mapped;
     m_position += n;
     const quint64 again = std::min<quint64>(n, m_steppedBack);
     m_steppedBack -= again;

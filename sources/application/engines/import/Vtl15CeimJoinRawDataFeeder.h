@@ -54,8 +54,14 @@ private:
         quint64 size = 0;
     };
 
+    // Bytes read ahead at once when a piece lies outside the buffer held.
+    static constexpr quint64 kWindowBytes = 1024 * 1024;
+
+    // Frees the buffer held; current() is null after it.
     void release();
     Status openNext();
+    // Points current() at the n bytes at the position, from the buffer held or a new one.
+    Status mapPiece(quint32 n);
 
     const Vtl15IeimRawArchive* m_raw = nullptr;
     Vtl15ImimFeedReport* m_report = nullptr;
@@ -65,6 +71,10 @@ private:
     int m_index = -1;
     IedDataStoragePtr m_storage;
     quint64 m_position = 0;
+    // The buffer over [m_windowBegin, m_windowBegin + m_windowSize) of the current file.
+    const uchar* m_window = nullptr;
+    quint64 m_windowBegin = 0;
+    quint64 m_windowSize = 0;
     const uchar* m_mapped = nullptr;
     quint64 m_steppedBack = 0;
 };

@@ -39,6 +39,8 @@ constexpr quint8 kFirstLongAveraging = 4;
 constexpr quint8 kClockCorrectedFlag = 0x08;
 constexpr quint8 kHalfQuarterFlag = 0x20;
 constexpr quint8 kQuarterAveraging = 14;
+// Rows are written back to the archive in pieces of this size, not one by one.
+constexpr quint64 kRowChunkBytes = 1024 * 1024;
 
 // Bytes a field takes in a block or a row; types without a stored form take none.
 int fieldBytes(quint8 dataType)
@@ -228,7 +230,7 @@ Status Vtl15CeimPQAAggregate::import()
             status = Status_OpenError;
         if (status != Status_Ok)
             return status;
-        importer.writer = std::make_shared<CedSubFileDataStorageWriter>(storage);
+        importer.writer = std::make_shared<CedSubFileDataStorageWriter>(storage, kRowChunkBytes);
     }
 
     Vtl15CmtDateTimeRangeSet ranges;

@@ -47,6 +47,8 @@ private slots:
     void windowBeyondEndOfFile();
     void releaseOfUnknownBuffers();
     void sequentialWriter();
+    void chunkedWriter_data();
+    void chunkedWriter();
     void writableDataMap();
     void wholeFileWindow();
     void wholeFileWindowThatFailsToOpen();
@@ -169,6 +171,58 @@ void TstCedSubFileDataStorage::sequentialWriter()
         std::memcpy(writer.buffer(), "zz", 2);
     }
     QCOMPARE(readFile(m_path), QByteArray("0123zzAABBBBCCCCghij"));
+}
+
+void TstCedSubFileDataStorage::chunkedWriter_data()
+{
+    QTest::addColumn<quint64>("chunk");
+    QTest::addColumn<QList<int>>("pieces");
+    QTest::newRow("no chunk") << quint64(0) << QList<int>{3, 1, 4, 2};
+    QTest::newRow("chunk smaller than the pieces") << quint64(2) << QList<int>{3, 1, 4, 2};
+    QTest::newRow("pieces across chunk edges") << quint64(4) << QList<int>{3, 1, 4, 2, 1};
+    QTest::newRow("chunk past the window") << quint64(100) << QList<int>{3, 1, 4, 2, 2};
+    QTest::newRow("empty pieces") << quint64(5) << QList<int>{0, 3, 0, 2};
+}
+
+// Whatever the chunk, each piece's buffer holds the window's bytes, only what is written into it
+// changes, nothing outside the window is touched, a piece past the window's end fails, and every
+// earlier piece is stored.
+void TstCedSubFileDataStorage::chunkedWriter()
+{
+    QFETCH(quint64, chunk);
+    QFETCH(QList<int>, pieces);
+    QByteArray expected("0123456789abcdefghij");
+    const IedDataStoragePtr entry = window(3, 13);
+    const int records = CedSubFileDataStorage::registeredCount();
+    {
+        CedSubFileDataStorageWriter writer(entry, chunk);
+        int at = 3;
+        char mark = 'A';
+        for (int piece : pieces) {
+            QCOMPARE(writer.next(quint64(piece)), Status_Ok);
+            QCOMPARE(copyOf(writer.buffer(), piece), expected.mid(at, piece));
+            // The piece's first byte is written, the rest keeps the file's bytes.
+            if (piece > 0) {
+                writer.buffer()[0] = uchar(mark);
+                expected[at] = mark;
+            }
+            ++mark;
+            at += piece;
+            QCOMPARE(writer.position(), quint64(at - 3));
+        }
+        QCOMPARE(writer.next(quint64(16 - at + 1)), Status_IOError);
+        QVERIFY(!writer.buffer());
+        QCOMPARE(readFile(m_path), expected);
+        QCOMPARE(writer.next(quint64(16 - at)), Status_Ok);
+        if (16 > at) {
+            writer.buffer()[0] = uchar('z');
+            expected[at] = 'z';
+        }
+        QCOMPARE(writer.finish(), Status_Ok);
+    }
+    QCOMPARE(readFile(m_path), expected);
+    // No buffer is left mapped.
+    QCOMPARE(CedSubFileDataStorage::registeredCount(), records);
 }
 
 void TstCedSubFileDataStorage::writableDataMap()

@@ -1,7 +1,8 @@
 // The part-file feeder over a recording folder: the parts of each day in part order and the days
 // in order, only the point and kind asked for, empty parts listed, bytes too few for a piece at a
 // file's end skipped, pieces read again after a step back reported once, the end of the data and
-// the end of feed forced by a stop; the factory's file names and its days.
+// the end of feed forced by a stop; the factory's file names and its days; the bytes of long files
+// read in pieces across the feeder's read-ahead buffers, with steps back over their edges.
 
 #include "Vtl15CeimJoinRawDataFeeder.h"
 #include "Vtl15CeimJoinRawDataFeederFactory.h"
@@ -14,6 +15,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+
+#include <cstring>
 
 using namespace Vtl15;
 
@@ -64,6 +67,8 @@ private slots:
     void endOfFeed();
     void factoryNamesAndDays_data();
     void factoryNamesAndDays();
+    void longFilesReadInPieces_data();
+    void longFilesReadInPieces();
 };
 
 void TestJoinRawDataFeeder::feedsPartsInOrder()
@@ -169,4 +174,58 @@ void TestJoinRawDataFeeder::factoryNamesAndDays()
 }
 
 VTL_TEST_MAIN_CORE(TestJoinRawDataFeeder)
+void TestJoinRawDataFeeder::longFilesReadInPieces_data()
+{
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<int>("back");
+    QTest::newRow("small pieces") << 5 << 0;
+    QTest::newRow("probe and step back") << 37 << 36;
+    QTest::newRow("pieces larger than the read-ahead") << 1500000 << 0;
+    QTest::newRow("large pieces stepped back") << 700001 << 350000;
+}
+
+// Two parts of 3 MiB and some bytes: every piece holds the file's bytes at its place, and the
+// file's last bytes, too few for a piece, are skipped.
+void TestJoinRawDataFeeder::longFilesReadInPieces()
+{
+    QFETCH(int, piece);
+    QFETCH(int, back);
+    QTemporaryDir dir;
+    QVector<QByteArray> parts;
+    for (int part = 0; part < 2; ++part) {
+        QByteArray bytes(3 * 1024 * 1024 + 17 + part, Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7 + i / 251 + part * 13) & 0xFF);
+        writeFile(dir.path() + QStringLiteral("/POINT1/20240105/2401050%1.PQA").arg(part), bytes);
+        parts.append(bytes);
+    }
+    Vtl15CeimRawArchive raw(dir.path());
+    Vtl15CeimJoinRawDataFeeder feeder(&raw, Vtl15CmtDateTimeRange(kDay, kDay), kFormat, nullptr);
+
+    int part = 0;
+    qint64 position = 0;
+    const int advance = piece - back;
+    for (int read = 0;; ++read) {
+        const Status status = feeder.next(quint32(piece));
+        if (status == Status_EndOfFile)
+            break;
+        QCOMPARE(status, Status_Ok);
+        if (position + piece > parts.at(part).size()) {
+            ++part;
+            position = 0;
+        }
+        QVERIFY(part < parts.size());
+        if (std::memcmp(feeder.current(), parts.at(part).constData() + position, size_t(piece))
+            != 0)
+            QFAIL(qPrintable(QStringLiteral("piece %1 at %2 of part %3 differs")
+                                 .arg(read)
+                                 .arg(position)
+                                 .arg(part)));
+        feeder.stepBack(quint32(back));
+        position += advance;
+    }
+    QCOMPARE(part, 1);
+    QVERIFY(position + piece > parts.at(1).size());
+}
+
 #include "tst_vtl15ceimjoinrawdatafeeder.moc"
