@@ -2385,6 +2385,13 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgColorSelector</name>
+    <message>
+        <source>Select color</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgConfigurationMenu</name>
     <message>
         <source>Standard</source>

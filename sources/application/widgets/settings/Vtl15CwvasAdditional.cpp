@@ -4,12 +4,12 @@
 #include "Vtl15CmotAnalyzerLanguageWrite.h"
 #include "Vtl15CmotAnalyzerSettingsRead.h"
 #include "Vtl15CmotAnalyzerSettingsWrite.h"
+#include "Vtl15CwgComboBox.h"
 #include "Vtl15IdgMessages.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QIcon>
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QSpacerItem>
@@ -79,7 +79,7 @@ Vtl15CwvasAdditional::Vtl15CwvasAdditional(QWidget* parent)
     grid->setVerticalSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
     m_groupLanguage = group(this, QStringLiteral("gb_language"), QStringLiteral("gridLayout_14"));
-    m_language = new QComboBox(m_groupLanguage);
+    m_language = new Vtl15CwgComboBox(m_groupLanguage);
     m_language->setObjectName(QStringLiteral("cb_language"));
     m_language->setMinimumSize(107, 50);
     m_language->setIconSize(QSize(38, 21));

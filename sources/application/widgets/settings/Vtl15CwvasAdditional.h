@@ -3,12 +3,12 @@
 #include "Vtl15CmgMap.h"
 #include "Vtl15Iwvas.h"
 
-class QComboBox;
 class QGroupBox;
 class QToolButton;
 
 namespace Vtl15 {
 
+class Vtl15CwgComboBox;
 // The additional-settings page of the analyzer-settings screen: the language of the analyzer's
 // own display and its heater, each sent to the connected analyzer as soon as the user changes
 // it. The screen enables the two groups from the connected model's capabilities. GUI thread.
@@ -50,7 +50,7 @@ private:
     bool m_settingsSupported = false;
     bool m_settingsWriteRequested = false;
     QGroupBox* m_groupLanguage = nullptr;
-    QComboBox* m_language = nullptr;
+    Vtl15CwgComboBox* m_language = nullptr;
     QGroupBox* m_groupHeater = nullptr;
     QToolButton* m_heater = nullptr;
 };

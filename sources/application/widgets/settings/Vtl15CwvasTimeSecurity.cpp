@@ -10,6 +10,8 @@
 #include "Vtl15CmotAnalyzerSettingsRead.h"
 #include "Vtl15CmotAnalyzerSettingsWrite.h"
 #include "Vtl15CmotKeyboardCodeWrite.h"
+#include "Vtl15CwgCheckBox.h"
+#include "Vtl15CwgComboBox.h"
 #include "Vtl15IcgAnalyzerValidator.h"
 #include "Vtl15IdgMessages.h"
 
@@ -20,7 +22,6 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QRegExpValidator>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDateTimeEdit>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -96,9 +97,10 @@ QToolButton* iconButton(QWidget* parent, const QString& name, const QString& ico
     return button;
 }
 
-QCheckBox* checkBox(QWidget* parent, const QString& name)
+template <typename Box = QCheckBox>
+Box* checkBox(QWidget* parent, const QString& name)
 {
-    auto* box = new QCheckBox(parent);
+    auto* box = new Box(parent);
     box->setObjectName(name);
     box->setFont(tahoma(QFont::Normal));
     return box;
@@ -199,7 +201,7 @@ void Vtl15CwvasTimeSecurity::buildForm()
     dates->addWidget(m_analyzerDate, 0, 1);
     m_timeZoneLabel = rightLabel(m_groupDateTime, QStringLiteral("timeZone_label"));
     dates->addWidget(m_timeZoneLabel, 1, 0);
-    m_timeZoneCombo = new QComboBox(m_groupDateTime);
+    m_timeZoneCombo = new Vtl15CwgComboBox(m_groupDateTime);
     m_timeZoneCombo->setObjectName(QStringLiteral("timeZone_comboBox"));
     m_timeZoneCombo->setFont(tahoma(QFont::Normal));
     dates->addWidget(m_timeZoneCombo, 1, 1, 1, 2);
@@ -239,7 +241,7 @@ void Vtl15CwvasTimeSecurity::buildForm()
     secure->setHorizontalSpacing(20);
     secure->setVerticalSpacing(5);
     secure->setContentsMargins(9, 5, 9, 5);
-    m_keyLocked = checkBox(m_groupSecurity, QStringLiteral("checkBox_keyLocked"));
+    m_keyLocked = checkBox<Vtl15CwgCheckBox>(m_groupSecurity, QStringLiteral("checkBox_keyLocked"));
     secure->addWidget(m_keyLocked, 0, 0, 1, 3);
     m_change = iconButton(
         m_groupSecurity, QStringLiteral("tb_change"),
@@ -248,10 +250,10 @@ void Vtl15CwvasTimeSecurity::buildForm()
     m_change->setCheckable(true);
     m_change->setFont(tahoma(QFont::Normal));
     secure->addWidget(m_change, 0, 3);
-    m_antiTheft = checkBox(m_groupSecurity, QStringLiteral("checkBox_antiTheft"));
+    m_antiTheft = checkBox<Vtl15CwgCheckBox>(m_groupSecurity, QStringLiteral("checkBox_antiTheft"));
     secure->addWidget(m_antiTheft, 1, 0, 1, 4);
     secure->addWidget(line(m_groupSecurity, QStringLiteral("line_4")), 2, 0, 1, 4);
-    m_sleepMode = checkBox(m_groupSecurity, QStringLiteral("checkBox_sleepMode"));
+    m_sleepMode = checkBox<Vtl15CwgCheckBox>(m_groupSecurity, QStringLiteral("checkBox_sleepMode"));
     secure->addWidget(m_sleepMode, 4, 0);
     lower->addWidget(m_groupSecurity);
 

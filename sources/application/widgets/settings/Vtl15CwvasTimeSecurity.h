@@ -6,7 +6,6 @@
 #include <QtCore/QDateTime>
 
 class QCheckBox;
-class QComboBox;
 class QDateTimeEdit;
 class QFrame;
 class QGroupBox;
@@ -19,6 +18,8 @@ class QWidget;
 
 namespace Vtl15 {
 
+class Vtl15CwgCheckBox;
+class Vtl15CwgComboBox;
 class Vtl15CmotAnalyzerSettingsRead;
 
 // The time-and-security page of the analyzer-settings screen: the analyzer's clock beside the
@@ -111,17 +112,17 @@ private:
     QLabel* m_analyzerLabel = nullptr;
     QLabel* m_analyzerDate = nullptr;
     QLabel* m_timeZoneLabel = nullptr;
-    QComboBox* m_timeZoneCombo = nullptr;
+    Vtl15CwgComboBox* m_timeZoneCombo = nullptr;
     QCheckBox* m_timeZoneCheck = nullptr;
     QFrame* m_timeZoneLine = nullptr;
     QLabel* m_pcLabel = nullptr;
     QDateTimeEdit* m_pcDateTime = nullptr;
     QToolButton* m_setSystemTime = nullptr;
     QGroupBox* m_groupSecurity = nullptr;
-    QCheckBox* m_keyLocked = nullptr;
+    Vtl15CwgCheckBox* m_keyLocked = nullptr;
     QToolButton* m_change = nullptr;
-    QCheckBox* m_antiTheft = nullptr;
-    QCheckBox* m_sleepMode = nullptr;
+    Vtl15CwgCheckBox* m_antiTheft = nullptr;
+    Vtl15CwgCheckBox* m_sleepMode = nullptr;
     QStackedWidget* m_stack = nullptr;
     QWidget* m_pageEmpty = nullptr;
     QWidget* m_pageEditLock = nullptr;

@@ -18,6 +18,7 @@
 #include "Vtl15Cpl.h"
 #include "Vtl15CplStatusData.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CwgComboBox.h"
 #include "Vtl15IclUsage.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15ImgDirTreeLayout.h"
@@ -261,7 +262,7 @@ void Vtl15CwiStatus::fillPointSelector(bool skip)
     if (skip)
         return;
     const Vtl15Cps& analyzer = analyzerDocument();
-    QComboBox* selector = m_form.comboBox;
+    Vtl15CwgComboBox* selector = m_form.comboBox;
     selector->setUpdatesEnabled(false);
     {
         const QSignalBlocker blocker(selector);

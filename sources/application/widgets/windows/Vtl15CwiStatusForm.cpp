@@ -1,10 +1,11 @@
 #include "Vtl15CwiStatusForm.h"
 
+#include "Vtl15CwgComboBox.h"
+
 #include <QtCore/QMetaObject>
 #include <QtGui/QFont>
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -187,7 +188,7 @@ void Vtl15CwiStatusForm::setupUi(QWidget* window)
     groupBox_3->setObjectName(QStringLiteral("groupBox_3"));
     verticalLayout = new QVBoxLayout(groupBox_3);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    comboBox = new QComboBox(groupBox_3);
+    comboBox = new Vtl15CwgComboBox(groupBox_3);
     comboBox->setObjectName(QStringLiteral("comboBox"));
     comboBox->setMinimumSize(QSize(107, 29));
     for (int number = 1; number <= 4; ++number) {

@@ -2,7 +2,6 @@
 
 #include <QtCore/QCoreApplication>
 
-class QComboBox;
 class QFrame;
 class QGridLayout;
 class QGroupBox;
@@ -14,6 +13,8 @@ class QVBoxLayout;
 class QWidget;
 
 namespace Vtl15 {
+
+class Vtl15CwgComboBox;
 
 // The widgets of the analyzer status and control window: analyzer info, recording info, the
 // point selector, Start, Stop and Close. It only builds and names them and sets the fixed texts
@@ -89,7 +90,7 @@ public:
 
     QGroupBox* groupBox_3 = nullptr;
     QVBoxLayout* verticalLayout = nullptr;
-    QComboBox* comboBox = nullptr;
+    Vtl15CwgComboBox* comboBox = nullptr;
 
     QGroupBox* groupBox_4 = nullptr;
     QHBoxLayout* horizontalLayout_2 = nullptr;

@@ -26,6 +26,7 @@
 #include "Vtl15CplStatusData.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsGeneral.h"
+#include "Vtl15CwgComboBox.h"
 #include "Vtl15CwiStatus.h"
 #include "Vtl15IalR35.h"
 #include "Vtl15IasSettingsDocuments.h"

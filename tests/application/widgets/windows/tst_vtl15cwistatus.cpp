@@ -14,6 +14,7 @@
 #include "Vtl15Cpl.h"
 #include "Vtl15CplStatusData.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CwgComboBox.h"
 #include "Vtl15CwiStatus.h"
 #include "Vtl15IdgMessages.h"
 #include "VtlTest.h"
