@@ -3,6 +3,7 @@
 #include "Vtl15CagPresenterMedia.h"
 #include "Vtl15CdfActiveMedia.h"
 #include "Vtl15CdfMediaSerial.h"
+#include "Vtl15CdfMediaTcpIpOverGprs.h"
 
 #include <QtCore/QModelIndex>
 #include <QtGui/QFont>
@@ -22,6 +23,8 @@ constexpr int kTreeIconPx = 24;
 constexpr int kHeaderFontPoints = 11;
 constexpr int kActivePage = 0;
 constexpr int kSerialPage = 1;
+constexpr int kGprsPage = 2;
+constexpr int kPageCount = 3;
 
 const char kHeaderIcon[] = ":/pixmaps/dialogs/configuration/generals/icon_connection_settings.png";
 const char kRowIcon[] =
@@ -63,7 +66,7 @@ void Vtl15CdfMedia::buildForm()
     header->setIcon(0, QIcon(QString::fromLatin1(kHeaderIcon)));
     header->setFont(0, QFont(QStringLiteral("Liberation Sans"), kHeaderFontPoints));
     header->setTextAlignment(0, Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
-    for (int row = 0; row < 2; ++row)
+    for (int row = 0; row < kPageCount; ++row)
         (new QTreeWidgetItem(m_tree))->setIcon(0, QIcon(QString::fromLatin1(kRowIcon)));
     m_tree->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_tree->setMaximumWidth(kTreeMaximumWidthPx);
@@ -81,9 +84,12 @@ void Vtl15CdfMedia::buildForm()
     m_serial = new Vtl15CdfMediaSerial(serial);
     m_serial->setObjectName(QStringLiteral("mediaSerial"));
     serial->layout()->addWidget(m_serial);
-    // The GPRS address list is edited in the configuration file only for now: its page and its
-    // add, edit and remove dialogs are not built, and no tree row leads to this page.
-    addStackPage(m_stack, "page_tcpip", "gridLayout_5");
+    // The address list gets the third tree row, so that the user can reach the entries the
+    // GPRS scan uses.
+    QWidget* gprs = addStackPage(m_stack, "page_tcpip", "gridLayout_5");
+    m_gprs = new Vtl15CdfMediaTcpIpOverGprs(gprs);
+    m_gprs->setObjectName(QStringLiteral("mediaTcpIpOverGprs"));
+    gprs->layout()->addWidget(m_gprs);
     m_stack->setCurrentIndex(kActivePage);
     grid->addWidget(m_stack, 0, 1);
     retranslate();
@@ -104,6 +110,7 @@ void Vtl15CdfMedia::retranslate()
     m_tree->setSortingEnabled(false);
     m_tree->topLevelItem(kActivePage)->setText(0, tr("Active media"));
     m_tree->topLevelItem(kSerialPage)->setText(0, tr("Serial port settings"));
+    m_tree->topLevelItem(kGprsPage)->setText(0, tr("TCP/IP over GSM"));
     m_tree->setSortingEnabled(sorting);
 }
 
@@ -112,6 +119,7 @@ void Vtl15CdfMedia::refresh()
     if (!hasChildObjects())
         return;
     m_serial->refresh();
+    m_gprs->refresh();
     m_active->refresh();
 }
 
@@ -124,7 +132,7 @@ void Vtl15CdfMedia::reloadFromPresenter()
 void Vtl15CdfMedia::slotItemClicked(const QModelIndex& index)
 {
     const int row = index.row();
-    if (row == kActivePage || row == kSerialPage)
+    if (row >= 0 && row < kPageCount)
         m_stack->setCurrentIndex(row);
 }
 

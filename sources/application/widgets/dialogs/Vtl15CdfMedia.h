@@ -11,9 +11,10 @@ namespace Vtl15 {
 
 class Vtl15CdfActiveMedia;
 class Vtl15CdfMediaSerial;
+class Vtl15CdfMediaTcpIpOverGprs;
 
-// The media option page of the configuration window: a tree of the active-media and serial-link
-// pages beside a stack of them. It owns the media working copy that its pages edit (they find it
+// The media option page of the configuration window: a tree of the active-media, serial-link and
+// GPRS address-list pages beside a stack of them. It owns the media working copy that its pages edit (they find it
 // through editedMedia); the window fills it from the media presenter on every reload and writes
 // it back on Save. The form is built on the first show; until then retranslate and refresh do
 // nothing. GUI thread.
@@ -26,7 +27,7 @@ public:
     ~Vtl15CdfMedia() override = default;
 
     void retranslate() override;
-    // Refreshes the serial-link page, then the active-media page, from the working copy.
+    // Refreshes the serial-link, GPRS and active-media pages from the working copy.
     virtual void refresh();
     // The working copy := the media presenter's model, then refresh.
     void reloadFromPresenter();
@@ -36,6 +37,7 @@ public:
 
     Vtl15CdfActiveMedia* activeMediaPage() const { return m_active; }
     Vtl15CdfMediaSerial* serialPage() const { return m_serial; }
+    Vtl15CdfMediaTcpIpOverGprs* gprsPage() const { return m_gprs; }
 
 public slots:
     void slotItemClicked(const QModelIndex& index);
@@ -51,6 +53,7 @@ private:
     QStackedWidget* m_stack = nullptr;
     Vtl15CdfActiveMedia* m_active = nullptr;
     Vtl15CdfMediaSerial* m_serial = nullptr;
+    Vtl15CdfMediaTcpIpOverGprs* m_gprs = nullptr;
 };
 
 } // namespace Vtl15

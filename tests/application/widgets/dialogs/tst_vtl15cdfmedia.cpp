@@ -114,14 +114,16 @@ private slots:
         QVERIFY(!m_page->hasChildObjects());
         QVERIFY(!m_page->activeMediaPage());
         QVERIFY(!m_page->serialPage());
+        QVERIFY(!m_page->gprsPage());
         committed().wifi().setEnabled(true);
         committed().serial().setPorts({"COM3"});
         showPage();
         QCOMPARE(m_page->objectName(), QString("Vtl15CdfMedia"));
         QCOMPARE(tree()->headerItem()->text(0), QString("Connection settings"));
-        QCOMPARE(tree()->topLevelItemCount(), 2);
+        QCOMPARE(tree()->topLevelItemCount(), 3);
         QCOMPARE(tree()->topLevelItem(0)->text(0), QString("Active media"));
         QCOMPARE(tree()->topLevelItem(1)->text(0), QString("Serial port settings"));
+        QCOMPARE(tree()->topLevelItem(2)->text(0), QString("TCP/IP over GSM"));
         QCOMPARE(tree()->currentItem(), tree()->topLevelItem(0));
         QCOMPARE(stack()->count(), 3);
         QCOMPARE(stack()->currentWidget()->objectName(), QString("page_active"));
@@ -143,6 +145,7 @@ private slots:
         QTest::newRow("serial then active") << QList<int>{1, 0} << "page_active";
         QTest::newRow("active again") << QList<int>{0, 0} << "page_active";
         QTest::newRow("serial again") << QList<int>{1, 1} << "page_serial";
+        QTest::newRow("address list") << QList<int>{2} << "page_tcpip";
     }
     void treeRowsSwitchTheStack()
     {
