@@ -1502,6 +1502,25 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdfActiveMedia</name>
+    <message>
+        <source>Active media</source>
+        <translation>Active media</translation>
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation>Serial Port</translation>
+    </message>
+    <message>
+        <source>TCP/IP over GSM</source>
+        <translation>TCP/IP over GSM</translation>
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation>WiFi</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdfApplication</name>
     <message>
         <source>Application</source>
@@ -1560,6 +1579,206 @@
     <message>
         <source>System default</source>
         <translation>System default</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfMedia</name>
+    <message>
+        <source>Connection settings</source>
+        <translation>Connection settings</translation>
+    </message>
+    <message>
+        <source>Active media</source>
+        <translation>Active media</translation>
+    </message>
+    <message>
+        <source>Serial port settings</source>
+        <translation>Serial port settings</translation>
+    </message>
+    <message>
+        <source>TCP/IP over GSM</source>
+        <translation>TCP/IP over GSM</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfMediaSerial</name>
+    <message>
+        <source>Ports to scan:</source>
+        <translation>Ports to scan:</translation>
+    </message>
+    <message>
+        <source>Update port list</source>
+        <translation>Update port list</translation>
+    </message>
+    <message>
+        <source>Baudrates:</source>
+        <translation>Baudrates:</translation>
+    </message>
+    <message>
+        <source>Stop bits:</source>
+        <translation>Stop bits:</translation>
+    </message>
+    <message>
+        <source>Flow control:</source>
+        <translation>Flow control:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <source>Even</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Detection:</source>
+        <translation>Detection:</translation>
+    </message>
+    <message>
+        <source>Do not check other
+settings than the last saved</source>
+        <translation>Do not check other
+settings than the last saved</translation>
+    </message>
+    <message>
+        <source>Abandon the saved settings</source>
+        <translation>Abandon the saved settings</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfMediaTcpIpOverGprs</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Defined TCP/IP addresses:</source>
+        <translation>Defined TCP/IP addresses:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Object Name:</source>
+        <translation>Object Name:</translation>
+    </message>
+    <message>
+        <source>Scan Status:</source>
+        <translation>Scan Status:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsAdd</name>
+    <message>
+        <source>Add IP address to GPS modem</source>
+        <translation>Add IP address to GPS modem</translation>
+    </message>
+    <message>
+        <source>IPv4:</source>
+        <translation>IPv4:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsEdit</name>
+    <message>
+        <source>Edit IP address to GPS modem</source>
+        <translation>Edit IP address to GPS modem</translation>
+    </message>
+    <message>
+        <source>IPv4:</source>
+        <translation>IPv4:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsRemove</name>
+    <message>
+        <source>Remove IP address to GPS modem</source>
+        <translation>Remove IP address to GPS modem</translation>
+    </message>
+    <message>
+        <source>IPv4:</source>
+        <translation>IPv4:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -1502,6 +1502,25 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdfActiveMedia</name>
+    <message>
+        <source>Active media</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial Port</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TCP/IP over GSM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WiFi</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdfApplication</name>
     <message>
         <source>Application</source>
@@ -1559,6 +1578,205 @@
     </message>
     <message>
         <source>System default</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfMedia</name>
+    <message>
+        <source>Connection settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active media</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial port settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TCP/IP over GSM</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfMediaSerial</name>
+    <message>
+        <source>Ports to scan:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Update port list</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Baudrates:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop bits:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flow control:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Even</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Detection:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Do not check other
+settings than the last saved</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abandon the saved settings</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfMediaTcpIpOverGprs</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Defined TCP/IP addresses:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Object Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Scan Status:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsAdd</name>
+    <message>
+        <source>Add IP address to GPS modem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IPv4:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsEdit</name>
+    <message>
+        <source>Edit IP address to GPS modem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IPv4:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfMediaTcpIpOverGprsRemove</name>
+    <message>
+        <source>Remove IP address to GPS modem</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IPv4:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -2,6 +2,7 @@
 
 #include "Vtl15CagFileDialogFactory.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CdfMedia.h"
 #include "Vtl15CwiConfiguration.h"
 #include "Vtl15CwsConfig.h"
 
@@ -31,6 +32,12 @@ Vtl15CpaConfiguration* ConfigurationWindowLinks::editedPresentationConfiguration
 {
     Vtl15CwiConfiguration* window = openConfigurationWindow();
     return window ? window->editedPresentationConfiguration() : nullptr;
+}
+
+Vtl15Cpd* ConfigurationWindowLinks::editedMedia()
+{
+    Vtl15CwiConfiguration* window = openConfigurationWindow();
+    return window && window->mediaPage() ? &window->mediaPage()->media() : nullptr;
 }
 
 QString ConfigurationWindowLinks::chooseFile(int fileDialogType)

@@ -14,6 +14,7 @@ class ConfigurationWindowLinks : public EditedConfigurationSource, public Config
 public:
     Vtl15Cpc* editedConfiguration() override;
     Vtl15CpaConfiguration* editedPresentationConfiguration() override;
+    Vtl15Cpd* editedMedia() override;
     QString chooseFile(int fileDialogType) override;
 
     // Registers one object of the process for both questions.

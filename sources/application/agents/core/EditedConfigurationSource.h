@@ -4,6 +4,7 @@ namespace Vtl15 {
 
 class Vtl15Cpc;
 class Vtl15CpaConfiguration;
+class Vtl15Cpd;
 
 // What the core's working-copy accessors ask of the configuration window above them: the
 // working copies of the program configuration and of the presentation settings that the window
@@ -16,6 +17,9 @@ public:
 
     virtual Vtl15Cpc* editedConfiguration() = 0;
     virtual Vtl15CpaConfiguration* editedPresentationConfiguration() = 0;
+    // The media page's working copy of the communication media; null by default, for sources
+    // that know no media page.
+    virtual Vtl15Cpd* editedMedia() { return nullptr; }
 
     // The application's source; null until one is registered.
     static EditedConfigurationSource* installed();

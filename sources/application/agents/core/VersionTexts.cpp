@@ -67,4 +67,10 @@ Vtl15CpaConfiguration* editedPresentationConfiguration()
     return source ? source->editedPresentationConfiguration() : nullptr;
 }
 
+Vtl15Cpd* editedMedia()
+{
+    EditedConfigurationSource* source = EditedConfigurationSource::installed();
+    return source ? source->editedMedia() : nullptr;
+}
+
 } // namespace Vtl15

@@ -8,6 +8,7 @@ namespace Vtl15 {
 
 class Vtl15Cpc;
 class Vtl15CpaConfiguration;
+class Vtl15Cpd;
 
 // The program's version and build texts, set when the program is built.
 constexpr Vtl15CmgVersion kApplicationVersion{4, 7, 1};
@@ -34,5 +35,8 @@ Vtl15Cpc* editedConfiguration();
 // The working copy of the presentation settings (colours and styles of plots, phasor and
 // tables) held by the same window; null under the same conditions.
 Vtl15CpaConfiguration* editedPresentationConfiguration();
+// The working copy of the communication media that the same window's media page holds and its
+// active-media, serial and GPRS pages edit; null under the same conditions.
+Vtl15Cpd* editedMedia();
 
 } // namespace Vtl15

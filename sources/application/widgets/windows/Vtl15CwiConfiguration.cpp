@@ -5,9 +5,11 @@
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterMedia.h"
 #include "Vtl15CagScreenGeometry.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CdfApplication.h"
+#include "Vtl15CdfMedia.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15Icc.h"
 #include "Vtl15IdgMessages.h"
@@ -67,6 +69,7 @@ const PageRow kPages[Vtl15CwiConfiguration::kPageCount] = {
 };
 
 constexpr int kApplicationPage = 0;
+constexpr int kMediaPage = 6;
 constexpr int kFileDialogOpenConfiguration = 5;
 constexpr int kFileDialogSaveConfiguration = 6;
 constexpr int kFactoryQuestion = 59;
@@ -152,6 +155,7 @@ Vtl15CwiConfiguration::Vtl15CwiConfiguration(QWidget* parent)
     connect(m_cancel, &QToolButton::clicked, this, &Vtl15CwiConfiguration::slotCancel);
 
     m_applicationPage->setHelpPage(QString::fromLatin1(kPages[kApplicationPage].help));
+    m_mediaPage->setHelpPage(QString::fromLatin1(kPages[kMediaPage].help));
     showPage(kApplicationPage);
 
     connect(Vtl15CagConfigurationTracker::instance(),
@@ -202,14 +206,17 @@ void Vtl15CwiConfiguration::buildForm()
         layout->setContentsMargins(0, 0, 0, 0);
         m_stack->addWidget(page);
     }
-    // Only the application page is built so far. The other six pages (recording defaults and
-    // norms, live mode, colours, data analysis, reports, media) edit areas whose option pages
-    // do not exist yet: their actions stay disabled, so no page looks editable that is not.
+    // Only the application and media pages are built so far. The other five pages (recording
+    // defaults and norms, live mode, colours, data analysis, reports) edit areas whose option
+    // pages do not exist yet: their actions stay disabled, so no page looks editable that is not.
     m_applicationPage = new Vtl15CdfApplication(m_stack->widget(kApplicationPage));
     m_applicationPage->setObjectName(QStringLiteral("widget_1"));
     m_stack->widget(kApplicationPage)->layout()->addWidget(m_applicationPage);
+    m_mediaPage = new Vtl15CdfMedia(m_stack->widget(kMediaPage));
+    m_mediaPage->setObjectName(QStringLiteral("widget_7"));
+    m_stack->widget(kMediaPage)->layout()->addWidget(m_mediaPage);
     for (int index = 0; index < kPageCount; ++index)
-        m_pageActions[index]->setEnabled(index == kApplicationPage);
+        m_pageActions[index]->setEnabled(index == kApplicationPage || index == kMediaPage);
     m_stack->setCurrentIndex(kApplicationPage);
     grid->addWidget(m_stack, 0, 0);
 
@@ -326,7 +333,9 @@ void Vtl15CwiConfiguration::reloadPages()
 {
     m_applicationPage->reloadFromPresenter();
     m_presentation = *Vtl15CagPresenterAnalysisConfiguration::instance()->configuration();
+    m_mediaPage->reloadFromPresenter();
     m_applicationPage->refresh();
+    m_mediaPage->refresh();
 }
 
 void Vtl15CwiConfiguration::storePages()
@@ -334,6 +343,7 @@ void Vtl15CwiConfiguration::storePages()
     Vtl15Cpc* committed = Vtl15CagPresenterConfiguration::instance()->configuration();
     *committed = m_applicationPage->editedConfiguration();
     *Vtl15CagPresenterAnalysisConfiguration::instance()->configuration() = m_presentation;
+    *Vtl15CagPresenterMedia::instance()->media() = m_mediaPage->media();
     NormTracker::instance()->commitEditedNorms();
     applyToolButtonStyle();
 }

@@ -6,9 +6,14 @@
 #include "UserFolders.h"
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterMedia.h"
 #include "Vtl15CagTranslator.h"
+#include "Vtl15CdfActiveMedia.h"
 #include "Vtl15CdfApplication.h"
+#include "Vtl15CdfMedia.h"
+#include "Vtl15CesSerialEnumerator.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15Cpd.h"
 #include "Vtl15CwiConfiguration.h"
 #include "Vtl15Icc.h"
 #include "Vtl15IdgMessages.h"
@@ -17,7 +22,9 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
 
 #include <memory>
 
@@ -39,6 +46,10 @@ public:
     Vtl15CpaConfiguration* editedPresentationConfiguration() override
     {
         return window ? window->editedPresentationConfiguration() : nullptr;
+    }
+    Vtl15Cpd* editedMedia() override
+    {
+        return window && window->mediaPage() ? &window->mediaPage()->media() : nullptr;
     }
     QString chooseFile(int type) override
     {
@@ -73,6 +84,21 @@ bool storedFullscreen(const QString& path)
     return stored;
 }
 
+Vtl15Cpd& committedMedia()
+{
+    return *Vtl15CagPresenterMedia::instance()->media();
+}
+
+// The media settings stored in a configuration file, read back through the program's loader.
+Vtl15Cpd storedMedia(const QString& path)
+{
+    const Vtl15Cpd before = committedMedia();
+    Vtl15Icc().loadSettingsFile(path);
+    const Vtl15Cpd stored = committedMedia();
+    committedMedia() = before;
+    return stored;
+}
+
 } // namespace
 
 // The configuration window: working copies filled from the presenters, written back and saved
@@ -99,6 +125,8 @@ private slots:
     void init()
     {
         committed() = Vtl15Cpc();
+        committedMedia() = Vtl15Cpd();
+        Vtl15CesSerialEnumerator::setPortLister([] { return QStringList{"ttyS7"}; });
         EditedConfigurationSource::setInstalled(&m_links);
         ConfigurationFileChoice::setInstalled(&m_links);
         Vtl15IdgMessages::setInstalled(&m_links);
@@ -115,6 +143,7 @@ private slots:
         ConfigurationFileChoice::setInstalled(nullptr);
         Vtl15IdgMessages::setInstalled(nullptr);
         Vtl15CagTranslator::instance()->setLanguage(0);
+        Vtl15CesSerialEnumerator::setPortLister(nullptr);
     }
 
     void formOffersOnlyTheBuiltPages()
@@ -122,12 +151,20 @@ private slots:
         QCOMPARE(m_window->findChild<QAction*>("actionTB1")->text(), QString("Main settings"));
         QCOMPARE(m_window->findChild<QAction*>("actionTB1")->toolTip(), QString("Main settings"));
         QVERIFY(m_window->findChild<QAction*>("actionTB1")->isEnabled());
-        for (const char* name :
-             {"actionTB2", "actionTB3", "actionTB4", "actionTB5", "actionTB6", "actionTB7"})
+        QVERIFY(m_window->findChild<QAction*>("actionTB7")->isEnabled());
+        for (const char* name : {"actionTB2", "actionTB3", "actionTB4", "actionTB5", "actionTB6"})
             QVERIFY2(!m_window->findChild<QAction*>(name)->isEnabled(), name);
         QCOMPARE(m_window->applicationPage()->helpPage(),
                  QString("qthelp://oqt/doc/html/application_configuration_Chapter1.html"));
         QCOMPARE(m_window->applicationPage()->objectName(), QString("widget_1"));
+        QCOMPARE(m_window->mediaPage()->helpPage(),
+                 QString("qthelp://oqt/doc/html/application_configuration_Chapter7.html"));
+        QCOMPARE(m_window->mediaPage()->objectName(), QString("widget_7"));
+        auto* stack = m_window->findChild<QStackedWidget*>("stackedWidget");
+        m_window->findChild<QAction*>("actionTB7")->trigger();
+        QCOMPARE(stack->currentWidget()->objectName(), QString("Media_page"));
+        m_window->findChild<QAction*>("actionTB1")->trigger();
+        QCOMPARE(stack->currentWidget()->objectName(), QString("Application_page"));
         QCOMPARE(m_window->contextMenuPolicy(), Qt::NoContextMenu);
     }
 
@@ -151,6 +188,68 @@ private slots:
         m_window->slotSave();
         QVERIFY(!storedFullscreen(file("chosen.config")));
         QVERIFY(storedFullscreen(writableUserConfigurationFile("DefaultUser")));
+    }
+
+    // The media page's Wi-Fi switch, the listed port and a baud rate reach the media presenter
+    // and the user file only on Save; Cancel and a reload give back the committed settings.
+    void mediaEditsAreSavedOrDropped_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("save") << "save";
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("configuration changed") << "signal";
+    }
+    void mediaEditsAreSavedOrDropped()
+    {
+        QFETCH(QString, way);
+        m_window->findChild<QAction*>("actionTB7")->trigger();
+        Vtl15CdfMedia* page = m_window->mediaPage();
+        // The form built on the first show appears once the event loop has run.
+        QTRY_VERIFY(page->activeMediaPage() && page->activeMediaPage()->isVisible());
+        auto* tree = page->findChild<QTreeWidget*>("treeWidget");
+        page->findChild<QCheckBox*>("check_wifi")->click();
+        page->slotItemClicked(tree->model()->index(1, 0));
+        QWidget* serial = page->findChild<QWidget*>("mediaSerial");
+        QVERIFY(serial->isVisible());
+        QCheckBox* port = nullptr;
+        for (QCheckBox* candidate : serial->findChildren<QCheckBox*>()) {
+            if (candidate->text() == "ttyS7")
+                port = candidate;
+        }
+        QVERIFY(port);
+        port->click();
+        serial->findChild<QCheckBox*>("cb_9600")->click();
+        QVERIFY(page->media().wifi().isEnabled());
+        QVERIFY(!committedMedia().wifi().isEnabled());
+
+        if (way == "save") {
+            // Save writes the tracker's current file once there is one (an earlier case may
+            // have chosen it), else the user file.
+            const QString current = Vtl15CagConfigurationTracker::instance()->currentFilePath();
+            m_window->slotSave();
+            const Vtl15Cpd stored = storedMedia(
+                current.isEmpty() ? writableUserConfigurationFile("DefaultUser") : current);
+            const Vtl15Cpd* presented = &committedMedia();
+            for (const Vtl15Cpd* media : {presented, &stored}) {
+                const char* which = media == presented ? "presenter" : "file";
+                QVERIFY2(media->wifi().isEnabled(), which);
+                QVERIFY2(!media->serial().isEnabled(), which);
+                QCOMPARE(media->serial().ports(), QStringList{"ttyS7"});
+                QCOMPARE(media->serial().baudRates(),
+                         QList<QSerialPort::BaudRate>{QSerialPort::Baud9600});
+            }
+            return;
+        }
+        if (way == "cancel")
+            m_window->slotCancel();
+        else
+            emit Vtl15CagConfigurationTracker::instance()->signalConfigChanged();
+        QVERIFY(!page->media().wifi().isEnabled());
+        QVERIFY(page->media().serial().ports().isEmpty());
+        QVERIFY(!page->findChild<QCheckBox*>("check_wifi")->isChecked());
+        QVERIFY(!port->isChecked());
+        QVERIFY(!serial->findChild<QCheckBox*>("cb_9600")->isChecked());
+        QVERIFY(!committedMedia().wifi().isEnabled());
     }
 
     void cancelledFileChoicesDoNothing()

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "GprsAddressForm.h"
+#include "Vtl15CwgDialog.h"
+
+namespace Vtl15 {
+
+// The modal dialog that edits an address of the GPRS address list. Reused for every
+// entry; its fields keep their text between runs. GUI thread.
+class Vtl15CdfMediaTcpIpOverGprsEdit : public Vtl15CwgDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CdfMediaTcpIpOverGprsEdit(QWidget* parent = nullptr);
+    ~Vtl15CdfMediaTcpIpOverGprsEdit() override = default;
+
+    void retranslate() override;
+
+    // The four octets joined by "." as typed.
+    QString ipAddress() const;
+    // The port field read as an unsigned decimal number.
+    quint32 port() const;
+    QString name() const;
+    // Exactly four "."-separated parts fill the octets; any other count empties all four.
+    void setIpAddress(const QString& address);
+    void setPort(quint32 port);
+    void setName(const QString& name);
+
+public slots:
+    void slotAccept();
+    void slotReject();
+    // Enables the accept button exactly while the octets and the port all hold text.
+    void slotTextChanged(const QString& rText);
+
+private:
+    GprsAddressForm m_form;
+};
+
+} // namespace Vtl15
