@@ -222,6 +222,13 @@ void SimR35Analyzer::setAnalyzerState(int state)
     m_state = state;
 }
 
+void SimR35Analyzer::setStatusMemory(float freeSpacePercent, int intervalNumber)
+{
+    QMutexLocker locker(&m_mutex);
+    m_freeSpacePercent = freeSpacePercent;
+    m_intervalNumber = intervalNumber;
+}
+
 SimR35Identity SimR35Analyzer::identity() const
 {
     QMutexLocker locker(&m_mutex);
@@ -506,6 +513,9 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                     status.setBatteryLevel(0.8f);
                     status.setTemperature(24.5f);
                     status.setPllSynchronized(true);
+                    status.setPointFreeSpace(a.m_freeSpacePercent);
+                    status.setRegIntervalNumber(
+                        Vtl15CmgR35Consts::RegIntervalNumber(a.m_intervalNumber));
                     t.record() = status;
                     return Consts::TelegramErrorCode_Ok;
                 },

@@ -72,6 +72,9 @@ public:
     // The reported analyzer state (AnalyzerStateSpace values; 1 stopped, 4 no card, ...).
     int analyzerState() const;
     void setAnalyzerState(int state);
+    // What the status answer reports of the memory besides the state: the active point's free
+    // space in percent and the registration interval number (0 none, 1 to 4); 0 and 0 until set.
+    void setStatusMemory(float freeSpacePercent, int intervalNumber);
     SimR35Identity identity() const;
     // How long the analyzer stays silent once a firmware update started.
     void setFirmwareQuietMs(int ms);
@@ -107,6 +110,8 @@ private:
     SimFaultPlan* m_faults = nullptr;
     SimTelegramCounter* m_counter = nullptr;
     int m_state = 1;
+    float m_freeSpacePercent = 0.0f;
+    int m_intervalNumber = 0;
     int m_sessionLink = -1;
     // The link whose request is being answered (handlers look at it).
     int m_currentLink = -1;

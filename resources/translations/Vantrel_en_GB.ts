@@ -979,6 +979,136 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CalR26AnalyzerStatus</name>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Mains</source>
+        <translation>Mains</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>%1% (%2%3)</source>
+        <translation>%1% (%2%3)</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Charging paused</source>
+        <translation>Charging paused</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Charging</translation>
+    </message>
+    <message>
+        <source>Precharging</source>
+        <translation>Precharging</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CalR35AnalyzerStatus</name>
+    <message>
+        <source>Unknown state</source>
+        <translation>Unknown state</translation>
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation>Recording stopped</translation>
+    </message>
+    <message>
+        <source>Logging in progress</source>
+        <translation>Logging in progress</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>No memory card</source>
+        <translation>No memory card</translation>
+    </message>
+    <message>
+        <source>memory card failure</source>
+        <translation>memory card failure</translation>
+    </message>
+    <message>
+        <source>Waiting for PIN</source>
+        <translation>Waiting for PIN</translation>
+    </message>
+    <message>
+        <source>Update in progress</source>
+        <translation>Update in progress</translation>
+    </message>
+    <message>
+        <source>AntiTheft Mode</source>
+        <translation>AntiTheft Mode</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Mains</source>
+        <translation>Mains</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>%1% (%2%3)</source>
+        <translation>%1% (%2%3)</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Charging paused</source>
+        <translation>Charging paused</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Charging</translation>
+    </message>
+    <message>
+        <source>Precharging</source>
+        <translation>Precharging</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdaImportProgress</name>
     <message>
         <source>Importing data</source>

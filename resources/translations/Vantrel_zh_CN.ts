@@ -979,6 +979,136 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CalR26AnalyzerStatus</name>
+    <message>
+        <source>C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mains</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1% (%2%3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Charging paused</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precharging</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CalR35AnalyzerStatus</name>
+    <message>
+        <source>Unknown state</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording stopped</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logging in progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No memory card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>memory card failure</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waiting for PIN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Update in progress</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AntiTheft Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mains</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1% (%2%3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Charging paused</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Precharging</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdaImportProgress</name>
     <message>
         <source>Importing data</source>

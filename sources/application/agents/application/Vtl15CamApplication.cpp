@@ -37,6 +37,8 @@
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CalR26.h"
+#include "Vtl15CalR35.h"
 #include "Vtl15Ccs.h"
 #include "Vtl15CctWiFiConnector.h"
 #include "Vtl15CefTemporaryFilename.h"
@@ -251,6 +253,9 @@ int Vtl15CamApplication::initialise()
     if (QFileInfo::exists(registered))
         m_watcher.addPath(registered);
     Vtl15CagUnitsTransfer::instance()->attach();
+    // The status views adapt the present analyzer's live data even before a live-mode screen.
+    Vtl15CalR35::installForProgram();
+    Vtl15CalR26::installForProgram();
     installFirmwareUpdater(Vtl15CagTaskAdmiral::instance());
     // The firmware offers of the updater are answered on the connection wizard's pages, which
     // ask their confirmations through the message catalogue.

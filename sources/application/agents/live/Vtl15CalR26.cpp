@@ -11,10 +11,10 @@ Status Vtl15CalR26::adapt(Vtl15Imo::Operation operation, const Vtl15CclR26DataCl
     switch (operation) {
     case Vtl15Imo::Operation_Timeplot: return m_timePlot.adapt(cluster);
     case Vtl15Imo::Operation_Measurements: return m_measurements.adapt(cluster);
+    case Vtl15Imo::Operation_AnalyzerStatus: return m_analyzerStatus.adapt(cluster);
     case Vtl15Imo::Operation_Waveforms:
     case Vtl15Imo::Operation_Phasor:
     case Vtl15Imo::Operation_Harmonics:
-    case Vtl15Imo::Operation_AnalyzerStatus:
         qWarning() << "no live adapter for operation:" << Vtl15Imo::operationName(operation)
                    << statusToString(Status_NotSupported);
         return Status_NotSupported;
@@ -29,6 +29,11 @@ Vtl15CalR26& Vtl15CalR26::programAdapters()
 {
     static Vtl15CalR26 adapters;
     return adapters;
+}
+
+void Vtl15CalR26::installForProgram()
+{
+    Vtl15CclR26::setProgramLiveAdapter(&programAdapters());
 }
 
 bool Vtl15CalR26::attach(Vtl15IclUsage* controller)

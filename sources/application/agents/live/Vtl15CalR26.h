@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CalR26AnalyzerStatus.h"
 #include "Vtl15CalR26Measurements.h"
 #include "Vtl15CalR26TimePlot.h"
 #include "Vtl15IalR26.h"
@@ -11,8 +12,8 @@ class Vtl15IclUsage;
 // The live adapters of the R26 family: the R26 live handler hands each kind of its data cluster
 // to the adapter of its view, which writes the live-mode presentation. GUI thread.
 //
-// Built so far: the time plot and the measurements; the waveforms, phasor, harmonics and
-// analyzer-status views have no adapter in this build (Status_NotSupported).
+// Built so far: the analyzer status, the time plot and the measurements; the waveforms, phasor
+// and harmonics views have no adapter in this build (Status_NotSupported).
 class Vtl15CalR26 : public Vtl15IalR26
 {
 public:
@@ -26,8 +27,12 @@ public:
     // Gives the controller the program's adapter set when it is an R26-family live handler;
     // false for any other controller or none.
     static bool attach(Vtl15IclUsage* controller);
+    // Makes the program's adapter set that of every R26-family live handler that was given none,
+    // so the status views see the analyzer's status without the live-mode screen. Once at start.
+    static void installForProgram();
 
 private:
+    Vtl15CalR26AnalyzerStatus m_analyzerStatus;
     Vtl15CalR26TimePlot m_timePlot;
     Vtl15CalR26Measurements m_measurements;
 };

@@ -14,11 +14,11 @@ Status Vtl15CalR35::adapt(Vtl15Imo::Operation operation, const Vtl15CmlR35& data
     switch (operation) {
     case Vtl15Imo::Operation_Timeplot: return m_timePlot.adapt(data);
     case Vtl15Imo::Operation_Measurements: return m_measurements.adapt(data);
+    case Vtl15Imo::Operation_AnalyzerStatus: return m_analyzerStatus.adapt(data);
     case Vtl15Imo::Operation_Waveforms:
     case Vtl15Imo::Operation_Phasor:
     case Vtl15Imo::Operation_Harmonics:
     case Vtl15Imo::Operation_Interharmonics:
-    case Vtl15Imo::Operation_AnalyzerStatus:
         qWarning() << "no live adapter for operation:" << Vtl15Imo::operationName(operation)
                    << statusToString(Status_NotSupported);
         return Status_NotSupported;
@@ -32,6 +32,11 @@ Vtl15CalR35& Vtl15CalR35::programAdapters()
 {
     static Vtl15CalR35 adapters;
     return adapters;
+}
+
+void Vtl15CalR35::installForProgram()
+{
+    Vtl15CclR35::setProgramLiveAdapter(&programAdapters());
 }
 
 bool Vtl15CalR35::attach(Vtl15IclUsage* controller)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CalR35AnalyzerStatus.h"
 #include "Vtl15CalR35Measurements.h"
 #include "Vtl15CalR35TimePlot.h"
 #include "Vtl15IalR35.h"
@@ -16,8 +17,8 @@ class Vtl15IclUsage;
 // The live adapters of the R35 family: the live controller hands each kind of stored live data
 // to the adapter of its view, which writes the live-mode presentation. GUI thread.
 //
-// Built so far: the time plot and the measurements. The waveforms, phasor, harmonics,
-// interharmonics and analyzer-status views have no adapter in this build; asking for them gives
+// Built so far: the analyzer status, the time plot and the measurements. The waveforms, phasor,
+// harmonics and interharmonics views have no adapter in this build; asking for them gives
 // Status_NotSupported, so their tabs stay disabled.
 class Vtl15CalR35 : public Vtl15IalR35
 {
@@ -27,6 +28,7 @@ public:
 
     Status adapt(Vtl15Imo::Operation operation, const Vtl15CmlR35& data) override;
 
+    Vtl15CalR35AnalyzerStatus& analyzerStatus() { return m_analyzerStatus; }
     Vtl15CalR35TimePlot& timePlot() { return m_timePlot; }
     Vtl15CalR35Measurements& measurements() { return m_measurements; }
 
@@ -35,6 +37,9 @@ public:
     // Gives the controller the program's adapter set when it is an R35-family live controller
     // (the R18's included); false for any other controller or none.
     static bool attach(Vtl15IclUsage* controller);
+    // Makes the program's adapter set that of every R35-family live handler that was given none,
+    // so the status views see the analyzer's status without the live-mode screen. Once at start.
+    static void installForProgram();
 
     // What the live adapters of both families read of the analyzer's settings (document 1 of the settings
     // presenter) for the point the live status data hold as current.
@@ -47,6 +52,7 @@ public:
     static bool isBudeanu(const Vtl15CpsGeneral& general);
 
 private:
+    Vtl15CalR35AnalyzerStatus m_analyzerStatus;
     Vtl15CalR35TimePlot m_timePlot;
     Vtl15CalR35Measurements m_measurements;
 };

@@ -8,6 +8,13 @@
 
 namespace Vtl15 {
 
+std::atomic<Vtl15IalR26*> Vtl15CclR26::s_programAdapter{nullptr};
+
+void Vtl15CclR26::setProgramLiveAdapter(Vtl15IalR26* adapter)
+{
+    s_programAdapter = adapter;
+}
+
 Vtl15CclR26::Vtl15CclR26(Vtl15IetR26Processor* processor, QObject* parent)
     : Vtl15Icl(parent)
     , m_processor(processor)
@@ -61,11 +68,12 @@ Status Vtl15CclR26::request(Vtl15Imo::Operation operation)
     }
     const Vtl15CclR26DataCluster copy = m_cluster;
     m_lock.unlock();
-    if (!m_adapter) {
+    Vtl15IalR26* adapter = m_adapter ? m_adapter : s_programAdapter.load();
+    if (!adapter) {
         qWarning() << "no adapter";
         return Status_NoResources;
     }
-    return m_adapter->adapt(operation, copy);
+    return adapter->adapt(operation, copy);
 }
 
 Status Vtl15CclR26::requestWaveforms()

@@ -6,6 +6,8 @@
 
 #include <QtCore/QReadWriteLock>
 
+#include <atomic>
+
 namespace Vtl15 {
 
 class Vtl15IalR26;
@@ -42,8 +44,11 @@ public:
     Status requestInterharmonics() override;
     Status requestAnalyzerStatus() override;
 
-    // The live screens' adapter; not owned; null until the live mode gives one.
+    // The live screens' adapter; not owned; null: the program's adapter.
     void setLiveAdapter(Vtl15IalR26* adapter) { m_adapter = adapter; }
+    // The adapter of every handler that was given none, installed once by the program at start
+    // (the live adapters lie above this library); not owned, null: none.
+    static void setProgramLiveAdapter(Vtl15IalR26* adapter);
     Vtl15CclR26OperationProcessor& operationProcessor() { return m_processor; }
 
     // A copy taken under the read lock.
@@ -58,6 +63,7 @@ private:
     Vtl15CclR26OperationProcessor m_processor;
     Vtl15IalR26* m_adapter = nullptr;
     mutable QReadWriteLock m_lock;
+    static std::atomic<Vtl15IalR26*> s_programAdapter;
 };
 
 } // namespace Vtl15

@@ -8,6 +8,13 @@
 
 namespace Vtl15 {
 
+std::atomic<Vtl15IalR35*> Vtl15CclR35::s_programAdapter{nullptr};
+
+void Vtl15CclR35::setProgramLiveAdapter(Vtl15IalR35* adapter)
+{
+    s_programAdapter = adapter;
+}
+
 Vtl15CclR35::Vtl15CclR35(Vtl15IetR35Processor* processor, QObject* parent)
     : Vtl15Icl(parent)
     , m_processor(processor)
@@ -75,11 +82,12 @@ Status Vtl15CclR35::request(Vtl15Imo::Operation operation)
     }
     const Vtl15CmlR35 copy = m_pointData;
     m_lock.unlock();
-    if (!m_adapter) {
+    Vtl15IalR35* adapter = m_adapter ? m_adapter : s_programAdapter.load();
+    if (!adapter) {
         qWarning() << "no adapter";
         return Status_NoResources;
     }
-    return m_adapter->adapt(operation, copy);
+    return adapter->adapt(operation, copy);
 }
 
 Status Vtl15CclR35::requestWaveforms()

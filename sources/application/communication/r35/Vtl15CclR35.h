@@ -6,6 +6,8 @@
 
 #include <QtCore/QReadWriteLock>
 
+#include <atomic>
+
 namespace Vtl15 {
 
 class Vtl15IalR35;
@@ -45,8 +47,11 @@ public:
     Status collectAnswers(Vtl15Imo& operation, const Vtl15CmoR35TelegramList& telegrams,
                           int& index);
 
-    // The live screens' adapter; not owned; null until the live mode gives one.
+    // The live screens' adapter; not owned; null: the program's adapter.
     void setLiveAdapter(Vtl15IalR35* adapter) { m_adapter = adapter; }
+    // The adapter of every handler that was given none, installed once by the program at start
+    // (the live adapters lie above this library); not owned, null: none.
+    static void setProgramLiveAdapter(Vtl15IalR35* adapter);
     virtual Vtl15CclR35OperationProcessor& operationProcessor() { return m_processor; }
 
     // A copy taken under the read lock; the replacement under the write lock.
@@ -62,6 +67,7 @@ private:
     Vtl15CclR35OperationProcessor m_processor;
     Vtl15IalR35* m_adapter = nullptr;
     mutable QReadWriteLock m_lock;
+    static std::atomic<Vtl15IalR35*> s_programAdapter;
 };
 
 } // namespace Vtl15

@@ -1,11 +1,12 @@
 // ctest-labels: integration
-// ctest-links: vtl_simulator vtl_models_catalogue
+// ctest-links: vtl_simulator vtl_models_catalogue vtl_agents_live
 // The program's own modules of the R26 family, installed as at start-up (the models first, then
 // the sessions' links to the settings presenter), reach simulated analyzers of their models on
 // pseudo-terminals: each device store finds its analyzer by the R26 USB identity and its model's
 // serial numbers, the link logs in with the PIN, and the model's spooler reads the settings into
 // the presenter's documents, writes an edited point back, reads it again, serves the live
-// measurements and, on the R26kx, the RS-232 port settings.
+// measurements and the analyzer's status (through the program's live adapters, installed as at
+// start-up) and, on the R26kx, the RS-232 port settings.
 #include "AdmiralTasks.h"
 #include "ModelModules.h"
 #include "ReadRemoteSettingsTelegram.h"
@@ -16,11 +17,13 @@
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagR26SessionLinks.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CalR26.h"
 #include "Vtl15CclR26.h"
 #include "Vtl15CctR26Card.h"
 #include "Vtl15CctR26SerialUsb.h"
@@ -29,10 +32,13 @@
 #include "Vtl15CctR26kxSerialUsb.h"
 #include "Vtl15CctR26kxSerialWireless.h"
 #include "Vtl15CctR26kxTcpSocket.h"
+#include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotMeasurements.h"
 #include "Vtl15CmotPortSettingsGet.h"
 #include "Vtl15CmotUnitConnect.h"
 #include "Vtl15CmotUnitDisconnect.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15CplStatusData.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CpsPeriods.h"
 #include "Vtl15IcgCommunicator.h"
@@ -88,6 +94,7 @@ private slots:
         // After the models, as the application does it: the spoolers exist already.
         Vtl15CagR26SessionLinks::installForApplication();
         Vtl15CagUnitsTransfer::instance()->attach();
+        Vtl15CalR26::installForProgram();
     }
 
     void cleanupTestCase()
@@ -189,6 +196,17 @@ private slots:
         auto* live =
             dynamic_cast<Vtl15CclR26*>(Vtl15CagTaskCommanderTransfer::presentLiveController());
         QVERIFY(live);
+
+        // The status read fills the live status data that the status views show.
+        QCOMPARE(status(Vtl15CmgTask(present(), Vtl15CmotAnalyzerStatus())), Status_Ok);
+        QCOMPARE(live->requestAnalyzerStatus(), Status_Ok);
+        const Vtl15CplStatusData& shown =
+            Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData();
+        QCOMPARE(shown.text(Vtl15CplStatusData::Field_MeterName), model);
+        QCOMPARE(shown.text(Vtl15CplStatusData::Field_SerialNumber), serial);
+        QCOMPARE(shown.text(Vtl15CplStatusData::Field_State), QStringLiteral("Recording stopped"));
+        QCOMPARE(shown.text(Vtl15CplStatusData::Field_FreeMemory), QStringLiteral("80%"));
+        QCOMPARE(shown.recordingState(), quint32(Vtl15CplStatusData::AnalyzerState_Stopped));
 
         // The RS-232 line settings are the R26kx's only.
         if (!portSettings)

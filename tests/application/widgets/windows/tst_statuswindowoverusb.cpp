@@ -1,12 +1,12 @@
 // ctest-labels: integration gui
-// ctest-links: vtl_simulator vtl_models_catalogue
+// ctest-links: vtl_simulator vtl_models_catalogue vtl_agents_live
 // The status and control window against a simulated OQT-R35 on a pseudo-terminal, through the
 // program's own module, the admiral and the transfer commander: shown, it polls the analyzer and
 // shows its stopped state; a settings read fills the point selector with the analyzer's point
 // names; Start with the active point's norm file missing shows the norm message and sends
 // nothing; Start starts a recording in the simulator and the window follows with "Recording
-// running", Stop stops it again. The live status data are filled by a small adapter on
-// the live handler's seam.
+// running", Stop stops it again. The live status data are filled by the program's own live
+// adapters, installed as at start-up (no live-mode screen is opened).
 #include "ModelModules.h"
 #include "ReadSettingsTelegram.h"
 #include "SimOptions.h"
@@ -17,18 +17,16 @@
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CalR35.h"
 #include "Vtl15CclR35.h"
 #include "Vtl15CmgR35ModuleId.h"
-#include "Vtl15CmlR35.h"
 #include "Vtl15CmotUnitConnect.h"
 #include "Vtl15CmotUnitDisconnect.h"
-#include "Vtl15Cpl.h"
 #include "Vtl15CplStatusData.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwiStatus.h"
-#include "Vtl15IalR35.h"
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IdgMessages.h"
 #include "VtlTest.h"
@@ -45,30 +43,8 @@ namespace {
 constexpr quint16 kPin = 123;
 constexpr int kStateStopped = 1;
 constexpr int kStateRecording = 2;
-
-// Writes the status answer of the point data into the live status data, as the live mode's
-// analyzer-status adapter does for the fields the window shows.
-class StatusAdapter final : public Vtl15IalR35
-{
-public:
-    Status adapt(Vtl15Imo::Operation operation, const Vtl15CmlR35& data) override
-    {
-        if (operation != Vtl15Imo::Operation_AnalyzerStatus)
-            return Status_ArgumentInvalid;
-        Vtl15CplStatusData& status =
-            Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData();
-        status.clear();
-        status.setText(Vtl15CplStatusData::Field_MeterName, QStringLiteral("OQT-R35"));
-        status.setText(Vtl15CplStatusData::Field_SerialNumber,
-                       data.analyzerStatus().serialNumber());
-        status.setText(Vtl15CplStatusData::Field_Reserved15, QStringLiteral("2"));
-        status.setText(Vtl15CplStatusData::Field_FreeMemory, QStringLiteral("75%"));
-        status.setRecordingState(data.analyzerStatus().isInProgress() ? kStateRecording
-                                                                      : kStateStopped);
-        status.setCurrentPoint(data.analyzerStatus().activePoint());
-        return Status_Ok;
-    }
-};
+constexpr float kFreeSpacePercent = 75.0f;
+constexpr int kIntervalNumber = 2;
 
 // Records the numbers of the messages shown.
 class ShownMessages final : public Vtl15IdgMessages
@@ -106,6 +82,7 @@ private slots:
         QVERIFY(installProgramModels(false));
         Vtl15IasSettingsDocuments::setInstalled(Vtl15CagPresenterSettings::instance());
         Vtl15CagUnitsTransfer::instance()->attach();
+        Vtl15CalR35::installForProgram();
         Vtl15IdgMessages::setInstalled(&m_messages);
     }
 
@@ -129,9 +106,8 @@ private slots:
         auto* live =
             dynamic_cast<Vtl15CclR35*>(Vtl15CagTaskCommanderTransfer::presentLiveController());
         QVERIFY(live);
-        StatusAdapter adapter;
-        live->setLiveAdapter(&adapter);
         Vtl::SimR35Analyzer& analyzer = *m_simulator->analyzer();
+        analyzer.setStatusMemory(kFreeSpacePercent, kIntervalNumber);
         QCOMPARE(analyzer.analyzerState(), kStateStopped);
 
         // The once-a-second poll brings the analyzer's status.
@@ -197,7 +173,6 @@ private slots:
         QVERIFY(form.toolButton_start->isEnabled());
         QVERIFY(!form.toolButton_stop->isEnabled());
 
-        live->setLiveAdapter(nullptr);
         QCOMPARE(status(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(false))), Status_Ok);
         QTRY_COMPARE_WITH_TIMEOUT(form.label_18->text(), QStringLiteral("Disconnected"),
                                   VtlTest::kWaitTimeoutMs);

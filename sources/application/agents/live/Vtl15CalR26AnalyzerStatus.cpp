@@ -1,0 +1,130 @@
+#include "Vtl15CalR26AnalyzerStatus.h"
+
+#include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CclR26DataCluster.h"
+#include "Vtl15ChargingState.h"
+#include "Vtl15CmsR26ValueRange.h"
+#include "Vtl15CmtDateTimeSpan.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15CplStatusData.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CpsMemory.h"
+#include "Vtl15IcsUsage.h"
+#include "Vtl15PowerSource.h"
+
+#include <QtCore/QDebug>
+#include <QtCore/QLocale>
+
+namespace Vtl15 {
+
+namespace {
+
+using Field = Vtl15CplStatusData::Field;
+
+constexpr quint32 kStateCount = 8;
+constexpr double kBytesPerMiB = 1048576.0;
+
+// The voltage span that the family's battery charge is read over.
+const Vtl15CmsR26ValueRange batteryVoltageRange(Vtl15CalR26AnalyzerStatus::kBatteryMinimumV,
+                                                Vtl15CalR26AnalyzerStatus::kBatteryMaximumV);
+
+} // namespace
+
+Status Vtl15CalR26AnalyzerStatus::adapt(const Vtl15CclR26DataCluster& cluster)
+{
+    Vtl15CplStatusData& statusData =
+        Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData();
+    statusData.clear();
+    const Vtl15CmsR26Version& version = cluster.version();
+    statusData.setText(Field::Field_MeterName, version.meterName());
+    statusData.setText(Field::Field_SerialNumber, QString::number(version.serialNumber()));
+    statusData.setText(Field::Field_FirmwareVersion, version.firmwareVersion());
+    statusData.setText(Field::Field_HardwareVersion, version.hardwareVersion());
+
+    const Vtl15CmsR26AnalyzerState& state = cluster.analyzer();
+    quint32 recordingState = quint32(state.state());
+    if (recordingState >= kStateCount) {
+        qWarning() << "Invalid state argument: " << recordingState;
+        recordingState = Vtl15CplStatusData::AnalyzerState_Unknown;
+    }
+    statusData.setRecordingState(recordingState);
+    statusData.setCurrentPoint(state.activePoint());
+
+    // Each degree value is rounded on its own.
+    const float celsius = state.temperature();
+    const float fahrenheit = celsius * 1.8f + 32.0f;
+    statusData.setText(Field::Field_Temperature,
+                       QStringLiteral("%1\u00B0%2 / %3\u00B0%4")
+                           .arg(QString::number(double(celsius), 'f', 0), tr("C"),
+                                QString::number(double(fahrenheit), 'f', 0), tr("F")));
+    statusData.setText(Field::Field_State,
+                       Vtl15CplStatusData::stateText(int(statusData.recordingState())));
+    const QLocale locale;
+    statusData.setText(Field::Field_FreeMemory,
+                       locale.toString(state.freeMemoryPercent(), 'g', 6) + QLatin1Char('%'));
+    statusData.setText(Field::Field_EventCount, locale.toString(quint32(state.eventCount())));
+    statusData.setText(Field::Field_Battery, batteryText(state));
+
+    QString source;
+    if (state.powerSource() == PowerSource_Mains)
+        source = tr("Mains");
+    else if (state.powerSource() == PowerSource_Accumulator)
+        source = tr("Battery");
+    else
+        qWarning() << "Invalid power source argument: " << state.powerSource();
+    statusData.setText(Field::Field_PowerSource, source);
+    statusData.setText(Field::Field_RecordingTimeLeft, recordingTimeLeft(state));
+    statusData.setText(Field::Field_Reserved15, QString());
+    return Status_Ok;
+}
+
+QString Vtl15CalR26AnalyzerStatus::batteryText(const Vtl15CmsR26AnalyzerState& state)
+{
+    const float volts = qBound(batteryVoltageRange.minimum(), state.batteryVoltage(),
+                               batteryVoltageRange.maximum());
+    const float charge = (volts - batteryVoltageRange.minimum())
+        / (batteryVoltageRange.maximum() - batteryVoltageRange.minimum()) * 100.0f;
+    const QLocale locale;
+    const QString battery = tr("%1% (%2%3)")
+                                .arg(locale.toString(double(charge), 'f', 0),
+                                     locale.toString(double(volts), 'f', 2), tr("V"));
+    if (state.powerSource() == PowerSource_Accumulator)
+        return battery;
+    if (state.powerSource() != PowerSource_Mains) {
+        qWarning() << "invalid power source";
+        return QString();
+    }
+    switch (state.chargingState()) {
+    case ChargingState_Done: return battery;
+    case ChargingState_Paused: return tr("Charging paused");
+    case ChargingState_InProgress: return tr("Charging");
+    case ChargingState_Precharging: return tr("Precharging");
+    default: qWarning() << "invalid charging state"; return QString();
+    }
+}
+
+QString Vtl15CalR26AnalyzerStatus::recordingTimeLeft(const Vtl15CmsR26AnalyzerState& state)
+{
+    const QString module = Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module();
+    Vtl15IcsUsage* controller = Vtl15CcgMainModuleUtilities::settingsController(module);
+    if (!controller)
+        return QString();
+    const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
+        Vtl15CagPresenterSettings::SettingsSource_Remote);
+    if (!settings.isLoaded())
+        return QString();
+    const double usage = controller->estimateMemoryUsage(
+        Vtl15CagPresenterSettings::SettingsSource_Remote, state.activePoint().number());
+    if (!(usage > 0.0))
+        return QString();
+    const double available = settings.memory().size(state.activePoint())
+        * double(quint64(settings.memory().diskSize())) / 100.0 * state.freeMemoryPercent() / 100.0
+        * kBytesPerMiB;
+    return Vtl15CmtDateTimeSpan::fromSeconds(quint64(available / usage))
+        .toString(Vtl15CmtDateTimeSpan::SpanFormat_Default);
+}
+
+} // namespace Vtl15

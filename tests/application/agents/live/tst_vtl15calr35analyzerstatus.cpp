@@ -1,0 +1,225 @@
+// ctest-labels: unit
+// The R35 analyzer-status adapter: status texts from the status and info records, the recording
+// state, the GSM modem state kept on the present unit (written only on a change), and the
+// adapter reached through a live handler that was never given one.
+#include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CalR35.h"
+#include "Vtl15CclR35.h"
+#include "Vtl15CegDateTimeFormater.h"
+#include "Vtl15CmlR35.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15CplStatusData.h"
+#include "Vtl15CpsTimeDateTime.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+
+#include <functional>
+
+using namespace Vtl15;
+using Field = Vtl15CplStatusData::Field;
+using Setup = std::function<void(Vtl15CmsR35AnalyzerStatus&)>;
+
+Q_DECLARE_METATYPE(Setup)
+
+namespace {
+
+Vtl15CmlR35 liveData(const Setup& setup = {})
+{
+    Vtl15CmsR35AnalyzerInfo info;
+    info.setMeterName(QStringLiteral("OQT-R35"));
+    info.setSerialNumber(QStringLiteral("PA0123"));
+    info.setFirmwareVersionNumber(QStringLiteral("1.30"));
+    info.setHardwareVersion(QStringLiteral("b"));
+    Vtl15CmsR35AnalyzerStatus status;
+    status.setAnalyzerState(AnalyzerStateSpace::AnalyzerState_Stopped);
+    status.setActivePoint(Vtl15CmgMeasurementPointNumber::fromNumber(2));
+    status.setPointFreeSpace(75.0f);
+    status.setEventsCount(12);
+    status.setTemperature(24.6f);
+    status.setPowerSource(PowerSource_Accumulator);
+    status.setBatteryLevel(85.0f);
+    status.setBatteryVoltage(7.4f);
+    if (setup)
+        setup(status);
+    Vtl15CmlR35 data;
+    data.setAnalyzerInfo(info);
+    data.setAnalyzerStatus(status);
+    return data;
+}
+
+Vtl15CplStatusData& statusData()
+{
+    return Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData();
+}
+
+Status adapt(const Vtl15CmlR35& data)
+{
+    return Vtl15CalR35::programAdapters().adapt(Vtl15Imo::Operation_AnalyzerStatus, data);
+}
+
+} // namespace
+
+class TstVtl15CalR35AnalyzerStatus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textsFromTheRecords_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("warnings");
+        const Setup none;
+        QTest::newRow("meter name")
+            << none << int(Field::Field_MeterName) << "OQT-R35" << QStringList();
+        QTest::newRow("serial number from the info")
+            << none << int(Field::Field_SerialNumber) << "PA0123" << QStringList();
+        QTest::newRow("hardware with its prefix")
+            << none << int(Field::Field_HardwareVersion) << "HWb" << QStringList();
+        QTest::newRow("degrees rounded each on its own")
+            << none << int(Field::Field_Temperature) << "25\u00B0C / 76\u00B0F" << QStringList();
+        QTest::newRow("free space")
+            << none << int(Field::Field_FreeMemory) << "75%" << QStringList();
+        QTest::newRow("stopped") << none << int(Field::Field_State) << "Recording stopped"
+                                 << QStringList();
+        QTest::newRow("recording") << Setup([](auto& s) {
+            s.setAnalyzerState(AnalyzerStateSpace::AnalyzerState_InProgress);
+        }) << int(Field::Field_State)
+                                   << "Logging in progress" << QStringList();
+        QTest::newRow("error state shows as unknown")
+            << Setup([](auto& s) { s.setAnalyzerState(AnalyzerStateSpace::AnalyzerState_Error); })
+            << int(Field::Field_State) << "Unknown state" << QStringList();
+        QTest::newRow("anti-theft state")
+            << Setup([](auto& s) { s.setAnalyzerState(9); }) << int(Field::Field_State)
+            << "AntiTheft Mode" << QStringList();
+        QTest::newRow("battery power")
+            << none << int(Field::Field_Battery) << "85% (7.40V)" << QStringList();
+        QTest::newRow("mains, charging done: the battery text")
+            << Setup([](auto& s) { s.setPowerSource(PowerSource_Mains); })
+            << int(Field::Field_Battery) << "85% (7.40V)" << QStringList();
+        QTest::newRow("mains, charging") << Setup([](auto& s) {
+            s.setPowerSource(PowerSource_Mains);
+            s.setChargingState(ChargingState_InProgress);
+        }) << int(Field::Field_Battery) << "Charging"
+                                         << QStringList();
+        QTest::newRow("mains, unknown charging state") << Setup([](auto& s) {
+            s.setPowerSource(PowerSource_Mains);
+            s.setChargingState(ChargingState(7));
+        }) << int(Field::Field_Battery) << "" << QStringList{"invalid charging state"};
+        QTest::newRow("unknown power source")
+            << Setup([](auto& s) { s.setPowerSource(PowerSource(2)); })
+            << int(Field::Field_PowerSource) << ""
+            << QStringList{"invalid power source", "Invalid power source argument"};
+        QTest::newRow("latitude 0 is south") << Setup([](auto& s) {
+            s.setGpsPositionValid(true);
+            s.setGpsPosition(Vtl15CmsR35GpsPosition(0.0f, 21.5f));
+        }) << int(Field::Field_Latitude) << "S   0.000000\u00B0"
+                                             << QStringList();
+        QTest::newRow("longitude east") << Setup([](auto& s) {
+            s.setGpsPositionValid(true);
+            s.setGpsPosition(Vtl15CmsR35GpsPosition(0.0f, 21.5f));
+        }) << int(Field::Field_Longitude)
+                                        << "E  21.500000\u00B0" << QStringList();
+        QTest::newRow("no registration time")
+            << none << int(Field::Field_RecordingTime) << "" << QStringList();
+        QTest::newRow("no begin stamp") << Setup([](auto& s) {
+            s.setRegInterval(Vtl15CmsTimeInterval(Vtl15CmtDateTime(), Vtl15CmtDateTime()));
+        }) << int(Field::Field_RecordingBegin)
+                                        << "" << QStringList();
+        QTest::newRow("interval number") << Setup(
+            [](auto& s) { s.setRegIntervalNumber(Vtl15CmgR35Consts::RegIntervalNumber_2); })
+                                         << int(Field::Field_Reserved15) << "2" << QStringList();
+        QTest::newRow("no settings controller: no time left")
+            << none << int(Field::Field_RecordingTimeLeft) << "" << QStringList();
+    }
+    void textsFromTheRecords()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QStringList, warnings);
+        for (const QString& warning : warnings)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        QCOMPARE(adapt(liveData(setup)), Status_Ok);
+        QVERIFY(statusData().hasText(key));
+        QCOMPARE(statusData().text(key), text);
+    }
+
+    void stateAndPointAndGps()
+    {
+        QCOMPARE(adapt(liveData([](auto& s) {
+                     s.setAnalyzerState(AnalyzerStateSpace::AnalyzerState_InProgress);
+                     s.setGpsTimeSynchronized(true);
+                     s.setGpsSignalLevel(3);
+                 })),
+                 Status_Ok);
+        QVERIFY(statusData().isRecording());
+        QCOMPARE(statusData().currentPoint().number(), 2);
+        QVERIFY(statusData().isGpsTimeSynchronized());
+        QCOMPARE(int(statusData().gpsSignalLevel()), 3);
+        QVERIFY(!statusData().hasText(Field::Field_Latitude));
+        QCOMPARE(statusData().simCardRequest(), int(Vtl15CplStatusData::SimCardRequest_Ready));
+    }
+
+    void beginShownInTheAnalyzersZone()
+    {
+        Vtl15CpsTimeDateTime& time = Vtl15CagPresenterSettings::instance()->timeDateTime();
+        time.setTimeZone(120);
+        time.setDst(true);
+        const Vtl15CmtDateTime begin = Vtl15CmtDateTime::fromDate(2026, 1, 1);
+        QCOMPARE(adapt(liveData([&](auto& s) {
+                     s.setRegInterval(Vtl15CmsTimeInterval(begin, Vtl15CmtDateTime(), true, false));
+                 })),
+                 Status_Ok);
+        time.setTimeZone(0);
+        time.setDst(false);
+        const Vtl15CmtDateTime shifted =
+            Vtl15CmtDateTime::fromNanoseconds(begin.nanoseconds() + 3ull * 3600 * 1000000000);
+        QCOMPARE(statusData().text(Field::Field_RecordingBegin),
+                 Vtl15CegDateTimeFormater::format(
+                     shifted, Vtl15CegDateTimeFormater::DateTimeFormat_OptionalMilliseconds));
+        QCOMPARE(statusData().text(Field::Field_RecordingEnd), QString());
+    }
+
+    // Every write of the present unit announces a changed unit, so an unchanged modem state must
+    // not write it.
+    void gsmModemStateWrittenOnlyOnAChange()
+    {
+        Vtl15CagUnitsTransfer* units = Vtl15CagUnitsTransfer::instance();
+        QSignalSpy changed(units, &Vtl15IagUnits::signalUnitPresentChanged);
+        const auto withState = [](Vtl15CmsR35AnalyzerStatus::GsmModemState state) {
+            return liveData([state](auto& s) { s.setGsmModemState(state); });
+        };
+        QCOMPARE(adapt(withState(Vtl15CmsR35AnalyzerStatus::GsmModemState_Connected)), Status_Ok);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(units->presentUnit().additionalInfo().text(QStringLiteral("gsmModemState")),
+                 QStringLiteral("GsmModemState_Connected"));
+        QCOMPARE(adapt(withState(Vtl15CmsR35AnalyzerStatus::GsmModemState_Connected)), Status_Ok);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(adapt(withState(Vtl15CmsR35AnalyzerStatus::GsmModemState_PUKRequired)), Status_Ok);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(statusData().simCardRequest(), int(Vtl15CplStatusData::SimCardRequest_Puk));
+    }
+
+    // A live handler that no live-mode screen ever saw adapts through the program's set once the
+    // program installed it; before that it has none.
+    void handlerWithoutAdapterUsesTheProgramSet()
+    {
+        Vtl15CclR35 handler;
+        handler.setPointData(liveData());
+        QTest::ignoreMessage(QtWarningMsg, "no adapter");
+        QCOMPARE(handler.requestAnalyzerStatus(), Status_NoResources);
+        Vtl15CalR35::installForProgram();
+        statusData().clear();
+        QCOMPARE(handler.requestAnalyzerStatus(), Status_Ok);
+        QCOMPARE(statusData().text(Field::Field_MeterName), QStringLiteral("OQT-R35"));
+        Vtl15CclR35::setProgramLiveAdapter(nullptr);
+    }
+};
+
+VTL_TEST_MAIN(TstVtl15CalR35AnalyzerStatus)
+#include "tst_vtl15calr35analyzerstatus.moc"
