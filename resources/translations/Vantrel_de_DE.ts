@@ -1273,6 +1273,76 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdbGsmPin</name>
+    <message>
+        <source>Change GSM PIN code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Old PIN code:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New PIN code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm PIN code</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdbGsmSettings</name>
+    <message>
+        <source>IPv4:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>APN:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change GSM PIN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GSM settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(offline)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdbRegisteredDevicesTableModel</name>
     <message>
         <source>No.</source>
@@ -1339,6 +1409,119 @@
     </message>
     <message>
         <source>from application database?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdbSimCardPinEnter</name>
+    <message>
+        <source>Enter SIM Card PIN</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdbSimCardUnlock</name>
+    <message>
+        <source>Unlock SIM Card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PUK:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdbWiFiSettings</name>
+    <message>
+        <source>SSID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WiFi network SSID to which the analyzer will be connected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WiFi network password to which the analyzer will be connected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Automatic (DHCP)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Net Mask</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer's IP to which Vantrel will try connect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>External IP Address</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>External Port</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WiFi settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(offline)</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -4255,6 +4438,84 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl::WiFiAccessPointSettings</name>
+    <message>
+        <source>Settings:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Network name (SSID)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Desired SSID of WiFi network broadcasted by the analyzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Desired password of WiFi network broadcasted by the analyzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Confirmation of desired password of WiFi network broadcasted by the analyzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restore default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Restores default settings</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl::WiFiSettings</name>
+    <message>
+        <source>WiFi Settings:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Access Point</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Client</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Discard changed settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save settings to the analyzer database</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save settings to the analyzer database and send them to the analyzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Feature not supported in current firmware version. Update the analyzer's firmware</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1273,6 +1273,76 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdbGsmPin</name>
+    <message>
+        <source>Change GSM PIN code</source>
+        <translation>Change GSM PIN code</translation>
+    </message>
+    <message>
+        <source>Old PIN code:</source>
+        <translation>Old PIN code:</translation>
+    </message>
+    <message>
+        <source>New PIN code</source>
+        <translation>New PIN code</translation>
+    </message>
+    <message>
+        <source>Confirm PIN code</source>
+        <translation>Confirm PIN code</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdbGsmSettings</name>
+    <message>
+        <source>IPv4:</source>
+        <translation>IPv4:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>APN:</source>
+        <translation>APN:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Change GSM PIN</source>
+        <translation>Change GSM PIN</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>GSM settings</source>
+        <translation>GSM settings</translation>
+    </message>
+    <message>
+        <source>(offline)</source>
+        <translation>(offline)</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdbRegisteredDevicesTableModel</name>
     <message>
         <source>No.</source>
@@ -1340,6 +1410,119 @@
     <message>
         <source>from application database?</source>
         <translation>from application database?</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdbSimCardPinEnter</name>
+    <message>
+        <source>Enter SIM Card PIN</source>
+        <translation>Enter SIM Card PIN</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdbSimCardUnlock</name>
+    <message>
+        <source>Unlock SIM Card</source>
+        <translation>Unlock SIM Card</translation>
+    </message>
+    <message>
+        <source>PUK:</source>
+        <translation>PUK:</translation>
+    </message>
+    <message>
+        <source>PIN:</source>
+        <translation>PIN:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdbWiFiSettings</name>
+    <message>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>WiFi network SSID to which the analyzer will be connected</source>
+        <translation>WiFi network SSID to which the analyzer will be connected</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>WiFi network password to which the analyzer will be connected</source>
+        <translation>WiFi network password to which the analyzer will be connected</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <source>Automatic (DHCP)</source>
+        <translation>Automatic (DHCP)</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP Address</translation>
+    </message>
+    <message>
+        <source>Net Mask</source>
+        <translation>Net Mask</translation>
+    </message>
+    <message>
+        <source>Gateway</source>
+        <translation>Gateway</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Analyzer's IP to which Vantrel will try connect</source>
+        <translation>Analyzer's IP to which Vantrel will try connect</translation>
+    </message>
+    <message>
+        <source>External IP Address</source>
+        <translation>External IP Address</translation>
+    </message>
+    <message>
+        <source>External Port</source>
+        <translation>External Port</translation>
+    </message>
+    <message>
+        <source>WiFi settings</source>
+        <translation>WiFi settings</translation>
+    </message>
+    <message>
+        <source>(offline)</source>
+        <translation>(offline)</translation>
     </message>
 </context>
 <context>
@@ -4271,6 +4454,84 @@ recording time</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl::WiFiAccessPointSettings</name>
+    <message>
+        <source>Settings:</source>
+        <translation>Settings:</translation>
+    </message>
+    <message>
+        <source>Network name (SSID)</source>
+        <translation>Network name (SSID)</translation>
+    </message>
+    <message>
+        <source>Desired SSID of WiFi network broadcasted by the analyzer</source>
+        <translation>Desired SSID of WiFi network broadcasted by the analyzer</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>Desired password of WiFi network broadcasted by the analyzer</source>
+        <translation>Desired password of WiFi network broadcasted by the analyzer</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>Confirm Password</translation>
+    </message>
+    <message>
+        <source>Confirmation of desired password of WiFi network broadcasted by the analyzer</source>
+        <translation>Confirmation of desired password of WiFi network broadcasted by the analyzer</translation>
+    </message>
+    <message>
+        <source>Restore default</source>
+        <translation>Restore default</translation>
+    </message>
+    <message>
+        <source>Restores default settings</source>
+        <translation>Restores default settings</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl::WiFiSettings</name>
+    <message>
+        <source>WiFi Settings:</source>
+        <translation>WiFi Settings:</translation>
+    </message>
+    <message>
+        <source>Access Point</source>
+        <translation>Access Point</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Discard changed settings</source>
+        <translation>Discard changed settings</translation>
+    </message>
+    <message>
+        <source>Save settings to the analyzer database</source>
+        <translation>Save settings to the analyzer database</translation>
+    </message>
+    <message>
+        <source>Save settings to the analyzer database and send them to the analyzer</source>
+        <translation>Save settings to the analyzer database and send them to the analyzer</translation>
+    </message>
+    <message>
+        <source>Feature not supported in current firmware version. Update the analyzer's firmware</source>
+        <translation>Feature not supported in current firmware version. Update the analyzer's firmware</translation>
     </message>
 </context>
 </TS>

@@ -194,9 +194,9 @@ void Vtl15CdbAddNew::updateButtons(const QString& serial)
     // A type that names no installed model leaves the change buttons disabled: nothing could be
     // sent for such an entry.
     const Vtl15ImgAnalyzerFeatures* features = modelFeatures(m_unit.medium().module());
-    const bool others = features && length && m_gsmAndWifiPages;
-    m_gsm->setEnabled(others && features->hasGsmModem() && !features->isSimulator());
-    m_wifi->setEnabled(others && features->hasWiFiModule());
+    const bool others = features && length;
+    m_gsm->setEnabled(others && m_gsmPage && features->hasGsmModem() && !features->isSimulator());
+    m_wifi->setEnabled(others && m_wifiPage && features->hasWiFiModule());
     m_pin->setEnabled(features && length && m_pinPage && features->usesAccessCode());
     m_ok->setEnabled(length);
 }
@@ -267,10 +267,11 @@ void Vtl15CdbAddNew::setAdditionalInfo(const Vtl15CmgAnalyzerAdditionalInfo& inf
     showUnit();
 }
 
-void Vtl15CdbAddNew::setSidePagesAvailable(bool pin, bool gsmAndWifi)
+void Vtl15CdbAddNew::setSidePagesAvailable(bool pin, bool gsm, bool wifi)
 {
     m_pinPage = pin;
-    m_gsmAndWifiPages = gsmAndWifi;
+    m_gsmPage = gsm;
+    m_wifiPage = wifi;
     updateButtons(m_serial->text());
 }
 

@@ -38,7 +38,7 @@ public:
 
     // Whether the host has the access-code page and the GSM and Wi-Fi pages that the change
     // buttons open; a button whose page is missing stays disabled. All on by default.
-    void setSidePagesAvailable(bool pin, bool gsmAndWifi);
+    void setSidePagesAvailable(bool pin, bool gsm, bool wifi);
 
     void retranslate() override;
 
@@ -79,7 +79,8 @@ private:
     QToolButton* m_gsm = nullptr;
     QToolButton* m_wifi = nullptr;
     bool m_pinPage = true;
-    bool m_gsmAndWifiPages = true;
+    bool m_gsmPage = true;
+    bool m_wifiPage = true;
 };
 
 } // namespace Vtl15

@@ -123,8 +123,8 @@ void Vtl15CdbEdit::setRow(int row)
     if (const Vtl15ImgAnalyzerFeatures* features = modelFeatures(m_unit.medium().module())) {
         m_pin->setEnabled(m_pinPage && features->usesAccessCode());
         m_autoPin->setEnabled(features->usesAccessCode());
-        m_gsm->setEnabled(m_gsmAndWifiPages && features->hasGsmModem() && !features->isSimulator());
-        m_wifi->setEnabled(m_gsmAndWifiPages && features->hasWiFiModule());
+        m_gsm->setEnabled(m_gsmPage && features->hasGsmModem() && !features->isSimulator());
+        m_wifi->setEnabled(m_wifiPage && features->hasWiFiModule());
     }
     showUnit();
 }
@@ -160,16 +160,17 @@ void Vtl15CdbEdit::slotCancel(bool)
     emit signalReject();
 }
 
-void Vtl15CdbEdit::setSidePagesAvailable(bool pin, bool gsmAndWifi)
+void Vtl15CdbEdit::setSidePagesAvailable(bool pin, bool gsm, bool wifi)
 {
     m_pinPage = pin;
-    m_gsmAndWifiPages = gsmAndWifi;
+    m_gsmPage = gsm;
+    m_wifiPage = wifi;
     if (!pin)
         m_pin->setEnabled(false);
-    if (!gsmAndWifi) {
+    if (!gsm)
         m_gsm->setEnabled(false);
+    if (!wifi)
         m_wifi->setEnabled(false);
-    }
 }
 
 void Vtl15CdbEdit::setAccessCode(const QString& pin)

@@ -1,7 +1,10 @@
 #include "Vtl15CwiAnalyzerBase.h"
 
+#include "AnalyzerModelParts.h"
+#include "Vtl15AnalyzerWifi.h"
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter.h"
 #include "Vtl15CagScreenGeometry.h"
 #include "Vtl15CagSortFilterProxyModel.h"
@@ -10,16 +13,31 @@
 #include "Vtl15CdbAddNew.h"
 #include "Vtl15CdbDevicePin.h"
 #include "Vtl15CdbEdit.h"
+#include "Vtl15CdbGsmPin.h"
+#include "Vtl15CdbGsmSettings.h"
 #include "Vtl15CdbRemove.h"
+#include "Vtl15CdbSimCardPinEnter.h"
+#include "Vtl15CdbSimCardUnlock.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmotAnalyzerCodeWrite.h"
+#include "Vtl15CmotGsmApnConfigRead.h"
+#include "Vtl15CmotGsmApnConfigWrite.h"
+#include "Vtl15CmotSimCardPinChange.h"
+#include "Vtl15CmotSimCardPinEnter.h"
+#include "Vtl15CmotSimCardUnlock.h"
+#include "Vtl15CmotWiFiConfigRead.h"
+#include "Vtl15CmotWiFiConfigWrite.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15Cpl.h"
 #include "Vtl15IdgMessages.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
+#include "WiFiSettings.h"
 
 #include <QtCore/QDebug>
 #include <QtGui/QIcon>
 #include <QtGui/QKeySequence>
 #include <QtGui/QPixmap>
+#include <QtNetwork/QHostAddress>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
@@ -55,10 +73,14 @@ constexpr int kNotConnectedMessage = 39;
 constexpr int kAlreadyConnectedMessage = 60;
 // "Inadequate connection type to change %1 settings." with the proper connections.
 constexpr int kInadequateMediumMessage = 64;
+// "Analyzer needs update": no access-point mode in this firmware.
+constexpr int kNoAccessPointMessage = 85;
 constexpr int kIconSizePx = 24;
 constexpr int kLargeIconSizePx = 48;
 constexpr int kComboWidthPx = 107;
 constexpr int kRightEmptyPage = 0;
+const char kGsmAddressKey[] = "ip";
+const char kGsmPortKey[] = "port";
 
 using CalibrationPeriod = Vtl15CpcAnalyzerBase::CalibrationPeriod;
 using RemainderPeriod = Vtl15CpcAnalyzerBase::RemainderPeriod;
@@ -251,8 +273,7 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
     stackPage(m_left, "page_13", m_remove);
     grid->addWidget(m_left, 2, 0);
 
-    // The right area holds the side pages of an entry; of them only the access-code page
-    // exists yet, so the add and edit pages keep their GSM and Wi-Fi buttons disabled.
+    // The right area holds the side pages of an entry.
     m_right = new QStackedWidget(central);
     m_right->setObjectName(QStringLiteral("stackedWidget_right"));
     m_right->setMinimumSize(600, 320);
@@ -261,6 +282,17 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
     m_devicePin = new Vtl15CdbDevicePin();
     m_devicePin->setObjectName(QStringLiteral("widgetDevicePin"));
     stackPage(m_right, "page_21", m_devicePin);
+    m_gsmPin = new Vtl15CdbGsmPin();
+    m_gsmPin->setObjectName(QStringLiteral("widgetGsmPin"));
+    stackPage(m_right, "page_22", m_gsmPin);
+    m_gsmSettings = new Vtl15CdbGsmSettings();
+    m_gsmSettings->setObjectName(QStringLiteral("widgetGsmSettings"));
+    stackPage(m_right, "page_23", m_gsmSettings);
+    m_wifi = new Vtl::WiFiSettings();
+    m_wifi->setObjectName(QStringLiteral("widgetWiFiSettings"));
+    stackPage(m_right, "page_24", m_wifi);
+    m_simPin = new Vtl15CdbSimCardPinEnter(this);
+    m_simUnlock = new Vtl15CdbSimCardUnlock(this);
     grid->addWidget(m_right, 2, 1);
     setCentralWidget(central);
 
@@ -278,8 +310,8 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
     m_toolBar->addSeparator();
     m_toolBar->addAction(m_actionClose);
     retranslate();
-    m_add->setSidePagesAvailable(true, false);
-    m_edit->setSidePagesAvailable(true, false);
+    m_add->setSidePagesAvailable(true, true, true);
+    m_edit->setSidePagesAvailable(true, true, true);
 
     updateIcons();
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -327,6 +359,36 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
             &Vtl15CwiAnalyzerBase::slotDialogDevicePinReject);
     connect(m_devicePin, &Vtl15CdbDevicePin::signalAccept, this,
             &Vtl15CwiAnalyzerBase::slotDialogDevicePinAccept);
+    connect(m_add, &Vtl15CdbAddNew::signalChangeGsm, this,
+            &Vtl15CwiAnalyzerBase::slotDialogGsmSettings);
+    connect(m_edit, &Vtl15CdbEdit::signalChangeGsm, this,
+            &Vtl15CwiAnalyzerBase::slotDialogGsmSettings);
+    connect(m_gsmSettings, &Vtl15CdbGsmSettings::signalAccept, this,
+            &Vtl15CwiAnalyzerBase::slotDialogGsmSettingsAccept);
+    connect(m_gsmSettings, &Vtl15CdbGsmSettings::signalReject, this,
+            &Vtl15CwiAnalyzerBase::slotDialogGsmSettingsReject);
+    connect(m_gsmSettings, &Vtl15CdbGsmSettings::signalChangeGsmPin, this,
+            &Vtl15CwiAnalyzerBase::slotDialogGsmPin);
+    connect(m_gsmPin, &Vtl15CdbGsmPin::signalAccept, this,
+            &Vtl15CwiAnalyzerBase::slotDialogGsmPinAccept);
+    connect(m_gsmPin, &Vtl15CdbGsmPin::signalReject, this,
+            &Vtl15CwiAnalyzerBase::slotDialogGsmPinReject);
+    connect(m_add, &Vtl15CdbAddNew::signalChangeWiFi, this,
+            &Vtl15CwiAnalyzerBase::slotDialogWiFiSettings);
+    connect(m_edit, &Vtl15CdbEdit::signalChangeWiFi, this,
+            &Vtl15CwiAnalyzerBase::slotDialogWiFiSettings);
+    connect(m_wifi, &Vtl::WiFiSettings::signalAccept, this,
+            &Vtl15CwiAnalyzerBase::slotDialogWiFiSettingsAccept);
+    connect(m_wifi, &Vtl::WiFiSettings::signalReject, this,
+            &Vtl15CwiAnalyzerBase::slotDialogWiFiSettingsReject);
+    connect(m_simPin, &Vtl15CdbSimCardPinEnter::signalAccept, this,
+            &Vtl15CwiAnalyzerBase::slotDialogEnterPinAccept);
+    connect(m_simPin, &Vtl15CdbSimCardPinEnter::signalReject, this,
+            &Vtl15CwiAnalyzerBase::slotDialogEnterPinReject);
+    connect(m_simUnlock, &Vtl15CdbSimCardUnlock::signalAccept, this,
+            &Vtl15CwiAnalyzerBase::slotDialogUnlockAccept);
+    connect(m_simUnlock, &Vtl15CdbSimCardUnlock::signalReject, this,
+            &Vtl15CwiAnalyzerBase::slotDialogUnlockReject);
 
     // Escape closes the window; a later retranslate gives Close its "Ctrl+W" again.
     m_actionClose->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -381,6 +443,11 @@ void Vtl15CwiAnalyzerBase::retranslate()
     m_edit->retranslate();
     m_remove->retranslate();
     m_devicePin->retranslate();
+    m_gsmPin->retranslate();
+    m_gsmSettings->retranslate();
+    m_simPin->retranslate();
+    m_simUnlock->retranslate();
+    m_wifi->retranslate();
 
     m_model.retranslate();
     if (m_table->model()) {
@@ -579,6 +646,20 @@ Vtl15Imd Vtl15CwiAnalyzerBase::currentDescriptor() const
     return m_left->currentIndex() == LeftPage_Add ? m_add->descriptor() : m_edit->descriptor();
 }
 
+Vtl15CmgAnalyzerAdditionalInfo Vtl15CwiAnalyzerBase::currentAdditionalInfo() const
+{
+    return m_left->currentIndex() == LeftPage_Add ? m_add->additionalInfo()
+                                                  : m_edit->additionalInfo();
+}
+
+void Vtl15CwiAnalyzerBase::setCurrentAdditionalInfo(const Vtl15CmgAnalyzerAdditionalInfo& info)
+{
+    if (m_left->currentIndex() == LeftPage_Add)
+        m_add->setAdditionalInfo(info);
+    else if (m_left->currentIndex() == LeftPage_Edit)
+        m_edit->setAdditionalInfo(info);
+}
+
 void Vtl15CwiAnalyzerBase::checkConnection(bool& rbConnected, bool& rbProper,
                                            const Vtl15::Vtl15Imd& rDescriptor)
 {
@@ -618,7 +699,27 @@ bool Vtl15CwiAnalyzerBase::canChangeOnline(const Vtl15Imd& descriptor, int kind)
         showMediumWarning(kind);
         return false;
     }
+    if (kind == Setting_WiFi && !isWiFiAccessPointSupported(descriptor)) {
+        Vtl15IdgMessages::exec(kNoAccessPointMessage);
+        m_wifi->setAccessPointUnsupported();
+    }
     return true;
+}
+
+bool Vtl15CwiAnalyzerBase::isWiFiSupported(const Vtl15Imd& descriptor)
+{
+    const Vtl15ImgAnalyzerFeatures* features = modelFeatures(descriptor.module());
+    return features && features->hasWiFiModule();
+}
+
+bool Vtl15CwiAnalyzerBase::isWiFiAccessPointSupported(const Vtl15Imd& descriptor)
+{
+    if (!isWiFiSupported(descriptor))
+        return false;
+    const Vtl15ImgAnalyzerFeatures* features = modelFeatures(descriptor.module());
+    return Vtl15ImgAnalyzerFeatures::isFirmwareReached(
+        presentUnit().medium().firmware(),
+        features->minimumFirmware(Vtl15ImgAnalyzerFeatures::Firmware_WiFiAccessPoint));
 }
 
 void Vtl15CwiAnalyzerBase::showMediumWarning(int kind)
@@ -701,13 +802,295 @@ void Vtl15CwiAnalyzerBase::processOperation(Vtl15Imo* operation)
 {
     if (!operation)
         return;
+    const bool ok = operation->status() == Status_Ok;
     switch (operation->type()) {
     case Vtl15Imo::Operation_AnalyzerCodeWrite:
-        Vtl15IdgMessages::exec(operation->status() == Status_Ok ? kSettingDoneMessage
-                                                                : kSettingFailedMessage);
+    case Vtl15Imo::Operation_SimCardPinChange:
+        Vtl15IdgMessages::exec(ok ? kSettingDoneMessage : kSettingFailedMessage);
         break;
+    case Vtl15Imo::Operation_GsmApnConfigWrite:
+        Vtl15IdgMessages::exec(ok ? kSettingDoneMessage : kSettingFailedMessage);
+        // The entry keeps what was sent, also when the analyzer refused it.
+        storeGsmAddress();
+        break;
+    case Vtl15Imo::Operation_WiFiConfigWrite:
+        Vtl15IdgMessages::exec(ok ? kSettingDoneMessage : kSettingFailedMessage);
+        storeWiFiValues();
+        break;
+    case Vtl15Imo::Operation_WiFiConfigRead: {
+        const auto* read = dynamic_cast<const Vtl15CmotWiFiConfigRead*>(operation);
+        if (!ok || !read) {
+            m_wifi->clear();
+            Vtl15IdgMessages::exec(kSettingFailedMessage);
+            break;
+        }
+        Vtl15CmgAnalyzerAdditionalInfo info = currentAdditionalInfo();
+        setWifiPort(info, quint16(read->port()));
+        setCurrentAdditionalInfo(info);
+        m_wifi->clear();
+        m_wifi->setOffline(false);
+        m_wifi->loadFromAnalyzer(*read);
+        m_wifi->loadExternalAddress(info);
+        m_right->setCurrentIndex(RightPage_WiFiSettings);
+        m_left->setEnabled(false);
+        break;
+    }
+    case Vtl15Imo::Operation_SimCardPinEnter:
+    case Vtl15Imo::Operation_SimCardUnlock:
+        if (ok)
+            writeGsmPageValues();
+        else
+            Vtl15IdgMessages::exec(kSettingFailedMessage);
+        break;
+    case Vtl15Imo::Operation_GsmApnConfigRead: {
+        const auto* read = dynamic_cast<const Vtl15CmotGsmApnConfigRead*>(operation);
+        if (!ok || !read) {
+            m_gsmSettings->clearAll();
+            Vtl15IdgMessages::exec(kSettingFailedMessage);
+            break;
+        }
+        m_gsmSettings->setValues(read->address(), read->port(), read->apn(), read->userName());
+        m_gsmSettings->setOffline(false);
+        m_right->setCurrentIndex(RightPage_GsmSettings);
+        m_left->setEnabled(false);
+        break;
+    }
     default: break;
     }
 }
+
+void Vtl15CwiAnalyzerBase::changeSimPin(const QString& oldPin, const QString& newPin)
+{
+    Vtl15CmotSimCardPinChange operation;
+    operation.setOldPin(oldPin);
+    operation.setNewPin(newPin);
+    queueOperation(operation);
+}
+
+void Vtl15CwiAnalyzerBase::enterSimPin(const QString& pin)
+{
+    Vtl15CmotSimCardPinEnter operation;
+    operation.setPin(pin);
+    queueOperation(operation);
+}
+
+void Vtl15CwiAnalyzerBase::unlockSimCard(const QString& puk, const QString& pin)
+{
+    Vtl15CmotSimCardUnlock operation;
+    operation.setPuk(puk);
+    operation.setNewPin(pin);
+    queueOperation(operation);
+}
+
+void Vtl15CwiAnalyzerBase::readGsmApnConfig()
+{
+    queueOperation(Vtl15CmotGsmApnConfigRead());
+}
+
+void Vtl15CwiAnalyzerBase::writeGsmApnConfig(const QHostAddress& address, quint16 port,
+                                             const QString& apn, const QString& user,
+                                             const QString& password)
+{
+    Vtl15CmotGsmApnConfigWrite operation;
+    operation.setAddress(address);
+    operation.setPort(port);
+    operation.setApn(apn);
+    operation.setUserName(user);
+    operation.setPassword(password);
+    queueOperation(operation);
+}
+
+void Vtl15CwiAnalyzerBase::writeGsmPageValues()
+{
+    writeGsmApnConfig(m_gsmSettings->address(), m_gsmSettings->port(), m_gsmSettings->apn(),
+                      m_gsmSettings->user(), m_gsmSettings->password());
+}
+
+void Vtl15CwiAnalyzerBase::storeGsmAddress()
+{
+    Vtl15CmgAnalyzerAdditionalInfo info = currentAdditionalInfo();
+    info.setItem(QLatin1String(kGsmAddressKey), m_gsmSettings->address().toString(), false);
+    info.setItem(QLatin1String(kGsmPortKey), QString::number(m_gsmSettings->port()), false);
+    setCurrentAdditionalInfo(info);
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogGsmSettings()
+{
+    if (canChangeOnline(currentDescriptor(), Setting_Gsm))
+        readGsmApnConfig();
+    else
+        showGsmSettingsOffline();
+}
+
+void Vtl15CwiAnalyzerBase::showGsmSettingsOffline()
+{
+    const Vtl15CmgAnalyzerAdditionalInfo info = currentAdditionalInfo();
+    bool valid = false;
+    const uint port = info.text(QLatin1String(kGsmPortKey)).toUInt(&valid, 10);
+    const QHostAddress address(info.text(QLatin1String(kGsmAddressKey)));
+    m_gsmSettings->setValues(address, valid ? quint16(port % 65536u) : quint16(0), QString(),
+                             QString());
+    m_gsmSettings->setOffline(true);
+    // A refusal while an analyzer is connected was explained by a message; the page stays
+    // closed.
+    if (presentUnit().isValid()) {
+        m_right->setCurrentIndex(RightPage_Empty);
+        return;
+    }
+    m_right->setCurrentIndex(RightPage_GsmSettings);
+    m_left->setEnabled(false);
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogGsmSettingsAccept()
+{
+    closeRightPage();
+    if (m_gsmSettings->isOffline()) {
+        storeGsmAddress();
+        return;
+    }
+    if (!presentUnit().isValid())
+        return;
+    const int request =
+        Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData().simCardRequest();
+    switch (request) {
+    case Vtl15CplStatusData::SimCardRequest_None:
+    case Vtl15CplStatusData::SimCardRequest_Ready: writeGsmPageValues(); break;
+    case Vtl15CplStatusData::SimCardRequest_Pin: m_simPin->show(); break;
+    case Vtl15CplStatusData::SimCardRequest_Puk: m_simUnlock->show(); break;
+    default: qWarning() << "unknown sim card request:" << request; break;
+    }
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogGsmSettingsReject()
+{
+    closeRightPage();
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogGsmPin()
+{
+    const Vtl15Imd descriptor = currentDescriptor();
+    bool connected = false;
+    bool proper = false;
+    checkConnection(connected, proper, descriptor);
+    if (!connected && !m_wizard.isNull()) {
+        m_wizard->exec();
+        checkConnection(connected, proper, descriptor);
+    }
+    if (!connected)
+        Vtl15IdgMessages::exec(kNotConnectedMessage);
+    else if (!proper)
+        Vtl15IdgMessages::exec(kOtherAnalyzerMessage);
+    else
+        m_right->setCurrentIndex(RightPage_GsmPin);
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogGsmPinAccept()
+{
+    slotDialogGsmSettings();
+    if (presentUnit().isValid())
+        changeSimPin(m_gsmPin->oldPin(), m_gsmPin->newPin());
+    else
+        closeRightPage();
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogGsmPinReject()
+{
+    slotDialogGsmSettings();
+    if (!presentUnit().isValid())
+        closeRightPage();
+}
+
+void Vtl15CwiAnalyzerBase::readWiFiConfig()
+{
+    queueOperation(Vtl15CmotWiFiConfigRead());
+}
+
+void Vtl15CwiAnalyzerBase::writeWiFiConfig(const QString& ssid, const QString& key, bool keyRefresh,
+                                           bool dhcp, bool accessPoint,
+                                           const QHostAddress& moduleIp,
+                                           const QHostAddress& netMask, const QHostAddress& gateway,
+                                           quint16 port)
+{
+    Vtl15CmotWiFiConfigWrite operation;
+    operation.setSsid(ssid);
+    operation.setKey(key);
+    operation.setKeyRefresh(keyRefresh);
+    operation.setDhcp(dhcp);
+    operation.setAccessPointMode(accessPoint);
+    operation.setModuleIp(moduleIp);
+    operation.setNetMask(netMask);
+    operation.setGateway(gateway);
+    operation.setPort(port);
+    queueOperation(operation);
+}
+
+void Vtl15CwiAnalyzerBase::storeWiFiValues()
+{
+    Vtl15CmgAnalyzerAdditionalInfo info = currentAdditionalInfo();
+    setWifiPort(info, m_wifi->port());
+    setWifiExternalEnabled(info, m_wifi->isExternalEnabled());
+    setWifiExternalAddress(info, m_wifi->externalIp());
+    setWifiExternalPort(info, m_wifi->externalPort());
+    setWifiAccessPointMode(info, m_wifi->isAccessPointMode());
+    setCurrentAdditionalInfo(info);
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogWiFiSettings()
+{
+    const Vtl15Imd descriptor = currentDescriptor();
+    m_wifi->setDescriptor(descriptor);
+    if (canChangeOnline(descriptor, Setting_WiFi))
+        readWiFiConfig();
+    else
+        showWiFiSettingsOffline();
+}
+
+void Vtl15CwiAnalyzerBase::showWiFiSettingsOffline()
+{
+    m_wifi->clear();
+    m_wifi->setOffline(true);
+    m_wifi->loadFromDatabase(currentAdditionalInfo());
+    // A refusal while an analyzer is connected was explained by a message; the page stays
+    // closed.
+    if (presentUnit().isValid()) {
+        m_right->setCurrentIndex(RightPage_Empty);
+        return;
+    }
+    m_right->setCurrentIndex(RightPage_WiFiSettings);
+    m_left->setEnabled(false);
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogWiFiSettingsAccept()
+{
+    closeRightPage();
+    if (m_wifi->isOffline()) {
+        storeWiFiValues();
+        return;
+    }
+    if (!presentUnit().isValid())
+        return;
+    writeWiFiConfig(m_wifi->ssid(), m_wifi->key(), m_wifi->keyRefresh(), m_wifi->isDhcpMode(),
+                    m_wifi->isAccessPointMode(), m_wifi->moduleIp(), m_wifi->netMask(),
+                    m_wifi->gateway(), m_wifi->port());
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogWiFiSettingsReject()
+{
+    closeRightPage();
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogEnterPinAccept()
+{
+    enterSimPin(m_simPin->pin());
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogEnterPinReject() { }
+
+void Vtl15CwiAnalyzerBase::slotDialogUnlockAccept()
+{
+    unlockSimCard(m_simUnlock->puk(), m_simUnlock->pin());
+}
+
+void Vtl15CwiAnalyzerBase::slotDialogUnlockReject() { }
 
 } // namespace Vtl15

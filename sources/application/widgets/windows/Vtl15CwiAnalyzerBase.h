@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CdbRegisteredDevicesTableModel.h"
+#include "Vtl15CmgAnalyzerAdditionalInfo.h"
 #include "Vtl15CmgTask.h"
 #include "Vtl15Imd.h"
 
@@ -12,11 +13,16 @@
 
 class QAction;
 class QComboBox;
+class QHostAddress;
 class QGroupBox;
 class QLabel;
 class QStackedWidget;
 class QTableView;
 class QToolBar;
+
+namespace Vtl {
+class WiFiSettings;
+} // namespace Vtl
 
 namespace Vtl15 {
 
@@ -24,6 +30,10 @@ class Vtl15CagSortFilterProxyModel;
 class Vtl15CdbAddNew;
 class Vtl15CdbDevicePin;
 class Vtl15CdbEdit;
+class Vtl15CdbGsmPin;
+class Vtl15CdbGsmSettings;
+class Vtl15CdbSimCardPinEnter;
+class Vtl15CdbSimCardUnlock;
 class Vtl15CdbRemove;
 class Vtl15Imo;
 
@@ -43,10 +53,13 @@ public:
         LeftPage_Remove = 2
     };
 
-    // Pages of the right stacked area; the SIM PIN, GSM and Wi-Fi pages are not built yet.
+    // Pages of the right stacked area.
     enum RightPage : int {
         RightPage_Empty = 0,
-        RightPage_DevicePin = 1
+        RightPage_DevicePin = 1,
+        RightPage_GsmPin = 2,
+        RightPage_GsmSettings = 3,
+        RightPage_WiFiSettings = 4
     };
     // The settings an entry's side pages change, as message 64 names them.
     enum SettingKind : int {
@@ -80,6 +93,15 @@ public:
     Vtl15CdbEdit* editPage() const { return m_edit; }
     Vtl15CdbRemove* removePage() const { return m_remove; }
     Vtl15CdbDevicePin* devicePinPage() const { return m_devicePin; }
+    Vtl15CdbGsmPin* gsmPinPage() const { return m_gsmPin; }
+    Vtl15CdbGsmSettings* gsmSettingsPage() const { return m_gsmSettings; }
+    Vtl15CdbSimCardPinEnter* simCardPinDialog() const { return m_simPin; }
+    Vtl15CdbSimCardUnlock* simCardUnlockDialog() const { return m_simUnlock; }
+    Vtl::WiFiSettings* wifiSettingsPage() const { return m_wifi; }
+    // Whether the entry's model has a Wi-Fi module, and whether the connected analyzer's
+    // firmware also runs it as an access point (versions compared as numbers).
+    static bool isWiFiSupported(const Vtl15Imd& descriptor);
+    static bool isWiFiAccessPointSupported(const Vtl15Imd& descriptor);
     // The task identifiers queued by this window and not completed yet.
     const QList<int>& pendingTaskIds() const { return m_pendingTaskIds; }
 
@@ -102,6 +124,19 @@ public slots:
     void slotDialogDevicePin();
     void slotDialogDevicePinReject();
     void slotDialogDevicePinAccept();
+    void slotDialogGsmSettings();
+    void slotDialogGsmSettingsAccept();
+    void slotDialogGsmSettingsReject();
+    void slotDialogGsmPin();
+    void slotDialogGsmPinAccept();
+    void slotDialogGsmPinReject();
+    void slotDialogEnterPinAccept();
+    void slotDialogEnterPinReject();
+    void slotDialogUnlockAccept();
+    void slotDialogUnlockReject();
+    void slotDialogWiFiSettings();
+    void slotDialogWiFiSettingsAccept();
+    void slotDialogWiFiSettingsReject();
     void checkConnection(bool& rbConnected, bool& rbProper, const Vtl15::Vtl15Imd& rDescriptor);
     bool checkMedium(const Vtl15::Vtl15Imd& rDecriptor, Vtl15::Vtl15Imd::Medium eMedium);
     void connectWith(const Vtl15::Vtl15Imd& rDescriptor);
@@ -118,12 +153,32 @@ private:
     void closeRightPage();
     // The entry of the open add or edit page.
     Vtl15Imd currentDescriptor() const;
+    Vtl15CmgAnalyzerAdditionalInfo currentAdditionalInfo() const;
+    void setCurrentAdditionalInfo(const Vtl15CmgAnalyzerAdditionalInfo& info);
+    // Stores the GSM page's address and port as "ip" and "port" of the edited entry.
+    void storeGsmAddress();
+    void showGsmSettingsOffline();
+    void showWiFiSettingsOffline();
+    // Stores the Wi-Fi page's database values in the edited entry.
+    void storeWiFiValues();
     // Whether the side page of the kind may exchange its values with the connected analyzer;
     // asks for a connection first and explains a refusal with a message.
     bool canChangeOnline(const Vtl15Imd& descriptor, int kind);
     void showMediumWarning(int kind);
     void queueOperation(const Vtl15Imo& operation);
     void writeAnalyzerCode(const QString& code);
+    void changeSimPin(const QString& oldPin, const QString& newPin);
+    void enterSimPin(const QString& pin);
+    void unlockSimCard(const QString& puk, const QString& pin);
+    void readGsmApnConfig();
+    void writeGsmApnConfig(const QHostAddress& address, quint16 port, const QString& apn,
+                           const QString& user, const QString& password);
+    void readWiFiConfig();
+    void writeWiFiConfig(const QString& ssid, const QString& key, bool keyRefresh, bool dhcp,
+                         bool accessPoint, const QHostAddress& moduleIp,
+                         const QHostAddress& netMask, const QHostAddress& gateway, quint16 port);
+    // Writes the GSM page's values to the connected analyzer.
+    void writeGsmPageValues();
 
     Vtl15CdbRegisteredDevicesTableModel m_model;
     QList<int> m_pendingTaskIds;
@@ -147,6 +202,11 @@ private:
     Vtl15CdbEdit* m_edit = nullptr;
     Vtl15CdbRemove* m_remove = nullptr;
     Vtl15CdbDevicePin* m_devicePin = nullptr;
+    Vtl15CdbGsmPin* m_gsmPin = nullptr;
+    Vtl15CdbGsmSettings* m_gsmSettings = nullptr;
+    Vtl15CdbSimCardPinEnter* m_simPin = nullptr;
+    Vtl15CdbSimCardUnlock* m_simUnlock = nullptr;
+    Vtl::WiFiSettings* m_wifi = nullptr;
     QToolBar* m_toolBar = nullptr;
 };
 

@@ -168,7 +168,7 @@ private slots:
     void withoutSidePagesTheChangeButtonsStayDisabled()
     {
         Vtl15CdbAddNew page;
-        page.setSidePagesAvailable(false, false);
+        page.setSidePagesAvailable(false, false, false);
         page.reset();
         child<QLineEdit>(page, "lineEdit_serial")->setText(QStringLiteral("PA1234"));
         QVERIFY(child<QToolButton>(page, "toolButton_Ok")->isEnabled());

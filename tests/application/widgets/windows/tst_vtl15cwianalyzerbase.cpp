@@ -1,21 +1,38 @@
 // ctest-labels: gui
 // ctest-links: vtl_models_catalogue
+#include "AnalyzerModelParts.h"
 #include "ModelModules.h"
 #include "RecordedMessages.h"
 #include "UserFiles.h"
 #include "UserFolders.h"
+#include "Vtl15AnalyzerWifi.h"
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CdbAddNew.h"
 #include "Vtl15CdbDevicePin.h"
 #include "Vtl15CdbEdit.h"
+#include "Vtl15CdbGsmSettings.h"
+#include "Vtl15CdbSimCardPinEnter.h"
+#include "Vtl15CdbSimCardUnlock.h"
+#include "Vtl15CdbWiFiSettings.h"
 #include "Vtl15CmotAnalyzerCodeWrite.h"
+#include "Vtl15CmotGsmApnConfigRead.h"
+#include "Vtl15CmotGsmApnConfigWrite.h"
+#include "Vtl15CmotSimCardPinChange.h"
+#include "Vtl15CmotSimCardPinEnter.h"
+#include "Vtl15CmotWiFiConfigRead.h"
+#include "Vtl15CmotWiFiConfigWrite.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15Cpl.h"
 #include "Vtl15CwiAnalyzerBase.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "VtlTest.h"
+#include "WiFiSettings.h"
+#include <QtWidgets/QRadioButton>
 
 #include <QtCore/QFile>
 #include <QtTest/QtTest>
@@ -75,6 +92,13 @@ class TstVtl15CwiAnalyzerBase : public QObject
     static QString configurationFile()
     {
         return writableUserConfigurationFile(Vtl15CagConfigurationTracker::userName());
+    }
+    static void connectUnit(const QString& serial, Vtl15Imd::Medium medium)
+    {
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit(
+            Vtl15Imd(QStringLiteral("OQT-R35"), serial, QStringLiteral("1"), QStringLiteral("1.30"),
+                     QStringLiteral("OQT-R35"), QStringLiteral("/x"), medium),
+            QVariant(QStringLiteral("123"))));
     }
     // Edit, Remove and Connect, in this order.
     static QList<bool> entryCommands(Vtl15CwiAnalyzerBase& window)
@@ -270,7 +294,8 @@ private slots:
 
     // The GSM and Wi-Fi buttons open side pages this window does not hold yet, so they stay
     // disabled; the PIN button opens the access-code page.
-    void onlyThePinButtonIsOffered()
+    // The change buttons follow what the entry's model has.
+    void changeButtonsFollowTheModel()
     {
         Vtl15CwiAnalyzerBase window;
         window.tableView()->selectRow(0);
@@ -282,8 +307,10 @@ private slots:
         for (QWidget* page :
              {static_cast<QWidget*>(window.addPage()), static_cast<QWidget*>(window.editPage())}) {
             QVERIFY(page->findChild<QToolButton*>(QStringLiteral("toolButton_pin"))->isEnabled());
-            for (const char* name : {"toolButton_gsm", "toolButton_wifi"})
-                QVERIFY2(!page->findChild<QToolButton*>(QLatin1String(name))->isEnabled(), name);
+            QCOMPARE(page->findChild<QToolButton*>(QStringLiteral("toolButton_gsm"))->isEnabled(),
+                     modelFeatures(QStringLiteral("OQT-R35"))->hasGsmModem());
+            QCOMPARE(page->findChild<QToolButton*>(QStringLiteral("toolButton_wifi"))->isEnabled(),
+                     modelFeatures(QStringLiteral("OQT-R35"))->hasWiFiModule());
         }
     }
 
@@ -390,6 +417,309 @@ private slots:
             QCOMPARE(window.pendingTaskIds().size(), 1);
             QCOMPARE(window.editPage()->unit().code().toString(), QStringLiteral("456"));
         }
+    }
+
+    // Without a connection the GSM page opens offline from "ip" and "port" of the entry, and
+    // accepting stores the address text and the port number back; nothing is sent.
+    void offlineGsmGoesIntoTheEntry()
+    {
+        Vtl15CmgAnalyzerAdditionalInfo info;
+        info.setItem(QStringLiteral("ip"), QStringLiteral("10.1.2.3"), false);
+        info.setItem(QStringLiteral("port"), QStringLiteral("70537"), false);
+        Vtl15CmgAnalyzerUnit stored = devices().device(1);
+        stored.setAdditionalInfo(info);
+        devices().setDevice(1, stored);
+        VtlTest::RecordedMessages asked;
+        RecordingWizard wizard;
+        Vtl15CwiAnalyzerBase window;
+        window.setConnectionWizard(&wizard);
+        window.tableView()->selectRow(1);
+        window.slotEdit();
+        window.slotDialogGsmSettings();
+        QCOMPARE(asked.ids(), QList<int>{39});
+        QCOMPARE(window.rightArea()->currentIndex(),
+                 int(Vtl15CwiAnalyzerBase::RightPage_GsmSettings));
+        QVERIFY(!window.leftArea()->isEnabled());
+        Vtl15CdbGsmSettings* page = window.gsmSettingsPage();
+        QVERIFY(page->isOffline());
+        QCOMPARE(page->address(), QHostAddress(QStringLiteral("10.1.2.3")));
+        // The stored port is taken modulo 65536.
+        QCOMPARE(page->port(), quint16(70537 % 65536));
+        QVERIFY(page->apn().isEmpty());
+
+        page->setValues(QHostAddress(QStringLiteral("10.9.8.7")), 4001, QString(), QString());
+        page->slotAccept();
+        QCOMPARE(window.rightArea()->currentIndex(), 0);
+        QVERIFY(window.leftArea()->isEnabled());
+        QVERIFY(window.pendingTaskIds().isEmpty());
+        const Vtl15CmgAnalyzerAdditionalInfo edited = window.editPage()->additionalInfo();
+        QCOMPARE(edited.text(QStringLiteral("ip")), QStringLiteral("10.9.8.7"));
+        QCOMPARE(edited.text(QStringLiteral("port")), QStringLiteral("4001"));
+    }
+
+    // A connected analyzer: another one or an unsuitable link refuses with a message and no
+    // page; the edited one over USB is asked for its settings first, and the page waits.
+    void gsmPageWithAConnection_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<int>("medium");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<int>("queued");
+        QTest::newRow("another analyzer")
+            << "PA0009" << int(Vtl15Imd::Medium_Usb) << QList<int>{38} << 0;
+        QTest::newRow("edited analyzer over Wi-Fi")
+            << "PA0002" << int(Vtl15Imd::Medium_WiFi) << QList<int>{64} << 0;
+        QTest::newRow("edited analyzer over USB")
+            << "PA0002" << int(Vtl15Imd::Medium_Usb) << QList<int>() << 1;
+    }
+    void gsmPageWithAConnection()
+    {
+        QFETCH(QString, serial);
+        QFETCH(int, medium);
+        QFETCH(QList<int>, messages);
+        QFETCH(int, queued);
+        connectUnit(serial, Vtl15Imd::Medium(medium));
+        VtlTest::RecordedMessages asked;
+        Vtl15CwiAnalyzerBase window;
+        window.tableView()->selectRow(1);
+        window.slotEdit();
+        window.slotDialogGsmSettings();
+        QCOMPARE(asked.ids(), messages);
+        QCOMPARE(window.pendingTaskIds().size(), queued);
+        QCOMPARE(window.rightArea()->currentIndex(), 0);
+        if (messages == QList<int>{64})
+            QCOMPARE(asked.asked.first().second,
+                     (QStringList{QStringLiteral("GSM"), QStringLiteral("USB"),
+                                  QStringLiteral("XR-9")}));
+    }
+
+    // The finished GSM operations: a read opens the page online or clears it with message 21;
+    // a write tells its outcome and stores the page's address in the entry either way; an
+    // accepted SIM code leads to the write, a refused one to message 21 alone.
+    void finishedGsmOperations_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("queued");
+        QTest::addColumn<QString>("storedIp");
+        const int read = Vtl15Imo::Operation_GsmApnConfigRead;
+        const int write = Vtl15Imo::Operation_GsmApnConfigWrite;
+        const int pin = Vtl15Imo::Operation_SimCardPinEnter;
+        const int change = Vtl15Imo::Operation_SimCardPinChange;
+        QTest::newRow("read") << read << int(Status_Ok) << QList<int>() << 3 << 0 << "";
+        QTest::newRow("read failed")
+            << read << int(Status_TimedOut) << QList<int>{21} << 0 << 0 << "";
+        QTest::newRow("written") << write << int(Status_Ok) << QList<int>{22} << 0 << 0
+                                 << "10.0.0.5";
+        QTest::newRow("write failed")
+            << write << int(Status_TimedOut) << QList<int>{21} << 0 << 0 << "10.0.0.5";
+        QTest::newRow("PIN accepted") << pin << int(Status_Ok) << QList<int>() << 0 << 1 << "";
+        QTest::newRow("PIN refused")
+            << pin << int(Status_AccessDenied) << QList<int>{21} << 0 << 0 << "";
+        QTest::newRow("SIM PIN changed")
+            << change << int(Status_Ok) << QList<int>{22} << 0 << 0 << "";
+    }
+    void finishedGsmOperations()
+    {
+        QFETCH(int, type);
+        QFETCH(int, status);
+        QFETCH(QList<int>, messages);
+        QFETCH(int, page);
+        QFETCH(int, queued);
+        QFETCH(QString, storedIp);
+        connectUnit(QStringLiteral("PA0002"), Vtl15Imd::Medium_Usb);
+        VtlTest::RecordedMessages asked;
+        Vtl15CwiAnalyzerBase window;
+        window.tableView()->selectRow(1);
+        window.slotEdit();
+        window.gsmSettingsPage()->setValues(QHostAddress(QStringLiteral("10.0.0.5")), 4001,
+                                            QStringLiteral("old"), QString());
+        std::unique_ptr<Vtl15Imo> operation;
+        if (type == Vtl15Imo::Operation_GsmApnConfigRead) {
+            auto* read = new Vtl15CmotGsmApnConfigRead();
+            read->setAddress(QHostAddress(QStringLiteral("172.16.0.9")));
+            read->setPort(4001);
+            read->setApn(QStringLiteral("internet"));
+            read->setUserName(QStringLiteral("user"));
+            operation.reset(read);
+        } else if (type == Vtl15Imo::Operation_GsmApnConfigWrite) {
+            operation = std::make_unique<Vtl15CmotGsmApnConfigWrite>();
+        } else if (type == Vtl15Imo::Operation_SimCardPinEnter) {
+            operation = std::make_unique<Vtl15CmotSimCardPinEnter>();
+        } else {
+            operation = std::make_unique<Vtl15CmotSimCardPinChange>();
+        }
+        operation->setStatus(Status(status));
+        window.processOperation(operation.get());
+        QCOMPARE(asked.ids(), messages);
+        QCOMPARE(window.rightArea()->currentIndex(), page);
+        QCOMPARE(window.pendingTaskIds().size(), queued);
+        QCOMPARE(window.editPage()->additionalInfo().text(QStringLiteral("ip")), storedIp);
+        if (type == Vtl15Imo::Operation_GsmApnConfigRead) {
+            Vtl15CdbGsmSettings* gsm = window.gsmSettingsPage();
+            QCOMPARE(gsm->isOffline(), false);
+            QCOMPARE(gsm->apn(), status == Status_Ok ? QStringLiteral("internet") : QString());
+            QCOMPARE(gsm->address().isNull(), status != Status_Ok);
+            QCOMPARE(window.leftArea()->isEnabled(), status != Status_Ok);
+        }
+    }
+
+    // Accepting online GSM settings follows the SIM card request of the last analyzer status:
+    // 0 and 3 write at once, 1 asks for the PIN, 2 for the PUK, another value only warns.
+    void gsmAcceptFollowsTheSimCardRequest_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<int>("queued");
+        QTest::addColumn<bool>("pinDialog");
+        QTest::addColumn<bool>("unlockDialog");
+        QTest::newRow("no status yet") << 0 << 1 << false << false;
+        QTest::newRow("PIN asked") << 1 << 0 << true << false;
+        QTest::newRow("PUK asked") << 2 << 0 << false << true;
+        QTest::newRow("ready") << 3 << 1 << false << false;
+        QTest::newRow("unknown") << 7 << 0 << false << false;
+    }
+    void gsmAcceptFollowsTheSimCardRequest()
+    {
+        QFETCH(int, request);
+        QFETCH(int, queued);
+        QFETCH(bool, pinDialog);
+        QFETCH(bool, unlockDialog);
+        connectUnit(QStringLiteral("PA0002"), Vtl15Imd::Medium_Usb);
+        Vtl15CplStatusData& status =
+            Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData();
+        status.setSimCardRequest(request);
+        VtlTest::RecordedMessages asked;
+        Vtl15CwiAnalyzerBase window;
+        window.tableView()->selectRow(1);
+        window.slotEdit();
+        Vtl15CmotGsmApnConfigRead read;
+        read.setAddress(QHostAddress(QStringLiteral("172.16.0.9")));
+        read.setApn(QStringLiteral("internet"));
+        read.setStatus(Status_Ok);
+        window.processOperation(&read);
+        if (request == 7)
+            QTest::ignoreMessage(QtWarningMsg, "unknown sim card request: 7");
+        window.gsmSettingsPage()->slotAccept();
+        status.setSimCardRequest(0);
+        QCOMPARE(window.pendingTaskIds().size(), queued);
+        QCOMPARE(window.simCardPinDialog()->isVisible(), pinDialog);
+        QCOMPARE(window.simCardUnlockDialog()->isVisible(), unlockDialog);
+        QVERIFY(asked.ids().isEmpty());
+        QCOMPARE(window.rightArea()->currentIndex(), 0);
+    }
+
+    // Wi-Fi of a connected R64 over USB: the settings are read first; a firmware below the
+    // access-point minimum says so (message 85) and leaves client mode only.
+    void wifiAccessPointNeedsItsFirmware_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::newRow("1.29") << "1.29" << QList<int>{85};
+        QTest::newRow("1.30") << "1.30" << QList<int>();
+        QTest::newRow("10.00 is above 1.30") << "10.00" << QList<int>();
+    }
+    void wifiAccessPointNeedsItsFirmware()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(QList<int>, messages);
+        const QString module = QStringLiteral("OQT-R64");
+        QVERIFY(modelFeatures(module) && modelFeatures(module)->hasWiFiModule());
+        devices().add(
+            Vtl15CmgAnalyzerUnit(Vtl15Imd(module, QStringLiteral("PZ0009"), QString(), QString(),
+                                          module, QString(), Vtl15Imd::Medium_Usb),
+                                 QVariant()));
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit(
+            Vtl15Imd(module, QStringLiteral("PZ0009"), QStringLiteral("1"), firmware, module,
+                     QStringLiteral("/x"), Vtl15Imd::Medium_Usb),
+            QVariant(QStringLiteral("123"))));
+        VtlTest::RecordedMessages asked;
+        Vtl15CwiAnalyzerBase window;
+        window.tableView()->selectRow(3);
+        window.slotEdit();
+        QCOMPARE(window.editPage()->descriptor().module(), module);
+        window.slotDialogWiFiSettings();
+        QCOMPARE(asked.ids(), messages);
+        QCOMPARE(window.pendingTaskIds().size(), 1);
+        QCOMPARE(window.wifiSettingsPage()
+                     ->findChild<QRadioButton*>(QStringLiteral("apRadioButton"))
+                     ->isEnabled(),
+                 messages.isEmpty());
+    }
+
+    // A read opens the page online and keeps the analyzer's port in the entry; a write tells
+    // its outcome and stores the database values either way; a failed read shows message 21.
+    void finishedWiFiOperations_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("storedPort");
+        const int read = Vtl15Imo::Operation_WiFiConfigRead;
+        const int write = Vtl15Imo::Operation_WiFiConfigWrite;
+        QTest::newRow("read") << read << int(Status_Ok) << QList<int>() << 4 << "4002";
+        QTest::newRow("read failed") << read << int(Status_TimedOut) << QList<int>{21} << 0 << "";
+        QTest::newRow("written") << write << int(Status_Ok) << QList<int>{22} << 0 << "4002";
+        QTest::newRow("write failed")
+            << write << int(Status_TimedOut) << QList<int>{21} << 0 << "4002";
+    }
+    void finishedWiFiOperations()
+    {
+        QFETCH(int, type);
+        QFETCH(int, status);
+        QFETCH(QList<int>, messages);
+        QFETCH(int, page);
+        QFETCH(QString, storedPort);
+        connectUnit(QStringLiteral("PA0002"), Vtl15Imd::Medium_Usb);
+        VtlTest::RecordedMessages asked;
+        Vtl15CwiAnalyzerBase window;
+        window.tableView()->selectRow(1);
+        window.slotEdit();
+        window.wifiSettingsPage()->clientPage()->setModuleAddress(QHostAddress(), 4002);
+        std::unique_ptr<Vtl15ImotWiFiConfig> operation;
+        if (type == Vtl15Imo::Operation_WiFiConfigRead)
+            operation = std::make_unique<Vtl15CmotWiFiConfigRead>();
+        else
+            operation = std::make_unique<Vtl15CmotWiFiConfigWrite>();
+        operation->setSsid(QStringLiteral("site"));
+        operation->setPort(4002);
+        operation->setStatus(Status(status));
+        window.processOperation(operation.get());
+        QCOMPARE(asked.ids(), messages);
+        QCOMPARE(window.rightArea()->currentIndex(), page);
+        QCOMPARE(window.editPage()->additionalInfo().text(QStringLiteral("wifi.port")), storedPort);
+        if (page == 4) {
+            QVERIFY(!window.wifiSettingsPage()->isOffline());
+            QCOMPARE(window.wifiSettingsPage()->ssid(), QStringLiteral("site"));
+        }
+    }
+
+    // Without a connection the Wi-Fi page opens offline from the entry; accepting with an
+    // external address stores it.
+    void offlineWiFiGoesIntoTheEntry()
+    {
+        VtlTest::RecordedMessages asked;
+        RecordingWizard wizard;
+        Vtl15CwiAnalyzerBase window;
+        window.setConnectionWizard(&wizard);
+        window.tableView()->selectRow(1);
+        window.slotEdit();
+        window.slotDialogWiFiSettings();
+        QCOMPARE(asked.ids(), QList<int>{39});
+        QCOMPARE(window.rightArea()->currentIndex(),
+                 int(Vtl15CwiAnalyzerBase::RightPage_WiFiSettings));
+        Vtl::WiFiSettings* wifi = window.wifiSettingsPage();
+        QVERIFY(wifi->isOffline());
+        wifi->clientPage()->setExternalAddress(true, QHostAddress(QStringLiteral("8.8.4.4")), 5005);
+        wifi->slotAccept();
+        QCOMPARE(window.rightArea()->currentIndex(), 0);
+        QVERIFY(window.pendingTaskIds().isEmpty());
+        const Vtl15CmgAnalyzerAdditionalInfo info = window.editPage()->additionalInfo();
+        QVERIFY(isWifiExternalEnabled(info));
+        QCOMPARE(wifiExternalAddress(info), QHostAddress(QStringLiteral("8.8.4.4")));
+        QCOMPARE(wifiExternalPort(info), quint16(5005));
     }
 
     // Only the window's own tasks reach processOperation, each once; the outcome of a code

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Vtl15CwgDialog.h"
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRegExpValidator;
+class QShowEvent;
+class QToolButton;
+
+namespace Vtl15 {
+
+// The dialog that asks for the PUK and a new PIN of the blocked SIM card in the analyzer's modem.
+// Modeless and reused by the analyzer database window; OK and Cancel signal, then close, so the
+// receiver still finds the codes in the fields (they are emptied at the next show). The codes
+// echo as passwords and never reach the log. GUI thread.
+class Vtl15CdbSimCardUnlock : public Vtl15CwgDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CdbSimCardUnlock(QWidget* parent = nullptr);
+    ~Vtl15CdbSimCardUnlock() override;
+
+    QString puk() const;
+    QString pin() const;
+
+    void retranslate() override;
+
+signals:
+    void signalAccept();
+    void signalReject();
+
+public slots:
+    // Enables OK when every code field holds 4 to 8 digits.
+    void slotUpdateContents();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::unique_ptr<QRegExpValidator> m_validator;
+    QGroupBox* m_group = nullptr;
+    QLabel* m_pukLabel = nullptr;
+    QLineEdit* m_puk = nullptr;
+    QLabel* m_pinLabel = nullptr;
+    QLineEdit* m_pin = nullptr;
+    QToolButton* m_ok = nullptr;
+    QToolButton* m_cancel = nullptr;
+};
+
+} // namespace Vtl15

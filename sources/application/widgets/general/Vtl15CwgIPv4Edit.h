@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Vtl15CevIp4Validator.h"
+
+#include <QtCore/QList>
+#include <QtNetwork/QHostAddress>
+#include <QtWidgets/QWidget>
+
+class QHBoxLayout;
+class QLineEdit;
+
+namespace Vtl15 {
+
+// An IPv4 address editor: four small fields for the decimal octets, each taking only a number
+// from 0 to 255, read and written as a QHostAddress. GUI thread.
+class Vtl15CwgIPv4Edit : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CwgIPv4Edit(QWidget* parent = nullptr);
+    ~Vtl15CwgIPv4Edit() override;
+
+    // A null address empties the fields; an address of another protocol is refused with a
+    // warning and leaves them.
+    void setAddress(const QHostAddress& address);
+    // Null while a field is empty.
+    QHostAddress address() const;
+    void clear();
+
+signals:
+    // Every change of a field's text, by the user or by code.
+    void signalChanged();
+
+private:
+    QHBoxLayout* m_layout = nullptr;
+    QList<QLineEdit*> m_fields;
+    Vtl15CevIp4Validator m_validator;
+};
+
+} // namespace Vtl15
