@@ -66,9 +66,10 @@ inline Vtl15::Vtl15CmgAnalyzerUnit presentUnit()
     return Vtl15::Vtl15CagUnitsTransfer::instance()->presentUnit();
 }
 
-// Scans the module's links of the medium and connects the first analyzer found, when it is of
-// that module, with the access code.
-inline bool connectFirstFound(const QString& module, Vtl15::Vtl15Imd::Medium medium, int code)
+// Scans the module's links of the medium and connects, with the access code, the first analyzer
+// found of that module (of that serial number when one is given).
+inline bool connectFirstFound(const QString& module, Vtl15::Vtl15Imd::Medium medium,
+                              const QVariant& code, const QString& serial = QString())
 {
     auto* commander = qobject_cast<Vtl15::Vtl15CagTaskCommanderTransfer*>(
         Vtl15::Vtl15CagTaskAdmiral::instance()->transferCommander());
@@ -76,13 +77,20 @@ inline bool connectFirstFound(const QString& module, Vtl15::Vtl15Imd::Medium med
         return false;
     QSignalSpy found(commander, &Vtl15::Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
     commander->scanModule(module, medium);
-    if (!QTest::qWaitFor([&] { return found.count() > 0; }, kWaitTimeoutMs))
+    auto wanted = [&] {
+        for (const QList<QVariant>& arguments : found) {
+            const auto analyzer = arguments.at(0).value<Vtl15::Vtl15Imd>();
+            if (serial.isEmpty() || analyzer.serial() == serial)
+                return analyzer;
+        }
+        return Vtl15::Vtl15Imd();
+    };
+    if (!QTest::qWaitFor([&] { return !wanted().module().isEmpty(); }, kWaitTimeoutMs))
         return false;
-    const auto analyzer = found.at(0).at(0).value<Vtl15::Vtl15Imd>();
+    const Vtl15::Vtl15Imd analyzer = wanted();
     return analyzer.module() == module
-        && admiralTaskStatus(
-               Vtl15::Vtl15CmgTask(Vtl15::Vtl15CmgAnalyzerUnit(analyzer, QVariant(code)),
-                                   Vtl15::Vtl15CmotUnitConnect()))
+        && admiralTaskStatus(Vtl15::Vtl15CmgTask(Vtl15::Vtl15CmgAnalyzerUnit(analyzer, code),
+                                                 Vtl15::Vtl15CmotUnitConnect()))
         == Vtl15::Status_Ok;
 }
 

@@ -3,6 +3,7 @@
 // The main window's analyzer commands against a simulated OQT-R69P on loopback TCP, through the
 // admiral and the transfer commander: Live mode reads the analyzer's settings and status first
 // and then opens the live-mode screen; Disconnect ends the connection.
+#include "AdmiralTasks.h"
 #include "FakeNetworkUnits.h"
 #include "ModelModules.h"
 #include "SimThread.h"
@@ -126,22 +127,7 @@ private slots:
 private:
     bool connectAnalyzer()
     {
-        auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
-            Vtl15CagTaskAdmiral::instance()->transferCommander());
-        if (!commander)
-            return false;
-        QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
-        commander->scanModule(kModule, Vtl15Imd::Medium_GSM);
-        if (!QTest::qWaitFor([&] { return !found.isEmpty(); }, VtlTest::kWaitTimeoutMs))
-            return false;
-        const Vtl15Imd analyzer = found.first().at(0).value<Vtl15Imd>();
-        QSignalSpy completed(Vtl15CagTaskAdmiral::instance(),
-                             &Vtl15CagTaskAdmiral::signalTaskCompleted);
-        Vtl15CagTaskAdmiral::instance()->queueTask(
-            Vtl15CmgTask(Vtl15CmgAnalyzerUnit(analyzer, QVariant(kPin)), Vtl15CmotUnitConnect()));
-        return QTest::qWaitFor(
-            [] { return Vtl15CagUnitsTransfer::instance()->presentUnit().isValid(); },
-            VtlTest::kWaitTimeoutMs);
+        return VtlTest::connectFirstFound(kModule, Vtl15Imd::Medium_GSM, QVariant(kPin));
     }
 };
 

@@ -4,6 +4,7 @@
 // program's own module, the admiral and the transfer commander: once the analyzer's settings are
 // read and a status answer has come, the screen polls every 400 ms and its measurements tab shows
 // the simulator's values. The user-interface controller keeps one such screen.
+#include "AdmiralTasks.h"
 #include "CatalogueLookups.h"
 #include "FakeNetworkUnits.h"
 #include "ModelModules.h"
@@ -224,43 +225,10 @@ private slots:
 private:
     bool connectAnalyzer(const QString& serial)
     {
-        auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
-            Vtl15CagTaskAdmiral::instance()->transferCommander());
-        if (!commander)
-            return false;
-        QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
-        commander->scanModule(kModule, Vtl15Imd::Medium_GSM);
-        auto foundAnalyzer = [&] {
-            for (const QList<QVariant>& arguments : found)
-                if (arguments.at(0).value<Vtl15Imd>().serial() == serial)
-                    return arguments.at(0).value<Vtl15Imd>();
-            return Vtl15Imd();
-        };
-        if (!QTest::qWaitFor([&] { return !foundAnalyzer().serial().isEmpty(); },
-                             VtlTest::kWaitTimeoutMs))
-            return false;
-        const Vtl15Imd analyzer = foundAnalyzer();
-        return status(Vtl15CmgTask(Vtl15CmgAnalyzerUnit(analyzer, QVariant(kPin)),
-                                   Vtl15CmotUnitConnect()))
-            == Status_Ok;
+        return VtlTest::connectFirstFound(kModule, Vtl15Imd::Medium_GSM, QVariant(kPin), serial);
     }
 
-    // Queues the task and waits for its completion; Status_TimedOut when it does not come.
-    Status status(const Vtl15CmgTask& task)
-    {
-        Vtl15CmgTask received;
-        const QMetaObject::Connection connection = QObject::connect(
-            Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
-            [&](const Vtl15CmgTask& completed) {
-                if (completed.id() == task.id())
-                    received = completed;
-            });
-        Vtl15CagTaskAdmiral::instance()->queueTask(task);
-        const bool completed = QTest::qWaitFor([&] { return received.operation() != nullptr; },
-                                               VtlTest::kWaitTimeoutMs);
-        QObject::disconnect(connection);
-        return completed ? received.operation()->status() : Status_TimedOut;
-    }
+    Status status(const Vtl15CmgTask& task) { return VtlTest::admiralTaskStatus(task); }
 };
 
 QTEST_MAIN(TstVtl15CwsLiveMode)

@@ -6,6 +6,7 @@
 // settings received (state 2 on both sides, "*" in the title), saved through the file choice
 // (state 0), all sent again with the main window's analyzer actions switched off meanwhile and a
 // close refused while the transfer runs; the save question's answers and a cancelled save.
+#include "AdmiralTasks.h"
 #include "ConfigurationActions.h"
 #include "ModelModules.h"
 #include "RecordingSettingsActions.h"
@@ -169,22 +170,7 @@ void TstVtl15CwsRecordingSettings::cleanupTestCase()
 
 bool TstVtl15CwsRecordingSettings::connectAnalyzer()
 {
-    auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
-        Vtl15CagTaskAdmiral::instance()->transferCommander());
-    if (!commander)
-        return false;
-    QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
-    commander->scanModule(Vtl15CmgR35ModuleId::name(), Vtl15Imd::Medium_Usb);
-    if (!QTest::qWaitFor([&] { return found.count() > 0; }, kExchangeTimeoutMs))
-        return false;
-    const Vtl15Imd analyzer = found.at(0).at(0).value<Vtl15Imd>();
-    Vtl15CmgTask task(Vtl15CmgAnalyzerUnit(analyzer, QVariant(int(kPin))), Vtl15CmotUnitConnect());
-    QSignalSpy completed(Vtl15CagTaskAdmiral::instance(),
-                         SIGNAL(signalTaskCompleted(Vtl15::Vtl15CmgTask)));
-    Vtl15CagTaskAdmiral::instance()->queueTask(task);
-    return QTest::qWaitFor(
-        [&] { return Vtl15CagUnitsTransfer::instance()->presentUnit().isValid(); },
-        kExchangeTimeoutMs);
+    return VtlTest::connectFirstFound(Vtl15CmgR35ModuleId::name(), Vtl15Imd::Medium_Usb, int(kPin));
 }
 
 void TstVtl15CwsRecordingSettings::markLocal(bool saved, bool synchronized)

@@ -6,6 +6,7 @@
 // them; accepting while the analyzer's SIM card waits for its PIN asks for it, sends it, then
 // writes the settings; the entry keeps the address; neither the PIN nor the APN password ever
 // reaches the log, not even with every debug category on.
+#include "AdmiralTasks.h"
 #include "ModelModules.h"
 #include "RecordedMessages.h"
 #include "SimOptions.h"
@@ -174,42 +175,13 @@ private slots:
     }
 
 private:
-    // Scans the module's USB links and connects the analyzer found with the right code.
     bool connectAnalyzer()
     {
-        auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
-            Vtl15CagTaskAdmiral::instance()->transferCommander());
-        if (!commander)
-            return false;
-        QSignalSpy found(commander, &Vtl15CagTaskCommanderTransfer::signalAnalyzerFound);
-        commander->scanModule(Vtl15CmgR35ModuleId::name(), Vtl15Imd::Medium_Usb);
-        if (!QTest::qWaitFor([&] { return found.count() > 0; }, VtlTest::kWaitTimeoutMs))
-            return false;
-        const Vtl15Imd analyzer = found.at(0).at(0).value<Vtl15Imd>();
-        return status(Vtl15CmgTask(Vtl15CmgAnalyzerUnit(analyzer, QVariant(int(kPin))),
-                                   Vtl15CmotUnitConnect()))
-            == Status_Ok;
+        return VtlTest::connectFirstFound(Vtl15CmgR35ModuleId::name(), Vtl15Imd::Medium_Usb,
+                                          int(kPin));
     }
 
-    // Queues the task with the admiral, waits for its completion and gives its status.
-    Status status(const Vtl15CmgTask& task)
-    {
-        Vtl15CmgTask received;
-        const QMetaObject::Connection connection = QObject::connect(
-            Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
-            [&](const Vtl15CmgTask& completed) {
-                if (completed.id() == task.id())
-                    received = completed;
-            });
-        if (!Vtl15CagTaskAdmiral::instance()->queueTask(task))
-            qWarning() << "task refused";
-        const bool completed = QTest::qWaitFor([&] { return received.operation() != nullptr; },
-                                               VtlTest::kWaitTimeoutMs);
-        QObject::disconnect(connection);
-        if (!completed)
-            qWarning() << "task not completed in time";
-        return received.operation() ? received.operation()->status() : Status_TimedOut;
-    }
+    Status status(const Vtl15CmgTask& task) { return VtlTest::admiralTaskStatus(task); }
 
     VtlTest::TemporaryUserFolders m_folders;
     QTemporaryDir m_folder;
