@@ -18,7 +18,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kWideButtonPx = 100;
 constexpr int kFieldWidthPx = 250;
 
 } // namespace

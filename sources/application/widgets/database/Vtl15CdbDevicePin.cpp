@@ -16,8 +16,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kWideButtonPx = 100;
-
 } // namespace
 
 Vtl15CdbDevicePin::Vtl15CdbDevicePin(QWidget* parent)
@@ -54,16 +52,12 @@ Vtl15CdbDevicePin::Vtl15CdbDevicePin(QWidget* parent)
     m_status = new QLabel(m_group);
     m_status->setObjectName(QStringLiteral("label_status"));
     grid->addWidget(m_status, 2, 0, 1, 3);
-    auto* buttons = new QHBoxLayout();
-    buttons->setObjectName(QStringLiteral("horizontalLayout"));
-    buttons->addStretch();
-    m_ok = pageButton(this, QStringLiteral("toolButton_Ok"), QLatin1String(kConfirmIcon),
-                      kWideButtonPx);
-    m_cancel = pageButton(this, QStringLiteral("toolButton_Cancel"), QLatin1String(kCancelIcon),
-                          kWideButtonPx);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    outer->addLayout(buttons, 1, 0);
+    const ConfirmRow buttons =
+        confirmRow(this, QStringLiteral("horizontalLayout"), QStringLiteral("toolButton_Ok"),
+                   QStringLiteral("toolButton_Cancel"), kWideButtonPx);
+    m_ok = buttons.confirm;
+    m_cancel = buttons.cancel;
+    outer->addLayout(buttons.layout, 1, 0);
     setTabOrder(m_newPin, m_confirm);
     setTabOrder(m_confirm, m_ok);
     setTabOrder(m_ok, m_cancel);

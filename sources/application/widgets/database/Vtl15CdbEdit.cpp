@@ -21,7 +21,6 @@ namespace Vtl15 {
 namespace {
 
 constexpr int kBaseWidthPx = 500;
-constexpr int kWideButtonPx = 100;
 constexpr int kDatePattern = 14;
 
 } // namespace
@@ -64,27 +63,18 @@ Vtl15CdbEdit::Vtl15CdbEdit(QWidget* parent)
     m_autoPin->setObjectName(QStringLiteral("checkBox_autoPin"));
     grid->addWidget(m_autoPin, 4, 1);
 
-    auto* changes = new QHBoxLayout();
-    changes->setObjectName(QStringLiteral("horizontalLayout"));
-    m_pin = pageButton(m_group, QStringLiteral("toolButton_pin"), QLatin1String(kPinIcon), 0);
-    m_gsm = pageButton(m_group, QStringLiteral("toolButton_gsm"), QLatin1String(kGsmIcon), 0);
-    m_wifi = pageButton(m_group, QStringLiteral("toolButton_wifi"), QLatin1String(kWifiIcon), 0);
-    changes->addWidget(m_pin);
-    changes->addWidget(m_gsm);
-    changes->addWidget(m_wifi);
-    changes->addStretch();
-    grid->addLayout(changes, 5, 0, 1, 3);
+    const ChangeRow changes = changeRow(m_group);
+    m_pin = changes.pin;
+    m_gsm = changes.gsm;
+    m_wifi = changes.wifi;
+    grid->addLayout(changes.layout, 5, 0, 1, 3);
 
-    auto* buttons = new QHBoxLayout();
-    buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
-    buttons->addStretch();
-    m_ok = pageButton(this, QStringLiteral("toolButton_Ok"), QLatin1String(kConfirmIcon),
-                      kWideButtonPx);
-    m_cancel = pageButton(this, QStringLiteral("toolButton_Cancel"), QLatin1String(kCancelIcon),
-                          kWideButtonPx);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    outer->addLayout(buttons, 1, 0);
+    const ConfirmRow buttons =
+        confirmRow(this, QStringLiteral("horizontalLayout_2"), QStringLiteral("toolButton_Ok"),
+                   QStringLiteral("toolButton_Cancel"), kWideButtonPx);
+    m_ok = buttons.confirm;
+    m_cancel = buttons.cancel;
+    outer->addLayout(buttons.layout, 1, 0);
     retranslate();
 
     connect(m_ok, &QToolButton::clicked, this, &Vtl15CdbEdit::slotOk);

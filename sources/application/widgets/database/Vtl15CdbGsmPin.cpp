@@ -16,7 +16,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kWideButtonPx = 100;
 constexpr int kFieldWidthPx = 250;
 constexpr int kPinLength = 4;
 
@@ -70,16 +69,12 @@ Vtl15CdbGsmPin::Vtl15CdbGsmPin(QWidget* parent)
     grid->addWidget(picture, 0, 2, 3, 1);
     m_status = formLabel(m_group, "label_status");
     grid->addWidget(m_status, 3, 0, 1, 3);
-    auto* buttons = new QHBoxLayout();
-    buttons->setObjectName(QStringLiteral("horizontalLayout"));
-    buttons->addStretch();
-    m_ok = pageButton(this, QStringLiteral("toolButton_Ok"), QLatin1String(kConfirmIcon),
-                      kWideButtonPx);
-    m_cancel = pageButton(this, QStringLiteral("toolButton_Cancel"), QLatin1String(kCancelIcon),
-                          kWideButtonPx);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    outer->addLayout(buttons, 1, 0);
+    const ConfirmRow buttons =
+        confirmRow(this, QStringLiteral("horizontalLayout"), QStringLiteral("toolButton_Ok"),
+                   QStringLiteral("toolButton_Cancel"), kWideButtonPx);
+    m_ok = buttons.confirm;
+    m_cancel = buttons.cancel;
+    outer->addLayout(buttons.layout, 1, 0);
     retranslate();
 
     connect(m_ok, &QToolButton::clicked, this, &Vtl15CdbGsmPin::slotChangePin);

@@ -18,8 +18,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kWideButtonPx = 100;
-
 // The question: the two sentences in pale bold Tahoma around the model and serial number in
 // orange, on the dark background of the page.
 const char kQuestionTemplate[] =
@@ -66,16 +64,12 @@ Vtl15CdbRemove::Vtl15CdbRemove(QWidget* parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     outer->addWidget(line, 1, 0);
-    auto* buttons = new QHBoxLayout();
-    buttons->setObjectName(QStringLiteral("horizontalLayout"));
-    buttons->addStretch();
-    m_remove = pageButton(this, QStringLiteral("toolButton_remove"), QLatin1String(kConfirmIcon),
-                          kWideButtonPx);
-    m_cancel = pageButton(this, QStringLiteral("toolButton_cancel"), QLatin1String(kCancelIcon),
-                          kWideButtonPx);
-    buttons->addWidget(m_remove);
-    buttons->addWidget(m_cancel);
-    outer->addLayout(buttons, 2, 0);
+    const ConfirmRow buttons =
+        confirmRow(this, QStringLiteral("horizontalLayout"), QStringLiteral("toolButton_remove"),
+                   QStringLiteral("toolButton_cancel"), kWideButtonPx);
+    m_remove = buttons.confirm;
+    m_cancel = buttons.cancel;
+    outer->addLayout(buttons.layout, 2, 0);
     retranslate();
 
     // The template as the text edit gives it back, so that every rebuild starts from the same
