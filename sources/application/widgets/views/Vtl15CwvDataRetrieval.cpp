@@ -441,8 +441,12 @@ void Vtl15CwvDataRetrieval::readData()
     }
 
     Vtl15CpiMemory& data = memory();
-    for (int i = 0; i < kPointCount; ++i)
+    for (int i = 0; i < kPointCount; ++i) {
         data.setPointSelected(pointOf(i), m_pointBoxes[i]->isChecked());
+        // The download reads only the points the analyzer holds data of; nothing else marks
+        // them, so the sizes it reported do.
+        data.setPointPresent(pointOf(i), data.dataSize(pointOf(i)) != 0);
+    }
     const bool removeAfter = m_delete->isChecked() && m_delete->isEnabled();
     if (removeAfter && Vtl15IdgMessages::exec(kEraseQuestion) != kAnswerYes)
         return;
