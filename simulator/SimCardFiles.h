@@ -25,6 +25,7 @@ public:
     // An empty folder is a card that is not there: every operation fails.
     void setRoot(const QString& folder);
     bool hasCard() const { return !m_root.isEmpty(); }
+    QString root() const { return m_root; }
 
     // "/" or "/POINT1".
     QString currentDirectory() const;

@@ -1,5 +1,7 @@
 #include "SimR35Analyzer.h"
 
+#include "SimCardUsage.h"
+
 #include "AnalyzerInstallationCorrectnessTelegram.h"
 #include "AutomaticAccessoriesInfo.h"
 #include "GsmStatusTelegramRead.h"
@@ -579,7 +581,9 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
             for (int point = 0; point < kPointCount; ++point) {
                 info.setAllocatedClusters(Vtl15CmgMeasurementPointNumber(point),
                                           kClusterCount / kPointCount);
-                info.setUsedClusters(Vtl15CmgMeasurementPointNumber(point), 0);
+                info.setUsedClusters(
+                    Vtl15CmgMeasurementPointNumber(point),
+                    usedPointClusters(a.m_files.root(), point + 1, kBytesPerCluster));
             }
             t.setRecord(info);
             return Consts::TelegramErrorCode_Ok;

@@ -3554,6 +3554,39 @@ Settings</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvDataRetrieval</name>
+    <message>
+        <source>Configuration No.</source>
+        <translation>Configuration No.</translation>
+    </message>
+    <message>
+        <source>Memory space utilization</source>
+        <translation>Memory space utilization</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Delete data after reading</source>
+        <translation>Delete data after reading</translation>
+    </message>
+    <message>
+        <source>Read data</source>
+        <translation>Read data</translation>
+    </message>
+    <message>
+        <source>Note: 
+Some funcitions in simulators are presented in considerable simplifications. 
+Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
+In simulator mode measurment points will be downloaded all together.</source>
+        <translation>Note: 
+Some funcitions in simulators are presented in considerable simplifications. 
+Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
+In simulator mode measurment points will be downloaded all together.</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Importing data</source>

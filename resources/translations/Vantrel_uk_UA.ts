@@ -3546,6 +3546,36 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvDataRetrieval</name>
+    <message>
+        <source>Configuration No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Memory space utilization</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete data after reading</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Read data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Note: 
+Some funcitions in simulators are presented in considerable simplifications. 
+Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
+In simulator mode measurment points will be downloaded all together.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Importing data</source>

@@ -17,6 +17,8 @@ QSet<Vtl15Imo::Operation> FakeTransferCommander::supportedOperations() const
 
 bool FakeTransferCommander::queueTask(const Vtl15CmgTask& task)
 {
+    if (refuseTasks)
+        return false;
     queued.append(task);
     return true;
 }

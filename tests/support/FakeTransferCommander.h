@@ -29,6 +29,8 @@ public:
                       Vtl15::Status status);
 
     QList<Vtl15::Vtl15CmgTask> queued;
+    // While true every task is refused (not kept), as a commander that cannot take it.
+    bool refuseTasks = false;
 
 signals:
     void signalConnectionChanged(bool bConnected);

@@ -19,6 +19,14 @@ void AnalysisScreenWindows::closeAnalysisScreen()
     Vtl15CagUserInterface::instance()->closeAnalysisScreen();
 }
 
+bool AnalysisScreenWindows::isOnlineScreenOpen() const
+{
+    const Vtl15CagUserInterface* controller = Vtl15CagUserInterface::instance();
+    return controller->isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode)
+        || controller->isScreenOpen(Vtl15CagUserInterface::ScreenType_Status)
+        || controller->isScreenOpen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings);
+}
+
 void AnalysisScreenWindows::install()
 {
     static AnalysisScreenWindows windows;

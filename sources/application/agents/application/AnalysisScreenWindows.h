@@ -13,6 +13,7 @@ public:
     void closeAllPlotWindows() override;
     void closeAllReportWindows() override;
     void closeAnalysisScreen() override;
+    bool isOnlineScreenOpen() const override;
 
     // The one instance, registered as the installed implementation.
     static void install();

@@ -1,8 +1,19 @@
 #include "Vtl15CwsAnalysis.h"
 
+#include "ScreensLogging.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterImport.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CenNormStreamer.h"
+#include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvImportVtl10.h"
 #include "Vtl15IdgMessages.h"
+#include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15IwvAnalysisWindows.h"
 
 #include <QtCore/QDebug>
@@ -19,6 +30,21 @@ namespace {
 constexpr int kMessageExitAnalysis = 68;
 // The time display mode without an analysis window.
 constexpr int kDefaultTimeZone = 2;
+// Norm-settings message mode of a download.
+constexpr quint8 kNormMessageDownload = 1;
+
+// Analyzer types of the R57 family, whose recordings and screenshots are read by views of
+// their own.
+constexpr int kR57FamilyTypes[] = {9, 14, 15, 16, 17};
+
+bool isR57Family(int analyzerType)
+{
+    for (int type : kR57FamilyTypes) {
+        if (type == analyzerType)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -70,9 +96,9 @@ bool Vtl15CwsAnalysis::setPage(int page)
 {
     if (!canLeavePage())
         return false;
-    // The data retrieval view, the timeline selector and the analysis window are not part of
-    // this build: refusing keeps the current page rather than showing an empty one.
-    if (page != Page_ImportVtl10) {
+    // The timeline selector and the analysis window are not part of this build: refusing keeps
+    // the current page rather than showing an empty one.
+    if (page != Page_ImportVtl10 && page != Page_DataRetrieval) {
         qWarning() << "analysis page not available in this build:" << page;
         return false;
     }
@@ -86,12 +112,32 @@ bool Vtl15CwsAnalysis::setPage(int page)
         delete item;
     }
     removeViews();
-    m_importView = new Vtl15CwvImportVtl10(this);
-    m_layout->addWidget(m_importView);
-    connect(m_importView, &Vtl15CwvImportVtl10::signalAccepted, this,
-            &Vtl15CwsAnalysis::slotImportVtl10Accepted, Qt::QueuedConnection);
+    if (page == Page_DataRetrieval) {
+        m_dataRetrieval = makeDataRetrieval();
+        if (!m_dataRetrieval)
+            return false;
+        m_layout->addWidget(m_dataRetrieval);
+        connect(m_dataRetrieval, &Vtl15IwvDataRetrieval::signalAccepted, this,
+                &Vtl15CwsAnalysis::slotDataRetrievalAccepted);
+    } else {
+        m_importView = new Vtl15CwvImportVtl10(this);
+        m_layout->addWidget(m_importView);
+        connect(m_importView, &Vtl15CwvImportVtl10::signalAccepted, this,
+                &Vtl15CwsAnalysis::slotImportVtl10Accepted, Qt::QueuedConnection);
+    }
     emit signalPageChanged();
     return true;
+}
+
+Vtl15IwvDataRetrieval* Vtl15CwsAnalysis::makeDataRetrieval()
+{
+    const QString model = Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module();
+    if (isR57Family(Vtl15CcgMainModuleUtilities::analyzerType(model))) {
+        // Their recordings and screenshots views are not part of this build.
+        qWarning() << "data retrieval not available in this build for" << model;
+        return nullptr;
+    }
+    return new Vtl15CwvDataRetrieval(this);
 }
 
 bool Vtl15CwsAnalysis::openTimeline(const QString& file)
@@ -123,6 +169,7 @@ bool Vtl15CwsAnalysis::summarize(const QString& file)
 void Vtl15CwsAnalysis::startDataRetrieval()
 {
     if (setPage(Page_DataRetrieval)) {
+        m_dataRetrieval->updateView();
         slotUpdateWindowTitle();
         return;
     }
@@ -158,6 +205,8 @@ int Vtl15CwsAnalysis::timeZone() const
 
 void Vtl15CwsAnalysis::removeViews()
 {
+    delete m_dataRetrieval;
+    m_dataRetrieval = nullptr;
     delete m_importView;
     m_importView = nullptr;
 }
@@ -165,6 +214,40 @@ void Vtl15CwsAnalysis::removeViews()
 void Vtl15CwsAnalysis::retranslate()
 {
     slotUpdateWindowTitle();
+}
+
+void Vtl15CwsAnalysis::slotDataRetrievalAccepted(Vtl15::Vtl15IwvDataRetrieval::TypeData eTypeData)
+{
+    if (eTypeData == Vtl15IwvDataRetrieval::TypeData_Screens) {
+        // Screenshots come from the R57-family views only, which this build does not make.
+        qWarning() << "screenshots not handled in this build";
+        return;
+    }
+    const QString model = Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module();
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+    const Vtl15CpiMemory& memory = Vtl15CagPresenterImport::instance()->importModel()->memory();
+    QList<Vtl15CmgMeasurementPointNumber> imported;
+    QStringList numbers;
+    if (layout) {
+        for (const Vtl15CmgMeasurementPointNumber& point : layout->measurementPoints()) {
+            if (memory.isPointSelected(point)) {
+                imported.append(point);
+                numbers.append(QString::number(point.number()));
+            }
+        }
+    }
+    qCDebug(lcWidgetsScreens) << "Imported points:" << numbers.join(QLatin1Char(' '));
+    Vtl15CagPresenterSettings* settings = Vtl15CagPresenterSettings::instance();
+    if (Vtl15CenNormStreamer::anyNormFileFlag(imported, *settings)) {
+        Vtl15CenNormStreamer::showNormFileErrorPoints(
+            imported, kNormMessageDownload, *settings,
+            Vtl15CagPresenterConfiguration::instance()->configuration()->defaultNorm().normName(),
+            [](int id, const QStringList& arguments) { Vtl15IdgMessages::exec(id, arguments); });
+    }
+    // The timeline selector that would show the data and offer to save them is not part of this
+    // build: the data stay in the raw archive at the dump path and the page stays.
+    if (!openTimeline(Vtl15CefTemporaryFilename::dumpFilePath()))
+        qWarning() << "downloaded data kept in" << Vtl15CefTemporaryFilename::dumpFilePath();
 }
 
 void Vtl15CwsAnalysis::slotTimelineAccepted()
@@ -203,6 +286,8 @@ void Vtl15CwsAnalysis::closeEvent(QCloseEvent* event)
         return;
     }
     closePlotAndReportWindows();
+    if (m_dataRetrieval)
+        m_dataRetrieval->slotImportProcessAbort();
     event->accept();
 }
 

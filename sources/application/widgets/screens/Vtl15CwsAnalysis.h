@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15Iws.h"
+#include "Vtl15IwvDataRetrieval.h"
 
 #include <QtCore/QString>
 
@@ -14,9 +15,10 @@ class Vtl15CwvImportVtl10;
 // The analysis screen: the one place where recorded data enter the analysis. It shows one page
 // at a time, owns it and deletes it when it leaves the page: 1 data retrieval, 2 timeline
 // selector, 3 analysis window, 4 the conversion of an earlier-generation analysis file. This
-// build has the conversion page only: a request for another page is refused (false, with a
-// warning) and changes nothing. GUI thread; created by the user-interface controller with the
-// main window as parent.
+// build has the data retrieval of the measurement-point analyzers and the conversion page: a
+// request for another page is refused (false, with a warning) and changes nothing, so data read
+// from the analyzer stay in the raw archive at the dump path. GUI thread; created by the
+// user-interface controller with the main window as parent.
 class Vtl15CwsAnalysis : public Vtl15Iws
 {
     Q_OBJECT
@@ -53,6 +55,8 @@ public:
     int timeZone() const;
     void removeViews();
 
+    // The page object of page 1, null on the other pages.
+    Vtl15IwvDataRetrieval* dataRetrieval() const { return m_dataRetrieval; }
     // The page object of page 4, null on the other pages.
     Vtl15CwvImportVtl10* importView() const { return m_importView; }
 
@@ -62,6 +66,7 @@ signals:
     void signalPageChanged();
 
 public slots:
+    void slotDataRetrievalAccepted(Vtl15::Vtl15IwvDataRetrieval::TypeData eTypeData);
     void slotTimelineAccepted();
     void slotImportVtl10Accepted();
     void slotUpdateWindowTitle();
@@ -72,8 +77,11 @@ protected:
 
 private:
     void closePlotAndReportWindows();
+    // The data retrieval view for the present unit's model; null when none can be made.
+    Vtl15IwvDataRetrieval* makeDataRetrieval();
 
     int m_page = Page_None;
+    Vtl15IwvDataRetrieval* m_dataRetrieval = nullptr;
     Vtl15CwvImportVtl10* m_importView = nullptr;
     bool m_loaded = false;
     QVBoxLayout* m_layout = nullptr;

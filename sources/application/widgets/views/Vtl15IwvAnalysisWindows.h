@@ -3,7 +3,8 @@
 namespace Vtl15 {
 
 // What the analysis screen and its views ask of the user-interface controller, which sits above
-// them: close the plot and report windows, and close the analysis screen itself (deleted later).
+// them: close the plot and report windows, close the analysis screen itself (deleted later), and
+// tell whether a screen that talks to the analyzer online is open.
 // The controller registers its implementation when it creates the analysis screen. GUI thread.
 class Vtl15IwvAnalysisWindows
 {
@@ -13,6 +14,9 @@ public:
     virtual void closeAllPlotWindows() = 0;
     virtual void closeAllReportWindows() = 0;
     virtual void closeAnalysisScreen() = 0;
+    // The live-mode, status or analyzer-settings screen is open (a download must then not switch
+    // the analyzer into mass-storage mode).
+    virtual bool isOnlineScreenOpen() const = 0;
 
     // The registered implementation; null until one is registered.
     static Vtl15IwvAnalysisWindows* installed();

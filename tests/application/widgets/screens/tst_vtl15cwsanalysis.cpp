@@ -2,7 +2,9 @@
 // ctest-links: vtl_agents_application vtl_simulator Qt5::Sql
 // The analysis screen as the user-interface controller shows it: one screen, activated again,
 // closed by the controller and by the user after message 68; the pages this build does not have
-// are refused and change nothing. An analysis file of the earlier generation opened through the
+// are refused and change nothing. Data retrieval shows the measurement-point page for an R35
+// model and keeps its download at the dump path; an R57-family model gets no page and the screen
+// closes. An analysis file of the earlier generation opened through the
 // document tracker goes through the conversion page into the temporary analysis archive, whose
 // entries read back; a file the importer refuses shows its message and closes the screen.
 #include "ArchiveEntryNames.h"
@@ -12,6 +14,7 @@
 #include "UserFolders.h"
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagDocumentTracker.h"
+#include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15Cdg.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -22,6 +25,7 @@
 #include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvImportVtl10.h"
 #include "VtlTest.h"
@@ -57,6 +61,14 @@ QByteArray identityRecord(const QString& model, const QString& firmware)
         return QByteArray();
     QFile file(dir.filePath(QStringLiteral("ID.OQT")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+Vtl15CmgAnalyzerUnit presentUnit(const QString& model)
+{
+    const Vtl15Imd medium(model, QStringLiteral("PA0123"), QStringLiteral("a"),
+                          QStringLiteral("1.30"), model, QStringLiteral("/dev/null"),
+                          Vtl15Imd::Medium_Usb);
+    return Vtl15CmgAnalyzerUnit(medium, QVariant(123));
 }
 
 // The numbered configuration image of point 2 with its checksum.
@@ -167,7 +179,6 @@ private slots:
     void pagesOfLaterViewsAreRefused_data()
     {
         QTest::addColumn<int>("page");
-        QTest::newRow("data retrieval") << int(Vtl15CwsAnalysis::Page_DataRetrieval);
         QTest::newRow("timeline selector") << int(Vtl15CwsAnalysis::Page_Timeline);
         QTest::newRow("analysis window") << int(Vtl15CwsAnalysis::Page_Analysis);
     }
@@ -190,12 +201,48 @@ private slots:
 
     void dataRetrievalWithoutViewClosesTheScreen()
     {
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(presentUnit(QStringLiteral("OQT-R57")));
         Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
         ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
         QPointer<Vtl15CwsAnalysis> screen = ui->analysisScreen();
-        QTest::ignoreMessage(QtWarningMsg, "analysis page not available in this build: 1");
+        QSignalSpy changes(screen.data(), &Vtl15CwsAnalysis::signalPageChanged);
+        QTest::ignoreMessage(QtWarningMsg,
+                             "data retrieval not available in this build for \"OQT-R57\"");
         screen->startDataRetrieval();
+        QCOMPARE(changes.count(), 0);
         QTRY_VERIFY(!screen);
+    }
+
+    void dataRetrievalPageKeepsTheDownload()
+    {
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(presentUnit(QStringLiteral("OQT-R35")));
+        Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
+        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        Vtl15CwsAnalysis* screen = ui->analysisScreen();
+        QSignalSpy changes(screen, &Vtl15CwsAnalysis::signalPageChanged);
+        screen->startDataRetrieval();
+        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_DataRetrieval));
+        QCOMPARE(changes.count(), 1);
+        QPointer<Vtl15IwvDataRetrieval> view = screen->dataRetrieval();
+        QVERIFY(qobject_cast<Vtl15CwvDataRetrieval*>(view));
+        QVERIFY(!screen->findChild<QWidget*>("widget"));
+        QVERIFY(!screen->isAnalysisPage());
+
+        // The timeline selector is not part of this build: the downloaded data stay at the dump
+        // path and so does the page.
+        QTest::ignoreMessage(QtWarningMsg, "analysis page not available in this build: 2");
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QString("downloaded data kept in \"%1\"")
+                                            .arg(Vtl15CefTemporaryFilename::dumpFilePath())));
+        emit view->signalAccepted(Vtl15IwvDataRetrieval::TypeData_Points);
+        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_DataRetrieval));
+        QCOMPARE(screen->dataRetrieval(), view.data());
+        QCOMPARE(changes.count(), 1);
+
+        // Leaving the page deletes the view at once.
+        QVERIFY(screen->setPage(Vtl15CwsAnalysis::Page_ImportVtl10));
+        QVERIFY(!view);
+        QVERIFY(!screen->dataRetrieval());
     }
 
     void closingAsksFirst_data()

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Vtl15CmgTask.h"
+#include "Vtl15IwvDataRetrieval.h"
+
+#include <QtCore/QMutex>
+#include <QtCore/QPointer>
+
+#include <array>
+#include <functional>
+#include <list>
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QShowEvent;
+class QToolButton;
+
+namespace Vtl15 {
+
+class Vtl15CdaImportProgress;
+class Vtl15CegProgress;
+class Vtl15Imd;
+class Vtl15ImtcCapabilities;
+
+// The data retrieval page for the measurement-point analyzers: lists the four measurement points
+// with their share of the analyzer memory and their amount of data, lets the user choose the
+// points and whether the analyzer's data are erased afterwards, checks the free disk space and
+// then reads the data through the task admiral one task at a time (clock read on telegram media,
+// point download into the raw archive at the dump path, log import, the optional removal). It
+// shows the import progress, offers data recovery when the imported log is damaged and ends with
+// signalAccepted(TypeData_Points). Every task completion but its own is ignored. GUI thread.
+class Vtl15CwvDataRetrieval : public Vtl15IwvDataRetrieval
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPointCount = 4;
+    // Above this amount of selected data a capable link reads through mass storage.
+    static constexpr quint64 kMassStorageThreshold = 1048576;
+
+    // The link capabilities of a descriptor (the transfer commander's by default).
+    using CapabilitiesLookup = std::function<const Vtl15ImtcCapabilities*(const Vtl15Imd&)>;
+
+    explicit Vtl15CwvDataRetrieval(QWidget* parent = nullptr);
+    ~Vtl15CwvDataRetrieval() override;
+
+    // The check box of point index 0-3; null for any other index.
+    virtual QCheckBox* pointCheckBox(int index) const;
+
+    void updateView() override;
+    void retranslate() override;
+
+    // The tasks still to be sent after the one in flight.
+    int waitingTaskCount() const;
+
+    // Replaces the capabilities lookup (tests without links); null restores the default.
+    static void setCapabilitiesLookup(CapabilitiesLookup lookup);
+
+public slots:
+    void slotAllClicked() override;
+    void slotReadData() override;
+    void slotValidateDiskFreeSpaceAvailabilityAndReadData();
+    void slotImportProcessAbort() override;
+    void slotRecoveryProcessAborted() override;
+    void slotRecoveryProgressFinished() override;
+    void slotTaskCompleted(Vtl15::Vtl15CmgTask task) override;
+    void slotUpdate() override;
+    void slotUpdateImportProgress() override;
+    void slotFetchPointsUsage();
+    void slotMassStorageDataChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void setupForm();
+    void retranslateForm();
+    void updateUsageLabels();
+    void readData();
+    void sendTask(const Vtl15CmgTask& task);
+    // Takes the first waiting task and sends it; false when none waits.
+    bool sendNextTask();
+    void showImportProgress(bool massStorage);
+    void releaseProgress();
+    void finish();
+    void clearTasks();
+
+    std::array<QCheckBox*, kPointCount> m_pointBoxes{};
+    std::array<QProgressBar*, kPointCount> m_progressBars{};
+    std::array<QLabel*, kPointCount> m_usages{};
+    QLabel* m_label1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QLabel* m_label3 = nullptr;
+    QLabel* m_label4 = nullptr;
+    QCheckBox* m_all = nullptr;
+    QCheckBox* m_delete = nullptr;
+    QToolButton* m_readData = nullptr;
+
+    QPointer<Vtl15CdaImportProgress> m_pImportDialog;
+    Vtl15CegProgress* m_pProgress = nullptr;
+    Vtl15CmgTask m_task;
+    std::list<Vtl15CmgTask> m_tasks;
+    mutable QMutex m_mutex;
+};
+
+} // namespace Vtl15

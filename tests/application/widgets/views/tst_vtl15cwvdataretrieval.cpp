@@ -1,0 +1,317 @@
+// ctest-labels: gui
+// ctest-links: vtl_testfakes
+// The data retrieval page against a transfer commander that keeps its tasks: which points can be
+// chosen for the sizes the memory model holds, the chain of tasks a reading sends one at a time
+// (clock, download, log import, the removal only when asked and confirmed) up to the one
+// signalAccepted, a completion of another task left alone, and how a failure or a refused task
+// gives the page back to the user.
+#include "FakeCapabilities.h"
+#include "FakeTransferCommander.h"
+#include "ModelModules.h"
+#include "RecordedMessages.h"
+#include "Vtl15CagPresenterImport.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CmoiPointDownload.h"
+#include "Vtl15Cpi.h"
+#include "Vtl15CwvDataRetrieval.h"
+#include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QToolButton>
+
+using namespace Vtl15;
+
+namespace {
+
+using Sizes = QList<quint64>;
+using Operations = QList<int>;
+
+Vtl15CmgAnalyzerUnit connectedUnit()
+{
+    const Vtl15Imd medium(QStringLiteral("OQT-R35"), QStringLiteral("PA0123"), QStringLiteral("a"),
+                          QStringLiteral("1.30"), QStringLiteral("OQT-R35"),
+                          QStringLiteral("/dev/null"), Vtl15Imd::Medium_Usb);
+    return Vtl15CmgAnalyzerUnit(medium, QVariant(123));
+}
+
+Vtl15CpiMemory& memory()
+{
+    return Vtl15CagPresenterImport::instance()->importModel()->memory();
+}
+
+void setSizes(const Sizes& sizes)
+{
+    for (int i = 0; i < sizes.size(); ++i)
+        memory().setDataSize(Vtl15CmgMeasurementPointNumber::fromNumber(i + 1), sizes.at(i));
+}
+
+QList<bool> enabledBoxes(const Vtl15CwvDataRetrieval& view)
+{
+    QList<bool> enabled;
+    for (int i = 0; i < Vtl15CwvDataRetrieval::kPointCount; ++i)
+        enabled.append(view.pointCheckBox(i)->isEnabled());
+    return enabled;
+}
+
+QToolButton* readButton(const Vtl15CwvDataRetrieval& view)
+{
+    return view.findChild<QToolButton*>(QStringLiteral("readDataButton"));
+}
+
+} // namespace
+
+class TstVtl15CwvDataRetrieval : public QObject
+{
+    Q_OBJECT
+
+    FakeTransferCommander* m_commander = nullptr;
+    VtlTest::FakeCapabilities m_usb{Vtl15Imd::Medium_Usb};
+    VtlTest::FakeCapabilities m_card{Vtl15Imd::Medium_SDCard};
+    const Vtl15ImtcCapabilities* m_capabilities = &m_usb;
+
+    // Starts a reading of points 1 and 3 and gives the operation types sent so far.
+    Operations startReading(Vtl15CwvDataRetrieval& view, bool erase)
+    {
+        setSizes({9300, 500, 5000, 0});
+        view.updateView();
+        view.pointCheckBox(0)->setChecked(true);
+        view.pointCheckBox(2)->setChecked(true);
+        view.updateView();
+        view.findChild<QCheckBox*>(QStringLiteral("checkBox_delete"))->setChecked(erase);
+        readButton(view)->click();
+        return sentTypes();
+    }
+
+    Operations sentTypes() const
+    {
+        Operations types;
+        for (const Vtl15CmgTask& task : m_commander->queued)
+            types.append(task.operationType());
+        return types;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(installProgramModels(false));
+        auto commander = std::make_unique<FakeTransferCommander>();
+        m_commander = commander.get();
+        QVERIFY(Vtl15CagTaskAdmiral::instance()->installCommanders(std::move(commander), nullptr));
+        // The free-space check looks at the configuration folder's volume.
+        QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+        Vtl15CwvDataRetrieval::setCapabilitiesLookup(
+            [this](const Vtl15Imd&) { return m_capabilities; });
+    }
+
+    void cleanupTestCase() { Vtl15CwvDataRetrieval::setCapabilitiesLookup(nullptr); }
+
+    void init()
+    {
+        m_commander->queued.clear();
+        m_commander->refuseTasks = false;
+        m_capabilities = &m_usb;
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(connectedUnit());
+        setSizes({0, 0, 0, 0});
+    }
+
+    void pointsFollowTheirSizes_data()
+    {
+        QTest::addColumn<Sizes>("sizes");
+        QTest::addColumn<QList<bool>>("enabled");
+        QTest::addColumn<bool>("selectAll");
+        QTest::newRow("no data") << Sizes{0, 0, 0, 0} << QList<bool>{false, false, false, false}
+                                 << false;
+        QTest::newRow("points 1 and 3")
+            << Sizes{9300, 0, 5000, 0} << QList<bool>{true, false, true, false} << true;
+    }
+
+    void pointsFollowTheirSizes()
+    {
+        QFETCH(Sizes, sizes);
+        QFETCH(QList<bool>, enabled);
+        QFETCH(bool, selectAll);
+        Vtl15CwvDataRetrieval view;
+        QCOMPARE(view.findChild<QLabel*>(QStringLiteral("usage_1"))->text(), QString("##TEXT##"));
+        setSizes(sizes);
+        view.updateView();
+        view.updateView();
+        QCOMPARE(enabledBoxes(view), enabled);
+        // The bars and usage texts follow their box one update later.
+        for (int i = 0; i < Vtl15CwvDataRetrieval::kPointCount; ++i) {
+            const QString suffix = QString::number(i + 1);
+            QCOMPARE(view.findChild<QProgressBar*>("progressBar_" + suffix)->isEnabled(),
+                     enabled.at(i));
+            QCOMPARE(view.findChild<QLabel*>("usage_" + suffix)->isEnabled(), enabled.at(i));
+        }
+        QCOMPARE(view.findChild<QCheckBox*>(QStringLiteral("checkBox_all"))->isEnabled(),
+                 selectAll);
+        QVERIFY(!readButton(view)->isEnabled());
+    }
+
+    void selectAllAndShrinkingPoint()
+    {
+        Vtl15CwvDataRetrieval view;
+        setSizes({9300, 0, 5000, 0});
+        view.updateView();
+        auto* all = view.findChild<QCheckBox*>(QStringLiteral("checkBox_all"));
+        all->click();
+        QVERIFY(view.pointCheckBox(0)->isChecked() && view.pointCheckBox(2)->isChecked());
+        QVERIFY(!view.pointCheckBox(1)->isChecked());
+        QVERIFY(readButton(view)->isEnabled());
+        QVERIFY(view.findChild<QLabel*>(QStringLiteral("usage_1"))->text().startsWith("9."));
+        // Point 1 loses its data while checked: the model's change unchecks it.
+        memory().setDataSize(Vtl15CmgMeasurementPointNumber::fromNumber(1), 0);
+        QVERIFY(!view.pointCheckBox(0)->isChecked());
+        QVERIFY(!view.pointCheckBox(0)->isEnabled());
+        QVERIFY(view.pointCheckBox(2)->isChecked());
+    }
+
+    void readingSendsOneTaskAtATime_data()
+    {
+        QTest::addColumn<bool>("card");
+        QTest::addColumn<bool>("erase");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<Operations>("chain");
+        const Operations read{Vtl15Imo::Operation_DateTimeGet, Vtl15Imo::Operation_PointDownload,
+                              Vtl15Imo::Operation_LogImport};
+        QTest::newRow("read") << false << false << 1 << read;
+        QTest::newRow("read and erase")
+            << false << true << 1 << (Operations(read) << int(Vtl15Imo::Operation_PointRemove));
+        QTest::newRow("erase declined") << false << true << 0 << Operations{};
+        // The memory card has no clock to read.
+        QTest::newRow("card") << true << false << 1 << read.mid(1);
+    }
+
+    void readingSendsOneTaskAtATime()
+    {
+        QFETCH(bool, card);
+        QFETCH(bool, erase);
+        QFETCH(int, answer);
+        QFETCH(Operations, chain);
+        if (card)
+            m_capabilities = &m_card;
+        VtlTest::RecordedMessages messages(answer);
+        Vtl15CwvDataRetrieval view;
+        QSignalSpy accepted(&view, &Vtl15IwvDataRetrieval::signalAccepted);
+        startReading(view, erase);
+        QCOMPARE(messages.ids(), erase ? QList<int>{17} : QList<int>{});
+        if (chain.isEmpty()) {
+            QVERIFY(m_commander->queued.isEmpty());
+            QVERIFY(view.isEnabled());
+            return;
+        }
+        QVERIFY(!view.isEnabled());
+        for (int sent = 1; sent <= chain.size(); ++sent) {
+            QCOMPARE(sentTypes(), chain.mid(0, sent));
+            // Another component's task changes nothing.
+            Vtl15CmgTask foreign(connectedUnit(), Vtl15CmoiPointDownload(Vtl15CmdDownloadConfig()));
+            m_commander->complete(foreign, Status_Ok);
+            QCOMPARE(sentTypes().size(), sent);
+            QCOMPARE(accepted.count(), 0);
+            m_commander->complete(m_commander->queued.last(), Status_Ok);
+        }
+        QCOMPARE(sentTypes(), chain);
+        QCOMPARE(accepted.count(), 1);
+        QCOMPARE(accepted.at(0).at(0).value<Vtl15IwvDataRetrieval::TypeData>(),
+                 Vtl15IwvDataRetrieval::TypeData_Points);
+        QVERIFY(view.isEnabled());
+        const Vtl15CmgTask download =
+            m_commander->queuedOf(Vtl15Imo::Operation_PointDownload).at(0);
+        const auto* config =
+            &static_cast<const Vtl15CmoiPointDownload*>(download.operation())->config();
+        QCOMPARE(
+            config->pointNumbers(),
+            (QList<Vtl15CmgMeasurementPointNumber>{Vtl15CmgMeasurementPointNumber::fromNumber(1),
+                                                   Vtl15CmgMeasurementPointNumber::fromNumber(3)}));
+    }
+
+    void failuresGiveThePageBack_data()
+    {
+        QTest::addColumn<int>("failing");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("download aborted") << int(Vtl15Imo::Operation_PointDownload)
+                                          << int(Status_Terminated) << 1 << QList<int>{} << false;
+        QTest::newRow("download dequeued") << int(Vtl15Imo::Operation_PointDownload)
+                                           << int(Status_Dequeued) << 1 << QList<int>{} << false;
+        QTest::newRow("mass storage not left")
+            << int(Vtl15Imo::Operation_PointDownload) << int(Status_Analyzer_RestoreFromMSFailed)
+            << 1 << QList<int>{44} << true;
+        QTest::newRow("log damaged, no recovery")
+            << int(Vtl15Imo::Operation_LogImport) << int(Status_ReadError) << 0 << QList<int>{14}
+            << false;
+    }
+
+    void failuresGiveThePageBack()
+    {
+        QFETCH(int, failing);
+        QFETCH(int, status);
+        QFETCH(int, answer);
+        QFETCH(QList<int>, messages);
+        QFETCH(bool, accepted);
+        VtlTest::RecordedMessages recorded(answer);
+        Vtl15CwvDataRetrieval view;
+        QSignalSpy spy(&view, &Vtl15IwvDataRetrieval::signalAccepted);
+        startReading(view, false);
+        while (m_commander->queued.last().operationType() != failing)
+            m_commander->complete(m_commander->queued.last(), Status_Ok);
+        const int sent = m_commander->queued.size();
+        m_commander->complete(m_commander->queued.last(), Status(status));
+        QCOMPARE(recorded.ids(), messages);
+        QCOMPARE(spy.count(), accepted ? 1 : 0);
+        QCOMPARE(m_commander->queued.size(), sent);
+        QCOMPARE(view.waitingTaskCount(), 0);
+        QVERIFY(view.isEnabled());
+    }
+
+    void logRecoveryContinuesTheChain()
+    {
+        VtlTest::RecordedMessages recorded(1);
+        Vtl15CwvDataRetrieval view;
+        QSignalSpy spy(&view, &Vtl15IwvDataRetrieval::signalAccepted);
+        startReading(view, false);
+        m_commander->complete(m_commander->queued.last(), Status_Ok);
+        m_commander->complete(m_commander->queued.last(), Status_Ok);
+        m_commander->complete(m_commander->queued.last(), Status_ReadError);
+        QCOMPARE(m_commander->queued.last().operationType(), Vtl15Imo::Operation_LogRecover);
+        m_commander->complete(m_commander->queued.last(), Status_Ok);
+        QCOMPARE(recorded.ids(), QList<int>{14});
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void refusedTaskGivesThePageBack()
+    {
+        VtlTest::RecordedMessages recorded(1);
+        Vtl15CwvDataRetrieval view;
+        m_commander->refuseTasks = true;
+        startReading(view, false);
+        QVERIFY(m_commander->queued.isEmpty());
+        QCOMPARE(view.waitingTaskCount(), 0);
+        QVERIFY(view.isEnabled());
+        QVERIFY(readButton(view)->isEnabled());
+    }
+
+    void unauthorisedUnitSendsNothing()
+    {
+        VtlTest::RecordedMessages recorded(1);
+        Vtl15CwvDataRetrieval view;
+        setSizes({9300, 0, 0, 0});
+        view.updateView();
+        view.pointCheckBox(0)->setChecked(true);
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
+        QTest::ignoreMessage(QtWarningMsg, "Present unit isn't authorized");
+        view.slotValidateDiskFreeSpaceAvailabilityAndReadData();
+        QVERIFY(m_commander->queued.isEmpty());
+    }
+};
+
+VTL_TEST_MAIN(TstVtl15CwvDataRetrieval)
+#include "tst_vtl15cwvdataretrieval.moc"
