@@ -36,13 +36,4 @@ void Vtl15CalR26::installForProgram()
     Vtl15CclR26::setProgramLiveAdapter(&programAdapters());
 }
 
-bool Vtl15CalR26::attach(Vtl15IclUsage* controller)
-{
-    auto* r26 = dynamic_cast<Vtl15CclR26*>(controller);
-    if (!r26)
-        return false;
-    r26->setLiveAdapter(&programAdapters());
-    return true;
-}
-
 } // namespace Vtl15

@@ -24,9 +24,6 @@ public:
 
     // The program's one adapter set, given to every R26-family live handler it meets.
     static Vtl15CalR26& programAdapters();
-    // Gives the controller the program's adapter set when it is an R26-family live handler;
-    // false for any other controller or none.
-    static bool attach(Vtl15IclUsage* controller);
     // Makes the program's adapter set that of every R26-family live handler that was given none,
     // so the status views see the analyzer's status without the live-mode screen. Once at start.
     static void installForProgram();

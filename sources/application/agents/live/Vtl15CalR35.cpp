@@ -39,15 +39,6 @@ void Vtl15CalR35::installForProgram()
     Vtl15CclR35::setProgramLiveAdapter(&programAdapters());
 }
 
-bool Vtl15CalR35::attach(Vtl15IclUsage* controller)
-{
-    auto* r35 = dynamic_cast<Vtl15CclR35*>(controller);
-    if (!r35)
-        return false;
-    r35->setLiveAdapter(&programAdapters());
-    return true;
-}
-
 const Vtl15CpsMeasurementPoint& Vtl15CalR35::currentPointSettings()
 {
     const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(

@@ -34,9 +34,6 @@ public:
 
     // The program's one adapter set, given to every R35-family live controller it meets.
     static Vtl15CalR35& programAdapters();
-    // Gives the controller the program's adapter set when it is an R35-family live controller
-    // (the R18's included); false for any other controller or none.
-    static bool attach(Vtl15IclUsage* controller);
     // Makes the program's adapter set that of every R35-family live handler that was given none,
     // so the status views see the analyzer's status without the live-mode screen. Once at start.
     static void installForProgram();

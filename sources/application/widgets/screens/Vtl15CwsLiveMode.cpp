@@ -6,8 +6,6 @@
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
-#include "Vtl15CalR26.h"
-#include "Vtl15CalR35.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CmgVersion.h"
 #include "Vtl15CmotMeasurements.h"
@@ -187,10 +185,8 @@ void Vtl15CwsLiveMode::retranslate()
 
 Vtl15IclUsage* Vtl15CwsLiveMode::liveController()
 {
-    Vtl15IclUsage* controller = Vtl15CagTaskCommanderTransfer::presentLiveController();
-    if (!Vtl15CalR35::attach(controller))
-        Vtl15CalR26::attach(controller);
-    return controller;
+    // The live adapters are the program's, installed once at start-up.
+    return Vtl15CagTaskCommanderTransfer::presentLiveController();
 }
 
 bool Vtl15CwsLiveMode::isLiveModeUsable() const

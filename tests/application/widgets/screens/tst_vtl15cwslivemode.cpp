@@ -18,6 +18,8 @@
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CalR26.h"
+#include "Vtl15CalR35.h"
 #include "Vtl15CmlMeasurementTable.h"
 #include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotUnitConnect.h"
@@ -77,6 +79,9 @@ class TstVtl15CwsLiveMode : public QObject
 private slots:
     void initTestCase()
     {
+        // The live adapters, as the start-up installs them.
+        Vtl15CalR35::installForProgram();
+        Vtl15CalR26::installForProgram();
         Vtl::SimOptions options;
         options.transport = Vtl::SimOptions::Transport_Tcp;
         options.port = 0;
