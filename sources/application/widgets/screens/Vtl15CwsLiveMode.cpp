@@ -7,13 +7,13 @@
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CesStyler.h"
-#include "Vtl15CmgVersion.h"
 #include "Vtl15CmotMeasurements.h"
 #include "Vtl15CmotTimePlot.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwwMeasurements.h"
 #include "Vtl15IclUsage.h"
 #include "Vtl15IdgMessages.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
 
@@ -76,25 +76,13 @@ const LiveFirmwareRow kLiveFirmware[] = {
     {"HQZ-R57", "0.00", "1.14"},
 };
 
-// The number of a firmware text ("FW1.18" is 1.18 for the R26 family).
-QString versionNumber(const QString& text)
-{
-    int start = 0;
-    while (start < text.size() && !text.at(start).isDigit())
-        ++start;
-    return text.mid(start);
-}
-
-// Versions compare as numbers ("1.9" is below "1.18"); an unreadable firmware text never
-// meets a minimum above "0.00".
+// A minimum of "0.00" asks nothing of the firmware; others compare as numbers, the R26
+// family's "FW" prefix dropped, and an unreadable firmware text never meets them.
 bool meetsLiveMinimum(const QString& firmware, const char* minimum)
 {
-    const QString required = versionNumber(QString::fromLatin1(minimum));
-    if (Vtl15CmgVersion::compareTexts(required, QStringLiteral("0.00")) == 0)
-        return true;
-    bool ok = false;
-    const int order = Vtl15CmgVersion::compareTexts(versionNumber(firmware), required, &ok);
-    return ok && order >= 0;
+    const QString required = QString::fromLatin1(minimum);
+    return required == QLatin1String("0.00")
+        || Vtl15ImgAnalyzerFeatures::isFirmwareReached(firmware, required);
 }
 
 Vtl15Cps& analyzerSettings()
