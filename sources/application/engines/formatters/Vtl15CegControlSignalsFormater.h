@@ -29,6 +29,10 @@ public:
     static QString aggregationName(int code, bool withThreeSeconds);
     static QList<int> aggregationCodes();
 
+    // The frequency texts appendFrequency inserts for the first and second control signal.
+    void setFirstFrequency(const QString& text) { m_firstFrequency = text; }
+    void setSecondFrequency(const QString& text) { m_secondFrequency = text; }
+
     const QStringList& phaseLabels() const { return m_phaseLabels; }
     const QStringList& controlSignalNames() const { return m_names; }
 
