@@ -13,6 +13,16 @@ Cramer2x2Linear::Cramer2x2Linear(const QPair<double, double>& first,
 {
 }
 
+Cramer2x2Linear::Cramer2x2Linear(float a, float b, float c, float d, double e, double f)
+    : m_a(a)
+    , m_b(b)
+    , m_c(c)
+    , m_d(d)
+    , m_e(e)
+    , m_f(f)
+{
+}
+
 bool Cramer2x2Linear::solve(double& x, double& y) const
 {
     // The products of two floats are exact in double precision, so the determinant is exactly 0

@@ -13,6 +13,8 @@ public:
     Cramer2x2Linear() = default;
     // a = x1, b = x2 (as floats), c = d = 1, e = y1, f = y2.
     Cramer2x2Linear(const QPair<double, double>& first, const QPair<double, double>& second);
+    // Any system: a·x + c·y = e, b·x + d·y = f.
+    Cramer2x2Linear(float a, float b, float c, float d, double e, double f);
     Cramer2x2Linear(const Cramer2x2Linear&) = default;
     Cramer2x2Linear& operator=(const Cramer2x2Linear&) = default;
     virtual ~Cramer2x2Linear() = default;
