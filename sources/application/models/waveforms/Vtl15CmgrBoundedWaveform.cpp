@@ -1,0 +1,187 @@
+#include "Vtl15CmgrBoundedWaveform.h"
+
+#include "Vtl15IegrDraw.h"
+#include "Vtl15ImstBoundedDataPlotModel.h"
+
+#include <QtCore/QDebug>
+
+#include <cmath>
+#include <limits>
+
+namespace Vtl15 {
+
+namespace {
+
+// Zoom steps are three sample intervals wide, a hundredth of the data high.
+constexpr qint64 kZoomStepSamples = 3;
+constexpr double kZoomStepHeightDivisor = 100.0;
+
+} // namespace
+
+Vtl15CmgrBoundedWaveform::Vtl15CmgrBoundedWaveform() = default;
+
+Vtl15CmgrBoundedWaveform::~Vtl15CmgrBoundedWaveform() = default;
+
+void Vtl15CmgrBoundedWaveform::setDataModel(Vtl15ImstBoundedDataPlotModel* model)
+{
+    if (m_dataModel) {
+        disconnect(m_dataModel, &Vtl15ImstPlotModel::signalDataModelAboutToChange, this,
+                   &Vtl15ImgrWaveform::signalModelAboutToChange);
+        disconnect(m_dataModel, &Vtl15ImstPlotModel::signalDataModelChanged, this,
+                   &Vtl15ImgrWaveform::signalModelChanged);
+        disconnect(m_dataModel, &Vtl15ImstPlotModel::signalQuantityTypeChanged, this,
+                   &Vtl15ImgrWaveform::signalQuantityTypeChanged);
+    }
+    m_dataModel = model;
+    if (m_dataModel) {
+        connect(m_dataModel, &Vtl15ImstPlotModel::signalDataModelAboutToChange, this,
+                &Vtl15ImgrWaveform::signalModelAboutToChange);
+        connect(m_dataModel, &Vtl15ImstPlotModel::signalDataModelChanged, this,
+                &Vtl15ImgrWaveform::signalModelChanged);
+        connect(m_dataModel, &Vtl15ImstPlotModel::signalQuantityTypeChanged, this,
+                &Vtl15ImgrWaveform::signalQuantityTypeChanged);
+    }
+}
+
+Vtl15SmgrPlotSamples
+Vtl15CmgrBoundedWaveform::visibleSamples(const Vtl15CegrCoordinateMatrix& matrix) const
+{
+    if (!m_dataModel)
+        return {};
+    const QRectF& device = matrix.deviceRect();
+    const qint64 from = matrix.mapToScene(device.topLeft()).x();
+    const qint64 to =
+        matrix.mapToScene(QPointF(device.x() + device.width(), device.y() + device.height())).x();
+    // Truncated; a NaN or negative width asks for nothing.
+    const double width = device.width();
+    const int pixelCount =
+        width >= 1.0 && width < double(std::numeric_limits<int>::max()) ? int(width) : 0;
+    if (pixelCount == 0 || to < from)
+        return {};
+    return Vtl15SmgrPlotSample::fromBounded(m_dataModel->data(from, to, unsigned(pixelCount)));
+}
+
+bool Vtl15CmgrBoundedWaveform::canQuery() const
+{
+    if (!m_dataModel) {
+        qWarning() << "no model";
+        return false;
+    }
+    if (!draw()) {
+        qWarning() << "no drawing engine";
+        return false;
+    }
+    return true;
+}
+
+void Vtl15CmgrBoundedWaveform::paint(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,
+                                     int, int, int index, int count, bool grey)
+{
+    if (!m_dataModel)
+        return;
+    Vtl15IegrDraw* drawer = draw();
+    if (!drawer) {
+        qWarning() << "no drawing engine";
+        return;
+    }
+    drawer->setGrey(grey);
+    if (matrix.deviceRect().width() > 0)
+        drawer->draw(painter, matrix, index, count, visibleSamples(matrix));
+}
+
+bool Vtl15CmgrBoundedWaveform::findNearestPoint(Vtl15SmgrDot& dot, QPointF& devicePoint,
+                                                double& distance, const QPointF& position,
+                                                const Vtl15CegrCoordinateMatrix& matrix, int a,
+                                                int b)
+{
+    if (!canQuery())
+        return false;
+    draw()->setPosition(index(), count());
+    return draw()->findNearestPoint(dot, devicePoint, distance, position, matrix, a, b,
+                                    visibleSamples(matrix));
+}
+
+QList<QPair<Vtl15SmgrDot, QPointF>>
+Vtl15CmgrBoundedWaveform::findVerticalDataPoints(const QPointF& position,
+                                                 const Vtl15CegrCoordinateMatrix& matrix)
+{
+    if (!canQuery())
+        return {};
+    draw()->setPosition(index(), count());
+    return draw()->findVerticalDataPoints(position, matrix, visibleSamples(matrix));
+}
+
+bool Vtl15CmgrBoundedWaveform::point(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
+                                     const Vtl15CegrCoordinateMatrix& matrix)
+{
+    return canQuery() && draw()->point(reference, out, visibleSamples(matrix));
+}
+
+bool Vtl15CmgrBoundedWaveform::nextPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
+                                         const Vtl15CegrCoordinateMatrix& matrix)
+{
+    return canQuery() && draw()->nextPoint(reference, out, visibleSamples(matrix));
+}
+
+bool Vtl15CmgrBoundedWaveform::previousPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
+                                             const Vtl15CegrCoordinateMatrix& matrix)
+{
+    return canQuery() && draw()->previousPoint(reference, out, visibleSamples(matrix));
+}
+
+bool Vtl15CmgrBoundedWaveform::firstPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
+                                          const Vtl15CegrCoordinateMatrix& matrix)
+{
+    return canQuery() && draw()->firstPoint(reference, out, visibleSamples(matrix));
+}
+
+bool Vtl15CmgrBoundedWaveform::lastPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
+                                         const Vtl15CegrCoordinateMatrix& matrix)
+{
+    return canQuery() && draw()->lastPoint(reference, out, visibleSamples(matrix));
+}
+
+Vtl15CmgrRect Vtl15CmgrBoundedWaveform::bounds() const
+{
+    if (!m_dataModel)
+        return {};
+    const QPair<qint64, qint64> range = m_dataModel->horizontalRange();
+    double minimum = std::numeric_limits<double>::quiet_NaN();
+    double maximum = minimum;
+    // The whole series reduced to a single sample gives its lowest and highest value.
+    if (range.second >= range.first) {
+        const QVector<Vtl15SmgrBoundedDot> data = m_dataModel->data(range.first, range.second, 1);
+        if (!data.isEmpty()) {
+            minimum = data.first().lower.y;
+            maximum = data.first().upper.y;
+        }
+    }
+    return {Vtl15CmgrPoint(range.first, minimum), Vtl15CmgrPoint(range.second, maximum)};
+}
+
+Vtl15CmgrSize Vtl15CmgrBoundedWaveform::zoomStep() const
+{
+    if (!m_dataModel)
+        return {};
+    const QPair<qint64, qint64> range = m_dataModel->horizontalRange();
+    const qint64 length = range.second - range.first;
+    const qint64 interval = m_dataModel->resolution();
+    // Three intervals that do not fit into a qint64 are longer than any range.
+    const qint64 steps = interval > std::numeric_limits<qint64>::max() / kZoomStepSamples
+            || interval < std::numeric_limits<qint64>::min() / kZoomStepSamples
+        ? length
+        : kZoomStepSamples * interval;
+    return {qMin(steps, length), bounds().height() / kZoomStepHeightDivisor};
+}
+
+int Vtl15CmgrBoundedWaveform::quantityType() const
+{
+    return m_dataModel ? int(m_dataModel->valueType().unit()) : 0;
+}
+
+QPair<qint64, qint64> Vtl15CmgrBoundedWaveform::horizontalRange() const
+{
+    return m_dataModel ? m_dataModel->horizontalRange() : emptyRange();
+}
+
+} // namespace Vtl15

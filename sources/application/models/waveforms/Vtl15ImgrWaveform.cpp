@@ -1,0 +1,104 @@
+#include "Vtl15ImgrWaveform.h"
+
+#include "Vtl15CpcWaveformInfo.h"
+
+#include <QtCore/QDebug>
+
+namespace Vtl15 {
+
+Vtl15ImgrWaveform::Vtl15ImgrWaveform() = default;
+
+Vtl15ImgrWaveform::~Vtl15ImgrWaveform() = default;
+
+bool Vtl15ImgrWaveform::findNearestPoint(Vtl15SmgrDot&, QPointF&, double&, const QPointF&,
+                                         const Vtl15CegrCoordinateMatrix&, int, int)
+{
+    qWarning() << "findNearestPoint not supported";
+    return false;
+}
+
+bool Vtl15ImgrWaveform::findNearestPoint(QVector<Vtl15CmstEventId>&, const QPointF&, double,
+                                         const Vtl15CegrCoordinateMatrix&)
+{
+    qWarning() << "findNearestPoint not supported";
+    return false;
+}
+
+QList<QPair<Vtl15SmgrDot, QPointF>>
+Vtl15ImgrWaveform::findVerticalDataPoints(const QPointF&, const Vtl15CegrCoordinateMatrix&)
+{
+    // The text is the one this system has always logged.
+    qWarning() << "findVertiacalDataPoints not supported";
+    return {};
+}
+
+bool Vtl15ImgrWaveform::point(const Vtl15SmgrDot&, Vtl15SmgrDot&, const Vtl15CegrCoordinateMatrix&)
+{
+    qWarning() << "point not supported";
+    return false;
+}
+
+bool Vtl15ImgrWaveform::nextPoint(const Vtl15SmgrDot&, Vtl15SmgrDot&,
+                                  const Vtl15CegrCoordinateMatrix&)
+{
+    qWarning() << "nextPoint not supported";
+    return false;
+}
+
+bool Vtl15ImgrWaveform::previousPoint(const Vtl15SmgrDot&, Vtl15SmgrDot&,
+                                      const Vtl15CegrCoordinateMatrix&)
+{
+    qWarning() << "previousPoint not supported";
+    return false;
+}
+
+bool Vtl15ImgrWaveform::firstPoint(const Vtl15SmgrDot&, Vtl15SmgrDot&,
+                                   const Vtl15CegrCoordinateMatrix&)
+{
+    qWarning() << "firstPoint not supported";
+    return false;
+}
+
+bool Vtl15ImgrWaveform::lastPoint(const Vtl15SmgrDot&, Vtl15SmgrDot&,
+                                  const Vtl15CegrCoordinateMatrix&)
+{
+    qWarning() << "lastPoint not supported";
+    return false;
+}
+
+Vtl15CmgrSize Vtl15ImgrWaveform::zoomStep() const
+{
+    const Vtl15CmgrRect rect = bounds();
+    return {rect.width(), rect.height()};
+}
+
+QPair<qint64, qint64> Vtl15ImgrWaveform::horizontalRange() const
+{
+    const Vtl15CmgrRect rect = bounds();
+    return {rect.left(), rect.right()};
+}
+
+bool Vtl15ImgrWaveform::isLimit() const
+{
+    return false;
+}
+
+void Vtl15ImgrWaveform::setWaveformInfo(const QSharedPointer<Vtl15CpcWaveformInfo>& info)
+{
+    if (m_waveformInfo)
+        disconnect(m_waveformInfo.data(), &Vtl15CpcWaveformInfo::signalChanged, this,
+                   &Vtl15ImgrWaveform::signalWaveformInfoChanged);
+    m_waveformInfo = info;
+    if (m_waveformInfo)
+        connect(m_waveformInfo.data(), &Vtl15CpcWaveformInfo::signalChanged, this,
+                &Vtl15ImgrWaveform::signalWaveformInfoChanged);
+    emit signalWaveformInfoChanged();
+}
+
+void Vtl15ImgrWaveform::setPosition(int index, int count)
+{
+    m_index = index;
+    m_count = count;
+}
+
+} // namespace Vtl15
