@@ -17,11 +17,6 @@ public:
     bool isValid() const { return m_valid; }
     void setValid(bool valid) { m_valid = valid; }
 
-    // Slot of a measure channel: codes 0-8 slots 0-8, 9-17 slots 10-18, 254 slot 19, 255 and
-    // every other code slot 20. The table has twenty entries, so slot 20 lies outside it.
-    static int channelIndex(unsigned char channel);
-    static int channelIndexCount();
-
 private:
     std::vector<double> m_values;
     bool m_valid = true;

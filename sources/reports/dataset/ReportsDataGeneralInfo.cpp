@@ -1,57 +1,12 @@
 #include "ReportsDataGeneralInfo.h"
 
 #include "Vtl15CegDateTimeFormater.h"
-#include "Vtl15CmgMap.h"
-#include "Vtl15Wire.h"
 
 #include <QtCore/QDateTime>
 
-#include <cstdio>
-#include <map>
-
 namespace Reports {
-namespace {
-
-// Averaging code -> slot of the sample counts: the code itself for the known codes (255 is the
-// averaging that is not set).
-const std::map<int, int>& averagingIndexTable()
-{
-    static const std::map<int, int> table = [] {
-        std::map<int, int> rows;
-        for (int code = 1; code <= 18; ++code)
-            rows.emplace(code, code);
-        for (const int code : {20, 21, 255})
-            rows.emplace(code, code);
-        return rows;
-    }();
-    return table;
-}
-
-// Wire flag -> slot of the report records (the total, L1, L2, L3, N).
-const Vtl15::Vtl15CmgMap<int, int>& reportWireTable()
-{
-    using namespace Vtl15;
-    static const Vtl15CmgMap<int, int> table = Vtl15CmgMap<int, int>()
-        << qMakePair(int(Wire_None), 0) << qMakePair(int(Wire_L1), 1) << qMakePair(int(Wire_L2), 2)
-        << qMakePair(int(Wire_L3), 3) << qMakePair(int(Wire_N), 4);
-    return table;
-}
-
-constexpr int kWireFallbackSlot = 4;
-
-} // namespace
 
 ReportsDataGeneralInfo::ReportsDataGeneralInfo() = default;
-
-int ReportsDataGeneralInfo::wireSlot(int wire)
-{
-    const auto found = reportWireTable().constFind(wire);
-    if (found != reportWireTable().constEnd())
-        return found.value();
-    // The report records count an unknown wire as N and leave the lookup's text on stderr.
-    std::fputs("map::at", stderr);
-    return kWireFallbackSlot;
-}
 
 Vtl15::Vtl15CmtDateTime ReportsDataGeneralInfo::shifted(Vtl15::Vtl15CmtDateTime t) const
 {
@@ -82,22 +37,22 @@ qint64 ReportsDataGeneralInfo::durationSeconds() const
 
 int ReportsDataGeneralInfo::samplesCount(unsigned char averaging, int wire, int powerClass) const
 {
-    const int averagingSlot = averagingIndexTable().at(averaging);
+    const int averagingIndex = averagingSlot(averaging);
     const int wireIndex = wireSlot(wire);
     const int classSlot = powerZeroIndex(powerClass);
-    if (averagingSlot >= kAveragingSlots)
+    if (averagingIndex >= kAveragingSlots)
         return 0;
-    return m_samplesCount[averagingSlot][wireIndex][classSlot];
+    return m_samplesCount[averagingIndex][wireIndex][classSlot];
 }
 
 void ReportsDataGeneralInfo::setSamplesCount(int value, unsigned char averaging, int wire,
                                              int powerClass)
 {
-    const int averagingSlot = averagingIndexTable().at(averaging);
+    const int averagingIndex = averagingSlot(averaging);
     const int wireIndex = wireSlot(wire);
     const int classSlot = powerZeroIndex(powerClass);
-    if (averagingSlot < kAveragingSlots)
-        m_samplesCount[averagingSlot][wireIndex][classSlot] = value;
+    if (averagingIndex < kAveragingSlots)
+        m_samplesCount[averagingIndex][wireIndex][classSlot] = value;
 }
 
 int ReportsDataGeneralInfo::frequencySamplesCount(int powerClass) const

@@ -19,7 +19,6 @@ class ReportsDataGeneralInfo
 {
 public:
     static constexpr int kAveragingSlots = 22;
-    static constexpr int kWireSlots = 5;
     static constexpr unsigned char kAveragingNotSet = 255;
 
     ReportsDataGeneralInfo();
@@ -67,7 +66,6 @@ private:
     using ClassCounts = std::array<int, kPowerClassSlots>;
     using WireCounts = std::array<ClassCounts, kWireSlots>;
 
-    static int wireSlot(int wire);
     Vtl15::Vtl15CmtDateTime shifted(Vtl15::Vtl15CmtDateTime t) const;
 
     Vtl15::Vtl15CmtDateTimeRange m_timeRange;

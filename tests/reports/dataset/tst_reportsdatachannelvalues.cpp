@@ -4,6 +4,7 @@
 #include "VtlTest.h"
 
 #include "ReportsDataChannelValues.h"
+#include "ReportsValueKeys.h"
 
 #include <QtTest/QtTest>
 
@@ -19,7 +20,7 @@ private slots:
     void channelValues()
     {
         ReportsDataChannelValues values;
-        QCOMPARE(ReportsDataChannelValues::channelIndexCount(), 20);
+        QCOMPARE(channelSlotCount(), 20);
         for (unsigned char channel = 0; channel <= 17; ++channel)
             QVERIFY(std::isnan(values.value(channel)));
         values.setValue(12.5, 7);
