@@ -3,6 +3,7 @@
 
 #include "VtlTest.h"
 
+#include "NormData.h"
 #include "ReportsData.h"
 #include "ReportsDataAdditional.h"
 #include "ReportsDataAsymmetry.h"
@@ -314,11 +315,11 @@ void TstReportsDataSet::additionalIsSharedOnceSet()
         QCOMPARE(QString::fromLatin1(error.what()),
                  QStringLiteral("ReportsDataAdditional not initialized."));
     }
-    auto* record = new ReportsDataAdditional;
+    auto* record = new ReportsDataAdditional(Norms::NormData::empty());
     set.setAdditional(std::unique_ptr<ReportsDataAdditional>(record));
     QCOMPARE(set.additional(), record);
     const std::shared_ptr<ReportsDataAdditional> held = set.sharedAdditional();
-    set.setAdditional(std::make_unique<ReportsDataAdditional>());
+    set.setAdditional(std::make_unique<ReportsDataAdditional>(Norms::NormData::empty()));
     // A block that still holds the previous record keeps it alive.
     QCOMPARE(held.get(), record);
     QVERIFY(set.additional() != record);
