@@ -1,5 +1,7 @@
 #include "ReportAdditionalData.h"
 
+#include <QtCore/QtGlobal>
+
 #include <libintl.h>
 
 namespace Reports {
@@ -77,6 +79,14 @@ QString ReportAdditionalData::shownTitle(const QString& title)
             return translated(english);
     }
     return title;
+}
+
+void ReportAdditionalData::setGpsCoordinate(const QString& value)
+{
+    if (value == m_gpsCoordinate)
+        return;
+    m_gpsCoordinate = value;
+    m_gpsCoordinateMaxLength = qMax(kDefaultMaxLength, int(value.size()));
 }
 
 void ReportAdditionalData::appendGpsCoordinate(const QString& text)

@@ -66,7 +66,9 @@ public:
     void setGpsCoordinateTitle(const QString& value) { m_gpsCoordinateTitle = value; }
     // Several positions are separated by "\r\n".
     QString gpsCoordinate() const { return m_gpsCoordinate; }
-    void setGpsCoordinate(const QString& value) { m_gpsCoordinate = value; }
+    // A new text widens or narrows the GPS length limit to its length, never below 192, so that
+    // the form's line edit holds the whole value; the same text again changes nothing.
+    void setGpsCoordinate(const QString& value);
     bool gpsCoordinateState() const { return m_gpsCoordinateState; }
     void setGpsCoordinateState(bool value) { m_gpsCoordinateState = value; }
     int gpsCoordinateMaxLength() const { return m_gpsCoordinateMaxLength; }

@@ -15,6 +15,7 @@ private slots:
     void defaults();
     void appendGpsCoordinate_data();
     void appendGpsCoordinate();
+    void setGpsCoordinateFitsTheLimit();
     void appendNote_data();
     void appendNote();
     void retranslate();
@@ -67,6 +68,25 @@ void TstReportAdditionalData::appendGpsCoordinate()
     data.appendGpsCoordinate(text);
     QCOMPARE(data.gpsCoordinate(), value);
     QCOMPARE(data.gpsCoordinateMaxLength(), maxLength);
+}
+
+// A coordinate read from the configuration or set by a plot longer than the default limit used
+// to be cut by the form's line edit: the limit now follows a new text, never below 192.
+void TstReportAdditionalData::setGpsCoordinateFitsTheLimit()
+{
+    ReportAdditionalData data;
+    const QString longText(300, 'g');
+    data.setGpsCoordinate(longText);
+    QCOMPARE(data.gpsCoordinate(), longText);
+    QCOMPARE(data.gpsCoordinateMaxLength(), 300);
+
+    // The same text again keeps a limit the form widened.
+    data.setGpsCoordinateMaxLength(400);
+    data.setGpsCoordinate(longText);
+    QCOMPARE(data.gpsCoordinateMaxLength(), 400);
+
+    data.setGpsCoordinate(QStringLiteral("52.1N 21.0E"));
+    QCOMPARE(data.gpsCoordinateMaxLength(), 192);
 }
 
 void TstReportAdditionalData::appendNote_data()

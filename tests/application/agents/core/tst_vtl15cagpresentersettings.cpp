@@ -1,3 +1,5 @@
+#include "ReportsDataNorm.h"
+#include "ReportsDataSet.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterLiveMode.h"
@@ -70,8 +72,16 @@ private slots:
         QCOMPARE(Vtl15CagPresenterLiveMode::instance()->liveMode()->parent(),
                  Vtl15CagPresenterLiveMode::instance());
         QVERIFY(!Vtl15CagPresenterAppState::instance()->applicationState()->oqtR82Enabled());
-        QVERIFY(Vtl15CagPresenterReport::instance()->standardAdditionalData()
-                != Vtl15CagPresenterReport::instance()->userAdditionalData());
+        Vtl15CagPresenterReport& report = *Vtl15CagPresenterReport::instance();
+        QVERIFY(report.standardAdditionalData() != report.userAdditionalData());
+        // The report data object starts with a default data set, and the header records the
+        // configuration keeps are the data object's own.
+        QCOMPARE(report.reportsData(), Vtl15CagPresenterReport::instance()->reportsData());
+        QVERIFY(report.reportsData()->dataSet());
+        QVERIFY(report.reportsData()->dataSet()->norm()->fileName().isEmpty());
+        QCOMPARE(report.standardAdditionalData(),
+                 report.reportsData()->standardReportAdditionalDataPtr());
+        QCOMPARE(report.userAdditionalData(), report.reportsData()->userReportAdditionalDataPtr());
     }
 };
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ReportAdditionalData.h"
+
+#include <memory>
+
+namespace Reports {
+
+class ReportsDataSet;
+
+// The long-lived holder of the current report data set and of the two header records the user
+// typed: one for the standard (norm) and energy-cost reports, one for the user report. Lives in
+// the report presenter for the whole run; GUI thread.
+class ReportsData
+{
+public:
+    // Starts with a default data set and two default header records.
+    ReportsData();
+    virtual ~ReportsData();
+    ReportsData(const ReportsData&) = delete;
+    ReportsData& operator=(const ReportsData&) = delete;
+
+    // The current data set, never null. A setDataSet frees it: read it again afterwards.
+    ReportsDataSet* dataSet() const { return m_dataSet.get(); }
+    // Takes the set of a finished generation and frees the previous one; a null set is refused
+    // with a warning and the current one stays.
+    void setDataSet(std::unique_ptr<ReportsDataSet> dataSet);
+
+    ReportAdditionalData standardReportAdditionalData() const { return m_standard; }
+    // The stored record, for the program configuration that keeps it.
+    ReportAdditionalData* standardReportAdditionalDataPtr() { return &m_standard; }
+    void setStandardReportAdditionalData(const ReportAdditionalData& data) { m_standard = data; }
+    ReportAdditionalData userReportAdditionalData() const { return m_user; }
+    // The stored record, for the CSV settings and plot printing.
+    ReportAdditionalData* userReportAdditionalDataPtr() { return &m_user; }
+    void setUserReportAdditionalData(const ReportAdditionalData& data) { m_user = data; }
+
+private:
+    std::unique_ptr<ReportsDataSet> m_dataSet;
+    ReportAdditionalData m_standard;
+    ReportAdditionalData m_user;
+};
+
+// Whether a mains type has a neutral conductor (1, 2, 3, 8, 10 and 14); an invalid code (0, 13,
+// above 15) warns "invalid mains type" with the code and answers false.
+bool mainsTypeHasNeutral(int mainsType);
+
+} // namespace Reports

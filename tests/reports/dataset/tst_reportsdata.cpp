@@ -1,0 +1,87 @@
+// The report data object: it starts with a default data set and two header records, takes the
+// set of a finished generation and frees the previous one with all its records.
+
+#include "VtlTest.h"
+
+#include "ReportsData.h"
+#include "ReportsDataNorm.h"
+#include "ReportsDataSet.h"
+
+#include <QtTest/QtTest>
+
+using namespace Reports;
+
+namespace {
+
+class CountingNorm : public ReportsDataNorm
+{
+public:
+    explicit CountingNorm(int& destroyed)
+        : m_destroyed(destroyed)
+    {
+    }
+    ~CountingNorm() override { ++m_destroyed; }
+
+private:
+    int& m_destroyed;
+};
+
+} // namespace
+
+class TstReportsData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsWithDefaults()
+    {
+        ReportsData data;
+        QVERIFY(data.dataSet());
+        QVERIFY(data.dataSet()->norm()->fileName().isEmpty());
+        QCOMPARE(data.standardReportAdditionalData().placeTitle(),
+                 QStringLiteral("Measurement place:"));
+        QVERIFY(data.userReportAdditionalDataPtr() != data.standardReportAdditionalDataPtr());
+    }
+
+    void setDataSetFreesThePreviousSet()
+    {
+        int destroyed = 0;
+        {
+            ReportsData data;
+            auto first = std::make_unique<ReportsDataSet>();
+            first->setNorm(std::make_unique<CountingNorm>(destroyed));
+            data.setDataSet(std::move(first));
+            QCOMPARE(destroyed, 0);
+
+            auto* second = new ReportsDataSet;
+            second->setNorm(std::make_unique<CountingNorm>(destroyed));
+            data.setDataSet(std::unique_ptr<ReportsDataSet>(second));
+            QCOMPARE(destroyed, 1);
+            QCOMPARE(data.dataSet(), second);
+
+            // A failed generation hands over nothing: the current set stays.
+            QTest::ignoreMessage(QtWarningMsg, "null report data set refused");
+            data.setDataSet(nullptr);
+            QCOMPARE(data.dataSet(), second);
+        }
+        QCOMPARE(destroyed, 2);
+    }
+
+    void headerRecordsAreCopiedInAndOut()
+    {
+        ReportsData data;
+        ReportAdditionalData header;
+        header.setReportNumber(QStringLiteral("R-7"));
+        data.setStandardReportAdditionalData(header);
+        header.setReportNumber(QStringLiteral("changed later"));
+        QCOMPARE(data.standardReportAdditionalData().reportNumber(), QStringLiteral("R-7"));
+        QVERIFY(data.userReportAdditionalData().reportNumber().isEmpty());
+
+        data.setUserReportAdditionalData(header);
+        QCOMPARE(data.userReportAdditionalDataPtr()->reportNumber(),
+                 QStringLiteral("changed later"));
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstReportsData)
+#include "tst_reportsdata.moc"
