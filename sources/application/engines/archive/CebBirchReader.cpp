@@ -279,14 +279,14 @@ quint64 CebBirchReader::search(quint64 key, bool above)
         quint64 low = 0;
         // A node over several segments is bisected by whole keys from the group tables.
         const quint64 inLevel = firstCell - m_layout.levelFirstCell(level);
-        const CebBirchIterator begin(node->lows.data(), m_groups, &m_layout,
-                                     CebBirchPosition(level, qint64(inLevel / m_nodeCells), 0));
+        const CebBirchIterator nodeBegin(node->lows.data(), m_groups, &m_layout,
+                                         CebBirchPosition(level, qint64(inLevel / m_nodeCells), 0));
         if (node->severalSegments) {
-            const CebBirchIterator end = begin + qint64(cells);
+            const CebBirchIterator nodeEnd = nodeBegin + qint64(cells);
             const CebBirchKey wanted(key);
-            low = quint64((above ? std::upper_bound(begin, end, wanted)
-                                 : std::lower_bound(begin, end, wanted))
-                          - begin);
+            low = quint64((above ? std::upper_bound(nodeBegin, nodeEnd, wanted)
+                                 : std::lower_bound(nodeBegin, nodeEnd, wanted))
+                          - nodeBegin);
         } else if ((key >> 32) > (node->high >> 32)) {
             low = cells;
         } else if ((key >> 32) == (node->high >> 32)) {
@@ -297,7 +297,7 @@ quint64 CebBirchReader::search(quint64 key, bool above)
                           - begin);
         }
         if (low < cells) {
-            candidateKey = node->severalSegments ? (*(begin + qint64(low))).value()
+            candidateKey = node->severalSegments ? nodeBegin[qint64(low)].value()
                                                  : node->high | node->lows[low];
             candidateOrdinal = m_layout.ordinalOf(level, firstCell + low);
         }
