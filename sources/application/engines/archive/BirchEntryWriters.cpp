@@ -25,6 +25,12 @@ Status createBirchEntryWriter(Vtl15CeaArchiverTRVAR20& archive, const QString& e
     return Status_Ok;
 }
 
+Status createBirchEntryWriter(Vtl15CeaArchiverTRVAR20& archive, const QString& entryName,
+                              const CebBirchKeySet& keys, std::unique_ptr<CebBirchWriter>& writer)
+{
+    return createBirchEntryWriter(archive, entryName, keys.keyCount(), keys.groupCount(), writer);
+}
+
 Status createGrainEntryWriters(Vtl15CeaArchiverTRVAR20& archive,
                                const CebGrainStatistics& statistics,
                                const std::function<QString(int level)>& name,
@@ -32,12 +38,11 @@ Status createGrainEntryWriters(Vtl15CeaArchiverTRVAR20& archive,
 {
     auto made = std::make_unique<CebGrainWriter>();
     for (int level = 0; level < CebGrainStatistics::kLevels; ++level) {
-        const quint64 keys = statistics.count(level);
-        if (keys == 0)
+        const CebBirchKeySet keys = statistics.keySet(level);
+        if (keys.keyCount() == 0)
             continue;
         std::unique_ptr<CebBirchWriter> writer;
-        const Status status = createBirchEntryWriter(archive, name(level), keys,
-                                                     statistics.segmentCount(level), writer);
+        const Status status = createBirchEntryWriter(archive, name(level), keys, writer);
         if (status != Status_Ok)
             return status;
         made->setWriter(level, std::move(writer));

@@ -9,6 +9,7 @@
 
 namespace Vtl15 {
 
+class CebBirchKeySet;
 class CebBirchWriter;
 class CebGrainStatistics;
 class CebGrainWriter;
@@ -20,6 +21,9 @@ class Vtl15CeaArchiverTRVAR20;
 Status createBirchEntryWriter(Vtl15CeaArchiverTRVAR20& archive, const QString& entryName,
                               quint64 keys, quint64 segments,
                               std::unique_ptr<CebBirchWriter>& writer);
+// The same for the keys a key set counted.
+Status createBirchEntryWriter(Vtl15CeaArchiverTRVAR20& archive, const QString& entryName,
+                              const CebBirchKeySet& keys, std::unique_ptr<CebBirchWriter>& writer);
 
 // One birch entry, named by name(level), for every grain level of the finished statistics that
 // holds keys; levels without keys get no entry. The writers are not begun.

@@ -2,13 +2,6 @@
 
 namespace Vtl15 {
 
-QString birchKeyText(quint64 key)
-{
-    if (key == kBirchInvalidKey)
-        return QStringLiteral("@invalid");
-    return QStringLiteral("@%1").arg(key, 64, 2, QLatin1Char('0'));
-}
-
 int grainLevel(quint64 key, quint64 previousKey, bool hasPrevious)
 {
     constexpr int kTopLevel = 63;

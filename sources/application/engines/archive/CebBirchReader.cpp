@@ -1,6 +1,7 @@
 #include "CebBirchReader.h"
 
 #include "BirchKeys.h"
+#include "CebBirchIterator.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QtEndian>
@@ -81,6 +82,8 @@ Status CebBirchReader::attach()
     m_segments = segments;
     m_segmentEnds = ends;
     m_highWords = highs;
+    m_groups = BirchGroupTable{ends, highs, segments};
+    m_blockCursor = CebBirchCursor(m_groups);
     m_segment = 0;
     clearNodes();
     m_cursor = 0;
@@ -102,6 +105,8 @@ Status CebBirchReader::detach()
     clearNodes();
     m_segmentEnds = nullptr;
     m_highWords = nullptr;
+    m_groups = BirchGroupTable();
+    m_blockCursor = CebBirchCursor();
     m_segments = 0;
     m_layout = CebBirchLayout();
     m_cursor = 0;
@@ -123,10 +128,7 @@ void CebBirchReader::clearNodes()
 {
     m_nodes.clear();
     m_cachedCells = 0;
-    m_runFirst = 0;
-    m_runEnd = 0;
-    m_runLow = nullptr;
-    m_runHigh = 0;
+    m_blockCursor.reset();
 }
 
 const CebBirchReader::Node* CebBirchReader::nodeAt(int level, quint64 firstCell)
@@ -154,14 +156,8 @@ const CebBirchReader::Node* CebBirchReader::nodeAt(int level, quint64 firstCell)
     // first and last cell do.
     const quint64 firstHigh = highWordOf(m_layout.ordinalOf(level, firstCell));
     const quint64 lastHigh = highWordOf(m_layout.ordinalOf(level, firstCell + cells - 1));
-    if (firstHigh == lastHigh) {
-        node->high = firstHigh << 32;
-    } else {
-        node->keys.resize(cells);
-        for (quint64 i = 0; i < cells; ++i)
-            node->keys[i] =
-                (highWordOf(m_layout.ordinalOf(level, firstCell + i)) << 32) | node->lows[i];
-    }
+    node->severalSegments = firstHigh != lastHigh;
+    node->high = firstHigh << 32;
     m_cachedCells += cells;
     const Node* kept = node.get();
     m_nodes.emplace(firstCell, std::move(node));
@@ -199,9 +195,7 @@ quint64 CebBirchReader::highWordOf(quint64 ordinal)
 
 quint64 CebBirchReader::keyAt(quint64 ordinal)
 {
-    if (ordinal - m_runFirst < m_runEnd - m_runFirst)
-        return m_runHigh | m_runLow[ordinal - m_runFirst];
-
+    m_blockCursor.reset();
     const CebBirchLayout::Position position = m_layout.positionOf(ordinal);
     const quint64 inLevel = position.cell - m_layout.levelFirstCell(position.level);
     const quint64 firstCell = position.cell - inLevel % m_nodeCells;
@@ -211,14 +205,11 @@ quint64 CebBirchReader::keyAt(quint64 ordinal)
         return kBirchInvalidKey;
     }
     const quint64 index = position.cell - firstCell;
-    const quint64 high = highWordOf(ordinal) << 32;
-    // The following keys of the same leaf and segment are read from the node directly.
-    m_runFirst = ordinal;
-    m_runEnd =
-        qMin(ordinal + m_layout.consecutiveOrdinals(ordinal, position), segmentEnd(m_segment) + 1);
-    m_runLow = node->lows.data() + index;
-    m_runHigh = high;
-    return high | node->lows[index];
+    // The following keys of the same leaf are stepped through by the cursor.
+    m_blockCursor.setBlock(node->lows.data(), ordinal,
+                           CebBirchPosition(position.level, qint64(position.node), int(index)),
+                           unsigned(index + m_layout.consecutiveOrdinals(ordinal, position)));
+    return (highWordOf(ordinal) << 32) | node->lows[index];
 }
 
 quint64 CebBirchReader::seek(quint64 ordinal)
@@ -286,11 +277,16 @@ quint64 CebBirchReader::search(quint64 key, bool above)
         }
         const quint64 cells = node->lows.size();
         quint64 low = 0;
-        if (!node->keys.empty()) {
-            const auto begin = node->keys.begin();
-            low = quint64((above ? std::upper_bound(begin, node->keys.end(), key)
-                                 : std::lower_bound(begin, node->keys.end(), key))
-                          - begin);
+        // A node over several segments is bisected by whole keys from the group tables.
+        const quint64 inLevel = firstCell - m_layout.levelFirstCell(level);
+        const CebBirchIterator nodeBegin(node->lows.data(), m_groups, &m_layout,
+                                         CebBirchPosition(level, qint64(inLevel / m_nodeCells), 0));
+        if (node->severalSegments) {
+            const CebBirchIterator nodeEnd = nodeBegin + qint64(cells);
+            const CebBirchKey wanted(key);
+            low = quint64((above ? std::upper_bound(nodeBegin, nodeEnd, wanted)
+                                 : std::lower_bound(nodeBegin, nodeEnd, wanted))
+                          - nodeBegin);
         } else if ((key >> 32) > (node->high >> 32)) {
             low = cells;
         } else if ((key >> 32) == (node->high >> 32)) {
@@ -301,11 +297,13 @@ quint64 CebBirchReader::search(quint64 key, bool above)
                           - begin);
         }
         if (low < cells) {
-            candidateKey = node->keys.empty() ? node->high | node->lows[low] : node->keys[low];
+            candidateKey = node->severalSegments ? nodeBegin[qint64(low)].value()
+                                                 : node->high | node->lows[low];
             candidateOrdinal = m_layout.ordinalOf(level, firstCell + low);
         }
         firstCell = m_layout.childFirstCell(firstCell, low == cells ? m_nodeCells : low);
     }
+    m_blockCursor.reset();
     m_cursor = candidateOrdinal;
     return candidateKey;
 }

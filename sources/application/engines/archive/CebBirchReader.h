@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BirchGroupTable.h"
+#include "CebBirchCursor.h"
 #include "CebBirchLayout.h"
 #include "IedDataStorage.h"
 #include "Vtl15Status.h"
@@ -48,10 +50,10 @@ public:
     quint64 next()
     {
         // The step inside the run of consecutive keys of the current leaf.
-        const quint64 following = m_cursor + 1;
-        if (following - m_runFirst < m_runEnd - m_runFirst) {
-            m_cursor = following;
-            return m_runHigh | m_runLow[following - m_runFirst];
+        const CebBirchKey key = m_blockCursor.next();
+        if (key.isValid()) {
+            ++m_cursor;
+            return key.value();
         }
         return nextOutsideRun();
     }
@@ -60,13 +62,13 @@ public:
     quint64 upperBound(quint64 key);
 
 private:
-    // One node as read from the window: its cells' low words, and their whole keys when the
-    // node's keys lie in several segments (else the one high word of them all).
+    // One node as read from the window: its cells' low words and, when the node's keys lie in
+    // one segment, the high word of them all (else their keys come from the group tables).
     struct Node
     {
         quint64 firstCell = 0;
         std::vector<quint32> lows;
-        std::vector<quint64> keys;
+        bool severalSegments = false;
         quint64 high = 0;
     };
 
@@ -86,16 +88,15 @@ private:
     quint64 m_segments = 0;
     const uchar* m_segmentEnds = nullptr;
     const uchar* m_highWords = nullptr;
+    BirchGroupTable m_groups;
     quint64 m_segment = 0;
 
     std::unordered_map<quint64, std::unique_ptr<Node>> m_nodes;
     quint64 m_cachedCells = 0;
 
-    // Ordinals [m_runFirst, m_runEnd) lie in consecutive cells of one cached leaf and one segment.
-    quint64 m_runFirst = 0;
-    quint64 m_runEnd = 0;
-    const quint32* m_runLow = nullptr;
-    quint64 m_runHigh = 0;
+    // Holds the run of consecutive ordinals from m_cursor in the cells of one cached node, or no
+    // block.
+    CebBirchCursor m_blockCursor;
 };
 
 } // namespace Vtl15

@@ -1,6 +1,7 @@
 #include "CebBirchWriter.h"
 
 #include "BirchKeys.h"
+#include "CebBirchKey.h"
 #include "StatusChain.h"
 
 #include <QtCore/QDebug>
@@ -66,7 +67,7 @@ Status CebBirchWriter::add(quint64 key)
     QVector<quint32> highWords = m_highWords;
     if (m_count > 0) {
         if (key < m_lastKey) {
-            qWarning() << "invalid key order" << birchKeyText(key) << birchKeyText(m_lastKey);
+            qWarning() << "invalid key order" << CebBirchKey(key) << CebBirchKey(m_lastKey);
             return Status_ArgumentInvalid;
         }
         if (highWord(key) != highWord(m_lastKey)) {

@@ -1,6 +1,7 @@
 #include "CebGrainReaderComposite.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Vtl15 {
 
@@ -25,6 +26,14 @@ void CebGrainReaderComposite::addReader(IebGrainReader* reader)
 {
     if (reader)
         m_readers.append(reader);
+}
+
+void CebGrainReaderComposite::addReader(QSharedPointer<IebGrainReader> reader)
+{
+    if (!reader)
+        return;
+    m_readers.append(reader.data());
+    m_kept.append(std::move(reader));
 }
 
 Status CebGrainReaderComposite::attach()

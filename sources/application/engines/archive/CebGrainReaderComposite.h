@@ -2,12 +2,13 @@
 
 #include "IebGrainReader.h"
 
+#include <QtCore/QSharedPointer>
 #include <QtCore/QVector>
 
 namespace Vtl15 {
 
-// Several grain readers queried as one: their keys merged in ascending order. Does not own the
-// children, but detaches them when destroyed, so they must outlive it.
+// Several grain readers queried as one: their keys merged in ascending order. Children given by
+// pointer are not owned and must outlive it; it detaches every child when destroyed.
 class CebGrainReaderComposite final : public IebGrainReader
 {
 public:
@@ -15,6 +16,8 @@ public:
     ~CebGrainReaderComposite() override;
 
     void addReader(IebGrainReader* reader);
+    // A child the composite keeps alive for as long as it lives.
+    void addReader(QSharedPointer<IebGrainReader> reader);
 
     // attach/detach of every child in order; Status_OperationError as soon as one fails.
     Status attach() override;
@@ -23,6 +26,7 @@ public:
 
 private:
     QVector<IebGrainReader*> m_readers;
+    QVector<QSharedPointer<IebGrainReader>> m_kept;
 };
 
 } // namespace Vtl15

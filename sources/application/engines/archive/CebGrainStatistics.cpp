@@ -1,6 +1,7 @@
 #include "CebGrainStatistics.h"
 
 #include "BirchKeys.h"
+#include "CebBirchKey.h"
 
 #include <QtCore/QDebug>
 
@@ -22,15 +23,13 @@ Status CebGrainStatistics::add(quint64 key)
         return Status_ArgumentInvalid;
     }
     if (m_hasLastKey && key < m_lastKey) {
-        qWarning() << "Current key is less than last key" << birchKeyText(key)
-                   << birchKeyText(m_lastKey);
+        qWarning() << "Current key is less than last key" << CebBirchKey(key)
+                   << CebBirchKey(m_lastKey);
         return Status_ArgumentInvalid;
     }
     if (m_hasLastKey && key == m_lastKey)
         return Status_Ok;
-    Level& level = m_levels[size_t(grainLevel(key, m_lastKey, m_hasLastKey))];
-    ++level.count;
-    level.highWords.insert(quint32(key >> 32));
+    m_levels[size_t(grainLevel(key, m_lastKey, m_hasLastKey))].add(key);
     m_lastKey = key;
     m_hasLastKey = true;
     return Status_Ok;
@@ -38,11 +37,8 @@ Status CebGrainStatistics::add(quint64 key)
 
 void CebGrainStatistics::merge(int from, int into)
 {
-    Level& source = m_levels[size_t(from)];
-    Level& target = m_levels[size_t(into)];
-    target.count += source.count;
-    target.highWords.unite(source.highWords);
-    source = Level();
+    m_levels[size_t(into)] = CebBirchKeySet::merge(m_levels[size_t(into)], m_levels[size_t(from)]);
+    m_levels[size_t(from)] = CebBirchKeySet();
 }
 
 Status CebGrainStatistics::finish()
@@ -54,7 +50,7 @@ Status CebGrainStatistics::finish()
             merge(level, top);
     }
     for (int level = kTopLevel - kGroupLevels; level >= kGroupLevels - 1; level -= kGroupLevels) {
-        if (m_levels[size_t(level)].count > 0) {
+        if (m_levels[size_t(level)].keyCount() > 0) {
             merge(level, kTopLevel);
             break;
         }
@@ -70,12 +66,17 @@ bool CebGrainStatistics::isFinished() const
 
 quint64 CebGrainStatistics::count(int level) const
 {
-    return level >= 0 && level < kLevels ? m_levels[size_t(level)].count : 0;
+    return keySet(level).keyCount();
 }
 
 quint64 CebGrainStatistics::segmentCount(int level) const
 {
-    return level >= 0 && level < kLevels ? quint64(m_levels[size_t(level)].highWords.size()) : 0;
+    return keySet(level).groupCount();
+}
+
+CebBirchKeySet CebGrainStatistics::keySet(int level) const
+{
+    return level >= 0 && level < kLevels ? m_levels[size_t(level)] : CebBirchKeySet();
 }
 
 } // namespace Vtl15

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "CebBirchKeySet.h"
 #include "Vtl15Status.h"
-
-#include <QtCore/QSet>
 
 #include <array>
 
@@ -30,17 +29,13 @@ public:
     quint64 count(int level) const;
     // Distinct high 32-bit words of a level's keys: its segment count.
     quint64 segmentCount(int level) const;
+    // The keys of a level (an empty set for a level outside 0..63).
+    CebBirchKeySet keySet(int level) const;
 
 private:
-    struct Level
-    {
-        quint64 count = 0;
-        QSet<quint32> highWords;
-    };
-
     void merge(int from, int into);
 
-    std::array<Level, kLevels> m_levels;
+    std::array<CebBirchKeySet, kLevels> m_levels;
     quint64 m_lastKey = ~quint64(0);
     bool m_hasLastKey = false;
     bool m_finished = false;

@@ -1,6 +1,7 @@
 #include "CebGrainWriter.h"
 
 #include "BirchKeys.h"
+#include "CebBirchKey.h"
 
 #include <QtCore/QDebug>
 
@@ -35,8 +36,8 @@ Status CebGrainWriter::add(quint64 key)
     if (key == kBirchInvalidKey)
         return Status_ArgumentInvalid;
     if (m_hasLastKey && key < m_lastKey) {
-        qWarning() << "Current key is less than last key" << birchKeyText(key)
-                   << birchKeyText(m_lastKey);
+        qWarning() << "Current key is less than last key" << CebBirchKey(key)
+                   << CebBirchKey(m_lastKey);
         return Status_ArgumentInvalid;
     }
     if (m_hasLastKey && key == m_lastKey)

@@ -37,12 +37,6 @@ quint64 Vtl15CeimAggregateTimeWriter::keyOf(Vtl15CmtDateTime t)
     return t.nanoseconds() / kNanosecondsPerKey;
 }
 
-void Vtl15CeimAggregateTimeWriter::KeyTally::add(quint64 key)
-{
-    ++count;
-    highWords.insert(quint32(key >> 32));
-}
-
 bool Vtl15CeimAggregateTimeWriter::beginTest(quint8 averaging) const
 {
     return averaging == Averaging_200ms || (averaging == Averaging_10min && m_en50160);
@@ -74,11 +68,10 @@ Status Vtl15CeimAggregateTimeWriter::countRow(quint8 averaging, const Vtl15CmtDa
     return Status_Ok;
 }
 
-Status Vtl15CeimAggregateTimeWriter::addFlatIndex(const QString& name, const KeyTally& tally,
+Status Vtl15CeimAggregateTimeWriter::addFlatIndex(const QString& name, const CebBirchKeySet& tally,
                                                   std::unique_ptr<CebBirchWriter>& writer)
 {
-    const Status status = createBirchEntryWriter(m_archive, name, tally.count,
-                                                 quint64(tally.highWords.size()), writer);
+    const Status status = createBirchEntryWriter(m_archive, name, tally, writer);
     if (status != Status_Ok)
         return status;
     return writer->begin();
@@ -111,7 +104,7 @@ Status Vtl15CeimAggregateTimeWriter::map(quint8 averaging)
 
     const Averaging code = Averaging(averaging);
     Status status = Status_Ok;
-    if (slot.beginTally.count > 0) {
+    if (slot.beginTally.keyCount() > 0) {
         status =
             addFlatIndex(a1BeginIndexEntryName(m_kind, code), slot.beginTally, slot.beginGrain);
         if (status != Status_Ok)
@@ -126,7 +119,7 @@ Status Vtl15CeimAggregateTimeWriter::map(quint8 averaging)
         slot.endLevels);
     if (status != Status_Ok)
         return status;
-    if (slot.endTally.count > 0) {
+    if (slot.endTally.keyCount() > 0) {
         status = addFlatIndex(a1EndIndexEntryName(m_kind, code), slot.endTally, slot.endGrain);
         if (status != Status_Ok)
             return status;
@@ -208,7 +201,7 @@ Status Vtl15CeimAggregateTimeWriter::unmap(quint8 averaging)
 
 quint64 Vtl15CeimAggregateTimeWriter::rowCount(quint8 averaging) const
 {
-    return averaging < kAveragingSlots ? m_slots[averaging].endTally.count : 0;
+    return averaging < kAveragingSlots ? m_slots[averaging].endTally.keyCount() : 0;
 }
 
 } // namespace Vtl15

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "CebBirchKeySet.h"
 #include "CebBirchWriter.h"
 #include "CebGrainStatistics.h"
 #include "CebGrainWriter.h"
 #include "Vtl15CmtDateTimeRange.h"
 #include "Vtl15Status.h"
-
-#include <QtCore/QSet>
 
 #include <array>
 #include <functional>
@@ -62,14 +61,6 @@ public:
     static quint64 keyOf(Vtl15CmtDateTime t);
 
 private:
-    // Keys of a flat index: how many, and their distinct upper halves.
-    struct KeyTally
-    {
-        quint64 count = 0;
-        QSet<quint32> highWords;
-        void add(quint64 key);
-    };
-
     enum class Phase {
         Counting,
         Mapped,
@@ -79,10 +70,10 @@ private:
     struct Slot
     {
         Phase phase = Phase::Counting;
-        KeyTally beginTally;
+        CebBirchKeySet beginTally;
         std::unique_ptr<CebBirchWriter> beginGrain;
         CebGrainStatistics endCounter;
-        KeyTally endTally;
+        CebBirchKeySet endTally;
         std::unique_ptr<CebGrainWriter> endLevels;
         std::unique_ptr<CebBirchWriter> endGrain;
     };
@@ -91,7 +82,7 @@ private:
 
     bool beginTest(quint8 averaging) const;
     bool oscTest(quint8 averaging, const Vtl15CmtDateTimeRange& range) const;
-    Status addFlatIndex(const QString& name, const KeyTally& tally,
+    Status addFlatIndex(const QString& name, const CebBirchKeySet& tally,
                         std::unique_ptr<CebBirchWriter>& writer);
     Status createLevelWriters(const CebGrainStatistics& counter, const LevelName& name,
                               std::unique_ptr<CebGrainWriter>& writers);

@@ -126,9 +126,7 @@ Status WaveformSubFileWriter::appendData(Vtl15CmtDateTime importBase, const ucha
     if (!key.isValid())
         return Status_ArgumentInvalid;
     const quint64 indexKey = key.nanoseconds() / kTickNs;
-    ++m_keyCount;
-    m_keyHighWords.insert(quint32(indexKey >> 32));
-    return Status_Ok;
+    return m_keys.add(indexKey);
 }
 
 Status WaveformSubFileWriter::endData()
@@ -144,9 +142,9 @@ Status WaveformSubFileWriter::endData()
     if (status != Status_Ok)
         return status;
     m_state = 2;
-    if (m_keyCount == 0)
+    if (m_keys.keyCount() == 0)
         return Status_Ok; // no records: no descriptors and no index
-    const quint64 descriptorBytes = m_keyCount * quint64(m_layout.descriptorBytes);
+    const quint64 descriptorBytes = m_keys.keyCount() * quint64(m_layout.descriptorBytes);
     status = m_archive.addEntry(m_layout.descriptorEntry, qint64(descriptorBytes), true);
     if (status == Status_Ok)
         status = m_archive.entry(m_layout.descriptorEntry, m_descriptors);
@@ -159,15 +157,14 @@ Status WaveformSubFileWriter::endData()
         m_state = 1;
         return Status_NoResources;
     }
-    const quint64 segments = quint64(m_keyHighWords.size());
-    status = m_archive.addEntry(m_layout.indexEntry,
-                                qint64(CebBirchWriter::entrySize(m_keyCount, segments)), true);
+    status = m_archive.addEntry(m_layout.indexEntry, qint64(m_keys.requiredBytes()), true);
     if (status == Status_Ok)
         status = m_archive.entry(m_layout.indexEntry, m_index);
     if (status == Status_Ok && (!m_index || m_index->size() == 0))
         status = Status_NoResources;
     if (status == Status_Ok) {
-        m_indexWriter = std::make_unique<CebBirchWriter>(m_index, segments, m_keyCount);
+        m_indexWriter =
+            std::make_unique<CebBirchWriter>(m_index, m_keys.groupCount(), m_keys.keyCount());
         status = m_indexWriter->begin();
     }
     if (status != Status_Ok)
@@ -184,7 +181,7 @@ Status WaveformSubFileWriter::appendDescriptor(Vtl15CmtDateTime importBase, cons
     const Status checked = checkRecord(record, recordSize, recordKind, payload, false);
     if (checked != Status_Ok)
         return checked;
-    if (!m_indexWriter || m_descriptorCount >= m_keyCount)
+    if (!m_indexWriter || m_descriptorCount >= m_keys.keyCount())
         return Status_OperationError;
     const Vtl15CmtDateTime key = keyInstant(importBase, record);
     if (!key.isValid())
@@ -204,7 +201,7 @@ Status WaveformSubFileWriter::finish()
 {
     if (m_state != 2)
         return Status_OperationInvalid;
-    if (m_keyCount == 0) {
+    if (m_keys.keyCount() == 0) {
         m_state = 3;
         return Status_Ok;
     }

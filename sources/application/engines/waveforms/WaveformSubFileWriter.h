@@ -1,11 +1,11 @@
 #pragma once
 
+#include "CebBirchKeySet.h"
 #include "CebBirchWriter.h"
 #include "IedDataStorage.h"
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15Status.h"
 
-#include <QtCore/QSet>
 #include <QtCore/QString>
 
 #include <memory>
@@ -63,7 +63,7 @@ public:
     Status finish();
 
     int state() const { return m_state; }
-    quint64 recordCount() const { return m_keyCount; }
+    quint64 recordCount() const { return m_keys.keyCount(); }
 
     // The instant a biased tick stands for against the import base (0 when before 1970).
     static Vtl15CmtDateTime tickInstant(Vtl15CmtDateTime importBase, quint32 tick);
@@ -102,8 +102,7 @@ private:
     quint64 m_dataPosition = 0;
     quint64 m_descriptorDataPosition = 0;
     quint64 m_descriptorCount = 0;
-    quint64 m_keyCount = 0;
-    QSet<quint32> m_keyHighWords;
+    CebBirchKeySet m_keys;
     quint64 m_lastKey = 0;
     std::unique_ptr<CebBirchWriter> m_indexWriter;
 };

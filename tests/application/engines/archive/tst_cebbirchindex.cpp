@@ -1,4 +1,5 @@
 #include "BirchKeys.h"
+#include "CebBirchKey.h"
 #include "CebBirchLayout.h"
 #include "CebBirchReader.h"
 #include "CebBirchWriter.h"
@@ -400,8 +401,8 @@ void TstCebBirchIndex::millionKeys()
 
 void TstCebBirchIndex::keyText()
 {
-    QCOMPARE(birchKeyText(kBirchInvalidKey), QString("@invalid"));
-    QCOMPARE(birchKeyText(5), QString("@") + QString(61, '0') + "101");
+    QCOMPARE(CebBirchKey().text(), QString("@invalid"));
+    QCOMPARE(CebBirchKey(5).text(), QString("@") + QString(61, '0') + "101");
 }
 
 VTL_TEST_MAIN_CORE(TstCebBirchIndex)

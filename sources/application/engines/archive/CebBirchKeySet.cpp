@@ -1,0 +1,29 @@
+#include "CebBirchKeySet.h"
+
+#include "CebBirchWriter.h"
+
+namespace Vtl15 {
+
+Status CebBirchKeySet::add(CebBirchKey key)
+{
+    if (!key.isValid())
+        return Status_ArgumentInvalid;
+    ++m_keyCount;
+    m_upperHalves.insert(key.upperHalf());
+    return Status_Ok;
+}
+
+CebBirchKeySet CebBirchKeySet::merge(const CebBirchKeySet& a, const CebBirchKeySet& b)
+{
+    CebBirchKeySet merged = a;
+    merged.m_keyCount += b.m_keyCount;
+    merged.m_upperHalves.unite(b.m_upperHalves);
+    return merged;
+}
+
+quint64 CebBirchKeySet::requiredBytes() const
+{
+    return CebBirchWriter::entrySize(m_keyCount, groupCount());
+}
+
+} // namespace Vtl15

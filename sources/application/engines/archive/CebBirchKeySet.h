@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CebBirchKey.h"
+#include "Vtl15Status.h"
+
+#include <QtCore/QSet>
+
+namespace Vtl15 {
+
+// What a writer learns about the keys of an index before it reserves the index entry: how many
+// keys there are and how many distinct upper halves (groups) they have.
+class CebBirchKeySet final
+{
+public:
+    CebBirchKeySet() = default;
+
+    // Status_ArgumentInvalid for the invalid key, which changes nothing.
+    Status add(CebBirchKey key);
+    Status add(quint64 key) { return add(CebBirchKey(key)); }
+
+    // The keys of both sets counted together, their upper halves united.
+    static CebBirchKeySet merge(const CebBirchKeySet& a, const CebBirchKeySet& b);
+
+    quint64 keyCount() const { return m_keyCount; }
+    const QSet<quint32>& upperHalves() const { return m_upperHalves; }
+    quint64 groupCount() const { return quint64(m_upperHalves.size()); }
+    // Bytes of the index entry: 4 x (keys + 3 x groups + 1).
+    quint64 requiredBytes() const;
+
+private:
+    quint64 m_keyCount = 0;
+    QSet<quint32> m_upperHalves;
+};
+
+} // namespace Vtl15
