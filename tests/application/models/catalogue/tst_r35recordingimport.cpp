@@ -12,6 +12,7 @@
 // headers and an OQT-R18's own record under layout 2.
 
 #include "ArchiveEntryNames.h"
+#include "HistoryDateTableReader.h"
 #include "ImportSourceModules.h"
 #include "ImportThreadRun.h"
 #include "ImportWaveformReaders.h"
@@ -31,12 +32,15 @@
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestEventsStorageReader.h"
 #include "Vtl15CestMetaConfigReader.h"
+#include "Vtl15CmaAnalysisContex.h"
+#include "Vtl15CmaHistoryDateInfo.h"
 #include "Vtl15CmgValueMacroType.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmimR18Schema.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
 #include "Vtl15CmstSingleEvent.h"
 #include "Vtl15CmtDateTimeSpan.h"
+#include "Vtl15CpaSelection.h"
 #include "VtlTest.h"
 #include "WaveformReaders.h"
 
@@ -248,6 +252,23 @@ void TstR35RecordingImport::importsTheAggregates()
     QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
     // Every stored quantity reads back, block by block, as the recording wrote it.
     RecordedAggregates::verifyReadBack(stored);
+
+    // The analysis finds the bounds of the imported rows through the history date information
+    // and the table reader the presentation layer gives it.
+    const QSharedPointer<Vtl15IeaArchiver> shared(&stored, [](Vtl15IeaArchiver*) {});
+    Vtl15CmaAnalysisContex context(shared, 0, 0, {});
+    QCOMPARE(context.selection()->availableRange(), kRange);
+    Vtl15CmaHistoryDateInfo dates(historyDateTableReader);
+    dates.bind(context, 0, 0);
+    QVERIFY(dates.hasTableReader());
+    dates.setMode(Vtl15CmaHistoryDateInfo::kTableMode);
+    // Rows are stamped with the end of their 10-minute block, on whole seconds.
+    QCOMPARE(dates.begin(),
+             kRange.begin() + Vtl15CmtDateTimeSpan::fromMilliseconds(RecordedAggregates::kBlockMs));
+    QCOMPARE(dates.end(),
+             kRange.begin()
+                 + Vtl15CmtDateTimeSpan::fromMilliseconds(RecordedAggregates::kBlocks
+                                                          * RecordedAggregates::kBlockMs));
 }
 
 void TstR35RecordingImport::importsTheRecordedData()

@@ -1,0 +1,30 @@
+#include "Vtl15CmaEventDataRaw.h"
+
+#include "Vtl15CegValueTypeNamer.h"
+
+namespace Vtl15 {
+
+Vtl15CmaEventDataRaw::Vtl15CmaEventDataRaw(const QSharedPointer<Vtl15CpaSelection>& selection,
+                                           const QSharedPointer<Vtl15IestEventsReader>& events,
+                                           const QSharedPointer<Vtl15CmstEventsMarkers>& markers,
+                                           const WaveformReader& w1, const WaveformReader& w2,
+                                           const WaveformReader& w3, const WaveformReader& w4,
+                                           bool showMarkColumn, bool showFlags,
+                                           bool showPolyphaseColumn, QObject* parent)
+    : Vtl15CmaEventData(selection, events, markers, w1, w2, w3, w4, showMarkColumn, showFlags,
+                        showPolyphaseColumn, parent)
+{
+    setOutputStyle(kOutputStyleRaw);
+}
+
+int Vtl15CmaEventDataRaw::columnId(int column) const
+{
+    return textFormColumnId(column);
+}
+
+QString Vtl15CmaEventDataRaw::cellText(int row, int column) const
+{
+    return cellFor(row, column, Vtl15CegValueTypeNamer::kStylePlain);
+}
+
+} // namespace Vtl15
