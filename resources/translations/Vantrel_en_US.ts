@@ -2515,6 +2515,126 @@ settings than the last saved</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CmlHarmonics</name>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>var</source>
+        <translation>var</translation>
+    </message>
+    <message>
+        <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>DC</source>
+        <translation>DC</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmlHarmonicsThd</name>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>THD</source>
+        <translation>THD</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmlInterharmonics</name>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>DC</source>
+        <translation>DC</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmlInterharmonicsTid</name>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>TID</source>
+        <translation>TID</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CmlMeasurementTable</name>
     <message>
         <source>U</source>
@@ -2763,6 +2883,48 @@ settings than the last saved</translation>
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmlPhasorAsymmetryTable</name>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Unbalance</source>
+        <translation>Unbalance</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmlPhasorTable</name>
+    <message>
+        <source>U&lt;sub&gt;H1&lt;/sub&gt;</source>
+        <translation>U&lt;sub&gt;H1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;U_H1&lt;/sub&gt;</source>
+        <translation>φ&lt;sub&gt;U_H1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>I&lt;sub&gt;H1&lt;/sub&gt;</source>
+        <translation>I&lt;sub&gt;H1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;I_H1&lt;/sub&gt;</source>
+        <translation>φ&lt;sub&gt;I_H1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;U,I_H1&lt;/sub&gt;</source>
+        <translation>φ&lt;sub&gt;U,I_H1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
     </message>
 </context>
 <context>

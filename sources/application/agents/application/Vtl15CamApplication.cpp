@@ -8,6 +8,7 @@
 #include "DeferredStartActions.h"
 #include "FirmwareUpdaterInstallation.h"
 #include "ImportWaveformReaders.h"
+#include "LiveTableAnswers.h"
 #include "LogToFile.h"
 #include "ModelModules.h"
 #include "NormTracker.h"
@@ -262,6 +263,8 @@ int Vtl15CamApplication::initialise()
     Vtl15IdgMessages::setInstalled(Vtl15CagDialogFactory::instance());
     // The option pages find their working copies, and the configuration window its files, here.
     ConfigurationWindowLinks::install();
+    // The live harmonics tables read the precision mode and the N-current calculation here.
+    LiveTableAnswers::install();
     // The recording-settings choice, screen and synchronizer reach the program through these.
     RecordingSettingsActions::installForApplication();
     Vtl15CagOtherDialogFactory::instance();

@@ -1,0 +1,83 @@
+#include "Vtl15CmstPeriodValuePlotModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vtl15 {
+
+namespace {
+
+// Positions per decade of duration on the logarithmic axis.
+constexpr double kPositionsPerDecade = 4194304.0;
+
+} // namespace
+
+qint64 Vtl15CmstPeriodValuePlotModel::scaledDuration(qint64 duration)
+{
+    if (duration <= 0)
+        return 0;
+    return qint64(std::floor(std::log10(double(duration)) * kPositionsPerDecade + 0.5));
+}
+
+Vtl15CmstPeriodValuePlotModel::Vtl15CmstPeriodValuePlotModel(
+    const Vtl15CmgValueTypeWithUnit& valueType, const QVector<Point>& points, QObject* parent)
+    : Vtl15ImstPointDataPlotModel(parent)
+    , m_valueType(valueType)
+    , m_points(points)
+{
+    for (Point& point : m_points)
+        point.dot.x = scaledDuration(point.dot.x);
+    std::stable_sort(m_points.begin(), m_points.end(),
+                     [](const Point& a, const Point& b) { return a.dot.x < b.dot.x; });
+    if (m_points.isEmpty())
+        return;
+    const Vtl15SmgrDot& first = m_points.first().dot;
+    m_horizontalRange = qMakePair(first.x, first.x);
+    m_verticalRange = qMakePair(first.y, first.y);
+    // Comparisons with NaN fail, so a NaN value of the first point stays as both bounds.
+    for (const Point& point : m_points) {
+        m_horizontalRange.first = std::min(m_horizontalRange.first, point.dot.x);
+        m_horizontalRange.second = std::max(m_horizontalRange.second, point.dot.x);
+        if (point.dot.y < m_verticalRange.first)
+            m_verticalRange.first = point.dot.y;
+        if (point.dot.y > m_verticalRange.second)
+            m_verticalRange.second = point.dot.y;
+    }
+}
+
+Vtl15CmgValueTypeWithUnit Vtl15CmstPeriodValuePlotModel::valueType() const
+{
+    return m_valueType;
+}
+
+QPair<qint64, qint64> Vtl15CmstPeriodValuePlotModel::horizontalRange() const
+{
+    return m_horizontalRange;
+}
+
+QVector<Vtl15SmgrDot> Vtl15CmstPeriodValuePlotModel::data(qint64 from, qint64 to, unsigned)
+{
+    QVector<Vtl15SmgrDot> dots;
+    for (const Point& point : m_points) {
+        if (from <= point.dot.x && point.dot.x <= to)
+            dots.append(point.dot);
+    }
+    return dots;
+}
+
+QPair<double, double> Vtl15CmstPeriodValuePlotModel::verticalRange() const
+{
+    return m_verticalRange;
+}
+
+QVector<qint64> Vtl15CmstPeriodValuePlotModel::tagsInRange(qint64 from, qint64 to) const
+{
+    QVector<qint64> tags;
+    for (const Point& point : m_points) {
+        if (from <= point.dot.x && point.dot.x <= to)
+            tags.append(qint64(point.tag.nanoseconds()));
+    }
+    return tags;
+}
+
+} // namespace Vtl15
