@@ -4,15 +4,11 @@
 #include "Vtl15CmaAggregatedDataSummarizeCalculated.h"
 #include "Vtl15IestTableReader.h"
 
-#include <QtCore/QCoreApplication>
-
 #include <limits>
 
 namespace Vtl15 {
 
 namespace {
-
-constexpr char kContext[] = "Vtl15::Vtl15CmaAggregatedDataSummarize";
 
 std::shared_ptr<Vtl15IestTableReader>
 readerOf(const std::shared_ptr<Vtl15CmaAggregatedDataSummarizeCalculated>& calculated)
@@ -65,14 +61,14 @@ Vtl15CmtDateTime Vtl15CmaAggregatedDataSummarize::rowDateTime(int row) const
 QString Vtl15CmaAggregatedDataSummarize::headerFor(int column, int nameStyle, int unitMode) const
 {
     if (column == 0)
-        return QCoreApplication::translate(kContext, "Date");
+        return tr("Date");
     const int readerIndex = readerColumnOf(column);
     if (!reader() || column < 0 || readerIndex >= reader()->columnCount())
         return QString();
     QString title = columnTitle(reader()->columnValueType(readerIndex), nameStyle, unitMode);
     const QString word = statisticOf(column) == Vtl15CmaAggregatedDataSummarizeCalculated::kMaximum
-        ? QCoreApplication::translate(kContext, "short_maximum")
-        : QCoreApplication::translate(kContext, "short_minimum");
+        ? tr("short_maximum")
+        : tr("short_minimum");
     const int bracket = title.indexOf(QLatin1Char('['));
     if (bracket >= 0)
         title.insert(bracket, QStringLiteral("(%1) ").arg(word));
