@@ -2449,6 +2449,51 @@ settings than the last saved</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CmaAggregatedData</name>
+    <message>
+        <source>Flag &amp; time</source>
+        <translation>Flag &amp; time</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Oscillogram</source>
+        <translation>Oscillogram</translation>
+    </message>
+    <message>
+        <source> S</source>
+        <translation> S</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmaAggregatedDataSummarize</name>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>short_maximum</source>
+        <translation>short_maximum</translation>
+    </message>
+    <message>
+        <source>short_minimum</source>
+        <translation>short_minimum</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmaAggregatedDataTxt</name>
+    <message>
+        <source>Flags</source>
+        <translation>Flags</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CmaEventData</name>
     <message>
         <source>Mark</source>
@@ -2925,6 +2970,32 @@ settings than the last saved</translation>
     <message>
         <source>Unit</source>
         <translation>Unit</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmstDataRetrievalQTableModel</name>
+    <message>
+        <source>Recording</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmstDataRetrievalScreenQTableModel</name>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Screen name</source>
+        <translation>Screen name</translation>
     </message>
 </context>
 <context>

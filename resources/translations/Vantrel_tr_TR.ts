@@ -2448,6 +2448,51 @@ settings than the last saved</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CmaAggregatedData</name>
+    <message>
+        <source>Flag &amp; time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oscillogram</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> S</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmaAggregatedDataSummarize</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_maximum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>short_minimum</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmaAggregatedDataTxt</name>
+    <message>
+        <source>Flags</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CmaEventData</name>
     <message>
         <source>Mark</source>
@@ -2923,6 +2968,32 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Unit</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmstDataRetrievalQTableModel</name>
+    <message>
+        <source>Recording</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Range</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmstDataRetrievalScreenQTableModel</name>
+    <message>
+        <source>Select</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screen name</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Vtl15CmaAggregatedDataSummarize.h"
+
+namespace Vtl15 {
+
+// The HTML form of a daily summary (HTML and PDF reports): HTML titles with the display prefixes.
+class Vtl15CmaAggregatedDataSummarizeHtml final : public Vtl15CmaAggregatedDataSummarize
+{
+    Q_OBJECT
+
+public:
+    using Vtl15CmaAggregatedDataSummarize::Vtl15CmaAggregatedDataSummarize;
+
+    QString headerText(int column) const override;
+    QString cellText(int row, int column) const override;
+};
+
+} // namespace Vtl15
