@@ -192,6 +192,10 @@
         <source>dV/dt (%1/%2 for %3)</source>
         <translation>dV/dt (%1/%2 for %3)</translation>
     </message>
+    <message>
+        <source>Estimated recording time:</source>
+        <translation>Estimated recording time:</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::CalibrationListPage</name>
@@ -1106,6 +1110,13 @@
     <message>
         <source>4</source>
         <translation>4</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdaAbout</name>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
     </message>
 </context>
 <context>
@@ -3282,6 +3293,37 @@ settings than the last saved</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgStatusBar</name>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Analyzer:</source>
+        <translation>Analyzer:</translation>
+    </message>
+    <message>
+        <source>S/N:</source>
+        <translation>S/N:</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>local</translation>
+    </message>
+    <message>
+        <source>Time data: </source>
+        <translation>Time data: </translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgTwix</name>
     <message>
         <source>Receive settings</source>
@@ -3816,6 +3858,34 @@ Settings</translation>
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Screenshot</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Vantrel-manual-GB.pdf</source>
+        <translation>Vantrel-manual-GB.pdf</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>
@@ -4289,6 +4359,21 @@ In simulator mode measurment points will be downloaded all together.</translatio
     <message>
         <source>GSM</source>
         <translation>GSM</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CdaAbout</name>
+    <message>
+        <source>Copyright © Vantrel</source>
+        <translation>Copyright © Vantrel</translation>
+    </message>
+    <message>
+        <source>WEBSITE</source>
+        <translation>WEBSITE</translation>
+    </message>
+    <message>
+        <source>EMAIL</source>
+        <translation>EMAIL</translation>
     </message>
 </context>
 <context>

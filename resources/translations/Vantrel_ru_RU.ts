@@ -192,6 +192,10 @@
         <source>dV/dt (%1/%2 for %3)</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Estimated recording time:</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::CalibrationListPage</name>
@@ -1105,6 +1109,13 @@
     </message>
     <message>
         <source>4</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdaAbout</name>
+    <message>
+        <source>Version</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3281,6 +3292,37 @@ settings than the last saved</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgStatusBar</name>
+    <message>
+        <source>Status:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S/N:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time data: </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgTwix</name>
     <message>
         <source>Receive settings</source>
@@ -3808,6 +3850,34 @@ Settings</source>
         <source>Close</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Vantrel-manual-GB.pdf</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>
@@ -4277,6 +4347,21 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>GSM</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CdaAbout</name>
+    <message>
+        <source>Copyright © Vantrel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>WEBSITE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>EMAIL</source>
         <translation type="unfinished" />
     </message>
 </context>

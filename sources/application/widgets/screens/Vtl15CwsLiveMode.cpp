@@ -16,11 +16,16 @@
 #include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
+#include "Vtl15IwsScreens.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 #include <QtCore/QTimer>
 #include <QtCore/QTimerEvent>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -410,6 +415,67 @@ void Vtl15CwsLiveMode::updateWindowTitle()
         : QStringLiteral(" %1 - ").arg(liveMode().statusData().currentPoint().index() + 1);
     setWindowTitle(tr("Live mode") + QStringLiteral(": ") + tr("Configuration No.") + separator
                    + currentPoint().additional().pointName());
+}
+
+bool Vtl15CwsLiveMode::isPlotTabCurrent() const
+{
+    const int tab = m_tabs ? m_tabs->currentIndex() : -1;
+    return tab == Tab_Waveforms || tab == Tab_Timeplots;
+}
+
+int Vtl15CwsLiveMode::screenshotDialogType() const
+{
+    return isPlotTabCurrent() ? kPlotImageDialog : kScreenshotDialog;
+}
+
+void Vtl15CwsLiveMode::saveScreenshot()
+{
+    Vtl15IwsScreens* screens = Vtl15IwsScreens::installed();
+    const QString path = screens ? screens->chooseFile(screenshotDialogType()) : QString();
+    if (path.isEmpty())
+        return;
+    saveScreenshotTo(path);
+}
+
+void Vtl15CwsLiveMode::setPrintLook(bool on)
+{
+    QList<QWidget*> widgets = findChildren<QWidget*>();
+    widgets.prepend(this);
+    for (QWidget* widget : widgets) {
+        Vtl15CesStyler::instance()->setPrintProperty(widget, on);
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+    }
+}
+
+bool Vtl15CwsLiveMode::saveScreenshotTo(const QString& path)
+{
+    const bool plot = isPlotTabCurrent();
+    if (plot)
+        setPrintLook(true);
+    QPixmap picture(size());
+    render(&picture, QPoint(), QRegion(), DrawWindowBackground | DrawChildren);
+    if (plot)
+        setPrintLook(false);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning().noquote() << "unable to write screenshot:" << path << file.errorString();
+        return false;
+    }
+    // An unknown suffix leaves nothing written; the picture then goes out as PNG.
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    bool saved = !format.isEmpty() && picture.save(&file, format.constData());
+    if (!saved) {
+        file.seek(0);
+        file.resize(0);
+        saved = picture.save(&file, "png");
+    }
+    if (!saved || !file.commit()) {
+        qWarning().noquote() << "unable to write screenshot:" << path;
+        return false;
+    }
+    return true;
 }
 
 } // namespace Vtl15

@@ -49,6 +49,19 @@ public:
     QTabWidget* tabWidget() const { return m_tabs; }
     Vtl15CwwMeasurements* measurementsTab() const { return m_measurements; }
 
+    // Saves a picture of the whole screen as it shows its current tab, at the path the
+    // controller's file dialog gives (plot-image type for the two plot tabs, screenshot type
+    // otherwise); nothing when it is cancelled.
+    void saveScreenshot();
+    // The file dialog type saveScreenshot asks for.
+    int screenshotDialogType() const;
+    // Renders the screen at its own size (for the plot tabs with the "print" look) and saves it
+    // in the format the suffix names, else as PNG. False when the file cannot be written.
+    bool saveScreenshotTo(const QString& path);
+
+    static constexpr int kScreenshotDialog = 7;
+    static constexpr int kPlotImageDialog = 8;
+
     void retranslate() override;
 
 signals:
@@ -71,6 +84,9 @@ private:
     void resetView();
     void updateWindowTitle();
     bool isLiveModeUsable() const;
+    bool isPlotTabCurrent() const;
+    // The "print" property on the screen and its child widgets, style polished again.
+    void setPrintLook(bool on);
     // The present unit's live controller, given the program's live adapters; null without one.
     static Vtl15IclUsage* liveController();
 

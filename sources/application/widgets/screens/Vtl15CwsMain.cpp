@@ -2,6 +2,7 @@
 
 #include "ConfigurationActionChoiceDialog.h"
 #include "ConfigurationActions.h"
+#include "ModuleLists.h"
 #include "ReadRemoteSettingsTelegram.h"
 #include "ScreensLogging.h"
 #include "VersionTexts.h"
@@ -13,33 +14,41 @@
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CdaAbout.h"
 #include "Vtl15CdcConnection.h"
 #include "Vtl15CmoiPointSize.h"
 #include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotDiskSize.h"
 #include "Vtl15CmotUnitDisconnect.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15CpcAnalyzer.h"
 #include "Vtl15CpcDisplay.h"
 #include "Vtl15CpcLanguage.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMemory.h"
 #include "Vtl15CwgProgress.h"
+#include "Vtl15CwgStatusBar.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsLiveMode.h"
+#include "Vtl15CwsRecordingSettings.h"
 #include "Vtl15IclUsage.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15IwsScreens.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QSettings>
+#include <QtCore/QUrl>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QDesktopServices>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QStatusBar>
 #include <QtWidgets/QToolBar>
@@ -79,6 +88,9 @@ enum : int {
     Screen_Status = 9
 };
 
+// The time-zone mode of no analysis: the status line shows no time basis.
+constexpr int kUnknownTimeZone = 2;
+
 // The file dialogs of the load command: analyzer settings files, analysis and archive files.
 constexpr int kOpenSettingsDialog = 0;
 constexpr int kOpenAnalysisDialog = 3;
@@ -90,6 +102,7 @@ enum Place : unsigned {
     Place_Options = 1u << 2,
     Place_ToolBar = 1u << 3,
     Place_SeparatorAfter = 1u << 4,
+    Place_Help = 1u << 5,
 };
 
 struct ActionRow
@@ -101,13 +114,19 @@ struct ActionRow
     void (Vtl15CwsMain::*slot)();
 };
 
-// The commands in menu order. Save, Save as and New act on the recording-settings and analysis
-// screens, Screenshot on the live-mode screen's picture and Data removal runs the erase-data
-// dialog: this build has none of those yet, so those actions are left out rather than shown
-// doing nothing.
+// The commands in menu order. Data removal runs the erase-data dialog, which this build does
+// not have: that action is left out rather than shown doing nothing.
 const ActionRow kActions[] = {
+    {"actionNew", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "New"), "Ctrl+N",
+     Place_File | Place_ToolBar, &Vtl15CwsMain::slotDocumentNew},
     {"actionOpen", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Open"), "Ctrl+O",
      Place_File | Place_ToolBar, &Vtl15CwsMain::slotDocumentLoad},
+    {"actionSave", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Save"), "Ctrl+S",
+     Place_File | Place_ToolBar, &Vtl15CwsMain::slotDocumentSave},
+    {"actionSaveAs", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Save as"), "Ctrl+Shift+S",
+     Place_File, &Vtl15CwsMain::slotDocumentSaveAs},
+    {"actionScreenshot", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Screenshot"), "Ctrl+Print",
+     Place_File, &Vtl15CwsMain::slotScreenshot},
     {"actionErase", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Erase"), "Ctrl+N",
      Place_File | Place_SeparatorAfter, &Vtl15CwsMain::slotClearLiveMode},
     {"actionSettings", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Recording settings"), "F5",
@@ -128,6 +147,10 @@ const ActionRow kActions[] = {
      Place_Options | Place_ToolBar, &Vtl15CwsMain::slotActionConfiguration},
     {"actionDisconnect", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Disconnect"), "F12",
      Place_Instrument | Place_ToolBar, &Vtl15CwsMain::slotDisconnect},
+    {"actionHelp_Index", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Help"), "F1", Place_Help,
+     &Vtl15CwsMain::slotActionHelp},
+    {"actionAbout", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "About"), "F11", Place_Help,
+     &Vtl15CwsMain::slotActionAbout},
 };
 
 // The analyzer commands that the connection state enables: with an analyzer whose medium allows
@@ -135,8 +158,10 @@ const ActionRow kActions[] = {
 const char* const kOnlineActions[] = {"actionLiveMode", "actionStartStop", "actionAnalyzerSettings",
                                       "actionToolbarSettings", "actionSettings"};
 
-// The document actions of this build and their state per document action mode (0 to 4):
-// enabled, shown.
+// The document actions and their state per document action mode (0 none, 1 live mode, 2
+// recording settings, 3 analysis, 4 other): enabled, shown. Save and Save as of the analysis
+// screen follow its page (see updateDocumentActions). New and Erase share Ctrl+N: no mode
+// enables both.
 struct DocumentActionRow
 {
     const char* objectName;
@@ -145,9 +170,18 @@ struct DocumentActionRow
 };
 
 const DocumentActionRow kDocumentActions[] = {
+    {"actionNew", {false, false, true, false, false}, {true, true, true, true, true}},
     {"actionErase", {false, true, false, false, false}, {false, true, false, false, false}},
     {"actionOpen", {true, false, true, true, false}, {true, true, true, true, true}},
+    {"actionSave", {false, false, true, false, false}, {true, true, true, true, true}},
+    {"actionSaveAs", {false, false, true, false, false}, {true, true, true, true, true}},
+    {"actionScreenshot", {false, true, false, false, false}, {false, true, false, false, false}},
+    {"actionClose", {false, true, true, true, true}, {true, true, true, true, true}},
 };
+
+// The analysis screen's save actions, enabled while it shows an analysis page.
+const char* const kAnalysisSaveActions[] = {"actionSave", "actionSaveAs"};
+constexpr int kAnalysisMode = 3;
 
 // The single-instance screens that talk to the connected analyzer on-line, closed when the
 // medium allows no on-line work.
@@ -236,9 +270,11 @@ void Vtl15CwsMain::setUp()
     m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(m_mdiArea);
     setContextMenuPolicy(Qt::NoContextMenu);
-    m_progress = new Vtl15CwgProgress(this);
-    m_progress->setObjectName(QStringLiteral("progress"));
-    statusBar()->addPermanentWidget(m_progress);
+    m_statusLine = new Vtl15CwgStatusBar(this);
+    m_progress = m_statusLine->progress();
+    connect(this, &Vtl15CwsMain::activAnalysis, m_statusLine,
+            &Vtl15CwgStatusBar::slotUpdateUTCInfo);
+    statusBar()->addWidget(m_statusLine, 1);
 
     const Vtl15Cpc* configuration = Vtl15CagPresenterConfiguration::instance()->configuration();
     m_toolBar = addToolBar(QString());
@@ -261,6 +297,7 @@ void Vtl15CwsMain::setUp()
     }
 
     m_windowMenu = menuBar()->addMenu(QString());
+    menuBar()->addMenu(m_helpMenu);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &Vtl15CwsMain::slotUpdateWindowMenu);
 
     QLocale::Country country = configuration->language().country();
@@ -285,6 +322,9 @@ void Vtl15CwsMain::createActions()
     m_instrumentMenu->setObjectName(QStringLiteral("menuInstrument"));
     m_optionsMenu = menuBar()->addMenu(QString());
     m_optionsMenu->setObjectName(QStringLiteral("menuOptions"));
+    // Added to the menu bar after the Window menu.
+    m_helpMenu = new QMenu(this);
+    m_helpMenu->setObjectName(QStringLiteral("menuHelp"));
 
     m_connectAction = new QAction(this);
     m_connectAction->setObjectName(QStringLiteral("actionConnect"));
@@ -301,7 +341,8 @@ void Vtl15CwsMain::createActions()
         m_commandActions << action;
         for (QMenu* menu : {row.places & Place_File ? m_fileMenu : nullptr,
                             row.places & Place_Instrument ? m_instrumentMenu : nullptr,
-                            row.places & Place_Options ? m_optionsMenu : nullptr}) {
+                            row.places & Place_Options ? m_optionsMenu : nullptr,
+                            row.places & Place_Help ? m_helpMenu : nullptr}) {
             if (!menu)
                 continue;
             menu->addAction(action);
@@ -370,6 +411,7 @@ void Vtl15CwsMain::retranslate()
     action(QStringLiteral("actionClose"))->setText(tr("Close"));
     m_languageMenu->setTitle(tr("&Language"));
     m_windowMenu->setTitle(tr("&Window"));
+    m_helpMenu->setTitle(tr("Help"));
 }
 
 void Vtl15CwsMain::changeEvent(QEvent* event)
@@ -428,6 +470,17 @@ void Vtl15CwsMain::slotUpdateWindowMenu()
                 });
     }
     updateDocumentActions(documentActionMode());
+    emitAnalysisActivity();
+}
+
+void Vtl15CwsMain::emitAnalysisActivity()
+{
+    QMdiSubWindow* active = m_mdiArea ? m_mdiArea->activeSubWindow() : nullptr;
+    auto* analysis = active ? qobject_cast<Vtl15CwsAnalysis*>(active->widget()) : nullptr;
+    if (analysis)
+        emit activAnalysis(true, analysis->timeShift(), analysis->timeZone());
+    else
+        emit activAnalysis(false, 0, kUnknownTimeZone);
 }
 
 void Vtl15CwsMain::slotEnableAnalyzerActions(bool enable)
@@ -501,8 +554,102 @@ void Vtl15CwsMain::updateDocumentActions(int mode)
             entry->setVisible(row.shown[mode]);
         }
     }
-    if (QAction* close = action(QStringLiteral("actionClose")))
-        close->setEnabled(mode != 0);
+    if (mode != kAnalysisMode)
+        return;
+    Vtl15CwsAnalysis* analysis = openAnalysisScreen();
+    const bool analysisPage = analysis && analysis->isAnalysisPage();
+    for (const char* name : kAnalysisSaveActions) {
+        if (QAction* entry = action(QString::fromLatin1(name)))
+            entry->setEnabled(analysisPage);
+    }
+}
+
+void Vtl15CwsMain::slotDocumentNew()
+{
+    const int type = screens() ? screens()->activeScreenType() : Screen_None;
+    Vtl15CwsRecordingSettings* settings = type == Screen_RecordingSettings
+        ? qobject_cast<Vtl15CwsRecordingSettings*>(screens()->openScreen(type))
+        : nullptr;
+    if (!settings) {
+        qWarning() << "invalid screen for new: " << type;
+        return;
+    }
+    const Vtl15Cpc* configuration = Vtl15CagPresenterConfiguration::instance()->configuration();
+    const QString model = configuration ? configuration->analyzer().type() : QString();
+    settings->newSettings(defaultModule(*Vtl15CagModuleFactory::instance(), model));
+}
+
+void Vtl15CwsMain::slotDocumentSave()
+{
+    saveDocument(false);
+}
+
+void Vtl15CwsMain::slotDocumentSaveAs()
+{
+    saveDocument(true);
+}
+
+void Vtl15CwsMain::saveDocument(bool saveAs)
+{
+    const int type = screens() ? screens()->activeScreenType() : Screen_None;
+    QWidget* screen = type != Screen_None ? screens()->openScreen(type) : nullptr;
+    if (auto* settings = qobject_cast<Vtl15CwsRecordingSettings*>(screen)) {
+        settings->saveSettings(saveAs);
+        return;
+    }
+    if (auto* analysis = qobject_cast<Vtl15CwsAnalysis*>(screen)) {
+        analysis->save(saveAs);
+        return;
+    }
+    qWarning() << "not implemented yet";
+}
+
+void Vtl15CwsMain::slotScreenshot()
+{
+    if (Vtl15CwsLiveMode* screen = openLiveModeScreen())
+        screen->saveScreenshot();
+    else
+        qWarning() << "no live mode screen for a screenshot";
+}
+
+QUrl Vtl15CwsMain::manualUrl()
+{
+    // From the local path, so that the URL holds on every platform (an absolute Unix path
+    // behind "file:///" would name a different file).
+    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/help/")
+                               + tr("Vantrel-manual-GB.pdf"));
+}
+
+void Vtl15CwsMain::setUrlOpener(const UrlOpener& opener)
+{
+    urlOpener() = opener;
+}
+
+Vtl15CwsMain::UrlOpener& Vtl15CwsMain::urlOpener()
+{
+    static UrlOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return opener;
+}
+
+void Vtl15CwsMain::slotActionHelp()
+{
+    const QUrl url = manualUrl();
+    if (!urlOpener() || !urlOpener()(url))
+        qWarning().noquote() << "unable to open the manual:" << url.toString();
+}
+
+void Vtl15CwsMain::setAboutRunner(const AboutRunner& runner)
+{
+    m_aboutRunner = runner;
+}
+
+void Vtl15CwsMain::slotActionAbout()
+{
+    Vtl15CdaAbout about(this);
+    if (m_aboutRunner)
+        m_aboutRunner(about);
+    else
+        about.exec();
 }
 
 void Vtl15CwsMain::slotDocumentLoad()
@@ -517,6 +664,8 @@ void Vtl15CwsMain::slotDocumentLoad()
     }
     if (Vtl15IwsScreens* installed = screens())
         installed->openFile(installed->chooseFile(dialog));
+    // A loaded analysis may have changed the time basis the status line shows.
+    emitAnalysisActivity();
 }
 
 void Vtl15CwsMain::slotActionAnalyzersDataBase()

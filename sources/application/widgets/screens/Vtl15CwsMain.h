@@ -8,9 +8,11 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QMainWindow>
 
+#include <functional>
 #include <list>
 
 class QAction;
+class QUrl;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -19,8 +21,10 @@ class QToolBar;
 
 namespace Vtl15 {
 
+class Vtl15CdaAbout;
 class Vtl15CdcConnection;
 class Vtl15CwgProgress;
+class Vtl15CwgStatusBar;
 
 // The main window: the MDI area in which the screens open as sub-windows, the tool bar and the
 // menus (File, Analyzer, Options, language, Window). Its commands open the screens through the
@@ -51,6 +55,8 @@ public:
     QMenu* windowMenu() const { return m_windowMenu; }
     // The progress of long operations in the status bar; null before setUp.
     Vtl15CwgProgress* progress() const { return m_progress; }
+    // The status line in the status bar; null before setUp.
+    Vtl15CwgStatusBar* statusLine() const { return m_statusLine; }
     // The actions of the "Analyzer" menu, separators included.
     QList<QAction*> analyzerActions() const;
     // The action of the object name (for example "actionLiveMode"); null when there is none.
@@ -59,9 +65,20 @@ public:
     // The document action mode of the active sub-window: 0 none, 1 live mode, 2 recording
     // settings, 3 analysis, 4 any other screen.
     int documentActionMode() const;
-    // Enables and shows the document actions of this build (Open, Erase, Close) as the mode
-    // asks; another mode value is warned about and changes nothing.
+    // Enables and shows the document actions (New, Erase, Open, Save, Save as, Screenshot,
+    // Close) as the mode asks; in mode 3 Save and Save as follow whether the analysis screen
+    // shows an analysis page. Another mode value is warned about and changes nothing.
     void updateDocumentActions(int mode);
+
+    // The manual: "help/" beside the program, the file name as the translation gives it.
+    static QUrl manualUrl();
+    // Opens a URL with the desktop's handler (QDesktopServices::openUrl unless replaced); the
+    // help command goes through it. True when it was opened.
+    using UrlOpener = std::function<bool(const QUrl&)>;
+    static void setUrlOpener(const UrlOpener& opener);
+    // Runs the about box; exec unless replaced (tests look at the box instead).
+    using AboutRunner = std::function<void(Vtl15CdaAbout&)>;
+    void setAboutRunner(const AboutRunner& runner);
     // Offers the connection wizard when no analyzer is connected, then reads the analyzer's
     // settings (and its status where the medium allows on-line work) through the admiral,
     // waiting at most kRemoteSettingsTimeoutMs. True when the settings are loaded and the
@@ -102,7 +119,13 @@ public slots:
     void slotActionLiveMode();
     void slotActionSettings();
     void slotActionStartStop();
+    void slotDocumentNew();
     void slotDocumentLoad();
+    void slotDocumentSave();
+    void slotDocumentSaveAs();
+    void slotScreenshot();
+    void slotActionHelp();
+    void slotActionAbout();
     void slotTaskCompleted(Vtl15::Vtl15CmgTask task);
     void slotTaskDiskSizeCompleted(Vtl15::Vtl15CmgTask task);
     void slotActionAnalyzerSettings();
@@ -115,6 +138,9 @@ public:
     QAction* settingsAction() const { return action(QStringLiteral("actionSettings")); }
 
 signals:
+    // Whether the active sub-window is the analysis screen, with the time shift (nanoseconds)
+    // and time-zone mode (0 UTC, 1 local, 2 unknown) of the analysis it shows.
+    void activAnalysis(bool bIsActiveAnalysisWindow, qint64 timeShift, int timeZone);
     // A sub-window was chosen in the Window menu (the controller activates it).
     void signalSubWindowChosen(QMdiSubWindow* subWindow);
 
@@ -125,6 +151,10 @@ protected:
 private:
     void retranslate();
     void createActions();
+    // The active screen's save: the recording-settings or the analysis screen's, else a warning.
+    void saveDocument(bool saveAs);
+    void emitAnalysisActivity();
+    static UrlOpener& urlOpener();
     void connectCommander();
     // Makes the list the pending tasks and queues them in order; false when the admiral refused
     // one (the pending list is then empty).
@@ -135,12 +165,15 @@ private:
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolBar = nullptr;
     Vtl15CwgProgress* m_progress = nullptr;
+    Vtl15CwgStatusBar* m_statusLine = nullptr;
     QMenu* m_fileMenu = nullptr;
     QMenu* m_languageMenu = nullptr;
     QMenu* m_windowMenu = nullptr;
     QAction* m_quitAction = nullptr;
     QMenu* m_instrumentMenu = nullptr;
     QMenu* m_optionsMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    AboutRunner m_aboutRunner;
     QList<QAction*> m_commandActions;
     QAction* m_connectAction = nullptr;
     QPointer<Vtl15CdcConnection> m_connectionDialog;

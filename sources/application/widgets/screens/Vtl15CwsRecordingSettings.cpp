@@ -16,6 +16,7 @@
 #include "Vtl15CpgApplicationState.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CwgStatusBar.h"
 #include "Vtl15CwgTwix.h"
 #include "Vtl15CwiAnalyzerSettings.h"
 #include "Vtl15CwiCurrentSettings.h"
@@ -172,9 +173,22 @@ Vtl15CwsRecordingSettings::Vtl15CwsRecordingSettings(QWidget* parent)
     Vtl15CesStyler::instance()->applyStyleSheet(this);
     m_twix->selectLocalGeneral();
     m_stackedWidget->setCurrentIndex(Page_Analyzer);
+
+    // The program's status line shows the estimated recording time of the edited settings
+    // while this screen exists.
+    m_statusLine = window()->findChild<Vtl15CwgStatusBar*>();
+    if (m_statusLine) {
+        m_statusLine->setEstimatedTimeSource(kLocal);
+        m_statusLine->setEstimatedTimeVisible(true);
+        m_statusLine->updateEstimatedTime();
+    }
 }
 
-Vtl15CwsRecordingSettings::~Vtl15CwsRecordingSettings() = default;
+Vtl15CwsRecordingSettings::~Vtl15CwsRecordingSettings()
+{
+    if (m_statusLine)
+        m_statusLine->setEstimatedTimeVisible(false);
+}
 
 void Vtl15CwsRecordingSettings::buildForm()
 {
@@ -280,6 +294,8 @@ void Vtl15CwsRecordingSettings::slotUpdate()
 {
     updateTitle();
     refreshWindows();
+    if (m_statusLine)
+        m_statusLine->updateEstimatedTime();
 }
 
 void Vtl15CwsRecordingSettings::showEvent(QShowEvent* event)

@@ -3,6 +3,7 @@
 #include "Vtl15Iws.h"
 
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 
 #include <functional>
 
@@ -19,6 +20,7 @@ class RemoteSettingsSynchronizer;
 namespace Vtl15 {
 
 class Vtl15CdqSettings;
+class Vtl15CwgStatusBar;
 class Vtl15CwgTwix;
 class Vtl15IcgMainModule;
 class Vtl15IwiRecordingSettingsWindow;
@@ -126,6 +128,8 @@ private:
     Vtl15IwiRecordingSettingsWindow* m_windowHarmonics = nullptr;
     Vtl15IwiRecordingSettingsWindow* m_windowInterharmonics = nullptr;
     Vtl15IwiRecordingSettingsWindow* m_windowAnalyzer = nullptr;
+    // The main window's status line, when the screen was built inside it.
+    QPointer<Vtl15CwgStatusBar> m_statusLine;
 };
 
 } // namespace Vtl15

@@ -24,6 +24,7 @@
 #include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotUnitConnect.h"
 #include "Vtl15CmotUnitDisconnect.h"
+#include "Vtl15CwgStatusBar.h"
 #include "Vtl15CwpTableMeasurements.h"
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
@@ -116,6 +117,9 @@ private slots:
         Vtl15CagUnitsTransfer::instance()->attach();
         ui().mainWindow()->setUp();
         ui().mainWindow()->show();
+        // The window's status line asks the analyzer for its status every 3 s while shown; the
+        // counts of what the simulators received here are the live-mode screen's alone.
+        ui().mainWindow()->statusLine()->hide();
     }
 
     void cleanupTestCase()

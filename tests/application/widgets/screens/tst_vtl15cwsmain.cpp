@@ -2,31 +2,44 @@
 // ctest-links: vtl_models_catalogue vtl_agents_application
 // The main window's commands: which screen each one asks the controller for, the live-mode
 // screen opened for real, the analyzer commands enabled by the connection state, the document
-// actions of the active sub-window, the disk size stored from a connection and the message of a
-// lost connection.
+// actions of the active sub-window as a table and what New, Save, Save as, Screenshot, Help and
+// About do, the disk size stored from a connection and the message of a lost connection.
+#include "EstimatedRecordingTimeWidget.h"
 #include "MainWindowScreens.h"
 #include "ModelModules.h"
 #include "RecordingSettingsActions.h"
 #include "UserFolders.h"
+#include "VersionTexts.h"
+#include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CdaAbout.h"
+#include "Vtl15CdqSettings.h"
 #include "Vtl15CmotDiskSize.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CpcDisplay.h"
+#include "Vtl15CpgApplicationState.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMemory.h"
+#include "Vtl15CwgStatusBar.h"
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15CwsRecordingSettings.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15IwsScreens.h"
 #include "VtlTest.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QImageReader>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTextBrowser>
 
 using namespace Vtl15;
 
@@ -48,12 +61,13 @@ public:
     QString chooseFile(int dialogType) override
     {
         dialogs.append(dialogType);
-        return QString();
+        return chosenPath;
     }
     void openFile(const QString&) override { }
 
     QList<int> shown;
     QList<int> dialogs;
+    QString chosenPath;
 };
 
 class ScriptedMessages final : public Vtl15IdgMessages
@@ -87,6 +101,7 @@ class TstVtl15CwsMain : public QObject
     Q_OBJECT
 
     VtlTest::TemporaryUserFolders m_folders;
+    QTemporaryDir m_files;
     NotingScreens m_screens;
     ScriptedMessages m_messages;
 
@@ -121,12 +136,15 @@ private slots:
         setPresent(Vtl15CmgAnalyzerUnit());
         Vtl15IwsScreens::setInstalled(nullptr);
         Vtl15IdgMessages::setInstalled(nullptr);
+        Vtl15CwsMain::setUrlOpener({});
+        Vtl15CwsRecordingSettings::setFileChooser({});
     }
 
     void init()
     {
         m_screens.shown.clear();
         m_screens.dialogs.clear();
+        m_screens.chosenPath.clear();
         m_messages.asked.clear();
         // Opening the analyzer database hands the program's connection wizard to the window;
         // the commands here must not run it.
@@ -279,6 +297,198 @@ private slots:
         QVERIFY(!window().analyzerActions().isEmpty());
         window().slotEnableAnalyzerActions(true);
         QVERIFY(action("actionLiveMode")->isEnabled());
+    }
+
+    // The document actions New, Erase, Open, Save, Save as, Screenshot and Close, each as
+    // enabled ("E"), shown but disabled ("s") or hidden ("-").
+    void documentActionsFollowTheMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("states");
+        QTest::newRow("none") << 0 << "s-Ess-s";
+        QTest::newRow("live mode") << 1 << "sEsssEE";
+        QTest::newRow("recording settings") << 2 << "E-EEE-E";
+        // Without an analysis page the analysis screen has nothing to save.
+        QTest::newRow("analysis, no analysis page") << 3 << "s-Ess-E";
+        QTest::newRow("other") << 4 << "s-sss-E";
+    }
+
+    void documentActionsFollowTheMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, states);
+        const char* const names[] = {"actionNew",    "actionErase",      "actionOpen", "actionSave",
+                                     "actionSaveAs", "actionScreenshot", "actionClose"};
+        window().updateDocumentActions(mode);
+        for (int i = 0; i < 7; ++i) {
+            QAction* entry = action(names[i]);
+            QVERIFY2(entry, names[i]);
+            const QChar expected = states.at(i);
+            QVERIFY2(entry->isEnabled() == (expected == QLatin1Char('E')), names[i]);
+            QVERIFY2(entry->isVisible() == (expected != QLatin1Char('-')), names[i]);
+        }
+        // New and Erase share their shortcut: never both enabled.
+        QVERIFY(!(action("actionNew")->isEnabled() && action("actionErase")->isEnabled()));
+
+        // An unknown mode changes nothing.
+        QTest::ignoreMessage(QtWarningMsg, "unsupported value  5");
+        window().updateDocumentActions(5);
+        QCOMPARE(action("actionOpen")->isEnabled(), states.at(2) == QLatin1Char('E'));
+        window().updateDocumentActions(window().documentActionMode());
+    }
+
+    void newAndSaveActOnTheRecordingSettingsScreen()
+    {
+        QVERIFY(m_files.isValid());
+        const QString path = m_files.filePath(QStringLiteral("points.settings"));
+        Vtl15CwsRecordingSettings::setFileChooser(
+            [path](int type) { return type == 1 ? path : QString(); });
+        // Unsaved points are given up without a question.
+        Vtl15CwsRecordingSettings::setQuestionRunner(
+            [](Vtl15CdqSettings&) { return Vtl15CdqSettings::kAnswerDiscard; });
+        Vtl15CagPresenterConfiguration::instance()
+            ->configuration()
+            ->display()
+            .setShowAnalyzerSettingsModesWindow(false);
+        action("actionSettings")->trigger();
+        QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_RecordingSettings));
+        QCOMPARE(window().documentActionMode(), 2);
+        QVERIFY(action("actionSaveAs")->isEnabled());
+        // The status line shows the estimated recording time while the screen exists.
+        QVERIFY(window().statusLine()->estimatedTime()->isVisible());
+
+        action("actionSaveAs")->trigger();
+        QVERIFY(QFile::exists(path));
+        Vtl15CpgApplicationState* state = Vtl15CagPresenterAppState::instance()->applicationState();
+        QCOMPARE(state->settingsFilePath(), path);
+
+        // Save writes the same file again without asking.
+        QFile::remove(path);
+        action("actionSave")->trigger();
+        QVERIFY(QFile::exists(path));
+
+        // New starts an unsaved document: no file any more.
+        action("actionNew")->trigger();
+        QVERIFY(state->settingsFilePath().isEmpty());
+
+        ui().closeRecordingSettingsScreen();
+        QTRY_VERIFY(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_RecordingSettings));
+        QVERIFY(!window().statusLine()->estimatedTime()->isVisible());
+        Vtl15CwsRecordingSettings::setFileChooser({});
+        Vtl15CwsRecordingSettings::setQuestionRunner({});
+        QVERIFY(QFile::remove(path));
+    }
+
+    void documentCommandsWithoutTheirScreenOnlyWarn()
+    {
+        window().mdiArea()->setActiveSubWindow(nullptr);
+        QTest::ignoreMessage(QtWarningMsg, "invalid screen for new:  0");
+        window().slotDocumentNew();
+        QTest::ignoreMessage(QtWarningMsg, "not implemented yet");
+        window().slotDocumentSave();
+        QTest::ignoreMessage(QtWarningMsg, "not implemented yet");
+        window().slotDocumentSaveAs();
+        QVERIFY(m_screens.dialogs.isEmpty());
+    }
+
+    void screenshotSavesTheLiveModeScreen_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png") << "live.png" << QByteArray("png");
+        QTest::newRow("jpeg") << "live.jpg" << QByteArray("jpeg");
+        QTest::newRow("bmp") << "live.bmp" << QByteArray("bmp");
+        // A suffix without an image format: the picture is still kept, as PNG.
+        QTest::newRow("unknown suffix") << "live.picture" << QByteArray("png");
+        QTest::newRow("cancelled") << "" << QByteArray();
+    }
+
+    void screenshotSavesTheLiveModeScreen()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, format);
+        QVERIFY(m_files.isValid());
+        setPresent(unitOf(QStringLiteral("OQT-R69"), Vtl15Imd::Medium_GSM));
+        action("actionLiveMode")->trigger();
+        Vtl15CwsLiveMode* screen = ui().liveModeScreen();
+        QVERIFY(screen);
+        QCOMPARE(window().documentActionMode(), 1);
+        QVERIFY(action("actionScreenshot")->isEnabled());
+        m_screens.chosenPath = fileName.isEmpty() ? QString() : m_files.filePath(fileName);
+
+        action("actionScreenshot")->trigger();
+        // The measurements tab is no plot tab: the screenshot dialog.
+        QCOMPARE(screen->tabWidget()->currentIndex(), int(Vtl15CwsLiveMode::Tab_Measurements));
+        QCOMPARE(m_screens.dialogs, QList<int>{Vtl15CwsLiveMode::kScreenshotDialog});
+        if (format.isEmpty()) {
+            QCOMPARE(QDir(m_files.path()).entryList(QDir::Files), QStringList());
+        } else {
+            QImageReader reader(m_screens.chosenPath);
+            QCOMPARE(reader.format(), format);
+            const QImage picture = reader.read();
+            QCOMPARE(picture.size(), screen->size());
+            QVERIFY(QFile::remove(m_screens.chosenPath));
+        }
+        // The plot tabs ask for the plot-image dialog.
+        screen->tabWidget()->setCurrentIndex(Vtl15CwsLiveMode::Tab_Timeplots);
+        QCOMPARE(screen->screenshotDialogType(), Vtl15CwsLiveMode::kPlotImageDialog);
+        screen->tabWidget()->setCurrentIndex(Vtl15CwsLiveMode::Tab_Measurements);
+
+        ui().closeLiveModeScreen();
+        QTRY_VERIFY(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode));
+        setPresent(Vtl15CmgAnalyzerUnit());
+    }
+
+    void helpOpensTheManualBesideTheProgram()
+    {
+        QList<QUrl> opened;
+        Vtl15CwsMain::setUrlOpener([&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        action("actionHelp_Index")->trigger();
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened.first().isLocalFile());
+        QCOMPARE(opened.first().toLocalFile(),
+                 QCoreApplication::applicationDirPath() + "/help/Vantrel-manual-GB.pdf");
+
+        // A handler that fails is told in the log.
+        Vtl15CwsMain::setUrlOpener([](const QUrl&) { return false; });
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^unable to open the manual: file:///.*"));
+        window().slotActionHelp();
+        Vtl15CwsMain::setUrlOpener({});
+    }
+
+    void aboutShowsVersionBuildAndYear()
+    {
+        int runs = 0;
+        window().setAboutRunner([this, &runs](Vtl15CdaAbout& about) {
+            ++runs;
+            QCOMPARE(about.parentWidget(), static_cast<QWidget*>(ui().mainWindow()));
+            QCOMPARE(about.size(), QSize(380, 212));
+            QCOMPARE(about.minimumSize(), about.maximumSize());
+            const QString version = about.versionText()->toPlainText();
+            QCOMPARE(version, QStringLiteral("Version ") + applicationVersionText());
+            QCOMPARE(about.versionText()->toolTip(), applicationBuildInfo());
+            QVERIFY(about.copyright()->text().endsWith(applicationBuildYear()));
+            QCOMPARE(applicationBuildYear().size(), 5);
+            // No catalogue here gives the maker's details: no placeholder is shown.
+            QLabel* website = about.contactLabel(QStringLiteral("label_WEBSITE"));
+            QVERIFY(website);
+            QVERIFY(!website->isVisibleTo(&about));
+            // The texts stay through a language change.
+            const QString copyright = about.copyright()->text();
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(&about, &change);
+            QCoreApplication::processEvents();
+            QCOMPARE(about.versionText()->toPlainText(), version);
+            QCOMPARE(about.copyright()->text(), copyright);
+            QCOMPARE(about.size(), QSize(380, 212));
+        });
+        action("actionAbout")->trigger();
+        QCOMPARE(runs, 1);
+        window().setAboutRunner({});
     }
 
     void diskSizeIsStoredInMebibytes()

@@ -1,0 +1,228 @@
+// ctest-labels: integration gui
+// ctest-links: vtl_simulator vtl_models_catalogue vtl_agents_live
+// The main window's status line: the time basis text of the analysis in front, the estimate of
+// the recording time, the view without an analyzer, and against a simulated OQT-R35 on a
+// pseudo-terminal through the program's module, admiral and live adapters: while shown it polls
+// the analyzer's status every 3 s and reads its GSM status once, hidden it polls nothing, and an
+// analyzer without its memory card is disconnected and the user told.
+#include "AdmiralTasks.h"
+#include "EstimatedRecordingTimeWidget.h"
+#include "ModelModules.h"
+#include "SimOptions.h"
+#include "SimR35Analyzer.h"
+#include "SimThread.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CalR35.h"
+#include "Vtl15CmgR35ModuleId.h"
+#include "Vtl15CmotUnitDisconnect.h"
+#include "Vtl15CplStatusData.h"
+#include "Vtl15CwgStatusBar.h"
+#include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15IdgMessages.h"
+#include "Vtl15Imo.h"
+#include "VtlTest.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QLabel>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr quint16 kPin = 123;
+constexpr qint64 kNanosecondsPerHour = 3600000000000LL;
+
+class ShownMessages final : public Vtl15IdgMessages
+{
+public:
+    int execMessage(int id, const QStringList&) override
+    {
+        ids.append(id);
+        return 1;
+    }
+    QList<int> ids;
+};
+
+// The completions of one operation type among the admiral's completed tasks.
+int completionsOf(const QSignalSpy& spy, Vtl15Imo::Operation type)
+{
+    int count = 0;
+    for (const QList<QVariant>& arguments : spy) {
+        const auto task = arguments.at(0).value<Vtl15CmgTask>();
+        if (task.operation() && task.operation()->type() == type)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class TstVtl15CwgStatusBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        const QString registry = m_folder.filePath(QStringLiteral("ports"));
+        qputenv("VTL_VIRTUAL_PORTS", registry.toUtf8());
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Pty;
+        options.registryFile = registry;
+        options.analyzers.first().pin = kPin;
+        // A firmware that reads the GSM status.
+        options.analyzers.first().firmwareVersion = QStringLiteral("1.50");
+        options.cardFolder = m_folder.filePath(QStringLiteral("card"));
+        m_simulator = std::make_unique<Vtl::SimThread>(options);
+        QVERIFY(m_simulator->start());
+
+        QVERIFY(installProgramModels(false));
+        Vtl15IasSettingsDocuments::setInstalled(Vtl15CagPresenterSettings::instance());
+        Vtl15CagUnitsTransfer::instance()->attach();
+        Vtl15CalR35::installForProgram();
+        Vtl15IdgMessages::setInstalled(&m_messages);
+    }
+
+    void cleanupTestCase()
+    {
+        Vtl15CagTaskAdmiral::instance()->shutdown();
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
+        Vtl15IdgMessages::setInstalled(nullptr);
+        if (m_simulator)
+            m_simulator->stop();
+    }
+
+    void timeDataOfTheAnalysis_data()
+    {
+        QTest::addColumn<bool>("analysis");
+        QTest::addColumn<qint64>("shift");
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("UTC") << true << 2 * kNanosecondsPerHour << 0 << "Time data: UTC";
+        QTest::newRow("local, two hours")
+            << true << 2 * kNanosecondsPerHour << 1 << "Time data: UTC+2 (local)";
+        QTest::newRow("local, five and a half hours")
+            << true << 11 * kNanosecondsPerHour / 2 << 1 << "Time data: UTC+5.5 (local)";
+        QTest::newRow("local, minus three and a half hours")
+            << true << -7 * kNanosecondsPerHour / 2 << 1 << "Time data: UTC-3.5 (local)";
+        QTest::newRow("local, no shift") << true << qint64(0) << 1 << "Time data: UTC-0 (local)";
+        QTest::newRow("unknown zone") << true << kNanosecondsPerHour << 2 << "";
+        QTest::newRow("no analysis window") << false << kNanosecondsPerHour << 1 << "";
+    }
+
+    void timeDataOfTheAnalysis()
+    {
+        QFETCH(bool, analysis);
+        QFETCH(qint64, shift);
+        QFETCH(int, zone);
+        QFETCH(QString, text);
+        Vtl15CwgStatusBar bar;
+        bar.slotUpdateUTCInfo(true, kNanosecondsPerHour, 0);
+        bar.slotUpdateUTCInfo(analysis, shift, zone);
+        QCOMPARE(bar.label(QStringLiteral("label_8"))->text(), text);
+    }
+
+    void estimateOfTheRecordingTime_data()
+    {
+        QTest::addColumn<double>("share");
+        QTest::addColumn<qint64>("cardMiB");
+        QTest::addColumn<QString>("freeText");
+        QTest::addColumn<double>("usage");
+        QTest::addColumn<quint64>("seconds");
+        // 25 % of 1024 MiB at 1 MiB/s.
+        QTest::newRow("whole card free")
+            << 25.0 << qint64(1024) << "Not available" << 1048576.0 << quint64(256);
+        QTest::newRow("half free") << 25.0 << qint64(1024) << "50 %" << 1048576.0 << quint64(128);
+        QTest::newRow("decimal comma")
+            << 25.0 << qint64(1024) << "50,0%" << 1048576.0 << quint64(128);
+        // The share counts in tenths: 24.96 % is 25.0 %.
+        QTest::newRow("share rounded")
+            << 24.96 << qint64(1024) << "100" << 1048576.0 << quint64(256);
+        QTest::newRow("no usage") << 25.0 << qint64(1024) << "100" << 0.0 << quint64(0);
+    }
+
+    void estimateOfTheRecordingTime()
+    {
+        QFETCH(double, share);
+        QFETCH(qint64, cardMiB);
+        QFETCH(QString, freeText);
+        QFETCH(double, usage);
+        QFETCH(quint64, seconds);
+        const double free = Vtl::EstimatedRecordingTimeWidget::freeFraction(freeText);
+        QCOMPARE(Vtl::EstimatedRecordingTimeWidget::estimatedSeconds(share, cardMiB, free, usage),
+                 seconds);
+    }
+
+    void withoutAnAnalyzer()
+    {
+        Vtl15CwgStatusBar bar;
+        QVERIFY(!bar.estimatedTime()->isVisibleTo(&bar));
+        QVERIFY(bar.progress());
+        bar.show();
+        QCOMPARE(bar.label(QStringLiteral("label_2"))->text(), QStringLiteral("Disconnected"));
+        QCOMPARE(bar.label(QStringLiteral("label_2"))->palette().color(QPalette::WindowText),
+                 QColor(Qt::red));
+        QCOMPARE(bar.label(QStringLiteral("label_5"))->text(), QStringLiteral("---"));
+        QCOMPARE(bar.label(QStringLiteral("label_7"))->text(), QStringLiteral("---"));
+        QCOMPARE(bar.label(QStringLiteral("label_3"))->text(), QStringLiteral("Analyzer:"));
+        bar.setEstimatedTimeVisible(true);
+        QVERIFY(bar.estimatedTime()->isVisible());
+        bar.updateEstimatedTime();
+        QCOMPARE(bar.estimatedTime()->captionLabel()->text(),
+                 QStringLiteral("Estimated recording time:"));
+    }
+
+    void pollsTheConnectedAnalyzerWhileShown()
+    {
+        Vtl15CwgStatusBar bar;
+        bar.show();
+        QSignalSpy completed(Vtl15CagTaskAdmiral::instance(),
+                             &Vtl15CagTaskAdmiral::signalTaskCompleted);
+        QVERIFY(VtlTest::connectFirstFound(Vtl15CmgR35ModuleId::name(), Vtl15Imd::Medium_Usb,
+                                           int(kPin)));
+        Vtl::SimR35Analyzer& analyzer = *m_simulator->analyzer();
+        QLabel* state = bar.label(QStringLiteral("label_2"));
+        QTRY_COMPARE_WITH_TIMEOUT(state->text(), QStringLiteral("Connected (USB)"),
+                                  VtlTest::kWaitTimeoutMs);
+        QCOMPARE(state->palette().color(QPalette::WindowText), QColor(Qt::darkGreen));
+        QCOMPARE(bar.label(QStringLiteral("label_7"))->text(), analyzer.identity().serialNumber);
+        QVERIFY(
+            bar.label(QStringLiteral("label_5"))->text().startsWith(QLatin1String("OQT-R35 (")));
+
+        // The 3 s poll: status tasks, and one GSM status read in the first 30 refreshes.
+        QTRY_VERIFY_WITH_TIMEOUT(completionsOf(completed, Vtl15Imo::Operation_AnalyzerStatus) >= 2,
+                                 2 * Vtl15CwgStatusBar::kStatusIntervalMs
+                                     + VtlTest::kWaitTimeoutMs);
+        QCOMPARE(completionsOf(completed, Vtl15Imo::Operation_GsmStatusRead), 1);
+
+        // Hidden, it asks nothing.
+        bar.hide();
+        QTest::qWait(200);
+        completed.clear();
+        QTest::qWait(Vtl15CwgStatusBar::kStatusIntervalMs + 500);
+        QCOMPARE(completionsOf(completed, Vtl15Imo::Operation_AnalyzerStatus), 0);
+
+        // An analyzer without its card is disconnected, and the user told so.
+        m_messages.ids.clear();
+        analyzer.setAnalyzerState(Vtl15CplStatusData::AnalyzerState_NoCard);
+        bar.show();
+        QTRY_COMPARE_WITH_TIMEOUT(m_messages.ids, QList<int>{Vtl15CwgStatusBar::kNoCardMessage},
+                                  Vtl15CwgStatusBar::kStatusIntervalMs + VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!VtlTest::presentUnit().isValid(), VtlTest::kWaitTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(state->text(), QStringLiteral("Disconnected"),
+                                  VtlTest::kWaitTimeoutMs);
+        analyzer.setAnalyzerState(Vtl15CplStatusData::AnalyzerState_Stopped);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
+    ShownMessages m_messages;
+};
+
+VTL_TEST_MAIN(TstVtl15CwgStatusBar)
+#include "tst_vtl15cwgstatusbar.moc"
