@@ -2423,6 +2423,38 @@ settings than the last saved</translation>
 <context>
     <name>Vtl15::Vtl15CegrHorizontalScalePainter</name>
     <message>
+        <source>[ns]</source>
+        <translation>[ns]</translation>
+    </message>
+    <message>
+        <source>[TRANSLATE_micro_s]</source>
+        <translation>[µs]</translation>
+    </message>
+    <message>
+        <source>[ms]</source>
+        <translation>[ms]</translation>
+    </message>
+    <message>
+        <source>[s]</source>
+        <translation>[s]</translation>
+    </message>
+    <message>
+        <source>[m]</source>
+        <translation>[min]</translation>
+    </message>
+    <message>
+        <source>[h]</source>
+        <translation>[h]</translation>
+    </message>
+    <message>
+        <source>[d]</source>
+        <translation>[d]</translation>
+    </message>
+    <message>
+        <source>[w]</source>
+        <translation>[w]</translation>
+    </message>
+    <message>
         <source>MICRO_SECOND</source>
         <translation>µs</translation>
     </message>

@@ -2457,6 +2457,38 @@ settings than the last saved</source>
         <source>YEAR</source>
         <translation>year</translation>
     </message>
+    <message>
+        <source>[ns]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[TRANSLATE_micro_s]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[ms]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[s]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[m]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[h]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[d]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[w]</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CmaAggregatedData</name>

@@ -1,0 +1,3 @@
+#include "GraphsLogging.h"
+
+Q_LOGGING_CATEGORY(lcGraphs, "vtl.engines.graphs", QtWarningMsg)

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Vtl15IegrDraw.h"
+
+namespace Vtl15 {
+
+// The drawer of time plots and oscillograms: plot samples as a polyline through each sample's
+// first value (broken where a sample has no value), dots as a path (broken at non-finite
+// values). Answers nearest-point, pixel-column and navigation queries on the samples' dots.
+// The painter state is saved and restored around every paint. GUI thread.
+class Vtl15CegrLineDraw : public Vtl15IegrDraw
+{
+public:
+    using Vtl15IegrDraw::draw;
+    using Vtl15IegrDraw::findNearestPoint;
+    using Vtl15IegrDraw::findVerticalDataPoints;
+    using Vtl15IegrDraw::firstPoint;
+    using Vtl15IegrDraw::lastPoint;
+    using Vtl15IegrDraw::nextPoint;
+    using Vtl15IegrDraw::point;
+    using Vtl15IegrDraw::previousPoint;
+
+    Vtl15CegrLineDraw() = default;
+    ~Vtl15CegrLineDraw() override;
+
+    // index and count are not used: lines of several waveforms overlap.
+    void draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, int index, int count,
+              const Samples& data) override;
+    // A lone dot before a gap is drawn as a point; a lone dot at the very end is not drawn.
+    void draw(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,
+              const Dots& data) override;
+
+    // Both dots of every sample are candidates; ties keep the earlier dot. The outputs are always
+    // written: without a candidate they are (0, NaN), (0, 0) and NaN, and the result is false.
+    bool findNearestPoint(Vtl15SmgrDot& dot, QPointF& devicePoint, double& distance,
+                          const QPointF& position, const Vtl15CegrCoordinateMatrix& matrix, int a,
+                          int b, const Samples& data) override;
+    // The finite dots inside the device rectangle in the pixel column of position; a sample's
+    // second dot only when it differs from its first.
+    VerticalPoints findVerticalDataPoints(const QPointF& position,
+                                          const Vtl15CegrCoordinateMatrix& matrix,
+                                          const Samples& data) override;
+
+    bool point(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data) override;
+    bool nextPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data) override;
+    bool previousPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
+                       const Samples& data) override;
+    bool firstPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data) override;
+    bool lastPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data) override;
+};
+
+} // namespace Vtl15
