@@ -2707,6 +2707,13 @@ settings than the last saved</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CmaLineMeasurementsModel</name>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CpaPlotMeasurement</name>
     <message>
         <source>Frequency</source>
