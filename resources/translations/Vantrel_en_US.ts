@@ -2596,10 +2596,224 @@ settings than the last saved</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CmaHistoryProjectionMeasurements</name>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>L-L</source>
+        <translation>L-L</translation>
+    </message>
+    <message>
+        <source>DC</source>
+        <translation>DC</translation>
+    </message>
+    <message>
+        <source>LPlusToLMinus</source>
+        <translation>LPlusToLMinus</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Crest factor</source>
+        <translation>Crest factor</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>f</source>
+        <translation>f</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>P+</source>
+        <translation>P+</translation>
+    </message>
+    <message>
+        <source>P-</source>
+        <translation>P-</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
+        <translation>S&lt;sub&gt;N&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>Q+</source>
+        <translation>Q+</translation>
+    </message>
+    <message>
+        <source>Q-</source>
+        <translation>Q-</translation>
+    </message>
+    <message>
+        <source>QL+</source>
+        <translation>QL+</translation>
+    </message>
+    <message>
+        <source>QC-</source>
+        <translation>QC-</translation>
+    </message>
+    <message>
+        <source>QL-</source>
+        <translation>QL-</translation>
+    </message>
+    <message>
+        <source>QC+</source>
+        <translation>QC+</translation>
+    </message>
+    <message>
+        <source>cos(φ)</source>
+        <translation>cos(φ)</translation>
+    </message>
+    <message>
+        <source>PF</source>
+        <translation>PF</translation>
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation>tan(φ)</translation>
+    </message>
+    <message>
+        <source>L+</source>
+        <translation>L+</translation>
+    </message>
+    <message>
+        <source>C-</source>
+        <translation>C-</translation>
+    </message>
+    <message>
+        <source>L-</source>
+        <translation>L-</translation>
+    </message>
+    <message>
+        <source>C+</source>
+        <translation>C+</translation>
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation>Harmonics</translation>
+    </message>
+    <message>
+        <source>Harmonics phase angles</source>
+        <translation>Harmonics phase angles</translation>
+    </message>
+    <message>
+        <source>Harmonics power</source>
+        <translation>Harmonics power</translation>
+    </message>
+    <message>
+        <source>THD</source>
+        <translation>THD</translation>
+    </message>
+    <message>
+        <source>TID</source>
+        <translation>TID</translation>
+    </message>
+    <message>
+        <source>Interharmonics</source>
+        <translation>Interharmonics</translation>
+    </message>
+    <message>
+        <source>K-factor</source>
+        <translation>K-factor</translation>
+    </message>
+    <message>
+        <source>Unbalance</source>
+        <translation>Unbalance</translation>
+    </message>
+    <message>
+        <source>Symmetrical component</source>
+        <translation>Symmetrical component</translation>
+    </message>
+    <message>
+        <source>Flicker</source>
+        <translation>Flicker</translation>
+    </message>
+    <message>
+        <source>Pst</source>
+        <translation>Pst</translation>
+    </message>
+    <message>
+        <source>Plt</source>
+        <translation>Plt</translation>
+    </message>
+    <message>
+        <source>Control signals</source>
+        <translation>Control signals</translation>
+    </message>
+    <message>
+        <source>UR1</source>
+        <translation>UR1</translation>
+    </message>
+    <message>
+        <source>UR2</source>
+        <translation>UR2</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Oscillograms</source>
+        <translation>Oscillograms</translation>
+    </message>
+    <message>
+        <source>TDD</source>
+        <translation>TDD</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CmaHistoryProjectionTimeLine</name>
     <message>
         <source>Configuration No. %1</source>
         <translation>Configuration No. %1</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmaLineMeasurementsModel</name>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
     </message>
 </context>
 <context>

@@ -2595,9 +2595,223 @@ settings than the last saved</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CmaHistoryProjectionMeasurements</name>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L-L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>LPlusToLMinus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Crest factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>f</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Q</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&lt;sub&gt;N&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Q+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Q-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QL+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QC-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QL-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>QC+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cos(φ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics phase angles</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>K-factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unbalance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Symmetrical component</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flicker</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pst</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Control signals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UR1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UR2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Oscillograms</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TDD</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CmaHistoryProjectionTimeLine</name>
     <message>
         <source>Configuration No. %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmaLineMeasurementsModel</name>
+    <message>
+        <source>Color</source>
         <translation type="unfinished" />
     </message>
 </context>
