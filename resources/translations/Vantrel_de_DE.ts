@@ -196,6 +196,18 @@
         <source>Estimated recording time:</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Rapid voltage changes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waveshape variations U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase jumps U</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::CalibrationListPage</name>
@@ -2591,6 +2603,224 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Waveform</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmaHistoryProjectionEvents</name>
+    <message>
+        <source>Current I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Crest factor U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Crest factor I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Frequency f</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power Q&lt;sub&gt;B&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PF</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Energy P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Energy Q</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Energy S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage DC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current DC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>K-factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unbalance U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unbalance I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flicker Pst</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flicker Plt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TID U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TID I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Control signals UR1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Control signals UR2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transient</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ)L+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ)C-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ)L-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ)C+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power Q&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power S&lt;sub&gt;N&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Swells</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Dips</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interruptions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Energy </source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmaHistoryProjectionGeneral</name>
+    <message>
+        <source>Measurements (Standard)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Measurements (Standard) %n</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Measurements (User)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Measurements (User) %n</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Events %n</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waveforms (Standard)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waveforms (Standard) %n</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waveforms (User)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waveforms (User) %n</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waveforms (Events)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waveforms (Events) %n</source>
         <translation type="unfinished" />
     </message>
 </context>

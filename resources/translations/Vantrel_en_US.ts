@@ -196,6 +196,18 @@
         <source>Estimated recording time:</source>
         <translation>Estimated recording time:</translation>
     </message>
+    <message>
+        <source>Rapid voltage changes</source>
+        <translation>Rapid voltage changes</translation>
+    </message>
+    <message>
+        <source>Waveshape variations U</source>
+        <translation>Waveshape variations U</translation>
+    </message>
+    <message>
+        <source>Phase jumps U</source>
+        <translation>Phase jumps U</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::CalibrationListPage</name>
@@ -2593,6 +2605,224 @@ settings than the last saved</translation>
     <message>
         <source>Waveform</source>
         <translation>Waveform</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmaHistoryProjectionEvents</name>
+    <message>
+        <source>Current I</source>
+        <translation>Current I</translation>
+    </message>
+    <message>
+        <source>Crest factor U</source>
+        <translation>Crest factor U</translation>
+    </message>
+    <message>
+        <source>Crest factor I</source>
+        <translation>Crest factor I</translation>
+    </message>
+    <message>
+        <source>Frequency f</source>
+        <translation>Frequency f</translation>
+    </message>
+    <message>
+        <source>Power P</source>
+        <translation>Power P</translation>
+    </message>
+    <message>
+        <source>Power Q&lt;sub&gt;B&lt;/sub&gt;</source>
+        <translation>Power Q&lt;sub&gt;B&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Power S</source>
+        <translation>Power S</translation>
+    </message>
+    <message>
+        <source>Power D</source>
+        <translation>Power D</translation>
+    </message>
+    <message>
+        <source>PF</source>
+        <translation>PF</translation>
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation>tan(φ)</translation>
+    </message>
+    <message>
+        <source>Energy P</source>
+        <translation>Energy P</translation>
+    </message>
+    <message>
+        <source>Energy Q</source>
+        <translation>Energy Q</translation>
+    </message>
+    <message>
+        <source>Energy S</source>
+        <translation>Energy S</translation>
+    </message>
+    <message>
+        <source>Harmonics U</source>
+        <translation>Harmonics U</translation>
+    </message>
+    <message>
+        <source>Harmonics I</source>
+        <translation>Harmonics I</translation>
+    </message>
+    <message>
+        <source>Voltage DC</source>
+        <translation>Voltage DC</translation>
+    </message>
+    <message>
+        <source>Current DC</source>
+        <translation>Current DC</translation>
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation>THD U</translation>
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation>THD I</translation>
+    </message>
+    <message>
+        <source>K-factor</source>
+        <translation>K-factor</translation>
+    </message>
+    <message>
+        <source>Unbalance U</source>
+        <translation>Unbalance U</translation>
+    </message>
+    <message>
+        <source>Unbalance I</source>
+        <translation>Unbalance I</translation>
+    </message>
+    <message>
+        <source>Flicker Pst</source>
+        <translation>Flicker Pst</translation>
+    </message>
+    <message>
+        <source>Flicker Plt</source>
+        <translation>Flicker Plt</translation>
+    </message>
+    <message>
+        <source>Interharmonics U</source>
+        <translation>Interharmonics U</translation>
+    </message>
+    <message>
+        <source>Interharmonics I</source>
+        <translation>Interharmonics I</translation>
+    </message>
+    <message>
+        <source>TID U</source>
+        <translation>TID U</translation>
+    </message>
+    <message>
+        <source>TID I</source>
+        <translation>TID I</translation>
+    </message>
+    <message>
+        <source>Control signals UR1</source>
+        <translation>Control signals UR1</translation>
+    </message>
+    <message>
+        <source>Control signals UR2</source>
+        <translation>Control signals UR2</translation>
+    </message>
+    <message>
+        <source>Transient</source>
+        <translation>Transient</translation>
+    </message>
+    <message>
+        <source>tan(φ)L+</source>
+        <translation>tan(φ)L+</translation>
+    </message>
+    <message>
+        <source>tan(φ)C-</source>
+        <translation>tan(φ)C-</translation>
+    </message>
+    <message>
+        <source>tan(φ)L-</source>
+        <translation>tan(φ)L-</translation>
+    </message>
+    <message>
+        <source>tan(φ)C+</source>
+        <translation>tan(φ)C+</translation>
+    </message>
+    <message>
+        <source>Power Q&lt;sub&gt;1&lt;/sub&gt;</source>
+        <translation>Power Q&lt;sub&gt;1&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Power S&lt;sub&gt;N&lt;/sub&gt;</source>
+        <translation>Power S&lt;sub&gt;N&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Swells</source>
+        <translation>Swells</translation>
+    </message>
+    <message>
+        <source>Dips</source>
+        <translation>Dips</translation>
+    </message>
+    <message>
+        <source>Interruptions</source>
+        <translation>Interruptions</translation>
+    </message>
+    <message>
+        <source>Energy </source>
+        <translation>Energy </translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CmaHistoryProjectionGeneral</name>
+    <message>
+        <source>Measurements (Standard)</source>
+        <translation>Measurements (Standard)</translation>
+    </message>
+    <message>
+        <source>Measurements (Standard) %n</source>
+        <translation>Measurements (Standard) %n</translation>
+    </message>
+    <message>
+        <source>Measurements (User)</source>
+        <translation>Measurements (User)</translation>
+    </message>
+    <message>
+        <source>Measurements (User) %n</source>
+        <translation>Measurements (User) %n</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Events %n</source>
+        <translation>Events %n</translation>
+    </message>
+    <message>
+        <source>Waveforms (Standard)</source>
+        <translation>Waveforms (Standard)</translation>
+    </message>
+    <message>
+        <source>Waveforms (Standard) %n</source>
+        <translation>Waveforms (Standard) %n</translation>
+    </message>
+    <message>
+        <source>Waveforms (User)</source>
+        <translation>Waveforms (User)</translation>
+    </message>
+    <message>
+        <source>Waveforms (User) %n</source>
+        <translation>Waveforms (User) %n</translation>
+    </message>
+    <message>
+        <source>Waveforms (Events)</source>
+        <translation>Waveforms (Events)</translation>
+    </message>
+    <message>
+        <source>Waveforms (Events) %n</source>
+        <translation>Waveforms (Events) %n</translation>
     </message>
 </context>
 <context>
