@@ -2,6 +2,7 @@
 
 #include "Vtl15CagFileDialogFactory.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CdfLiveMode.h"
 #include "Vtl15CdfMedia.h"
 #include "Vtl15CwiConfiguration.h"
 #include "Vtl15CwsConfig.h"
@@ -38,6 +39,12 @@ Vtl15Cpd* ConfigurationWindowLinks::editedMedia()
 {
     Vtl15CwiConfiguration* window = openConfigurationWindow();
     return window && window->mediaPage() ? &window->mediaPage()->media() : nullptr;
+}
+
+Vtl15Cpl* ConfigurationWindowLinks::editedLiveMode()
+{
+    Vtl15CwiConfiguration* window = openConfigurationWindow();
+    return window && window->liveModePage() ? &window->liveModePage()->liveMode() : nullptr;
 }
 
 QString ConfigurationWindowLinks::chooseFile(int fileDialogType)

@@ -15,6 +15,7 @@ public:
     Vtl15Cpc* editedConfiguration() override;
     Vtl15CpaConfiguration* editedPresentationConfiguration() override;
     Vtl15Cpd* editedMedia() override;
+    Vtl15Cpl* editedLiveMode() override;
     QString chooseFile(int fileDialogType) override;
 
     // Registers one object of the process for both questions.

@@ -5,6 +5,7 @@ namespace Vtl15 {
 class Vtl15Cpc;
 class Vtl15CpaConfiguration;
 class Vtl15Cpd;
+class Vtl15Cpl;
 
 // What the core's working-copy accessors ask of the configuration window above them: the
 // working copies of the program configuration and of the presentation settings that the window
@@ -20,6 +21,9 @@ public:
     // The media page's working copy of the communication media; null by default, for sources
     // that know no media page.
     virtual Vtl15Cpd* editedMedia() { return nullptr; }
+    // The live-mode page's working copy of the live-view settings; null by default, for sources
+    // that know no live-mode page.
+    virtual Vtl15Cpl* editedLiveMode() { return nullptr; }
 
     // The application's source; null until one is registered.
     static EditedConfigurationSource* installed();

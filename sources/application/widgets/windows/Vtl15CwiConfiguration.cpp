@@ -5,12 +5,15 @@
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterMedia.h"
 #include "Vtl15CagScreenGeometry.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CdfApplication.h"
+#include "Vtl15CdfLiveMode.h"
 #include "Vtl15CdfMedia.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15Cpl.h"
 #include "Vtl15Icc.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15Status.h"
@@ -69,6 +72,7 @@ const PageRow kPages[Vtl15CwiConfiguration::kPageCount] = {
 };
 
 constexpr int kApplicationPage = 0;
+constexpr int kLiveModePage = 2;
 constexpr int kMediaPage = 6;
 constexpr int kFileDialogOpenConfiguration = 5;
 constexpr int kFileDialogSaveConfiguration = 6;
@@ -155,6 +159,7 @@ Vtl15CwiConfiguration::Vtl15CwiConfiguration(QWidget* parent)
     connect(m_cancel, &QToolButton::clicked, this, &Vtl15CwiConfiguration::slotCancel);
 
     m_applicationPage->setHelpPage(QString::fromLatin1(kPages[kApplicationPage].help));
+    m_liveModePage->setHelpPage(QString::fromLatin1(kPages[kLiveModePage].help));
     m_mediaPage->setHelpPage(QString::fromLatin1(kPages[kMediaPage].help));
     showPage(kApplicationPage);
 
@@ -206,17 +211,21 @@ void Vtl15CwiConfiguration::buildForm()
         layout->setContentsMargins(0, 0, 0, 0);
         m_stack->addWidget(page);
     }
-    // Only the application and media pages are built so far. The other five pages (recording
-    // defaults and norms, live mode, colours, data analysis, reports) edit areas whose option
+    // The application, live-mode and media pages are built so far. The other four pages
+    // (recording defaults and norms, colours, data analysis, reports) edit areas whose option
     // pages do not exist yet: their actions stay disabled, so no page looks editable that is not.
     m_applicationPage = new Vtl15CdfApplication(m_stack->widget(kApplicationPage));
     m_applicationPage->setObjectName(QStringLiteral("widget_1"));
     m_stack->widget(kApplicationPage)->layout()->addWidget(m_applicationPage);
+    m_liveModePage = new Vtl15CdfLiveMode(m_stack->widget(kLiveModePage));
+    m_liveModePage->setObjectName(QStringLiteral("widget_3"));
+    m_stack->widget(kLiveModePage)->layout()->addWidget(m_liveModePage);
     m_mediaPage = new Vtl15CdfMedia(m_stack->widget(kMediaPage));
     m_mediaPage->setObjectName(QStringLiteral("widget_7"));
     m_stack->widget(kMediaPage)->layout()->addWidget(m_mediaPage);
     for (int index = 0; index < kPageCount; ++index)
-        m_pageActions[index]->setEnabled(index == kApplicationPage || index == kMediaPage);
+        m_pageActions[index]->setEnabled(index == kApplicationPage || index == kLiveModePage
+                                         || index == kMediaPage);
     m_stack->setCurrentIndex(kApplicationPage);
     grid->addWidget(m_stack, 0, 0);
 
@@ -332,9 +341,12 @@ void Vtl15CwiConfiguration::slotEnabledAccept(bool isEnabled)
 void Vtl15CwiConfiguration::reloadPages()
 {
     m_applicationPage->reloadFromPresenter();
+    // The live-mode page reads its copy from the user's configuration file, not the presenter.
+    m_liveModePage->reload();
     m_presentation = *Vtl15CagPresenterAnalysisConfiguration::instance()->configuration();
     m_mediaPage->reloadFromPresenter();
     m_applicationPage->refresh();
+    m_liveModePage->refresh();
     m_mediaPage->refresh();
 }
 
@@ -342,6 +354,9 @@ void Vtl15CwiConfiguration::storePages()
 {
     Vtl15Cpc* committed = Vtl15CagPresenterConfiguration::instance()->configuration();
     *committed = m_applicationPage->editedConfiguration();
+    // Only the user settings of the six views: the presenter's live data and status stay.
+    Vtl15CagPresenterLiveMode::instance()->liveMode()->assignUserSettings(
+        m_liveModePage->liveMode());
     *Vtl15CagPresenterAnalysisConfiguration::instance()->configuration() = m_presentation;
     *Vtl15CagPresenterMedia::instance()->media() = m_mediaPage->media();
     NormTracker::instance()->commitEditedNorms();

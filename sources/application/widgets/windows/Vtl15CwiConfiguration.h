@@ -14,14 +14,15 @@ namespace Vtl15 {
 
 class Vtl15Cpc;
 class Vtl15CdfApplication;
+class Vtl15CdfLiveMode;
 class Vtl15CdfMedia;
 
 // The window of the program's own configuration inside the configuration screen: a tool bar of
 // option pages over a stacked widget. The pages edit working copies that the window fills from
 // the presenters on every show and configuration change, writes back and saves on Save, and
 // throws away on Cancel. It holds, while it lives, the working copy of the program configuration
-// (on its application page), of the presentation settings and of the communication media (on
-// its media page). GUI thread.
+// (on its application page), of the live-mode settings (on its live-mode page), of the
+// presentation settings and of the communication media (on its media page). GUI thread.
 class Vtl15CwiConfiguration : public QMainWindow
 {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
     virtual void updateIcons();
 
     Vtl15CdfApplication* applicationPage() const { return m_applicationPage; }
+    Vtl15CdfLiveMode* liveModePage() const { return m_liveModePage; }
     Vtl15CdfMedia* mediaPage() const { return m_mediaPage; }
     // The working copies; the program configuration's is the application page's.
     Vtl15Cpc* editedConfiguration() const;
@@ -85,6 +87,7 @@ private:
     QToolButton* m_save = nullptr;
     QToolButton* m_cancel = nullptr;
     Vtl15CdfApplication* m_applicationPage = nullptr;
+    Vtl15CdfLiveMode* m_liveModePage = nullptr;
     Vtl15CdfMedia* m_mediaPage = nullptr;
     Vtl15CpaConfiguration m_presentation;
 };

@@ -6,17 +6,23 @@
 #include "UserFolders.h"
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterMedia.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CdfActiveMedia.h"
 #include "Vtl15CdfApplication.h"
+#include "Vtl15CdfLiveMode.h"
 #include "Vtl15CdfMedia.h"
 #include "Vtl15CesSerialEnumerator.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15Cpd.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15CsxmApplication.h"
+#include "Vtl15CsxplLiveMode.h"
 #include "Vtl15CwiConfiguration.h"
 #include "Vtl15Icc.h"
 #include "Vtl15IdgMessages.h"
+#include "Vtl15Wire.h"
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
@@ -50,6 +56,10 @@ public:
     Vtl15Cpd* editedMedia() override
     {
         return window && window->mediaPage() ? &window->mediaPage()->media() : nullptr;
+    }
+    Vtl15Cpl* editedLiveMode() override
+    {
+        return window && window->liveModePage() ? &window->liveModePage()->liveMode() : nullptr;
     }
     QString chooseFile(int type) override
     {
@@ -151,8 +161,9 @@ private slots:
         QCOMPARE(m_window->findChild<QAction*>("actionTB1")->text(), QString("Main settings"));
         QCOMPARE(m_window->findChild<QAction*>("actionTB1")->toolTip(), QString("Main settings"));
         QVERIFY(m_window->findChild<QAction*>("actionTB1")->isEnabled());
+        QVERIFY(m_window->findChild<QAction*>("actionTB3")->isEnabled());
         QVERIFY(m_window->findChild<QAction*>("actionTB7")->isEnabled());
-        for (const char* name : {"actionTB2", "actionTB3", "actionTB4", "actionTB5", "actionTB6"})
+        for (const char* name : {"actionTB2", "actionTB4", "actionTB5", "actionTB6"})
             QVERIFY2(!m_window->findChild<QAction*>(name)->isEnabled(), name);
         QCOMPARE(m_window->applicationPage()->helpPage(),
                  QString("qthelp://oqt/doc/html/application_configuration_Chapter1.html"));
@@ -160,7 +171,12 @@ private slots:
         QCOMPARE(m_window->mediaPage()->helpPage(),
                  QString("qthelp://oqt/doc/html/application_configuration_Chapter7.html"));
         QCOMPARE(m_window->mediaPage()->objectName(), QString("widget_7"));
+        QCOMPARE(m_window->liveModePage()->helpPage(),
+                 QString("qthelp://oqt/doc/html/application_configuration_Chapter3.html"));
+        QCOMPARE(m_window->liveModePage()->objectName(), QString("widget_3"));
         auto* stack = m_window->findChild<QStackedWidget*>("stackedWidget");
+        m_window->findChild<QAction*>("actionTB3")->trigger();
+        QCOMPARE(stack->currentWidget()->objectName(), QString("Mode_page"));
         m_window->findChild<QAction*>("actionTB7")->trigger();
         QCOMPARE(stack->currentWidget()->objectName(), QString("Media_page"));
         m_window->findChild<QAction*>("actionTB1")->trigger();
@@ -250,6 +266,53 @@ private slots:
         QVERIFY(!port->isChecked());
         QVERIFY(!serial->findChild<QCheckBox*>("cb_9600")->isChecked());
         QVERIFY(!committedMedia().wifi().isEnabled());
+    }
+
+    // An edit of the live-mode working copy reaches the live-mode presenter and the user file
+    // only on Save; Cancel and a reload read the copy back from the user file.
+    void liveModeEditsAreSavedOrDropped_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("save") << "save";
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("configuration changed") << "signal";
+    }
+    void liveModeEditsAreSavedOrDropped()
+    {
+        QFETCH(QString, way);
+        const QColor defaultColour = Vtl15Cpl().timePlot().user(Wire_L2).color(5);
+        const QColor edited(12, 34, 56);
+        Vtl15Cpl& presented = *Vtl15CagPresenterLiveMode::instance()->liveMode();
+        presented.assignUserSettings(Vtl15Cpl());
+        QCOMPARE(Vtl15CagConfigurationTracker::instance()->saveUserSettings(), Status_Ok);
+        m_window->findChild<QAction*>("actionTB3")->trigger();
+        Vtl15CdfLiveMode* page = m_window->liveModePage();
+        QTRY_VERIFY(page->hasChildObjects());
+        page->liveMode().timePlot().user(Wire_L2).setColor(edited, 5);
+        QCOMPARE(presented.timePlot().user(Wire_L2).color(5), defaultColour);
+
+        if (way == "save") {
+            const QString current = Vtl15CagConfigurationTracker::instance()->currentFilePath();
+            m_window->slotSave();
+            QCOMPARE(presented.timePlot().user(Wire_L2).color(5), edited);
+            QByteArray text;
+            QCOMPARE(readFile(text,
+                              current.isEmpty() ? writableUserConfigurationFile("DefaultUser")
+                                                : current),
+                     Status_Ok);
+            Vtl15Cpl stored;
+            Vtl15CsxplLiveMode codec(&stored, nullptr);
+            QCOMPARE(Vtl15CsxmApplication::readGroup(text, codec), Status_Ok);
+            QCOMPARE(stored.timePlot().user(Wire_L2).color(5), edited);
+            presented.assignUserSettings(Vtl15Cpl());
+            return;
+        }
+        if (way == "cancel")
+            m_window->slotCancel();
+        else
+            emit Vtl15CagConfigurationTracker::instance()->signalConfigChanged();
+        QCOMPARE(page->liveMode().timePlot().user(Wire_L2).color(5), defaultColour);
+        QCOMPARE(presented.timePlot().user(Wire_L2).color(5), defaultColour);
     }
 
     void cancelledFileChoicesDoNothing()

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Vtl15Cpl.h"
+#include "Vtl15CwgWidget.h"
+
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace Vtl15 {
+
+class Vtl15CdfTimeplot;
+class Vtl15CdfWaveforms;
+
+// The live-mode option page of the configuration window: a tree of the six live views
+// (waveforms, time plots, measurements, phasor, harmonics, interharmonics) beside a stack of
+// their pages. It owns the working copy of the live-mode settings that those pages edit; unlike
+// the other pages it re-reads the copy from the user's configuration file on every reload, and
+// the window copies its user settings into the live-mode presenter on Save. The form is built on
+// the first show; until then retranslate and refresh do nothing. GUI thread.
+class Vtl15CdfLiveMode : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kViewCount = 6;
+
+    explicit Vtl15CdfLiveMode(QWidget* parent = nullptr);
+    ~Vtl15CdfLiveMode() override = default;
+
+    void retranslate() override;
+    // Refreshes the view pages from the working copy (the sub-pages find it through
+    // editedLiveMode).
+    virtual void refresh();
+
+    // Re-reads the working copy from the user's configuration file, then refresh.
+    void reload();
+    // Overwrites the working copy with the "LiveMode" group of the user's configuration file.
+    // A missing or unreadable file, or one without the group, leaves the copy as it is.
+    void readWorkingCopy();
+
+    // The edited live-mode settings; live as long as the page.
+    Vtl15Cpl& liveMode() { return m_liveMode; }
+
+    // The page widget of view index in the stack (null before the form exists).
+    QWidget* viewPage(int index) const;
+    Vtl15CdfWaveforms* waveformsPage() const { return m_waveforms; }
+    Vtl15CdfTimeplot* timeplotPage() const { return m_timeplot; }
+
+public slots:
+    void slotItemActivated(QTreeWidgetItem* item);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildForm();
+
+    // No parent: the copy is no child object, so it does not count as a built form.
+    Vtl15Cpl m_liveMode;
+    QTreeWidget* m_tree = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    Vtl15CdfWaveforms* m_waveforms = nullptr;
+    Vtl15CdfTimeplot* m_timeplot = nullptr;
+};
+
+} // namespace Vtl15

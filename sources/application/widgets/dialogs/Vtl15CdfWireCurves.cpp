@@ -1,0 +1,256 @@
+#include "Vtl15CdfWireCurves.h"
+
+#include "EditedConfigurationSource.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15CplCurvesUser.h"
+#include "Vtl15CwgBoolean.h"
+#include "Vtl15CwgColorSelector.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QTableWidget>
+
+#include <algorithm>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kRowHeightPx = 30;
+constexpr int kColumnWidthPx = 40;
+constexpr int kVisibilityRows = 2;
+constexpr int kColorRows = 4;
+constexpr int kBackgroundRow = 2;
+constexpr int kGridRow = 3;
+constexpr int kFormSpacing = 5;
+
+const Wire kColumnWires[Vtl15CdfWireCurves::kWireCount] = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
+const char* const kColumnTexts[Vtl15CdfWireCurves::kWireCount] = {"L1", "L2", "L3", "N"};
+const char* const kRowTexts[kColorRows] = {QT_TRANSLATE_NOOP("Vtl15CdfTimeplot", "Voltage"),
+                                           QT_TRANSLATE_NOOP("Vtl15CdfTimeplot", "Current"),
+                                           QT_TRANSLATE_NOOP("Vtl15CdfTimeplot", "Background"),
+                                           QT_TRANSLATE_NOOP("Vtl15CdfTimeplot", "Grid")};
+
+Vtl15Cpl* workingCopy()
+{
+    EditedConfigurationSource* source = EditedConfigurationSource::installed();
+    return source ? source->editedLiveMode() : nullptr;
+}
+
+QTableWidget* addTable(QWidget* parent, const char* name, int rows)
+{
+    auto* table = new QTableWidget(rows, Vtl15CdfWireCurves::kWireCount, parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->setMinimumSize(kColumnWidthPx, 18);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    for (int column = 0; column < Vtl15CdfWireCurves::kWireCount; ++column)
+        table->setHorizontalHeaderItem(column, new QTableWidgetItem);
+    for (int row = 0; row < rows; ++row)
+        table->setVerticalHeaderItem(row, new QTableWidgetItem);
+    return table;
+}
+
+QGroupBox* addGroup(QWidget* parent, const char* name, const char* layoutName, QWidget* table)
+{
+    auto* group = new QGroupBox(parent);
+    group->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QGridLayout(group);
+    layout->setObjectName(QString::fromLatin1(layoutName));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    table->setParent(group);
+    layout->addWidget(table, 0, 0);
+    return group;
+}
+
+} // namespace
+
+Vtl15CdfWireCurves::Vtl15CdfWireCurves(const char* context, const char* title, QWidget* parent)
+    : Vtl15CwgTableWidget(parent)
+    , m_context(context)
+    , m_title(title)
+{
+    buildForm();
+    for (QTableWidget* table : {m_tableVisibility, m_tableColor}) {
+        setupRows(table, kRowHeightPx);
+        setupColumns(table, kColumnWidthPx);
+    }
+    for (int column = 0; column < kWireCount; ++column) {
+        for (int row = 0; row < kVisibilityRows; ++row) {
+            auto* button = new Vtl15CwgColorSelector;
+            m_tableColor->setCellWidget(row, column, button);
+            connect(button, &Vtl15CwgColorSelector::signalColorChanged, this,
+                    &Vtl15CdfWireCurves::slotColorChanged);
+        }
+    }
+    for (int row = kBackgroundRow; row <= kGridRow; ++row) {
+        m_tableColor->setSpan(row, 0, 1, kWireCount);
+        auto* button = new Vtl15CwgColorSelector;
+        m_tableColor->setCellWidget(row, 0, button);
+        connect(button, &Vtl15CwgColorSelector::signalColorChanged, this,
+                &Vtl15CdfWireCurves::slotColorChanged);
+    }
+    for (int column = 0; column < kWireCount; ++column) {
+        for (int row = 0; row < kVisibilityRows; ++row) {
+            auto* selector = new Vtl15CwgBoolean;
+            m_tableVisibility->setCellWidget(row, column, selector);
+            connect(selector, &Vtl15CwgBoolean::signalToggled, this,
+                    &Vtl15CdfWireCurves::slotVisibilityChanged);
+        }
+    }
+    m_tableVisibility->installEventFilter(this);
+    m_tableColor->installEventFilter(this);
+}
+
+void Vtl15CdfWireCurves::buildForm()
+{
+    setObjectName(QString::fromLatin1(m_context));
+    setStyleSheet(QString());
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    auto* outer = new QGridLayout(this);
+    outer->setObjectName(QStringLiteral("gridLayout_4"));
+    outer->setSpacing(kFormSpacing);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollArea"));
+    scroll->setWidgetResizable(true);
+    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* contents = new QWidget;
+    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    auto* grid = new QGridLayout(contents);
+    grid->setObjectName(QStringLiteral("gridLayout_5"));
+    grid->setSpacing(kFormSpacing);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    m_tableVisibility = addTable(contents, "tableVisibility", kVisibilityRows);
+    grid->addWidget(addGroup(contents, "groupBox_3", "gridLayout_3", m_tableVisibility), 0, 0, 2,
+                    1);
+    m_tableColor = addTable(contents, "tableColor", kColorRows);
+    grid->addWidget(addGroup(contents, "groupBox_1", "gridLayout", m_tableColor), 0, 1, 2, 1);
+    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
+    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
+    scroll->setWidget(contents);
+    outer->addWidget(scroll, 0, 0);
+    retranslate();
+}
+
+void Vtl15CdfWireCurves::retranslate()
+{
+    setWindowTitle(QCoreApplication::translate(m_context, m_title));
+    findChild<QGroupBox*>(QStringLiteral("groupBox_3"))
+        ->setTitle(QCoreApplication::translate(m_context, "Visibility"));
+    findChild<QGroupBox*>(QStringLiteral("groupBox_1"))
+        ->setTitle(QCoreApplication::translate(m_context, "Colors"));
+    for (QTableWidget* table : {m_tableVisibility, m_tableColor}) {
+        for (int column = 0; column < kWireCount; ++column)
+            table->horizontalHeaderItem(column)->setText(
+                QCoreApplication::translate(m_context, kColumnTexts[column]));
+        for (int row = 0; row < table->rowCount(); ++row)
+            table->verticalHeaderItem(row)->setText(
+                QCoreApplication::translate(m_context, kRowTexts[row]));
+    }
+}
+
+Wire Vtl15CdfWireCurves::columnWire(int column)
+{
+    return column >= 0 && column < kWireCount ? kColumnWires[column] : Wire_None;
+}
+
+void Vtl15CdfWireCurves::refresh()
+{
+    Vtl15Cpl* model = workingCopy();
+    if (!model)
+        return;
+    // The signals stay connected: a switch set to a new state stores that same state again.
+    for (int column = 0; column < kWireCount; ++column) {
+        const Wire wire = columnWire(column);
+        Vtl15CplCurvesUser& user = wireUser(*model, wire);
+        for (int kind = 0; kind < kVisibilityRows; ++kind) {
+            static_cast<Vtl15CwgBoolean*>(m_tableVisibility->cellWidget(kind, column))
+                ->setChecked(user.isVisible(kind));
+            static_cast<Vtl15CwgColorSelector*>(m_tableColor->cellWidget(kind, column))
+                ->setColor(user.color(Vtl15CplCurvesUser::channelIndex(kind, wire)));
+        }
+    }
+    Vtl15CplCurvesUser& first = wireUser(*model, Wire_L1);
+    static_cast<Vtl15CwgColorSelector*>(m_tableColor->cellWidget(kBackgroundRow, 0))
+        ->setColor(first.background());
+    static_cast<Vtl15CwgColorSelector*>(m_tableColor->cellWidget(kGridRow, 0))
+        ->setColor(first.grid());
+}
+
+void Vtl15CdfWireCurves::slotColorChanged()
+{
+    auto* button = qobject_cast<Vtl15CwgColorSelector*>(sender());
+    Vtl15Cpl* model = workingCopy();
+    int column = 0;
+    int row = 0;
+    if (!button || !model || !cellPosition(button, kWireCount, kColorRows, column, row))
+        return;
+    if (row == kBackgroundRow) {
+        wireUser(*model, Wire_L1).setBackground(button->color());
+    } else if (row == kGridRow) {
+        wireUser(*model, Wire_L1).setGrid(button->color());
+    } else {
+        const Wire wire = columnWire(column);
+        wireUser(*model, wire)
+            .setColor(button->color(), Vtl15CplCurvesUser::channelIndex(row, wire));
+    }
+}
+
+void Vtl15CdfWireCurves::slotVisibilityChanged(Vtl15CwgBoolean* pSelector)
+{
+    Vtl15Cpl* model = workingCopy();
+    int column = 0;
+    int row = 0;
+    if (!pSelector || !model || !cellPosition(pSelector, kWireCount, kVisibilityRows, column, row))
+        return;
+    wireUser(*model, columnWire(column)).setVisible(pSelector->isChecked(), row);
+}
+
+bool Vtl15CdfWireCurves::cellPosition(const QWidget* widget, int columns, int rows, int& column,
+                                      int& row) const
+{
+    if (!widget)
+        return false;
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            if (m_tableColor->cellWidget(r, c) == widget
+                || m_tableVisibility->cellWidget(r, c) == widget) {
+                column = c;
+                row = r;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Vtl15CdfWireCurves::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* table = qobject_cast<QTableWidget*>(watched);
+    if (event->type() != QEvent::Resize || !table)
+        return Vtl15CwgTableWidget::eventFilter(watched, event);
+    // The row labels take the width that the fixed-width columns leave.
+    int columnsWidth = 0;
+    for (int column = 0; column < table->columnCount(); ++column)
+        columnsWidth += table->columnWidth(column);
+    table->verticalHeader()->setFixedWidth(
+        std::max(0, table->width() - columnsWidth - table->columnCount()));
+    return false;
+}
+
+void Vtl15CdfWireCurves::showEvent(QShowEvent* event)
+{
+    Vtl15CwgTableWidget::showEvent(event);
+    refresh();
+}
+
+} // namespace Vtl15

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Vtl15CwgTableWidget.h"
+#include "Vtl15Wire.h"
+
+class QTableWidget;
+
+namespace Vtl15 {
+
+class Vtl15CplCurvesUser;
+class Vtl15Cpl;
+class Vtl15CwgBoolean;
+
+// The common form and logic of the two live curve option pages (time plot and waveforms): per
+// wire column L1, L2, L3, N a voltage and a current visibility switch and colour button, and one
+// background and one grid colour. Every cell writes at once into the wire user settings of the
+// live-mode page's working copy, which it finds anew each time (editedLiveMode); without one the
+// cells store nothing and a refresh leaves them as they are. The background and grid are those
+// of the L1 wire, which the live views draw with. GUI thread.
+class Vtl15CdfWireCurves : public Vtl15CwgTableWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kWireCount = 4;
+
+    ~Vtl15CdfWireCurves() override = default;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void retranslate() override;
+    // The bound values of the working copy into the switches and buttons.
+    virtual void refresh();
+
+    QTableWidget* visibilityTable() const { return m_tableVisibility; }
+    QTableWidget* colorTable() const { return m_tableColor; }
+    // The wire of a table column (L1, L2, L3, N).
+    static Wire columnWire(int column);
+
+public slots:
+    void slotColorChanged();
+    void slotVisibilityChanged(Vtl15::Vtl15CwgBoolean* pSelector);
+
+protected:
+    // context: the class name, in which the texts are translated; title: the window title.
+    Vtl15CdfWireCurves(const char* context, const char* title, QWidget* parent);
+
+    void showEvent(QShowEvent* event) override;
+    // The wire user settings of this page's view in a live-mode model.
+    virtual Vtl15CplCurvesUser& wireUser(Vtl15Cpl& liveMode, Wire wire) const = 0;
+
+private:
+    void buildForm();
+    // The (column, row) of widget as a cell widget of either table within columns x rows.
+    bool cellPosition(const QWidget* widget, int columns, int rows, int& column, int& row) const;
+
+    const char* m_context;
+    const char* m_title;
+    QTableWidget* m_tableVisibility = nullptr;
+    QTableWidget* m_tableColor = nullptr;
+};
+
+} // namespace Vtl15
