@@ -4853,6 +4853,63 @@ In simulator mode measurment points will be downloaded all together.</translatio
     </message>
 </context>
 <context>
+    <name>Vtl15CdfLiveMode</name>
+    <message>
+        <source>Waveforms</source>
+        <translation>Waveforms</translation>
+    </message>
+    <message>
+        <source>Time plots</source>
+        <translation>Time plots</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <source>Phasor</source>
+        <translation>Phasor</translation>
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation>Harmonics</translation>
+    </message>
+    <message>
+        <source>Interharmonics</source>
+        <translation>Interharmonics</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfTimeplot</name>
+    <message>
+        <source>Timeplot</source>
+        <translation>Timeplot</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfWaveforms</name>
+    <message>
+        <source>Waveforms</source>
+        <translation>Waveforms</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CeoSingleEventFormater</name>
     <message>
         <source>, </source>

@@ -4842,6 +4842,63 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CdfLiveMode</name>
+    <message>
+        <source>Waveforms</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time plots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phasor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfTimeplot</name>
+    <message>
+        <source>Timeplot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfWaveforms</name>
+    <message>
+        <source>Waveforms</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CeoSingleEventFormater</name>
     <message>
         <source>, </source>
