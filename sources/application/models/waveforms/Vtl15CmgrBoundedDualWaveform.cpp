@@ -63,39 +63,18 @@ Vtl15CmgrBoundedDualWaveform::Vtl15CmgrBoundedDualWaveform() = default;
 
 Vtl15CmgrBoundedDualWaveform::~Vtl15CmgrBoundedDualWaveform() = default;
 
-void Vtl15CmgrBoundedDualWaveform::relay(Vtl15ImstBoundedDataPlotModel* model, bool on)
-{
-    if (!model)
-        return;
-    if (on) {
-        connect(model, &Vtl15ImstPlotModel::signalDataModelAboutToChange, this,
-                &Vtl15ImgrWaveform::signalModelAboutToChange);
-        connect(model, &Vtl15ImstPlotModel::signalDataModelChanged, this,
-                &Vtl15ImgrWaveform::signalModelChanged);
-        connect(model, &Vtl15ImstPlotModel::signalQuantityTypeChanged, this,
-                &Vtl15ImgrWaveform::signalQuantityTypeChanged);
-    } else {
-        disconnect(model, &Vtl15ImstPlotModel::signalDataModelAboutToChange, this,
-                   &Vtl15ImgrWaveform::signalModelAboutToChange);
-        disconnect(model, &Vtl15ImstPlotModel::signalDataModelChanged, this,
-                   &Vtl15ImgrWaveform::signalModelChanged);
-        disconnect(model, &Vtl15ImstPlotModel::signalQuantityTypeChanged, this,
-                   &Vtl15ImgrWaveform::signalQuantityTypeChanged);
-    }
-}
-
 void Vtl15CmgrBoundedDualWaveform::setDataModels(Vtl15ImstBoundedDataPlotModel* modelA,
                                                  Vtl15ImstBoundedDataPlotModel* modelB)
 {
     // Disconnecting removes every relay of a model, so the same model as both halves is
     // connected once only.
-    relay(m_modelA, false);
-    relay(m_modelB, false);
+    relayModelSignals(m_modelA, false);
+    relayModelSignals(m_modelB, false);
     m_modelA = modelA;
     m_modelB = modelB;
-    relay(m_modelA, true);
+    relayModelSignals(m_modelA, true);
     if (m_modelB != m_modelA)
-        relay(m_modelB, true);
+        relayModelSignals(m_modelB, true);
 }
 
 QPair<qint64, qint64> Vtl15CmgrBoundedDualWaveform::horizontalRangeA() const

@@ -77,7 +77,6 @@ private:
     bool tryHalf(Vtl15CmgrBoundedWaveform& half, Vtl15ImstBoundedDataPlotModel* model,
                  Navigation operation, const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                  const Vtl15CegrCoordinateMatrix& matrix);
-    void relay(Vtl15ImstBoundedDataPlotModel* model, bool on);
 
     QPointer<Vtl15ImstBoundedDataPlotModel> m_modelA;
     QPointer<Vtl15ImstBoundedDataPlotModel> m_modelB;

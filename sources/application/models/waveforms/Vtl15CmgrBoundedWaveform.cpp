@@ -24,23 +24,9 @@ Vtl15CmgrBoundedWaveform::~Vtl15CmgrBoundedWaveform() = default;
 
 void Vtl15CmgrBoundedWaveform::setDataModel(Vtl15ImstBoundedDataPlotModel* model)
 {
-    if (m_dataModel) {
-        disconnect(m_dataModel, &Vtl15ImstPlotModel::signalDataModelAboutToChange, this,
-                   &Vtl15ImgrWaveform::signalModelAboutToChange);
-        disconnect(m_dataModel, &Vtl15ImstPlotModel::signalDataModelChanged, this,
-                   &Vtl15ImgrWaveform::signalModelChanged);
-        disconnect(m_dataModel, &Vtl15ImstPlotModel::signalQuantityTypeChanged, this,
-                   &Vtl15ImgrWaveform::signalQuantityTypeChanged);
-    }
+    relayModelSignals(m_dataModel, false);
     m_dataModel = model;
-    if (m_dataModel) {
-        connect(m_dataModel, &Vtl15ImstPlotModel::signalDataModelAboutToChange, this,
-                &Vtl15ImgrWaveform::signalModelAboutToChange);
-        connect(m_dataModel, &Vtl15ImstPlotModel::signalDataModelChanged, this,
-                &Vtl15ImgrWaveform::signalModelChanged);
-        connect(m_dataModel, &Vtl15ImstPlotModel::signalQuantityTypeChanged, this,
-                &Vtl15ImgrWaveform::signalQuantityTypeChanged);
-    }
+    relayModelSignals(m_dataModel, true);
 }
 
 Vtl15SmgrPlotSamples

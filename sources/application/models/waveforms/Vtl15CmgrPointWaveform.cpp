@@ -21,23 +21,9 @@ Vtl15CmgrPointWaveform::~Vtl15CmgrPointWaveform() = default;
 
 void Vtl15CmgrPointWaveform::setDataModel(Vtl15ImstPointDataPlotModel* model)
 {
-    if (m_dataModel) {
-        disconnect(m_dataModel, &Vtl15ImstPlotModel::signalDataModelAboutToChange, this,
-                   &Vtl15ImgrWaveform::signalModelAboutToChange);
-        disconnect(m_dataModel, &Vtl15ImstPlotModel::signalDataModelChanged, this,
-                   &Vtl15ImgrWaveform::signalModelChanged);
-        disconnect(m_dataModel, &Vtl15ImstPlotModel::signalQuantityTypeChanged, this,
-                   &Vtl15ImgrWaveform::signalQuantityTypeChanged);
-    }
+    relayModelSignals(m_dataModel, false);
     m_dataModel = model;
-    if (m_dataModel) {
-        connect(m_dataModel, &Vtl15ImstPlotModel::signalDataModelAboutToChange, this,
-                &Vtl15ImgrWaveform::signalModelAboutToChange);
-        connect(m_dataModel, &Vtl15ImstPlotModel::signalDataModelChanged, this,
-                &Vtl15ImgrWaveform::signalModelChanged);
-        connect(m_dataModel, &Vtl15ImstPlotModel::signalQuantityTypeChanged, this,
-                &Vtl15ImgrWaveform::signalQuantityTypeChanged);
-    }
+    relayModelSignals(m_dataModel, true);
 }
 
 QVector<Vtl15SmgrDot>

@@ -1,5 +1,7 @@
 #include "Vtl15ImgrWaveform.h"
 
+#include "Vtl15ImstPlotModel.h"
+
 #include "Vtl15CpcWaveformInfo.h"
 
 #include <QtCore/QDebug>
@@ -99,6 +101,27 @@ void Vtl15ImgrWaveform::setPosition(int index, int count)
 {
     m_index = index;
     m_count = count;
+}
+
+void Vtl15ImgrWaveform::relayModelSignals(const Vtl15ImstPlotModel* model, bool on)
+{
+    if (!model)
+        return;
+    if (on) {
+        connect(model, &Vtl15ImstPlotModel::signalDataModelAboutToChange, this,
+                &Vtl15ImgrWaveform::signalModelAboutToChange);
+        connect(model, &Vtl15ImstPlotModel::signalDataModelChanged, this,
+                &Vtl15ImgrWaveform::signalModelChanged);
+        connect(model, &Vtl15ImstPlotModel::signalQuantityTypeChanged, this,
+                &Vtl15ImgrWaveform::signalQuantityTypeChanged);
+    } else {
+        disconnect(model, &Vtl15ImstPlotModel::signalDataModelAboutToChange, this,
+                   &Vtl15ImgrWaveform::signalModelAboutToChange);
+        disconnect(model, &Vtl15ImstPlotModel::signalDataModelChanged, this,
+                   &Vtl15ImgrWaveform::signalModelChanged);
+        disconnect(model, &Vtl15ImstPlotModel::signalQuantityTypeChanged, this,
+                   &Vtl15ImgrWaveform::signalQuantityTypeChanged);
+    }
 }
 
 } // namespace Vtl15

@@ -22,6 +22,7 @@ namespace Vtl15 {
 
 class Vtl15CpcWaveformInfo;
 class Vtl15IegrDraw;
+class Vtl15ImstPlotModel;
 
 // A graph's handle on one plotted series: its data model (in the concrete waveform), its drawer
 // and its display information. Answers in scene coordinates (qint64 horizontal position, real
@@ -98,6 +99,11 @@ signals:
     // The horizontal range that is about to change.
     void signalModelAboutToChange(QPair<qint64, qint64> horizontalRange);
     void signalModelChanged();
+
+protected:
+    // Relays (on) or stops relaying (off) a plot model's change signals as this waveform's own;
+    // nothing for a null model.
+    void relayModelSignals(const Vtl15ImstPlotModel* model, bool on);
 
 private:
     Vtl15IegrDraw* m_draw = nullptr;
