@@ -177,46 +177,47 @@ void ReportsDataVoltage::setCheckRequired(bool required, int checkKind, int powe
         m_checkRequired[kind][powerSlot] = required;
 }
 
-bool ReportsDataVoltage::isChannelEnabled(int checkKind, int phase, int powerClass) const
+const bool* ReportsDataVoltage::flagCell(const PhaseTable<bool>& table, int checkKind, int phase,
+                                         int powerClass) const
 {
     int kind = 0;
     int powerSlot = 0;
     int phaseIndex = 0;
     if (!kindSlots(checkKind, powerClass, "index out of range", kind, powerSlot)
         || !phaseSlot(phase, phaseIndex))
-        return false;
-    return m_channelEnabled[kind][phaseIndex][powerSlot];
+        return nullptr;
+    return &table[kind][phaseIndex][powerSlot];
+}
+
+bool* ReportsDataVoltage::flagCell(PhaseTable<bool>& table, int checkKind, int phase,
+                                   int powerClass) const
+{
+    return const_cast<bool*>(
+        flagCell(static_cast<const PhaseTable<bool>&>(table), checkKind, phase, powerClass));
+}
+
+bool ReportsDataVoltage::isChannelEnabled(int checkKind, int phase, int powerClass) const
+{
+    const bool* cell = flagCell(m_channelEnabled, checkKind, phase, powerClass);
+    return cell && *cell;
 }
 
 void ReportsDataVoltage::setChannelEnabled(bool enabled, int checkKind, int phase, int powerClass)
 {
-    int kind = 0;
-    int powerSlot = 0;
-    int phaseIndex = 0;
-    if (kindSlots(checkKind, powerClass, "index out of range", kind, powerSlot)
-        && phaseSlot(phase, phaseIndex))
-        m_channelEnabled[kind][phaseIndex][powerSlot] = enabled;
+    if (bool* cell = flagCell(m_channelEnabled, checkKind, phase, powerClass))
+        *cell = enabled;
 }
 
 bool ReportsDataVoltage::hasNoData(int checkKind, int phase, int powerClass) const
 {
-    int kind = 0;
-    int powerSlot = 0;
-    int phaseIndex = 0;
-    if (!kindSlots(checkKind, powerClass, "index out of range", kind, powerSlot)
-        || !phaseSlot(phase, phaseIndex))
-        return false;
-    return m_noData[kind][phaseIndex][powerSlot];
+    const bool* cell = flagCell(m_noData, checkKind, phase, powerClass);
+    return cell && *cell;
 }
 
 void ReportsDataVoltage::setNoData(bool noData, int checkKind, int phase, int powerClass)
 {
-    int kind = 0;
-    int powerSlot = 0;
-    int phaseIndex = 0;
-    if (kindSlots(checkKind, powerClass, "index out of range", kind, powerSlot)
-        && phaseSlot(phase, phaseIndex))
-        m_noData[kind][phaseIndex][powerSlot] = noData;
+    if (bool* cell = flagCell(m_noData, checkKind, phase, powerClass))
+        *cell = noData;
 }
 
 } // namespace Reports

@@ -56,6 +56,10 @@ private:
     bool kindSlots(int checkKind, int powerClass, const char* kindMessage, int& kind,
                    int& powerSlot) const;
     bool phaseSlot(int phase, int& slot) const;
+    // The cell of a flag table for a key, or null after the warning of the first failing check.
+    const bool* flagCell(const PhaseTable<bool>& table, int checkKind, int phase,
+                         int powerClass) const;
+    bool* flagCell(PhaseTable<bool>& table, int checkKind, int phase, int powerClass) const;
 
     QMap<int, int> m_checkKindSlots;
     QMap<int, int> m_phaseSlots;
