@@ -1,22 +1,14 @@
 #include "Vtl15CmstPeriodValuePlotModel.h"
 
+#include "LogScale.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace Vtl15 {
 
-namespace {
-
-// Positions per decade of duration on the logarithmic axis.
-constexpr double kPositionsPerDecade = 4194304.0;
-
-} // namespace
-
 qint64 Vtl15CmstPeriodValuePlotModel::scaledDuration(qint64 duration)
 {
-    if (duration <= 0)
-        return 0;
-    return qint64(std::floor(std::log10(double(duration)) * kPositionsPerDecade + 0.5));
+    return logScaled(duration);
 }
 
 Vtl15CmstPeriodValuePlotModel::Vtl15CmstPeriodValuePlotModel(
