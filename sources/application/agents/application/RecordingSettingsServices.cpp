@@ -1,6 +1,7 @@
 #include "RecordingSettingsServices.h"
 
 #include "Vtl15CagDialogFactory.h"
+#include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
@@ -19,8 +20,6 @@ namespace Vtl15 {
 
 namespace {
 
-// The recording state the synchronizer's check reads while no status poll reports one.
-constexpr int kRecordingStateUnknown = 0;
 constexpr const char* kConfigurationSentIcon = ":/pixmaps/dialogs/generals/success.png";
 
 } // namespace
@@ -81,7 +80,8 @@ QDateTime RecordingSettingsServices::analyzerDateTime() const
 
 int RecordingSettingsServices::recordingState() const
 {
-    return kRecordingStateUnknown;
+    // The status poll of the status line (and of the live-mode and control screens) keeps it.
+    return int(Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData().recordingState());
 }
 
 int RecordingSettingsServices::showMessage(Message message)

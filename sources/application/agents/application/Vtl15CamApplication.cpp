@@ -6,6 +6,7 @@
 #include "CommandLineOptions.h"
 #include "ConfigurationWindowLinks.h"
 #include "DeferredStartActions.h"
+#include "DownloadControllerSources.h"
 #include "FirmwareUpdaterInstallation.h"
 #include "ImportWaveformReaders.h"
 #include "LiveTableAnswers.h"
@@ -258,6 +259,9 @@ int Vtl15CamApplication::initialise()
     Vtl15CalR35::installForProgram();
     Vtl15CalR26::installForProgram();
     installFirmwareUpdater(Vtl15CagTaskAdmiral::instance());
+    // The download controllers ask about the open screens, the recording and the analyzer's
+    // clock through copies that the GUI thread keeps.
+    DownloadControllerSources::installForApplication(this);
     // The firmware offers of the updater are answered on the connection wizard's pages, which
     // ask their confirmations through the message catalogue.
     Vtl15IdgMessages::setInstalled(Vtl15CagDialogFactory::instance());

@@ -868,7 +868,7 @@ Status Vtl15IcdRnx::downloadFiles(Vtl15CmgAnalyzerUnit& unit, const QList<Vtl15C
     if (status != Status_Ok)
         return status;
 
-    const bool recording = m_recordingRunning && m_recordingRunning();
+    const bool recording = recordingRunning();
     if (recording) {
         status = addRecoveredLog(archive, specs);
         if (status != Status_Ok)
@@ -1042,7 +1042,7 @@ Status Vtl15IcdRnx::addRecoveredLog(Vtl15CeaArchiverTRVAR20& archive,
     Vtl::LogFileParser parser;
     if (parser.parse(log) == Status_Ok)
         return Status_Ok;
-    const QDateTime clock = m_analyzerClock ? m_analyzerClock() : QDateTime::currentDateTimeUtc();
+    const QDateTime clock = analyzerClock();
     const QByteArray recovered = Vtl::LogRecovery::withImportStartedLine(log, clock);
     const QString name = Vtl::LogRecovery::recoveredEntryName(logName);
     Status status = archive.addEntry(name, recovered.size(), true);
@@ -1112,7 +1112,7 @@ Status Vtl15IcdRnx::checkMassStorageConditions(bool& use, const Vtl15CmgAnalyzer
         if (file.isFile())
             total += quint64(std::max<qint64>(0, file.size()));
     }
-    const bool screensOpen = m_pollingScreensOpen && m_pollingScreensOpen();
+    const bool screensOpen = pollingScreensOpen();
     use = total > kMassStorageThresholdBytes && caps->supportsMassStorageSwitch() && !screensOpen;
     return Status_Ok;
 }

@@ -126,6 +126,13 @@ public:
     void setPollingScreensOpen(std::function<bool()> source) { m_pollingScreensOpen = source; }
     void setRecordingRunning(std::function<bool()> source) { m_recordingRunning = source; }
     void setAnalyzerClock(std::function<QDateTime()> source) { m_analyzerClock = source; }
+    // What the sources answer now (the defaults above without them).
+    bool pollingScreensOpen() const { return m_pollingScreensOpen && m_pollingScreensOpen(); }
+    bool recordingRunning() const { return m_recordingRunning && m_recordingRunning(); }
+    QDateTime analyzerClock() const
+    {
+        return m_analyzerClock ? m_analyzerClock() : QDateTime::currentDateTimeUtc();
+    }
     // Makes the notifier of one switch to mass-storage mode (enabled by the controller); null
     // means no notification is awaited.
     void setNotifierFactory(std::function<std::unique_ptr<Vtl15IesDeviceNotifier>()> factory)
