@@ -1,6 +1,11 @@
 #include "ReportsNorm.h"
 
 #include "AveragingFormater.h"
+#include "HtmlReportBlock.h"
+#include "HtmlReportBlockControlData.h"
+#include "HtmlReportBlockFactory.h"
+#include "NormBlockLists.h"
+#include "PageBreaking.h"
 #include "ReportTexts.h"
 #include "ReportsData.h"
 #include "ReportsDataAdditional.h"
@@ -190,6 +195,179 @@ bool ReportsNorm::isChannelAvailable(int channel, int powerClass) const
     if (powerClass == kAllSamples)
         return channel == 0 || dataSet()->isPhaseInMains(channel);
     return isChannelForPowerClass(channel, powerClass);
+}
+
+// ---- generation ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kKindMicroinstallations = 11;
+constexpr int kLastKind = 12;
+constexpr int kHarmonicsLimitWithoutInfo = 25;
+constexpr quint8 kFirstAveragingWithFrequencyBlock = 7;
+
+// Block types the list rules remove.
+enum BlockType : int {
+    Block_Asymmetry = 0,
+    Block_Events = 4,
+    Block_EventsStatistics = 5,
+    Block_Frequency = 8,
+    Block_MicroAsymmetry = 23,
+    Block_MicroFlickerPlt = 24,
+    Block_MicroFlickerPst = 25,
+    Block_MicroCurrentHarmonics = 26,
+    Block_CurrentHarmonics = 27,
+    Block_VoltageHarmonics = 28,
+    Block_MicroCosPhiChart = 31,
+    Block_MicroQuuChart = 32,
+    Block_PageBreak = 34,
+    Block_PowerInformation = 35,
+    Block_PowerInformationR26 = 36,
+    Block_Rvc = 38,
+    Block_Tangent = 39,
+    Block_TangentR26 = 40,
+    Block_Voltage = 44,
+    Block_VoltageHarmonicsInfo = 45,
+    Block_PhaseToPhaseVoltage = 46
+};
+
+// The analyzers whose tan phi and power information have blocks of their own.
+const QStringList& r26FamilyNames()
+{
+    static const QStringList names = {QStringLiteral("OQT-R26"), QStringLiteral("OQT-R26K"),
+                                      QStringLiteral("OQT-R26Kx")};
+    return names;
+}
+
+} // namespace
+
+bool ReportsNorm::isR26FamilyAnalyzer() const
+{
+    return r26FamilyNames().contains(analyzerType(), Qt::CaseSensitive);
+}
+
+QString ReportsNorm::html() const
+{
+    const QVector<HtmlReportBlockControlData> records = blockList();
+    const HtmlReportBlockFactory factory(this);
+    return joinWithPageBreaks(factory, records, m_locale);
+}
+
+QVector<HtmlReportBlockControlData> ReportsNorm::blockList() const
+{
+    QVector<HtmlReportBlockControlData> result;
+    blockListForKind(result);
+    return result;
+}
+
+void ReportsNorm::blockListForKind(QVector<HtmlReportBlockControlData>& result) const
+{
+    const ReportsDataSet* set = dataSet();
+    const int kind = set->reportKind();
+    const quint8 dataAveraging = set->averaging();
+    if (kind < 0 || kind > kLastKind)
+        return;
+    if (kind != kKindMicroinstallations) {
+        BlockList list = normBlockList(kind);
+        if (kind == 0 || kind == 1) {
+            if (!set->hasRapidVoltageChanges())
+                removeBlock(list, Block_Rvc);
+            if (!set->hasPhaseToPhaseVoltage())
+                removeBlock(list, Block_PhaseToPhaseVoltage);
+            if (set->harmonicsOrderCount() == kHarmonicsLimitWithoutInfo)
+                removeBlock(list, Block_VoltageHarmonicsInfo);
+        } else if (kind == 3 || kind == 4) {
+            if (!set->hasPhaseToPhaseVoltage())
+                removeBlock(list, Block_PhaseToPhaseVoltage);
+            if (!set->hasEvents()) {
+                removeBlock(list, Block_EventsStatistics);
+                removeBlock(list, Block_Events);
+            }
+            if (isR26FamilyAnalyzer()) {
+                removeBlock(list, Block_Tangent);
+                removeBlock(list, Block_PowerInformation);
+            } else {
+                removeBlock(list, Block_TangentR26);
+                removeBlock(list, Block_PowerInformationR26);
+                if (!set->hasTangentPhi())
+                    removeBlock(list, Block_Tangent);
+            }
+        } else if (kind == 5) {
+            if (!set->hasRapidVoltageChanges())
+                removeBlock(list, Block_Rvc);
+        }
+        result += makeControlData(list, standardReport, dataAveraging);
+        return;
+    }
+    const ReportsMicroinstallationSettings& settings = set->microinstallationData()->settings();
+    for (const int powerClass : {int(powerOverZero), int(powerEqualsZero), int(powerUnderZero)}) {
+        BlockList list = microinstallationBlockList(powerClass);
+        if (settings.isSinglePhase()) {
+            removeBlock(list, Block_MicroCosPhiChart);
+            removeBlock(list, Block_MicroAsymmetry);
+        }
+        const auto enabled = [&](Vtl15::MeasureChannel channel) {
+            return settings.isChannelEnabled(powerClass, channel);
+        };
+        const bool anyPhase = enabled(Vtl15::MeasureChannel_L1) || enabled(Vtl15::MeasureChannel_L2)
+            || enabled(Vtl15::MeasureChannel_L3);
+        if (!anyPhase) {
+            for (const int type :
+                 {Block_Voltage, Block_MicroFlickerPst, Block_MicroFlickerPlt,
+                  Block_VoltageHarmonics, Block_MicroCurrentHarmonics, Block_CurrentHarmonics})
+                removeBlock(list, type);
+        }
+        if (!anyPhase && !enabled(Vtl15::MeasureChannel_Total)) {
+            removeBlock(list, Block_MicroQuuChart);
+            removeBlock(list, Block_MicroCosPhiChart);
+        }
+        if (dataAveraging < kFirstAveragingWithFrequencyBlock)
+            removeBlock(list, Block_Frequency);
+        if (!enabled(Vtl15::MeasureChannel_Total))
+            removeBlock(list, Block_MicroAsymmetry);
+        if (settings.isRowUsed(powerClass))
+            result += makeControlData(list, powerClass, dataAveraging);
+    }
+    if (!result.isEmpty() && result.last().blockType() == Block_PageBreak)
+        result.removeLast();
+}
+
+QVector<HtmlReportBlockControlData>
+ReportsNorm::makeControlData(const QVector<QPair<int, QList<quint8>>>& list, int powerClass,
+                             quint8 dataAveraging)
+{
+    QVector<HtmlReportBlockControlData> records;
+    records.reserve(list.size());
+    for (const auto& entry : list) {
+        records << HtmlReportBlockControlData(
+            entry.first, HtmlReportBlockControlData::standardAveragingOfType(entry.first),
+            dataAveraging, powerClass, entry.second);
+    }
+    return records;
+}
+
+std::vector<std::unique_ptr<HtmlReportBlock>>
+ReportsNorm::createBlocks(const HtmlReportBlockFactory& factory,
+                          const QVector<HtmlReportBlockControlData>& records)
+{
+    std::vector<std::unique_ptr<HtmlReportBlock>> blocks;
+    for (const HtmlReportBlockControlData& record : records) {
+        std::unique_ptr<HtmlReportBlock> block = factory.create(record);
+        if (block)
+            blocks.push_back(std::move(block));
+    }
+    return blocks;
+}
+
+QString ReportsNorm::joinWithPageBreaks(const HtmlReportBlockFactory& factory,
+                                        const QVector<HtmlReportBlockControlData>& records,
+                                        const QLocale& locale)
+{
+    const std::vector<std::unique_ptr<HtmlReportBlock>> blocks = createBlocks(factory, records);
+    QStringList texts;
+    for (const auto& block : blocks)
+        texts << block->html();
+    return Reports::joinWithPageBreaks(texts, locale);
 }
 
 // ---- builder ---------------------------------------------------------------------------------

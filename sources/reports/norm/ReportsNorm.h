@@ -7,9 +7,16 @@
 #include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVector>
+
+#include <memory>
+#include <vector>
 
 namespace Reports {
 
+class HtmlReportBlock;
+class HtmlReportBlockControlData;
+class HtmlReportBlockFactory;
 class ReportsData;
 class ReportsDataGeneralInfo;
 class ReportsDataPltPst;
@@ -42,6 +49,26 @@ public:
     QString applicationTitle() const { return m_applicationTitle; }
     int widePlots() const { return m_widePlots; }
     quint8 averaging() const { return m_averaging; }
+
+    // The whole report: the blocks of the norm kind, created through the block factory and
+    // joined with page breaks by the height budget of the locale.
+    QString html() const;
+
+    // The control records of the report's blocks in report order: the list of the norm kind
+    // less the blocks that the report options, the analyzer or the micro-installation settings
+    // exclude; empty for a kind above 12.
+    QVector<HtmlReportBlockControlData> blockList() const;
+    void blockListForKind(QVector<HtmlReportBlockControlData>& result) const;
+    static QVector<HtmlReportBlockControlData>
+    makeControlData(const QVector<QPair<int, QList<quint8>>>& list, int powerClass,
+                    quint8 dataAveraging);
+    // The blocks of the records that the factory has a block for, in order.
+    static std::vector<std::unique_ptr<HtmlReportBlock>>
+    createBlocks(const HtmlReportBlockFactory& factory,
+                 const QVector<HtmlReportBlockControlData>& records);
+    static QString joinWithPageBreaks(const HtmlReportBlockFactory& factory,
+                                      const QVector<HtmlReportBlockControlData>& records,
+                                      const QLocale& locale);
 
     // "REPORT: <title> No.: <number>"; an empty number leaves one trailing blank.
     QString reportHeader() const;
@@ -256,6 +283,7 @@ public:
 
 private:
     ReportsDataSet* dataSet() const;
+    bool isR26FamilyAnalyzer() const;
     bool isGost() const;
     bool isChannelForPowerClass(int channel, int powerClass) const;
     // Availability of an event, power or tangent channel for a class.
