@@ -1,6 +1,7 @@
 #include "ReportsNorm.h"
 
 #include "AveragingFormater.h"
+#include "HtmlBlockEditing.h"
 #include "HtmlReportBlock.h"
 #include "HtmlReportBlockControlData.h"
 #include "HtmlReportBlockFactory.h"
@@ -499,15 +500,14 @@ QString ReportsNorm::countText(int count) const
 
 void ReportsNorm::markRed(QString& text) const
 {
-    text = QStringLiteral("<font color=\"red\">") + text + QStringLiteral("</font>");
+    Reports::markRed(text);
 }
 
 void ReportsNorm::markExceeded(bool withinLimits, QString& text) const
 {
     if (withinLimits || text == reportNoValueText())
         return;
-    text += QStringLiteral("*");
-    markRed(text);
+    markExceededText(text);
 }
 
 QString ReportsNorm::exceedFootnoteText() const
