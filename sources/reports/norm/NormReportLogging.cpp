@@ -1,0 +1,3 @@
+#include "NormReportLogging.h"
+
+Q_LOGGING_CATEGORY(lcReportsNorm, "vtl.reports.norm", QtWarningMsg)
