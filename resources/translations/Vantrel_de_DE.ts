@@ -3832,6 +3832,17 @@ configuration</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwhTimeLine</name>
+    <message>
+        <source>S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwiAnalyzerBase</name>
     <message>
         <source>PIN</source>

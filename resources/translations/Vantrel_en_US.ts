@@ -3835,6 +3835,17 @@ configuration</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwhTimeLine</name>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwiAnalyzerBase</name>
     <message>
         <source>PIN</source>
