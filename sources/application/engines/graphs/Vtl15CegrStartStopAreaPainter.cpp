@@ -4,6 +4,7 @@
 #include "Vtl15CmgrPoint.h"
 #include "Vtl15CmgrStartStopArea.h"
 
+#include <QtCore/QObject>
 #include <QtCore/QRect>
 #include <QtGui/QBrush>
 #include <QtGui/QColor>
@@ -70,7 +71,8 @@ Vtl15CegrStartStopAreaPainter::geometry(const Vtl15CegrCoordinateMatrix& matrix,
     g.visibleWidth = visibleEnd - g.visibleLeft + 1;
 
     const bool start = area.type() == 0;
-    g.text = start ? tr("START") : tr("STOP");
+    // Translated in the context of QObject, where the other plot labels are.
+    g.text = start ? QObject::tr("START") : QObject::tr("STOP");
     g.textWidth = metrics.horizontalAdvance(g.text) + kTextPadding;
     const QRectF box(g.visibleLeft, plot.y() - kLabelAbovePlot, g.visibleWidth, kLabelHeight);
     if (g.textWidth <= g.visibleWidth) {

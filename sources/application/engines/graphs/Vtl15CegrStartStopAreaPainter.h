@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QPair>
 #include <QtCore/QRect>
 #include <QtCore/QRectF>
@@ -20,8 +19,6 @@ class Vtl15CmgrStartStopArea;
 // painter state is saved and restored. GUI thread.
 class Vtl15CegrStartStopAreaPainter
 {
-    Q_DECLARE_TR_FUNCTIONS(Vtl15CegrStartStopAreaPainter)
-
 public:
     // Where one area lies on the plot and where its label goes.
     struct Geometry

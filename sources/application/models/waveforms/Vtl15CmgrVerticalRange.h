@@ -3,12 +3,11 @@
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmgrDoubleRange.h"
 #include "Vtl15ImgrRange.h"
+#include "Vtl15ImgrWaveform.h"
 
 #include <QtCore/QPointer>
 
 namespace Vtl15 {
-
-class Vtl15ImgrWaveform;
 
 // The vertical range of one waveform: the waveform's lowest and highest value widened to an
 // axis-friendly interval (niceRange). The waveform is not owned; a destroyed waveform reads as
