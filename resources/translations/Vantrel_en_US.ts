@@ -208,6 +208,14 @@
         <source>Phase jumps U</source>
         <translation>Phase jumps U</translation>
     </message>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::CalibrationListPage</name>
@@ -4968,6 +4976,13 @@ In simulator mode measurment points will be downloaded all together.</translatio
     <message>
         <source>Sunday</source>
         <translation>Sunday</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CmgrVerticalCommonRange</name>
+    <message>
+        <source>All %1</source>
+        <translation>All %1</translation>
     </message>
 </context>
 <context>

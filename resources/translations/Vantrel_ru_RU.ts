@@ -208,6 +208,14 @@
         <source>Phase jumps U</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>START</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::CalibrationListPage</name>
@@ -4956,6 +4964,13 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>Sunday</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CmgrVerticalCommonRange</name>
+    <message>
+        <source>All %1</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -60,7 +60,7 @@ Vtl15SmgrDot chosenDot(const Vtl15SmgrPlotSample& sample, bool second)
 }
 
 bool nextPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data,
-               StartKey start)
+               StartKey start, bool moveFromFirst)
 {
     if (data.isEmpty())
         return false;
@@ -68,7 +68,7 @@ bool nextPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& 
     // The distances are measured on the last sample the search looked at.
     const bool second = takesSecond(data.at(clamped(s, data)), reference.y);
     int i = clamped(s, data);
-    while (i < data.size() && holdsX(data.at(i), reference.x))
+    while ((moveFromFirst || i > 0) && i < data.size() && holdsX(data.at(i), reference.x))
         ++i;
     out = chosenDot(data.at(clamped(i, data)), second);
     return true;

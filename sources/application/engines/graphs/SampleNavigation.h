@@ -24,9 +24,10 @@ qint64 lineStart(const Vtl15SmgrPlotSample& sample);
 bool takesSecond(const Vtl15SmgrPlotSample& sample, double referenceValue);
 Vtl15SmgrDot chosenDot(const Vtl15SmgrPlotSample& sample, bool second);
 
-// The dot of the sample after (before) the one that holds the reference x.
+// The dot of the sample after (before) the one that holds the reference x. Without
+// moveFromFirst, a search that stops at the first sample stays there (the limit drawer's way).
 bool nextPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data,
-               StartKey start);
+               StartKey start, bool moveFromFirst = true);
 bool previousPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data,
                    StartKey start);
 bool firstPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data);

@@ -1,0 +1,7 @@
+#include "PhasorLabelReceiver.h"
+
+namespace Vtl15 {
+
+PhasorLabelReceiver::~PhasorLabelReceiver() = default;
+
+} // namespace Vtl15

@@ -1,0 +1,211 @@
+#include "Vtl15CmgrVerticalRangeCommander.h"
+
+#include "Vtl15CegValueTypeUnit.h"
+#include "Vtl15CpcWaveformInfo.h"
+#include "Vtl15ImgrWaveform.h"
+#include "WaveformModelsLogging.h"
+
+#include <QtCore/QDebug>
+
+#include <algorithm>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr Bank kBanks[] = {Bank_Left, Bank_Right};
+
+} // namespace
+
+Vtl15CmgrVerticalRangeCommander::Vtl15CmgrVerticalRangeCommander() = default;
+
+Vtl15CmgrVerticalRangeCommander::~Vtl15CmgrVerticalRangeCommander() = default;
+
+void Vtl15CmgrVerticalRangeCommander::addWaveform(Vtl15ImgrWaveform* waveform)
+{
+    if (!waveform) {
+        qWarning() << "waveform is NULL";
+        return;
+    }
+    if (!waveform->waveformInfo()) {
+        qWarning() << "waveform info is NULL";
+        return;
+    }
+    if (m_rangeByWaveform.contains(waveform)) {
+        qWarning() << "waveform already added";
+        return;
+    }
+    const QSharedPointer<Vtl15CmgrVerticalRange> range(new Vtl15CmgrVerticalRange(waveform));
+    m_waveformRanges.push_back(range);
+    m_rangeByWaveform.insert(waveform, range.data());
+    connect(waveform, &Vtl15ImgrWaveform::signalQuantityTypeChanged, this,
+            &Vtl15CmgrVerticalRangeCommander::slotQuantityTypeChanged);
+    // A waveform destroyed while registered leaves no dangling range behind.
+    connect(waveform, &QObject::destroyed, this, [this](QObject* gone) {
+        if (unregister(gone))
+            rebuild();
+    });
+    rebuild();
+}
+
+void Vtl15CmgrVerticalRangeCommander::removeWaveform(Vtl15ImgrWaveform* waveform)
+{
+    if (!waveform || !m_rangeByWaveform.contains(waveform))
+        return;
+    disconnect(waveform, nullptr, this, nullptr);
+    unregister(waveform);
+    rebuild();
+}
+
+bool Vtl15CmgrVerticalRangeCommander::unregister(QObject* waveform)
+{
+    Vtl15CmgrVerticalRange* range = m_rangeByWaveform.take(waveform);
+    if (!range)
+        return false;
+    m_waveformRanges.erase(std::remove_if(m_waveformRanges.begin(), m_waveformRanges.end(),
+                                          [range](const QSharedPointer<Vtl15CmgrVerticalRange>& r) {
+                                              return r.data() == range;
+                                          }),
+                           m_waveformRanges.end());
+    return true;
+}
+
+void Vtl15CmgrVerticalRangeCommander::rebuild()
+{
+    const QMap<Bank, Vtl15CmgrVerticalRange*> previous = m_selection;
+    m_ranges.clear();
+    m_selection.clear();
+    m_commonRangeByUnit.clear();
+    m_commonRanges.clear();
+
+    // QMap keeps the unit codes ascending.
+    for (const QSharedPointer<Vtl15CmgrVerticalRange>& range : m_waveformRanges) {
+        const MeasureUnitKey key = range->unitKey();
+        QSharedPointer<Vtl15CmgrVerticalCommonRange>& common = m_commonRangeByUnit[key.code()];
+        if (!common)
+            common.reset(new Vtl15CmgrVerticalCommonRange(key));
+        common->addRange(range.data());
+    }
+    for (const QSharedPointer<Vtl15CmgrVerticalCommonRange>& common : m_commonRangeByUnit)
+        m_commonRanges.push_back(common);
+    std::stable_sort(m_commonRanges.begin(), m_commonRanges.end(),
+                     [](const QSharedPointer<Vtl15CmgrVerticalCommonRange>& a,
+                        const QSharedPointer<Vtl15CmgrVerticalCommonRange>& b) {
+                         return a->sortOrder() < b->sortOrder();
+                     });
+
+    for (const QSharedPointer<Vtl15CmgrVerticalRange>& range : m_waveformRanges)
+        m_ranges.append(range.data());
+    for (const QSharedPointer<Vtl15CmgrVerticalCommonRange>& common : m_commonRanges)
+        m_ranges.append(common.data());
+
+    if (m_commonRanges.size() >= 2) {
+        setSelectedRange(Bank_Left, m_commonRanges.at(0).data());
+        setSelectedRange(Bank_Right, m_commonRanges.at(1).data());
+    } else if (m_commonRanges.size() == 1) {
+        Vtl15CmgrVerticalCommonRange* common = m_commonRanges.front().data();
+        setSelectedRange(Bank_Left, common);
+        Vtl15CmgrVerticalRange* right = common;
+        for (const QSharedPointer<Vtl15CmgrVerticalRange>& range : m_waveformRanges) {
+            if (!common->contains(range.data())) {
+                right = range.data();
+                break;
+            }
+        }
+        setSelectedRange(Bank_Right, right);
+    }
+    // A bank that showed a range and shows none now is a change too, so that its scale is
+    // cleared.
+    for (const Bank bank : kBanks) {
+        if (previous.value(bank, nullptr) && !m_selection.value(bank, nullptr))
+            emit signalRangeSelectionChanged();
+    }
+}
+
+Vtl15CmgrDoubleRange
+Vtl15CmgrVerticalRangeCommander::verticalRange(Vtl15ImgrWaveform* waveform) const
+{
+    if (!waveform) {
+        qCDebug(lcWaveformModels) << "no waveform";
+        return {};
+    }
+    const QSharedPointer<Vtl15CpcWaveformInfo> info = waveform->waveformInfo();
+    if (!info) {
+        qCDebug(lcWaveformModels) << "no waveform info";
+        return {};
+    }
+    for (const Bank bank : kBanks) {
+        const Vtl15CmgrVerticalRange* selected = m_selection.value(bank, nullptr);
+        if (selected && selected->waveform() == waveform)
+            return selected->range();
+    }
+    const int unitCode = Vtl15CegValueTypeUnit::makeValueTypeUnit(info->valueTypeWithUnit()).code();
+    for (const Bank bank : kBanks) {
+        const Vtl15CmgrVerticalRange* selected = m_selection.value(bank, nullptr);
+        if (selected && !selected->waveform() && selected->unitKey().code() == unitCode)
+            return selected->range();
+    }
+    if (const Vtl15CmgrVerticalRange* own = m_rangeByWaveform.value(waveform, nullptr))
+        return own->range();
+    qCDebug(lcWaveformModels) << "vertical range not found";
+    return {};
+}
+
+Vtl15CmgrVerticalRange* Vtl15CmgrVerticalRangeCommander::rangeOf(Vtl15ImgrWaveform* waveform) const
+{
+    return m_rangeByWaveform.value(waveform, nullptr);
+}
+
+Vtl15CmgrVerticalCommonRange* Vtl15CmgrVerticalRangeCommander::commonRange(int unitCode) const
+{
+    return m_commonRangeByUnit.value(unitCode).data();
+}
+
+Vtl15CmgrVerticalRange* Vtl15CmgrVerticalRangeCommander::selectedRange(Bank bank) const
+{
+    return m_selection.value(bank, nullptr);
+}
+
+void Vtl15CmgrVerticalRangeCommander::setSelectedRange(Bank bank, Vtl15CmgrVerticalRange* range)
+{
+    Vtl15CmgrVerticalRange* before = m_selection.value(bank, nullptr);
+    m_selection.insert(bank, range);
+    if (before != range)
+        emit signalRangeSelectionChanged();
+}
+
+void Vtl15CmgrVerticalRangeCommander::selectRange(Bank bank, Vtl15ImgrWaveform* waveform)
+{
+    setSelectedRange(bank, rangeOf(waveform));
+}
+
+void Vtl15CmgrVerticalRangeCommander::selectCommonRange(Bank bank, int unitCode)
+{
+    setSelectedRange(bank, commonRange(unitCode));
+}
+
+void Vtl15CmgrVerticalRangeCommander::setBankValue(Bank bank, int value)
+{
+    m_bankValues.insert(bank, value);
+}
+
+int Vtl15CmgrVerticalRangeCommander::bankValue(Bank bank) const
+{
+    return m_bankValues.value(bank, -1);
+}
+
+void Vtl15CmgrVerticalRangeCommander::updateRanges()
+{
+    for (const QSharedPointer<Vtl15CmgrVerticalRange>& range : m_waveformRanges)
+        range->update();
+    for (const QSharedPointer<Vtl15CmgrVerticalCommonRange>& common : m_commonRanges)
+        common->update();
+}
+
+void Vtl15CmgrVerticalRangeCommander::slotQuantityTypeChanged()
+{
+    rebuild();
+    emit signalQuantityTypeChanged();
+}
+
+} // namespace Vtl15

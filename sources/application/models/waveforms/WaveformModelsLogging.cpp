@@ -1,0 +1,3 @@
+#include "WaveformModelsLogging.h"
+
+Q_LOGGING_CATEGORY(lcWaveformModels, "vtl.models.waveforms", QtWarningMsg)

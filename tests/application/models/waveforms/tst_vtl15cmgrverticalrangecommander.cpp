@@ -1,0 +1,189 @@
+#include "FakeWaveform.h"
+#include "Vtl15CmgrVerticalRangeCommander.h"
+#include "VtlTest.h"
+
+#include <QtTest/QSignalSpy>
+
+using namespace Vtl15;
+using VtlTest::FakeWaveform;
+
+namespace {
+
+constexpr quint8 kVoltage = 0;
+constexpr quint8 kCurrent = 1;
+
+} // namespace
+
+// The vertical-range commander: grouping by unit, the banks' default selection, the range each
+// waveform is painted with, and its registration faults.
+class TstVtl15CmgrVerticalRangeCommander : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void voltsAndAmperesGiveTwoCommonRangesInUnitOrder()
+    {
+        FakeWaveform current(0, 20);
+        current.withInfo(kCurrent, QStringLiteral("I L1"));
+        FakeWaveform u1(200, 240);
+        u1.withInfo(kVoltage, QStringLiteral("U L1"));
+        FakeWaveform u2(220, 260);
+        u2.withInfo(kVoltage, QStringLiteral("U L2"));
+        Vtl15CmgrVerticalRangeCommander commander;
+        QSignalSpy selection(&commander,
+                             &Vtl15CmgrVerticalRangeCommander::signalRangeSelectionChanged);
+        commander.addWaveform(&current);
+        commander.addWaveform(&u1);
+        commander.addWaveform(&u2);
+        commander.updateRanges();
+
+        QCOMPARE(commander.ranges().size(), 5);
+        QCOMPARE(commander.ranges().at(0)->waveform(), &current);
+        QCOMPARE(commander.ranges().at(3)->name(), QStringLiteral("All U"));
+        QCOMPARE(commander.ranges().at(4)->name(), QStringLiteral("All I"));
+        QCOMPARE(commander.selectedRange(Bank_Left),
+                 commander.commonRange(MeasureUnitKey::Unit_Volt));
+        QCOMPARE(commander.selectedRange(Bank_Right),
+                 commander.commonRange(MeasureUnitKey::Unit_Ampere));
+        QCOMPARE(commander.commonRange(MeasureUnitKey::Unit_Volt)->rangeCount(), 2);
+        // Every add regroups, and every bank that gets a range announces it.
+        QCOMPARE(selection.count(), 2 + 2 + 2);
+
+        // Both voltages are painted with the common volt range, the current with its own unit's.
+        QCOMPARE(commander.verticalRange(&u1).from(), 190.0);
+        QCOMPARE(commander.verticalRange(&u1).to(), 270.0);
+        QCOMPARE(commander.verticalRange(&u2).to(), 270.0);
+        QCOMPARE(commander.verticalRange(&current).to(), 25.0);
+
+        // Once a bank shows u1's own range, u1 is painted with it; no bank shows the volt range
+        // any more, so u2 falls back to its own range as well.
+        commander.selectRange(Bank_Left, &u1);
+        QCOMPARE(commander.verticalRange(&u1).to(), 245.0);
+        QCOMPARE(commander.verticalRange(&u2).from(), 215.0);
+        QCOMPARE(commander.verticalRange(&u2).to(), 265.0);
+    }
+
+    void aSingleUnitShowsItsCommonRangeOnBothBanks()
+    {
+        FakeWaveform u1(0, 10);
+        u1.withInfo(kVoltage);
+        FakeWaveform u2(0, 10);
+        u2.withInfo(kVoltage);
+        Vtl15CmgrVerticalRangeCommander commander;
+        commander.addWaveform(&u1);
+        commander.addWaveform(&u2);
+        Vtl15CmgrVerticalRange* common = commander.commonRange(MeasureUnitKey::Unit_Volt);
+        QVERIFY(common);
+        QCOMPARE(commander.selectedRange(Bank_Left), common);
+        QCOMPARE(commander.selectedRange(Bank_Right), common);
+    }
+
+    void quantityChangeRegroupsAndResetsTheBanks()
+    {
+        FakeWaveform u1(0, 10);
+        u1.withInfo(kVoltage);
+        FakeWaveform other(0, 10);
+        other.withInfo(kVoltage);
+        Vtl15CmgrVerticalRangeCommander commander;
+        commander.addWaveform(&u1);
+        commander.addWaveform(&other);
+        commander.setSelectedRange(Bank_Right, commander.rangeOf(&u1));
+        QSignalSpy quantity(&commander,
+                            &Vtl15CmgrVerticalRangeCommander::signalQuantityTypeChanged);
+
+        other.setWaveformInfo(FakeWaveform::info(kCurrent));
+        emit other.signalQuantityTypeChanged();
+        QCOMPARE(quantity.count(), 1);
+        QCOMPARE(commander.selectedRange(Bank_Left),
+                 commander.commonRange(MeasureUnitKey::Unit_Volt));
+        QCOMPARE(commander.selectedRange(Bank_Right),
+                 commander.commonRange(MeasureUnitKey::Unit_Ampere));
+    }
+
+    void removingAndDestroyingWaveformsRegroups()
+    {
+        FakeWaveform u1(0, 10);
+        u1.withInfo(kVoltage);
+        auto* current = new FakeWaveform(0, 10);
+        current->withInfo(kCurrent);
+        Vtl15CmgrVerticalRangeCommander commander;
+        commander.addWaveform(&u1);
+        commander.addWaveform(current);
+        delete current;
+        QCOMPARE(commander.ranges().size(), 2);
+        QCOMPARE(commander.commonRange(MeasureUnitKey::Unit_Ampere), nullptr);
+
+        QSignalSpy selection(&commander,
+                             &Vtl15CmgrVerticalRangeCommander::signalRangeSelectionChanged);
+        commander.removeWaveform(&u1);
+        QVERIFY(commander.ranges().isEmpty());
+        QCOMPARE(commander.selectedRange(Bank_Left), nullptr);
+        QCOMPARE(commander.selectedRange(Bank_Right), nullptr);
+        // The banks lost their ranges: the scales must hear of it.
+        QCOMPARE(selection.count(), 2);
+        // A removed waveform no longer regroups.
+        QSignalSpy quantity(&commander,
+                            &Vtl15CmgrVerticalRangeCommander::signalQuantityTypeChanged);
+        emit u1.signalQuantityTypeChanged();
+        QCOMPARE(quantity.count(), 0);
+        commander.removeWaveform(&u1);
+    }
+
+    void registrationFaultsChangeNothing()
+    {
+        Vtl15CmgrVerticalRangeCommander commander;
+        QTest::ignoreMessage(QtWarningMsg, "waveform is NULL");
+        commander.addWaveform(nullptr);
+        FakeWaveform bare;
+        QTest::ignoreMessage(QtWarningMsg, "waveform info is NULL");
+        commander.addWaveform(&bare);
+        QVERIFY(commander.ranges().isEmpty());
+        FakeWaveform u1;
+        u1.withInfo(kVoltage);
+        commander.addWaveform(&u1);
+        QTest::ignoreMessage(QtWarningMsg, "waveform already added");
+        commander.addWaveform(&u1);
+        QCOMPARE(commander.ranges().size(), 2);
+    }
+
+    void lookupFaultsGiveZero_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("null") << 0 << QStringLiteral("no waveform");
+        QTest::newRow("no info") << 1 << QStringLiteral("no waveform info");
+        QTest::newRow("unregistered") << 2 << QStringLiteral("vertical range not found");
+    }
+
+    void lookupFaultsGiveZero()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, message);
+        const VtlTest::DebugOutputOn debug("vtl.models.waveforms");
+        FakeWaveform registered(0, 10);
+        registered.withInfo(kVoltage);
+        FakeWaveform bare(0, 10);
+        FakeWaveform current(0, 10);
+        current.withInfo(kCurrent);
+        Vtl15CmgrVerticalRangeCommander commander;
+        commander.addWaveform(&registered);
+        commander.updateRanges();
+        Vtl15ImgrWaveform* asked[] = {nullptr, &bare, &current};
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
+        const Vtl15CmgrDoubleRange range = commander.verticalRange(asked[which]);
+        QCOMPARE(range.from(), 0.0);
+        QCOMPARE(range.to(), 0.0);
+    }
+
+    void bankValuesAreKept()
+    {
+        Vtl15CmgrVerticalRangeCommander commander;
+        QCOMPARE(commander.bankValue(Bank_Right), -1);
+        commander.setBankValue(Bank_Right, 4);
+        QCOMPARE(commander.bankValue(Bank_Right), 4);
+        QCOMPARE(commander.bankValue(Bank_Left), -1);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstVtl15CmgrVerticalRangeCommander)
+#include "tst_vtl15cmgrverticalrangecommander.moc"
