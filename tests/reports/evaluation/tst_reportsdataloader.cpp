@@ -1,0 +1,211 @@
+// The report data loader over stored rows read back by the archive's table reader: the report
+// period (start kept, end left out), the flag modes, the averaging that skips empty rows, the
+// power tests of the three single-class limits and the split, the class and key tables by
+// active power, the column and count tables, the timed values and a source without readers.
+
+#include "ReportRowsSource.h"
+#include "ReportsDataLoader.h"
+
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace Vtl15;
+using Reports::ReportsPowerZeroLimit;
+using VtlTest::AggregatedRows;
+using VtlTest::ReportRowsSource;
+using Columns = Reports::IReportsGeneralInfo::Columns;
+
+Q_DECLARE_METATYPE(Reports::ReportsPowerZero)
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr quint8 kAveraging = 13;
+
+const Vtl15CmgValueTypeWithUnit kFlags = ReportsDataLoader::timeFlagsColumn(kAveraging);
+const Vtl15CmgValueTypeWithUnit kVoltage = AggregatedRows::quantity(0, 0, 130);
+const Vtl15CmgValueTypeWithUnit kCurrentL2 = AggregatedRows::quantity(1, 8, 130);
+const Vtl15CmgValueTypeWithUnit kPowerL1 = AggregatedRows::quantity(5, 7, 130);
+const Vtl15CmgValueTypeWithUnit kPowerL2 = AggregatedRows::quantity(5, 8, 130);
+
+// Six rows at minutes 10 to 60; the report period is [10, 60), so the last row is left out.
+const QVector<quint64> kMinutes = {10, 20, 30, 40, 50, 60};
+const Vtl15CmtDateTimeRange kPeriod(AggregatedRows::timeOf(10), AggregatedRows::timeOf(60));
+
+std::unique_ptr<ReportRowsSource> rowsSource()
+{
+    auto source = std::make_unique<ReportRowsSource>(kMinutes);
+    source->setValues(kFlags, {0, 0x40, 1, 0, 0x41, 0});
+    source->setValues(kVoltage, {230, 231, 232, kNaN, 234, 235});
+    source->setValues(kCurrentL2, {1, 2, 3, 4, 5, 6});
+    source->setValues(kPowerL1, {100, -50, 0, 10, 0.5f, 100});
+    source->setValues(kPowerL2, {-1, -2, 3, 0, 0, 0});
+    return source;
+}
+
+ReportsDataLoader loaderOver(std::unique_ptr<ReportRowsSource> source = rowsSource())
+{
+    return ReportsDataLoader(kPeriod, std::move(source), 7.5, qQNaN());
+}
+
+} // namespace
+
+class TstReportsDataLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void flagModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QVector<double>>("expected");
+        QTest::newRow("every row") << 0 << QVector<double>{230, 231, 232, 234};
+        QTest::newRow("bit 6 clear") << 1 << QVector<double>{230, 232};
+        QTest::newRow("bit 0 clear") << 2 << QVector<double>{230, 231};
+        QTest::newRow("no row") << 5 << QVector<double>{};
+    }
+    void flagModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(QVector<double>, expected);
+        const ReportsDataLoader loader = loaderOver();
+        QCOMPARE(loader.values({kFlags, kVoltage}, kAveraging, mode), expected);
+        QCOMPARE(loader.loadCurrentFirst(), 7.5);
+        QVERIFY(std::isnan(loader.loadCurrentSecond()));
+    }
+
+    void periodsAndEmptyRows()
+    {
+        const ReportsDataLoader loader = loaderOver();
+        // Without a flags column the value column is column 0.
+        QCOMPARE(loader.values({kCurrentL2}, kAveraging, 0), (QVector<double>{1, 2, 3, 4, 5}));
+        const Vtl15CmtDateTimeRange inner(AggregatedRows::timeOf(20), AggregatedRows::timeOf(40));
+        QCOMPARE(loader.valuesInRange({kFlags, kCurrentL2}, kAveraging, 0, inner),
+                 (QVector<double>{2, 3}));
+        // Averaging 7 skips the rows whose column 0 is no number before the flag test.
+        auto source = rowsSource();
+        source->setValues(kFlags, {0, kNaN, 0, 0, 0, 0});
+        const ReportsDataLoader sparse = loaderOver(std::move(source));
+        QCOMPARE(sparse.values({kFlags, kCurrentL2}, 7, 0), (QVector<double>{1, 3, 4, 5}));
+        QCOMPARE(sparse.values({kFlags, kCurrentL2}, kAveraging, 0),
+                 (QVector<double>{1, 2, 3, 4, 5}));
+    }
+
+    void powerTests_data()
+    {
+        using Reports::ReportsPowerZero;
+        QTest::addColumn<QVector<ReportsPowerZero>>("classes");
+        QTest::addColumn<QVector<double>>("expected");
+        // Powers of the rows 10-50: 100, -50, 0, 10, 0.5 against the limit 1.
+        QTest::newRow("consumption")
+            << QVector<ReportsPowerZero>{Reports::powerOverZero} << QVector<double>{1, 4};
+        QTest::newRow("generation")
+            << QVector<ReportsPowerZero>{Reports::powerUnderZero} << QVector<double>{2};
+        QTest::newRow("suspended")
+            << QVector<ReportsPowerZero>{Reports::powerEqualsZero} << QVector<double>{3, 5};
+        QTest::newRow("split passes both ends")
+            << Reports::splitPowerClasses() << QVector<double>{1, 2, 4};
+    }
+    void powerTests()
+    {
+        QFETCH(QVector<Reports::ReportsPowerZero>, classes);
+        QFETCH(QVector<double>, expected);
+        const ReportsDataLoader loader = loaderOver();
+        const ReportsPowerZeroLimit limit(classes, 1.0, {kPowerL1});
+        QCOMPARE(loader.valuesWithPowerZero({kFlags, kCurrentL2}, kAveraging, 0, kPowerL1, limit),
+                 expected);
+    }
+
+    void valuesByPowerClass()
+    {
+        const ReportsDataLoader loader = loaderOver();
+        const ReportsPowerZeroLimit limit(Reports::splitPowerClasses(), 1.0, {kPowerL1});
+        const auto table = loader.valuesByPowerClass(1, {kFlags, kVoltage}, limit);
+        QCOMPARE(table.value(Reports::powerOverZero).value(kVoltage), (QVector<double>{230}));
+        // Row 40 has no voltage: it counts as excluded with its NaN; the flagged rows 20 and 50
+        // are excluded too.
+        const QVector<double> excluded = table.value(Reports::excluded).value(kVoltage);
+        QCOMPARE(excluded.size(), 3);
+        QCOMPARE(excluded.at(0), 231.0);
+        QVERIFY(std::isnan(excluded.at(1)));
+        QCOMPARE(excluded.at(2), 234.0);
+        QCOMPARE(table.value(Reports::powerEqualsZero).value(kVoltage), (QVector<double>{232}));
+
+        const ReportsPowerZeroLimit standard(Reports::standardPowerClasses(), 1.0, {kPowerL1});
+        QCOMPARE(loader.valuesByPowerClass(1, {kFlags, kVoltage}, standard)
+                     .value(Reports::standardReport)
+                     .value(kVoltage),
+                 (QVector<double>{230, 232}));
+    }
+
+    void columnAndCountTables()
+    {
+        const ReportsDataLoader loader = loaderOver();
+        const auto table = loader.columnValues({kFlags, kVoltage, kCurrentL2}, kAveraging, 2);
+        QCOMPARE(table.value(kVoltage), (QVector<double>{230, 231}));
+        QCOMPARE(table.value(kCurrentL2), (QVector<double>{1, 2, 4}));
+        QVERIFY(!table.contains(kFlags));
+
+        const auto counts = loader.valueCounts(kAveraging, 0, {kVoltage, kCurrentL2}, kAveraging);
+        QCOMPARE(counts.value(kVoltage), 4);
+        QCOMPARE(counts.value(kCurrentL2), 5);
+        const auto separate = loader.valueCounts(14, 1, {kVoltage, kPowerL2}, kAveraging);
+        QCOMPARE(separate.value(kVoltage), 2);
+        QCOMPARE(separate.value(kPowerL2), 3);
+        QVERIFY(loader.valueCounts(kAveraging, 0, {}, kAveraging).isEmpty());
+
+        QTest::ignoreMessage(QtWarningMsg, "ColumnVector is empty");
+        QVERIFY(loader.columnValues({}, kAveraging, 0).isEmpty());
+    }
+
+    void columnValuesByPowerKey()
+    {
+        const ReportsDataLoader loader = loaderOver();
+        const ReportsPowerZeroLimit limit(Reports::splitPowerClasses(), 1.0, {kPowerL1});
+        // The voltage L1N goes with the power of L1, the current of L2 with the power of L2.
+        const auto table = loader.columnValuesByPowerKey(
+            kAveraging, 0, {kFlags, kVoltage, kCurrentL2}, {kPowerL1, kPowerL2}, limit);
+        const int over = Reports::powerZeroIndex(Reports::powerOverZero);
+        const int zero = Reports::powerZeroIndex(Reports::powerEqualsZero);
+        const int under = Reports::powerZeroIndex(Reports::powerUnderZero);
+        // Row 40 has no voltage and gives none.
+        QCOMPARE(table.value(over).value(kVoltage), (QVector<double>{230}));
+        QCOMPARE(table.value(under).value(kVoltage), (QVector<double>{231}));
+        QCOMPARE(table.value(zero).value(kVoltage), (QVector<double>{232, 234}));
+        QCOMPARE(table.value(under).value(kCurrentL2), (QVector<double>{1, 2}));
+        QCOMPARE(table.value(over).value(kCurrentL2), (QVector<double>{3}));
+        QCOMPARE(table.value(zero).value(kCurrentL2), (QVector<double>{4, 5}));
+
+        QTest::ignoreMessage(QtWarningMsg, "columnPower is empty");
+        QVERIFY(loader.columnValuesByPowerKey(kAveraging, 0, {kVoltage}, {}, limit).isEmpty());
+    }
+
+    void timedValuesAndNoReader()
+    {
+        const ReportsDataLoader loader = loaderOver();
+        const auto timed = loader.loadTimedValues({kFlags, kVoltage}, kAveraging, 1);
+        QCOMPARE(timed.size(), 2);
+        QCOMPARE(timed.at(1).first, AggregatedRows::timeOf(30).nanoseconds());
+        QCOMPARE(timed.at(1).second, 232.0);
+
+        auto source = rowsSource();
+        source->setRefusing(true);
+        const ReportsDataLoader refused = loaderOver(std::move(source));
+        QVERIFY(refused.values({kFlags, kVoltage}, kAveraging, 0).isEmpty());
+        QVERIFY(refused.loadTimedValues({kFlags, kVoltage}, kAveraging, 0).isEmpty());
+        const ReportsPowerZeroLimit limit(Reports::splitPowerClasses(), 1.0, {kPowerL1});
+        QTest::ignoreMessage(QtWarningMsg, "Unable to create table reader");
+        QVERIFY(
+            refused.columnValuesByPowerKey(kAveraging, 0, {kVoltage}, {kPowerL1}, limit).isEmpty());
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Unable to create table readerLowStream or readerFastStream");
+        QVERIFY(refused.valuesByPowerClass(0, {kFlags, kVoltage}, limit).isEmpty());
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstReportsDataLoader)
+#include "tst_reportsdataloader.moc"
