@@ -4,6 +4,7 @@
 #include "ReportsTableReaderSource.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 
 #include <limits>
 #include <memory>
@@ -28,6 +29,8 @@ public:
         m_values.insert(column, values);
     }
     void setRefusing(bool refusing) { m_refusing = refusing; }
+    // Measure types the recording's schema does not hold.
+    void setMissingMeasureTypes(const QSet<quint8>& types) { m_missing = types; }
     int readersMade() const { return *m_readersMade; }
 
     std::unique_ptr<Vtl15::Vtl15IestTableReader>
@@ -48,6 +51,11 @@ public:
             rows->addRow(m_minutes.at(row), values);
         }
         return std::make_unique<Reader>(rows, rows->reader(false, period));
+    }
+
+    bool offersMeasureType(quint8 measureType) const override
+    {
+        return !m_missing.contains(measureType);
     }
 
 private:
@@ -107,6 +115,7 @@ private:
     QVector<quint64> m_minutes;
     QHash<Vtl15::Vtl15CmgValueTypeWithUnit, QVector<float>> m_values;
     bool m_refusing = false;
+    QSet<quint8> m_missing;
     std::shared_ptr<int> m_readersMade = std::make_shared<int>(0);
 };
 

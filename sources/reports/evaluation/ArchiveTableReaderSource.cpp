@@ -56,4 +56,12 @@ ArchiveTableReaderSource::create(quint8 averaging,
         columns, period, 0, loadCurrentFirst, loadCurrentSecond, m_readerContext);
 }
 
+bool ArchiveTableReaderSource::offersMeasureType(quint8 measureType) const
+{
+    if (!m_archive)
+        return false;
+    const Vtl15::Vtl15CestSchemaProvider schema(*m_archive, schemaPoint());
+    return schema.a1Schema() && schema.a1Schema()->isAvailable(measureType);
+}
+
 } // namespace Reports

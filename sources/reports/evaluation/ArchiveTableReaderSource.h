@@ -27,6 +27,7 @@ public:
     create(quint8 averaging, const QVector<Vtl15::Vtl15CmgValueTypeWithUnit>& columns,
            const Vtl15::Vtl15CmtDateTimeRange& period, double loadCurrentFirst,
            double loadCurrentSecond) const override;
+    bool offersMeasureType(quint8 measureType) const override;
 
     // The schema point of the archive's recording (0, 1 or 3).
     int schemaPoint() const;

@@ -42,9 +42,29 @@ public:
     // the row's second; rows without a class (rejected, out of the period, NaN) count as excluded.
     virtual ClassTable valuesByPowerClass(int flagMode, const Columns& columns,
                                           const ReportsPowerZeroLimit& limit) const = 0;
+    // Z where X equals the target, else Z interpolated linearly between the nearest points
+    // above and below the target; rows with Y not below the Y limit are left out. Empty when
+    // neither an exact match nor points on both sides exist.
+    virtual ValueVector interpolatedValue(int flagMode, qint32 unit, quint8 averaging,
+                                          const Vtl15::Vtl15CmgValueType& z,
+                                          const Vtl15::Vtl15CmgValueType& y, double yLimit,
+                                          const Vtl15::Vtl15CmgValueType& x,
+                                          double targetX) const = 0;
     // Every number of columns 1 onward, per column.
     virtual ColumnTable columnValues(const Columns& columns, quint8 averaging,
                                      int flagMode) const = 0;
+    // The values of the rows whose power passes the limit's test; strict keeps only complete rows
+    // (no NaN in a column of the power column's phase group) with every value, NaN included.
+    virtual ColumnTable columnValuesWithPowerFilter(quint8 averaging, int flagMode,
+                                                    const Columns& columns,
+                                                    const Column& powerColumn, bool strict,
+                                                    const ReportsPowerZeroLimit& limit) const = 0;
+    // The differences of consecutive values of every column (the limit's power columns
+    // included) by the power class of the column's phase group; no difference for a column's
+    // first value.
+    virtual ClassTable incrementsByPowerClass(quint8 averaging, int flagMode,
+                                              const Columns& columns,
+                                              const ReportsPowerZeroLimit& limit) const = 0;
     // The values of every column by the power class of the power column of its phase group.
     virtual KeyTable columnValuesByPowerKey(quint8 averaging, int flagMode, const Columns& columns,
                                             const Columns& powerColumns,

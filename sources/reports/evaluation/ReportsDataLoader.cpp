@@ -6,6 +6,7 @@
 #include <QtCore/QDebug>
 
 #include <cmath>
+#include <limits>
 
 namespace Vtl15 {
 namespace {
@@ -40,6 +41,13 @@ int phaseGroupOf(const Vtl15CmgValueTypeWithUnit& column)
 {
     return Reports::ReportsMicroinstallationSettings::groupColumn(
         MeasureChannel(column.valueType().channel()));
+}
+
+// The phase-group code of a column's channel: 14 total, 7 L1, 8 L2, 9 L3.
+int phaseGroupCodeOf(const Vtl15CmgValueTypeWithUnit& column)
+{
+    constexpr int kCodes[] = {14, 7, 8, 9};
+    return kCodes[phaseGroupOf(column)];
 }
 
 } // namespace
@@ -219,6 +227,131 @@ ReportsDataLoader::ColumnTable ReportsDataLoader::columnValues(const Columns& co
                 result[columns.at(i)] << value;
         }
     });
+    return result;
+}
+
+ReportsDataLoader::ValueVector ReportsDataLoader::interpolatedValue(
+    int flagMode, qint32 unit, quint8 averaging, const Vtl15CmgValueType& z,
+    const Vtl15CmgValueType& y, double yLimit, const Vtl15CmgValueType& x, double targetX) const
+{
+    const auto column = [&](const Vtl15CmgValueType& type) {
+        return Column(type, Averaging(averaging), unit);
+    };
+    Columns order{timeFlagsColumn(averaging), column(x), column(y)};
+    // Z is read from Y's column when both name the same value type.
+    const bool zOwnColumn = !(z == y);
+    if (zOwnColumn)
+        order << column(z);
+    const int zColumn = zOwnColumn ? 3 : 2;
+    ValueVector exact;
+    double aboveX = std::numeric_limits<double>::max();
+    double aboveZ = 0.0;
+    double belowX = std::numeric_limits<double>::lowest();
+    double belowZ = 0.0;
+    walk(averaging, order, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
+        if (!acceptsFlags(flagMode, reader.value(0)))
+            return;
+        const double xv = reader.value(1);
+        const double yv = reader.value(2);
+        const double zv = reader.value(zColumn);
+        if (!isNumber(xv) || !isNumber(yv) || !isNumber(zv) || !(yv < yLimit))
+            return;
+        if (xv == targetX) {
+            exact << zv;
+        } else if (xv > targetX && xv - targetX < aboveX - targetX) {
+            aboveX = xv;
+            aboveZ = zv;
+        } else if (xv < targetX && targetX - xv < targetX - belowX) {
+            belowX = xv;
+            belowZ = zv;
+        }
+    });
+    if (!exact.isEmpty())
+        return exact;
+    const bool foundAbove = aboveX != std::numeric_limits<double>::max();
+    const bool foundBelow = belowX != std::numeric_limits<double>::lowest();
+    if (!foundAbove || !foundBelow)
+        return ValueVector();
+    const double slope = (aboveZ - belowZ) / (aboveX - belowX);
+    return ValueVector{aboveZ - slope * aboveX + slope * targetX};
+}
+
+ReportsDataLoader::ColumnTable ReportsDataLoader::columnValuesWithPowerFilter(
+    quint8 averaging, int flagMode, const Columns& columns, const Column& powerColumn, bool strict,
+    const Reports::ReportsPowerZeroLimit& limit) const
+{
+    if (columns.isEmpty()) {
+        qWarning() << "ColumnVector is empty";
+        return ColumnTable();
+    }
+    constexpr int kFirstValueColumn = 2;
+    const Columns order = Columns{timeFlagsColumn(averaging), powerColumn} + columns;
+    const int powerGroup = powerColumn.valueType().channel();
+    ColumnTable result;
+    const bool walked =
+        walk(averaging, order, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
+            if (!acceptsFlags(flagMode, reader.value(0)))
+                return;
+            const double power = reader.value(1);
+            if (!isNumber(power) || !passesPowerTest(power, limit))
+                return;
+            QVector<double> row;
+            bool complete = true;
+            for (int i = 0; i < columns.size(); ++i) {
+                row << reader.value(kFirstValueColumn + i);
+                if (!isNumber(row.last()) && phaseGroupCodeOf(columns.at(i)) == powerGroup)
+                    complete = false;
+            }
+            if (strict && !complete)
+                return;
+            for (int i = 0; i < columns.size(); ++i) {
+                if (strict || isNumber(row.at(i)))
+                    result[columns.at(i)] << row.at(i);
+            }
+        });
+    if (!walked)
+        qWarning() << "Unable to create table reader";
+    return result;
+}
+
+ReportsDataLoader::ClassTable
+ReportsDataLoader::incrementsByPowerClass(quint8 averaging, int flagMode, const Columns& columns,
+                                          const Reports::ReportsPowerZeroLimit& limit) const
+{
+    Columns order = columns;
+    QHash<int, int> powerColumnOfGroup;
+    for (const Column& power : limit.valueTypes()) {
+        if (!m_source || !m_source->offersMeasureType(quint8(power.valueType().measureType())))
+            continue;
+        powerColumnOfGroup.insert(phaseGroupOf(power), order.size());
+        order << power;
+    }
+    if (columns.isEmpty() || order.isEmpty()) {
+        qWarning() << "ColumnVector or created columnOrder is empty";
+        return ClassTable();
+    }
+    if (!isTimeFlagsColumn(order.first()))
+        qWarning() << "WARNING first column is not MeasureType_TimeFlags";
+    ClassTable result;
+    QHash<int, double> previous;
+    const bool walked =
+        walk(averaging, order, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
+            if (!acceptsFlags(flagMode, reader.value(0)))
+                return;
+            for (int j = 1; j < order.size(); ++j) {
+                const double value = reader.value(j);
+                // A group without a power column takes column 0, as the stored reports did.
+                const double power =
+                    reader.value(powerColumnOfGroup.value(phaseGroupOf(order.at(j)), 0));
+                if (!isNumber(value) || !isNumber(power))
+                    continue;
+                if (previous.contains(j))
+                    result[limit.classify(power)][order.at(j)] << value - previous.value(j);
+                previous.insert(j, value);
+            }
+        });
+    if (!walked)
+        qWarning() << "Unable to create table reader";
     return result;
 }
 

@@ -33,7 +33,17 @@ public:
                                     const Reports::ReportsPowerZeroLimit& limit) const override;
     ClassTable valuesByPowerClass(int flagMode, const Columns& columns,
                                   const Reports::ReportsPowerZeroLimit& limit) const override;
+    ValueVector interpolatedValue(int flagMode, qint32 unit, quint8 averaging,
+                                  const Vtl15CmgValueType& z, const Vtl15CmgValueType& y,
+                                  double yLimit, const Vtl15CmgValueType& x,
+                                  double targetX) const override;
     ColumnTable columnValues(const Columns& columns, quint8 averaging, int flagMode) const override;
+    ColumnTable
+    columnValuesWithPowerFilter(quint8 averaging, int flagMode, const Columns& columns,
+                                const Column& powerColumn, bool strict,
+                                const Reports::ReportsPowerZeroLimit& limit) const override;
+    ClassTable incrementsByPowerClass(quint8 averaging, int flagMode, const Columns& columns,
+                                      const Reports::ReportsPowerZeroLimit& limit) const override;
     KeyTable columnValuesByPowerKey(quint8 averaging, int flagMode, const Columns& columns,
                                     const Columns& powerColumns,
                                     const Reports::ReportsPowerZeroLimit& limit) const override;

@@ -22,6 +22,8 @@ public:
     create(quint8 averaging, const QVector<Vtl15::Vtl15CmgValueTypeWithUnit>& columns,
            const Vtl15::Vtl15CmtDateTimeRange& period, double loadCurrentFirst,
            double loadCurrentSecond) const = 0;
+    // Whether the recording's aggregated-data schema holds the measure type.
+    virtual bool offersMeasureType(quint8 measureType) const = 0;
 };
 
 } // namespace Reports

@@ -1,7 +1,8 @@
 // The report data loader over stored rows read back by the archive's table reader: the report
 // period (start kept, end left out), the flag modes, the averaging that skips empty rows, the
 // power tests of the three single-class limits and the split, the class and key tables by
-// active power, the column and count tables, the timed values and a source without readers.
+// active power, the column and count tables, the interpolation, the power filter with its
+// complete rows, the increments by power class, the timed values and a source without readers.
 
 #include "ReportRowsSource.h"
 #include "ReportsDataLoader.h"
@@ -182,6 +183,79 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg, "columnPower is empty");
         QVERIFY(loader.columnValuesByPowerKey(kAveraging, 0, {kVoltage}, {}, limit).isEmpty());
+    }
+
+    void interpolatedValue_data()
+    {
+        QTest::addColumn<double>("target");
+        QTest::addColumn<double>("yLimit");
+        QTest::addColumn<QVector<double>>("expected");
+        // X is the current of L2 (1-5), Y the power of L2, Z the voltage (row 40 has none).
+        QTest::newRow("exact match") << 3.0 << 10.0 << QVector<double>{232};
+        QTest::newRow("between the nearest usable points") << 3.5 << 10.0 << QVector<double>{232.5};
+        QTest::newRow("Y limit leaves no point above") << 3.5 << 0.0 << QVector<double>{};
+        QTest::newRow("beyond the last point") << 9.0 << 10.0 << QVector<double>{};
+    }
+    void interpolatedValue()
+    {
+        QFETCH(double, target);
+        QFETCH(double, yLimit);
+        QFETCH(QVector<double>, expected);
+        const ReportsDataLoader loader = loaderOver();
+        QCOMPARE(loader.interpolatedValue(0, 0, kAveraging, kVoltage.valueType(),
+                                          kPowerL2.valueType(), yLimit, kCurrentL2.valueType(),
+                                          target),
+                 expected);
+        // Z of the same value type as Y is read from Y's column.
+        QCOMPARE(loader.interpolatedValue(0, 0, kAveraging, kPowerL2.valueType(),
+                                          kPowerL2.valueType(), 10.0, kCurrentL2.valueType(), 3.0),
+                 (QVector<double>{3}));
+    }
+
+    void powerFilter()
+    {
+        const ReportsDataLoader loader = loaderOver();
+        const ReportsPowerZeroLimit over({Reports::powerOverZero}, 1.0, {kPowerL1});
+        // Rows 10 and 40 pass; row 40 lacks the voltage of the power's phase group.
+        const auto strict = loader.columnValuesWithPowerFilter(
+            kAveraging, 0, {kVoltage, kCurrentL2}, kPowerL1, true, over);
+        QCOMPARE(strict.value(kVoltage), (QVector<double>{230}));
+        QCOMPARE(strict.value(kCurrentL2), (QVector<double>{1}));
+        const auto loose = loader.columnValuesWithPowerFilter(kAveraging, 0, {kVoltage, kCurrentL2},
+                                                              kPowerL1, false, over);
+        QCOMPARE(loose.value(kVoltage), (QVector<double>{230}));
+        QCOMPARE(loose.value(kCurrentL2), (QVector<double>{1, 4}));
+        QTest::ignoreMessage(QtWarningMsg, "ColumnVector is empty");
+        QVERIFY(
+            loader.columnValuesWithPowerFilter(kAveraging, 0, {}, kPowerL1, true, over).isEmpty());
+    }
+
+    void increments()
+    {
+        const ReportsPowerZeroLimit limit(Reports::splitPowerClasses(), 1.0, {kPowerL1, kPowerL2});
+        const auto table =
+            loaderOver().incrementsByPowerClass(kAveraging, 0, {kFlags, kCurrentL2}, limit);
+        // The current of L2 rises by 1 a row; the power of L2 gives the class, none for row 10.
+        QCOMPARE(table.value(Reports::powerUnderZero).value(kCurrentL2), (QVector<double>{1}));
+        QCOMPARE(table.value(Reports::powerOverZero).value(kCurrentL2), (QVector<double>{1}));
+        QCOMPARE(table.value(Reports::powerEqualsZero).value(kCurrentL2), (QVector<double>{1, 1}));
+        // The power columns get their own differences.
+        QCOMPARE(table.value(Reports::powerUnderZero).value(kPowerL1), (QVector<double>{-150}));
+
+        // Without power columns in the schema column 0 stands in for the power.
+        auto source = rowsSource();
+        source->setMissingMeasureTypes({5});
+        const auto fallback =
+            loaderOver(std::move(source))
+                .incrementsByPowerClass(kAveraging, 0, {kFlags, kCurrentL2}, limit);
+        QCOMPARE(fallback.value(Reports::powerOverZero).value(kCurrentL2), (QVector<double>{1, 1}));
+        QCOMPARE(fallback.value(Reports::powerEqualsZero).value(kCurrentL2),
+                 (QVector<double>{1, 1}));
+
+        QTest::ignoreMessage(QtWarningMsg, "WARNING first column is not MeasureType_TimeFlags");
+        QVERIFY(!loaderOver().incrementsByPowerClass(kAveraging, 0, {kCurrentL2}, limit).isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, "ColumnVector or created columnOrder is empty");
+        QVERIFY(loaderOver().incrementsByPowerClass(kAveraging, 0, {}, limit).isEmpty());
     }
 
     void timedValuesAndNoReader()
