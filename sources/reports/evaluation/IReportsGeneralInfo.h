@@ -1,11 +1,15 @@
 #pragma once
 
 #include "ReportsPowerZeroLimit.h"
+#include "Vtl15CmgValueMacroType.h"
 #include "Vtl15CmgValueTypeWithUnit.h"
+#include "Vtl15CmstSingleEvent.h"
 #include "Vtl15CmtDateTimeRange.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QMap>
+#include <QtCore/QPair>
+#include <QtCore/QSet>
 #include <QtCore/QVector>
 
 namespace Reports {
@@ -27,6 +31,8 @@ public:
     // By the slot of the power class (powerZeroIndex).
     using KeyTable = QHash<int, ColumnTable>;
     using CountTable = QHash<Column, int>;
+    // Events with the power class at their start.
+    using EventList = QVector<QPair<Vtl15::Vtl15CmstSingleEvent, int>>;
 
     virtual ~IReportsGeneralInfo() = default;
 
@@ -72,6 +78,14 @@ public:
     // How many values each column has (0 when none).
     virtual CountTable valueCounts(quint8 averaging, int flagMode, const Columns& columns,
                                    quint8 flagsAveraging) const = 0;
+    // The recorded events of the identifiers (measure type, channel, source) in the period, each
+    // with the power state of its phase group at its start: the state of the first power-timeline
+    // entry not earlier than the start (0 above the upper limit, 1 within, 2 below the lower
+    // limit, 4 in a gap or without a timeline); 3 for every event without power state.
+    virtual EventList eventsWithPowerClass(const QSet<Vtl15::Vtl15CmgValueMacroType>& identifiers,
+                                           quint8 averaging, bool withPowerState,
+                                           const QVector<quint8>& powerChannels,
+                                           const ReportsPowerZeroLimit& limit) const = 0;
     // The load currents IL of the report's TDD settings (NaN: automatic).
     virtual double loadCurrentFirst() const = 0;
     virtual double loadCurrentSecond() const = 0;

@@ -1,5 +1,6 @@
 #include "ReportsDataLoader.h"
 
+#include "EventSourceMapping.h"
 #include "ReportsMicroinstallationSettings.h"
 #include "Vtl15MeasureChannel.h"
 
@@ -54,11 +55,13 @@ int phaseGroupCodeOf(const Vtl15CmgValueTypeWithUnit& column)
 
 ReportsDataLoader::ReportsDataLoader(const Vtl15CmtDateTimeRange& period,
                                      std::unique_ptr<Reports::ReportsTableReaderSource> source,
-                                     double loadCurrentFirst, double loadCurrentSecond)
+                                     double loadCurrentFirst, double loadCurrentSecond,
+                                     std::unique_ptr<Vtl15IestEventsReader> events)
     : m_period(period)
     , m_source(std::move(source))
     , m_loadCurrentFirst(loadCurrentFirst)
     , m_loadCurrentSecond(loadCurrentSecond)
+    , m_events(std::move(events))
 {
 }
 
@@ -431,6 +434,69 @@ ReportsDataLoader::CountTable ReportsDataLoader::valueCounts(quint8 averaging, i
     for (const Column& column : columns)
         counts[column] = table.value(column).size();
     return counts;
+}
+
+ReportsDataLoader::EventList ReportsDataLoader::eventsWithPowerClass(
+    const QSet<Vtl15CmgValueMacroType>& identifiers, quint8 averaging, bool withPowerState,
+    const QVector<quint8>& powerChannels, const Reports::ReportsPowerZeroLimit& limit) const
+{
+    constexpr int kGap = 4;
+    constexpr int kNoPowerState = 3;
+    constexpr int kTotalGroup = 0;
+    constexpr quint8 kActivePowerType = 5;
+    constexpr qint32 kAveragedValue = 130;
+    // Per phase group the (time, state) entries of its active power, a gap entry one sample
+    // before every row that does not follow the previous one.
+    QHash<int, QVector<QPair<quint64, int>>> timelines;
+    if (withPowerState && !powerChannels.isEmpty()) {
+        Columns order{timeFlagsColumn(averaging)};
+        for (quint8 channel : powerChannels)
+            order << Column(Vtl15CmgValueType(kActivePowerType, channel, kAveragedValue),
+                            Averaging(averaging), 0);
+        walk(averaging, order, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime t) {
+            const quint64 sample = reader.rowDuration().nanoseconds();
+            for (int j = 1; j < order.size(); ++j) {
+                const double power = reader.value(j);
+                if (!isNumber(power))
+                    continue;
+                int state = 1;
+                if (power < limit.lowerLimit())
+                    state = 2;
+                else if (power > limit.upperLimit())
+                    state = 0;
+                QVector<QPair<quint64, int>>& line = timelines[phaseGroupOf(order.at(j))];
+                const quint64 before = t.nanoseconds() - sample;
+                if (line.isEmpty() || line.last().first != before)
+                    line << qMakePair(before, kGap);
+                line << qMakePair(t.nanoseconds(), state);
+            }
+        });
+    }
+    EventList result;
+    if (!m_events)
+        return result;
+    for (const Vtl15CmstSingleEvent& event : m_events->events(m_period, identifiers)) {
+        int powerClass = kNoPowerState;
+        if (withPowerState) {
+            const Vtl15CmstEventId& id = event.eventId();
+            const int group = Reports::isPolyphaseSource(id.selector())
+                ? kTotalGroup
+                : Reports::ReportsMicroinstallationSettings::groupColumn(
+                    MeasureChannel(id.channel()));
+            powerClass = kGap;
+            const auto line = timelines.constFind(group);
+            if (line != timelines.constEnd()) {
+                for (const QPair<quint64, int>& entry : *line) {
+                    if (entry.first >= event.begin().nanoseconds()) {
+                        powerClass = entry.second;
+                        break;
+                    }
+                }
+            }
+        }
+        result << qMakePair(event, powerClass);
+    }
+    return result;
 }
 
 ReportsDataLoader::TimedValues

@@ -2,6 +2,7 @@
 
 #include "IReportsGeneralInfo.h"
 #include "ReportsTableReaderSource.h"
+#include "Vtl15IestEventsReader.h"
 
 #include <QtCore/QPair>
 
@@ -21,9 +22,11 @@ public:
 
     // loadCurrentFirst and loadCurrentSecond: the load currents IL of the report's TDD settings
     // (NaN when the user chose automatic), passed to every reader.
+    // events: the events source of the recording, owned; without one there are no events.
     ReportsDataLoader(const Vtl15CmtDateTimeRange& period,
                       std::unique_ptr<Reports::ReportsTableReaderSource> source,
-                      double loadCurrentFirst, double loadCurrentSecond);
+                      double loadCurrentFirst, double loadCurrentSecond,
+                      std::unique_ptr<Vtl15IestEventsReader> events = nullptr);
 
     ValueVector values(const Columns& columns, quint8 averaging, int flagMode) const override;
     ValueVector valuesInRange(const Columns& columns, quint8 averaging, int flagMode,
@@ -49,6 +52,10 @@ public:
                                     const Reports::ReportsPowerZeroLimit& limit) const override;
     CountTable valueCounts(quint8 averaging, int flagMode, const Columns& columns,
                            quint8 flagsAveraging) const override;
+    EventList eventsWithPowerClass(const QSet<Vtl15CmgValueMacroType>& identifiers,
+                                   quint8 averaging, bool withPowerState,
+                                   const QVector<quint8>& powerChannels,
+                                   const Reports::ReportsPowerZeroLimit& limit) const override;
     double loadCurrentFirst() const override { return m_loadCurrentFirst; }
     double loadCurrentSecond() const override { return m_loadCurrentSecond; }
 
@@ -78,6 +85,7 @@ private:
     std::unique_ptr<Reports::ReportsTableReaderSource> m_source;
     double m_loadCurrentFirst = 0.0;
     double m_loadCurrentSecond = 0.0;
+    std::unique_ptr<Vtl15IestEventsReader> m_events;
 };
 
 } // namespace Vtl15

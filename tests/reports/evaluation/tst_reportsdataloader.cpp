@@ -2,7 +2,8 @@
 // period (start kept, end left out), the flag modes, the averaging that skips empty rows, the
 // power tests of the three single-class limits and the split, the class and key tables by
 // active power, the column and count tables, the interpolation, the power filter with its
-// complete rows, the increments by power class, the timed values and a source without readers.
+// complete rows, the increments by power class, the events with the power state at their start,
+// the timed values and a source without readers.
 
 #include "ReportRowsSource.h"
 #include "ReportsDataLoader.h"
@@ -52,6 +53,64 @@ ReportsDataLoader loaderOver(std::unique_ptr<ReportRowsSource> source = rowsSour
 {
     return ReportsDataLoader(kPeriod, std::move(source), 7.5, qQNaN());
 }
+
+// A voltage event of a channel and source beginning and ending at minutes of the rows' day.
+Vtl15CmstSingleEvent voltageEvent(quint8 channel, quint8 source, quint32 beginMinute)
+{
+    const quint32 ticksPerMinute = quint32(AggregatedRows::kTicksPerMinute);
+    const Vtl15CmstEventId id(0, 0, channel, 3, 0, 0, source, beginMinute * ticksPerMinute,
+                              (beginMinute + 1) * ticksPerMinute, 200.0f, 210.0f);
+    return Vtl15CmstSingleEvent(id, AggregatedRows::timeOf(0), AggregatedRows::timeOf(0));
+}
+
+// An events source that hands out a fixed list and remembers what it was asked for.
+class FixedEvents final : public Vtl15IestEventsReader
+{
+public:
+    explicit FixedEvents(const Events& events, Vtl15CmtDateTimeRange* askedRange,
+                         Filter* askedFilter)
+        : m_events(events)
+        , m_askedRange(askedRange)
+        , m_askedFilter(askedFilter)
+    {
+    }
+    Status attach() override { return Status_Ok; }
+    Status detach() override { return Status_Ok; }
+    Filter macroTypes() const override { return {}; }
+    qint64 count(const Vtl15CmtDateTimeRange&, const Filter&) const override
+    {
+        return m_events.size();
+    }
+    qint64 indexOf(const Vtl15CmtDateTimeRange&, const Filter&, Vtl15CmtDateTime,
+                   const Vtl15CmgValueMacroType&) const override
+    {
+        return -1;
+    }
+    Events events(const Vtl15CmtDateTimeRange& range, const Filter& filter) const override
+    {
+        *m_askedRange = range;
+        *m_askedFilter = filter;
+        return m_events;
+    }
+    quint16 presenceFlags(const Vtl15CmtDateTimeRange&, const Filter&) const override { return 0; }
+    Events page(Vtl15CmtDateTime, qint64, qint64, const Filter&) const override { return {}; }
+    Events eventsBeginningIn(const Vtl15CmtDateTimeRange&, const Filter&) const override
+    {
+        return {};
+    }
+    Events eventsAt(Vtl15CmtDateTime) const override { return {}; }
+    Vtl15CmstSingleEvent completeEvent(const Vtl15CmstSingleEvent& event) const override
+    {
+        return event;
+    }
+    Vtl15CmtDateTimeRange range() const override { return Vtl15CmtDateTimeRange(); }
+    int passivePowerMethod() const override { return 0; }
+
+private:
+    Events m_events;
+    Vtl15CmtDateTimeRange* m_askedRange;
+    Filter* m_askedFilter;
+};
 
 } // namespace
 
@@ -256,6 +315,41 @@ private slots:
         QVERIFY(!loaderOver().incrementsByPowerClass(kAveraging, 0, {kCurrentL2}, limit).isEmpty());
         QTest::ignoreMessage(QtWarningMsg, "ColumnVector or created columnOrder is empty");
         QVERIFY(loaderOver().incrementsByPowerClass(kAveraging, 0, {}, limit).isEmpty());
+    }
+
+    void eventsWithPowerClass()
+    {
+        // Power timelines of the rows 10-50: L1 100, -50, 0, 10, 0.5 and L2 -1, -2, 3, 0, 0
+        // against the limit 1, each with a gap entry at minute 0.
+        const QVector<Vtl15CmstSingleEvent> events = {
+            voltageEvent(0, 1, 15),   // L1 dip in the row of minute 20: generation
+            voltageEvent(0, 1, 5),    // L1 before the first row: the row of minute 10
+            voltageEvent(1, 2, 25),   // L2 swell: the row of minute 30, consumption
+            voltageEvent(0, 105, 25), // polyphase: no timeline of the total
+            voltageEvent(0, 3, 55),   // after the last row of the period
+        };
+        Vtl15CmtDateTimeRange askedRange;
+        Vtl15IestEventsReader::Filter askedFilter;
+        const ReportsDataLoader loader(
+            kPeriod, rowsSource(), qQNaN(), qQNaN(),
+            std::make_unique<FixedEvents>(events, &askedRange, &askedFilter));
+        const QSet<Vtl15CmgValueMacroType> identifiers{Vtl15CmgValueMacroType(0, 0, 1)};
+        const ReportsPowerZeroLimit limit(Reports::splitPowerClasses(), 1.0, {kPowerL1});
+        const auto classified =
+            loader.eventsWithPowerClass(identifiers, kAveraging, true, {7, 8}, limit);
+        QCOMPARE(askedRange, kPeriod);
+        QCOMPARE(askedFilter, identifiers);
+        QVector<int> classes;
+        for (const auto& entry : classified)
+            classes << entry.second;
+        QCOMPARE(classes, (QVector<int>{2, 0, 0, 4, 4}));
+        QCOMPARE(classified.at(2).first, events.at(2));
+
+        const auto plain = loader.eventsWithPowerClass(identifiers, kAveraging, false, {7}, limit);
+        for (const auto& entry : plain)
+            QCOMPARE(entry.second, 3);
+        QVERIFY(
+            loaderOver().eventsWithPowerClass(identifiers, kAveraging, true, {7}, limit).isEmpty());
     }
 
     void timedValuesAndNoReader()
