@@ -1,5 +1,7 @@
 #include "ReportsDataCurrentHarmonics.h"
 
+#include "NormData.h"
+#include "NormParameters.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15Wire.h"
 
@@ -7,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace Reports {
 namespace {
@@ -33,6 +36,87 @@ const Vtl15::Vtl15CmgMap<int, int>& phaseSlotTable()
         << qMakePair(int(Wire_None), 0) << qMakePair(int(Wire_L1), 0) << qMakePair(int(Wire_L2), 1)
         << qMakePair(int(Wire_L3), 2);
     return table;
+}
+
+// A range of harmonic indices, closed below; the last range of a table is closed above too.
+struct HarmonicRange
+{
+    int first;
+    int last;
+    bool closedAbove;
+    bool contains(int harmonic) const
+    {
+        return harmonic >= first && (harmonic < last || (closedAbove && harmonic == last));
+    }
+};
+
+// Harmonic-range key -> range of harmonic indices of the odd-table norms (five ranges) and of
+// IEEE 519 (six ranges).
+const Vtl15::Vtl15CmgMap<int, HarmonicRange>& fiveRanges()
+{
+    static const Vtl15::Vtl15CmgMap<int, HarmonicRange> table =
+        Vtl15::Vtl15CmgMap<int, HarmonicRange>()
+        << qMakePair(0, HarmonicRange{1, 10, false}) << qMakePair(1, HarmonicRange{10, 16, false})
+        << qMakePair(2, HarmonicRange{16, 22, false}) << qMakePair(3, HarmonicRange{22, 34, false})
+        << qMakePair(4, HarmonicRange{34, 49, true});
+    return table;
+}
+
+const Vtl15::Vtl15CmgMap<int, HarmonicRange>& sixRanges()
+{
+    static const Vtl15::Vtl15CmgMap<int, HarmonicRange> table =
+        Vtl15::Vtl15CmgMap<int, HarmonicRange>()
+        << qMakePair(0, HarmonicRange{1, 6, false}) << qMakePair(1, HarmonicRange{6, 10, false})
+        << qMakePair(2, HarmonicRange{10, 16, false}) << qMakePair(3, HarmonicRange{16, 22, false})
+        << qMakePair(4, HarmonicRange{22, 34, false}) << qMakePair(5, HarmonicRange{34, 49, true});
+    return table;
+}
+
+// Isc/IL class -> number of the class's first limit in the norm's odd and even tables.
+const Vtl15::Vtl15CmgMap<int, int>& fiveClassBases()
+{
+    static const Vtl15::Vtl15CmgMap<int, int> table = Vtl15::Vtl15CmgMap<int, int>()
+        << qMakePair(0, 2) << qMakePair(1, 12) << qMakePair(2, 22) << qMakePair(3, 32)
+        << qMakePair(4, 42);
+    return table;
+}
+
+const Vtl15::Vtl15CmgMap<int, int>& threeClassBases()
+{
+    static const Vtl15::Vtl15CmgMap<int, int> table = Vtl15::Vtl15CmgMap<int, int>()
+        << qMakePair(0, 2) << qMakePair(1, 12) << qMakePair(2, 22);
+    return table;
+}
+
+// TDD class -> number of its limit in the norm's odd table.
+const Vtl15::Vtl15CmgMap<int, int>& tddLimitNumbers()
+{
+    static const Vtl15::Vtl15CmgMap<int, int> table = Vtl15::Vtl15CmgMap<int, int>()
+        << qMakePair(0, 1) << qMakePair(1, 11) << qMakePair(2, 21) << qMakePair(3, 31)
+        << qMakePair(4, 41);
+    return table;
+}
+
+bool checksCurrentHarmonics(const Norms::NormData& norm)
+{
+    return norm.availability().isAvailable(Norms::NormParameters::CurrentHarmonicsPartial);
+}
+
+// Classes [0, b0), [b0, b1), ... up to [b(n-2), +inf) from the first n - 1 boundaries.
+QMap<int, CommonRepresentations::DoubleInterval> classesFromBoundaries(const Norms::NormData& norm,
+                                                                       int classCount)
+{
+    using CommonRepresentations::DoubleInterval;
+    QMap<int, DoubleInterval> classes;
+    double lower = 0.0;
+    for (int key = 0; key < classCount - 1; ++key) {
+        const double upper = norm.tolerances().oddHarmonicsInterval(key);
+        classes.insert(key, DoubleInterval(lower, upper, true, false));
+        lower = upper;
+    }
+    classes.insert(classCount - 1,
+                   DoubleInterval(lower, std::numeric_limits<double>::infinity(), true, true));
+    return classes;
 }
 
 bool dayInTable(int day)
@@ -339,6 +423,105 @@ void ReportsDataCurrentHarmonics::selectTddLimit(double iscIl)
             return;
         }
     }
+}
+
+void ReportsDataCurrentHarmonics::setTddClassesFromNorm(const Norms::NormData& norm)
+{
+    if (checksCurrentHarmonics(norm))
+        m_tddClasses = classesFromBoundaries(norm, 5);
+}
+
+void ReportsDataCurrentHarmonics::setTddLimitsFromNorm(const Norms::NormData& norm)
+{
+    if (!checksCurrentHarmonics(norm))
+        return;
+    QMap<int, double> limits;
+    for (auto it = tddLimitNumbers().constBegin(); it != tddLimitNumbers().constEnd(); ++it)
+        limits.insert(it.key(), norm.tolerances().oddHarmonicLimit(it.value()));
+    m_tddLimits = limits;
+}
+
+int ReportsDataCurrentHarmonics::iscIlClass(double iscIl) const
+{
+    for (auto it = m_iscIlClasses.constBegin(); it != m_iscIlClasses.constEnd(); ++it) {
+        if (it.value().contains(iscIl))
+            return it.key();
+    }
+    throw std::logic_error("IscILDivisionValue doesnt match any interval");
+}
+
+void ReportsDataCurrentHarmonics::setHarmonicLimits(bool oddTable, bool ieee519, bool threeClasses,
+                                                    const Norms::NormData& norm, double firstIscIl,
+                                                    double secondIscIl, double evenFactor)
+{
+    if (checksCurrentHarmonics(norm)) {
+        const Vtl15::Vtl15CmgMap<int, int>* bases = nullptr;
+        if (threeClasses) {
+            m_iscIlClasses = classesFromBoundaries(norm, 3);
+            bases = &threeClassBases();
+        } else if (oddTable || ieee519) {
+            m_iscIlClasses = classesFromBoundaries(norm, 5);
+            bases = &fiveClassBases();
+        }
+        const int rangeKeys = oddTable ? fiveRanges().size() : ieee519 ? sixRanges().size() : 0;
+        if (bases) {
+            for (auto base = bases->constBegin(); base != bases->constEnd(); ++base) {
+                for (int key = 0; key < rangeKeys; ++key) {
+                    const int number = base.value() + key;
+                    m_oddLimits[base.key()][key] = norm.tolerances().oddHarmonicLimit(number);
+                    if (ieee519)
+                        m_evenLimits[base.key()][key] = norm.tolerances().evenHarmonicLimit(number);
+                }
+            }
+        }
+    }
+    // A value in no class (negative, or a norm without classes) leaves its vector NaN: the report
+    // then shows no limit instead of the generation failing.
+    const auto vectorOf = [&](double iscIl, const char* which) {
+        if (!oddTable && !ieee519)
+            return QVector<double>(kHarmonics, kNaN);
+        try {
+            const int key = std::isnan(iscIl) ? 0 : iscIlClass(iscIl);
+            return limitVector(key, oddTable, ieee519, evenFactor);
+        } catch (const std::logic_error& error) {
+            qWarning("%s Isc/IL value %g: %s", which, iscIl, error.what());
+            return QVector<double>(kHarmonics, kNaN);
+        }
+    };
+    m_harmonicLimitsFirst = vectorOf(firstIscIl, "first");
+    m_harmonicLimitsSecond = vectorOf(secondIscIl, "second");
+}
+
+QVector<double> ReportsDataCurrentHarmonics::limitVector(int iscIlClassKey, bool oddTable,
+                                                         bool ieee519, double evenFactor) const
+{
+    QVector<double> limits(kHarmonics, kNaN);
+    const Vtl15::Vtl15CmgMap<int, HarmonicRange>* ranges = oddTable ? &fiveRanges()
+        : ieee519                                                   ? &sixRanges()
+                                                                    : nullptr;
+    if (!ranges)
+        return limits;
+    for (int harmonic = 0; harmonic < kHarmonics; ++harmonic) {
+        for (auto range = ranges->constBegin(); range != ranges->constEnd(); ++range) {
+            if (range.value().contains(harmonic))
+                limits[harmonic] =
+                    limitFor(iscIlClassKey, harmonic, range.key(), oddTable, ieee519, evenFactor);
+        }
+    }
+    return limits;
+}
+
+double ReportsDataCurrentHarmonics::limitFor(int iscIlClassKey, int harmonic, int rangeKey,
+                                             bool oddTable, bool ieee519, double evenFactor) const
+{
+    // An odd index is an even harmonic order.
+    const bool evenOrder = harmonic % 2 == 1;
+    const double odd = m_oddLimits.value(iscIlClassKey).value(rangeKey, 0.0);
+    if (oddTable)
+        return evenOrder ? odd * evenFactor : odd;
+    if (ieee519)
+        return evenOrder ? m_evenLimits.value(iscIlClassKey).value(rangeKey, 0.0) : odd;
+    return kNaN;
 }
 
 double ReportsDataCurrentHarmonics::harmonicLimitFirst(int harmonic) const

@@ -12,6 +12,10 @@
 #include <memory>
 #include <vector>
 
+namespace Norms {
+class NormData;
+}
+
 namespace Reports {
 
 // The current harmonics and the total demand distortion (TDD) of one series of a norm report:
@@ -68,6 +72,24 @@ public:
     // The TDD limit of the first class that contains the Isc/IL value (0 when that class has no
     // limit); unchanged when no class does.
     void selectTddLimit(double iscIl);
+    // Isc/IL classes from the norm's odd-harmonics interval boundaries b0-b3: [0, b0), [b0, b1),
+    // [b1, b2), [b2, b3), [b3, +inf); only when the norm checks the current harmonics.
+    void setTddClassesFromNorm(const Norms::NormData& norm);
+    // The TDD limit of each class: the norm's odd-harmonic limits 1, 11, 21, 31, 41; only when
+    // the norm checks the current harmonics.
+    void setTddLimitsFromNorm(const Norms::NormData& norm);
+    // The Isc/IL classes, the odd and even limits per class and harmonic range, and the limit of
+    // every harmonic for the two Isc/IL values (a NaN value takes class 0). A value in no class
+    // leaves its limit vector all NaN and is logged.
+    void setHarmonicLimits(bool oddTable, bool ieee519, bool threeClasses,
+                           const Norms::NormData& norm, double firstIscIl, double secondIscIl,
+                           double evenFactor);
+    // The first class that contains the value; throws std::logic_error
+    // "IscILDivisionValue doesnt match any interval" when none does.
+    int iscIlClass(double iscIl) const;
+    QMap<int, CommonRepresentations::DoubleInterval> iscIlClasses() const { return m_iscIlClasses; }
+    QMap<int, QMap<int, double>> oddLimits() const { return m_oddLimits; }
+    QMap<int, QMap<int, double>> evenLimits() const { return m_evenLimits; }
     double harmonicLimitFirst(int harmonic) const;
     double harmonicLimitSecond(int harmonic) const;
 
@@ -101,6 +123,10 @@ private:
     long long harmonicCell(int valueType, int harmonic, int phase, int checkKind, int powerClass,
                            int day) const;
     static int phaseSlot(int phase);
+    QVector<double> limitVector(int iscIlClassKey, bool oddTable, bool ieee519,
+                                double evenFactor) const;
+    double limitFor(int iscIlClassKey, int harmonic, int rangeKey, bool oddTable, bool ieee519,
+                    double evenFactor) const;
     static int checkSlot(int checkKind);
     static bool dayFlagKey(int phase, int day, bool& refusedAnswer, int& phaseIndex);
 
@@ -115,6 +141,9 @@ private:
     bool m_skipHarmonicsWithoutLimit = false;
     QMap<int, CommonRepresentations::DoubleInterval> m_tddClasses;
     QMap<int, double> m_tddLimits;
+    QMap<int, CommonRepresentations::DoubleInterval> m_iscIlClasses;
+    QMap<int, QMap<int, double>> m_oddLimits;
+    QMap<int, QMap<int, double>> m_evenLimits;
     QVector<double> m_harmonicLimitsFirst;
     QVector<double> m_harmonicLimitsSecond;
     double m_tddLimit = 0.0;

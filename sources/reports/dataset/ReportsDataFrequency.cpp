@@ -1,5 +1,7 @@
 #include "ReportsDataFrequency.h"
 
+#include "NormData.h"
+#include "NormParameters.h"
 #include "Vtl15CmgMap.h"
 
 #include <QtCore/QtGlobal>
@@ -136,6 +138,15 @@ void ReportsDataFrequency::setIntervalBounds(double a, double b, double c, doubl
     m_intervals.insert(2, DoubleInterval(b, c, true, false));
     m_intervals.insert(3, DoubleInterval(c, d, true, false));
     m_intervals.insert(4, DoubleInterval(d, std::numeric_limits<double>::infinity(), true, false));
+}
+
+void ReportsDataFrequency::setIntervalsFromNorm(const Norms::NormData& norm)
+{
+    if (!norm.availability().isAvailable(Norms::NormParameters::FrequencyInterval))
+        return;
+    const Norms::NormTolerancesData& tolerances = norm.tolerances();
+    setIntervalBounds(tolerances.frequencyInterval(0), tolerances.frequencyInterval(1),
+                      tolerances.frequencyInterval(2), tolerances.frequencyInterval(3));
 }
 
 void ReportsDataFrequency::countIntervals(const QVector<double>& series)

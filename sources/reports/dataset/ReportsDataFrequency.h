@@ -9,6 +9,10 @@
 
 #include <array>
 
+namespace Norms {
+class NormData;
+}
+
 namespace Reports {
 
 // The frequency evaluation of a norm report: per check kind (0 partial, 1 week) and power class
@@ -53,6 +57,9 @@ public:
     void setIntervalBounds(double a, double b, double c, double d);
     // Counts the values in every interval that contains them; a key without an interval first
     // gets the default interval [0, 0].
+    // The norm's four frequency-interval thresholds as the bounds, only when the norm checks the
+    // frequency intervals; otherwise nothing changes.
+    void setIntervalsFromNorm(const Norms::NormData& norm);
     void countIntervals(const QVector<double>& series);
     QMap<int, CommonRepresentations::DoubleInterval> intervals() const { return m_intervals; }
     QMap<int, int> intervalCounts() const { return m_intervalCounts; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportsCharacteristicsTracker.h"
 #include "ReportsDataGeneralInfo.h"
 #include "ReportsDataUser.h"
 #include "VoltageEventTables.h"
@@ -195,6 +196,21 @@ public:
     // in the given power state.
     QList<int> microinstallationPhases(int powerState, bool withNeutralAndTotal) const;
 
+    // The measurement uncertainties of a measurement class of the report form (0 "A", 1 "S") or
+    // of an analyzer model name; null when there is no record.
+    const ReportsAnalyzerCharacteristics* analyzerCharacteristics(int classKey) const
+    {
+        return m_characteristics.characteristicsForClass(classKey);
+    }
+    const ReportsAnalyzerCharacteristics* analyzerCharacteristics(const QString& modelName) const
+    {
+        return m_characteristics.characteristicsForModel(modelName);
+    }
+    const ReportsCharacteristicsTracker& characteristicsTracker() const
+    {
+        return m_characteristics;
+    }
+
     ReportsMicroinstallationData* microinstallationData() const
     {
         return m_microinstallationData.get();
@@ -270,6 +286,7 @@ private:
     QString m_quChartImageSecond;
     QString m_cosPhiChartImageSecond;
     bool m_ieee519RaisedThdLimits = false;
+    ReportsCharacteristicsTracker m_characteristics;
 };
 
 } // namespace Reports

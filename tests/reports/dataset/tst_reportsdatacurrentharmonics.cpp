@@ -3,9 +3,14 @@
 
 #include "VtlTest.h"
 
+#include "NormData.h"
+#include "NormParameters.h"
+#include "NormResources.h"
+#include "NormSerializer.h"
 #include "ReportsDataCurrentHarmonics.h"
 #include "Vtl15Wire.h"
 
+#include <QtCore/QFile>
 #include <QtTest/QtTest>
 
 #include <cmath>
@@ -13,6 +18,29 @@
 
 using namespace Reports;
 using namespace Vtl15;
+
+namespace {
+
+// A built-in IEEE 519 norm (its Isc/IL boundaries and current limits) with the
+// current-harmonics check and the given kind flags.
+Norms::NormData currentNorm(bool oddHarmonics, bool ieee519, bool aboveOneSixtyOne)
+{
+    Norms::registerNormResources();
+    Norms::NormData norm = Norms::NormData::empty();
+    QFile file(Norms::builtInNormPath(aboveOneSixtyOne ? QStringLiteral("ieee519_hv_161kV.xml")
+                                                       : QStringLiteral("ieee519_lv.xml")));
+    if (!file.open(QIODevice::ReadOnly)
+        || Norms::NormSerializer(norm).read(file.readAll()) != Vtl15::Status_Ok)
+        qFatal("built-in IEEE 519 norm does not load");
+    auto& availability = norm.availability();
+    availability.setAvailable(Norms::NormParameters::CurrentHarmonicsPartial, true);
+    availability.setAvailable(Norms::NormParameters::OddHarmonics, oddHarmonics);
+    availability.setAvailable(Norms::NormParameters::IEEE519, ieee519);
+    availability.setAvailable(Norms::NormParameters::IEEE519_hv_161kV, aboveOneSixtyOne);
+    return norm;
+}
+
+} // namespace
 
 class TstReportsDataCurrentHarmonics : public QObject
 {
@@ -102,6 +130,96 @@ private slots:
         record.selectTddLimit(70.0);
         QCOMPARE(record.tddLimit(), 8.0);
         QVERIFY(std::isnan(record.harmonicLimitFirst(2)));
+    }
+
+    void tddLimitsFromNorm()
+    {
+        Norms::NormData norm = currentNorm(false, true, false);
+        norm.tolerances().setOddHarmonicLimit(11, 8.0);
+        ReportsDataCurrentHarmonics record;
+        record.setTddClassesFromNorm(norm);
+        record.setTddLimitsFromNorm(norm);
+        const double b0 = norm.tolerances().oddHarmonicsInterval(0);
+        QCOMPARE(record.tddClasses().size(), 5);
+        QVERIFY(record.tddClasses().value(0).contains(0.0));
+        QVERIFY(!record.tddClasses().value(0).contains(b0));
+        QVERIFY(record.tddClasses().value(1).contains(b0));
+        QVERIFY(record.tddClasses().value(4).contains(1e12));
+        QCOMPARE(record.tddLimits().value(1), 8.0);
+        record.selectTddLimit(b0);
+        QCOMPARE(record.tddLimit(), 8.0);
+
+        // Without the current-harmonics check nothing is read.
+        Norms::NormData without = norm;
+        without.availability().setAvailable(Norms::NormParameters::CurrentHarmonicsPartial, false);
+        ReportsDataCurrentHarmonics untouched;
+        untouched.setTddClassesFromNorm(without);
+        untouched.setTddLimitsFromNorm(without);
+        QVERIFY(untouched.tddClasses().isEmpty());
+        QVERIFY(untouched.tddLimits().isEmpty());
+    }
+
+    void harmonicLimits_data()
+    {
+        QTest::addColumn<bool>("odd");
+        QTest::addColumn<bool>("ieee");
+        QTest::addColumn<bool>("three");
+        QTest::addColumn<int>("harmonic");
+        QTest::addColumn<double>("first");
+        QTest::newRow("odd table, order 3") << true << false << false << 2 << 4.0;
+        QTest::newRow("odd table, even order 2 scaled") << true << false << false << 1 << 1.0;
+        QTest::newRow("odd table, fundamental") << true << false << false << 0 << qQNaN();
+        QTest::newRow("odd table, order 11 second range") << true << false << false << 10 << 3.0;
+        QTest::newRow("IEEE 519, order 3") << false << true << false << 2 << 4.0;
+        QTest::newRow("IEEE 519, even order 2") << false << true << false << 1 << 2.0;
+        QTest::newRow("IEEE 519, order 7 second range") << false << true << false << 6 << 3.0;
+        QTest::newRow("neither") << false << false << false << 2 << qQNaN();
+    }
+    void harmonicLimits()
+    {
+        QFETCH(bool, odd);
+        QFETCH(bool, ieee);
+        QFETCH(bool, three);
+        QFETCH(int, harmonic);
+        QFETCH(double, first);
+        Norms::NormData norm = currentNorm(odd, ieee, three);
+        norm.tolerances().setOddHarmonicLimit(2, 4.0);
+        norm.tolerances().setOddHarmonicLimit(3, 3.0);
+        norm.tolerances().setEvenHarmonicLimit(2, 2.0);
+        QCOMPARE(norm.tolerances().oddHarmonicLimit(2), 4.0);
+        ReportsDataCurrentHarmonics record;
+        record.setHarmonicLimits(odd, ieee, three, norm, 0.0, qQNaN(), 0.25);
+        const double limit = record.harmonicLimitFirst(harmonic);
+        if (std::isnan(first))
+            QVERIFY(std::isnan(limit));
+        else
+            QCOMPARE(limit, first);
+        // A NaN Isc/IL value takes class 0 as well.
+        const double second = record.harmonicLimitSecond(harmonic);
+        QCOMPARE(std::isnan(second), std::isnan(limit));
+    }
+
+    void iscIlClasses()
+    {
+        Norms::NormData norm = currentNorm(false, true, true);
+        const double b1 = norm.tolerances().oddHarmonicsInterval(1);
+        norm.tolerances().setOddHarmonicLimit(24, 1.5);
+        norm.tolerances().setOddHarmonicLimit(4, 6.0);
+        ReportsDataCurrentHarmonics record;
+        record.setHarmonicLimits(false, true, true, norm, b1 + 1.0, 0.0, 1.0);
+        QCOMPARE(record.iscIlClasses().size(), 3);
+        QCOMPARE(record.iscIlClass(b1 + 1.0), 2);
+        QCOMPARE(record.oddLimits().value(2).value(2), 1.5);
+        // Order 11 (index 10) lies in the range of key 2; class 2 takes limit 22 + 2.
+        QCOMPARE(record.harmonicLimitFirst(10), 1.5);
+
+        // A negative value lies in no class: a warning and a vector without limits, no throw.
+        QTest::ignoreMessage(QtWarningMsg,
+                             "first Isc/IL value -1: IscILDivisionValue doesnt match any interval");
+        record.setHarmonicLimits(false, true, true, norm, -1.0, 0.0, 1.0);
+        QVERIFY(std::isnan(record.harmonicLimitFirst(10)));
+        QCOMPARE(record.harmonicLimitSecond(10), 6.0);
+        QVERIFY_EXCEPTION_THROWN(record.iscIlClass(-1.0), std::logic_error);
     }
 };
 

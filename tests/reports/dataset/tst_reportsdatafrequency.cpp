@@ -3,6 +3,8 @@
 
 #include "VtlTest.h"
 
+#include "NormData.h"
+#include "NormParameters.h"
 #include "ReportsDataFrequency.h"
 
 #include <QtTest/QtTest>
@@ -75,6 +77,25 @@ private slots:
         ReportsDataFrequency none;
         none.countIntervals({});
         QVERIFY(std::isnan(none.intervalShares().value(0)));
+    }
+
+    void intervalsFromNorm()
+    {
+        Norms::NormData norm;
+        norm.availability().setAvailable(Norms::NormParameters::FrequencyInterval, false);
+        ReportsDataFrequency record;
+        record.setIntervalsFromNorm(norm);
+        QVERIFY(record.intervals().isEmpty());
+
+        norm.availability().setAvailable(Norms::NormParameters::FrequencyInterval, true);
+        record.setIntervalsFromNorm(norm);
+        const QMap<int, CommonRepresentations::DoubleInterval> intervals = record.intervals();
+        QCOMPARE(intervals.size(), 5);
+        for (int key = 0; key < 4; ++key) {
+            const double bound = norm.tolerances().frequencyInterval(key);
+            QVERIFY(!intervals.value(key).contains(bound));
+            QVERIFY(intervals.value(key + 1).contains(bound));
+        }
     }
 };
 

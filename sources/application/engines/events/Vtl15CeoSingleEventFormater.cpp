@@ -247,7 +247,14 @@ QString Vtl15CeoSingleEventFormater::thresholdText() const
 
 bool Vtl15CeoSingleEventFormater::isInRange() const
 {
-    return beginInside() && endInside();
+    return liesWithin(m_event, m_visible);
+}
+
+bool Vtl15CeoSingleEventFormater::liesWithin(const Vtl15CmstSingleEvent& event,
+                                             const Vtl15CmtDateTimeRange& range)
+{
+    return event.hasBegin() && event.begin() >= range.begin() && event.hasEnd()
+        && event.end() <= range.end();
 }
 
 bool Vtl15CeoSingleEventFormater::isDerivedChannel() const

@@ -42,6 +42,8 @@ public:
     // The dV/dt criterion of a transient detected by slope; else the event's threshold.
     QString thresholdText() const override;
     bool isInRange() const override;
+    // The event has a begin and an end and lies wholly in the range, both bounds inclusive.
+    static bool liesWithin(const Vtl15CmstSingleEvent& event, const Vtl15CmtDateTimeRange& range);
     bool isDerivedChannel() const override;
     // "+" for a derived channel.
     QString derivedChannelMark() const override;

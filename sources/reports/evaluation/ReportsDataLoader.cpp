@@ -1,0 +1,516 @@
+#include "ReportsDataLoader.h"
+
+#include "EventSourceMapping.h"
+#include "ReportsMicroinstallationSettings.h"
+#include "Vtl15MeasureChannel.h"
+
+#include <QtCore/QDebug>
+
+#include <cmath>
+#include <limits>
+
+namespace Vtl15 {
+namespace {
+
+constexpr quint8 kTimeFlagsType = 231;
+constexpr quint8 kFlagsChannel = 254;
+constexpr qint32 kFlagsValue = 254;
+constexpr quint8 kSkipEmptyRowsAveraging = 7;
+constexpr quint8 kFlickerFlagsType = 254;
+constexpr quint8 kPstType = 27;
+constexpr quint8 kPltType = 28;
+constexpr quint8 kSeparateReadAveraging = 14;
+constexpr int kBit6 = 0x40;
+constexpr int kBit0 = 0x01;
+constexpr quint64 kSecondNs = 1000000000ull;
+
+using Columns = Reports::IReportsGeneralInfo::Columns;
+
+bool isNumber(double value)
+{
+    return !std::isnan(value);
+}
+
+// Column 1 behind a leading time-flags column, else column 0.
+int valueColumnOf(const Columns& columns)
+{
+    return !columns.isEmpty() && ReportsDataLoader::isTimeFlagsColumn(columns.first()) ? 1 : 0;
+}
+
+// The phase group of a column's channel: 0 total, 1 L1, 2 L2, 3 L3.
+int phaseGroupOf(const Vtl15CmgValueTypeWithUnit& column)
+{
+    return Reports::ReportsMicroinstallationSettings::groupColumn(
+        MeasureChannel(column.valueType().channel()));
+}
+
+// The phase-group code of a column's channel: 14 total, 7 L1, 8 L2, 9 L3.
+int phaseGroupCodeOf(const Vtl15CmgValueTypeWithUnit& column)
+{
+    constexpr int kCodes[] = {14, 7, 8, 9};
+    return kCodes[phaseGroupOf(column)];
+}
+
+} // namespace
+
+ReportsDataLoader::ReportsDataLoader(const Vtl15CmtDateTimeRange& period,
+                                     std::unique_ptr<Reports::ReportsTableReaderSource> source,
+                                     double loadCurrentFirst, double loadCurrentSecond,
+                                     std::unique_ptr<Vtl15IestEventsReader> events)
+    : m_period(period)
+    , m_source(std::move(source))
+    , m_loadCurrentFirst(loadCurrentFirst)
+    , m_loadCurrentSecond(loadCurrentSecond)
+    , m_events(std::move(events))
+{
+}
+
+ReportsDataLoader::Column ReportsDataLoader::timeFlagsColumn(quint8 averaging)
+{
+    return Column(Vtl15CmgValueType(kTimeFlagsType, kFlagsChannel, kFlagsValue),
+                  Averaging(averaging), Vtl15CmgValueTypeWithUnit::kDefaultUnit);
+}
+
+bool ReportsDataLoader::isTimeFlagsColumn(const Column& column)
+{
+    const Vtl15CmgValueType& type = column.valueType();
+    return quint8(type.measureType()) == kTimeFlagsType && type.channel() == kFlagsChannel
+        && type.value() == kFlagsValue;
+}
+
+bool ReportsDataLoader::acceptsFlags(int flagMode, double flags)
+{
+    const int bits = isNumber(flags) ? int(qint16(flags)) : 0;
+    switch (flagMode) {
+    case 0: return true;
+    case 1: return (bits & kBit6) == 0;
+    case 2: return (bits & kBit0) == 0;
+    default: return false;
+    }
+}
+
+bool ReportsDataLoader::passesPowerTest(double power, const Reports::ReportsPowerZeroLimit& limit)
+{
+    const QVector<Reports::ReportsPowerZero> classes = limit.classes();
+    const bool over = classes.contains(Reports::powerOverZero);
+    const bool under = classes.contains(Reports::powerUnderZero);
+    if (under)
+        return power < limit.lowerLimit() || (over && power > limit.upperLimit());
+    if (over)
+        return power > limit.upperLimit();
+    return limit.lowerLimit() <= power && power <= limit.upperLimit();
+}
+
+template <typename RowFunction>
+bool ReportsDataLoader::walk(quint8 averaging, const Columns& columns,
+                             const Vtl15CmtDateTimeRange& period, RowFunction&& perRow) const
+{
+    std::unique_ptr<Vtl15IestTableReader> reader = m_source
+        ? m_source->create(averaging, columns, period, m_loadCurrentFirst, m_loadCurrentSecond)
+        : nullptr;
+    if (!reader)
+        return false;
+    for (Vtl15CmtDateTime t = reader->seekFirstNotBefore(period.begin());
+         t.isValid() && t < period.end(); t = reader->seekNext())
+        perRow(*reader, t);
+    return true;
+}
+
+ReportsDataLoader::ValueVector
+ReportsDataLoader::readValues(const Columns& columns, quint8 averaging, int flagMode,
+                              const Vtl15CmtDateTimeRange& period, const Column* powerColumn,
+                              const Reports::ReportsPowerZeroLimit* limit) const
+{
+    Columns order = columns;
+    const int powerIndex = order.size();
+    if (powerColumn)
+        order << *powerColumn;
+    const int valueColumn = valueColumnOf(columns);
+    ValueVector result;
+    walk(averaging, order, period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
+        if (averaging == kSkipEmptyRowsAveraging && !isNumber(reader.value(0)))
+            return;
+        if (!acceptsFlags(flagMode, reader.value(0)))
+            return;
+        const double value = reader.value(valueColumn);
+        bool passed = true;
+        if (powerColumn) {
+            const double power = reader.value(powerIndex);
+            passed = isNumber(value) && isNumber(power) && passesPowerTest(power, *limit);
+        }
+        if (isNumber(value) && passed)
+            result << value;
+    });
+    return result;
+}
+
+ReportsDataLoader::ValueVector ReportsDataLoader::values(const Columns& columns, quint8 averaging,
+                                                         int flagMode) const
+{
+    return readValues(columns, averaging, flagMode, m_period, nullptr, nullptr);
+}
+
+ReportsDataLoader::ValueVector
+ReportsDataLoader::valuesInRange(const Columns& columns, quint8 averaging, int flagMode,
+                                 const Vtl15CmtDateTimeRange& period) const
+{
+    return readValues(columns, averaging, flagMode, period, nullptr, nullptr);
+}
+
+ReportsDataLoader::ValueVector
+ReportsDataLoader::valuesWithPowerZero(const Columns& columns, quint8 averaging, int flagMode,
+                                       const Column& powerColumn,
+                                       const Reports::ReportsPowerZeroLimit& limit) const
+{
+    return readValues(columns, averaging, flagMode, m_period, &powerColumn, &limit);
+}
+
+ReportsDataLoader::ClassTable
+ReportsDataLoader::valuesByPowerClass(int flagMode, const Columns& columns,
+                                      const Reports::ReportsPowerZeroLimit& limit) const
+{
+    const auto noReaders = [] {
+        qWarning() << "Unable to create table readerLowStream or readerFastStream";
+        return ClassTable();
+    };
+    if (columns.isEmpty() || !limit.hasValueTypes() || !m_source)
+        return noReaders();
+    const Column power = limit.valueTypes().last();
+    std::unique_ptr<Vtl15IestTableReader> fast = m_source->create(
+        quint8(power.averaging()), {power}, m_period, m_loadCurrentFirst, m_loadCurrentSecond);
+    std::unique_ptr<Vtl15IestTableReader> low = fast
+        ? m_source->create(quint8(columns.last().averaging()), columns, m_period,
+                           m_loadCurrentFirst, m_loadCurrentSecond)
+        : nullptr;
+    if (!fast || !low)
+        return noReaders();
+    const int valueColumn = valueColumnOf(columns);
+    const Column& valueType = columns.at(valueColumn < columns.size() ? valueColumn : 0);
+    ClassTable result;
+    for (Vtl15CmtDateTime t = low->seekFirstNotBefore(m_period.begin());
+         t.isValid() && t < m_period.end(); t = low->seekNext()) {
+        const double value = low->value(valueColumn);
+        Reports::ReportsPowerZero powerClass = Reports::excluded;
+        if (acceptsFlags(flagMode, low->value(0))) {
+            const Vtl15CmtDateTime second(t.nanoseconds() / kSecondNs * kSecondNs);
+            const Vtl15CmtDateTime fastTime = fast->seekFirstNotBefore(second);
+            const bool inPeriod =
+                fastTime.isValid() && fastTime >= m_period.begin() && fastTime < m_period.end();
+            const double activePower = fast->value(0);
+            if (inPeriod && isNumber(value) && isNumber(activePower))
+                powerClass = limit.classify(activePower);
+        }
+        result[powerClass][valueType] << value;
+    }
+    return result;
+}
+
+ReportsDataLoader::ColumnTable ReportsDataLoader::columnValues(const Columns& columns,
+                                                               quint8 averaging, int flagMode) const
+{
+    if (columns.isEmpty()) {
+        qWarning() << "ColumnVector is empty";
+        return ColumnTable();
+    }
+    if (columns.size() == 3 && quint8(columns.at(1).valueType().measureType()) == kFlickerFlagsType
+        && (quint8(columns.at(2).valueType().measureType()) == kPstType
+            || quint8(columns.at(2).valueType().measureType()) == kPltType)) {
+        // The flicker columns are read with the analyzer's flag words, which need the recording's
+        // analyzer version: that reading is not part of this loader yet.
+        qWarning() << "flicker columns with their flag words are not read by this loader";
+        return ColumnTable();
+    }
+    ColumnTable result;
+    walk(averaging, columns, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
+        if (!acceptsFlags(flagMode, reader.value(0)))
+            return;
+        for (int i = 1; i < columns.size(); ++i) {
+            const double value = reader.value(i);
+            if (isNumber(value))
+                result[columns.at(i)] << value;
+        }
+    });
+    return result;
+}
+
+ReportsDataLoader::ValueVector ReportsDataLoader::interpolatedValue(
+    int flagMode, qint32 unit, quint8 averaging, const Vtl15CmgValueType& z,
+    const Vtl15CmgValueType& y, double yLimit, const Vtl15CmgValueType& x, double targetX) const
+{
+    const auto column = [&](const Vtl15CmgValueType& type) {
+        return Column(type, Averaging(averaging), unit);
+    };
+    Columns order{timeFlagsColumn(averaging), column(x), column(y)};
+    // Z is read from Y's column when both name the same value type.
+    const bool zOwnColumn = !(z == y);
+    if (zOwnColumn)
+        order << column(z);
+    const int zColumn = zOwnColumn ? 3 : 2;
+    ValueVector exact;
+    double aboveX = std::numeric_limits<double>::max();
+    double aboveZ = 0.0;
+    double belowX = std::numeric_limits<double>::lowest();
+    double belowZ = 0.0;
+    walk(averaging, order, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
+        if (!acceptsFlags(flagMode, reader.value(0)))
+            return;
+        const double xv = reader.value(1);
+        const double yv = reader.value(2);
+        const double zv = reader.value(zColumn);
+        if (!isNumber(xv) || !isNumber(yv) || !isNumber(zv) || !(yv < yLimit))
+            return;
+        if (xv == targetX) {
+            exact << zv;
+        } else if (xv > targetX && xv - targetX < aboveX - targetX) {
+            aboveX = xv;
+            aboveZ = zv;
+        } else if (xv < targetX && targetX - xv < targetX - belowX) {
+            belowX = xv;
+            belowZ = zv;
+        }
+    });
+    if (!exact.isEmpty())
+        return exact;
+    const bool foundAbove = aboveX != std::numeric_limits<double>::max();
+    const bool foundBelow = belowX != std::numeric_limits<double>::lowest();
+    if (!foundAbove || !foundBelow)
+        return ValueVector();
+    const double slope = (aboveZ - belowZ) / (aboveX - belowX);
+    return ValueVector{aboveZ - slope * aboveX + slope * targetX};
+}
+
+ReportsDataLoader::ColumnTable ReportsDataLoader::columnValuesWithPowerFilter(
+    quint8 averaging, int flagMode, const Columns& columns, const Column& powerColumn, bool strict,
+    const Reports::ReportsPowerZeroLimit& limit) const
+{
+    if (columns.isEmpty()) {
+        qWarning() << "ColumnVector is empty";
+        return ColumnTable();
+    }
+    constexpr int kFirstValueColumn = 2;
+    const Columns order = Columns{timeFlagsColumn(averaging), powerColumn} + columns;
+    const int powerGroup = powerColumn.valueType().channel();
+    ColumnTable result;
+    const bool walked =
+        walk(averaging, order, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
+            if (!acceptsFlags(flagMode, reader.value(0)))
+                return;
+            const double power = reader.value(1);
+            if (!isNumber(power) || !passesPowerTest(power, limit))
+                return;
+            QVector<double> row;
+            bool complete = true;
+            for (int i = 0; i < columns.size(); ++i) {
+                row << reader.value(kFirstValueColumn + i);
+                if (!isNumber(row.last()) && phaseGroupCodeOf(columns.at(i)) == powerGroup)
+                    complete = false;
+            }
+            if (strict && !complete)
+                return;
+            for (int i = 0; i < columns.size(); ++i) {
+                if (strict || isNumber(row.at(i)))
+                    result[columns.at(i)] << row.at(i);
+            }
+        });
+    if (!walked)
+        qWarning() << "Unable to create table reader";
+    return result;
+}
+
+ReportsDataLoader::ClassTable
+ReportsDataLoader::incrementsByPowerClass(quint8 averaging, int flagMode, const Columns& columns,
+                                          const Reports::ReportsPowerZeroLimit& limit) const
+{
+    Columns order = columns;
+    QHash<int, int> powerColumnOfGroup;
+    for (const Column& power : limit.valueTypes()) {
+        if (!m_source || !m_source->offersMeasureType(quint8(power.valueType().measureType())))
+            continue;
+        powerColumnOfGroup.insert(phaseGroupOf(power), order.size());
+        order << power;
+    }
+    if (columns.isEmpty() || order.isEmpty()) {
+        qWarning() << "ColumnVector or created columnOrder is empty";
+        return ClassTable();
+    }
+    if (!isTimeFlagsColumn(order.first()))
+        qWarning() << "WARNING first column is not MeasureType_TimeFlags";
+    ClassTable result;
+    QHash<int, double> previous;
+    const bool walked =
+        walk(averaging, order, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
+            if (!acceptsFlags(flagMode, reader.value(0)))
+                return;
+            for (int j = 1; j < order.size(); ++j) {
+                const double value = reader.value(j);
+                // A group without a power column takes column 0, as the stored reports did.
+                const double power =
+                    reader.value(powerColumnOfGroup.value(phaseGroupOf(order.at(j)), 0));
+                if (!isNumber(value) || !isNumber(power))
+                    continue;
+                if (previous.contains(j))
+                    result[limit.classify(power)][order.at(j)] << value - previous.value(j);
+                previous.insert(j, value);
+            }
+        });
+    if (!walked)
+        qWarning() << "Unable to create table reader";
+    return result;
+}
+
+ReportsDataLoader::KeyTable
+ReportsDataLoader::columnValuesByPowerKey(quint8 averaging, int flagMode, const Columns& columns,
+                                          const Columns& powerColumns,
+                                          const Reports::ReportsPowerZeroLimit& limit) const
+{
+    if (columns.isEmpty()) {
+        qWarning() << "ColumnVector is empty";
+        return KeyTable();
+    }
+    if (powerColumns.isEmpty()) {
+        qWarning() << "columnPower is empty";
+        return KeyTable();
+    }
+    // Time flags first (when the value columns begin with them), then the power columns that are
+    // no value columns, those that are, and the remaining value columns.
+    Columns values = columns;
+    Columns order;
+    const bool withFlags = isTimeFlagsColumn(values.first());
+    if (withFlags)
+        order << values.takeFirst();
+    for (const Column& power : powerColumns) {
+        if (!values.contains(power))
+            order << power;
+    }
+    for (const Column& power : powerColumns) {
+        if (values.contains(power))
+            order << power;
+    }
+    for (const Column& value : values) {
+        if (!powerColumns.contains(value))
+            order << value;
+    }
+    KeyTable result;
+    const bool walked =
+        walk(averaging, order, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime) {
+            if (!acceptsFlags(flagMode, reader.value(0)))
+                return;
+            for (const Column& power : powerColumns) {
+                const double powerValue = reader.value(order.indexOf(power));
+                if (!isNumber(powerValue))
+                    continue;
+                const int key = Reports::powerZeroIndex(limit.classify(powerValue));
+                for (const Column& value : values) {
+                    if (phaseGroupOf(value) != phaseGroupOf(power))
+                        continue;
+                    const double v = reader.value(order.indexOf(value));
+                    if (isNumber(v))
+                        result[key][value] << v;
+                }
+            }
+        });
+    if (!walked)
+        qWarning() << "Unable to create table reader";
+    return result;
+}
+
+ReportsDataLoader::CountTable ReportsDataLoader::valueCounts(quint8 averaging, int flagMode,
+                                                             const Columns& columns,
+                                                             quint8 flagsAveraging) const
+{
+    CountTable counts;
+    if (columns.isEmpty())
+        return counts;
+    for (const Column& column : columns)
+        counts.insert(column, 0);
+    if (averaging == kSeparateReadAveraging) {
+        for (const Column& column : columns)
+            counts[column] =
+                values({timeFlagsColumn(flagsAveraging), column}, averaging, flagMode).size();
+        return counts;
+    }
+    const ColumnTable table =
+        columnValues(Columns{timeFlagsColumn(flagsAveraging)} + columns, averaging, flagMode);
+    for (const Column& column : columns)
+        counts[column] = table.value(column).size();
+    return counts;
+}
+
+ReportsDataLoader::EventList ReportsDataLoader::eventsWithPowerClass(
+    const QSet<Vtl15CmgValueMacroType>& identifiers, quint8 averaging, bool withPowerState,
+    const QVector<quint8>& powerChannels, const Reports::ReportsPowerZeroLimit& limit) const
+{
+    constexpr int kGap = 4;
+    constexpr int kNoPowerState = 3;
+    constexpr int kTotalGroup = 0;
+    constexpr quint8 kActivePowerType = 5;
+    constexpr qint32 kAveragedValue = 130;
+    // Per phase group the (time, state) entries of its active power, a gap entry one sample
+    // before every row that does not follow the previous one.
+    QHash<int, QVector<QPair<quint64, int>>> timelines;
+    if (withPowerState && !powerChannels.isEmpty()) {
+        Columns order{timeFlagsColumn(averaging)};
+        for (quint8 channel : powerChannels)
+            order << Column(Vtl15CmgValueType(kActivePowerType, channel, kAveragedValue),
+                            Averaging(averaging), 0);
+        walk(averaging, order, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime t) {
+            const quint64 sample = reader.rowDuration().nanoseconds();
+            for (int j = 1; j < order.size(); ++j) {
+                const double power = reader.value(j);
+                if (!isNumber(power))
+                    continue;
+                int state = 1;
+                if (power < limit.lowerLimit())
+                    state = 2;
+                else if (power > limit.upperLimit())
+                    state = 0;
+                QVector<QPair<quint64, int>>& line = timelines[phaseGroupOf(order.at(j))];
+                const quint64 before = t.nanoseconds() - sample;
+                if (line.isEmpty() || line.last().first != before)
+                    line << qMakePair(before, kGap);
+                line << qMakePair(t.nanoseconds(), state);
+            }
+        });
+    }
+    EventList result;
+    if (!m_events)
+        return result;
+    for (const Vtl15CmstSingleEvent& event : m_events->events(m_period, identifiers)) {
+        int powerClass = kNoPowerState;
+        if (withPowerState) {
+            const Vtl15CmstEventId& id = event.eventId();
+            const int group = Reports::isPolyphaseSource(id.selector())
+                ? kTotalGroup
+                : Reports::ReportsMicroinstallationSettings::groupColumn(
+                    MeasureChannel(id.channel()));
+            powerClass = kGap;
+            const auto line = timelines.constFind(group);
+            if (line != timelines.constEnd()) {
+                for (const QPair<quint64, int>& entry : *line) {
+                    if (entry.first >= event.begin().nanoseconds()) {
+                        powerClass = entry.second;
+                        break;
+                    }
+                }
+            }
+        }
+        result << qMakePair(event, powerClass);
+    }
+    return result;
+}
+
+ReportsDataLoader::TimedValues
+ReportsDataLoader::loadTimedValues(const Columns& columns, quint8 averaging, int flagMode) const
+{
+    TimedValues result;
+    if (columns.size() < 2)
+        return result;
+    walk(averaging, columns, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime t) {
+        const double value = reader.value(1);
+        if (acceptsFlags(flagMode, reader.value(0)) && isNumber(value))
+            result << qMakePair(t.nanoseconds(), value);
+    });
+    return result;
+}
+
+} // namespace Vtl15

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "IReportsGeneralInfo.h"
+#include "ReportsTableReaderSource.h"
+#include "Vtl15IestEventsReader.h"
+
+#include <QtCore/QPair>
+
+#include <memory>
+
+namespace Vtl15 {
+
+// The one road by which the norm-report evaluation reads a recording: every call opens a fresh
+// table reader of the source over the report period (rows with start <= time < end) and walks it
+// once; nothing is cached and no call changes the loader. Built on the GUI thread before the
+// norm-report thread starts, used on that thread only, destroyed after it has ended.
+class ReportsDataLoader final : public Reports::IReportsGeneralInfo
+{
+public:
+    // (time in ns, value)
+    using TimedValues = QVector<QPair<quint64, double>>;
+
+    // loadCurrentFirst and loadCurrentSecond: the load currents IL of the report's TDD settings
+    // (NaN when the user chose automatic), passed to every reader.
+    // events: the events source of the recording, owned; without one there are no events.
+    ReportsDataLoader(const Vtl15CmtDateTimeRange& period,
+                      std::unique_ptr<Reports::ReportsTableReaderSource> source,
+                      double loadCurrentFirst, double loadCurrentSecond,
+                      std::unique_ptr<Vtl15IestEventsReader> events = nullptr);
+
+    ValueVector values(const Columns& columns, quint8 averaging, int flagMode) const override;
+    ValueVector valuesInRange(const Columns& columns, quint8 averaging, int flagMode,
+                              const Vtl15CmtDateTimeRange& period) const override;
+    ValueVector valuesWithPowerZero(const Columns& columns, quint8 averaging, int flagMode,
+                                    const Column& powerColumn,
+                                    const Reports::ReportsPowerZeroLimit& limit) const override;
+    ClassTable valuesByPowerClass(int flagMode, const Columns& columns,
+                                  const Reports::ReportsPowerZeroLimit& limit) const override;
+    ValueVector interpolatedValue(int flagMode, qint32 unit, quint8 averaging,
+                                  const Vtl15CmgValueType& z, const Vtl15CmgValueType& y,
+                                  double yLimit, const Vtl15CmgValueType& x,
+                                  double targetX) const override;
+    ColumnTable columnValues(const Columns& columns, quint8 averaging, int flagMode) const override;
+    ColumnTable
+    columnValuesWithPowerFilter(quint8 averaging, int flagMode, const Columns& columns,
+                                const Column& powerColumn, bool strict,
+                                const Reports::ReportsPowerZeroLimit& limit) const override;
+    ClassTable incrementsByPowerClass(quint8 averaging, int flagMode, const Columns& columns,
+                                      const Reports::ReportsPowerZeroLimit& limit) const override;
+    KeyTable columnValuesByPowerKey(quint8 averaging, int flagMode, const Columns& columns,
+                                    const Columns& powerColumns,
+                                    const Reports::ReportsPowerZeroLimit& limit) const override;
+    CountTable valueCounts(quint8 averaging, int flagMode, const Columns& columns,
+                           quint8 flagsAveraging) const override;
+    EventList eventsWithPowerClass(const QSet<Vtl15CmgValueMacroType>& identifiers,
+                                   quint8 averaging, bool withPowerState,
+                                   const QVector<quint8>& powerChannels,
+                                   const Reports::ReportsPowerZeroLimit& limit) const override;
+    double loadCurrentFirst() const override { return m_loadCurrentFirst; }
+    double loadCurrentSecond() const override { return m_loadCurrentSecond; }
+
+    // The numbers of column 1 with their row times, without the rows the flag mode rejects.
+    TimedValues loadTimedValues(const Columns& columns, quint8 averaging, int flagMode) const;
+
+    const Vtl15CmtDateTimeRange& period() const { return m_period; }
+
+    // The time-flags column (measure type 231, channel 254, value 254) at an averaging.
+    static Column timeFlagsColumn(quint8 averaging);
+    static bool isTimeFlagsColumn(const Column& column);
+    // Whether the flag mode keeps a row with these flags (the value as a 16-bit integer; a NaN
+    // counts as no flag set).
+    static bool acceptsFlags(int flagMode, double flags);
+    // The test of a power value against the limit's selected classes.
+    static bool passesPowerTest(double power, const Reports::ReportsPowerZeroLimit& limit);
+
+private:
+    template <typename RowFunction>
+    bool walk(quint8 averaging, const Columns& columns, const Vtl15CmtDateTimeRange& period,
+              RowFunction&& perRow) const;
+    ValueVector readValues(const Columns& columns, quint8 averaging, int flagMode,
+                           const Vtl15CmtDateTimeRange& period, const Column* powerColumn,
+                           const Reports::ReportsPowerZeroLimit* limit) const;
+
+    Vtl15CmtDateTimeRange m_period;
+    std::unique_ptr<Reports::ReportsTableReaderSource> m_source;
+    double m_loadCurrentFirst = 0.0;
+    double m_loadCurrentSecond = 0.0;
+    std::unique_ptr<Vtl15IestEventsReader> m_events;
+};
+
+} // namespace Vtl15

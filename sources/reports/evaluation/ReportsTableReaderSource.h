@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Vtl15CmgValueTypeWithUnit.h"
+#include "Vtl15CmtDateTimeRange.h"
+#include "Vtl15IestTableReader.h"
+
+#include <QtCore/QVector>
+
+#include <memory>
+
+namespace Reports {
+
+// Where the report data loader gets its table readers: one attached reader per call over the
+// recording's aggregated data at an averaging, with the columns in the given order, over a
+// period, or null when none can be made. The loader owns every reader it gets.
+class ReportsTableReaderSource
+{
+public:
+    virtual ~ReportsTableReaderSource() = default;
+
+    virtual std::unique_ptr<Vtl15::Vtl15IestTableReader>
+    create(quint8 averaging, const QVector<Vtl15::Vtl15CmgValueTypeWithUnit>& columns,
+           const Vtl15::Vtl15CmtDateTimeRange& period, double loadCurrentFirst,
+           double loadCurrentSecond) const = 0;
+    // Whether the recording's aggregated-data schema holds the measure type.
+    virtual bool offersMeasureType(quint8 measureType) const = 0;
+};
+
+} // namespace Reports

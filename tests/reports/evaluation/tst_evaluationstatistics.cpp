@@ -1,0 +1,90 @@
+// The shared rules of the norm evaluation: the series names, the share within limits, the
+// extremes, the index rule of the percentiles, the percentage limits, the ratio guard and the
+// daily windows with a reversed range.
+
+#include "EvaluationStatistics.h"
+
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+
+#include <cmath>
+
+using namespace Reports;
+
+class TstEvaluationStatistics : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void percentiles_data()
+    {
+        QTest::addColumn<QVector<double>>("series");
+        QTest::addColumn<double>("p");
+        QTest::addColumn<double>("expected");
+        const QVector<double> four{4, 2, 1, 3};
+        QTest::newRow("95 of four") << four << 95.0 << 4.0;
+        QTest::newRow("50 of four") << four << 50.0 << 2.0;
+        QTest::newRow("0 of four") << four << 0.0 << 1.0;
+        QTest::newRow("100 of four") << four << 100.0 << 4.0;
+        QTest::newRow("above 100 counts as 100") << four << 150.0 << 4.0;
+        QTest::newRow("NaN counts as 0") << four << qQNaN() << 1.0;
+        QTest::newRow("one value") << QVector<double>{7} << 95.0 << 7.0;
+    }
+    void percentiles()
+    {
+        QFETCH(QVector<double>, series);
+        QFETCH(double, p);
+        QFETCH(double, expected);
+        const QMap<double, double> result = Reports::percentiles(series, {p});
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(result.first(), expected);
+        QVERIFY(Reports::percentiles({}, {p}).isEmpty());
+    }
+
+    void shareAndExtremes()
+    {
+        const QVector<double> series{1.0, 2.0, qQNaN(), 4.0};
+        QCOMPARE(shareWithin(series, 1.0, 2.0), 50.0);
+        QCOMPARE(shareWithin(series, 0.0, 10.0), 75.0);
+        QVERIFY(std::isnan(shareWithin({}, 0.0, 1.0)));
+        QCOMPARE(maximumOf({3.0, 5.0, 1.0}), 5.0);
+        QCOMPARE(minimumOf({3.0, 5.0, 1.0}), 1.0);
+        QVERIFY(std::isnan(maximumOf({})));
+        QVERIFY(std::isnan(minimumOf({})));
+    }
+
+    void limitsAndRatios()
+    {
+        QCOMPARE(absoluteLimit(230.0, 10.0), 253.0);
+        QCOMPARE(absoluteLimit(230.0, -10.0), 207.0);
+        QCOMPARE(guardedRatio(1e-17, -1e-17), 0.0);
+        QCOMPARE(guardedRatio(1.0, 4.0), 0.25);
+        QVERIFY(std::isinf(guardedRatio(1.0, 0.0)));
+
+        const QVector<Vtl15::Vtl15CmgValueTypeWithUnit> types =
+            seriesTypes(13, Vtl15::Vtl15CmgValueType(0, 1, 130), 14, 1);
+        QCOMPARE(types.size(), 2);
+        QCOMPARE(quint8(types.at(0).valueType().measureType()), quint8(231));
+        QCOMPARE(types.at(0).valueType().channel(), quint8(254));
+        QCOMPARE(int(types.at(0).averaging()), 13);
+        QCOMPARE(types.at(1).valueType().channel(), quint8(1));
+        QCOMPARE(int(types.at(1).averaging()), 14);
+        QCOMPARE(types.at(1).unit(), 1);
+    }
+
+    void dailyWindows()
+    {
+        constexpr quint64 kDay = 86400ull * 1000 * 1000 * 1000;
+        const Vtl15::Vtl15CmtDateTime start(1772409600ull * 1000 * 1000 * 1000);
+        const Vtl15::Vtl15CmtDateTime end(start.nanoseconds() + 3 * kDay + kDay / 2);
+        const Vtl15::Vtl15CmtDateTimeRange range(start, end);
+        QCOMPARE(dayCount(range), 3);
+        const Vtl15::Vtl15CmtDateTimeRange second = dayWindow(range, 1);
+        QCOMPARE(second.begin().nanoseconds(), start.nanoseconds() + kDay);
+        QCOMPARE(second.end().nanoseconds(), start.nanoseconds() + 2 * kDay);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstEvaluationStatistics)
+#include "tst_evaluationstatistics.moc"

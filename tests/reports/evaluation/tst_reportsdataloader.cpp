@@ -1,0 +1,379 @@
+// The report data loader over stored rows read back by the archive's table reader: the report
+// period (start kept, end left out), the flag modes, the averaging that skips empty rows, the
+// power tests of the three single-class limits and the split, the class and key tables by
+// active power, the column and count tables, the interpolation, the power filter with its
+// complete rows, the increments by power class, the events with the power state at their start,
+// the timed values and a source without readers.
+
+#include "ReportRowsSource.h"
+#include "ReportsDataLoader.h"
+
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace Vtl15;
+using Reports::ReportsPowerZeroLimit;
+using VtlTest::AggregatedRows;
+using VtlTest::ReportRowsSource;
+using Columns = Reports::IReportsGeneralInfo::Columns;
+
+Q_DECLARE_METATYPE(Reports::ReportsPowerZero)
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr quint8 kAveraging = 13;
+
+const Vtl15CmgValueTypeWithUnit kFlags = ReportsDataLoader::timeFlagsColumn(kAveraging);
+const Vtl15CmgValueTypeWithUnit kVoltage = AggregatedRows::quantity(0, 0, 130);
+const Vtl15CmgValueTypeWithUnit kCurrentL2 = AggregatedRows::quantity(1, 8, 130);
+const Vtl15CmgValueTypeWithUnit kPowerL1 = AggregatedRows::quantity(5, 7, 130);
+const Vtl15CmgValueTypeWithUnit kPowerL2 = AggregatedRows::quantity(5, 8, 130);
+
+// Six rows at minutes 10 to 60; the report period is [10, 60), so the last row is left out.
+const QVector<quint64> kMinutes = {10, 20, 30, 40, 50, 60};
+const Vtl15CmtDateTimeRange kPeriod(AggregatedRows::timeOf(10), AggregatedRows::timeOf(60));
+
+std::unique_ptr<ReportRowsSource> rowsSource()
+{
+    auto source = std::make_unique<ReportRowsSource>(kMinutes);
+    source->setValues(kFlags, {0, 0x40, 1, 0, 0x41, 0});
+    source->setValues(kVoltage, {230, 231, 232, kNaN, 234, 235});
+    source->setValues(kCurrentL2, {1, 2, 3, 4, 5, 6});
+    source->setValues(kPowerL1, {100, -50, 0, 10, 0.5f, 100});
+    source->setValues(kPowerL2, {-1, -2, 3, 0, 0, 0});
+    return source;
+}
+
+ReportsDataLoader loaderOver(std::unique_ptr<ReportRowsSource> source = rowsSource())
+{
+    return ReportsDataLoader(kPeriod, std::move(source), 7.5, qQNaN());
+}
+
+// A voltage event of a channel and source beginning and ending at minutes of the rows' day.
+Vtl15CmstSingleEvent voltageEvent(quint8 channel, quint8 source, quint32 beginMinute)
+{
+    const quint32 ticksPerMinute = quint32(AggregatedRows::kTicksPerMinute);
+    const Vtl15CmstEventId id(0, 0, channel, 3, 0, 0, source, beginMinute * ticksPerMinute,
+                              (beginMinute + 1) * ticksPerMinute, 200.0f, 210.0f);
+    return Vtl15CmstSingleEvent(id, AggregatedRows::timeOf(0), AggregatedRows::timeOf(0));
+}
+
+// An events source that hands out a fixed list and remembers what it was asked for.
+class FixedEvents final : public Vtl15IestEventsReader
+{
+public:
+    explicit FixedEvents(const Events& events, Vtl15CmtDateTimeRange* askedRange,
+                         Filter* askedFilter)
+        : m_events(events)
+        , m_askedRange(askedRange)
+        , m_askedFilter(askedFilter)
+    {
+    }
+    Status attach() override { return Status_Ok; }
+    Status detach() override { return Status_Ok; }
+    Filter macroTypes() const override { return {}; }
+    qint64 count(const Vtl15CmtDateTimeRange&, const Filter&) const override
+    {
+        return m_events.size();
+    }
+    qint64 indexOf(const Vtl15CmtDateTimeRange&, const Filter&, Vtl15CmtDateTime,
+                   const Vtl15CmgValueMacroType&) const override
+    {
+        return -1;
+    }
+    Events events(const Vtl15CmtDateTimeRange& range, const Filter& filter) const override
+    {
+        *m_askedRange = range;
+        *m_askedFilter = filter;
+        return m_events;
+    }
+    quint16 presenceFlags(const Vtl15CmtDateTimeRange&, const Filter&) const override { return 0; }
+    Events page(Vtl15CmtDateTime, qint64, qint64, const Filter&) const override { return {}; }
+    Events eventsBeginningIn(const Vtl15CmtDateTimeRange&, const Filter&) const override
+    {
+        return {};
+    }
+    Events eventsAt(Vtl15CmtDateTime) const override { return {}; }
+    Vtl15CmstSingleEvent completeEvent(const Vtl15CmstSingleEvent& event) const override
+    {
+        return event;
+    }
+    Vtl15CmtDateTimeRange range() const override { return Vtl15CmtDateTimeRange(); }
+    int passivePowerMethod() const override { return 0; }
+
+private:
+    Events m_events;
+    Vtl15CmtDateTimeRange* m_askedRange;
+    Filter* m_askedFilter;
+};
+
+} // namespace
+
+class TstReportsDataLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void flagModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QVector<double>>("expected");
+        QTest::newRow("every row") << 0 << QVector<double>{230, 231, 232, 234};
+        QTest::newRow("bit 6 clear") << 1 << QVector<double>{230, 232};
+        QTest::newRow("bit 0 clear") << 2 << QVector<double>{230, 231};
+        QTest::newRow("no row") << 5 << QVector<double>{};
+    }
+    void flagModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(QVector<double>, expected);
+        const ReportsDataLoader loader = loaderOver();
+        QCOMPARE(loader.values({kFlags, kVoltage}, kAveraging, mode), expected);
+        QCOMPARE(loader.loadCurrentFirst(), 7.5);
+        QVERIFY(std::isnan(loader.loadCurrentSecond()));
+    }
+
+    void periodsAndEmptyRows()
+    {
+        const ReportsDataLoader loader = loaderOver();
+        // Without a flags column the value column is column 0.
+        QCOMPARE(loader.values({kCurrentL2}, kAveraging, 0), (QVector<double>{1, 2, 3, 4, 5}));
+        const Vtl15CmtDateTimeRange inner(AggregatedRows::timeOf(20), AggregatedRows::timeOf(40));
+        QCOMPARE(loader.valuesInRange({kFlags, kCurrentL2}, kAveraging, 0, inner),
+                 (QVector<double>{2, 3}));
+        // Averaging 7 skips the rows whose column 0 is no number before the flag test.
+        auto source = rowsSource();
+        source->setValues(kFlags, {0, kNaN, 0, 0, 0, 0});
+        const ReportsDataLoader sparse = loaderOver(std::move(source));
+        QCOMPARE(sparse.values({kFlags, kCurrentL2}, 7, 0), (QVector<double>{1, 3, 4, 5}));
+        QCOMPARE(sparse.values({kFlags, kCurrentL2}, kAveraging, 0),
+                 (QVector<double>{1, 2, 3, 4, 5}));
+    }
+
+    void powerTests_data()
+    {
+        using Reports::ReportsPowerZero;
+        QTest::addColumn<QVector<ReportsPowerZero>>("classes");
+        QTest::addColumn<QVector<double>>("expected");
+        // Powers of the rows 10-50: 100, -50, 0, 10, 0.5 against the limit 1.
+        QTest::newRow("consumption")
+            << QVector<ReportsPowerZero>{Reports::powerOverZero} << QVector<double>{1, 4};
+        QTest::newRow("generation")
+            << QVector<ReportsPowerZero>{Reports::powerUnderZero} << QVector<double>{2};
+        QTest::newRow("suspended")
+            << QVector<ReportsPowerZero>{Reports::powerEqualsZero} << QVector<double>{3, 5};
+        QTest::newRow("split passes both ends")
+            << Reports::splitPowerClasses() << QVector<double>{1, 2, 4};
+    }
+    void powerTests()
+    {
+        QFETCH(QVector<Reports::ReportsPowerZero>, classes);
+        QFETCH(QVector<double>, expected);
+        const ReportsDataLoader loader = loaderOver();
+        const ReportsPowerZeroLimit limit(classes, 1.0, {kPowerL1});
+        QCOMPARE(loader.valuesWithPowerZero({kFlags, kCurrentL2}, kAveraging, 0, kPowerL1, limit),
+                 expected);
+    }
+
+    void valuesByPowerClass()
+    {
+        const ReportsDataLoader loader = loaderOver();
+        const ReportsPowerZeroLimit limit(Reports::splitPowerClasses(), 1.0, {kPowerL1});
+        const auto table = loader.valuesByPowerClass(1, {kFlags, kVoltage}, limit);
+        QCOMPARE(table.value(Reports::powerOverZero).value(kVoltage), (QVector<double>{230}));
+        // Row 40 has no voltage: it counts as excluded with its NaN; the flagged rows 20 and 50
+        // are excluded too.
+        const QVector<double> excluded = table.value(Reports::excluded).value(kVoltage);
+        QCOMPARE(excluded.size(), 3);
+        QCOMPARE(excluded.at(0), 231.0);
+        QVERIFY(std::isnan(excluded.at(1)));
+        QCOMPARE(excluded.at(2), 234.0);
+        QCOMPARE(table.value(Reports::powerEqualsZero).value(kVoltage), (QVector<double>{232}));
+
+        const ReportsPowerZeroLimit standard(Reports::standardPowerClasses(), 1.0, {kPowerL1});
+        QCOMPARE(loader.valuesByPowerClass(1, {kFlags, kVoltage}, standard)
+                     .value(Reports::standardReport)
+                     .value(kVoltage),
+                 (QVector<double>{230, 232}));
+    }
+
+    void columnAndCountTables()
+    {
+        const ReportsDataLoader loader = loaderOver();
+        const auto table = loader.columnValues({kFlags, kVoltage, kCurrentL2}, kAveraging, 2);
+        QCOMPARE(table.value(kVoltage), (QVector<double>{230, 231}));
+        QCOMPARE(table.value(kCurrentL2), (QVector<double>{1, 2, 4}));
+        QVERIFY(!table.contains(kFlags));
+
+        const auto counts = loader.valueCounts(kAveraging, 0, {kVoltage, kCurrentL2}, kAveraging);
+        QCOMPARE(counts.value(kVoltage), 4);
+        QCOMPARE(counts.value(kCurrentL2), 5);
+        const auto separate = loader.valueCounts(14, 1, {kVoltage, kPowerL2}, kAveraging);
+        QCOMPARE(separate.value(kVoltage), 2);
+        QCOMPARE(separate.value(kPowerL2), 3);
+        QVERIFY(loader.valueCounts(kAveraging, 0, {}, kAveraging).isEmpty());
+
+        QTest::ignoreMessage(QtWarningMsg, "ColumnVector is empty");
+        QVERIFY(loader.columnValues({}, kAveraging, 0).isEmpty());
+    }
+
+    void columnValuesByPowerKey()
+    {
+        const ReportsDataLoader loader = loaderOver();
+        const ReportsPowerZeroLimit limit(Reports::splitPowerClasses(), 1.0, {kPowerL1});
+        // The voltage L1N goes with the power of L1, the current of L2 with the power of L2.
+        const auto table = loader.columnValuesByPowerKey(
+            kAveraging, 0, {kFlags, kVoltage, kCurrentL2}, {kPowerL1, kPowerL2}, limit);
+        const int over = Reports::powerZeroIndex(Reports::powerOverZero);
+        const int zero = Reports::powerZeroIndex(Reports::powerEqualsZero);
+        const int under = Reports::powerZeroIndex(Reports::powerUnderZero);
+        // Row 40 has no voltage and gives none.
+        QCOMPARE(table.value(over).value(kVoltage), (QVector<double>{230}));
+        QCOMPARE(table.value(under).value(kVoltage), (QVector<double>{231}));
+        QCOMPARE(table.value(zero).value(kVoltage), (QVector<double>{232, 234}));
+        QCOMPARE(table.value(under).value(kCurrentL2), (QVector<double>{1, 2}));
+        QCOMPARE(table.value(over).value(kCurrentL2), (QVector<double>{3}));
+        QCOMPARE(table.value(zero).value(kCurrentL2), (QVector<double>{4, 5}));
+
+        QTest::ignoreMessage(QtWarningMsg, "columnPower is empty");
+        QVERIFY(loader.columnValuesByPowerKey(kAveraging, 0, {kVoltage}, {}, limit).isEmpty());
+    }
+
+    void interpolatedValue_data()
+    {
+        QTest::addColumn<double>("target");
+        QTest::addColumn<double>("yLimit");
+        QTest::addColumn<QVector<double>>("expected");
+        // X is the current of L2 (1-5), Y the power of L2, Z the voltage (row 40 has none).
+        QTest::newRow("exact match") << 3.0 << 10.0 << QVector<double>{232};
+        QTest::newRow("between the nearest usable points") << 3.5 << 10.0 << QVector<double>{232.5};
+        QTest::newRow("Y limit leaves no point above") << 3.5 << 0.0 << QVector<double>{};
+        QTest::newRow("beyond the last point") << 9.0 << 10.0 << QVector<double>{};
+    }
+    void interpolatedValue()
+    {
+        QFETCH(double, target);
+        QFETCH(double, yLimit);
+        QFETCH(QVector<double>, expected);
+        const ReportsDataLoader loader = loaderOver();
+        QCOMPARE(loader.interpolatedValue(0, 0, kAveraging, kVoltage.valueType(),
+                                          kPowerL2.valueType(), yLimit, kCurrentL2.valueType(),
+                                          target),
+                 expected);
+        // Z of the same value type as Y is read from Y's column.
+        QCOMPARE(loader.interpolatedValue(0, 0, kAveraging, kPowerL2.valueType(),
+                                          kPowerL2.valueType(), 10.0, kCurrentL2.valueType(), 3.0),
+                 (QVector<double>{3}));
+    }
+
+    void powerFilter()
+    {
+        const ReportsDataLoader loader = loaderOver();
+        const ReportsPowerZeroLimit over({Reports::powerOverZero}, 1.0, {kPowerL1});
+        // Rows 10 and 40 pass; row 40 lacks the voltage of the power's phase group.
+        const auto strict = loader.columnValuesWithPowerFilter(
+            kAveraging, 0, {kVoltage, kCurrentL2}, kPowerL1, true, over);
+        QCOMPARE(strict.value(kVoltage), (QVector<double>{230}));
+        QCOMPARE(strict.value(kCurrentL2), (QVector<double>{1}));
+        const auto loose = loader.columnValuesWithPowerFilter(kAveraging, 0, {kVoltage, kCurrentL2},
+                                                              kPowerL1, false, over);
+        QCOMPARE(loose.value(kVoltage), (QVector<double>{230}));
+        QCOMPARE(loose.value(kCurrentL2), (QVector<double>{1, 4}));
+        QTest::ignoreMessage(QtWarningMsg, "ColumnVector is empty");
+        QVERIFY(
+            loader.columnValuesWithPowerFilter(kAveraging, 0, {}, kPowerL1, true, over).isEmpty());
+    }
+
+    void increments()
+    {
+        const ReportsPowerZeroLimit limit(Reports::splitPowerClasses(), 1.0, {kPowerL1, kPowerL2});
+        const auto table =
+            loaderOver().incrementsByPowerClass(kAveraging, 0, {kFlags, kCurrentL2}, limit);
+        // The current of L2 rises by 1 a row; the power of L2 gives the class, none for row 10.
+        QCOMPARE(table.value(Reports::powerUnderZero).value(kCurrentL2), (QVector<double>{1}));
+        QCOMPARE(table.value(Reports::powerOverZero).value(kCurrentL2), (QVector<double>{1}));
+        QCOMPARE(table.value(Reports::powerEqualsZero).value(kCurrentL2), (QVector<double>{1, 1}));
+        // The power columns get their own differences.
+        QCOMPARE(table.value(Reports::powerUnderZero).value(kPowerL1), (QVector<double>{-150}));
+
+        // Without power columns in the schema column 0 stands in for the power.
+        auto source = rowsSource();
+        source->setMissingMeasureTypes({5});
+        const auto fallback =
+            loaderOver(std::move(source))
+                .incrementsByPowerClass(kAveraging, 0, {kFlags, kCurrentL2}, limit);
+        QCOMPARE(fallback.value(Reports::powerOverZero).value(kCurrentL2), (QVector<double>{1, 1}));
+        QCOMPARE(fallback.value(Reports::powerEqualsZero).value(kCurrentL2),
+                 (QVector<double>{1, 1}));
+
+        QTest::ignoreMessage(QtWarningMsg, "WARNING first column is not MeasureType_TimeFlags");
+        QVERIFY(!loaderOver().incrementsByPowerClass(kAveraging, 0, {kCurrentL2}, limit).isEmpty());
+        QTest::ignoreMessage(QtWarningMsg, "ColumnVector or created columnOrder is empty");
+        QVERIFY(loaderOver().incrementsByPowerClass(kAveraging, 0, {}, limit).isEmpty());
+    }
+
+    void eventsWithPowerClass()
+    {
+        // Power timelines of the rows 10-50: L1 100, -50, 0, 10, 0.5 and L2 -1, -2, 3, 0, 0
+        // against the limit 1, each with a gap entry at minute 0.
+        const QVector<Vtl15CmstSingleEvent> events = {
+            voltageEvent(0, 1, 15),   // L1 dip in the row of minute 20: generation
+            voltageEvent(0, 1, 5),    // L1 before the first row: the row of minute 10
+            voltageEvent(1, 2, 25),   // L2 swell: the row of minute 30, consumption
+            voltageEvent(0, 105, 25), // polyphase: no timeline of the total
+            voltageEvent(0, 3, 55),   // after the last row of the period
+        };
+        Vtl15CmtDateTimeRange askedRange;
+        Vtl15IestEventsReader::Filter askedFilter;
+        const ReportsDataLoader loader(
+            kPeriod, rowsSource(), qQNaN(), qQNaN(),
+            std::make_unique<FixedEvents>(events, &askedRange, &askedFilter));
+        const QSet<Vtl15CmgValueMacroType> identifiers{Vtl15CmgValueMacroType(0, 0, 1)};
+        const ReportsPowerZeroLimit limit(Reports::splitPowerClasses(), 1.0, {kPowerL1});
+        const auto classified =
+            loader.eventsWithPowerClass(identifiers, kAveraging, true, {7, 8}, limit);
+        QCOMPARE(askedRange, kPeriod);
+        QCOMPARE(askedFilter, identifiers);
+        QVector<int> classes;
+        for (const auto& entry : classified)
+            classes << entry.second;
+        QCOMPARE(classes, (QVector<int>{2, 0, 0, 4, 4}));
+        QCOMPARE(classified.at(2).first, events.at(2));
+
+        const auto plain = loader.eventsWithPowerClass(identifiers, kAveraging, false, {7}, limit);
+        for (const auto& entry : plain)
+            QCOMPARE(entry.second, 3);
+        QVERIFY(
+            loaderOver().eventsWithPowerClass(identifiers, kAveraging, true, {7}, limit).isEmpty());
+    }
+
+    void timedValuesAndNoReader()
+    {
+        const ReportsDataLoader loader = loaderOver();
+        const auto timed = loader.loadTimedValues({kFlags, kVoltage}, kAveraging, 1);
+        QCOMPARE(timed.size(), 2);
+        QCOMPARE(timed.at(1).first, AggregatedRows::timeOf(30).nanoseconds());
+        QCOMPARE(timed.at(1).second, 232.0);
+
+        auto source = rowsSource();
+        source->setRefusing(true);
+        const ReportsDataLoader refused = loaderOver(std::move(source));
+        QVERIFY(refused.values({kFlags, kVoltage}, kAveraging, 0).isEmpty());
+        QVERIFY(refused.loadTimedValues({kFlags, kVoltage}, kAveraging, 0).isEmpty());
+        const ReportsPowerZeroLimit limit(Reports::splitPowerClasses(), 1.0, {kPowerL1});
+        QTest::ignoreMessage(QtWarningMsg, "Unable to create table reader");
+        QVERIFY(
+            refused.columnValuesByPowerKey(kAveraging, 0, {kVoltage}, {kPowerL1}, limit).isEmpty());
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Unable to create table readerLowStream or readerFastStream");
+        QVERIFY(refused.valuesByPowerClass(0, {kFlags, kVoltage}, limit).isEmpty());
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstReportsDataLoader)
+#include "tst_reportsdataloader.moc"
