@@ -354,6 +354,32 @@ private slots:
         QCOMPARE(f.viewport.viewMarker(0).x(), -0.5 + 1.0 / 280);
     }
 
+    void snappedMarkersFollowTheData()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.viewport));
+        Vtl15CmgrMarker marker;
+        f.viewport.viewMarker(0).setMarker(&marker);
+        f.viewport.viewMarker(0).setPosition(0.004, 0.0);
+        // Leaving free mode ties the untied marker to the nearest data point, (500, 50).
+        f.viewport.slotMarkerFreeMode(false);
+        QCOMPARE(marker.waveform(), f.line.waveform.get());
+        QCOMPARE(marker.position().x, qint64(500));
+        QCOMPARE(f.viewport.viewMarker(0).x(), 0.0);
+        f.viewport.viewMarker(0).setSelected(true);
+        QTest::keyClick(&f.viewport, Qt::Key_End);
+        QCOMPARE(marker.position().x, qint64(1000));
+        QCOMPARE(f.viewport.viewMarker(0).x(), 0.5);
+        QCOMPARE(f.viewport.viewMarker(0).y(), -0.5);
+        QTest::keyClick(&f.viewport, Qt::Key_Home);
+        QCOMPARE(marker.position().x, qint64(0));
+        QCOMPARE(f.viewport.viewMarker(0).y(), 0.5);
+        // Zooming on the left half keeps the tied marker on its point, now at the left edge.
+        f.viewport.setHorizontalSpan(500, 0.0);
+        QCOMPARE(f.viewport.viewMarker(0).x(), -0.5);
+        QCOMPARE(marker.waveform(), f.line.waveform.get());
+    }
+
     void draggingAMarkerTiesItToCloseData()
     {
         Fixture f;
