@@ -216,6 +216,34 @@
         <source>STOP</source>
         <translation>STOP</translation>
     </message>
+    <message>
+        <source>Mains signalling (%1%2)</source>
+        <translation>Mains signalling (%1%2)</translation>
+    </message>
+    <message>
+        <source>Waveform (%1)</source>
+        <translation>Waveform (%1)</translation>
+    </message>
+    <message>
+        <source>Transient (%1)</source>
+        <translation>Transient (%1)</translation>
+    </message>
+    <message>
+        <source>RMS (%1)</source>
+        <translation>RMS (%1)</translation>
+    </message>
+    <message>
+        <source>Value/duration</source>
+        <translation>Value/duration</translation>
+    </message>
+    <message>
+        <source>ANSI/CBEMA</source>
+        <translation>ANSI/CBEMA</translation>
+    </message>
+    <message>
+        <source>Time plot</source>
+        <translation>Time plot</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::CalibrationListPage</name>
@@ -3840,6 +3868,59 @@ configuration</translation>
     <message>
         <source>Local</source>
         <translation>Local</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgVScale</name>
+    <message>
+        <source>Largest zoom</source>
+        <translation>Largest zoom</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Whole view</source>
+        <translation>Whole view</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgeViewport</name>
+    <message>
+        <source>Marker: %1</source>
+        <translation>Marker: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgrGraphDetailsPrivate</name>
+    <message>
+        <source>Event data</source>
+        <translation>Event data</translation>
+    </message>
+    <message>
+        <source>Graph data</source>
+        <translation>Graph data</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Time span / Event span</source>
+        <translation>Time span / Event span</translation>
+    </message>
+    <message>
+        <source>Time span</source>
+        <translation>Time span</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
     </message>
 </context>
 <context>

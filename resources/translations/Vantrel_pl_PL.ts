@@ -216,6 +216,34 @@
         <source>STOP</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Mains signalling (%1%2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waveform (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Transient (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RMS (%1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Value/duration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ANSI/CBEMA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time plot</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::CalibrationListPage</name>
@@ -3836,6 +3864,59 @@ configuration</source>
     </message>
     <message>
         <source>Local</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgVScale</name>
+    <message>
+        <source>Largest zoom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Whole view</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgeViewport</name>
+    <message>
+        <source>Marker: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgrGraphDetailsPrivate</name>
+    <message>
+        <source>Event data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Graph data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time span / Event span</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time span</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End</source>
         <translation type="unfinished" />
     </message>
 </context>

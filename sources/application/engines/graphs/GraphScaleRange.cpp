@@ -1,0 +1,7 @@
+#include "GraphScaleRange.h"
+
+namespace Vtl15 {
+
+GraphScaleRange::~GraphScaleRange() = default;
+
+} // namespace Vtl15

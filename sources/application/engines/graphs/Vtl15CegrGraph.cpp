@@ -1,0 +1,888 @@
+#include "Vtl15CegrGraph.h"
+
+#include "GraphScaleRange.h"
+#include "Vtl15CmgrPoint.h"
+#include "Vtl15CmgrRect.h"
+#include "Vtl15CmgrSize.h"
+#include "Vtl15CmgrViewMarker.h"
+#include "Vtl15CpcWaveformInfo.h"
+#include "Vtl15IegrDraw.h"
+#include "Vtl15ImgrWaveform.h"
+#include "Vtl15MeasureUnits.h"
+
+#include <QtCore/QtDebug>
+#include <QtGui/QBrush>
+#include <QtGui/QPaintDevice>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr qint64 kQint64Max = std::numeric_limits<qint64>::max();
+constexpr qint64 kQint64Min = std::numeric_limits<qint64>::min();
+
+// a - b taken modulo 2^64, as the scene's extremes need (the empty scene spans them).
+qint64 wrappingDifference(qint64 a, qint64 b)
+{
+    return qint64(quint64(a) - quint64(b));
+}
+
+// Rounded away from zero: the ceiling of a positive value, the floor of any other.
+qint64 roundedAwayFromZero(double value)
+{
+    return qint64(value > 0 ? std::ceil(value) : std::floor(value));
+}
+
+bool isFiniteRange(const QPair<double, double>& range)
+{
+    return std::isfinite(range.first) && std::isfinite(range.second);
+}
+
+// 3 * floor(log10(|value|) / 3), the engineering exponent.
+int engineeringExponent(double value)
+{
+    return 3 * int(std::floor(std::log10(std::fabs(value)) / 3.0));
+}
+
+// Truncated toward zero into the 32-bit range.
+qint64 truncatedInt32(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double t = std::trunc(value);
+    return qint64(qBound(double(std::numeric_limits<qint32>::min()), t,
+                         double(std::numeric_limits<qint32>::max())));
+}
+
+} // namespace
+
+Vtl15CegrGraph::Vtl15CegrGraph(int horizontalQuantity, QPair<int, int> scalePainterPair,
+                               const QColor& background, const QColor& foreground,
+                               bool penWidthFlag, PenWidth penWidth, QObject* parent)
+    : Vtl15IegeScene(parent)
+    , m_backgroundColor(background)
+    , m_foregroundColor(foreground)
+    , m_scalePainterPair(scalePainterPair)
+    , m_commander(GraphRangeCommander::create())
+    , m_horizontalPainter(scalePainterPair.first, scalePainterPair.second)
+    , m_horizontalQuantity(horizontalQuantity)
+    , m_penWidthFlag(penWidthFlag)
+    , m_penWidth(std::move(penWidth))
+{
+    // The signals name the rectangle without its namespace; queued connections need that name.
+    static const int rectType = qRegisterMetaType<Vtl15CmgeRect64>("Vtl15CmgeRect64");
+    Q_UNUSED(rectType)
+    // A virtual call from the constructor reaches this class's version, also for subclasses
+    // that replace it.
+    initialize();
+}
+
+Vtl15CegrGraph::~Vtl15CegrGraph()
+{
+    for (const std::shared_ptr<Vtl15ImgrWaveform>& waveform : m_waveforms)
+        connectWaveform(waveform.get(), false);
+}
+
+void Vtl15CegrGraph::initialize()
+{
+    if (m_commander) {
+        QObject* notifier = m_commander->notifier();
+        if (notifier) {
+            connect(notifier, SIGNAL(signalQuantityTypeChanged()), this,
+                    SLOT(slotQuantityTypeChanged()));
+            connect(notifier, SIGNAL(signalRangeSelectionChanged()), this,
+                    SLOT(slotRangeSelectionChanged()));
+        }
+    }
+    setMargins(kMarginLeftPx, kMarginTopPx, kMarginRightPx, kMarginBottomPx);
+    m_horizontalPainter.setStepSize(kHorizontalStepSizePx);
+    m_rightPainter.setSide(1);
+    m_leftPainter.setSide(0);
+    updateZooms(sceneRect());
+}
+
+// ---- extent ----------------------------------------------------------------------------------
+
+QPair<qint64, qint64> Vtl15CegrGraph::horizontalRange() const
+{
+    QPair<qint64, qint64> range(kQint64Max, kQint64Min);
+    for (const std::shared_ptr<Vtl15ImgrWaveform>& waveform : m_waveforms) {
+        const QPair<qint64, qint64> r = waveform->horizontalRange();
+        range.first = std::min(range.first, r.first);
+        range.second = std::max(range.second, r.second);
+    }
+    return range;
+}
+
+qint64 Vtl15CegrGraph::horizontalBegin() const
+{
+    return horizontalRange().first;
+}
+
+qint64 Vtl15CegrGraph::horizontalEnd() const
+{
+    return horizontalRange().second;
+}
+
+qint64 Vtl15CegrGraph::verticalMinimum() const
+{
+    qint64 minimum = kQint64Max;
+    for (const std::shared_ptr<Vtl15ImgrWaveform>& waveform : m_waveforms) {
+        const double top = waveform->bounds().top();
+        // A waveform without data has NaN bounds; converting them would be undefined.
+        if (std::isfinite(top))
+            minimum = std::min(minimum, roundedAwayFromZero(top));
+    }
+    return minimum;
+}
+
+qint64 Vtl15CegrGraph::verticalMaximum() const
+{
+    qint64 maximum = kQint64Min;
+    for (const std::shared_ptr<Vtl15ImgrWaveform>& waveform : m_waveforms) {
+        const double bottom = waveform->bounds().bottom();
+        if (std::isfinite(bottom))
+            maximum = std::max(maximum, roundedAwayFromZero(bottom));
+    }
+    return maximum;
+}
+
+void Vtl15CegrGraph::updateZooms(const Vtl15CmgeRect64& rect)
+{
+    const qint64 width = wrappingDifference(rect.right(), rect.left());
+    const qint64 height = wrappingDifference(rect.bottom(), rect.top());
+    qint64 smallestStep = width;
+    for (const std::shared_ptr<Vtl15ImgrWaveform>& waveform : m_waveforms) {
+        const qint64 step = waveform->zoomStep().width();
+        if (step > 0 && step < smallestStep)
+            smallestStep = step;
+    }
+    m_horizontalZoom = Vtl15CmgZoom(width, smallestStep, kZoomFactor);
+    qint64 verticalStep = qint64(std::floor(double(height) * 0.01 + 0.5));
+    if (verticalStep <= 0)
+        verticalStep = 1;
+    m_verticalZoom = Vtl15CmgZoom(height, verticalStep, kZoomFactor);
+}
+
+// ---- waveforms -------------------------------------------------------------------------------
+
+void Vtl15CegrGraph::connectWaveform(Vtl15ImgrWaveform* waveform, bool on)
+{
+    const QSharedPointer<Vtl15CpcWaveformInfo> info = waveform->waveformInfo();
+    if (on) {
+        connect(waveform, &Vtl15ImgrWaveform::signalModelAboutToChange, this,
+                &Vtl15CegrGraph::slotWaveformAboutToChange);
+        connect(waveform, &Vtl15ImgrWaveform::signalModelChanged, this,
+                &Vtl15CegrGraph::slotWaveformChanged);
+        if (info)
+            connect(info.data(), &Vtl15CpcWaveformInfo::signalChanged, this,
+                    &Vtl15CegrGraph::slotWaveformInfoChanged);
+        return;
+    }
+    disconnect(waveform, &Vtl15ImgrWaveform::signalModelAboutToChange, this,
+               &Vtl15CegrGraph::slotWaveformAboutToChange);
+    disconnect(waveform, &Vtl15ImgrWaveform::signalModelChanged, this,
+               &Vtl15CegrGraph::slotWaveformChanged);
+    if (info)
+        disconnect(info.data(), &Vtl15CpcWaveformInfo::signalChanged, this,
+                   &Vtl15CegrGraph::slotWaveformInfoChanged);
+}
+
+void Vtl15CegrGraph::addWaveform(const std::shared_ptr<Vtl15ImgrWaveform>& waveform)
+{
+    if (!waveform)
+        return;
+    const auto found = std::find(m_waveforms.begin(), m_waveforms.end(), waveform);
+    if (found != m_waveforms.end())
+        return;
+    emit signalWaveformAboutToChange(sceneRect());
+    m_waveforms.push_back(waveform);
+    connectWaveform(waveform.get(), true);
+    if (m_commander) {
+        m_commander->addWaveform(waveform.get());
+        m_commander->updateRanges();
+    }
+    updateZooms(sceneRect());
+    emit signalWaveformAdded();
+}
+
+void Vtl15CegrGraph::removeWaveform(Vtl15ImgrWaveform* waveform)
+{
+    emit signalWaveformAboutToChange(sceneRect());
+    // Keeps the waveform alive until its connections are gone, when this list held the last
+    // reference.
+    std::shared_ptr<Vtl15ImgrWaveform> keep;
+    for (auto it = m_waveforms.begin(); it != m_waveforms.end();) {
+        if (it->get() == waveform) {
+            keep = *it;
+            it = m_waveforms.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    m_announcedRanges.remove(waveform);
+    if (waveform)
+        connectWaveform(waveform, false);
+    if (m_commander) {
+        m_commander->removeWaveform(waveform);
+        m_commander->updateRanges();
+    }
+    emit signalWaveformRemoved();
+}
+
+void Vtl15CegrGraph::removeAllWaveforms()
+{
+    emit signalWaveformAboutToChange(sceneRect());
+    for (const std::shared_ptr<Vtl15ImgrWaveform>& waveform : m_waveforms) {
+        m_announcedRanges.remove(waveform.get());
+        connectWaveform(waveform.get(), false);
+        if (m_commander) {
+            m_commander->removeWaveform(waveform.get());
+            m_commander->updateRanges();
+        }
+    }
+    m_waveforms.clear();
+    emit signalWaveformRemoved();
+}
+
+std::shared_ptr<Vtl15ImgrWaveform> Vtl15CegrGraph::waveform(unsigned index) const
+{
+    if (index >= m_waveforms.size())
+        return {};
+    return m_waveforms[index];
+}
+
+bool Vtl15CegrGraph::isVisibleWaveform(const Vtl15ImgrWaveform* waveform) const
+{
+    const QSharedPointer<Vtl15CpcWaveformInfo> info = waveform->waveformInfo();
+    return info && info->isVisible();
+}
+
+int Vtl15CegrGraph::visibleNonLimitCount() const
+{
+    int count = 0;
+    for (const std::shared_ptr<Vtl15ImgrWaveform>& waveform : m_waveforms)
+        if (!waveform->isLimit() && isVisibleWaveform(waveform.get()))
+            ++count;
+    return count;
+}
+
+void Vtl15CegrGraph::renumberVisibleWaveforms()
+{
+    const int count = visibleNonLimitCount();
+    int index = 0;
+    for (const std::shared_ptr<Vtl15ImgrWaveform>& waveform : m_waveforms)
+        if (!waveform->isLimit() && isVisibleWaveform(waveform.get()))
+            waveform->setPosition(index++, count);
+}
+
+void Vtl15CegrGraph::slotWaveformAboutToChange(QPair<qint64, qint64> horizontalRange)
+{
+    auto* sender = qobject_cast<Vtl15ImgrWaveform*>(QObject::sender());
+    if (!sender)
+        return;
+    m_announcedRanges.insert(sender, horizontalRange);
+    QPair<qint64, qint64> united(kQint64Max, kQint64Min);
+    for (const std::shared_ptr<Vtl15ImgrWaveform>& waveform : m_waveforms) {
+        const auto entry = m_announcedRanges.find(waveform.get());
+        if (entry == m_announcedRanges.end())
+            continue;
+        *entry = waveform->horizontalRange();
+        united.first = std::min(united.first, entry->first);
+        united.second = std::max(united.second, entry->second);
+    }
+    emit signalWaveformAboutToChange(
+        Vtl15CmgeRect64(Vtl15CmgePoint64(united.first, verticalMinimum()),
+                        Vtl15CmgePoint64(united.second, verticalMaximum())));
+}
+
+void Vtl15CegrGraph::slotWaveformChanged()
+{
+    if (m_commander)
+        m_commander->updateRanges();
+    emit signalWaveformChanged();
+}
+
+void Vtl15CegrGraph::slotQuantityTypeChanged()
+{
+    emit signalWaveformAboutToChange(sceneRect());
+    if (m_commander)
+        m_commander->updateRanges();
+    updateZooms(sceneRect());
+    emit signalQuantityTypeChanged();
+}
+
+void Vtl15CegrGraph::slotRangeSelectionChanged()
+{
+    emit signalRangeSelectionChanged();
+}
+
+void Vtl15CegrGraph::slotWaveformInfoChanged()
+{
+    renumberVisibleWaveforms();
+    emit signalWaveformAboutToChange(sceneRect());
+    emit signalQuantityTypeChanged();
+    emit signalWaveformInfoChanged();
+}
+
+// ---- settings --------------------------------------------------------------------------------
+
+void Vtl15CegrGraph::setHorizontalScaleType(int type)
+{
+    if (type == m_horizontalScaleType)
+        return;
+    m_horizontalScaleType = type;
+    emit signalHorizontalScaleChanged();
+}
+
+void Vtl15CegrGraph::setVerticalScaleType(int type)
+{
+    if (type == m_verticalScaleType)
+        return;
+    m_verticalScaleType = type;
+    emit signalVerticalScaleChanged();
+}
+
+void Vtl15CegrGraph::setMinimapCorner(int corner)
+{
+    m_minimapCorner = corner;
+    emit signalMinimapChanged();
+}
+
+void Vtl15CegrGraph::setMargins(int left, int top, int right, int bottom)
+{
+    m_marginLeft = left;
+    m_marginTop = top;
+    m_marginRight = right;
+    m_marginBottom = bottom;
+    m_horizontalPainter.setMargins(left, top, right, bottom);
+    m_leftPainter.setMargins(left, top, right, bottom);
+    m_rightPainter.setMargins(left, top, right, bottom);
+}
+
+QRectF Vtl15CegrGraph::plotRect(const QRectF& device) const
+{
+    return QRectF(device.x() + m_marginLeft, device.y() + m_marginTop,
+                  device.width() - m_marginRight - m_marginLeft,
+                  device.height() - m_marginBottom - m_marginTop);
+}
+
+int Vtl15CegrGraph::penWidth() const
+{
+    return m_penWidth ? m_penWidth(m_penWidthFlag) : 1;
+}
+
+Vtl15CegrVerticalScalePainter& Vtl15CegrGraph::verticalScalePainter(int side)
+{
+    return side == 1 ? m_rightPainter : m_leftPainter;
+}
+
+QSharedPointer<GraphRangeCommander> Vtl15CegrGraph::sharedVerticalRangeCommander() const
+{
+    return m_commander;
+}
+
+GraphScaleRange* Vtl15CegrGraph::selectedRange(int bank) const
+{
+    return m_commander ? m_commander->selectedRange(bank) : nullptr;
+}
+
+// ---- areas -----------------------------------------------------------------------------------
+
+void Vtl15CegrGraph::setStartStopArea(const QPair<qint64, qint64>& range,
+                                      Vtl15CmgrStartStopArea::AreaType type)
+{
+    m_startStopAreas.insert(type, std::make_shared<Vtl15CmgrStartStopArea>(range, type));
+}
+
+Vtl15CmgrStartStopArea* Vtl15CegrGraph::startStopArea(Vtl15CmgrStartStopArea::AreaType type) const
+{
+    const auto found = m_startStopAreas.find(type);
+    return found == m_startStopAreas.end() ? nullptr : found->get();
+}
+
+void Vtl15CegrGraph::setTariffTopAreas(Vtl15CmgrTariffTopArea::TariffAreaType type,
+                                       const QList<QPair<qint64, qint64>>& ranges)
+{
+    QList<std::shared_ptr<Vtl15CmgrTariffTopArea>> areas;
+    for (const QPair<qint64, qint64>& range : ranges)
+        areas.append(std::make_shared<Vtl15CmgrTariffTopArea>(range, type));
+    m_tariffAreas.insert(type, areas);
+}
+
+QList<Vtl15CmgrTariffTopArea*>
+Vtl15CegrGraph::tariffTopAreas(Vtl15CmgrTariffTopArea::TariffAreaType type) const
+{
+    QList<Vtl15CmgrTariffTopArea*> areas;
+    for (const std::shared_ptr<Vtl15CmgrTariffTopArea>& area : m_tariffAreas.value(type))
+        areas.append(area.get());
+    return areas;
+}
+
+// ---- matrices --------------------------------------------------------------------------------
+
+Vtl15CegrCoordinateMatrix Vtl15CegrGraph::graphMatrix(const Vtl15CegeCoordinateMatrix& view) const
+{
+    const Vtl15CmgeRect64& s = view.sceneRect();
+    return Vtl15CegrCoordinateMatrix(
+        plotRect(view.deviceRect()),
+        Vtl15CmgrRect({s.left(), double(s.top())}, {s.right(), double(s.bottom())}));
+}
+
+Vtl15CegrCoordinateMatrix Vtl15CegrGraph::waveformMatrix(const QRectF& device,
+                                                         const Vtl15CmgeRect64& shown,
+                                                         const QPair<double, double>& range,
+                                                         qint64 fullTop, qint64 fullBottom)
+{
+    const qint64 height = wrappingDifference(fullBottom, fullTop);
+    if (height == 0)
+        return Vtl15CegrCoordinateMatrix(QRectF(0, 0, 0, 0), Vtl15CmgrRect());
+    const double span = range.second - range.first;
+    const double lo =
+        range.first + double(wrappingDifference(shown.top(), fullTop)) / double(height) * span;
+    const double hi =
+        range.first + double(wrappingDifference(shown.bottom(), fullTop)) / double(height) * span;
+    return Vtl15CegrCoordinateMatrix(device,
+                                     Vtl15CmgrRect({shown.left(), lo}, {shown.right(), hi}));
+}
+
+// ---- painting --------------------------------------------------------------------------------
+
+void Vtl15CegrGraph::paint(QPainter* painter, const Vtl15CegeCoordinateMatrix& view)
+{
+    painter->save();
+    painter->setBrush(QBrush(m_backgroundColor, Qt::SolidPattern));
+    painter->drawRect(painter->window());
+    painter->restore();
+    if (!m_commander) {
+        qWarning() << "no range";
+        return;
+    }
+    if (m_waveforms.empty())
+        return;
+    const Vtl15CmgeRect64 r = sceneRect();
+    paintScales(painter, view, r, true, true);
+    paintStartStopAreas(painter, view, r);
+    paintTariffAreas(painter, view);
+    paintWaveforms(painter, view, r, true, false);
+    paintMarkers(painter, view);
+    paintMinimap(painter, view, r);
+}
+
+void Vtl15CegrGraph::paintWaveforms(QPainter* painter, const Vtl15CegeCoordinateMatrix& view,
+                                    const Vtl15CmgeRect64& sceneRect, bool useMargins, bool grey)
+{
+    if (!m_commander) {
+        qWarning() << "no verticalRangeCommander";
+        return;
+    }
+    const QRectF device = useMargins ? plotRect(view.deviceRect()) : view.deviceRect();
+    const int count = visibleNonLimitCount();
+    const int width = penWidth();
+    int index = 0;
+    for (const std::shared_ptr<Vtl15ImgrWaveform>& waveform : m_waveforms) {
+        const QSharedPointer<Vtl15CpcWaveformInfo> info = waveform->waveformInfo();
+        if (!info || !info->isVisible())
+            continue;
+        const Vtl15CegrCoordinateMatrix matrix =
+            waveformMatrix(device, view.sceneRect(), m_commander->verticalRange(waveform.get()),
+                           sceneRect.top(), sceneRect.bottom());
+        painter->save();
+        const QColor penColor = grey ? QColor(Qt::gray) : info->color();
+        QPen pen(QBrush(penColor, Qt::SolidPattern), width, Qt::SolidLine, Qt::SquareCap,
+                 Qt::BevelJoin);
+        pen.setStyle(Qt::PenStyle(info->lineStyle()));
+        painter->setPen(pen);
+        painter->setBrush(QBrush(grey ? QColor(Qt::gray) : info->secondColor(), Qt::SolidPattern));
+        waveform->setPosition(index, count);
+        const Vtl15CmgrRect bounds = waveform->bounds();
+        if (std::isfinite(bounds.bottom()) && std::isfinite(bounds.top()))
+            waveform->paint(painter, matrix, m_horizontalScaleType, m_verticalScaleType, index,
+                            count, grey);
+        painter->restore();
+        if (!waveform->isLimit())
+            ++index;
+    }
+}
+
+void Vtl15CegrGraph::paintScales(QPainter* painter, const Vtl15CegeCoordinateMatrix& view,
+                                 const Vtl15CmgeRect64& sceneRect, bool grid, bool labels)
+{
+    Vtl15CegrCoordinateMatrix matrix = graphMatrix(view);
+    if (isRelativeHorizontal())
+        matrix.bounds().translate(-horizontalRange().first, 0.0);
+    if (labels && !m_waveforms.empty() && m_waveforms.front()->draw()) {
+        m_horizontalPainter.setLabelShift(m_waveforms.front()->draw()->horizontalShift(matrix));
+        m_horizontalPainter.setMaximumOrder(horizontalEnd());
+    }
+    m_horizontalPainter.setGridColor(m_foregroundColor);
+    m_horizontalPainter.paint(painter, matrix, m_horizontalQuantity, m_horizontalScaleType, grid,
+                              labels);
+    if (!m_commander)
+        return;
+    const QRectF plot = plotRect(view.deviceRect());
+    GraphScaleRange* left = selectedRange(0);
+    if (left) {
+        resetLeftScaleRange();
+        const Vtl15CegrCoordinateMatrix m = waveformMatrix(plot, view.sceneRect(), left->range(),
+                                                           sceneRect.top(), sceneRect.bottom());
+        m_leftPainter.setSide(0);
+        paintVerticalScale(painter, m_leftPainter, m, left, grid, labels);
+        const double t = m.bounds().top();
+        const double b = m.bounds().bottom();
+        m_rightPainter.setAlignment(m_leftPainter.tickCount(),
+                                    (m_leftPainter.minimumTick() - t) / (b - t),
+                                    (b - m_leftPainter.maximumTick()) / (b - t));
+    }
+    if (m_verticalZoom.stepIndex() == 0)
+        updateRightScale();
+    GraphScaleRange* right = selectedRange(1);
+    if (right) {
+        if (m_rightPainter.rightMinimum() != 0 && m_rightPainter.rightMaximum() != 0
+            && right != left && right->isAutoScale())
+            right->setRange({m_rightPainter.rightMinimum(), m_rightPainter.rightMaximum()});
+        const Vtl15CegrCoordinateMatrix m = waveformMatrix(plot, view.sceneRect(), right->range(),
+                                                           sceneRect.top(), sceneRect.bottom());
+        m_rightPainter.setSide(1);
+        paintVerticalScale(painter, m_rightPainter, m, right, grid, labels);
+    }
+}
+
+void Vtl15CegrGraph::paintVerticalScale(QPainter* painter,
+                                        Vtl15CegrVerticalScalePainter& scalePainter,
+                                        const Vtl15CegrCoordinateMatrix& matrix,
+                                        GraphScaleRange* range, bool grid, bool labels)
+{
+    const QColor labelColor = scalePainter.labelColor();
+    if (labels && range) {
+        QColor color;
+        Vtl15ImgrWaveform* waveform = range->waveform();
+        if (waveform && waveform->waveformInfo())
+            color = waveform->waveformInfo()->color();
+        const QPair<double, double> values = range->range();
+        scalePainter.setTitle(verticalScaleTitle(range, values));
+        scalePainter.setReference(largestAbsoluteBound(values));
+        scalePainter.setAutoPrefix(isScalableUnit(range->unitKey()));
+        scalePainter.setLabelColor(color);
+    }
+    scalePainter.setGridColor(m_foregroundColor);
+    scalePainter.paint(painter, matrix, m_verticalScaleType, grid, labels);
+    scalePainter.setLabelColor(labelColor);
+}
+
+QString Vtl15CegrGraph::verticalScaleTitle(const GraphScaleRange* range,
+                                           const QPair<double, double>& values) const
+{
+    const MeasureUnitKey key = range->unitKey();
+    QString unit;
+    if (values.second >= values.first)
+        unit = key.code() != 0 ? unitSymbolWithAutoPrefix(key, largestAbsoluteBound(values))
+                               : QStringLiteral("---");
+    else
+        unit = unitSymbolOf(key);
+    return QStringLiteral("%1 [%2]").arg(range->name(), unit);
+}
+
+double Vtl15CegrGraph::largestAbsoluteBound(const QPair<double, double>& range)
+{
+    return std::max(std::fabs(range.first), std::fabs(range.second));
+}
+
+void Vtl15CegrGraph::paintStartStopAreas(QPainter*, const Vtl15CegeCoordinateMatrix&,
+                                         const Vtl15CmgeRect64&)
+{
+}
+
+void Vtl15CegrGraph::paintTariffAreas(QPainter*, const Vtl15CegeCoordinateMatrix&) { }
+
+void Vtl15CegrGraph::paintMarkers(QPainter*, const Vtl15CegeCoordinateMatrix&) { }
+
+void Vtl15CegrGraph::arrangeMarkerLabels(QList<MarkerLabel>& labels)
+{
+    std::stable_sort(labels.begin(), labels.end(), [](const MarkerLabel& a, const MarkerLabel& b) {
+        return a.rect.left() < b.rect.left();
+    });
+    for (int k = 1; k < labels.size(); ++k) {
+        int nearest = std::numeric_limits<int>::max();
+        for (int j = 0; j < k; ++j)
+            nearest = std::min(nearest, std::abs(labels[k].rect.top() - labels[j].rect.top()));
+        if (nearest >= kMarkerLabelNearPx)
+            continue;
+        const int wantedLeft = labels[k - 1].rect.right() + kMarkerLabelGapPx;
+        if (labels[k].rect.left() < wantedLeft)
+            labels[k].rect.moveLeft(wantedLeft);
+    }
+}
+
+QRect Vtl15CegrGraph::minimapRect(const QPaintDevice* device) const
+{
+    if (!device)
+        return QRect();
+    return minimapRect(QSize(device->width(), device->height()));
+}
+
+QRect Vtl15CegrGraph::minimapRect(const QSize& deviceSize) const
+{
+    const int width = deviceSize.width();
+    const int height = deviceSize.height();
+    const int w = width / 4;
+    const int h = height / 4;
+    int x = 0;
+    int y = 0;
+    switch (m_minimapCorner) {
+    case 1:
+        x = m_marginLeft + kMinimapInsetPx;
+        y = m_marginTop + kMinimapInsetPx;
+        break;
+    case 2:
+        x = width - m_marginRight - w - kMinimapInsetPx;
+        y = m_marginTop + kMinimapInsetPx;
+        break;
+    case 3:
+        x = width - m_marginRight - w - kMinimapInsetPx;
+        y = height - m_marginBottom - h - kMinimapInsetPx;
+        break;
+    case 4:
+        x = m_marginLeft + kMinimapInsetPx;
+        y = height - m_marginBottom - h - kMinimapInsetPx;
+        break;
+    default: return QRect();
+    }
+    return QRect(QPoint(x, y), QPoint(x + w - 1, y + h - 1));
+}
+
+void Vtl15CegrGraph::paintMinimap(QPainter* painter, const Vtl15CegeCoordinateMatrix& view,
+                                  const Vtl15CmgeRect64& sceneRect)
+{
+    if (m_minimapCorner == 0)
+        return;
+    const QRect rect = minimapRect(painter->device());
+    painter->save();
+    painter->setBrush(QBrush(QColor(255, 255, 255, 128), Qt::SolidPattern));
+    painter->setPen(Qt::black);
+    if (rect.right() >= rect.left() && rect.bottom() >= rect.top()) {
+        painter->save();
+        painter->drawRect(rect);
+        const Vtl15CegrCoordinateMatrix whole(
+            QRectF(rect.left(), rect.top(), rect.right() - rect.left() + 1,
+                   rect.bottom() - rect.top() + 1),
+            Vtl15CmgrRect({sceneRect.left(), double(sceneRect.top())},
+                          {sceneRect.right(), double(sceneRect.bottom())}));
+        const Vtl15CmgeRect64& s = view.sceneRect();
+        const QPointF first = whole.mapToDeviceInside({s.left(), double(s.top())});
+        const QPointF second = whole.mapToDeviceInside({s.right(), double(s.bottom())});
+        const QRectF finder(first.x(), first.y(), second.x() - first.x(), second.y() - first.y());
+        paintWaveforms(painter, Vtl15CegeCoordinateMatrix(QRectF(rect), sceneRect), sceneRect,
+                       false, true);
+        painter->restore();
+        painter->setBrush(QBrush(QColor(255, 128, 0, 128), Qt::SolidPattern));
+        painter->drawRect(finder);
+    }
+    painter->restore();
+}
+
+// ---- right scale -----------------------------------------------------------------------------
+
+bool Vtl15CegrGraph::hasRightScale() const
+{
+    return m_commander && selectedRange(1) != selectedRange(0);
+}
+
+QPair<double, double> Vtl15CegrGraph::rightVerticalRange()
+{
+    GraphScaleRange* right = selectedRange(1);
+    if (!right)
+        return {kFallbackFrom, kFallbackTo};
+    QPair<double, double> range;
+    if (right->waveform()) {
+        const Vtl15CmgrRect bounds = right->waveform()->bounds();
+        range = {bounds.top(), bounds.bottom()};
+    } else {
+        range = right->range();
+    }
+    return isFiniteRange(range) ? range : QPair<double, double>(kFallbackFrom, kFallbackTo);
+}
+
+QPair<double, double> Vtl15CegrGraph::rightVerticalRangeFor(double leftMinimum, double leftMaximum)
+{
+    const QPair<double, double> right = rightVerticalRange();
+    const double rmin = right.first;
+    const double rmax = right.second;
+    int a = 0;
+    int b = 0;
+    GraphScaleRange* left = selectedRange(0);
+    if (left && left->range().second != 0) {
+        const double to = left->range().second;
+        b = std::isfinite(to) ? engineeringExponent(to) : 0;
+        a = rmax != 0 ? engineeringExponent(rmax) : 0;
+    }
+    // Both loops end within |g| (|t|) steps: q (k) reaches a multiple of g (t) by then.
+    qint64 q = truncatedInt32(std::pow(10.0, -a) * rmin * 1000);
+    const qint64 g = truncatedInt32(std::pow(10.0, -b) * 1000 * leftMinimum);
+    if (q != 0 && g != 0)
+        while (q % g != 0 && g % q != 0)
+            --q;
+    const double newMinimum = std::pow(10.0, a) * double(q) / 1000;
+    qint64 k = truncatedInt32(std::pow(10.0, -a) * rmax * 1000);
+    const qint64 t = truncatedInt32(std::pow(10.0, -b) * 1000 * leftMaximum);
+    if (k != 0 && t != 0)
+        while (k % t != 0 && t % k != 0)
+            ++k;
+    const double newMaximum = std::pow(10.0, a) * double(k) / 1000;
+    return zeroAligned({newMinimum, newMaximum}, {leftMinimum, leftMaximum});
+}
+
+QPair<double, double> Vtl15CegrGraph::zeroAligned(const QPair<double, double>& range,
+                                                  const QPair<double, double>& reference)
+{
+    const double a0 = range.first;
+    const double a1 = range.second;
+    const double b0 = reference.first;
+    const double b1 = reference.second;
+    if (!(a0 < 0 && 0 < a1 && b0 < 0 && 0 < b1))
+        return range;
+    const double fa = std::fabs(a0) / (a1 + std::fabs(a0));
+    const double fb = std::fabs(b0) / (b1 + std::fabs(b0));
+    if (fa == fb)
+        return range;
+    const double f = -fb * a1 / (1 - fb);
+    if (a0 > f)
+        return {f, a1};
+    return {a0, (1 - fb) * (-a0) / fb};
+}
+
+void Vtl15CegrGraph::updateRightScale()
+{
+    if (!hasRightScale())
+        return;
+    const QPair<double, double> range =
+        rightVerticalRangeFor(m_leftPainter.minimumTick(), m_leftPainter.maximumTick());
+    m_rightPainter.setRightRange(range.first, range.second);
+}
+
+QPair<double, double> Vtl15CegrGraph::rightVerticalRangeAt(const Vtl15CegeCoordinateMatrix& view)
+{
+    GraphScaleRange* left = selectedRange(0);
+    GraphScaleRange* right = selectedRange(1);
+    if (!left || !right)
+        return {kFallbackFrom, kFallbackTo};
+    if (!right->isAutoScale())
+        return right->range();
+    const Vtl15CmgeRect64 r = sceneRect();
+    const Vtl15CegrCoordinateMatrix m = waveformMatrix(
+        plotRect(view.deviceRect()), view.sceneRect(), left->range(), r.top(), r.bottom());
+    QList<double> ticks = m_leftPainter.stepTicks(m);
+    std::sort(ticks.begin(), ticks.end());
+    const double first = ticks.isEmpty() ? 0.0 : ticks.first();
+    const double last = ticks.isEmpty() ? 0.0 : ticks.last();
+    return rightVerticalRangeFor(first, last);
+}
+
+void Vtl15CegrGraph::applyRightScaleRange(const Vtl15CegeCoordinateMatrix& view)
+{
+    resetLeftScaleRange();
+    GraphScaleRange* right = selectedRange(1);
+    if (hasRightScale() && right)
+        right->setRange(rightVerticalRangeAt(view));
+}
+
+void Vtl15CegrGraph::resetLeftScaleRange()
+{
+    GraphScaleRange* left = selectedRange(0);
+    if (left && !isFiniteRange(left->range()))
+        left->setRange({kFallbackFrom, kFallbackTo});
+}
+
+// ---- search ----------------------------------------------------------------------------------
+
+bool Vtl15CegrGraph::findNearestPoint(Vtl15SmgrDot& dot, QPointF& devicePoint,
+                                      Vtl15ImgrWaveform*& waveform, double& distance,
+                                      const QPointF& position,
+                                      const Vtl15CegeCoordinateMatrix& view)
+{
+    applyRightScaleRange(view);
+    const Vtl15CmgeRect64 r = sceneRect();
+    const int count = visibleNonLimitCount();
+    const QRectF plot = plotRect(view.deviceRect());
+    double best = qQNaN();
+    Vtl15SmgrDot bestDot;
+    QPointF bestPoint;
+    Vtl15ImgrWaveform* bestWaveform = nullptr;
+    int running = 0;
+    for (const std::shared_ptr<Vtl15ImgrWaveform>& candidate : m_waveforms) {
+        if (!candidate) {
+            qWarning() << "no waveform";
+            continue;
+        }
+        const QSharedPointer<Vtl15CpcWaveformInfo> info = candidate->waveformInfo();
+        if (candidate->isLimit() || !info || !info->isVisible())
+            candidate->setPosition(-1, -1);
+        else
+            candidate->setPosition(running++, count);
+        if (!info) {
+            qWarning() << "no waveformInfo";
+            continue;
+        }
+        if (!info->isVisible())
+            continue;
+        if (!m_commander) {
+            qWarning() << "no verticalRangeCommander";
+            continue;
+        }
+        const Vtl15CegrCoordinateMatrix m =
+            waveformMatrix(plot, view.sceneRect(), m_commander->verticalRange(candidate.get()),
+                           r.top(), r.bottom());
+        Vtl15SmgrDot foundDot;
+        QPointF foundPoint;
+        double foundDistance = qQNaN();
+        if (!candidate->findNearestPoint(foundDot, foundPoint, foundDistance, position, m,
+                                         m_horizontalScaleType, m_verticalScaleType))
+            continue;
+        if (std::isnan(best) || foundDistance < best) {
+            best = foundDistance;
+            bestDot = foundDot;
+            bestPoint = foundPoint;
+            bestWaveform = candidate.get();
+        }
+    }
+    if (std::isnan(best))
+        return false;
+    dot = bestDot;
+    devicePoint = bestPoint;
+    waveform = bestWaveform;
+    distance = best;
+    return true;
+}
+
+QPointF Vtl15CegrGraph::dotToDevice(const Vtl15CegrCoordinateMatrix& matrix, Vtl15ImgrWaveform*,
+                                    const Vtl15SmgrDot& dot)
+{
+    const QPointF p0 = matrix.mapToDevice({dot.x, dot.y});
+    const QPointF p1 = matrix.mapToDevice({dot.x + 1, dot.y});
+    return QPointF(p0.x() + (p1.x() - p0.x()) * 0.5, p0.y());
+}
+
+QPointF Vtl15CegrGraph::dotOffsetFromCentre(const Vtl15CegrCoordinateMatrix& matrix,
+                                            Vtl15ImgrWaveform* waveform, const Vtl15SmgrDot& dot)
+{
+    QPointF p = dotToDevice(matrix, waveform, dot);
+    if (waveform) {
+        Vtl15SmgrDot found;
+        QPointF foundPoint;
+        double distance = 0;
+        if (waveform->findNearestPoint(found, foundPoint, distance, p, matrix,
+                                       m_horizontalScaleType, m_verticalScaleType))
+            p = foundPoint;
+    }
+    const QRectF& d = matrix.deviceRect();
+    return QPointF((p.x() - d.x()) / d.width() - 0.5, (p.y() - d.y()) / d.height() - 0.5);
+}
+
+void Vtl15CegrGraph::pressAt(const QPointF&, const Vtl15CegeCoordinateMatrix&) { }
+
+} // namespace Vtl15
