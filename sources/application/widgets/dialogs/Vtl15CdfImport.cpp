@@ -34,21 +34,21 @@ struct ItemRow
 };
 
 const ItemRow kItems[] = {
-    {QT_TRANSLATE_NOOP("Vtl15CdfImport", "Excluded devices"),
+    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CdfImport", "Excluded devices"),
      "icon_tree_exclude_source_settings.png", 0, -1},
-    {QT_TRANSLATE_NOOP("Vtl15CdfImport", "CBEMA settings"), "icon_tree_cbema_chart_settings.png", 1,
-     -1},
-    {QT_TRANSLATE_NOOP("Vtl15CdfImport", "ANSI settings"), "icon_tree_ansi_chart_settings.png", 2,
-     -1},
-    {QT_TRANSLATE_NOOP("Vtl15CdfImport", "Data analysis time settings"),
+    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CdfImport", "CBEMA settings"),
+     "icon_tree_cbema_chart_settings.png", 1, -1},
+    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CdfImport", "ANSI settings"),
+     "icon_tree_ansi_chart_settings.png", 2, -1},
+    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CdfImport", "Data analysis time settings"),
      "icon_tree_analysis_time_setup.png", 3, -1},
-    {QT_TRANSLATE_NOOP("Vtl15CdfImport", "Energy tariffs settings"),
+    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CdfImport", "Energy tariffs settings"),
      "icon_tree_energy_tariffs_settings.png", 4, -1},
-    {QT_TRANSLATE_NOOP("Vtl15CdfImport", "Single-zone rate"), "icon_tree_single_zone_rate.png", 5,
-     kTariffsItemRow},
-    {QT_TRANSLATE_NOOP("Vtl15CdfImport", "Multi-zone rates"), "icon_tree_multi_zone_rates.png", 6,
-     kTariffsItemRow},
-    {QT_TRANSLATE_NOOP("Vtl15CdfImport", "Annual rates"), "icon_tree_annual_rates.png", 7,
+    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CdfImport", "Single-zone rate"),
+     "icon_tree_single_zone_rate.png", 5, kTariffsItemRow},
+    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CdfImport", "Multi-zone rates"),
+     "icon_tree_multi_zone_rates.png", 6, kTariffsItemRow},
+    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CdfImport", "Annual rates"), "icon_tree_annual_rates.png", 7,
      kTariffsItemRow},
 };
 

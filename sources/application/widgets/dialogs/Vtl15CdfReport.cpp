@@ -27,9 +27,10 @@ struct ItemRow
 };
 
 const ItemRow kItems[] = {
-    {QT_TRANSLATE_NOOP("Vtl15CdfReport", "Additional report data"),
+    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CdfReport", "Additional report data"),
      "icon_tree_additional_report_data.png"},
-    {QT_TRANSLATE_NOOP("Vtl15CdfReport", "CSV settings"), "icon_tree_report_csv_settings.png"},
+    {QT_TRANSLATE_NOOP("Vtl15::Vtl15CdfReport", "CSV settings"),
+     "icon_tree_report_csv_settings.png"},
 };
 
 QIcon icon(const char* file)

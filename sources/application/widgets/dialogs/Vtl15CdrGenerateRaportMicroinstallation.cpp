@@ -43,23 +43,27 @@ struct LabelRow
 };
 
 const LabelRow kLabels[] = {
-    {"L1_label", QT_TRANSLATE_NOOP("Vtl15CdrGenerateRaportMicroinstallation", "L1"), 0, 1, 1},
-    {"L2_label", QT_TRANSLATE_NOOP("Vtl15CdrGenerateRaportMicroinstallation", "L2"), 0, 2, 1},
-    {"L3_label", QT_TRANSLATE_NOOP("Vtl15CdrGenerateRaportMicroinstallation", "L3"), 0, 3, 1},
-    {"Total_label", QT_TRANSLATE_NOOP("Vtl15CdrGenerateRaportMicroinstallation", "3-phases"), 0, 4,
+    {"L1_label", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation", "L1"), 0, 1,
      1},
-    {"over_P0_label", QT_TRANSLATE_NOOP("Vtl15CdrGenerateRaportMicroinstallation", "P > 0"), 1, 0,
+    {"L2_label", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation", "L2"), 0, 2,
      1},
-    {"equal_P0_label", QT_TRANSLATE_NOOP("Vtl15CdrGenerateRaportMicroinstallation", "P = 0"), 2, 0,
+    {"L3_label", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation", "L3"), 0, 3,
      1},
-    {"under_P0_label", QT_TRANSLATE_NOOP("Vtl15CdrGenerateRaportMicroinstallation", "P < 0"), 3, 0,
-     1},
+    {"Total_label", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation", "3-phases"),
+     0, 4, 1},
+    {"over_P0_label", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation", "P > 0"),
+     1, 0, 1},
+    {"equal_P0_label", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation", "P = 0"),
+     2, 0, 1},
+    {"under_P0_label", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation", "P < 0"),
+     3, 0, 1},
     {"description_power_label_over",
-     QT_TRANSLATE_NOOP("Vtl15CdrGenerateRaportMicroinstallation", "Power consumption: P > 0"), 5, 0,
-     4},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation",
+                       "Power consumption: P > 0"),
+     5, 0, 4},
     {"description_power_label",
-     QT_TRANSLATE_NOOP("Vtl15CdrGenerateRaportMicroinstallation", "Power generation: P < 0"), 6, 0,
-     4},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrGenerateRaportMicroinstallation", "Power generation: P < 0"),
+     6, 0, 4},
 };
 
 // Rows of the check boxes (object name prefix of the row) and their columns.
@@ -216,7 +220,7 @@ void Vtl15CdrGenerateRaportMicroinstallation::fillPowerUnits()
 
 void Vtl15CdrGenerateRaportMicroinstallation::retranslate()
 {
-    m_inverterGroup->setTitle(tr("Inverter (cos\u03c6 = 1)"));
+    m_inverterGroup->setTitle(tr("Inverter (cosφ = 1)"));
     m_powerLabel->setText(tr("Power"));
     m_insensitivityGroup->setTitle(tr("Insensitivity threshold"));
     m_insensitivityLabel->setText(tr("Power insensitivity \nthreshold P = 0"));

@@ -32,15 +32,15 @@ struct SeparatorRow
 };
 
 const SeparatorRow kSeparators[] = {
-    {"radioSeparatorComma", QT_TRANSLATE_NOOP("Vtl15CdrSettingsCsv", "Comma"),
+    {"radioSeparatorComma", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrSettingsCsv", "Comma"),
      ReportsModelSettingsCsv::Comma, 0},
-    {"radioSeparatorSpace", QT_TRANSLATE_NOOP("Vtl15CdrSettingsCsv", "Space"),
+    {"radioSeparatorSpace", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrSettingsCsv", "Space"),
      ReportsModelSettingsCsv::Space, 1},
-    {"radioSeparatorSemicolon", QT_TRANSLATE_NOOP("Vtl15CdrSettingsCsv", "Semicolon"),
+    {"radioSeparatorSemicolon", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrSettingsCsv", "Semicolon"),
      ReportsModelSettingsCsv::Semicolon, 2},
-    {"radioSeparatorTab", QT_TRANSLATE_NOOP("Vtl15CdrSettingsCsv", "Tab"),
+    {"radioSeparatorTab", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrSettingsCsv", "Tab"),
      ReportsModelSettingsCsv::Tab, 3},
-    {"radioSeparatorOther", QT_TRANSLATE_NOOP("Vtl15CdrSettingsCsv", "Other"),
+    {"radioSeparatorOther", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrSettingsCsv", "Other"),
      ReportsModelSettingsCsv::Other, 4},
 };
 

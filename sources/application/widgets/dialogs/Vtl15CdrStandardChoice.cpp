@@ -128,25 +128,28 @@ struct ChoiceRow
 
 const ChoiceRow kChoiceRows[] = {
     {"frame_harmonics", "radioButton_harmonics_0",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "for 25 harmonics"), "radioButton_harmonics_1",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "for 40 harmonics"), true},
-    {"frame_ull", "radioButton_ull_0", QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Include U L-L"),
-     "radioButton_ull_1", QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Exclude U L-L"), true},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "for 25 harmonics"),
+     "radioButton_harmonics_1",
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "for 40 harmonics"), true},
+    {"frame_ull", "radioButton_ull_0",
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Include U L-L"), "radioButton_ull_1",
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Exclude U L-L"), true},
     {"frame_voltages", "radioButton_voltages_0",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Only 95% time for Un"), "radioButton_voltages_1",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "95% and 100% time for Un"), true},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Only 95% time for Un"),
+     "radioButton_voltages_1",
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "95% and 100% time for Un"), true},
     {"frame_tangent", "radioButton_show_tangent",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Show tan(\u03c6)"), "radioButton_hide_tangent",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Hide tan(\u03c6)"), true},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Show tan(φ)"), "radioButton_hide_tangent",
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Hide tan(φ)"), true},
     {"frame_RVC", "radioButton_rvc_include",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Include RVC"), "radioButton_rvc_exclude",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Exclude RVC"), false},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Include RVC"), "radioButton_rvc_exclude",
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Exclude RVC"), false},
     {"frame_min_max", "radioButton_show_min_max",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Show MIN/MAX"), "radioButton_hide_min_max",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Hide MIN/MAX"), false},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Show MIN/MAX"), "radioButton_hide_min_max",
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Hide MIN/MAX"), false},
     {"frame_events", "radioButton_show_events",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Show events"), "radioButton_hide_events",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Hide events"), false},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Show events"), "radioButton_hide_events",
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Hide events"), false},
 };
 
 // Every text of the form that is a plain object text: object name and English text.
@@ -158,47 +161,51 @@ struct TextRow
 
 const TextRow kTexts[] = {
     {"radioButton_analyzer",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "According to recorded standard (recommended)")},
-    {"radioButton_user", QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "According to standard:")},
-    {"radioButton_HVDC_on", QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "On")},
-    {"radioButton_HVDC_off", QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Off")},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice",
+                       "According to recorded standard (recommended)")},
+    {"radioButton_user",
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "According to standard:")},
+    {"radioButton_HVDC_on", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "On")},
+    {"radioButton_HVDC_off", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Off")},
     {"label", "I<sub>SC</sub>"},
     {"unit", "A"},
     {"label_3", "I<sub>L</sub>"},
     {"unit_ilManualBasic", "A"},
     {"label_2", "I<sub>L</sub>"},
     {"unit_ilManualAdditional", "A"},
-    {"radioButton_exclude_0", QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "None")},
+    {"radioButton_exclude_0", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "None")},
     {"radioButton_exclude_1",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Flagged (interruptions)")},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Flagged (interruptions)")},
     {"radioButton_exclude_2",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Flagged (swells, dips, interruptions)")},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Flagged (swells, dips, interruptions)")},
     {"radioButton_mainsType_0",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Synchronous connection")},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Synchronous connection")},
     {"radioButton_mainsType_1",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "No synchronous connection")},
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "No synchronous connection")},
     {"label_5",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice",
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice",
                        "<html><head/><body><p>Device nominal current (DNC)</p></body></html>")},
     {"unit_4", "A"},
     {"label_4",
-     QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice",
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice",
                        "<html><head/><body><p>Circuit breaker rating (CBR)</p></body></html>")},
     {"unit_5", "A"},
-    {"preview_title", QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Standard preview")},
-    {"toolButton_Accept", QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Generate")},
-    {"toolButton_Cancel", QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Cancel")},
+    {"preview_title", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Standard preview")},
+    {"toolButton_Accept", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Generate")},
+    {"toolButton_Cancel", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Cancel")},
 };
 
 // Group titles: object name and English title.
 const TextRow kTitles[] = {
-    {"groupBox", QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Report parameters")},
-    {"groupBox_HVDC", QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "HVDC")},
-    {"groupBox_IscValue", QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Isc value")},
-    {"groupBox_excludeData", QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Exclude data")},
-    {"groupBox_generateReport", QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Generate report")},
-    {"groupBox_mainsType", QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "Mains type")},
-    {"groupBox_NEC22087", QT_TRANSLATE_NOOP("Vtl15CdrStandardChoice", "NEC220.87 Parameters")},
+    {"groupBox", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Report parameters")},
+    {"groupBox_HVDC", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "HVDC")},
+    {"groupBox_IscValue", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Isc value")},
+    {"groupBox_excludeData", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Exclude data")},
+    {"groupBox_generateReport",
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Generate report")},
+    {"groupBox_mainsType", QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "Mains type")},
+    {"groupBox_NEC22087",
+     QT_TRANSLATE_NOOP("Vtl15::Vtl15CdrStandardChoice", "NEC220.87 Parameters")},
 };
 
 QString formatCurrent(double value)
@@ -782,11 +789,11 @@ QString Vtl15CdrStandardChoice::failure() const
             return threshold.second;
         if (!m_recording.normMicroinstallations && m_user->isChecked())
             return tr("This report requires recorded data according to %1 recommendation!")
-                .arg(tr("\u201cMicro-installations up to 50 kW\u201d"));
+                .arg(tr("“Micro-installations up to 50 kW”"));
     }
     if (m_norm.isIeee519() && !m_recording.normIeee519 && m_user->isChecked())
         return tr("This report requires recorded data according to %1 recommendation!")
-            .arg(QStringLiteral("\u201cIEEE 519:2022\u201d"));
+            .arg(QStringLiteral("“IEEE 519:2022”"));
     return QString();
 }
 

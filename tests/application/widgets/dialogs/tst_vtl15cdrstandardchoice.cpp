@@ -5,6 +5,7 @@
 #include "Vtl15CdrStandardChoice.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15IdgMessages.h"
+#include "Vtl15IdrStandardPreview.h"
 #include "VtlTest.h"
 
 #include <QtCore/QLocale>
@@ -36,6 +37,23 @@ public:
         return 1;
     }
     QList<QPair<int, QStringList>> shown;
+};
+
+// A preview that records what the dialog gives it.
+class RecordingPreview final : public QWidget, public Vtl15IdrStandardPreview
+{
+public:
+    explicit RecordingPreview(QWidget* parent)
+        : QWidget(parent)
+    {
+    }
+    QWidget* widget() override { return this; }
+    void setNorm(const QString& fileName, const Norm&) override { files << fileName; }
+    void setMicroinstallations(bool micro) override { microFlags << micro; }
+    void refreshPages() override { ++refreshes; }
+    QStringList files;
+    QList<bool> microFlags;
+    int refreshes = 0;
 };
 
 using NormTest = std::function<bool(const Norm&)>;
@@ -344,6 +362,39 @@ private slots:
         QCOMPARE(messages.shown.value(1).second,
                  QStringList{"Please select any available option in power and phase section!"});
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    // The installed preview shows every norm change; a micro-installation norm from the list
+    // counts as one only when it is the norm the recording was made with.
+    void previewFollowsTheChoice()
+    {
+        const QString micro = builtInNorm([](const Norm& n) { return n.isMicroinstallations(); });
+        const QString plain = builtInNorm(&isPlain);
+        RecordingPreview* preview = nullptr;
+        Vtl15IdrStandardPreview::setFactory([&preview](QWidget* parent) {
+            preview = new RecordingPreview(parent);
+            return preview;
+        });
+        {
+            Choice dialog(nullptr, {}, recordingWith(micro), 0, 0, {}, {});
+            QCOMPARE(dialog.preview(), static_cast<Vtl15IdrStandardPreview*>(preview));
+            QCOMPARE(dialog.findChild<QWidget*>("preview"), static_cast<QWidget*>(preview));
+            QCOMPARE(preview->files.last(), micro);
+            QCOMPARE(preview->microFlags.last(), true);
+            chooseListed(dialog, micro);
+            QCOMPARE(preview->microFlags.last(), true);
+            chooseListed(dialog, plain);
+            QCOMPARE(preview->files.last(), plain);
+            QCOMPARE(preview->microFlags.last(), false);
+            QCOMPARE(preview->refreshes, preview->files.size());
+        }
+        {
+            Choice dialog(nullptr, {}, recordingWith(plain), 0, 0, {}, {});
+            chooseListed(dialog, micro);
+            QCOMPARE(preview->files.last(), micro);
+            QCOMPARE(preview->microFlags.last(), false);
+        }
+        Vtl15IdrStandardPreview::setFactory(Vtl15IdrStandardPreview::Factory());
     }
 
     void autoCurrentsAndTitles()
