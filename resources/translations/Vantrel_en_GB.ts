@@ -1931,6 +1931,95 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdfImport</name>
+    <message>
+        <source>Excluded devices</source>
+        <translation>Excluded devices</translation>
+    </message>
+    <message>
+        <source>CBEMA settings</source>
+        <translation>CBEMA settings</translation>
+    </message>
+    <message>
+        <source>ANSI settings</source>
+        <translation>ANSI settings</translation>
+    </message>
+    <message>
+        <source>Data analysis time settings</source>
+        <translation>Data analysis time settings</translation>
+    </message>
+    <message>
+        <source>Energy tariffs settings</source>
+        <translation>Energy tariffs settings</translation>
+    </message>
+    <message>
+        <source>Single-zone rate</source>
+        <translation>Single-zone rate</translation>
+    </message>
+    <message>
+        <source>Multi-zone rates</source>
+        <translation>Multi-zone rates</translation>
+    </message>
+    <message>
+        <source>Annual rates</source>
+        <translation>Annual rates</translation>
+    </message>
+    <message>
+        <source>Data analysis settings</source>
+        <translation>Data analysis settings</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfImportExclude</name>
+    <message>
+        <source>Exclude following devices:</source>
+        <translation>Exclude following devices:</translation>
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation>Device name</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfImportTimeSettings</name>
+    <message>
+        <source>Display data analysis time according to</source>
+        <translation>Display data analysis time according to</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Local time</translation>
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation>UTC time</translation>
+    </message>
+    <message>
+        <source>Note: Changing time setting will appear after loading analysis data.</source>
+        <translation>Note: Changing time setting will appear after loading analysis data.</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdfLanguage</name>
     <message>
         <source>Default language</source>
@@ -2154,6 +2243,21 @@ settings than the last saved</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdfReport</name>
+    <message>
+        <source>Additional report data</source>
+        <translation>Additional report data</translation>
+    </message>
+    <message>
+        <source>CSV settings</source>
+        <translation>CSV settings</translation>
+    </message>
+    <message>
+        <source>Report settings</source>
+        <translation>Report settings</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdfUpdates</name>
     <message>
         <source>Check online updates</source>
@@ -2266,6 +2370,135 @@ settings than the last saved</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdrGenerateRaportMicroinstallation</name>
+    <message>
+        <source>L1</source>
+        <translation>L1</translation>
+    </message>
+    <message>
+        <source>L2</source>
+        <translation>L2</translation>
+    </message>
+    <message>
+        <source>L3</source>
+        <translation>L3</translation>
+    </message>
+    <message>
+        <source>3-phases</source>
+        <translation>3-phases</translation>
+    </message>
+    <message>
+        <source>P &gt; 0</source>
+        <translation>P &gt; 0</translation>
+    </message>
+    <message>
+        <source>P = 0</source>
+        <translation>P = 0</translation>
+    </message>
+    <message>
+        <source>P &lt; 0</source>
+        <translation>P &lt; 0</translation>
+    </message>
+    <message>
+        <source>Power consumption: P &gt; 0</source>
+        <translation>Power consumption: P &gt; 0</translation>
+    </message>
+    <message>
+        <source>Power generation: P &lt; 0</source>
+        <translation>Power generation: P &lt; 0</translation>
+    </message>
+    <message>
+        <source>%Pn</source>
+        <translation>%Pn</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Pn</source>
+        <translation>Pn</translation>
+    </message>
+    <message>
+        <source>Pmax</source>
+        <translation>Pmax</translation>
+    </message>
+    <message>
+        <source>kW (1-p)</source>
+        <translation>kW (1-p)</translation>
+    </message>
+    <message>
+        <source>kW (3-p)</source>
+        <translation>kW (3-p)</translation>
+    </message>
+    <message>
+        <source>Inverter (cosφ = 1)</source>
+        <translation>Inverter (cosφ = 1)</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Insensitivity threshold</source>
+        <translation>Insensitivity threshold</translation>
+    </message>
+    <message>
+        <source>Power insensitivity 
+threshold P = 0</source>
+        <translation>Power insensitivity 
+threshold P = 0</translation>
+    </message>
+    <message>
+        <source>Power and phase</source>
+        <translation>Power and phase</translation>
+    </message>
+    <message>
+        <source>Pmax = Pn</source>
+        <translation>Pmax = Pn</translation>
+    </message>
+    <message>
+        <source>Pmax &gt; Pn</source>
+        <translation>Pmax &gt; Pn</translation>
+    </message>
+    <message>
+        <source>Power inverter value is missing!</source>
+        <translation>Power inverter value is missing!</translation>
+    </message>
+    <message>
+        <source>Conversion error!</source>
+        <translation>Conversion error!</translation>
+    </message>
+    <message>
+        <source>Correct power inverter value must be between 0.01 and 100 kW.</source>
+        <translation>Correct power inverter value must be between 0.01 and 100 kW.</translation>
+    </message>
+    <message>
+        <source>Power insensitivity threshold value is missing!</source>
+        <translation>Power insensitivity threshold value is missing!</translation>
+    </message>
+    <message>
+        <source>Power insensitivity threshold value</source>
+        <translation>Power insensitivity threshold value</translation>
+    </message>
+    <message>
+        <source>is above allowed threshold value of 100%!</source>
+        <translation>is above allowed threshold value of 100%!</translation>
+    </message>
+    <message>
+        <source>is bigger than power inverter value!</source>
+        <translation>is bigger than power inverter value!</translation>
+    </message>
+    <message>
+        <source>must be bigger than 0.</source>
+        <translation>must be bigger than 0.</translation>
+    </message>
+    <message>
+        <source>is under limit</source>
+        <translation>is under limit</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdrReportAdditionalData</name>
     <message>
         <source>Additional report data</source>
@@ -2286,6 +2519,220 @@ settings than the last saved</translation>
     <message>
         <source>Ctrl+W</source>
         <translation>Ctrl+W</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdrSettingsCsv</name>
+    <message>
+        <source>Comma</source>
+        <translation>Comma</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Semicolon</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Split file</source>
+        <translation>Split file</translation>
+    </message>
+    <message>
+        <source>Rows per file:</source>
+        <translation>Rows per file:</translation>
+    </message>
+    <message>
+        <source>Columns per file:</source>
+        <translation>Columns per file:</translation>
+    </message>
+    <message>
+        <source>Separator options</source>
+        <translation>Separator options</translation>
+    </message>
+    <message>
+        <source>Text delimiter:</source>
+        <translation>Text delimiter:</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdrStandardChoice</name>
+    <message>
+        <source>for 25 harmonics</source>
+        <translation>for 25 harmonics</translation>
+    </message>
+    <message>
+        <source>for 40 harmonics</source>
+        <translation>for 40 harmonics</translation>
+    </message>
+    <message>
+        <source>Include U L-L</source>
+        <translation>Include U L-L</translation>
+    </message>
+    <message>
+        <source>Exclude U L-L</source>
+        <translation>Exclude U L-L</translation>
+    </message>
+    <message>
+        <source>Only 95% time for Un</source>
+        <translation>Only 95% time for Un</translation>
+    </message>
+    <message>
+        <source>95% and 100% time for Un</source>
+        <translation>95% and 100% time for Un</translation>
+    </message>
+    <message>
+        <source>Show tan(φ)</source>
+        <translation>Show tan(φ)</translation>
+    </message>
+    <message>
+        <source>Hide tan(φ)</source>
+        <translation>Hide tan(φ)</translation>
+    </message>
+    <message>
+        <source>Include RVC</source>
+        <translation>Include RVC</translation>
+    </message>
+    <message>
+        <source>Exclude RVC</source>
+        <translation>Exclude RVC</translation>
+    </message>
+    <message>
+        <source>Show MIN/MAX</source>
+        <translation>Show MIN/MAX</translation>
+    </message>
+    <message>
+        <source>Hide MIN/MAX</source>
+        <translation>Hide MIN/MAX</translation>
+    </message>
+    <message>
+        <source>Show events</source>
+        <translation>Show events</translation>
+    </message>
+    <message>
+        <source>Hide events</source>
+        <translation>Hide events</translation>
+    </message>
+    <message>
+        <source>According to recorded standard (recommended)</source>
+        <translation>According to recorded standard (recommended)</translation>
+    </message>
+    <message>
+        <source>According to standard:</source>
+        <translation>According to standard:</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Flagged (interruptions)</source>
+        <translation>Flagged (interruptions)</translation>
+    </message>
+    <message>
+        <source>Flagged (swells, dips, interruptions)</source>
+        <translation>Flagged (swells, dips, interruptions)</translation>
+    </message>
+    <message>
+        <source>Synchronous connection</source>
+        <translation>Synchronous connection</translation>
+    </message>
+    <message>
+        <source>No synchronous connection</source>
+        <translation>No synchronous connection</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device nominal current (DNC)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device nominal current (DNC)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Circuit breaker rating (CBR)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Circuit breaker rating (CBR)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Standard preview</source>
+        <translation>Standard preview</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Report parameters</source>
+        <translation>Report parameters</translation>
+    </message>
+    <message>
+        <source>HVDC</source>
+        <translation>HVDC</translation>
+    </message>
+    <message>
+        <source>Isc value</source>
+        <translation>Isc value</translation>
+    </message>
+    <message>
+        <source>Exclude data</source>
+        <translation>Exclude data</translation>
+    </message>
+    <message>
+        <source>Generate report</source>
+        <translation>Generate report</translation>
+    </message>
+    <message>
+        <source>Mains type</source>
+        <translation>Mains type</translation>
+    </message>
+    <message>
+        <source>NEC220.87 Parameters</source>
+        <translation>NEC220.87 Parameters</translation>
+    </message>
+    <message>
+        <source>TDD settings</source>
+        <translation>TDD settings</translation>
+    </message>
+    <message>
+        <source>Report according to standard</source>
+        <translation>Report according to standard</translation>
+    </message>
+    <message>
+        <source>Auto (%1) A</source>
+        <translation>Auto (%1) A</translation>
+    </message>
+    <message>
+        <source>No standard is selected!</source>
+        <translation>No standard is selected!</translation>
+    </message>
+    <message>
+        <source>Please select any available option in power and phase section!</source>
+        <translation>Please select any available option in power and phase section!</translation>
+    </message>
+    <message>
+        <source>This report requires recorded data according to %1 recommendation!</source>
+        <translation>This report requires recorded data according to %1 recommendation!</translation>
+    </message>
+    <message>
+        <source>“Micro-installations up to 50 kW”</source>
+        <translation>“Micro-installations up to 50 kW”</translation>
     </message>
 </context>
 <context>

@@ -1931,6 +1931,95 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdfImport</name>
+    <message>
+        <source>Excluded devices</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CBEMA settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ANSI settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data analysis time settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Energy tariffs settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Single-zone rate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Multi-zone rates</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Annual rates</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data analysis settings</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfImportExclude</name>
+    <message>
+        <source>Exclude following devices:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdfImportTimeSettings</name>
+    <message>
+        <source>Display data analysis time according to</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Note: Changing time setting will appear after loading analysis data.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdfLanguage</name>
     <message>
         <source>Default language</source>
@@ -2153,6 +2242,21 @@ settings than the last saved</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdfReport</name>
+    <message>
+        <source>Additional report data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CSV settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report settings</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdfUpdates</name>
     <message>
         <source>Check online updates</source>
@@ -2265,6 +2369,134 @@ settings than the last saved</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdrGenerateRaportMicroinstallation</name>
+    <message>
+        <source>L1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3-phases</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P &gt; 0</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P = 0</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P &lt; 0</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power consumption: P &gt; 0</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power generation: P &lt; 0</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%Pn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pmax</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>kW (1-p)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>kW (3-p)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inverter (cosφ = 1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Insensitivity threshold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power insensitivity 
+threshold P = 0</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power and phase</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pmax = Pn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pmax &gt; Pn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power inverter value is missing!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Conversion error!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Correct power inverter value must be between 0.01 and 100 kW.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power insensitivity threshold value is missing!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power insensitivity threshold value</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>is above allowed threshold value of 100%!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>is bigger than power inverter value!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>must be bigger than 0.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>is under limit</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdrReportAdditionalData</name>
     <message>
         <source>Additional report data</source>
@@ -2284,6 +2516,220 @@ settings than the last saved</source>
     </message>
     <message>
         <source>Ctrl+W</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdrSettingsCsv</name>
+    <message>
+        <source>Comma</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Split file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rows per file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Columns per file:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Separator options</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text delimiter:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CdrStandardChoice</name>
+    <message>
+        <source>for 25 harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>for 40 harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Include U L-L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exclude U L-L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Only 95% time for Un</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>95% and 100% time for Un</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show tan(φ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hide tan(φ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Include RVC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exclude RVC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show MIN/MAX</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hide MIN/MAX</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hide events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>According to recorded standard (recommended)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>According to standard:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flagged (interruptions)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Flagged (swells, dips, interruptions)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Synchronous connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No synchronous connection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Device nominal current (DNC)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Circuit breaker rating (CBR)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standard preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report parameters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>HVDC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Isc value</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exclude data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Generate report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mains type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NEC220.87 Parameters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TDD settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report according to standard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto (%1) A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No standard is selected!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select any available option in power and phase section!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>This report requires recorded data according to %1 recommendation!</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>“Micro-installations up to 50 kW”</source>
         <translation type="unfinished" />
     </message>
 </context>

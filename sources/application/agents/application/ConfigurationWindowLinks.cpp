@@ -2,6 +2,7 @@
 
 #include "Vtl15CagFileDialogFactory.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CdfImport.h"
 #include "Vtl15CdfLiveMode.h"
 #include "Vtl15CdfMedia.h"
 #include "Vtl15CwiConfiguration.h"
@@ -45,6 +46,12 @@ Vtl15Cpl* ConfigurationWindowLinks::editedLiveMode()
 {
     Vtl15CwiConfiguration* window = openConfigurationWindow();
     return window && window->liveModePage() ? &window->liveModePage()->liveMode() : nullptr;
+}
+
+Vtl15CpiConfig* ConfigurationWindowLinks::editedImportConfig()
+{
+    Vtl15CwiConfiguration* window = openConfigurationWindow();
+    return window && window->importPage() ? &window->importPage()->importConfig() : nullptr;
 }
 
 QString ConfigurationWindowLinks::chooseFile(int fileDialogType)

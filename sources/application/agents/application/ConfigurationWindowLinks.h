@@ -16,6 +16,7 @@ public:
     Vtl15CpaConfiguration* editedPresentationConfiguration() override;
     Vtl15Cpd* editedMedia() override;
     Vtl15Cpl* editedLiveMode() override;
+    Vtl15CpiConfig* editedImportConfig() override;
     QString chooseFile(int fileDialogType) override;
 
     // Registers one object of the process for both questions.

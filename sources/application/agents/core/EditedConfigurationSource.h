@@ -6,6 +6,7 @@ class Vtl15Cpc;
 class Vtl15CpaConfiguration;
 class Vtl15Cpd;
 class Vtl15Cpl;
+class Vtl15CpiConfig;
 
 // What the core's working-copy accessors ask of the configuration window above them: the
 // working copies of the program configuration and of the presentation settings that the window
@@ -24,6 +25,9 @@ public:
     // The live-mode page's working copy of the live-view settings; null by default, for sources
     // that know no live-mode page.
     virtual Vtl15Cpl* editedLiveMode() { return nullptr; }
+    // The data analysis page's working copy of the import options; null by default, for sources
+    // that know no data analysis page.
+    virtual Vtl15CpiConfig* editedImportConfig() { return nullptr; }
 
     // The application's source; null until one is registered.
     static EditedConfigurationSource* installed();

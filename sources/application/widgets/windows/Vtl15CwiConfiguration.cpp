@@ -5,14 +5,19 @@
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterExport.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterMedia.h"
+#include "Vtl15CagPresenterReport.h"
 #include "Vtl15CagScreenGeometry.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CdfApplication.h"
+#include "Vtl15CdfImport.h"
 #include "Vtl15CdfLiveMode.h"
 #include "Vtl15CdfMedia.h"
+#include "Vtl15CdfReport.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15Cpe.h"
 #include "Vtl15Cpl.h"
 #include "Vtl15Icc.h"
 #include "Vtl15IdgMessages.h"
@@ -73,6 +78,8 @@ const PageRow kPages[Vtl15CwiConfiguration::kPageCount] = {
 
 constexpr int kApplicationPage = 0;
 constexpr int kLiveModePage = 2;
+constexpr int kImportPage = 4;
+constexpr int kReportPage = 5;
 constexpr int kMediaPage = 6;
 constexpr int kFileDialogOpenConfiguration = 5;
 constexpr int kFileDialogSaveConfiguration = 6;
@@ -161,6 +168,10 @@ Vtl15CwiConfiguration::Vtl15CwiConfiguration(QWidget* parent)
     m_applicationPage->setHelpPage(QString::fromLatin1(kPages[kApplicationPage].help));
     m_liveModePage->setHelpPage(QString::fromLatin1(kPages[kLiveModePage].help));
     m_mediaPage->setHelpPage(QString::fromLatin1(kPages[kMediaPage].help));
+    m_importPage->setHelpPage(QString::fromLatin1(kPages[kImportPage].help));
+    m_reportPage->setHelpPage(QString::fromLatin1(kPages[kReportPage].help));
+    connect(m_importPage, &Vtl15CdfImport::signalEnableAccept, this,
+            &Vtl15CwiConfiguration::slotEnabledAccept);
     showPage(kApplicationPage);
 
     connect(Vtl15CagConfigurationTracker::instance(),
@@ -211,9 +222,9 @@ void Vtl15CwiConfiguration::buildForm()
         layout->setContentsMargins(0, 0, 0, 0);
         m_stack->addWidget(page);
     }
-    // The application, live-mode and media pages are built so far. The other four pages
-    // (recording defaults and norms, colours, data analysis, reports) edit areas whose option
-    // pages do not exist yet: their actions stay disabled, so no page looks editable that is not.
+    // The application, live-mode, data analysis, report and media pages are built so far. The
+    // other two pages (recording defaults and norms, colours) edit areas whose option pages do
+    // not exist yet: their actions stay disabled, so no page looks editable that is not.
     m_applicationPage = new Vtl15CdfApplication(m_stack->widget(kApplicationPage));
     m_applicationPage->setObjectName(QStringLiteral("widget_1"));
     m_stack->widget(kApplicationPage)->layout()->addWidget(m_applicationPage);
@@ -223,8 +234,15 @@ void Vtl15CwiConfiguration::buildForm()
     m_mediaPage = new Vtl15CdfMedia(m_stack->widget(kMediaPage));
     m_mediaPage->setObjectName(QStringLiteral("widget_7"));
     m_stack->widget(kMediaPage)->layout()->addWidget(m_mediaPage);
+    m_importPage = new Vtl15CdfImport(m_stack->widget(kImportPage));
+    m_importPage->setObjectName(QStringLiteral("widget_5"));
+    m_stack->widget(kImportPage)->layout()->addWidget(m_importPage);
+    m_reportPage = new Vtl15CdfReport(m_stack->widget(kReportPage));
+    m_reportPage->setObjectName(QStringLiteral("widget_6"));
+    m_stack->widget(kReportPage)->layout()->addWidget(m_reportPage);
     for (int index = 0; index < kPageCount; ++index)
         m_pageActions[index]->setEnabled(index == kApplicationPage || index == kLiveModePage
+                                         || index == kImportPage || index == kReportPage
                                          || index == kMediaPage);
     m_stack->setCurrentIndex(kApplicationPage);
     grid->addWidget(m_stack, 0, 0);
@@ -345,6 +363,8 @@ void Vtl15CwiConfiguration::reloadPages()
     m_liveModePage->reload();
     m_presentation = *Vtl15CagPresenterAnalysisConfiguration::instance()->configuration();
     m_mediaPage->reloadFromPresenter();
+    m_importPage->reloadFromPresenter();
+    m_reportPage->reloadFromPresenter();
     m_applicationPage->refresh();
     m_liveModePage->refresh();
     m_mediaPage->refresh();
@@ -354,6 +374,13 @@ void Vtl15CwiConfiguration::storePages()
 {
     Vtl15Cpc* committed = Vtl15CagPresenterConfiguration::instance()->configuration();
     *committed = m_applicationPage->editedConfiguration();
+    // The data analysis page's groups win over the same groups of the application page's copy.
+    committed->importConfig() = m_importPage->importConfig();
+    committed->curves().curveLimits() = m_importPage->curves().curveLimits();
+    committed->tariffs() = m_importPage->tariffs();
+    *Vtl15CagPresenterReport::instance()->userAdditionalData() = *m_reportPage->reportData();
+    Vtl15CagPresenterExport::instance()->exportModel()->reportSettings() =
+        m_reportPage->csvSettings();
     // Only the user settings of the six views: the presenter's live data and status stay.
     Vtl15CagPresenterLiveMode::instance()->liveMode()->assignUserSettings(
         m_liveModePage->liveMode());

@@ -14,8 +14,10 @@ namespace Vtl15 {
 
 class Vtl15Cpc;
 class Vtl15CdfApplication;
+class Vtl15CdfImport;
 class Vtl15CdfLiveMode;
 class Vtl15CdfMedia;
+class Vtl15CdfReport;
 
 // The window of the program's own configuration inside the configuration screen: a tool bar of
 // option pages over a stacked widget. The pages edit working copies that the window fills from
@@ -42,6 +44,8 @@ public:
     Vtl15CdfApplication* applicationPage() const { return m_applicationPage; }
     Vtl15CdfLiveMode* liveModePage() const { return m_liveModePage; }
     Vtl15CdfMedia* mediaPage() const { return m_mediaPage; }
+    Vtl15CdfImport* importPage() const { return m_importPage; }
+    Vtl15CdfReport* reportPage() const { return m_reportPage; }
     // The working copies; the program configuration's is the application page's.
     Vtl15Cpc* editedConfiguration() const;
     Vtl15CpaConfiguration* editedPresentationConfiguration() { return &m_presentation; }
@@ -89,6 +93,8 @@ private:
     Vtl15CdfApplication* m_applicationPage = nullptr;
     Vtl15CdfLiveMode* m_liveModePage = nullptr;
     Vtl15CdfMedia* m_mediaPage = nullptr;
+    Vtl15CdfImport* m_importPage = nullptr;
+    Vtl15CdfReport* m_reportPage = nullptr;
     Vtl15CpaConfiguration m_presentation;
 };
 

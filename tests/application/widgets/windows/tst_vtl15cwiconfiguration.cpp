@@ -2,20 +2,28 @@
 #include "ConfigurationFileChoice.h"
 #include "EditedConfigurationSource.h"
 #include "NormTracker.h"
+#include "ReportAdditionalData.h"
+#include "ReportsModelSettingsCsv.h"
 #include "UserFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterExport.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterMedia.h"
+#include "Vtl15CagPresenterReport.h"
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CdfActiveMedia.h"
 #include "Vtl15CdfApplication.h"
+#include "Vtl15CdfImport.h"
+#include "Vtl15CdfImportExclude.h"
 #include "Vtl15CdfLiveMode.h"
 #include "Vtl15CdfMedia.h"
+#include "Vtl15CdfReport.h"
 #include "Vtl15CesSerialEnumerator.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15Cpd.h"
+#include "Vtl15CpiConfig.h"
 #include "Vtl15Cpl.h"
 #include "Vtl15CsxmApplication.h"
 #include "Vtl15CsxplLiveMode.h"
@@ -28,6 +36,9 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
@@ -60,6 +71,10 @@ public:
     Vtl15Cpl* editedLiveMode() override
     {
         return window && window->liveModePage() ? &window->liveModePage()->liveMode() : nullptr;
+    }
+    Vtl15CpiConfig* editedImportConfig() override
+    {
+        return window && window->importPage() ? &window->importPage()->importConfig() : nullptr;
     }
     QString chooseFile(int type) override
     {
@@ -163,7 +178,11 @@ private slots:
         QVERIFY(m_window->findChild<QAction*>("actionTB1")->isEnabled());
         QVERIFY(m_window->findChild<QAction*>("actionTB3")->isEnabled());
         QVERIFY(m_window->findChild<QAction*>("actionTB7")->isEnabled());
-        for (const char* name : {"actionTB2", "actionTB4", "actionTB5", "actionTB6"})
+        QVERIFY(m_window->findChild<QAction*>("actionTB5")->isEnabled());
+        QVERIFY(m_window->findChild<QAction*>("actionTB6")->isEnabled());
+        QCOMPARE(m_window->importPage()->objectName(), QString("widget_5"));
+        QCOMPARE(m_window->reportPage()->objectName(), QString("widget_6"));
+        for (const char* name : {"actionTB2", "actionTB4"})
             QVERIFY2(!m_window->findChild<QAction*>(name)->isEnabled(), name);
         QCOMPARE(m_window->applicationPage()->helpPage(),
                  QString("qthelp://oqt/doc/html/application_configuration_Chapter1.html"));
@@ -313,6 +332,69 @@ private slots:
             emit Vtl15CagConfigurationTracker::instance()->signalConfigChanged();
         QCOMPARE(page->liveMode().timePlot().user(Wire_L2).color(5), defaultColour);
         QCOMPARE(presented.timePlot().user(Wire_L2).color(5), defaultColour);
+    }
+
+    // Edits of the data analysis and report pages (an excluded device, a report header text, the
+    // CSV separator) reach the presenters and the user file only on Save; Cancel and a
+    // configuration change read the working copies back from the presenters.
+    void analysisAndReportEditsAreSavedOrDropped_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("save") << "save";
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("configuration changed") << "signal";
+    }
+    void analysisAndReportEditsAreSavedOrDropped()
+    {
+        QFETCH(QString, way);
+        Reports::ReportAdditionalData& header =
+            *Vtl15CagPresenterReport::instance()->userAdditionalData();
+        Reports::ReportsModelSettingsCsv& csv =
+            Vtl15CagPresenterExport::instance()->exportModel()->reportSettings();
+        header = Reports::ReportAdditionalData();
+        csv = Reports::ReportsModelSettingsCsv();
+        m_window->slotUpdate();
+
+        m_window->findChild<QAction*>("actionTB5")->trigger();
+        Vtl15CdfImportExclude* exclude = m_window->importPage()->excludePage();
+        QVERIFY(exclude);
+        exclude->findChild<QPushButton*>("pushButton_1")->click();
+        exclude->editorField(Vtl15CdfImportExclude::EditorPage_Add)->setText("/media/skip");
+        exclude->editorAccept(Vtl15CdfImportExclude::EditorPage_Add)->click();
+        m_window->findChild<QAction*>("actionTB6")->trigger();
+        Vtl15CdfReport* report = m_window->reportPage();
+        report->findChild<QLineEdit*>("measurement_places_description")->setText("Hall 3");
+        report->findChild<QStackedWidget*>("stackedWidget")->setCurrentIndex(1);
+        report->findChild<QRadioButton*>("radioSeparatorTab")->click();
+        QVERIFY(header.place().isEmpty());
+        QCOMPARE(int(csv.separatorType()), 1);
+        QCOMPARE(committed().importConfig().excludedPaths().size(), 2);
+
+        if (way == "save") {
+            m_window->slotSave();
+            QVERIFY(committed().importConfig().excludedPaths().contains("/media/skip"));
+            QCOMPARE(header.place(), QString("Hall 3"));
+            QCOMPARE(int(csv.separatorType()), 3);
+            const QString current = Vtl15CagConfigurationTracker::instance()->currentFilePath();
+            const QString path =
+                current.isEmpty() ? writableUserConfigurationFile("DefaultUser") : current;
+            committed() = Vtl15Cpc();
+            Vtl15Icc().loadSettingsFile(path);
+            QVERIFY(committed().importConfig().excludedPaths().contains("/media/skip"));
+            header = Reports::ReportAdditionalData();
+            csv = Reports::ReportsModelSettingsCsv();
+            return;
+        }
+        if (way == "cancel")
+            m_window->slotCancel();
+        else
+            emit Vtl15CagConfigurationTracker::instance()->signalConfigChanged();
+        QVERIFY(!m_window->importPage()->importConfig().excludedPaths().contains("/media/skip"));
+        QVERIFY(report->reportData()->place().isEmpty());
+        QCOMPARE(int(report->csvSettings().separatorType()), 1);
+        QVERIFY(!committed().importConfig().excludedPaths().contains("/media/skip"));
+        QVERIFY(header.place().isEmpty());
+        QCOMPARE(int(csv.separatorType()), 1);
     }
 
     void cancelledFileChoicesDoNothing()

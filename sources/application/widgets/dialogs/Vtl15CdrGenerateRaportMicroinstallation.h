@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Vtl15CwgWidget.h"
+
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace Reports {
+class ReportsMicroinstallationSettings;
+}
+
+namespace Vtl15 {
+
+// The panel of a micro-installation norm report that describes the inverter: its power (nominal
+// or maximum, single- or three-phase), the insensitivity threshold below which power counts as
+// zero, and which power directions and conductors the report covers. It keeps the last accepted
+// texts of its two number fields (with "." as decimal point); nothing is stored in the program
+// configuration. Invalid entries give NaN values and a failing validation pair. GUI thread.
+class Vtl15CdrGenerateRaportMicroinstallation : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    // Result of a check: valid, and the message to show when not.
+    using Validation = QPair<bool, QString>;
+
+    // The check boxes, row by row (P > 0, P = 0, P < 0), each row L1, L2, L3, total.
+    static constexpr int kChannelFlagCount = 12;
+    // tan(arccos 0.9): reactive power per active power of an inverter at cos phi 0.9.
+    static constexpr double kTanPhiAtPowerFactor09 = 0.48432210483785254;
+
+    explicit Vtl15CdrGenerateRaportMicroinstallation(QWidget* parent = nullptr);
+    ~Vtl15CdrGenerateRaportMicroinstallation() override = default;
+
+    void retranslate() override;
+
+    // 1 to 3 conductors; another count warns and changes nothing. Enables the columns the
+    // recording has (checking them), disables and unchecks the others, and offers the
+    // three-phase power unit only for more than one conductor.
+    void setNumberOfChannels(int count);
+    int numberOfChannels() const { return m_channelCount; }
+
+    Validation validateInverterPower() const;
+    Validation validateInsensitivityThreshold(bool minimumCurrentActive, double minimumCurrent,
+                                              double nominalCurrent, double nominalVoltage) const;
+    // In W; NaN when the inverter power is not valid.
+    double inverterPower() const;
+    // In W; NaN when the threshold is not valid even without a minimum-current limit.
+    double insensitivityThreshold() const;
+    double reactivePowerLimit() const;
+    bool isSinglePhaseInverter() const;
+    // "Pn" (Pmax = Pn) chosen rather than "Pmax".
+    bool isNominalPowerChosen() const;
+    QList<bool> channelFlags() const;
+    bool isAnyChannelSelected() const;
+
+    // Fills the report's settings record from the panel; singlePhaseRecording tells whether the
+    // recording has one conductor.
+    void fillSettings(Reports::ReportsMicroinstallationSettings& settings,
+                      bool singlePhaseRecording) const;
+
+    // Number filter of the two fields: keeps the last text that reads as a number (remembered
+    // with "." as point, rounded to two decimals when longer), restores it when the field's text
+    // does not read, and shows the locale's separator in the field.
+    static void filterNumericText(QLineEdit* field, QString& remembered, QChar separator);
+
+public slots:
+    void slotPowerInwertorSelect();
+    void slotPowerInwertorTextChanged();
+    void slotPowerInsensitivityTextChanged();
+
+private:
+    void buildForm();
+    void fillPowerUnits();
+
+    QString m_inverterText;
+    QString m_thresholdText;
+    int m_channelCount = 3;
+
+    QGroupBox* m_inverterGroup = nullptr;
+    QLabel* m_powerLabel = nullptr;
+    QLineEdit* m_inverterPower = nullptr;
+    QComboBox* m_powerUnit = nullptr;
+    QLabel* m_pnLabel = nullptr;
+    QComboBox* m_pnChoice = nullptr;
+    QGroupBox* m_insensitivityGroup = nullptr;
+    QLabel* m_insensitivityLabel = nullptr;
+    QLineEdit* m_threshold = nullptr;
+    QComboBox* m_thresholdUnit = nullptr;
+    QGroupBox* m_phaseGroup = nullptr;
+    QList<QLabel*> m_texts;       // the column, row and description labels, in the order of kLabels
+    QList<QCheckBox*> m_channels; // in the order of channelFlags
+};
+
+} // namespace Vtl15

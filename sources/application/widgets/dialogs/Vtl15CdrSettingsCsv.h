@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ReportsModelSettingsCsv.h"
+#include "Vtl15CwgWidget.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+
+namespace Vtl15 {
+
+class Vtl15CwgComboBox;
+
+// The CSV options of the report settings page: field separator, text delimiter and the split
+// of long tables into files by rows or by columns. It edits a working copy that it reloads from
+// the export presenter when built and on every show, so edits last until the widget is shown
+// again or the configuration window commits them. GUI thread.
+class Vtl15CdrSettingsCsv : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMinimumPerFile = 1;
+    static constexpr int kMaximumPerFile = 1000000;
+
+    explicit Vtl15CdrSettingsCsv(QWidget* parent = nullptr);
+    ~Vtl15CdrSettingsCsv() override = default;
+
+    Reports::ReportsModelSettingsCsv& csvSettings() { return m_csvSettings; }
+    // Copies the seven settings into the working copy; the editors are not touched.
+    void setCsvSettings(const Reports::ReportsModelSettingsCsv& settings);
+    // The export presenter's settings into the working copy and every editor.
+    void reloadFromPresenter();
+
+    void retranslate() override;
+
+public slots:
+    void slotFieldSelected(int iId);
+    void slotSplitSelected(bool bState);
+    void slotSplitValueChanged(int iValue);
+    void slotSplitColumnSelected(bool bState);
+    void slotSplitColumnValueChanged(int iValue);
+    void slotOtherSeparatorChanged(const QString& rSeparator);
+    void slotTextDelimiterChanged(int iValue);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildForm();
+
+    Reports::ReportsModelSettingsCsv m_csvSettings;
+    QButtonGroup* m_separators = nullptr;
+    QGroupBox* m_splitRows = nullptr;
+    QLabel* m_rowsLabel = nullptr;
+    QSpinBox* m_rows = nullptr;
+    QGroupBox* m_splitColumns = nullptr;
+    QLabel* m_columnsLabel = nullptr;
+    QSpinBox* m_columns = nullptr;
+    QGroupBox* m_separatorGroup = nullptr;
+    QLineEdit* m_otherSeparator = nullptr;
+    QLabel* m_delimiterLabel = nullptr;
+    Vtl15CwgComboBox* m_delimiter = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "Norm.h"
+#include "Vtl15CwgDialog.h"
+
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QSharedPointer>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+class QAbstractButton;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QScrollArea;
+class QToolButton;
+class QWidget;
+
+namespace Reports {
+class ReportsMicroinstallationSettings;
+}
+
+namespace Vtl15 {
+
+class Vtl15CdrGenerateRaportMicroinstallation;
+class Vtl15CmaAnalysisContex;
+class Vtl15CwgComboBox;
+class Vtl15CwgDoubleSpinBox;
+class Vtl15IdrStandardPreview;
+class Vtl15IeaArchiver;
+
+// The modal dialog before a report according to a norm: the norm to evaluate against (the one
+// stored with the recording or one the recording analyzer's model supports), the options the
+// chosen norm offers, and a check of the choice against the recording. It generates and stores
+// nothing; the caller reads the choice through the getters after exec() returned Accepted.
+// Every opening starts from the form defaults and what the recording says. GUI thread.
+class Vtl15CdrStandardChoice : public Vtl15CwgDialog
+{
+    Q_OBJECT
+
+public:
+    // What the dialog asks of the opened recording, read once at construction.
+    struct Recording
+    {
+        QString normFile; // norm stored with the recording; empty without one
+        Norm norm;        // its definition
+        QString normName; // norm name of the recording's general settings
+        bool normMicroinstallations = false;
+        bool normIeee519 = false;
+        int mainsType = 0;
+        int analyzerType = -1;
+        QList<int> normFamilies;      // those the recording analyzer's model supports
+        QString firmwareVersion;      // short version text of the recording analyzer
+        QString flagsMinimumFirmware; // minimum version for excluding flagged data
+        bool minimumCurrentActive = false;
+        double minimumCurrent = 0; // per cent of the clamps' nominal current
+        double nominalCurrent = 0; // of the recording's clamps, A
+        double nominalVoltage = 0; // V
+
+        // The general settings, the stored norm and the analyzer identity of the archive.
+        static Recording fromArchive(const Vtl15IeaArchiver& archive);
+    };
+
+    // The minimum firmware of a model from which its recordings can exclude flagged data. The
+    // model catalogue does not carry it yet; without an installed source every model gives
+    // "0.00" (exclusion offered whenever the recording's firmware version is known).
+    using FlagsFirmwareSource = std::function<QString(const QString& modelName)>;
+    static void setFlagsFirmwareSource(const FlagsFirmwareSource& source);
+
+    Vtl15CdrStandardChoice(QWidget* parent, QSharedPointer<Vtl15CmaAnalysisContex> context,
+                           double autoLoadCurrentBasic, double autoLoadCurrentAdditional,
+                           QString basicSuffix, QString additionalSuffix);
+    // The same over recording facts already read (the context may be null).
+    Vtl15CdrStandardChoice(QWidget* parent, QSharedPointer<Vtl15CmaAnalysisContex> context,
+                           const Recording& recording, double autoLoadCurrentBasic,
+                           double autoLoadCurrentAdditional, QString basicSuffix,
+                           QString additionalSuffix);
+    ~Vtl15CdrStandardChoice() override;
+
+    void retranslate() override;
+    virtual void applyIcons();
+
+    // ---- the choice ----
+    QPair<QString, Norm> selectedNorm() const;
+    int excludeData() const;
+    int harmonicsCount() const;
+    bool includeLineVoltages() const;
+    bool onlyPercentile95() const;
+    bool showTanPhi() const;
+    bool includeRvc() const;
+    bool showMinMax() const;
+    bool showEvents() const;
+    bool synchronousConnection() const;
+    bool isLoadCurrentAutoBasic() const;
+    bool isLoadCurrentAutoAdditional() const;
+    double loadCurrentBasic() const;
+    double loadCurrentAdditional() const;
+    double shortCircuitCurrent() const;
+    double deviceNominalCurrent() const;
+    double circuitBreakerRating() const;
+    bool isHvdc() const;
+    bool isSinglePhase() const;
+    QList<bool> microinstallationChannels() const;
+    double microinstallationPmax() const; // the reactive-power limit
+    double microinstallationInsensitivity() const;
+    double microinstallationInverterPower() const;
+    bool microinstallationPmaxChoice() const; // "Pn" chosen
+    // The report's micro-installation settings from the panel and the recording.
+    void fillMicroinstallationSettings(Reports::ReportsMicroinstallationSettings& settings) const;
+
+    // The entry check the scripted runs ask: false when a micro-installation norm is chosen and
+    // its options cannot give a report.
+    bool isMicroinstallationChoiceValid() const;
+
+    // Null while no preview factory is installed.
+    Vtl15IdrStandardPreview* preview() const { return m_preview; }
+    Vtl15CdrGenerateRaportMicroinstallation* microinstallation() const { return m_micro; }
+    QToolButton* acceptButton() const { return m_accept; }
+    const Recording& recording() const { return m_recording; }
+    bool isFlaggingSupported() const { return m_flaggingSupported; }
+    bool areLineVoltagesAvailable() const { return m_lineVoltagesAvailable; }
+    int phaseCount() const;
+
+public slots:
+    void slotAccept();
+    void slotCancel();
+    void slotNormSelectionChanged();
+
+private:
+    void construct(double autoLoadCurrentBasic, double autoLoadCurrentAdditional,
+                   const QString& basicSuffix, const QString& additionalSuffix);
+    void buildForm();
+    void fillNormList();
+    void updateVisibility();
+    QString listedNormFile() const;
+    bool checked(const char* name) const;
+    QString failure() const;
+
+    QSharedPointer<Vtl15CmaAnalysisContex> m_context;
+    Recording m_recording;
+    Norm m_norm; // the norm the preview shows
+    double m_autoLoadCurrentBasic = 0;
+    double m_autoLoadCurrentAdditional = 0;
+    QString m_basicTitle;
+    QString m_additionalTitle;
+    QStringList m_normFiles;
+    bool m_flaggingSupported = false;
+    bool m_lineVoltagesAvailable = false;
+
+    QRadioButton* m_analyzer = nullptr;
+    QRadioButton* m_user = nullptr;
+    Vtl15CwgComboBox* m_normCombo = nullptr;
+    QGroupBox* m_tddBasic = nullptr;
+    QGroupBox* m_tddAdditional = nullptr;
+    QRadioButton* m_autoBasic = nullptr;
+    QRadioButton* m_autoAdditional = nullptr;
+    Vtl15CwgDoubleSpinBox* m_manualBasic = nullptr;
+    Vtl15CwgDoubleSpinBox* m_manualAdditional = nullptr;
+    Vtl15CwgDoubleSpinBox* m_isc = nullptr;
+    Vtl15CwgDoubleSpinBox* m_dnc = nullptr;
+    Vtl15CwgDoubleSpinBox* m_cbr = nullptr;
+    QButtonGroup* m_excludeGroup = nullptr;
+    Vtl15CdrGenerateRaportMicroinstallation* m_micro = nullptr;
+    Vtl15IdrStandardPreview* m_preview = nullptr;
+    QToolButton* m_accept = nullptr;
+    QToolButton* m_cancel = nullptr;
+};
+
+} // namespace Vtl15

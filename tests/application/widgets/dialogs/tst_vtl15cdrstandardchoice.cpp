@@ -1,0 +1,426 @@
+// ctest-labels: gui
+#include "NormTracker.h"
+#include "ReportsMicroinstallationSettings.h"
+#include "Vtl15CdrGenerateRaportMicroinstallation.h"
+#include "Vtl15CdrStandardChoice.h"
+#include "Vtl15CwgComboBox.h"
+#include "Vtl15IdgMessages.h"
+#include "Vtl15IdrStandardPreview.h"
+#include "VtlTest.h"
+
+#include <QtCore/QLocale>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
+
+#include <functional>
+#include <limits>
+
+using namespace Vtl15;
+using Choice = Vtl15CdrStandardChoice;
+
+namespace {
+
+// Records the numbered messages the dialog shows instead of showing them.
+class RecordedMessages final : public Vtl15IdgMessages
+{
+public:
+    RecordedMessages() { setInstalled(this); }
+    ~RecordedMessages() override { setInstalled(nullptr); }
+    int execMessage(int id, const QStringList& arguments) override
+    {
+        shown << qMakePair(id, arguments);
+        return 1;
+    }
+    QList<QPair<int, QStringList>> shown;
+};
+
+// A preview that records what the dialog gives it.
+class RecordingPreview final : public QWidget, public Vtl15IdrStandardPreview
+{
+public:
+    explicit RecordingPreview(QWidget* parent)
+        : QWidget(parent)
+    {
+    }
+    QWidget* widget() override { return this; }
+    void setNorm(const QString& fileName, const Norm&) override { files << fileName; }
+    void setMicroinstallations(bool micro) override { microFlags << micro; }
+    void refreshPages() override { ++refreshes; }
+    QStringList files;
+    QList<bool> microFlags;
+    int refreshes = 0;
+};
+
+using NormTest = std::function<bool(const Norm&)>;
+
+// The first built-in norm of the default families that passes the test.
+QString builtInNorm(const NormTest& test)
+{
+    for (const QString& file : NormTracker::normFiles(NormTracker::defaultNormFamilies())) {
+        if (test(NormTracker::instance()->normProperties(file)))
+            return file;
+    }
+    return QString();
+}
+
+QRadioButton* radio(QWidget* dialog, const QString& name)
+{
+    return dialog->findChild<QRadioButton*>(name);
+}
+
+bool shown(QWidget* dialog, const QString& name)
+{
+    QWidget* widget = dialog->findChild<QWidget*>(name);
+    return widget != nullptr && widget->isVisibleTo(dialog);
+}
+
+// A recording of a three-phase mains by a model that lists every built-in norm, made with
+// firmware that may exclude flagged data, with the given stored norm.
+Choice::Recording recordingWith(const QString& normFile)
+{
+    Choice::Recording recording;
+    recording.normFamilies = NormTracker::defaultNormFamilies();
+    recording.mainsType = 3;
+    recording.analyzerType = 7;
+    recording.firmwareVersion = QStringLiteral("1.60");
+    recording.flagsMinimumFirmware = QStringLiteral("1.41");
+    if (!normFile.isEmpty()) {
+        recording.normFile = normFile;
+        recording.normName = normFile;
+        recording.norm = NormTracker::instance()->normProperties(normFile);
+        recording.normMicroinstallations = recording.norm.isMicroinstallations();
+        recording.normIeee519 = recording.norm.isIeee519();
+    }
+    return recording;
+}
+
+// Chooses a listed norm through "According to standard:".
+void chooseListed(Choice& dialog, const QString& file)
+{
+    radio(&dialog, "radioButton_user")->click();
+    auto* combo = dialog.findChild<Vtl15CwgComboBox*>("comboBox_norm");
+    combo->setCurrentIndex(
+        NormTracker::normFiles(NormTracker::defaultNormFamilies()).indexOf(file));
+}
+
+bool isNoSync(const Norm& norm)
+{
+    return norm.hasNoSyncFrequency();
+}
+
+bool isPlain(const Norm& norm)
+{
+    return !norm.hasNoSyncFrequency() && !norm.isMicroinstallations() && !norm.isIeee519()
+        && !norm.isNec22087();
+}
+
+} // namespace
+
+// The norm report choice: the groups each kind of norm shows, the exclusion reset on every norm
+// change, the choices as the scripted runs make them, the firmware and mains conditions, and the
+// acceptance checks with their messages.
+class TstVtl15CdrStandardChoice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        QLocale::setDefault(QLocale::c());
+        NormTracker::instance()->initialise(m_folder.path());
+        QVERIFY(!builtInNorm(&isPlain).isEmpty());
+    }
+
+    void groupsFollowTheNorm_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("visible");
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QString>("exclusion");
+        QTest::newRow("no synchronous connection")
+            << 0 << QStringList{"frame_harmonics", "groupBox_mainsType", "frame_RVC"}
+            << QStringList{"groupBox_NEC22087", "generate_microinstallation"}
+            << "radioButton_exclude_1";
+        QTest::newRow("IEEE 519") << 1
+                                  << QStringList{"groupBox_IscValue",
+                                                 "groupBox_TDDSettings_ilTDDBasic",
+                                                 "groupBox_TDDSettings_ilTDDAdditional"}
+                                  << QStringList{"groupBox_NEC22087", "frame_harmonics"}
+                                  << "radioButton_exclude_0";
+        QTest::newRow("micro-installations")
+            << 2 << QStringList{"groupBox_generateReport", "generate_microinstallation"}
+            << QStringList{"groupBox_TDDSettings_ilTDDAdditional", "frame_harmonics"}
+            << "radioButton_exclude_0";
+        QTest::newRow("NEC 220.87")
+            << 3 << QStringList{"groupBox_NEC22087"}
+            << QStringList{"groupBox_excludeData", "groupBox_HVDC"} << "radioButton_exclude_0";
+    }
+
+    void groupsFollowTheNorm()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, visible);
+        QFETCH(QStringList, hidden);
+        QFETCH(QString, exclusion);
+        const NormTest tests[] = {
+            &isNoSync, [](const Norm& n) { return n.isIeee519() && !n.hasNoSyncFrequency(); },
+            [](const Norm& n) { return n.isMicroinstallations() && !n.hasNoSyncFrequency(); },
+            [](const Norm& n) { return n.isNec22087() && !n.hasNoSyncFrequency(); }};
+        const QString file = builtInNorm(tests[kind]);
+        QVERIFY2(!file.isEmpty(), "no built-in norm of that kind");
+        // Reached as the recorded norm and through the list: the same groups.
+        for (bool listed : {false, true}) {
+            Choice dialog(nullptr, {}, recordingWith(listed ? builtInNorm(&isPlain) : file), 10, 20,
+                          "10 min", "150/180 periods");
+            if (listed)
+                chooseListed(dialog, file);
+            QCOMPARE(dialog.selectedNorm().first, file);
+            for (const QString& name : visible)
+                QVERIFY2(shown(&dialog, name), qPrintable(name));
+            for (const QString& name : hidden)
+                QVERIFY2(!shown(&dialog, name), qPrintable(name));
+            QVERIFY(radio(&dialog, exclusion)->isChecked());
+        }
+    }
+
+    void everyNormChangeResetsTheExclusion()
+    {
+        const QString noSync = builtInNorm(&isNoSync);
+        const QString plain = builtInNorm(&isPlain);
+        Choice dialog(nullptr, {}, recordingWith(plain), 0, 0, {}, {});
+        QVERIFY(!dialog.findChild<Vtl15CwgComboBox*>("comboBox_norm")->isEnabled());
+        radio(&dialog, "radioButton_exclude_2")->click();
+        chooseListed(dialog, noSync);
+        QVERIFY(dialog.findChild<Vtl15CwgComboBox*>("comboBox_norm")->isEnabled());
+        QVERIFY(radio(&dialog, "radioButton_exclude_1")->isChecked());
+        radio(&dialog, "radioButton_exclude_2")->click();
+        radio(&dialog, "radioButton_analyzer")->click();
+        QVERIFY(radio(&dialog, "radioButton_exclude_0")->isChecked());
+        chooseListed(dialog, noSync);
+        QVERIFY(radio(&dialog, "radioButton_exclude_1")->isChecked());
+    }
+
+    void exclusionChoices_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<int>("excluded");
+        QTest::newRow("none") << "None"
+                              << "1.41" << 0;
+        QTest::newRow("interruptions") << "Flagged (interruptions)"
+                                       << "1.41" << 1;
+        QTest::newRow("all") << "Flagged (swells, dips, interruptions)"
+                             << "1.41" << 2;
+        // Versions compare as numbers, part by part: the recording's 1.60 is above 1.9 (below
+        // it as text) and below 1.100 (above it as text).
+        QTest::newRow("firmware above the minimum as a number")
+            << "Flagged (swells, dips, interruptions)"
+            << "1.9" << 2;
+        QTest::newRow("firmware below the minimum as a number")
+            << "Flagged (swells, dips, interruptions)"
+            << "1.100" << 0;
+        QTest::newRow("model never flags") << "Flagged (interruptions)"
+                                           << "9.99" << 0;
+    }
+
+    void exclusionChoices()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, minimum);
+        QFETCH(int, excluded);
+        Choice::Recording recording = recordingWith(builtInNorm(&isPlain));
+        recording.flagsMinimumFirmware = minimum;
+        Choice dialog(nullptr, {}, recording, 0, 0, {}, {});
+        QCoreApplication::processEvents(); // the texts come with the posted language change
+        auto* group = dialog.findChild<QGroupBox*>("groupBox_excludeData");
+        QAbstractButton* button = nullptr;
+        for (QRadioButton* candidate : group->findChildren<QRadioButton*>()) {
+            if (candidate->text() == text)
+                button = candidate;
+        }
+        QVERIFY(button);
+        button->setChecked(true); // as a scripted click, also on a disabled group
+        QCOMPARE(group->isEnabled(), dialog.isFlaggingSupported());
+        QCOMPARE(dialog.excludeData(), excluded);
+    }
+
+    void recordingWithoutNormPreselectsTheList()
+    {
+        Choice dialog(nullptr, {}, recordingWith(QString()), 0, 0, {}, {});
+        QVERIFY(!radio(&dialog, "radioButton_analyzer")->isEnabled());
+        QVERIFY(radio(&dialog, "radioButton_user")->isChecked());
+        QCOMPARE(dialog.selectedNorm().first,
+                 NormTracker::normFiles(NormTracker::defaultNormFamilies()).value(0));
+    }
+
+    void modelWithoutNormsCannotAccept()
+    {
+        Choice::Recording recording = recordingWith(QString());
+        recording.normFamilies.clear();
+        RecordedMessages messages;
+        Choice dialog(nullptr, {}, recording, 0, 0, {}, {});
+        QVERIFY(dialog.selectedNorm().first.isEmpty());
+        dialog.acceptButton()->click();
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown.at(0).first, 30);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void lineVoltagesByMainsAndModel_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("available");
+        QTest::addColumn<int>("phases");
+        QTest::newRow("mains 3") << 3 << 7 << true << 3;
+        QTest::newRow("mains 2") << 2 << 7 << true << 1;
+        QTest::newRow("mains 4") << 4 << 7 << false << 3;
+        QTest::newRow("model type 3") << 3 << 3 << false << 3;
+    }
+
+    void lineVoltagesByMainsAndModel()
+    {
+        QFETCH(int, mains);
+        QFETCH(int, model);
+        QFETCH(bool, available);
+        QFETCH(int, phases);
+        Choice::Recording recording = recordingWith(builtInNorm(&isNoSync));
+        recording.mainsType = mains;
+        recording.analyzerType = model;
+        Choice dialog(nullptr, {}, recording, 0, 0, {}, {});
+        QCOMPARE(dialog.findChild<QFrame*>("frame_ull")->isEnabled(), available);
+        QCOMPARE(radio(&dialog, "radioButton_ull_0")->isChecked(), available);
+        QCOMPARE(dialog.includeLineVoltages(), available);
+        QCOMPARE(dialog.phaseCount(), phases);
+        QCOMPARE(dialog.microinstallation()->numberOfChannels(), phases);
+        QCOMPARE(dialog.isSinglePhase(), phases == 1);
+    }
+
+    void harmonicsCountByNorm()
+    {
+        Choice dialog(nullptr, {}, recordingWith(builtInNorm(&isNoSync)), 0, 0, {}, {});
+        QCOMPARE(dialog.harmonicsCount(), 25);
+        radio(&dialog, "radioButton_harmonics_1")->setChecked(true);
+        QCOMPARE(dialog.harmonicsCount(), 40);
+        // Without the no-sync choice the hidden buttons do not count: the norm's own order.
+        const QString plain = builtInNorm(&isPlain);
+        chooseListed(dialog, plain);
+        QCOMPARE(dialog.harmonicsCount(),
+                 NormTracker::instance()->normProperties(plain).tolerances().maxHarmonicOrder());
+        QVERIFY(dialog.synchronousConnection());
+    }
+
+    void ieee519FromTheListNeedsAnIeee519Recording()
+    {
+        const QString ieee = builtInNorm([](const Norm& n) { return n.isIeee519(); });
+        RecordedMessages messages;
+        {
+            Choice dialog(nullptr, {}, recordingWith(builtInNorm(&isPlain)), 0, 0, {}, {});
+            chooseListed(dialog, ieee);
+            dialog.acceptButton()->click();
+            QCOMPARE(messages.shown.size(), 1);
+            QCOMPARE(messages.shown.at(0).first, 30);
+            QCOMPARE(messages.shown.at(0).second,
+                     QStringList{"This report requires recorded data according to "
+                                 "\u201cIEEE 519:2022\u201d recommendation!"});
+            QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        }
+        messages.shown.clear();
+        Choice recorded(nullptr, {}, recordingWith(ieee), 0, 0, {}, {});
+        recorded.acceptButton()->click();
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(recorded.result(), int(QDialog::Accepted));
+        QVERIFY(recorded.isLoadCurrentAutoBasic());
+    }
+
+    void microinstallationEntriesAreChecked()
+    {
+        const QString micro = builtInNorm([](const Norm& n) { return n.isMicroinstallations(); });
+        RecordedMessages messages;
+        Choice dialog(nullptr, {}, recordingWith(micro), 0, 0, {}, {});
+        QVERIFY(!dialog.isMicroinstallationChoiceValid()); // no inverter power yet
+        dialog.acceptButton()->click();
+        QCOMPARE(messages.shown.value(0).second, QStringList{"Power inverter value is missing!"});
+        // The scripted runs set the two text fields: 25 kW and 30 %Pn.
+        dialog.findChild<QLineEdit*>("inverter_pn_text")->setText("25");
+        dialog.findChild<QLineEdit*>("insensitivity_text")->setText("30");
+        QVERIFY(dialog.isMicroinstallationChoiceValid());
+        Reports::ReportsMicroinstallationSettings settings;
+        dialog.fillMicroinstallationSettings(settings);
+        QCOMPARE(settings.inverterPower(), 25000.0);
+        QCOMPARE(settings.insensitivityThreshold(), 7500.0);
+        for (QCheckBox* box : dialog.microinstallation()->findChildren<QCheckBox*>())
+            box->setChecked(false);
+        QVERIFY(!dialog.isMicroinstallationChoiceValid());
+        dialog.acceptButton()->click();
+        QCOMPARE(messages.shown.value(1).second,
+                 QStringList{"Please select any available option in power and phase section!"});
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    // The installed preview shows every norm change; a micro-installation norm from the list
+    // counts as one only when it is the norm the recording was made with.
+    void previewFollowsTheChoice()
+    {
+        const QString micro = builtInNorm([](const Norm& n) { return n.isMicroinstallations(); });
+        const QString plain = builtInNorm(&isPlain);
+        RecordingPreview* preview = nullptr;
+        Vtl15IdrStandardPreview::setFactory([&preview](QWidget* parent) {
+            preview = new RecordingPreview(parent);
+            return preview;
+        });
+        {
+            Choice dialog(nullptr, {}, recordingWith(micro), 0, 0, {}, {});
+            QCOMPARE(dialog.preview(), static_cast<Vtl15IdrStandardPreview*>(preview));
+            QCOMPARE(dialog.findChild<QWidget*>("preview"), static_cast<QWidget*>(preview));
+            QCOMPARE(preview->files.last(), micro);
+            QCOMPARE(preview->microFlags.last(), true);
+            chooseListed(dialog, micro);
+            QCOMPARE(preview->microFlags.last(), true);
+            chooseListed(dialog, plain);
+            QCOMPARE(preview->files.last(), plain);
+            QCOMPARE(preview->microFlags.last(), false);
+            QCOMPARE(preview->refreshes, preview->files.size());
+        }
+        {
+            Choice dialog(nullptr, {}, recordingWith(plain), 0, 0, {}, {});
+            chooseListed(dialog, micro);
+            QCOMPARE(preview->files.last(), micro);
+            QCOMPARE(preview->microFlags.last(), false);
+        }
+        Vtl15IdrStandardPreview::setFactory(Vtl15IdrStandardPreview::Factory());
+    }
+
+    void autoCurrentsAndTitles()
+    {
+        Choice dialog(nullptr, {}, recordingWith(builtInNorm(&isPlain)), 12.345,
+                      std::numeric_limits<double>::quiet_NaN(), "10 min", "3 s");
+        QCoreApplication::processEvents();
+        QCOMPARE(radio(&dialog, "radioButton_ilAutoBasic")->text(), QString("Auto (12.35) A"));
+        QCOMPARE(radio(&dialog, "radioButton_ilAutoAdditional")->text(), QString("Auto (---) A"));
+        QCOMPARE(dialog.findChild<QGroupBox*>("groupBox_TDDSettings_ilTDDBasic")->title(),
+                 QString("TDD settings 10 min"));
+        QCOMPARE(dialog.windowTitle(), QString("Report according to standard"));
+        auto* manual = dialog.findChild<QWidget*>("value_ilManualBasic");
+        QVERIFY(!manual->isEnabled());
+        radio(&dialog, "radioButton_ilManualBasic")->click();
+        QVERIFY(manual->isEnabled());
+        QCOMPARE(dialog.loadCurrentBasic(), 1000.0);
+        QCOMPARE(dialog.shortCircuitCurrent(), 1000.0);
+        QCOMPARE(dialog.deviceNominalCurrent(), 20.0);
+        QCOMPARE(dialog.circuitBreakerRating(), 100.0);
+        QVERIFY(!dialog.isHvdc());
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+VTL_TEST_MAIN(TstVtl15CdrStandardChoice)
+#include "tst_vtl15cdrstandardchoice.moc"
