@@ -15,6 +15,7 @@ namespace Vtl15 {
 class Vtl15Cpc;
 class Vtl15CdfApplication;
 class Vtl15CdfLiveMode;
+class Vtl15CdfSettings;
 class Vtl15CdfMedia;
 
 // The window of the program's own configuration inside the configuration screen: a tool bar of
@@ -40,6 +41,7 @@ public:
     virtual void updateIcons();
 
     Vtl15CdfApplication* applicationPage() const { return m_applicationPage; }
+    Vtl15CdfSettings* settingsPage() const { return m_settingsPage; }
     Vtl15CdfLiveMode* liveModePage() const { return m_liveModePage; }
     Vtl15CdfMedia* mediaPage() const { return m_mediaPage; }
     // The working copies; the program configuration's is the application page's.
@@ -87,6 +89,7 @@ private:
     QToolButton* m_save = nullptr;
     QToolButton* m_cancel = nullptr;
     Vtl15CdfApplication* m_applicationPage = nullptr;
+    Vtl15CdfSettings* m_settingsPage = nullptr;
     Vtl15CdfLiveMode* m_liveModePage = nullptr;
     Vtl15CdfMedia* m_mediaPage = nullptr;
     Vtl15CpaConfiguration m_presentation;
