@@ -251,7 +251,7 @@ void Vtl15CdeEraseData::buildForm()
 
 void Vtl15CdeEraseData::retranslate()
 {
-    setWindowTitle(QCoreApplication::translate(kContext, "Data removal"));
+    setWindowTitle(QCoreApplication::translate("Vtl15CdeEraseData", "Data removal"));
     for (int index = 0; index < 3; ++index)
         m_captions[index]->setText(QCoreApplication::translate(kContext, kCaptions[index].text));
     QToolButton* const buttons[3] = {m_remove, m_format, m_close};
@@ -398,9 +398,11 @@ void Vtl15CdeEraseData::slotButtonFormat()
     QWidget* owner = parentWidget() ? parentWidget()->window() : this;
     m_formatProgressDialog = new Vtl15Cdg(owner);
     m_formatProgressDialog->setUp(
-        Vtl15Cdg::ButtonSet_None, QCoreApplication::translate(kContext, "Card formatting"),
+        Vtl15Cdg::ButtonSet_None,
+        QCoreApplication::translate("Vtl15CdeEraseData", "Card formatting"),
         QString::fromLatin1(kFormatNoticeIcon),
-        {QCoreApplication::translate(kContext, "Card formatting in progress. Please wait.")});
+        {QCoreApplication::translate("Vtl15CdeEraseData",
+                                     "Card formatting in progress. Please wait.")});
     m_formatProgressDialog->open();
     queue(unit, Vtl15CmotDiskFormat(true));
     updateButtons(false);

@@ -26,6 +26,8 @@ constexpr int kFormSpacing = 5;
 constexpr int kTableMinimumHeightPx = 18;
 constexpr int kActivityMaximumHeightPx = 100;
 constexpr int kColorAutoScrollMarginPx = 20;
+// The context of the texts every page shares (group titles, the activity row).
+const char kSharedContext[] = "Vtl15CdfLiveViewPage";
 
 QGroupBox* addGroup(QWidget* parent, const char* name, const char* layoutName, QWidget* table)
 {
@@ -176,11 +178,12 @@ void Vtl15CdfLiveViewPage::retranslate()
     {
         const char* name;
         const char* title;
-    } groups[] = {
-        {"groupBox_2", "Activity"}, {"groupBox_3", "Visibility"}, {"groupBox_1", "Colors"}};
+    } groups[] = {{"groupBox_2", QT_TRANSLATE_NOOP("Vtl15CdfLiveViewPage", "Activity")},
+                  {"groupBox_3", QT_TRANSLATE_NOOP("Vtl15CdfLiveViewPage", "Visibility")},
+                  {"groupBox_1", QT_TRANSLATE_NOOP("Vtl15CdfLiveViewPage", "Colors")}};
     for (const auto& group : groups) {
         if (auto* box = findChild<QGroupBox*>(QString::fromLatin1(group.name)))
-            box->setTitle(QCoreApplication::translate(context, group.title));
+            box->setTitle(QCoreApplication::translate(kSharedContext, group.title));
     }
     const struct
     {
@@ -205,7 +208,7 @@ void Vtl15CdfLiveViewPage::retranslate()
     }
     if (m_tableActivity) {
         QTableWidgetItem* item = m_tableActivity->verticalHeaderItem(0);
-        item->setText(QCoreApplication::translate(context, "Active"));
+        item->setText(QCoreApplication::translate("Vtl15CdfLiveViewPage", "Active"));
         if (m_form.richRowLabels)
             item->setFont(Vtl15CplHarmonicsUser::headerFont());
     }

@@ -70,9 +70,10 @@ Vtl15CdfNormDefault::Vtl15CdfNormDefault(QWidget* parent)
 
 void Vtl15CdfNormDefault::retranslate()
 {
-    setWindowTitle(QCoreApplication::translate(kContext, "Form"));
+    setWindowTitle(QCoreApplication::translate("Vtl15CdfNormDefault", "Form"));
     findChild<QGroupBox*>(QStringLiteral("groupBox"))
-        ->setTitle(QCoreApplication::translate(kContext, "Default standard selection"));
+        ->setTitle(
+            QCoreApplication::translate("Vtl15CdfNormDefault", "Default standard selection"));
 }
 
 Vtl15CwgBoolean* Vtl15CdfNormDefault::rowSwitch(int row) const

@@ -122,7 +122,7 @@ void Vtl15CdfSettings::retranslate()
     NormTracker::instance()->retranslate();
     setWindowTitle(QString());
     findChild<QGroupBox*>(QStringLiteral("groupBox"))
-        ->setTitle(QCoreApplication::translate(kContext, "Recording default settings"));
+        ->setTitle(QCoreApplication::translate("Vtl15CdfSettings", "Recording default settings"));
     refresh();
 }
 
