@@ -4909,6 +4909,10 @@ Settings</translation>
         <source>Vantrel-manual-GB.pdf</source>
         <translation>Vantrel-manual-GB.pdf</translation>
     </message>
+    <message>
+        <source>Data removal</source>
+        <translation>Data removal</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>
@@ -5400,6 +5404,127 @@ In simulator mode measurment points will be downloaded all together.</translatio
     </message>
 </context>
 <context>
+    <name>Vtl15CdeEraseData</name>
+    <message>
+        <source>Remove data</source>
+        <translation>Remove data</translation>
+    </message>
+    <message>
+        <source>Format card</source>
+        <translation>Format card</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Configuration No.</source>
+        <translation>Configuration No.</translation>
+    </message>
+    <message>
+        <source>Memory space utilization</source>
+        <translation>Memory space utilization</translation>
+    </message>
+    <message>
+        <source>Data size</source>
+        <translation>Data size</translation>
+    </message>
+    <message>
+        <source>Data removal</source>
+        <translation>Data removal</translation>
+    </message>
+    <message>
+        <source>Card formatting</source>
+        <translation>Card formatting</translation>
+    </message>
+    <message>
+        <source>Card formatting in progress. Please wait.</source>
+        <translation>Card formatting in progress. Please wait.</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfHarmonics</name>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>K-factor</source>
+        <translation>K-factor</translation>
+    </message>
+    <message>
+        <source>Harmonics active power</source>
+        <translation>Harmonics active power</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Harmonics reactive power</source>
+        <translation>Harmonics reactive power</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfInterharmonics</name>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdfLiveMode</name>
     <message>
         <source>Waveforms</source>
@@ -5424,6 +5549,132 @@ In simulator mode measurment points will be downloaded all together.</translatio
     <message>
         <source>Interharmonics</source>
         <translation>Interharmonics</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfLiveViewPage</name>
+    <message>
+        <source>Activity</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfMeasurements</name>
+    <message>
+        <source>Visible</source>
+        <translation>Visible</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation>Factors</translation>
+    </message>
+    <message>
+        <source>Unbalance</source>
+        <translation>Unbalance</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Measurements</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfNormDefault</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Default standard selection</source>
+        <translation>Default standard selection</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfPhasor</name>
+    <message>
+        <source>L1, L2, L3</source>
+        <translation>L1, L2, L3</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Phasors</source>
+        <translation>Phasors</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfSettings</name>
+    <message>
+        <source>Recording default settings</source>
+        <translation>Recording default settings</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfSettingsAnalyzer</name>
+    <message>
+        <source>Analyzer type</source>
+        <translation>Analyzer type</translation>
+    </message>
+    <message>
+        <source>From file</source>
+        <translation>From file</translation>
+    </message>
+    <message>
+        <source>File path</source>
+        <translation>File path</translation>
     </message>
 </context>
 <context>

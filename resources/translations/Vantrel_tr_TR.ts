@@ -4900,6 +4900,10 @@ Settings</source>
         <source>Vantrel-manual-GB.pdf</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Data removal</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>
@@ -5388,6 +5392,127 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CdeEraseData</name>
+    <message>
+        <source>Remove data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Format card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Memory space utilization</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data removal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Card formatting</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Card formatting in progress. Please wait.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfHarmonics</name>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>K-factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics active power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics reactive power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Q</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfInterharmonics</name>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CdfLiveMode</name>
     <message>
         <source>Waveforms</source>
@@ -5411,6 +5536,132 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>Interharmonics</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfLiveViewPage</name>
+    <message>
+        <source>Activity</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfMeasurements</name>
+    <message>
+        <source>Visible</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Factors</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unbalance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfNormDefault</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default standard selection</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfPhasor</name>
+    <message>
+        <source>L1, L2, L3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phasors</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfSettings</name>
+    <message>
+        <source>Recording default settings</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CdfSettingsAnalyzer</name>
+    <message>
+        <source>Analyzer type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File path</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -64,6 +64,7 @@ void ConfigurationWindowLinks::install()
     static ConfigurationWindowLinks links;
     EditedConfigurationSource::setInstalled(&links);
     ConfigurationFileChoice::setInstalled(&links);
+    OptionFileChoice::setInstalled(&links);
 }
 
 } // namespace Vtl15

@@ -2,14 +2,17 @@
 
 #include "ConfigurationFileChoice.h"
 #include "EditedConfigurationSource.h"
+#include "OptionFileChoice.h"
 
 namespace Vtl15 {
 
 // The application's side of what the configuration window and the core's working-copy accessors
 // ask of the layers above them: the working copies of the open configuration screen's window
-// (never creating the screen) and the configuration files chosen through the file-dialog
-// factory. Registered at start-up; GUI thread.
-class ConfigurationWindowLinks : public EditedConfigurationSource, public ConfigurationFileChoice
+// (never creating the screen) and the configuration and settings files chosen through the
+// file-dialog factory. Registered at start-up; GUI thread.
+class ConfigurationWindowLinks : public EditedConfigurationSource,
+                                 public ConfigurationFileChoice,
+                                 public OptionFileChoice
 {
 public:
     Vtl15Cpc* editedConfiguration() override;
@@ -19,7 +22,7 @@ public:
     Vtl15CpiConfig* editedImportConfig() override;
     QString chooseFile(int fileDialogType) override;
 
-    // Registers one object of the process for both questions.
+    // Registers one object of the process for every one of these questions.
     static void install();
 };
 

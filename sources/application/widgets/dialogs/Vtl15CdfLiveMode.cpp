@@ -2,6 +2,10 @@
 
 #include "UserFiles.h"
 #include "Vtl15CagConfigurationTracker.h"
+#include "Vtl15CdfHarmonics.h"
+#include "Vtl15CdfInterharmonics.h"
+#include "Vtl15CdfMeasurements.h"
+#include "Vtl15CdfPhasor.h"
 #include "Vtl15CdfTimeplot.h"
 #include "Vtl15CdfWaveforms.h"
 #include "Vtl15CsxmApplication.h"
@@ -68,6 +72,17 @@ Vtl15CdfLiveMode::Vtl15CdfLiveMode(QWidget* parent)
 {
 }
 
+template <typename Page>
+Page* Vtl15CdfLiveMode::addViewPage(int index, const char* name)
+{
+    QWidget* holder = m_stack->widget(index);
+    auto* page = new Page(holder);
+    page->setObjectName(QString::fromLatin1(name));
+    page->setStyleSheet(QString());
+    holder->layout()->addWidget(page);
+    return page;
+}
+
 void Vtl15CdfLiveMode::buildForm()
 {
     if (objectName().isEmpty())
@@ -102,12 +117,12 @@ void Vtl15CdfLiveMode::buildForm()
         pageLayout->setContentsMargins(0, 0, 0, 0);
         m_stack->addWidget(page);
     }
-    m_waveforms = new Vtl15CdfWaveforms(m_stack->widget(0));
-    m_waveforms->setObjectName(QStringLiteral("waveforms"));
-    m_stack->widget(0)->layout()->addWidget(m_waveforms);
-    m_timeplot = new Vtl15CdfTimeplot(m_stack->widget(1));
-    m_timeplot->setObjectName(QStringLiteral("timeplot"));
-    m_stack->widget(1)->layout()->addWidget(m_timeplot);
+    m_waveforms = addViewPage<Vtl15CdfWaveforms>(0, "waveforms");
+    m_timeplot = addViewPage<Vtl15CdfTimeplot>(1, "timeplot");
+    m_measurements = addViewPage<Vtl15CdfMeasurements>(2, "measurements");
+    m_phasor = addViewPage<Vtl15CdfPhasor>(3, "phasor");
+    m_harmonics = addViewPage<Vtl15CdfHarmonics>(4, "harmonics");
+    m_interharmonics = addViewPage<Vtl15CdfInterharmonics>(5, "interharmonics");
     layout->addWidget(m_stack);
     retranslate();
 
@@ -139,6 +154,10 @@ void Vtl15CdfLiveMode::refresh()
         return;
     m_waveforms->refresh();
     m_timeplot->refresh();
+    m_measurements->refresh();
+    m_phasor->refresh();
+    m_harmonics->refresh();
+    m_interharmonics->refresh();
 }
 
 void Vtl15CdfLiveMode::reload()

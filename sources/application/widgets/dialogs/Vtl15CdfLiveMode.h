@@ -9,6 +9,10 @@ class QTreeWidgetItem;
 
 namespace Vtl15 {
 
+class Vtl15CdfHarmonics;
+class Vtl15CdfInterharmonics;
+class Vtl15CdfMeasurements;
+class Vtl15CdfPhasor;
 class Vtl15CdfTimeplot;
 class Vtl15CdfWaveforms;
 
@@ -46,6 +50,10 @@ public:
     QWidget* viewPage(int index) const;
     Vtl15CdfWaveforms* waveformsPage() const { return m_waveforms; }
     Vtl15CdfTimeplot* timeplotPage() const { return m_timeplot; }
+    Vtl15CdfMeasurements* measurementsPage() const { return m_measurements; }
+    Vtl15CdfPhasor* phasorPage() const { return m_phasor; }
+    Vtl15CdfHarmonics* harmonicsPage() const { return m_harmonics; }
+    Vtl15CdfInterharmonics* interharmonicsPage() const { return m_interharmonics; }
 
 public slots:
     void slotItemActivated(QTreeWidgetItem* item);
@@ -55,6 +63,9 @@ protected:
 
 private:
     void buildForm();
+    // A view's sub-page in stack page index, under its object name.
+    template <typename Page>
+    Page* addViewPage(int index, const char* name);
 
     // No parent: the copy is no child object, so it does not count as a built form.
     Vtl15Cpl m_liveMode;
@@ -62,6 +73,10 @@ private:
     QStackedWidget* m_stack = nullptr;
     Vtl15CdfWaveforms* m_waveforms = nullptr;
     Vtl15CdfTimeplot* m_timeplot = nullptr;
+    Vtl15CdfMeasurements* m_measurements = nullptr;
+    Vtl15CdfPhasor* m_phasor = nullptr;
+    Vtl15CdfHarmonics* m_harmonics = nullptr;
+    Vtl15CdfInterharmonics* m_interharmonics = nullptr;
 };
 
 } // namespace Vtl15

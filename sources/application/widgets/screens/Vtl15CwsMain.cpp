@@ -2,6 +2,7 @@
 
 #include "ConfigurationActionChoiceDialog.h"
 #include "ConfigurationActions.h"
+#include "EraseDataScreens.h"
 #include "ModuleLists.h"
 #include "ReadRemoteSettingsTelegram.h"
 #include "ScreensLogging.h"
@@ -16,6 +17,7 @@
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CdaAbout.h"
 #include "Vtl15CdcConnection.h"
+#include "Vtl15CdeEraseData.h"
 #include "Vtl15CmoiPointSize.h"
 #include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotDiskSize.h"
@@ -114,8 +116,7 @@ struct ActionRow
     void (Vtl15CwsMain::*slot)();
 };
 
-// The commands in menu order. Data removal runs the erase-data dialog, which this build does
-// not have: that action is left out rather than shown doing nothing.
+// The commands in menu order.
 const ActionRow kActions[] = {
     {"actionNew", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "New"), "Ctrl+N",
      Place_File | Place_ToolBar, &Vtl15CwsMain::slotDocumentNew},
@@ -139,6 +140,8 @@ const ActionRow kActions[] = {
      Place_Instrument | Place_ToolBar, &Vtl15CwsMain::slotActionLiveMode},
     {"actionAnalyze", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Analysis"), "F8",
      Place_Instrument | Place_ToolBar | Place_SeparatorAfter, &Vtl15CwsMain::slotActionAnalyze},
+    {"actionEraseData", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Data removal"), "Ctrl+Shift+N",
+     Place_Instrument | Place_SeparatorAfter, &Vtl15CwsMain::slotActionEraseData},
     {"actionStartStop", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Control"), "F7",
      Place_Instrument | Place_ToolBar | Place_SeparatorAfter, &Vtl15CwsMain::slotActionStartStop},
     {"actionDatabase", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Analyzer database"), "F3",
@@ -155,8 +158,9 @@ const ActionRow kActions[] = {
 
 // The analyzer commands that the connection state enables: with an analyzer whose medium allows
 // no on-line work they are off.
-const char* const kOnlineActions[] = {"actionLiveMode", "actionStartStop", "actionAnalyzerSettings",
-                                      "actionToolbarSettings", "actionSettings"};
+const char* const kOnlineActions[] = {"actionLiveMode",         "actionStartStop",
+                                      "actionAnalyzerSettings", "actionEraseData",
+                                      "actionToolbarSettings",  "actionSettings"};
 
 // The document actions and their state per document action mode (0 none, 1 live mode, 2
 // recording settings, 3 analysis, 4 other): enabled, shown. Save and Save as of the analysis
@@ -719,6 +723,41 @@ void Vtl15CwsMain::slotActionAnalyzerSettings()
     if (capabilities && !capabilities->allowsOnlineWork())
         return;
     showScreen(Screen_AnalyzerSettings);
+}
+
+namespace {
+
+// The screens the data removal dialog asks after a card format.
+class EraseDataMainScreens final : public EraseDataScreens
+{
+public:
+    bool isRecordingSettingsOpen() const override { return isScreenOpen(Screen_RecordingSettings); }
+    void refreshRecordingSettings() override
+    {
+        if (auto* screen = screens() ? qobject_cast<Vtl15CwsRecordingSettings*>(
+                               screens()->openScreen(Screen_RecordingSettings))
+                                     : nullptr)
+            screen->slotUpdate();
+    }
+    void updateLiveModeTabs() override
+    {
+        if (Vtl15CwsLiveMode* screen = openLiveModeScreen())
+            screen->slotUpdateTabsVisibility();
+    }
+};
+
+} // namespace
+
+void Vtl15CwsMain::slotActionEraseData()
+{
+    if (!prepareAnalyzer())
+        return;
+    const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
+    if (!capabilities || !capabilities->allowsOnlineWork())
+        return;
+    EraseDataMainScreens eraseScreens;
+    Vtl15CdeEraseData dialog(this, &eraseScreens);
+    dialog.exec();
 }
 
 void Vtl15CwsMain::slotActionAnalyze()

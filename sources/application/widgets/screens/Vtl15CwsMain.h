@@ -129,6 +129,7 @@ public slots:
     void slotTaskCompleted(Vtl15::Vtl15CmgTask task);
     void slotTaskDiskSizeCompleted(Vtl15::Vtl15CmgTask task);
     void slotActionAnalyzerSettings();
+    void slotActionEraseData();
     void slotUpdateToolBar();
 
 public:

@@ -16,6 +16,7 @@
 #include "Vtl15CdfLiveMode.h"
 #include "Vtl15CdfMedia.h"
 #include "Vtl15CdfReport.h"
+#include "Vtl15CdfSettings.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15Cpe.h"
 #include "Vtl15Cpl.h"
@@ -77,6 +78,7 @@ const PageRow kPages[Vtl15CwiConfiguration::kPageCount] = {
 };
 
 constexpr int kApplicationPage = 0;
+constexpr int kSettingsPage = 1;
 constexpr int kLiveModePage = 2;
 constexpr int kImportPage = 4;
 constexpr int kReportPage = 5;
@@ -166,6 +168,7 @@ Vtl15CwiConfiguration::Vtl15CwiConfiguration(QWidget* parent)
     connect(m_cancel, &QToolButton::clicked, this, &Vtl15CwiConfiguration::slotCancel);
 
     m_applicationPage->setHelpPage(QString::fromLatin1(kPages[kApplicationPage].help));
+    m_settingsPage->setHelpPage(QString::fromLatin1(kPages[kSettingsPage].help));
     m_liveModePage->setHelpPage(QString::fromLatin1(kPages[kLiveModePage].help));
     m_mediaPage->setHelpPage(QString::fromLatin1(kPages[kMediaPage].help));
     m_importPage->setHelpPage(QString::fromLatin1(kPages[kImportPage].help));
@@ -222,12 +225,15 @@ void Vtl15CwiConfiguration::buildForm()
         layout->setContentsMargins(0, 0, 0, 0);
         m_stack->addWidget(page);
     }
-    // The application, live-mode, data analysis, report and media pages are built so far. The
-    // other two pages (recording defaults and norms, colours) edit areas whose option pages do
+    // The application, recording defaults and norms, live-mode, data analysis, report and media
+    // pages are built so far. The colours page edits areas whose option pages do
     // not exist yet: their actions stay disabled, so no page looks editable that is not.
     m_applicationPage = new Vtl15CdfApplication(m_stack->widget(kApplicationPage));
     m_applicationPage->setObjectName(QStringLiteral("widget_1"));
     m_stack->widget(kApplicationPage)->layout()->addWidget(m_applicationPage);
+    m_settingsPage = new Vtl15CdfSettings(m_stack->widget(kSettingsPage));
+    m_settingsPage->setObjectName(QStringLiteral("widget_2"));
+    m_stack->widget(kSettingsPage)->layout()->addWidget(m_settingsPage);
     m_liveModePage = new Vtl15CdfLiveMode(m_stack->widget(kLiveModePage));
     m_liveModePage->setObjectName(QStringLiteral("widget_3"));
     m_stack->widget(kLiveModePage)->layout()->addWidget(m_liveModePage);
@@ -241,9 +247,9 @@ void Vtl15CwiConfiguration::buildForm()
     m_reportPage->setObjectName(QStringLiteral("widget_6"));
     m_stack->widget(kReportPage)->layout()->addWidget(m_reportPage);
     for (int index = 0; index < kPageCount; ++index)
-        m_pageActions[index]->setEnabled(index == kApplicationPage || index == kLiveModePage
-                                         || index == kImportPage || index == kReportPage
-                                         || index == kMediaPage);
+        m_pageActions[index]->setEnabled(index == kApplicationPage || index == kSettingsPage
+                                         || index == kLiveModePage || index == kImportPage
+                                         || index == kReportPage || index == kMediaPage);
     m_stack->setCurrentIndex(kApplicationPage);
     grid->addWidget(m_stack, 0, 0);
 
@@ -366,6 +372,9 @@ void Vtl15CwiConfiguration::reloadPages()
     m_importPage->reloadFromPresenter();
     m_reportPage->reloadFromPresenter();
     m_applicationPage->refresh();
+    // The norm settings page keeps no copy of its own: it shows the norm tracker's norms and the
+    // application page's configuration.
+    m_settingsPage->refresh();
     m_liveModePage->refresh();
     m_mediaPage->refresh();
 }

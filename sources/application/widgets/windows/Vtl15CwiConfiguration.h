@@ -16,6 +16,7 @@ class Vtl15Cpc;
 class Vtl15CdfApplication;
 class Vtl15CdfImport;
 class Vtl15CdfLiveMode;
+class Vtl15CdfSettings;
 class Vtl15CdfMedia;
 class Vtl15CdfReport;
 
@@ -42,6 +43,7 @@ public:
     virtual void updateIcons();
 
     Vtl15CdfApplication* applicationPage() const { return m_applicationPage; }
+    Vtl15CdfSettings* settingsPage() const { return m_settingsPage; }
     Vtl15CdfLiveMode* liveModePage() const { return m_liveModePage; }
     Vtl15CdfMedia* mediaPage() const { return m_mediaPage; }
     Vtl15CdfImport* importPage() const { return m_importPage; }
@@ -91,6 +93,7 @@ private:
     QToolButton* m_save = nullptr;
     QToolButton* m_cancel = nullptr;
     Vtl15CdfApplication* m_applicationPage = nullptr;
+    Vtl15CdfSettings* m_settingsPage = nullptr;
     Vtl15CdfLiveMode* m_liveModePage = nullptr;
     Vtl15CdfMedia* m_mediaPage = nullptr;
     Vtl15CdfImport* m_importPage = nullptr;

@@ -3,7 +3,11 @@
 #include "UserFolders.h"
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CdfHarmonics.h"
+#include "Vtl15CdfInterharmonics.h"
 #include "Vtl15CdfLiveMode.h"
+#include "Vtl15CdfMeasurements.h"
+#include "Vtl15CdfPhasor.h"
 #include "Vtl15CdfTimeplot.h"
 #include "Vtl15CdfWaveforms.h"
 #include "Vtl15Cpl.h"
@@ -102,6 +106,14 @@ private slots:
         QCOMPARE(m_page->waveformsPage()->objectName(), QString("waveforms"));
         QCOMPARE(m_page->waveformsPage()->parentWidget(), m_page->viewPage(0));
         QCOMPARE(m_page->timeplotPage()->parentWidget(), m_page->viewPage(1));
+        const QList<QWidget*> subPages{m_page->measurementsPage(), m_page->phasorPage(),
+                                       m_page->harmonicsPage(), m_page->interharmonicsPage()};
+        const QStringList subPageNames{"measurements", "phasor", "harmonics", "interharmonics"};
+        for (int index = 0; index < subPages.size(); ++index) {
+            QVERIFY(subPages.at(index));
+            QCOMPARE(subPages.at(index)->objectName(), subPageNames.at(index));
+            QCOMPARE(subPages.at(index)->parentWidget(), m_page->viewPage(2 + index));
+        }
         QCOMPARE(m_page->focusWidget(), m_page->waveformsPage());
         QObject* built = stack();
         m_page->hide();

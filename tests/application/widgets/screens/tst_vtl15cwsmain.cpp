@@ -181,6 +181,11 @@ private slots:
         QTest::newRow("analyzer settings, no analyzer")
             << "actionAnalyzerSettings" << false << none << none << 0;
         QTest::newRow("control, no analyzer") << "actionStartStop" << false << none << none << 0;
+        // Data removal runs its dialog only for a medium known to work on-line.
+        QTest::newRow("data removal, unknown medium")
+            << "actionEraseData" << true << none << none << 0;
+        QTest::newRow("data removal, no analyzer")
+            << "actionEraseData" << false << none << none << 0;
         QTest::newRow("live mode, no analyzer") << "actionLiveMode" << false << none << none << 0;
         // The analysis screen opened for the command is closed again.
         QTest::newRow("analysis, no analyzer")
@@ -279,7 +284,7 @@ private slots:
         setPresent(connected ? unitOf(model, Vtl15Imd::Medium(medium)) : Vtl15CmgAnalyzerUnit());
         window().slotConnectionChanged(connected);
         for (const char* name : {"actionLiveMode", "actionStartStop", "actionAnalyzerSettings",
-                                 "actionSettings", "actionToolbarSettings"})
+                                 "actionEraseData", "actionSettings", "actionToolbarSettings"})
             QVERIFY2(action(name)->isEnabled() == enabled, name);
         QCOMPARE(action("actionDisconnect")->isEnabled(), connected);
         QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode));

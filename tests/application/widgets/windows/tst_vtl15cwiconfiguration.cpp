@@ -19,20 +19,25 @@
 #include "Vtl15CdfImportExclude.h"
 #include "Vtl15CdfLiveMode.h"
 #include "Vtl15CdfMedia.h"
+#include "Vtl15CdfNormDefault.h"
 #include "Vtl15CdfReport.h"
+#include "Vtl15CdfSettings.h"
 #include "Vtl15CesSerialEnumerator.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15Cpc50160DefaultNorm.h"
 #include "Vtl15Cpd.h"
 #include "Vtl15CpiConfig.h"
 #include "Vtl15Cpl.h"
 #include "Vtl15CsxmApplication.h"
 #include "Vtl15CsxplLiveMode.h"
+#include "Vtl15CwgBoolean.h"
 #include "Vtl15CwiConfiguration.h"
 #include "Vtl15Icc.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15Wire.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
@@ -40,6 +45,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 
@@ -134,6 +140,7 @@ class TstVtl15CwiConfiguration : public QObject
     Q_OBJECT
 
     VtlTest::TemporaryUserFolders m_folders;
+    QTemporaryDir m_norms;
     WindowLinks m_links;
     std::unique_ptr<Vtl15CwiConfiguration> m_window;
 
@@ -147,6 +154,12 @@ class TstVtl15CwiConfiguration : public QObject
     QString file(const char* name) const { return m_folders.path() + "/" + name; }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_norms.isValid());
+        NormTracker::instance()->initialise(m_norms.path());
+    }
+
     void init()
     {
         committed() = Vtl15Cpc();
@@ -176,13 +189,11 @@ private slots:
         QCOMPARE(m_window->findChild<QAction*>("actionTB1")->text(), QString("Main settings"));
         QCOMPARE(m_window->findChild<QAction*>("actionTB1")->toolTip(), QString("Main settings"));
         QVERIFY(m_window->findChild<QAction*>("actionTB1")->isEnabled());
-        QVERIFY(m_window->findChild<QAction*>("actionTB3")->isEnabled());
-        QVERIFY(m_window->findChild<QAction*>("actionTB7")->isEnabled());
-        QVERIFY(m_window->findChild<QAction*>("actionTB5")->isEnabled());
-        QVERIFY(m_window->findChild<QAction*>("actionTB6")->isEnabled());
+        for (const char* name : {"actionTB2", "actionTB3", "actionTB5", "actionTB6", "actionTB7"})
+            QVERIFY2(m_window->findChild<QAction*>(name)->isEnabled(), name);
         QCOMPARE(m_window->importPage()->objectName(), QString("widget_5"));
         QCOMPARE(m_window->reportPage()->objectName(), QString("widget_6"));
-        for (const char* name : {"actionTB2", "actionTB4"})
+        for (const char* name : {"actionTB4"})
             QVERIFY2(!m_window->findChild<QAction*>(name)->isEnabled(), name);
         QCOMPARE(m_window->applicationPage()->helpPage(),
                  QString("qthelp://oqt/doc/html/application_configuration_Chapter1.html"));
@@ -193,7 +204,12 @@ private slots:
         QCOMPARE(m_window->liveModePage()->helpPage(),
                  QString("qthelp://oqt/doc/html/application_configuration_Chapter3.html"));
         QCOMPARE(m_window->liveModePage()->objectName(), QString("widget_3"));
+        QCOMPARE(m_window->settingsPage()->helpPage(),
+                 QString("qthelp://oqt/doc/html/application_configuration_Chapter2.html"));
+        QCOMPARE(m_window->settingsPage()->objectName(), QString("widget_2"));
         auto* stack = m_window->findChild<QStackedWidget*>("stackedWidget");
+        m_window->findChild<QAction*>("actionTB2")->trigger();
+        QCOMPARE(stack->currentWidget()->objectName(), QString("Settings_page"));
         m_window->findChild<QAction*>("actionTB3")->trigger();
         QCOMPARE(stack->currentWidget()->objectName(), QString("Mode_page"));
         m_window->findChild<QAction*>("actionTB7")->trigger();
@@ -289,6 +305,38 @@ private slots:
 
     // An edit of the live-mode working copy reaches the live-mode presenter and the user file
     // only on Save; Cancel and a reload read the copy back from the user file.
+    // The default norm chosen on the norm settings page is an edit of the application page's
+    // working copy: saved with it or dropped with it.
+    void defaultNormEditsAreSavedOrDropped_data() { mediaEditsAreSavedOrDropped_data(); }
+    void defaultNormEditsAreSavedOrDropped()
+    {
+        QFETCH(QString, way);
+        m_window->findChild<QAction*>("actionTB2")->trigger();
+        Vtl15CdfSettings* page = m_window->settingsPage();
+        QTRY_VERIFY(page->hasChildObjects());
+        Vtl15CdfNormDefault* choice = page->normStatsPage();
+        QAbstractItemModel* norms = choice->tableView()->model();
+        QVERIFY(norms->rowCount() > 2);
+        const QString chosen = norms->index(2, 0).data(Qt::UserRole).toString();
+        const QString before = committed().defaultNorm().normName();
+        QVERIFY(chosen != before);
+        choice->rowSwitch(2)->click();
+        QCOMPARE(m_window->editedConfiguration()->defaultNorm().normName(), chosen);
+        QCOMPARE(committed().defaultNorm().normName(), before);
+        if (way == "save") {
+            m_window->slotSave();
+            QCOMPARE(committed().defaultNorm().normName(), chosen);
+            return;
+        }
+        if (way == "cancel")
+            m_window->slotCancel();
+        else
+            emit Vtl15CagConfigurationTracker::instance()->signalConfigChanged();
+        QCOMPARE(m_window->editedConfiguration()->defaultNorm().normName(), before);
+        QCOMPARE(committed().defaultNorm().normName(), before);
+        QVERIFY(!choice->rowSwitch(2)->isChecked());
+    }
+
     void liveModeEditsAreSavedOrDropped_data()
     {
         QTest::addColumn<QString>("way");

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Vtl15Cdg.h"
+#include "Vtl15CmgTask.h"
+#include "Vtl15CwgDialog.h"
+
+#include <QtCore/QPointer>
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QToolButton;
+
+namespace Vtl15 {
+
+class EraseDataScreens;
+
+// The "Data removal" dialog of the main window: for each of the four measurement points of the
+// connected analyzer the share of its memory card that the point's recordings take, the removal
+// of the ticked points' data and the format of the whole card. It builds the tasks for the
+// present unit, queues them with the task admiral and reacts to every completion the admiral
+// relays, telling them apart by operation type. Run with exec() on the caller's stack; the
+// "Card formatting" notice it shows during a format is its own and goes with it. GUI thread.
+class Vtl15CdeEraseData : public Vtl15CwgDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPointCount = 4;
+    // Message-catalogue numbers of the dialog's questions and notices.
+    static constexpr int kRemovedMessage = 34;
+    static constexpr int kFormattedMessage = 35;
+    static constexpr int kRemoveWhileRecordingMessage = 36;
+    static constexpr int kFormatWhileRecordingMessage = 37;
+    static constexpr int kRemoveQuestion = 55;
+    static constexpr int kFormatQuestion = 56;
+
+    // screens: the main window's screens, asked after a format; may be null (then the format
+    // ends without re-reading the settings).
+    explicit Vtl15CdeEraseData(QWidget* parent = nullptr, EraseDataScreens* screens = nullptr);
+    ~Vtl15CdeEraseData() override;
+
+    void retranslate() override;
+
+    QCheckBox* pointCheckBox(int index) const;
+    QProgressBar* pointProgressBar(int index) const;
+    QLabel* pointUsageLabel(int index) const;
+    // Set from a queued removal or format until its success notice.
+    bool isAwaitingResult() const { return m_awaiting != Awaiting_Nothing; }
+    // The "Card formatting" notice of the last format; null before one.
+    Vtl15Cdg* formatProgressDialog() const { return m_formatProgressDialog.data(); }
+
+public slots:
+    void slotButtonRemove();
+    void slotButtonFormat();
+    void slotButtonClose();
+    void slotTaskCompleted(Vtl15::Vtl15CmgTask task);
+    void slotSelectPoints();
+    void slotConnectionChanged(bool connected);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildForm();
+    void applyPointAvailability();
+    void requestPointSizes();
+    void updateButtons(bool enabled);
+    void showMemory();
+    void concludeFormat();
+
+    EraseDataScreens* m_screens = nullptr;
+    // Deleted with the dialog (or with its parent window, whichever goes first).
+    QPointer<Vtl15Cdg> m_formatProgressDialog;
+    // What the dialog queued and has not announced yet. The admiral relays every window's
+    // completions, so a removal's notice waits for a removal and a format's for a format.
+    enum Awaiting {
+        Awaiting_Nothing,
+        Awaiting_Removal,
+        Awaiting_Format
+    };
+    Awaiting m_awaiting = Awaiting_Nothing;
+    QLabel* m_pictures[kPointCount] = {};
+    QCheckBox* m_boxes[kPointCount] = {};
+    QProgressBar* m_bars[kPointCount] = {};
+    QLabel* m_usages[kPointCount] = {};
+    QLabel* m_captions[3] = {};
+    QToolButton* m_remove = nullptr;
+    QToolButton* m_format = nullptr;
+    QToolButton* m_close = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Vtl15CwgTableWidget.h"
+
+class QButtonGroup;
+class QTableWidget;
+
+namespace Vtl15 {
+
+class Vtl15Cpl;
+class Vtl15CwgBoolean;
+class Vtl15CwgColorSelector;
+
+// The shared form and cell handling of the live-mode option pages of the measurements, phasor,
+// harmonics and interharmonics views: a "Visibility" table of on/off switches, a "Colors" table
+// of colour buttons (its last rows may hold one button spanning every column) and, for the
+// per-wire spectrum views, an "Activity" table of one exclusive switch per wire. Every cell
+// writes at once into the live-mode page's working copy, which the page finds anew each time
+// (editedLiveMode); without one the cells store nothing and a refresh leaves them as they are.
+// A cell is known only by its row and column in its table. GUI thread.
+class Vtl15CdfLiveViewPage : public Vtl15CwgTableWidget
+{
+    Q_OBJECT
+
+public:
+    // The layout of a page's tables; the texts are translated in the page's context.
+    struct Form
+    {
+        const char* context;
+        const char* title;
+        int columnCount;
+        const char* const* visibilityColumns;
+        const char* const* colorColumns;
+        int visibilityRowCount;
+        const char* const* visibilityRows;
+        int colorRowCount;
+        const char* const* colorRows;
+        // The last rows of the colour table that hold one button spanning all columns.
+        int spanningColorRows;
+        int columnWidthPx;
+        // An activity table with one exclusive switch per column.
+        bool activity;
+        // Row labels drawn as rich text, in the bold header font.
+        bool richRowLabels;
+        // The tables sit in a scroll area.
+        bool scrolled;
+    };
+
+    ~Vtl15CdfLiveViewPage() override = default;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void retranslate() override;
+    // The bound values of the working copy into the switches and buttons.
+    virtual void refresh() = 0;
+
+    QTableWidget* visibilityTable() const { return m_tableVisibility; }
+    QTableWidget* colorTable() const { return m_tableColor; }
+    // Null on the pages without an activity table.
+    QTableWidget* activityTable() const { return m_tableActivity; }
+
+    Vtl15CwgBoolean* visibilityCell(int row, int column) const;
+    Vtl15CwgColorSelector* colorCell(int row, int column) const;
+    Vtl15CwgBoolean* activityCell(int column) const;
+
+public slots:
+    void slotColorChanged();
+    void slotVisibilityChanged(Vtl15::Vtl15CwgBoolean* pSelector);
+    void slotActivityChanged(Vtl15::Vtl15CwgBoolean* pSelector);
+
+protected:
+    // form must outlive the page (a static table of the page class).
+    Vtl15CdfLiveViewPage(const Form& form, QWidget* parent);
+
+    void showEvent(QShowEvent* event) override;
+
+    // The working copy of the open configuration window's live-mode page, or null.
+    static Vtl15Cpl* workingCopy();
+    // Sets the activity switches from states (one per column), whatever the exclusive group
+    // would allow: a model with no active wire shows none.
+    void showActivity(const QList<bool>& states);
+
+    // Store one cell's new value in the working copy. The column of a spanning button is 0.
+    virtual void storeColor(Vtl15Cpl& liveMode, int column, int row, const QColor& color) = 0;
+    virtual void storeVisibility(Vtl15Cpl& liveMode, int column, int row, bool visible) = 0;
+    virtual void storeActivity(Vtl15Cpl& liveMode, int column, bool active);
+
+    // The (column, row) of widget as a cell widget of any table within columns x rows.
+    bool cellPosition(const QWidget* widget, int columns, int rows, int& column, int& row) const;
+
+    const Form& form() const { return m_form; }
+
+private:
+    void buildForm();
+    QTableWidget* addTable(QWidget* parent, const char* name, int rows) const;
+
+    const Form& m_form;
+    QTableWidget* m_tableVisibility = nullptr;
+    QTableWidget* m_tableColor = nullptr;
+    QTableWidget* m_tableActivity = nullptr;
+    QButtonGroup* m_activityGroup = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,214 @@
+#include "Vtl15CdfSettings.h"
+
+#include "INormDefinition.h"
+#include "Norm.h"
+#include "NormEditor.h"
+#include "NormItemDefinition.h"
+#include "NormTracker.h"
+#include "Vtl15CdfNormDefault.h"
+#include "Vtl15CdfSettingsAnalyzer.h"
+
+#include <QtCore/QAbstractItemModel>
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTreeView>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kWidthPx = 953;
+constexpr int kHeightPx = 534;
+constexpr int kTreeMinimumWidthPx = 240;
+constexpr int kTreeMaximumWidthPx = 275;
+const char kContext[] = "Vtl15CdfSettings";
+
+// The object names of the stack pages, by index.
+const char* const kPages[Vtl15CdfSettings::kPageCount] = {
+    "page_AnalyzerSettings", "page_NormStats",  "page_Basic",       "page_Harmonics",
+    "page_Events",           "page_Additional", "page_NormDefault", "page_Interharmonics"};
+
+// The editors in the order the refresh reloads them.
+const int kEditorOrder[] = {Vtl15CdfSettings::Page_Basic, Vtl15CdfSettings::Page_Harmonics,
+                            Vtl15CdfSettings::Page_Events, Vtl15CdfSettings::Page_Additional,
+                            Vtl15CdfSettings::Page_Interharmonics};
+
+// The editor page of a norm's tab, by the tab's row: a norm that evaluates both unbalances has
+// the interharmonics tab third, the others go from harmonics straight to events.
+int tabPage(int tabRow, bool bothUnbalances)
+{
+    switch (tabRow) {
+    case 0: return Vtl15CdfSettings::Page_Basic;
+    case 1: return Vtl15CdfSettings::Page_Harmonics;
+    case 2:
+        return bothUnbalances ? Vtl15CdfSettings::Page_Interharmonics
+                              : Vtl15CdfSettings::Page_Events;
+    case 3:
+        return bothUnbalances ? Vtl15CdfSettings::Page_Events : Vtl15CdfSettings::Page_Additional;
+    case 4: return Vtl15CdfSettings::Page_Additional;
+    default: return -1;
+    }
+}
+
+const Norms::INormDefinition* definitionOf(const QModelIndex& index)
+{
+    return index.isValid() ? static_cast<const Norms::INormDefinition*>(index.internalPointer())
+                           : nullptr;
+}
+
+} // namespace
+
+Vtl15CdfSettings::Vtl15CdfSettings(QWidget* parent)
+    : Vtl15CwgWidget(parent)
+{
+}
+
+void Vtl15CdfSettings::buildForm()
+{
+    NormTracker* tracker = NormTracker::instance();
+    tracker->retranslate();
+    setObjectName(QString::fromLatin1(kContext));
+    resize(kWidthPx, kHeightPx);
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    m_tree = new QTreeView(this);
+    m_tree->setObjectName(QStringLiteral("treeView"));
+    m_tree->setMinimumSize(kTreeMinimumWidthPx, 0);
+    m_tree->setMaximumWidth(kTreeMaximumWidthPx);
+    m_tree->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    grid->addWidget(m_tree, 0, 0);
+    m_stack = new QStackedWidget(this);
+    m_stack->setObjectName(QStringLiteral("stackedWidget"));
+    for (const char* name : kPages) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromLatin1(name));
+        auto* layout = new QHBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_stack->addWidget(page);
+    }
+    auto* group = new QGroupBox(m_stack->widget(Page_AnalyzerSettings));
+    group->setObjectName(QStringLiteral("groupBox"));
+    auto* groupLayout = new QGridLayout(group);
+    m_settingsAnalyzer = new Vtl15CdfSettingsAnalyzer(group);
+    m_settingsAnalyzer->setObjectName(QStringLiteral("settingsAnalyzer"));
+    groupLayout->addWidget(m_settingsAnalyzer, 0, 0);
+    m_stack->widget(Page_AnalyzerSettings)->layout()->addWidget(group);
+    m_normStats = new Vtl15CdfNormDefault(m_stack->widget(Page_NormStats));
+    m_normStats->setObjectName(QStringLiteral("widget_4"));
+    m_stack->widget(Page_NormStats)->layout()->addWidget(m_normStats);
+    m_normDefault = new Vtl15CdfNormDefault(m_stack->widget(Page_NormDefault));
+    m_normDefault->setObjectName(QStringLiteral("widget_5"));
+    m_stack->widget(Page_NormDefault)->layout()->addWidget(m_normDefault);
+    grid->addWidget(m_stack, 0, 1);
+    m_stack->setCurrentIndex(Page_AnalyzerSettings);
+    retranslate();
+
+    m_tree->setModel(tracker->catalogueModel());
+    m_tree->setCurrentIndex(m_tree->indexAt(QPoint(0, 0)));
+    m_tree->show();
+    // Only a click changes the page; moving the current entry with the keys does not.
+    connect(m_tree, &QTreeView::clicked, this, &Vtl15CdfSettings::slotChangePage);
+    connect(tracker, &NormTracker::signalPresentationChanged, this,
+            &Vtl15CdfSettings::slotPresentationChanged);
+}
+
+void Vtl15CdfSettings::retranslate()
+{
+    if (!hasChildObjects())
+        return;
+    NormTracker::instance()->retranslate();
+    setWindowTitle(QString());
+    findChild<QGroupBox*>(QStringLiteral("groupBox"))
+        ->setTitle(QCoreApplication::translate("Vtl15CdfSettings", "Recording default settings"));
+    refresh();
+}
+
+QWidget* Vtl15CdfSettings::editorPage(int page) const
+{
+    if (!m_stack || page < Page_Basic || page >= kPageCount || page == Page_NormDefault)
+        return nullptr;
+    return m_stack->widget(page);
+}
+
+void Vtl15CdfSettings::refresh()
+{
+    if (!hasChildObjects() || !m_settingsAnalyzer)
+        return;
+    m_settingsAnalyzer->refresh();
+    NormTracker* tracker = NormTracker::instance();
+    // Without a current norm (fewer than two countries) the editors keep what they show.
+    if (tracker->currentItem()) {
+        Norm& edited = tracker->currentNormProperties();
+        for (int page : kEditorOrder) {
+            const QList<QObject*> children = m_stack->widget(page)->children();
+            for (QObject* child : children) {
+                if (auto* editor = dynamic_cast<NormEditor*>(child))
+                    editor->reload(edited);
+            }
+        }
+    }
+    m_normStats->refresh();
+    m_normDefault->refresh();
+}
+
+void Vtl15CdfSettings::slotChangePage(const QModelIndex& index)
+{
+    if (!hasChildObjects())
+        return;
+    const Norms::INormDefinition* definition = definitionOf(index);
+    if (!definition)
+        return;
+    NormTracker* tracker = NormTracker::instance();
+    switch (definition->kind()) {
+    case Norms::INormDefinition::Kind_MainOption:
+        if (index.row() == 0)
+            m_stack->setCurrentIndex(Page_AnalyzerSettings);
+        else if (index.row() == 1)
+            m_stack->setCurrentIndex(Page_NormStats);
+        return;
+    case Norms::INormDefinition::Kind_CountryDefault:
+        m_stack->setCurrentIndex(Page_NormDefault);
+        return;
+    case Norms::INormDefinition::Kind_Item:
+        // The norm becomes the current one; the page shown stays.
+        tracker->setCurrentItem(static_cast<const Norms::NormItemDefinition*>(definition));
+        return;
+    default: break;
+    }
+    const Norms::INormDefinition* above = definitionOf(index.parent());
+    const auto* item = above && above->kind() == Norms::INormDefinition::Kind_Item
+        ? static_cast<const Norms::NormItemDefinition*>(above)
+        : nullptr;
+    if (definition->kind() != Norms::INormDefinition::Kind_TabRef) {
+        if (item)
+            tracker->setCurrentItem(item);
+        return;
+    }
+    if (!item)
+        return;
+    const bool both = tracker->normProperties(item->file()).evaluatesBothUnbalances();
+    const int page = tabPage(index.row(), both);
+    if (page >= 0)
+        m_stack->setCurrentIndex(page);
+    tracker->setCurrentItem(item);
+}
+
+void Vtl15CdfSettings::slotPresentationChanged()
+{
+    refresh();
+}
+
+void Vtl15CdfSettings::showEvent(QShowEvent* event)
+{
+    Vtl15CwgWidget::showEvent(event);
+    if (!hasChildObjects())
+        buildForm();
+    refresh();
+    m_stack->setFocus(Qt::OtherFocusReason);
+    m_settingsAnalyzer->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Vtl15

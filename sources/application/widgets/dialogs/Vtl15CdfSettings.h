@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Vtl15CwgWidget.h"
+
+class QModelIndex;
+class QStackedWidget;
+class QTreeView;
+
+namespace Vtl15 {
+
+class Vtl15CdfNormDefault;
+class Vtl15CdfSettingsAnalyzer;
+
+// The "Recording defaults and norms" option page of the configuration window: the norm
+// tracker's catalogue as a tree beside a stack of eight pages (the default recording settings
+// files, two default-norm choices and the five editor pages of one norm). A click on a tree
+// entry shows its page; a click on a norm or one of its tabs makes that norm the tracker's
+// current norm, which the editors then show. The page keeps no working copy: the norms belong
+// to the norm tracker, the other choices to the configuration window's working copy. The form is
+// built on the first show; until then retranslate and refresh do nothing. GUI thread.
+class Vtl15CdfSettings : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    // The pages of the stack.
+    enum Page {
+        Page_AnalyzerSettings = 0,
+        Page_NormStats = 1,
+        Page_Basic = 2,
+        Page_Harmonics = 3,
+        Page_Events = 4,
+        Page_Additional = 5,
+        Page_NormDefault = 6,
+        Page_Interharmonics = 7
+    };
+    static constexpr int kPageCount = 8;
+
+    explicit Vtl15CdfSettings(QWidget* parent = nullptr);
+    ~Vtl15CdfSettings() override = default;
+
+    void retranslate() override;
+    virtual void refresh();
+
+    QTreeView* treeView() const { return m_tree; }
+    QStackedWidget* stackedWidget() const { return m_stack; }
+    Vtl15CdfSettingsAnalyzer* settingsAnalyzer() const { return m_settingsAnalyzer; }
+    Vtl15CdfNormDefault* normStatsPage() const { return m_normStats; }
+    Vtl15CdfNormDefault* normDefaultPage() const { return m_normDefault; }
+    // The stack page of a norm editor (Page_Basic ... Page_Interharmonics); the editors of the
+    // norm standard editors go into it. Null before the form exists.
+    QWidget* editorPage(int page) const;
+
+public slots:
+    void slotChangePage(const QModelIndex& index);
+    void slotPresentationChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildForm();
+
+    QTreeView* m_tree = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    Vtl15CdfSettingsAnalyzer* m_settingsAnalyzer = nullptr;
+    Vtl15CdfNormDefault* m_normStats = nullptr;
+    Vtl15CdfNormDefault* m_normDefault = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,334 @@
+// ctest-labels: gui
+// ctest-links: vtl_testfakes vtl_models_catalogue
+// The data removal dialog against a transfer commander that keeps its tasks: which buttons the
+// ticked points and the model allow, the removal and format tasks it queues (or does not, when
+// a question is declined or the analyzer records), the memory it shows, and which completions
+// end its busy state with which notice.
+#include "EraseDataScreens.h"
+#include "FakeTransferCommander.h"
+#include "ModelModules.h"
+#include "ReadRemoteSettingsTelegram.h"
+#include "RecordedMessages.h"
+#include "Vtl15CagPresenterImport.h"
+#include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CdeEraseData.h"
+#include "Vtl15CmdRemoveConfig.h"
+#include "Vtl15CmoiPointRemove.h"
+#include "Vtl15CmotDiskFormat.h"
+#include "Vtl15Cpi.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15CplStatusData.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QProgressBar>
+#include <QtWidgets/QToolButton>
+
+using namespace Vtl15;
+
+namespace {
+
+using Operations = QList<int>;
+
+Vtl15CmgAnalyzerUnit unitOf(const QString& model)
+{
+    const Vtl15Imd medium(model, QStringLiteral("PA0123"), QStringLiteral("a"),
+                          QStringLiteral("1.30"), model, QStringLiteral("/dev/null"),
+                          Vtl15Imd::Medium_Usb);
+    return Vtl15CmgAnalyzerUnit(medium, QVariant(123));
+}
+
+Vtl15CpiMemory& memory()
+{
+    return Vtl15CagPresenterImport::instance()->importModel()->memory();
+}
+
+Vtl15CplStatusData& status()
+{
+    return Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData();
+}
+
+// The main window's screens as the format's end asks them.
+class Screens final : public EraseDataScreens
+{
+public:
+    bool isRecordingSettingsOpen() const override { return recordingSettingsOpen; }
+    void refreshRecordingSettings() override { ++refreshes; }
+    void updateLiveModeTabs() override { ++tabUpdates; }
+
+    bool recordingSettingsOpen = false;
+    int refreshes = 0;
+    int tabUpdates = 0;
+};
+
+} // namespace
+
+class TstVtl15CdeEraseData : public QObject
+{
+    Q_OBJECT
+
+    FakeTransferCommander* m_commander = nullptr;
+
+    Operations queuedTypes() const
+    {
+        Operations types;
+        for (const Vtl15CmgTask& task : m_commander->queued)
+            types.append(task.operationType());
+        return types;
+    }
+    QToolButton* button(const Vtl15CdeEraseData& dialog, const char* name)
+    {
+        return dialog.findChild<QToolButton*>(QString::fromLatin1(name));
+    }
+    QList<bool> buttonStates(const Vtl15CdeEraseData& dialog)
+    {
+        return {button(dialog, "toolButton_remove")->isEnabled(),
+                button(dialog, "toolButton_format")->isEnabled(),
+                button(dialog, "toolButton_close")->isEnabled()};
+    }
+    void completeLast(Vtl15Imo::Operation type, Status result = Status_Ok)
+    {
+        const QList<Vtl15CmgTask> tasks = m_commander->queuedOf(type);
+        QVERIFY(!tasks.isEmpty());
+        m_commander->complete(tasks.last(), result);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(installProgramModels(false));
+        auto commander = std::make_unique<FakeTransferCommander>();
+        m_commander = commander.get();
+        QVERIFY(Vtl15CagTaskAdmiral::instance()->installCommanders(std::move(commander), nullptr));
+    }
+
+    void init()
+    {
+        m_commander->queued.clear();
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(unitOf(QStringLiteral("OQT-R35")));
+        status().setRecordingState(Vtl15CplStatusData::AnalyzerState_Stopped);
+    }
+
+    void cleanup() { Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit()); }
+
+    void formAndShow()
+    {
+        Vtl15CdeEraseData dialog;
+        QCOMPARE(dialog.objectName(), QString("Vtl15CdeEraseData"));
+        QCOMPARE(dialog.windowTitle(), QString("Data removal"));
+        QCOMPARE(button(dialog, "toolButton_remove")->text(), QString("Remove data"));
+        QCOMPARE(dialog.helpPage(), QString("qthelp://oqt/doc/html/analyzer_remote_control.html"));
+        for (int index = 0; index < Vtl15CdeEraseData::kPointCount; ++index) {
+            QVERIFY(dialog.pointCheckBox(index)->isEnabled());
+            QCOMPARE(dialog.pointCheckBox(index)->objectName(),
+                     QString("checkBox_%1").arg(index + 1));
+        }
+        dialog.pointCheckBox(1)->setChecked(true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // Showing asks for the sizes and unticks every point.
+        QCOMPARE(queuedTypes(), Operations{Vtl15Imo::Operation_PointSize});
+        QVERIFY(!dialog.pointCheckBox(1)->isChecked());
+        QCOMPARE(buttonStates(dialog), (QList<bool>{false, true, true}));
+    }
+
+    void removeFollowsTheTickedPoints_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("none") << QList<int>{} << false;
+        QTest::newRow("one") << QList<int>{2} << true;
+        QTest::newRow("one ticked and unticked") << QList<int>{2, 2} << false;
+        QTest::newRow("two, one unticked") << QList<int>{0, 3, 0} << true;
+    }
+    void removeFollowsTheTickedPoints()
+    {
+        QFETCH(QList<int>, clicks);
+        QFETCH(bool, remove);
+        Vtl15CdeEraseData dialog;
+        for (int index : clicks)
+            dialog.pointCheckBox(index)->click();
+        QCOMPARE(button(dialog, "toolButton_remove")->isEnabled(), remove);
+    }
+
+    // The R57-family meters' cards are out of reach: only Close, and no size request.
+    void linuxMetersOnlyClose()
+    {
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(unitOf(QStringLiteral("OQT-R57")));
+        Vtl15CdeEraseData dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(buttonStates(dialog), (QList<bool>{false, false, true}));
+        for (int index = 0; index < Vtl15CdeEraseData::kPointCount; ++index) {
+            QVERIFY(!dialog.pointCheckBox(index)->isEnabled());
+            QVERIFY(!dialog.pointProgressBar(index)->isEnabled());
+        }
+        QVERIFY(m_commander->queued.isEmpty());
+    }
+
+    void memoryOfThePoints()
+    {
+        const auto point = [](int number) {
+            return Vtl15CmgMeasurementPointNumber::fromNumber(number);
+        };
+        memory().setSpaceUtilization(point(1), 42.9);
+        memory().setDataSize(point(1), 3 * 1024 * 1024 / 2);
+        memory().setSpaceUtilization(point(4), 0);
+        memory().setDataSize(point(4), 0);
+        Vtl15CdeEraseData dialog;
+        QVERIFY(m_commander->queued.isEmpty());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        completeLast(Vtl15Imo::Operation_PointSize);
+        QCOMPARE(dialog.pointProgressBar(0)->value(), 42);
+        QCOMPARE(dialog.pointUsageLabel(0)->text(),
+                 QLocale().toString(1.5, 'f', 2).prepend(' ') + "MB");
+        QCOMPARE(dialog.pointProgressBar(3)->value(), 0);
+    }
+
+    // The removal of points 1 and 3 is one task holding exactly those points.
+    void removalQueuesTheTickedPoints_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<Operations>("queued");
+        QTest::addColumn<QList<int>>("messages");
+        QTest::newRow("confirmed") << 1 << int(Vtl15CplStatusData::AnalyzerState_Stopped)
+                                   << Operations{Vtl15Imo::Operation_PointRemove}
+                                   << QList<int>{Vtl15CdeEraseData::kRemoveQuestion};
+        QTest::newRow("declined") << 0 << int(Vtl15CplStatusData::AnalyzerState_Stopped)
+                                  << Operations{} << QList<int>{Vtl15CdeEraseData::kRemoveQuestion};
+        QTest::newRow("recording")
+            << 1 << int(Vtl15CplStatusData::AnalyzerState_InProgress) << Operations{}
+            << QList<int>{Vtl15CdeEraseData::kRemoveQuestion,
+                          Vtl15CdeEraseData::kRemoveWhileRecordingMessage};
+    }
+    void removalQueuesTheTickedPoints()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, state);
+        QFETCH(Operations, queued);
+        QFETCH(QList<int>, messages);
+        status().setRecordingState(quint32(state));
+        VtlTest::RecordedMessages recorded(answer);
+        Vtl15CdeEraseData dialog;
+        dialog.pointCheckBox(0)->click();
+        dialog.pointCheckBox(2)->click();
+        button(dialog, "toolButton_remove")->click();
+        QCOMPARE(queuedTypes(), queued);
+        QCOMPARE(recorded.ids(), messages);
+        QCOMPARE(dialog.isAwaitingResult(), !queued.isEmpty());
+        QCOMPARE(buttonStates(dialog),
+                 queued.isEmpty() ? (QList<bool>{true, true, true})
+                                  : (QList<bool>{false, false, false}));
+        if (queued.isEmpty())
+            return;
+        const auto* removal =
+            dynamic_cast<const Vtl15CmoiPointRemove*>(m_commander->queued.first().operation());
+        QVERIFY(removal);
+        QCOMPARE(
+            removal->config().points().keys(),
+            (QList<Vtl15CmgMeasurementPointNumber>{Vtl15CmgMeasurementPointNumber::fromNumber(1),
+                                                   Vtl15CmgMeasurementPointNumber::fromNumber(3)}));
+        // Its completion asks for the sizes again and announces the removal once.
+        completeLast(Vtl15Imo::Operation_PointRemove);
+        QCOMPARE(queuedTypes().last(), int(Vtl15Imo::Operation_PointSize));
+        QCOMPARE(recorded.ids().last(), Vtl15CdeEraseData::kRemovedMessage);
+        QVERIFY(!dialog.isAwaitingResult());
+        QCOMPARE(buttonStates(dialog), (QList<bool>{true, true, true}));
+    }
+
+    // The format notice stays up until the format has ended; with the recording-settings screen
+    // open the end waits for the settings read after the format.
+    void formatEndsWithItsNotice_data()
+    {
+        QTest::addColumn<bool>("settingsOpen");
+        QTest::newRow("recording settings closed") << false;
+        QTest::newRow("recording settings open") << true;
+    }
+    void formatEndsWithItsNotice()
+    {
+        QFETCH(bool, settingsOpen);
+        VtlTest::RecordedMessages recorded(1);
+        Screens screens;
+        screens.recordingSettingsOpen = settingsOpen;
+        QWidget window;
+        Vtl15CdeEraseData dialog(&window, &screens);
+        button(dialog, "toolButton_format")->click();
+        QCOMPARE(queuedTypes(), Operations{Vtl15Imo::Operation_DiskFormat});
+        QVERIFY(static_cast<const Vtl15CmotDiskFormat*>(m_commander->queued.first().operation())
+                    ->backupNorms());
+        QVERIFY(dialog.formatProgressDialog());
+        QVERIFY(dialog.formatProgressDialog()->isVisible());
+        QCOMPARE(dialog.formatProgressDialog()->windowTitle(), QString("Card formatting"));
+        QVERIFY(dialog.isAwaitingResult());
+        completeLast(Vtl15Imo::Operation_DiskFormat);
+        if (settingsOpen) {
+            QCOMPARE(queuedTypes().last(), int(Vtl15Imo::Operation_SettingsReadRemote));
+            QCOMPARE(screens.refreshes, 1);
+            QVERIFY(dialog.formatProgressDialog()->isVisible());
+            QCOMPARE(recorded.ids(), QList<int>{Vtl15CdeEraseData::kFormatQuestion});
+            completeLast(Vtl15Imo::Operation_SettingsReadRemote);
+        }
+        QVERIFY(!dialog.formatProgressDialog()->isVisible());
+        QCOMPARE(
+            recorded.ids(),
+            (QList<int>{Vtl15CdeEraseData::kFormatQuestion, Vtl15CdeEraseData::kFormattedMessage}));
+        QCOMPARE(screens.tabUpdates, 1);
+        QCOMPARE(queuedTypes().last(), int(Vtl15Imo::Operation_PointSize));
+        QVERIFY(!dialog.isAwaitingResult());
+        QCOMPARE(buttonStates(dialog), (QList<bool>{false, true, true}));
+    }
+
+    // Every window's completions reach the dialog: a settings reading or a removal that another
+    // window queued does not announce this dialog's pending work, and a failed task changes
+    // nothing.
+    void foreignAndFailedCompletionsLeaveTheWorkPending()
+    {
+        VtlTest::RecordedMessages recorded(1);
+        Vtl15CdeEraseData dialog;
+        dialog.pointCheckBox(1)->click();
+        button(dialog, "toolButton_remove")->click();
+        m_commander->complete(
+            Vtl15CmgTask(unitOf(QStringLiteral("OQT-R35")), ReadRemoteSettingsTelegram()),
+            Status_Ok);
+        QVERIFY(dialog.isAwaitingResult());
+        QCOMPARE(recorded.ids(), QList<int>{Vtl15CdeEraseData::kRemoveQuestion});
+        completeLast(Vtl15Imo::Operation_PointRemove, Status_OperationError);
+        QVERIFY(dialog.isAwaitingResult());
+        completeLast(Vtl15Imo::Operation_PointRemove);
+        QVERIFY(!dialog.isAwaitingResult());
+        QCOMPARE(
+            recorded.ids(),
+            (QList<int>{Vtl15CdeEraseData::kRemoveQuestion, Vtl15CdeEraseData::kRemovedMessage}));
+
+        button(dialog, "toolButton_format")->click();
+        m_commander->complete(Vtl15CmgTask(unitOf(QStringLiteral("OQT-R35")),
+                                           Vtl15CmoiPointRemove(Vtl15CmdRemoveConfig())),
+                              Status_Ok);
+        QVERIFY(dialog.isAwaitingResult());
+        QCOMPARE(recorded.ids().last(), Vtl15CdeEraseData::kFormatQuestion);
+    }
+
+    void withoutAnAnalyzerNothingIsQueued()
+    {
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
+        VtlTest::RecordedMessages recorded(1);
+        Vtl15CdeEraseData dialog;
+        dialog.pointCheckBox(0)->click();
+        button(dialog, "toolButton_remove")->click();
+        button(dialog, "toolButton_format")->click();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(m_commander->queued.isEmpty());
+        QVERIFY(!dialog.isAwaitingResult());
+        QVERIFY(!dialog.formatProgressDialog());
+    }
+};
+
+QTEST_MAIN(TstVtl15CdeEraseData)
+#include "tst_vtl15cdeerasedata.moc"
