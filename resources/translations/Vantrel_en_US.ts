@@ -5081,6 +5081,32 @@ In simulator mode measurment points will be downloaded all together.</translatio
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvR57DataRetrieval</name>
+    <message>
+        <source>List</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Read data</source>
+        <translation>Read data</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvR57DataRetrievalScreen</name>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Read data</source>
+        <translation>Read data</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvasAdditional</name>
     <message>
         <source>Language</source>
@@ -5953,6 +5979,20 @@ values</translation>
     <message>
         <source>A</source>
         <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgDataRetrievalScreenTableModel</name>
+    <message>
+        <source>Selected events</source>
+        <translation>Selected events</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgDataRetrievalTableModel</name>
+    <message>
+        <source>Selected events</source>
+        <translation>Selected events</translation>
     </message>
 </context>
 <context>

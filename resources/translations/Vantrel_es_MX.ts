@@ -5069,6 +5069,32 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvR57DataRetrieval</name>
+    <message>
+        <source>List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Read data</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvR57DataRetrievalScreen</name>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Read data</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvasAdditional</name>
     <message>
         <source>Language</source>
@@ -5937,6 +5963,20 @@ values</source>
     </message>
     <message>
         <source>A</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgDataRetrievalScreenTableModel</name>
+    <message>
+        <source>Selected events</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgDataRetrievalTableModel</name>
+    <message>
+        <source>Selected events</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,6 +1,7 @@
 #include "AnalysisScreenWindows.h"
 
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CwsMain.h"
 
 namespace Vtl15 {
 
@@ -25,6 +26,12 @@ bool AnalysisScreenWindows::isOnlineScreenOpen() const
     return controller->isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode)
         || controller->isScreenOpen(Vtl15CagUserInterface::ScreenType_Status)
         || controller->isScreenOpen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings);
+}
+
+void AnalysisScreenWindows::runAnalyzeAction()
+{
+    if (Vtl15CwsMain* window = Vtl15CagUserInterface::instance()->mainWindow())
+        window->slotActionAnalyze();
 }
 
 void AnalysisScreenWindows::install()

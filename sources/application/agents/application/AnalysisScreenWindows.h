@@ -14,6 +14,7 @@ public:
     void closeAllReportWindows() override;
     void closeAnalysisScreen() override;
     bool isOnlineScreenOpen() const override;
+    void runAnalyzeAction() override;
 
     // The one instance, registered as the installed implementation.
     static void install();

@@ -58,6 +58,9 @@ void MainWindowScreens::closeScreen(int type)
 
 QString MainWindowScreens::chooseFile(int dialogType)
 {
+    // The folder type chooses a folder, not a file in it.
+    if (dialogType == Vtl15CagFileDialogFactory::FileDialogType_SelectDirectory)
+        return Vtl15CagFileDialogFactory::instance()->getDirectoryName(dialogType);
     return Vtl15CagFileDialogFactory::instance()->getFileName(dialogType);
 }
 

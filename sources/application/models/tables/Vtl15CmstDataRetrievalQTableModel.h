@@ -23,6 +23,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // The recordings of the rows, in row order.
+    const QList<Vtl15CpiRegistrationRecord>& registrations() const
+    {
+        return m_recordings.records();
+    }
+
 private:
     Vtl15CpiRegistrationsInfoContainer m_recordings;
 };

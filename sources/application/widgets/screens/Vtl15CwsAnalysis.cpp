@@ -3,6 +3,7 @@
 #include "ScreensLogging.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterImport.h"
+#include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -10,13 +11,19 @@
 #include "Vtl15CenNormStreamer.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15Cpl.h"
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvImportVtl10.h"
+#include "Vtl15CwvR57DataRetrieval.h"
+#include "Vtl15CwvR57DataRetrievalScreen.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15IwsScreens.h"
 #include "Vtl15IwvAnalysisWindows.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLayoutItem>
@@ -32,6 +39,18 @@ constexpr int kMessageExitAnalysis = 68;
 constexpr int kDefaultTimeZone = 2;
 // Norm-settings message mode of a download.
 constexpr quint8 kNormMessageDownload = 1;
+// "Select the type of data:" with its answers.
+constexpr int kMessageTypeOfData = 73;
+constexpr int kAnswerScreens = 0;
+constexpr int kAnswerRegistrations = 1;
+// The screenshot named in the argument "already exists. Do you want to replace it?", and its
+// yes.
+constexpr int kMessageReplaceScreenshot = 76;
+constexpr int kAnswerYes = 1;
+// The recording state of an analyzer without a memory card.
+constexpr int kRecordingStateNoCard = 4;
+// The folder chooser of the program's file dialogs.
+constexpr int kFileDialogSelectDirectory = 12;
 
 // Analyzer types of the R57 family, whose recordings and screenshots are read by views of
 // their own.
@@ -132,12 +151,18 @@ bool Vtl15CwsAnalysis::setPage(int page)
 Vtl15IwvDataRetrieval* Vtl15CwsAnalysis::makeDataRetrieval()
 {
     const QString model = Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module();
-    if (isR57Family(Vtl15CcgMainModuleUtilities::analyzerType(model))) {
-        // Their recordings and screenshots views are not part of this build.
-        qWarning() << "data retrieval not available in this build for" << model;
+    if (!isR57Family(Vtl15CcgMainModuleUtilities::analyzerType(model)))
+        return new Vtl15CwvDataRetrieval(this);
+    // Their recordings and screenshots live on the memory card: without one there is nothing
+    // to read.
+    if (Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData().recordingState()
+        == kRecordingStateNoCard)
         return nullptr;
+    switch (Vtl15IdgMessages::exec(kMessageTypeOfData)) {
+    case kAnswerScreens: return new Vtl15CwvR57DataRetrievalScreen(this);
+    case kAnswerRegistrations: return new Vtl15CwvR57DataRetrieval(this);
+    default: return nullptr;
     }
-    return new Vtl15CwvDataRetrieval(this);
 }
 
 bool Vtl15CwsAnalysis::openTimeline(const QString& file)
@@ -219,8 +244,7 @@ void Vtl15CwsAnalysis::retranslate()
 void Vtl15CwsAnalysis::slotDataRetrievalAccepted(Vtl15::Vtl15IwvDataRetrieval::TypeData eTypeData)
 {
     if (eTypeData == Vtl15IwvDataRetrieval::TypeData_Screens) {
-        // Screenshots come from the R57-family views only, which this build does not make.
-        qWarning() << "screenshots not handled in this build";
+        keepScreenshots();
         return;
     }
     const QString model = Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module();
@@ -248,6 +272,32 @@ void Vtl15CwsAnalysis::slotDataRetrievalAccepted(Vtl15::Vtl15IwvDataRetrieval::T
     // build: the data stay in the raw archive at the dump path and the page stays.
     if (!openTimeline(Vtl15CefTemporaryFilename::dumpFilePath()))
         qWarning() << "downloaded data kept in" << Vtl15CefTemporaryFilename::dumpFilePath();
+}
+
+void Vtl15CwsAnalysis::keepScreenshots()
+{
+    Vtl15IwsScreens* screens = Vtl15IwsScreens::installed();
+    const QString target = screens ? screens->chooseFile(kFileDialogSelectDirectory) : QString();
+    if (target.isEmpty())
+        return;
+    const QDir targetFolder(target);
+    if (!targetFolder.exists())
+        QDir().mkpath(target);
+    const QDir temporary(Vtl15CefTemporaryFilename::screenTempPath());
+    const QStringList names =
+        temporary.entryList(QStringList{QStringLiteral("*.PNG")}, QDir::Files, QDir::Unsorted);
+    for (const QString& name : names) {
+        const QString source = temporary.filePath(name);
+        const QString destination = targetFolder.filePath(name);
+        if (!QFile::exists(destination)) {
+            QFile::copy(source, destination);
+        } else if (Vtl15IdgMessages::exec(kMessageReplaceScreenshot, QStringList{name})
+                   == kAnswerYes) {
+            QFile::remove(destination);
+            QFile::copy(source, destination);
+        }
+        QFile::remove(source);
+    }
 }
 
 void Vtl15CwsAnalysis::slotTimelineAccepted()

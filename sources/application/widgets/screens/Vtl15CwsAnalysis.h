@@ -79,6 +79,9 @@ private:
     void closePlotAndReportWindows();
     // The data retrieval view for the present unit's model; null when none can be made.
     Vtl15IwvDataRetrieval* makeDataRetrieval();
+    // Copies the downloaded screenshots into a folder the user chooses; the temporary copies
+    // are removed.
+    void keepScreenshots();
 
     int m_page = Page_None;
     Vtl15IwvDataRetrieval* m_dataRetrieval = nullptr;

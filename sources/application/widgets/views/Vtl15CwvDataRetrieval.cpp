@@ -53,6 +53,7 @@
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QToolButton>
 
+#include <list>
 #include <utility>
 
 namespace Vtl15 {
@@ -61,34 +62,19 @@ namespace {
 
 // Catalogue messages of the reading.
 constexpr int kEraseQuestion = 17;
-constexpr int kRecoveryQuestion = 14;
-constexpr int kRecoveryFailed = 15;
-constexpr int kImportFailed = 41;
-constexpr int kRestoreModeFailed = 44;
 constexpr int kNoDiskSpace = 72;
 constexpr int kAnswerYes = 1;
-// Norm-settings message mode of a download (mode 0 is the start of a recording).
-constexpr quint8 kNormMessageDownload = 1;
 // The settings read from the connected analyzer.
 constexpr int kAnalyzerSettings = 1;
 constexpr int kRecordingStateRecording = 2;
+// The import progress of the measurement points' reading.
+constexpr uint kProgressPriority = 0;
 
 const char* const kPointIcons[Vtl15CwvDataRetrieval::kPointCount] = {
     ":/pixmaps/modules/configuration/defaults/memory_config_point_1.png",
     ":/pixmaps/modules/configuration/defaults/memory_config_point_2.png",
     ":/pixmaps/modules/configuration/defaults/memory_config_point_3.png",
     ":/pixmaps/modules/configuration/defaults/memory_config_point_4.png"};
-
-const char kStyleSheet[] =
-    "QWidget #Vtl15CwvDataRetrieval{\n\tbackground-color: #72747b;\n"
-    "\tbackground-image: url(:/pixmaps/backgrounds/background_import_data.png);\n"
-    "\tbackground-position: bottom right;\n\tbackground-repeat: no-repeat;\n}";
-
-Vtl15CwvDataRetrieval::CapabilitiesLookup& capabilitiesLookup()
-{
-    static Vtl15CwvDataRetrieval::CapabilitiesLookup lookup;
-    return lookup;
-}
 
 Vtl15CmgMeasurementPointNumber pointOf(int index)
 {
@@ -116,30 +102,6 @@ bool isRecording()
         == kRecordingStateRecording;
 }
 
-QFrame* separator(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
-QHBoxLayout* buttonRow(const char* name)
-{
-    auto* row = new QHBoxLayout;
-    row->setObjectName(QLatin1String(name));
-    row->setSpacing(6);
-    row->setContentsMargins(5, 5, 5, 9);
-    return row;
-}
-
-void closeAnalysisScreen()
-{
-    if (Vtl15IwvAnalysisWindows* windows = Vtl15IwvAnalysisWindows::installed())
-        windows->closeAnalysisScreen();
-}
-
 } // namespace
 
 Vtl15CwvDataRetrieval::Vtl15CwvDataRetrieval(QWidget* parent)
@@ -150,28 +112,12 @@ Vtl15CwvDataRetrieval::Vtl15CwvDataRetrieval(QWidget* parent)
     setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analysis_Chapter1.html"));
 }
 
-Vtl15CwvDataRetrieval::~Vtl15CwvDataRetrieval()
-{
-    releaseProgress();
-}
+Vtl15CwvDataRetrieval::~Vtl15CwvDataRetrieval() = default;
 
 void Vtl15CwvDataRetrieval::setupForm()
 {
-    setObjectName(QStringLiteral("Vtl15CwvDataRetrieval"));
-    resize(1108, 650);
-    setMinimumSize(1057, 650);
-    setAutoFillBackground(false);
-    setStyleSheet(QLatin1String(kStyleSheet));
-
-    auto* outer = new QGridLayout(this);
-    outer->setObjectName(QStringLiteral("gridLayout_2"));
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* inner = new QGridLayout;
-    inner->setObjectName(QStringLiteral("gridLayout"));
-    inner->setSpacing(9);
-    inner->setContentsMargins(9, 9, 9, 9);
-    outer->addLayout(inner, 0, 0);
+    QGridLayout* inner = setupPageFrame(QStringLiteral("Vtl15CwvDataRetrieval"));
+    auto* outer = static_cast<QGridLayout*>(layout());
 
     const Qt::Alignment headAlignment = Qt::AlignLeading | Qt::AlignHCenter | Qt::AlignVCenter;
     auto head = [&](const char* name, int column) {
@@ -245,14 +191,7 @@ void Vtl15CwvDataRetrieval::setupForm()
     outer->addWidget(separator(this, "line"), 7, 0);
     QHBoxLayout* readRow = buttonRow("horizontalLayout_2");
     readRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_readData = new QToolButton(this);
-    m_readData->setObjectName(QStringLiteral("readDataButton"));
-    m_readData->setIcon(
-        QIcon(QStringLiteral(":/pixmaps/qssimages/general/icon_configm_action.png")));
-    m_readData->setIconSize(QSize(24, 24));
-    m_readData->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_readData->setMinimumSize(0, 0);
-    m_readData->setEnabled(false);
+    m_readData = readDataButton(this);
     readRow->addWidget(m_readData);
     outer->addLayout(readRow, 8, 0, 2, 1);
 
@@ -300,17 +239,6 @@ QCheckBox* Vtl15CwvDataRetrieval::pointCheckBox(int index) const
     if (index < 0 || index >= kPointCount)
         return nullptr;
     return m_pointBoxes[index];
-}
-
-void Vtl15CwvDataRetrieval::setCapabilitiesLookup(CapabilitiesLookup lookup)
-{
-    capabilitiesLookup() = std::move(lookup);
-}
-
-int Vtl15CwvDataRetrieval::waitingTaskCount() const
-{
-    QMutexLocker lock(&m_mutex);
-    return int(m_tasks.size());
 }
 
 void Vtl15CwvDataRetrieval::showEvent(QShowEvent* event)
@@ -429,12 +357,10 @@ void Vtl15CwvDataRetrieval::readData()
     const Vtl15CmgAnalyzerUnit unit = presentUnit();
     if (isSimulated(unit)) {
         // The simulator's data are read all together; the point boxes play no part.
-        {
-            QMutexLocker lock(&m_mutex);
-            m_tasks.clear();
-            m_tasks.emplace_back(unit, Vtl15CmotDirectoryChange(unit.medium().module()));
-            m_tasks.emplace_back(unit, Vtl15CmotDirectoryList());
-        }
+        std::list<Vtl15CmgTask> tasks;
+        tasks.emplace_back(unit, Vtl15CmotDirectoryChange(unit.medium().module()));
+        tasks.emplace_back(unit, Vtl15CmotDirectoryList());
+        setWaitingTasks(std::move(tasks));
         sendNextTask();
         updateView();
         return;
@@ -474,24 +400,20 @@ void Vtl15CwvDataRetrieval::readData()
     download.setDateTimeRangeSet(everything);
     download.setDestinationPath(Vtl15CefTemporaryFilename::dumpFilePath());
 
-    const Vtl15ImtcCapabilities* capabilities = capabilitiesLookup()
-        ? capabilitiesLookup()(unit.medium())
-        : Vtl15CagTaskCommanderTransfer::capabilities(unit.medium());
+    const Vtl15ImtcCapabilities* capabilities = capabilitiesOf(unit.medium());
     if (!capabilities) {
         qWarning() << "capabilites for present unit not available";
         return;
     }
-    {
-        QMutexLocker lock(&m_mutex);
-        m_tasks.clear();
-        // The memory card has no clock to read.
-        if (capabilities->medium() != Vtl15Imd::Medium_SDCard)
-            m_tasks.emplace_back(unit, GetDateTimeTelegram());
-        m_tasks.emplace_back(unit, Vtl15CmoiPointDownload(download));
-        m_tasks.emplace_back(unit, Vtl15CmoiLogImport());
-        if (removeAfter)
-            m_tasks.emplace_back(unit, Vtl15CmoiPointRemove(removal));
-    }
+    std::list<Vtl15CmgTask> tasks;
+    // The memory card has no clock to read.
+    if (capabilities->medium() != Vtl15Imd::Medium_SDCard)
+        tasks.emplace_back(unit, GetDateTimeTelegram());
+    tasks.emplace_back(unit, Vtl15CmoiPointDownload(download));
+    tasks.emplace_back(unit, Vtl15CmoiLogImport());
+    if (removeAfter)
+        tasks.emplace_back(unit, Vtl15CmoiPointRemove(removal));
+    setWaitingTasks(std::move(tasks));
 
     bool massStorage = false;
     if (capabilities->supportsMassStorageSwitch() && selectedBytes > kMassStorageThreshold) {
@@ -505,79 +427,14 @@ void Vtl15CwvDataRetrieval::readData()
                 Qt::UniqueConnection);
     // The progress comes first: a task refused at once takes it away again.
     if (!massStorage)
-        showImportProgress(false);
+        showImportProgress(false, kProgressPriority);
     sendNextTask();
     updateView();
 }
 
-void Vtl15CwvDataRetrieval::sendTask(const Vtl15CmgTask& task)
-{
-    Vtl15CagTaskAdmiral* admiral = Vtl15CagTaskAdmiral::instance();
-    {
-        QMutexLocker lock(&m_mutex);
-        disconnect(admiral, SIGNAL(signalTaskCompleted(Vtl15::Vtl15CmgTask)), this,
-                   SLOT(slotTaskCompleted(Vtl15::Vtl15CmgTask)));
-        connect(admiral, SIGNAL(signalTaskCompleted(Vtl15::Vtl15CmgTask)), this,
-                SLOT(slotTaskCompleted(Vtl15::Vtl15CmgTask)));
-        m_task = task;
-    }
-    if (admiral->queueTask(task))
-        return;
-    // A refused task never comes back: without this the page would wait, disabled, for ever.
-    disconnect(admiral, SIGNAL(signalTaskCompleted(Vtl15::Vtl15CmgTask)), this,
-               SLOT(slotTaskCompleted(Vtl15::Vtl15CmgTask)));
-    {
-        QMutexLocker lock(&m_mutex);
-        m_task = Vtl15CmgTask();
-        m_tasks.clear();
-    }
-    releaseProgress();
-    setEnabled(true);
-    updateView();
-}
-
-bool Vtl15CwvDataRetrieval::sendNextTask()
-{
-    Vtl15CmgTask next;
-    {
-        QMutexLocker lock(&m_mutex);
-        if (m_tasks.empty())
-            return false;
-        next = m_tasks.front();
-        m_tasks.pop_front();
-    }
-    sendTask(next);
-    return true;
-}
-
-void Vtl15CwvDataRetrieval::clearTasks()
-{
-    QMutexLocker lock(&m_mutex);
-    m_tasks.clear();
-}
-
 void Vtl15CwvDataRetrieval::slotFetchPointsUsage()
 {
-    const Vtl15CmgAnalyzerUnit unit = presentUnit();
-    if (unit.isValid())
-        Vtl15CagTaskAdmiral::instance()->queueTask(Vtl15CmgTask(unit, Vtl15CmoiPointSize()));
-}
-
-void Vtl15CwvDataRetrieval::showImportProgress(bool massStorage)
-{
-    if (!m_pImportDialog) {
-        m_pImportDialog = new Vtl15CdaImportProgress(this);
-        m_pImportDialog->setSwitchingMode(massStorage);
-        connect(m_pImportDialog.data(), SIGNAL(signalAbort()), this,
-                SLOT(slotImportProcessAbort()));
-        m_pImportDialog->show();
-    }
-    if (!m_pProgress) {
-        m_pProgress = new Vtl15CegProgress(Vtl15IegProgress::ProgressType_Importing, 0, 100);
-        Vtl15CegProgressManager::instance()->showCancelButton();
-        connect(m_pProgress, SIGNAL(signalActionCanceled()), this, SLOT(slotImportProcessAbort()),
-                Qt::DirectConnection);
-    }
+    queuePointSizeTask();
 }
 
 void Vtl15CwvDataRetrieval::slotMassStorageDataChanged()
@@ -585,34 +442,17 @@ void Vtl15CwvDataRetrieval::slotMassStorageDataChanged()
     const Vtl15CpiMassStorage& massStorage =
         Vtl15CagPresenterImport::instance()->importModel()->massStorage();
     disconnect(&massStorage, SIGNAL(signalDataChanged()), this, SLOT(slotMassStorageDataChanged()));
-    showImportProgress(massStorage.isActive());
+    showImportProgress(massStorage.isActive(), kProgressPriority);
 }
 
 void Vtl15CwvDataRetrieval::slotUpdateImportProgress()
 {
-    const Vtl15CpiProgressData& progress =
-        Vtl15CagPresenterImport::instance()->importModel()->progressData();
-    const float percent = progress.percent();
-    if (m_pImportDialog)
-        m_pImportDialog->refreshReceived();
-    if (m_pProgress)
-        m_pProgress->slotSetValue(uint(qMax(0.0f, percent)));
-}
-
-void Vtl15CwvDataRetrieval::releaseProgress()
-{
-    if (m_pImportDialog) {
-        m_pImportDialog->deleteLater();
-        m_pImportDialog = nullptr;
-    }
-    delete m_pProgress;
-    m_pProgress = nullptr;
+    updateImportProgress();
 }
 
 void Vtl15CwvDataRetrieval::finish()
 {
-    setEnabled(true);
-    releaseProgress();
+    resetAfterReading();
     for (QCheckBox* box : m_pointBoxes)
         box->setChecked(false);
     m_all->setChecked(false);
@@ -622,80 +462,13 @@ void Vtl15CwvDataRetrieval::finish()
 
 void Vtl15CwvDataRetrieval::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
 {
+    switch (handleCompletion(task)) {
+    case Completion::Foreign:
+    case Completion::Handled: return;
+    case Completion::Finish: finish(); return;
+    case Completion::Proceed: break;
+    }
     const Vtl15Imo* operation = task.operation();
-    if (!operation)
-        return;
-    {
-        QMutexLocker lock(&m_mutex);
-        if (!task.isSameTask(m_task))
-            return;
-    }
-    disconnect(Vtl15CagTaskAdmiral::instance(), SIGNAL(signalTaskCompleted(Vtl15::Vtl15CmgTask)),
-               this, SLOT(slotTaskCompleted(Vtl15::Vtl15CmgTask)));
-
-    const Status status = operation->status();
-    if (status != Status_Ok) {
-        switch (operation->type()) {
-        case Vtl15Imo::Operation_PointDownload:
-            if (status == Status_Terminated || status == Status_Dequeued) {
-                releaseProgress();
-                clearTasks();
-                setEnabled(true);
-                updateView();
-                return;
-            }
-            if (status == Status_Analyzer_RestoreFromMSFailed) {
-                // The data were read; only the analyzer's way back to its normal mode failed.
-                Vtl15IdgMessages::exec(kRestoreModeFailed);
-                clearTasks();
-                finish();
-                return;
-            }
-            releaseProgress();
-            if (status == Status_Analyzer_NormFileError) {
-                showMeasurementPointsMessage(task.unit(), kNormMessageDownload,
-                                             *Vtl15CagPresenterSettings::instance(),
-                                             Vtl15CagPresenterConfiguration::instance()
-                                                 ->configuration()
-                                                 ->defaultNorm()
-                                                 .normName(),
-                                             [](int id, const QStringList& arguments) {
-                                                 Vtl15IdgMessages::exec(id, arguments);
-                                             });
-            } else {
-                Vtl15IdgMessages::exec(kImportFailed);
-            }
-            closeAnalysisScreen();
-            return;
-        case Vtl15Imo::Operation_PointRemove:
-            // The data are safe in the archive; an analyzer that kept them loses nothing.
-            break;
-        case Vtl15Imo::Operation_LogImport:
-            releaseProgress();
-            if (Vtl15IdgMessages::exec(kRecoveryQuestion) == kAnswerYes) {
-                const Vtl15CmgAnalyzerUnit unit = presentUnit();
-                if (unit.isValid()) {
-                    sendTask(Vtl15CmgTask(unit, Vtl15CmoiLogRecover()));
-                    return;
-                }
-                qWarning() << "Present unit isn't authorized";
-                break;
-            }
-            setEnabled(true);
-            updateView();
-            return;
-        case Vtl15Imo::Operation_LogRecover:
-            setEnabled(true);
-            updateView();
-            Vtl15IdgMessages::exec(kRecoveryFailed);
-            return;
-        default:
-            qWarning() << "Failure to processTask. Status:" << statusToString(status);
-            closeAnalysisScreen();
-            return;
-        }
-    }
-
     if (operation->type() == Vtl15Imo::Operation_DirectoryList) {
         QString joined;
         const auto& entries = static_cast<const Vtl15CmotDirectoryList*>(operation)->entries();
@@ -711,8 +484,7 @@ void Vtl15CwvDataRetrieval::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
 
 void Vtl15CwvDataRetrieval::slotImportProcessAbort()
 {
-    Vtl15CagTaskAdmiral::instance()->discardImportTasks();
-    clearTasks();
+    abortImport();
 }
 
 void Vtl15CwvDataRetrieval::slotRecoveryProcessAborted()

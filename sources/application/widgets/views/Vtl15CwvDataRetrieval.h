@@ -3,12 +3,7 @@
 #include "Vtl15CmgTask.h"
 #include "Vtl15IwvDataRetrieval.h"
 
-#include <QtCore/QMutex>
-#include <QtCore/QPointer>
-
 #include <array>
-#include <functional>
-#include <list>
 
 class QCheckBox;
 class QLabel;
@@ -17,11 +12,6 @@ class QShowEvent;
 class QToolButton;
 
 namespace Vtl15 {
-
-class Vtl15CdaImportProgress;
-class Vtl15CegProgress;
-class Vtl15Imd;
-class Vtl15ImtcCapabilities;
 
 // The data retrieval page for the measurement-point analyzers: lists the four measurement points
 // with their share of the analyzer memory and their amount of data, lets the user choose the
@@ -39,9 +29,6 @@ public:
     // Above this amount of selected data a capable link reads through mass storage.
     static constexpr quint64 kMassStorageThreshold = 1048576;
 
-    // The link capabilities of a descriptor (the transfer commander's by default).
-    using CapabilitiesLookup = std::function<const Vtl15ImtcCapabilities*(const Vtl15Imd&)>;
-
     explicit Vtl15CwvDataRetrieval(QWidget* parent = nullptr);
     ~Vtl15CwvDataRetrieval() override;
 
@@ -50,12 +37,6 @@ public:
 
     void updateView() override;
     void retranslate() override;
-
-    // The tasks still to be sent after the one in flight.
-    int waitingTaskCount() const;
-
-    // Replaces the capabilities lookup (tests without links); null restores the default.
-    static void setCapabilitiesLookup(CapabilitiesLookup lookup);
 
 public slots:
     void slotAllClicked() override;
@@ -78,13 +59,7 @@ private:
     void retranslateForm();
     void updateUsageLabels();
     void readData();
-    void sendTask(const Vtl15CmgTask& task);
-    // Takes the first waiting task and sends it; false when none waits.
-    bool sendNextTask();
-    void showImportProgress(bool massStorage);
-    void releaseProgress();
     void finish();
-    void clearTasks();
 
     std::array<QCheckBox*, kPointCount> m_pointBoxes{};
     std::array<QProgressBar*, kPointCount> m_progressBars{};
@@ -96,12 +71,6 @@ private:
     QCheckBox* m_all = nullptr;
     QCheckBox* m_delete = nullptr;
     QToolButton* m_readData = nullptr;
-
-    QPointer<Vtl15CdaImportProgress> m_pImportDialog;
-    Vtl15CegProgress* m_pProgress = nullptr;
-    Vtl15CmgTask m_task;
-    std::list<Vtl15CmgTask> m_tasks;
-    mutable QMutex m_mutex;
 };
 
 } // namespace Vtl15

@@ -3,8 +3,9 @@
 namespace Vtl15 {
 
 // What the analysis screen and its views ask of the user-interface controller, which sits above
-// them: close the plot and report windows, close the analysis screen itself (deleted later), and
-// tell whether a screen that talks to the analyzer online is open.
+// them: close the plot and report windows, close the analysis screen itself (deleted later), run
+// the main window's Analyze action again, and tell whether a screen that talks to the analyzer
+// online is open.
 // The controller registers its implementation when it creates the analysis screen. GUI thread.
 class Vtl15IwvAnalysisWindows
 {
@@ -17,6 +18,9 @@ public:
     // The live-mode, status or analyzer-settings screen is open (a download must then not switch
     // the analyzer into mass-storage mode).
     virtual bool isOnlineScreenOpen() const = 0;
+    // Runs the main window's Analyze action: the analysis screen builds its data retrieval page
+    // again (deleting the present one).
+    virtual void runAnalyzeAction() = 0;
 
     // The registered implementation; null until one is registered.
     static Vtl15IwvAnalysisWindows* installed();

@@ -1,8 +1,68 @@
 #include "Vtl15IwvDataRetrieval.h"
 
+#include "NormPointsMessage.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterImport.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CdaImportProgress.h"
+#include "Vtl15CegProgress.h"
+#include "Vtl15CegProgressManager.h"
+#include "Vtl15CmoiLogRecover.h"
+#include "Vtl15CmoiPointSize.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15Cpi.h"
+#include "Vtl15IdgMessages.h"
+#include "Vtl15Imo.h"
+#include "Vtl15IwvAnalysisWindows.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
 #include <QtCore/QMetaType>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QTimer>
+#include <QtGui/QIcon>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QToolButton>
+
+#include <utility>
 
 namespace Vtl15 {
+
+namespace {
+
+// Catalogue messages of the reading.
+constexpr int kRecoveryQuestion = 14;
+constexpr int kRecoveryFailed = 15;
+constexpr int kImportFailed = 41;
+constexpr int kRestoreModeFailed = 44;
+constexpr int kAnswerYes = 1;
+// Norm-settings message mode of a download (mode 0 is the start of a recording).
+constexpr quint8 kNormMessageDownload = 1;
+constexpr uint kProgressMaximum = 100;
+
+Vtl15IwvDataRetrieval::CapabilitiesLookup& capabilitiesLookup()
+{
+    static Vtl15IwvDataRetrieval::CapabilitiesLookup lookup;
+    return lookup;
+}
+
+// The page background; %1 is the page's object name.
+const char kStyleSheet[] =
+    "QWidget #%1{\n\tbackground-color: #72747b;\n"
+    "\tbackground-image: url(:/pixmaps/backgrounds/background_import_data.png);\n"
+    "\tbackground-position: bottom right;\n\tbackground-repeat: no-repeat;\n}";
+
+bool isDownload(Vtl15Imo::Operation type)
+{
+    return type == Vtl15Imo::Operation_PointDownload || type == Vtl15Imo::Operation_ScreenDownload;
+}
+
+} // namespace
 
 Vtl15IwvDataRetrieval::Vtl15IwvDataRetrieval(QWidget* parent)
     : Vtl15Iwv(parent)
@@ -13,7 +73,11 @@ Vtl15IwvDataRetrieval::Vtl15IwvDataRetrieval(QWidget* parent)
     Q_UNUSED(registered)
 }
 
-Vtl15IwvDataRetrieval::~Vtl15IwvDataRetrieval() = default;
+Vtl15IwvDataRetrieval::~Vtl15IwvDataRetrieval()
+{
+    releaseProgress();
+    stopListingProgress();
+}
 
 void Vtl15IwvDataRetrieval::slotAllClicked() { }
 
@@ -33,5 +97,289 @@ void Vtl15IwvDataRetrieval::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
 void Vtl15IwvDataRetrieval::slotUpdate() { }
 
 void Vtl15IwvDataRetrieval::slotUpdateImportProgress() { }
+
+int Vtl15IwvDataRetrieval::waitingTaskCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_tasks.size());
+}
+
+void Vtl15IwvDataRetrieval::setCapabilitiesLookup(CapabilitiesLookup lookup)
+{
+    capabilitiesLookup() = std::move(lookup);
+}
+
+const Vtl15ImtcCapabilities* Vtl15IwvDataRetrieval::capabilitiesOf(const Vtl15Imd& medium)
+{
+    return capabilitiesLookup() ? capabilitiesLookup()(medium)
+                                : Vtl15CagTaskCommanderTransfer::capabilities(medium);
+}
+
+void Vtl15IwvDataRetrieval::queuePointSizeTask()
+{
+    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    if (unit.isValid())
+        Vtl15CagTaskAdmiral::instance()->queueTask(Vtl15CmgTask(unit, Vtl15CmoiPointSize()));
+}
+
+void Vtl15IwvDataRetrieval::closeAnalysisScreen()
+{
+    if (Vtl15IwvAnalysisWindows* windows = Vtl15IwvAnalysisWindows::installed())
+        windows->closeAnalysisScreen();
+}
+
+QGridLayout* Vtl15IwvDataRetrieval::setupPageFrame(const QString& objectName)
+{
+    setObjectName(objectName);
+    resize(1108, 650);
+    setMinimumSize(1057, 650);
+    setAutoFillBackground(false);
+    setStyleSheet(QString::fromLatin1(kStyleSheet).arg(objectName));
+    auto* outer = new QGridLayout(this);
+    outer->setObjectName(QStringLiteral("gridLayout_2"));
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* inner = new QGridLayout;
+    inner->setObjectName(QStringLiteral("gridLayout"));
+    inner->setSpacing(9);
+    inner->setContentsMargins(9, 9, 9, 9);
+    outer->addLayout(inner, 0, 0);
+    return inner;
+}
+
+QFrame* Vtl15IwvDataRetrieval::separator(QWidget* parent, const char* name)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QLatin1String(name));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QHBoxLayout* Vtl15IwvDataRetrieval::buttonRow(const char* name)
+{
+    auto* row = new QHBoxLayout;
+    row->setObjectName(QLatin1String(name));
+    row->setSpacing(6);
+    row->setContentsMargins(5, 5, 5, 9);
+    return row;
+}
+
+QToolButton* Vtl15IwvDataRetrieval::readDataButton(QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QStringLiteral("readDataButton"));
+    button->setIcon(QIcon(QStringLiteral(":/pixmaps/qssimages/general/icon_configm_action.png")));
+    button->setIconSize(QSize(24, 24));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setMinimumSize(0, 0);
+    button->setEnabled(false);
+    return button;
+}
+
+void Vtl15IwvDataRetrieval::setWaitingTasks(std::list<Vtl15CmgTask> tasks)
+{
+    QMutexLocker lock(&m_mutex);
+    m_tasks = std::move(tasks);
+}
+
+void Vtl15IwvDataRetrieval::clearTasks()
+{
+    QMutexLocker lock(&m_mutex);
+    m_tasks.clear();
+}
+
+bool Vtl15IwvDataRetrieval::sendNextTask()
+{
+    Vtl15CmgTask next;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_tasks.empty())
+            return false;
+        next = m_tasks.front();
+        m_tasks.pop_front();
+    }
+    sendTask(next);
+    return true;
+}
+
+void Vtl15IwvDataRetrieval::sendTask(const Vtl15CmgTask& task)
+{
+    Vtl15CagTaskAdmiral* admiral = Vtl15CagTaskAdmiral::instance();
+    {
+        QMutexLocker lock(&m_mutex);
+        disconnect(admiral, SIGNAL(signalTaskCompleted(Vtl15::Vtl15CmgTask)), this,
+                   SLOT(slotTaskCompleted(Vtl15::Vtl15CmgTask)));
+        connect(admiral, SIGNAL(signalTaskCompleted(Vtl15::Vtl15CmgTask)), this,
+                SLOT(slotTaskCompleted(Vtl15::Vtl15CmgTask)));
+        m_task = task;
+    }
+    if (admiral->queueTask(task))
+        return;
+    // A refused task never comes back: without this the page would wait, disabled, for ever.
+    disconnect(admiral, SIGNAL(signalTaskCompleted(Vtl15::Vtl15CmgTask)), this,
+               SLOT(slotTaskCompleted(Vtl15::Vtl15CmgTask)));
+    {
+        QMutexLocker lock(&m_mutex);
+        m_task = Vtl15CmgTask();
+        m_tasks.clear();
+    }
+    resetAfterReading();
+    updateView();
+}
+
+void Vtl15IwvDataRetrieval::showImportProgress(bool massStorage, uint progressPriority)
+{
+    if (!m_pImportDialog) {
+        m_pImportDialog = new Vtl15CdaImportProgress(this);
+        m_pImportDialog->setSwitchingMode(massStorage);
+        connect(m_pImportDialog.data(), SIGNAL(signalAbort()), this,
+                SLOT(slotImportProcessAbort()));
+        m_pImportDialog->show();
+    }
+    if (!m_pProgress) {
+        m_pProgress = new Vtl15CegProgress(Vtl15IegProgress::ProgressType_Importing,
+                                           progressPriority, kProgressMaximum);
+        Vtl15CegProgressManager::instance()->showCancelButton();
+        connect(m_pProgress, SIGNAL(signalActionCanceled()), this, SLOT(slotImportProcessAbort()),
+                Qt::DirectConnection);
+    }
+}
+
+void Vtl15IwvDataRetrieval::releaseProgress()
+{
+    if (m_pImportDialog) {
+        m_pImportDialog->deleteLater();
+        m_pImportDialog = nullptr;
+    }
+    delete m_pProgress;
+    m_pProgress = nullptr;
+}
+
+void Vtl15IwvDataRetrieval::resetAfterReading()
+{
+    setEnabled(true);
+    releaseProgress();
+}
+
+void Vtl15IwvDataRetrieval::startListingProgress()
+{
+    // A busy indicator: no maximum.
+    if (!m_pListingProgress)
+        m_pListingProgress =
+            new Vtl15CegProgress(Vtl15IegProgress::ProgressType_ListingRecordings, 0, 0);
+}
+
+void Vtl15IwvDataRetrieval::stopListingProgress()
+{
+    delete m_pListingProgress;
+    m_pListingProgress = nullptr;
+}
+
+void Vtl15IwvDataRetrieval::analyzeAgain()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        if (Vtl15IwvAnalysisWindows* windows = Vtl15IwvAnalysisWindows::installed())
+            windows->runAnalyzeAction();
+    });
+}
+
+void Vtl15IwvDataRetrieval::abortImport()
+{
+    Vtl15CagTaskAdmiral::instance()->discardImportTasks();
+    clearTasks();
+}
+
+void Vtl15IwvDataRetrieval::updateImportProgress()
+{
+    const Vtl15CpiProgressData& progress =
+        Vtl15CagPresenterImport::instance()->importModel()->progressData();
+    const float percent = progress.percent();
+    if (m_pImportDialog)
+        m_pImportDialog->refreshReceived();
+    if (m_pProgress)
+        m_pProgress->slotSetValue(uint(qMax(0.0f, percent)));
+}
+
+Vtl15IwvDataRetrieval::Completion Vtl15IwvDataRetrieval::handleCompletion(const Vtl15CmgTask& task)
+{
+    const Vtl15Imo* operation = task.operation();
+    if (!operation)
+        return Completion::Foreign;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!task.isSameTask(m_task))
+            return Completion::Foreign;
+    }
+    disconnect(Vtl15CagTaskAdmiral::instance(), SIGNAL(signalTaskCompleted(Vtl15::Vtl15CmgTask)),
+               this, SLOT(slotTaskCompleted(Vtl15::Vtl15CmgTask)));
+
+    const Status status = operation->status();
+    if (status == Status_Ok)
+        return Completion::Proceed;
+    const Vtl15Imo::Operation type = operation->type();
+    if (isDownload(type)) {
+        if (status == Status_Terminated || status == Status_Dequeued) {
+            releaseProgress();
+            clearTasks();
+            setEnabled(true);
+            updateView();
+            return Completion::Handled;
+        }
+        if (status == Status_Analyzer_RestoreFromMSFailed) {
+            // The data were read; only the analyzer's way back to its normal mode failed.
+            Vtl15IdgMessages::exec(kRestoreModeFailed);
+            clearTasks();
+            return Completion::Finish;
+        }
+        releaseProgress();
+        if (status == Status_Analyzer_NormFileError) {
+            showMeasurementPointsMessage(task.unit(), kNormMessageDownload,
+                                         *Vtl15CagPresenterSettings::instance(),
+                                         Vtl15CagPresenterConfiguration::instance()
+                                             ->configuration()
+                                             ->defaultNorm()
+                                             .normName(),
+                                         [](int id, const QStringList& arguments) {
+                                             Vtl15IdgMessages::exec(id, arguments);
+                                         });
+        } else {
+            Vtl15IdgMessages::exec(kImportFailed);
+        }
+        // Nothing of the chain follows a download that failed, even when the screen stays.
+        clearTasks();
+        closeAnalysisScreen();
+        return Completion::Handled;
+    }
+    switch (type) {
+    case Vtl15Imo::Operation_PointRemove:
+        // The data are safe in the archive; an analyzer that kept them loses nothing.
+        return Completion::Proceed;
+    case Vtl15Imo::Operation_LogImport:
+        releaseProgress();
+        if (Vtl15IdgMessages::exec(kRecoveryQuestion) == kAnswerYes) {
+            const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+            if (unit.isValid()) {
+                sendTask(Vtl15CmgTask(unit, Vtl15CmoiLogRecover()));
+                return Completion::Handled;
+            }
+            qWarning() << "Present unit isn't authorized";
+            return Completion::Proceed;
+        }
+        setEnabled(true);
+        updateView();
+        return Completion::Handled;
+    case Vtl15Imo::Operation_LogRecover:
+        setEnabled(true);
+        updateView();
+        Vtl15IdgMessages::exec(kRecoveryFailed);
+        return Completion::Handled;
+    default:
+        qWarning() << "Failure to processTask. Status:" << statusToString(status);
+        clearTasks();
+        closeAnalysisScreen();
+        return Completion::Handled;
+    }
+}
 
 } // namespace Vtl15

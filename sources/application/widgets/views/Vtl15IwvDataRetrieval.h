@@ -3,11 +3,29 @@
 #include "Vtl15CmgTask.h"
 #include "Vtl15Iwv.h"
 
+#include <QtCore/QMutex>
+#include <QtCore/QPointer>
+
+#include <functional>
+#include <list>
+
+class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QToolButton;
+
 namespace Vtl15 {
+
+class Vtl15CdaImportProgress;
+class Vtl15CegProgress;
+class Vtl15Imd;
+class Vtl15ImtcCapabilities;
 
 // Base of the data retrieval pages of the analysis screen: a page lets the user choose what to
 // read from the connected analyzer, reads it through the task admiral and reports what it made
-// ready with signalAccepted. GUI thread.
+// ready with signalAccepted. The base keeps the reading's chain of tasks (one in flight, the rest
+// waiting), the import progress and the handling of the completions that every page shares; a
+// page builds its chain and decides what follows a success. GUI thread.
 class Vtl15IwvDataRetrieval : public Vtl15Iwv
 {
     Q_OBJECT
@@ -24,11 +42,23 @@ public:
     };
     Q_ENUM(TypeData)
 
+    // The link capabilities of a descriptor (the transfer commander's by default).
+    using CapabilitiesLookup = std::function<const Vtl15ImtcCapabilities*(const Vtl15Imd&)>;
+
     explicit Vtl15IwvDataRetrieval(QWidget* parent = nullptr);
     ~Vtl15IwvDataRetrieval() override;
 
     // Refreshes the page from the presentation models and the present analyzer unit.
     virtual void updateView() = 0;
+
+    // The tasks still to be sent after the one in flight.
+    int waitingTaskCount() const;
+    // True while the "Listing recordings" busy indicator is up.
+    bool isListing() const { return m_pListingProgress != nullptr; }
+
+    // Replaces the capabilities lookup of every page (tests without links); null restores the
+    // default.
+    static void setCapabilitiesLookup(CapabilitiesLookup lookup);
 
 signals:
     void signalAccepted(Vtl15::Vtl15IwvDataRetrieval::TypeData eTypeData);
@@ -43,6 +73,77 @@ public slots:
     virtual void slotTaskCompleted(Vtl15::Vtl15CmgTask task);
     virtual void slotUpdate();
     virtual void slotUpdateImportProgress();
+
+protected:
+    // What the shared completion handling left to the page.
+    enum class Completion {
+        // No operation, or another component's task: nothing was done.
+        Foreign,
+        // The completion was handled to the end (a failure, or a recovery was sent).
+        Handled,
+        // Success, or a failure that is passed over: the page goes on with its chain.
+        Proceed,
+        // The download ended without its way back to the normal mode but its data are there:
+        // the waiting tasks were dropped and the page finishes.
+        Finish
+    };
+
+    // The identity test, the disconnection from the admiral and the failure handling of the
+    // downloads, the log import and the log recovery that every page shares.
+    Completion handleCompletion(const Vtl15CmgTask& task);
+
+    // The capabilities of the descriptor's medium; null when there are none.
+    static const Vtl15ImtcCapabilities* capabilitiesOf(const Vtl15Imd& medium);
+    // Asks the analyzer for the sizes of its points (and the lists of the recording-folder
+    // models); the result reaches the page through the import model's change signals.
+    static void queuePointSizeTask();
+    // Has the user-interface controller close the analysis screen (deleted later).
+    static void closeAnalysisScreen();
+
+    // The look the retrieval pages share: the page named objectName at its size with the grey
+    // background and its picture, an outer grid without margins; gives the inner grid in the
+    // outer grid's cell (0, 0).
+    QGridLayout* setupPageFrame(const QString& objectName);
+    // A horizontal sunken separator line.
+    static QFrame* separator(QWidget* parent, const char* name);
+    // A row of buttons with the pages' spacing and margins.
+    static QHBoxLayout* buttonRow(const char* name);
+    // The disabled "Read data" button with its icon (its text comes with the page's texts).
+    static QToolButton* readDataButton(QWidget* parent);
+
+    // Replaces the waiting tasks.
+    void setWaitingTasks(std::list<Vtl15CmgTask> tasks);
+    void clearTasks();
+    // Takes the first waiting task and sends it; false when none waits.
+    bool sendNextTask();
+    void sendTask(const Vtl15CmgTask& task);
+    // The import dialog (with the mass-storage flag) and the "Importing" progress of the given
+    // priority, each unless it exists.
+    void showImportProgress(bool massStorage, uint progressPriority);
+    void releaseProgress();
+    // The view enabled again and the import progress released.
+    void resetAfterReading();
+
+    // The "Listing recordings" busy indicator, unless it is up; and its end.
+    void startListingProgress();
+    void stopListingProgress();
+    // Lets the main window's Analyze action rebuild the analysis screen's data retrieval page
+    // (which asks again for the type of data). It runs after the current event: it deletes this
+    // page.
+    static void analyzeAgain();
+
+    // Drops the import commander's tasks, then the waiting ones.
+    void abortImport();
+    // The import dialog and progress follow the import model's progress data.
+    void updateImportProgress();
+
+private:
+    QPointer<Vtl15CdaImportProgress> m_pImportDialog;
+    Vtl15CegProgress* m_pProgress = nullptr;
+    Vtl15CegProgress* m_pListingProgress = nullptr;
+    Vtl15CmgTask m_task;
+    std::list<Vtl15CmgTask> m_tasks;
+    mutable QMutex m_mutex;
 };
 
 } // namespace Vtl15

@@ -3,10 +3,12 @@
 // The analysis screen as the user-interface controller shows it: one screen, activated again,
 // closed by the controller and by the user after message 68; the pages this build does not have
 // are refused and change nothing. Data retrieval shows the measurement-point page for an R35
-// model and keeps its download at the dump path; an R57-family model gets no page and the screen
-// closes. An analysis file of the earlier generation opened through the
-// document tracker goes through the conversion page into the temporary analysis archive, whose
-// entries read back; a file the importer refuses shows its message and closes the screen.
+// model and keeps its download at the dump path; an R57-family model gets the page its answer to
+// "Select the type of data:" names, none without a memory card or an answer (the screen closes),
+// and its screenshots are copied into the folder the user chooses. An analysis file of the
+// earlier generation opened through the document tracker goes through the conversion page into
+// the temporary analysis archive, whose entries read back; a file the importer refuses shows its
+// message and closes the screen.
 #include "ArchiveEntryNames.h"
 #include "ModelModules.h"
 #include "RecordedPointSource.h"
@@ -14,22 +16,29 @@
 #include "UserFolders.h"
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagDocumentTracker.h"
+#include "Vtl15CagFileDialogFactory.h"
+#include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CdfFileDialog.h"
 #include "Vtl15Cdg.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CmsR26MeasurementPointNumbered.h"
+#include "Vtl15Cpl.h"
 #include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvImportVtl10.h"
+#include "Vtl15CwvR57DataRetrieval.h"
+#include "Vtl15CwvR57DataRetrievalScreen.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
@@ -114,6 +123,23 @@ bool writeAnalysisFile(const QString& path, const QByteArray& identity, const QB
     return ok;
 }
 
+Vtl15CplStatusData& liveStatus()
+{
+    return Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData();
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TstVtl15CwsAnalysis : public QObject
@@ -146,6 +172,7 @@ private slots:
     {
         m_shown.clear();
         m_answer = 1;
+        liveStatus().setRecordingState(0);
     }
 
     void cleanup()
@@ -199,18 +226,115 @@ private slots:
         QVERIFY(screen->findChild<QWidget*>("widget"));
     }
 
+    void dataRetrievalWithoutViewClosesTheScreen_data()
+    {
+        QTest::addColumn<int>("recordingState");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        // Recordings and screenshots live on the memory card: without one nothing is asked.
+        QTest::newRow("no memory card") << 4 << 1 << false;
+        QTest::newRow("choice dismissed") << 0 << 2 << true;
+    }
+
     void dataRetrievalWithoutViewClosesTheScreen()
     {
+        QFETCH(int, recordingState);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        liveStatus().setRecordingState(quint32(recordingState));
+        m_answer = answer;
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(presentUnit(QStringLiteral("OQT-R57")));
         Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
         ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
         QPointer<Vtl15CwsAnalysis> screen = ui->analysisScreen();
         QSignalSpy changes(screen.data(), &Vtl15CwsAnalysis::signalPageChanged);
-        QTest::ignoreMessage(QtWarningMsg,
-                             "data retrieval not available in this build for \"OQT-R57\"");
         screen->startDataRetrieval();
         QCOMPARE(changes.count(), 0);
+        QCOMPARE(m_shown.size(), asked ? 1 : 0);
+        if (asked)
+            QVERIFY(m_shown.at(0).contains("Select the type of data:"));
         QTRY_VERIFY(!screen);
+    }
+
+    void typeOfDataChoosesTheR57Page_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("screens");
+        QTest::newRow("OQT-R57 screenshots") << "OQT-R57" << 0 << true;
+        QTest::newRow("OQT-R57 recordings") << "OQT-R57" << 1 << false;
+        QTest::newRow("HQZ-R57 recordings") << "HQZ-R57" << 1 << false;
+    }
+
+    void typeOfDataChoosesTheR57Page()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, answer);
+        QFETCH(bool, screens);
+        liveStatus().setRecordingState(0);
+        m_answer = answer;
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(presentUnit(model));
+        Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
+        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        Vtl15CwsAnalysis* screen = ui->analysisScreen();
+        screen->startDataRetrieval();
+        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_DataRetrieval));
+        QCOMPARE(m_shown.size(), 1);
+        QCOMPARE(bool(qobject_cast<Vtl15CwvR57DataRetrievalScreen*>(screen->dataRetrieval())),
+                 screens);
+        QCOMPARE(bool(qobject_cast<Vtl15CwvR57DataRetrieval*>(screen->dataRetrieval())), !screens);
+    }
+
+    void screenshotsAreCopiedIntoTheChosenFolder_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::newRow("replaced") << 1 << QByteArray("new B");
+        QTest::newRow("kept") << 0 << QByteArray("old B");
+    }
+
+    void screenshotsAreCopiedIntoTheChosenFolder()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, kept);
+        liveStatus().setRecordingState(0);
+        m_answer = 0;
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(presentUnit(QStringLiteral("OQT-R57")));
+        Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
+        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        Vtl15CwsAnalysis* screen = ui->analysisScreen();
+        screen->startDataRetrieval();
+        QPointer<Vtl15IwvDataRetrieval> view = screen->dataRetrieval();
+        QVERIFY(qobject_cast<Vtl15CwvR57DataRetrievalScreen*>(view));
+
+        const QDir temporary(Vtl15CefTemporaryFilename::screenTempPath());
+        QVERIFY(temporary.mkpath("."));
+        QTemporaryDir target;
+        QVERIFY(writeFile(temporary.filePath("A.PNG"), "new A"));
+        QVERIFY(writeFile(temporary.filePath("B.PNG"), "new B"));
+        QVERIFY(writeFile(target.filePath("B.PNG"), "old B"));
+        QString chosenType;
+        Vtl15CagFileDialogFactory::instance()->setDialogRunner([&](Vtl15CdfFileDialog& dialog) {
+            chosenType = dialog.fileMode() == QFileDialog::Directory ? "folder" : "file";
+            dialog.setDirectory(target.path());
+            dialog.selectFile(target.path());
+            return int(QDialog::Accepted);
+        });
+        m_shown.clear();
+        m_answer = answer;
+        emit view->signalAccepted(Vtl15IwvDataRetrieval::TypeData_Screens);
+        Vtl15CagFileDialogFactory::instance()->setDialogRunner(
+            Vtl15CagFileDialogFactory::DialogRunner());
+
+        QCOMPARE(chosenType, QString("folder"));
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY(m_shown.at(0).contains("B.PNG"));
+        QCOMPARE(readFile(target.filePath("A.PNG")), QByteArray("new A"));
+        QCOMPARE(readFile(target.filePath("B.PNG")), kept);
+        // The temporary copies go either way; the page stays.
+        QVERIFY(temporary.entryList({"*.PNG"}, QDir::Files).isEmpty());
+        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_DataRetrieval));
+        QCOMPARE(screen->dataRetrieval(), view.data());
     }
 
     void dataRetrievalPageKeepsTheDownload()

@@ -1,0 +1,246 @@
+#include "Vtl15CwvR57DataRetrieval.h"
+
+#include "Vtl15CagPresenterImport.h"
+#include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CesStyler.h"
+#include "Vtl15CmdDownloadConfig.h"
+#include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15CmoiLogImport.h"
+#include "Vtl15CmoiPointDownload.h"
+#include "Vtl15CmstDataRetrievalQTableModel.h"
+#include "Vtl15CmtDateTimeRangeSet.h"
+#include "Vtl15Cpi.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15CwgDataRetrievalTableModel.h"
+#include "Vtl15CwgDataRetrievalTableView.h"
+#include "Vtl15IagTaskCommander.h"
+#include "Vtl15ImtcCapabilities.h"
+
+#include <QtCore/QItemSelectionModel>
+#include <QtGui/QIcon>
+#include <QtGui/QShowEvent>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QToolButton>
+
+#include <list>
+#include <utility>
+
+namespace Vtl15 {
+
+namespace {
+
+// The import progress of an R57-family reading.
+constexpr uint kProgressPriority = 1;
+
+Vtl15Cpi& importModel()
+{
+    return *Vtl15CagPresenterImport::instance()->importModel();
+}
+
+Vtl15CmgAnalyzerUnit presentUnit()
+{
+    return Vtl15CagUnitsTransfer::instance()->presentUnit();
+}
+
+} // namespace
+
+Vtl15CwvR57DataRetrieval::Vtl15CwvR57DataRetrieval(QWidget* parent)
+    : Vtl15IwvDataRetrieval(parent)
+{
+    setupForm();
+    connect(m_table, &Vtl15CwgDataRetrievalTableModel::signalSelectionNameChanged, this,
+            &Vtl15CwvR57DataRetrieval::slotUpdateCheckBoxes);
+    Vtl15CesStyler::instance()->applyStyleSheet(this);
+    setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analysis_Chapter1.html"));
+}
+
+Vtl15CwvR57DataRetrieval::~Vtl15CwvR57DataRetrieval() = default;
+
+void Vtl15CwvR57DataRetrieval::setupForm()
+{
+    QGridLayout* inner = setupPageFrame(QStringLiteral("Vtl15CwvR57DataRetrieval"));
+    auto* outer = static_cast<QGridLayout*>(layout());
+    m_table = new Vtl15CwgDataRetrievalTableModel(this);
+    m_table->setObjectName(QStringLiteral("table"));
+    inner->addWidget(m_table, 0, 0);
+    outer->addWidget(separator(this, "line"), 1, 0);
+    QHBoxLayout* row = buttonRow("horizontalLayout_2");
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_list = new QToolButton(this);
+    m_list->setObjectName(QStringLiteral("list"));
+    m_list->setIcon(QIcon(QStringLiteral(":/pixmaps/dialogs/generals/icon_help_back.png")));
+    m_list->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_list->setMinimumWidth(65);
+    row->addWidget(m_list);
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_readData = readDataButton(this);
+    row->addWidget(m_readData);
+    outer->addLayout(row, 2, 0, 2, 1);
+    outer->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
+    retranslateForm();
+
+    Vtl15CpiRegistrationsInfoContainer& recordings = importModel().registrations();
+    m_model.reset(new Vtl15CmstDataRetrievalQTableModel(recordings));
+    m_table->setModel(m_model);
+
+    connect(m_readData, &QToolButton::clicked, this, [this] { slotReadData(); });
+    connect(m_list, &QToolButton::clicked, this, &Vtl15CwvR57DataRetrieval::slotActionAnalyze);
+    connect(&Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData(),
+            SIGNAL(signalConfigChanged()), this, SLOT(slotFetchPointsUsage()));
+    connect(&importModel().memory(), SIGNAL(signalDataChanged()), this, SLOT(slotUpdate()));
+    connect(&recordings, SIGNAL(signalDataChanged()), this, SLOT(slotUpdate()));
+    connect(&recordings, &Vtl15CpiRegistrationsInfoContainer::signalRegistrationsProgressStart,
+            this, &Vtl15CwvR57DataRetrieval::slotRegistrationsProgressStart);
+    connect(&recordings, &Vtl15CpiRegistrationsInfoContainer::signalRegistrationsProgressStop, this,
+            &Vtl15CwvR57DataRetrieval::slotRegistrationsProgressStop);
+    connect(this, &Vtl15CwvR57DataRetrieval::signalClearRegistrations, &recordings,
+            &Vtl15CpiRegistrationsInfoContainer::slotClearRegistrations);
+    // The commanders are installed at start-up; a page built before that hears no connection
+    // changes (only tests build pages so early).
+    if (QObject* commander = Vtl15CagTaskAdmiral::instance()->transferCommander())
+        connect(commander, SIGNAL(signalConnectionChanged(bool)), this, SLOT(slotUpdate()));
+    connect(&importModel().progressData(), SIGNAL(signalDataChanged()), this,
+            SLOT(slotUpdateImportProgress()));
+    slotRegistrationsProgressStart();
+}
+
+void Vtl15CwvR57DataRetrieval::retranslateForm()
+{
+    m_list->setText(tr("List"));
+    m_readData->setText(tr("Read data"));
+}
+
+void Vtl15CwvR57DataRetrieval::retranslate()
+{
+    retranslateForm();
+    updateView();
+}
+
+void Vtl15CwvR57DataRetrieval::showEvent(QShowEvent* event)
+{
+    Vtl15IwvDataRetrieval::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void Vtl15CwvR57DataRetrieval::updateView()
+{
+    if (!presentUnit().isValid())
+        emit signalClearRegistrations();
+    m_model.reset(new Vtl15CmstDataRetrievalQTableModel(importModel().registrations()));
+    m_table->setModel(m_model);
+    m_table->show();
+    // A new list that no longer holds the chosen recording selects nothing and announces
+    // nothing: "Read data" must not stay on for a recording that is gone (or an analyzer that
+    // went away).
+    const Vtl15CwgDataRetrievalTableView* table = m_table->tableView();
+    slotUpdateCheckBoxes(table->selectionModel()->hasSelection() ? table->selectedRegistration()
+                                                                 : Vtl15CpiRegistrationRecord());
+}
+
+void Vtl15CwvR57DataRetrieval::slotUpdateCheckBoxes(
+    const Vtl15::Vtl15CpiRegistrationRecord& selected)
+{
+    m_registration = selected;
+    // An emptied selection leaves nothing to read: an empty record would address index 0.
+    m_readData->setEnabled(presentUnit().isValid() && selected != Vtl15CpiRegistrationRecord());
+}
+
+void Vtl15CwvR57DataRetrieval::slotReadData()
+{
+    importModel().memory().setPointSelected(Vtl15CmgMeasurementPointNumber(0), true);
+    setEnabled(false);
+    const Vtl15CmgAnalyzerUnit unit = presentUnit();
+    if (!unit.isValid())
+        return;
+    clearTasks();
+    // The recording is addressed by its index directory, whatever point it was recorded on.
+    Vtl15CmgMeasurementPointNumber point = Vtl15CmgMeasurementPointNumber::all().value(0);
+    point.setNumber(int(m_registration.indexDir()));
+    point.setName(m_registration.name());
+    Vtl15CmdDownloadConfig download;
+    download.setPoint(point, m_registration.isStandard());
+    Vtl15CmtDateTimeRangeSet everything;
+    everything.add(Vtl15CmtDateTimeRange(Vtl15CmtDateTime(0), Vtl15CmtDateTime::maximum()));
+    download.setDateTimeRangeSet(everything);
+    download.setDestinationPath(Vtl15CefTemporaryFilename::dumpFilePath());
+    if (!capabilitiesOf(unit.medium()))
+        return;
+    std::list<Vtl15CmgTask> tasks;
+    tasks.emplace_back(unit, Vtl15CmoiPointDownload(download));
+    tasks.emplace_back(unit, Vtl15CmoiLogImport());
+    setWaitingTasks(std::move(tasks));
+    // The progress comes first: a task refused at once takes it away again.
+    showImportProgress(false, kProgressPriority);
+    sendNextTask();
+    updateView();
+}
+
+void Vtl15CwvR57DataRetrieval::finish()
+{
+    resetAfterReading();
+    emit signalAccepted(TypeData_Registration);
+}
+
+void Vtl15CwvR57DataRetrieval::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
+{
+    switch (handleCompletion(task)) {
+    case Completion::Foreign:
+    case Completion::Handled: return;
+    case Completion::Finish: finish(); return;
+    case Completion::Proceed: break;
+    }
+    if (!sendNextTask())
+        finish();
+}
+
+void Vtl15CwvR57DataRetrieval::slotImportProcessAbort()
+{
+    abortImport();
+}
+
+void Vtl15CwvR57DataRetrieval::slotRecoveryProcessAborted()
+{
+    updateView();
+}
+
+void Vtl15CwvR57DataRetrieval::slotRecoveryProgressFinished() { }
+
+void Vtl15CwvR57DataRetrieval::slotUpdate()
+{
+    updateView();
+}
+
+void Vtl15CwvR57DataRetrieval::slotUpdateImportProgress()
+{
+    updateImportProgress();
+}
+
+void Vtl15CwvR57DataRetrieval::slotFetchPointsUsage()
+{
+    queuePointSizeTask();
+}
+
+void Vtl15CwvR57DataRetrieval::slotRegistrationsProgressStart()
+{
+    startListingProgress();
+}
+
+void Vtl15CwvR57DataRetrieval::slotRegistrationsProgressStop()
+{
+    stopListingProgress();
+    // The list is complete: a pass that only added or removed entries announced nothing else.
+    updateView();
+}
+
+void Vtl15CwvR57DataRetrieval::slotActionAnalyze()
+{
+    analyzeAgain();
+}
+
+} // namespace Vtl15

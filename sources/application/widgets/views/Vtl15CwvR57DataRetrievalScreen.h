@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Vtl15IwvDataRetrieval.h"
+
+#include <QtCore/QSharedPointer>
+
+class QCheckBox;
+class QShowEvent;
+class QToolButton;
+
+namespace Vtl15 {
+
+class Vtl15CmstDataRetrievalScreenQTableModel;
+class Vtl15CwgDataRetrievalScreenTableModel;
+
+// The data retrieval page of the R57-family analyzers for their screenshots: lists the
+// screenshots with a check mark each ("Select all" marks every one), reads the marked ones into
+// the screenshot folder and ends with signalAccepted(TypeData_Screens). Without an analyzer the
+// list is cleared. Every task completion but its own is ignored. GUI thread.
+class Vtl15CwvR57DataRetrievalScreen : public Vtl15IwvDataRetrieval
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CwvR57DataRetrievalScreen(QWidget* parent = nullptr);
+    ~Vtl15CwvR57DataRetrievalScreen() override;
+
+    void updateView() override;
+    void retranslate() override;
+
+    // The screenshots the table shows, with their marks.
+    Vtl15CmstDataRetrievalScreenQTableModel* model() const { return m_model.data(); }
+signals:
+    void signalClearRegistrations();
+
+public slots:
+    void slotReadData() override;
+    void slotImportProcessAbort() override;
+    void slotRecoveryProcessAborted() override;
+    void slotRecoveryProgressFinished() override;
+    void slotTaskCompleted(Vtl15::Vtl15CmgTask task) override;
+    void slotUpdate() override;
+    void slotUpdateImportProgress() override;
+    void slotUpdateCheckBoxes();
+    void slotFetchPointsUsage();
+    void slotScreansProgressStart();
+    void slotScreansProgressStop();
+    void slotAllClicked() override;
+    void slotActionAnalyze();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void setupForm();
+    void retranslateForm();
+    void finish();
+
+    QCheckBox* m_all = nullptr;
+    Vtl15CwgDataRetrievalScreenTableModel* m_table = nullptr;
+    QToolButton* m_list = nullptr;
+    QToolButton* m_readData = nullptr;
+    QSharedPointer<Vtl15CmstDataRetrievalScreenQTableModel> m_model;
+};
+
+} // namespace Vtl15
