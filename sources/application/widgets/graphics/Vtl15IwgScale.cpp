@@ -36,6 +36,12 @@ void Vtl15IwgScale::setScale(int level)
         s->setValue(level);
 }
 
+int Vtl15IwgScale::zoomLevel() const
+{
+    const QAbstractSlider* s = slider();
+    return s ? s->value() : m_level;
+}
+
 void Vtl15IwgScale::apply(int level)
 {
     m_level = level;

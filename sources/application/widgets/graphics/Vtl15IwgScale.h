@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CwgWidget.h"
+#include "ZoomLevelSource.h"
 
 class QAbstractSlider;
 
@@ -9,8 +10,9 @@ namespace Vtl15 {
 // The zoom-level control of the analysis views: a level from 0 (the widest view) up to a
 // maximum, shown on a slider and changed by buttons, the slider and the wheel; every change made
 // through a slot is announced with signalZoomChanged. A scale of one level (or none) is
-// disabled and ignores every change. GUI thread.
-class Vtl15IwgScale : public Vtl15CwgWidget
+// disabled and ignores every change. It drives the non-linear scales of the graphs as their
+// zoom-level source. GUI thread.
+class Vtl15IwgScale : public Vtl15CwgWidget, public ZoomLevelSource
 {
     Q_OBJECT
 
@@ -31,6 +33,10 @@ public:
     int scaleMaximum() const { return m_maximum; }
     int scale() const { return m_level; }
     bool isScaleEnabled() const { return m_enabled; }
+
+    // The level as the slider shows it.
+    QObject* zoomNotifier() override { return this; }
+    int zoomLevel() const override;
 
 signals:
     void signalZoomChanged(int iScale);

@@ -1,6 +1,7 @@
 // ctest-labels: gui
 // The zoom scale: levels between 0 and the maximum, changed by the slots, the buttons, the slider
 // and the wheel, each change announced once; a scale of one level ignores everything.
+#include "Vtl15CesNonLinearScale.h"
 #include "Vtl15CwgVScale.h"
 #include "VtlTest.h"
 
@@ -148,6 +149,25 @@ private slots:
         QVERIFY(sendWheel(&scale, 120));
         QCOMPARE(scale.scale(), 6);
         QCOMPARE(spy.count(), 3);
+    }
+
+    // The scale drives a graph's non-linear zoom table: each level picks its entry.
+    void drivesTheNonLinearScale()
+    {
+        Vtl15CwgVScale scale;
+        scale.setScaleCount(4);
+        Vtl15CesNonLinearScale zoom;
+        zoom.setValues({1, 10, 60, 3600});
+        zoom.setScale(&scale);
+        QSignalSpy spy(&zoom, &Vtl15CesNonLinearScale::valueChanged);
+        QCOMPARE(zoom.value(), qint64(1));
+        scale.slotIncScale(2);
+        QCOMPARE(scale.zoomLevel(), 2);
+        QCOMPARE(zoom.value(), qint64(60));
+        scale.setScale(3);
+        QCOMPARE(zoom.value(), qint64(3600));
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.last().at(0).toLongLong(), qint64(3600));
     }
 };
 
