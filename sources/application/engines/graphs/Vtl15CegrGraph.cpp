@@ -1,6 +1,5 @@
 #include "Vtl15CegrGraph.h"
 
-#include "GraphScaleRange.h"
 #include "Vtl15CmgrPoint.h"
 #include "Vtl15CmgrRect.h"
 #include "Vtl15CmgrSize.h"
@@ -43,6 +42,16 @@ bool isFiniteRange(const QPair<double, double>& range)
     return std::isfinite(range.first) && std::isfinite(range.second);
 }
 
+bool isFiniteRange(const Vtl15CmgrDoubleRange& range)
+{
+    return std::isfinite(range.from()) && std::isfinite(range.to());
+}
+
+QPair<double, double> pairOf(const Vtl15CmgrDoubleRange& range)
+{
+    return {range.from(), range.to()};
+}
+
 // 3 * floor(log10(|value|) / 3), the engineering exponent.
 int engineeringExponent(double value)
 {
@@ -68,7 +77,7 @@ Vtl15CegrGraph::Vtl15CegrGraph(int horizontalQuantity, QPair<int, int> scalePain
     , m_backgroundColor(background)
     , m_foregroundColor(foreground)
     , m_scalePainterPair(scalePainterPair)
-    , m_commander(GraphRangeCommander::create())
+    , m_commander(QSharedPointer<Vtl15CmgrVerticalRangeCommander>::create())
     , m_horizontalPainter(scalePainterPair.first, scalePainterPair.second)
     , m_horizontalQuantity(horizontalQuantity)
     , m_penWidthFlag(penWidthFlag)
@@ -91,13 +100,10 @@ Vtl15CegrGraph::~Vtl15CegrGraph()
 void Vtl15CegrGraph::initialize()
 {
     if (m_commander) {
-        QObject* notifier = m_commander->notifier();
-        if (notifier) {
-            connect(notifier, SIGNAL(signalQuantityTypeChanged()), this,
-                    SLOT(slotQuantityTypeChanged()));
-            connect(notifier, SIGNAL(signalRangeSelectionChanged()), this,
-                    SLOT(slotRangeSelectionChanged()));
-        }
+        connect(m_commander.data(), &Vtl15CmgrVerticalRangeCommander::signalQuantityTypeChanged,
+                this, &Vtl15CegrGraph::slotQuantityTypeChanged);
+        connect(m_commander.data(), &Vtl15CmgrVerticalRangeCommander::signalRangeSelectionChanged,
+                this, &Vtl15CegrGraph::slotRangeSelectionChanged);
     }
     setMargins(kMarginLeftPx, kMarginTopPx, kMarginRightPx, kMarginBottomPx);
     m_horizontalPainter.setStepSize(kHorizontalStepSizePx);
@@ -382,14 +388,14 @@ Vtl15CegrVerticalScalePainter& Vtl15CegrGraph::verticalScalePainter(int side)
     return side == 1 ? m_rightPainter : m_leftPainter;
 }
 
-QSharedPointer<GraphRangeCommander> Vtl15CegrGraph::sharedVerticalRangeCommander() const
+QSharedPointer<Vtl15CmgrVerticalRangeCommander> Vtl15CegrGraph::sharedVerticalRangeCommander() const
 {
     return m_commander;
 }
 
-GraphScaleRange* Vtl15CegrGraph::selectedRange(int bank) const
+Vtl15CmgrVerticalRange* Vtl15CegrGraph::selectedRange(int bank) const
 {
-    return m_commander ? m_commander->selectedRange(bank) : nullptr;
+    return m_commander ? m_commander->selectedRange(Bank(bank)) : nullptr;
 }
 
 // ---- areas -----------------------------------------------------------------------------------
@@ -436,17 +442,17 @@ Vtl15CegrCoordinateMatrix Vtl15CegrGraph::graphMatrix(const Vtl15CegeCoordinateM
 
 Vtl15CegrCoordinateMatrix Vtl15CegrGraph::waveformMatrix(const QRectF& device,
                                                          const Vtl15CmgeRect64& shown,
-                                                         const QPair<double, double>& range,
+                                                         const Vtl15CmgrDoubleRange& range,
                                                          qint64 fullTop, qint64 fullBottom)
 {
     const qint64 height = wrappingDifference(fullBottom, fullTop);
     if (height == 0)
         return Vtl15CegrCoordinateMatrix(QRectF(0, 0, 0, 0), Vtl15CmgrRect());
-    const double span = range.second - range.first;
+    const double span = range.to() - range.from();
     const double lo =
-        range.first + double(wrappingDifference(shown.top(), fullTop)) / double(height) * span;
+        range.from() + double(wrappingDifference(shown.top(), fullTop)) / double(height) * span;
     const double hi =
-        range.first + double(wrappingDifference(shown.bottom(), fullTop)) / double(height) * span;
+        range.from() + double(wrappingDifference(shown.bottom(), fullTop)) / double(height) * span;
     return Vtl15CegrCoordinateMatrix(device,
                                      Vtl15CmgrRect({shown.left(), lo}, {shown.right(), hi}));
 }
@@ -526,7 +532,7 @@ void Vtl15CegrGraph::paintScales(QPainter* painter, const Vtl15CegeCoordinateMat
     if (!m_commander)
         return;
     const QRectF plot = plotRect(view.deviceRect());
-    GraphScaleRange* left = selectedRange(0);
+    Vtl15CmgrVerticalRange* left = selectedRange(0);
     if (left) {
         resetLeftScaleRange();
         const Vtl15CegrCoordinateMatrix m = waveformMatrix(plot, view.sceneRect(), left->range(),
@@ -541,11 +547,12 @@ void Vtl15CegrGraph::paintScales(QPainter* painter, const Vtl15CegeCoordinateMat
     }
     if (m_verticalZoom.stepIndex() == 0)
         updateRightScale();
-    GraphScaleRange* right = selectedRange(1);
+    Vtl15CmgrVerticalRange* right = selectedRange(1);
     if (right) {
         if (m_rightPainter.rightMinimum() != 0 && m_rightPainter.rightMaximum() != 0
             && right != left && right->isAutoScale())
-            right->setRange({m_rightPainter.rightMinimum(), m_rightPainter.rightMaximum()});
+            right->setRange(
+                Vtl15CmgrDoubleRange(m_rightPainter.rightMinimum(), m_rightPainter.rightMaximum()));
         const Vtl15CegrCoordinateMatrix m = waveformMatrix(plot, view.sceneRect(), right->range(),
                                                            sceneRect.top(), sceneRect.bottom());
         m_rightPainter.setSide(1);
@@ -556,7 +563,7 @@ void Vtl15CegrGraph::paintScales(QPainter* painter, const Vtl15CegeCoordinateMat
 void Vtl15CegrGraph::paintVerticalScale(QPainter* painter,
                                         Vtl15CegrVerticalScalePainter& scalePainter,
                                         const Vtl15CegrCoordinateMatrix& matrix,
-                                        GraphScaleRange* range, bool grid, bool labels)
+                                        Vtl15CmgrVerticalRange* range, bool grid, bool labels)
 {
     const QColor labelColor = scalePainter.labelColor();
     if (labels && range) {
@@ -564,7 +571,7 @@ void Vtl15CegrGraph::paintVerticalScale(QPainter* painter,
         Vtl15ImgrWaveform* waveform = range->waveform();
         if (waveform && waveform->waveformInfo())
             color = waveform->waveformInfo()->color();
-        const QPair<double, double> values = range->range();
+        const QPair<double, double> values = pairOf(range->range());
         scalePainter.setTitle(verticalScaleTitle(range, values));
         scalePainter.setReference(largestAbsoluteBound(values));
         scalePainter.setAutoPrefix(isScalableUnit(range->unitKey()));
@@ -575,7 +582,7 @@ void Vtl15CegrGraph::paintVerticalScale(QPainter* painter,
     scalePainter.setLabelColor(labelColor);
 }
 
-QString Vtl15CegrGraph::verticalScaleTitle(const GraphScaleRange* range,
+QString Vtl15CegrGraph::verticalScaleTitle(const Vtl15CmgrVerticalRange* range,
                                            const QPair<double, double>& values) const
 {
     const MeasureUnitKey key = range->unitKey();
@@ -695,7 +702,7 @@ bool Vtl15CegrGraph::hasRightScale() const
 
 QPair<double, double> Vtl15CegrGraph::rightVerticalRange()
 {
-    GraphScaleRange* right = selectedRange(1);
+    Vtl15CmgrVerticalRange* right = selectedRange(1);
     if (!right)
         return {kFallbackFrom, kFallbackTo};
     QPair<double, double> range;
@@ -703,7 +710,7 @@ QPair<double, double> Vtl15CegrGraph::rightVerticalRange()
         const Vtl15CmgrRect bounds = right->waveform()->bounds();
         range = {bounds.top(), bounds.bottom()};
     } else {
-        range = right->range();
+        range = pairOf(right->range());
     }
     return isFiniteRange(range) ? range : QPair<double, double>(kFallbackFrom, kFallbackTo);
 }
@@ -715,9 +722,9 @@ QPair<double, double> Vtl15CegrGraph::rightVerticalRangeFor(double leftMinimum, 
     const double rmax = right.second;
     int a = 0;
     int b = 0;
-    GraphScaleRange* left = selectedRange(0);
-    if (left && left->range().second != 0) {
-        const double to = left->range().second;
+    Vtl15CmgrVerticalRange* left = selectedRange(0);
+    if (left && left->range().to() != 0) {
+        const double to = left->range().to();
         b = std::isfinite(to) ? engineeringExponent(to) : 0;
         a = rmax != 0 ? engineeringExponent(rmax) : 0;
     }
@@ -767,12 +774,12 @@ void Vtl15CegrGraph::updateRightScale()
 
 QPair<double, double> Vtl15CegrGraph::rightVerticalRangeAt(const Vtl15CegeCoordinateMatrix& view)
 {
-    GraphScaleRange* left = selectedRange(0);
-    GraphScaleRange* right = selectedRange(1);
+    Vtl15CmgrVerticalRange* left = selectedRange(0);
+    Vtl15CmgrVerticalRange* right = selectedRange(1);
     if (!left || !right)
         return {kFallbackFrom, kFallbackTo};
     if (!right->isAutoScale())
-        return right->range();
+        return pairOf(right->range());
     const Vtl15CmgeRect64 r = sceneRect();
     const Vtl15CegrCoordinateMatrix m = waveformMatrix(
         plotRect(view.deviceRect()), view.sceneRect(), left->range(), r.top(), r.bottom());
@@ -786,16 +793,18 @@ QPair<double, double> Vtl15CegrGraph::rightVerticalRangeAt(const Vtl15CegeCoordi
 void Vtl15CegrGraph::applyRightScaleRange(const Vtl15CegeCoordinateMatrix& view)
 {
     resetLeftScaleRange();
-    GraphScaleRange* right = selectedRange(1);
-    if (hasRightScale() && right)
-        right->setRange(rightVerticalRangeAt(view));
+    Vtl15CmgrVerticalRange* right = selectedRange(1);
+    if (hasRightScale() && right) {
+        const QPair<double, double> range = rightVerticalRangeAt(view);
+        right->setRange({range.first, range.second});
+    }
 }
 
 void Vtl15CegrGraph::resetLeftScaleRange()
 {
-    GraphScaleRange* left = selectedRange(0);
+    Vtl15CmgrVerticalRange* left = selectedRange(0);
     if (left && !isFiniteRange(left->range()))
-        left->setRange({kFallbackFrom, kFallbackTo});
+        left->setRange(Vtl15CmgrDoubleRange(kFallbackFrom, kFallbackTo));
 }
 
 // ---- search ----------------------------------------------------------------------------------

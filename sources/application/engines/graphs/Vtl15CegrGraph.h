@@ -1,14 +1,16 @@
 #pragma once
 
-#include "GraphRangeCommander.h"
 #include "Vtl15CegeCoordinateMatrix.h"
 #include "Vtl15CegrCoordinateMatrix.h"
 #include "Vtl15CegrHorizontalScalePainter.h"
 #include "Vtl15CegrVerticalScalePainter.h"
 #include "Vtl15CmgZoom.h"
 #include "Vtl15CmgeRect64.h"
+#include "Vtl15CmgrDoubleRange.h"
 #include "Vtl15CmgrStartStopArea.h"
 #include "Vtl15CmgrTariffTopArea.h"
+#include "Vtl15CmgrVerticalRange.h"
+#include "Vtl15CmgrVerticalRangeCommander.h"
 #include "Vtl15IegeScene.h"
 #include "Vtl15SmgrDot.h"
 
@@ -32,7 +34,6 @@ class QPainter;
 
 namespace Vtl15 {
 
-class GraphScaleRange;
 class Vtl15CmgrViewMarker;
 class Vtl15ImgrWaveform;
 
@@ -76,8 +77,8 @@ public:
         int marker = -1;
     };
 
-    // Builds the graph completely: a commander from the installed factory, the painters from
-    // the pair, then the base initialize (margins, step size, sides, zooms).
+    // Builds the graph completely: its own vertical-range commander, the painters from the pair,
+    // then the base initialize (margins, step size, sides, zooms).
     Vtl15CegrGraph(int horizontalQuantity, QPair<int, int> scalePainterPair,
                    const QColor& background, const QColor& foreground, bool penWidthFlag,
                    PenWidth penWidth, QObject* parent = nullptr);
@@ -100,7 +101,7 @@ public:
     virtual bool findNearestPoint(Vtl15SmgrDot& dot, QPointF& devicePoint,
                                   Vtl15ImgrWaveform*& waveform, double& distance,
                                   const QPointF& position, const Vtl15CegeCoordinateMatrix& view);
-    virtual QSharedPointer<GraphRangeCommander> sharedVerticalRangeCommander() const;
+    virtual QSharedPointer<Vtl15CmgrVerticalRangeCommander> sharedVerticalRangeCommander() const;
     // The centre of the dot's one-unit cell on the device.
     virtual QPointF dotToDevice(const Vtl15CegrCoordinateMatrix& matrix,
                                 Vtl15ImgrWaveform* waveform, const Vtl15SmgrDot& dot);
@@ -139,11 +140,11 @@ public:
     QRect minimapRect(const QSize& deviceSize) const;
     QRect minimapRect(const QPaintDevice* device) const;
     void paintVerticalScale(QPainter* painter, Vtl15CegrVerticalScalePainter& scalePainter,
-                            const Vtl15CegrCoordinateMatrix& matrix, GraphScaleRange* range,
+                            const Vtl15CegrCoordinateMatrix& matrix, Vtl15CmgrVerticalRange* range,
                             bool grid, bool labels);
     // "name [unit]": the unit with the prefix of the larger bound, "---" for no unit, the plain
     // symbol for a reversed range.
-    QString verticalScaleTitle(const GraphScaleRange* range,
+    QString verticalScaleTitle(const Vtl15CmgrVerticalRange* range,
                                const QPair<double, double>& values) const;
     static double largestAbsoluteBound(const QPair<double, double>& range);
     // Moves range's zero to the height of reference's zero when both strictly contain zero.
@@ -160,7 +161,7 @@ public:
     // axis has no height.
     static Vtl15CegrCoordinateMatrix waveformMatrix(const QRectF& device,
                                                     const Vtl15CmgeRect64& shown,
-                                                    const QPair<double, double>& range,
+                                                    const Vtl15CmgrDoubleRange& range,
                                                     qint64 fullTop, qint64 fullBottom);
 
     // Waveforms. A waveform is listed once.
@@ -201,7 +202,7 @@ public:
     // The pen width of waveform lines; 1 without a pen-width function.
     int penWidth() const;
 
-    GraphRangeCommander* verticalRangeCommander() const { return m_commander.data(); }
+    Vtl15CmgrVerticalRangeCommander* verticalRangeCommander() const { return m_commander.data(); }
     Vtl15CegrHorizontalScalePainter& horizontalScalePainter() { return m_horizontalPainter; }
     // The right painter for side 1, the left one otherwise.
     Vtl15CegrVerticalScalePainter& verticalScalePainter(int side);
@@ -246,12 +247,12 @@ private:
     void renumberVisibleWaveforms();
     bool isVisibleWaveform(const Vtl15ImgrWaveform* waveform) const;
     int visibleNonLimitCount() const;
-    GraphScaleRange* selectedRange(int bank) const;
+    Vtl15CmgrVerticalRange* selectedRange(int bank) const;
 
     QColor m_backgroundColor;
     QColor m_foregroundColor;
     QPair<int, int> m_scalePainterPair;
-    QSharedPointer<GraphRangeCommander> m_commander;
+    QSharedPointer<Vtl15CmgrVerticalRangeCommander> m_commander;
     Waveforms m_waveforms;
     Vtl15CegrHorizontalScalePainter m_horizontalPainter;
     Vtl15CegrVerticalScalePainter m_leftPainter;

@@ -1,12 +1,12 @@
 #include "Vtl15CwgeViewport.h"
 
-#include "GraphRangeCommander.h"
 #include "Vtl15CegrCoordinateMatrix.h"
 #include "Vtl15CegrGraph.h"
 #include "Vtl15CmgrBoundedWaveform.h"
 #include "Vtl15CmgrMarker.h"
 #include "Vtl15CmgrPoint.h"
 #include "Vtl15CmgrRect.h"
+#include "Vtl15CmgrVerticalRangeCommander.h"
 #include "Vtl15CmstAnalysisHarmonicsPlotModel.h"
 #include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15IegeScene.h"

@@ -1,7 +1,5 @@
-// ctest-links: vtl_testgraphs
-
 #include "FakeBoundedPlotModel.h"
-#include "FakeGraphRangeCommander.h"
+#include "FakeWaveform.h"
 #include "Vtl15CegeCoordinateMatrix.h"
 #include "Vtl15CegrDataGapPainter.h"
 #include "Vtl15CegrDateTimeGraph.h"
@@ -9,21 +7,26 @@
 #include "Vtl15CegrGraphFixedYRange.h"
 #include "Vtl15CegrLineDraw.h"
 #include "Vtl15CmgrBoundedWaveform.h"
+#include "Vtl15CmgrVerticalCommonRange.h"
+#include "Vtl15CmgrVerticalRange.h"
+#include "Vtl15CmgrVerticalRangeCommander.h"
 #include "Vtl15CmgrViewMarker.h"
 #include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15MeasureUnits.h"
 #include "VtlTest.h"
 
+#include <QtCore/QStringList>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
 
+#include <functional>
 #include <limits>
 #include <memory>
 
 using namespace Vtl15;
 using VtlTest::FakeBoundedPlotModel;
-using VtlTest::FakeGraphRangeCommander;
+using VtlTest::FakeWaveform;
 
 namespace {
 
@@ -33,16 +36,16 @@ using Range = QPair<double, double>;
 constexpr qint64 kMax = std::numeric_limits<qint64>::max();
 constexpr qint64 kMin = std::numeric_limits<qint64>::min();
 
-// A bounded waveform over its own model, drawn as a line in the info's colour.
+// A bounded waveform of voltages over its own model, drawn as a line in the info's colour.
 struct Series
 {
     explicit Series(Points points, const QColor& color = Qt::red, bool visible = true)
         : model(std::move(points))
         , waveform(std::make_shared<Vtl15CmgrBoundedWaveform>())
-        , info(QSharedPointer<Vtl15CpcWaveformInfo>::create(Vtl15CmgValueTypeWithUnit(), visible,
-                                                            color, int(Qt::SolidLine), 1,
-                                                            QStringLiteral("s")))
+        , info(FakeWaveform::info(0, QStringLiteral("s")))
     {
+        info->setColor(color);
+        info->setVisible(visible);
         waveform->setDataModel(&model);
         waveform->setDraw(&draw);
         waveform->setWaveformInfo(info);
@@ -66,6 +69,23 @@ Vtl15CmgeRect64 corners(qint64 left, qint64 top, qint64 right, qint64 bottom)
     return rect;
 }
 
+// The warnings the call writes to the message log, in order.
+QStringList warningsOf(const std::function<void()>& call)
+{
+    static QStringList* collected = nullptr;
+    QStringList warnings;
+    collected = &warnings;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg && collected)
+                collected->append(text);
+        });
+    call();
+    qInstallMessageHandler(previous);
+    collected = nullptr;
+    return warnings;
+}
+
 int countColour(const QImage& image, const QColor& colour, const QRect& area)
 {
     int n = 0;
@@ -83,9 +103,6 @@ class TestVtl15CegrGraph : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { FakeGraphRangeCommander::install(); }
-    void cleanup() { FakeGraphRangeCommander::uninstall(); }
-
     void emptyGraphExtentAndZooms()
     {
         QObject owner;
@@ -153,8 +170,9 @@ private slots:
     {
         QObject owner;
         Vtl15CegrGraph* graph = newGraph(&owner);
-        FakeGraphRangeCommander* commander = FakeGraphRangeCommander::last();
+        Vtl15CmgrVerticalRangeCommander* commander = graph->verticalRangeCommander();
         QVERIFY(commander);
+        QCOMPARE(graph->sharedVerticalRangeCommander().data(), commander);
         QSignalSpy added(graph, &Vtl15CegrGraph::signalWaveformAdded);
         QSignalSpy removed(graph, &Vtl15CegrGraph::signalWaveformRemoved);
         QSignalSpy aboutToChange(graph, &Vtl15CegrGraph::signalWaveformAboutToChange);
@@ -164,7 +182,8 @@ private slots:
         graph->addWaveform(a.waveform);
         QCOMPARE(graph->waveformCount(), 1u);
         QCOMPARE(added.count(), 1);
-        QCOMPARE(commander->adds, 1);
+        QVERIFY(commander->rangeOf(a.waveform.get()));
+        QCOMPARE(commander->ranges().size(), 2); // a's own range and the common one
         graph->addWaveform(b.waveform);
         QCOMPARE(graph->waveform(1), std::static_pointer_cast<Vtl15ImgrWaveform>(b.waveform));
         QVERIFY(!graph->waveform(2));
@@ -176,7 +195,8 @@ private slots:
         graph->removeWaveform(a.waveform.get());
         QCOMPARE(graph->waveformCount(), 1u);
         QCOMPARE(removed.count(), 1);
-        QCOMPARE(commander->removes, 1);
+        QVERIFY(!commander->rangeOf(a.waveform.get()));
+        QVERIFY(commander->rangeOf(b.waveform.get()));
         // A removed waveform no longer reaches the graph.
         QSignalSpy changed(graph, &Vtl15CegrGraph::signalWaveformChanged);
         emit a.waveform->signalModelChanged();
@@ -187,6 +207,7 @@ private slots:
         graph->removeAllWaveforms();
         QCOMPARE(graph->waveformCount(), 0u);
         QCOMPARE(removed.count(), 2);
+        QVERIFY(commander->ranges().isEmpty());
     }
 
     void graphKeepsTheLastReferenceSafe()
@@ -198,6 +219,8 @@ private slots:
         waveform->setDataModel(&model);
         QPointer<Vtl15CmgrBoundedWaveform> watch(waveform.get());
         Vtl15ImgrWaveform* raw = waveform.get();
+        // The commander keeps no range for a waveform without display information.
+        QTest::ignoreMessage(QtWarningMsg, "waveform info is NULL");
         graph->addWaveform(waveform);
         waveform.reset();
         graph->removeWaveform(raw);
@@ -247,7 +270,7 @@ private slots:
     {
         QObject owner;
         Vtl15CegrGraph* graph = newGraph(&owner);
-        FakeGraphRangeCommander* commander = FakeGraphRangeCommander::last();
+        Vtl15CmgrVerticalRangeCommander* commander = graph->verticalRangeCommander();
         QSignalSpy quantity(graph, &Vtl15CegrGraph::signalQuantityTypeChanged);
         QSignalSpy selection(graph, &Vtl15CegrGraph::signalRangeSelectionChanged);
         emit commander->signalQuantityTypeChanged();
@@ -337,22 +360,62 @@ private slots:
         QCOMPARE(countColour(image, Qt::green, image.rect()), 200 * 100);
     }
 
-    void paintWithoutCommanderWarnsNoRange()
+    void graphPaintsOverItsOwnCommanderWithoutWarnings()
     {
-        FakeGraphRangeCommander::uninstall();
+        // Built as the program builds it: no commander is handed in, the graph makes its own.
         QObject owner;
         Vtl15CegrGraph* graph = newGraph(&owner);
+        QVERIFY(graph->verticalRangeCommander());
         Series a({{0, 1.0}, {100, 2.0}});
         graph->addWaveform(a.waveform);
         QImage image(200, 100, QImage::Format_ARGB32);
         image.fill(Qt::green);
         QPainter painter(&image);
         painter.setPen(Qt::NoPen);
-        QTest::ignoreMessage(QtWarningMsg, "no range");
-        graph->paint(&painter,
-                     Vtl15CegeCoordinateMatrix(QRectF(0, 0, 200, 100), graph->sceneRect()));
+        const QStringList warnings = warningsOf([&] {
+            graph->paint(&painter,
+                         Vtl15CegeCoordinateMatrix(QRectF(0, 0, 200, 100), graph->sceneRect()));
+        });
         painter.end();
-        QCOMPARE(countColour(image, Qt::white, image.rect()), 200 * 100);
+        QCOMPARE(warnings, QStringList());
+        QVERIFY(countColour(image, Qt::red, QRect(60, 20, 81, 31)) > 50);
+    }
+
+    void waveformsOfTwoUnitsArePaintedAgainstTheirOwnScales()
+    {
+        QObject owner;
+        Vtl15CegrGraph* graph = newGraph(&owner);
+        Series voltage({{0, 0.0}, {100, 230.0}, {200, 230.0}}, Qt::red);
+        voltage.info = FakeWaveform::info(0, QStringLiteral("U"));
+        voltage.waveform->setWaveformInfo(voltage.info);
+        Series current({{0, 0.0}, {100, 5.0}, {200, 5.0}}, Qt::blue);
+        current.info = FakeWaveform::info(1, QStringLiteral("I"));
+        current.info->setColor(Qt::blue);
+        current.waveform->setWaveformInfo(current.info);
+        graph->addWaveform(voltage.waveform);
+        graph->addWaveform(current.waveform);
+        Vtl15CmgrVerticalRangeCommander* commander = graph->verticalRangeCommander();
+        // One common range per unit, one on each scale.
+        QVERIFY(graph->hasRightScale());
+        QVERIFY(commander->selectedRange(Bank_Left));
+        QVERIFY(commander->selectedRange(Bank_Right));
+        QVERIFY(!commander->selectedRange(Bank_Left)->waveform());
+        QVERIFY(!commander->selectedRange(Bank_Right)->waveform());
+        QVERIFY(commander->selectedRange(Bank_Left)->unitKey().code()
+                != commander->selectedRange(Bank_Right)->unitKey().code());
+
+        QImage image(400, 300, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        QPainter painter(&image);
+        painter.setPen(Qt::NoPen);
+        graph->paint(&painter,
+                     Vtl15CegeCoordinateMatrix(QRectF(0, 0, 400, 300), graph->sceneRect()));
+        painter.end();
+        // Against one shared range the current would lie flat on the bottom edge; against its
+        // own it climbs as high as the voltage.
+        const QRect upperPlot(60, 20, 281, 80);
+        QVERIFY(countColour(image, Qt::red, upperPlot) > 50);
+        QVERIFY(countColour(image, Qt::blue, upperPlot) > 50);
     }
 
     void paintsWaveformsInsideThePlotRectangle()
@@ -482,12 +545,12 @@ private slots:
     {
         QObject owner;
         Vtl15CegrGraph* graph = newGraph(&owner);
-        FakeGraphRangeCommander* commander = FakeGraphRangeCommander::last();
+        Vtl15CmgrVerticalRangeCommander* commander = graph->verticalRangeCommander();
         Series left({{0, 0.0}, {10, 10.0}});
         graph->addWaveform(left.waveform);
-        VtlTest::FakeGraphScaleRange right(nullptr, QStringLiteral("R"));
+        Vtl15CmgrVerticalCommonRange right(MeasureUnitKey::volt());
         right.setRange({0, 250});
-        commander->select(1, &right);
+        commander->setSelectedRange(Bank_Right, &right);
         QVERIFY(graph->hasRightScale());
         QCOMPARE(graph->rightVerticalRange(), Range(0, 250));
         QCOMPARE(graph->rightVerticalRangeFor(0, 100), Range(0, 300));
@@ -499,15 +562,17 @@ private slots:
     {
         QObject owner;
         Vtl15CegrGraph* graph = newGraph(&owner);
-        FakeGraphRangeCommander* commander = FakeGraphRangeCommander::last();
-        VtlTest::FakeGraphScaleRange left;
+        Vtl15CmgrVerticalRangeCommander* commander = graph->verticalRangeCommander();
+        Vtl15CmgrVerticalRange left(nullptr);
         left.setRange({qInf(), 3});
-        commander->select(0, &left);
+        commander->setSelectedRange(Bank_Left, &left);
         graph->resetLeftScaleRange();
-        QCOMPARE(left.range(), Range(10, 20));
+        QCOMPARE(left.range().from(), 10.0);
+        QCOMPARE(left.range().to(), 20.0);
         left.setRange({-1, 3});
         graph->resetLeftScaleRange();
-        QCOMPARE(left.range(), Range(-1, 3));
+        QCOMPARE(left.range().from(), -1.0);
+        QCOMPARE(left.range().to(), 3.0);
     }
 
     void verticalScaleTitles_data()
@@ -530,8 +595,9 @@ private slots:
         QObject owner;
         Vtl15CegrGraph* graph = newGraph(&owner);
         QFETCH(QString, unitText);
-        VtlTest::FakeGraphScaleRange scale(nullptr, QStringLiteral("U"), unit);
-        QCOMPARE(graph->verticalScaleTitle(&scale, range), QStringLiteral("U [%1]").arg(unitText));
+        const Vtl15CmgrVerticalCommonRange scale{MeasureUnitKey(unit)};
+        QCOMPARE(graph->verticalScaleTitle(&scale, range),
+                 QStringLiteral("%1 [%2]").arg(scale.name(), unitText));
     }
 
     void waveformMatrixFollowsTheProportionAxis()
@@ -554,12 +620,14 @@ private slots:
         Series high({{0, 10.0}, {50, 10.0}, {100, 10.0}}, Qt::blue);
         graph->addWaveform(low.waveform);
         graph->addWaveform(high.waveform);
-        FakeGraphRangeCommander* commander = FakeGraphRangeCommander::last();
-        // Both waveforms painted against one range, so high lies above low.
-        commander->rangeOf(low.waveform.get())->autoScale = false;
-        commander->rangeOf(low.waveform.get())->setRange({0, 10});
-        commander->rangeOf(high.waveform.get())->autoScale = false;
-        commander->rangeOf(high.waveform.get())->setRange({0, 10});
+        Vtl15CmgrVerticalRangeCommander* commander = graph->verticalRangeCommander();
+        // Both waveforms of one unit are painted against their common range, so high lies
+        // above low.
+        Vtl15CmgrVerticalRange* common = commander->selectedRange(Bank_Left);
+        QVERIFY(common);
+        QVERIFY(!common->waveform());
+        common->setAutoScale(false);
+        common->setRange({0, 10});
         const Vtl15CegeCoordinateMatrix view(QRectF(0, 0, 400, 300), graph->sceneRect());
         Vtl15SmgrDot dot;
         QPointF point;

@@ -1,13 +1,14 @@
 // ctest-labels: gui
-// ctest-links: vtl_testgraphs
 // The viewport: the visible part of a graph, panning, rubber-band zoom and zoom back, spans,
 // wheel reports, scale and marker picking, following the graph's waveform changes, painting.
 #include "FakeBoundedPlotModel.h"
-#include "FakeGraphRangeCommander.h"
+#include "FakeWaveform.h"
 #include "Vtl15CegrGraph.h"
 #include "Vtl15CegrLineDraw.h"
 #include "Vtl15CmgrBoundedWaveform.h"
 #include "Vtl15CmgrMarker.h"
+#include "Vtl15CmgrVerticalRange.h"
+#include "Vtl15CmgrVerticalRangeCommander.h"
 #include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15CwgeViewport.h"
 #include "VtlTest.h"
@@ -21,7 +22,6 @@
 
 using namespace Vtl15;
 using VtlTest::FakeBoundedPlotModel;
-using VtlTest::FakeGraphRangeCommander;
 
 namespace {
 
@@ -42,9 +42,7 @@ struct Line
     explicit Line(Points points = straightLine())
         : model(std::move(points))
         , waveform(std::make_shared<Vtl15CmgrBoundedWaveform>())
-        , info(QSharedPointer<Vtl15CpcWaveformInfo>::create(Vtl15CmgValueTypeWithUnit(), true,
-                                                            Qt::red, int(Qt::SolidLine), 1,
-                                                            QStringLiteral("line")))
+        , info(VtlTest::FakeWaveform::info(0, QStringLiteral("line")))
     {
         waveform->setDataModel(&model);
         waveform->setDraw(&draw);
@@ -99,6 +97,12 @@ private:
             : graph(0, {0, 0}, Qt::white, Qt::black, false, [](bool) { return 1; })
         {
             graph.addWaveform(line.waveform);
+            // The line's values fill the plot's height: its scale is fixed to 0 .. 100 by hand
+            // (a range that follows the data widens it to round steps).
+            Vtl15CmgrVerticalRange* range =
+                graph.verticalRangeCommander()->selectedRange(Bank_Left);
+            range->setAutoScale(false);
+            range->setRange({0, 100});
             viewport.resize(400, 300);
             viewport.setScene(&graph, PlotType(7));
             viewport.show();
@@ -109,9 +113,6 @@ private:
     };
 
 private slots:
-    void init() { FakeGraphRangeCommander::install(); }
-    void cleanup() { FakeGraphRangeCommander::uninstall(); }
-
     void withoutSceneNothingHappens()
     {
         Vtl15CwgeViewport viewport;
