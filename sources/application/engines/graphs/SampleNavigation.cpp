@@ -59,6 +59,21 @@ Vtl15SmgrDot chosenDot(const Vtl15SmgrPlotSample& sample, bool second)
     return second ? sample.second() : sample.first();
 }
 
+bool stepPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data,
+               StartKey start)
+{
+    if (data.isEmpty())
+        return false;
+    int s = 0;
+    while (s < data.size() && start(data.at(s)) < reference.x)
+        ++s;
+    // The search stops at the sample after the one whose unit holds the reference.
+    const int taken = s == data.size() ? data.size() - 1 : qMax(0, s - 1);
+    const bool second = takesSecond(data.at(qMin(s, data.size() - 1)), reference.y);
+    out = chosenDot(data.at(taken), second);
+    return true;
+}
+
 bool nextPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data,
                StartKey start, bool moveFromFirst)
 {

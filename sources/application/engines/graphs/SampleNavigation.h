@@ -24,6 +24,12 @@ qint64 lineStart(const Vtl15SmgrPlotSample& sample);
 bool takesSecond(const Vtl15SmgrPlotSample& sample, double referenceValue);
 Vtl15SmgrDot chosenDot(const Vtl15SmgrPlotSample& sample, bool second);
 
+// The bar and limit drawers' point: the dot of the sample whose interval holds the reference x
+// (the last one beyond the data, the first one before it), the dot that lies nearer to the
+// reference value of the sample where the search stopped.
+bool stepPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data,
+               StartKey start);
+
 // The dot of the sample after (before) the one that holds the reference x. Without
 // moveFromFirst, a search that stops at the first sample stays there (the limit drawer's way).
 bool nextPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data,

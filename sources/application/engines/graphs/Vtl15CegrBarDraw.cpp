@@ -154,17 +154,7 @@ double Vtl15CegrBarDraw::horizontalShift(const Vtl15CegrCoordinateMatrix& matrix
 
 bool Vtl15CegrBarDraw::point(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out, const Samples& data)
 {
-    if (data.isEmpty())
-        return false;
-    int s = 0;
-    while (s < data.size() && barStart(data.at(s)) < reference.x)
-        ++s;
-    // The search stops at the sample after the one whose unit holds the reference.
-    const int taken = s == data.size() ? data.size() - 1 : qMax(0, s - 1);
-    const bool second =
-        SampleNavigation::takesSecond(data.at(qMin(s, data.size() - 1)), reference.y);
-    out = SampleNavigation::chosenDot(data.at(taken), second);
-    return true;
+    return SampleNavigation::stepPoint(reference, out, data, &barStart);
 }
 
 bool Vtl15CegrBarDraw::nextPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,

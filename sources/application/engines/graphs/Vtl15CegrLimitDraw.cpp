@@ -249,16 +249,7 @@ double Vtl15CegrLimitDraw::horizontalShift(const Vtl15CegrCoordinateMatrix& matr
 bool Vtl15CegrLimitDraw::point(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                                const Samples& data)
 {
-    if (data.isEmpty())
-        return false;
-    int s = 0;
-    while (s < data.size() && limitStart(data.at(s)) < reference.x)
-        ++s;
-    const int taken = s == data.size() ? data.size() - 1 : qMax(0, s - 1);
-    const bool second =
-        SampleNavigation::takesSecond(data.at(qMin(s, data.size() - 1)), reference.y);
-    out = SampleNavigation::chosenDot(data.at(taken), second);
-    return true;
+    return SampleNavigation::stepPoint(reference, out, data, &limitStart);
 }
 
 bool Vtl15CegrLimitDraw::nextPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,

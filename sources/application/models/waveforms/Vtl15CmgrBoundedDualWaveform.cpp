@@ -12,9 +12,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr qint64 kZoomStepSamples = 3;
-constexpr double kZoomStepHeightDivisor = 100.0;
-
 qint64 lengthOf(const QPair<qint64, qint64>& range)
 {
     return range.second - range.first;
@@ -332,13 +329,8 @@ Vtl15CmgrSize Vtl15CmgrBoundedDualWaveform::zoomStep() const
 {
     if (!m_modelA)
         return {};
-    const qint64 lengthA = lengthOf(m_modelA->horizontalRange());
-    const qint64 interval = m_modelA->resolution();
-    const qint64 steps = interval > std::numeric_limits<qint64>::max() / kZoomStepSamples
-            || interval < std::numeric_limits<qint64>::min() / kZoomStepSamples
-        ? lengthA
-        : kZoomStepSamples * interval;
-    return {qMin(steps, lengthA), bounds().height() / kZoomStepHeightDivisor};
+    return zoomStepOf(lengthOf(m_modelA->horizontalRange()), m_modelA->resolution(),
+                      bounds().height());
 }
 
 int Vtl15CmgrBoundedDualWaveform::quantityType() const

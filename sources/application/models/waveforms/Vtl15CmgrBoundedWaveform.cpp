@@ -10,14 +10,6 @@
 
 namespace Vtl15 {
 
-namespace {
-
-// Zoom steps are three sample intervals wide, a hundredth of the data high.
-constexpr qint64 kZoomStepSamples = 3;
-constexpr double kZoomStepHeightDivisor = 100.0;
-
-} // namespace
-
 Vtl15CmgrBoundedWaveform::Vtl15CmgrBoundedWaveform() = default;
 
 Vtl15CmgrBoundedWaveform::~Vtl15CmgrBoundedWaveform() = default;
@@ -32,32 +24,12 @@ void Vtl15CmgrBoundedWaveform::setDataModel(Vtl15ImstBoundedDataPlotModel* model
 Vtl15SmgrPlotSamples
 Vtl15CmgrBoundedWaveform::visibleSamples(const Vtl15CegrCoordinateMatrix& matrix) const
 {
-    if (!m_dataModel)
+    qint64 from = 0;
+    qint64 to = 0;
+    unsigned pixelCount = 0;
+    if (!m_dataModel || !visibleRange(matrix, from, to, pixelCount))
         return {};
-    const QRectF& device = matrix.deviceRect();
-    const qint64 from = matrix.mapToScene(device.topLeft()).x();
-    const qint64 to =
-        matrix.mapToScene(QPointF(device.x() + device.width(), device.y() + device.height())).x();
-    // Truncated; a NaN or negative width asks for nothing.
-    const double width = device.width();
-    const int pixelCount =
-        width >= 1.0 && width < double(std::numeric_limits<int>::max()) ? int(width) : 0;
-    if (pixelCount == 0 || to < from)
-        return {};
-    return Vtl15SmgrPlotSample::fromBounded(m_dataModel->data(from, to, unsigned(pixelCount)));
-}
-
-bool Vtl15CmgrBoundedWaveform::canQuery() const
-{
-    if (!m_dataModel) {
-        qWarning() << "no model";
-        return false;
-    }
-    if (!draw()) {
-        qWarning() << "no drawing engine";
-        return false;
-    }
-    return true;
+    return Vtl15SmgrPlotSample::fromBounded(m_dataModel->data(from, to, pixelCount));
 }
 
 void Vtl15CmgrBoundedWaveform::paint(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix,
@@ -80,7 +52,7 @@ bool Vtl15CmgrBoundedWaveform::findNearestPoint(Vtl15SmgrDot& dot, QPointF& devi
                                                 const Vtl15CegrCoordinateMatrix& matrix, int a,
                                                 int b)
 {
-    if (!canQuery())
+    if (!canQuery(m_dataModel))
         return false;
     draw()->setPosition(index(), count());
     return draw()->findNearestPoint(dot, devicePoint, distance, position, matrix, a, b,
@@ -91,7 +63,7 @@ QList<QPair<Vtl15SmgrDot, QPointF>>
 Vtl15CmgrBoundedWaveform::findVerticalDataPoints(const QPointF& position,
                                                  const Vtl15CegrCoordinateMatrix& matrix)
 {
-    if (!canQuery())
+    if (!canQuery(m_dataModel))
         return {};
     draw()->setPosition(index(), count());
     return draw()->findVerticalDataPoints(position, matrix, visibleSamples(matrix));
@@ -100,31 +72,31 @@ Vtl15CmgrBoundedWaveform::findVerticalDataPoints(const QPointF& position,
 bool Vtl15CmgrBoundedWaveform::point(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                                      const Vtl15CegrCoordinateMatrix& matrix)
 {
-    return canQuery() && draw()->point(reference, out, visibleSamples(matrix));
+    return canQuery(m_dataModel) && draw()->point(reference, out, visibleSamples(matrix));
 }
 
 bool Vtl15CmgrBoundedWaveform::nextPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                                          const Vtl15CegrCoordinateMatrix& matrix)
 {
-    return canQuery() && draw()->nextPoint(reference, out, visibleSamples(matrix));
+    return canQuery(m_dataModel) && draw()->nextPoint(reference, out, visibleSamples(matrix));
 }
 
 bool Vtl15CmgrBoundedWaveform::previousPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                                              const Vtl15CegrCoordinateMatrix& matrix)
 {
-    return canQuery() && draw()->previousPoint(reference, out, visibleSamples(matrix));
+    return canQuery(m_dataModel) && draw()->previousPoint(reference, out, visibleSamples(matrix));
 }
 
 bool Vtl15CmgrBoundedWaveform::firstPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                                           const Vtl15CegrCoordinateMatrix& matrix)
 {
-    return canQuery() && draw()->firstPoint(reference, out, visibleSamples(matrix));
+    return canQuery(m_dataModel) && draw()->firstPoint(reference, out, visibleSamples(matrix));
 }
 
 bool Vtl15CmgrBoundedWaveform::lastPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                                          const Vtl15CegrCoordinateMatrix& matrix)
 {
-    return canQuery() && draw()->lastPoint(reference, out, visibleSamples(matrix));
+    return canQuery(m_dataModel) && draw()->lastPoint(reference, out, visibleSamples(matrix));
 }
 
 Vtl15CmgrRect Vtl15CmgrBoundedWaveform::bounds() const
@@ -150,14 +122,7 @@ Vtl15CmgrSize Vtl15CmgrBoundedWaveform::zoomStep() const
     if (!m_dataModel)
         return {};
     const QPair<qint64, qint64> range = m_dataModel->horizontalRange();
-    const qint64 length = range.second - range.first;
-    const qint64 interval = m_dataModel->resolution();
-    // Three intervals that do not fit into a qint64 are longer than any range.
-    const qint64 steps = interval > std::numeric_limits<qint64>::max() / kZoomStepSamples
-            || interval < std::numeric_limits<qint64>::min() / kZoomStepSamples
-        ? length
-        : kZoomStepSamples * interval;
-    return {qMin(steps, length), bounds().height() / kZoomStepHeightDivisor};
+    return zoomStepOf(range.second - range.first, m_dataModel->resolution(), bounds().height());
 }
 
 int Vtl15CmgrBoundedWaveform::quantityType() const

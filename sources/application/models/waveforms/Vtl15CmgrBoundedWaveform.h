@@ -65,9 +65,6 @@ public:
     Vtl15SmgrPlotSamples visibleSamples(const Vtl15CegrCoordinateMatrix& matrix) const;
 
 private:
-    // Warns and gives false when the model or the drawer is missing.
-    bool canQuery() const;
-
     // A QPointer, so that a model destroyed before the waveform reads as no model.
     QPointer<Vtl15ImstBoundedDataPlotModel> m_dataModel;
 };

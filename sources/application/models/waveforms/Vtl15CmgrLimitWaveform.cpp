@@ -11,9 +11,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr qint64 kZoomStepSamples = 3;
-constexpr double kZoomStepHeightDivisor = 100.0;
-
 // The smaller (larger) of two values where a NaN gives way to the other.
 double nanSkippingMin(double a, double b)
 {
@@ -63,38 +60,18 @@ void Vtl15CmgrLimitWaveform::addRelatedModel(Vtl15ImstBoundedDataPlotModel* mode
 Vtl15SmgrPlotSamples Vtl15CmgrLimitWaveform::visibleSamples(Vtl15ImstBoundedDataPlotModel* model,
                                                             const Vtl15CegrCoordinateMatrix& matrix)
 {
-    if (!model)
+    qint64 from = 0;
+    qint64 to = 0;
+    unsigned pixelCount = 0;
+    if (!model || !visibleRange(matrix, from, to, pixelCount))
         return {};
-    const QRectF& device = matrix.deviceRect();
-    const qint64 from = matrix.mapToScene(device.topLeft()).x();
-    const qint64 to =
-        matrix.mapToScene(QPointF(device.x() + device.width(), device.y() + device.height())).x();
-    // Truncated; a NaN or negative width asks for nothing.
-    const double width = device.width();
-    const int pixelCount =
-        width >= 1.0 && width < double(std::numeric_limits<int>::max()) ? int(width) : 0;
-    if (pixelCount == 0 || to < from)
-        return {};
-    return Vtl15SmgrPlotSample::fromBounded(model->data(from, to, unsigned(pixelCount)));
-}
-
-bool Vtl15CmgrLimitWaveform::canQuery() const
-{
-    if (!m_limitModel) {
-        qWarning() << "no model";
-        return false;
-    }
-    if (!draw()) {
-        qWarning() << "no drawing engine";
-        return false;
-    }
-    return true;
+    return Vtl15SmgrPlotSample::fromBounded(model->data(from, to, pixelCount));
 }
 
 void Vtl15CmgrLimitWaveform::paint(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, int,
                                    int, int, int, bool grey)
 {
-    if (!canQuery())
+    if (!canQuery(m_limitModel))
         return;
     draw()->setGrey(grey);
     QVector<Vtl15SmgrPlotSamples> related;
@@ -108,7 +85,7 @@ bool Vtl15CmgrLimitWaveform::findNearestPoint(Vtl15SmgrDot& dot, QPointF& device
                                               double& distance, const QPointF& position,
                                               const Vtl15CegrCoordinateMatrix& matrix, int a, int b)
 {
-    if (!canQuery())
+    if (!canQuery(m_limitModel))
         return false;
     draw()->setPosition(index(), count());
     return draw()->findNearestPoint(dot, devicePoint, distance, position, matrix, a, b,
@@ -118,32 +95,36 @@ bool Vtl15CmgrLimitWaveform::findNearestPoint(Vtl15SmgrDot& dot, QPointF& device
 bool Vtl15CmgrLimitWaveform::point(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                                    const Vtl15CegrCoordinateMatrix& matrix)
 {
-    return canQuery() && draw()->point(reference, out, visibleSamples(m_limitModel, matrix));
+    return canQuery(m_limitModel)
+        && draw()->point(reference, out, visibleSamples(m_limitModel, matrix));
 }
 
 bool Vtl15CmgrLimitWaveform::nextPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                                        const Vtl15CegrCoordinateMatrix& matrix)
 {
-    return canQuery() && draw()->nextPoint(reference, out, visibleSamples(m_limitModel, matrix));
+    return canQuery(m_limitModel)
+        && draw()->nextPoint(reference, out, visibleSamples(m_limitModel, matrix));
 }
 
 bool Vtl15CmgrLimitWaveform::previousPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                                            const Vtl15CegrCoordinateMatrix& matrix)
 {
-    return canQuery()
+    return canQuery(m_limitModel)
         && draw()->previousPoint(reference, out, visibleSamples(m_limitModel, matrix));
 }
 
 bool Vtl15CmgrLimitWaveform::firstPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                                         const Vtl15CegrCoordinateMatrix& matrix)
 {
-    return canQuery() && draw()->firstPoint(reference, out, visibleSamples(m_limitModel, matrix));
+    return canQuery(m_limitModel)
+        && draw()->firstPoint(reference, out, visibleSamples(m_limitModel, matrix));
 }
 
 bool Vtl15CmgrLimitWaveform::lastPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                                        const Vtl15CegrCoordinateMatrix& matrix)
 {
-    return canQuery() && draw()->lastPoint(reference, out, visibleSamples(m_limitModel, matrix));
+    return canQuery(m_limitModel)
+        && draw()->lastPoint(reference, out, visibleSamples(m_limitModel, matrix));
 }
 
 Vtl15CmgrRect Vtl15CmgrLimitWaveform::bounds() const
@@ -170,13 +151,7 @@ Vtl15CmgrSize Vtl15CmgrLimitWaveform::zoomStep() const
     if (!m_limitModel)
         return {};
     const QPair<qint64, qint64> range = m_limitModel->horizontalRange();
-    const qint64 length = range.second - range.first;
-    const qint64 interval = m_limitModel->resolution();
-    const qint64 steps = interval > std::numeric_limits<qint64>::max() / kZoomStepSamples
-            || interval < std::numeric_limits<qint64>::min() / kZoomStepSamples
-        ? length
-        : kZoomStepSamples * interval;
-    return {qMin(steps, length), bounds().height() / kZoomStepHeightDivisor};
+    return zoomStepOf(range.second - range.first, m_limitModel->resolution(), bounds().height());
 }
 
 int Vtl15CmgrLimitWaveform::quantityType() const

@@ -64,9 +64,6 @@ public:
                                                const Vtl15CegrCoordinateMatrix& matrix);
 
 private:
-    // Warns and gives false when the limit model or the drawer is missing.
-    bool canQuery() const;
-
     QPointer<Vtl15ImstLimitBoundedDataPlotModel> m_limitModel;
     QList<QPointer<Vtl15ImstBoundedDataPlotModel>> m_relatedModels;
 };

@@ -8,13 +8,6 @@
 
 namespace Vtl15 {
 
-namespace {
-
-constexpr qint64 kZoomStepSamples = 3;
-constexpr double kZoomStepHeightDivisor = 100.0;
-
-} // namespace
-
 Vtl15CmgrPointWaveform::Vtl15CmgrPointWaveform() = default;
 
 Vtl15CmgrPointWaveform::~Vtl15CmgrPointWaveform() = default;
@@ -29,38 +22,18 @@ void Vtl15CmgrPointWaveform::setDataModel(Vtl15ImstPointDataPlotModel* model)
 QVector<Vtl15SmgrDot>
 Vtl15CmgrPointWaveform::visibleDots(const Vtl15CegrCoordinateMatrix& matrix) const
 {
-    if (!m_dataModel)
+    qint64 from = 0;
+    qint64 to = 0;
+    unsigned pixelCount = 0;
+    if (!m_dataModel || !visibleRange(matrix, from, to, pixelCount))
         return {};
-    const QRectF& device = matrix.deviceRect();
-    const qint64 from = matrix.mapToScene(device.topLeft()).x();
-    const qint64 to =
-        matrix.mapToScene(QPointF(device.x() + device.width(), device.y() + device.height())).x();
-    // Truncated; a NaN or negative width asks for nothing.
-    const double width = device.width();
-    const int pixelCount =
-        width >= 1.0 && width < double(std::numeric_limits<int>::max()) ? int(width) : 0;
-    if (pixelCount == 0 || to < from)
-        return {};
-    return m_dataModel->data(from, to, unsigned(pixelCount));
-}
-
-bool Vtl15CmgrPointWaveform::canQuery() const
-{
-    if (!m_dataModel) {
-        qWarning() << "no model";
-        return false;
-    }
-    if (!draw()) {
-        qWarning() << "no drawing engine";
-        return false;
-    }
-    return true;
+    return m_dataModel->data(from, to, pixelCount);
 }
 
 void Vtl15CmgrPointWaveform::paint(QPainter* painter, const Vtl15CegrCoordinateMatrix& matrix, int,
                                    int, int, int, bool grey)
 {
-    if (!canQuery())
+    if (!canQuery(m_dataModel))
         return;
     draw()->setGrey(grey);
     draw()->draw(painter, matrix, visibleDots(matrix));
@@ -70,7 +43,7 @@ bool Vtl15CmgrPointWaveform::findNearestPoint(Vtl15SmgrDot& dot, QPointF& device
                                               double& distance, const QPointF& position,
                                               const Vtl15CegrCoordinateMatrix& matrix, int a, int b)
 {
-    if (!canQuery())
+    if (!canQuery(m_dataModel))
         return false;
     draw()->setPosition(index(), count());
     return draw()->findNearestPoint(dot, devicePoint, distance, position, matrix, a, b,
@@ -80,31 +53,31 @@ bool Vtl15CmgrPointWaveform::findNearestPoint(Vtl15SmgrDot& dot, QPointF& device
 bool Vtl15CmgrPointWaveform::point(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                                    const Vtl15CegrCoordinateMatrix& matrix)
 {
-    return canQuery() && draw()->point(reference, out, visibleDots(matrix));
+    return canQuery(m_dataModel) && draw()->point(reference, out, visibleDots(matrix));
 }
 
 bool Vtl15CmgrPointWaveform::nextPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                                        const Vtl15CegrCoordinateMatrix& matrix)
 {
-    return canQuery() && draw()->nextPoint(reference, out, visibleDots(matrix));
+    return canQuery(m_dataModel) && draw()->nextPoint(reference, out, visibleDots(matrix));
 }
 
 bool Vtl15CmgrPointWaveform::previousPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                                            const Vtl15CegrCoordinateMatrix& matrix)
 {
-    return canQuery() && draw()->previousPoint(reference, out, visibleDots(matrix));
+    return canQuery(m_dataModel) && draw()->previousPoint(reference, out, visibleDots(matrix));
 }
 
 bool Vtl15CmgrPointWaveform::firstPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                                         const Vtl15CegrCoordinateMatrix& matrix)
 {
-    return canQuery() && draw()->firstPoint(reference, out, visibleDots(matrix));
+    return canQuery(m_dataModel) && draw()->firstPoint(reference, out, visibleDots(matrix));
 }
 
 bool Vtl15CmgrPointWaveform::lastPoint(const Vtl15SmgrDot& reference, Vtl15SmgrDot& out,
                                        const Vtl15CegrCoordinateMatrix& matrix)
 {
-    return canQuery() && draw()->lastPoint(reference, out, visibleDots(matrix));
+    return canQuery(m_dataModel) && draw()->lastPoint(reference, out, visibleDots(matrix));
 }
 
 Vtl15CmgrRect Vtl15CmgrPointWaveform::bounds() const
@@ -125,13 +98,7 @@ Vtl15CmgrSize Vtl15CmgrPointWaveform::zoomStep() const
     if (!m_dataModel)
         return {};
     const QPair<qint64, qint64> range = m_dataModel->horizontalRange();
-    const qint64 length = range.second - range.first;
-    const qint64 interval = m_dataModel->resolution();
-    const qint64 steps = interval > std::numeric_limits<qint64>::max() / kZoomStepSamples
-            || interval < std::numeric_limits<qint64>::min() / kZoomStepSamples
-        ? length
-        : kZoomStepSamples * interval;
-    return {qMin(steps, length), bounds().height() / kZoomStepHeightDivisor};
+    return zoomStepOf(range.second - range.first, m_dataModel->resolution(), bounds().height());
 }
 
 int Vtl15CmgrPointWaveform::quantityType() const

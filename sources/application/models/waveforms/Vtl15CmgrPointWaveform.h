@@ -56,9 +56,6 @@ public:
     QVector<Vtl15SmgrDot> visibleDots(const Vtl15CegrCoordinateMatrix& matrix) const;
 
 private:
-    // Warns and gives false when the model or the drawer is missing.
-    bool canQuery() const;
-
     QPointer<Vtl15ImstPointDataPlotModel> m_dataModel;
 };
 

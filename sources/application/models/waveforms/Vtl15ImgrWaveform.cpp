@@ -6,7 +6,17 @@
 
 #include <QtCore/QDebug>
 
+#include <limits>
+
 namespace Vtl15 {
+
+namespace {
+
+// Zoom steps are three sample intervals wide, a hundredth of the data high.
+constexpr qint64 kZoomStepSamples = 3;
+constexpr double kZoomStepHeightDivisor = 100.0;
+
+} // namespace
 
 Vtl15ImgrWaveform::Vtl15ImgrWaveform() = default;
 
@@ -122,6 +132,41 @@ void Vtl15ImgrWaveform::relayModelSignals(const Vtl15ImstPlotModel* model, bool 
         disconnect(model, &Vtl15ImstPlotModel::signalQuantityTypeChanged, this,
                    &Vtl15ImgrWaveform::signalQuantityTypeChanged);
     }
+}
+
+bool Vtl15ImgrWaveform::canQuery(const QObject* model) const
+{
+    if (!model) {
+        qWarning() << "no model";
+        return false;
+    }
+    if (!draw()) {
+        qWarning() << "no drawing engine";
+        return false;
+    }
+    return true;
+}
+
+bool Vtl15ImgrWaveform::visibleRange(const Vtl15CegrCoordinateMatrix& matrix, qint64& from,
+                                     qint64& to, unsigned& pixelCount)
+{
+    const QRectF& device = matrix.deviceRect();
+    from = matrix.mapToScene(device.topLeft()).x();
+    to = matrix.mapToScene(QPointF(device.x() + device.width(), device.y() + device.height())).x();
+    // Truncated; a NaN or negative width asks for nothing.
+    const double width = device.width();
+    pixelCount =
+        width >= 1.0 && width < double(std::numeric_limits<int>::max()) ? unsigned(width) : 0;
+    return pixelCount != 0 && to >= from;
+}
+
+Vtl15CmgrSize Vtl15ImgrWaveform::zoomStepOf(qint64 length, qint64 resolution, double height)
+{
+    const qint64 steps = resolution > std::numeric_limits<qint64>::max() / kZoomStepSamples
+            || resolution < std::numeric_limits<qint64>::min() / kZoomStepSamples
+        ? length
+        : kZoomStepSamples * resolution;
+    return {qMin(steps, length), height / kZoomStepHeightDivisor};
 }
 
 } // namespace Vtl15

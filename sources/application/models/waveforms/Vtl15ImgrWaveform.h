@@ -104,6 +104,18 @@ protected:
     // Relays (on) or stops relaying (off) a plot model's change signals as this waveform's own;
     // nothing for a null model.
     void relayModelSignals(const Vtl15ImstPlotModel* model, bool on);
+    // Warns "no model" or "no drawing engine" and gives false when the model or the drawer is
+    // missing.
+    bool canQuery(const QObject* model) const;
+    // The scene range [from, to] under the device rectangle's horizontal extent and its width
+    // in whole pixels (at most one sample each); false (outputs undefined) for a width below one
+    // pixel, a NaN width or a reversed range.
+    static bool visibleRange(const Vtl15CegrCoordinateMatrix& matrix, qint64& from, qint64& to,
+                             unsigned& pixelCount);
+    // The zoom step of a series of the given length sampled at resolution: three sample
+    // intervals (the length when three do not fit into a qint64), at most the length; a
+    // hundredth of height.
+    static Vtl15CmgrSize zoomStepOf(qint64 length, qint64 resolution, double height);
 
 private:
     Vtl15IegrDraw* m_draw = nullptr;

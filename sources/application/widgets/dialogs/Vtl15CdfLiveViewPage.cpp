@@ -7,15 +7,12 @@
 #include "Vtl15CwgHtmlHeaderView.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QEvent>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QTableWidget>
-
-#include <algorithm>
 
 namespace Vtl15 {
 
@@ -289,34 +286,8 @@ void Vtl15CdfLiveViewPage::slotActivityChanged(Vtl15CwgBoolean* pSelector)
 bool Vtl15CdfLiveViewPage::cellPosition(const QWidget* widget, int columns, int rows, int& column,
                                         int& row) const
 {
-    if (!widget)
-        return false;
-    for (int c = 0; c < columns; ++c) {
-        for (int r = 0; r < rows; ++r) {
-            if (m_tableColor->cellWidget(r, c) == widget
-                || m_tableVisibility->cellWidget(r, c) == widget
-                || (m_tableActivity && m_tableActivity->cellWidget(r, c) == widget)) {
-                column = c;
-                row = r;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-bool Vtl15CdfLiveViewPage::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* table = qobject_cast<QTableWidget*>(watched);
-    if (event->type() != QEvent::Resize || !table)
-        return Vtl15CwgTableWidget::eventFilter(watched, event);
-    // The row labels take the width that the fixed-width columns leave.
-    int columnsWidth = 0;
-    for (int column = 0; column < table->columnCount(); ++column)
-        columnsWidth += table->columnWidth(column);
-    table->verticalHeader()->setFixedWidth(
-        std::max(0, table->width() - columnsWidth - table->columnCount()));
-    return false;
+    return findCell(widget, {m_tableColor, m_tableVisibility, m_tableActivity}, columns, rows,
+                    column, row);
 }
 
 void Vtl15CdfLiveViewPage::showEvent(QShowEvent* event)

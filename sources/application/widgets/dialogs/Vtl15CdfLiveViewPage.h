@@ -48,7 +48,6 @@ public:
 
     ~Vtl15CdfLiveViewPage() override = default;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void retranslate() override;
     // The bound values of the working copy into the switches and buttons.
     virtual void refresh() = 0;

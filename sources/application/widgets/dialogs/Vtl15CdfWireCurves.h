@@ -26,7 +26,6 @@ public:
 
     ~Vtl15CdfWireCurves() override = default;
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void retranslate() override;
     // The bound values of the working copy into the switches and buttons.
     virtual void refresh();

@@ -1,32 +1,20 @@
 #include "Vtl15CwgDataRetrievalScreenTableModel.h"
 
+#include "DataRetrievalTables.h"
 #include "Vtl15CmstDataRetrievalScreenQTableModel.h"
 #include "Vtl15CwgDataRetrievalScreenTableView.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QAbstractItemView>
-#include <QtWidgets/QGridLayout>
 
 namespace Vtl15 {
 
 Vtl15CwgDataRetrievalScreenTableModel::Vtl15CwgDataRetrievalScreenTableModel(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwgDataRetrievalScreenTableModel"));
-    setEnabled(true);
-    resize(960, 260);
-    setStyleSheet(QString());
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
     m_tableView = new Vtl15CwgDataRetrievalScreenTableView(this);
-    m_tableView->setObjectName(QStringLiteral("tableView"));
-    grid->addWidget(m_tableView, 0, 0, 1, 1);
+    setupDataRetrievalTableFrame(this, m_tableView,
+                                 QStringLiteral("Vtl15CwgDataRetrievalScreenTableModel"));
     retranslate();
-    m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 Vtl15CwgDataRetrievalScreenTableModel::~Vtl15CwgDataRetrievalScreenTableModel()

@@ -1,9 +1,8 @@
 #include "Vtl15CwgDataRetrievalScreenTableView.h"
 
+#include "DataRetrievalTables.h"
 #include "Vtl15CmstDataRetrievalScreenQTableModel.h"
 #include "Vtl15CwdCheckBoxDelegate.h"
-
-#include <QtWidgets/QHeaderView>
 
 namespace Vtl15 {
 
@@ -11,15 +10,7 @@ Vtl15CwgDataRetrievalScreenTableView::Vtl15CwgDataRetrievalScreenTableView(QWidg
     : QTableView(parent)
 {
     setItemDelegateForColumn(0, new Vtl15CwdCheckBoxDelegate(this));
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setStretchLastSection(false);
-    verticalHeader()->setContextMenuPolicy(Qt::NoContextMenu);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setContextMenuPolicy(Qt::NoContextMenu);
-    horizontalHeader()->setSectionsClickable(false);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
-    setAlternatingRowColors(true);
+    setupDataRetrievalTableLook(this);
 }
 
 Vtl15CwgDataRetrievalScreenTableView::~Vtl15CwgDataRetrievalScreenTableView() = default;

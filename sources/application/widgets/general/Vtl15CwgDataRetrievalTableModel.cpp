@@ -1,32 +1,20 @@
 #include "Vtl15CwgDataRetrievalTableModel.h"
 
+#include "DataRetrievalTables.h"
 #include "Vtl15CmstDataRetrievalQTableModel.h"
 #include "Vtl15CwgDataRetrievalTableView.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtWidgets/QAbstractItemView>
-#include <QtWidgets/QGridLayout>
 
 namespace Vtl15 {
 
 Vtl15CwgDataRetrievalTableModel::Vtl15CwgDataRetrievalTableModel(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwgDataRetrievalTableModel"));
-    setEnabled(true);
-    resize(960, 260);
-    setStyleSheet(QString());
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
     m_tableView = new Vtl15CwgDataRetrievalTableView(this);
-    m_tableView->setObjectName(QStringLiteral("tableView"));
-    grid->addWidget(m_tableView, 0, 0, 1, 1);
+    setupDataRetrievalTableFrame(this, m_tableView,
+                                 QStringLiteral("Vtl15CwgDataRetrievalTableModel"));
     retranslate();
-    m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(m_tableView, &Vtl15CwgDataRetrievalTableView::signalSelectionNameChanged, this,
             &Vtl15CwgDataRetrievalTableModel::signalSelectionNameChanged);
 }

@@ -1,11 +1,11 @@
 #include "Vtl15CwgDataRetrievalTableView.h"
 
+#include "DataRetrievalTables.h"
 #include "Vtl15CmgDataRetrievalItemSelectionModel.h"
 #include "Vtl15CmstDataRetrievalQTableModel.h"
 
 #include <QtCore/QItemSelection>
 #include <QtCore/QMetaType>
-#include <QtWidgets/QHeaderView>
 
 namespace Vtl15 {
 
@@ -23,15 +23,7 @@ Vtl15CwgDataRetrievalTableView::Vtl15CwgDataRetrievalTableView(QWidget* parent)
     static const int registered =
         qRegisterMetaType<Vtl15CpiRegistrationRecord>("Vtl15::Vtl15CpiRegistrationRecord");
     Q_UNUSED(registered)
-    setAlternatingRowColors(true);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setStretchLastSection(false);
-    verticalHeader()->setContextMenuPolicy(Qt::NoContextMenu);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setContextMenuPolicy(Qt::NoContextMenu);
-    horizontalHeader()->setSectionsClickable(false);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setStretchLastSection(true);
+    setupDataRetrievalTableLook(this);
 }
 
 Vtl15CwgDataRetrievalTableView::~Vtl15CwgDataRetrievalTableView() = default;

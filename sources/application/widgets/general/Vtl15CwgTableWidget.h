@@ -2,7 +2,10 @@
 
 #include "Vtl15CwgWidget.h"
 
+#include <initializer_list>
+
 class QTableView;
+class QTableWidget;
 
 namespace Vtl15 {
 
@@ -24,6 +27,16 @@ public:
     static void setColumnsWidth(QTableView* table, int width);
     // setColumnsWidth, then the column header takes its new size.
     static void setupColumns(QTableView* table, int width);
+
+    // On a resize of a watched table widget its row labels take the width that its columns
+    // leave; every other event goes to the widget's own filter.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    // The (column, row) of widget as a cell widget of any of the tables (null ones are skipped)
+    // within columns x rows, columns first; false (outputs untouched) when none holds it.
+    static bool findCell(const QWidget* widget, std::initializer_list<const QTableWidget*> tables,
+                         int columns, int rows, int& column, int& row);
 };
 
 } // namespace Vtl15

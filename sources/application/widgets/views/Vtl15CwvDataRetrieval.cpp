@@ -241,12 +241,6 @@ QCheckBox* Vtl15CwvDataRetrieval::pointCheckBox(int index) const
     return m_pointBoxes[index];
 }
 
-void Vtl15CwvDataRetrieval::showEvent(QShowEvent* event)
-{
-    Vtl15IwvDataRetrieval::showEvent(event);
-    setFocus(Qt::OtherFocusReason);
-}
-
 void Vtl15CwvDataRetrieval::updateUsageLabels()
 {
     for (int i = 0; i < kPointCount; ++i) {
@@ -326,13 +320,6 @@ void Vtl15CwvDataRetrieval::slotAllClicked()
 }
 
 void Vtl15CwvDataRetrieval::slotReadData() { }
-
-void Vtl15CwvDataRetrieval::slotRecoveryProgressFinished() { }
-
-void Vtl15CwvDataRetrieval::slotUpdate()
-{
-    updateView();
-}
 
 void Vtl15CwvDataRetrieval::slotValidateDiskFreeSpaceAvailabilityAndReadData()
 {
@@ -432,22 +419,12 @@ void Vtl15CwvDataRetrieval::readData()
     updateView();
 }
 
-void Vtl15CwvDataRetrieval::slotFetchPointsUsage()
-{
-    queuePointSizeTask();
-}
-
 void Vtl15CwvDataRetrieval::slotMassStorageDataChanged()
 {
     const Vtl15CpiMassStorage& massStorage =
         Vtl15CagPresenterImport::instance()->importModel()->massStorage();
     disconnect(&massStorage, SIGNAL(signalDataChanged()), this, SLOT(slotMassStorageDataChanged()));
     showImportProgress(massStorage.isActive(), kProgressPriority);
-}
-
-void Vtl15CwvDataRetrieval::slotUpdateImportProgress()
-{
-    updateImportProgress();
 }
 
 void Vtl15CwvDataRetrieval::finish()
@@ -480,11 +457,6 @@ void Vtl15CwvDataRetrieval::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
     if (sendNextTask())
         return;
     finish();
-}
-
-void Vtl15CwvDataRetrieval::slotImportProcessAbort()
-{
-    abortImport();
 }
 
 void Vtl15CwvDataRetrieval::slotRecoveryProcessAborted()

@@ -42,17 +42,9 @@ public slots:
     void slotAllClicked() override;
     void slotReadData() override;
     void slotValidateDiskFreeSpaceAvailabilityAndReadData();
-    void slotImportProcessAbort() override;
     void slotRecoveryProcessAborted() override;
-    void slotRecoveryProgressFinished() override;
     void slotTaskCompleted(Vtl15::Vtl15CmgTask task) override;
-    void slotUpdate() override;
-    void slotUpdateImportProgress() override;
-    void slotFetchPointsUsage();
     void slotMassStorageDataChanged();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void setupForm();

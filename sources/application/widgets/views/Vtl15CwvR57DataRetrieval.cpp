@@ -122,12 +122,6 @@ void Vtl15CwvR57DataRetrieval::retranslate()
     updateView();
 }
 
-void Vtl15CwvR57DataRetrieval::showEvent(QShowEvent* event)
-{
-    Vtl15IwvDataRetrieval::showEvent(event);
-    setFocus(Qt::OtherFocusReason);
-}
-
 void Vtl15CwvR57DataRetrieval::updateView()
 {
     if (!presentUnit().isValid())
@@ -181,49 +175,9 @@ void Vtl15CwvR57DataRetrieval::slotReadData()
     updateView();
 }
 
-void Vtl15CwvR57DataRetrieval::finish()
-{
-    resetAfterReading();
-    emit signalAccepted(TypeData_Registration);
-}
-
 void Vtl15CwvR57DataRetrieval::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
 {
-    switch (handleCompletion(task)) {
-    case Completion::Foreign:
-    case Completion::Handled: return;
-    case Completion::Finish: finish(); return;
-    case Completion::Proceed: break;
-    }
-    if (!sendNextTask())
-        finish();
-}
-
-void Vtl15CwvR57DataRetrieval::slotImportProcessAbort()
-{
-    abortImport();
-}
-
-void Vtl15CwvR57DataRetrieval::slotRecoveryProcessAborted()
-{
-    updateView();
-}
-
-void Vtl15CwvR57DataRetrieval::slotRecoveryProgressFinished() { }
-
-void Vtl15CwvR57DataRetrieval::slotUpdate()
-{
-    updateView();
-}
-
-void Vtl15CwvR57DataRetrieval::slotUpdateImportProgress()
-{
-    updateImportProgress();
-}
-
-void Vtl15CwvR57DataRetrieval::slotFetchPointsUsage()
-{
-    queuePointSizeTask();
+    continueChain(task, TypeData_Registration);
 }
 
 void Vtl15CwvR57DataRetrieval::slotRegistrationsProgressStart()
@@ -236,11 +190,6 @@ void Vtl15CwvR57DataRetrieval::slotRegistrationsProgressStop()
     stopListingProgress();
     // The list is complete: a pass that only added or removed entries announced nothing else.
     updateView();
-}
-
-void Vtl15CwvR57DataRetrieval::slotActionAnalyze()
-{
-    analyzeAgain();
 }
 
 } // namespace Vtl15

@@ -36,25 +36,14 @@ signals:
 
 public slots:
     void slotReadData() override;
-    void slotImportProcessAbort() override;
-    void slotRecoveryProcessAborted() override;
-    void slotRecoveryProgressFinished() override;
     void slotTaskCompleted(Vtl15::Vtl15CmgTask task) override;
-    void slotUpdate() override;
-    void slotUpdateImportProgress() override;
     void slotUpdateCheckBoxes(const Vtl15::Vtl15CpiRegistrationRecord& selected);
-    void slotFetchPointsUsage();
     void slotRegistrationsProgressStart();
     void slotRegistrationsProgressStop();
-    void slotActionAnalyze();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void setupForm();
     void retranslateForm();
-    void finish();
 
     Vtl15CwgDataRetrievalTableModel* m_table = nullptr;
     QToolButton* m_list = nullptr;

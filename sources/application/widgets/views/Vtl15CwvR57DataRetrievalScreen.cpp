@@ -134,12 +134,6 @@ void Vtl15CwvR57DataRetrievalScreen::retranslate()
     updateView();
 }
 
-void Vtl15CwvR57DataRetrievalScreen::showEvent(QShowEvent* event)
-{
-    Vtl15IwvDataRetrieval::showEvent(event);
-    setFocus(Qt::OtherFocusReason);
-}
-
 void Vtl15CwvR57DataRetrievalScreen::updateView()
 {
     if (!presentUnit().isValid())
@@ -185,49 +179,9 @@ void Vtl15CwvR57DataRetrievalScreen::slotReadData()
     updateView();
 }
 
-void Vtl15CwvR57DataRetrievalScreen::finish()
-{
-    resetAfterReading();
-    emit signalAccepted(TypeData_Screens);
-}
-
 void Vtl15CwvR57DataRetrievalScreen::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
 {
-    switch (handleCompletion(task)) {
-    case Completion::Foreign:
-    case Completion::Handled: return;
-    case Completion::Finish: finish(); return;
-    case Completion::Proceed: break;
-    }
-    if (!sendNextTask())
-        finish();
-}
-
-void Vtl15CwvR57DataRetrievalScreen::slotImportProcessAbort()
-{
-    abortImport();
-}
-
-void Vtl15CwvR57DataRetrievalScreen::slotRecoveryProcessAborted()
-{
-    updateView();
-}
-
-void Vtl15CwvR57DataRetrievalScreen::slotRecoveryProgressFinished() { }
-
-void Vtl15CwvR57DataRetrievalScreen::slotUpdate()
-{
-    updateView();
-}
-
-void Vtl15CwvR57DataRetrievalScreen::slotUpdateImportProgress()
-{
-    updateImportProgress();
-}
-
-void Vtl15CwvR57DataRetrievalScreen::slotFetchPointsUsage()
-{
-    queuePointSizeTask();
+    continueChain(task, TypeData_Screens);
 }
 
 void Vtl15CwvR57DataRetrievalScreen::slotScreansProgressStart()
@@ -240,11 +194,6 @@ void Vtl15CwvR57DataRetrievalScreen::slotScreansProgressStop()
     stopListingProgress();
     // The list is complete: a pass that only added or removed entries announced nothing else.
     updateView();
-}
-
-void Vtl15CwvR57DataRetrievalScreen::slotActionAnalyze()
-{
-    analyzeAgain();
 }
 
 } // namespace Vtl15

@@ -35,26 +35,15 @@ signals:
 
 public slots:
     void slotReadData() override;
-    void slotImportProcessAbort() override;
-    void slotRecoveryProcessAborted() override;
-    void slotRecoveryProgressFinished() override;
     void slotTaskCompleted(Vtl15::Vtl15CmgTask task) override;
-    void slotUpdate() override;
-    void slotUpdateImportProgress() override;
     void slotUpdateCheckBoxes();
-    void slotFetchPointsUsage();
     void slotScreansProgressStart();
     void slotScreansProgressStop();
     void slotAllClicked() override;
-    void slotActionAnalyze();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void setupForm();
     void retranslateForm();
-    void finish();
 
     QCheckBox* m_all = nullptr;
     Vtl15CwgDataRetrievalScreenTableModel* m_table = nullptr;

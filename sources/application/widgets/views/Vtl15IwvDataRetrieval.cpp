@@ -83,9 +83,15 @@ void Vtl15IwvDataRetrieval::slotAllClicked() { }
 
 void Vtl15IwvDataRetrieval::slotReadData() { }
 
-void Vtl15IwvDataRetrieval::slotImportProcessAbort() { }
+void Vtl15IwvDataRetrieval::slotImportProcessAbort()
+{
+    abortImport();
+}
 
-void Vtl15IwvDataRetrieval::slotRecoveryProcessAborted() { }
+void Vtl15IwvDataRetrieval::slotRecoveryProcessAborted()
+{
+    updateView();
+}
 
 void Vtl15IwvDataRetrieval::slotRecoveryProgressFinished() { }
 
@@ -94,9 +100,46 @@ void Vtl15IwvDataRetrieval::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
     Q_UNUSED(task)
 }
 
-void Vtl15IwvDataRetrieval::slotUpdate() { }
+void Vtl15IwvDataRetrieval::slotUpdate()
+{
+    updateView();
+}
 
-void Vtl15IwvDataRetrieval::slotUpdateImportProgress() { }
+void Vtl15IwvDataRetrieval::slotUpdateImportProgress()
+{
+    updateImportProgress();
+}
+
+void Vtl15IwvDataRetrieval::slotFetchPointsUsage()
+{
+    queuePointSizeTask();
+}
+
+void Vtl15IwvDataRetrieval::slotActionAnalyze()
+{
+    analyzeAgain();
+}
+
+void Vtl15IwvDataRetrieval::showEvent(QShowEvent* event)
+{
+    Vtl15Iwv::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void Vtl15IwvDataRetrieval::continueChain(const Vtl15CmgTask& task, TypeData made)
+{
+    switch (handleCompletion(task)) {
+    case Completion::Foreign:
+    case Completion::Handled: return;
+    case Completion::Finish: break;
+    case Completion::Proceed:
+        if (sendNextTask())
+            return;
+        break;
+    }
+    resetAfterReading();
+    emit signalAccepted(made);
+}
 
 int Vtl15IwvDataRetrieval::waitingTaskCount() const
 {

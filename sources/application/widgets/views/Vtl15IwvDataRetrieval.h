@@ -64,17 +64,27 @@ signals:
     void signalAccepted(Vtl15::Vtl15IwvDataRetrieval::TypeData eTypeData);
 
 public slots:
-    // The base's slots do nothing; a page overrides those it needs.
+    // Nothing to mark, read or follow by default; a page overrides those it needs.
     virtual void slotAllClicked();
     virtual void slotReadData();
+    virtual void slotTaskCompleted(Vtl15::Vtl15CmgTask task);
+    virtual void slotRecoveryProgressFinished();
+    // What every page does unless it overrides: the import is aborted (abortImport), an
+    // aborted recovery or a change refreshes the page (updateView), the import dialog and
+    // progress follow the progress data (updateImportProgress).
     virtual void slotImportProcessAbort();
     virtual void slotRecoveryProcessAborted();
-    virtual void slotRecoveryProgressFinished();
-    virtual void slotTaskCompleted(Vtl15::Vtl15CmgTask task);
     virtual void slotUpdate();
     virtual void slotUpdateImportProgress();
+    // Asks the analyzer for the sizes of its points (queuePointSizeTask).
+    void slotFetchPointsUsage();
+    // Has the analysis screen ask again for the type of data (analyzeAgain).
+    void slotActionAnalyze();
 
 protected:
+    // The page takes the keyboard focus when it is shown.
+    void showEvent(QShowEvent* event) override;
+
     // What the shared completion handling left to the page.
     enum class Completion {
         // No operation, or another component's task: nothing was done.
@@ -91,6 +101,10 @@ protected:
     // The identity test, the disconnection from the admiral and the failure handling of the
     // downloads, the log import and the log recovery that every page shares.
     Completion handleCompletion(const Vtl15CmgTask& task);
+    // A page whose chain ends in made: the shared completion handling, then the next waiting
+    // task; when the chain is done (or the download's data are there without the way back)
+    // the view is reset and signalAccepted(made) is emitted.
+    void continueChain(const Vtl15CmgTask& task, TypeData made);
 
     // The capabilities of the descriptor's medium; null when there are none.
     static const Vtl15ImtcCapabilities* capabilitiesOf(const Vtl15Imd& medium);
