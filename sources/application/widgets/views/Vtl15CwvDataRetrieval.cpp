@@ -203,15 +203,7 @@ void Vtl15CwvDataRetrieval::setupForm()
             &Vtl15CwvDataRetrieval::slotValidateDiskFreeSpaceAvailabilityAndReadData);
     for (QCheckBox* box : m_pointBoxes)
         connect(box, &QCheckBox::clicked, this, [this] { slotUpdate(); });
-    connect(&Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData(),
-            SIGNAL(signalConfigChanged()), this, SLOT(slotFetchPointsUsage()));
-    connect(&memory(), SIGNAL(signalDataChanged()), this, SLOT(slotUpdate()));
-    // The commanders are installed at start-up; a page built before that hears no connection
-    // changes (only tests build pages so early).
-    if (QObject* commander = Vtl15CagTaskAdmiral::instance()->transferCommander())
-        connect(commander, SIGNAL(signalConnectionChanged(bool)), this, SLOT(slotUpdate()));
-    connect(&Vtl15CagPresenterImport::instance()->importModel()->progressData(),
-            SIGNAL(signalDataChanged()), this, SLOT(slotUpdateImportProgress()));
+    connectSharedUpdates();
 }
 
 void Vtl15CwvDataRetrieval::retranslateForm()

@@ -1,8 +1,6 @@
 #include "Vtl15CwvR57DataRetrieval.h"
 
 #include "Vtl15CagPresenterImport.h"
-#include "Vtl15CagPresenterLiveMode.h"
-#include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CesStyler.h"
@@ -13,14 +11,12 @@
 #include "Vtl15CmstDataRetrievalQTableModel.h"
 #include "Vtl15CmtDateTimeRangeSet.h"
 #include "Vtl15Cpi.h"
-#include "Vtl15Cpl.h"
 #include "Vtl15CwgDataRetrievalTableModel.h"
 #include "Vtl15CwgDataRetrievalTableView.h"
 #include "Vtl15IagTaskCommander.h"
 #include "Vtl15ImtcCapabilities.h"
 
 #include <QtCore/QItemSelectionModel>
-#include <QtGui/QIcon>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
@@ -70,17 +66,7 @@ void Vtl15CwvR57DataRetrieval::setupForm()
     m_table->setObjectName(QStringLiteral("table"));
     inner->addWidget(m_table, 0, 0);
     outer->addWidget(separator(this, "line"), 1, 0);
-    QHBoxLayout* row = buttonRow("horizontalLayout_2");
-    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_list = new QToolButton(this);
-    m_list->setObjectName(QStringLiteral("list"));
-    m_list->setIcon(QIcon(QStringLiteral(":/pixmaps/dialogs/generals/icon_help_back.png")));
-    m_list->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_list->setMinimumWidth(65);
-    row->addWidget(m_list);
-    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_readData = readDataButton(this);
-    row->addWidget(m_readData);
+    QHBoxLayout* row = listAndReadRow(m_list, m_readData);
     outer->addLayout(row, 2, 0, 2, 1);
     outer->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
     retranslateForm();
@@ -91,9 +77,7 @@ void Vtl15CwvR57DataRetrieval::setupForm()
 
     connect(m_readData, &QToolButton::clicked, this, [this] { slotReadData(); });
     connect(m_list, &QToolButton::clicked, this, &Vtl15CwvR57DataRetrieval::slotActionAnalyze);
-    connect(&Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData(),
-            SIGNAL(signalConfigChanged()), this, SLOT(slotFetchPointsUsage()));
-    connect(&importModel().memory(), SIGNAL(signalDataChanged()), this, SLOT(slotUpdate()));
+    connectSharedUpdates();
     connect(&recordings, SIGNAL(signalDataChanged()), this, SLOT(slotUpdate()));
     connect(&recordings, &Vtl15CpiRegistrationsInfoContainer::signalRegistrationsProgressStart,
             this, &Vtl15CwvR57DataRetrieval::slotRegistrationsProgressStart);
@@ -101,12 +85,6 @@ void Vtl15CwvR57DataRetrieval::setupForm()
             &Vtl15CwvR57DataRetrieval::slotRegistrationsProgressStop);
     connect(this, &Vtl15CwvR57DataRetrieval::signalClearRegistrations, &recordings,
             &Vtl15CpiRegistrationsInfoContainer::slotClearRegistrations);
-    // The commanders are installed at start-up; a page built before that hears no connection
-    // changes (only tests build pages so early).
-    if (QObject* commander = Vtl15CagTaskAdmiral::instance()->transferCommander())
-        connect(commander, SIGNAL(signalConnectionChanged(bool)), this, SLOT(slotUpdate()));
-    connect(&importModel().progressData(), SIGNAL(signalDataChanged()), this,
-            SLOT(slotUpdateImportProgress()));
     slotRegistrationsProgressStart();
 }
 

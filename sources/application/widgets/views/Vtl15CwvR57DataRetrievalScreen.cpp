@@ -1,8 +1,6 @@
 #include "Vtl15CwvR57DataRetrievalScreen.h"
 
 #include "Vtl15CagPresenterImport.h"
-#include "Vtl15CagPresenterLiveMode.h"
-#include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CesStyler.h"
@@ -10,13 +8,11 @@
 #include "Vtl15CmoiScreenDownload.h"
 #include "Vtl15CmstDataRetrievalScreenQTableModel.h"
 #include "Vtl15Cpi.h"
-#include "Vtl15Cpl.h"
 #include "Vtl15CwgDataRetrievalScreenTableModel.h"
 #include "Vtl15CwgDataRetrievalScreenTableView.h"
 #include "Vtl15IagTaskCommander.h"
 #include "Vtl15ImtcCapabilities.h"
 
-#include <QtGui/QIcon>
 #include <QtGui/QShowEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFrame>
@@ -77,17 +73,7 @@ void Vtl15CwvR57DataRetrievalScreen::setupForm()
     inner->addLayout(allRow, 2, 1, 1, 2);
     outer->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
     outer->addWidget(separator(this, "line"), 2, 0);
-    QHBoxLayout* row = buttonRow("horizontalLayout_2");
-    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_list = new QToolButton(this);
-    m_list->setObjectName(QStringLiteral("list"));
-    m_list->setIcon(QIcon(QStringLiteral(":/pixmaps/dialogs/generals/icon_help_back.png")));
-    m_list->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_list->setMinimumWidth(65);
-    row->addWidget(m_list);
-    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_readData = readDataButton(this);
-    row->addWidget(m_readData);
+    QHBoxLayout* row = listAndReadRow(m_list, m_readData);
     outer->addLayout(row, 3, 0, 2, 1);
     outer->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 5, 0);
     retranslateForm();
@@ -103,9 +89,7 @@ void Vtl15CwvR57DataRetrievalScreen::setupForm()
     connect(m_readData, &QToolButton::clicked, this, [this] { slotReadData(); });
     connect(m_list, &QToolButton::clicked, this,
             &Vtl15CwvR57DataRetrievalScreen::slotActionAnalyze);
-    connect(&Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData(),
-            SIGNAL(signalConfigChanged()), this, SLOT(slotFetchPointsUsage()));
-    connect(&importModel().memory(), SIGNAL(signalDataChanged()), this, SLOT(slotUpdate()));
+    connectSharedUpdates();
     connect(&screens, SIGNAL(signalDataChanged()), this, SLOT(slotUpdate()));
     connect(&screens, &Vtl15CpiScreanInfoContainer::signalScreansProgressStart, this,
             &Vtl15CwvR57DataRetrievalScreen::slotScreansProgressStart);
@@ -113,12 +97,6 @@ void Vtl15CwvR57DataRetrievalScreen::setupForm()
             &Vtl15CwvR57DataRetrievalScreen::slotScreansProgressStop);
     connect(this, &Vtl15CwvR57DataRetrievalScreen::signalClearRegistrations, &screens,
             &Vtl15CpiScreanInfoContainer::slotClearScreans);
-    // The commanders are installed at start-up; a page built before that hears no connection
-    // changes (only tests build pages so early).
-    if (QObject* commander = Vtl15CagTaskAdmiral::instance()->transferCommander())
-        connect(commander, SIGNAL(signalConnectionChanged(bool)), this, SLOT(slotUpdate()));
-    connect(&importModel().progressData(), SIGNAL(signalDataChanged()), this,
-            SLOT(slotUpdateImportProgress()));
 }
 
 void Vtl15CwvR57DataRetrievalScreen::retranslateForm()

@@ -3,6 +3,7 @@
 #include "NormPointsMessage.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterImport.h"
+#include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
@@ -14,6 +15,7 @@
 #include "Vtl15CmoiPointSize.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15Cpi.h"
+#include "Vtl15Cpl.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15Imo.h"
 #include "Vtl15IwvAnalysisWindows.h"
@@ -27,6 +29,7 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QToolButton>
 
 #include <utility>
@@ -41,6 +44,7 @@ constexpr int kRecoveryFailed = 15;
 constexpr int kImportFailed = 41;
 constexpr int kRestoreModeFailed = 44;
 constexpr int kAnswerYes = 1;
+constexpr int kListButtonMinimumWidth = 65;
 // Norm-settings message mode of a download (mode 0 is the start of a recording).
 constexpr quint8 kNormMessageDownload = 1;
 constexpr uint kProgressMaximum = 100;
@@ -218,6 +222,36 @@ QToolButton* Vtl15IwvDataRetrieval::readDataButton(QWidget* parent)
     button->setMinimumSize(0, 0);
     button->setEnabled(false);
     return button;
+}
+
+QHBoxLayout* Vtl15IwvDataRetrieval::listAndReadRow(QToolButton*& list, QToolButton*& readData)
+{
+    QHBoxLayout* row = buttonRow("horizontalLayout_2");
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    list = new QToolButton(this);
+    list->setObjectName(QStringLiteral("list"));
+    list->setIcon(QIcon(QStringLiteral(":/pixmaps/dialogs/generals/icon_help_back.png")));
+    list->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    list->setMinimumWidth(kListButtonMinimumWidth);
+    row->addWidget(list);
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    readData = readDataButton(this);
+    row->addWidget(readData);
+    return row;
+}
+
+void Vtl15IwvDataRetrieval::connectSharedUpdates()
+{
+    connect(&Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData(),
+            SIGNAL(signalConfigChanged()), this, SLOT(slotFetchPointsUsage()));
+    connect(&Vtl15CagPresenterImport::instance()->importModel()->memory(),
+            SIGNAL(signalDataChanged()), this, SLOT(slotUpdate()));
+    // The commanders are installed at start-up; a page built before that hears no connection
+    // changes (only tests build pages so early).
+    if (QObject* commander = Vtl15CagTaskAdmiral::instance()->transferCommander())
+        connect(commander, SIGNAL(signalConnectionChanged(bool)), this, SLOT(slotUpdate()));
+    connect(&Vtl15CagPresenterImport::instance()->importModel()->progressData(),
+            SIGNAL(signalDataChanged()), this, SLOT(slotUpdateImportProgress()));
 }
 
 void Vtl15IwvDataRetrieval::setWaitingTasks(std::list<Vtl15CmgTask> tasks)

@@ -124,6 +124,13 @@ protected:
     static QHBoxLayout* buttonRow(const char* name);
     // The disabled "Read data" button with its icon (its text comes with the page's texts).
     static QToolButton* readDataButton(QWidget* parent);
+    // The recording-folder pages' row: the "List" button (the way back to the type of data)
+    // between stretches, then the "Read data" button; both are created as children of the page.
+    QHBoxLayout* listAndReadRow(QToolButton*& list, QToolButton*& readData);
+    // What every page follows: the analyzer status (its point sizes are asked again), the
+    // memory of the import model and the transfer commander's connection (the page is updated),
+    // and the import progress.
+    void connectSharedUpdates();
 
     // Replaces the waiting tasks.
     void setWaitingTasks(std::list<Vtl15CmgTask> tasks);
