@@ -11,6 +11,7 @@
 #include "Vtl15IestTableReader.h"
 
 #include "FakeArchive.h"
+#include "RowTimesReader.h"
 #include "VtlTest.h"
 
 #include <QtCore/QtEndian>
@@ -26,44 +27,6 @@ Vtl15CmtDateTime at(int hour, int minute, int second, int millisecond)
                      quint16(millisecond));
     return time;
 }
-
-// A table of fixed row time stamps.
-class RowTimes final : public Vtl15IestTableReader
-{
-public:
-    explicit RowTimes(QVector<Vtl15CmtDateTime> rows)
-        : m_rows(std::move(rows))
-    {
-    }
-
-    Status attach() override { return Status_Ok; }
-    Status detach() override { return Status_Ok; }
-    int rowCountIn(const Vtl15CmtDateTimeRange&) override { return m_rows.size(); }
-    int rowCount() override { return m_rows.size(); }
-    int rowDataSize() override { return 0; }
-    Vtl15CmtDateTime seekFirstNotBefore(Vtl15CmtDateTime) override { return {}; }
-    Vtl15CmtDateTime seekToIndex(int index) override
-    {
-        m_index = index;
-        return index >= 0 && index < m_rows.size() ? m_rows.at(index) : Vtl15CmtDateTime();
-    }
-    Vtl15CmtDateTime seekPrevious() override { return seekToIndex(m_index - 1); }
-    Vtl15CmtDateTime seekNext() override { return seekToIndex(m_index + 1); }
-    qint64 currentIndex() override { return m_index; }
-    int columnCount() override { return 0; }
-    Vtl15CmgValueTypeWithUnit columnValueType(int) override { return {}; }
-    Vtl15CmtDateTimeSpan columnNominalSpan(int) override { return {}; }
-    Vtl15CmtDateTimeSpan columnRowDuration(int) override { return {}; }
-    Vtl15CmtDateTimeSpan rowDuration() override { return {}; }
-    double value(int) override { return 0.0; }
-    Vtl15ImstAggregateColumnModel* column(int) override { return nullptr; }
-    Vtl15CmtDateTimeRange range() override { return {}; }
-    bool rowFlag() override { return false; }
-
-private:
-    QVector<Vtl15CmtDateTime> m_rows;
-    int m_index = -1;
-};
 
 struct SourceCall
 {
@@ -83,7 +46,7 @@ Vtl15CmaHistoryDateInfo::TableReaderSource source(QVector<Vtl15CmtDateTime> rows
         ++call.calls;
         if (rows.isEmpty())
             return nullptr;
-        return std::make_unique<RowTimes>(rows);
+        return std::make_unique<VtlTest::RowTimesReader>(rows);
     };
 }
 

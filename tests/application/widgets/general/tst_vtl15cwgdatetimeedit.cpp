@@ -1,0 +1,111 @@
+// ctest-labels: gui
+// The date-time editor with a time shift: the shown time and its UTC form, the maximum, the
+// announced UTC value, and steps reported in the shown time instead of applied.
+#include "Vtl15CwgDateTimeEdit.h"
+#include "VtlTest.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr qint64 kTwoHoursNs = 7200000000000LL;
+const QDateTime kTenUtc(QDate(2021, 3, 4), QTime(10, 0, 0), Qt::UTC);
+
+} // namespace
+
+class TstVtl15CwgDateTimeEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheShiftedTime()
+    {
+        Vtl15CwgDateTimeEdit edit;
+        edit.setTimeSpec(Qt::UTC);
+        edit.setTimeShift(kTwoHoursNs);
+        QSignalSpy utc(&edit, &Vtl15CwgDateTimeEdit::signalDateUTCTimeChanged);
+        QSignalSpy changed(&edit, &QDateTimeEdit::dateTimeChanged);
+        edit.setDateTimeUtc(kTenUtc);
+        QCOMPARE(edit.dateTime().time(), QTime(12, 0, 0));
+        QCOMPARE(edit.dateTimeUtc(), kTenUtc);
+        // Only the announcement of the UTC value, not the shown one.
+        QCOMPARE(utc.count(), 1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toDateTime(), kTenUtc);
+    }
+
+    void shiftsTruncateToWholeSeconds_data()
+    {
+        QTest::addColumn<qint64>("shift");
+        QTest::addColumn<qint64>("seconds");
+        QTest::newRow("-1.5 s") << qint64(-1500000000LL) << qint64(-1);
+        QTest::newRow("+1.5 s") << qint64(1500000000LL) << qint64(1);
+        QTest::newRow("two hours") << kTwoHoursNs << qint64(7200);
+    }
+
+    void shiftsTruncateToWholeSeconds()
+    {
+        QFETCH(qint64, shift);
+        QFETCH(qint64, seconds);
+        Vtl15CwgDateTimeEdit edit;
+        edit.setTimeShift(shift);
+        QCOMPARE(edit.timeShiftSeconds(), seconds);
+    }
+
+    void aShiftedTimeBeyondTheMaximumShowsTheMaximum()
+    {
+        Vtl15CwgDateTimeEdit edit;
+        edit.setTimeSpec(Qt::UTC);
+        edit.setTimeShift(kTwoHoursNs);
+        edit.setDateTimeRangeUtc(kTenUtc.addDays(-1), kTenUtc);
+        QCOMPARE(edit.maximumDateTime().time(), QTime(12, 0, 0));
+        edit.setDateTimeUtc(kTenUtc.addSecs(3600));
+        QCOMPARE(edit.dateTime(), edit.maximumDateTime());
+    }
+
+    void stepsAreReportedNotApplied_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QDateTime>("expected");
+        const QDateTime shown(QDate(2021, 3, 4), QTime(12, 0, 0), Qt::UTC);
+        QTest::newRow("minutes") << int(QDateTimeEdit::MinuteSection) << shown.addSecs(60);
+        QTest::newRow("days") << int(QDateTimeEdit::DaySection) << shown.addDays(1);
+        QTest::newRow("years") << int(QDateTimeEdit::YearSection) << shown.addYears(1);
+    }
+
+    void stepsAreReportedNotApplied()
+    {
+        QFETCH(int, section);
+        QFETCH(QDateTime, expected);
+        Vtl15CwgDateTimeEdit edit;
+        edit.setDisplayFormat(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+        edit.setTimeSpec(Qt::UTC);
+        edit.setTimeShift(kTwoHoursNs);
+        edit.setDateTimeUtc(kTenUtc);
+        edit.setCurrentSection(static_cast<QDateTimeEdit::Section>(section));
+        QSignalSpy utc(&edit, &Vtl15CwgDateTimeEdit::signalDateUTCTimeChanged);
+        edit.stepBy(1);
+        QCOMPARE(utc.count(), 1);
+        QCOMPARE(utc.first().at(0).toDateTime(), expected);
+        QCOMPARE(edit.dateTimeUtc(), kTenUtc);
+    }
+
+    void aStepWithoutACalendarSectionIsInvalid()
+    {
+        Vtl15CwgDateTimeEdit edit;
+        edit.setDisplayFormat(QStringLiteral("hh:mm:ss.zzz"));
+        edit.setTimeSpec(Qt::UTC);
+        edit.setDateTimeUtc(kTenUtc);
+        edit.setCurrentSection(QDateTimeEdit::MSecSection);
+        QSignalSpy utc(&edit, &Vtl15CwgDateTimeEdit::signalDateUTCTimeChanged);
+        edit.stepBy(1);
+        QCOMPARE(utc.count(), 1);
+        QVERIFY(!utc.first().at(0).toDateTime().isValid());
+    }
+};
+
+VTL_TEST_MAIN(TstVtl15CwgDateTimeEdit)
+#include "tst_vtl15cwgdatetimeedit.moc"
