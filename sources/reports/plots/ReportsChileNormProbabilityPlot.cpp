@@ -5,7 +5,6 @@
 #include "ReportsDataCurrentHarmonics.h"
 #include "ReportsDataPltPst.h"
 #include "ReportsDataSet.h"
-#include "ReportsDataVoltage.h"
 #include "ReportsValueKeys.h"
 
 namespace Reports {
@@ -31,16 +30,7 @@ QImage ReportsChileNormProbabilityPlot::generatePlotImage(bool wide)
     const QList<int> phases = set.phases(false);
     QVector<ReportsProbabilityPlotItem> items;
 
-    const ReportsDataVoltage& voltage = *set.voltage();
-    const char* voltageTitle = phaseVoltageTitle();
-    if (voltage.isCheckRequired(0, kAllSamples)) {
-        const double required = voltageShare(voltage, 0, kAllSamples);
-        items << voltageItem(voltage, shareTitle(voltageTitle, required), 0, required, phases,
-                             kAllSamples, false);
-    }
-    if (voltage.isCheckRequired(1, kAllSamples))
-        items << voltageItem(voltage, shareTitle(voltageTitle, kFullShare), 1, kFullShare, phases,
-                             kAllSamples, false);
+    addPhaseVoltagePair(items, phases);
 
     const ReportsDataAsymmetry& unbalance = *set.unbalanceNegative();
     if (unbalance.isApplicable(0))

@@ -40,12 +40,7 @@ QImage ReportsGostNormProbabilityPlot::generatePlotImage(bool wide)
     const QList<int> phases = set.phases(false);
     QVector<ReportsProbabilityPlotItem> items;
 
-    const char* frequencyTitle = "Frequency (%1% of measurements)";
-    const double frequencyRequired = frequencyShare(0, kAllSamples);
-    items << frequencyItem(shareTitle(frequencyTitle, frequencyRequired), 0, frequencyRequired,
-                           kAllSamples);
-    items << frequencyItem(shareTitle(frequencyTitle, kFullShare), 1, kFullShare, kAllSamples);
-
+    addFrequencyPair(items);
     const ReportsDataVoltage& voltage = *set.voltage();
     if (voltage.isCheckRequired(1, kAllSamples))
         items << voltageItem(voltage, shareTitle("Voltage (%1% of measurements)", kFullShare), 1,

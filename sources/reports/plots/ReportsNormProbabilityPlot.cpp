@@ -143,11 +143,6 @@ QString ReportsNormProbabilityPlot::shareTitle(const char* msgid, double share) 
     return plotText(msgid).arg(formatNumber(share, kTitleDecimals));
 }
 
-ReportsProbabilityPlotEntry ReportsNormProbabilityPlot::noDataEntry(const QString& label)
-{
-    return ReportsProbabilityPlotEntry(label, plotText("No data"));
-}
-
 const char* ReportsNormProbabilityPlot::phaseVoltageTitle() const
 {
     const ReportsDataVoltage& lineToLine = *dataSet()->voltagePhaseToPhase();
@@ -209,20 +204,40 @@ ReportsProbabilityPlotItem ReportsNormProbabilityPlot::frequencyItem(const QStri
 }
 
 ReportsProbabilityPlotItem
-ReportsNormProbabilityPlot::voltageItem(const ReportsDataVoltage& record, const QString& title,
-                                        int band, double limit, const QList<int>& channels,
-                                        int powerClass, bool noDataTest, bool lineToLine) const
+ReportsNormProbabilityPlot::phaseItem(const QString& title, const QList<int>& channels,
+                                      double limit, const ChannelMessage& message,
+                                      const ChannelValue& value, bool lineToLine) const
 {
     ReportsProbabilityPlotItem item(title);
     const bool labelled = !lineToLine || channels.size() > 1;
     for (const int channel : channels) {
         const QString label = labelled ? phaseLabel(channel, lineToLine) : QString();
-        if (noDataTest && record.hasNoData(band, channel, powerClass))
-            item.append(noDataEntry(label));
+        const QString text = message(channel);
+        if (text.isEmpty())
+            item.addValue(label, value(channel), limit);
         else
-            item.addValue(label, record.value(band, InTolerance, channel, powerClass), limit);
+            item.addMessage(label, text);
     }
     return item;
+}
+
+QString ReportsNormProbabilityPlot::noDataText(bool noData)
+{
+    return noData ? plotText("No data") : QString();
+}
+
+ReportsProbabilityPlotItem
+ReportsNormProbabilityPlot::voltageItem(const ReportsDataVoltage& record, const QString& title,
+                                        int band, double limit, const QList<int>& channels,
+                                        int powerClass, bool noDataTest, bool lineToLine) const
+{
+    return phaseItem(
+        title, channels, limit,
+        [&](int channel) {
+            return noDataText(noDataTest && record.hasNoData(band, channel, powerClass));
+        },
+        [&](int channel) { return record.value(band, InTolerance, channel, powerClass); },
+        lineToLine);
 }
 
 ReportsProbabilityPlotItem ReportsNormProbabilityPlot::thdItem(int key, const QString& title,
@@ -232,16 +247,14 @@ ReportsProbabilityPlotItem ReportsNormProbabilityPlot::thdItem(int key, const QS
                                                                bool noDataTest) const
 {
     const ReportsDataHarmonics& record = *dataSet()->voltageHarmonics(key);
-    ReportsProbabilityPlotItem item(title);
-    for (const int channel : channels) {
-        const QString label = phaseLabel(channel, false);
-        if (noDataTest && record.hasNoData(channel, powerClass, day))
-            item.append(noDataEntry(label));
-        else
-            item.addValue(label, record.value(InTolerance, kThdOrder, powerClass, channel, day),
-                          limit);
-    }
-    return item;
+    return phaseItem(
+        title, channels, limit,
+        [&](int channel) {
+            return noDataText(noDataTest && record.hasNoData(channel, powerClass, day));
+        },
+        [&](int channel) {
+            return record.value(InTolerance, kThdOrder, powerClass, channel, day);
+        });
 }
 
 ReportsProbabilityPlotItem
@@ -250,17 +263,14 @@ ReportsNormProbabilityPlot::harmonicsItem(int key, int orderLimit, const QString
                                           int day, bool noDataTest) const
 {
     const ReportsDataHarmonics& record = *dataSet()->voltageHarmonics(key);
-    ReportsProbabilityPlotItem item(title);
-    for (const int channel : channels) {
-        const QString label = phaseLabel(channel, false);
-        if (noDataTest && record.hasNoData(channel, powerClass, day))
-            item.append(noDataEntry(label));
-        else
-            item.addValue(
-                label, record.minimumOverOrders(InTolerance, channel, powerClass, orderLimit, day),
-                limit);
-    }
-    return item;
+    return phaseItem(
+        title, channels, limit,
+        [&](int channel) {
+            return noDataText(noDataTest && record.hasNoData(channel, powerClass, day));
+        },
+        [&](int channel) {
+            return record.minimumOverOrders(InTolerance, channel, powerClass, orderLimit, day);
+        });
 }
 
 ReportsProbabilityPlotItem ReportsNormProbabilityPlot::flickerItem(const ReportsDataPltPst& record,
@@ -269,15 +279,10 @@ ReportsProbabilityPlotItem ReportsNormProbabilityPlot::flickerItem(const Reports
                                                                    const QList<int>& channels,
                                                                    int powerClass) const
 {
-    ReportsProbabilityPlotItem item(title);
-    for (const int channel : channels) {
-        const QString label = phaseLabel(channel, false);
-        if (record.status(channel, powerClass) != 0)
-            item.addMessage(label, pltPstStatusText(channel, record, powerClass));
-        else
-            item.addValue(label, record.value(InTolerance, channel, powerClass), limit);
-    }
-    return item;
+    return phaseItem(
+        title, channels, limit,
+        [&](int channel) { return pltPstStatusText(channel, record, powerClass); },
+        [&](int channel) { return record.value(InTolerance, channel, powerClass); });
 }
 
 ReportsProbabilityPlotItem
@@ -287,7 +292,7 @@ ReportsNormProbabilityPlot::unbalanceItem(const ReportsDataAsymmetry& record, co
 {
     ReportsProbabilityPlotItem item(title);
     if (noDataTest && record.hasNoData(band, powerClass))
-        item.append(noDataEntry(QString()));
+        item.addMessage(QString(), noDataText(true));
     else
         item.addValue(QString(), record.value(InTolerance, band, powerClass), limit);
     return item;
@@ -299,18 +304,15 @@ ReportsNormProbabilityPlot::currentHarmonicsItem(int variant, const QString& tit
                                                  bool noDataTest) const
 {
     const ReportsDataCurrentHarmonics& record = *dataSet()->currentHarmonicsTotal();
-    ReportsProbabilityPlotItem item(title);
-    for (const int channel : channels) {
-        const QString label = phaseLabel(channel, false);
-        if (noDataTest && record.harmonicDayFlag(channel, variant, day))
-            item.append(noDataEntry(label));
-        else
-            item.addValue(label,
-                          record.minimumHarmonicValue(InTolerance, channel, kAllOrders, variant,
-                                                      kAllSamples, day),
-                          limit);
-    }
-    return item;
+    return phaseItem(
+        title, channels, limit,
+        [&](int channel) {
+            return noDataText(noDataTest && record.harmonicDayFlag(channel, variant, day));
+        },
+        [&](int channel) {
+            return record.minimumHarmonicValue(InTolerance, channel, kAllOrders, variant,
+                                               kAllSamples, day);
+        });
 }
 
 ReportsProbabilityPlotItem ReportsNormProbabilityPlot::tddItem(int key, const QString& title,
@@ -319,15 +321,33 @@ ReportsProbabilityPlotItem ReportsNormProbabilityPlot::tddItem(int key, const QS
                                                                bool noDataTest) const
 {
     const ReportsDataCurrentHarmonics& record = *dataSet()->currentHarmonics(key);
-    ReportsProbabilityPlotItem item(title);
-    for (const int channel : channels) {
-        const QString label = phaseLabel(channel, false);
-        if (noDataTest && record.tddDayFlag(channel, key, day))
-            item.append(noDataEntry(label));
-        else
-            item.addValue(label, record.tddValue(InTolerance, channel, day), limit);
+    return phaseItem(
+        title, channels, limit,
+        [&](int channel) { return noDataText(noDataTest && record.tddDayFlag(channel, key, day)); },
+        [&](int channel) { return record.tddValue(InTolerance, channel, day); });
+}
+
+void ReportsNormProbabilityPlot::addFrequencyPair(QVector<ReportsProbabilityPlotItem>& items) const
+{
+    const char* title = "Frequency (%1% of measurements)";
+    const double required = frequencyShare(0, kAllSamples);
+    items << frequencyItem(shareTitle(title, required), 0, required, kAllSamples);
+    items << frequencyItem(shareTitle(title, kFullShare), 1, kFullShare, kAllSamples);
+}
+
+void ReportsNormProbabilityPlot::addPhaseVoltagePair(QVector<ReportsProbabilityPlotItem>& items,
+                                                     const QList<int>& channels) const
+{
+    const ReportsDataVoltage& voltage = *dataSet()->voltage();
+    const char* title = phaseVoltageTitle();
+    if (voltage.isCheckRequired(0, kAllSamples)) {
+        const double required = voltageShare(voltage, 0, kAllSamples);
+        items << voltageItem(voltage, shareTitle(title, required), 0, required, channels,
+                             kAllSamples, false);
     }
-    return item;
+    if (voltage.isCheckRequired(1, kAllSamples))
+        items << voltageItem(voltage, shareTitle(title, kFullShare), 1, kFullShare, channels,
+                             kAllSamples, false);
 }
 
 void ReportsNormProbabilityPlot::addVoltagePair(QVector<ReportsProbabilityPlotItem>& items,

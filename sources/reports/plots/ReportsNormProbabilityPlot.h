@@ -5,6 +5,8 @@
 #include <QtCore/QList>
 #include <QtCore/QLocale>
 
+#include <functional>
+
 namespace Reports {
 
 class ReportsData;
@@ -61,7 +63,8 @@ protected:
     ReportsDataSet* dataSet() const;
     // The msgid's translation with the share written into %1.
     QString shareTitle(const char* msgid, double share) const;
-    static ReportsProbabilityPlotEntry noDataEntry(const QString& label);
+    // "No data" when the test fires, else empty.
+    static QString noDataText(bool noData);
     // The msgid of the phase-voltage items: "L-N" when the phase-to-phase voltage has a band.
     const char* phaseVoltageTitle() const;
 
@@ -102,6 +105,11 @@ protected:
     ReportsProbabilityPlotItem tddItem(int key, const QString& title, double limit,
                                        const QList<int>& channels, int day, bool noDataTest) const;
 
+    // The frequency items of bands 0 (its required share) and 1 (100 %) for all samples.
+    void addFrequencyPair(QVector<ReportsProbabilityPlotItem>& items) const;
+    // The phase-voltage items of the bands that the norm checks, for all samples.
+    void addPhaseVoltagePair(QVector<ReportsProbabilityPlotItem>& items,
+                             const QList<int>& channels) const;
     // The item pairs of the micro-installation pictures: one item per band or record key, each
     // titled and limited by its own required share, with no-data rows.
     void addVoltagePair(QVector<ReportsProbabilityPlotItem>& items, const QList<int>& bands,
@@ -114,6 +122,15 @@ protected:
     void addUnbalancePair(QVector<ReportsProbabilityPlotItem>& items, int powerClass) const;
 
 private:
+    // A row's message (empty for a value row) and value by channel.
+    using ChannelMessage = std::function<QString(int channel)>;
+    using ChannelValue = std::function<double(int channel)>;
+
+    // One row per channel, labelled by its phase name (line to line: no labels for one row).
+    ReportsProbabilityPlotItem phaseItem(const QString& title, const QList<int>& channels,
+                                         double limit, const ChannelMessage& message,
+                                         const ChannelValue& value, bool lineToLine = false) const;
+
     ReportsData* m_reportsData = nullptr;
     QLocale m_locale;
 };

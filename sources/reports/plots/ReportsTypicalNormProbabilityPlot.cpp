@@ -9,12 +9,6 @@
 #include "ReportsDataVoltagePercentile.h"
 
 namespace Reports {
-namespace {
-
-constexpr int kLowerPercentile = 1;
-constexpr int kUpperPercentile = 2;
-
-} // namespace
 
 ReportsTypicalNormProbabilityPlot::ReportsTypicalNormProbabilityPlot(ReportsData* reportsData,
                                                                      const QLocale& locale,
@@ -30,22 +24,8 @@ QImage ReportsTypicalNormProbabilityPlot::generatePlotImage(bool wide)
     const QList<int> phases = set.phases(false);
     QVector<ReportsProbabilityPlotItem> items;
 
-    const char* frequencyTitle = "Frequency (%1% of measurements)";
-    const double frequencyRequired = frequencyShare(0, kAllSamples);
-    items << frequencyItem(shareTitle(frequencyTitle, frequencyRequired), 0, frequencyRequired,
-                           kAllSamples);
-    items << frequencyItem(shareTitle(frequencyTitle, kFullShare), 1, kFullShare, kAllSamples);
-
-    const ReportsDataVoltage& voltage = *set.voltage();
-    const char* voltageTitle = phaseVoltageTitle();
-    if (voltage.isCheckRequired(0, kAllSamples)) {
-        const double required = voltageShare(voltage, 0, kAllSamples);
-        items << voltageItem(voltage, shareTitle(voltageTitle, required), 0, required, phases,
-                             kAllSamples, false);
-    }
-    if (voltage.isCheckRequired(1, kAllSamples))
-        items << voltageItem(voltage, shareTitle(voltageTitle, kFullShare), 1, kFullShare, phases,
-                             kAllSamples, false);
+    addFrequencyPair(items);
+    addPhaseVoltagePair(items, phases);
 
     const ReportsDataVoltage& lineToLine = *set.voltagePhaseToPhase();
     const QList<int> lines = set.phases(true);
@@ -67,10 +47,14 @@ QImage ReportsTypicalNormProbabilityPlot::generatePlotImage(bool wide)
         for (const int phase : phases) {
             const QString label = phaseLabel(phase, false);
             lower.addValue(label,
-                           percentile.isCompliant(kLowerPercentile, phase) ? kFullShare : qQNaN(),
+                           percentile.isCompliant(ReportsDataVoltagePercentile::Percent1, phase)
+                               ? kFullShare
+                               : qQNaN(),
                            kFullShare);
             upper.addValue(label,
-                           percentile.isCompliant(kUpperPercentile, phase) ? kFullShare : qQNaN(),
+                           percentile.isCompliant(ReportsDataVoltagePercentile::Percent99, phase)
+                               ? kFullShare
+                               : qQNaN(),
                            kFullShare);
         }
         items << lower << upper;
