@@ -176,6 +176,9 @@ public:
     void setHasEvents(bool value) { m_hasEvents = value; }
     int harmonicsOrderCount() const { return m_harmonicsOrderCount; }
     void setHarmonicsOrderCount(int value) { m_harmonicsOrderCount = value; }
+    // The report option "Show MIN/MAX" (off: "Hide MIN/MAX").
+    bool showMinMax() const { return m_showMinMax; }
+    void setShowMinMax(bool value) { m_showMinMax = value; }
     bool showActivePowerRows() const { return m_showActivePowerRows; }
     void setShowActivePowerRows(bool value) { m_showActivePowerRows = value; }
     // Averaging-period code of the second averaging.
@@ -277,6 +280,7 @@ private:
     bool m_extendedVoltageSuppressed = false;
     bool m_hasEvents = false;
     int m_harmonicsOrderCount = 0;
+    bool m_showMinMax = false;
     bool m_showActivePowerRows = false;
     unsigned char m_averaging = 0;
 

@@ -1,7 +1,10 @@
 #include "HtmlReportBlockFactory.h"
 
 #include "HtmlReportBlockControlData.h"
+#include "HtmlReportControlSignalsBlock.h"
 #include "HtmlReportEndingBlock.h"
+#include "HtmlReportFrequencyBlock.h"
+#include "HtmlReportFrequencyPlotBlock.h"
 #include "HtmlReportPageBreakBlock.h"
 #include "NormReportLogging.h"
 #include "Vtl15CmgMap.h"
@@ -21,11 +24,21 @@ std::unique_ptr<HtmlReportBlock> makeWithoutControl(const ReportsNorm* norm,
     return std::make_unique<Block>(norm);
 }
 
+template <typename Block>
+std::unique_ptr<HtmlReportBlock> makeWithControl(const ReportsNorm* norm,
+                                                 const HtmlReportBlockControlData& control)
+{
+    return std::make_unique<Block>(norm, control);
+}
+
 // The block classes of this build by block type.
 const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
 {
     static const Vtl15::Vtl15CmgMap<int, BlockMaker> table = Vtl15::Vtl15CmgMap<int, BlockMaker>()
+        << qMakePair(2, BlockMaker(&makeWithControl<HtmlReportControlSignalsBlock>))
         << qMakePair(3, BlockMaker(&makeWithoutControl<HtmlReportEndingBlock>))
+        << qMakePair(8, BlockMaker(&makeWithControl<HtmlReportFrequencyBlock>))
+        << qMakePair(9, BlockMaker(&makeWithControl<HtmlReportFrequencyPlotBlock>))
         << qMakePair(34, BlockMaker(&makeWithoutControl<HtmlReportPageBreakBlock>));
     return table;
 }

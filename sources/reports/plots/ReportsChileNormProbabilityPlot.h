@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ReportsNormProbabilityPlot.h"
+
+namespace Reports {
+
+// The probability picture of the Chilean norms (kinds 6 and 7): voltage, asymmetry, flicker and
+// current harmonics or TDD.
+class ReportsChileNormProbabilityPlot final : public ReportsNormProbabilityPlot
+{
+public:
+    ReportsChileNormProbabilityPlot(ReportsData* reportsData, const QLocale& locale,
+                                    QObject* parent = nullptr);
+
+    QImage generatePlotImage(bool wide) override;
+};
+
+} // namespace Reports
