@@ -4543,6 +4543,17 @@ configuration</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwiAnalyzerSimple</name>
+    <message>
+        <source>Analyzer type</source>
+        <translation>Analyzer type</translation>
+    </message>
+    <message>
+        <source>GPS synchronization</source>
+        <translation>GPS synchronization</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwiConfiguration</name>
     <message>
         <source>Main settings</source>
@@ -5008,6 +5019,57 @@ In simulator mode measurment points will be downloaded all together.</source>
 Some funcitions in simulators are presented in considerable simplifications. 
 Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurment points will be downloaded all together.</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvGeneralPreview</name>
+    <message>
+        <source>Write time:</source>
+        <translation>Write time:</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Source:</translation>
+    </message>
+    <message>
+        <source>Waveform: </source>
+        <translation>Waveform: </translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Begin:</source>
+        <translation>Begin:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>End:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Threshold value:</source>
+        <translation>Threshold value:</translation>
+    </message>
+    <message>
+        <source>Extreme value:</source>
+        <translation>Extreme value:</translation>
+    </message>
+    <message>
+        <source>Average value:</source>
+        <translation>Average value:</translation>
+    </message>
+    <message>
+        <source>Event type: </source>
+        <translation>Event type: </translation>
     </message>
 </context>
 <context>
@@ -6017,6 +6079,31 @@ values</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgAnalysisGeneralTab</name>
+    <message>
+        <source>Event info</source>
+        <translation>Event info</translation>
+    </message>
+    <message>
+        <source>Set as marker in events</source>
+        <translation>Set as marker in events</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgArrow</name>
+    <message>
+        <source>Select event or waveform</source>
+        <translation>Select event or waveform</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgBook</name>
+    <message>
+        <source>No data to view</source>
+        <translation>No data to view</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CwgDataRetrievalScreenTableModel</name>
     <message>
         <source>Selected events</source>
@@ -6174,6 +6261,36 @@ recording time</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvSettingsPreview</name>
+    <message>
+        <source>Settings []</source>
+        <translation>Settings []</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvStandardPreview</name>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation>Harmonics</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation>Additional</translation>
+    </message>
+    <message>
+        <source>Interharmonics</source>
+        <translation>Interharmonics</translation>
     </message>
 </context>
 <context>

@@ -4539,6 +4539,17 @@ configuration</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwiAnalyzerSimple</name>
+    <message>
+        <source>Analyzer type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>GPS synchronization</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwiConfiguration</name>
     <message>
         <source>Main settings</source>
@@ -4995,6 +5006,57 @@ Settings</source>
 Some funcitions in simulators are presented in considerable simplifications. 
 Checkbox above are fully configurable only if you are connected to real power quality analyzer. 
 In simulator mode measurment points will be downloaded all together.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvGeneralPreview</name>
+    <message>
+        <source>Write time:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waveform: </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Begin:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Threshold value:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Extreme value:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Average value:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Event type: </source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6002,6 +6064,31 @@ values</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgAnalysisGeneralTab</name>
+    <message>
+        <source>Event info</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set as marker in events</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgArrow</name>
+    <message>
+        <source>Select event or waveform</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgBook</name>
+    <message>
+        <source>No data to view</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CwgDataRetrievalScreenTableModel</name>
     <message>
         <source>Selected events</source>
@@ -6154,6 +6241,36 @@ recording time</source>
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvSettingsPreview</name>
+    <message>
+        <source>Settings []</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvStandardPreview</name>
+    <message>
+        <source>Basic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -50,6 +50,7 @@
 #include "Vtl15Cpc.h"
 #include "Vtl15CpgApplicationState.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15CwvStandardPreview.h"
 #include "Vtl15Ics.h"
 #include "WaveformReaders.h"
 #include "WiFiConnectorFactory.h"
@@ -271,6 +272,8 @@ int Vtl15CamApplication::initialise()
     LiveTableAnswers::install();
     // The recording-settings choice, screen and synchronizer reach the program through these.
     RecordingSettingsActions::installForApplication();
+    // The norm report choice dialog shows the chosen norm in the analysis views' norm preview.
+    Vtl15CwvStandardPreview::installAsChoicePreview();
     Vtl15CagOtherDialogFactory::instance();
     attachWiFiDiscovery();
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,

@@ -43,6 +43,18 @@ void Vtl15CwiPointSettings::applySourceType(int sourceType)
     }
 }
 
+void Vtl15CwiPointSettings::setRegistrations(const QVector<RecordingPeriod>& registrations,
+                                             qint64 span)
+{
+    m_registrations = registrations;
+    m_registrationSpan = span;
+    if (QWidget* timeline = findChild<QWidget*>(QStringLiteral("tabRegistration"))) {
+        const int index = tabWidget()->indexOf(timeline);
+        if (index >= 0)
+            tabWidget()->setTabEnabled(index, !registrations.isEmpty());
+    }
+}
+
 void Vtl15CwiPointSettings::retranslateForm()
 {
     retranslateTabs("Vtl15::Vtl15CwiPointSettings", kTabs, kTabCount);

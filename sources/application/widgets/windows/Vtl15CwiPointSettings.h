@@ -1,6 +1,9 @@
 #pragma once
 
+#include "RecordingPeriod.h"
 #include "Vtl15IwiRecordingSettingsWindow.h"
+
+#include <QtCore/QVector>
 
 namespace Vtl15 {
 
@@ -15,6 +18,12 @@ public:
     explicit Vtl15CwiPointSettings(QWidget* parent = nullptr);
     ~Vtl15CwiPointSettings() override = default;
 
+    // The recordings of the opened analysis and the time offset (ns) they are shown with; an
+    // empty list disables the recordings tab, which stays visible.
+    void setRegistrations(const QVector<RecordingPeriod>& registrations, qint64 span);
+    const QVector<RecordingPeriod>& registrations() const { return m_registrations; }
+    qint64 registrationSpan() const { return m_registrationSpan; }
+
 protected:
     void applySourceType(int sourceType) override;
     void retranslateForm() override;
@@ -22,6 +31,10 @@ protected:
     void storePages() override;
     void focusFirstPage() override;
     void buildForm() override;
+
+private:
+    QVector<RecordingPeriod> m_registrations;
+    qint64 m_registrationSpan = 0;
 };
 
 } // namespace Vtl15

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Vtl15CwgWidget.h"
+
+#include <QtCore/QSharedPointer>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QStackedWidget;
+class QTextEdit;
+
+namespace Vtl15 {
+
+class Vtl15CwgeViewport;
+class Vtl15IegeScene;
+
+// The event-information tab of the general preview: an HTML description of the chosen event
+// beside a plot viewport (or the "No data to view" notice), with a check box that makes the
+// event a marker. Keeps the shown scene alive. GUI thread.
+class Vtl15CwgAnalysisGeneralTab : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPageViewport = 0;
+    static constexpr int kPageNoData = 1;
+
+    explicit Vtl15CwgAnalysisGeneralTab(QWidget* parent = nullptr);
+    ~Vtl15CwgAnalysisGeneralTab() override;
+
+    void retranslate() override { retranslateUi(); }
+    void retranslateUi();
+
+    void setEventHtml(const QString& html);
+    void setInfoTitle(const QString& title);
+    // Sets the check box without signalMarkerToggled; the box and its line follow visible.
+    void setMarker(bool visible, bool checked);
+    // The viewport page with data, the notice page without.
+    void showViewport(bool hasData);
+    // Keeps the scene (the previous one is released) and shows it in the viewport.
+    void setScene(const QSharedPointer<Vtl15IegeScene>& scene);
+
+    const QSharedPointer<Vtl15IegeScene>& scene() const { return m_scene; }
+    Vtl15CwgeViewport* viewport() const { return m_viewport; }
+
+signals:
+    void signalMarkerToggled(bool checked);
+
+private:
+    QSharedPointer<Vtl15IegeScene> m_scene;
+    QGroupBox* m_groupInfo = nullptr;
+    QTextEdit* m_text = nullptr;
+    QFrame* m_lineMarker = nullptr;
+    QCheckBox* m_checkBoxMarker = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    Vtl15CwgeViewport* m_viewport = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Norm.h"
+#include "Vtl15CwgWidget.h"
+#include "Vtl15IdrStandardPreview.h"
+
+class QTabWidget;
+
+namespace Vtl15 {
+
+struct PreviewTab;
+
+// The read-only view of a norm: the basic, harmonics, events and additional settings in one tab
+// widget, or for a norm of the GOST kind the basic, harmonics, interharmonics and events
+// settings in the other. The norm page of the settings preview and the preview of the norm
+// report choice dialog. Keeps its own copy of the norm. The tabs' pages are the norm standard
+// pages; until they exist the tabs stand empty and follow the norm's rules. GUI thread.
+class Vtl15CwvStandardPreview : public Vtl15CwgWidget, public Vtl15IdrStandardPreview
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kTabHarmonics = 1;
+    static constexpr int kTabEvents = 2;
+    static constexpr int kTabAdditional = 3;
+    static constexpr int kGostMinimumHeightPx = 650;
+
+    explicit Vtl15CwvStandardPreview(QWidget* parent = nullptr);
+    ~Vtl15CwvStandardPreview() override;
+
+    void setNormName(const QString& name) { m_normName = name; }
+    const QString& normName() const { return m_normName; }
+    // Copies the norm and shows the tab widget of its kind with the tabs it offers.
+    void setNorm(const Norm& norm);
+    const Norm& norm() const { return m_norm; }
+    // Loads the pages again from the stored norm and name.
+    void reloadPages();
+    // The information block of the first basic page.
+    void setBaseInfoVisible(bool visible) { m_baseInfoVisible = visible; }
+    bool isBaseInfoVisible() const { return m_baseInfoVisible; }
+
+    QTabWidget* generalTabs() const { return m_tabs; }
+    QTabWidget* gostTabs() const { return m_gostTabs; }
+
+    // The norm report choice dialog's view of the preview.
+    QWidget* widget() override { return this; }
+    void setNorm(const QString& fileName, const Norm& norm) override;
+    void setMicroinstallations(bool microinstallations) override;
+    void refreshPages() override { reloadPages(); }
+    bool isMicroinstallations() const { return m_microinstallations; }
+
+    void retranslate() override;
+
+    // Installs the factory through which the norm report choice dialog makes its preview.
+    static void installAsChoicePreview();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QTabWidget* buildTabs(const char* name, const PreviewTab* tabs, int count);
+
+    QString m_normName;
+    Norm m_norm;
+    bool m_baseInfoVisible = false;
+    bool m_microinstallations = false;
+    QTabWidget* m_tabs = nullptr;
+    QTabWidget* m_gostTabs = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,46 @@
+#include "Vtl15CwiAnalyzerSimple.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace Vtl15 {
+
+namespace {
+
+const Vtl15IwiRecordingSettingsWindow::TabRow kTabs[] = {
+    {"tab", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwiAnalyzerSimple", "Analyzer type"),
+     "tab_icon_analyzer_settings_device_type.png"},
+    {"tab_2", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwiAnalyzerSimple", "GPS synchronization"),
+     "tab_icon_analyzer_settings_gprs_synchronisation.png"},
+};
+constexpr int kTabCount = int(sizeof(kTabs) / sizeof(kTabs[0]));
+
+} // namespace
+
+Vtl15CwiAnalyzerSimple::Vtl15CwiAnalyzerSimple(QWidget* parent)
+    : Vtl15IwiRecordingSettingsWindow(parent)
+{
+    buildForm();
+}
+
+void Vtl15CwiAnalyzerSimple::buildForm()
+{
+    buildTabs("Vtl15CwiAnalyzerSimple", kTabs, kTabCount);
+}
+
+void Vtl15CwiAnalyzerSimple::applySourceType(int sourceType)
+{
+    Q_UNUSED(sourceType)
+}
+
+void Vtl15CwiAnalyzerSimple::retranslateForm()
+{
+    retranslateTabs("Vtl15::Vtl15CwiAnalyzerSimple", kTabs, kTabCount);
+}
+
+void Vtl15CwiAnalyzerSimple::refreshPages() { }
+
+void Vtl15CwiAnalyzerSimple::storePages() { }
+
+void Vtl15CwiAnalyzerSimple::focusFirstPage() { }
+
+} // namespace Vtl15
