@@ -1,12 +1,20 @@
 #include "HtmlReportBlockFactory.h"
 
 #include "HtmlReportBlockControlData.h"
+#include "HtmlReportDoubleCurrentHarmonicsBlock.h"
+#include "HtmlReportDoubleVoltageHarmonicsBlock.h"
 #include "HtmlReportEndingBlock.h"
+#include "HtmlReportEventsBlock.h"
+#include "HtmlReportEventsStatisticsBlock.h"
+#include "HtmlReportFlickerPltBlock.h"
+#include "HtmlReportFlickerPstBlock.h"
 #include "HtmlReportPageBreakBlock.h"
 #include "NormReportLogging.h"
 #include "Vtl15CmgMap.h"
 
 #include <QtCore/QtGlobal>
+
+#include <exception>
 
 namespace Reports {
 namespace {
@@ -21,11 +29,33 @@ std::unique_ptr<HtmlReportBlock> makeWithoutControl(const ReportsNorm* norm,
     return std::make_unique<Block>(norm);
 }
 
+// A block that presents the data of its control record. A block whose data the evaluation did not
+// leave in the data set gives no block, after a warning, rather than an exception that would end
+// the program in the middle of showing the report.
+template <typename Block>
+std::unique_ptr<HtmlReportBlock> makeWithControl(const ReportsNorm* norm,
+                                                 const HtmlReportBlockControlData& control)
+{
+    try {
+        return std::make_unique<Block>(norm, control);
+    } catch (const std::exception& error) {
+        qWarning("unable to create the report block of type %d: %s", control.blockType(),
+                 error.what());
+        return nullptr;
+    }
+}
+
 // The block classes of this build by block type.
 const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
 {
     static const Vtl15::Vtl15CmgMap<int, BlockMaker> table = Vtl15::Vtl15CmgMap<int, BlockMaker>()
         << qMakePair(3, BlockMaker(&makeWithoutControl<HtmlReportEndingBlock>))
+        << qMakePair(4, BlockMaker(&makeWithControl<HtmlReportEventsBlock>))
+        << qMakePair(5, BlockMaker(&makeWithControl<HtmlReportEventsStatisticsBlock>))
+        << qMakePair(6, BlockMaker(&makeWithControl<HtmlReportFlickerPltBlock>))
+        << qMakePair(7, BlockMaker(&makeWithControl<HtmlReportFlickerPstBlock>))
+        << qMakePair(27, BlockMaker(&makeWithControl<HtmlReportDoubleCurrentHarmonicsBlock>))
+        << qMakePair(28, BlockMaker(&makeWithControl<HtmlReportDoubleVoltageHarmonicsBlock>))
         << qMakePair(34, BlockMaker(&makeWithoutControl<HtmlReportPageBreakBlock>));
     return table;
 }
