@@ -172,6 +172,16 @@ QStringList gridKeys(const QString& pattern, const QStringList& rows, const QStr
     return keys;
 }
 
+// The wording of an interruption duration class is a catalogue key; a catalogue that lacks it
+// leaves the key as it stands.
+QString durationClassText(const char* key, const QString& first, const QString& second = QString())
+{
+    QString text = reportText(key);
+    text.replace(QStringLiteral("%1"), first);
+    text.replace(QStringLiteral("%2"), second);
+    return text;
+}
+
 // The class at a position, the interval 0 to 0 when the list has none there.
 CommonRepresentations::DoubleInterval
 classAt(const QList<CommonRepresentations::DoubleInterval>& list, int position)
@@ -307,18 +317,18 @@ void HtmlReportEventsStatisticsBlock::fillValues()
     values.insert(QStringLiteral("##INTERRUPTIONS_BASIC_0180_XXXX_DURATION##"),
                   reportText("t &gt; %1").arg(roundedDuration(1, true)));
     values.insert(QStringLiteral("##LABEL_INTERRUPTIONS_EXTENDED_0000_0001_DURATION##"),
-                  reportText("TRANSIENT_INTERRUPTIONS").arg(interruptionDuration(0, false)));
+                  durationClassText("TRANSIENT_INTERRUPTIONS", interruptionDuration(0, false)));
     values.insert(QStringLiteral("##LABEL_INTERRUPTIONS_EXTENDED_0001_0030_DURATION##"),
-                  reportText("SHORT_TERM_INTERRUPTIONS")
-                      .arg(interruptionDuration(1, true), interruptionDuration(1, false)));
+                  durationClassText("SHORT_TERM_INTERRUPTIONS", interruptionDuration(1, true),
+                                    interruptionDuration(1, false)));
     values.insert(QStringLiteral("##LABEL_INTERRUPTIONS_EXTENDED_0030_1200_DURATION##"),
-                  reportText("LONG_TERM_INTERRUPTIONS")
-                      .arg(interruptionDuration(2, true), interruptionDuration(2, false)));
+                  durationClassText("LONG_TERM_INTERRUPTIONS", interruptionDuration(2, true),
+                                    interruptionDuration(2, false)));
     values.insert(QStringLiteral("##LABEL_INTERRUPTIONS_EXTENDED_1200_2400_DURATION##"),
-                  reportText("VERY_LONG_TERM_INTERRUPTIONS")
-                      .arg(interruptionDuration(3, true), interruptionDuration(3, false)));
+                  durationClassText("VERY_LONG_TERM_INTERRUPTIONS", interruptionDuration(3, true),
+                                    interruptionDuration(3, false)));
     values.insert(QStringLiteral("##LABEL_INTERRUPTIONS_EXTENDED_2400_XXXX_DURATION##"),
-                  reportText("CATASTROPHIC_INTERRUPTIONS").arg(interruptionDuration(4, true)));
+                  durationClassText("CATASTROPHIC_INTERRUPTIONS", interruptionDuration(4, true)));
 
     fillCounts(values,
                gridKeys(QStringLiteral("##LABEL_SWELLS_%1_%2_COUNT##"), kSwellValueClasses,
