@@ -17,8 +17,8 @@ using Layout = HtmlReportDoubleHarmonicsLayout;
 
 constexpr int kKindFrequencyIntervals = 6;
 constexpr int kKindOddHarmonics = 7;
-constexpr int kKindMicroinstallations = 11;
-constexpr int kKindIeee519 = 12;
+constexpr int kKindMicroinstallations = Layout::kKindMicroinstallations;
+constexpr int kKindIeee519 = Layout::kKindIeee519;
 constexpr int kRowsMicroinstallations = 25;
 constexpr int kRowsFrequencyIntervals = 40;
 constexpr int kRowsIeee519 = 50;
@@ -64,32 +64,14 @@ void HtmlReportDoubleCurrentHarmonicsBlock::fillValues()
 {
     const QString title = reportText("CURRENT HIGHER ORDER HARMONICS") + QStringLiteral(" ");
     const QString standardTitle = title + AveragingFormater::toText(standardAveraging());
-    const QString dataTitle = title + AveragingFormater::toText(dataAveraging());
-
-    QMap<QString, QString> values;
-    values.insert(QStringLiteral("##TITLE_AVERANGE_STD##"), standardTitle);
-    values.insert(QStringLiteral("##TITLE_HEIGHT_STD##"), Layout::titleHeight(standardTitle));
+    QMap<QString, QString> values = Layout::standardValues(
+        standardTitle, {reportText("L1"), reportText("L2"), reportText("L3")});
     values.insert(QStringLiteral("##TITLE_AVERANGE_ADDLIM##"), standardTitle);
     values.insert(QStringLiteral("##TITLE_HEIGHT_ADDLIM##"), Layout::titleHeight(standardTitle));
-    values.insert(QStringLiteral("##LABEL_PARAMETER##"), reportText("Parameter"));
-    values.insert(QStringLiteral("##LABEL_L1##"), reportText("L1"));
-    values.insert(QStringLiteral("##LABEL_L2##"), reportText("L2"));
-    values.insert(QStringLiteral("##LABEL_L3##"), reportText("L3"));
-    values.insert(QStringLiteral("##LABEL_UNIT##"), reportText("Unit"));
-    values.insert(QStringLiteral("##LABEL_PERCENT##"), reportText("[%]"));
     const int kind = reportKind();
-    if (kind == kKindIeee519) {
-        const int days = reportsNorm()->evaluatedDayCount();
-        for (int day = 0; day < days; ++day) {
-            values.insert(QStringLiteral("##TITLE_AVERANGE_ADD_DAY%1##").arg(day),
-                          Layout::dayTitle(dataTitle, day));
-            values.insert(QStringLiteral("##TITLE_HEIGHT_ADD_DAY%1##").arg(day),
-                          Layout::titleHeight(dataTitle));
-        }
-    } else if (kind == kKindMicroinstallations) {
-        values.insert(QStringLiteral("##TITLE_AVERANGE_ADD##"), dataTitle);
-        values.insert(QStringLiteral("##TITLE_HEIGHT_ADD##"), Layout::titleHeight(dataTitle));
-    }
+    Layout::addDataPartTitles(values, kind, title + AveragingFormater::toText(dataAveraging()),
+                              kind == Layout::kKindIeee519 ? reportsNorm()->evaluatedDayCount()
+                                                           : 0);
     mutableValues() = values;
 }
 
@@ -107,10 +89,9 @@ int HtmlReportDoubleCurrentHarmonicsBlock::rowIndexBound() const
 QString HtmlReportDoubleCurrentHarmonicsBlock::tableRows(bool statistics, int band, int day) const
 {
     const int bound = rowIndexBound();
-    QString rows;
-    for (int index = firstRowIndex(); index < bound; ++index)
-        rows += tableRow(index, bound, statistics, band, day);
-    return rows;
+    return Layout::tableRows(firstRowIndex(), bound, [&](int index) {
+        return tableRow(index, bound, statistics, band, day);
+    });
 }
 
 QString HtmlReportDoubleCurrentHarmonicsBlock::tableRow(int index, int bound, bool statistics,
@@ -217,13 +198,10 @@ QString HtmlReportDoubleCurrentHarmonicsBlock::htmlTemplate() const
 
     const QString mainTemplate = Layout::currentMainTemplate();
     QString result = replacePlaceholders(mainTemplate);
-    if (kind == kKindIeee519) {
-        result += replacePlaceholders(Layout::partCopy(mainTemplate, QStringLiteral("_ADDLIM")));
-        for (int day = 0; day < days; ++day)
-            result += replacePlaceholders(Layout::partCopy(mainTemplate, Layout::daySuffix(day)));
-    } else if (kind == kKindMicroinstallations) {
-        result += replacePlaceholders(Layout::partCopy(mainTemplate, QStringLiteral("_ADD")));
-    }
+    const auto apply = [this](const QString& part) { return replacePlaceholders(part); };
+    if (kind == kKindIeee519)
+        result += apply(Layout::partCopy(mainTemplate, QStringLiteral("_ADDLIM")));
+    result += Layout::dataParts(mainTemplate, kind, days, apply);
     result.replace(QStringLiteral("##HEADER_OF_TEMPLATE_STATISTIC95_STD##"),
                    describedHeader(firstLoad, 0, standard, 0));
     if (kind == kKindIeee519) {
@@ -254,9 +232,7 @@ QString HtmlReportDoubleCurrentHarmonicsBlock::htmlTemplate() const
 QString HtmlReportDoubleCurrentHarmonicsBlock::html() const
 {
     QString text = htmlTemplate();
-    removeHtmlSection(text, QStringLiteral("##HARMONIC_100_STATISTIC_AND_MEASURMENTS_START##"),
-                      QStringLiteral("##HARMONIC_100_STATISTIC_AND_MEASURMENTS_STOP##"),
-                      hides100PercentTables());
+    Layout::remove100PercentTables(text, hides100PercentTables());
     removeHtmlSection(text, QStringLiteral("##HARMONICS_ADDITION_START##"),
                       QStringLiteral("##HARMONICS_ADDITION_STOP##"), hidesCoefficientTable());
     return replacePlaceholders(text);

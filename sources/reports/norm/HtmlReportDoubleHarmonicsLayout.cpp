@@ -94,6 +94,55 @@ QString HtmlReportDoubleHarmonicsLayout::rowTemplate()
     return QString::fromUtf8(kRowTemplate);
 }
 
+QMap<QString, QString>
+HtmlReportDoubleHarmonicsLayout::standardValues(const QString& standardTitle,
+                                                const QStringList& phaseLabels)
+{
+    QMap<QString, QString> values;
+    values.insert(QStringLiteral("##TITLE_AVERANGE_STD##"), standardTitle);
+    values.insert(QStringLiteral("##TITLE_HEIGHT_STD##"), titleHeight(standardTitle));
+    values.insert(QStringLiteral("##LABEL_PARAMETER##"), reportText("Parameter"));
+    const QStringList keys = {QStringLiteral("##LABEL_L1##"), QStringLiteral("##LABEL_L2##"),
+                              QStringLiteral("##LABEL_L3##")};
+    for (int phase = 0; phase < keys.size() && phase < phaseLabels.size(); ++phase)
+        values.insert(keys.at(phase), phaseLabels.at(phase));
+    values.insert(QStringLiteral("##LABEL_UNIT##"), reportText("Unit"));
+    values.insert(QStringLiteral("##LABEL_PERCENT##"), reportText("[%]"));
+    return values;
+}
+
+void HtmlReportDoubleHarmonicsLayout::addDataPartTitles(QMap<QString, QString>& values,
+                                                        int reportKind, const QString& dataTitle,
+                                                        int days)
+{
+    if (reportKind == kKindIeee519) {
+        for (int day = 0; day < days; ++day) {
+            values.insert(QStringLiteral("##TITLE_AVERANGE_ADD_DAY%1##").arg(day),
+                          dayTitle(dataTitle, day));
+            // A day's suffix does not count for the height.
+            values.insert(QStringLiteral("##TITLE_HEIGHT_ADD_DAY%1##").arg(day),
+                          titleHeight(dataTitle));
+        }
+    } else if (reportKind == kKindMicroinstallations) {
+        values.insert(QStringLiteral("##TITLE_AVERANGE_ADD##"), dataTitle);
+        values.insert(QStringLiteral("##TITLE_HEIGHT_ADD##"), titleHeight(dataTitle));
+    }
+}
+
+QString
+HtmlReportDoubleHarmonicsLayout::dataParts(const QString& mainTemplate, int reportKind, int days,
+                                           const std::function<QString(const QString&)>& apply)
+{
+    QString parts;
+    if (reportKind == kKindIeee519) {
+        for (int day = 0; day < days; ++day)
+            parts += apply(partCopy(mainTemplate, daySuffix(day)));
+    } else if (reportKind == kKindMicroinstallations) {
+        parts += apply(partCopy(mainTemplate, QStringLiteral("_ADD")));
+    }
+    return parts;
+}
+
 QString HtmlReportDoubleHarmonicsLayout::partCopy(const QString& mainTemplate,
                                                   const QString& suffix)
 {
@@ -171,6 +220,21 @@ QString HtmlReportDoubleHarmonicsLayout::row(int index, int bound, const QString
     if (pageBreakAllowedAfterRow(index, bound))
         text.replace(QStringLiteral("PAGE_BREAK_INFO_01"), QStringLiteral("PAGE_BREAK_LITE_01"));
     return text;
+}
+
+QString HtmlReportDoubleHarmonicsLayout::tableRows(int first, int bound,
+                                                   const std::function<QString(int)>& row)
+{
+    QString rows;
+    for (int index = first; index < bound; ++index)
+        rows += row(index);
+    return rows;
+}
+
+void HtmlReportDoubleHarmonicsLayout::remove100PercentTables(QString& text, bool hide)
+{
+    removeHtmlSection(text, QStringLiteral("##HARMONIC_100_STATISTIC_AND_MEASURMENTS_START##"),
+                      QStringLiteral("##HARMONIC_100_STATISTIC_AND_MEASURMENTS_STOP##"), hide);
 }
 
 void HtmlReportDoubleHarmonicsLayout::replaceRowSets(QString& text, const QString& suffix,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QMap>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -17,6 +18,8 @@ public:
     // The rows of one table: statistics flag, band and day.
     using RowsFunction = std::function<QString(bool, int, int)>;
 
+    static constexpr int kKindMicroinstallations = 11;
+    static constexpr int kKindIeee519 = 12;
     static constexpr int kColumns = 5;
     static constexpr int kTitlePointSize = 16;
     static constexpr int kTextPointSize = 12;
@@ -30,6 +33,17 @@ public:
     static QString coefficientTemplate();
     // One row of a statistics or measurements table.
     static QString rowTemplate();
+
+    // The values of the standard part and the column labels.
+    static QMap<QString, QString> standardValues(const QString& standardTitle,
+                                                 const QStringList& phaseLabels);
+    // The titles of the day parts (IEEE 519) or of the data-averaging part (micro-installations).
+    static void addDataPartTitles(QMap<QString, QString>& values, int reportKind,
+                                  const QString& dataTitle, int days);
+    // The parts after the standard one, each a copy of the main template with the values applied
+    // by the block.
+    static QString dataParts(const QString& mainTemplate, int reportKind, int days,
+                             const std::function<QString(const QString&)>& apply);
 
     // A copy of the main template for another part: every "_STD" replaced by the suffix.
     static QString partCopy(const QString& mainTemplate, const QString& suffix);
@@ -51,6 +65,11 @@ public:
     // A filled row: grey for odd indexes, a LITE marker after it where a page may break.
     static QString row(int index, int bound, const QString& label, const QString& tolerance,
                        const QStringList& phaseValues);
+
+    // The rows of one table for the harmonic indexes [first, bound).
+    static QString tableRows(int first, int bound, const std::function<QString(int)>& row);
+    // Removes the 100 % tables with their content, or only their section markers.
+    static void remove100PercentTables(QString& text, bool hide);
 
     // Replaces the four row sets of a part: the 95 % and 100 % statistics and measurements.
     static void replaceRowSets(QString& text, const QString& suffix, int band95, int band100,

@@ -14,8 +14,8 @@ namespace {
 
 using Layout = HtmlReportDoubleHarmonicsLayout;
 
-constexpr int kKindMicroinstallations = 11;
-constexpr int kKindIeee519 = 12;
+constexpr int kKindMicroinstallations = Layout::kKindMicroinstallations;
+constexpr int kKindIeee519 = Layout::kKindIeee519;
 constexpr int kRowsWithoutSync = 25;
 constexpr int kLastRequirementBand = 3;
 constexpr int kAllSamples = 3;
@@ -66,31 +66,12 @@ void HtmlReportDoubleVoltageHarmonicsBlock::fillValues()
 {
     const ReportsNorm& norm = *reportsNorm();
     const QString title = reportText("VOLTAGE HIGHER ORDER HARMONICS") + QStringLiteral(" ");
-    const QString standardTitle = title + AveragingFormater::toText(standardAveraging());
-    const QString dataTitle = title + AveragingFormater::toText(dataAveraging());
-
-    QMap<QString, QString> values;
-    values.insert(QStringLiteral("##TITLE_AVERANGE_STD##"), standardTitle);
-    values.insert(QStringLiteral("##TITLE_HEIGHT_STD##"), Layout::titleHeight(standardTitle));
-    values.insert(QStringLiteral("##LABEL_PARAMETER##"), reportText("Parameter"));
-    values.insert(QStringLiteral("##LABEL_L1##"), norm.phaseLabel1());
-    values.insert(QStringLiteral("##LABEL_L2##"), norm.phaseLabel2());
-    values.insert(QStringLiteral("##LABEL_L3##"), norm.phaseLabel3());
-    values.insert(QStringLiteral("##LABEL_UNIT##"), reportText("Unit"));
-    values.insert(QStringLiteral("##LABEL_PERCENT##"), reportText("[%]"));
+    QMap<QString, QString> values =
+        Layout::standardValues(title + AveragingFormater::toText(standardAveraging()),
+                               {norm.phaseLabel1(), norm.phaseLabel2(), norm.phaseLabel3()});
     const int kind = reportKind();
-    if (kind == kKindIeee519) {
-        const int days = norm.evaluatedDayCount();
-        for (int day = 0; day < days; ++day) {
-            values.insert(QStringLiteral("##TITLE_AVERANGE_ADD_DAY%1##").arg(day),
-                          Layout::dayTitle(dataTitle, day));
-            values.insert(QStringLiteral("##TITLE_HEIGHT_ADD_DAY%1##").arg(day),
-                          Layout::titleHeight(dataTitle));
-        }
-    } else if (kind == kKindMicroinstallations) {
-        values.insert(QStringLiteral("##TITLE_AVERANGE_ADD##"), dataTitle);
-        values.insert(QStringLiteral("##TITLE_HEIGHT_ADD##"), Layout::titleHeight(dataTitle));
-    }
+    Layout::addDataPartTitles(values, kind, title + AveragingFormater::toText(dataAveraging()),
+                              kind == kKindIeee519 ? norm.evaluatedDayCount() : 0);
     mutableValues() = values;
 }
 
@@ -110,10 +91,9 @@ int HtmlReportDoubleVoltageHarmonicsBlock::rowIndexBound() const
 QString HtmlReportDoubleVoltageHarmonicsBlock::tableRows(bool statistics, int band, int day) const
 {
     const int bound = rowIndexBound();
-    QString rows;
-    for (int index = firstRowIndex(); index < bound; ++index)
-        rows += tableRow(index, bound, statistics, band, day);
-    return rows;
+    return Layout::tableRows(firstRowIndex(), bound, [&](int index) {
+        return tableRow(index, bound, statistics, band, day);
+    });
 }
 
 QString HtmlReportDoubleVoltageHarmonicsBlock::tableRow(int index, int bound, bool statistics,
@@ -189,10 +169,8 @@ QString HtmlReportDoubleVoltageHarmonicsBlock::htmlTemplate() const
 
     const QString main = mainTemplate();
     QString result = replacePlaceholders(main);
-    for (int day = 0; day < days; ++day)
-        result += replacePlaceholders(Layout::partCopy(main, Layout::daySuffix(day)));
-    if (kind == kKindMicroinstallations)
-        result += replacePlaceholders(Layout::partCopy(main, QStringLiteral("_ADD")));
+    result += Layout::dataParts(main, kind, days,
+                                [this](const QString& part) { return replacePlaceholders(part); });
     result.replace(QStringLiteral("##HEADER_OF_TEMPLATE_STATISTIC95_STD##"),
                    describedHeader(0, standard, 0));
     result.replace(QStringLiteral("##HEADER_OF_TEMPLATE_STATISTIC100_STD##"),
@@ -218,9 +196,7 @@ QString HtmlReportDoubleVoltageHarmonicsBlock::htmlTemplate() const
 QString HtmlReportDoubleVoltageHarmonicsBlock::html() const
 {
     QString text = htmlTemplate();
-    removeHtmlSection(text, QStringLiteral("##HARMONIC_100_STATISTIC_AND_MEASURMENTS_START##"),
-                      QStringLiteral("##HARMONIC_100_STATISTIC_AND_MEASURMENTS_STOP##"),
-                      hides100PercentTables());
+    Layout::remove100PercentTables(text, hides100PercentTables());
     return replacePlaceholders(text);
 }
 
