@@ -2,7 +2,13 @@
 
 #include "HtmlReportBlockControlData.h"
 #include "HtmlReportControlSignalsBlock.h"
+#include "HtmlReportDoubleCurrentHarmonicsBlock.h"
+#include "HtmlReportDoubleVoltageHarmonicsBlock.h"
 #include "HtmlReportEndingBlock.h"
+#include "HtmlReportEventsBlock.h"
+#include "HtmlReportEventsStatisticsBlock.h"
+#include "HtmlReportFlickerPltBlock.h"
+#include "HtmlReportFlickerPstBlock.h"
 #include "HtmlReportFrequencyBlock.h"
 #include "HtmlReportFrequencyPlotBlock.h"
 #include "HtmlReportPageBreakBlock.h"
@@ -10,6 +16,8 @@
 #include "Vtl15CmgMap.h"
 
 #include <QtCore/QtGlobal>
+
+#include <exception>
 
 namespace Reports {
 namespace {
@@ -24,11 +32,20 @@ std::unique_ptr<HtmlReportBlock> makeWithoutControl(const ReportsNorm* norm,
     return std::make_unique<Block>(norm);
 }
 
+// A block that presents the data of its control record. A block whose data the evaluation did not
+// leave in the data set gives no block, after a warning, rather than an exception that would end
+// the program in the middle of showing the report.
 template <typename Block>
 std::unique_ptr<HtmlReportBlock> makeWithControl(const ReportsNorm* norm,
                                                  const HtmlReportBlockControlData& control)
 {
-    return std::make_unique<Block>(norm, control);
+    try {
+        return std::make_unique<Block>(norm, control);
+    } catch (const std::exception& error) {
+        qWarning("unable to create the report block of type %d: %s", control.blockType(),
+                 error.what());
+        return nullptr;
+    }
 }
 
 // The block classes of this build by block type.
@@ -37,8 +54,14 @@ const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
     static const Vtl15::Vtl15CmgMap<int, BlockMaker> table = Vtl15::Vtl15CmgMap<int, BlockMaker>()
         << qMakePair(2, BlockMaker(&makeWithControl<HtmlReportControlSignalsBlock>))
         << qMakePair(3, BlockMaker(&makeWithoutControl<HtmlReportEndingBlock>))
+        << qMakePair(4, BlockMaker(&makeWithControl<HtmlReportEventsBlock>))
+        << qMakePair(5, BlockMaker(&makeWithControl<HtmlReportEventsStatisticsBlock>))
+        << qMakePair(6, BlockMaker(&makeWithControl<HtmlReportFlickerPltBlock>))
+        << qMakePair(7, BlockMaker(&makeWithControl<HtmlReportFlickerPstBlock>))
         << qMakePair(8, BlockMaker(&makeWithControl<HtmlReportFrequencyBlock>))
         << qMakePair(9, BlockMaker(&makeWithControl<HtmlReportFrequencyPlotBlock>))
+        << qMakePair(27, BlockMaker(&makeWithControl<HtmlReportDoubleCurrentHarmonicsBlock>))
+        << qMakePair(28, BlockMaker(&makeWithControl<HtmlReportDoubleVoltageHarmonicsBlock>))
         << qMakePair(34, BlockMaker(&makeWithoutControl<HtmlReportPageBreakBlock>));
     return table;
 }

@@ -1,0 +1,123 @@
+// The flicker Plt and Pst blocks over a data set filled here: the requirement and tolerance texts,
+// the per-phase cells with their marking, the footnote row of a failing phase, the markers and
+// the Pst block's own data.
+
+#include "VtlTest.h"
+
+#include "AveragingFormater.h"
+#include "NormBlockReport.h"
+#include "ReportsDataPltPst.h"
+#include "ToleranceRange.h"
+
+#include <QtTest/QtTest>
+
+using namespace Reports;
+
+namespace {
+
+constexpr int kAll = 3;
+constexpr int kPltBlock = 6;
+constexpr int kPstBlock = 7;
+
+QString red(const QString& text)
+{
+    return QStringLiteral("<font color=\"red\">") + text + QStringLiteral("</font>");
+}
+
+// Required share 95 %, tolerance 0 - 1; the second phase misses both its share and its limit
+// unless everything passes.
+void fill(ReportsDataPltPst* record, bool allPass, double scale)
+{
+    record->setTolerance(CommonRepresentations::ToleranceRange(0.0, 1.0 * scale), kAll);
+    record->setValue(95.0, 3, 0, kAll);
+    record->setValue(99.0, 0, 1, kAll);
+    record->setValue(allPass ? 96.0 : 90.0, 0, 2, kAll);
+    record->setValue(100.0, 0, 4, kAll);
+    record->setValue(0.8 * scale, 1, 1, kAll);
+    record->setValue((allPass ? 0.9 : 1.2) * scale, 1, 2, kAll);
+    record->setValue(0.5 * scale, 1, 4, kAll);
+}
+
+} // namespace
+
+class TestHtmlReportFlickerBlocks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pltBlockTexts()
+    {
+        NormBlockReport report;
+        fill(report.set()->plt(), false, 1.0);
+        const QString html = report.html(kPltBlock);
+        QVERIFY(html.contains(QStringLiteral("FLICKER PLT ") + AveragingFormater::toText(17)));
+        QVERIFY(html.contains(QStringLiteral("Plt (95.00% of measurements)")));
+        QVERIFY(html.contains(
+            QStringLiteral("At least 95.00% of values must be within tolerance 0.00 - 1.00.")));
+        QVERIFY(html.contains(QStringLiteral(">95.00% value</td>")));
+        QVERIFY(html.contains(QStringLiteral(">99.00</td>")));
+        QVERIFY(html.contains(red(QStringLiteral("90.00*"))));
+        QVERIFY(html.contains(red(QStringLiteral("1.20*"))));
+        QVERIFY(html.contains(QStringLiteral(">1.00</td>")));
+        QVERIFY(html.contains(QStringLiteral("* value exceeds EN 50160 limits.")));
+        QVERIFY(!html.contains(QStringLiteral("##")));
+    }
+
+    void markersAndFootnoteRow_data()
+    {
+        QTest::addColumn<bool>("allPass");
+        QTest::addColumn<QStringList>("markers");
+        const QStringList head = {QStringLiteral("LITE_00=000"), QStringLiteral("INFO_01=019"),
+                                  QStringLiteral("INFO_02=016"), QStringLiteral("INFO_03=014")};
+        const QStringList tail = {QStringLiteral("INFO_04=028"), QStringLiteral("INFO_05=014"),
+                                  QStringLiteral("INFO_06=014"), QStringLiteral("LITE_07=014"),
+                                  QStringLiteral("INFO_08=016"), QStringLiteral("INFO_09=028"),
+                                  QStringLiteral("INFO_10=014"), QStringLiteral("INFO_11=014"),
+                                  QStringLiteral("INFO_12=014"), QStringLiteral("INFO_13=016")};
+        QTest::newRow("a phase fails")
+            << false
+            << (head + QStringList{QStringLiteral("INFO_00=000"), QStringLiteral("INFO_01=014")}
+                + tail);
+        QTest::newRow("every phase passes") << true << (head + tail);
+    }
+
+    void markersAndFootnoteRow()
+    {
+        QFETCH(bool, allPass);
+        QFETCH(QStringList, markers);
+        NormBlockReport report;
+        fill(report.set()->plt(), allPass, 1.0);
+        const QString html = report.html(kPltBlock);
+        QCOMPARE(pageBreakMarkers(html), markers);
+        QCOMPARE(html.contains(QStringLiteral("value exceeds")), !allPass);
+    }
+
+    void singlePhaseRecording()
+    {
+        NormBlockReport report;
+        report.set()->generalInfo().setMainsType(1);
+        fill(report.set()->plt(), false, 1.0);
+        const QString html = report.html(kPltBlock);
+        // Both phase cells of both tables, L2 and L3, show no value.
+        QCOMPARE(occurrences(html, QStringLiteral("class=\"value\">---</td>")), 4);
+        QVERIFY(html.contains(QStringLiteral(">99.00</td>")));
+    }
+
+    void pstBlockReadsThePstData()
+    {
+        NormBlockReport report;
+        fill(report.set()->plt(), false, 1.0);
+        fill(report.set()->pst(), true, 2.0);
+        const QString html = report.html(kPstBlock);
+        QVERIFY(html.contains(QStringLiteral("FLICKER PST ") + AveragingFormater::toText(13)));
+        QVERIFY(html.contains(QStringLiteral("Pst (95.00% of measurements)")));
+        QVERIFY(html.contains(QStringLiteral("tolerance 0.00 - 2.00.")));
+        QVERIFY(html.contains(QStringLiteral(">1.80</td>")));
+        QVERIFY(!html.contains(QStringLiteral("Plt")));
+        QVERIFY(!html.contains(QStringLiteral("PLT")));
+        QVERIFY(!html.contains(QStringLiteral("value exceeds")));
+    }
+};
+
+VTL_TEST_MAIN(TestHtmlReportFlickerBlocks)
+#include "tst_htmlreportflickerblocks.moc"
