@@ -4318,6 +4318,48 @@ threshold P = 0</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgTimelineSelectorDate</name>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Resumption</source>
+        <translation>Resumption</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgTimelineSelectorMenu</name>
+    <message>
+        <source>Configuration No. %1</source>
+        <translation>Configuration No. %1</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgTwix</name>
     <message>
         <source>Receive settings</source>
@@ -6157,6 +6199,36 @@ values</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgTimelineSelectorDate</name>
+    <message>
+        <source>#text#</source>
+        <translation>#text#</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgTimelineSelectorMenu</name>
+    <message>
+        <source>Configuration No. 1</source>
+        <translation>Configuration No. 1</translation>
+    </message>
+    <message>
+        <source>Configuration No. 2</source>
+        <translation>Configuration No. 2</translation>
+    </message>
+    <message>
+        <source>Configuration No. 3</source>
+        <translation>Configuration No. 3</translation>
+    </message>
+    <message>
+        <source>Configuration No. 4</source>
+        <translation>Configuration No. 4</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CwiStatus</name>
     <message>
         <source>Control</source>
@@ -6291,6 +6363,25 @@ recording time</translation>
     <message>
         <source>Interharmonics</source>
         <translation>Interharmonics</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvTimelineSelector</name>
+    <message>
+        <source>Quick summary</source>
+        <translation>Quick summary</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Data analysis</source>
+        <translation>Data analysis</translation>
+    </message>
+    <message>
+        <source>Ctrl+Return</source>
+        <translation>Ctrl+Return</translation>
     </message>
 </context>
 <context>

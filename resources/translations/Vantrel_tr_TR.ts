@@ -4316,6 +4316,48 @@ threshold P = 0</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgTimelineSelectorDate</name>
+    <message>
+        <source>User</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Resumption</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Card</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgTimelineSelectorMenu</name>
+    <message>
+        <source>Configuration No. %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgTwix</name>
     <message>
         <source>Receive settings</source>
@@ -6142,6 +6184,36 @@ values</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgTimelineSelectorDate</name>
+    <message>
+        <source>#text#</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgTimelineSelectorMenu</name>
+    <message>
+        <source>Configuration No. 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration No. 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration No. 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration No. 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CwiStatus</name>
     <message>
         <source>Control</source>
@@ -6271,6 +6343,25 @@ recording time</source>
     </message>
     <message>
         <source>Interharmonics</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvTimelineSelector</name>
+    <message>
+        <source>Quick summary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data analysis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+Return</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "AnalysisScreenWindows.h"
 
+#include "Vtl15CagFileDialogFactory.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CwsMain.h"
 
@@ -32,6 +33,11 @@ void AnalysisScreenWindows::runAnalyzeAction()
 {
     if (Vtl15CwsMain* window = Vtl15CagUserInterface::instance()->mainWindow())
         window->slotActionAnalyze();
+}
+
+QString AnalysisScreenWindows::chooseRecordingFile(QWidget* parent, const QString& modelName)
+{
+    return Vtl15CagFileDialogFactory::instance()->getModelFileName(parent, modelName);
 }
 
 void AnalysisScreenWindows::install()

@@ -15,6 +15,7 @@ public:
     void closeAnalysisScreen() override;
     bool isOnlineScreenOpen() const override;
     void runAnalyzeAction() override;
+    QString chooseRecordingFile(QWidget* parent, const QString& modelName) override;
 
     // The one instance, registered as the installed implementation.
     static void install();

@@ -13,6 +13,8 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <functional>
+
 namespace Vtl15 {
 
 namespace {
@@ -29,6 +31,21 @@ Vtl15CagDocumentTracker::SettingsReader& settingsReader()
 {
     static Vtl15CagDocumentTracker::SettingsReader reader;
     return reader;
+}
+
+// Shows the analysis screen and loads a file into it, after the question whether a file it
+// holds may be given up; a failed load is reported and closes the screen.
+void loadIntoAnalysisScreen(const std::function<bool(Vtl15CwsAnalysis&)>& load)
+{
+    Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
+    ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+    Vtl15CwsAnalysis* screen = ui->analysisScreen();
+    if (screen->isLoaded() && Vtl15CagDialogFactory::exec(kMessageOpenNewAnalysis) != 1)
+        return;
+    if (load(*screen))
+        return;
+    Vtl15CagDialogFactory::exec(kMessageInvalidAnalysisFile);
+    ui->closeAnalysisScreen();
 }
 
 } // namespace
@@ -70,26 +87,19 @@ void Vtl15CagDocumentTracker::slotRequestToLoadAnalysis(const QString& rFileName
         qWarning().noquote() << "unable to open analysis file, no analysis window:" << rFileName;
         return;
     }
-    Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
-    ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
-    Vtl15CwsAnalysis* screen = ui->analysisScreen();
-    if (screen->isLoaded() && Vtl15CagDialogFactory::exec(kMessageOpenNewAnalysis) != 1)
-        return;
-    bool opened = false;
-    if (iFileType == kKindAnalysisVtl10)
-        opened = screen->importVtl10File(rFileName);
-    else
+    loadIntoAnalysisScreen([&rFileName, iFileType](Vtl15CwsAnalysis& screen) {
+        if (iFileType == kKindAnalysisVtl10)
+            return screen.importVtl10File(rFileName);
         qWarning() << "Invalid file type";
-    if (opened)
-        return;
-    Vtl15CagDialogFactory::exec(kMessageInvalidAnalysisFile);
-    ui->closeAnalysisScreen();
+        return false;
+    });
 }
 
 void Vtl15CagDocumentTracker::slotRequestToLoadDump(const QString& rFileName, int iFileType)
 {
-    qWarning().noquote() << "unable to open dump file, no analysis screen:" << rFileName
-                         << "kind:" << iFileType;
+    Q_UNUSED(iFileType)
+    loadIntoAnalysisScreen(
+        [&rFileName](Vtl15CwsAnalysis& screen) { return screen.openTimeline(rFileName); });
 }
 
 void Vtl15CagDocumentTracker::slotRequestToLoadConfig(const QString& rFileName, int iFileType)

@@ -1,5 +1,6 @@
 #include "Vtl15CwsAnalysis.h"
 
+#include "LogToFile.h"
 #include "ScreensLogging.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterImport.h"
@@ -16,6 +17,7 @@
 #include "Vtl15CwvImportVtl10.h"
 #include "Vtl15CwvR57DataRetrieval.h"
 #include "Vtl15CwvR57DataRetrievalScreen.h"
+#include "Vtl15CwvTimelineSelector.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15IwsScreens.h"
@@ -24,6 +26,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLayoutItem>
@@ -115,9 +118,9 @@ bool Vtl15CwsAnalysis::setPage(int page)
 {
     if (!canLeavePage())
         return false;
-    // The timeline selector and the analysis window are not part of this build: refusing keeps
-    // the current page rather than showing an empty one.
-    if (page != Page_ImportVtl10 && page != Page_DataRetrieval) {
+    // The analysis window is not part of this build: refusing keeps the current page rather than
+    // showing an empty one.
+    if (page != Page_ImportVtl10 && page != Page_DataRetrieval && page != Page_Timeline) {
         qWarning() << "analysis page not available in this build:" << page;
         return false;
     }
@@ -138,6 +141,15 @@ bool Vtl15CwsAnalysis::setPage(int page)
         m_layout->addWidget(m_dataRetrieval);
         connect(m_dataRetrieval, &Vtl15IwvDataRetrieval::signalAccepted, this,
                 &Vtl15CwsAnalysis::slotDataRetrievalAccepted);
+    } else if (page == Page_Timeline) {
+        m_timelineSelector = new Vtl15CwvTimelineSelector(this);
+        m_layout->addWidget(m_timelineSelector);
+        connect(m_timelineSelector, &Vtl15CwvTimelineSelector::signalAccepted, this,
+                &Vtl15CwsAnalysis::slotTimelineAccepted, Qt::QueuedConnection);
+        connect(m_timelineSelector, &Vtl15CwvTimelineSelector::signalSummarize, this,
+                &Vtl15CwsAnalysis::slotTimelineAcceptedSummarize, Qt::QueuedConnection);
+        connect(m_timelineSelector, &Vtl15CwvTimelineSelector::signalUpdateTitle, this,
+                &Vtl15CwsAnalysis::slotUpdateWindowTitle);
     } else {
         m_importView = new Vtl15CwvImportVtl10(this);
         m_layout->addWidget(m_importView);
@@ -167,8 +179,10 @@ Vtl15IwvDataRetrieval* Vtl15CwsAnalysis::makeDataRetrieval()
 
 bool Vtl15CwsAnalysis::openTimeline(const QString& file)
 {
-    Q_UNUSED(file)
-    return setPage(Page_Timeline);
+    if (!setPage(Page_Timeline) || !m_timelineSelector->open(file))
+        return false;
+    m_loaded = true;
+    return true;
 }
 
 bool Vtl15CwsAnalysis::openAnalysis(const QString& file)
@@ -204,8 +218,9 @@ void Vtl15CwsAnalysis::startDataRetrieval()
 
 void Vtl15CwsAnalysis::save(bool saveAs)
 {
-    // Only the timeline selector and the analysis window save; neither is part of this build.
-    Q_UNUSED(saveAs)
+    // The analysis window, which saves on page 3, is not part of this build.
+    if (m_page == Page_Timeline && m_timelineSelector)
+        m_timelineSelector->save(saveAs);
 }
 
 bool Vtl15CwsAnalysis::canLeavePage() const
@@ -232,6 +247,8 @@ void Vtl15CwsAnalysis::removeViews()
 {
     delete m_dataRetrieval;
     m_dataRetrieval = nullptr;
+    delete m_timelineSelector;
+    m_timelineSelector = nullptr;
     delete m_importView;
     m_importView = nullptr;
 }
@@ -267,11 +284,20 @@ void Vtl15CwsAnalysis::slotDataRetrievalAccepted(Vtl15::Vtl15IwvDataRetrieval::T
             imported, kNormMessageDownload, *settings,
             Vtl15CagPresenterConfiguration::instance()->configuration()->defaultNorm().normName(),
             [](int id, const QStringList& arguments) { Vtl15IdgMessages::exec(id, arguments); });
+        // Data without norm settings are not analysed here: they are only offered for saving,
+        // and the screen closes.
+        {
+            Vtl15CwvTimelineSelector keeper(this);
+            keeper.hide();
+            if (keeper.open(Vtl15CefTemporaryFilename::dumpFilePath()))
+                keeper.save(true);
+        }
+        m_closing = true;
+        QTimer::singleShot(0, this, &QObject::deleteLater);
+        return;
     }
-    // The timeline selector that would show the data and offer to save them is not part of this
-    // build: the data stay in the raw archive at the dump path and the page stays.
-    if (!openTimeline(Vtl15CefTemporaryFilename::dumpFilePath()))
-        qWarning() << "downloaded data kept in" << Vtl15CefTemporaryFilename::dumpFilePath();
+    if (openTimeline(Vtl15CefTemporaryFilename::dumpFilePath()))
+        save(true);
 }
 
 void Vtl15CwsAnalysis::keepScreenshots()
@@ -302,7 +328,10 @@ void Vtl15CwsAnalysis::keepScreenshots()
 
 void Vtl15CwsAnalysis::slotTimelineAccepted()
 {
-    openAnalysis(Vtl15CefTemporaryFilename::analysisFilePath());
+    // Without the analysis window the import stays in the temporary analysis archive; the
+    // selector is given back to the user instead of staying disabled.
+    if (!openAnalysis(Vtl15CefTemporaryFilename::analysisFilePath()) && m_timelineSelector)
+        m_timelineSelector->setEnabled(true);
 }
 
 void Vtl15CwsAnalysis::slotImportVtl10Accepted()
@@ -312,14 +341,21 @@ void Vtl15CwsAnalysis::slotImportVtl10Accepted()
 
 void Vtl15CwsAnalysis::slotTimelineAcceptedSummarize()
 {
-    summarize(Vtl15CefTemporaryFilename::analysisFilePath());
+    if (!summarize(Vtl15CefTemporaryFilename::analysisFilePath()) && m_timelineSelector)
+        m_timelineSelector->setEnabled(true);
 }
 
 void Vtl15CwsAnalysis::slotUpdateWindowTitle()
 {
     // The file, data-mode, configuration and unsaved-change parts come from the timeline
     // selector and the analysis window; on the other pages all four are empty.
-    setWindowTitle(tr("Analysis %1[%2] %3 %4").arg(QString(), QString(), QString(), QString()));
+    QString file;
+    if (m_page == Page_Timeline && m_timelineSelector) {
+        LogToFile{QStringLiteral("void Vtl15::Vtl15CwsAnalysis::slotUpdateWindowTitle()")};
+        if (m_timelineSelector->path() != Vtl15CefTemporaryFilename::dumpFilePath())
+            file = m_timelineSelector->path();
+    }
+    setWindowTitle(tr("Analysis %1[%2] %3 %4").arg(QString(), file, QString(), QString()));
 }
 
 void Vtl15CwsAnalysis::closeEvent(QCloseEvent* event)

@@ -11,13 +11,14 @@ class QVBoxLayout;
 namespace Vtl15 {
 
 class Vtl15CwvImportVtl10;
+class Vtl15CwvTimelineSelector;
 
 // The analysis screen: the one place where recorded data enter the analysis. It shows one page
 // at a time, owns it and deletes it when it leaves the page: 1 data retrieval, 2 timeline
 // selector, 3 analysis window, 4 the conversion of an earlier-generation analysis file. This
-// build has the data retrieval of the measurement-point analyzers and the conversion page: a
-// request for another page is refused (false, with a warning) and changes nothing, so data read
-// from the analyzer stay in the raw archive at the dump path. GUI thread; created by the
+// build has the data retrieval pages, the timeline selector and the conversion page: a request
+// for the analysis window is refused (false, with a warning) and changes nothing, so an import
+// of the timeline selector stays in the temporary analysis archive. GUI thread; created by the
 // user-interface controller with the main window as parent.
 class Vtl15CwsAnalysis : public Vtl15Iws
 {
@@ -57,6 +58,8 @@ public:
 
     // The page object of page 1, null on the other pages.
     Vtl15IwvDataRetrieval* dataRetrieval() const { return m_dataRetrieval; }
+    // The page object of page 2, null on the other pages.
+    Vtl15CwvTimelineSelector* timelineSelector() const { return m_timelineSelector; }
     // The page object of page 4, null on the other pages.
     Vtl15CwvImportVtl10* importView() const { return m_importView; }
 
@@ -85,6 +88,7 @@ private:
 
     int m_page = Page_None;
     Vtl15IwvDataRetrieval* m_dataRetrieval = nullptr;
+    Vtl15CwvTimelineSelector* m_timelineSelector = nullptr;
     Vtl15CwvImportVtl10* m_importView = nullptr;
     bool m_loaded = false;
     QVBoxLayout* m_layout = nullptr;

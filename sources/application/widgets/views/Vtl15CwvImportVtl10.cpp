@@ -1,8 +1,8 @@
 #include "Vtl15CwvImportVtl10.h"
 
+#include "ImportAbortMessages.h"
 #include "ViewsLogging.h"
 #include "Vtl15CefTemporaryFilename.h"
-#include "Vtl15CmgMap.h"
 #include "Vtl15CmtDateTimeRange.h"
 #include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15IdgMessages.h"
@@ -15,21 +15,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace Vtl15 {
-
-namespace {
-
-// Catalogue message of a failed conversion by its status; any other status is message 42.
-constexpr int kMessageImportFailed = 42;
-
-const Vtl15CmgMap<int, int>& abortMessages()
-{
-    static const Vtl15CmgMap<int, int> table = Vtl15CmgMap<int, int>()
-        << qMakePair(int(Status_Analysis_FirmwareVerNotSupported), 43)
-        << qMakePair(int(Status_Terminated), 40);
-    return table;
-}
-
-} // namespace
 
 Vtl15CwvImportVtl10::Vtl15CwvImportVtl10(QWidget* parent)
     : Vtl15Iwv(parent)
@@ -85,7 +70,7 @@ void Vtl15CwvImportVtl10::slotImportAccepted()
 void Vtl15CwvImportVtl10::slotImportAbort(Vtl15::Status eStatus)
 {
     delete qobject_cast<Vtl15CwvImportDatabaseData*>(sender());
-    Vtl15IdgMessages::exec(abortMessages().value(int(eStatus), kMessageImportFailed));
+    Vtl15IdgMessages::exec(importAbortMessage(eStatus));
     if (Vtl15IwvAnalysisWindows* windows = Vtl15IwvAnalysisWindows::installed())
         windows->closeAnalysisScreen();
     else

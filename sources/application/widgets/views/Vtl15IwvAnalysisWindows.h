@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QtCore/QString>
+
+class QWidget;
+
 namespace Vtl15 {
 
 // What the analysis screen and its views ask of the user-interface controller, which sits above
 // them: close the plot and report windows, close the analysis screen itself (deleted later), run
-// the main window's Analyze action again, and tell whether a screen that talks to the analyzer
-// online is open.
+// the main window's Analyze action again, tell whether a screen that talks to the analyzer
+// online is open, and ask the user where to save a recording.
 // The controller registers its implementation when it creates the analysis screen. GUI thread.
 class Vtl15IwvAnalysisWindows
 {
@@ -21,6 +25,9 @@ public:
     // Runs the main window's Analyze action: the analysis screen builds its data retrieval page
     // again (deleting the present one).
     virtual void runAnalyzeAction() = 0;
+    // The file a recording of the model is saved as, chosen in the model's save dialog; empty
+    // when the user cancels.
+    virtual QString chooseRecordingFile(QWidget* parent, const QString& modelName) = 0;
 
     // The registered implementation; null until one is registered.
     static Vtl15IwvAnalysisWindows* installed();

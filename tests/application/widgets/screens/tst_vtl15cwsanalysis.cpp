@@ -1,9 +1,11 @@
 // ctest-labels: gui integration
 // ctest-links: vtl_agents_application vtl_simulator Qt5::Sql
 // The analysis screen as the user-interface controller shows it: one screen, activated again,
-// closed by the controller and by the user after message 68; the pages this build does not have
-// are refused and change nothing. Data retrieval shows the measurement-point page for an R35
-// model and keeps its download at the dump path; an R57-family model gets the page its answer to
+// closed by the controller and by the user after message 68; the analysis window, which this
+// build does not have, is refused and changes nothing. Data retrieval shows the measurement-point
+// page for an R35 model and hands its download to the timeline selector, which offers to save it
+// (the dump archive is moved to the chosen file); a dump opened through the document tracker
+// goes to the timeline selector too. An R57-family model gets the page its answer to
 // "Select the type of data:" names, none without a memory card or an answer (the screen closes),
 // and its screenshots are copied into the folder the user chooses. An analysis file of the
 // earlier generation opened through the document tracker goes through the conversion page into
@@ -11,6 +13,7 @@
 // message and closes the screen.
 #include "ArchiveEntryNames.h"
 #include "ModelModules.h"
+#include "PackedRecording.h"
 #include "RecordedPointSource.h"
 #include "SimCard.h"
 #include "UserFolders.h"
@@ -25,6 +28,7 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CmsR26MeasurementPointNumbered.h"
 #include "Vtl15Cpl.h"
@@ -36,10 +40,12 @@
 #include "Vtl15CwvImportVtl10.h"
 #include "Vtl15CwvR57DataRetrieval.h"
 #include "Vtl15CwvR57DataRetrievalScreen.h"
+#include "Vtl15CwvTimelineSelector.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtSql/QSqlDatabase>
@@ -206,7 +212,6 @@ private slots:
     void pagesOfLaterViewsAreRefused_data()
     {
         QTest::addColumn<int>("page");
-        QTest::newRow("timeline selector") << int(Vtl15CwsAnalysis::Page_Timeline);
         QTest::newRow("analysis window") << int(Vtl15CwsAnalysis::Page_Analysis);
     }
 
@@ -352,21 +357,73 @@ private slots:
         QVERIFY(!screen->findChild<QWidget*>("widget"));
         QVERIFY(!screen->isAnalysisPage());
 
-        // The timeline selector is not part of this build: the downloaded data stay at the dump
-        // path and so does the page.
-        QTest::ignoreMessage(QtWarningMsg, "analysis page not available in this build: 2");
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(QString("downloaded data kept in \"%1\"")
-                                            .arg(Vtl15CefTemporaryFilename::dumpFilePath())));
+        // The download goes to the timeline selector, which offers to save it at once: the
+        // dump archive is moved to the chosen file.
+        QTemporaryDir dir;
+        QVERIFY(
+            Vtl::SimCard::generate(dir.filePath("card"), Vtl::SimR35Identity(), 7, {}, testKey()));
+        const QString dump = Vtl15CefTemporaryFilename::dumpFilePath();
+        QVERIFY(QDir().mkpath(QFileInfo(dump).absolutePath()));
+        QVERIFY(VtlTest::packRecording(dir.filePath("card"), dump));
+        const QString kept = dir.filePath("kept.trvar20");
+        Vtl15CagFileDialogFactory::instance()->setDialogRunner([&](Vtl15CdfFileDialog& dialog) {
+            dialog.selectFile(kept);
+            return int(QDialog::Accepted);
+        });
         emit view->signalAccepted(Vtl15IwvDataRetrieval::TypeData_Points);
-        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_DataRetrieval));
-        QCOMPARE(screen->dataRetrieval(), view.data());
-        QCOMPARE(changes.count(), 1);
-
-        // Leaving the page deletes the view at once.
-        QVERIFY(screen->setPage(Vtl15CwsAnalysis::Page_ImportVtl10));
+        Vtl15CagFileDialogFactory::instance()->setDialogRunner(
+            Vtl15CagFileDialogFactory::DialogRunner());
         QVERIFY(!view);
-        QVERIFY(!screen->dataRetrieval());
+        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_Timeline));
+        QCOMPARE(changes.count(), 2);
+        QVERIFY(screen->isAnalysisPage());
+        QVERIFY(screen->isLoaded());
+        Vtl15CwvTimelineSelector* selector = screen->timelineSelector();
+        QVERIFY(selector);
+        QCOMPARE(selector->path(), kept);
+        QVERIFY(!QFile::exists(dump));
+        QVERIFY(screen->windowTitle().contains("[" + kept + "]"));
+        QCOMPARE(m_shown, QStringList());
+
+        // Leaving the page deletes the selector at once.
+        QPointer<Vtl15CwvTimelineSelector> gone = selector;
+        QVERIFY(screen->setPage(Vtl15CwsAnalysis::Page_ImportVtl10));
+        QVERIFY(!gone);
+        QVERIFY(!screen->timelineSelector());
+    }
+
+    void dumpFileOpensTheTimelineSelector_data()
+    {
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("a recording") << true;
+        QTest::newRow("not a recording") << false;
+    }
+
+    void dumpFileOpensTheTimelineSelector()
+    {
+        QFETCH(bool, valid);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("recording.trvar20");
+        if (valid) {
+            QVERIFY(Vtl::SimCard::generate(dir.filePath("card"), Vtl::SimR35Identity(), 7, {},
+                                           testKey()));
+            QVERIFY(VtlTest::packRecording(dir.filePath("card"), file));
+        } else {
+            QVERIFY(writeFile(file, "no archive"));
+        }
+        Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
+        Vtl15CagDocumentTracker::instance()->slotRequestToLoadDump(file, 5);
+        QPointer<Vtl15CwsAnalysis> screen = ui->analysisScreen();
+        if (!valid) {
+            QTRY_VERIFY(!ui->isScreenOpen(Vtl15CagUserInterface::ScreenType_Analysis));
+            QCOMPARE(m_shown.size(), 1);
+            QVERIFY(m_shown.at(0).contains("Selected file isn't a valid analysis file."));
+            return;
+        }
+        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_Timeline));
+        QVERIFY(screen->isLoaded());
+        QCOMPARE(screen->timelineSelector()->path(), file);
+        QCOMPARE(screen->timelineSelector()->projection()->lineCount(), 4u);
     }
 
     void closingAsksFirst_data()

@@ -339,6 +339,7 @@ private slots:
             void closeAnalysisScreen() override { }
             bool isOnlineScreenOpen() const override { return false; }
             void runAnalyzeAction() override { ++runs; }
+            QString chooseRecordingFile(QWidget*, const QString&) override { return QString(); }
             int runs = 0;
         } windows;
         Vtl15IwvAnalysisWindows::setInstalled(&windows);

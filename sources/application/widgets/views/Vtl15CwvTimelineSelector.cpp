@@ -1,0 +1,450 @@
+#include "Vtl15CwvTimelineSelector.h"
+
+#include "ImportAbortMessages.h"
+#include "TimeZoneRecord.h"
+#include "ViewsLogging.h"
+#include "Vtl15CagFreeDiskSpaceValidator.h"
+#include "Vtl15CagHistoryProjectionDataImport.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CegCursorKeeper.h"
+#include "Vtl15CeimAnalyzerLogScanner.h"
+#include "Vtl15CeimRawArchive.h"
+#include "Vtl15CestTimeLineProjectionFactory.h"
+#include "Vtl15CmaHistoryProjectionTimeLine.h"
+#include "Vtl15CpaSelection.h"
+#include "Vtl15CpaTimelinePoint.h"
+#include "Vtl15CpaTimelineSelector.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15CpsPeriods.h"
+#include "Vtl15CwgTimelineSelectorMenu.h"
+#include "Vtl15CwhHistory.h"
+#include "Vtl15CwvHistoryTimeLineSelector.h"
+#include "Vtl15CwvImportDatabaseData.h"
+#include "Vtl15IdgMessages.h"
+#include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15IwvAnalysisWindows.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QStandardPaths>
+#include <QtGui/QIcon>
+#include <QtGui/QShowEvent>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+
+namespace Vtl15 {
+
+namespace {
+
+// "Error! Not enough space left on the hard drive."
+constexpr int kMessageNoSpace = 72;
+constexpr int kIconSizePx = 24;
+constexpr qint64 kNanosecondsPerMinute = 60LL * 1000 * 1000 * 1000;
+constexpr qint64 kNanosecondsPerSecond = 1000LL * 1000 * 1000;
+// Summer time adds an hour to the analyzer's zone.
+constexpr qint64 kSummerTimeMinutes = 60;
+constexpr qint64 kCopyChunkBytes = 1 << 20;
+
+QToolButton* formButton(QWidget* parent, const char* name, const char* icon)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    QIcon pixmaps;
+    pixmaps.addFile(QString::fromLatin1(icon), QSize(), QIcon::Normal, QIcon::Off);
+    button->setIcon(pixmaps);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return button;
+}
+
+// Writes a copy of the source file through a save file, so that a failed copy leaves no
+// half-written destination.
+bool copyFile(const QString& source, const QString& destination)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(kCopyChunkBytes);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+} // namespace
+
+Vtl15CwvTimelineSelector::Vtl15CwvTimelineSelector(QWidget* parent,
+                                                   const Vtl15IesVolumeQuery* volumes)
+    : Vtl15Iwv(parent)
+    , m_volumes(volumes)
+{
+    qRegisterMetaType<Vtl15::Status>("Vtl15::Status");
+    setupForm();
+    setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analysis_Chapter2.html#timeline_selector"));
+
+    connect(m_menu, &Vtl15CwgTimelineSelectorMenu::signalBeginSelected, this,
+            &Vtl15CwvTimelineSelector::slotBeginSelected);
+    connect(m_menu, &Vtl15CwgTimelineSelectorMenu::signalEndSelected, this,
+            &Vtl15CwvTimelineSelector::slotEndSelected);
+    connect(m_analysisButton, &QToolButton::clicked, this, [this] { slotAccepted(); });
+    connect(m_view, &Vtl15CwvHistory::signalDblClicked, this, [this] { slotAccepted(); });
+    connect(m_quickViewButton, &QToolButton::clicked, this,
+            &Vtl15CwvTimelineSelector::slotSummarize);
+    connect(m_goBack, &QToolButton::clicked, this, &Vtl15CwvTimelineSelector::slotActionAnalyze);
+    if (Vtl15CwhHistory* band = m_view->band()) {
+        connect(band, &Vtl15CwhHistory::signalClicked, this,
+                &Vtl15CwvTimelineSelector::slotUpdateSelection);
+        connect(band, &Vtl15CwhHistory::signalDblClicked, this,
+                &Vtl15CwvTimelineSelector::slotUpdateSelection);
+    }
+    updateView();
+}
+
+Vtl15CwvTimelineSelector::~Vtl15CwvTimelineSelector()
+{
+    // The view's band holds the projection only weakly; let it go first.
+    if (m_view)
+        m_view->setProjection(nullptr, QSharedPointer<Vtl15CpaSelection>());
+}
+
+void Vtl15CwvTimelineSelector::setupForm()
+{
+    setObjectName(QStringLiteral("Vtl15CwvTimelineSelector"));
+    resize(849, 550);
+    setStyleSheet(QString());
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(2);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* top = new QHBoxLayout();
+    top->setObjectName(QStringLiteral("horizontalLayout"));
+    top->setSpacing(2);
+    m_menu = new Vtl15CwgTimelineSelectorMenu(this);
+    m_menu->setObjectName(QStringLiteral("menu"));
+    m_menu->setMinimumWidth(330);
+    m_menu->setSizePolicy(QSizePolicy::Fixed, m_menu->sizePolicy().verticalPolicy());
+    top->addWidget(m_menu);
+    m_view = new Vtl15CwvHistoryTimeLineSelector(this);
+    m_view->setObjectName(QStringLiteral("view"));
+    m_view->setSizePolicy(m_view->sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
+    top->addWidget(m_view);
+    layout->addLayout(top);
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(line);
+    auto* buttons = new QHBoxLayout();
+    buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
+    buttons->setSpacing(5);
+    buttons->setContentsMargins(5, 5, 5, 5);
+    m_quickViewButton =
+        formButton(this, "quickViewButton", ":/pixmaps/dialogs/generals/icon_start_quick_view.png");
+    m_quickViewButton->setIconSize(QSize(kIconSizePx, kIconSizePx));
+    buttons->addWidget(m_quickViewButton);
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_goBack = formButton(this, "goBack", ":/pixmaps/dialogs/generals/icon_help_back.png");
+    m_goBack->setMinimumHeight(3);
+    buttons->addWidget(m_goBack);
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_analysisButton =
+        formButton(this, "analysisButton", ":/pixmaps/dialogs/generals/icon_start_analyze.png");
+    m_analysisButton->setIconSize(QSize(kIconSizePx, kIconSizePx));
+    buttons->addWidget(m_analysisButton);
+    layout->addLayout(buttons);
+    retranslateForm();
+}
+
+void Vtl15CwvTimelineSelector::retranslateForm()
+{
+    m_quickViewButton->setText(
+        QCoreApplication::translate("Vtl15CwvTimelineSelector", "Quick summary"));
+    m_goBack->setText(QCoreApplication::translate("Vtl15CwvTimelineSelector", "List"));
+    m_analysisButton->setText(
+        QCoreApplication::translate("Vtl15CwvTimelineSelector", "Data analysis"));
+    m_analysisButton->setShortcut(
+        QKeySequence(QCoreApplication::translate("Vtl15CwvTimelineSelector", "Ctrl+Return")));
+}
+
+void Vtl15CwvTimelineSelector::retranslate()
+{
+    if (m_analysisButton)
+        retranslateForm();
+}
+
+void Vtl15CwvTimelineSelector::showEvent(QShowEvent* event)
+{
+    Vtl15Iwv::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
+
+QString Vtl15CwvTimelineSelector::modelName() const
+{
+    if (m_path.isEmpty())
+        return QString();
+    const Vtl15CeimRawArchive raw(m_path);
+    return Vtl15CestTimeLineProjectionFactory(raw).rawIdentity().modelName;
+}
+
+QList<qint64> Vtl15CwvTimelineSelector::readTimeShifts() const
+{
+    QList<qint64> shifts;
+    for (int index = 0; index < Vtl15CpaTimelineSelector::kPointCount; ++index)
+        shifts.append(0);
+    if (Vtl15CagPresenterConfiguration::instance()->configuration()->importConfig().timeZone()
+        == Vtl15CpiConfig::kTimeZoneUtc)
+        return shifts;
+    const Vtl15CeimRawArchive raw(m_path);
+    const QString model = Vtl15CestTimeLineProjectionFactory(raw).rawIdentity().modelName;
+    const Vtl15ImgDirTreeLayout* layout = Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+    if (!layout)
+        return shifts;
+    QByteArray log = raw.readEntry(layout->logFileName());
+    if (log.isEmpty())
+        return shifts;
+    QBuffer device(&log);
+    Vtl15CeimAnalyzerLogScanner scanner;
+    if (!scanner.scan(device))
+        return shifts;
+    for (int index = 0; index < shifts.size(); ++index) {
+        const QByteArray stored = scanner.timeZoneOf(quint8(index));
+        if (stored.size() < TimeZoneRecord::kStoredBytes)
+            continue;
+        const TimeZoneRecord zone = TimeZoneRecord::fromStored(stored);
+        const qint64 minutes =
+            zone.offsetMinutes() + (zone.isDaylightSaving() ? kSummerTimeMinutes : 0);
+        shifts[index] = minutes * kNanosecondsPerMinute;
+    }
+    return shifts;
+}
+
+bool Vtl15CwvTimelineSelector::open(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    m_path = path;
+    {
+        const Vtl15CeimRawArchive raw(m_path);
+        m_spProjection.reset(Vtl15CestTimeLineProjectionFactory(raw).create());
+    }
+    if (!m_spProjection)
+        return false;
+
+    m_timeShifts = readTimeShifts();
+    const qint64 firstShift = m_timeShifts.value(0);
+    Vtl15CpsPeriods::setPeriodTimeOffset(int(-firstShift / kNanosecondsPerSecond));
+    m_spSelection = QSharedPointer<Vtl15CpaSelection>::create(
+        firstShift,
+        Vtl15CagPresenterConfiguration::instance()->configuration()->importConfig().timeZone());
+
+    Vtl15CmtDateTimeRange range = m_spProjection->totalRange();
+    if (range.end() < range.begin()) {
+        qWarning() << " rFrom:" << range.begin() << ">"
+                   << " rTo:" << range.end();
+        range = Vtl15CmtDateTimeRange(range.end(), range.end());
+    }
+    m_spSelection->setRange(range);
+
+    m_view->setProjection(m_spProjection.data(), m_spSelection);
+    QByteArray pointIndexes;
+    for (int index = 0; index < m_timeShifts.size(); ++index)
+        pointIndexes.append(char(index));
+    m_menu->setTimeline(m_spProjection, m_timeShifts, pointIndexes);
+    connect(m_spProjection.data(), &Vtl15ImaHistoryProjection::signalChanged, this,
+            &Vtl15CwvTimelineSelector::slotUpdate);
+    updateView();
+    emit signalUpdateTitle();
+    return true;
+}
+
+void Vtl15CwvTimelineSelector::updateView()
+{
+    m_menu->refresh();
+    m_view->slotViewPortChanged();
+    const bool selected = m_spProjection && m_spProjection->selectedPointIndex() >= 0;
+    m_analysisButton->setEnabled(selected);
+    m_quickViewButton->setEnabled(selected);
+}
+
+void Vtl15CwvTimelineSelector::slotUpdate()
+{
+    updateView();
+}
+
+void Vtl15CwvTimelineSelector::slotBeginSelected(Vtl15::Vtl15CmtDateTime begin)
+{
+    if (m_spSelection)
+        m_spSelection->setSelectedFrom(begin);
+}
+
+void Vtl15CwvTimelineSelector::slotEndSelected(Vtl15::Vtl15CmtDateTime end)
+{
+    if (m_spSelection)
+        m_spSelection->setSelectedTo(end);
+}
+
+void Vtl15CwvTimelineSelector::slotUpdateSelection(uint uiLine,
+                                                   const Vtl15::Vtl15CmtDateTimeRange& rTimeRange)
+{
+    Q_UNUSED(rTimeRange)
+    if (m_spProjection)
+        m_spProjection->selectLine(uiLine);
+}
+
+void Vtl15CwvTimelineSelector::slotActionAnalyze()
+{
+    if (Vtl15IwvAnalysisWindows* windows = Vtl15IwvAnalysisWindows::installed())
+        windows->runAnalyzeAction();
+}
+
+bool Vtl15CwvTimelineSelector::hasFreeSpace(const QString& folder, quint64 neededBytes) const
+{
+    const Vtl15CagFreeDiskSpaceValidator validator(nullptr, m_volumes);
+    return validator.hasFreeSpaceFor(QDir(folder), neededBytes);
+}
+
+bool Vtl15CwvTimelineSelector::hasSpaceForImport(const QString& folder) const
+{
+    if (!m_spProjection || m_path.isEmpty())
+        return false;
+    const int index = m_spProjection->selectedPointIndex();
+    const Vtl15CmgMeasurementPointNumber point =
+        m_spProjection->selector()->point(qMax(index, 0)).pointNumber();
+    // The point's files are those below its folder in the model's card layout.
+    const auto pointFiles = [point](const Vtl15ImgDirTreeLayout& layout, int) {
+        return layout.pointFolder(point);
+    };
+    const Vtl15CagFreeDiskSpaceValidator validator(std::make_unique<Vtl15CeimRawArchive>(m_path),
+                                                   m_volumes, pointFiles);
+    return validator.validate(modelName(), index, QDir(folder));
+}
+
+void Vtl15CwvTimelineSelector::slotAccepted()
+{
+    if (!hasSpaceForImport(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))) {
+        Vtl15IdgMessages::exec(kMessageNoSpace);
+        return;
+    }
+    // A second double click on the time line must not start another import.
+    if (import(&Vtl15CwvTimelineSelector::connectForAnalysis))
+        m_view->blockSignals(true);
+}
+
+void Vtl15CwvTimelineSelector::slotSummarize()
+{
+    import(&Vtl15CwvTimelineSelector::connectForSummary);
+}
+
+void Vtl15CwvTimelineSelector::connectForAnalysis(Vtl15CwvImportDatabaseData* dialog)
+{
+    connect(dialog, &Vtl15CwvImportDatabaseData::signalAccept, this,
+            &Vtl15CwvTimelineSelector::slotImportAccepted, Qt::QueuedConnection);
+}
+
+void Vtl15CwvTimelineSelector::connectForSummary(Vtl15CwvImportDatabaseData* dialog)
+{
+    // The summary goes on without waiting for the user's OK on invalid data.
+    connect(dialog, &Vtl15CwvImportDatabaseData::signalAccept, this,
+            &Vtl15CwvTimelineSelector::slotImportAndSummarizeAccepted, Qt::QueuedConnection);
+    connect(dialog, &Vtl15CwvImportDatabaseData::signalImportDoneWithStatusOk, this,
+            &Vtl15CwvTimelineSelector::slotImportAndSummarizeAccepted, Qt::QueuedConnection);
+}
+
+bool Vtl15CwvTimelineSelector::import(CompletionConnector connectCompletion)
+{
+    // Without a chosen point there is nothing to import (the buttons stay disabled then).
+    if (m_import || !m_spProjection || !m_spSelection || m_spProjection->selectedPointIndex() < 0) {
+        qCDebug(lcWidgetsViews) << "no measurement point selected: nothing imported";
+        return false;
+    }
+    setEnabled(false);
+    const Vtl15CegCursorKeeper cursor(Qt::WaitCursor);
+    auto* dialog = new Vtl15CwvImportDatabaseData(
+        m_path, Vtl15CefTemporaryFilename::analysisFilePath(), m_spSelection->selectedRange(),
+        m_spProjection->selectedPointIndex(), this);
+    m_import = dialog;
+    (this->*connectCompletion)(dialog);
+    connect(dialog, &Vtl15CwvImportDatabaseData::signalAbort, this,
+            &Vtl15CwvTimelineSelector::slotImportAbort, Qt::QueuedConnection);
+    dialog->start();
+    qCDebug(lcWidgetsViews) << "import started";
+    return true;
+}
+
+bool Vtl15CwvTimelineSelector::endImport()
+{
+    // A queued outcome can still arrive after the dialog went with an earlier one.
+    if (!m_import)
+        return false;
+    delete m_import.data();
+    Vtl15CagHistoryProjectionDataImport::instance()->setFinished();
+    return true;
+}
+
+void Vtl15CwvTimelineSelector::slotImportAccepted()
+{
+    if (endImport())
+        emit signalAccepted();
+}
+
+void Vtl15CwvTimelineSelector::slotImportAndSummarizeAccepted()
+{
+    // Both of the dialog's signals lead here; only the first one finds the dialog.
+    if (endImport())
+        emit signalSummarize();
+}
+
+void Vtl15CwvTimelineSelector::slotImportAbort(Vtl15::Status eStatus)
+{
+    if (!endImport())
+        return;
+    Vtl15IdgMessages::exec(importAbortMessage(eStatus));
+    setEnabled(true);
+}
+
+bool Vtl15CwvTimelineSelector::save(bool saveAs)
+{
+    const bool isDump = m_path == Vtl15CefTemporaryFilename::dumpFilePath();
+    QString destination = m_path;
+    if (saveAs || isDump) {
+        Vtl15IwvAnalysisWindows* windows = Vtl15IwvAnalysisWindows::installed();
+        destination = windows ? windows->chooseRecordingFile(this, modelName()) : QString();
+    }
+    if (destination.isEmpty() || destination == m_path)
+        return true;
+    // The room is checked before an existing file is given up.
+    if (!hasFreeSpace(QFileInfo(destination).absolutePath(), quint64(QFileInfo(m_path).size()))) {
+        Vtl15IdgMessages::exec(kMessageNoSpace);
+        return true;
+    }
+    if (QFile::exists(destination) && !QFile::remove(destination)) {
+        qWarning() << "remove old file failed";
+        return true;
+    }
+    const bool saved = isDump ? QFile::rename(m_path, destination) : copyFile(m_path, destination);
+    if (!saved) {
+        qWarning() << "Save failed";
+        return true;
+    }
+    open(destination);
+    return true;
+}
+
+} // namespace Vtl15

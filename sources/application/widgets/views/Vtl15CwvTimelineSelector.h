@@ -1,0 +1,120 @@
+#pragma once
+
+#include "Vtl15CmtDateTime.h"
+#include "Vtl15CmtDateTimeRange.h"
+#include "Vtl15Iwv.h"
+#include "Vtl15Status.h"
+
+#include <QtCore/QList>
+#include <QtCore/QPointer>
+#include <QtCore/QSharedPointer>
+#include <QtCore/QString>
+
+class QShowEvent;
+class QToolButton;
+
+namespace Vtl15 {
+
+class Vtl15CmaHistoryProjectionTimeLine;
+class Vtl15CpaSelection;
+class Vtl15CwgTimelineSelectorMenu;
+class Vtl15CwvHistoryTimeLineSelector;
+class Vtl15CwvImportDatabaseData;
+class Vtl15IesVolumeQuery;
+
+// The page of the analysis screen between reading an analyzer's data and analysing them: opens a
+// downloaded recording (the dump archive or a recording folder), shows its time line per
+// measurement point, lets the user pick a point on its line and narrow the range from the
+// recording periods, then imports the chosen point and range into the temporary analysis archive
+// for the analysis ("Data analysis") or a quick summary. It also saves the opened recording under
+// a name of the user's choice. The import runs in the import dialog's importer thread; its
+// outcome arrives queued. GUI thread.
+class Vtl15CwvTimelineSelector : public Vtl15Iwv
+{
+    Q_OBJECT
+
+public:
+    // volumes: how the free space of a volume is read; null takes the platform's. Not owned.
+    explicit Vtl15CwvTimelineSelector(QWidget* parent = nullptr,
+                                      const Vtl15IesVolumeQuery* volumes = nullptr);
+    ~Vtl15CwvTimelineSelector() override;
+
+    // Opens the recording at path; false for an empty path or a recording without a time line.
+    bool open(const QString& path);
+    // Saves the opened recording: in place it is already stored, so only the dump archive or a
+    // save-as asks for a destination; the dump archive is moved there, anything else copied,
+    // and the destination is opened. True in every case.
+    bool save(bool saveAs);
+
+    const QString& path() const { return m_path; }
+    const QSharedPointer<Vtl15CmaHistoryProjectionTimeLine>& projection() const
+    {
+        return m_spProjection;
+    }
+    // The display shift in nanoseconds of each measurement point (index 0 to 3).
+    const QList<qint64>& timeShifts() const { return m_timeShifts; }
+
+    virtual void updateView();
+    virtual QSharedPointer<Vtl15CpaSelection> selection() const { return m_spSelection; }
+    // True when the folder's volume has room for the files of the selected point.
+    virtual bool hasSpaceForImport(const QString& folder) const;
+
+    void retranslate() override;
+
+signals:
+    void signalAccepted();
+    void signalUpdateTitle();
+    void signalSummarize();
+
+public slots:
+    void slotBeginSelected(Vtl15::Vtl15CmtDateTime begin);
+    void slotEndSelected(Vtl15::Vtl15CmtDateTime end);
+    // "Data analysis": the import for the analysis after the free-space test (message 72 when
+    // it fails).
+    virtual void slotAccepted();
+    void slotActionAnalyze();
+    void slotUpdate();
+    // Selects the measurement point of the line; the range is not used.
+    void slotUpdateSelection(uint uiLine, const Vtl15::Vtl15CmtDateTimeRange& rTimeRange);
+    void slotImportAccepted();
+    void slotImportAndSummarizeAccepted();
+    void slotImportAbort(Vtl15::Status eStatus);
+    // "Quick summary": the import for a quick summary, without the free-space test.
+    void slotSummarize();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    using CompletionConnector = void (Vtl15CwvTimelineSelector::*)(Vtl15CwvImportDatabaseData*);
+
+    void setupForm();
+    void retranslateForm();
+    void connectForAnalysis(Vtl15CwvImportDatabaseData* dialog);
+    void connectForSummary(Vtl15CwvImportDatabaseData* dialog);
+    // Starts the import of the selected point and range; false when nothing is selected.
+    bool import(CompletionConnector connectCompletion);
+    // Per point: the display shift from the recording's log, 0 when the program shows UTC.
+    QList<qint64> readTimeShifts() const;
+    QString modelName() const;
+    bool hasFreeSpace(const QString& folder, quint64 neededBytes) const;
+    // Deletes the running import's dialog and reports the end of the import; false when no
+    // import is running.
+    bool endImport();
+
+    QSharedPointer<Vtl15CmaHistoryProjectionTimeLine> m_spProjection;
+    QSharedPointer<Vtl15CpaSelection> m_spSelection;
+    QString m_path;
+    QList<qint64> m_timeShifts;
+    const Vtl15IesVolumeQuery* m_volumes = nullptr;
+    // The dialog of the running import, owned; null between imports.
+    QPointer<Vtl15CwvImportDatabaseData> m_import;
+
+    Vtl15CwgTimelineSelectorMenu* m_menu = nullptr;
+    Vtl15CwvHistoryTimeLineSelector* m_view = nullptr;
+    QToolButton* m_quickViewButton = nullptr;
+    QToolButton* m_goBack = nullptr;
+    QToolButton* m_analysisButton = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,354 @@
+// ctest-labels: gui integration
+// ctest-links: vtl_simulator
+// The time-line selector over an R35 card: its lines and configurations, the import buttons
+// enabled once a line is picked, the display shift from the analyzer log's time zone (none when
+// the program shows UTC) and the process-wide time offset it sets; "Data analysis" refused with
+// message 72 when the volume is too small while "Quick summary" still imports; the selected point
+// imported through the real importer into the temporary analysis archive; a stopped import
+// reported with message 40 and the page given back; and saving: the dump archive moved, another
+// recording copied, nothing lost when the user cancels or the destination's volume is too small.
+#include "ArchiveEntryNames.h"
+#include "ModelModules.h"
+#include "PackedRecording.h"
+#include "RecordedPointSource.h"
+#include "SimCard.h"
+#include "UserFolders.h"
+#include "Vtl15CagHistoryProjectionDataImport.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CecCryptoController.h"
+#include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CmaHistoryProjectionTimeLine.h"
+#include "Vtl15CpaSelection.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15CpsPeriods.h"
+#include "Vtl15CwgTimelineSelectorDate.h"
+#include "Vtl15CwgTimelineSelectorItem.h"
+#include "Vtl15CwgTimelineSelectorMenu.h"
+#include "Vtl15CwhHistorySpan.h"
+#include "Vtl15CwvHistoryTimeLineSelector.h"
+#include "Vtl15CwvImportDatabaseData.h"
+#include "Vtl15CwvTimelineSelector.h"
+#include "Vtl15IdgMessages.h"
+#include "Vtl15IesVolumeQuery.h"
+#include "Vtl15IwvAnalysisWindows.h"
+#include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QToolButton>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr int kImportTimeoutMs = 60000;
+constexpr quint64 kPlentyBytes = quint64(1) << 40;
+constexpr qint64 kMinuteNs = 60LL * 1000 * 1000 * 1000;
+constexpr int kMessageNoSpace = 72;
+constexpr int kMessageImportAborted = 40;
+
+QByteArray testKey()
+{
+    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool appendFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::Append) && file.write(bytes) == bytes.size();
+}
+
+// A volume of a fixed free size.
+struct FixedVolume final : Vtl15IesVolumeQuery
+{
+    bool availableBytes(const QString&, quint64& available) const override
+    {
+        available = free;
+        return true;
+    }
+    quint64 free = kPlentyBytes;
+};
+
+struct RecordingMessages final : Vtl15IdgMessages
+{
+    int execMessage(int id, const QStringList&) override
+    {
+        ids.append(id);
+        return 1;
+    }
+    QList<int> ids;
+};
+
+struct ChosenFile final : Vtl15IwvAnalysisWindows
+{
+    void closeAllPlotWindows() override { }
+    void closeAllReportWindows() override { }
+    void closeAnalysisScreen() override { }
+    bool isOnlineScreenOpen() const override { return false; }
+    void runAnalyzeAction() override { ++analyzeRuns; }
+    QString chooseRecordingFile(QWidget*, const QString& modelName) override
+    {
+        proposedModel = modelName;
+        return file;
+    }
+    QString file;
+    QString proposedModel;
+    int analyzeRuns = 0;
+};
+
+QToolButton* button(const QWidget& page, const char* name)
+{
+    return page.findChild<QToolButton*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TstVtl15CwvTimelineSelector : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
+        QVERIFY(installProgramModels(true));
+        installRecordedPointSource();
+        Vtl15IdgMessages::setInstalled(&m_messages);
+        Vtl15IwvAnalysisWindows::setInstalled(&m_windows);
+        QVERIFY(Vtl::SimCard::generate(card(), Vtl::SimR35Identity(), 7, {}, testKey()));
+    }
+
+    void cleanupTestCase()
+    {
+        Vtl15IdgMessages::setInstalled(nullptr);
+        Vtl15IwvAnalysisWindows::setInstalled(nullptr);
+        Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+    }
+
+    void init()
+    {
+        m_messages.ids.clear();
+        m_volume.free = kPlentyBytes;
+        m_windows.file.clear();
+        setTimeZone(Vtl15CpiConfig::kTimeZoneUtc);
+    }
+
+    void opensTheCard()
+    {
+        Vtl15CwvTimelineSelector page(nullptr, &m_volume);
+        QVERIFY(!page.open(QString()));
+        QSignalSpy titles(&page, &Vtl15CwvTimelineSelector::signalUpdateTitle);
+        QVERIFY(page.open(card()));
+        QCOMPARE(titles.count(), 1);
+        QCOMPARE(page.path(), card());
+        QCOMPARE(page.projection()->lineCount(), 4u);
+        QVERIFY(qobject_cast<Vtl15CwhHistorySpan*>(
+            page.findChild<Vtl15CwvHistoryTimeLineSelector*>("view")->band()));
+        QCOMPARE(page.selection()->availableRange(), page.projection()->totalRange());
+        QCOMPARE(page.selection()->selectedRange(), page.projection()->totalRange());
+
+        QVERIFY(!button(page, "analysisButton")->isEnabled());
+        QVERIFY(!button(page, "quickViewButton")->isEnabled());
+        // Without a picked point nothing is imported.
+        page.slotSummarize();
+        QVERIFY(!page.findChild<Vtl15CwvImportDatabaseData*>());
+        page.slotUpdateSelection(1, Vtl15CmtDateTimeRange());
+        QCOMPARE(page.projection()->selectedPointIndex(), 1);
+        QVERIFY(button(page, "analysisButton")->isEnabled());
+        QVERIFY(button(page, "quickViewButton")->isEnabled());
+        QCOMPARE(button(page, "analysisButton")->shortcut(), QKeySequence("Ctrl+Return"));
+
+        button(page, "goBack")->click();
+        QCOMPARE(m_windows.analyzeRuns, 1);
+    }
+
+    void timeShiftFromTheLog_data()
+    {
+        QTest::addColumn<int>("timeZone");
+        QTest::addColumn<QByteArray>("zoneLine");
+        QTest::addColumn<qint64>("shiftMinutes");
+        QTest::newRow("program shows UTC")
+            << int(Vtl15CpiConfig::kTimeZoneUtc)
+            << QByteArray("I300 2026-01-01 00:00:00.000 Info: UTC+60min, DST on\r\n") << qint64(0);
+        QTest::newRow("summer time")
+            << int(Vtl15CpiConfig::kTimeZoneLocal)
+            << QByteArray("I300 2026-01-01 00:00:00.000 Info: UTC+60min, DST on\r\n")
+            << qint64(120);
+        QTest::newRow("west of Greenwich")
+            << int(Vtl15CpiConfig::kTimeZoneLocal)
+            << QByteArray("I300 2026-01-01 00:00:00.000 Info: UTC-300min, DST off\r\n")
+            << qint64(-300);
+        QTest::newRow("no zone in the log")
+            << int(Vtl15CpiConfig::kTimeZoneLocal) << QByteArray() << qint64(0);
+    }
+
+    void timeShiftFromTheLog()
+    {
+        QFETCH(int, timeZone);
+        QFETCH(QByteArray, zoneLine);
+        QFETCH(qint64, shiftMinutes);
+        QTemporaryDir dir;
+        QVERIFY(Vtl::SimCard::generate(dir.path(), Vtl::SimR35Identity(), 7, {}, testKey()));
+        QVERIFY(appendFile(dir.filePath("OQTR35.LOG"), zoneLine));
+        setTimeZone(timeZone);
+        Vtl15CpsPeriods::setPeriodTimeOffset(12345);
+
+        Vtl15CwvTimelineSelector page(nullptr, &m_volume);
+        QVERIFY(page.open(dir.path()));
+        const qint64 shift = shiftMinutes * kMinuteNs;
+        QCOMPARE(page.timeShifts(), (QList<qint64>{shift, shift, shift, shift}));
+        QCOMPARE(page.selection()->timeShift(), shift);
+        QCOMPARE(Vtl15CpsPeriods::periodTimeOffset(), int(-shiftMinutes * 60));
+        auto* menu = page.findChild<Vtl15CwgTimelineSelectorMenu*>("menu");
+        QCOMPARE(menu->pointItem(0)->periods().first()->timeShift(), shift);
+    }
+
+    void analysisNeedsRoomSummaryDoesNot()
+    {
+        QFile::remove(Vtl15CefTemporaryFilename::analysisFilePath());
+        m_volume.free = 1000;
+        Vtl15CwvTimelineSelector page(nullptr, &m_volume);
+        QVERIFY(page.open(card()));
+        page.slotUpdateSelection(0, Vtl15CmtDateTimeRange());
+        QSignalSpy summaries(&page, &Vtl15CwvTimelineSelector::signalSummarize);
+        button(page, "analysisButton")->click();
+        QCOMPARE(m_messages.ids, QList<int>{kMessageNoSpace});
+        QVERIFY(!page.findChild<Vtl15CwvImportDatabaseData*>());
+        QVERIFY(page.isEnabled());
+
+        button(page, "quickViewButton")->click();
+        QVERIFY(!page.isEnabled());
+        QVERIFY(page.findChild<Vtl15CwvImportDatabaseData*>());
+        QTRY_COMPARE_WITH_TIMEOUT(summaries.count(), 1, kImportTimeoutMs);
+        QVERIFY(!page.findChild<Vtl15CwvImportDatabaseData*>());
+        QCOMPARE(m_messages.ids, QList<int>{kMessageNoSpace});
+        QVERIFY(QFile::exists(Vtl15CefTemporaryFilename::analysisFilePath()));
+    }
+
+    void importsTheSelectedPoint()
+    {
+        QFile::remove(Vtl15CefTemporaryFilename::analysisFilePath());
+        Vtl15CwvTimelineSelector page(nullptr, &m_volume);
+        QVERIFY(page.open(card()));
+        page.slotUpdateSelection(1, Vtl15CmtDateTimeRange());
+        Vtl15CagHistoryProjectionDataImport::instance()->start(1);
+        QSignalSpy accepted(&page, &Vtl15CwvTimelineSelector::signalAccepted);
+        page.slotAccepted();
+        auto* view = page.findChild<Vtl15CwvHistoryTimeLineSelector*>("view");
+        // A second double click on the time line starts no second import.
+        QVERIFY(view->signalsBlocked());
+        emit view->signalDblClicked();
+        QCOMPARE(page.findChildren<Vtl15CwvImportDatabaseData*>().size(), 1);
+        // Invalid data would wait for the user's OK; the analysis goes on only then.
+        QTRY_VERIFY_WITH_TIMEOUT(accepted.count() == 1 || okEnabled(page), kImportTimeoutMs);
+        if (accepted.isEmpty())
+            button(*page.findChild<Vtl15CwvImportDatabaseData*>(), "toolButton_ok")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, kImportTimeoutMs);
+        QVERIFY(Vtl15CagHistoryProjectionDataImport::instance()->isFinished());
+        QVERIFY(m_messages.ids.isEmpty());
+
+        Vtl15CeaArchiverTRVAR20 archive;
+        QCOMPARE(archive.open(Vtl15CefTemporaryFilename::analysisFilePath(),
+                              Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly),
+                 Status_Ok);
+        QCOMPARE(archive.readEntry(configEntryName()),
+                 readFile(card() + QStringLiteral("/POINT2/POINT2.PQC")));
+        QVERIFY(archive.entryNames().contains(metaConfigEntryName()));
+    }
+
+    void stoppedImportGivesThePageBack()
+    {
+        Vtl15CwvTimelineSelector page(nullptr, &m_volume);
+        QVERIFY(page.open(card()));
+        page.slotUpdateSelection(0, Vtl15CmtDateTimeRange());
+        page.slotSummarize();
+        auto* dialog = page.findChild<Vtl15CwvImportDatabaseData*>();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->close());
+        QTRY_VERIFY_WITH_TIMEOUT(page.isEnabled(), kImportTimeoutMs);
+        QCOMPARE(m_messages.ids, QList<int>{kMessageImportAborted});
+        QVERIFY(!page.findChild<Vtl15CwvImportDatabaseData*>());
+    }
+
+    void saving_data()
+    {
+        QTest::addColumn<bool>("fromDump");
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("room");
+        QTest::addColumn<bool>("sourceKept");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("the dump is moved") << true << false << true << true << false << true;
+        QTest::newRow("a recording is copied") << false << true << true << true << true << true;
+        QTest::newRow("in place nothing is asked")
+            << false << false << true << true << true << false;
+        QTest::newRow("cancelled") << true << true << false << true << true << false;
+        QTest::newRow("no room") << true << true << true << false << true << false;
+    }
+
+    void saving()
+    {
+        QFETCH(bool, fromDump);
+        QFETCH(bool, saveAs);
+        QFETCH(bool, chosen);
+        QFETCH(bool, room);
+        QFETCH(bool, sourceKept);
+        QFETCH(bool, saved);
+        QTemporaryDir dir;
+        const QString source = fromDump ? Vtl15CefTemporaryFilename::dumpFilePath()
+                                        : dir.filePath("recording.trvar20");
+        QVERIFY(QDir().mkpath(QFileInfo(source).absolutePath()));
+        QVERIFY(VtlTest::packRecording(card(), source));
+        const QByteArray bytes = readFile(source);
+        const QString target = dir.filePath("kept.trvar20");
+        // An earlier file of that name survives every save that does not happen.
+        QVERIFY(appendFile(target, "earlier"));
+        m_windows.file = chosen ? target : QString();
+        m_windows.proposedModel.clear();
+        m_volume.free = room ? kPlentyBytes : 1000;
+
+        Vtl15CwvTimelineSelector page(nullptr, &m_volume);
+        QVERIFY(page.open(source));
+        QVERIFY(page.save(saveAs));
+        QCOMPARE(m_windows.proposedModel.isEmpty(), !fromDump && !saveAs);
+        if (!m_windows.proposedModel.isEmpty())
+            QCOMPARE(m_windows.proposedModel, QString("OQT-R35"));
+        QCOMPARE(QFile::exists(source), sourceKept);
+        QCOMPARE(readFile(target), saved ? bytes : QByteArray("earlier"));
+        QCOMPARE(page.path(), saved ? target : source);
+        QCOMPARE(m_messages.ids, room ? QList<int>() : QList<int>{kMessageNoSpace});
+        QFile::remove(Vtl15CefTemporaryFilename::dumpFilePath());
+    }
+
+private:
+    QString card() const { return m_folders.path() + QStringLiteral("/card"); }
+
+    static void setTimeZone(int timeZone)
+    {
+        Vtl15CagPresenterConfiguration::instance()->configuration()->importConfig().setTimeZone(
+            timeZone);
+    }
+
+    static bool okEnabled(const QWidget& page)
+    {
+        auto* dialog = page.findChild<Vtl15CwvImportDatabaseData*>();
+        return dialog && button(*dialog, "toolButton_ok")->isEnabled();
+    }
+
+    VtlTest::TemporaryUserFolders m_folders;
+    RecordingMessages m_messages;
+    ChosenFile m_windows;
+    FixedVolume m_volume;
+};
+
+VTL_TEST_MAIN(TstVtl15CwvTimelineSelector)
+#include "tst_vtl15cwvtimelineselector.moc"
