@@ -35,6 +35,7 @@
 
 #include <QtCore/QDebug>
 
+#include <array>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -184,6 +185,16 @@ QVector<double> numbersOf(const QVector<double>& series)
             numbers << v;
     }
     return numbers;
+}
+
+// tan phi of the four kinds (inductive and capacitive import, inductive and capacitive export)
+// from the energies of a recording.
+std::array<double, kTangentKinds> tangentsOf(const QMap<quint8, double>& energy)
+{
+    return {guardedRatio(energy.value(kEnergyInductiveImport), energy.value(kEnergyActiveImport)),
+            guardedRatio(energy.value(kEnergyCapacitiveImport), energy.value(kEnergyActiveImport)),
+            guardedRatio(energy.value(kEnergyInductiveExport), energy.value(kEnergyActiveExport)),
+            guardedRatio(energy.value(kEnergyCapacitiveExport), energy.value(kEnergyActiveExport))};
 }
 
 int wireOf(quint8 channel)
@@ -652,6 +663,22 @@ int ReportsAdapter::countInvalidFlicker(quint8 measureType, int flaggingMode,
     return count;
 }
 
+void ReportsAdapter::storeFlaggedCount(ReportsDataPltPst& partial, ReportsDataPltPst& week,
+                                       quint8 measureType, quint8 averaging,
+                                       ReportsPowerZero powerClass) const
+{
+    const quint8 reference = m_reader.referenceVoltageChannel();
+    const FlickerSeries flagged =
+        readFlickerSeries(reference, measureType, averaging, 0, powerClass);
+    const int count = m_generatorData.flickerValidityOption()
+        ? countInvalidFlicker(measureType, m_options.flaggingMode, flagged.intervalFlags,
+                              flagged.statusWords)
+        : countFlagged(m_options.flaggingMode, flagged.statusWords,
+                       measureType == kPlt ? kPltFlaggedMask : kPstFlaggedMask);
+    partial.setFlaggedCount(count, wireOf(reference), powerClass);
+    week.setFlaggedCount(count, wireOf(reference), powerClass);
+}
+
 void ReportsAdapter::getPlt()
 {
     if (m_reader.isMicroinstallation() || isIeee519())
@@ -689,15 +716,7 @@ void ReportsAdapter::getPlt()
         week->setValue(percentileOf(kept, kFullShare), Maximum, wire, standardReport);
     }
 
-    const quint8 reference = m_reader.referenceVoltageChannel();
-    const FlickerSeries flagged =
-        readFlickerSeries(reference, kPlt, Reader::kTwoHours, 0, standardReport);
-    const int count = m_generatorData.flickerValidityOption()
-        ? countInvalidFlicker(kPlt, m_options.flaggingMode, flagged.intervalFlags,
-                              flagged.statusWords)
-        : countFlagged(m_options.flaggingMode, flagged.statusWords, kPltFlaggedMask);
-    partial->setFlaggedCount(count, wireOf(reference), standardReport);
-    week->setFlaggedCount(count, wireOf(reference), standardReport);
+    storeFlaggedCount(*partial, *week, kPlt, Reader::kTwoHours, standardReport);
     m_dataSet.setPlt(std::move(partial));
     m_dataSet.setPltSecondary(std::move(week));
 }
@@ -711,7 +730,6 @@ void ReportsAdapter::getPst()
     const double partialLimit = upperLimit(NormParameters::PstPartial);
     const double weekLimit = upperLimit(NormParameters::PstWeek);
     const double p = requiredPercentage(NormParameters::PstPartial);
-    const quint8 reference = m_reader.referenceVoltageChannel();
     for (ReportsPowerZero g : m_reader.powerClasses(false)) {
         partial->setTolerance(Range(0.0, partialLimit), g);
         partial->setValue(p, Time, Vtl15::Wire_None, g);
@@ -742,13 +760,7 @@ void ReportsAdapter::getPst()
             week->setValue(maximumOf(kept), Maximum, wire, g);
             partial->setValue(percentileOf(kept, p), Maximum, wire, g);
         }
-        const FlickerSeries flagged = readFlickerSeries(reference, kPst, Reader::kTenMinutes, 0, g);
-        const int count = m_generatorData.flickerValidityOption()
-            ? countInvalidFlicker(kPst, m_options.flaggingMode, flagged.intervalFlags,
-                                  flagged.statusWords)
-            : countFlagged(m_options.flaggingMode, flagged.statusWords, kPstFlaggedMask);
-        partial->setFlaggedCount(count, wireOf(reference), g);
-        week->setFlaggedCount(count, wireOf(reference), g);
+        storeFlaggedCount(*partial, *week, kPst, Reader::kTenMinutes, g);
     }
     m_dataSet.setPst(std::move(partial));
     m_dataSet.setPstSecondary(std::move(week));
@@ -1253,11 +1265,7 @@ void ReportsAdapter::getTgPhi()
                                                             0, type, channel, Reader::kCounted);
             energy[type] = series.isEmpty() ? kNaN : series.last() - series.first();
         }
-        const double tangents[kTangentKinds] = {
-            guardedRatio(energy[kEnergyInductiveImport], energy[kEnergyActiveImport]),
-            guardedRatio(energy[kEnergyCapacitiveImport], energy[kEnergyActiveImport]),
-            guardedRatio(energy[kEnergyInductiveExport], energy[kEnergyActiveExport]),
-            guardedRatio(energy[kEnergyCapacitiveExport], energy[kEnergyActiveExport])};
+        const std::array<double, kTangentKinds> tangents = tangentsOf(energy);
         for (int kind = 0; kind < kTangentKinds; ++kind)
             record->setValue(kind, standardReport, tangents[kind], channel);
         if (m_norm.revision() < kFourTangentsRevision) {
@@ -1296,18 +1304,9 @@ void ReportsAdapter::getTgPhiMicroinstallations()
                     Reader::column(type, channel, Reader::kCounted, Reader::kFifteenMinutes));
                 energy[type] = std::accumulate(steps.begin(), steps.end(), 0.0);
             }
-            record->setValue(
-                0, c, guardedRatio(energy[kEnergyInductiveImport], energy[kEnergyActiveImport]),
-                channel);
-            record->setValue(
-                1, c, guardedRatio(energy[kEnergyCapacitiveImport], energy[kEnergyActiveImport]),
-                channel);
-            record->setValue(
-                2, c, guardedRatio(energy[kEnergyInductiveExport], energy[kEnergyActiveExport]),
-                channel);
-            record->setValue(
-                3, c, guardedRatio(energy[kEnergyCapacitiveExport], energy[kEnergyActiveExport]),
-                channel);
+            const std::array<double, kTangentKinds> tangents = tangentsOf(energy);
+            for (int kind = 0; kind < kTangentKinds; ++kind)
+                record->setValue(kind, c, tangents[kind], channel);
         }
         for (int kind = 0; kind < kTangentKinds; ++kind) {
             record->setLimit(kind, c,

@@ -22,6 +22,7 @@ namespace Reports {
 
 class ReportsDataCurrentHarmonics;
 class ReportsDataControlSignal;
+class ReportsDataPltPst;
 class ReportsDataSet;
 class ReportsGeneratorData;
 class ReportsMeasureAvailability;
@@ -162,6 +163,8 @@ private:
 
     FlickerSeries readFlickerSeries(quint8 channel, quint8 measureType, quint8 averaging,
                                     int flaggingMode, ReportsPowerZero powerClass) const;
+    void storeFlaggedCount(ReportsDataPltPst& partial, ReportsDataPltPst& week, quint8 measureType,
+                           quint8 averaging, ReportsPowerZero powerClass) const;
     Series keptFlickerValues(const FlickerSeries& series, quint8 measureType, quint8 channel) const;
     void getUnbalance(bool zeroSequence);
     IReportsGeneralInfo::KeyTable readVoltageHarmonicsLimited(quint8 averaging) const;

@@ -9,7 +9,13 @@
 #include "NormData.h"
 #include "ReportRowsSource.h"
 #include "ReportsAdapter.h"
+#include "ReportsDataAdditional.h"
 #include "ReportsDataAsymmetry.h"
+#include "ReportsDataChannelValues.h"
+#include "ReportsDataControlSignal.h"
+#include "ReportsDataControlSignalsAll.h"
+#include "ReportsDataCurrentHarmonics.h"
+#include "ReportsDataCurrentSamplesNEC22087.h"
 #include "ReportsDataFrequency.h"
 #include "ReportsDataHarmonics.h"
 #include "ReportsDataLoader.h"
@@ -21,6 +27,7 @@
 #include "ReportsDataVoltage.h"
 #include "ReportsDataVoltagePercentile.h"
 #include "ReportsGeneratorData.h"
+#include "ReportsMeasureAvailability.h"
 #include "ReportsMicroinstallationData.h"
 #include "ToleranceRange.h"
 #include "Vtl15Wire.h"
@@ -162,11 +169,12 @@ struct Run
     Run(std::unique_ptr<ReportRowsSource> source, const Norms::NormData& normData,
         const ReportsGeneratorData& data = generatorData(3),
         const ReportsAdapter::Options& options = defaultOptions(),
-        std::unique_ptr<Vtl15::Vtl15IestEventsReader> events = nullptr)
+        std::unique_ptr<Vtl15::Vtl15IestEventsReader> events = nullptr,
+        const ReportsMeasureAvailability* availability = nullptr, double loadCurrent = qQNaN())
         : norm(normData)
         , generator(data)
-        , loader(kPeriod, std::move(source), qQNaN(), qQNaN(), std::move(events))
-        , adapter(set, loader, generator, nullptr, norm, options)
+        , loader(kPeriod, std::move(source), loadCurrent, loadCurrent, std::move(events))
+        , adapter(set, loader, generator, availability, norm, options)
     {
         adapter.copyNormFlags();
     }
@@ -177,6 +185,31 @@ struct Run
     Vtl15::ReportsDataLoader loader;
     ReportsAdapter adapter;
 };
+
+// An analyzer that measures every quantity on every channel.
+ReportsMeasureAvailability fullAvailability()
+{
+    ReportsMeasureAvailability::Fields f;
+    f.analyzerType = 5;
+    f.mainsType = 3;
+    f.en50160 = true;
+    f.fullSetCapability = true;
+    f.normAveraging = 13;
+    f.mainAveraging = 13;
+    for (int t = 0; t < 256; ++t)
+        f.supportedMeasureTypes << quint8(t);
+    f.channels = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14};
+    return ReportsMeasureAvailability(f);
+}
+
+// A voltage event of a channel and source at a minute of the rows' day, one second long.
+Vtl15::Vtl15CmstSingleEvent voltageEvent(quint8 channel, quint8 source, quint32 minute)
+{
+    const quint32 ticks = 600000 * minute;
+    const Vtl15::Vtl15CmstEventId id(0, 0, channel, 3, 0, 0, source, ticks, ticks + 10000, 180.0f,
+                                     190.0f);
+    return Vtl15::Vtl15CmstSingleEvent(id, AggregatedRows::timeOf(0), AggregatedRows::timeOf(0));
+}
 
 bool same(double a, double b)
 {
@@ -490,6 +523,135 @@ private slots:
         // An ordinary norm keeps no week results of the orders.
         QVERIFY(std::isnan(week->value(InTolerance, 1, standardReport, Vtl15::Wire_L1, 0)));
         QVERIFY(!partial->hasNoData(Vtl15::Wire_L1, standardReport, 0));
+    }
+
+    void microinstallationVoltageByPowerClass()
+    {
+        // Only the generation row (P < 0) of L1 is used: the rows with -100, -200 and -50 W.
+        auto source = rows(4);
+        source->setValues(column(0, 0, 130), {230, 240, 250, 220});
+        source->setValues(column(5, 7, 130), {-100, -200, 300, -50});
+        source->setValues(column(5, 14, 130), {-100, -200, 300, -50});
+        ReportsAdapter::Options options = defaultOptions();
+        QList<bool> channels = QVector<bool>(12, false).toList();
+        channels[8] = true;
+        options.microinstallationSettings.set(true, 1, 3000.0, 10.0, 0.0, channels);
+        Run run(std::move(source), withKind(NormParameters::Microinstallations), generatorData(1),
+                options);
+        run.adapter.getVoltage();
+        const ReportsDataVoltage* record = run.set.voltage();
+        QCOMPARE(record->value(1, Maximum, Vtl15::Wire_L1, powerUnderZero), 240.0);
+        QCOMPARE(record->value(1, Minimum, Vtl15::Wire_L1, powerUnderZero), 220.0);
+        QCOMPARE(record->value(0, InTolerance, Vtl15::Wire_L1, powerUnderZero), 100.0);
+        QVERIFY(record->isChannelEnabled(0, Vtl15::Wire_L1, powerUnderZero));
+        // The classes whose rows the settings do not use are not evaluated.
+        QVERIFY(std::isnan(record->value(1, Maximum, Vtl15::Wire_L1, powerOverZero)));
+        QVERIFY(std::isnan(record->value(1, Maximum, Vtl15::Wire_L1, standardReport)));
+    }
+
+    void currentsWithoutLoadCurrentsOrLimits_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("loadCurrent");
+        QTest::newRow("IEEE 519 without IL") << int(NormParameters::IEEE519) << qQNaN();
+        QTest::newRow("odd harmonics without IL") << int(NormParameters::OddHarmonics) << qQNaN();
+        QTest::newRow("ordinary norm") << -1 << 100.0;
+    }
+    void currentsWithoutLoadCurrentsOrLimits()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, loadCurrent);
+        auto source = rows(4);
+        source->setValues(column(51, 7, 130, kTenMinutes), repeated(4, 3));
+        source->setValues(column(16, 7, 130, kTenMinutes, 3, 1), repeated(4, 3));
+        const Norms::NormData norm = kind < 0 ? en50160() : withKind(NormParameters::Type(kind));
+        Run run(std::move(source), norm, generatorData(3), defaultOptions(), nullptr, nullptr,
+                loadCurrent);
+        const ReportsDataCurrentHarmonics* tdd = run.set.currentHarmonics(0);
+        const ReportsDataCurrentHarmonics* total = run.set.currentHarmonicsTotal();
+        run.adapter.getTdd();
+        run.adapter.getCurrentHarmonics();
+        QCOMPARE(run.set.currentHarmonics(0), tdd);
+        QCOMPARE(run.set.currentHarmonicsTotal(), total);
+    }
+
+    void nec22087Currents()
+    {
+        // Eleven 15-minute currents of L1, the largest 42 A.
+        auto source = rows(11);
+        QVector<float> currents = repeated(11, 20);
+        currents[3] = 42;
+        source->setValues(column(1, 7, 130, 14), currents);
+        ReportsAdapter::Options options = defaultOptions();
+        options.nec22087CircuitRating = 200;
+        options.nec22087DeviceCurrent = 30;
+        Run run(std::move(source), withKind(NormParameters::Nec22087), generatorData(3), options);
+        run.adapter.getMaximumCurrents();
+        run.adapter.getCurrentsNec22087();
+        QCOMPARE(run.set.channelValues()->value(7), 42.0);
+        QVERIFY(std::isnan(run.set.channelValues()->value(8)));
+        const ReportsDataCurrentSamplesNEC22087* samples = run.set.currentSamplesNec22087();
+        QVERIFY(!samples->enoughSamples());
+        QCOMPARE(samples->circuitRating(), 200.0);
+        QCOMPARE(samples->deviceCurrent(), 30.0);
+    }
+
+    void controlSignals_data()
+    {
+        QTest::addColumn<bool>("allPhases");
+        QTest::addColumn<bool>("hasData");
+        QTest::newRow("every phase") << true << true;
+        QTest::newRow("L3 without values") << false << false;
+    }
+    void controlSignals()
+    {
+        QFETCH(bool, allPhases);
+        QFETCH(bool, hasData);
+        // Signal 1 at 3 s on L1-L3: 2, 2, 2, 30 V against the cap of 23 V (no breakpoints).
+        auto source = rows(4);
+        for (quint8 channel : {0, 1, 2}) {
+            if (channel < 2 || allPhases)
+                source->setValues(column(228, channel, 130, 5), {2, 2, 2, 30});
+        }
+        Norms::NormData norm = withKind(NormParameters::ControlSignalsPartial);
+        norm.timeIntervals().setTimeInterval(NormParameters::ControlSignalsPartial, 99);
+        const ReportsMeasureAvailability availability = fullAvailability();
+        Run run(std::move(source), norm, generatorData(3, 183.3), defaultOptions(), nullptr,
+                &availability);
+        run.adapter.getControlSignals();
+        const ReportsDataControlSignalsAll* record = run.set.controlSignals();
+        const ReportsDataControlSignal signal = record->signal(0);
+        QCOMPARE(signal.hasData(), hasData);
+        QCOMPARE(record->available(), hasData);
+        if (hasData) {
+            QCOMPARE(signal.value(InTolerance, Vtl15::Wire_L2), 75.0);
+            QCOMPARE(signal.value(Maximum, Vtl15::Wire_L3), 30.0);
+            QCOMPARE(signal.range().upper(), 23.0);
+            QCOMPARE(signal.requiredPercentage(), 99.0);
+            QCOMPARE(signal.frequency(), 183.3);
+        } else {
+            // The signal keeps what it held before its evaluation.
+            QCOMPARE(signal.range().upper(), CommonRepresentations::ToleranceRange().upper());
+            QVERIFY(!signal.contains(InTolerance, Vtl15::Wire_L1));
+        }
+        QVERIFY(!record->signal(1).hasData());
+    }
+
+    void events()
+    {
+        // An L1 dip (source 1) and a polyphase interruption (107) on a three-phase mains.
+        Run run(rows(1), en50160(), generatorData(3), defaultOptions(),
+                std::make_unique<VtlTest::FixedEventsReader>(QVector<Vtl15::Vtl15CmstSingleEvent>{
+                    voltageEvent(0, 1, 10), voltageEvent(0, 107, 20)}));
+        run.adapter.getEvents();
+        const ReportsDataAdditional* record = run.set.additional();
+        QCOMPARE(record->count(1, Vtl15::Wire_L1, standardReport), 1);
+        QCOMPARE(record->count(1, Vtl15::Wire_L2, standardReport), 0);
+        QCOMPARE(record->count(4, Vtl15::Wire_None, standardReport), 1);
+        QCOMPARE(record->count(2, Vtl15::Wire_None, standardReport), 1);
+        QCOMPARE(record->value(1, 1, Vtl15::Wire_L1, standardReport), double(180.0f));
+        QCOMPARE(record->value(1, 0, Vtl15::Wire_L1, standardReport), 1.0);
+        QVERIFY(record->isChannelEvaluated(Vtl15::Wire_L1, standardReport));
     }
 
     void controlSignalLimit_data()
