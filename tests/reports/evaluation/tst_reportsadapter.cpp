@@ -3,10 +3,14 @@
 // (synchronous, non-synchronous, GOST deviations, no data, IEEE 519), the supply voltage and its
 // percentiles, Plt with the flagged samples of one phase, the negative-sequence unbalance, the
 // orders without limits of the voltage harmonics, the control-signal limit curve, the rapid
-// voltage changes, tan phi from the energy counters and the micro-installation characteristic.
+// voltage changes, tan phi from the energy counters, the IEEE 519 TDD checks, the current records
+// without load currents, NEC 220.87, the mains signalling, the events and the micro-installation
+// voltages and characteristic.
 
 #include "FixedEventsReader.h"
 #include "NormData.h"
+#include "NormResources.h"
+#include "NormSerializer.h"
 #include "ReportRowsSource.h"
 #include "ReportsAdapter.h"
 #include "ReportsDataAdditional.h"
@@ -137,6 +141,17 @@ Norms::NormData gost()
     norm.tolerances().setTolerance(NormParameters::FrequencyWeek, kMinus, -0.8);
     norm.tolerances().setTolerance(NormParameters::FrequencyPartial, kPlus, 0.3);
     norm.tolerances().setTolerance(NormParameters::FrequencyPartial, kMinus, -0.3);
+    return norm;
+}
+
+// A built-in norm definition of the resources.
+Norms::NormData builtInNorm(const QString& fileName)
+{
+    Norms::registerNormResources();
+    QFile file(Norms::builtInNormPath(fileName));
+    Norms::NormData norm = Norms::NormData::empty();
+    if (file.open(QIODevice::ReadOnly))
+        Norms::NormSerializer(norm).read(file.readAll());
     return norm;
 }
 
@@ -573,6 +588,42 @@ private slots:
         run.adapter.getCurrentHarmonics();
         QCOMPARE(run.set.currentHarmonics(0), tdd);
         QCOMPARE(run.set.currentHarmonicsTotal(), total);
+    }
+
+    void ieee519Tdd()
+    {
+        // Isc 20 kA over IL 1 kA: the class [20, 50) of the norm selects the TDD limit L.
+        auto source = rows(4);
+        // The rows serve the very-short-time and the 10-minute TDD alike (the stored column
+        // keys leave the series byte aside).
+        source->setValues(AggregatedRows::quantity(51, 7, 130, true), {2, 4, 6, 30});
+        Norms::NormData norm = builtInNorm(QStringLiteral("ieee519_lv.xml"));
+        QVERIFY(norm.isIEEE519());
+        norm.availability().setAvailable(NormParameters::CurrentHarmonicsPartial, true);
+        ReportsAdapter::Options options = defaultOptions();
+        options.shortCircuitCurrent = 20000;
+        Run run(std::move(source), norm, generatorData(3), options, nullptr, nullptr, 1000);
+        run.adapter.getTdd();
+        const ReportsDataCurrentHarmonics* tenMinutes = run.set.currentHarmonics(0);
+        const double limit = tenMinutes->tddLimit();
+        QCOMPARE(limit, 20.0);
+        QCOMPARE(tenMinutes->tddRange().upper(), limit);
+        QCOMPARE(tenMinutes->tddValue(InTolerance, Vtl15::Wire_L1, 0), 75.0);
+        QCOMPARE(tenMinutes->tddValue(Maximum, Vtl15::Wire_L1, 0), 30.0);
+        QCOMPARE(tenMinutes->tddValue(Time, Vtl15::Wire_None, 0), 95.0);
+        QVERIFY(!tenMinutes->tddDayFlag(Vtl15::Wire_L1, 0, 0));
+        QVERIFY(!tenMinutes->isPhaseEvaluated(Vtl15::Wire_L2, standardReport));
+        // The 99th percentile of the 10-minute values against 1.5 L.
+        const ReportsDataCurrentHarmonics* extra = run.set.currentHarmonics(4);
+        QCOMPARE(extra->tddRange().upper(), 1.5 * limit);
+        QCOMPARE(extra->tddValue(InTolerance, Vtl15::Wire_L1, 0), 100.0);
+        QCOMPARE(extra->tddValue(Maximum, Vtl15::Wire_L1, 0), 30.0);
+        QCOMPARE(extra->tddValue(Time, Vtl15::Wire_None, 0), 99.0);
+        // The daily check of the additional averaging: one day, 2 L, no values at that averaging.
+        const ReportsDataCurrentHarmonics* daily = run.set.currentHarmonics(2);
+        QCOMPARE(daily->dayCount(), 1);
+        QCOMPARE(daily->tddRange().upper(), 2.0 * limit);
+        QVERIFY(std::isnan(daily->tddValue(Maximum, Vtl15::Wire_L1, 0)));
     }
 
     void nec22087Currents()
