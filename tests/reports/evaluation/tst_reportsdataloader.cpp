@@ -5,6 +5,7 @@
 // complete rows, the increments by power class, the events with the power state at their start,
 // the timed values and a source without readers.
 
+#include "FixedEventsReader.h"
 #include "ReportRowsSource.h"
 #include "ReportsDataLoader.h"
 
@@ -62,55 +63,6 @@ Vtl15CmstSingleEvent voltageEvent(quint8 channel, quint8 source, quint32 beginMi
                               (beginMinute + 1) * ticksPerMinute, 200.0f, 210.0f);
     return Vtl15CmstSingleEvent(id, AggregatedRows::timeOf(0), AggregatedRows::timeOf(0));
 }
-
-// An events source that hands out a fixed list and remembers what it was asked for.
-class FixedEvents final : public Vtl15IestEventsReader
-{
-public:
-    explicit FixedEvents(const Events& events, Vtl15CmtDateTimeRange* askedRange,
-                         Filter* askedFilter)
-        : m_events(events)
-        , m_askedRange(askedRange)
-        , m_askedFilter(askedFilter)
-    {
-    }
-    Status attach() override { return Status_Ok; }
-    Status detach() override { return Status_Ok; }
-    Filter macroTypes() const override { return {}; }
-    qint64 count(const Vtl15CmtDateTimeRange&, const Filter&) const override
-    {
-        return m_events.size();
-    }
-    qint64 indexOf(const Vtl15CmtDateTimeRange&, const Filter&, Vtl15CmtDateTime,
-                   const Vtl15CmgValueMacroType&) const override
-    {
-        return -1;
-    }
-    Events events(const Vtl15CmtDateTimeRange& range, const Filter& filter) const override
-    {
-        *m_askedRange = range;
-        *m_askedFilter = filter;
-        return m_events;
-    }
-    quint16 presenceFlags(const Vtl15CmtDateTimeRange&, const Filter&) const override { return 0; }
-    Events page(Vtl15CmtDateTime, qint64, qint64, const Filter&) const override { return {}; }
-    Events eventsBeginningIn(const Vtl15CmtDateTimeRange&, const Filter&) const override
-    {
-        return {};
-    }
-    Events eventsAt(Vtl15CmtDateTime) const override { return {}; }
-    Vtl15CmstSingleEvent completeEvent(const Vtl15CmstSingleEvent& event) const override
-    {
-        return event;
-    }
-    Vtl15CmtDateTimeRange range() const override { return Vtl15CmtDateTimeRange(); }
-    int passivePowerMethod() const override { return 0; }
-
-private:
-    Events m_events;
-    Vtl15CmtDateTimeRange* m_askedRange;
-    Filter* m_askedFilter;
-};
 
 } // namespace
 
@@ -332,7 +284,7 @@ private slots:
         Vtl15IestEventsReader::Filter askedFilter;
         const ReportsDataLoader loader(
             kPeriod, rowsSource(), qQNaN(), qQNaN(),
-            std::make_unique<FixedEvents>(events, &askedRange, &askedFilter));
+            std::make_unique<VtlTest::FixedEventsReader>(events, &askedRange, &askedFilter));
         const QSet<Vtl15CmgValueMacroType> identifiers{Vtl15CmgValueMacroType(0, 0, 1)};
         const ReportsPowerZeroLimit limit(Reports::splitPowerClasses(), 1.0, {kPowerL1});
         const auto classified =

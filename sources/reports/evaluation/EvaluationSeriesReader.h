@@ -1,0 +1,109 @@
+#pragma once
+
+#include "IReportsGeneralInfo.h"
+#include "ReportsMicroinstallationSettings.h"
+
+#include <QtCore/QList>
+
+namespace Reports {
+
+// How the norm evaluation names and reads its series: the channel sets of the mains type, the
+// power classes evaluated, the reads of one series per power class and of power-limited key
+// tables, and the power columns of the micro-installation reports. Borrows the loader; holds
+// copies of everything else and no mutable state, so one reader serves one report run on the
+// norm-report thread.
+class EvaluationSeriesReader
+{
+public:
+    using Series = QVector<double>;
+    using Column = IReportsGeneralInfo::Column;
+    using Columns = IReportsGeneralInfo::Columns;
+
+    static constexpr quint8 kTenMinutes = 13;
+    static constexpr quint8 kFifteenMinutes = 14;
+    static constexpr quint8 kTenSeconds = 7;
+    static constexpr quint8 kThreeSeconds = 5;
+    static constexpr quint8 kTwoHours = 17;
+    static constexpr quint8 kTotalChannel = 14;
+    static constexpr qint32 kAggregated = 130;
+    static constexpr qint32 kCounted = 131;
+    static constexpr qint32 kNoOrder = -1;
+
+    EvaluationSeriesReader(const IReportsGeneralInfo& loader, quint8 mainsType, int flaggingMode,
+                           bool microinstallation,
+                           const ReportsMicroinstallationSettings& microinstallationSettings);
+
+    const IReportsGeneralInfo& loader() const { return m_loader; }
+    int flaggingMode() const { return m_flaggingMode; }
+    quint8 mainsType() const { return m_mainsType; }
+    bool isMicroinstallation() const { return m_microinstallation; }
+    const ReportsMicroinstallationSettings& microinstallationSettings() const { return m_settings; }
+
+    QList<quint8> voltageChannels() const;
+    QList<quint8> currentChannels() const;
+    // The current channels, with the total when the mains type has it.
+    QList<quint8> currentChannelsWithTotal() const;
+    // The smallest voltage channel (0 when the mains type has none).
+    quint8 referenceVoltageChannel() const;
+    bool hasTotalChannel() const;
+    // The phase group (7, 8, 9 or the total 14) of a measure channel.
+    static quint8 phaseGroup(quint8 channel);
+
+    static Column column(quint8 measureType, quint8 channel, qint32 valueCode, quint8 averaging,
+                         qint32 unit = 0, int order = kNoOrder);
+    // The interval flag column (231, 254, 254) at an averaging.
+    static Column flagColumn(quint8 averaging);
+    // The flag averaging of a read: the 10-minute code for the 15-minute code, else the averaging.
+    static quint8 flagAveraging(quint8 averaging);
+
+    // The standard-report series of one value, with the flag column at flagAverage.
+    Series read(quint8 measureType, quint8 channel, qint32 valueCode, quint8 averaging,
+                quint8 flagAverage, qint32 unit = 0, int order = kNoOrder) const;
+    Series readType(const Vtl15::Vtl15CmgValueType& valueType, quint8 averaging, quint8 flagAverage,
+                    qint32 unit = 0) const;
+    Series readTypeInRange(const Vtl15::Vtl15CmgValueType& valueType, quint8 averaging,
+                           const Vtl15::Vtl15CmtDateTimeRange& period, qint32 unit = 0) const;
+    // As read, over an explicit period.
+    Series readInRange(quint8 measureType, quint8 channel, qint32 valueCode, quint8 averaging,
+                       const Vtl15::Vtl15CmtDateTimeRange& period, qint32 unit = 0,
+                       int order = kNoOrder) const;
+    // The series of a power class: standardReport reads every value, another class the values
+    // whose power of the channel's phase group passes the single-class limit.
+    Series readByPowerClass(ReportsPowerZero powerClass, quint8 averaging, qint32 unit,
+                            quint8 measureType, quint8 channel, qint32 valueCode,
+                            int order = kNoOrder) const;
+    // The series of a measure on each channel by power-class slot for the micro-installation
+    // norm; an empty table for other norms.
+    IReportsGeneralInfo::KeyTable readPowerLimited(quint8 averaging, qint32 unit,
+                                                   quint8 measureType,
+                                                   const QList<quint8>& channels,
+                                                   qint32 valueCode) const;
+    // One power-limited key-table read of the given value columns, with the active power of
+    // each channel's phase group as power columns; an empty table for other norms.
+    IReportsGeneralInfo::KeyTable readKeyTable(quint8 averaging, const Columns& values,
+                                               const QList<quint8>& powerChannels) const;
+    // The series of a column in a class's table of a key table.
+    static Series seriesOf(const IReportsGeneralInfo::KeyTable& table, ReportsPowerZero powerClass,
+                           const Column& column);
+
+    // The active power of every current channel (and the total) for the micro-installation
+    // norm; empty for other norms.
+    Columns powerTypes(quint8 averaging, bool withTotal) const;
+    ReportsPowerZeroLimit powerZeroLimit(const QVector<ReportsPowerZero>& classes, quint8 averaging,
+                                         bool withTotal) const;
+    // standardReport for ordinary norms; the used split classes (and excluded) otherwise.
+    QVector<ReportsPowerZero> powerClasses(bool withExcluded) const;
+    // standardReport logs "invalid ReportsPowerZero" and answers false.
+    bool isMicroinstallationChannelEnabled(ReportsPowerZero powerClass, quint8 channel) const;
+
+private:
+    static quint8 powerMeasureType(quint8 averaging);
+
+    const IReportsGeneralInfo& m_loader;
+    quint8 m_mainsType = 0;
+    int m_flaggingMode = 0;
+    bool m_microinstallation = false;
+    ReportsMicroinstallationSettings m_settings;
+};
+
+} // namespace Reports

@@ -1,0 +1,829 @@
+// The norm evaluation of a recording over stored rows, with hand-computed results: whether there
+// is anything to evaluate, the norm flags and options copied into the data set, the frequency
+// (synchronous, non-synchronous, GOST deviations, no data, IEEE 519), the supply voltage and its
+// percentiles, Plt with the flagged samples of one phase, the negative-sequence unbalance, the
+// orders without limits of the voltage harmonics, the control-signal limit curve, the rapid
+// voltage changes, tan phi from the energy counters, the IEEE 519 TDD checks, the current records
+// without load currents, NEC 220.87, the mains signalling, the events and the micro-installation
+// voltages and characteristic.
+
+#include "FixedEventsReader.h"
+#include "NormData.h"
+#include "NormResources.h"
+#include "NormSerializer.h"
+#include "ReportRowsSource.h"
+#include "ReportsAdapter.h"
+#include "ReportsDataAdditional.h"
+#include "ReportsDataAsymmetry.h"
+#include "ReportsDataChannelValues.h"
+#include "ReportsDataControlSignal.h"
+#include "ReportsDataControlSignalsAll.h"
+#include "ReportsDataCurrentHarmonics.h"
+#include "ReportsDataCurrentSamplesNEC22087.h"
+#include "ReportsDataFrequency.h"
+#include "ReportsDataHarmonics.h"
+#include "ReportsDataLoader.h"
+#include "ReportsDataNorm.h"
+#include "ReportsDataPltPst.h"
+#include "ReportsDataRvc.h"
+#include "ReportsDataSet.h"
+#include "ReportsDataTangentPhi.h"
+#include "ReportsDataVoltage.h"
+#include "ReportsDataVoltagePercentile.h"
+#include "ReportsGeneratorData.h"
+#include "ReportsMeasureAvailability.h"
+#include "ReportsMicroinstallationData.h"
+#include "ToleranceRange.h"
+#include "Vtl15Wire.h"
+
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using namespace Reports;
+using Norms::NormParameters;
+using VtlTest::AggregatedRows;
+using VtlTest::ReportRowsSource;
+
+namespace {
+
+constexpr int kPlus = 0;
+constexpr int kMinus = 1;
+constexpr quint8 kTenMinutes = 13;
+
+Vtl15::Vtl15CmgValueTypeWithUnit column(quint8 type, quint8 channel, qint32 code,
+                                        quint8 averaging = kTenMinutes, int order = -1,
+                                        qint32 unit = 0)
+{
+    return Vtl15::Vtl15CmgValueTypeWithUnit(Vtl15::Vtl15CmgValueType(type, channel, code, order),
+                                            Vtl15::Averaging(averaging), unit);
+}
+
+// Rows at minutes 1 to count; the report period holds them all.
+std::unique_ptr<ReportRowsSource> rows(int count)
+{
+    QVector<quint64> minutes;
+    for (int m = 1; m <= count; ++m)
+        minutes << quint64(m);
+    return std::make_unique<ReportRowsSource>(minutes);
+}
+
+QVector<float> repeated(int count, float value)
+{
+    return QVector<float>(count, value);
+}
+
+const Vtl15::Vtl15CmtDateTimeRange kPeriod(AggregatedRows::timeOf(0),
+                                           AggregatedRows::timeOf(24 * 60));
+
+void setTolerance(Norms::NormData& norm, int type, double plus, double minus = qQNaN())
+{
+    QVERIFY(norm.tolerances().setTolerance(type, kPlus, plus));
+    if (!std::isnan(minus))
+        QVERIFY(norm.tolerances().setTolerance(type, kMinus, minus));
+}
+
+void setAvailable(Norms::NormData& norm, const QList<NormParameters::Type>& types)
+{
+    for (NormParameters::Type type : types)
+        norm.availability().setAvailable(type, true);
+}
+
+// An EN 50160 style norm: frequency +-1 % (99.5 %) and +4/-6 % (week), without synchronisation
+// +-2 % (95 %) and +-15 %; voltage +-10 % (95 %) and +10/-15 %; Plt 1 (95 %); negative-sequence
+// unbalance 2 % (95 %); THD 8 %; harmonics of order 2 to 25.
+Norms::NormData en50160()
+{
+    Norms::NormData norm = Norms::NormData::empty();
+    setAvailable(norm,
+                 {NormParameters::FrequencyWeek, NormParameters::FrequencyPartial,
+                  NormParameters::FrequencyNoSyncWeek, NormParameters::FrequencyNoSyncPartial,
+                  NormParameters::VoltageWeek, NormParameters::VoltagePartial,
+                  NormParameters::UnbalanceNegativePartial, NormParameters::PltPartial,
+                  NormParameters::VoltageTHDPartial, NormParameters::HarmonicsPartial});
+    setTolerance(norm, NormParameters::FrequencyWeek, 4, -6);
+    setTolerance(norm, NormParameters::FrequencyPartial, 1, -1);
+    setTolerance(norm, NormParameters::FrequencyNoSyncWeek, 15, -15);
+    setTolerance(norm, NormParameters::FrequencyNoSyncPartial, 2, -2);
+    setTolerance(norm, NormParameters::VoltageWeek, 10, -15);
+    setTolerance(norm, NormParameters::VoltagePartial, 10, -10);
+    setTolerance(norm, NormParameters::PltPartial, 1);
+    setTolerance(norm, NormParameters::PltWeek, 1);
+    setTolerance(norm, NormParameters::UnbalanceNegativePartial, 2);
+    setTolerance(norm, NormParameters::UnbalanceNegativeWeek, 2);
+    setTolerance(norm, NormParameters::VoltageTHDPartial, 8);
+    auto& intervals = norm.timeIntervals();
+    intervals.setTimeInterval(NormParameters::FrequencyPartial, 99.5);
+    intervals.setTimeInterval(NormParameters::FrequencyNoSyncPartial, 95);
+    intervals.setTimeInterval(NormParameters::VoltagePartial, 95);
+    intervals.setTimeInterval(NormParameters::PltPartial, 95);
+    intervals.setTimeInterval(NormParameters::UnbalanceNegativePartial, 95);
+    intervals.setTimeInterval(NormParameters::VoltageTHDPartial, 95);
+    intervals.setTimeInterval(NormParameters::HarmonicsPartial, 95);
+    for (int order = 2; order <= 25; ++order)
+        norm.tolerances().setHarmonicLimit(order, NormParameters::HarmonicsPartial, 5);
+    return norm;
+}
+
+// A GOST-family norm (all four unbalance checks) with frequency deviations of +-0.3 Hz (95 %)
+// and +-0.8 Hz.
+Norms::NormData gost()
+{
+    Norms::NormData norm = en50160();
+    setAvailable(norm,
+                 {NormParameters::UnbalanceNegativeWeek, NormParameters::UnbalanceZeroPartial,
+                  NormParameters::UnbalanceZeroWeek});
+    norm.tolerances().setTolerance(NormParameters::FrequencyWeek, kPlus, 0.8);
+    norm.tolerances().setTolerance(NormParameters::FrequencyWeek, kMinus, -0.8);
+    norm.tolerances().setTolerance(NormParameters::FrequencyPartial, kPlus, 0.3);
+    norm.tolerances().setTolerance(NormParameters::FrequencyPartial, kMinus, -0.3);
+    return norm;
+}
+
+// A built-in norm definition of the resources.
+Norms::NormData builtInNorm(const QString& fileName)
+{
+    Norms::registerNormResources();
+    QFile file(Norms::builtInNormPath(fileName));
+    Norms::NormData norm = Norms::NormData::empty();
+    if (file.open(QIODevice::ReadOnly))
+        Norms::NormSerializer(norm).read(file.readAll());
+    return norm;
+}
+
+Norms::NormData withKind(NormParameters::Type kind)
+{
+    Norms::NormData norm = en50160();
+    setAvailable(norm, {kind});
+    return norm;
+}
+
+ReportsGeneratorData generatorData(quint8 mains, double controlSignalHz = 0.0,
+                                   bool flickerValidity = false)
+{
+    ReportsGeneratorData data;
+    data.set(QStringLiteral("Point 1"), mains, 0, 1, 230, false, true, 0.0, 0.0, 50.0, {}, 0,
+             controlSignalHz, controlSignalHz, flickerValidity, true);
+    return data;
+}
+
+ReportsAdapter::Options defaultOptions()
+{
+    ReportsAdapter::Options options;
+    options.timeRange = kPeriod;
+    return options;
+}
+
+// One report run: a fresh data set, the loader over the rows and the adapter.
+struct Run
+{
+    Run(std::unique_ptr<ReportRowsSource> source, const Norms::NormData& normData,
+        const ReportsGeneratorData& data = generatorData(3),
+        const ReportsAdapter::Options& options = defaultOptions(),
+        std::unique_ptr<Vtl15::Vtl15IestEventsReader> events = nullptr,
+        const ReportsMeasureAvailability* availability = nullptr, double loadCurrent = qQNaN())
+        : norm(normData)
+        , generator(data)
+        , loader(kPeriod, std::move(source), loadCurrent, loadCurrent, std::move(events))
+        , adapter(set, loader, generator, availability, norm, options)
+    {
+        adapter.copyNormFlags();
+    }
+
+    ReportsDataSet set;
+    Norms::NormData norm;
+    ReportsGeneratorData generator;
+    Vtl15::ReportsDataLoader loader;
+    ReportsAdapter adapter;
+};
+
+// An analyzer that measures every quantity on every channel.
+ReportsMeasureAvailability fullAvailability()
+{
+    ReportsMeasureAvailability::Fields f;
+    f.analyzerType = 5;
+    f.mainsType = 3;
+    f.en50160 = true;
+    f.fullSetCapability = true;
+    f.normAveraging = 13;
+    f.mainAveraging = 13;
+    for (int t = 0; t < 256; ++t)
+        f.supportedMeasureTypes << quint8(t);
+    f.channels = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14};
+    return ReportsMeasureAvailability(f);
+}
+
+// A voltage event of a channel and source at a minute of the rows' day, one second long.
+Vtl15::Vtl15CmstSingleEvent voltageEvent(quint8 channel, quint8 source, quint32 minute)
+{
+    const quint32 ticks = 600000 * minute;
+    const Vtl15::Vtl15CmstEventId id(0, 0, channel, 3, 0, 0, source, ticks, ticks + 10000, 180.0f,
+                                     190.0f);
+    return Vtl15::Vtl15CmstSingleEvent(id, AggregatedRows::timeOf(0), AggregatedRows::timeOf(0));
+}
+
+bool same(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || qFuzzyCompare(a, b);
+}
+
+} // namespace
+
+class TstReportsAdapter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hasEvaluableData_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("evaluable");
+        QTest::newRow("phase voltages") << -1 << "voltage" << 1 << true;
+        QTest::newRow("nothing") << -1 << "" << 0 << false;
+        QTest::newRow("currents of an ordinary norm") << -1 << "current" << 12 << false;
+        QTest::newRow("NEC 220.87, twelve currents")
+            << int(NormParameters::Nec22087) << "current" << 12 << true;
+        QTest::newRow("NEC 220.87, eleven currents")
+            << int(NormParameters::Nec22087) << "current" << 11 << false;
+        QTest::newRow("IEEE 519, THD U") << int(NormParameters::IEEE519) << "thd" << 1 << true;
+        QTest::newRow("THD U of an ordinary norm") << -1 << "thd" << 1 << false;
+    }
+    void hasEvaluableData()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, series);
+        QFETCH(int, count);
+        QFETCH(bool, evaluable);
+        auto source = rows(12);
+        if (series == QLatin1String("voltage"))
+            source->setValues(column(0, 1, 130), repeated(count, 230));
+        if (series == QLatin1String("current"))
+            source->setValues(column(1, 7, 130, 14), repeated(count, 5));
+        if (series == QLatin1String("thd"))
+            source->setValues(column(22, 2, 130), repeated(count, 2));
+        const Norms::NormData norm = kind < 0 ? en50160() : withKind(NormParameters::Type(kind));
+        const Run run(std::move(source), norm);
+        QCOMPARE(run.adapter.hasEvaluableData(), evaluable);
+    }
+
+    void preparatoryOperations()
+    {
+        ReportsAdapter::Options options = defaultOptions();
+        options.userAnalyzerName = QStringLiteral("OQT-R35");
+        options.userFirmwareVersion = QStringLiteral("1.2");
+        options.userSerialNumber = QStringLiteral("WA0000");
+        options.normFileName = QStringLiteral("gost.xml");
+        options.normModified = true;
+        options.harmonicsCount = 40;
+        options.polyphaseEvents = true;
+        options.eventFlagsIgnored = true;
+        options.additionalAveraging = 14;
+        options.quChartText = QStringLiteral("qu1");
+        options.cosPhiChartText = QStringLiteral("cos1");
+        options.quChartTextSecond = QStringLiteral("qu2");
+        options.cosPhiChartTextSecond = QStringLiteral("cos2");
+        Run run(rows(1), gost(), generatorData(3), options);
+        QCOMPARE(run.set.harmonicsOrderCount(), 40);
+        QVERIFY(run.set.polyphaseEvents());
+        QCOMPARE(int(run.set.averaging()), 14);
+        QVERIFY(run.set.isGost());
+        QVERIFY(run.set.isGostFamily());
+        QVERIFY(!run.set.isMoldovanGost());
+        QVERIFY(run.set.eventFlagsIgnored());
+        QVERIFY(!run.set.isIeee519());
+        run.adapter.getNorm();
+        run.adapter.getUser();
+        run.adapter.getChartTexts();
+        QCOMPARE(run.set.norm()->fileName(), QStringLiteral("gost.xml"));
+        QVERIFY(run.set.norm()->isModified());
+        QCOMPARE(run.set.user().title(), QStringLiteral("Point 1"));
+        QCOMPARE(run.set.user().analyzerName(), QStringLiteral("OQT-R35"));
+        QCOMPARE(run.set.user().serialNumber(), QStringLiteral("WA0000"));
+        QCOMPARE(run.set.quChartImage(), QStringLiteral("qu1"));
+        QCOMPARE(run.set.cosPhiChartImage(), QStringLiteral("cos1"));
+        QCOMPARE(run.set.quChartImageSecond(), QStringLiteral("qu2"));
+        QCOMPARE(run.set.cosPhiChartImageSecond(), QStringLiteral("cos2"));
+    }
+
+    void frequency_data()
+    {
+        QTest::addColumn<bool>("gostNorm");
+        QTest::addColumn<bool>("synchronous");
+        QTest::addColumn<double>("partialShare");
+        QTest::addColumn<double>("weekShare");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<double>("minimum");
+        // 50, 50.25, 49.75, 50.75, 49.25, 50, 47.5, 52.5 Hz: 49.5-50.5 Hz holds four of eight,
+        // 47-52 Hz seven; without synchronisation 49-51 Hz six and 42.5-57.5 Hz all.
+        QTest::newRow("synchronous") << false << true << 50.0 << 87.5 << 52.5 << 47.5;
+        QTest::newRow("not synchronous") << false << false << 75.0 << 100.0 << 52.5 << 47.5;
+        // Deviations from 50 Hz against +-0.3 Hz and +-0.8 Hz.
+        QTest::newRow("GOST") << true << true << 50.0 << 75.0 << 2.5 << -2.5;
+    }
+    void frequency()
+    {
+        QFETCH(bool, gostNorm);
+        QFETCH(bool, synchronous);
+        QFETCH(double, partialShare);
+        QFETCH(double, weekShare);
+        QFETCH(double, maximum);
+        QFETCH(double, minimum);
+        auto source = rows(8);
+        source->setValues(column(235, 0, 131, 7), {50, 50.25, 49.75, 50.75, 49.25, 50, 47.5, 52.5});
+        // The 10-second rows count only where the interval flags hold a number.
+        source->setValues(Vtl15::ReportsDataLoader::timeFlagsColumn(kTenMinutes), repeated(8, 0));
+        ReportsAdapter::Options options = defaultOptions();
+        options.frequencySynchronisation = synchronous;
+        Run run(std::move(source), gostNorm ? gost() : en50160(), generatorData(3), options);
+        run.adapter.getFrequency();
+        const ReportsDataFrequency* record = run.set.frequency();
+        QCOMPARE(record->value(0, InTolerance, standardReport), partialShare);
+        QCOMPARE(record->value(1, InTolerance, standardReport), weekShare);
+        QCOMPARE(record->value(1, Maximum, standardReport), maximum);
+        QCOMPARE(record->value(1, Minimum, standardReport), minimum);
+        // The 99.5th (95th) and 0.5th (5th) percentiles of eight values are the extremes.
+        QCOMPARE(record->value(0, Maximum, standardReport), maximum);
+        QCOMPARE(record->value(0, Minimum, standardReport), minimum);
+        QVERIFY(!record->isNotEvaluated(0, standardReport));
+        QCOMPARE(record->nominalFrequency(), 50.0);
+        if (synchronous && !gostNorm) {
+            QCOMPARE(record->tolerance(0, standardReport).lower(), 49.5);
+            QCOMPARE(record->tolerance(0, standardReport).upper(), 50.5);
+            QCOMPARE(record->tolerance(1, standardReport).lower(), 47.0);
+            QCOMPARE(record->tolerance(1, standardReport).upper(), 52.0);
+            QCOMPARE(record->value(0, Time, standardReport), 99.5);
+            QCOMPARE(record->value(1, Time, standardReport), 100.0);
+        }
+    }
+
+    void frequencyWithoutValues()
+    {
+        Run run(rows(4), en50160());
+        run.adapter.getFrequency();
+        QCOMPARE(run.set.frequency()->samplesCount(standardReport), 1);
+        QVERIFY(std::isnan(run.set.frequency()->value(1, Maximum, standardReport)));
+        QVERIFY(run.set.frequency()->isNotEvaluated(1, standardReport));
+
+        auto source = rows(4);
+        source->setValues(column(235, 0, 131, 7), repeated(4, 50));
+        Run ieee(std::move(source), withKind(NormParameters::IEEE519));
+        const ReportsDataFrequency* before = ieee.set.frequency();
+        ieee.adapter.getFrequency();
+        QCOMPARE(ieee.set.frequency(), before);
+        QVERIFY(std::isnan(ieee.set.frequency()->value(1, Maximum, standardReport)));
+    }
+
+    void voltage()
+    {
+        // One of twenty 10-minute values of L1 at 200 V; L2 and L3 hold none.
+        auto source = rows(20);
+        QVector<float> values = repeated(20, 230);
+        values[7] = 200;
+        source->setValues(column(0, 0, 130), values);
+        Run run(std::move(source), en50160());
+        run.adapter.getVoltage();
+        run.adapter.getVoltagePercentile();
+        const ReportsDataVoltage* record = run.set.voltage();
+        QCOMPARE(record->tolerance(0, standardReport).lower(), 207.0);
+        QCOMPARE(record->tolerance(0, standardReport).upper(), 253.0);
+        QCOMPARE(record->tolerance(1, standardReport).lower(), 195.5);
+        QCOMPARE(record->tolerance(1, standardReport).upper(), 253.0);
+        QCOMPARE(record->value(0, InTolerance, Vtl15::Wire_L1, standardReport), 95.0);
+        QCOMPARE(record->value(1, InTolerance, Vtl15::Wire_L1, standardReport), 100.0);
+        QCOMPARE(record->value(1, Maximum, Vtl15::Wire_L1, standardReport), 230.0);
+        QCOMPARE(record->value(1, Minimum, Vtl15::Wire_L1, standardReport), 200.0);
+        // The 95th percentile of twenty values is the 19th smallest, the 5th the smallest.
+        QCOMPARE(record->value(0, Maximum, Vtl15::Wire_L1, standardReport), 230.0);
+        QCOMPARE(record->value(0, Minimum, Vtl15::Wire_L1, standardReport), 200.0);
+        QCOMPARE(record->value(0, Time, Vtl15::Wire_None, standardReport), 95.0);
+        QVERIFY(!record->hasNoData(0, Vtl15::Wire_L1, standardReport));
+        QVERIFY(record->hasNoData(0, Vtl15::Wire_L2, standardReport));
+        QVERIFY(std::isnan(record->value(0, InTolerance, Vtl15::Wire_L2, standardReport)));
+        QCOMPARE(record->nominalVoltage(), 230.0);
+
+        const ReportsDataVoltagePercentile* percentiles = run.set.voltagePercentile();
+        QCOMPARE(percentiles->value(ReportsDataVoltagePercentile::Percent0, Vtl15::Wire_L1), 200.0);
+        QCOMPARE(percentiles->value(ReportsDataVoltagePercentile::Percent100, Vtl15::Wire_L1),
+                 230.0);
+        // 1st percentile: position 0.19 between 200 and 230.
+        QCOMPARE(percentiles->value(ReportsDataVoltagePercentile::Percent1, Vtl15::Wire_L1),
+                 200.0 * 0.81 + 230.0 * 0.19);
+    }
+
+    void voltageWithTenMinuteAdditionalAveraging()
+    {
+        auto source = rows(4);
+        source->setValues(column(0, 0, 130), repeated(4, 230));
+        ReportsAdapter::Options options = defaultOptions();
+        options.additionalAveraging = kTenMinutes;
+        Run run(std::move(source), en50160(), generatorData(3), options);
+        run.adapter.getVoltage();
+        QVERIFY(
+            std::isnan(run.set.voltage()->value(0, InTolerance, Vtl15::Wire_L1, standardReport)));
+        QVERIFY(run.set.voltage()->hasNoData(0, Vtl15::Wire_L1, standardReport));
+    }
+
+    void plt_data()
+    {
+        QTest::addColumn<int>("flaggingMode");
+        QTest::addColumn<bool>("allFlagged");
+        QTest::addColumn<double>("l1Share");
+        QTest::addColumn<double>("l2Share");
+        QTest::addColumn<int>("l2Status");
+        QTest::addColumn<int>("flagged");
+        // Twelve 2-hour values of which one is 1.2; its status word marks L2 (16).
+        QTest::newRow("flags kept") << 0 << false << 100.0 * 11 / 12 << 100.0 * 11 / 12 << 0 << 0;
+        QTest::newRow("L2 sample dropped") << 2 << false << 100.0 * 11 / 12 << 100.0 << 0 << 1;
+        QTest::newRow("every L2 sample flagged")
+            << 2 << true << 100.0 * 11 / 12 << qQNaN() << 2 << 12;
+    }
+    void plt()
+    {
+        QFETCH(int, flaggingMode);
+        QFETCH(bool, allFlagged);
+        QFETCH(double, l1Share);
+        QFETCH(double, l2Share);
+        QFETCH(int, l2Status);
+        QFETCH(int, flagged);
+        auto source = rows(12);
+        QVector<float> values = repeated(12, 0.5f);
+        values[4] = 1.2f;
+        QVector<float> status = repeated(12, allFlagged ? 16 : 0);
+        status[4] = 16;
+        for (quint8 channel : {0, 1, 2})
+            source->setValues(column(28, channel, 131, 17), values);
+        source->setValues(column(254, 254, 254), status);
+        ReportsAdapter::Options options = defaultOptions();
+        options.flaggingMode = flaggingMode;
+        Run run(std::move(source), en50160(), generatorData(3), options);
+        run.adapter.getPlt();
+        const ReportsDataPltPst* partial = run.set.plt();
+        const ReportsDataPltPst* week = run.set.pltSecondary();
+        QCOMPARE(partial->value(InTolerance, Vtl15::Wire_L1, standardReport), l1Share);
+        QVERIFY(same(partial->value(InTolerance, Vtl15::Wire_L2, standardReport), l2Share));
+        QCOMPARE(partial->status(Vtl15::Wire_L2, standardReport), l2Status);
+        QCOMPARE(partial->status(Vtl15::Wire_L1, standardReport), 0);
+        // q = 0.95, h = 10, 11/12 < 0.95: the largest value.
+        QCOMPARE(partial->value(Maximum, Vtl15::Wire_L1, standardReport), double(1.2f));
+        QCOMPARE(week->value(Maximum, Vtl15::Wire_L3, standardReport), double(1.2f));
+        QCOMPARE(partial->value(Time, Vtl15::Wire_None, standardReport), 95.0);
+        QCOMPARE(partial->flaggedCount(Vtl15::Wire_L1, standardReport), flagged);
+        QCOMPARE(week->flaggedCount(Vtl15::Wire_L1, standardReport), flagged);
+    }
+
+    void negativeUnbalance_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("applicable");
+        QTest::addColumn<double>("share");
+        QTest::newRow("four of a hundred above 2 %") << 3 << 100 << true << true << 96.0;
+        QTest::newRow("single phase") << 1 << 100 << true << false << qQNaN();
+        QTest::newRow("no values") << 3 << 0 << false << true << qQNaN();
+    }
+    void negativeUnbalance()
+    {
+        QFETCH(int, mains);
+        QFETCH(int, count);
+        QFETCH(bool, stored);
+        QFETCH(bool, applicable);
+        QFETCH(double, share);
+        auto source = rows(100);
+        QVector<float> values = repeated(count, 1.0f);
+        for (int i = 0; i < qMin(count, 4); ++i)
+            values[i * 20] = 3.0f;
+        source->setValues(column(248, 14, 130), values);
+        Run run(std::move(source), en50160(), generatorData(quint8(mains)));
+        const ReportsDataAsymmetry* before = run.set.unbalanceNegative();
+        run.adapter.getUnbalanceNegative();
+        const ReportsDataAsymmetry* record = run.set.unbalanceNegative();
+        QCOMPARE(record != before, stored);
+        QCOMPARE(record->isApplicable(0), applicable);
+        QVERIFY(same(record->value(InTolerance, 0, standardReport), share));
+        QVERIFY(same(record->value(InTolerance, 1, standardReport), share));
+        if (count > 0 && applicable) {
+            QCOMPARE(record->value(Maximum, 0, standardReport), 1.0);
+            QCOMPARE(record->value(Maximum, 1, standardReport), 3.0);
+            QVERIFY(!record->hasNoData(0, standardReport));
+        }
+    }
+
+    void harmonicOrdersWithoutLimits()
+    {
+        // A norm with both no-sync frequency checks and 50 measured harmonics: orders above 25
+        // have no limits; order 3 has the limit 0 and is skipped.
+        Norms::NormData norm = en50160();
+        norm.tolerances().setHarmonicLimit(3, NormParameters::HarmonicsPartial, 0);
+        auto source = rows(4);
+        for (int order : {2, 3, 30})
+            source->setValues(column(15, 0, 130, kTenMinutes, order, 1), {1, 2, 9, 4});
+        ReportsAdapter::Options options = defaultOptions();
+        options.harmonicsCount = 50;
+        Run run(std::move(source), norm, generatorData(3), options);
+        run.adapter.getVoltageHarmonics();
+        const ReportsDataHarmonics* partial = run.set.voltageHarmonics(0);
+        const ReportsDataHarmonics* week = run.set.voltageHarmonics(1);
+        QCOMPARE(partial->value(InTolerance, 1, standardReport, Vtl15::Wire_L1, 0), 75.0);
+        QCOMPARE(partial->value(Maximum, 1, standardReport, Vtl15::Wire_L1, 0), 9.0);
+        QVERIFY(std::isnan(partial->value(InTolerance, 2, standardReport, Vtl15::Wire_L1, 0)));
+        QCOMPARE(partial->value(InTolerance, 29, standardReport, Vtl15::Wire_L1, 0), 100.0);
+        QCOMPARE(partial->tolerance(29).upper(), std::numeric_limits<double>::infinity());
+        // An ordinary norm keeps no week results of the orders.
+        QVERIFY(std::isnan(week->value(InTolerance, 1, standardReport, Vtl15::Wire_L1, 0)));
+        QVERIFY(!partial->hasNoData(Vtl15::Wire_L1, standardReport, 0));
+    }
+
+    void microinstallationVoltageByPowerClass()
+    {
+        // Only the generation row (P < 0) of L1 is used: the rows with -100, -200 and -50 W.
+        auto source = rows(4);
+        source->setValues(column(0, 0, 130), {230, 240, 250, 220});
+        source->setValues(column(5, 7, 130), {-100, -200, 300, -50});
+        source->setValues(column(5, 14, 130), {-100, -200, 300, -50});
+        ReportsAdapter::Options options = defaultOptions();
+        QList<bool> channels = QVector<bool>(12, false).toList();
+        channels[8] = true;
+        options.microinstallationSettings.set(true, 1, 3000.0, 10.0, 0.0, channels);
+        Run run(std::move(source), withKind(NormParameters::Microinstallations), generatorData(1),
+                options);
+        run.adapter.getVoltage();
+        const ReportsDataVoltage* record = run.set.voltage();
+        QCOMPARE(record->value(1, Maximum, Vtl15::Wire_L1, powerUnderZero), 240.0);
+        QCOMPARE(record->value(1, Minimum, Vtl15::Wire_L1, powerUnderZero), 220.0);
+        QCOMPARE(record->value(0, InTolerance, Vtl15::Wire_L1, powerUnderZero), 100.0);
+        QVERIFY(record->isChannelEnabled(0, Vtl15::Wire_L1, powerUnderZero));
+        // The classes whose rows the settings do not use are not evaluated.
+        QVERIFY(std::isnan(record->value(1, Maximum, Vtl15::Wire_L1, powerOverZero)));
+        QVERIFY(std::isnan(record->value(1, Maximum, Vtl15::Wire_L1, standardReport)));
+    }
+
+    void currentsWithoutLoadCurrentsOrLimits_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("loadCurrent");
+        QTest::newRow("IEEE 519 without IL") << int(NormParameters::IEEE519) << qQNaN();
+        QTest::newRow("odd harmonics without IL") << int(NormParameters::OddHarmonics) << qQNaN();
+        QTest::newRow("ordinary norm") << -1 << 100.0;
+    }
+    void currentsWithoutLoadCurrentsOrLimits()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, loadCurrent);
+        auto source = rows(4);
+        source->setValues(column(51, 7, 130, kTenMinutes), repeated(4, 3));
+        source->setValues(column(16, 7, 130, kTenMinutes, 3, 1), repeated(4, 3));
+        const Norms::NormData norm = kind < 0 ? en50160() : withKind(NormParameters::Type(kind));
+        Run run(std::move(source), norm, generatorData(3), defaultOptions(), nullptr, nullptr,
+                loadCurrent);
+        const ReportsDataCurrentHarmonics* tdd = run.set.currentHarmonics(0);
+        const ReportsDataCurrentHarmonics* total = run.set.currentHarmonicsTotal();
+        run.adapter.getTdd();
+        run.adapter.getCurrentHarmonics();
+        QCOMPARE(run.set.currentHarmonics(0), tdd);
+        QCOMPARE(run.set.currentHarmonicsTotal(), total);
+    }
+
+    void ieee519Tdd()
+    {
+        // Isc 20 kA over IL 1 kA: the class [20, 50) of the norm selects the TDD limit L.
+        auto source = rows(4);
+        // The rows serve the very-short-time and the 10-minute TDD alike (the stored column
+        // keys leave the series byte aside).
+        source->setValues(AggregatedRows::quantity(51, 7, 130, true), {2, 4, 6, 30});
+        Norms::NormData norm = builtInNorm(QStringLiteral("ieee519_lv.xml"));
+        QVERIFY(norm.isIEEE519());
+        norm.availability().setAvailable(NormParameters::CurrentHarmonicsPartial, true);
+        ReportsAdapter::Options options = defaultOptions();
+        options.shortCircuitCurrent = 20000;
+        Run run(std::move(source), norm, generatorData(3), options, nullptr, nullptr, 1000);
+        run.adapter.getTdd();
+        const ReportsDataCurrentHarmonics* tenMinutes = run.set.currentHarmonics(0);
+        const double limit = tenMinutes->tddLimit();
+        QCOMPARE(limit, 20.0);
+        QCOMPARE(tenMinutes->tddRange().upper(), limit);
+        QCOMPARE(tenMinutes->tddValue(InTolerance, Vtl15::Wire_L1, 0), 75.0);
+        QCOMPARE(tenMinutes->tddValue(Maximum, Vtl15::Wire_L1, 0), 30.0);
+        QCOMPARE(tenMinutes->tddValue(Time, Vtl15::Wire_None, 0), 95.0);
+        QVERIFY(!tenMinutes->tddDayFlag(Vtl15::Wire_L1, 0, 0));
+        QVERIFY(!tenMinutes->isPhaseEvaluated(Vtl15::Wire_L2, standardReport));
+        // The 99th percentile of the 10-minute values against 1.5 L.
+        const ReportsDataCurrentHarmonics* extra = run.set.currentHarmonics(4);
+        QCOMPARE(extra->tddRange().upper(), 1.5 * limit);
+        QCOMPARE(extra->tddValue(InTolerance, Vtl15::Wire_L1, 0), 100.0);
+        QCOMPARE(extra->tddValue(Maximum, Vtl15::Wire_L1, 0), 30.0);
+        QCOMPARE(extra->tddValue(Time, Vtl15::Wire_None, 0), 99.0);
+        // The daily check of the additional averaging: one day, 2 L, no values at that averaging.
+        const ReportsDataCurrentHarmonics* daily = run.set.currentHarmonics(2);
+        QCOMPARE(daily->dayCount(), 1);
+        QCOMPARE(daily->tddRange().upper(), 2.0 * limit);
+        QVERIFY(std::isnan(daily->tddValue(Maximum, Vtl15::Wire_L1, 0)));
+    }
+
+    void nec22087Currents()
+    {
+        // Eleven 15-minute currents of L1, the largest 42 A.
+        auto source = rows(11);
+        QVector<float> currents = repeated(11, 20);
+        currents[3] = 42;
+        source->setValues(column(1, 7, 130, 14), currents);
+        ReportsAdapter::Options options = defaultOptions();
+        options.nec22087CircuitRating = 200;
+        options.nec22087DeviceCurrent = 30;
+        Run run(std::move(source), withKind(NormParameters::Nec22087), generatorData(3), options);
+        run.adapter.getMaximumCurrents();
+        run.adapter.getCurrentsNec22087();
+        QCOMPARE(run.set.channelValues()->value(7), 42.0);
+        QVERIFY(std::isnan(run.set.channelValues()->value(8)));
+        const ReportsDataCurrentSamplesNEC22087* samples = run.set.currentSamplesNec22087();
+        QVERIFY(!samples->enoughSamples());
+        QCOMPARE(samples->circuitRating(), 200.0);
+        QCOMPARE(samples->deviceCurrent(), 30.0);
+    }
+
+    void controlSignals_data()
+    {
+        QTest::addColumn<bool>("allPhases");
+        QTest::addColumn<bool>("hasData");
+        QTest::newRow("every phase") << true << true;
+        QTest::newRow("L3 without values") << false << false;
+    }
+    void controlSignals()
+    {
+        QFETCH(bool, allPhases);
+        QFETCH(bool, hasData);
+        // Signal 1 at 3 s on L1-L3: 2, 2, 2, 30 V against the cap of 23 V (no breakpoints).
+        auto source = rows(4);
+        for (quint8 channel : {0, 1, 2}) {
+            if (channel < 2 || allPhases)
+                source->setValues(column(228, channel, 130, 5), {2, 2, 2, 30});
+        }
+        Norms::NormData norm = withKind(NormParameters::ControlSignalsPartial);
+        norm.timeIntervals().setTimeInterval(NormParameters::ControlSignalsPartial, 99);
+        const ReportsMeasureAvailability availability = fullAvailability();
+        Run run(std::move(source), norm, generatorData(3, 183.3), defaultOptions(), nullptr,
+                &availability);
+        run.adapter.getControlSignals();
+        const ReportsDataControlSignalsAll* record = run.set.controlSignals();
+        const ReportsDataControlSignal signal = record->signal(0);
+        QCOMPARE(signal.hasData(), hasData);
+        QCOMPARE(record->available(), hasData);
+        if (hasData) {
+            QCOMPARE(signal.value(InTolerance, Vtl15::Wire_L2), 75.0);
+            QCOMPARE(signal.value(Maximum, Vtl15::Wire_L3), 30.0);
+            QCOMPARE(signal.range().upper(), 23.0);
+            QCOMPARE(signal.requiredPercentage(), 99.0);
+            QCOMPARE(signal.frequency(), 183.3);
+        } else {
+            // The signal keeps what it held before its evaluation.
+            QCOMPARE(signal.range().upper(), CommonRepresentations::ToleranceRange().upper());
+            QVERIFY(!signal.contains(InTolerance, Vtl15::Wire_L1));
+        }
+        QVERIFY(!record->signal(1).hasData());
+    }
+
+    void events()
+    {
+        // An L1 dip (source 1) and a polyphase interruption (107) on a three-phase mains.
+        Run run(rows(1), en50160(), generatorData(3), defaultOptions(),
+                std::make_unique<VtlTest::FixedEventsReader>(QVector<Vtl15::Vtl15CmstSingleEvent>{
+                    voltageEvent(0, 1, 10), voltageEvent(0, 107, 20)}));
+        run.adapter.getEvents();
+        const ReportsDataAdditional* record = run.set.additional();
+        QCOMPARE(record->count(1, Vtl15::Wire_L1, standardReport), 1);
+        QCOMPARE(record->count(1, Vtl15::Wire_L2, standardReport), 0);
+        QCOMPARE(record->count(4, Vtl15::Wire_None, standardReport), 1);
+        QCOMPARE(record->count(2, Vtl15::Wire_None, standardReport), 1);
+        QCOMPARE(record->value(1, 1, Vtl15::Wire_L1, standardReport), double(180.0f));
+        QCOMPARE(record->value(1, 0, Vtl15::Wire_L1, standardReport), 1.0);
+        QVERIFY(record->isChannelEvaluated(Vtl15::Wire_L1, standardReport));
+    }
+
+    void controlSignalLimit_data()
+    {
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<double>("at100");
+        QTest::addColumn<double>("at500");
+        QTest::addColumn<double>("limit");
+        // On the logarithmic line between 20.7 V at 100 Hz and 11.5 V at 500 Hz.
+        QTest::newRow("300 Hz") << 300.0 << 9.0 << 5.0 << 14.42;
+        QTest::newRow("no frequency") << 0.0 << 9.0 << 5.0 << 23.0;
+        QTest::newRow("breakpoint missing") << 300.0 << 9.0 << qQNaN() << 23.0;
+        QTest::newRow("capped at 10 %") << 100.0 << 12.0 << 5.0 << 23.0;
+    }
+    void controlSignalLimit()
+    {
+        QFETCH(double, frequency);
+        QFETCH(double, at100);
+        QFETCH(double, at500);
+        QFETCH(double, limit);
+        Norms::NormData norm = en50160();
+        norm.tolerances().setControlSignalLimit(0, at100);
+        if (!std::isnan(at500))
+            norm.tolerances().setControlSignalLimit(1, at500);
+        const Run run(rows(1), norm, generatorData(3, frequency));
+        const CommonRepresentations::ToleranceRange range = run.adapter.controlSignalLimit(0);
+        QCOMPARE(range.lower(), 0.0);
+        QVERIFY2(std::abs(range.upper() - limit) < 0.01,
+                 qPrintable(QString::number(range.upper())));
+    }
+
+    void rapidVoltageChanges()
+    {
+        // Changes of 12 V (5.2 %) and 11 V (4.8 %) on L1 of a single-phase mains.
+        const auto change = [](float volts, quint32 minute) {
+            const quint32 ticks = 600000 * minute;
+            const Vtl15::Vtl15CmstEventId id(0, 37, 0, 3, 0, 0, 2, ticks, ticks + 10000, volts,
+                                             1.0f);
+            return Vtl15::Vtl15CmstSingleEvent(id, AggregatedRows::timeOf(0),
+                                               AggregatedRows::timeOf(0));
+        };
+        Vtl15::Vtl15CmtDateTimeRange askedRange;
+        Vtl15::Vtl15IestEventsReader::Filter askedFilter;
+        Run run(rows(1), en50160(), generatorData(1), defaultOptions(),
+                std::make_unique<VtlTest::FixedEventsReader>(
+                    QVector<Vtl15::Vtl15CmstSingleEvent>{change(12, 30), change(11, 40)},
+                    &askedRange, &askedFilter));
+        run.adapter.getRapidVoltageChanges();
+        QCOMPARE(askedFilter,
+                 (Vtl15::Vtl15IestEventsReader::Filter{Vtl15::Vtl15CmgValueMacroType(37, 0, 2)}));
+        const ReportsDataRvc* record = run.set.eventRanges();
+        QCOMPARE(record->count(Vtl15::Wire_L1, standardReport), 2.0);
+        QCOMPARE(record->maxDeltaU(Vtl15::Wire_L1, standardReport), 12.0);
+        int dayEvents = 0;
+        for (const ReportsDataRvc::DayCounts& counts : record->dayEvents()) {
+            for (int n : counts)
+                dayEvents += n;
+        }
+        QCOMPARE(dayEvents, 1);
+        QVERIFY(record->isEvaluated(Vtl15::Wire_L1, standardReport));
+    }
+
+    void tangentFromEnergies()
+    {
+        // 15-minute counters of L1: EQ L+ rises by 5 while EP+ stays, the export counters stay.
+        auto source = rows(2);
+        const QList<QPair<quint8, QVector<float>>> counters = {{217, {10, 15}},   {220, {4, 4}},
+                                                               {219, {3, 3}},     {218, {1, 1}},
+                                                               {221, {100, 100}}, {222, {7, 7}}};
+        for (const auto& counter : counters)
+            source->setValues(column(counter.first, 7, 131, 14), counter.second);
+        Norms::NormData norm = en50160();
+        norm.setRevision(3);
+        Run run(std::move(source), norm, generatorData(1));
+        run.adapter.getTgPhi();
+        const ReportsDataTangentPhi* record = run.set.pairedValues();
+        QCOMPARE(record->value(0, standardReport, 7), std::numeric_limits<double>::infinity());
+        QCOMPARE(record->value(1, standardReport, 7), 0.0);
+        QCOMPARE(record->value(2, standardReport, 7), 0.0);
+        QCOMPARE(record->value(3, standardReport, 7), 0.0);
+        QVERIFY(std::isnan(record->value(0, standardReport, 14)));
+        QCOMPARE(record->limit(0, standardReport), norm.tanPhi());
+        QCOMPARE(record->limit(1, standardReport), 0.0);
+    }
+
+    void microinstallationCharacteristic_data()
+    {
+        QTest::addColumn<bool>("rowUsed");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<double>("cosPhi");
+        // 245 V at -2000 W (cos 0.92) and 242 V at -2600 W (cos 0.95): -2240 W and 0.932 at 243.8 V,
+        // 74.67 % of 3000 W.
+        QTest::newRow("interpolated") << true << 2240.0 / 30.0 << 0.932;
+        QTest::newRow("row not used") << false << qQNaN() << qQNaN();
+    }
+    void microinstallationCharacteristic()
+    {
+        QFETCH(bool, rowUsed);
+        QFETCH(double, percent);
+        QFETCH(double, cosPhi);
+        auto source = rows(3);
+        source->setValues(column(0, 0, 130), {245, 242, 230});
+        source->setValues(column(5, 7, 130), {-2000, -2600, 500});
+        source->setValues(column(9, 7, 130), {0.92f, 0.95f, 1.0f});
+        ReportsAdapter::Options options = defaultOptions();
+        QList<bool> channels = QVector<bool>(12, false).toList();
+        channels[8] = rowUsed; // P < 0, L1
+        options.microinstallationSettings.set(true, 1, 3000.0, 0.0, 0.0, channels);
+        Run run(std::move(source), withKind(NormParameters::Microinstallations), generatorData(1),
+                options);
+        run.adapter.getAdditionalDataForMicroinstallation();
+        const ReportsMicroinstallationData* data = run.set.microinstallationData();
+        QVERIFY(data);
+        QVERIFY(same(data->characteristicPercent(7, 1), percent));
+        QVERIFY2(same(std::round(data->characteristicValue(7, 1) * 1000) / 1000, cosPhi),
+                 qPrintable(QString::number(data->characteristicValue(7, 1))));
+        // No interval lies below 0.94 Unom.
+        QVERIFY(std::isnan(data->characteristicPercent(7, 0)));
+        QVERIFY(std::isnan(data->characteristicPercent(8, 1)));
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstReportsAdapter)
+#include "tst_reportsadapter.moc"
