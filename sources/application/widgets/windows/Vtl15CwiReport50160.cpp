@@ -40,6 +40,7 @@ constexpr int kDescriptionSpacing = 5;
 constexpr int kFormMinimumWidth = 400;
 constexpr int kFormMinimumHeight = 200;
 constexpr int kWidePlots = 1;
+constexpr double kPointsPerInch = 72.0;
 
 const char kIconFolder[] = ":/pixmaps/qssimages/general/";
 const char kStyleSheet[] = "QMainWindow {\n\tbackground-color: #72747b;\n\tbackground-image: "
@@ -57,22 +58,6 @@ QAction* newAction(QObject* parent, const char* objectName, const char* iconFile
     action->setObjectName(QLatin1String(objectName));
     action->setIcon(icon(iconFile));
     return action;
-}
-
-// The report laid out on a page whose printable width is the layout width, whatever the
-// printer's resolution and margins.
-void printLaidOut(const QString& html, QPrinter& printer)
-{
-    const QMarginsF margins = printer.pageLayout().marginsPixels(printer.resolution());
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const double printable = paper.width() - (margins.left() + margins.right());
-    if (printable <= 0)
-        return;
-    const double factor = Vtl15CwiReport50160::kPrintLayoutWidth / printable;
-    QTextDocument document;
-    document.setPageSize(QSizeF(paper.width() * factor, paper.height() * factor));
-    document.setHtml(html);
-    document.print(&printer);
 }
 
 } // namespace
@@ -321,9 +306,29 @@ void Vtl15CwiReport50160::slotPrint()
     printReport(printer);
 }
 
+QSizeF Vtl15CwiReport50160::printLayoutSize(const QPrinter& printer)
+{
+    const QMarginsF points = printer.pageLayout().margins(QPageLayout::Point);
+    const double pixelsPerPoint = printer.resolution() / kPointsPerInch;
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const double printable = paper.width() - (points.left() + points.right()) * pixelsPerPoint;
+    if (printable <= 0)
+        return QSizeF();
+    const double factor = kPrintLayoutWidth / printable;
+    return QSizeF(paper.width() * factor, paper.height() * factor);
+}
+
 void Vtl15CwiReport50160::printReport(QPrinter& printer) const
 {
-    printLaidOut(m_html, printer);
+    // Laid out on a page whose printable width is the layout width, whatever the printer's
+    // resolution and margins.
+    const QSizeF size = printLayoutSize(printer);
+    if (size.isEmpty())
+        return;
+    QTextDocument document;
+    document.setPageSize(size);
+    document.setHtml(m_html);
+    document.print(&printer);
 }
 
 void Vtl15CwiReport50160::progressStop()

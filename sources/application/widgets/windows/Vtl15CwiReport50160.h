@@ -2,6 +2,7 @@
 
 #include "Vtl15IwiReport.h"
 
+#include <QtCore/QSizeF>
 #include <QtCore/QString>
 
 #include <atomic>
@@ -75,6 +76,9 @@ public:
     void updateActions();
     // Lays the report out on the printer (992.4 units of printable width) and prints it.
     void printReport(QPrinter& printer) const;
+    // The paper size scaled so that the printable width (paper less the left and right margins,
+    // in device pixels) is 992.4 units; empty when the margins leave no printable width.
+    static QSizeF printLayoutSize(const QPrinter& printer);
     // Writes the report to the file by its suffix ("pdf" at 120 dpi, "html" as UTF-8); any other
     // suffix, "PDF" and "HTML" among them, writes nothing. False when nothing was written.
     bool saveReport(const QString& path) const;

@@ -81,6 +81,8 @@ private slots:
     void saveBySuffix();
     void saveUsesChooserAndCurrentHeader();
     void printLaysOutOnPrinter();
+    void printLayoutWidth_data();
+    void printLayoutWidth();
     void valueDumpPath_data();
     void valueDumpPath();
     void valueDumpLines();
@@ -246,6 +248,34 @@ void TstVtl15CwiReport50160::printLaysOutOnPrinter()
     printer.setOutputFileName(path);
     m_window->printReport(printer);
     QVERIFY(readAll(path).startsWith(QLatin1String("%PDF")));
+}
+
+void TstVtl15CwiReport50160::printLayoutWidth_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<double>("marginPoints");
+    QTest::newRow("120 dpi, 10 pt") << 120 << 10.0;
+    QTest::newRow("120 dpi, no margins") << 120 << 0.0;
+    QTest::newRow("300 dpi, 25 pt") << 300 << 25.0;
+    QTest::newRow("600 dpi, 10 pt") << 600 << 10.0;
+}
+
+void TstVtl15CwiReport50160::printLayoutWidth()
+{
+    QFETCH(int, dpi);
+    QFETCH(double, marginPoints);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(dpi);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(marginPoints, marginPoints, marginPoints, marginPoints),
+                           QPageLayout::Point);
+    const QSizeF size = Vtl15CwiReport50160::printLayoutSize(printer);
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const double margin = marginPoints / 72.0 * dpi;
+    // The printable part of the laid-out width is always 992.4 units.
+    QVERIFY(qAbs(size.width() * (paper.width() - 2 * margin) / paper.width() - 992.4) < 0.01);
+    QVERIFY(qAbs(size.height() / size.width() - paper.height() / paper.width()) < 1e-9);
 }
 
 void TstVtl15CwiReport50160::valueDumpPath_data()
