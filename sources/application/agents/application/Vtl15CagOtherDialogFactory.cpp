@@ -6,6 +6,7 @@
 #include "Vtl15CdrForm.h"
 #include "Vtl15CeswDeviceNotifier.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15IwiReport.h"
 #include "Vtl15Iwvas.h"
 
 #include <QtCore/QPointer>
@@ -30,6 +31,9 @@ Vtl15CagOtherDialogFactory::Vtl15CagOtherDialogFactory()
         return Vtl15CagFileDialogFactory::instance()->getFileName(
             Vtl15CagFileDialogFactory::FileDialogType_SelectImage);
     });
+    // The report windows save their reports through the program's file dialogs.
+    Vtl15IwiReport::setSaveFileChooser(
+        [](int type) { return Vtl15CagFileDialogFactory::instance()->getFileName(type); });
     m_reportData = new Vtl15CdrReportAdditionalData(window);
     m_deviceNotifier = new Vtl15CeswDeviceNotifierWindow(window);
     Vtl15CeswDeviceNotifier::setProgramWindow(m_deviceNotifier);

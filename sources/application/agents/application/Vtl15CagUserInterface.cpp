@@ -425,6 +425,17 @@ Vtl15CwsReport* Vtl15CagUserInterface::reportWindow(bool newWindow, bool centre,
     return report;
 }
 
+Vtl15CwsReport* Vtl15CagUserInterface::showReportWindow(Vtl15IwiReport* window, bool centre,
+                                                        const QSize& size)
+{
+    if (!window)
+        return nullptr;
+    Vtl15CwsReport* report = reportWindow(true, centre, size);
+    if (report)
+        report->setReportWindow(window);
+    return report;
+}
+
 void Vtl15CagUserInterface::closeAllPlotWindows()
 {
     QMutexLocker locker(&m_mutex);

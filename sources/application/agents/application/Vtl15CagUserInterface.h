@@ -24,6 +24,7 @@ class Vtl15CwsMain;
 class Vtl15CwsPlot;
 class Vtl15CwsRecordingSettings;
 class Vtl15CwsReport;
+class Vtl15IwiReport;
 class Vtl15CwsStatus;
 class Vtl15Iws;
 
@@ -100,6 +101,9 @@ public:
     // The first and the second window of a pair of event plots.
     QPair<Vtl15CwsPlot*, Vtl15CwsPlot*> plotWindowPair(bool newWindows);
     Vtl15CwsReport* reportWindow(bool newWindow, bool centre, const QSize& size);
+    // Opens a new report screen that hosts the report window (the screen takes it over and
+    // closes when it asks); null, with the window left alone, when no screen could be made.
+    Vtl15CwsReport* showReportWindow(Vtl15IwiReport* window, bool centre, const QSize& size);
     void closeAllPlotWindows();
     void closeAllReportWindows();
 

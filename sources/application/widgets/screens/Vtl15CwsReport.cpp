@@ -1,5 +1,9 @@
 #include "Vtl15CwsReport.h"
 
+#include "Vtl15IwiReport.h"
+
+#include <QtWidgets/QVBoxLayout>
+
 namespace Vtl15 {
 
 Vtl15CwsReport::Vtl15CwsReport(QWidget* parent)
@@ -15,6 +19,34 @@ void Vtl15CwsReport::setReportTitle(const QString& title)
         return;
     setWindowTitle(title);
     emit signalTitleChanged();
+}
+
+void Vtl15CwsReport::setReportWindow(Vtl15IwiReport* window)
+{
+    if (!window || window == m_window)
+        return;
+    if (m_window)
+        m_window->deleteLater();
+    m_window = window;
+    auto* box = qobject_cast<QVBoxLayout*>(layout());
+    if (!box) {
+        box = new QVBoxLayout(this);
+        box->setContentsMargins(0, 0, 0, 0);
+    }
+    window->setParent(this);
+    window->setWindowFlags(Qt::Widget);
+    box->addWidget(window);
+    connect(window, &Vtl15IwiReport::signalClose, this, &QWidget::close);
+    setReportTitle(window->title());
+    window->show();
+}
+
+void Vtl15CwsReport::retranslate()
+{
+    if (!m_window)
+        return;
+    setReportTitle(m_window->title());
+    m_window->retranslate();
 }
 
 } // namespace Vtl15

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "Vtl15IwiReport.h"
 #include "Vtl15Iws.h"
+
+#include <QtCore/QPointer>
 
 namespace Vtl15 {
 
 // A report window; signalTitleChanged() tells the main window's Window menu of a new title.
+// It hosts one report window, takes its title, passes language changes on to it after its own
+// title and closes when the report window asks for it.
 class Vtl15CwsReport : public Vtl15Iws
 {
     Q_OBJECT
@@ -14,10 +19,16 @@ public:
     ~Vtl15CwsReport() override = default;
 
     void setReportTitle(const QString& title);
-    void retranslate() override { }
+    // Puts the report window into the screen's layout (the screen becomes its parent).
+    void setReportWindow(Vtl15IwiReport* window);
+    Vtl15IwiReport* reportWindow() const { return m_window; }
+    void retranslate() override;
 
 signals:
     void signalTitleChanged();
+
+private:
+    QPointer<Vtl15IwiReport> m_window;
 };
 
 } // namespace Vtl15

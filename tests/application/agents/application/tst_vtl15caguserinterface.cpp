@@ -4,7 +4,10 @@
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsPlot.h"
 #include "Vtl15CwsReport.h"
+#include "Vtl15IwiReport.h"
 #include "VtlTest.h"
+
+#include <QtCore/QPointer>
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QMdiArea>
@@ -12,6 +15,19 @@
 #include <QtWidgets/QMenu>
 
 using namespace Vtl15;
+
+namespace {
+
+// A report window with a fixed title that counts its language changes.
+class FakeReportWindow final : public Vtl15::Vtl15IwiReport
+{
+public:
+    QString title() const override { return QStringLiteral("Cost report"); }
+    void retranslate() override { ++retranslations; }
+    int retranslations = 0;
+};
+
+} // namespace
 
 class TstVtl15CagUserInterface : public QObject
 {
@@ -129,6 +145,22 @@ private slots:
         QCOMPARE(geometry.size(), QSize(300, 200));
         QCOMPARE(geometry.center(), ui().mdiArea()->geometry().center());
         QCOMPARE(ui().reportWindow(false, false, QSize(-1, -1)), report);
+    }
+
+    void reportScreenHostsReportWindow()
+    {
+        QCOMPARE(ui().showReportWindow(nullptr, false, QSize(-1, -1)), nullptr);
+        auto* window = new FakeReportWindow;
+        QPointer<Vtl15CwsReport> report = ui().showReportWindow(window, false, QSize(-1, -1));
+        QVERIFY(report);
+        QCOMPARE(ui().frontReportWindow(), report.data());
+        QCOMPARE(report->reportWindow(), window);
+        QCOMPARE(window->parentWidget(), report.data());
+        QCOMPARE(report->windowTitle(), QStringLiteral("Cost report"));
+        report->retranslate();
+        QCOMPARE(window->retranslations, 1);
+        emit window->signalClose();
+        QVERIFY(!report->isVisible());
     }
 };
 

@@ -1,0 +1,382 @@
+#include "Vtl15CwiReport50160.h"
+
+#include "CommandLineOptions.h"
+#include "NormTracker.h"
+#include "ReportValueDump.h"
+#include "ReportsData.h"
+#include "ReportsNorm.h"
+#include "ScriptedRunSteps.h"
+#include "VersionTexts.h"
+#include "Vtl15CagPresenterReport.h"
+#include "Vtl15CdrForm.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QTextDocument>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QTextBrowser>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QVBoxLayout>
+
+#include <exception>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kInitialWidth = 1000;
+constexpr int kInitialHeight = 600;
+constexpr int kToolBarIconSize = 24;
+constexpr int kCentralSpacing = 2;
+constexpr int kDescriptionSpacing = 5;
+constexpr int kFormMinimumWidth = 400;
+constexpr int kFormMinimumHeight = 200;
+constexpr int kWidePlots = 1;
+constexpr double kPointsPerInch = 72.0;
+
+const char kIconFolder[] = ":/pixmaps/qssimages/general/";
+const char kStyleSheet[] = "QMainWindow {\n\tbackground-color: #72747b;\n\tbackground-image: "
+                           "url(:/pixmaps/backgrounds/background_norm_report_settings.png);\n\t"
+                           "background-position: bottom right;\n\tbackground-repeat: no-repeat;\n}";
+
+QIcon icon(const char* file)
+{
+    return QIcon(QLatin1String(kIconFolder) + QLatin1String(file));
+}
+
+QAction* newAction(QObject* parent, const char* objectName, const char* iconFile)
+{
+    auto* action = new QAction(parent);
+    action->setObjectName(QLatin1String(objectName));
+    action->setIcon(icon(iconFile));
+    return action;
+}
+
+} // namespace
+
+Vtl15CwiReport50160::Vtl15CwiReport50160(QWidget* parent)
+    : Vtl15IwiReport(parent)
+{
+    buildForm();
+    updateToolBar();
+    setContextMenuPolicy(Qt::NoContextMenu);
+    applyToolButtonStyle(m_toolBar);
+    connect(m_actionSave, &QAction::triggered, this, &Vtl15CwiReport50160::slotSave);
+    connect(m_actionPrint, &QAction::triggered, this, &Vtl15CwiReport50160::slotPrint);
+    connect(m_actionPreview, &QAction::triggered, this, &Vtl15CwiReport50160::slotPreview);
+    connect(m_actionDescription, &QAction::triggered, this, &Vtl15CwiReport50160::slotDescription);
+    connect(m_actionClose, &QAction::triggered, this, &Vtl15IwiReport::signalClose);
+    updateActions();
+}
+
+void Vtl15CwiReport50160::buildForm()
+{
+    setObjectName(QStringLiteral("Vtl15CwiReport50160"));
+    resize(kInitialWidth, kInitialHeight);
+    setStyleSheet(QLatin1String(kStyleSheet));
+
+    m_actionSave = newAction(this, "actionSave", "icon_save_norm_report.png");
+    m_actionPrint = newAction(this, "actionPrint", "icon_print_norm.png");
+    m_actionClose = newAction(this, "actionClose", "icon_close_window.png");
+    m_actionDescription = newAction(this, "actionDescription", "icon_norm_report_description.png");
+    m_actionPreview = newAction(this, "actionPreview", "icon_preview_norm_report.png");
+    QIcon preview = icon("icon_preview_norm_report.png");
+    preview.addFile(QLatin1String(kIconFolder) + QLatin1String("icon_preview_report.png"), QSize(),
+                    QIcon::Normal, QIcon::On);
+    m_actionPreview->setIcon(preview);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    auto* centralLayout = new QVBoxLayout(central);
+    centralLayout->setObjectName(QStringLiteral("verticalLayout"));
+    centralLayout->setSpacing(kCentralSpacing);
+    centralLayout->setContentsMargins(kCentralSpacing, kCentralSpacing, kCentralSpacing,
+                                      kCentralSpacing);
+    m_stackedWidget = new QStackedWidget(central);
+    m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    centralLayout->addWidget(m_stackedWidget);
+
+    auto* previewPage = new QWidget();
+    previewPage->setObjectName(QStringLiteral("page_preview"));
+    auto* previewLayout = new QVBoxLayout(previewPage);
+    previewLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    previewLayout->setSpacing(0);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
+    m_webView = new QTextBrowser(previewPage);
+    m_webView->setObjectName(QStringLiteral("webView"));
+    m_webView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    previewLayout->addWidget(m_webView);
+    m_stackedWidget->addWidget(previewPage);
+
+    auto* descriptionPage = new QWidget();
+    descriptionPage->setObjectName(QStringLiteral("page_description"));
+    auto* descriptionLayout = new QVBoxLayout(descriptionPage);
+    descriptionLayout->setObjectName(QStringLiteral("verticalLayout_3"));
+    descriptionLayout->setSpacing(kDescriptionSpacing);
+    descriptionLayout->setContentsMargins(0, 0, 0, 0);
+    m_description = new Vtl15CdrForm(descriptionPage);
+    m_description->setObjectName(QStringLiteral("description"));
+    m_description->setMinimumSize(kFormMinimumWidth, kFormMinimumHeight);
+    QSizePolicy policy(QSizePolicy::Minimum, QSizePolicy::Maximum);
+    policy.setHorizontalStretch(1);
+    policy.setVerticalStretch(1);
+    m_description->setSizePolicy(policy);
+    descriptionLayout->addWidget(m_description);
+    descriptionLayout->addItem(
+        new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    m_stackedWidget->addWidget(descriptionPage);
+    m_stackedWidget->setCurrentIndex(Page_Description);
+    setCentralWidget(central);
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->addAction(m_actionDescription);
+    m_toolBar->addAction(m_actionPreview);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_actionSave);
+    m_toolBar->addAction(m_actionPrint);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(m_actionClose);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+    auto* status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("statusbar"));
+    setStatusBar(status);
+    retranslateForm();
+}
+
+void Vtl15CwiReport50160::retranslateForm()
+{
+    m_actionDescription->setText(tr("Description"));
+    m_actionDescription->setShortcut(QKeySequence(tr("Ctrl+I")));
+    m_actionPreview->setText(tr("Preview"));
+    m_actionPreview->setShortcut(QKeySequence(tr("Ctrl+L")));
+    m_actionSave->setText(tr("Save"));
+    m_actionSave->setShortcut(QKeySequence(tr("Ctrl+S")));
+    m_actionPrint->setText(tr("Print"));
+    m_actionPrint->setShortcut(QKeySequence(tr("Ctrl+P")));
+    m_actionClose->setText(tr("Close"));
+    m_actionClose->setShortcut(QKeySequence(tr("Ctrl+W")));
+    m_toolBar->setWindowTitle(tr("ToolBar"));
+    setWindowTitle(title());
+}
+
+QString Vtl15CwiReport50160::title() const
+{
+    return tr("Report according to standard");
+}
+
+void Vtl15CwiReport50160::retranslate()
+{
+    retranslateForm();
+    if (m_ready)
+        buildReportHtml();
+}
+
+void Vtl15CwiReport50160::updateToolBar()
+{
+    m_toolBar->setIconSize(QSize(kToolBarIconSize, kToolBarIconSize));
+    m_actionDescription->setIcon(icon("icon_norm_report_description.png"));
+    m_actionPreview->setIcon(icon("icon_preview_norm_report.png"));
+    m_actionPrint->setIcon(icon("icon_print_norm.png"));
+    m_actionSave->setIcon(icon("icon_save_report.png"));
+}
+
+int Vtl15CwiReport50160::currentPage() const
+{
+    return m_stackedWidget->currentIndex();
+}
+
+void Vtl15CwiReport50160::updateActions()
+{
+    m_actionDescription->setEnabled(currentPage() != Page_Description);
+    m_actionPreview->setEnabled(currentPage() != Page_Preview);
+}
+
+void Vtl15CwiReport50160::storeHeaderData()
+{
+    Vtl15CagPresenterReport::instance()->reportsData()->setStandardReportAdditionalData(
+        *m_description->data());
+}
+
+void Vtl15CwiReport50160::buildReportHtml()
+{
+    const NormTracker* tracker = NormTracker::instance();
+    const Norms::NormItemDefinition& item = tracker->itemDefinitionForFile(m_normFileName);
+    const QString displayText = tracker->normTitle(m_normFileName, m_normModified);
+    const QString localizedTitle = tracker->normTitle(m_normFileName);
+    try {
+        const Reports::ReportsNorm builder(
+            applicationTitle(), Vtl15CagPresenterReport::instance()->reportsData(), displayText,
+            item.text(), localizedTitle, QLocale(), kWidePlots);
+        m_html = builder.html();
+        writeValueDump(builder);
+    } catch (const std::exception& failure) {
+        // A block that finds a record of the data set missing: the report stays empty rather
+        // than half built.
+        qWarning().noquote() << "unable to build the norm report:" << failure.what();
+        m_html.clear();
+    }
+    m_webView->setHtml(m_html);
+}
+
+void Vtl15CwiReport50160::slotDescription()
+{
+    m_stackedWidget->setCurrentIndex(Page_Description);
+    updateActions();
+}
+
+void Vtl15CwiReport50160::slotPreview()
+{
+    emit signalBusy(true);
+    storeHeaderData();
+    buildReportHtml();
+    emit signalBusy(false);
+    m_stackedWidget->setCurrentIndex(Page_Preview);
+    updateActions();
+}
+
+void Vtl15CwiReport50160::slotSave()
+{
+    storeHeaderData();
+    buildReportHtml();
+    const QString path = chooseSaveFile();
+    if (path.isEmpty())
+        return;
+    emit signalBusy(true);
+    saveReport(path);
+    emit signalBusy(false);
+}
+
+bool Vtl15CwiReport50160::saveReport(const QString& path) const
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix == QLatin1String("pdf"))
+        return savePdf(path);
+    if (suffix == QLatin1String("html"))
+        return writeTextFile(path, m_html);
+    return false;
+}
+
+bool Vtl15CwiReport50160::savePdf(const QString& path) const
+{
+    // The printer writes into a scratch file; the chosen file is replaced only by a whole PDF.
+    QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return false;
+    const QString scratchPath = scratch.filePath(QStringLiteral("report.pdf"));
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setResolution(kReportResolutionDpi);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(scratchPath);
+        QTextDocument document;
+        document.setPageSize(printer.paperRect(QPrinter::DevicePixel).size());
+        document.setHtml(m_html);
+        document.print(&printer);
+    }
+    QFile written(scratchPath);
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    return writeBinaryFile(path, written.readAll());
+}
+
+void Vtl15CwiReport50160::slotPrint()
+{
+    storeHeaderData();
+    buildReportHtml();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(kReportResolutionDpi);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(
+        QMarginsF(kPrintMarginPoints, kPrintMarginPoints, kPrintMarginPoints, kPrintMarginPoints),
+        QPageLayout::Point);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printReport(printer);
+}
+
+QSizeF Vtl15CwiReport50160::printLayoutSize(const QPrinter& printer)
+{
+    const QMarginsF points = printer.pageLayout().margins(QPageLayout::Point);
+    const double pixelsPerPoint = printer.resolution() / kPointsPerInch;
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const double printable = paper.width() - (points.left() + points.right()) * pixelsPerPoint;
+    if (printable <= 0)
+        return QSizeF();
+    const double factor = kPrintLayoutWidth / printable;
+    return QSizeF(paper.width() * factor, paper.height() * factor);
+}
+
+void Vtl15CwiReport50160::printReport(QPrinter& printer) const
+{
+    // Laid out on a page whose printable width is the layout width, whatever the printer's
+    // resolution and margins.
+    const QSizeF size = printLayoutSize(printer);
+    if (size.isEmpty())
+        return;
+    QTextDocument document;
+    document.setPageSize(size);
+    document.setHtml(m_html);
+    document.print(&printer);
+}
+
+void Vtl15CwiReport50160::progressStop()
+{
+    m_running = false;
+}
+
+bool Vtl15CwiReport50160::isValueDumpRequested(const CommandLineOptions& options)
+{
+    return options.isNormReportRun();
+}
+
+bool Vtl15CwiReport50160::isValueDumpRequested()
+{
+    CommandLineOptions options;
+    if (!options.parse(QCoreApplication::arguments()))
+        return false;
+    return isValueDumpRequested(options);
+}
+
+QString Vtl15CwiReport50160::valueDumpPath(const CommandLineOptions& options)
+{
+    if (!isValueDumpRequested(options))
+        return QString();
+    return SemiFunctionalTestingSpace::resultFilePath(options.outputPath(),
+                                                      options.resultFileName());
+}
+
+void Vtl15CwiReport50160::writeValueDump(const Reports::ReportsNorm& builder)
+{
+    CommandLineOptions options;
+    if (!options.parse(QCoreApplication::arguments()))
+        return;
+    writeValueDump(builder, options);
+}
+
+bool Vtl15CwiReport50160::writeValueDump(const Reports::ReportsNorm& builder,
+                                         const CommandLineOptions& options)
+{
+    const QString path = valueDumpPath(options);
+    if (path.isEmpty())
+        return false;
+    return writeTextFile(path, reportValueDump(builder));
+}
+
+QString Vtl15CwiReport50160::reportValueDump(const Reports::ReportsNorm& builder)
+{
+    return ReportValueDump(builder).text();
+}
+
+} // namespace Vtl15

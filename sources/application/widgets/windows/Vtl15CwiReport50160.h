@@ -1,0 +1,127 @@
+#pragma once
+
+#include "Vtl15IwiReport.h"
+
+#include <QtCore/QSizeF>
+#include <QtCore/QString>
+
+#include <atomic>
+
+class QAction;
+class QPrinter;
+class QStackedWidget;
+class QTextBrowser;
+class QToolBar;
+
+namespace Reports {
+class ReportsNorm;
+}
+
+namespace Vtl15 {
+
+class CommandLineOptions;
+class Vtl15CdrForm;
+
+// The window of the report according to a power-quality norm: a description page with the
+// report header form and a preview page with the finished report. Every preview, save or print
+// first copies the form's header data into the report presenter's report data and rebuilds the
+// HTML, which also writes the report value dump of a scripted norm-report run. The report data
+// belongs to the report presenter, not to the window. GUI thread.
+class Vtl15CwiReport50160 : public Vtl15IwiReport
+{
+    Q_OBJECT
+
+public:
+    // Page width of the printed and PDF layout in layout units, and the PDF resolution.
+    static constexpr double kPrintLayoutWidth = 992.4;
+    static constexpr int kReportResolutionDpi = 120;
+    static constexpr double kPrintMarginPoints = 10.0;
+
+    enum Page {
+        Page_Preview = 0,
+        Page_Description = 1
+    };
+
+    explicit Vtl15CwiReport50160(QWidget* parent = nullptr);
+    ~Vtl15CwiReport50160() override = default;
+
+    QString title() const override;
+    // Re-applies the texts; once a report was generated the report is rebuilt in the new language.
+    void retranslate() override;
+    virtual void updateToolBar();
+
+    // What a generation run sets and reads: the norm file the report is evaluated against and
+    // whether the chosen norm differs from its stored definition.
+    QString normFileName() const { return m_normFileName; }
+    void setNormFileName(const QString& fileName) { m_normFileName = fileName; }
+    bool isNormModified() const { return m_normModified; }
+    void setNormModified(bool modified) { m_normModified = modified; }
+    // Set once, after a successful generation.
+    bool isReady() const { return m_ready; }
+    void setReady() { m_ready = true; }
+    // The cancel flag of a generation run: set while it runs, cleared by progressStop(); the
+    // evaluation on the worker thread reads it before each step.
+    std::atomic_bool* runningFlag() { return &m_running; }
+    bool isRunning() const { return m_running.load(); }
+
+    Vtl15CdrForm* descriptionForm() const { return m_description; }
+    QString html() const { return m_html; }
+    int currentPage() const;
+
+    // Builds the report from the presenter's report data, shows it on the preview page and
+    // writes the value dump when a scripted norm-report run asked for it.
+    void buildReportHtml();
+    // Copies the form's header data into the presenter's report data.
+    void storeHeaderData();
+    void updateActions();
+    // Lays the report out on the printer (992.4 units of printable width) and prints it.
+    void printReport(QPrinter& printer) const;
+    // The paper size scaled so that the printable width (paper less the left and right margins,
+    // in device pixels) is 992.4 units; empty when the margins leave no printable width.
+    static QSizeF printLayoutSize(const QPrinter& printer);
+    // Writes the report to the file by its suffix ("pdf" at 120 dpi, "html" as UTF-8); any other
+    // suffix, "PDF" and "HTML" among them, writes nothing. False when nothing was written.
+    bool saveReport(const QString& path) const;
+
+    // The value dump of a scripted run: requested by the options "rpnn", "rpni" or "rpna"; the
+    // file is the output path with its last seven characters replaced by the result file name.
+    static bool isValueDumpRequested();
+    static bool isValueDumpRequested(const CommandLineOptions& options);
+    static QString valueDumpPath(const CommandLineOptions& options);
+    // Writes the dump when the application's command line asks for it.
+    static void writeValueDump(const Reports::ReportsNorm& builder);
+    // False when nothing was requested or the file could not be written.
+    static bool writeValueDump(const Reports::ReportsNorm& builder,
+                               const CommandLineOptions& options);
+    static QString reportValueDump(const Reports::ReportsNorm& builder);
+
+public slots:
+    void slotPreview();
+    void slotDescription();
+    void slotSave();
+    void slotPrint();
+    void progressStop();
+
+private:
+    void buildForm();
+    void retranslateForm();
+    bool savePdf(const QString& path) const;
+
+    QString m_html;
+    bool m_ready = false;
+    std::atomic_bool m_running{false};
+    QString m_normFileName;
+    bool m_normModified = false;
+
+    QAction* m_actionDescription = nullptr;
+    QAction* m_actionPreview = nullptr;
+    QAction* m_actionSave = nullptr;
+    QAction* m_actionPrint = nullptr;
+    QAction* m_actionClose = nullptr;
+    QStackedWidget* m_stackedWidget = nullptr;
+    QTextBrowser* m_webView = nullptr;
+    Vtl15CdrForm* m_description = nullptr;
+    QToolBar* m_toolBar = nullptr;
+};
+
+} // namespace Vtl15

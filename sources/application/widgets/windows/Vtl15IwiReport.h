@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QtCore/QString>
+#include <QtWidgets/QMainWindow>
+
+#include <functional>
+
+class QToolBar;
+
+namespace Vtl15 {
+
+// Base of the report windows that the report screens host: the screen takes title(), forwards
+// language changes to retranslate() and closes on signalClose(); the report status widget
+// follows signalBusy(). GUI thread.
+class Vtl15IwiReport : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Asks the user for a file of a file-dialog type to save to; an empty answer means
+    // cancelled. The application installs its file-dialog factory; without one nothing is saved.
+    using SaveFileChooser = std::function<QString(int fileDialogType)>;
+
+    // The file-dialog type of the report files (pdf, html, any).
+    static constexpr int kSaveReportFileDialogType = 9;
+
+    explicit Vtl15IwiReport(QWidget* parent = nullptr);
+    ~Vtl15IwiReport() override = default;
+
+    virtual QString title() const = 0;
+    virtual void retranslate() = 0;
+
+    static void setSaveFileChooser(const SaveFileChooser& chooser);
+
+signals:
+    void signalClose();
+    void signalBusy(bool isBusy);
+
+protected:
+    // The installed chooser's answer for the report file type; empty without a chooser.
+    static QString chooseSaveFile();
+    // Text under the icons when the display settings ask for it, icons only otherwise.
+    static void applyToolButtonStyle(QToolBar* toolBar);
+    // Replaces the file with the text in UTF-8 once the whole text is written; false when the
+    // file cannot be written (the previous file then stays as it was).
+    static bool writeTextFile(const QString& path, const QString& text);
+    // Replaces the file with the bytes once all are written; false when it cannot be written.
+    static bool writeBinaryFile(const QString& path, const QByteArray& bytes);
+};
+
+} // namespace Vtl15
