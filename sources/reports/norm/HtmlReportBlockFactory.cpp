@@ -1,7 +1,9 @@
 #include "HtmlReportBlockFactory.h"
 
 #include "HtmlReportBlockControlData.h"
+#include "HtmlReportChilePowerParametersBlock.h"
 #include "HtmlReportEndingBlock.h"
+#include "HtmlReportGeneralInformationBlock.h"
 #include "HtmlReportPageBreakBlock.h"
 #include "NormReportLogging.h"
 #include "Vtl15CmgMap.h"
@@ -21,12 +23,21 @@ std::unique_ptr<HtmlReportBlock> makeWithoutControl(const ReportsNorm* norm,
     return std::make_unique<Block>(norm);
 }
 
+template <typename Block>
+std::unique_ptr<HtmlReportBlock> makeWithControl(const ReportsNorm* norm,
+                                                 const HtmlReportBlockControlData& control)
+{
+    return std::make_unique<Block>(norm, control);
+}
+
 // The block classes of this build by block type.
 const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
 {
     static const Vtl15::Vtl15CmgMap<int, BlockMaker> table = Vtl15::Vtl15CmgMap<int, BlockMaker>()
         << qMakePair(3, BlockMaker(&makeWithoutControl<HtmlReportEndingBlock>))
-        << qMakePair(34, BlockMaker(&makeWithoutControl<HtmlReportPageBreakBlock>));
+        << qMakePair(10, BlockMaker(&makeWithControl<HtmlReportGeneralInformationBlock>))
+        << qMakePair(34, BlockMaker(&makeWithoutControl<HtmlReportPageBreakBlock>))
+        << qMakePair(48, BlockMaker(&makeWithControl<HtmlReportChilePowerParametersBlock>));
     return table;
 }
 
