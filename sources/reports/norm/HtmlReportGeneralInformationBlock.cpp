@@ -410,6 +410,35 @@ const Vtl15::Vtl15CmgMap<int, QPair<const char*, const char*>>& powerClassSuffix
     return table;
 }
 
+// The labels that are report texts as they stand: key name -> msgid.
+const QList<QPair<const char*, const char*>>& fixedLabels()
+{
+    static const QList<QPair<const char*, const char*>> labels = {
+        {"LABEL_APP_NUMBER", "Application number:"},
+        {"LABEL_MEASUREMENT_PROTOCOL_NUMBER", "For Measurement Protocol No.:"},
+        {"LABEL_START", "Start:"},
+        {"LABEL_END", "Stop:"},
+        {"LABEL_TIME", "Time:"},
+        {"LABEL_NOMINAL_VALUES", "Nominal values:"},
+        {"LABEL_MAINS_SYSTEM", "Mains system:"},
+        {"LABEL_PHASE_VOLTAGE", "Phase voltage:"},
+        {"LABEL_P2P_VOLTAGE", "Phase-to-phase voltage:"},
+        {"LABEL_FREQUENCY", "Frequency:"},
+        {"LABEL_EVENTS_LIMITS", "Events limits:"},
+        {"LABEL_SWELLS", "Swells %Un:"},
+        {"LABEL_DIPS", "Dips %Un:"},
+        {"LABEL_INTERRUPTIONS", "Interruptions %Un:"},
+        {"LABEL_INTERRUPTIONS_THRESHOLD", "Short term/long term interruption threshold:"},
+        {"LABEL_L123N", "L123-N"},
+        {"LABEL_POWER_AND_PHASE", "Power and phase"},
+        {"LABEL_3_PHASES", "3-phases"},
+        {"LABEL_POWER_OVER_ZERO", "P &gt; 0&nbsp;"},
+        {"LABEL_POWER_EQUALS_ZERO", "P = 0&nbsp;"},
+        {"LABEL_POWER_UNDER_ZERO", "P &#60; 0&nbsp;"},
+    };
+    return labels;
+}
+
 QString withLineBreaks(const QString& text)
 {
     QString result = text;
@@ -550,15 +579,13 @@ void HtmlReportGeneralInformationBlock::fillValues()
     put("LABEL_MEASURED_BY", header.authorTitle());
     put("LABEL_MEASURED_GPS_COORDINATE", header.gpsCoordinateTitle());
     put("LABEL_NOTES", header.noteTitle());
-    put("LABEL_APP_NUMBER", reportText("Application number:"));
-    put("LABEL_MEASUREMENT_PROTOCOL_NUMBER", reportText("For Measurement Protocol No.:"));
     const QString analyzerLabel = reportText("Analyzer:");
     put("LABEL_ANALYZER", analyzerLabel);
     const QString programLabel = reportText("Report generated using:");
     put("LABEL_PROGRAM_GENERATED_USING", programLabel);
-    put("LABEL_START", reportText("Start:"));
-    put("LABEL_END", reportText("Stop:"));
-    put("LABEL_TIME", reportText("Time:"));
+
+    for (const auto& label : fixedLabels())
+        put(label.first, reportText(label.second));
 
     // The averaging lines: key name, phrase, number, unit; their heights are their labels'.
     struct AveragingLine
@@ -616,30 +643,13 @@ void HtmlReportGeneralInformationBlock::fillValues()
     put("LABEL_EXCLUDED_SAMPLES_POWER_ZERO", excludedPowerLabel);
     put("EXCLUDED_SAMPLES_POWER_ZERO_HEIGHT", labelHeight(excludedPowerLabel));
 
-    put("LABEL_NOMINAL_VALUES", reportText("Nominal values:"));
-    put("LABEL_MAINS_SYSTEM", reportText("Mains system:"));
-    put("LABEL_PHASE_VOLTAGE", reportText("Phase voltage:"));
-    put("LABEL_P2P_VOLTAGE", reportText("Phase-to-phase voltage:"));
-    put("LABEL_FREQUENCY", reportText("Frequency:"));
     put("LABEL_INVERTER",
         reportText("Inverter power")
             + QStringLiteral(" (%1):").arg(norm->microinstallationPhasesText()));
     put("LABEL_INSENSITIVITY", QStringLiteral("%1:").arg(reportText("Insensitivity threshold")));
-    put("LABEL_EVENTS_LIMITS", reportText("Events limits:"));
-    put("LABEL_SWELLS", reportText("Swells %Un:"));
-    put("LABEL_DIPS", reportText("Dips %Un:"));
-    put("LABEL_INTERRUPTIONS", reportText("Interruptions %Un:"));
-    put("LABEL_INTERRUPTIONS_THRESHOLD",
-        reportText("Short term/long term interruption threshold:"));
     put("LABEL_L1", norm->phaseLabel1());
     put("LABEL_L2", norm->phaseLabel2());
     put("LABEL_L3", norm->phaseLabel3());
-    put("LABEL_L123N", reportText("L123-N"));
-    put("LABEL_POWER_AND_PHASE", reportText("Power and phase"));
-    put("LABEL_3_PHASES", reportText("3-phases"));
-    put("LABEL_POWER_OVER_ZERO", reportText("P &gt; 0&nbsp;"));
-    put("LABEL_POWER_EQUALS_ZERO", reportText("P = 0&nbsp;"));
-    put("LABEL_POWER_UNDER_ZERO", reportText("P &#60; 0&nbsp;"));
 
     // Header items with their heights.
     struct Item
