@@ -9,6 +9,7 @@
 #include "HtmlReportBlockControlData.h"
 #include "HtmlReportBlockFactory.h"
 #include "HtmlReportGeneralInformationBlock.h"
+#include "PageBreaking.h"
 #include "ReportAdditionalData.h"
 #include "ReportsData.h"
 #include "ReportsDataControlSignalsAll.h"
@@ -339,6 +340,29 @@ private slots:
         report.setHeader(header);
         QVERIFY(report.html().contains(QStringLiteral("<!-- PAGE_BREAK_INFO_09=042 -->")));
         QVERIFY(report.html().contains(QStringLiteral("<!-- PAGE_BREAK_INFO_01=019 -->")));
+    }
+
+    void aLongNoteBreaksThePageBeforeTheNominalValues()
+    {
+        // Notes of 60 lines (840 units) bring the running height to 1063 at the sample counts;
+        // the second nominal value passes 1085, so the last LITE marker before it, the one after
+        // the (removed) power table, becomes the break.
+        const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 12, 50));
+        QString note;
+        while (metrics.horizontalAdvance(note) < 59 * 555)
+            note += QStringLiteral("word ");
+        QVERIFY(metrics.horizontalAdvance(note) < 60 * 555);
+        Report report;
+        ReportAdditionalData header = report.header();
+        header.setNote(note);
+        report.setHeader(header);
+        const QString html = joinWithPageBreaks({report.html()}, report.locale);
+        QCOMPARE(html.count(pageBreakParagraph()), 1);
+        QVERIFY(
+            html.contains(pageBreakParagraph()
+                          + QStringLiteral("<tr class=\"darkbgrow\"><td class=\"celldescription\">"
+                                           "Nominal values:")));
+        QVERIFY(!html.contains(QLatin1String("PAGE_BREAK_LITE_61")));
     }
 
     void powerClassSuffix_data()
