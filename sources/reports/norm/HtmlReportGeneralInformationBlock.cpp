@@ -439,12 +439,6 @@ const QList<QPair<const char*, const char*>>& fixedLabels()
     return labels;
 }
 
-QString withLineBreaks(const QString& text)
-{
-    QString result = text;
-    return result.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-}
-
 QString parameterPhrase()
 {
     return reportText("Number of parameter's samples averaged for every");
@@ -669,7 +663,7 @@ void HtmlReportGeneralInformationBlock::fillValues()
         {"VALUE_NOTES", "NOTES_HEIGHT", header.noteTitle(), header.note()},
     };
     for (const Item& item : items) {
-        const QString value = withLineBreaks(item.text);
+        const QString value = lineFeedsAsBreaks(item.text);
         put(item.value, value);
         put(item.height, rowHeight(item.title, value));
     }

@@ -44,4 +44,10 @@ QString placeholder(const QString& name)
     return QStringLiteral("##") + name + QStringLiteral("##");
 }
 
+QString lineFeedsAsBreaks(const QString& text)
+{
+    QString result = text;
+    return result.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
 } // namespace Reports

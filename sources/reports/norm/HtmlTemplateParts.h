@@ -18,5 +18,7 @@ QString sectionStartKey(const QString& name);
 QString sectionStopKey(const QString& name);
 // A placeholder: the name between two "##".
 QString placeholder(const QString& name);
+// A text the user typed as shown in a report: every line feed a "<br>", nothing else escaped.
+QString lineFeedsAsBreaks(const QString& text);
 
 } // namespace Reports

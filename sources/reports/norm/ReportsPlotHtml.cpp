@@ -192,12 +192,6 @@ QString buildPageTemplate()
     return text;
 }
 
-QString withLineBreaks(const QString& text)
-{
-    QString result = text;
-    return result.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-}
-
 } // namespace
 
 ReportsPlotHtml::ReportsPlotHtml(const QString& applicationTitle, ReportsData* reportsData,
@@ -246,7 +240,7 @@ void ReportsPlotHtml::fillGeneralInformation(QString& text, const ReportsDataPlo
                  QDateTime::currentDateTime().toString(datePattern));
     for (const HeaderItem& item : headerItems())
         text.replace(QStringLiteral("##P_GI_%1_VALUE##").arg(QLatin1String(item.keyName)),
-                     withLineBreaks((header.*item.value)()));
+                     lineFeedsAsBreaks((header.*item.value)()));
     text.replace(QStringLiteral("##P_GI_ANALYZER_VALUE##"),
                  analyzerIdentification(plotData.user()));
     text.replace(QStringLiteral("##P_GI_PROGRAM_VALUE##"), m_applicationTitle);
