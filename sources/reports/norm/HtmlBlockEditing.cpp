@@ -91,11 +91,15 @@ void shadeAlternateRows(QString& text, bool startParity, int count)
         const int start = text.indexOf(kPlainRowStart, from);
         if (start < 0)
             return;
-        if (parity)
-            text.replace(start, kPlainRowStart.size(), shaded);
-        const int end = plainRowEnd(text, start);
+        // The end is found while the row still starts with its plain tag, which the nesting
+        // count begins with.
+        int end = plainRowEnd(text, start);
         if (end < 0)
             return;
+        if (parity) {
+            text.replace(start, kPlainRowStart.size(), shaded);
+            end += shaded.size() - kPlainRowStart.size();
+        }
         parity = !parity;
         ++visited;
         from = end;

@@ -1,6 +1,7 @@
 #include "HtmlReportBlockFactory.h"
 
 #include "HtmlReportBlockControlData.h"
+#include "HtmlReportChilePowerParametersBlock.h"
 #include "HtmlReportControlSignalsBlock.h"
 #include "HtmlReportDoubleCurrentHarmonicsBlock.h"
 #include "HtmlReportDoubleVoltageHarmonicsBlock.h"
@@ -11,6 +12,7 @@
 #include "HtmlReportFlickerPstBlock.h"
 #include "HtmlReportFrequencyBlock.h"
 #include "HtmlReportFrequencyPlotBlock.h"
+#include "HtmlReportGeneralInformationBlock.h"
 #include "HtmlReportPageBreakBlock.h"
 #include "NormReportLogging.h"
 #include "Vtl15CmgMap.h"
@@ -60,9 +62,11 @@ const Vtl15::Vtl15CmgMap<int, BlockMaker>& makerTable()
         << qMakePair(7, BlockMaker(&makeWithControl<HtmlReportFlickerPstBlock>))
         << qMakePair(8, BlockMaker(&makeWithControl<HtmlReportFrequencyBlock>))
         << qMakePair(9, BlockMaker(&makeWithControl<HtmlReportFrequencyPlotBlock>))
+        << qMakePair(10, BlockMaker(&makeWithControl<HtmlReportGeneralInformationBlock>))
         << qMakePair(27, BlockMaker(&makeWithControl<HtmlReportDoubleCurrentHarmonicsBlock>))
         << qMakePair(28, BlockMaker(&makeWithControl<HtmlReportDoubleVoltageHarmonicsBlock>))
-        << qMakePair(34, BlockMaker(&makeWithoutControl<HtmlReportPageBreakBlock>));
+        << qMakePair(34, BlockMaker(&makeWithoutControl<HtmlReportPageBreakBlock>))
+        << qMakePair(48, BlockMaker(&makeWithControl<HtmlReportChilePowerParametersBlock>));
     return table;
 }
 

@@ -11,6 +11,7 @@
 #include "ReportsData.h"
 #include "ReportsDataAdditional.h"
 #include "ReportsDataAsymmetry.h"
+#include "ReportsDataChannelValues.h"
 #include "ReportsDataControlSignal.h"
 #include "ReportsDataControlSignalsAll.h"
 #include "ReportsDataCurrentHarmonics.h"
@@ -1571,6 +1572,14 @@ QString ReportsNorm::chilePowerValueText(int kind, int channel) const
         && kind != ReportsDataPower::Power_Negative_P10min)
         return QString();
     return formatValue(record->value(kind, quint8(channel), kTenMinutes, kAllSamples) * kKilo, 2);
+}
+
+QString ReportsNorm::chileValueText(int channel) const
+{
+    const ReportsDataChannelValues* record = dataSet()->channelValues();
+    if (!record->isValid())
+        return reportNoValueText();
+    return formatValue(record->value(quint8(channel)), 2);
 }
 
 QString ReportsNorm::powerFactorThresholdText() const

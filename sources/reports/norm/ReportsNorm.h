@@ -254,6 +254,8 @@ public:
     // Power (kind = power quantity; channel = measure channel code).
     QString powerValueText(int kind, int channel, quint8 averaging, int powerClass) const;
     QString chilePowerValueText(int kind, int channel) const;
+    // The largest current of a measure channel, two decimals.
+    QString chileValueText(int channel) const;
     QString powerFactorThresholdText() const;
     QString powerFactorValueText() const;
     double powerFactorValue() const;

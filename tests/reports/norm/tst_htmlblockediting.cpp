@@ -50,28 +50,34 @@ private slots:
 
     void shading_data()
     {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("parity");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("result");
         const QString dark = QStringLiteral("<tr class=\"darkbgrow\">");
         const QString nested = QStringLiteral("<td><table><tr><td>n</td></tr></table></td></tr>");
+        const QString rows =
+            QStringLiteral("<tr>") + nested + QStringLiteral("<tr>b</tr><tr>c</tr>");
         QTest::newRow("from the first, nested rows skipped")
-            << true << -1
+            << rows << true << -1
             << dark + nested + QStringLiteral("<tr>b</tr>") + dark + QStringLiteral("c</tr>");
         QTest::newRow("from the second")
-            << false << -1
+            << rows << false << -1
             << QStringLiteral("<tr>") + nested + dark + QStringLiteral("b</tr><tr>c</tr>");
         QTest::newRow("limited to one row")
-            << true << 1 << dark + nested + QStringLiteral("<tr>b</tr><tr>c</tr>");
+            << rows << true << 1 << dark + nested + QStringLiteral("<tr>b</tr><tr>c</tr>");
+        QTest::newRow("shaded one-line rows keep the alternation")
+            << QStringLiteral("<tr>a</tr><tr>b</tr><tr>c</tr><tr>") + nested << true << -1
+            << dark + QStringLiteral("a</tr><tr>b</tr>") + dark + QStringLiteral("c</tr><tr>")
+                + nested;
     }
 
     void shading()
     {
+        QFETCH(QString, text);
         QFETCH(bool, parity);
         QFETCH(int, count);
         QFETCH(QString, result);
-        QString text = QStringLiteral("<tr><td><table><tr><td>n</td></tr></table></td></tr>"
-                                      "<tr>b</tr><tr>c</tr>");
         shadeAlternateRows(text, parity, count);
         QCOMPARE(text, result);
     }
