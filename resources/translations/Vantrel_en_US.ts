@@ -4379,6 +4379,52 @@ configuration</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgpCompositePlot</name>
+    <message>
+        <source>Alt+;</source>
+        <translation>Alt+;</translation>
+    </message>
+    <message>
+        <source>Alt+'</source>
+        <translation>Alt+'</translation>
+    </message>
+    <message>
+        <source>Alt+.</source>
+        <translation>Alt+.</translation>
+    </message>
+    <message>
+        <source>Alt+/</source>
+        <translation>Alt+/</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgpCompositePlotMarkers</name>
+    <message>
+        <source>Marker Free</source>
+        <translation>Marker Free</translation>
+    </message>
+    <message>
+        <source>Comparison Mode</source>
+        <translation>Comparison Mode</translation>
+    </message>
+    <message>
+        <source>Hide First Harmonic</source>
+        <translation>Hide First Harmonic</translation>
+    </message>
+    <message>
+        <source>Alt+F</source>
+        <translation>Alt+F</translation>
+    </message>
+    <message>
+        <source>Alt+G</source>
+        <translation>Alt+G</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgrGraphDetailsPrivate</name>
     <message>
         <source>Event data</source>

@@ -4375,6 +4375,52 @@ configuration</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgpCompositePlot</name>
+    <message>
+        <source>Alt+;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+'</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+/</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgpCompositePlotMarkers</name>
+    <message>
+        <source>Marker Free</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comparison Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hide First Harmonic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+F</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgrGraphDetailsPrivate</name>
     <message>
         <source>Event data</source>
