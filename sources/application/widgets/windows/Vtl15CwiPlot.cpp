@@ -286,7 +286,7 @@ void Vtl15CwiPlot::slotEventMarkToggle(bool bB)
 }
 
 void Vtl15CwiPlot::slotEventMarkToggleCheckBox(
-    const QPair<const Vtl15::Vtl15CmstSingleEvent&, bool>& eventMarkToggleCheckBox)
+    const QPair<Vtl15::Vtl15CmstSingleEvent, bool>& eventMarkToggleCheckBox)
 {
     if (eventMarkToggleCheckBox.first == m_shownEvent)
         emit signalSetCheckedMarkEvents(eventMarkToggleCheckBox.second);

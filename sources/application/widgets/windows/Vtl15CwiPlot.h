@@ -96,7 +96,7 @@ public slots:
     void slotEventMarkToggle(bool bB);
     // Sets the check box when the pair names the shown event.
     void slotEventMarkToggleCheckBox(
-        const QPair<const Vtl15::Vtl15CmstSingleEvent&, bool>& eventMarkToggleCheckBox);
+        const QPair<Vtl15::Vtl15CmstSingleEvent, bool>& eventMarkToggleCheckBox);
     virtual void retranslate();
     virtual void updateToolBar();
 

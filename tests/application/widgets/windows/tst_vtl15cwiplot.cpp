@@ -178,9 +178,9 @@ private slots:
 
         // The host's mark state reaches the check box only for the shown event.
         const Vtl15CmstSingleEvent other = singleEvent(8);
-        window.slotEventMarkToggleCheckBox(QPair<const Vtl15CmstSingleEvent&, bool>(other, true));
+        window.slotEventMarkToggleCheckBox(QPair<Vtl15CmstSingleEvent, bool>(other, true));
         QVERIFY(!window.setMarkCheckBox()->isChecked());
-        window.slotEventMarkToggleCheckBox(QPair<const Vtl15CmstSingleEvent&, bool>(shown, true));
+        window.slotEventMarkToggleCheckBox(QPair<Vtl15CmstSingleEvent, bool>(shown, true));
         QVERIFY(window.setMarkCheckBox()->isChecked());
     }
 
