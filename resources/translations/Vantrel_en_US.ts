@@ -4459,6 +4459,13 @@ configuration</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgrVerticalRangeChoice</name>
+    <message>
+        <source>Set scale</source>
+        <translation>Set scale</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwhTimeLine</name>
     <message>
         <source>S</source>

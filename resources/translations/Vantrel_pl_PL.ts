@@ -4455,6 +4455,13 @@ configuration</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgrVerticalRangeChoice</name>
+    <message>
+        <source>Set scale</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwhTimeLine</name>
     <message>
         <source>S</source>

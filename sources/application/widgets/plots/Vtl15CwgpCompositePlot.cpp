@@ -6,6 +6,7 @@
 #include "Vtl15CwgHorizontalZoom.h"
 #include "Vtl15CwgVerticalZoom.h"
 #include "Vtl15CwgeViewport.h"
+#include "Vtl15CwgrVerticalRangeChoice.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QIcon>
@@ -97,7 +98,8 @@ void Vtl15CwgpCompositePlot::createWidgets()
     m_topCentre = new QFrame(this);
     m_topCentre->setObjectName(QStringLiteral("TopCenterObjectsContainer"));
     m_topCentre->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    bareGrid(m_topCentre);
+    m_rangeChoice = new Vtl15CwgrVerticalRangeChoice(m_topCentre);
+    bareGrid(m_topCentre)->addWidget(m_rangeChoice, 0, 0);
     m_topRow->addWidget(m_cornerFrames.at(0));
     m_topRow->addWidget(m_topCentre);
     m_topRow->addWidget(m_cornerFrames.at(1));
@@ -127,6 +129,8 @@ void Vtl15CwgpCompositePlot::createWidgets()
             &Vtl15IwgSliderZoom::slotSynchronizeWithModel);
     connect(m_viewport, &Vtl15CwgeViewport::signalSceneChanged, this,
             &Vtl15CwgpCompositePlot::slotSceneChanged);
+    connect(m_rangeChoice, &Vtl15CwgrVerticalRangeChoice::signalRangeSelected, this,
+            &Vtl15CwgpCompositePlot::slotRangeSelected);
 }
 
 void Vtl15CwgpCompositePlot::initStyles()
@@ -146,6 +150,23 @@ void Vtl15CwgpCompositePlot::initStyles()
 Vtl15CegrGraph* Vtl15CwgpCompositePlot::graph() const
 {
     return m_viewport ? qobject_cast<Vtl15CegrGraph*>(m_viewport->scene()) : nullptr;
+}
+
+void Vtl15CwgpCompositePlot::setVerticalRangeChoiceVisible(bool visible)
+{
+    if (m_rangeChoice)
+        m_rangeChoice->setVisible(visible);
+}
+
+bool Vtl15CwgpCompositePlot::isVerticalRangeChoiceVisible() const
+{
+    return m_rangeChoice && m_rangeChoice->isVisible();
+}
+
+void Vtl15CwgpCompositePlot::setSetScaleButtonVisible(bool visible)
+{
+    if (m_rangeChoice)
+        m_rangeChoice->setScaleButtonVisible(visible);
 }
 
 void Vtl15CwgpCompositePlot::setMinimapButtonsVisible(bool visible)
@@ -192,6 +213,13 @@ void Vtl15CwgpCompositePlot::setScene(Vtl15IegeScene* scene, PlotType type)
 
 void Vtl15CwgpCompositePlot::slotSceneChanged()
 {
+    if (m_rangeChoice) {
+        Vtl15CegrGraph* g = graph();
+        if (g && g->verticalRangeCommander())
+            m_rangeChoice->setRanges(g->verticalRangeCommander()->ranges());
+        else
+            m_rangeChoice->clearRanges();
+    }
     slotSceneDataChanged();
 }
 
@@ -200,6 +228,16 @@ void Vtl15CwgpCompositePlot::slotSceneDataChanged()
     Vtl15CegrGraph* g = graph();
     if (!g)
         return;
+    Vtl15CmgrVerticalRangeCommander* commander = g->verticalRangeCommander();
+    if (m_rangeChoice && commander) {
+        for (Bank bank : {Bank_Left, Bank_Right}) {
+            if (Vtl15CmgrVerticalRange* range = commander->selectedRange(bank)) {
+                // The chooser announces the move; showing the selection must not re-select.
+                const QSignalBlocker blocker(m_rangeChoice);
+                m_rangeChoice->setCurrentRange(bank, range);
+            }
+        }
+    }
     if (m_horizontalZoom)
         m_horizontalZoom->setZoom(&g->horizontalZoom());
     if (m_verticalZoom)

@@ -17,11 +17,12 @@ class Vtl15CegrGraph;
 class Vtl15CmgrVerticalRange;
 class Vtl15CwgHorizontalZoom;
 class Vtl15CwgVerticalZoom;
+class Vtl15CwgrVerticalRangeChoice;
 class Vtl15CwgeViewport;
 class Vtl15IegeScene;
 
-// The frame that shows one graph scene with the controls that work on it: a vertical zoom
-// slider beside the plot, a horizontal one below it and four minimap buttons in the corners.
+// The frame that shows one graph scene with the controls that work on it: the chooser of the
+// left and right vertical ranges above the plot, a vertical zoom slider beside it, a horizontal one below it and four minimap buttons in the corners.
 // The scene belongs to the caller; the plot wires the graph's zoom models to its sliders and
 // repaints the viewport when they change. Every child pointer is tested before use, so a
 // derived class may remove a child. GUI thread.
@@ -44,6 +45,12 @@ public:
     // The viewport's scene as a graph; null without viewport, without scene or for another
     // scene.
     Vtl15CegrGraph* graph() const;
+    Vtl15CwgrVerticalRangeChoice* verticalRangeChoice() const { return m_rangeChoice; }
+    // False when there is no chooser.
+    void setVerticalRangeChoiceVisible(bool visible);
+    bool isVerticalRangeChoiceVisible() const;
+    // Shows or hides the chooser's "Set scale" button.
+    void setSetScaleButtonVisible(bool visible);
     Vtl15CwgVerticalZoom* verticalZoom() const { return m_verticalZoom; }
     Vtl15CwgHorizontalZoom* horizontalZoom() const { return m_horizontalZoom; }
     // Top-left, top-right, bottom-left, bottom-right.
@@ -61,7 +68,7 @@ public:
 
 public slots:
     void slotSceneChanged();
-    // Shows the graph's present zoom models.
+    // Shows the graph's present range selection and zoom models.
     void slotSceneDataChanged();
     // Exclusive minimap choice from the sending corner button (none for another sender).
     void slotMinimap();
@@ -84,6 +91,7 @@ private:
     std::array<QToolButton*, 4> m_minimapButtons{};
     std::array<QFrame*, 4> m_cornerFrames{};
     QFrame* m_topCentre = nullptr;
+    Vtl15CwgrVerticalRangeChoice* m_rangeChoice = nullptr;
     Vtl15CwgVerticalZoom* m_verticalZoom = nullptr;
     Vtl15CwgHorizontalZoom* m_horizontalZoom = nullptr;
     Vtl15CwgeViewport* m_viewport = nullptr;

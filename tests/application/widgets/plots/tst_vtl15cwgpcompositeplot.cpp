@@ -15,11 +15,13 @@
 #include "Vtl15CwgpCompositePlot.h"
 #include "Vtl15CwgpCompositePlotMarkers.h"
 #include "Vtl15CwgrGraphDetails.h"
+#include "Vtl15CwgrVerticalRangeChoice.h"
 #include "VtlTest.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QToolButton>
 
@@ -91,12 +93,21 @@ private slots:
         QCOMPARE(plot.viewport()->scene(), &line.graph);
         QCOMPARE(plot.horizontalZoom()->zoom(), &line.graph.horizontalZoom());
         QCOMPARE(plot.verticalZoom()->zoom(), &line.graph.verticalZoom());
+        QCOMPARE(plot.verticalRangeChoice()->ranges(),
+                 line.graph.verticalRangeCommander()->ranges());
+        QVERIFY(!plot.verticalRangeChoice()->ranges().isEmpty());
+        // The chooser shows the commander's selection.
+        Vtl15CmgrVerticalRange* left =
+            line.graph.verticalRangeCommander()->selectedRange(Bank_Left);
+        QVERIFY(left);
+        QCOMPARE(plot.verticalRangeChoice()->comboBox(Bank_Left)->currentText(), left->name());
 
         // Another kind of scene is shown, but is no graph; the sliders keep their models.
         PlainScene plain;
         plot.setScene(&plain, PlotType(0));
         QCOMPARE(plot.viewport()->scene(), &plain);
         QVERIFY(!plot.graph());
+        QVERIFY(plot.verticalRangeChoice()->ranges().isEmpty());
         QCOMPARE(plot.horizontalZoom()->zoom(), &line.graph.horizontalZoom());
     }
 
@@ -199,8 +210,14 @@ private slots:
         plot.slotRangeSelected(Bank_Right, range);
         QVERIFY(commander->selectedRange(Bank_Right) != range);
         plot.setScene(&line.graph, PlotType(7));
-        plot.slotRangeSelected(Bank_Right, range);
+        commander->setSelectedRange(Bank_Right, nullptr);
+        // A choice in the chooser reaches the commander.
+        QComboBox* right = plot.verticalRangeChoice()->comboBox(Bank_Right);
+        right->setCurrentIndex(-1);
+        right->setCurrentIndex(right->findText(range->name()));
         QCOMPARE(commander->selectedRange(Bank_Right), range);
+        plot.setVerticalRangeChoiceVisible(false);
+        QVERIFY(!plot.isVerticalRangeChoiceVisible());
     }
 
     void markersPlotHasItsSidePanelAndMarkers()
