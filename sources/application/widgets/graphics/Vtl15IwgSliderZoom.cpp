@@ -40,8 +40,10 @@ void Vtl15IwgSliderZoom::slotSliderMoved(int index)
 {
     if (!m_zoom)
         return;
+    const qint64 before = m_zoom->value();
     m_zoom->setStepIndex(index);
-    emit signalZoomChanged();
+    if (m_zoom->value() != before)
+        emit signalZoomChanged();
 }
 
 } // namespace Vtl15

@@ -99,22 +99,22 @@ void Vtl15CwgpCompositePlotMarkers::createActions()
     connect(m_markerFreeAction, &QAction::toggled, inner, &Vtl15CwgeViewport::slotMarkerFreeMode);
     m_markerFreeAction->setChecked(false);
 
-    if (m_withComparisonMode) {
-        m_comparisonModeAction = new QAction(tr(kComparisonModeText), inner);
-        m_comparisonModeAction->setShortcut(QKeySequence(tr("Alt+G")));
-        m_comparisonModeAction->setCheckable(true);
-        inner->addAction(m_comparisonModeAction);
-        connect(m_comparisonModeAction, &QAction::toggled, inner,
-                &Vtl15CwgeViewport::slotMarkerComparisionMode);
-    }
-    if (m_withHideFirstHarmonic) {
-        m_hideFirstHarmonicAction = new QAction(tr(kHideFirstHarmonicText), inner);
-        m_hideFirstHarmonicAction->setShortcut(QKeySequence(tr("Alt+O")));
-        m_hideFirstHarmonicAction->setCheckable(true);
-        inner->addAction(m_hideFirstHarmonicAction);
-        connect(m_hideFirstHarmonicAction, &QAction::toggled, inner,
-                &Vtl15CwgeViewport::slotHideFirstHarmonic);
-    }
+    // A checkable entry of the viewport's context menu that switches one of its modes.
+    const auto modeAction = [inner](const QString& text, const QString& shortcut,
+                                    void (Vtl15CwgeViewport::*slot)(bool)) {
+        auto* action = new QAction(text, inner);
+        action->setShortcut(QKeySequence(shortcut));
+        action->setCheckable(true);
+        inner->addAction(action);
+        connect(action, &QAction::toggled, inner, slot);
+        return action;
+    };
+    if (m_withComparisonMode)
+        m_comparisonModeAction = modeAction(tr(kComparisonModeText), tr("Alt+G"),
+                                            &Vtl15CwgeViewport::slotMarkerComparisionMode);
+    if (m_withHideFirstHarmonic)
+        m_hideFirstHarmonicAction = modeAction(tr(kHideFirstHarmonicText), tr("Alt+O"),
+                                               &Vtl15CwgeViewport::slotHideFirstHarmonic);
     inner->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
