@@ -2987,6 +2987,13 @@ threshold P = 0</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CewPlotSupport</name>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CmaAggregatedData</name>
     <message>
         <source>Flag &amp; time</source>
@@ -4421,6 +4428,52 @@ configuration</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgpCompositePlot</name>
+    <message>
+        <source>Alt+;</source>
+        <translation>Alt+;</translation>
+    </message>
+    <message>
+        <source>Alt+'</source>
+        <translation>Alt+'</translation>
+    </message>
+    <message>
+        <source>Alt+.</source>
+        <translation>Alt+.</translation>
+    </message>
+    <message>
+        <source>Alt+/</source>
+        <translation>Alt+/</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgpCompositePlotMarkers</name>
+    <message>
+        <source>Marker Free</source>
+        <translation>Marker Free</translation>
+    </message>
+    <message>
+        <source>Comparison Mode</source>
+        <translation>Comparison Mode</translation>
+    </message>
+    <message>
+        <source>Hide First Harmonic</source>
+        <translation>Hide First Harmonic</translation>
+    </message>
+    <message>
+        <source>Alt+F</source>
+        <translation>Alt+F</translation>
+    </message>
+    <message>
+        <source>Alt+G</source>
+        <translation>Alt+G</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgrGraphDetailsPrivate</name>
     <message>
         <source>Event data</source>
@@ -4445,6 +4498,13 @@ configuration</translation>
     <message>
         <source>End</source>
         <translation>End</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgrVerticalRangeChoice</name>
+    <message>
+        <source>Set scale</source>
+        <translation>Set scale</translation>
     </message>
 </context>
 <context>
@@ -6277,6 +6337,61 @@ values</translation>
     <message>
         <source>Configuration</source>
         <translation>Configuration</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwiPlot</name>
+    <message>
+        <source>Set mark</source>
+        <translation>Set mark</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Export to csv</source>
+        <translation>Export to csv</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
     </message>
 </context>
 <context>

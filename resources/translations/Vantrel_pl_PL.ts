@@ -2985,6 +2985,13 @@ threshold P = 0</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CewPlotSupport</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CmaAggregatedData</name>
     <message>
         <source>Flag &amp; time</source>
@@ -4417,6 +4424,52 @@ configuration</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgpCompositePlot</name>
+    <message>
+        <source>Alt+;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+'</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+/</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgpCompositePlotMarkers</name>
+    <message>
+        <source>Marker Free</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comparison Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hide First Harmonic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+F</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+G</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgrGraphDetailsPrivate</name>
     <message>
         <source>Event data</source>
@@ -4440,6 +4493,13 @@ configuration</source>
     </message>
     <message>
         <source>End</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgrVerticalRangeChoice</name>
+    <message>
+        <source>Set scale</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6261,6 +6321,61 @@ values</source>
     </message>
     <message>
         <source>Configuration</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwiPlot</name>
+    <message>
+        <source>Set mark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Export to csv</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+W</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -4,6 +4,7 @@
 #include "MainWindowScreens.h"
 #include "Vtl15CagOtherDialogFactory.h"
 #include "Vtl15CwiAnalyzerBase.h"
+#include "Vtl15CwiPlot.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsAnalyzerBase.h"
 #include "Vtl15CwsAnalyzerSettings.h"
@@ -228,6 +229,8 @@ QString Vtl15CagUserInterface::subWindowTitle(QMdiSubWindow* subWindow) const
 {
     if (!subWindow || !subWindow->widget())
         return QString();
+    if (auto* plot = qobject_cast<Vtl15CwsPlot*>(subWindow->widget()))
+        return plot->plotWindow() ? plot->plotWindow()->windowTitle() : QString();
     return subWindow->widget()->windowTitle();
 }
 
@@ -308,6 +311,9 @@ Vtl15CwsPlot* Vtl15CagUserInterface::newPlotWindow(bool pinned)
         plot->setPinned();
     m_plots.prepend(plot);
     connect(plot, &QObject::destroyed, this, &Vtl15CagUserInterface::slotPlotDestroyed);
+    if (plot->plotWindow())
+        connect(plot->plotWindow(), &Vtl15CwiPlot::signalTitleChanged, mainWindow(),
+                &Vtl15CwsMain::slotUpdateWindowMenu);
     return plot;
 }
 

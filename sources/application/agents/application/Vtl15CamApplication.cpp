@@ -21,6 +21,7 @@
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagDocumentTracker.h"
+#include "Vtl15CagFileDialogFactory.h"
 #include "Vtl15CagMimeDispatcher.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagNetworkUnits.h"
@@ -46,6 +47,7 @@
 #include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CegMacAddressFormatter.h"
 #include "Vtl15CesStyler.h"
+#include "Vtl15CewPlotSupport.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15CpgApplicationState.h"
@@ -274,6 +276,9 @@ int Vtl15CamApplication::initialise()
     RecordingSettingsActions::installForApplication();
     // The norm report choice dialog shows the chosen norm in the analysis views' norm preview.
     Vtl15CwvStandardPreview::installAsChoicePreview();
+    // The plot windows save their images and CSV files through the program's file dialogs.
+    Vtl15CewPlotSupport::setFileChooser(
+        [](int type) { return Vtl15CagFileDialogFactory::instance()->getFileName(type); });
     Vtl15CagOtherDialogFactory::instance();
     attachWiFiDiscovery();
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,

@@ -1,5 +1,11 @@
 #include "Vtl15CwsPlot.h"
 
+#include "Vtl15CwiPlot.h"
+
+#include <QtGui/QIcon>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QMdiSubWindow>
+
 namespace Vtl15 {
 
 Vtl15CwsPlot::Vtl15CwsPlot(QWidget* parent)
@@ -7,6 +13,42 @@ Vtl15CwsPlot::Vtl15CwsPlot(QWidget* parent)
 {
     setObjectName(QStringLiteral("Vtl15CwsPlot"));
     setWindowTitle(tr("Plot"));
+    resize(kWidthPx, kHeightPx);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    setWindowIcon(QIcon(QStringLiteral(":/pixmaps/dialogs/generals/window_icon_app_settings.png")));
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(0);
+    grid->setSizeConstraint(QLayout::SetMinAndMaxSize);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_plotWindow = new Vtl15CwiPlot(this);
+    m_plotWindow->setObjectName(QStringLiteral("widget"));
+    grid->addWidget(m_plotWindow, 0, 0);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    connect(m_plotWindow, &Vtl15CwiPlot::signalTitleChanged, this, &Vtl15CwsPlot::slotTitleChanged);
+    connect(m_plotWindow, &QObject::destroyed, this, &QWidget::close);
+    connect(m_plotWindow, &Vtl15CwiPlot::signalPreviousEventPlot, this,
+            &Vtl15CwsPlot::signalPreviousEventPlot);
+    connect(m_plotWindow, &Vtl15CwiPlot::signalNextEventPlot, this,
+            &Vtl15CwsPlot::signalNextEventPlot);
+    connect(m_plotWindow, &Vtl15CwiPlot::signalEventMarked, this, &Vtl15CwsPlot::signalEventMarked);
+    connect(this, &Vtl15CwsPlot::signalEventMarkedCheckBox, m_plotWindow,
+            &Vtl15CwiPlot::slotEventMarkToggleCheckBox);
+}
+
+Vtl15CwsPlot::~Vtl15CwsPlot()
+{
+    // The plot window goes with the screen's children; it must not close a screen being
+    // destroyed.
+    if (m_plotWindow)
+        disconnect(m_plotWindow, nullptr, this, nullptr);
+}
+
+void Vtl15CwsPlot::slotTitleChanged(const QString& rTitle)
+{
+    if (auto* subWindow = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        subWindow->setWindowTitle(rTitle);
 }
 
 } // namespace Vtl15

@@ -1,6 +1,7 @@
 // ctest-labels: gui
 #include "UserFolders.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CwiPlot.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsPlot.h"
 #include "Vtl15CwsReport.h"
@@ -136,6 +137,20 @@ private slots:
         ui().plotWindow(false, true);
         pair = ui().plotWindowPair(false);
         QVERIFY(!pair.first->isPinned() && !pair.second->isPinned());
+    }
+
+    void plotWindowTitleReachesTheWindowList()
+    {
+        Vtl15CwsPlot* plot = ui().plotWindow(true, false);
+        QVERIFY(plot->plotWindow());
+        QMdiSubWindow* sub = ui().subWindowOf(plot);
+        QVERIFY(sub);
+        plot->plotWindow()->setWindowTitle(QStringLiteral("RMS"));
+        QCOMPARE(ui().subWindowTitle(sub), QStringLiteral("RMS"));
+        QCOMPARE(sub->windowTitle(), QStringLiteral("RMS"));
+        // Closing the plot window closes its screen, which leaves the list.
+        plot->plotWindow()->close();
+        QTRY_COMPARE_WITH_TIMEOUT(ui().plotWindowCount(), 0, VtlTest::kWaitTimeoutMs);
     }
 
     void centredReportWindow()

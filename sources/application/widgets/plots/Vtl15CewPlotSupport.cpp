@@ -1,0 +1,244 @@
+#include "Vtl15CewPlotSupport.h"
+
+#include "ReportsModelSettingsCsv.h"
+#include "Vtl15CagPresenterExport.h"
+#include "Vtl15CegDateTimeFormater.h"
+#include "Vtl15CegValueTypeNamer.h"
+#include "Vtl15CegValueTypeUnit.h"
+#include "Vtl15CegrGraph.h"
+#include "Vtl15CesStyler.h"
+#include "Vtl15CmgrBoundedDualWaveform.h"
+#include "Vtl15CmgrBoundedWaveform.h"
+#include "Vtl15CmstOscillogramPlotModel.h"
+#include "Vtl15CwgpCompositePlot.h"
+#include "Vtl15MeasureUnits.h"
+
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QSaveFile>
+#include <QtCore/QTextStream>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QWidget>
+
+#include <cmath>
+
+namespace Vtl15 {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcPlots, "vtl.widgets.plots", QtWarningMsg)
+
+Vtl15CewPlotSupport::FileChooser& fileChooser()
+{
+    static Vtl15CewPlotSupport::FileChooser chooser;
+    return chooser;
+}
+
+// The oscillogram model of one half of a waveform: the bounded waveform's model, or model A
+// (half 0) or B (half 1) of a dual one.
+const Vtl15CmstOscillogramPlotModel* oscillogram(Vtl15ImgrWaveform* waveform, int half)
+{
+    if (auto* bounded = dynamic_cast<Vtl15CmgrBoundedWaveform*>(waveform))
+        return half == 0 ? qobject_cast<Vtl15CmstOscillogramPlotModel*>(bounded->dataModel())
+                         : nullptr;
+    if (auto* dual = dynamic_cast<Vtl15CmgrBoundedDualWaveform*>(waveform))
+        return qobject_cast<Vtl15CmstOscillogramPlotModel*>(half == 0 ? dual->dataModelA()
+                                                                      : dual->dataModelB());
+    return nullptr;
+}
+
+// The dot of a sample over both halves; false when there is none.
+bool sampleDot(Vtl15CegrGraph* graph, unsigned index, int sample, Vtl15SmgrDot& dot)
+{
+    if (!graph || sample < 0)
+        return false;
+    const std::shared_ptr<Vtl15ImgrWaveform> waveform = graph->waveform(index);
+    for (int half = 0; half < 2 && waveform; ++half) {
+        const Vtl15CmstOscillogramPlotModel* model = oscillogram(waveform.get(), half);
+        if (!model)
+            continue;
+        if (sample < model->dots().size()) {
+            dot = model->dots().at(sample);
+            return true;
+        }
+        sample -= model->dots().size();
+    }
+    return false;
+}
+
+} // namespace
+
+void Vtl15CewPlotSupport::setFileChooser(const FileChooser& chooser)
+{
+    fileChooser() = chooser;
+}
+
+Vtl15CewPlotSupport::Vtl15CewPlotSupport(QObject* parent)
+    : QObject(parent)
+{
+}
+
+Vtl15CewPlotSupport::~Vtl15CewPlotSupport() = default;
+
+void Vtl15CewPlotSupport::applyPrintMode(QWidget* widget, bool on)
+{
+    if (!widget)
+        return;
+    Vtl15CesStyler* styler = Vtl15CesStyler::instance();
+    for (QObject* child : widget->children()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(child)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                applyPrintMode(tabs->widget(i), on);
+        } else if (auto* childWidget = qobject_cast<QWidget*>(child)) {
+            if (styler && styler->isChangedForPrint(childWidget))
+                applyPrintMode(childWidget, on);
+        }
+    }
+    if (styler)
+        styler->setPrintProperty(widget, on);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+QPixmap Vtl15CewPlotSupport::renderPixmap(QWidget* widget)
+{
+    QPixmap pixmap(widget->size());
+    applyPrintMode(widget, true);
+    widget->render(&pixmap, QPoint(), QRegion(),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    applyPrintMode(widget, false);
+    return pixmap;
+}
+
+void Vtl15CewPlotSupport::copyToClipboard(QWidget* widget)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!widget || !clipboard)
+        return;
+    clipboard->setPixmap(renderPixmap(widget), QClipboard::Clipboard);
+}
+
+void Vtl15CewPlotSupport::saveImage(QWidget* widget)
+{
+    if (!widget || !fileChooser())
+        return;
+    const QString fileName = fileChooser()(kImageFileDialogType);
+    if (fileName.isEmpty())
+        return;
+    const QPixmap pixmap = renderPixmap(widget);
+    if (!pixmap.save(fileName))
+        pixmap.save(fileName, "png");
+}
+
+void Vtl15CewPlotSupport::exportCsv(Vtl15CwgpCompositePlot* plot, int channelIndex)
+{
+    if (!plot || !fileChooser())
+        return;
+    const QString fileName = fileChooser()(kCsvFileDialogType);
+    if (!fileName.isEmpty())
+        exportCsv(plot, channelIndex, fileName);
+}
+
+bool Vtl15CewPlotSupport::exportCsv(Vtl15CwgpCompositePlot* plot, int channelIndex,
+                                    const QString& fileName)
+{
+    Vtl15CegrGraph* graph = plot ? plot->graph() : nullptr;
+    if (!graph || graph->waveformCount() == 0)
+        return false;
+    const unsigned columns = graph->waveformCount();
+    const int rows = sampleCount(graph, 0);
+    qCDebug(lcPlots) << "iRowCount" << rows;
+    for (unsigned k = 1; k < columns; ++k) {
+        if (sampleCount(graph, k) != rows) {
+            qWarning() << "Waveforms of unequal length are not exported";
+            return false;
+        }
+    }
+
+    QString quote;
+    QString separator;
+    if (Vtl15CagPresenterExport* presenter = Vtl15CagPresenterExport::instance()) {
+        const Reports::ReportsModelSettingsCsv& settings =
+            presenter->exportModel()->reportSettings();
+        quote = settings.textDelimiter();
+        separator = settings.separator();
+    }
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream stream(&file);
+    stream.setCodec("utf-8");
+    stream << quote << tr("Time") << " UTC" << quote << separator;
+    for (unsigned k = 0; k < columns; ++k) {
+        stream << quote
+               << columnHeader(graph, k, channelIndex).replace(QLatin1Char(' '), QLatin1Char('_'))
+               << quote << (k + 1 < columns ? separator : QStringLiteral("\n"));
+    }
+    for (int j = 0; j < rows; ++j) {
+        stream << Vtl15CegDateTimeFormater::format(sampleTime(graph, 0, j), kCsvTimeFormat)
+                      .replace(QLatin1Char(' '), QLatin1Char('_'))
+               << separator;
+        for (unsigned k = 0; k < columns; ++k) {
+            stream << QString::number(sampleValue(graph, k, j), 'g', kCsvValueDigits)
+                   << (k + 1 < columns ? separator : QStringLiteral("\n"));
+        }
+    }
+    stream.flush();
+    if (stream.status() != QTextStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString Vtl15CewPlotSupport::columnHeader(Vtl15CegrGraph* graph, unsigned index, int channelIndex)
+{
+    const std::shared_ptr<Vtl15ImgrWaveform> waveform = graph ? graph->waveform(index) : nullptr;
+    const Vtl15CmstOscillogramPlotModel* model = oscillogram(waveform.get(), 0);
+    if (!model)
+        return QString();
+    const Vtl15CmgValueTypeWithUnit valueType = model->valueType();
+    QString text = Vtl15CegValueTypeNamer::composeName(
+        valueType.valueType(), quint8(valueType.averaging()), Vtl15CegValueTypeNamer::kStylePlain,
+        valueType.averaging() != undefinedAveraging);
+    if (text.contains(Vtl15CegValueTypeNamer::methodPlaceholder()))
+        text = Vtl15CegValueTypeNamer::insertMethodSubscript(text, channelIndex != 0, false);
+    const QString unit =
+        unitMultiplierName(Vtl15CegValueTypeUnit::makeValueTypeUnit(valueType), 1.0);
+    if (text.contains(QLatin1Char('%')))
+        text =
+            text.arg(unit.isEmpty() ? QString() : QStringLiteral("[") + unit + QStringLiteral("]"));
+    return text.trimmed();
+}
+
+int Vtl15CewPlotSupport::sampleCount(Vtl15CegrGraph* graph, unsigned index)
+{
+    const std::shared_ptr<Vtl15ImgrWaveform> waveform = graph ? graph->waveform(index) : nullptr;
+    if (!waveform)
+        return -1;
+    int count = -1;
+    for (int half = 0; half < 2; ++half) {
+        if (const Vtl15CmstOscillogramPlotModel* model = oscillogram(waveform.get(), half))
+            count = std::max(count, 0) + model->dots().size();
+    }
+    return count;
+}
+
+Vtl15CmtDateTime Vtl15CewPlotSupport::sampleTime(Vtl15CegrGraph* graph, unsigned index, int sample)
+{
+    Vtl15SmgrDot dot;
+    return sampleDot(graph, index, sample, dot) ? Vtl15CmtDateTime(quint64(dot.x))
+                                                : Vtl15CmtDateTime();
+}
+
+double Vtl15CewPlotSupport::sampleValue(Vtl15CegrGraph* graph, unsigned index, int sample)
+{
+    Vtl15SmgrDot dot;
+    return sampleDot(graph, index, sample, dot) ? dot.y : qQNaN();
+}
+
+} // namespace Vtl15

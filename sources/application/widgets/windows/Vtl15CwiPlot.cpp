@@ -1,0 +1,311 @@
+#include "Vtl15CwiPlot.h"
+
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CesStyler.h"
+#include "Vtl15CewPlotSupport.h"
+#include "Vtl15CwgpCompositePlot.h"
+#include "Vtl15CwgpCompositePlotMarkers.h"
+#include "Vtl15IegeScene.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtGui/QIcon>
+#include <QtGui/QKeySequence>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QWidgetAction>
+
+namespace Vtl15 {
+
+namespace {
+
+const char* const kContext = "Vtl15CwiPlot";
+const char* const kIconFolder = ":/pixmaps/qssimages/general/";
+const char* const kSetMarkText = QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Set mark");
+const char* const kSetMarkStyle = "color: black; padding-left: 5px;";
+
+// One action of the form: object name, text, tool tip (empty: the text), shortcut, icon file.
+struct FormActionRow
+{
+    const char* objectName;
+    const char* text;
+    const char* toolTip;
+    const char* shortcut;
+    const char* icon;
+};
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+QIcon formIcon(const char* file)
+{
+    return QIcon(QString::fromLatin1(kIconFolder) + QString::fromLatin1(file));
+}
+
+// The form's actions in the order of Vtl15CwiPlot::FormAction.
+const FormActionRow kFormActions[] = {
+    {"actionSave", QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Save"), nullptr,
+     QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Ctrl+S"), "icon_save_plot.png"},
+    {"actionPrint", QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Print"), nullptr,
+     QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Ctrl+P"), "icon_print_plot.png"},
+    {"actionCopy", QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Copy to clipboard"), nullptr,
+     QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Ctrl+C"), "icon_copy_plot_to_clipboard.png"},
+    {"actionExportToCsv", QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Export to csv"), nullptr,
+     QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Ctrl+Shift+S"), "icon_export_to_csv.png"},
+    {"actionPrevious", QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Previous"),
+     QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Previous"), nullptr, "icon_previous.png"},
+    {"actionNext", QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Next"),
+     QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Next"), nullptr, "icon_next.png"},
+    {"actionClose", QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Close"), nullptr,
+     QT_TRANSLATE_NOOP("Vtl15CwiPlot", "Ctrl+W"), "icon_close_window.png"},
+};
+
+} // namespace
+
+Vtl15CwiPlot::Vtl15CwiPlot(QWidget* parent)
+    : QMainWindow(parent)
+{
+    createForm();
+    updateToolBar();
+    setContextMenuPolicy(Qt::NoContextMenu);
+    const bool textUnderIcon = Vtl15CagPresenterConfiguration::instance()
+                                   ->configuration()
+                                   ->display()
+                                   .isTextUnderIconOnToolBar();
+    m_toolBar->setToolButtonStyle(textUnderIcon ? Qt::ToolButtonTextUnderIcon
+                                                : Qt::ToolButtonIconOnly);
+
+    connect(action(Close), &QAction::triggered, this, &QWidget::close);
+    connect(action(Save), &QAction::triggered, this, &Vtl15CwiPlot::slotSave);
+    connect(action(Print), &QAction::triggered, this, &Vtl15CwiPlot::slotPrint);
+    action(Print)->setEnabled(false);
+    connect(action(Copy), &QAction::triggered, this, &Vtl15CwiPlot::slotCopy);
+    connect(action(ExportToCsv), &QAction::triggered, this, &Vtl15CwiPlot::slotExportToCsv);
+    connect(action(Previous), &QAction::triggered, this, &Vtl15CwiPlot::slotPrevious);
+    connect(action(Next), &QAction::triggered, this, &Vtl15CwiPlot::slotNext);
+
+    m_setMarkCheckBox.reset(new QCheckBox(translated(kSetMarkText)));
+    m_setMarkCheckBox->setStyleSheet(QString::fromLatin1(kSetMarkStyle));
+    // The action is the check box's owner by Qt; the window keeps both only to release them in
+    // its own order, so the check box is taken from the action before either goes.
+    m_setMarkAction.reset(new QWidgetAction(m_toolBar));
+    m_setMarkAction->setDefaultWidget(m_setMarkCheckBox.data());
+    connect(m_setMarkCheckBox.data(), &QCheckBox::clicked, this,
+            &Vtl15CwiPlot::slotEventMarkToggle);
+    connect(this, &Vtl15CwiPlot::signalSetCheckedMarkEvents, m_setMarkCheckBox.data(),
+            &QCheckBox::setChecked);
+    m_toolBar->insertAction(action(Close), m_setMarkAction.data());
+    m_separatorBeforePrevious.reset(m_toolBar->insertSeparator(action(Previous)));
+    m_separatorBeforeClose.reset(m_toolBar->insertSeparator(action(Close)));
+
+    auto* placeholder = new QWidget;
+    placeholder->setFixedSize(kPlaceholderWidthPx, kPlaceholderHeightPx);
+    setCentralWidget(placeholder);
+
+    if (Vtl15CesStyler* styler = Vtl15CesStyler::instance())
+        styler->applyStyleSheet(this);
+    setWindowFlags(Qt::Widget);
+    setAttribute(Qt::WA_DeleteOnClose);
+    show();
+}
+
+Vtl15CwiPlot::~Vtl15CwiPlot()
+{
+    // The action would delete its default widget; the shared pointer does it instead.
+    if (m_setMarkAction && m_setMarkCheckBox)
+        m_setMarkAction->releaseWidget(m_setMarkCheckBox.data());
+    m_scene.reset();
+    m_separatorBeforePrevious.reset();
+    m_separatorBeforeClose.reset();
+    m_setMarkCheckBox.reset();
+    m_setMarkAction.reset();
+}
+
+void Vtl15CwiPlot::createForm()
+{
+    setObjectName(QStringLiteral("Vtl15CwiPlot"));
+    resize(kInitialWidthPx, kInitialHeightPx);
+    QMainWindow::setWindowTitle(QStringLiteral("MainWindow"));
+    setStyleSheet(QString());
+    for (size_t i = 0; i < m_actions.size(); ++i) {
+        m_actions.at(i) = new QAction(this);
+        m_actions.at(i)->setObjectName(QString::fromLatin1(kFormActions[i].objectName));
+    }
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    setCentralWidget(central);
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("statusbar"));
+    setStatusBar(m_statusBar);
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    for (QAction* formAction : m_actions)
+        m_toolBar->addAction(formAction);
+    m_toolBar->addSeparator();
+    action(ExportToCsv)->setVisible(false);
+    action(ExportToCsv)->setEnabled(false);
+    retranslate();
+}
+
+QAction* Vtl15CwiPlot::setMarkAction() const
+{
+    return m_setMarkAction.data();
+}
+
+void Vtl15CwiPlot::retranslate()
+{
+    for (size_t i = 0; i < m_actions.size(); ++i) {
+        const FormActionRow& row = kFormActions[i];
+        m_actions.at(i)->setText(translated(row.text));
+        m_actions.at(i)->setToolTip(translated(row.toolTip ? row.toolTip : row.text));
+        m_actions.at(i)->setShortcut(row.shortcut ? QKeySequence(translated(row.shortcut))
+                                                  : QKeySequence());
+    }
+    m_toolBar->setWindowTitle(translated("ToolBar"));
+    if (!m_name.isEmpty())
+        setWindowTitle(translated(m_name.toUtf8().constData()));
+    if (m_setMarkCheckBox)
+        m_setMarkCheckBox->setText(translated(kSetMarkText));
+}
+
+void Vtl15CwiPlot::updateToolBar()
+{
+    m_toolBar->setIconSize(QSize(kToolBarIconPx, kToolBarIconPx));
+    for (size_t i = 0; i < m_actions.size(); ++i)
+        m_actions.at(i)->setIcon(formIcon(kFormActions[i].icon));
+}
+
+void Vtl15CwiPlot::setPlot(const QSharedPointer<Vtl15IegeScene>& scene, QWidget* widget,
+                           const QString& name, const Vtl15CmstSingleEvent& event, bool marked,
+                           PlotType sceneOption)
+{
+    if (!scene)
+        return;
+    m_scene = scene;
+    if (!widget)
+        return;
+    m_name = name;
+    if (auto* plot = qobject_cast<Vtl15CwgpCompositePlot*>(widget))
+        plot->setScene(m_scene.data(), sceneOption);
+    setCentralWidget(widget);
+    setWindowTitle(translated(name.toUtf8().constData()));
+    m_shownEvent = event;
+    emit signalSetCheckedMarkEvents(marked);
+}
+
+void Vtl15CwiPlot::setReportData(const Reports::ReportsDataPlot& data)
+{
+    m_reportData.setUser(data.user());
+    m_reportData.setGeneralInfo(data.generalInfo());
+    m_reportData.setLocationText(data.locationText());
+}
+
+void Vtl15CwiPlot::setExportToCsvAvailable(bool available)
+{
+    action(ExportToCsv)->setVisible(available);
+    action(ExportToCsv)->setEnabled(available);
+}
+
+void Vtl15CwiPlot::setPreviousEnabled(bool enabled)
+{
+    action(Previous)->setEnabled(enabled);
+}
+
+void Vtl15CwiPlot::setNextEnabled(bool enabled)
+{
+    action(Next)->setEnabled(enabled);
+}
+
+void Vtl15CwiPlot::setEventNavigationVisible(bool visible)
+{
+    action(Previous)->setVisible(visible);
+    action(Next)->setVisible(visible);
+    m_setMarkAction->setVisible(visible);
+    m_separatorBeforePrevious->setVisible(visible);
+    m_separatorBeforeClose->setVisible(visible);
+}
+
+void Vtl15CwiPlot::setWindowTitle(const QString& rTitle)
+{
+    m_title = rTitle;
+    QMainWindow::setWindowTitle(rTitle);
+    emit signalTitleChanged(rTitle);
+}
+
+void Vtl15CwiPlot::slotSave()
+{
+    if (!centralWidget())
+        return;
+    Vtl15CewPlotSupport support;
+    support.saveImage(centralWidget());
+}
+
+void Vtl15CwiPlot::slotPrint()
+{
+    // Printing needs the report page of the plot, which this build does not have yet: the
+    // action stays disabled (see the constructor).
+}
+
+void Vtl15CwiPlot::slotCopy()
+{
+    if (!centralWidget())
+        return;
+    Vtl15CewPlotSupport support;
+    support.copyToClipboard(centralWidget());
+}
+
+void Vtl15CwiPlot::slotExportToCsv()
+{
+    auto* plot = qobject_cast<Vtl15CwgpCompositePlotMarkers*>(centralWidget());
+    if (!plot)
+        return;
+    Vtl15CewPlotSupport support;
+    support.exportCsv(plot, m_reportData.generalInfo().characteristicsCode());
+}
+
+void Vtl15CwiPlot::slotPrevious()
+{
+    emit signalPreviousEventPlot();
+}
+
+void Vtl15CwiPlot::slotNext()
+{
+    emit signalNextEventPlot();
+}
+
+void Vtl15CwiPlot::slotEventMarkToggle(bool bB)
+{
+    Q_UNUSED(bB)
+    if (m_shownEvent != Vtl15CmstSingleEvent())
+        emit signalEventMarked(m_shownEvent);
+}
+
+void Vtl15CwiPlot::slotEventMarkToggleCheckBox(
+    const QPair<Vtl15::Vtl15CmstSingleEvent, bool>& eventMarkToggleCheckBox)
+{
+    if (eventMarkToggleCheckBox.first == m_shownEvent)
+        emit signalSetCheckedMarkEvents(eventMarkToggleCheckBox.second);
+}
+
+bool Vtl15CwiPlot::event(QEvent* event)
+{
+    if (event->type() == QEvent::Close)
+        emit signalClose(this);
+    else if (event->type() == QEvent::WindowActivate)
+        emit signalWindowActivate(this);
+    return QMainWindow::event(event);
+}
+
+void Vtl15CwiPlot::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+} // namespace Vtl15

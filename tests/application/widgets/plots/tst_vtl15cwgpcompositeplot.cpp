@@ -1,0 +1,297 @@
+// ctest-labels: gui
+// The composite plots: the graph shown through the viewport, the exclusive minimap buttons, the
+// zoom sliders over the graph's zoom models, the range choice, and the markers plot's side
+// panel, markers and context-menu actions.
+#include "FakeBoundedPlotModel.h"
+#include "FakeWaveform.h"
+#include "Vtl15CegrGraph.h"
+#include "Vtl15CegrLineDraw.h"
+#include "Vtl15CmgrBoundedWaveform.h"
+#include "Vtl15CmgrVerticalRangeCommander.h"
+#include "Vtl15CpcWaveformInfo.h"
+#include "Vtl15CwgHorizontalZoom.h"
+#include "Vtl15CwgVerticalZoom.h"
+#include "Vtl15CwgeViewport.h"
+#include "Vtl15CwgpCompositePlot.h"
+#include "Vtl15CwgpCompositePlotMarkers.h"
+#include "Vtl15CwgrGraphDetails.h"
+#include "Vtl15CwgrVerticalRangeChoice.h"
+#include "VtlTest.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QToolButton>
+
+#include <memory>
+
+using namespace Vtl15;
+using VtlTest::FakeBoundedPlotModel;
+
+namespace {
+
+using Points = QVector<QPair<qint64, double>>;
+
+// A point every 10 units on the line from (0, 0) to (1000, 100).
+Points straightLine()
+{
+    Points points;
+    for (int i = 0; i <= 100; ++i)
+        points.append({qint64(i) * 10, double(i)});
+    return points;
+}
+
+// A graph with one line over the fake model.
+struct LineGraph
+{
+    LineGraph()
+        : model(straightLine())
+        , waveform(std::make_shared<Vtl15CmgrBoundedWaveform>())
+        , info(VtlTest::FakeWaveform::info(0, QStringLiteral("line")))
+        , graph(0, {0, 0}, Qt::white, Qt::black, false, [](bool) { return 1; })
+    {
+        waveform->setDataModel(&model);
+        waveform->setDraw(&draw);
+        waveform->setWaveformInfo(info);
+        graph.addWaveform(waveform);
+    }
+    FakeBoundedPlotModel model;
+    Vtl15CegrLineDraw draw;
+    std::shared_ptr<Vtl15CmgrBoundedWaveform> waveform;
+    QSharedPointer<Vtl15CpcWaveformInfo> info;
+    Vtl15CegrGraph graph;
+};
+
+// A scene that is no graph.
+class PlainScene : public Vtl15IegeScene
+{
+public:
+    void paint(QPainter*, const Vtl15CegeCoordinateMatrix&) override { }
+    qint64 horizontalBegin() const override { return 0; }
+    qint64 horizontalEnd() const override { return 10; }
+    qint64 verticalMinimum() const override { return 0; }
+    qint64 verticalMaximum() const override { return 10; }
+    QPair<qint64, qint64> horizontalRange() const override { return {0, 10}; }
+};
+
+} // namespace
+
+class TstVtl15CwgpCompositePlot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheGraphThroughItsViewport()
+    {
+        LineGraph line;
+        Vtl15CwgpCompositePlot plot;
+        QVERIFY(!plot.graph());
+        plot.setScene(&line.graph, PlotType(7));
+        QCOMPARE(plot.graph(), &line.graph);
+        QCOMPARE(plot.viewport()->scene(), &line.graph);
+        QCOMPARE(plot.horizontalZoom()->zoom(), &line.graph.horizontalZoom());
+        QCOMPARE(plot.verticalZoom()->zoom(), &line.graph.verticalZoom());
+        QCOMPARE(plot.verticalRangeChoice()->ranges(),
+                 line.graph.verticalRangeCommander()->ranges());
+        QVERIFY(!plot.verticalRangeChoice()->ranges().isEmpty());
+        // The chooser shows the commander's selection.
+        Vtl15CmgrVerticalRange* left =
+            line.graph.verticalRangeCommander()->selectedRange(Bank_Left);
+        QVERIFY(left);
+        QCOMPARE(plot.verticalRangeChoice()->comboBox(Bank_Left)->currentText(), left->name());
+
+        // Another kind of scene is shown, but is no graph; the sliders keep their models.
+        PlainScene plain;
+        plot.setScene(&plain, PlotType(0));
+        QCOMPARE(plot.viewport()->scene(), &plain);
+        QVERIFY(!plot.graph());
+        QVERIFY(plot.verticalRangeChoice()->ranges().isEmpty());
+        QCOMPARE(plot.horizontalZoom()->zoom(), &line.graph.horizontalZoom());
+    }
+
+    void minimapButtonsAreExclusive_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<int>("corner");
+        QTest::addColumn<int>("checked");
+        QTest::newRow("top left") << QList<int>{0} << 1 << 0;
+        QTest::newRow("top right") << QList<int>{1} << 2 << 1;
+        QTest::newRow("bottom left") << QList<int>{2} << 4 << 2;
+        QTest::newRow("bottom right") << QList<int>{3} << 3 << 3;
+        QTest::newRow("second unchecks the first") << QList<int>{0, 3} << 3 << 3;
+        QTest::newRow("unchecked again: none") << QList<int>{1, 1} << 0 << -1;
+    }
+    void minimapButtonsAreExclusive()
+    {
+        QFETCH(QList<int>, clicks);
+        LineGraph line;
+        Vtl15CwgpCompositePlot plot;
+        plot.setScene(&line.graph, PlotType(7));
+        QSignalSpy minimap(&line.graph, &Vtl15CegrGraph::signalMinimapChanged);
+        for (int index : clicks)
+            plot.minimapButton(index)->click();
+        // One graph call per click: the other buttons change with their signals blocked.
+        QCOMPARE(minimap.count(), clicks.size());
+        QTEST(line.graph.minimapCorner(), "corner");
+        QFETCH(int, checked);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(plot.minimapButton(i)->isChecked(), i == checked);
+    }
+
+    void aDirectMinimapCallSwitchesItOff()
+    {
+        LineGraph line;
+        Vtl15CwgpCompositePlot plot;
+        plot.setScene(&line.graph, PlotType(7));
+        plot.minimapButton(1)->click();
+        QCOMPARE(line.graph.minimapCorner(), 2);
+        plot.slotMinimap();
+        QCOMPARE(line.graph.minimapCorner(), 0);
+        QVERIFY(plot.minimapButton(1)->isChecked());
+    }
+
+    void hiddenMinimapButtonsKeepTheirFrames()
+    {
+        Vtl15CwgpCompositePlot plot;
+        plot.resize(400, 300);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        plot.setMinimapButtonsVisible(false);
+        QVERIFY(!plot.minimapButtonsVisible());
+        for (const char* name : {"FrameTLMinimapButton", "FrameTRMinimapButton",
+                                 "FrameBLMinimapButton", "FrameBRMinimapButton"}) {
+            auto* frame = plot.findChild<QFrame*>(QLatin1String(name));
+            QVERIFY2(frame, name);
+            QVERIFY(frame->isVisible());
+        }
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(!plot.minimapButton(i)->isVisible());
+        plot.setZoomsVisible(false);
+        QVERIFY(!plot.horizontalZoom()->isVisible());
+        QVERIFY(!plot.verticalZoom()->isVisible());
+        QVERIFY(plot.findChild<QFrame*>(QStringLiteral("TopCenterObjectsContainer")));
+    }
+
+    void slidersZoomTheViewport()
+    {
+        LineGraph line;
+        Vtl15CwgpCompositePlot plot;
+        plot.resize(600, 400);
+        plot.setScene(&line.graph, PlotType(7));
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        Vtl15CmgZoom& zoom = line.graph.horizontalZoom();
+        QVERIFY2(zoom.lastStepIndex() > 1, "the graph has zoom steps");
+        QSlider* slider = plot.horizontalZoom()->slider();
+        QCOMPARE(slider->maximum(), zoom.lastStepIndex());
+        slider->setValue(1);
+        QCOMPARE(zoom.stepIndex(), 1);
+        QCOMPARE(plot.viewport()->visibleWidth(), zoom.steps().at(1));
+        QVERIFY(plot.viewport()->visibleWidth() < 1000);
+
+        // A zoom of the viewport itself moves the slider, without a zoom request back.
+        QSignalSpy requests(plot.horizontalZoom(), &Vtl15IwgSliderZoom::signalZoomChanged);
+        zoom.setStepIndex(2);
+        emit plot.viewport()->signalZoomChanged();
+        QCOMPARE(slider->value(), 2);
+        QCOMPARE(requests.count(), 0);
+    }
+
+    void aChosenRangeBecomesTheSelection()
+    {
+        LineGraph line;
+        Vtl15CwgpCompositePlot plot;
+        Vtl15CmgrVerticalRangeCommander* commander = line.graph.verticalRangeCommander();
+        Vtl15CmgrVerticalRange* range = commander->rangeOf(line.waveform.get());
+        QVERIFY(range);
+        // Without a graph nothing happens.
+        plot.slotRangeSelected(Bank_Right, range);
+        QVERIFY(commander->selectedRange(Bank_Right) != range);
+        plot.setScene(&line.graph, PlotType(7));
+        commander->setSelectedRange(Bank_Right, nullptr);
+        // A choice in the chooser reaches the commander.
+        QComboBox* right = plot.verticalRangeChoice()->comboBox(Bank_Right);
+        right->setCurrentIndex(-1);
+        right->setCurrentIndex(right->findText(range->name()));
+        QCOMPARE(commander->selectedRange(Bank_Right), range);
+        plot.setVerticalRangeChoiceVisible(false);
+        QVERIFY(!plot.isVerticalRangeChoiceVisible());
+    }
+
+    void markersPlotHasItsSidePanelAndMarkers()
+    {
+        LineGraph line;
+        const qint64 offset = 3600;
+        Vtl15CwgpCompositePlotMarkers plot(nullptr, offset, true, true, true, PlotType(7));
+        QVERIFY(plot.graphDetails());
+        QCOMPARE(plot.graphDetails()->plotType(), PlotType(7));
+        QCOMPARE(plot.property("print").toBool(), false);
+        Vtl15CwgeViewport* inner = plot.viewport();
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(inner->viewMarker(i).marker(), &plot.marker(i));
+            QCOMPARE(inner->viewMarker(i).x(),
+                     Vtl15CwgpCompositePlotMarkers::kMarkerStartX.at(size_t(i)));
+        }
+        // The action starts unchecked and has taken the viewport out of marker-free mode.
+        QVERIFY(!plot.markerFreeAction()->isChecked());
+        QVERIFY(!inner->isFreeMode());
+
+        // Markers placed before the first show snap to the waveform when the plot is shown.
+        plot.resize(600, 400);
+        plot.setScene(&line.graph, PlotType(7));
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        QCOMPARE(line.graph.viewMarkers(), &inner->viewMarker(0));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(plot.marker(i).waveform(), line.waveform.get());
+        QVERIFY(plot.marker(0).position().x < plot.marker(2).position().x);
+
+        plot.comparisonModeAction()->setChecked(true);
+        QVERIFY(inner->isComparisonMode());
+        plot.markerFreeAction()->setChecked(true);
+        QVERIFY(inner->isFreeMode());
+    }
+
+    void contextMenuOffersTheChosenActions_data()
+    {
+        QTest::addColumn<bool>("comparison");
+        QTest::addColumn<bool>("markerFree");
+        QTest::addColumn<bool>("hideFirst");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("all") << true << true << true
+                             << QStringList{"Marker Free", "Comparison Mode",
+                                            "Hide First Harmonic"};
+        QTest::newRow("ANSI/CBEMA")
+            << true << true << false << QStringList{"Marker Free", "Comparison Mode"};
+        QTest::newRow("no marker free")
+            << false << false << true << QStringList{"Hide First Harmonic"};
+    }
+    void contextMenuOffersTheChosenActions()
+    {
+        QFETCH(bool, comparison);
+        QFETCH(bool, markerFree);
+        QFETCH(bool, hideFirst);
+        Vtl15CwgpCompositePlotMarkers plot(nullptr, 0, comparison, markerFree, hideFirst,
+                                           PlotType(7));
+        Vtl15CwgeViewport* inner = plot.viewport();
+        QCOMPARE(inner->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QStringList texts;
+        for (QAction* action : inner->actions())
+            texts << action->text();
+        QTEST(texts, "texts");
+        // "Marker Free" always exists, but without the option it has no shortcut.
+        QVERIFY(plot.markerFreeAction());
+        QCOMPARE(plot.markerFreeAction()->shortcut().isEmpty(), !markerFree);
+        QCOMPARE(plot.comparisonModeAction() != nullptr, comparison);
+        QCOMPARE(plot.hideFirstHarmonicAction() != nullptr, hideFirst);
+        // A language change touches only what exists.
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&plot, &change);
+        QCOMPARE(plot.comparisonModeAction() != nullptr, comparison);
+    }
+};
+
+VTL_TEST_MAIN(TstVtl15CwgpCompositePlot)
+#include "tst_vtl15cwgpcompositeplot.moc"
