@@ -54,6 +54,7 @@ private slots:
     void plotTypes();
     void modeNamesAndPolyphaseGroup();
     void clicksAskForMarkOrPlot();
+    void navigationSkipsEventsWithoutWaveform();
 };
 
 void TstVtl15CwgEventsPreviewPage::rvcTypesByModeAndMains_data()
@@ -207,6 +208,62 @@ void TstVtl15CwgEventsPreviewPage::clicksAskForMarkOrPlot()
         page.wireSelector()->slotSetWireSelected(false, wire);
     QVERIFY(!page.hasRows());
     QVERIFY(!page.valueDurationAvailable());
+}
+
+void TstVtl15CwgEventsPreviewPage::navigationSkipsEventsWithoutWaveform()
+{
+    // Rapid voltage changes on L1, whose waveform is the oscillogram at their begin.
+    const Vtl15CmgValueMacroType rvc(37, 0, 2);
+    const QVector<RecordedEvent> dips{
+        {0, 37, 0, 2, 1000, 2000, 0}, {0, 37, 0, 2, 5000, 6000, 0}, {0, 37, 0, 2, 9000, 9500, 0}};
+    RecordedEvents recorded(QVector<Vtl15CmgValueMacroType>{rvc}, dips);
+    QVERIFY(recorded.ok);
+    // Waveforms of the first and the last change only.
+    auto waveforms = QSharedPointer<VtlTest::InstantWaveforms>::create();
+    for (int i : {0, 2}) {
+        waveforms->instants.insert(EventArchiveFixture::at(0, dips.at(i).begin).nanoseconds());
+        waveforms->instants.insert(EventArchiveFixture::at(0, dips.at(i).end).nanoseconds());
+    }
+    auto selection = QSharedPointer<Vtl15CpaSelection>::create();
+    const Vtl15CmtDateTimeRange recording = EventArchiveFixture::recording();
+    selection->setRange(recording);
+    selection->setSelectedRange(recording.begin(), recording.end());
+    auto model = QSharedPointer<Vtl15CmstEventsQTableModel>::create(
+        selection, recorded.reader, QSharedPointer<Vtl15CmstEventsMarkers>::create(), waveforms,
+        waveforms, waveforms, waveforms);
+    Vtl15CwgEventsPreviewPage page;
+    page.setEventsModel(model);
+    page.polyphaseModeBox()->setCurrentIndex(page.polyphaseModeBox()->findData(1));
+    QCOMPARE(page.polyphaseMode(), 1);
+    page.setFilter(recording, Types{rvc});
+    QCOMPARE(model->rowCount(), 3);
+    const int waveformColumn = model->columnCount() - 1;
+    QVector<bool> shown;
+    for (int row = 0; row < 3; ++row)
+        shown.append(model->index(row, waveformColumn).data().toBool());
+    QCOMPARE(shown, (QVector<bool>{true, false, true}));
+
+    QVERIFY(!page.canOpenSelectedEventPlot());
+    page.tableView()->selectRow(2);
+    QVERIFY(page.canOpenSelectedEventPlot());
+    page.updatePreviousNext();
+    QVERIFY(page.navigation().hasPrevious());
+    QVERIFY(!page.navigation().hasNext());
+    QCOMPARE(page.navigation().currentRow(), 2);
+
+    Vtl15CwgEventsPreviewPagePlots navigation = page.navigation();
+    QCOMPARE(navigation.previousEvent(), model->eventAt(0));
+    QCOMPARE(navigation.currentRow(), 0);
+    QVERIFY(!navigation.hasPrevious());
+    QVERIFY(navigation.hasNext());
+    // Nothing before the first waveform: a default event, the selection kept.
+    QCOMPARE(navigation.previousEvent(), Vtl15CmstSingleEvent());
+    QCOMPARE(navigation.currentRow(), 0);
+    QCOMPARE(navigation.nextEvent(), model->eventAt(2));
+
+    // The middle row has no waveform, so no plot can be opened from it.
+    page.tableView()->selectRow(1);
+    QVERIFY(!page.canOpenSelectedEventPlot());
 }
 
 VTL_TEST_MAIN(TstVtl15CwgEventsPreviewPage)
