@@ -4252,6 +4252,56 @@ threshold P = 0</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgEventsPreviewPage</name>
+    <message>
+        <source>Grouped</source>
+        <translation>Grouped</translation>
+    </message>
+    <message>
+        <source>Separate</source>
+        <translation>Separate</translation>
+    </message>
+    <message>
+        <source>[DEVEL] All</source>
+        <translation>[DEVEL] All</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgEventsPreviewToolbox</name>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>Alt+Shift+T</source>
+        <translation>Alt+Shift+T</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>Value/duration</source>
+        <translation>Value/duration</translation>
+    </message>
+    <message>
+        <source>ANSI/CBEMA</source>
+        <translation>ANSI/CBEMA</translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation>Waveform</translation>
+    </message>
+    <message>
+        <source>User report</source>
+        <translation>User report</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgHistoryRange</name>
     <message>
         <source>Off</source>
@@ -4895,6 +4945,13 @@ configuration</translation>
     <message>
         <source>Additional</source>
         <translation>Additional</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwmAnalysisGeneralContextMenu</name>
+    <message>
+        <source>Column width auto-adjustment</source>
+        <translation>Column width auto-adjustment</translation>
     </message>
 </context>
 <context>
@@ -6271,6 +6328,32 @@ values</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgEventsPreviewPage</name>
+    <message>
+        <source>Show polyphase events</source>
+        <translation>Show polyphase events</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgEventsPreviewToolbox</name>
+    <message>
+        <source>Reports and plots</source>
+        <translation>Reports and plots</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <source>Open in new window</source>
+        <translation>Open in new window</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CwgHistorySelector</name>
     <message>
         <source>Analysis results</source>
@@ -6337,6 +6420,29 @@ values</translation>
     <message>
         <source>Configuration</source>
         <translation>Configuration</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgWireSelector</name>
+    <message>
+        <source>Alt+1</source>
+        <translation>Alt+1</translation>
+    </message>
+    <message>
+        <source>Alt+2</source>
+        <translation>Alt+2</translation>
+    </message>
+    <message>
+        <source>Alt+3</source>
+        <translation>Alt+3</translation>
+    </message>
+    <message>
+        <source>Alt+4</source>
+        <translation>Alt+4</translation>
+    </message>
+    <message>
+        <source>Phase selection</source>
+        <translation>Phase selection</translation>
     </message>
 </context>
 <context>
@@ -6499,6 +6605,25 @@ recording time</translation>
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvEventsPreview</name>
+    <message>
+        <source>Show data</source>
+        <translation>Show data</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Marker</source>
+        <translation>Marker</translation>
     </message>
 </context>
 <context>

@@ -4250,6 +4250,56 @@ threshold P = 0</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgEventsPreviewPage</name>
+    <message>
+        <source>Grouped</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Separate</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[DEVEL] All</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgEventsPreviewToolbox</name>
+    <message>
+        <source>Alt+T</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+Shift+T</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Value/duration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ANSI/CBEMA</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User report</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgHistoryRange</name>
     <message>
         <source>Off</source>
@@ -4890,6 +4940,13 @@ configuration</source>
     </message>
     <message>
         <source>Additional</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwmAnalysisGeneralContextMenu</name>
+    <message>
+        <source>Column width auto-adjustment</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6256,6 +6313,32 @@ values</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgEventsPreviewPage</name>
+    <message>
+        <source>Show polyphase events</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgEventsPreviewToolbox</name>
+    <message>
+        <source>Reports and plots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open in new window</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CwgHistorySelector</name>
     <message>
         <source>Analysis results</source>
@@ -6321,6 +6404,29 @@ values</source>
     </message>
     <message>
         <source>Configuration</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgWireSelector</name>
+    <message>
+        <source>Alt+1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase selection</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6479,6 +6585,25 @@ recording time</source>
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvEventsPreview</name>
+    <message>
+        <source>Show data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Point</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Marker</source>
         <translation type="unfinished" />
     </message>
 </context>

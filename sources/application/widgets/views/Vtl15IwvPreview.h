@@ -2,8 +2,13 @@
 
 #include "Vtl15Iwv.h"
 
+#include <QtCore/QVector>
+
+class QBoxLayout;
+
 namespace Vtl15 {
 
+class Vtl15CwgCheckBoxHtml;
 class Vtl15ImaHistoryProjection;
 
 // Base of the result views of the analysis window (general, measurements, events): each gives
@@ -20,6 +25,12 @@ public:
     // The projection the history view shows for this preview; null while nothing is bound.
     virtual Vtl15ImaHistoryProjection* historyProjection() const = 0;
 
+    // The dynamic property of a row check box that holds its projection row.
+    static constexpr const char* kRowProperty = "id";
+
+    // The row check boxes under the layout, in row order.
+    static QVector<Vtl15CwgCheckBoxHtml*> typeCheckBoxes(const QBoxLayout* layout);
+
 signals:
     void dataChanged();
     void signalReportPlotGenerate(bool start);
@@ -27,6 +38,15 @@ signals:
 public slots:
     // The rows of the history band were switched on or off; nothing by default.
     virtual void slotRowsChanged(bool changed = true);
+
+protected:
+    // Replaces the row check boxes of the layout (which ends in a spacer) by one checked row per
+    // projection row; a change of any of them runs slotRowsChanged(false).
+    void rebuildTypeCheckBoxes(QBoxLayout* layout);
+    // Each row check box takes the projection's present name of its row.
+    void relabelTypeCheckBoxes(QBoxLayout* layout);
+    // Every row check box takes the state without signals, then slotRowsChanged(false) runs once.
+    void setAllTypesChecked(QBoxLayout* layout, bool checked);
 };
 
 } // namespace Vtl15

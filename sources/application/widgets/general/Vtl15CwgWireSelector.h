@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Vtl15CwgWidget.h"
+#include "Vtl15Wire.h"
+
+#include <QtCore/QMap>
+#include <QtCore/QSet>
+
+class QCheckBox;
+class QGroupBox;
+
+namespace Vtl15 {
+
+// The "Phase selection" group of the four wire check boxes L1, L2, L3 and N: which wires are
+// checked and which channel codes they cover. All four start checked. GUI thread.
+class Vtl15CwgWireSelector : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CwgWireSelector(QWidget* parent = nullptr);
+    ~Vtl15CwgWireSelector() override;
+
+    // Mapped boxes outside wires are disabled and unchecked.
+    void setWiresEnabled(Wires wires);
+    // Mapped boxes outside wires are disabled and hidden; checks stay.
+    void setWiresAvailable(Wires wires);
+    Wires selectedWires() const;
+    void setExclusive(bool exclusive);
+    // The channel codes of the checked wires (L1: 0, 4, 7; L2: 1, 5, 8; L3: 2, 6, 9; N: 3, 10,
+    // 14).
+    QSet<quint8> selectedChannels() const;
+    // The channel codes a wire covers; empty for a value without a box.
+    static QSet<quint8> channelsOfWire(Wire wire);
+
+    QCheckBox* checkBox(Wire wire) const { return m_boxes.value(wire); }
+
+    void retranslate() override;
+
+signals:
+    void signalWireL1Changed(bool isEnabled);
+    void signalWireL2Changed(bool isEnabled);
+    void signalWireL3Changed(bool isEnabled);
+    void signalWireNChanged(bool isEnabled);
+    void signalWireSelectionChanged();
+
+public slots:
+    // A wire value without a box (a combination, PE, ...) is ignored.
+    void slotSetWireSelected(bool isChecked, Vtl15::Wire wire);
+    void slotAnyToggled();
+
+private:
+    QGroupBox* m_group = nullptr;
+    QMap<Wire, QCheckBox*> m_boxes;
+};
+
+} // namespace Vtl15

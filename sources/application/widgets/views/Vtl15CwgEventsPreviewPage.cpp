@@ -1,0 +1,547 @@
+#include "Vtl15CwgEventsPreviewPage.h"
+
+#include "ViewsLogging.h"
+#include "Vtl15CesStyler.h"
+#include "Vtl15CestGeneralPresentationProvider.h"
+#include "Vtl15CmgMap.h"
+#include "Vtl15CmstEventsQTableModel.h"
+#include "Vtl15CwgEventsTableView.h"
+#include "Vtl15CwgWireSelector.h"
+#include "Vtl15IeaArchiver.h"
+#include "Vtl15IestEventsReader.h"
+#include "Vtl15VoltageEventCodes.h"
+
+#include <QtCore/QtDebug>
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kFormWidth = 867;
+constexpr int kFormHeight = 479;
+constexpr int kGridSpacing = 5;
+constexpr int kModeGroupMinimumWidth = 250;
+constexpr int kModeBoxMinimumWidth = 100;
+constexpr int kWireSelectorBaseWidth = 360;
+constexpr int kSpacerWidth = 20;
+constexpr int kHeaderMinimumSectionSize = 80;
+constexpr int kTableSpan = 5;
+// Source columns on which a double click may open the component table.
+constexpr int kFirstComponentColumn = 1;
+constexpr int kLastComponentColumn = 9;
+
+constexpr quint8 kMeasureVoltage = MTVoltage;
+constexpr quint8 kMeasureTransient = 35;
+constexpr quint8 kMeasureRvc = 37;
+constexpr quint8 kMeasureExcluded = 50;
+constexpr quint8 kPhaseToPhaseL1L2 = 8;
+constexpr quint8 kLastChannelCode = 14;
+constexpr qint32 kRvcValue = 2;
+constexpr qint32 kRvcPhaseValue = 3;
+constexpr qint32 kRvcPhaseShift = 5;
+constexpr int kLastPhaseMask = 7;
+constexpr qint32 kTransientValueA = 2;
+constexpr qint32 kTransientValueB = 4;
+
+const Vtl15CmgMap<int, const char*>& modeNames()
+{
+    static const Vtl15CmgMap<int, const char*> names = Vtl15CmgMap<int, const char*>()
+        << QPair<int, const char*>(Vtl15CwgEventsPreviewPage::kModeGrouped,
+                                   QT_TRANSLATE_NOOP("Vtl15::Vtl15CwgEventsPreviewPage", "Grouped"))
+        << QPair<int, const char*>(Vtl15CwgEventsPreviewPage::kModeSeparate,
+                                   QT_TRANSLATE_NOOP("Vtl15::Vtl15CwgEventsPreviewPage",
+                                                     "Separate"))
+        << QPair<int, const char*>(Vtl15CwgEventsPreviewPage::kModeAll,
+                                   QT_TRANSLATE_NOOP("Vtl15::Vtl15CwgEventsPreviewPage",
+                                                     "[DEVEL] All"));
+    return names;
+}
+
+// The modes the combo box offers, in order.
+const QVector<int> kOfferedModes{Vtl15CwgEventsPreviewPage::kModeGrouped,
+                                 Vtl15CwgEventsPreviewPage::kModeSeparate};
+
+QSet<quint8> allChannelCodes()
+{
+    QSet<quint8> codes;
+    for (quint8 c = 0; c <= kLastChannelCode; ++c)
+        codes.insert(c);
+    return codes;
+}
+
+// The phase bit (1, 2, 4) of a channel code; 0 for codes without one phase.
+int phaseOfChannel(quint8 channel)
+{
+    for (int phase : {1, 2, 4}) {
+        if (channelsOfCode(kEventKindInterruption | (phase << kRvcPhaseShift)).contains(channel))
+            return phase;
+    }
+    return 0;
+}
+
+bool isPerPhaseType(const Vtl15CmgValueMacroType& type)
+{
+    return isPerPhaseVoltageEvent(quint8(type.measureType()), type.value());
+}
+
+// Every type with the polyphase bit and every RVC type unchanged; every other type on each wire
+// channel (voltage types also on channel 8).
+Vtl15CwgEventsPreviewPage::MacroTypes
+expandOverWires(const Vtl15CwgEventsPreviewPage::MacroTypes& types, const QSet<quint8>& wires,
+                bool variant)
+{
+    Vtl15CwgEventsPreviewPage::MacroTypes result;
+    for (const Vtl15CmgValueMacroType& type : types) {
+        const quint8 measure = quint8(type.measureType());
+        if (isPerPhaseType(type) || measure == kMeasureRvc) {
+            result.insert(type);
+            continue;
+        }
+        QSet<quint8> channels = wires;
+        if (measure == kMeasureVoltage)
+            channels.insert(kPhaseToPhaseL1L2);
+        result.unite(Vtl15CmgValueMacroType::macroTypeSet(type.toValueType(), channels, variant));
+    }
+    return result;
+}
+
+const Vtl15CwgEventsPreviewPage::MacroTypes& excludedFromValueDuration()
+{
+    static const Vtl15CwgEventsPreviewPage::MacroTypes types = Vtl15CmgValueMacroType::macroTypeSet(
+        Vtl15CmgValueType(kMeasureExcluded, 0, Vtl15CmgValueMacroType::kAnyValue),
+        allChannelCodes(), true);
+    return types;
+}
+
+const Vtl15CwgEventsPreviewPage::MacroTypes& ansiCbemaVoltageTypes()
+{
+    static const Vtl15CwgEventsPreviewPage::MacroTypes types = [] {
+        Vtl15CwgEventsPreviewPage::MacroTypes set;
+        for (qint32 kind : {kEventKindDip, kEventKindSwell, kEventKindInterruption}) {
+            set.unite(Vtl15CmgValueMacroType::macroTypeSet(
+                Vtl15CmgValueType(kMeasureVoltage, 0, kind), allChannelCodes(), true));
+        }
+        return set;
+    }();
+    return types;
+}
+
+} // namespace
+
+Vtl15CwgEventsPreviewPage::Vtl15CwgEventsPreviewPage(QWidget* parent)
+    : Vtl15CwgWidget(parent)
+    , m_menu(this)
+{
+    setObjectName(QStringLiteral("Vtl15CwgEventsPreviewPage"));
+    resize(kFormWidth, kFormHeight);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    setAutoFillBackground(true);
+    setStyleSheet(QString());
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(kGridSpacing);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* spacer = new QFrame(this);
+    spacer->setObjectName(QStringLiteral("virtualSpacer"));
+    spacer->setFrameShape(QFrame::StyledPanel);
+    spacer->setFrameShadow(QFrame::Raised);
+    spacer->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    grid->addWidget(spacer, 0, 1);
+    m_modeGroup = new QGroupBox(this);
+    m_modeGroup->setObjectName(QStringLiteral("groupBox_polyphaseMode"));
+    m_modeGroup->setMinimumWidth(kModeGroupMinimumWidth);
+    auto* modeLayout = new QGridLayout(m_modeGroup);
+    modeLayout->setObjectName(QStringLiteral("gridLayout_2"));
+    modeLayout->setSpacing(0);
+    modeLayout->setContentsMargins(0, 0, 0, 0);
+    m_modeBox = new QComboBox(m_modeGroup);
+    m_modeBox->setObjectName(QStringLiteral("comboBox_polyphaseMode"));
+    m_modeBox->setMinimumWidth(kModeBoxMinimumWidth);
+    modeLayout->addWidget(m_modeBox, 0, 0);
+    grid->addWidget(m_modeGroup, 0, 2);
+    m_wires = new Vtl15CwgWireSelector(this);
+    m_wires->setObjectName(QStringLiteral("wireSelector"));
+    m_wires->setBaseSize(kWireSelectorBaseWidth, 0);
+    m_wires->setStyleSheet(QString());
+    grid->addWidget(m_wires, 0, 3);
+    grid->addItem(new QSpacerItem(kSpacerWidth, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0,
+                  4);
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line_2"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(line, 3, 1, 1, kTableSpan);
+    m_table = new Vtl15CwgEventsTableView(this);
+    m_table->setObjectName(QStringLiteral("tableView"));
+    m_table->horizontalHeader()->setMinimumSectionSize(kHeaderMinimumSectionSize);
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    grid->addWidget(m_table, 5, 1, 1, kTableSpan);
+    m_modeGroup->setVisible(false);
+
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->installEventFilter(&m_menu);
+
+    connect(m_table, &QAbstractItemView::clicked, this,
+            &Vtl15CwgEventsPreviewPage::slotTableEventMarked);
+    connect(m_table, &QAbstractItemView::doubleClicked, this,
+            &Vtl15CwgEventsPreviewPage::slotTableEventDoubleClicked);
+    connect(m_table, &QAbstractItemView::activated, this,
+            &Vtl15CwgEventsPreviewPage::slotEventSelected);
+    connect(m_wires, &Vtl15CwgWireSelector::signalWireSelectionChanged, this,
+            &Vtl15CwgEventsPreviewPage::slotUpdateView);
+    connect(&m_menu, &Vtl15CwmAnalysisGeneralContextMenu::signalAutoResizeChanged, this,
+            &Vtl15CwgEventsPreviewPage::slotAutoscale);
+    connect(m_modeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &Vtl15CwgEventsPreviewPage::slotPolyphaseEventsModeChanged);
+
+    Vtl15CesStyler::instance()->applyStyleSheet(this);
+    slotAutoscale(true);
+    retranslate();
+}
+
+Vtl15CwgEventsPreviewPage::~Vtl15CwgEventsPreviewPage()
+{
+    // The view lets go of the proxy before the proxy member goes.
+    if (m_table)
+        m_table->setModel(nullptr);
+}
+
+void Vtl15CwgEventsPreviewPage::retranslate()
+{
+    if (!m_modeGroup)
+        return;
+    m_modeGroup->setTitle(
+        QCoreApplication::translate("Vtl15CwgEventsPreviewPage", "Show polyphase events"));
+    m_menu.retranslate();
+    fillPolyphaseModes();
+}
+
+QString Vtl15CwgEventsPreviewPage::modeName(int mode)
+{
+    if (!modeNames().contains(mode)) {
+        qWarning() << "Unsupported mode:" << mode;
+        return QString();
+    }
+    return tr(modeNames().value(mode));
+}
+
+void Vtl15CwgEventsPreviewPage::fillPolyphaseModes()
+{
+    if (!m_model) {
+        m_modeBox->clear();
+        m_modeBox->hide();
+        return;
+    }
+    {
+        const QSignalBlocker blocker(m_modeBox);
+        m_modeBox->clear();
+        for (int mode : kOfferedModes)
+            m_modeBox->addItem(modeName(mode), mode);
+        m_modeBox->setCurrentIndex(m_modeBox->findData(m_polyphaseMode));
+    }
+    m_modeBox->show();
+}
+
+void Vtl15CwgEventsPreviewPage::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_menu.exec(event->globalPos());
+}
+
+void Vtl15CwgEventsPreviewPage::setEventsModel(
+    const QSharedPointer<Vtl15CmstEventsQTableModel>& model)
+{
+    if (m_model)
+        disconnect(m_model.data(), nullptr, this, nullptr);
+    m_model = model;
+    m_proxy.setSourceModel(m_model.data());
+    m_table->setModel(&m_proxy);
+    m_navigation.attach(m_table, m_model);
+    m_table->setDragEnabled(true);
+    m_table->setAcceptDrops(true);
+    m_table->setDropIndicatorShown(true);
+    fillPolyphaseModes();
+}
+
+void Vtl15CwgEventsPreviewPage::setArchiver(const QSharedPointer<Vtl15IeaArchiver>& archive)
+{
+    m_archive = archive;
+    m_mainsType =
+        archive ? Vtl15CestGeneralPresentationProvider(*archive).general().mainsType() : 0;
+}
+
+void Vtl15CwgEventsPreviewPage::setPolyphaseAvailable(bool available)
+{
+    m_polyphaseAvailable = available;
+    m_modeGroup->setVisible(available);
+}
+
+Vtl15CwgEventsPreviewPage::MacroTypes
+Vtl15CwgEventsPreviewPage::effectiveTypesOf(const MacroTypes& requested, const QSet<quint8>& wires,
+                                            int mode, quint8 mainsType)
+{
+    MacroTypes types;
+    bool hasRvc = false;
+    bool hasVoltage = false;
+    QSet<qint32> kinds;
+    for (const Vtl15CmgValueMacroType& type : requested) {
+        const quint8 measure = quint8(type.measureType());
+        if (measure == kMeasureRvc) {
+            hasRvc = true;
+        } else if (measure == kMeasureVoltage) {
+            hasVoltage = true;
+            if (type.value() >= kEventKindDip && type.value() <= kEventKindInterruption)
+                kinds.insert(type.value());
+        } else {
+            types.insert(type);
+        }
+    }
+    if (hasRvc) {
+        if (mainsType == kMainsSinglePhase) {
+            types.insert(Vtl15CmgValueMacroType(kMeasureRvc, 0, kRvcValue));
+        } else if (mode == kModeSeparate) {
+            for (quint8 w : wires) {
+                if (w == kPolyphaseRvcChannel)
+                    continue;
+                types.insert(Vtl15CmgValueMacroType(kMeasureRvc, w, kRvcValue));
+                types.insert(Vtl15CmgValueMacroType(kMeasureRvc, w, kRvcPhaseValue));
+            }
+        } else if (mode == kModeGrouped) {
+            int wirePhases = 0;
+            for (quint8 w : wires)
+                wirePhases |= phaseOfChannel(w);
+            for (int mask = 1; mask <= kLastPhaseMask; ++mask) {
+                if (mask & wirePhases) {
+                    types.insert(Vtl15CmgValueMacroType(kMeasureRvc, kPolyphaseRvcChannel,
+                                                        (mask << kRvcPhaseShift) + kRvcPhaseValue));
+                }
+            }
+        }
+    }
+    if (hasVoltage && mode != kModeAll) {
+        for (qint32 kind : kinds) {
+            for (quint8 w : wires) {
+                types.insert(Vtl15CmgValueMacroType(kMeasureVoltage, w, kind));
+                if (mode == kModeSeparate)
+                    types.insert(
+                        Vtl15CmgValueMacroType(kMeasureVoltage, w, kind + kPolyphaseEventBit));
+            }
+            if (mode != kModeGrouped)
+                continue;
+            for (quint8 c = 0; c <= kLastChannelCode; ++c) {
+                for (qint32 code : perPhaseCodesOfChannel(kind, c)) {
+                    if (channelsOfCode(code).intersects(wires))
+                        types.insert(Vtl15CmgValueMacroType(kMeasureVoltage, c, code));
+                }
+            }
+        }
+    }
+    return expandOverWires(types, wires, mode == kModeAll);
+}
+
+Vtl15CwgEventsPreviewPage::MacroTypes
+Vtl15CwgEventsPreviewPage::plotTypesOf(const MacroTypes& effective, const QSet<quint8>& wires,
+                                       bool ansi)
+{
+    MacroTypes filtered;
+    for (const Vtl15CmgValueMacroType& type : effective) {
+        if (!ansi) {
+            if (!excludedFromValueDuration().contains(type))
+                filtered.insert(type);
+            continue;
+        }
+        const bool transient = type.measureType() == kMeasureTransient
+            && (type.value() == kTransientValueA || type.value() == kTransientValueB);
+        if (transient || ansiCbemaVoltageTypes().contains(type))
+            filtered.insert(type);
+    }
+    return expandOverWires(filtered, wires, false);
+}
+
+Vtl15CwgEventsPreviewPage::MacroTypes Vtl15CwgEventsPreviewPage::plotTypes(bool ansi) const
+{
+    return plotTypesOf(m_effectiveTypes, m_wires->selectedChannels(), ansi);
+}
+
+void Vtl15CwgEventsPreviewPage::setFilter(const Vtl15CmtDateTimeRange& range,
+                                          const MacroTypes& requested)
+{
+    if (!m_model)
+        return;
+    m_range = range;
+    m_requestedTypes = requested;
+    m_effectiveTypes =
+        effectiveTypesOf(requested, m_wires->selectedChannels(), m_polyphaseMode, mainsType());
+    m_model->setDateTimeRange(range);
+    m_model->setMacroTypes(m_effectiveTypes);
+    m_valueDurationAvailable = false;
+    m_ansiCbemaAvailable = false;
+    if (const QSharedPointer<Vtl15IestEventsReader>& reader = m_model->eventsReader()) {
+        // A plot needs an event with begin and end inside the range.
+        m_valueDurationAvailable = (reader->presenceFlags(range, plotTypes(false))
+                                    & Vtl15IestEventsReader::kEventInsideFlag)
+            != 0;
+        m_ansiCbemaAvailable = (reader->presenceFlags(range, plotTypes(true))
+                                & Vtl15IestEventsReader::kEventInsideFlag)
+            != 0;
+    }
+    slotUpdate();
+}
+
+void Vtl15CwgEventsPreviewPage::slotUpdateView()
+{
+    setFilter(m_range, m_requestedTypes);
+}
+
+void Vtl15CwgEventsPreviewPage::slotUpdate()
+{
+    m_table->setModel(nullptr);
+    m_table->setModel(&m_proxy);
+    m_table->repaint();
+    m_table->hide();
+    m_table->show();
+    m_navigation.attach(m_table, m_model);
+    emit signalUpdateButtons();
+}
+
+void Vtl15CwgEventsPreviewPage::slotPolyphaseEventsModeChanged(int index)
+{
+    m_polyphaseMode = m_modeBox->itemData(index).toInt();
+    m_proxy.invalidate();
+    slotUpdateView();
+}
+
+bool Vtl15CwgEventsPreviewPage::canOpenSelectedEventPlot() const
+{
+    if (!m_model || !m_table->selectionModel())
+        return false;
+    const QModelIndexList selected = m_table->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return false;
+    return m_proxy.mapToSource(selected.last()).data(Qt::DisplayRole).toBool();
+}
+
+bool Vtl15CwgEventsPreviewPage::hasRows() const
+{
+    return m_model && m_model->rowCount() > 0;
+}
+
+void Vtl15CwgEventsPreviewPage::updatePreviousNext()
+{
+    m_navigation.update();
+}
+
+void Vtl15CwgEventsPreviewPage::slotTableEventMarked(const QModelIndex& index)
+{
+    if (!m_model)
+        return;
+    const QModelIndex source = m_proxy.mapToSource(index);
+    if (source.column() == 0)
+        emit signalEventMarked(m_model->eventAt(source.row()));
+    else if (source.column() == m_model->columnCount() - 1)
+        emit signalOpenPlotEvent();
+    m_navigation.update();
+    emit signalUpdateButtons();
+}
+
+void Vtl15CwgEventsPreviewPage::slotTableEventDoubleClicked(const QModelIndex& index)
+{
+    if (!m_model)
+        return;
+    const QModelIndex source = m_proxy.mapToSource(index);
+    if (source.column() >= kFirstComponentColumn && source.column() <= kLastComponentColumn) {
+        const Vtl15CmstSingleEvent event = m_model->eventAt(source.row());
+        const Vtl15CmgValueMacroType type = Vtl15IestEventsReader::macroTypeOf(event.eventId());
+        const quint8 measure = quint8(type.measureType());
+        const bool polyphase = (isPerPhaseType(type) && phaseMaskSet(type.value()).size() > 1)
+            || isPolyphaseRvc(measure, quint8(type.channel()));
+        if (polyphase)
+            emit signalOpenPolyphaseEventComponentsTable(event);
+    }
+    m_navigation.update();
+    emit signalUpdateButtons();
+}
+
+void Vtl15CwgEventsPreviewPage::slotEventMarkedToToggle(const Vtl15CmstSingleEvent& event)
+{
+    emit signalEventMarked(event);
+    m_table->viewport()->repaint();
+}
+
+void Vtl15CwgEventsPreviewPage::slotEventSelected(const QModelIndex& index)
+{
+    if (!m_model)
+        return;
+    const Vtl15CmstSingleEvent event = m_model->eventAt(m_proxy.mapToSource(index).row());
+    m_model->slotSelectMacrotype({Vtl15IestEventsReader::macroTypeOf(event.eventId())},
+                                 Vtl15CmtDateTimeRange(event.begin(), event.begin()));
+    m_proxy.invalidate();
+    qCDebug(lcWidgetsViews) << "event selected" << event;
+    emit signalEventSelected(event.eventId().valueType(), event.begin());
+}
+
+void Vtl15CwgEventsPreviewPage::slotAutoscale(bool toggled)
+{
+    m_table->horizontalHeader()->setSectionResizeMode(toggled ? QHeaderView::Fixed
+                                                              : QHeaderView::Interactive);
+}
+
+QModelIndex
+Vtl15CwgEventsPreviewPage::findViewEventIndex(const QSet<Vtl15CmgValueMacroType>& macroTypes,
+                                              const Vtl15CmtDateTimeRange& dateTimeRange)
+{
+    if (!m_model)
+        return QModelIndex();
+    int row = -1;
+    for (const Vtl15CmgValueMacroType& type : macroTypes) {
+        row = m_model->findRow(type, dateTimeRange.begin());
+        if (row >= 0)
+            break;
+    }
+    qCDebug(lcWidgetsViews) << "event row" << row << "of" << macroTypes.size() << "types from"
+                            << dateTimeRange.begin().nanoseconds();
+    if (row < 0)
+        return QModelIndex();
+    return m_proxy.mapFromSource(m_model->index(row, 0));
+}
+
+void Vtl15CwgEventsPreviewPage::slotSetRowToMacrotype(QSet<Vtl15CmgValueMacroType> macroTypes,
+                                                      Vtl15CmtDateTimeRange dateTimeRange)
+{
+    m_table->scrollTo(findViewEventIndex(macroTypes, dateTimeRange),
+                      QAbstractItemView::PositionAtTop);
+}
+
+void Vtl15CwgEventsPreviewPage::selectEvent(const MacroTypes& types,
+                                            const Vtl15CmtDateTimeRange& range)
+{
+    const QModelIndex index = findViewEventIndex(types, range);
+    if (!index.isValid())
+        return;
+    m_table->scrollTo(index, QAbstractItemView::PositionAtTop);
+    m_table->selectRow(index.row());
+    slotEventSelected(index);
+}
+
+void Vtl15CwgEventsPreviewPage::progressStop()
+{
+    m_continue = false;
+}
+
+void Vtl15CwgEventsPreviewPage::slotPreviousEventPlot()
+{
+    emit signalPreviousEventPlot();
+}
+
+void Vtl15CwgEventsPreviewPage::slotNextEventPlot()
+{
+    emit signalNextEventPlot();
+}
+
+} // namespace Vtl15

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "Vtl15CmgValueMacroType.h"
+#include "Vtl15CmgValueType.h"
+#include "Vtl15CmstEventsQProxyTableModel.h"
+#include "Vtl15CmstSingleEvent.h"
+#include "Vtl15CmtDateTimeRange.h"
+#include "Vtl15CwgEventsPreviewPagePlots.h"
+#include "Vtl15CwgWidget.h"
+#include "Vtl15CwmAnalysisGeneralContextMenu.h"
+
+#include <QtCore/QModelIndex>
+#include <QtCore/QPair>
+#include <QtCore/QSet>
+#include <QtCore/QSharedPointer>
+
+class QComboBox;
+class QGroupBox;
+
+namespace Vtl15 {
+
+class Vtl15CmstEventsQTableModel;
+class Vtl15CwgEventsTableView;
+class Vtl15CwgWireSelector;
+class Vtl15IeaArchiver;
+
+// One tab of the events preview: the table of the recorded (or the marked) events over a wire
+// selector and the polyphase grouping choice. It lists the event types the preview chose in
+// the selected range on the checked wires, turns clicks into marks, plot and component-table
+// requests, and keeps the plot availability and the previous/next navigation state. GUI thread.
+class Vtl15CwgEventsPreviewPage : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    using MacroTypes = QSet<Vtl15CmgValueMacroType>;
+
+    // Polyphase modes: events grouped, separated into their phase components, and every code.
+    static constexpr int kModeGrouped = 0;
+    static constexpr int kModeSeparate = 1;
+    static constexpr int kModeAll = 2;
+    // The mains type of a single-phase recording.
+    static constexpr quint8 kMainsSinglePhase = 1;
+
+    explicit Vtl15CwgEventsPreviewPage(QWidget* parent = nullptr);
+    ~Vtl15CwgEventsPreviewPage() override;
+
+    // Replaces the model (its connections to the page go first); the table shows it through the
+    // page's proxy.
+    void setEventsModel(const QSharedPointer<Vtl15CmstEventsQTableModel>& model);
+    const QSharedPointer<Vtl15CmstEventsQTableModel>& eventsModel() const { return m_model; }
+    void setArchiver(const QSharedPointer<Vtl15IeaArchiver>& archive);
+    // Shows the polyphase group only for a recording with polyphase events.
+    void setPolyphaseAvailable(bool available);
+    bool isPolyphaseAvailable() const { return m_polyphaseAvailable; }
+    // Lists the requested types, narrowed to the checked wires and the polyphase mode, in the
+    // range; nothing without a model.
+    void setFilter(const Vtl15CmtDateTimeRange& range, const MacroTypes& requested);
+    // Scrolls to the event's row, selects it and handles it as activated.
+    void selectEvent(const MacroTypes& types, const Vtl15CmtDateTimeRange& range);
+
+    // The selected row has a waveform (false without a model or selection).
+    bool canOpenSelectedEventPlot() const;
+    bool valueDurationAvailable() const { return m_valueDurationAvailable; }
+    bool ansiCbemaAvailable() const { return m_ansiCbemaAvailable; }
+    bool hasRows() const;
+    // Navigation state update (the open plot windows follow it once they exist).
+    void updatePreviousNext();
+    // False once progressStop() ran; the long event collections stop on it.
+    bool isContinuing() const { return m_continue; }
+    quint8 mainsType() const { return m_mainsType; }
+
+    const MacroTypes& effectiveTypes() const { return m_effectiveTypes; }
+    const Vtl15CmtDateTimeRange& range() const { return m_range; }
+    int polyphaseMode() const { return m_polyphaseMode; }
+    const Vtl15CwgEventsPreviewPagePlots& navigation() const { return m_navigation; }
+    Vtl15CwgEventsTableView* tableView() const { return m_table; }
+    Vtl15CwgWireSelector* wireSelector() const { return m_wires; }
+    QComboBox* polyphaseModeBox() const { return m_modeBox; }
+    QGroupBox* polyphaseModeGroup() const { return m_modeGroup; }
+    const Vtl15CwmAnalysisGeneralContextMenu& contextMenu() const { return m_menu; }
+
+    // The listed types for the requested ones, the channel codes of the checked wires, the mode
+    // and the recording's mains type.
+    static MacroTypes effectiveTypesOf(const MacroTypes& requested, const QSet<quint8>& wires,
+                                       int mode, quint8 mainsType);
+    // The types of the value/duration (ansi false) or ANSI/CBEMA (ansi true) plot.
+    static MacroTypes plotTypesOf(const MacroTypes& effective, const QSet<quint8>& wires,
+                                  bool ansi);
+    MacroTypes plotTypes(bool ansi) const;
+    // The name of a polyphase mode; empty, with a warning, for an unknown one.
+    static QString modeName(int mode);
+
+    void retranslate() override;
+
+signals:
+    void signalEventSelected(Vtl15::Vtl15CmgValueType valueType, Vtl15::Vtl15CmtDateTime dateTime);
+    void signalEventMarked(Vtl15::Vtl15CmstSingleEvent event);
+    void signalEventMarkedCheckBox(
+        const QPair<const Vtl15::Vtl15CmstSingleEvent&, bool>& rventMarkedCheckBox);
+    void signalOpenPlotEvent();
+    void signalOpenPolyphaseEventComponentsTable(Vtl15::Vtl15CmstSingleEvent event);
+    void signalUpdateButtons();
+    void signalSetNewWindow(bool newWindow);
+    void signalPreviousEventPlot();
+    void signalNextEventPlot();
+
+public slots:
+    void slotUpdate();
+    void slotUpdateView();
+    void slotTableEventMarked(const QModelIndex& index);
+    void slotTableEventDoubleClicked(const QModelIndex& index);
+    void slotEventMarkedToToggle(const Vtl15::Vtl15CmstSingleEvent& event);
+    void slotEventSelected(const QModelIndex& index);
+    void slotAutoscale(bool toggled);
+    void slotSetRowToMacrotype(QSet<Vtl15::Vtl15CmgValueMacroType> macroTypes,
+                               Vtl15::Vtl15CmtDateTimeRange dateTimeRange);
+    QModelIndex findViewEventIndex(const QSet<Vtl15::Vtl15CmgValueMacroType>& macroTypes,
+                                   const Vtl15CmtDateTimeRange& dateTimeRange);
+    void progressStop();
+    void slotPreviousEventPlot();
+    void slotNextEventPlot();
+    void slotPolyphaseEventsModeChanged(int index);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void fillPolyphaseModes();
+
+    Vtl15CwmAnalysisGeneralContextMenu m_menu;
+    QSharedPointer<Vtl15CmstEventsQTableModel> m_model;
+    MacroTypes m_effectiveTypes;
+    MacroTypes m_requestedTypes;
+    Vtl15CmtDateTimeRange m_range;
+    QSharedPointer<Vtl15IeaArchiver> m_archive;
+    // The recording's mains type, read when the archive is set.
+    quint8 m_mainsType = 0;
+    bool m_continue = true;
+    bool m_valueDurationAvailable = false;
+    bool m_ansiCbemaAvailable = false;
+    Vtl15CwgEventsPreviewPagePlots m_navigation;
+    Vtl15CmstEventsQProxyTableModel m_proxy;
+    int m_polyphaseMode = kModeGrouped;
+    bool m_polyphaseAvailable = false;
+
+    QGroupBox* m_modeGroup = nullptr;
+    QComboBox* m_modeBox = nullptr;
+    Vtl15CwgWireSelector* m_wires = nullptr;
+    Vtl15CwgEventsTableView* m_table = nullptr;
+};
+
+} // namespace Vtl15

@@ -1,0 +1,357 @@
+#include "Vtl15CwvEventsPreview.h"
+
+#include "Vtl15CegProgressManager.h"
+#include "Vtl15CesStyler.h"
+#include "Vtl15CestEventsMarkedReader.h"
+#include "Vtl15CmaAnalysisContex.h"
+#include "Vtl15CmaHistoryProjectionEvents.h"
+#include "Vtl15CmstEventsMarkedQTableModel.h"
+#include "Vtl15CmstEventsMarkers.h"
+#include "Vtl15CpaSelection.h"
+#include "Vtl15CwgCheckBoxHtml.h"
+#include "Vtl15CwgEventsPreviewPage.h"
+#include "Vtl15CwgEventsPreviewToolbox.h"
+#include "Vtl15IestEventsReader.h"
+#include "Vtl15VoltageEventCodes.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QVBoxLayout>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kFormWidth = 1203;
+constexpr int kFormHeight = 606;
+constexpr int kColumnWidth = 250;
+constexpr int kColumnSpacing = 5;
+constexpr int kToolboxMinimumHeight = 30;
+constexpr int kGroupSpacing = 5;
+constexpr int kTypesSpacing = 2;
+constexpr int kTypesMinimumWidth = 200;
+constexpr int kTypesMaximumWidth = 300;
+constexpr int kSpacerWidth = 20;
+constexpr int kTabsMinimumWidth = 230;
+// Every event kind, one history line per event measure.
+constexpr int kProjectionAllKinds = 1;
+
+const QString kPointsIcon = QStringLiteral(
+    ":/pixmaps/dialogs/configuration/generals/icon_tree_configure_app_norm_settings_events.png");
+const QString kMarkersIcon =
+    QStringLiteral(":/pixmaps/dialogs/generals/window_icon_exclamation.png");
+
+QVBoxLayout* boxLayout(QWidget* owner, const char* name, int spacing)
+{
+    auto* layout = new QVBoxLayout(owner);
+    layout->setObjectName(QLatin1String(name));
+    layout->setSpacing(spacing);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
+Vtl15CwgEventsPreviewPage* eventsTab(QTabWidget* tabs, const char* tabName, const char* layoutName,
+                                     const char* pageName, const QString& icon)
+{
+    auto* tab = new QWidget(tabs);
+    tab->setObjectName(QLatin1String(tabName));
+    QVBoxLayout* layout = boxLayout(tab, layoutName, 0);
+    auto* page = new Vtl15CwgEventsPreviewPage(tab);
+    page->setObjectName(QLatin1String(pageName));
+    layout->addWidget(page);
+    tabs->addTab(tab, QIcon(icon), QString());
+    return page;
+}
+
+} // namespace
+
+Vtl15CwvEventsPreview::Vtl15CwvEventsPreview(QWidget* parent)
+    : Vtl15IwvPreview(parent)
+{
+    setObjectName(QStringLiteral("Vtl15CwvEventsPreview"));
+    resize(kFormWidth, kFormHeight);
+    QVBoxLayout* layout = boxLayout(this, "verticalLayout", -1);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    layout->addWidget(splitter);
+
+    m_column = new QWidget(splitter);
+    m_column->setObjectName(QStringLiteral("widget"));
+    m_column->setFixedWidth(kColumnWidth);
+    QVBoxLayout* columnLayout = boxLayout(m_column, "verticalLayout_2", kColumnSpacing);
+    m_toolbox = new Vtl15CwgEventsPreviewToolbox(m_column);
+    m_toolbox->setObjectName(QStringLiteral("EventsPreviewToolbox"));
+    m_toolbox->setMinimumHeight(kToolboxMinimumHeight);
+    m_toolbox->setStyleSheet(QString());
+    columnLayout->addWidget(m_toolbox);
+    auto* groupHolder = new QWidget(m_column);
+    groupHolder->setObjectName(QStringLiteral("widget_4"));
+    auto* holderLayout = new QHBoxLayout(groupHolder);
+    holderLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    holderLayout->setSpacing(0);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    m_group = new QGroupBox(groupHolder);
+    m_group->setObjectName(QStringLiteral("groupBox"));
+    holderLayout->addWidget(m_group);
+    columnLayout->addWidget(groupHolder);
+    QVBoxLayout* groupLayout = boxLayout(m_group, "verticalLayout_6", kGroupSpacing);
+    m_selectAll = new QCheckBox(m_group);
+    m_selectAll->setObjectName(QStringLiteral("checkBox_selectAll"));
+    m_selectAll->setAutoFillBackground(false);
+    groupLayout->addWidget(m_selectAll);
+    auto* line = new QFrame(m_group);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    groupLayout->addWidget(line);
+    auto* scroll = new QScrollArea(m_group);
+    scroll->setObjectName(QStringLiteral("scrollArea_3"));
+    scroll->setWidgetResizable(true);
+    auto* contents = new QWidget();
+    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents_3"));
+    QVBoxLayout* contentsLayout = boxLayout(contents, "verticalLayout_3", kTypesSpacing);
+    m_types = new QWidget(contents);
+    m_types->setObjectName(QStringLiteral("widget_eventsTypes"));
+    m_types->setMinimumWidth(kTypesMinimumWidth);
+    m_types->setMaximumWidth(kTypesMaximumWidth);
+    m_typesLayout = boxLayout(m_types, "verticalLayoutEvents", kTypesSpacing);
+    m_typesLayout->addItem(
+        new QSpacerItem(kSpacerWidth, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    contentsLayout->addWidget(m_types);
+    scroll->setWidget(contents);
+    groupLayout->addWidget(scroll);
+
+    m_tabs = new QTabWidget(splitter);
+    m_tabs->setObjectName(QStringLiteral("tabWidget_Events"));
+    m_tabs->setMinimumWidth(kTabsMinimumWidth);
+    m_tabs->setTabShape(QTabWidget::Rounded);
+    m_tabs->setElideMode(Qt::ElideNone);
+    m_tabs->setDocumentMode(false);
+    m_tabs->setTabsClosable(false);
+    m_tabs->setMovable(false);
+    m_points = eventsTab(m_tabs, "tab_Points", "verticalLayout_4", "view_Points", kPointsIcon);
+    m_markers = eventsTab(m_tabs, "tab_Markers", "verticalLayout_5", "view_Markers", kMarkersIcon);
+    m_tabs->setCurrentIndex(kTabPoints);
+    retranslate();
+
+    connect(m_selectAll, &QCheckBox::toggled, this,
+            [this](bool checked) { setAllTypesChecked(m_typesLayout, checked); });
+    for (Vtl15CwgEventsPreviewPage* page : {m_points, m_markers}) {
+        connect(page, &Vtl15CwgEventsPreviewPage::signalUpdateButtons, this,
+                &Vtl15CwvEventsPreview::slotUpdateButtons);
+        connect(page, &Vtl15CwgEventsPreviewPage::signalSetNewWindow, this,
+                &Vtl15CwvEventsPreview::slotSetNewWindow);
+        connect(page, &Vtl15CwgEventsPreviewPage::signalEventMarked, this,
+                &Vtl15CwvEventsPreview::slotEventMarkToggle);
+    }
+    connect(m_tabs, &QTabWidget::currentChanged, this, &Vtl15CwvEventsPreview::slotUpdateButtons);
+
+    Vtl15CegProgressManager* progress = Vtl15CegProgressManager::instance();
+    progress->addLockedWidget(m_toolbox);
+    progress->addLockedWidget(m_selectAll);
+    progress->addLockedWidget(m_types);
+    progress->addLockedWidget(m_tabs);
+    Vtl15CesStyler::instance()->applyStyleSheet(this);
+    slotUpdateButtons();
+}
+
+Vtl15CwvEventsPreview::~Vtl15CwvEventsPreview()
+{
+    Vtl15CegProgressManager* progress = Vtl15CegProgressManager::instance();
+    progress->removeLockedWidget(m_toolbox);
+    progress->removeLockedWidget(m_selectAll);
+    progress->removeLockedWidget(m_types);
+    progress->removeLockedWidget(m_tabs);
+}
+
+void Vtl15CwvEventsPreview::retranslate()
+{
+    if (!m_group)
+        return;
+    relabelTypeCheckBoxes(m_typesLayout);
+    m_group->setTitle(QCoreApplication::translate("Vtl15CwvEventsPreview", "Show data"));
+    m_selectAll->setText(QCoreApplication::translate("Vtl15CwvEventsPreview", "Select all"));
+    m_tabs->setTabText(m_tabs->indexOf(m_points->parentWidget()),
+                       QCoreApplication::translate("Vtl15CwvEventsPreview", "Point"));
+    m_tabs->setTabText(m_tabs->indexOf(m_markers->parentWidget()),
+                       QCoreApplication::translate("Vtl15CwvEventsPreview", "Marker"));
+}
+
+void Vtl15CwvEventsPreview::showEvent(QShowEvent* event)
+{
+    Vtl15IwvPreview::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
+
+Vtl15ImaHistoryProjection* Vtl15CwvEventsPreview::historyProjection() const
+{
+    return m_projection.data();
+}
+
+bool Vtl15CwvEventsPreview::hasPolyphaseType(const QSet<Vtl15CmgValueMacroType>& types)
+{
+    for (const Vtl15CmgValueMacroType& type : types) {
+        const quint8 measure = quint8(type.measureType());
+        if (isPerPhaseVoltageEvent(measure, type.value())
+            || isPolyphaseVoltageEvent(measure, type.value())
+            || isPolyphaseRvc(measure, quint8(type.channel())))
+            return true;
+    }
+    return false;
+}
+
+void Vtl15CwvEventsPreview::bindAnalysis(const QSharedPointer<Vtl15CmaAnalysisContex>& context,
+                                         const QSharedPointer<Vtl15IestEventsReader>& events,
+                                         const WaveformReader& oscillograms,
+                                         const WaveformReader& rmsFromOscillograms,
+                                         const WaveformReader& transients,
+                                         const WaveformReader& signalling)
+{
+    m_context = context;
+    m_events = events;
+    m_oscillograms = oscillograms;
+    m_rmsFromOscillograms = rmsFromOscillograms;
+    m_transients = transients;
+    m_signalling = signalling;
+    m_projection.reset();
+    if (!m_context || !m_events) {
+        slotPresentationChanged();
+        return;
+    }
+
+    m_projection = QSharedPointer<Vtl15CmaHistoryProjectionEvents>::create(kProjectionAllKinds);
+    m_projection->bind(m_context->archiver(), m_events, m_context->eventsMarkers(),
+                       m_context->selection());
+    for (Vtl15CwgEventsPreviewPage* page : {m_points, m_markers}) {
+        connect(m_projection.data(),
+                &Vtl15ImaHistoryProjectionEvents::signalSingleClickMacrotypeSelect, page,
+                &Vtl15CwgEventsPreviewPage::slotSetRowToMacrotype);
+        connect(page, &Vtl15CwgEventsPreviewPage::signalEventSelected, m_projection.data(),
+                &Vtl15ImaHistoryProjectionEvents::slotSelectValueType);
+    }
+
+    const QSharedPointer<Vtl15CmstEventsQTableModel> pointModel(new Vtl15CmstEventsQTableModel(
+        m_context->selection(), m_events, m_context->eventsMarkers(), m_oscillograms,
+        m_rmsFromOscillograms, m_transients, m_signalling));
+    const QSharedPointer<Vtl15IestEventsReader> markedReader(
+        new Vtl15CestEventsMarkedReader(m_context->eventsMarkers(), m_context->selection()->range(),
+                                        m_events->passivePowerMethod()));
+    const QSharedPointer<Vtl15CmstEventsQTableModel> markerModel(
+        new Vtl15CmstEventsMarkedQTableModel(m_context->selection(), markedReader,
+                                             m_context->eventsMarkers(), m_oscillograms,
+                                             m_rmsFromOscillograms, m_transients, m_signalling));
+
+    m_polyphase = hasPolyphaseType(m_events->macroTypes());
+
+    m_points->setEventsModel(pointModel);
+    m_markers->setEventsModel(markerModel);
+    for (Vtl15CwgEventsPreviewPage* page : {m_points, m_markers}) {
+        page->setArchiver(m_context->archiver());
+        page->setPolyphaseAvailable(m_polyphase);
+    }
+
+    for (const QSharedPointer<Vtl15CmstEventsQTableModel>& model : {pointModel, markerModel}) {
+        connect(m_projection.data(),
+                &Vtl15ImaHistoryProjectionEvents::signalSingleClickMacrotypeSelect, model.data(),
+                &Vtl15CmstEventsQTableModel::slotSelectMacrotype);
+    }
+    if (m_context->eventsMarkers()) {
+        connect(m_context->eventsMarkers().data(), &Vtl15CmstEventsMarkers::signalDataChanged, this,
+                &Vtl15CwvEventsPreview::slotEventsMarksChanged, Qt::UniqueConnection);
+    }
+    slotPresentationChanged();
+}
+
+QSet<Vtl15CmgValueMacroType> Vtl15CwvEventsPreview::chosenEventTypes()
+{
+    QSet<Vtl15CmgValueMacroType> types;
+    if (!m_projection)
+        return types;
+    bool allChecked = true;
+    for (Vtl15CwgCheckBoxHtml* box : typeCheckBoxes(m_typesLayout)) {
+        if (!box->isChecked()) {
+            allChecked = false;
+            continue;
+        }
+        for (const Vtl15CmgValueMacroType& type :
+             m_projection->lineMacroTypes(uint(box->property(kRowProperty).toInt())))
+            types.insert(type);
+    }
+    const QSignalBlocker blocker(m_selectAll);
+    m_selectAll->setChecked(allChecked);
+    return types;
+}
+
+void Vtl15CwvEventsPreview::slotRowsChanged(bool isAggregationDataChanged)
+{
+    Q_UNUSED(isAggregationDataChanged)
+    const QSet<Vtl15CmgValueMacroType> types = chosenEventTypes();
+    const Vtl15CmtDateTimeRange range =
+        m_context ? m_context->selection()->selectedRange() : Vtl15CmtDateTimeRange();
+    m_points->setFilter(range, types);
+    m_markers->setFilter(range, types);
+}
+
+void Vtl15CwvEventsPreview::slotRowsChanged()
+{
+    slotRowsChanged(false);
+}
+
+void Vtl15CwvEventsPreview::slotEventsMarksChanged()
+{
+    const Vtl15CmtDateTimeRange range =
+        m_context ? m_context->selection()->selectedRange() : Vtl15CmtDateTimeRange();
+    m_markers->setFilter(range, chosenEventTypes());
+}
+
+void Vtl15CwvEventsPreview::slotPresentationChanged()
+{
+    rebuildTypeCheckBoxes(m_typesLayout);
+    slotRowsChanged(false);
+    slotUpdateButtons();
+}
+
+Vtl15CwgEventsPreviewPage* Vtl15CwvEventsPreview::currentPage() const
+{
+    return m_tabs->currentIndex() == kTabMarkers ? m_markers : m_points;
+}
+
+void Vtl15CwvEventsPreview::slotUpdateButtons()
+{
+    Vtl15CwgEventsPreviewPage* page = currentPage();
+    m_toolbox->setWaveformEnabled(page->canOpenSelectedEventPlot());
+    m_toolbox->setValueDurationEnabled(page->valueDurationAvailable());
+    m_toolbox->setAnsiCbemaEnabled(page->ansiCbemaAvailable());
+    m_toolbox->setUserReportEnabled(page->hasRows());
+    page->updatePreviousNext();
+}
+
+void Vtl15CwvEventsPreview::slotSetNewWindow(bool bCecked)
+{
+    m_toolbox->setNewWindow(bCecked);
+}
+
+void Vtl15CwvEventsPreview::slotEventMarkToggle(const Vtl15CmstSingleEvent& singleEvent)
+{
+    if (!m_context || !m_context->eventsMarkers())
+        return;
+    const Vtl15CmstSingleEvent complete =
+        m_events ? m_events->completeEvent(singleEvent) : singleEvent;
+    Vtl15CmstEventsMarkers& markers = *m_context->eventsMarkers();
+    const bool marked = !markers.isMarked(complete);
+    if (marked)
+        markers.addEvent(complete);
+    else
+        markers.removeEvent(complete);
+    const QPair<const Vtl15CmstSingleEvent&, bool> state(singleEvent, marked);
+    emit m_points->signalEventMarkedCheckBox(state);
+    emit m_markers->signalEventMarkedCheckBox(state);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Vtl15CmgValueMacroType.h"
+#include "Vtl15CmstSingleEvent.h"
+#include "Vtl15IwvPreview.h"
+
+#include <QtCore/QSet>
+#include <QtCore/QSharedPointer>
+
+class QCheckBox;
+class QGroupBox;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace Vtl15 {
+
+class Vtl15CmaAnalysisContex;
+class Vtl15CmaHistoryProjectionEvents;
+class Vtl15CwgEventsPreviewPage;
+class Vtl15CwgEventsPreviewToolbox;
+class Vtl15IestEventsReader;
+class Vtl15IestWaveformReader;
+
+// The events view of an opened analysis: every recorded event of the point ("Point") and the
+// marked ones ("Marker") in two tabs of events pages, the event types to list as check boxes of
+// "Show data", and the plot and report tool box for the page of the current tab. It owns the
+// analysis handles the pages use and keeps the user's marks in the analysis context. GUI thread.
+class Vtl15CwvEventsPreview : public Vtl15IwvPreview
+{
+    Q_OBJECT
+
+public:
+    using WaveformReader = QSharedPointer<Vtl15IestWaveformReader>;
+
+    static constexpr int kTabPoints = 0;
+    static constexpr int kTabMarkers = 1;
+
+    explicit Vtl15CwvEventsPreview(QWidget* parent = nullptr);
+    ~Vtl15CwvEventsPreview() override;
+
+    // Binds the preview (again) to an opened archive: a new events projection, the two table
+    // models, the polyphase flag and the event-type rows.
+    void bindAnalysis(const QSharedPointer<Vtl15CmaAnalysisContex>& context,
+                      const QSharedPointer<Vtl15IestEventsReader>& events,
+                      const WaveformReader& oscillograms, const WaveformReader& rmsFromOscillograms,
+                      const WaveformReader& transients, const WaveformReader& signalling);
+
+    Vtl15ImaHistoryProjection* historyProjection() const override;
+
+    // The event types of the checked rows; empty without a projection.
+    QSet<Vtl15CmgValueMacroType> chosenEventTypes();
+    bool isPolyphase() const { return m_polyphase; }
+    // The recording holds at least one polyphase event type among these.
+    static bool hasPolyphaseType(const QSet<Vtl15CmgValueMacroType>& types);
+
+    Vtl15CwgEventsPreviewPage* currentPage() const;
+    Vtl15CwgEventsPreviewPage* pointsPage() const { return m_points; }
+    Vtl15CwgEventsPreviewPage* markersPage() const { return m_markers; }
+    Vtl15CwgEventsPreviewToolbox* toolbox() const { return m_toolbox; }
+    QTabWidget* tabWidget() const { return m_tabs; }
+    QCheckBox* selectAllBox() const { return m_selectAll; }
+    QVBoxLayout* eventTypesLayout() const { return m_typesLayout; }
+
+    void retranslate() override;
+
+public slots:
+    void slotRowsChanged(bool isAggregationDataChanged) override;
+    void slotRowsChanged();
+    void slotPresentationChanged();
+    void slotEventMarkToggle(const Vtl15::Vtl15CmstSingleEvent& singleEvent);
+    void slotUpdateButtons();
+    void slotSetNewWindow(bool bCecked);
+    void slotEventsMarksChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* m_column = nullptr;
+    Vtl15CwgEventsPreviewToolbox* m_toolbox = nullptr;
+    QGroupBox* m_group = nullptr;
+    QCheckBox* m_selectAll = nullptr;
+    QWidget* m_types = nullptr;
+    QVBoxLayout* m_typesLayout = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    Vtl15CwgEventsPreviewPage* m_points = nullptr;
+    Vtl15CwgEventsPreviewPage* m_markers = nullptr;
+
+    QSharedPointer<Vtl15CmaAnalysisContex> m_context;
+    QSharedPointer<Vtl15IestEventsReader> m_events;
+    WaveformReader m_oscillograms;
+    WaveformReader m_rmsFromOscillograms;
+    WaveformReader m_transients;
+    WaveformReader m_signalling;
+    QSharedPointer<Vtl15CmaHistoryProjectionEvents> m_projection;
+    bool m_polyphase = false;
+};
+
+} // namespace Vtl15

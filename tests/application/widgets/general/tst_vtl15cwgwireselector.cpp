@@ -1,0 +1,74 @@
+// ctest-labels: gui
+// The wire selector: the channel codes the checked wires cover, the signal a click sends first,
+// and enabling or hiding wires.
+#include "Vtl15CwgWireSelector.h"
+#include "VtlTest.h"
+
+#include <QtWidgets/QCheckBox>
+
+using namespace Vtl15;
+
+class TstVtl15CwgWireSelector : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checkedWiresGiveTheirChannels_data();
+    void checkedWiresGiveTheirChannels();
+    void selectionSignalComesFirst();
+    void disabledWiresAreUnchecked();
+};
+
+void TstVtl15CwgWireSelector::checkedWiresGiveTheirChannels_data()
+{
+    QTest::addColumn<int>("wires");
+    QTest::addColumn<QSet<quint8>>("channels");
+    QTest::newRow("all") << int(Wire_L1 | Wire_L2 | Wire_L3 | Wire_N)
+                         << QSet<quint8>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14};
+    QTest::newRow("L1") << int(Wire_L1) << QSet<quint8>{0, 4, 7};
+    QTest::newRow("L2 and N") << int(Wire_L2 | Wire_N) << QSet<quint8>{1, 5, 8, 3, 10, 14};
+    QTest::newRow("none") << 0 << QSet<quint8>{};
+}
+
+void TstVtl15CwgWireSelector::checkedWiresGiveTheirChannels()
+{
+    QFETCH(int, wires);
+    QFETCH(QSet<quint8>, channels);
+    Vtl15CwgWireSelector selector;
+    QCOMPARE(int(selector.selectedWires()), int(Wire_L1 | Wire_L2 | Wire_L3 | Wire_N));
+    for (Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N})
+        selector.slotSetWireSelected((wires & wire) != 0, wire);
+    // A combination of flags has no box and changes nothing.
+    selector.slotSetWireSelected(true, Wire(int(Wire_L1 | Wire_L2 | Wire_PE)));
+    QCOMPARE(int(selector.selectedWires()), wires);
+    QCOMPARE(selector.selectedChannels(), channels);
+}
+
+void TstVtl15CwgWireSelector::selectionSignalComesFirst()
+{
+    Vtl15CwgWireSelector selector;
+    QStringList order;
+    connect(&selector, &Vtl15CwgWireSelector::signalWireSelectionChanged,
+            [&order] { order << QStringLiteral("selection"); });
+    connect(&selector, &Vtl15CwgWireSelector::signalWireL3Changed,
+            [&order](bool on) { order << QStringLiteral("L3 %1").arg(on); });
+    selector.checkBox(Wire_L3)->click();
+    QCOMPARE(order, (QStringList{QStringLiteral("selection"), QStringLiteral("L3 0")}));
+}
+
+void TstVtl15CwgWireSelector::disabledWiresAreUnchecked()
+{
+    Vtl15CwgWireSelector selector;
+    selector.setWiresEnabled(Wire_L1 | Wire_N);
+    QCOMPARE(int(selector.selectedWires()), int(Wire_L1 | Wire_N));
+    QVERIFY(!selector.checkBox(Wire_L2)->isEnabled());
+    // Available wires keep their checks; the others are hidden.
+    selector.slotSetWireSelected(true, Wire_L2);
+    selector.setWiresAvailable(Wire_L1);
+    QVERIFY(selector.checkBox(Wire_L2)->isHidden());
+    QVERIFY(selector.checkBox(Wire_L2)->isChecked());
+    QVERIFY(!selector.checkBox(Wire_L1)->isHidden());
+}
+
+VTL_TEST_MAIN(TstVtl15CwgWireSelector)
+#include "tst_vtl15cwgwireselector.moc"

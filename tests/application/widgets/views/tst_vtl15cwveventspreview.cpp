@@ -1,0 +1,263 @@
+// ctest-labels: gui
+// The events preview over an archive of recorded dips: the event-type rows of the bound
+// projection, "Select all" against the single rows, marking an event from a page into the
+// analysis' markers and the "Marker" tab, and the tool box following the current tab. The
+// archive holds no recording settings, so the band's lines come from a table of the dips and a
+// frequency measure, given to the preview's projection before its presentation is rebuilt.
+#include "ArchiveEntryNames.h"
+#include "CebGrainReader.h"
+#include "RecordedEvents.h"
+#include "Vtl15CeimEventTimeWriter.h"
+#include "Vtl15CestDotLinesReaderTable.h"
+#include "Vtl15CestExplicitDotReader.h"
+#include "Vtl15CmaAnalysisContex.h"
+#include "Vtl15CmaHistoryProjectionEvents.h"
+#include "Vtl15CmstEventsMarkers.h"
+#include "Vtl15CmstEventsQTableModel.h"
+#include "Vtl15CpaSelection.h"
+#include "Vtl15CwgCheckBoxHtml.h"
+#include "Vtl15CwgEventsPreviewPage.h"
+#include "Vtl15CwgEventsPreviewToolbox.h"
+#include "Vtl15CwgEventsTableView.h"
+#include "Vtl15CwvEventsPreview.h"
+#include "VtlTest.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+
+using namespace Vtl15;
+using VtlTest::EventArchiveFixture;
+using VtlTest::RecordedEvent;
+using VtlTest::RecordedEvents;
+
+namespace {
+
+const Vtl15CmgValueMacroType kDip(0, 1, 1);
+const Vtl15CmgValueMacroType kFrequency(5, 0, 0);
+const QVector<RecordedEvent> kDips{{0, 0, 1, 1, 1000, 2000, 0},
+                                   {0, 0, 1, 1, 36005000, 36006000, 0}};
+
+Vtl15CmtDateTime tick(quint32 t)
+{
+    return EventArchiveFixture::at(0, t);
+}
+
+} // namespace
+
+class TstVtl15CwvEventsPreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void unboundListsNothing();
+    void rowsOfTheProjection();
+    void selectAllAndSingleRows();
+    void markingReachesTheMarkerTab();
+    void toolboxFollowsTheTab();
+    void polyphaseTypes_data();
+    void polyphaseTypes();
+
+private:
+    void bind();
+    QVector<Vtl15CwgCheckBoxHtml*> rows() const
+    {
+        return Vtl15CwvEventsPreview::typeCheckBoxes(m_preview->eventTypesLayout());
+    }
+
+    std::unique_ptr<RecordedEvents> m_recorded;
+    QSharedPointer<Vtl15CmaAnalysisContex> m_context;
+    std::unique_ptr<Vtl15CwvEventsPreview> m_preview;
+};
+
+void TstVtl15CwvEventsPreview::init()
+{
+    m_recorded = std::make_unique<RecordedEvents>(QVector<Vtl15CmgValueMacroType>{kDip}, kDips);
+    QVERIFY(m_recorded->ok);
+    // The instants of the dips, from which the band's lines are built.
+    Vtl15CeimEventTimeWriter times(*m_recorded->fixture.archive, EventArchiveFixture::day(0));
+    const Vtl15CmgValueType dip(0, 1, 1);
+    for (const RecordedEvent& event : kDips)
+        QCOMPARE(times.count(dip, tick(event.begin), false), Status_Ok);
+    QCOMPARE(times.finishCount(), Status_Ok);
+    for (const RecordedEvent& event : kDips)
+        QCOMPARE(times.append(dip, tick(event.begin), false), Status_Ok);
+    QCOMPARE(times.finish(), Status_Ok);
+
+    const QSharedPointer<Vtl15IeaArchiver> archive(m_recorded->fixture.archive.get(),
+                                                   [](Vtl15IeaArchiver*) {});
+    m_context = QSharedPointer<Vtl15CmaAnalysisContex>::create(archive, 0, 0,
+                                                               Vtl15CmaAnalysisContex::Periods());
+    const Vtl15CmtDateTimeRange recording = EventArchiveFixture::recording();
+    m_context->selection()->setRange(recording);
+    m_context->selection()->setSelectedRange(recording.begin(), recording.end());
+    m_preview = std::make_unique<Vtl15CwvEventsPreview>();
+}
+
+void TstVtl15CwvEventsPreview::cleanup()
+{
+    m_preview.reset();
+    m_context.reset();
+    m_recorded.reset();
+}
+
+void TstVtl15CwvEventsPreview::bind()
+{
+    m_preview->bindAnalysis(m_context, m_recorded->reader, nullptr, nullptr, nullptr, nullptr);
+    auto* projection =
+        qobject_cast<Vtl15CmaHistoryProjectionEvents*>(m_preview->historyProjection());
+    QVERIFY(projection != nullptr);
+    QVector<Vtl15IestDotLinesReader::Line> lines;
+    for (const Vtl15CmgValueMacroType& measure : {kDip, kFrequency}) {
+        const auto grains = QSharedPointer<CebGrainReader>::create(
+            *m_recorded->fixture.archive,
+            [measure](int level) { return eventTypeGrainEntryName(measure, level); });
+        lines.append({measure, QSharedPointer<Vtl15CestExplicitDotReader>::create(grains)});
+    }
+    projection->bindLines(std::make_unique<Vtl15CestDotLinesReaderTable>(lines), m_recorded->reader,
+                          m_context->eventsMarkers(), m_context->selection(), 0);
+    m_preview->slotPresentationChanged();
+}
+
+void TstVtl15CwvEventsPreview::unboundListsNothing()
+{
+    QVERIFY(m_preview->historyProjection() == nullptr);
+    QVERIFY(rows().isEmpty());
+    QVERIFY(m_preview->chosenEventTypes().isEmpty());
+    QCOMPARE(m_preview->tabWidget()->count(), 2);
+    QCOMPARE(m_preview->tabWidget()->currentIndex(), int(Vtl15CwvEventsPreview::kTabPoints));
+    QCOMPARE(m_preview->tabWidget()->tabText(0), QStringLiteral("Point"));
+    QCOMPARE(m_preview->tabWidget()->tabText(1), QStringLiteral("Marker"));
+    QVERIFY(!m_preview->toolbox()->reportButton()->isEnabled());
+    QVERIFY(!m_preview->toolbox()->plotButton()->isEnabled());
+}
+
+void TstVtl15CwvEventsPreview::rowsOfTheProjection()
+{
+    bind();
+    auto* projection =
+        qobject_cast<Vtl15CmaHistoryProjectionEvents*>(m_preview->historyProjection());
+    QVERIFY(projection != nullptr);
+    QCOMPARE(projection->lineCount(), 2u);
+    QCOMPARE(uint(rows().size()), projection->lineCount());
+    for (int i = 0; i < rows().size(); ++i) {
+        QVERIFY(rows().at(i)->isChecked());
+        QCOMPARE(rows().at(i)->property(Vtl15CwvEventsPreview::kRowProperty).toInt(), i);
+        QCOMPARE(rows().at(i)->text(), projection->lineName(uint(i)));
+    }
+    QVERIFY(m_preview->chosenEventTypes().contains(kDip));
+    QCOMPARE(m_preview->pointsPage()->eventsModel()->rowCount(), kDips.size());
+    QVERIFY(!m_preview->isPolyphase());
+
+    // Binding again replaces the rows and both models.
+    const auto before = m_preview->pointsPage()->eventsModel();
+    bind();
+    QCOMPARE(uint(rows().size()), projection->lineCount());
+    QVERIFY(m_preview->pointsPage()->eventsModel() != before);
+}
+
+void TstVtl15CwvEventsPreview::selectAllAndSingleRows()
+{
+    bind();
+    QCheckBox* all = m_preview->selectAllBox();
+    QVERIFY(all->isChecked());
+    const int dipRow = [this] {
+        for (Vtl15CwgCheckBoxHtml* row : rows()) {
+            const int line = row->property(Vtl15CwvEventsPreview::kRowProperty).toInt();
+            if (m_preview->historyProjection()
+                && qobject_cast<Vtl15CmaHistoryProjectionEvents*>(m_preview->historyProjection())
+                       ->lineMacroTypes(uint(line))
+                       .contains(kDip))
+                return line;
+        }
+        return -1;
+    }();
+    QVERIFY(dipRow >= 0);
+
+    // Unchecking one row unchecks "Select all" silently, without unchecking the others.
+    QSignalSpy allToggled(all, &QCheckBox::toggled);
+    rows().at(dipRow)->setChecked(false);
+    QVERIFY(!all->isChecked());
+    QCOMPARE(allToggled.count(), 0);
+    for (int i = 0; i < rows().size(); ++i)
+        QCOMPARE(rows().at(i)->isChecked(), i != dipRow);
+    QVERIFY(!m_preview->chosenEventTypes().contains(kDip));
+    QCOMPARE(m_preview->pointsPage()->eventsModel()->rowCount(), 0);
+
+    // "Select all" checks every row and lists the dips again.
+    all->setChecked(true);
+    for (Vtl15CwgCheckBoxHtml* row : rows())
+        QVERIFY(row->isChecked());
+    QCOMPARE(m_preview->pointsPage()->eventsModel()->rowCount(), kDips.size());
+    all->setChecked(false);
+    QCOMPARE(m_preview->pointsPage()->eventsModel()->rowCount(), 0);
+}
+
+void TstVtl15CwvEventsPreview::markingReachesTheMarkerTab()
+{
+    bind();
+    Vtl15CwgEventsPreviewPage* points = m_preview->pointsPage();
+    Vtl15CwgEventsPreviewPage* markers = m_preview->markersPage();
+    QCOMPARE(markers->eventsModel()->rowCount(), 0);
+    QSignalSpy pointState(points, &Vtl15CwgEventsPreviewPage::signalEventMarkedCheckBox);
+    QSignalSpy markerState(markers, &Vtl15CwgEventsPreviewPage::signalEventMarkedCheckBox);
+
+    const Vtl15CmstSingleEvent event = points->eventsModel()->eventAt(1);
+    points->slotTableEventMarked(points->tableView()->model()->index(1, 0));
+    QVERIFY(m_context->eventsMarkers()->isMarked(event));
+    QCOMPARE(markers->eventsModel()->rowCount(), 1);
+    QCOMPARE(markers->eventsModel()->eventAt(0), event);
+    QCOMPARE(pointState.count(), 1);
+    QCOMPARE(markerState.count(), 1);
+
+    // The same event again removes the mark.
+    points->slotEventMarkedToToggle(event);
+    QVERIFY(!m_context->eventsMarkers()->isMarked(event));
+    QCOMPARE(markers->eventsModel()->rowCount(), 0);
+    QCOMPARE(pointState.count(), 2);
+}
+
+void TstVtl15CwvEventsPreview::toolboxFollowsTheTab()
+{
+    bind();
+    Vtl15CwgEventsPreviewToolbox* box = m_preview->toolbox();
+    QVERIFY(box->reportButton()->isEnabled());
+    QVERIFY(box->valueDurationAction()->isEnabled());
+    QVERIFY(!box->waveformAction()->isEnabled());
+    m_preview->tabWidget()->setCurrentIndex(Vtl15CwvEventsPreview::kTabMarkers);
+    QCOMPARE(m_preview->currentPage(), m_preview->markersPage());
+    QVERIFY(!box->reportButton()->isEnabled());
+    QVERIFY(!box->plotButton()->isEnabled());
+    m_preview->tabWidget()->setCurrentIndex(Vtl15CwvEventsPreview::kTabPoints);
+    QVERIFY(box->reportButton()->isEnabled());
+
+    m_preview->pointsPage()->signalSetNewWindow(true);
+    QVERIFY(box->isNewWindow());
+}
+
+void TstVtl15CwvEventsPreview::polyphaseTypes_data()
+{
+    QTest::addColumn<Vtl15CmgValueMacroType>("type");
+    QTest::addColumn<bool>("polyphase");
+    QTest::newRow("dip on L1") << kDip << false;
+    QTest::newRow("dip on L1 and L2") << Vtl15CmgValueMacroType(0, 0, 1 + 8 + 96) << true;
+    QTest::newRow("polyphase swell") << Vtl15CmgValueMacroType(0, 0, 2 + 16) << true;
+    QTest::newRow("RVC on L1") << Vtl15CmgValueMacroType(37, 0, 2) << false;
+    QTest::newRow("polyphase RVC") << Vtl15CmgValueMacroType(37, 3, 35) << true;
+    QTest::newRow("frequency") << Vtl15CmgValueMacroType(5, 3, 0) << false;
+}
+
+void TstVtl15CwvEventsPreview::polyphaseTypes()
+{
+    QFETCH(Vtl15CmgValueMacroType, type);
+    QFETCH(bool, polyphase);
+    QCOMPARE(Vtl15CwvEventsPreview::hasPolyphaseType({kDip, type}), polyphase);
+}
+
+VTL_TEST_MAIN(TstVtl15CwvEventsPreview)
+#include "tst_vtl15cwveventspreview.moc"
