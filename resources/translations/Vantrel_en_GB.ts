@@ -246,6 +246,29 @@
     </message>
 </context>
 <context>
+    <name>ReportsUserGenerator</name>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation>Serial number:</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>To:</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::CalibrationListPage</name>
     <message>
         <source>Analyzer type</source>
@@ -4888,6 +4911,100 @@ configuration</translation>
     <message>
         <source>Report according to standard</source>
         <translation>Report according to standard</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiReportSummarize</name>
+    <message>
+        <source>Table Summary</source>
+        <translation>Table Summary</translation>
+    </message>
+    <message>
+        <source>Number of parameters:</source>
+        <translation>Number of parameters:</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiReportUser</name>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Included data </source>
+        <translation>Included data </translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Span:</source>
+        <translation>Span:</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
+    <message>
+        <source>User report</source>
+        <translation>User report</translation>
+    </message>
+    <message>
+        <source>Number of samples:</source>
+        <translation>Number of samples:</translation>
+    </message>
+    <message>
+        <source>Number of measurements:</source>
+        <translation>Number of measurements:</translation>
+    </message>
+    <message>
+        <source>Number of events:</source>
+        <translation>Number of events:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Time:</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,29 @@
     </message>
 </context>
 <context>
+    <name>ReportsUserGenerator</name>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Firmware:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Serial number:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::CalibrationListPage</name>
     <message>
         <source>Analyzer type</source>
@@ -4883,6 +4906,100 @@ configuration</source>
     </message>
     <message>
         <source>Report according to standard</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiReportSummarize</name>
+    <message>
+        <source>Table Summary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of parameters:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwiReportUser</name>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Included data </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Span:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of samples:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of measurements:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Number of events:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time:</source>
         <translation type="unfinished" />
     </message>
 </context>

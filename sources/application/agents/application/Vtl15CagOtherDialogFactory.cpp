@@ -1,5 +1,6 @@
 #include "Vtl15CagOtherDialogFactory.h"
 
+#include "ReportsUserGeneratorGui.h"
 #include "Vtl15CagFileDialogFactory.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdcConnection.h"
@@ -35,6 +36,10 @@ Vtl15CagOtherDialogFactory::Vtl15CagOtherDialogFactory()
     Vtl15IwiReport::setSaveFileChooser(
         [](int type) { return Vtl15CagFileDialogFactory::instance()->getFileName(type); });
     m_reportData = new Vtl15CdrReportAdditionalData(window);
+    // The user reports are printed and saved as PDF with the record of the report header dialog.
+    const QPointer<Vtl15CdrReportAdditionalData> reportData = m_reportData;
+    ReportsUserGeneratorGui::setAdditionalDataDialogSource(
+        [reportData] { return reportData.data(); });
     m_deviceNotifier = new Vtl15CeswDeviceNotifierWindow(window);
     Vtl15CeswDeviceNotifier::setProgramWindow(m_deviceNotifier);
 }

@@ -42,23 +42,9 @@ constexpr int kFormMinimumHeight = 200;
 constexpr int kWidePlots = 1;
 constexpr double kPointsPerInch = 72.0;
 
-const char kIconFolder[] = ":/pixmaps/qssimages/general/";
 const char kStyleSheet[] = "QMainWindow {\n\tbackground-color: #72747b;\n\tbackground-image: "
                            "url(:/pixmaps/backgrounds/background_norm_report_settings.png);\n\t"
                            "background-position: bottom right;\n\tbackground-repeat: no-repeat;\n}";
-
-QIcon icon(const char* file)
-{
-    return QIcon(QLatin1String(kIconFolder) + QLatin1String(file));
-}
-
-QAction* newAction(QObject* parent, const char* objectName, const char* iconFile)
-{
-    auto* action = new QAction(parent);
-    action->setObjectName(QLatin1String(objectName));
-    action->setIcon(icon(iconFile));
-    return action;
-}
 
 } // namespace
 
@@ -83,14 +69,14 @@ void Vtl15CwiReport50160::buildForm()
     resize(kInitialWidth, kInitialHeight);
     setStyleSheet(QLatin1String(kStyleSheet));
 
-    m_actionSave = newAction(this, "actionSave", "icon_save_norm_report.png");
-    m_actionPrint = newAction(this, "actionPrint", "icon_print_norm.png");
-    m_actionClose = newAction(this, "actionClose", "icon_close_window.png");
-    m_actionDescription = newAction(this, "actionDescription", "icon_norm_report_description.png");
-    m_actionPreview = newAction(this, "actionPreview", "icon_preview_norm_report.png");
-    QIcon preview = icon("icon_preview_norm_report.png");
-    preview.addFile(QLatin1String(kIconFolder) + QLatin1String("icon_preview_report.png"), QSize(),
-                    QIcon::Normal, QIcon::On);
+    m_actionSave = newReportAction(this, "actionSave", "icon_save_norm_report.png");
+    m_actionPrint = newReportAction(this, "actionPrint", "icon_print_norm.png");
+    m_actionClose = newReportAction(this, "actionClose", "icon_close_window.png");
+    m_actionDescription =
+        newReportAction(this, "actionDescription", "icon_norm_report_description.png");
+    m_actionPreview = newReportAction(this, "actionPreview", "icon_preview_norm_report.png");
+    QIcon preview = reportIcon("icon_preview_norm_report.png");
+    preview.addFile(reportIconPath("icon_preview_report.png"), QSize(), QIcon::Normal, QIcon::On);
     m_actionPreview->setIcon(preview);
 
     auto* central = new QWidget(this);
@@ -184,10 +170,10 @@ void Vtl15CwiReport50160::retranslate()
 void Vtl15CwiReport50160::updateToolBar()
 {
     m_toolBar->setIconSize(QSize(kToolBarIconSize, kToolBarIconSize));
-    m_actionDescription->setIcon(icon("icon_norm_report_description.png"));
-    m_actionPreview->setIcon(icon("icon_preview_norm_report.png"));
-    m_actionPrint->setIcon(icon("icon_print_norm.png"));
-    m_actionSave->setIcon(icon("icon_save_report.png"));
+    m_actionDescription->setIcon(reportIcon("icon_norm_report_description.png"));
+    m_actionPreview->setIcon(reportIcon("icon_preview_norm_report.png"));
+    m_actionPrint->setIcon(reportIcon("icon_print_norm.png"));
+    m_actionSave->setIcon(reportIcon("icon_save_report.png"));
 }
 
 int Vtl15CwiReport50160::currentPage() const

@@ -5,11 +5,14 @@
 
 #include <QtCore/QSaveFile>
 #include <QtCore/QTextStream>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QToolBar>
 
 namespace Vtl15 {
 
 namespace {
+
+const char kIconFolder[] = ":/pixmaps/qssimages/general/";
 
 Vtl15IwiReport::SaveFileChooser& installedChooser()
 {
@@ -31,8 +34,32 @@ void Vtl15IwiReport::setSaveFileChooser(const SaveFileChooser& chooser)
 
 QString Vtl15IwiReport::chooseSaveFile()
 {
+    return chooseFile(kSaveReportFileDialogType);
+}
+
+QString Vtl15IwiReport::chooseFile(int fileDialogType)
+{
     const SaveFileChooser& chooser = installedChooser();
-    return chooser ? chooser(kSaveReportFileDialogType) : QString();
+    return chooser ? chooser(fileDialogType) : QString();
+}
+
+QString Vtl15IwiReport::reportIconPath(const char* file)
+{
+    return QLatin1String(kIconFolder) + QLatin1String(file);
+}
+
+QIcon Vtl15IwiReport::reportIcon(const char* file)
+{
+    return QIcon(reportIconPath(file));
+}
+
+QAction* Vtl15IwiReport::newReportAction(QObject* parent, const char* objectName,
+                                         const char* iconFile)
+{
+    auto* action = new QAction(parent);
+    action->setObjectName(QLatin1String(objectName));
+    action->setIcon(reportIcon(iconFile));
+    return action;
 }
 
 void Vtl15IwiReport::applyToolButtonStyle(QToolBar* toolBar)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtGui/QIcon>
 #include <QtWidgets/QMainWindow>
 
 #include <functional>
 
+class QAction;
 class QToolBar;
 
 namespace Vtl15 {
@@ -31,6 +33,8 @@ public:
     virtual void retranslate() = 0;
 
     static void setSaveFileChooser(const SaveFileChooser& chooser);
+    // The installed chooser's answer for a file-dialog type; empty without a chooser.
+    static QString chooseFile(int fileDialogType);
 
 signals:
     void signalClose();
@@ -39,6 +43,11 @@ signals:
 protected:
     // The installed chooser's answer for the report file type; empty without a chooser.
     static QString chooseSaveFile();
+    // The path of a report icon of the general icon folder.
+    static QString reportIconPath(const char* file);
+    static QIcon reportIcon(const char* file);
+    // An action with the object name and the report icon.
+    static QAction* newReportAction(QObject* parent, const char* objectName, const char* iconFile);
     // Text under the icons when the display settings ask for it, icons only otherwise.
     static void applyToolButtonStyle(QToolBar* toolBar);
     // Replaces the file with the text in UTF-8 once the whole text is written; false when the

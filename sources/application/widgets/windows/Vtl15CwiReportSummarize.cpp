@@ -1,0 +1,28 @@
+#include "Vtl15CwiReportSummarize.h"
+
+#include "ReportsUserGeneratorGui.h"
+
+#include <QtWidgets/QLabel>
+
+namespace Vtl15 {
+
+QString Vtl15CwiReportSummarize::title() const
+{
+    return tr("Table Summary");
+}
+
+void Vtl15CwiReportSummarize::updateInfo()
+{
+    Vtl15CwiReportUser::updateInfo();
+    if (!generator() || reportKind() != ReportKind_Measurements)
+        return;
+    m_labelColumns->setText(tr("Number of parameters:"));
+    m_valueRows->setText(QString::number(generator()->rowCount()));
+}
+
+void Vtl15CwiReportSummarize::showPreview()
+{
+    slotPreview();
+}
+
+} // namespace Vtl15

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "Vtl15IwiReport.h"
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+class QStackedWidget;
+class QToolBar;
+
+namespace Vtl15 {
+
+class CommandLineOptions;
+class ReportsUserGeneratorGui;
+
+// The user report window: the included range and table size of a user report, its plain-text
+// preview, and save, print, copy and close around the report's generator. GUI thread.
+class Vtl15CwiReportUser : public Vtl15IwiReport
+{
+    Q_OBJECT
+
+public:
+    enum ReportKind {
+        ReportKind_Measurements = 0,
+        ReportKind_Events = 1
+    };
+    // Preview and copy refuse tables of more cells than this; save and print do not.
+    static constexpr qint64 kMaximumShownCells = 1000000;
+    static constexpr int kCopyTooLargeMessage = 27;
+    static constexpr int kPreviewTooLargeMessage = 28;
+
+    explicit Vtl15CwiReportUser(QWidget* parent = nullptr);
+    ~Vtl15CwiReportUser() override;
+
+    // Stores the generator and the kind, fills the included-data box and, in a scripted user
+    // report run, writes the report's text to the run's result file.
+    void setGenerator(const std::shared_ptr<ReportsUserGeneratorGui>& generator, int reportKind);
+    std::shared_ptr<ReportsUserGeneratorGui> generator() const { return m_generator; }
+    int reportKind() const { return m_reportKind; }
+
+    QString title() const override;
+    void retranslate() override;
+    virtual void updateInfo();
+    virtual void updateToolBar();
+
+    // The result file of a scripted user report run; empty when the options ask for none.
+    static QString resultFilePath(const CommandLineOptions& options);
+    // Writes the generator's text to the result file the options name; false when none is asked
+    // for or it cannot be written.
+    bool writeScriptedResult(const CommandLineOptions& options);
+
+public slots:
+    void slotPreview();
+    void slotSave();
+    void slotPrint();
+    void slotClipboard();
+    void slotClose();
+
+protected:
+    QLabel* m_labelRows = nullptr;
+    QLabel* m_valueRows = nullptr;
+    QLabel* m_labelColumns = nullptr;
+    QLabel* m_valueColumns = nullptr;
+
+private:
+    void buildForm();
+    void retranslateForm();
+    // Runs the action with the host sub-window disabled; nothing without a generator.
+    void guarded(const std::function<void()>& action);
+
+    std::shared_ptr<ReportsUserGeneratorGui> m_generator;
+    int m_reportKind = ReportKind_Measurements;
+
+    QAction* m_actionPreview = nullptr;
+    QAction* m_actionSave = nullptr;
+    QAction* m_actionPrint = nullptr;
+    QAction* m_actionCopy = nullptr;
+    QAction* m_actionClose = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_labelFrom = nullptr;
+    QLabel* m_valueFrom = nullptr;
+    QLabel* m_labelTo = nullptr;
+    QLabel* m_valueTo = nullptr;
+    QLabel* m_labelSpan = nullptr;
+    QLabel* m_valueSpan = nullptr;
+    QLabel* m_labelUtcInfo = nullptr;
+    QLabel* m_valueUtcInfo = nullptr;
+    QWidget* m_groupBox = nullptr;
+    QStackedWidget* m_stackedWidget = nullptr;
+    QPlainTextEdit* m_webView = nullptr;
+};
+
+} // namespace Vtl15

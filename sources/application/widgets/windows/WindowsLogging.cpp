@@ -1,0 +1,3 @@
+#include "WindowsLogging.h"
+
+Q_LOGGING_CATEGORY(lcWidgetsWindows, "vtl.widgets.windows", QtWarningMsg)

@@ -1,0 +1,176 @@
+// ctest-labels: gui
+// The user-report driver: the form chosen by the file's suffix, the saved files, the preview and
+// the clipboard, the file choice, and the cancel request reaching the running writer.
+#include "FakeTableData.h"
+#include "IHasProgress.h"
+#include "ReportsUserGeneratorGui.h"
+#include "Vtl15CegProgressManager.h"
+#include "Vtl15IwiReport.h"
+#include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QMimeData>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+using namespace Vtl15;
+
+namespace {
+
+constexpr int kLargeRows = 500000;
+constexpr int kCancelIntervalMs = 1;
+
+std::shared_ptr<VtlTest::FakeTableData> handTable()
+{
+    return std::make_shared<VtlTest::FakeTableData>(
+        QStringList{QStringLiteral("Time"), QStringLiteral("U L1 [V]"), QStringLiteral("Note")},
+        QVector<QStringList>{
+            {QStringLiteral("2026-01-01 00:00:00"), QStringLiteral("230,1"), QStringLiteral("a;b")},
+            {QStringLiteral("2026-01-01 00:10:00"), QStringLiteral("229"), QStringLiteral("x")}});
+}
+
+std::unique_ptr<ReportsUserGeneratorGui> driver(std::shared_ptr<VtlTest::FakeTableData> table)
+{
+    return std::make_unique<ReportsUserGeneratorGui>(
+        table, table, table,
+        Reports::ReportsDataUser(QStringLiteral("Hall 2"), QStringLiteral("R35"),
+                                 QStringLiteral("1.2"), QStringLiteral("42")),
+        Reports::ReportAdditionalData(), QLocale::c());
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+} // namespace
+
+class TstReportsUserGeneratorGui : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Vtl15IwiReport::setSaveFileChooser(Vtl15IwiReport::SaveFileChooser()); }
+    void savesByCaseSensitiveSuffix_data();
+    void savesByCaseSensitiveSuffix();
+    void textFileThatCannotBeOpenedIsSkipped();
+    void saveReportAsksForTheFile();
+    void previewAndClipboardGiveTheText();
+    void cancelReachesTheCsvWriterButNotThePreview();
+    void countsAndTimeZone();
+};
+
+void TstReportsUserGeneratorGui::savesByCaseSensitiveSuffix_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("begin");
+
+    QTest::newRow("csv") << "r.csv" << QByteArray("Time;U L1 [V];Note\n");
+    QTest::newRow("html") << "r.html" << QByteArray("<!DOCTYPE html>");
+    QTest::newRow("HTML is text") << "r.HTML" << QByteArray("Hall 2\n");
+    QTest::newRow("htm is text") << "r.htm" << QByteArray("Hall 2\n");
+    QTest::newRow("txt") << "r.txt" << QByteArray("Hall 2\n");
+    QTest::newRow("no suffix") << "r" << QByteArray("Hall 2\n");
+    QTest::newRow("pdf") << "r.pdf" << QByteArray("%PDF");
+}
+
+void TstReportsUserGeneratorGui::savesByCaseSensitiveSuffix()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, begin);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    auto gui = driver(handTable());
+    QVERIFY(gui->saveAs(path));
+    QVERIFY2(readAll(path).startsWith(begin), readAll(path).left(40).constData());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+}
+
+void TstReportsUserGeneratorGui::textFileThatCannotBeOpenedIsSkipped()
+{
+    QTemporaryDir dir;
+    auto gui = driver(handTable());
+    QVERIFY(!gui->saveTextReport(dir.filePath(QStringLiteral("missing/r.txt"))));
+    QVERIFY(!gui->saveHtmlReport(dir.filePath(QStringLiteral("missing/r.html"))));
+    QVERIFY(!QDir(dir.filePath(QStringLiteral("missing"))).exists());
+}
+
+void TstReportsUserGeneratorGui::saveReportAsksForTheFile()
+{
+    QTemporaryDir dir;
+    QList<int> asked;
+    QString answer;
+    Vtl15IwiReport::setSaveFileChooser([&](int type) {
+        asked << type;
+        return answer;
+    });
+    auto gui = driver(handTable());
+    gui->saveReport(ReportsUserGeneratorGui::kSaveAnyFileDialogType);
+    QCOMPARE(asked, QList<int>{ReportsUserGeneratorGui::kSaveAnyFileDialogType});
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(Vtl15CegProgressManager::instance()->activeCount(), 0);
+
+    answer = dir.filePath(QStringLiteral("r.csv"));
+    gui->saveReport(ReportsUserGeneratorGui::kSaveCsvFileDialogType);
+    QCOMPARE(asked.last(), ReportsUserGeneratorGui::kSaveCsvFileDialogType);
+    QVERIFY(readAll(answer).startsWith("Time;"));
+    QCOMPARE(Vtl15CegProgressManager::instance()->activeCount(), 0);
+}
+
+void TstReportsUserGeneratorGui::previewAndClipboardGiveTheText()
+{
+    auto gui = driver(handTable());
+    const QString preview = gui->getPreview();
+    QVERIFY(preview.startsWith(QStringLiteral("Hall 2\n")));
+    QVERIFY(preview.endsWith(QStringLiteral("2026-01-01 00:10:00 229      x\n")));
+    gui->copyToClipboard();
+    QCOMPARE(QGuiApplication::clipboard()->text(), preview);
+}
+
+void TstReportsUserGeneratorGui::cancelReachesTheCsvWriterButNotThePreview()
+{
+    QTemporaryDir dir;
+    auto gui = driver(std::make_shared<VtlTest::FakeTableData>(kLargeRows, 3));
+    QTimer cancel;
+    cancel.setInterval(kCancelIntervalMs);
+    connect(&cancel, &QTimer::timeout, Vtl15CegProgressManager::instance(),
+            &Vtl15CegProgressManager::signalActionCanceled);
+    cancel.start();
+    QVERIFY(!gui->saveCsvReport(dir.filePath(QStringLiteral("r.csv"))));
+    QVERIFY(!gui->csvProgress().shouldContinue());
+    QVERIFY(gui->csvProgress().isFinished());
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("r.csv"))));
+
+    const QString preview = gui->getPreview();
+    cancel.stop();
+    QVERIFY(gui->textProgress().shouldContinue());
+    QVERIFY(preview.endsWith(QStringLiteral("%1.2\n").arg(kLargeRows - 1)));
+}
+
+void TstReportsUserGeneratorGui::countsAndTimeZone()
+{
+    auto table = std::make_shared<VtlTest::FakeTableData>(7, 5);
+    table->hiddenInHtml = true;
+    auto gui = driver(table);
+    QCOMPARE(gui->rowCount(), 7);
+    QCOMPARE(gui->columnCount(), 5);
+    QCOMPARE(gui->cellCount(), qint64(35));
+    QCOMPARE(gui->timeZoneText(), QStringLiteral("UTC"));
+    table->shiftMode = 1;
+    table->shift = qint64(2) * 3600 * 1000000000;
+    QCOMPARE(gui->timeZoneText(), QStringLiteral("UTC+2"));
+    table->shift = -qint64(5.5 * 3600 * 1e9);
+    QCOMPARE(gui->timeZoneText(), QStringLiteral("UTC-5.5"));
+}
+
+VTL_TEST_MAIN(TstReportsUserGeneratorGui)
+#include "tst_reportsusergeneratorgui.moc"
