@@ -382,10 +382,12 @@ Status Vtl15CwiReport50160::runEvaluation(std::unique_ptr<Reports::ReportsDataSe
         thread.start(QThread::InheritPriority);
         while (thread.isRunning()) {
             if (!m_running) {
-                // The evaluation stops before its next operation; it is never left running
-                // over inputs that are about to be destroyed.
+                // The evaluation stops before its next operation. It is never left running over
+                // inputs that are about to be destroyed, yet each wait is short and the window
+                // stays responsive while the current operation ends.
                 thread.quit();
-                thread.wait();
+                while (!thread.wait(kPollIntervalMs))
+                    QCoreApplication::processEvents();
                 result = Status_Terminated;
                 break;
             }
@@ -393,7 +395,6 @@ Status Vtl15CwiReport50160::runEvaluation(std::unique_ptr<Reports::ReportsDataSe
             QCoreApplication::processEvents();
             QThread::msleep(kPollIntervalMs);
         }
-        thread.wait();
         m_running = false;
         if (result == Status_NotSet)
             result = thread.result();
