@@ -1,6 +1,6 @@
 // The norm-report evaluation with progress and cancelling, alone and on its worker thread, over
 // stored ten-minute voltages: a complete run, a recording without data, a cancel before the first
-// operation and the thread's status before and after its run.
+// operation, an operation that throws, and the thread's status before and after its run.
 
 #include "NormData.h"
 #include "ReportRowsSource.h"
@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <memory>
+#include <stdexcept>
 
 using namespace Reports;
 using VtlTest::AggregatedRows;
@@ -47,6 +48,33 @@ std::unique_ptr<ReportRowsSource> rows(int count, bool voltages)
     return source;
 }
 
+// Tables that can be read once; every later read fails with an exception.
+class FailingSource final : public ReportsTableReaderSource
+{
+public:
+    FailingSource()
+        : m_inner(rows(12, true))
+    {
+    }
+
+    std::unique_ptr<Vtl15::Vtl15IestTableReader>
+    create(quint8 averaging, const QVector<Vtl15::Vtl15CmgValueTypeWithUnit>& columns,
+           const Vtl15::Vtl15CmtDateTimeRange& period, double first, double second) const override
+    {
+        if (m_reads++ > 0)
+            throw std::runtime_error("table unreadable");
+        return m_inner->create(averaging, columns, period, first, second);
+    }
+    bool offersMeasureType(quint8 measureType) const override
+    {
+        return m_inner->offersMeasureType(measureType);
+    }
+
+private:
+    std::unique_ptr<ReportRowsSource> m_inner;
+    mutable int m_reads = 0;
+};
+
 ReportsGeneratorData generatorData()
 {
     ReportsGeneratorData data;
@@ -67,7 +95,11 @@ ReportsAdapter::Options options()
 struct Evaluation
 {
     explicit Evaluation(bool voltages)
-        : loader(kPeriod, rows(12, voltages), qQNaN(), qQNaN(), nullptr)
+        : Evaluation(rows(12, voltages))
+    {
+    }
+    explicit Evaluation(std::unique_ptr<ReportsTableReaderSource> source)
+        : loader(kPeriod, std::move(source), qQNaN(), qQNaN(), nullptr)
         , generator(set, loader, data, nullptr, norm, options(), &running)
     {
     }
@@ -112,6 +144,16 @@ private slots:
         QCOMPARE(int(e.generator.evaluate()), status);
         QVERIFY(qAbs(e.generator.progress() - progress) < 1e-9);
         QCOMPARE(e.set.norm()->fileName(), normStored ? QStringLiteral("en50160.xml") : QString());
+    }
+
+    void failingOperationEndsTheEvaluation()
+    {
+        Evaluation e(std::make_unique<FailingSource>());
+        ReportsNormThread thread(&e.generator);
+        thread.start();
+        QVERIFY(thread.wait(kThreadWaitMs));
+        QCOMPARE(int(thread.result()), int(Vtl15::Status_OperationError));
+        QVERIFY(e.generator.progress() < ReportsGeneratorWithProgressBar::kFullProgressPercent);
     }
 
     void progressStepsAddUp()
