@@ -16,6 +16,8 @@
 #include "Vtl15CdrForm.h"
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
+#include "Vtl15CmgVersion.h"
+#include "Vtl15CpsMeasurementPoint.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -337,6 +339,28 @@ void Vtl15CwiReport50160::printReport(QPrinter& printer) const
     document.setPageSize(size);
     document.setHtml(m_html);
     document.print(&printer);
+}
+
+Reports::ReportsGeneratorData
+Vtl15CwiReport50160::generatorData(const Vtl15CpsMeasurementPoint& point,
+                                   const QList<quint8>& availableAveraging, bool modelFlag,
+                                   const QString& firmwareVersion, const QString& minimumFirmware)
+{
+    // The window's evaluation always asks for the standard averaging: requested code 1 with the
+    // averaging fixed by mode 0.
+    constexpr quint8 kRequestedAveraging = 1;
+    constexpr qint32 kFixedAveragingMode = 0;
+    const Vtl15CpsGeneral& general = point.general();
+    const Vtl15CpsVoltageTransducer& transducer = general.voltageTransducer();
+    Reports::ReportsGeneratorData data;
+    data.set(point.additional().pointName(), general.mainsType(), general.nominalFrequencyCode(),
+             kRequestedAveraging, general.nominalVoltageCode(), transducer.isUsed(),
+             transducer.isAvailable(), transducer.primary(), transducer.secondary(),
+             general.effectiveNominalFrequency(), availableAveraging, kFixedAveragingMode,
+             point.additional().controlSignalUR1Frequency(),
+             point.additional().controlSignalUR2Frequency(), modelFlag,
+             Vtl15CmgVersion::isTextAtLeast(firmwareVersion, minimumFirmware));
+    return data;
 }
 
 Status Vtl15CwiReport50160::generate(GenerationInputs inputs)

@@ -31,6 +31,7 @@ class ReportsNorm;
 namespace Vtl15 {
 
 class CommandLineOptions;
+class Vtl15CpsMeasurementPoint;
 class Norm;
 class Vtl15CdrForm;
 
@@ -112,6 +113,15 @@ public:
     // when it failed (the presenter keeps its previous data set); Status_Ok when the report is
     // ready. GUI thread; called once, before the window is shown.
     Status generate(GenerationInputs inputs);
+    // The generator data of a recording from its first measurement point: the point name, mains
+    // type, nominal frequency and voltage codes, the voltage transducer, the effective nominal
+    // frequency and the mains signalling frequencies, with the averaging codes and the capability
+    // flag of the default analyzer model. The firmware flag is set when the settings' firmware
+    // version is not below the model's minimum version, compared as numbers (an unreadable or
+    // missing version never passes; no minimum always does).
+    static Reports::ReportsGeneratorData
+    generatorData(const Vtl15CpsMeasurementPoint& point, const QList<quint8>& availableAveraging,
+                  bool modelFlag, const QString& firmwareVersion, const QString& minimumFirmware);
     // The run of an evaluation already built over the data set and over runningFlag(): progress,
     // cancelling, the worker thread and, on success, the hand-over and the report.
     Status runEvaluation(std::unique_ptr<Reports::ReportsDataSet> dataSet,
