@@ -1,14 +1,23 @@
 #include "Vtl15CwiReport50160.h"
 
 #include "CommandLineOptions.h"
+#include "Norm.h"
 #include "NormTracker.h"
 #include "ReportValueDump.h"
 #include "ReportsData.h"
+#include "ReportsDataLoader.h"
+#include "ReportsDataSet.h"
+#include "ReportsGeneratorWithProgressBar.h"
 #include "ReportsNorm.h"
+#include "ReportsNormThread.h"
 #include "ScriptedRunSteps.h"
 #include "VersionTexts.h"
 #include "Vtl15CagPresenterReport.h"
 #include "Vtl15CdrForm.h"
+#include "Vtl15CegProgress.h"
+#include "Vtl15CegProgressManager.h"
+#include "Vtl15CmgVersion.h"
+#include "Vtl15CpsMeasurementPoint.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -26,6 +35,7 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace Vtl15 {
@@ -315,6 +325,103 @@ void Vtl15CwiReport50160::printReport(QPrinter& printer) const
     document.setPageSize(size);
     document.setHtml(m_html);
     document.print(&printer);
+}
+
+Reports::ReportsGeneratorData
+Vtl15CwiReport50160::generatorData(const Vtl15CpsMeasurementPoint& point,
+                                   const QList<quint8>& availableAveraging, bool modelFlag,
+                                   const QString& firmwareVersion, const QString& minimumFirmware)
+{
+    // The window's evaluation always asks for the standard averaging: requested code 1 with the
+    // averaging fixed by mode 0.
+    constexpr quint8 kRequestedAveraging = 1;
+    constexpr qint32 kFixedAveragingMode = 0;
+    const Vtl15CpsGeneral& general = point.general();
+    const Vtl15CpsVoltageTransducer& transducer = general.voltageTransducer();
+    Reports::ReportsGeneratorData data;
+    data.set(point.additional().pointName(), general.mainsType(), general.nominalFrequencyCode(),
+             kRequestedAveraging, general.nominalVoltageCode(), transducer.isUsed(),
+             transducer.isAvailable(), transducer.primary(), transducer.secondary(),
+             general.effectiveNominalFrequency(), availableAveraging, kFixedAveragingMode,
+             point.additional().controlSignalUR1Frequency(),
+             point.additional().controlSignalUR2Frequency(), modelFlag,
+             Vtl15CmgVersion::isTextAtLeast(firmwareVersion, minimumFirmware));
+    return data;
+}
+
+Status Vtl15CwiReport50160::generate(GenerationInputs inputs)
+{
+    if (inputs.source == nullptr || inputs.norm == nullptr
+        || inputs.timeRange.begin().nanoseconds() == 0 || inputs.timeRange.end().nanoseconds() == 0)
+        return Status_IOError;
+
+    m_normFileName = inputs.normFileName;
+    m_normModified = NormTracker::instance()->isModified(inputs.normFileName, *inputs.norm);
+
+    auto dataSet = std::make_unique<Reports::ReportsDataSet>();
+    const ReportsDataLoader loader(inputs.timeRange, std::move(inputs.source),
+                                   inputs.loadCurrentBasic, inputs.loadCurrentAdditional,
+                                   std::move(inputs.events));
+    Reports::ReportsAdapter::Options options = inputs.options;
+    options.normFileName = m_normFileName;
+    options.normModified = m_normModified;
+    options.timeRange = inputs.timeRange;
+    Reports::ReportsGeneratorWithProgressBar generator(*dataSet, loader, inputs.generatorData,
+                                                       inputs.availability, inputs.norm->data(),
+                                                       options, &m_running);
+    return runEvaluation(std::move(dataSet), generator, inputs.headerData,
+                         inputs.norm->isUnbalanceExtended());
+}
+
+Status Vtl15CwiReport50160::runEvaluation(std::unique_ptr<Reports::ReportsDataSet> dataSet,
+                                          Reports::ReportsGeneratorWithProgressBar& generator,
+                                          const Reports::ReportAdditionalData& headerData,
+                                          bool gostComponentsVisible)
+{
+    Status result = Status_NotSet;
+    {
+        Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Processing, kProgressPriority,
+                                  kProgressMaximum);
+        emit signalBusy(true);
+        Vtl15CegProgressManager::instance()->showCancelButton();
+        m_running = true;
+        connect(&progress, &Vtl15IegProgress::signalActionCanceled, this,
+                &Vtl15CwiReport50160::progressStop, Qt::DirectConnection);
+
+        Reports::ReportsNormThread thread(&generator);
+        thread.start(QThread::InheritPriority);
+        while (thread.isRunning()) {
+            if (!m_running) {
+                // The evaluation stops before its next operation. It is never left running over
+                // inputs that are about to be destroyed, yet each wait is short and the window
+                // stays responsive while the current operation ends.
+                thread.quit();
+                while (!thread.wait(kPollIntervalMs))
+                    QCoreApplication::processEvents();
+                result = Status_Terminated;
+                break;
+            }
+            progress.slotSetValue(uint(std::max(0.0, generator.progress())));
+            QCoreApplication::processEvents();
+            QThread::msleep(kPollIntervalMs);
+        }
+        m_running = false;
+        if (result == Status_NotSet)
+            result = thread.result();
+    }
+    if (result != Status_Ok)
+        return result;
+
+    Vtl15CagPresenterReport::instance()->reportsData()->setDataSet(std::move(dataSet));
+    setReady();
+    emit signalBusy(false);
+    m_description->setData(headerData);
+    m_description->setGostComponentsVisible(gostComponentsVisible);
+    m_description->updateWidgets();
+    slotDescription();
+    storeHeaderData();
+    buildReportHtml();
+    return Status_Ok;
 }
 
 void Vtl15CwiReport50160::progressStop()

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "ReportAdditionalData.h"
+#include "ReportsAdapter.h"
+#include "ReportsGeneratorData.h"
+#include "ReportsTableReaderSource.h"
+#include "Vtl15CmtDateTimeRange.h"
+#include "Vtl15IestEventsReader.h"
 #include "Vtl15IwiReport.h"
+#include "Vtl15Status.h"
 
 #include <QtCore/QSizeF>
 #include <QtCore/QString>
 
 #include <atomic>
+#include <memory>
 
 class QAction;
 class QPrinter;
@@ -14,12 +22,17 @@ class QTextBrowser;
 class QToolBar;
 
 namespace Reports {
+class ReportsDataSet;
+class ReportsGeneratorWithProgressBar;
+class ReportsMeasureAvailability;
 class ReportsNorm;
-}
+} // namespace Reports
 
 namespace Vtl15 {
 
 class CommandLineOptions;
+class Vtl15CpsMeasurementPoint;
+class Norm;
 class Vtl15CdrForm;
 
 // The window of the report according to a power-quality norm: a description page with the
@@ -40,6 +53,35 @@ public:
     enum Page {
         Page_Preview = 0,
         Page_Description = 1
+    };
+
+    // Progress shown while the norm report is evaluated: priority and the scale of the bar.
+    static constexpr uint kProgressPriority = 30;
+    static constexpr uint kProgressMaximum = 100;
+    // Pause between two polls of the evaluation thread.
+    static constexpr unsigned long kPollIntervalMs = 100;
+
+    // The inputs of one generation, gathered from the analysis selection, the report dialog and
+    // the opened recording. The source and the events reader are taken over by the run.
+    struct GenerationInputs
+    {
+        Vtl15CmtDateTimeRange timeRange;
+        // The stored tables of the recording; null when there is no archive.
+        std::unique_ptr<Reports::ReportsTableReaderSource> source;
+        std::unique_ptr<Vtl15IestEventsReader> events;
+        // The load currents IL of the TDD settings, basic and additional; NaN for automatic.
+        double loadCurrentBasic = qQNaN();
+        double loadCurrentAdditional = qQNaN();
+        QString normFileName;
+        // The norm the report is evaluated against; must outlive the run.
+        const Norm* norm = nullptr;
+        Reports::ReportsGeneratorData generatorData;
+        // Null: the analyzer provides neither control signals nor interharmonics.
+        const Reports::ReportsMeasureAvailability* availability = nullptr;
+        // The report options; the norm file name, whether it is modified and the time range are
+        // filled in by the run.
+        Reports::ReportsAdapter::Options options;
+        Reports::ReportAdditionalData headerData;
     };
 
     explicit Vtl15CwiReport50160(QWidget* parent = nullptr);
@@ -63,6 +105,29 @@ public:
     // evaluation on the worker thread reads it before each step.
     std::atomic_bool* runningFlag() { return &m_running; }
     bool isRunning() const { return m_running.load(); }
+
+    // Evaluates the recording on the norm-report thread while the GUI thread shows progress and
+    // accepts the user's cancel, then hands the data set to the report presenter and builds the
+    // report. Status_IOError (nothing done, no busy signal) without a source, a norm or a
+    // complete time range; Status_Terminated when the user cancelled; the evaluation's status
+    // when it failed (the presenter keeps its previous data set); Status_Ok when the report is
+    // ready. GUI thread; called once, before the window is shown.
+    Status generate(GenerationInputs inputs);
+    // The generator data of a recording from its first measurement point: the point name, mains
+    // type, nominal frequency and voltage codes, the voltage transducer, the effective nominal
+    // frequency and the mains signalling frequencies, with the averaging codes and the capability
+    // flag of the default analyzer model. The firmware flag is set when the settings' firmware
+    // version is not below the model's minimum version, compared as numbers (an unreadable or
+    // missing version never passes; no minimum always does).
+    static Reports::ReportsGeneratorData
+    generatorData(const Vtl15CpsMeasurementPoint& point, const QList<quint8>& availableAveraging,
+                  bool modelFlag, const QString& firmwareVersion, const QString& minimumFirmware);
+    // The run of an evaluation already built over the data set and over runningFlag(): progress,
+    // cancelling, the worker thread and, on success, the hand-over and the report.
+    Status runEvaluation(std::unique_ptr<Reports::ReportsDataSet> dataSet,
+                         Reports::ReportsGeneratorWithProgressBar& generator,
+                         const Reports::ReportAdditionalData& headerData,
+                         bool gostComponentsVisible);
 
     Vtl15CdrForm* descriptionForm() const { return m_description; }
     QString html() const { return m_html; }

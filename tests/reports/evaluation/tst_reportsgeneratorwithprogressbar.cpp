@@ -1,0 +1,195 @@
+// The norm-report evaluation with progress and cancelling, alone and on its worker thread, over
+// stored ten-minute voltages: a complete run, a recording without data, a cancel before the first
+// operation, an operation that throws, and the thread's status before and after its run.
+
+#include "NormData.h"
+#include "ReportRowsSource.h"
+#include "ReportsDataLoader.h"
+#include "ReportsDataNorm.h"
+#include "ReportsDataSet.h"
+#include "ReportsGeneratorData.h"
+#include "ReportsGeneratorWithProgressBar.h"
+#include "ReportsNormThread.h"
+
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+
+using namespace Reports;
+using VtlTest::AggregatedRows;
+using VtlTest::ReportRowsSource;
+
+namespace {
+
+constexpr quint8 kTenMinutes = 13;
+constexpr unsigned long kThreadWaitMs = 10000;
+
+const Vtl15::Vtl15CmtDateTimeRange kPeriod(AggregatedRows::timeOf(0),
+                                           AggregatedRows::timeOf(24 * 60));
+
+// Rows at minutes 1 to count, with phase voltages of 230 V when asked for.
+std::unique_ptr<ReportRowsSource> rows(int count, bool voltages)
+{
+    QVector<quint64> minutes;
+    for (int m = 1; m <= count; ++m)
+        minutes << quint64(m);
+    auto source = std::make_unique<ReportRowsSource>(minutes);
+    if (voltages) {
+        for (quint8 channel = 0; channel < 3; ++channel)
+            source->setValues(
+                Vtl15::Vtl15CmgValueTypeWithUnit(Vtl15::Vtl15CmgValueType(0, channel, 130, -1),
+                                                 Vtl15::Averaging(kTenMinutes), 0),
+                QVector<float>(count, 230.0f));
+    }
+    return source;
+}
+
+// Tables that can be read once; every later read fails with an exception.
+class FailingSource final : public ReportsTableReaderSource
+{
+public:
+    FailingSource()
+        : m_inner(rows(12, true))
+    {
+    }
+
+    std::unique_ptr<Vtl15::Vtl15IestTableReader>
+    create(quint8 averaging, const QVector<Vtl15::Vtl15CmgValueTypeWithUnit>& columns,
+           const Vtl15::Vtl15CmtDateTimeRange& period, double first, double second) const override
+    {
+        if (m_reads++ > 0)
+            throw std::runtime_error("table unreadable");
+        return m_inner->create(averaging, columns, period, first, second);
+    }
+    bool offersMeasureType(quint8 measureType) const override
+    {
+        return m_inner->offersMeasureType(measureType);
+    }
+
+private:
+    std::unique_ptr<ReportRowsSource> m_inner;
+    mutable int m_reads = 0;
+};
+
+ReportsGeneratorData generatorData()
+{
+    ReportsGeneratorData data;
+    data.set(QStringLiteral("Point 1"), 3, 0, 1, 230, false, true, 0.0, 0.0, 50.0, {}, 0, 0.0, 0.0,
+             false, true);
+    return data;
+}
+
+ReportsAdapter::Options options()
+{
+    ReportsAdapter::Options o;
+    o.timeRange = kPeriod;
+    o.normFileName = QStringLiteral("en50160.xml");
+    return o;
+}
+
+// One evaluation: a fresh data set, the loader over the rows and the generator.
+struct Evaluation
+{
+    explicit Evaluation(bool voltages)
+        : Evaluation(rows(12, voltages))
+    {
+    }
+    explicit Evaluation(std::unique_ptr<ReportsTableReaderSource> source)
+        : loader(kPeriod, std::move(source), qQNaN(), qQNaN(), nullptr)
+        , generator(set, loader, data, nullptr, norm, options(), &running)
+    {
+    }
+
+    ReportsDataSet set;
+    Norms::NormData norm = Norms::NormData::empty();
+    ReportsGeneratorData data = generatorData();
+    Vtl15::ReportsDataLoader loader;
+    std::atomic_bool running{true};
+    ReportsGeneratorWithProgressBar generator;
+};
+
+} // namespace
+
+class TstReportsGeneratorWithProgressBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void evaluate_data()
+    {
+        QTest::addColumn<bool>("voltages");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<double>("progress");
+        QTest::addColumn<bool>("normStored");
+        QTest::newRow("complete") << true << true << int(Vtl15::Status_Ok) << 100.0 << true;
+        QTest::newRow("nothing to evaluate")
+            << false << true << int(Vtl15::Status_Analysis_DataError) << 0.0 << false;
+        QTest::newRow("cancelled before the first operation")
+            << true << false << int(Vtl15::Status_Terminated) << 0.0 << false;
+    }
+    void evaluate()
+    {
+        QFETCH(bool, voltages);
+        QFETCH(bool, running);
+        QFETCH(int, status);
+        QFETCH(double, progress);
+        QFETCH(bool, normStored);
+        Evaluation e(voltages);
+        e.running = running;
+        QCOMPARE(int(e.generator.evaluate()), status);
+        QVERIFY(qAbs(e.generator.progress() - progress) < 1e-9);
+        QCOMPARE(e.set.norm()->fileName(), normStored ? QStringLiteral("en50160.xml") : QString());
+    }
+
+    void failingOperationEndsTheEvaluation()
+    {
+        Evaluation e(std::make_unique<FailingSource>());
+        ReportsNormThread thread(&e.generator);
+        thread.start();
+        QVERIFY(thread.wait(kThreadWaitMs));
+        QCOMPARE(int(thread.result()), int(Vtl15::Status_OperationError));
+        QVERIFY(e.generator.progress() < ReportsGeneratorWithProgressBar::kFullProgressPercent);
+    }
+
+    void progressStepsAddUp()
+    {
+        Evaluation e(true);
+        for (int i = 0; i < ReportsGeneratorWithProgressBar::kOperationCount; ++i)
+            e.generator.addProgress(100.0 / ReportsGeneratorWithProgressBar::kOperationCount);
+        QVERIFY(qAbs(e.generator.progress() - 100.0) < 1e-9);
+    }
+
+    void threadStoresTheStatus_data()
+    {
+        QTest::addColumn<bool>("voltages");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("status");
+        QTest::newRow("complete") << true << true << int(Vtl15::Status_Ok);
+        QTest::newRow("nothing to evaluate")
+            << false << true << int(Vtl15::Status_Analysis_DataError);
+        QTest::newRow("cancelled") << true << false << int(Vtl15::Status_Terminated);
+    }
+    void threadStoresTheStatus()
+    {
+        QFETCH(bool, voltages);
+        QFETCH(bool, running);
+        QFETCH(int, status);
+        Evaluation e(voltages);
+        e.running = running;
+        ReportsNormThread thread(&e.generator);
+        QCOMPARE(int(thread.result()), int(Vtl15::Status_NotSet));
+        QCOMPARE(thread.parent(), nullptr);
+        thread.start();
+        QVERIFY(thread.wait(kThreadWaitMs));
+        QCOMPARE(int(thread.result()), status);
+        QCOMPARE(thread.progress(), e.generator.progress());
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstReportsGeneratorWithProgressBar)
+#include "tst_reportsgeneratorwithprogressbar.moc"
