@@ -4414,6 +4414,13 @@ configuration</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgWireSelector</name>
+    <message>
+        <source>Phase selection</source>
+        <translation>Phase selection</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgeViewport</name>
     <message>
         <source>Marker: %1</source>
@@ -4835,6 +4842,24 @@ configuration</translation>
     <message>
         <source>Additional</source>
         <translation>Additional</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwmAnalysisGeneralContextMenu</name>
+    <message>
+        <source>Column width auto-adjustment</source>
+        <translation>Column width auto-adjustment</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwmMeasurmentsPreviewContextMenu</name>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Copy to clipboard</translation>
     </message>
 </context>
 <context>
@@ -6277,6 +6302,25 @@ values</translation>
     <message>
         <source>Configuration</source>
         <translation>Configuration</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgWireSelector</name>
+    <message>
+        <source>Alt+1</source>
+        <translation>Alt+1</translation>
+    </message>
+    <message>
+        <source>Alt+2</source>
+        <translation>Alt+2</translation>
+    </message>
+    <message>
+        <source>Alt+3</source>
+        <translation>Alt+3</translation>
+    </message>
+    <message>
+        <source>Alt+4</source>
+        <translation>Alt+4</translation>
     </message>
 </context>
 <context>

@@ -4410,6 +4410,13 @@ configuration</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgWireSelector</name>
+    <message>
+        <source>Phase selection</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgeViewport</name>
     <message>
         <source>Marker: %1</source>
@@ -4830,6 +4837,24 @@ configuration</source>
     </message>
     <message>
         <source>Additional</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwmAnalysisGeneralContextMenu</name>
+    <message>
+        <source>Column width auto-adjustment</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwmMeasurmentsPreviewContextMenu</name>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6261,6 +6286,25 @@ values</source>
     </message>
     <message>
         <source>Configuration</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgWireSelector</name>
+    <message>
+        <source>Alt+1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+4</source>
         <translation type="unfinished" />
     </message>
 </context>
