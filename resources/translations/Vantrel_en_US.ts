@@ -4419,6 +4419,22 @@ configuration</translation>
         <source>Phase selection</source>
         <translation>Phase selection</translation>
     </message>
+    <message>
+        <source>Alt+1</source>
+        <translation>Alt+1</translation>
+    </message>
+    <message>
+        <source>Alt+2</source>
+        <translation>Alt+2</translation>
+    </message>
+    <message>
+        <source>Alt+3</source>
+        <translation>Alt+3</translation>
+    </message>
+    <message>
+        <source>Alt+4</source>
+        <translation>Alt+4</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgeViewport</name>
@@ -6302,25 +6318,6 @@ values</translation>
     <message>
         <source>Configuration</source>
         <translation>Configuration</translation>
-    </message>
-</context>
-<context>
-    <name>Vtl15CwgWireSelector</name>
-    <message>
-        <source>Alt+1</source>
-        <translation>Alt+1</translation>
-    </message>
-    <message>
-        <source>Alt+2</source>
-        <translation>Alt+2</translation>
-    </message>
-    <message>
-        <source>Alt+3</source>
-        <translation>Alt+3</translation>
-    </message>
-    <message>
-        <source>Alt+4</source>
-        <translation>Alt+4</translation>
     </message>
 </context>
 <context>

@@ -4415,6 +4415,22 @@ configuration</source>
         <source>Phase selection</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Alt+1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+4</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwgeViewport</name>
@@ -6286,25 +6302,6 @@ values</source>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Vtl15CwgWireSelector</name>
-    <message>
-        <source>Alt+1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+3</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+4</source>
         <translation type="unfinished" />
     </message>
 </context>
