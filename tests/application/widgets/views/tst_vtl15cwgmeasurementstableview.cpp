@@ -54,6 +54,23 @@ private slots:
         QCOMPARE(view.itemDelegateForColumn(2), nullptr);
     }
 
+    // The selection models a new model replaces are deleted, not left on the view.
+    void replacedSelectionModelsGo()
+    {
+        Vtl15CwgMeasurementsTableView view;
+        QStandardItemModel first(2, 2);
+        QStandardItemModel second(3, 2);
+        view.setTableModel(&first, false);
+        QPointer<QItemSelectionModel> replaced = view.selectionModel();
+        view.setTableModel(&second, false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(replaced.isNull());
+        QCOMPARE(
+            view.findChildren<QItemSelectionModel*>(QString(), Qt::FindDirectChildrenOnly).size(),
+            1);
+        QCOMPARE(view.selectionModel()->model(), &second);
+    }
+
     void neutralWithoutAggregateModel()
     {
         Vtl15CwgMeasurementsTableView view;
