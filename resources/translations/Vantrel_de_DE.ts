@@ -5068,6 +5068,17 @@ configuration</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwmMeasurmentsPreviewContextMenu</name>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwsAnalysis</name>
     <message>
         <source>Analysis</source>
@@ -6721,6 +6732,125 @@ recording time</source>
     </message>
     <message>
         <source>Marker</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvMeasurementsPreview</name>
+    <message>
+        <source>kilo</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>mega</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>giga</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reports and plots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open in a new window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Expand All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Collapse All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show values</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Avg</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Inst</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Relative to h01</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Relative to RMS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IL for TDD %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A</source>
         <translation type="unfinished" />
     </message>
 </context>

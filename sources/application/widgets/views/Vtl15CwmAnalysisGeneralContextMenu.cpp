@@ -23,4 +23,9 @@ void Vtl15CwmAnalysisGeneralContextMenu::retranslate()
     m_autoResize->setText(tr("Column width auto-adjustment"));
 }
 
+QWidget* Vtl15CwmAnalysisGeneralContextMenu::owner()
+{
+    return parentWidget() ? parentWidget() : this;
+}
+
 } // namespace Vtl15

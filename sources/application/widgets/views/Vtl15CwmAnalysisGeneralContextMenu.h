@@ -19,6 +19,11 @@ public:
     QAction* autoResizeAction() const { return m_autoResize; }
     virtual void retranslate();
 
+protected:
+    // The widget the actions and shortcuts of a derived menu belong to: the parent widget, or the
+    // menu without one.
+    QWidget* owner();
+
 signals:
     void signalAutoResizeChanged(bool bToggled);
 
