@@ -2322,6 +2322,29 @@ settings than the last saved</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CdqAnalysis</name>
+    <message>
+        <source>Analysis</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close without saving</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analysis has been modified. Save changes?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CdqSettings</name>
     <message>
         <source>Settings</source>
@@ -4269,6 +4292,45 @@ threshold P = 0</source>
     </message>
     <message>
         <source>Paste</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgConfigurationMenuAnalysis</name>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power and energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Analyzer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording settings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration</source>
         <translation type="unfinished" />
     </message>
 </context>

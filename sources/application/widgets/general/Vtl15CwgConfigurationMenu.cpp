@@ -100,6 +100,11 @@ QString Vtl15CwgConfigurationMenu::copyFilePath()
         .filePath(QStringLiteral("pointSettingsCopy.tmp"));
 }
 
+QString Vtl15CwgConfigurationMenu::pageIconFile(int page)
+{
+    return QString::fromLatin1(kPageIcons[qBound(0, page, kPageCount - 1)]);
+}
+
 QString Vtl15CwgConfigurationMenu::pointIconFile(int number, int state)
 {
     return QStringLiteral(

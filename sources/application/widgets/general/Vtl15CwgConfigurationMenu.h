@@ -56,6 +56,8 @@ public:
     static QString copyFilePath();
     // The icon file of a point (1 to 4) in a state (0 to 4).
     static QString pointIconFile(int number, int state);
+    // The icon file of a page under a configuration item (0 "Standard" ... 5 "Interharmonics").
+    static QString pageIconFile(int page);
 
 signals:
     void signalItemChanged(int iPointIndex, int iEntry);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Vtl15CwgWidget.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+
+namespace Vtl15 {
+
+// The narrow menu of the analysis window: "Recording settings" and "Configuration" with its six
+// pages, each page enabled only when the opened recording's measurement point has it.
+class Vtl15CwgConfigurationMenuAnalysis : public Vtl15CwgWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CwgConfigurationMenuAnalysis(QWidget* parent = nullptr);
+    ~Vtl15CwgConfigurationMenuAnalysis() override = default;
+
+    void retranslate() override;
+    // Sets or clears Qt::ItemIsEnabled of a page under "Configuration"; nothing when it is absent.
+    void setEntryEnabled(int entry, bool enabled);
+
+signals:
+    void signalItemChanged(int iPointIndex, int iEntry);
+
+public slots:
+    void slotItemActivated(QTreeWidgetItem* pItem, int iColumn);
+    // Enables the pages the current measurement point of the recording's settings offers.
+    void slotUpdateMenu();
+
+private:
+    QVBoxLayout* m_verticalLayout = nullptr;
+    QTreeWidget* m_treeWidget = nullptr;
+};
+
+} // namespace Vtl15
