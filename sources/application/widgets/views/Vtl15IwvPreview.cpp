@@ -25,6 +25,24 @@ Vtl15IwvPreview::Vtl15IwvPreview(QWidget* parent)
 
 Vtl15IwvPreview::~Vtl15IwvPreview() = default;
 
+bool Vtl15IwvPreview::isReady() const
+{
+    return true;
+}
+
+Vtl15IwvPreview::GenerationGuard::GenerationGuard(Vtl15IwvPreview* preview)
+    : m_preview(preview)
+{
+    if (m_preview)
+        emit m_preview->signalReportPlotGenerate(true);
+}
+
+Vtl15IwvPreview::GenerationGuard::~GenerationGuard()
+{
+    if (m_preview)
+        emit m_preview->signalReportPlotGenerate(false);
+}
+
 void Vtl15IwvPreview::slotRowsChanged(bool changed)
 {
     Q_UNUSED(changed)

@@ -24,6 +24,23 @@ public:
 
     // The projection the history view shows for this preview; null while nothing is bound.
     virtual Vtl15ImaHistoryProjection* historyProjection() const = 0;
+    // False while a report window this preview opened is still producing its report; the
+    // analysis is not ready for another report meanwhile.
+    virtual bool isReady() const;
+
+    // Encloses one plot or report generation: signalReportPlotGenerate(true) when made and
+    // (false) when destroyed, also when the generation ends early.
+    class GenerationGuard
+    {
+    public:
+        explicit GenerationGuard(Vtl15IwvPreview* preview);
+        ~GenerationGuard();
+        GenerationGuard(const GenerationGuard&) = delete;
+        GenerationGuard& operator=(const GenerationGuard&) = delete;
+
+    private:
+        Vtl15IwvPreview* m_preview;
+    };
 
     // The dynamic property of a row check box that holds its projection row.
     static constexpr const char* kRowProperty = "id";

@@ -15,6 +15,7 @@
 #include "Vtl15ImstBoundedDataPlotModel.h"
 #include "VtlTest.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QStackedWidget>
@@ -97,6 +98,7 @@ private slots:
     void waveformRecordHasNoMarker();
     void oscillogramIsPlotted();
     void indexBeyondTheEventsOnlyWarns();
+    void generationGuardEnclosesEveryRun();
 
 private:
     void bind();
@@ -263,6 +265,23 @@ void TstVtl15CwvGeneralPreview::indexBeyondTheEventsOnlyWarns()
     QCOMPARE(m_preview->tabWidget()->count(), 1);
     m_preview->eventTabChanged(0);
     QCOMPARE(descriptionOf(*m_preview), before);
+}
+
+// A generation that ends early still reports its end, exactly once after its start.
+void TstVtl15CwvGeneralPreview::generationGuardEnclosesEveryRun()
+{
+    QSignalSpy spy(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
+    const auto generate = [this](bool endEarly) {
+        Vtl15IwvPreview::GenerationGuard guard(m_preview.get());
+        if (endEarly)
+            return;
+        QCOMPARE(m_preview->isReady(), true);
+    };
+    generate(true);
+    generate(false);
+    QCOMPARE(spy.count(), 4);
+    for (int i = 0; i < spy.count(); ++i)
+        QCOMPARE(spy.at(i).at(0).toBool(), i % 2 == 0);
 }
 
 VTL_TEST_MAIN(TstVtl15CwvGeneralPreview)
