@@ -4,8 +4,9 @@
 // voltages and frequency imported through the importer thread, its settings taken as the opened
 // recording's, then evaluated against the low-voltage EN 50160 norm by the window, which gathers
 // its inputs from the archive. A missing archive or an unset end of the range does nothing; the
-// run over the archive reaches the evaluation, whose answer it returns; an archive without
-// settings lacks the firmware for the extended tables.
+// run over the archive reaches the evaluation, whose answer it returns; the firmware for the
+// extended tables by model, norm and version compared as a number, and an archive without
+// settings that lacks it.
 
 #include "ImportThreadRun.h"
 #include "ModelModules.h"
@@ -190,6 +191,42 @@ private slots:
         QCOMPARE(busy.first().first().toBool(), true);
         QVERIFY(!window.isReady());
         QVERIFY(!window.isRunning());
+    }
+
+    void firmwareForTheExtendedTables_data()
+    {
+        QTest::addColumn<int>("analyzerType");
+        QTest::addColumn<bool>("unbalance");
+        QTest::addColumn<bool>("harmonics");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<bool>("sufficient");
+        QTest::newRow("R26 at the minimum") << 2 << true << false << "1.18"
+                                            << "FW1.18" << true;
+        QTest::newRow("1.9 is below 1.18") << 2 << true << true << "1.9"
+                                           << "FW1.18" << false;
+        QTest::newRow("1.20 above, extended harmonics") << 4 << false << true << "1.20"
+                                                        << "FW1.18" << true;
+        QTest::newRow("any version of another model") << 3 << true << false << "2.00"
+                                                      << "0.00" << true;
+        QTest::newRow("unknown version") << 3 << true << false << ""
+                                         << "0.00" << false;
+        QTest::newRow("norm without extended tables") << 2 << false << false << "1.20"
+                                                      << "FW1.18" << false;
+        QTest::newRow("R35 family") << 5 << true << true << "9.00"
+                                    << "0.00" << false;
+    }
+    void firmwareForTheExtendedTables()
+    {
+        QFETCH(int, analyzerType);
+        QFETCH(bool, unbalance);
+        QFETCH(bool, harmonics);
+        QFETCH(QString, version);
+        QFETCH(QString, minimum);
+        QFETCH(bool, sufficient);
+        QCOMPARE(Vtl15CwiReport50160::isAnalyzerFirmwareSufficient(analyzerType, unbalance,
+                                                                   harmonics, version, minimum),
+                 sufficient);
     }
 
     void archiveWithoutSettingsLacksTheFirmware()
