@@ -5154,6 +5154,10 @@ configuration</translation>
         <source>Analysis %1[%2] %3 %4</source>
         <translation>Analysis %1[%2] %3 %4</translation>
     </message>
+    <message>
+        <source>Configuration No.</source>
+        <translation>Configuration No.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsAnalyzerBase</name>

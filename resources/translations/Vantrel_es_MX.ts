@@ -5150,6 +5150,10 @@ configuration</source>
         <source>Analysis %1[%2] %3 %4</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Configuration No.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsAnalyzerBase</name>
