@@ -5570,6 +5570,77 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvMeasurementsPreview</name>
+    <message>
+        <source>Auto (%1) A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time plot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report according to standard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CSV report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Energy cost report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+Y</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quick summary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvR57DataRetrieval</name>
     <message>
         <source>List</source>
