@@ -35,6 +35,7 @@
 #include "Vtl15CwvEventsPreview.h"
 #include "Vtl15CwvGeneralPreview.h"
 #include "Vtl15CwvHistory.h"
+#include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvSettingsPreview.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15IestEventsReader.h"
@@ -121,10 +122,12 @@ QSharedPointer<Vtl15IestWaveformReader> opened(std::unique_ptr<Reader> reader)
 
 Vtl15CwvAnalysis::Vtl15CwvAnalysis(QWidget* parent, const Vtl15IesVolumeQuery* volumes)
     : Vtl15Iwv(parent)
-    , m_spSortingCache(std::make_shared<RamSortingCache>())
+    , m_spSortingCache(QSharedPointer<RamSortingCache>::create())
     , m_volumes(volumes)
 {
     ui.setupUi(this);
+    ui.wvMeasurementsPreview->setSortingCache(m_spSortingCache);
+    m_status.setPreviews(ui.wvMeasurementsPreview, ui.wvEventsPreview);
     m_sqlTimer.setSingleShot(true);
 
     m_pSettingsPreview = new Vtl15CwvSettingsPreview(ui.page_Settings);
@@ -144,8 +147,11 @@ Vtl15CwvAnalysis::Vtl15CwvAnalysis(QWidget* parent, const Vtl15IesVolumeQuery* v
             m_pSettingsPreview, &Vtl15CwvSettingsPreview::slotConfigurationSelected);
     connect(m_pSettingsPreview, &Vtl15CwvSettingsPreview::signalUpdateMenu, m_pConfigurationMenu,
             &Vtl15CwgConfigurationMenuAnalysis::slotUpdateMenu);
+    connect(ui.wvMeasurementsPreview, &Vtl15CwvMeasurementsPreview::signalAggregationDataChanged,
+            this, &Vtl15CwvAnalysis::slotNewArchiverBinded);
 
     ui.wvGeneralPreview->setHelpPage(QLatin1String(kHelpGeneral));
+    ui.wvMeasurementsPreview->setHelpPage(QLatin1String(kHelpMeasurements));
     ui.wvEventsPreview->setHelpPage(QLatin1String(kHelpEvents));
     Vtl15CesStyler::instance()->applyStyleSheet(this);
     Vtl15CegProgressManager* progress = Vtl15CegProgressManager::instance();
@@ -220,7 +226,10 @@ void Vtl15CwvAnalysis::bindContext(const QSharedPointer<Vtl15CmaAnalysisContex>&
 
 bool Vtl15CwvAnalysis::summarize(const QString& path)
 {
-    return open(path);
+    if (!open(path))
+        return false;
+    ui.wvMeasurementsPreview->slotSummarize();
+    return true;
 }
 
 void Vtl15CwvAnalysis::slotNewArchiverBinded()
@@ -246,9 +255,16 @@ void Vtl15CwvAnalysis::slotNewArchiverBinded()
         opened(createTransientsReader(archive));
     const QSharedPointer<Vtl15IestWaveformReader> signalling = opened(createSignalsReader(archive));
 
-    const int pointIndex = 0;
+    Vtl15CwvMeasurementsPreview* measurements = ui.wvMeasurementsPreview;
+    const int pointIndex = measurements->aggregationPointIndex();
+    measurements->bindAnalysis(m_spAnalysisContex, oscillograms, events, rms, transients,
+                               signalling, pointIndex);
+    // Binding may choose another point (standard data of another norm kind): bind it there.
+    if (measurements->aggregationPointIndex() != pointIndex)
+        measurements->bindAnalysis(m_spAnalysisContex, oscillograms, events, rms, transients,
+                                   signalling, measurements->aggregationPointIndex());
     m_spHistoryDateInfo = QSharedPointer<Vtl15CmaHistoryDateInfo>::create(historyDateTableReader);
-    m_spHistoryDateInfo->bind(*m_spAnalysisContex, pointIndex, 0);
+    m_spHistoryDateInfo->bind(*m_spAnalysisContex, measurements->aggregationPointIndex(), 0);
 
     ui.wvEventsPreview->bindAnalysis(m_spAnalysisContex, events, oscillograms, rms, transients,
                                      signalling);
@@ -261,6 +277,7 @@ Vtl15IwvPreview* Vtl15CwvAnalysis::resultView(int selection) const
 {
     switch (selection) {
     case Vtl15CwgHistorySelector::Selection_General: return ui.wvGeneralPreview;
+    case Vtl15CwgHistorySelector::Selection_Measurements: return ui.wvMeasurementsPreview;
     case Vtl15CwgHistorySelector::Selection_Events: return ui.wvEventsPreview;
     default: return nullptr;
     }
@@ -338,6 +355,8 @@ void Vtl15CwvAnalysis::slotSelectionChanged()
 void Vtl15CwvAnalysis::slotLoadSqlModelsTimerTimeOut()
 {
     m_sqlTimer.stop();
+    ui.wvMeasurementsPreview->updateSummaryAction();
+    ui.wvMeasurementsPreview->slotRowsChanged();
     ui.wvEventsPreview->slotRowsChanged(false);
     ui.bottomPanel_stack->setEnabled(true);
 }
@@ -553,7 +572,7 @@ int Vtl15CwvAnalysis::configurationNumber() const
 
 bool Vtl15CwvAnalysis::isReportIdle() const
 {
-    return true;
+    return m_status.isReady();
 }
 
 } // namespace Vtl15

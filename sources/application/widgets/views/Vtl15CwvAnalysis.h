@@ -2,6 +2,7 @@
 
 #include "Vtl15CmstSingleEvent.h"
 #include "Vtl15CmtDateTimeRange.h"
+#include "Vtl15CwgAnalysisStatus.h"
 #include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwvAnalysisForm.h"
 #include "Vtl15Iwv.h"
@@ -106,6 +107,7 @@ private:
     Vtl15CwvAnalysisForm ui;
     Vtl15CwvSettingsPreview* m_pSettingsPreview = nullptr;
     Vtl15CwgConfigurationMenuAnalysis* m_pConfigurationMenu = nullptr;
+    Vtl15CwgAnalysisStatus m_status;
     QTimer m_sqlTimer;
     QSharedPointer<Vtl15CmaAnalysisContex> m_spAnalysisContex;
     QString m_sourcePath;
@@ -114,7 +116,7 @@ private:
     std::shared_ptr<Vtl15CegCopyFileThread> m_spCopyThread;
     std::shared_ptr<QTimer> m_spProgressTimer;
     QSharedPointer<Vtl15CmaHistoryDateInfo> m_spHistoryDateInfo;
-    std::shared_ptr<RamSortingCache> m_spSortingCache;
+    QSharedPointer<RamSortingCache> m_spSortingCache;
     const Vtl15IesVolumeQuery* m_volumes = nullptr;
     bool m_copySucceeded = false;
 };

@@ -4,6 +4,7 @@
 #include "Vtl15CwvEventsPreview.h"
 #include "Vtl15CwvGeneralPreview.h"
 #include "Vtl15CwvHistory.h"
+#include "Vtl15CwvMeasurementsPreview.h"
 
 #include <QtCore/QMetaObject>
 #include <QtWidgets/QGridLayout>
@@ -111,6 +112,9 @@ void Vtl15CwvAnalysisForm::setupUi(QWidget* window)
     bottomPanel_stack->addWidget(pageGeneral);
     pageMeasurements = named(new QWidget(), "pageMeasurements");
     verticalLayout_4 = boxLayout(pageMeasurements, "verticalLayout_4", 0);
+    wvMeasurementsPreview =
+        named(new Vtl15CwvMeasurementsPreview(pageMeasurements), "wvMeasurementsPreview");
+    verticalLayout_4->addWidget(wvMeasurementsPreview);
     bottomPanel_stack->addWidget(pageMeasurements);
     pageEvents = named(new QWidget(), "pageEvents");
     verticalLayout_5 = boxLayout(pageEvents, "verticalLayout_5", 0);

@@ -44,6 +44,7 @@
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvImportVtl10.h"
+#include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvR57DataRetrieval.h"
 #include "Vtl15CwvR57DataRetrievalScreen.h"
 #include "Vtl15CwvTimelineSelector.h"
@@ -256,6 +257,13 @@ private slots:
         QVERIFY2(screen->windowTitle().contains("[" + file + "] Configuration No. "),
                  qPrintable(screen->windowTitle()));
         QVERIFY(!screen->windowTitle().endsWith("*"));
+        // While a report is being made the screen stays open without a question.
+        Vtl15IwvPreview* measurements = analysis->form().wvMeasurementsPreview;
+        emit measurements->signalReportPlotGenerate(true);
+        QVERIFY(!screen->isReportIdle());
+        QVERIFY(!screen->close());
+        QCOMPARE(m_shown, QStringList());
+        emit measurements->signalReportPlotGenerate(false);
 
         // Save writes the marks into the archive itself; Save as goes on with a copy.
         const QByteArray before = archiveEntry(file, eventR1EntryName());

@@ -3,8 +3,8 @@
 // The analysis window over archives the real importer made from an R35 card and over archives
 // written here: what it refuses to open (keeping the analysis it has), the time shift from the
 // recording's time zone, the coupling of the history band with the chosen result view, the
-// delayed reload after a change of the time selection, the opened recording the exported tables
-// read, and saving: the marks written into the archive itself, a copy made on the worker thread
+// delayed reload after a change of the time selection, the quick summary and the reports in
+// progress, the opened recording the exported tables read, and saving: the marks written into the archive itself, a copy made on the worker thread
 // (the window goes on with the copy), the temporary analysis asking for a destination, no room
 // reported with message 72, and the save question when the window is left.
 #include "ArchiveEntryNames.h"
@@ -31,6 +31,7 @@
 #include "Vtl15CwvGeneralPreview.h"
 #include "Vtl15CwvHistory.h"
 #include "Vtl15CwvImportDatabaseData.h"
+#include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvSettingsPreview.h"
 #include "Vtl15CwvTimelineSelector.h"
 #include "Vtl15IdgMessages.h"
@@ -371,6 +372,16 @@ private slots:
         QVERIFY(QObject::disconnect(events, &Vtl15ImaHistoryProjection::signalChanged, band,
                                     &Vtl15CwhHistory::slotProjectionUpdated));
 
+        selector->button(Vtl15CwgHistorySelector::Selection_Measurements)->click();
+        Vtl15ImaHistoryProjection* measurements =
+            window.form().wvMeasurementsPreview->historyProjection();
+        QCOMPARE(window.form().bottomPanel_stack->currentIndex(), 1);
+        QVERIFY(QObject::disconnect(band, &Vtl15CwhHistory::signalClicked, measurements,
+                                    &Vtl15ImaHistoryProjection::slotSelect));
+        QVERIFY(QObject::disconnect(band, &Vtl15CwhHistory::signalDblClicked, measurements,
+                                    &Vtl15ImaHistoryProjection::slotSelect));
+        QVERIFY(!clicksConnected(band));
+
         selector->button(Vtl15CwgHistorySelector::Selection_General)->click();
         Vtl15ImaHistoryProjection* general = window.form().wvGeneralPreview->historyProjection();
         QCOMPARE(window.form().bottomPanel_stack->currentIndex(), 0);
@@ -379,6 +390,24 @@ private slots:
         QVERIFY(QObject::disconnect(band, &Vtl15CwhHistory::signalDblClicked, general,
                                     &Vtl15ImaHistoryProjection::slotSelect));
         QVERIFY(!clicksConnected(band));
+    }
+
+    void reportsInProgressAndTheQuickSummary()
+    {
+        Vtl15CwvAnalysis window(nullptr, &m_volume);
+        Vtl15CwvMeasurementsPreview* measurements = window.form().wvMeasurementsPreview;
+        QSignalSpy generations(measurements, &Vtl15IwvPreview::signalReportPlotGenerate);
+        QVERIFY(window.summarize(copyOfRecorded("summary.trvar20")));
+        // The quick summary ran on the measurements page, enclosed as every report is.
+        QCOMPARE(generations.count(), 2);
+        QVERIFY(window.isReportIdle());
+        emit measurements->signalReportPlotGenerate(true);
+        QVERIFY(!window.isReportIdle());
+        emit measurements->signalReportPlotGenerate(false);
+        emit window.form().wvEventsPreview->signalReportPlotGenerate(true);
+        QVERIFY(!window.isReportIdle());
+        emit window.form().wvEventsPreview->signalReportPlotGenerate(false);
+        QVERIFY(window.isReportIdle());
     }
 
     void tablesReloadAfterTheSelectionRests()
