@@ -382,10 +382,9 @@ bool Vtl15CwvAnalysis::save(bool saveAs)
         return false;
     m_sourcePath = current;
     m_destinationPath = destination;
-    if (QFileInfo(destination) == QFileInfo(current)) {
-        writeEventMarks(m_spAnalysisContex->eventsMarkers()->events());
-        return true;
-    }
+    // Marks that could not be stored are not reported as saved.
+    if (QFileInfo(destination) == QFileInfo(current))
+        return writeEventMarks(m_spAnalysisContex->eventsMarkers()->events());
     // The room is checked before an existing file is given up.
     if (!hasFreeSpace(QFileInfo(destination).absolutePath(), quint64(QFileInfo(current).size()))) {
         Vtl15IdgMessages::exec(kMessageNoSpace);
@@ -460,21 +459,21 @@ void Vtl15CwvAnalysis::slotDocumentSaveDetails()
     emit signalCopyDone();
 }
 
-void Vtl15CwvAnalysis::writeEventMarks(const QVector<Vtl15CmstSingleEvent>& marks)
+bool Vtl15CwvAnalysis::writeEventMarks(const QVector<Vtl15CmstSingleEvent>& marks)
 {
     if (!m_spAnalysisContex)
-        return;
+        return false;
     const QByteArray records = eventMarkRecords(marks);
     const QString archivePath = fileName();
     if (!hasFreeSpace(QFileInfo(archivePath).absolutePath(), quint64(records.size()))) {
         Vtl15IdgMessages::exec(kMessageNoSpace);
-        return;
+        return false;
     }
     const auto archive =
         qSharedPointerDynamicCast<Vtl15CeaArchiverTRVAR20>(m_spAnalysisContex->archiver());
     if (!archive || !archive->isWritable()) {
         qWarning() << "archive not writable:" << archivePath;
-        return;
+        return false;
     }
     const QString name = eventR1EntryName();
     const Status sized = archive->entryNames().contains(name)
@@ -482,28 +481,29 @@ void Vtl15CwvAnalysis::writeEventMarks(const QVector<Vtl15CmstSingleEvent>& mark
         : archive->addEntry(name, records.size(), true);
     if (sized != Status_Ok) {
         qWarning() << "event marks not stored:" << sized;
-        return;
+        return false;
     }
     if (!records.isEmpty()) {
         IedDataStoragePtr entry;
         if (archive->entry(name, entry) != Status_Ok || !entry) {
             qWarning() << "event marks not stored";
-            return;
+            return false;
         }
         uchar* data = entry->mapWrite(0, quint64(records.size()));
         if (!data) {
             qWarning() << "event marks not stored";
-            return;
+            return false;
         }
         std::memcpy(data, records.constData(), size_t(records.size()));
         if (entry->unmapWrite(data) != Status_Ok) {
             qWarning() << "event marks not stored";
-            return;
+            return false;
         }
     }
     // The analysis continues on the archive as it now is on disk.
     if (open(m_sourcePath))
         m_spAnalysisContex->eventsMarkers()->setEvents(marks);
+    return true;
 }
 
 bool Vtl15CwvAnalysis::canClose()

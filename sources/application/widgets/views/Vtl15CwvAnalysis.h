@@ -102,7 +102,8 @@ private:
     void copyArchive();
     // Runs the events until the copy in progress ends; true when it succeeded.
     bool waitForCopy();
-    void writeEventMarks(const QVector<Vtl15CmstSingleEvent>& marks);
+    // Stores the marks in the archive's "E/R1" and opens it again; false when nothing is stored.
+    bool writeEventMarks(const QVector<Vtl15CmstSingleEvent>& marks);
 
     Vtl15CwvAnalysisForm ui;
     Vtl15CwvSettingsPreview* m_pSettingsPreview = nullptr;

@@ -449,6 +449,13 @@ private slots:
         QVERIFY(again.open(file));
         QCOMPARE(again.analysisContext()->eventsMarkers()->events(),
                  QVector<Vtl15CmstSingleEvent>{dip(3000)});
+
+        // Without room nothing is written and the save is not reported as done.
+        m_volume.free = 10;
+        again.analysisContext()->eventsMarkers()->setEvents({dip(1000)});
+        QVERIFY(!again.save(false));
+        QCOMPARE(m_messages.ids, QList<int>{kMessageNoSpace});
+        QCOMPARE(entryOf(file, eventR1EntryName()), eventMarkRecords({dip(3000)}));
     }
 
     void savingACopy_data()
