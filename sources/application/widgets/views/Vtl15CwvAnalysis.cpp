@@ -154,24 +154,26 @@ Vtl15CwvAnalysis::Vtl15CwvAnalysis(QWidget* parent, const Vtl15IesVolumeQuery* v
     ui.wvMeasurementsPreview->setHelpPage(QLatin1String(kHelpMeasurements));
     ui.wvEventsPreview->setHelpPage(QLatin1String(kHelpEvents));
     Vtl15CesStyler::instance()->applyStyleSheet(this);
-    Vtl15CegProgressManager* progress = Vtl15CegProgressManager::instance();
-    for (QWidget* control : {ui.pageGeneral, ui.pageMeasurements, ui.pageEvents, ui.topLeftPanel,
-                             static_cast<QWidget*>(ui.topRightPanel_stack)})
-        progress->addLockedWidget(control);
+    for (QWidget* control : lockedControls())
+        Vtl15CegProgressManager::instance()->addLockedWidget(control);
 }
 
 Vtl15CwvAnalysis::~Vtl15CwvAnalysis()
 {
-    Vtl15CegProgressManager* progress = Vtl15CegProgressManager::instance();
-    for (QWidget* control : {ui.pageGeneral, ui.pageMeasurements, ui.pageEvents, ui.topLeftPanel,
-                             static_cast<QWidget*>(ui.topRightPanel_stack)})
-        progress->removeLockedWidget(control);
+    for (QWidget* control : lockedControls())
+        Vtl15CegProgressManager::instance()->removeLockedWidget(control);
     // The copy is stopped before the window it reports to goes.
     m_spProgressTimer.reset();
     m_spCopyThread.reset();
     m_spSaveProgress.reset();
     if (m_spAnalysisContex)
         Vtl15CagOpenedRecording::uninstall();
+}
+
+QList<QWidget*> Vtl15CwvAnalysis::lockedControls() const
+{
+    return {ui.pageGeneral, ui.pageMeasurements, ui.pageEvents, ui.topLeftPanel,
+            ui.topRightPanel_stack};
 }
 
 void Vtl15CwvAnalysis::retranslate() { }

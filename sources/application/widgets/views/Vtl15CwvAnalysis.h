@@ -7,6 +7,7 @@
 #include "Vtl15CwvAnalysisForm.h"
 #include "Vtl15Iwv.h"
 
+#include <QtCore/QList>
 #include <QtCore/QSharedPointer>
 #include <QtCore/QString>
 #include <QtCore/QTimer>
@@ -95,6 +96,8 @@ public slots:
     void slotDocumentSaveDetails();
 
 private:
+    // The controls the progress manager disables while a long operation runs.
+    QList<QWidget*> lockedControls() const;
     // The result view of a selection; null for the configuration and unknown values.
     Vtl15IwvPreview* resultView(int selection) const;
     void bindContext(const QSharedPointer<Vtl15CmaAnalysisContex>& context);
