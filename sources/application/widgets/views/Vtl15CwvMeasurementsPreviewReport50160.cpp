@@ -36,15 +36,17 @@ Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
     QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context,
     const Reports::ReportAdditionalData& header, double loadCurrentBasic,
     double loadCurrentAdditional, const QString& basicText, const QString& additionalText,
-    const QSharedPointer<RamSortingCache>& sortingCache, int& status)
+    const QSharedPointer<RamSortingCache>& sortingCache, bool& accepted, int& status)
 {
-    status = Status_IOError;
+    status = Status_NotSet;
+    accepted = false;
     if (!context)
         return nullptr;
     Vtl15CdrStandardChoice dialog(parent, context, loadCurrentBasic, loadCurrentAdditional,
                                   basicText, additionalText);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
+    accepted = true;
 
     const QPair<QString, Norm> chosen = dialog.selectedNorm();
     Reports::ReportAdditionalData headerCopy = header;
@@ -69,7 +71,11 @@ Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
         dialog.synchronousConnection(), dialog.onlyPercentile95(), dialog.showMinMax(),
         dialog.showEvents(), dialog.circuitBreakerRating(), dialog.deviceNominalCurrent(),
         headerCopy, microinstallation, sortingCache, dialog.isHvdc());
-    return window;
+    if (status == Status_Ok)
+        return window;
+    // The caller discards a window whose generation failed or was cancelled.
+    delete window;
+    return nullptr;
 }
 
 void Vtl15CwvMeasurementsPreviewReport50160::open(
@@ -78,16 +84,15 @@ void Vtl15CwvMeasurementsPreviewReport50160::open(
     double loadCurrentAdditional, const QString& basicText, const QString& additionalText,
     const QSharedPointer<RamSortingCache>& sortingCache)
 {
-    int status = Status_Ok;
+    bool accepted = false;
+    int status = Status_NotSet;
     Vtl15CwiReport50160* window =
         run(parent, context, header, loadCurrentBasic, loadCurrentAdditional, basicText,
-            additionalText, sortingCache, status);
-    if (!window)
-        return;
-    if (status != Status_Ok) {
-        delete window;
-        Vtl15IdgMessages::exec(status == Status_Terminated ? kGenerationAbortedMessage
-                                                           : kGenerationFailedMessage);
+            additionalText, sortingCache, accepted, status);
+    if (!window) {
+        if (accepted)
+            Vtl15IdgMessages::exec(status == Status_Terminated ? kGenerationAbortedMessage
+                                                               : kGenerationFailedMessage);
         return;
     }
     Vtl15IwvReportScreens* screens = Vtl15IwvReportScreens::installed();
@@ -102,17 +107,11 @@ bool Vtl15CwvMeasurementsPreviewReport50160::generate(
     double loadCurrentAdditional, const QString& basicText, const QString& additionalText,
     const QSharedPointer<RamSortingCache>& sortingCache)
 {
-    int status = Status_Ok;
-    Vtl15CwiReport50160* window =
-        run(parent, context, header, loadCurrentBasic, loadCurrentAdditional, basicText,
-            additionalText, sortingCache, status);
-    if (!window)
-        return false;
-    if (status != Status_Ok) {
-        delete window;
-        return false;
-    }
-    return true;
+    bool accepted = false;
+    int status = Status_NotSet;
+    return run(parent, context, header, loadCurrentBasic, loadCurrentAdditional, basicText,
+               additionalText, sortingCache, accepted, status)
+        != nullptr;
 }
 
 } // namespace Vtl15

@@ -57,13 +57,15 @@ public:
     static QString mediumVoltageLimitsNote();
 
 private:
-    // Runs the dialog and the generation: null when the dialog was not accepted, else the
-    // watched window, with the generation's result in status.
+    // Runs the dialog and the generation: the watched window of a generated report; null when
+    // the dialog was not accepted or the generation failed with status (the window is then
+    // deleted).
     Vtl15CwiReport50160* run(QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context,
                              const Reports::ReportAdditionalData& header, double loadCurrentBasic,
                              double loadCurrentAdditional, const QString& basicText,
                              const QString& additionalText,
-                             const QSharedPointer<RamSortingCache>& sortingCache, int& status);
+                             const QSharedPointer<RamSortingCache>& sortingCache, bool& accepted,
+                             int& status);
 
     Vtl15CwgReportStatusList m_statuses;
 };

@@ -427,17 +427,26 @@ bool Vtl15CwiReport50160::isAnalyzerFirmwareSufficient(const Vtl15IeaArchiver& a
     const Vtl15CestGeneralPresentationProvider provider(archive);
     const Vtl15CpsGeneral& general = provider.general();
     const QString moduleName = moduleNameOf(general);
-    const int type = Vtl15CcgMainModuleUtilities::analyzerType(moduleName);
-    if (std::find(std::begin(kExtendedTablesTypes), std::end(kExtendedTablesTypes), type)
+    const Vtl15CestAnalyzerIdProvider identity(archive, &Vtl15CmgModelCatalogue::instance());
+    return isAnalyzerFirmwareSufficient(
+        Vtl15CcgMainModuleUtilities::analyzerType(moduleName), general.isNormUnbalanceExtended(),
+        general.isNormHarmonicsExtended(), identity.version(),
+        minimumFirmware(moduleName, Vtl15ImgAnalyzerFeatures::Firmware_NormReportTables));
+}
+
+bool Vtl15CwiReport50160::isAnalyzerFirmwareSufficient(int analyzerType, bool unbalanceExtended,
+                                                       bool harmonicsExtended,
+                                                       const QString& version,
+                                                       const QString& minimumFirmware)
+{
+    if (std::find(std::begin(kExtendedTablesTypes), std::end(kExtendedTablesTypes), analyzerType)
         == std::end(kExtendedTablesTypes))
         return false;
-    if (!general.isNormUnbalanceExtended() && !general.isNormHarmonicsExtended())
+    if (!unbalanceExtended && !harmonicsExtended)
         return false;
-    const Vtl15CestAnalyzerIdProvider identity(archive, &Vtl15CmgModelCatalogue::instance());
     // "FW1.9" is below "FW1.18": the versions are compared as numbers, never as text.
-    return Vtl15ImgAnalyzerFeatures::isFirmwareReached(
-        QStringLiteral("FW") + identity.version(),
-        minimumFirmware(moduleName, Vtl15ImgAnalyzerFeatures::Firmware_NormReportTables));
+    return Vtl15ImgAnalyzerFeatures::isFirmwareReached(QStringLiteral("FW") + version,
+                                                       minimumFirmware);
 }
 
 Status Vtl15CwiReport50160::generate(

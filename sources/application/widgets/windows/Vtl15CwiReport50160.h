@@ -138,6 +138,12 @@ public:
     // analyzer's firmware ("FW" and its short version) not below the model's minimum for the
     // norm report tables, compared as numbers.
     static bool isAnalyzerFirmwareSufficient(const Vtl15IeaArchiver& archive);
+    // The same decision over what the archive gives: the model's analyzer type, the norm's
+    // extended unbalance and extended harmonics, the analyzer's short firmware version and the
+    // model's minimum ("FW1.18" for the R26 family).
+    static bool isAnalyzerFirmwareSufficient(int analyzerType, bool unbalanceExtended,
+                                             bool harmonicsExtended, const QString& version,
+                                             const QString& minimumFirmware);
     // The generator data of a recording from its first measurement point: the point name, mains
     // type, nominal frequency and voltage codes, the voltage transducer, the effective nominal
     // frequency and the mains signalling frequencies, with the averaging codes and the capability
