@@ -512,20 +512,37 @@ private slots:
     void leavingAModifiedAnalysisAsks_data()
     {
         QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("temporary");
+        QTest::addColumn<bool>("chosen");
         QTest::addColumn<bool>("left");
         QTest::addColumn<bool>("stored");
-        QTest::newRow("save") << Vtl15CdqAnalysis::kAnswerSave << true << true;
-        QTest::newRow("close without saving") << Vtl15CdqAnalysis::kAnswerDiscard << true << false;
-        QTest::newRow("cancel") << Vtl15CdqAnalysis::kAnswerCancel << false << false;
+        QTest::newRow("save") << Vtl15CdqAnalysis::kAnswerSave << false << false << true << true;
+        QTest::newRow("save the temporary analysis")
+            << Vtl15CdqAnalysis::kAnswerSave << true << true << true << true;
+        QTest::newRow("save the temporary analysis, no file chosen")
+            << Vtl15CdqAnalysis::kAnswerSave << true << false << false << false;
+        QTest::newRow("close without saving")
+            << Vtl15CdqAnalysis::kAnswerDiscard << false << false << true << false;
+        QTest::newRow("cancel") << Vtl15CdqAnalysis::kAnswerCancel << false << false << false
+                                << false;
     }
 
     void leavingAModifiedAnalysisAsks()
     {
         QFETCH(int, answer);
+        QFETCH(bool, temporary);
+        QFETCH(bool, chosen);
         QFETCH(bool, left);
         QFETCH(bool, stored);
-        const QString file = copyOfRecorded("question.trvar20");
-        const QByteArray before = entryOf(file, eventR1EntryName());
+        QString file = copyOfRecorded("question.trvar20");
+        if (temporary) {
+            QFile::remove(Vtl15CefTemporaryFilename::analysisFilePath());
+            QVERIFY(QFile::copy(recorded(), Vtl15CefTemporaryFilename::analysisFilePath()));
+            file = Vtl15CefTemporaryFilename::analysisFilePath();
+        }
+        const QString saved = temporary ? copyOfRecorded("chosen.trvar20") : file;
+        m_windows.file = chosen ? saved : QString();
+        const QByteArray before = entryOf(saved, eventR1EntryName());
         Vtl15CwvAnalysis window(nullptr, &m_volume);
         window.show();
         QVERIFY(window.open(file));
@@ -539,8 +556,10 @@ private slots:
             else
                 question.slotCancel();
         });
+        // A copy has ended by the time the answer is given.
         QCOMPARE(window.canClose(), left);
-        QCOMPARE(entryOf(file, eventR1EntryName()),
+        QVERIFY(!window.copyThread());
+        QCOMPARE(entryOf(saved, eventR1EntryName()),
                  stored ? eventMarkRecords({dip(1000)}) : before);
     }
 
