@@ -5150,6 +5150,10 @@ configuration</source>
         <source>Analysis %1[%2] %3 %4</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Configuration No.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsAnalyzerBase</name>
@@ -5562,6 +5566,77 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>Session energy</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvMeasurementsPreview</name>
+    <message>
+        <source>Auto (%1) A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time plot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Report according to standard</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CSV report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Energy cost report</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+Y</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quick summary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+A</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -5154,6 +5154,10 @@ configuration</translation>
         <source>Analysis %1[%2] %3 %4</source>
         <translation>Analysis %1[%2] %3 %4</translation>
     </message>
+    <message>
+        <source>Configuration No.</source>
+        <translation>Configuration No.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsAnalyzerBase</name>
@@ -5575,6 +5579,77 @@ In simulator mode measurment points will be downloaded all together.</translatio
     <message>
         <source>Session energy</source>
         <translation>Session energy</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvMeasurementsPreview</name>
+    <message>
+        <source>Auto (%1) A</source>
+        <translation>Auto (%1) A</translation>
+    </message>
+    <message>
+        <source>Time plot</source>
+        <translation>Time plot</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>Harmonics</source>
+        <translation>Harmonics</translation>
+    </message>
+    <message>
+        <source>Alt+H</source>
+        <translation>Alt+H</translation>
+    </message>
+    <message>
+        <source>Interharmonics</source>
+        <translation>Interharmonics</translation>
+    </message>
+    <message>
+        <source>Alt+I</source>
+        <translation>Alt+I</translation>
+    </message>
+    <message>
+        <source>Report according to standard</source>
+        <translation>Report according to standard</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>CSV report</source>
+        <translation>CSV report</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>User report</source>
+        <translation>User report</translation>
+    </message>
+    <message>
+        <source>Alt+U</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <source>Energy cost report</source>
+        <translation>Energy cost report</translation>
+    </message>
+    <message>
+        <source>Alt+Y</source>
+        <translation>Alt+Y</translation>
+    </message>
+    <message>
+        <source>Quick summary</source>
+        <translation>Quick summary</translation>
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation>Alt+A</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,12 @@ QString AnalysisScreenWindows::chooseRecordingFile(QWidget* parent, const QStrin
     return Vtl15CagFileDialogFactory::instance()->getModelFileName(parent, modelName);
 }
 
+QString AnalysisScreenWindows::chooseFile(QWidget* parent, int fileDialogType)
+{
+    Q_UNUSED(parent)
+    return Vtl15CagFileDialogFactory::instance()->getFileName(fileDialogType);
+}
+
 void AnalysisScreenWindows::install()
 {
     static AnalysisScreenWindows windows;

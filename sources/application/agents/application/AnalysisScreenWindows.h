@@ -16,6 +16,7 @@ public:
     bool isOnlineScreenOpen() const override;
     void runAnalyzeAction() override;
     QString chooseRecordingFile(QWidget* parent, const QString& modelName) override;
+    QString chooseFile(QWidget* parent, int fileDialogType) override;
 
     // The one instance, registered as the installed implementation.
     static void install();

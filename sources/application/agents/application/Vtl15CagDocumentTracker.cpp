@@ -81,13 +81,9 @@ void Vtl15CagDocumentTracker::slotRequestLoadOnStart()
 
 void Vtl15CagDocumentTracker::slotRequestToLoadAnalysis(const QString& rFileName, int iFileType)
 {
-    if (iFileType == kKindAnalysisArchive) {
-        // The analysis window that opens archives is not part of this build; the screen is not
-        // shown, so that no valid file is called invalid.
-        qWarning().noquote() << "unable to open analysis file, no analysis window:" << rFileName;
-        return;
-    }
     loadIntoAnalysisScreen([&rFileName, iFileType](Vtl15CwsAnalysis& screen) {
+        if (iFileType == kKindAnalysisArchive)
+            return screen.openAnalysis(rFileName);
         if (iFileType == kKindAnalysisVtl10)
             return screen.importVtl10File(rFileName);
         qWarning() << "Invalid file type";

@@ -1,5 +1,6 @@
 #include "Vtl15CwsAnalysis.h"
 
+#include "DataMode.h"
 #include "LogToFile.h"
 #include "ScreensLogging.h"
 #include "Vtl15CagPresenterConfiguration.h"
@@ -13,6 +14,7 @@
 #include "Vtl15CmgMeasurementPointNumber.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15Cpl.h"
+#include "Vtl15CwvAnalysis.h"
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvImportVtl10.h"
 #include "Vtl15CwvR57DataRetrieval.h"
@@ -26,6 +28,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QFrame>
@@ -58,6 +61,11 @@ constexpr int kFileDialogSelectDirectory = 12;
 // Analyzer types of the R57 family, whose recordings and screenshots are read by views of
 // their own.
 constexpr int kR57FamilyTypes[] = {9, 14, 15, 16, 17};
+
+// Models whose titles name no configuration number.
+const QStringList kModelsWithoutConfigurationNumber{
+    QStringLiteral("OQT-R57"), QStringLiteral("HQZ-R57"), QStringLiteral("DVX-R91"),
+    QStringLiteral("DVX-R91-PS"), QStringLiteral("JMV-R91")};
 
 bool isR57Family(int analyzerType)
 {
@@ -118,10 +126,8 @@ bool Vtl15CwsAnalysis::setPage(int page)
 {
     if (!canLeavePage())
         return false;
-    // The analysis window is not part of this build: refusing keeps the current page rather than
-    // showing an empty one.
-    if (page != Page_ImportVtl10 && page != Page_DataRetrieval && page != Page_Timeline) {
-        qWarning() << "analysis page not available in this build:" << page;
+    if (page < Page_DataRetrieval || page > Page_ImportVtl10) {
+        qWarning() << "invalid page:" << page;
         return false;
     }
     m_page = page;
@@ -149,6 +155,11 @@ bool Vtl15CwsAnalysis::setPage(int page)
         connect(m_timelineSelector, &Vtl15CwvTimelineSelector::signalSummarize, this,
                 &Vtl15CwsAnalysis::slotTimelineAcceptedSummarize, Qt::QueuedConnection);
         connect(m_timelineSelector, &Vtl15CwvTimelineSelector::signalUpdateTitle, this,
+                &Vtl15CwsAnalysis::slotUpdateWindowTitle);
+    } else if (page == Page_Analysis) {
+        m_analysis = new Vtl15CwvAnalysis(this);
+        m_layout->addWidget(m_analysis);
+        connect(m_analysis, &Vtl15CwvAnalysis::signalUpdateTitle, this,
                 &Vtl15CwsAnalysis::slotUpdateWindowTitle);
     } else {
         m_importView = new Vtl15CwvImportVtl10(this);
@@ -187,8 +198,10 @@ bool Vtl15CwsAnalysis::openTimeline(const QString& file)
 
 bool Vtl15CwsAnalysis::openAnalysis(const QString& file)
 {
-    Q_UNUSED(file)
-    return setPage(Page_Analysis);
+    if (!setPage(Page_Analysis) || !m_analysis->open(file))
+        return false;
+    m_loaded = true;
+    return true;
 }
 
 bool Vtl15CwsAnalysis::importVtl10File(const QString& file)
@@ -201,8 +214,7 @@ bool Vtl15CwsAnalysis::importVtl10File(const QString& file)
 
 bool Vtl15CwsAnalysis::summarize(const QString& file)
 {
-    Q_UNUSED(file)
-    return setPage(Page_Analysis);
+    return setPage(Page_Analysis) && m_analysis->summarize(file);
 }
 
 void Vtl15CwsAnalysis::startDataRetrieval()
@@ -218,29 +230,30 @@ void Vtl15CwsAnalysis::startDataRetrieval()
 
 void Vtl15CwsAnalysis::save(bool saveAs)
 {
-    // The analysis window, which saves on page 3, is not part of this build.
     if (m_page == Page_Timeline && m_timelineSelector)
         m_timelineSelector->save(saveAs);
+    else if (m_page == Page_Analysis && m_analysis)
+        m_analysis->save(saveAs);
 }
 
-bool Vtl15CwsAnalysis::canLeavePage() const
+bool Vtl15CwsAnalysis::canLeavePage()
 {
-    return true;
+    return m_page != Page_Analysis || !m_analysis || m_analysis->canClose();
 }
 
 bool Vtl15CwsAnalysis::isReportIdle() const
 {
-    return true;
+    return !m_analysis || m_analysis->isReportIdle();
 }
 
 qint64 Vtl15CwsAnalysis::timeShift() const
 {
-    return 0;
+    return m_analysis ? m_analysis->timeShift() : 0;
 }
 
 int Vtl15CwsAnalysis::timeZone() const
 {
-    return kDefaultTimeZone;
+    return m_analysis ? m_analysis->timeZone() : kDefaultTimeZone;
 }
 
 void Vtl15CwsAnalysis::removeViews()
@@ -249,6 +262,8 @@ void Vtl15CwsAnalysis::removeViews()
     m_dataRetrieval = nullptr;
     delete m_timelineSelector;
     m_timelineSelector = nullptr;
+    delete m_analysis;
+    m_analysis = nullptr;
     delete m_importView;
     m_importView = nullptr;
 }
@@ -328,10 +343,7 @@ void Vtl15CwsAnalysis::keepScreenshots()
 
 void Vtl15CwsAnalysis::slotTimelineAccepted()
 {
-    // Without the analysis window the import stays in the temporary analysis archive; the
-    // selector is given back to the user instead of staying disabled.
-    if (!openAnalysis(Vtl15CefTemporaryFilename::analysisFilePath()) && m_timelineSelector)
-        m_timelineSelector->setEnabled(true);
+    openAnalysis(Vtl15CefTemporaryFilename::analysisFilePath());
 }
 
 void Vtl15CwsAnalysis::slotImportVtl10Accepted()
@@ -341,21 +353,43 @@ void Vtl15CwsAnalysis::slotImportVtl10Accepted()
 
 void Vtl15CwsAnalysis::slotTimelineAcceptedSummarize()
 {
-    if (!summarize(Vtl15CefTemporaryFilename::analysisFilePath()) && m_timelineSelector)
-        m_timelineSelector->setEnabled(true);
+    summarize(Vtl15CefTemporaryFilename::analysisFilePath());
 }
 
 void Vtl15CwsAnalysis::slotUpdateWindowTitle()
 {
-    // The file, data-mode, configuration and unsaved-change parts come from the timeline
-    // selector and the analysis window; on the other pages all four are empty.
-    QString file;
+    // The parts come from the timeline selector and the analysis window; on the other pages all
+    // four are empty.
+    QStringList parts{QString(), QString(), QString(), QString()};
     if (m_page == Page_Timeline && m_timelineSelector) {
         LogToFile{QStringLiteral("void Vtl15::Vtl15CwsAnalysis::slotUpdateWindowTitle()")};
         if (m_timelineSelector->path() != Vtl15CefTemporaryFilename::dumpFilePath())
-            file = m_timelineSelector->path();
+            parts[1] = m_timelineSelector->path();
+    } else if (m_page == Page_Analysis && m_analysis) {
+        LogToFile{QStringLiteral("void Vtl15::Vtl15CwsAnalysis::slotUpdateWindowTitle()")};
+        parts = analysisTitleParts();
     }
-    setWindowTitle(tr("Analysis %1[%2] %3 %4").arg(QString(), file, QString(), QString()));
+    setWindowTitle(tr("Analysis %1[%2] %3 %4").arg(parts[0], parts[1], parts[2], parts[3]));
+}
+
+QStringList Vtl15CwsAnalysis::analysisTitleParts() const
+{
+    QString file = m_analysis->fileName();
+    // The temporary archive keeps the name shown before in the brackets.
+    if (file == Vtl15CefTemporaryFilename::analysisFilePath()) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral("\\[.*\\]")).match(windowTitle());
+        file = match.hasMatch() ? match.captured().mid(1, match.capturedLength() - 2) : QString();
+    }
+    const QString model = m_analysis->modelName();
+    const QString mode = QStringLiteral("(%1) ").arg(dataModeText(
+        dataModeKey(model, m_analysis->isAnalyzerSupported(), m_analysis->isStandardData())));
+    QString configuration;
+    if (!kModelsWithoutConfigurationNumber.contains(model))
+        configuration = tr("Configuration No.") + QLatin1Char(' ')
+            + QString::number(m_analysis->configurationNumber());
+    const QString modified = m_analysis->isModified() ? QStringLiteral("*") : QString();
+    return {mode, file, configuration, modified};
 }
 
 void Vtl15CwsAnalysis::closeEvent(QCloseEvent* event)
@@ -363,6 +397,11 @@ void Vtl15CwsAnalysis::closeEvent(QCloseEvent* event)
     if (m_closing) {
         m_closing = false;
         event->accept();
+        return;
+    }
+    // A report being generated keeps the screen open without a question.
+    if (m_analysis && !m_analysis->isReportIdle()) {
+        event->ignore();
         return;
     }
     const int answer = Vtl15IdgMessages::exec(kMessageExitAnalysis);

@@ -4,22 +4,23 @@
 #include "Vtl15IwvDataRetrieval.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class QCloseEvent;
 class QVBoxLayout;
 
 namespace Vtl15 {
 
+class Vtl15CwvAnalysis;
 class Vtl15CwvImportVtl10;
 class Vtl15CwvTimelineSelector;
 
 // The analysis screen: the one place where recorded data enter the analysis. It shows one page
 // at a time, owns it and deletes it when it leaves the page: 1 data retrieval, 2 timeline
-// selector, 3 analysis window, 4 the conversion of an earlier-generation analysis file. This
-// build has the data retrieval pages, the timeline selector and the conversion page: a request
-// for the analysis window is refused (false, with a warning) and changes nothing, so an import
-// of the timeline selector stays in the temporary analysis archive. GUI thread; created by the
-// user-interface controller with the main window as parent.
+// selector, 3 analysis window, 4 the conversion of an earlier-generation analysis file. The
+// import of the timeline selector and the conversion end in the temporary analysis archive,
+// which the analysis window then opens. GUI thread; created by the user-interface controller
+// with the main window as parent.
 class Vtl15CwsAnalysis : public Vtl15Iws
 {
     Q_OBJECT
@@ -50,7 +51,8 @@ public:
     int page() const { return m_page; }
     bool isLoaded() const { return m_loaded; }
     bool isAnalysisPage() const { return m_page == Page_Timeline || m_page == Page_Analysis; }
-    bool canLeavePage() const;
+    // On the analysis window: its save question for a modified analysis.
+    bool canLeavePage();
     bool isReportIdle() const;
     qint64 timeShift() const;
     int timeZone() const;
@@ -60,6 +62,8 @@ public:
     Vtl15IwvDataRetrieval* dataRetrieval() const { return m_dataRetrieval; }
     // The page object of page 2, null on the other pages.
     Vtl15CwvTimelineSelector* timelineSelector() const { return m_timelineSelector; }
+    // The page object of page 3, null on the other pages.
+    Vtl15CwvAnalysis* analysis() const { return m_analysis; }
     // The page object of page 4, null on the other pages.
     Vtl15CwvImportVtl10* importView() const { return m_importView; }
 
@@ -80,6 +84,8 @@ protected:
 
 private:
     void closePlotAndReportWindows();
+    // The file, data-mode, configuration and unsaved-change parts of the title on page 3.
+    QStringList analysisTitleParts() const;
     // The data retrieval view for the present unit's model; null when none can be made.
     Vtl15IwvDataRetrieval* makeDataRetrieval();
     // Copies the downloaded screenshots into a folder the user chooses; the temporary copies
@@ -89,6 +95,7 @@ private:
     int m_page = Page_None;
     Vtl15IwvDataRetrieval* m_dataRetrieval = nullptr;
     Vtl15CwvTimelineSelector* m_timelineSelector = nullptr;
+    Vtl15CwvAnalysis* m_analysis = nullptr;
     Vtl15CwvImportVtl10* m_importView = nullptr;
     bool m_loaded = false;
     QVBoxLayout* m_layout = nullptr;

@@ -12,6 +12,13 @@ Vtl15IwvAnalysisWindows*& registered()
 
 } // namespace
 
+QString Vtl15IwvAnalysisWindows::chooseFile(QWidget* parent, int fileDialogType)
+{
+    Q_UNUSED(parent)
+    Q_UNUSED(fileDialogType)
+    return QString();
+}
+
 Vtl15IwvAnalysisWindows* Vtl15IwvAnalysisWindows::installed()
 {
     return registered();

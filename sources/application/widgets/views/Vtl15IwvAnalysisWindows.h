@@ -9,7 +9,7 @@ namespace Vtl15 {
 // What the analysis screen and its views ask of the user-interface controller, which sits above
 // them: close the plot and report windows, close the analysis screen itself (deleted later), run
 // the main window's Analyze action again, tell whether a screen that talks to the analyzer
-// online is open, and ask the user where to save a recording.
+// online is open, and ask the user where to save a recording or another file.
 // The controller registers its implementation when it creates the analysis screen. GUI thread.
 class Vtl15IwvAnalysisWindows
 {
@@ -28,6 +28,9 @@ public:
     // The file a recording of the model is saved as, chosen in the model's save dialog; empty
     // when the user cancels.
     virtual QString chooseRecordingFile(QWidget* parent, const QString& modelName) = 0;
+    // The file chosen in the program's file dialog of that type (the file dialog factory's
+    // numbering); empty when the user cancels. Empty here.
+    virtual QString chooseFile(QWidget* parent, int fileDialogType);
 
     // The registered implementation; null until one is registered.
     static Vtl15IwvAnalysisWindows* installed();

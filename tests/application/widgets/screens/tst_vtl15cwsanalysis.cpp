@@ -1,16 +1,18 @@
 // ctest-labels: gui integration
 // ctest-links: vtl_agents_application vtl_simulator Qt5::Sql
 // The analysis screen as the user-interface controller shows it: one screen, activated again,
-// closed by the controller and by the user after message 68; the analysis window, which this
-// build does not have, is refused and changes nothing. Data retrieval shows the measurement-point
+// closed by the controller and by the user after message 68. The analysis window opens an
+// analysis archive named by the document tracker and the temporary analysis archive after an
+// import of the timeline selector (for analysis and for the quick summary), with its title, its
+// saves and its time settings. Data retrieval shows the measurement-point
 // page for an R35 model and hands its download to the timeline selector, which offers to save it
 // (the dump archive is moved to the chosen file); a dump opened through the document tracker
 // goes to the timeline selector too. An R57-family model gets the page its answer to
 // "Select the type of data:" names, none without a memory card or an answer (the screen closes),
 // and its screenshots are copied into the folder the user chooses. An analysis file of the
 // earlier generation opened through the document tracker goes through the conversion page into
-// the temporary analysis archive, whose entries read back; a file the importer refuses shows its
-// message and closes the screen.
+// the temporary analysis archive, whose entries read back and which the analysis window then
+// opens; a file the importer refuses shows its message and closes the screen.
 #include "ArchiveEntryNames.h"
 #include "ModelModules.h"
 #include "PackedRecording.h"
@@ -20,6 +22,7 @@
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagDocumentTracker.h"
 #include "Vtl15CagFileDialogFactory.h"
+#include "Vtl15CagHistoryProjectionDataImport.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
@@ -28,22 +31,27 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CefTemporaryFilename.h"
+#include "Vtl15CmaAnalysisContex.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CmsR26MeasurementPointNumbered.h"
+#include "Vtl15CmstEventsMarkers.h"
 #include "Vtl15Cpl.h"
 #include "Vtl15CssR26msMeasurementPointNumbered_Entire.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15CwvAnalysis.h"
 #include "Vtl15CwvDataRetrieval.h"
 #include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvImportVtl10.h"
+#include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvR57DataRetrieval.h"
 #include "Vtl15CwvR57DataRetrievalScreen.h"
 #include "Vtl15CwvTimelineSelector.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
@@ -53,6 +61,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QToolButton>
 
 using namespace Vtl15;
 
@@ -60,6 +69,7 @@ namespace {
 
 constexpr int kImportTimeoutMs = 60000;
 constexpr int kKindAnalysisVtl10 = 6;
+constexpr int kKindAnalysisArchive = 7;
 
 QByteArray testKey()
 {
@@ -209,26 +219,105 @@ private slots:
         QVERIFY(!ui->isScreenOpen(Vtl15CagUserInterface::ScreenType_Analysis));
     }
 
-    void pagesOfLaterViewsAreRefused_data()
+    void analysisFileOpensTheAnalysisWindow_data()
     {
-        QTest::addColumn<int>("page");
-        QTest::newRow("analysis window") << int(Vtl15CwsAnalysis::Page_Analysis);
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("an analysis archive") << true;
+        QTest::newRow("not an archive") << false;
     }
 
-    void pagesOfLaterViewsAreRefused()
+    void analysisFileOpensTheAnalysisWindow()
     {
-        QFETCH(int, page);
+        QFETCH(bool, valid);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("analysis.trvar20");
+        if (valid)
+            QVERIFY(importedAnalysis(dir, file));
+        else
+            QVERIFY(writeFile(file, "no archive"));
         Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
-        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
-        Vtl15CwsAnalysis* screen = ui->analysisScreen();
-        QSignalSpy changes(screen, &Vtl15CwsAnalysis::signalPageChanged);
-        QTest::ignoreMessage(
-            QtWarningMsg,
-            qPrintable(QString("analysis page not available in this build: %1").arg(page)));
-        QVERIFY(!screen->setPage(page));
-        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_None));
-        QCOMPARE(changes.count(), 0);
-        QVERIFY(screen->findChild<QWidget*>("widget"));
+        if (!valid)
+            QTest::ignoreMessage(QtWarningMsg, "archive open failed");
+        Vtl15CagDocumentTracker::instance()->slotRequestToLoadAnalysis(file, kKindAnalysisArchive);
+        QPointer<Vtl15CwsAnalysis> screen = ui->analysisScreen();
+        if (!valid) {
+            QTRY_VERIFY(!ui->isScreenOpen(Vtl15CagUserInterface::ScreenType_Analysis));
+            QCOMPARE(m_shown.size(), 1);
+            QVERIFY(m_shown.at(0).contains("Selected file isn't a valid analysis file."));
+            return;
+        }
+        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_Analysis));
+        QVERIFY(screen->isLoaded());
+        QVERIFY(screen->isAnalysisPage());
+        QVERIFY(screen->isReportIdle());
+        Vtl15CwvAnalysis* analysis = screen->analysis();
+        QCOMPARE(analysis->fileName(), file);
+        QCOMPARE(screen->timeZone(), analysis->timeZone());
+        QCOMPARE(screen->timeShift(), analysis->timeShift());
+        QVERIFY2(screen->windowTitle().contains("[" + file + "] Configuration No. "),
+                 qPrintable(screen->windowTitle()));
+        QVERIFY(!screen->windowTitle().endsWith("*"));
+        // While a report is being made the screen stays open without a question.
+        Vtl15IwvPreview* measurements = analysis->form().wvMeasurementsPreview;
+        emit measurements->signalReportPlotGenerate(true);
+        QVERIFY(!screen->isReportIdle());
+        QVERIFY(!screen->close());
+        QCOMPARE(m_shown, QStringList());
+        emit measurements->signalReportPlotGenerate(false);
+
+        // Save writes the marks into the archive itself; Save as goes on with a copy.
+        const QByteArray before = archiveEntry(file, eventR1EntryName());
+        analysis->analysisContext()->eventsMarkers()->setEvents({markedDip()});
+        analysis->analysisContext()->setModified(true);
+        screen->slotUpdateWindowTitle();
+        QVERIFY(screen->windowTitle().endsWith("*"));
+        screen->save(false);
+        QVERIFY(archiveEntry(file, eventR1EntryName()) != before);
+        QCOMPARE(analysis->analysisContext()->eventsMarkers()->events().size(), 1);
+        const QString copy = dir.filePath("copy.trvar20");
+        Vtl15CagFileDialogFactory::instance()->setDialogRunner([&](Vtl15CdfFileDialog& dialog) {
+            dialog.selectFile(copy);
+            return int(QDialog::Accepted);
+        });
+        screen->save(true);
+        Vtl15CagFileDialogFactory::instance()->setDialogRunner(
+            Vtl15CagFileDialogFactory::DialogRunner());
+        QTRY_COMPARE_WITH_TIMEOUT(analysis->fileName(), copy, kImportTimeoutMs);
+        QTRY_VERIFY(!analysis->copyThread());
+        QCOMPARE(archiveEntry(copy, eventR1EntryName()), archiveEntry(file, eventR1EntryName()));
+        QVERIFY(screen->windowTitle().contains("[" + copy + "]"));
+        QCOMPARE(m_shown, QStringList());
+    }
+
+    void timelineImportOpensTheAnalysisWindow_data()
+    {
+        QTest::addColumn<bool>("summary");
+        QTest::newRow("data analysis") << false;
+        QTest::newRow("quick summary") << true;
+    }
+
+    void timelineImportOpensTheAnalysisWindow()
+    {
+        QFETCH(bool, summary);
+        QTemporaryDir dir;
+        QVERIFY(
+            Vtl::SimCard::generate(dir.filePath("card"), Vtl::SimR35Identity(), 7, {}, testKey()));
+        const QString file = dir.filePath("recording.trvar20");
+        QVERIFY(VtlTest::packRecording(dir.filePath("card"), file));
+        QFile::remove(Vtl15CefTemporaryFilename::analysisFilePath());
+        Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
+        Vtl15CagDocumentTracker::instance()->slotRequestToLoadDump(file, 5);
+        QPointer<Vtl15CwsAnalysis> screen = ui->analysisScreen();
+        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_Timeline));
+        QVERIFY(runImport(*screen->timelineSelector(), summary));
+        QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15CwsAnalysis::Page_Analysis),
+                                  kImportTimeoutMs);
+        QCOMPARE(screen->analysis()->fileName(), Vtl15CefTemporaryFilename::analysisFilePath());
+        // The title keeps the name of the recording shown before.
+        QVERIFY2(screen->windowTitle().contains("[" + file + "]"),
+                 qPrintable(screen->windowTitle()));
+        QVERIFY(screen->isLoaded());
+        QCOMPARE(m_shown, QStringList());
     }
 
     void dataRetrievalWithoutViewClosesTheScreen_data()
@@ -459,7 +548,6 @@ private slots:
 
         Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
         QTest::ignoreMessage(QtWarningMsg, "Import RMS is invalid!");
-        QTest::ignoreMessage(QtWarningMsg, "analysis page not available in this build: 3");
         Vtl15CagDocumentTracker::instance()->slotRequestToLoadAnalysis(file, kKindAnalysisVtl10);
         Vtl15CwsAnalysis* screen = ui->analysisScreen();
         QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_ImportVtl10));
@@ -469,8 +557,9 @@ private slots:
         QSignalSpy accepted(screen->importView(), &Vtl15CwvImportVtl10::signalAccepted);
         QTRY_COMPARE_WITH_TIMEOUT(accepted.count(), 1, kImportTimeoutMs);
         QVERIFY(!screen->findChild<Vtl15CwvImportDatabaseData*>());
-        // The screen's queued turn to the analysis window, which this build refuses.
-        QCoreApplication::processEvents();
+        // The screen's queued turn to the analysis window on the converted archive.
+        QTRY_COMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_Analysis));
+        QCOMPARE(screen->analysis()->fileName(), Vtl15CefTemporaryFilename::analysisFilePath());
         QCOMPARE(m_shown, QStringList());
         QVERIFY(ui->isScreenOpen(Vtl15CagUserInterface::ScreenType_Analysis));
 
@@ -519,6 +608,60 @@ private slots:
     }
 
 private:
+    // The first point of a card, imported by the timeline selector; true once it is there.
+    static bool runImport(Vtl15CwvTimelineSelector& selector, bool summary)
+    {
+        selector.slotUpdateSelection(0, Vtl15CmtDateTimeRange());
+        Vtl15CagHistoryProjectionDataImport::instance()->start(0);
+        if (summary)
+            selector.slotSummarize();
+        else
+            selector.slotAccepted();
+        // Invalid data would wait for the user's OK.
+        const auto okButton = [&selector]() -> QToolButton* {
+            auto* dialog = selector.findChild<Vtl15CwvImportDatabaseData*>();
+            return dialog ? dialog->findChild<QToolButton*>("toolButton_ok") : nullptr;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < kImportTimeoutMs
+               && !Vtl15CagHistoryProjectionDataImport::instance()->isFinished()) {
+            if (QToolButton* ok = okButton(); ok && ok->isEnabled())
+                ok->click();
+            QTest::qWait(20);
+        }
+        return Vtl15CagHistoryProjectionDataImport::instance()->isFinished();
+    }
+
+    // A card's first point imported into an analysis archive at file.
+    bool importedAnalysis(const QTemporaryDir& dir, const QString& file)
+    {
+        if (!Vtl::SimCard::generate(dir.filePath("card"), Vtl::SimR35Identity(), 7, {}, testKey()))
+            return false;
+        QFile::remove(Vtl15CefTemporaryFilename::analysisFilePath());
+        Vtl15CwvTimelineSelector selector;
+        if (!selector.open(dir.filePath("card")) || !runImport(selector, true))
+            return false;
+        QTest::qWait(0);
+        return QFile::copy(Vtl15CefTemporaryFilename::analysisFilePath(), file);
+    }
+
+    static QByteArray archiveEntry(const QString& path, const QString& name)
+    {
+        Vtl15CeaArchiverTRVAR20 archive;
+        if (archive.open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly) != Status_Ok)
+            return QByteArray("not an archive");
+        return archive.readEntry(name);
+    }
+
+    static Vtl15CmstSingleEvent markedDip()
+    {
+        const Vtl15CmstEventId id(0, 0, 1, Vtl15CmstEventId::kTimeBits, 0, 0, 1, 1000, 6000, 180.5f,
+                                  190.0f);
+        const Vtl15CmtDateTime day(1772409600ull * 1000 * 1000 * 1000);
+        return Vtl15CmstSingleEvent(id, day, day);
+    }
+
     VtlTest::TemporaryUserFolders m_folders;
     QStringList m_shown;
     int m_answer = 1;

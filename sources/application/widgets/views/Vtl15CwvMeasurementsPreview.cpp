@@ -1,0 +1,1160 @@
+#include "Vtl15CwvMeasurementsPreview.h"
+
+#include "AggregateTableReaders.h"
+#include "AutoTddCurrent.h"
+#include "RamSortingCache.h"
+#include "Vtl15AveragingSpan.h"
+#include "Vtl15CagTranslator.h"
+#include "Vtl15CegProgressManager.h"
+#include "Vtl15CegValueTypeNamer.h"
+#include "Vtl15CesStyler.h"
+#include "Vtl15CestSchemaProvider.h"
+#include "Vtl15CmaAnalysisContex.h"
+#include "Vtl15CmaHistoryProjectionEvents.h"
+#include "Vtl15CmaHistoryProjectionMeasurements.h"
+#include "Vtl15CmaMeasurementsItemSelectionModel.h"
+#include "Vtl15CmstA1Files.h"
+#include "Vtl15CmstAggregateQTableModel.h"
+#include "Vtl15CpaSelection.h"
+#include "Vtl15CwgComboBox.h"
+#include "Vtl15CwgDoubleSpinBox.h"
+#include "Vtl15CwgMeasurementsTableView.h"
+#include "Vtl15CwgWireSelector.h"
+#include "Vtl15CwmMeasurmentsPreviewContextMenu.h"
+#include "Vtl15IeaArchiver.h"
+#include "Vtl15IestASchema.h"
+#include "Vtl15IestTableReader.h"
+#include "Vtl15IestWaveformReader.h"
+#include "Vtl15NumericUtilities.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
+#include <QtCore/QtNumeric>
+#include <QtGui/QContextMenuEvent>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vtl15 {
+
+namespace {
+
+// Measure types the page treats apart.
+constexpr quint8 kVoltageHarmonics = 15;
+constexpr quint8 kCurrentHarmonics = 16;
+constexpr quint8 kHarmonicsLast = 19;
+constexpr quint8 kPlt = 28;
+constexpr quint8 kVoltageInterharmonics = 29;
+constexpr quint8 kCurrentInterharmonics = 30;
+constexpr quint8 kTdd = 51;
+constexpr quint8 kTimeFlags = 231;
+constexpr quint8 kRecordColumnsFirst = 230;
+constexpr quint8 kRecordColumnsLast = 233;
+constexpr quint8 kFrequencyQuantity = 235;
+constexpr quint8 kWaveformMarker = 253;
+constexpr quint8 kFlickerFlags = 254;
+// Channel and value of the status columns.
+constexpr quint8 kStatusChannel = 254;
+constexpr qint32 kStatusValue = 254;
+// Value kinds.
+constexpr qint32 kMinimum = 128;
+constexpr qint32 kMaximum = 129;
+constexpr qint32 kAverage = 130;
+constexpr qint32 kInstantaneous = 131;
+// The Plt item that carries the Russian flicker norm chooser.
+constexpr Averaging kPltChooserAveraging = Averaging_120min;
+// Display units.
+constexpr MeasureShownUnit kUnitStored = 0;
+constexpr MeasureShownUnit kUnitNone = 7;
+constexpr MeasureShownUnit kUnitInterharmonicsRelativeH01 = 3;
+constexpr MeasureShownUnit kUnitInterharmonicsRelativeRms = 4;
+constexpr MeasureShownUnit kUnitPltGost = 5;
+// comboBox_harmonics indexes.
+constexpr int kHarmonicsAbsolute = 0;
+constexpr int kHarmonicsRelativeH01 = 1;
+constexpr int kHarmonicsRelativeRms = 2;
+// The flicker norm choices.
+constexpr int kFlickerGost13109 = 0;
+constexpr int kFlickerGost51317 = 1;
+// Analyzer types whose recordings hold no user data.
+constexpr int kNoUserDataTypes[] = {0, 16, 9};
+// Extra pixels of the harmonics combo box's popup.
+constexpr int kHarmonicsPopupExtraPx = 16;
+// The waveform-marker mode of the table model by point index, when the marker item is checked.
+constexpr int kMarkerModeByPoint[] = {2, 1, 1, 1, 3};
+// The text of a cell without a value.
+const QString kNoValue = QStringLiteral("---");
+
+const QString kIconTimePlot =
+    QStringLiteral(":/pixmaps/modules/analysis/menu/icon_plot_timeplot.png");
+const QString kIconHarmonics =
+    QStringLiteral(":/pixmaps/modules/analysis/menu/icon_plot_harmonics.png");
+const QString kIconInterharmonics =
+    QStringLiteral(":/pixmaps/modules/analysis/menu/icon_plot_interharmonics.png");
+const QString kIconReport = QStringLiteral(":/pixmaps/modules/analysis/menu/report.png");
+const QString kIconReportNorm =
+    QStringLiteral(":/pixmaps/modules/analysis/menu/icon_report_norm.png");
+const QString kIconSummarize = QStringLiteral(":/pixmaps/modules/analysis/menu/icon_summarize.png");
+const QString kIconEnergyCost =
+    QStringLiteral(":/pixmaps/modules/analysis/menu/icon_report_energy_calculator.png");
+const QString kLeftAlignedStyle = QStringLiteral("Text-align:left");
+
+bool isHarmonicType(quint8 type)
+{
+    return type >= kVoltageHarmonics && type <= kHarmonicsLast;
+}
+
+bool isInterharmonicType(quint8 type)
+{
+    return type == kVoltageInterharmonics || type == kCurrentInterharmonics;
+}
+
+Vtl15CmgValueTypeWithUnit statusColumn(quint8 type, Averaging averaging, int pointIndex)
+{
+    return Vtl15CmgValueTypeWithUnit(
+        Vtl15CmgValueType(type, kStatusChannel, kStatusValue, Vtl15CmgValueType::kNoHarmonicOrder,
+                          false, pointIndex != Vtl15CwvMeasurementsPreview::kPointUser),
+        averaging, kUnitStored);
+}
+
+MeasureTree* newTree()
+{
+    return new MeasureTree(
+        nullptr, [](quint8 averaging) { return Vtl15CegValueTypeNamer::averagingText(averaging); });
+}
+
+} // namespace
+
+// What the page reads of the recording's settings and schemas at one point index.
+struct Vtl15CwvMeasurementsPreview::PointFacts
+{
+    bool valid = false;
+    bool en50160 = false;
+    bool normMicroinstallations = false;
+    bool normIeee519 = false;
+    bool normFrequencyInterval = false;
+    bool analyzerSupported = false;
+    int analyzerType = -1;
+    int passivePowerMethod = 0;
+    quint8 frequencyCode = 0;
+    double clampsNominalCurrent = 0;
+    Averaging main = Averaging_Undefined;
+    Averaging additional = Averaging_Undefined;
+    Vtl15CmstAggregateColumnDescriptionRecord columns;
+    Vtl15IestASchema::ValueTypes valueTypes;
+    QSet<quint8> offeredTypes;
+    bool hasWaveforms = false;
+    bool recordsTddAverage = false;
+
+    bool hasMeasureType(quint8 type) const
+    {
+        return std::any_of(columns.columns().cbegin(), columns.columns().cend(),
+                           [type](const Vtl15SmstColumnDescription& column) {
+                               return quint8(column.valueType().measureType()) == type;
+                           });
+    }
+};
+
+Vtl15CwvMeasurementsPreview::Vtl15CwvMeasurementsPreview(QWidget* parent)
+    : Vtl15IwvPreview(parent)
+    , m_autoTddLeft(invalidDouble())
+    , m_autoTddRight(invalidDouble())
+{
+    m_ui.setupUi(this);
+    m_contextMenu = new Vtl15CwmMeasurmentsPreviewContextMenu(this);
+    m_flickerNorm = std::make_unique<Vtl15CwgComboBox>();
+
+    m_actionTimePlot = new QAction(QIcon(kIconTimePlot), QString(), m_ui.toolButton_Plot);
+    m_actionHarmonics = new QAction(QIcon(kIconHarmonics), QString(), m_ui.toolButton_Plot);
+    m_actionInterharmonics =
+        new QAction(QIcon(kIconInterharmonics), QString(), m_ui.toolButton_Plot);
+    m_actionReportCsv = new QAction(QIcon(kIconReport), QString(), m_ui.toolButton_Report);
+    m_actionReportUser = new QAction(QIcon(kIconReport), QString(), m_ui.toolButton_Report);
+    m_actionReportNorm = new QAction(QIcon(kIconReportNorm), QString(), m_ui.toolButton_Report);
+    m_actionSummarize = new QAction(QIcon(kIconSummarize), QString(), m_ui.toolButton_Report);
+    m_actionEnergyCost = new QAction(QIcon(kIconEnergyCost), QString(), m_ui.toolButton_Report);
+    m_actionHarmonics->setEnabled(false);
+    m_actionInterharmonics->setEnabled(false);
+    m_ui.toolButton_Plot->addActions({m_actionTimePlot, m_actionHarmonics, m_actionInterharmonics});
+    m_ui.toolButton_Report->addActions({m_actionReportNorm, m_actionReportCsv, m_actionReportUser,
+                                        m_actionEnergyCost, m_actionSummarize});
+    retranslateActions();
+
+    for (QCheckBox* box :
+         {m_ui.checkBox_min, m_ui.checkBox_max, m_ui.checkBox_inst, m_ui.checkBox_avg})
+        connect(box, &QCheckBox::toggled, this,
+                static_cast<void (Vtl15CwvMeasurementsPreview::*)()>(
+                    &Vtl15CwvMeasurementsPreview::slotRowsChanged));
+    connect(m_contextMenu, &Vtl15CwmMeasurmentsPreviewContextMenu::signalAutoResizeChanged, this,
+            &Vtl15CwvMeasurementsPreview::slotAutoResizeChanged);
+    connect(m_contextMenu, &Vtl15CwmMeasurmentsPreviewContextMenu::signalSelectAll,
+            m_ui.m_measurementsTableView, &QAbstractItemView::selectAll);
+    connect(m_contextMenu, &Vtl15CwmMeasurmentsPreviewContextMenu::signalCopyToClipboard, this,
+            &Vtl15CwvMeasurementsPreview::slotCopyToClipboard);
+    connect(m_ui.wireSelector, &Vtl15CwgWireSelector::signalWireSelectionChanged, this,
+            static_cast<void (Vtl15CwvMeasurementsPreview::*)()>(
+                &Vtl15CwvMeasurementsPreview::slotRowsChanged));
+    for (QComboBox* box : {m_ui.comboBox_prefix_energy, m_ui.comboBox_prefix_power})
+        connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                static_cast<void (Vtl15CwvMeasurementsPreview::*)()>(
+                    &Vtl15CwvMeasurementsPreview::slotRowsChanged));
+    connect(m_actionTimePlot, &QAction::triggered, this,
+            &Vtl15CwvMeasurementsPreview::slotOpenTimePlot);
+    connect(m_actionHarmonics, &QAction::triggered, this,
+            &Vtl15CwvMeasurementsPreview::slotOpenHarmonics);
+    connect(m_actionInterharmonics, &QAction::triggered, this,
+            &Vtl15CwvMeasurementsPreview::slotOpenInterharmonics);
+    connect(m_actionReportNorm, &QAction::triggered, this,
+            &Vtl15CwvMeasurementsPreview::slotOpenReport);
+    connect(m_actionReportUser, &QAction::triggered, this,
+            &Vtl15CwvMeasurementsPreview::slotOpenReportUser);
+    connect(m_actionReportCsv, &QAction::triggered, this,
+            &Vtl15CwvMeasurementsPreview::slotSaveQuickUserCsvReport);
+    connect(m_actionEnergyCost, &QAction::triggered, this,
+            &Vtl15CwvMeasurementsPreview::slotOpenReportEnergyCalculator);
+    connect(m_actionSummarize, &QAction::triggered, this,
+            &Vtl15CwvMeasurementsPreview::slotSummarize);
+    connect(m_ui.m_measurementsTableView, &QAbstractItemView::clicked, this,
+            &Vtl15CwvMeasurementsPreview::slotTableClicked);
+    connect(m_ui.comboBox_harmonics, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &Vtl15CwvMeasurementsPreview::slotHarmonicsDisplayMethodChanged);
+    for (QRadioButton* button :
+         {m_ui.radioButton_aggregationData_standard, m_ui.radioButton_aggregationData_user,
+          m_ui.radioButton_aggregationData_all})
+        connect(button, &QRadioButton::toggled, this,
+                &Vtl15CwvMeasurementsPreview::slotAggregationDataChanged);
+    connect(m_ui.checkBox_selectAll, &QCheckBox::toggled, this,
+            &Vtl15CwvMeasurementsPreview::slotAllRowsChanged);
+    connect(m_ui.expandAllButton, &QPushButton::clicked, this,
+            &Vtl15CwvMeasurementsPreview::slotExpandAll);
+    connect(m_ui.collapseAllButton, &QPushButton::clicked, this,
+            &Vtl15CwvMeasurementsPreview::slotCollapseAll);
+
+    m_standardTree = newTree();
+    m_userTree = newTree();
+    for (MeasureTree* tree : {m_standardTree, m_userTree})
+        connect(tree->treeWidget(), &QTreeWidget::itemClicked, this,
+                &Vtl15CwvMeasurementsPreview::slotMeasurmentClicked);
+    setActiveTree(aggregationPointIndex() == kPointUser ? m_userTree : m_standardTree);
+
+    m_ui.expandAllButton->setStyleSheet(kLeftAlignedStyle);
+    m_ui.collapseAllButton->setStyleSheet(kLeftAlignedStyle);
+    m_ui.checkBox_selectAll->setChecked(true);
+    m_ui.radioButton_aggregationData_all->hide();
+    m_ui.m_measurementsTableView->installEventFilter(m_contextMenu);
+
+    m_lockedControls = {m_ui.toolButton_Plot,
+                        m_ui.toolButton_Report,
+                        m_ui.radioButton_aggregationData_standard,
+                        m_ui.radioButton_aggregationData_user,
+                        m_ui.radioButton_aggregationData_all,
+                        m_ui.comboBox_harmonics,
+                        m_ui.wireSelector,
+                        m_ui.checkBox_newWindow,
+                        m_ui.checkBox_selectAll,
+                        m_ui.widget_measurementsTypes,
+                        m_ui.m_measurementsTableView};
+    Vtl15CegProgressManager* progress = Vtl15CegProgressManager::instance();
+    for (QWidget* control : m_lockedControls)
+        progress->addLockedWidget(control);
+
+    connect(m_ui.TDD_autoRadiobutton_left, &QRadioButton::toggled, this,
+            [this](bool checked) { onTddAutoToggled(true, checked); });
+    connect(m_ui.TDD_autoRadiobutton_right, &QRadioButton::toggled, this,
+            [this](bool checked) { onTddAutoToggled(false, checked); });
+    m_ui.TDD_userValue_left->setEnabled(false);
+    m_ui.TDD_userValue_right->setEnabled(false);
+
+    m_ui.comboBox_harmonics->view()->setFixedWidth(m_ui.comboBox_harmonics->width()
+                                                   + kHarmonicsPopupExtraPx);
+    m_ui.comboBox_prefix_energy->view()->setFixedWidth(m_ui.comboBox_prefix_energy->width());
+    m_ui.comboBox_prefix_power->view()->setFixedWidth(m_ui.comboBox_prefix_power->width());
+    slotAutoResizeChanged(true);
+    Vtl15CesStyler::instance()->applyStyleSheet(this);
+}
+
+Vtl15CwvMeasurementsPreview::~Vtl15CwvMeasurementsPreview()
+{
+    replaceTableModel(nullptr);
+    Vtl15CegProgressManager* progress = Vtl15CegProgressManager::instance();
+    for (QWidget* control : m_lockedControls)
+        progress->removeLockedWidget(control);
+    m_sortingCache.reset();
+    delete m_standardTree;
+    delete m_userTree;
+}
+
+const Vtl15IeaArchiver* Vtl15CwvMeasurementsPreview::archive() const
+{
+    return m_context ? m_context->archiver().data() : nullptr;
+}
+
+Vtl15CwvMeasurementsPreview::PointFacts
+Vtl15CwvMeasurementsPreview::pointFacts(int pointIndex) const
+{
+    PointFacts facts;
+    const Vtl15IeaArchiver* archiver = archive();
+    if (!archiver)
+        return facts;
+    const Vtl15CestSchemaProvider provider(*archiver, pointIndex);
+    const Vtl15CpsGeneral& general = provider.general();
+    facts.valid = true;
+    facts.en50160 = general.isEn50160();
+    facts.normMicroinstallations = general.isNormMicroinstallations();
+    facts.normIeee519 = general.isNormIeee519();
+    facts.normFrequencyInterval = general.isNormFrequencyInterval();
+    facts.analyzerSupported = general.isFirmwareSupported();
+    facts.analyzerType = general.analyzerType();
+    facts.passivePowerMethod = general.passivePowerMethod();
+    facts.frequencyCode = general.nominalFrequencyCode();
+    facts.clampsNominalCurrent = general.clampsNominalCurrent(general.clampsType());
+    facts.main = Averaging(provider.settings().averagingTime(pointIndex));
+    facts.additional = Averaging(provider.settings().additionalAveragingTime());
+    if (const Vtl15IestASchema* schema = provider.a1Schema()) {
+        facts.columns = schema->columns();
+        facts.valueTypes = schema->valueTypes();
+        for (const Vtl15SmstColumnDescription& column : facts.columns.columns()) {
+            const quint8 type = quint8(column.valueType().measureType());
+            if (schema->isAvailable(type))
+                facts.offeredTypes.insert(type);
+            if (type == kTdd && column.valueType().value() == kAverage)
+                facts.recordsTddAverage = true;
+        }
+    }
+    facts.hasWaveforms = !provider.o1Schema().waveformValueTypes().isEmpty()
+        || !provider.o1Schema().rmsValueTypes().isEmpty();
+    return facts;
+}
+
+void Vtl15CwvMeasurementsPreview::bindAnalysis(
+    const QSharedPointer<Vtl15CmaAnalysisContex>& context, const WaveformReader& oscillograms,
+    const QSharedPointer<Vtl15IestEventsReader>& events, const WaveformReader& rmsFromOscillograms,
+    const WaveformReader& transients, const WaveformReader& signalling, int pointIndex,
+    const QSharedPointer<QObject>& kept)
+{
+    m_context = context;
+    m_oscillograms = oscillograms;
+    m_events = events;
+    m_rmsFromOscillograms = rmsFromOscillograms;
+    m_transients = transients;
+    m_signalling = signalling;
+    m_kept = kept;
+    m_measurementsProjection.reset();
+    m_eventsProjection.reset();
+    if (!m_context || !m_context->archiver()) {
+        replaceTableModel(nullptr);
+        slotUpdateActions();
+        return;
+    }
+
+    m_measurementsProjection = QSharedPointer<Vtl15CmaHistoryProjectionMeasurements>::create();
+    m_measurementsProjection->update(*m_context->archiver(), pointIndex);
+    m_eventsProjection = QSharedPointer<Vtl15CmaHistoryProjectionEvents>::create(1);
+    if (m_events) {
+        m_eventsProjection->bind(m_context->archiver(), m_events, m_context->eventsMarkers(),
+                                 m_context->selection());
+    }
+    connect(m_eventsProjection.data(),
+            &Vtl15ImaHistoryProjectionEvents::signalDoubleClickMacrotypeSelect, this,
+            &Vtl15CwvMeasurementsPreview::slotShowRelatedEvents);
+
+    const PointFacts facts = pointFacts(pointIndex);
+    std::vector<MeasureTree::MeasureTreeData> items;
+    for (const Vtl15SmstColumnDescription& column : facts.columns.columns()) {
+        const quint8 type = quint8(column.valueType().measureType());
+        if (type == kFlickerFlags || (type >= kRecordColumnsFirst && type <= kRecordColumnsLast)
+            || !facts.offeredTypes.contains(type))
+            continue;
+        const MeasureTree::MeasureTreeData item(type, column.averaging(),
+                                                m_measurementsProjection->codeName(type));
+        if (std::find(items.begin(), items.end(), item) == items.end())
+            items.push_back(item);
+    }
+    if (facts.hasWaveforms) {
+        items.emplace_back(kWaveformMarker, quint8(facts.main),
+                           m_measurementsProjection->codeName(kWaveformMarker));
+    }
+
+    // A tree is filled once: every binding gets fresh ones.
+    MeasureTree* fresh = newTree();
+    connect(fresh->treeWidget(), &QTreeWidget::itemClicked, this,
+            &Vtl15CwvMeasurementsPreview::slotMeasurmentClicked);
+    {
+        const QSignalBlocker blocker(fresh->treeWidget());
+        fresh->setItems(items);
+    }
+    MeasureTree*& slot = pointIndex == kPointUser ? m_userTree : m_standardTree;
+    MeasureTree* old = slot;
+    slot = fresh;
+    setActiveTree(fresh);
+    delete old;
+
+    const double nominal = facts.clampsNominalCurrent > 0.01 ? facts.clampsNominalCurrent : 0.01;
+    for (Vtl15CwgDoubleSpinBox* box : {m_ui.TDD_userValue_left, m_ui.TDD_userValue_right}) {
+        box->setMinimum(0.01);
+        box->setMaximum(nominal);
+    }
+
+    updateSummaryAction();
+    retranslateContent();
+    slotRowsChanged();
+    slotUpdateActions();
+}
+
+void Vtl15CwvMeasurementsPreview::setSortingCache(const QSharedPointer<RamSortingCache>& cache)
+{
+    m_sortingCache = cache;
+}
+
+int Vtl15CwvMeasurementsPreview::aggregationPointIndex() const
+{
+    if (!m_ui.radioButton_aggregationData_standard->isChecked())
+        return kPointUser;
+    const PointFacts facts = pointFacts(kPointStandard);
+    return facts.normMicroinstallations || facts.normIeee519 ? kPointStandardExtended
+                                                             : kPointStandard;
+}
+
+Vtl15ImaHistoryProjection* Vtl15CwvMeasurementsPreview::historyProjection() const
+{
+    return m_measurementsProjection.data();
+}
+
+void Vtl15CwvMeasurementsPreview::updateSummaryAction()
+{
+    m_actionSummarize->setEnabled(false);
+}
+
+bool Vtl15CwvMeasurementsPreview::reportsIdle() const
+{
+    return true;
+}
+
+bool Vtl15CwvMeasurementsPreview::isReady() const
+{
+    return reportsIdle();
+}
+
+MeasureShownUnit
+Vtl15CwvMeasurementsPreview::measureShownUnit(const Vtl15CmgValueType& valueType) const
+{
+    const quint8 type = quint8(valueType.measureType());
+    const int harmonics = m_ui.comboBox_harmonics->currentIndex();
+    if (type == kVoltageHarmonics || type == kCurrentHarmonics)
+        return harmonics > kHarmonicsRelativeRms ? kUnitNone : MeasureShownUnit(harmonics);
+    if (isInterharmonicType(type)) {
+        switch (harmonics) {
+        case kHarmonicsAbsolute: return kUnitStored;
+        case kHarmonicsRelativeH01: return kUnitInterharmonicsRelativeH01;
+        case kHarmonicsRelativeRms: return kUnitInterharmonicsRelativeRms;
+        default: return kUnitNone;
+        }
+    }
+    if (type == kPlt)
+        return m_flickerNorm->currentIndex() == kFlickerGost51317 ? kUnitPltGost : kUnitStored;
+    return kUnitStored;
+}
+
+// ---- aggregation controls and TDD ----
+
+void Vtl15CwvMeasurementsPreview::updateAggregationControls()
+{
+    if (!m_context)
+        return;
+    const PointFacts facts = pointFacts(kPointStandard);
+    const bool userAllowed = facts.analyzerSupported
+        && std::none_of(std::begin(kNoUserDataTypes), std::end(kNoUserDataTypes),
+                        [&facts](int type) { return type == facts.analyzerType; });
+    QRadioButton* standard = m_ui.radioButton_aggregationData_standard;
+    QRadioButton* user = m_ui.radioButton_aggregationData_user;
+    QRadioButton* all = m_ui.radioButton_aggregationData_all;
+    const QSignalBlocker blockStandard(standard);
+    const QSignalBlocker blockUser(user);
+    const QSignalBlocker blockAll(all);
+    if (facts.en50160 && !userAllowed) {
+        standard->setEnabled(true);
+        standard->setChecked(true);
+        user->setEnabled(false);
+        user->setChecked(false);
+    } else if (facts.en50160) {
+        standard->setEnabled(true);
+        user->setEnabled(true);
+        if (!standard->isChecked() && !user->isChecked())
+            standard->setChecked(true);
+    } else {
+        standard->setEnabled(false);
+        standard->setChecked(false);
+        user->setEnabled(true);
+        user->setChecked(true);
+    }
+    all->setEnabled(false);
+    all->setChecked(false);
+
+    updateTddVisibility(standard->isChecked(), user->isChecked());
+    m_autoTddLeft = autoTddCurrent(false);
+    m_autoTddRight = autoTddCurrent(true);
+    updateTddTexts();
+}
+
+void Vtl15CwvMeasurementsPreview::updateTddVisibility(bool standardChecked, bool userChecked)
+{
+    const PointFacts user = pointFacts(kPointUser);
+    const PointFacts standard = pointFacts(kPointStandard);
+    const bool left = (userChecked && user.recordsTddAverage)
+        || (standardChecked && (standard.normFrequencyInterval || standard.normIeee519));
+    m_ui.TDD_groupBox_left->setVisible(left);
+    m_ui.TDD_groupBox_right->setVisible(standardChecked && standard.normIeee519);
+}
+
+double Vtl15CwvMeasurementsPreview::autoTddCurrent(bool additional)
+{
+    const Vtl15IeaArchiver* archiver = archive();
+    if (!archiver)
+        return qQNaN();
+    const bool standardChecked = m_ui.radioButton_aggregationData_standard->isChecked();
+    const int pointIndex = aggregationPointIndex();
+    const Vtl15CestSchemaProvider provider(*archiver, pointIndex);
+    const bool ieee519 = provider.general().isNormIeee519() && standardChecked;
+    if (additional && !ieee519)
+        return qQNaN();
+    const Averaging main = Averaging(provider.settings().averagingTime(pointIndex));
+    const Averaging extra = Averaging(provider.settings().additionalAveragingTime());
+    if (!provider.a1Schema())
+        return qQNaN();
+    const Vtl15CmstA1Files files(provider.a1Schema()->columns());
+    return Vtl15::autoTddCurrent(*archiver, additional ? extra : main, files.files(),
+                                 provider.a1Schema()->valueTypes(), m_context->selection()->range(),
+                                 ieee519, additional ? extra : Averaging_10min,
+                                 provider.settings());
+}
+
+void Vtl15CwvMeasurementsPreview::updateTddTexts()
+{
+    const PointFacts facts = m_context ? pointFacts(aggregationPointIndex()) : PointFacts();
+    const QString title =
+        QCoreApplication::translate(Vtl15CwvMeasurementsPreviewForm::kContext, "IL for TDD %1");
+    m_ui.TDD_groupBox_left->setTitle(
+        title.arg(Vtl15CegValueTypeNamer::averagingText(quint8(facts.main))));
+    m_ui.TDD_groupBox_right->setTitle(
+        title.arg(Vtl15CegValueTypeNamer::averagingText(quint8(facts.additional))));
+    const struct
+    {
+        Vtl15CwgDoubleSpinBox* box;
+        QRadioButton* automatic;
+        double value;
+    } sides[] = {{m_ui.TDD_userValue_left, m_ui.TDD_autoRadiobutton_left, m_autoTddLeft},
+                 {m_ui.TDD_userValue_right, m_ui.TDD_autoRadiobutton_right, m_autoTddRight}};
+    for (const auto& side : sides) {
+        if (std::isnan(side.box->value())) {
+            const QSignalBlocker blocker(side.box);
+            side.box->setValue(side.value);
+        }
+        side.automatic->setText(tr("Auto (%1) A").arg(QString::number(side.value, 'f', 2)));
+    }
+}
+
+void Vtl15CwvMeasurementsPreview::onTddAutoToggled(bool left, bool automatic)
+{
+    Vtl15CwgDoubleSpinBox* box = left ? m_ui.TDD_userValue_left : m_ui.TDD_userValue_right;
+    box->setEnabled(!automatic);
+    const auto rebuild = static_cast<void (Vtl15CwvMeasurementsPreview::*)()>(
+        &Vtl15CwvMeasurementsPreview::slotRowsChanged);
+    if (automatic)
+        disconnect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, rebuild);
+    else
+        connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, rebuild,
+                Qt::UniqueConnection);
+    slotRowsChanged();
+}
+
+double Vtl15CwvMeasurementsPreview::tddCurrentLeft() const
+{
+    return m_ui.TDD_autoRadiobutton_left->isChecked() ? m_autoTddLeft
+                                                      : m_ui.TDD_userValue_left->value();
+}
+
+double Vtl15CwvMeasurementsPreview::tddCurrentRight() const
+{
+    return m_ui.TDD_autoRadiobutton_right->isChecked() ? m_autoTddRight
+                                                       : m_ui.TDD_userValue_right->value();
+}
+
+// ---- trees ----
+
+void Vtl15CwvMeasurementsPreview::setActiveTree(MeasureTree* tree)
+{
+    QVBoxLayout* layout = m_ui.verticalLayoutEvents;
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            widget->setParent(nullptr);
+        delete item;
+    }
+    m_activeTree = tree;
+    if (m_activeTree)
+        m_activeTree->addToLayout(layout);
+}
+
+bool Vtl15CwvMeasurementsPreview::allTreeItemsChecked() const
+{
+    if (!m_activeTree)
+        return true;
+    return int(m_activeTree->checkedItems().size()) == int(m_activeTree->items().size());
+}
+
+void Vtl15CwvMeasurementsPreview::slotAllRowsChanged(bool checked)
+{
+    if (m_activeTree) {
+        const QSignalBlocker blocker(m_activeTree->treeWidget());
+        m_activeTree->setAllChecked(checked);
+    }
+    slotRowsChanged();
+}
+
+void Vtl15CwvMeasurementsPreview::slotExpandAll()
+{
+    if (m_activeTree)
+        m_activeTree->expandAll();
+}
+
+void Vtl15CwvMeasurementsPreview::slotCollapseAll()
+{
+    if (m_activeTree)
+        m_activeTree->collapseAll();
+}
+
+void Vtl15CwvMeasurementsPreview::slotMeasurmentClicked()
+{
+    slotRowsChanged();
+    const QSignalBlocker blocker(m_ui.checkBox_selectAll);
+    m_ui.checkBox_selectAll->setChecked(allTreeItemsChecked());
+}
+
+void Vtl15CwvMeasurementsPreview::slotAggregationDataChanged(bool checked)
+{
+    if (!checked)
+        return;
+    setActiveTree(aggregationPointIndex() == kPointUser ? m_userTree : m_standardTree);
+    {
+        const QSignalBlocker blocker(m_ui.checkBox_selectAll);
+        m_ui.checkBox_selectAll->setChecked(allTreeItemsChecked());
+    }
+    slotRowsChanged();
+    emit signalAggregationDataChanged();
+}
+
+void Vtl15CwvMeasurementsPreview::slotHarmonicsDisplayMethodChanged()
+{
+    slotRowsChanged();
+}
+
+void Vtl15CwvMeasurementsPreview::slotcomboBoxNorm5131741599(int index)
+{
+    m_flickerNorm->setCurrentIndex(index);
+    slotRowsChanged();
+}
+
+void Vtl15CwvMeasurementsPreview::slotAutoResizeChanged(bool toggled)
+{
+    m_ui.m_measurementsTableView->horizontalHeader()->setSectionResizeMode(
+        toggled ? QHeaderView::Fixed : QHeaderView::Interactive);
+}
+
+// ---- table building ----
+
+QPair<Vtl15CwvMeasurementsPreview::Columns, bool> Vtl15CwvMeasurementsPreview::tableColumns()
+{
+    Columns columns;
+    if (!m_activeTree)
+        return qMakePair(columns, false);
+    const int pointIndex = aggregationPointIndex();
+    const PointFacts facts = pointFacts(pointIndex);
+    const bool marker = m_activeTree->isChecked(kWaveformMarker, quint8(facts.main));
+
+    const QSet<quint8> channels = m_ui.wireSelector->selectedChannels();
+    QVector<qint32> kinds;
+    if (m_ui.checkBox_avg->isChecked())
+        kinds << kAverage;
+    if (m_ui.checkBox_inst->isChecked())
+        kinds << kInstantaneous;
+    if (m_ui.checkBox_min->isChecked())
+        kinds << kMinimum;
+    if (m_ui.checkBox_max->isChecked())
+        kinds << kMaximum;
+    const bool absolute = m_ui.comboBox_harmonics->currentIndex() == kHarmonicsAbsolute;
+    const QVector<QPair<quint8, quint8>> checked = m_activeTree->checkedItems();
+
+    for (const Vtl15SmstColumnDescription& column : facts.columns.columns()) {
+        const Vtl15CmgValueType& type = column.valueType();
+        const quint8 measure = quint8(type.measureType());
+        if (!checked.contains(qMakePair(measure, column.averaging())))
+            continue;
+        if (!channels.contains(quint8(type.channel())) || !kinds.contains(type.value()))
+            continue;
+        const bool extreme = type.value() == kMinimum || type.value() == kMaximum;
+        if (!absolute && extreme
+            && (measure == kVoltageHarmonics || measure == kCurrentHarmonics
+                || isInterharmonicType(measure)))
+            continue;
+        columns.append(
+            Vtl15CmgValueTypeWithUnit(type, Averaging(column.averaging()), measureShownUnit(type)));
+    }
+
+    if (facts.hasMeasureType(kFlickerFlags))
+        columns.prepend(statusColumn(kFlickerFlags, facts.main, pointIndex));
+    const auto checkedUnder = [&checked](quint8 averaging, bool frequencyToo) {
+        return std::any_of(checked.cbegin(), checked.cend(), [&](const QPair<quint8, quint8>& i) {
+            return i.second == averaging && (frequencyToo || i.first != kFrequencyQuantity);
+        });
+    };
+    const bool otherThanAdditional =
+        std::any_of(checked.cbegin(), checked.cend(), [&facts](const QPair<quint8, quint8>& i) {
+            return i.second != quint8(facts.additional);
+        });
+    const bool frequencyItem =
+        checked.contains(qMakePair(kFrequencyQuantity, quint8(Averaging_10s)));
+    if (pointIndex == kPointStandardExtended && checkedUnder(quint8(facts.additional), false))
+        columns.prepend(statusColumn(kTimeFlags, facts.additional, pointIndex));
+    if (!(pointIndex == kPointStandardExtended && !columns.isEmpty() && !otherThanAdditional
+          && !frequencyItem))
+        columns.prepend(statusColumn(kTimeFlags, facts.main, pointIndex));
+    return qMakePair(columns, marker);
+}
+
+Averaging Vtl15CwvMeasurementsPreview::plotAveraging(Averaging additionalAveraging) const
+{
+    if (!m_activeTree)
+        return Averaging_All;
+    QVector<quint8> codes = m_activeTree->checkedGroups();
+    if (codes.isEmpty())
+        return Averaging_All;
+    std::sort(codes.begin(), codes.end());
+    const int pointIndex = aggregationPointIndex();
+    const quint8 frequencyCode = pointFacts(pointIndex).frequencyCode;
+    const qint64 smallest = averagingSpan(frequencyCode, Averaging(codes.first())).nanoseconds();
+    for (quint8 code : codes) {
+        const qint64 span = averagingSpan(frequencyCode, Averaging(code)).nanoseconds();
+        // A code without a fixed length cannot be merged with another one.
+        if (smallest <= 0 || span <= 0 || span % smallest != 0)
+            return Averaging_All;
+    }
+    if (pointIndex == kPointStandardExtended) {
+        const QVector<quint8> additional = m_activeTree->checkedIds(quint8(additionalAveraging));
+        const bool nonFrequencyAdditional =
+            std::any_of(additional.cbegin(), additional.cend(),
+                        [](quint8 id) { return id != kFrequencyQuantity; });
+        const bool otherAveraging =
+            std::any_of(codes.cbegin(), codes.cend(), [additionalAveraging](quint8 code) {
+                return code != quint8(additionalAveraging);
+            });
+        if (nonFrequencyAdditional
+            && (otherAveraging || m_activeTree->isChecked(kFrequencyQuantity, Averaging_10s)))
+            return Averaging_All;
+    }
+    return Averaging(codes.first());
+}
+
+std::shared_ptr<Vtl15IestTableReader>
+Vtl15CwvMeasurementsPreview::createTableReader(const Columns& columns, Averaging averaging,
+                                               int pointIndex, const Vtl15CmtDateTimeRange& range)
+{
+    const Vtl15IeaArchiver* archiver = archive();
+    if (columns.isEmpty() || !archiver)
+        return nullptr;
+    const Vtl15CestSchemaProvider provider(*archiver, pointIndex);
+    if (!provider.a1Schema())
+        return nullptr;
+    const Vtl15CmstA1Files files(provider.a1Schema()->columns());
+    ColumnAveraging choice;
+    choice.averaging = averaging;
+    std::unique_ptr<Vtl15IestTableReader> reader =
+        Vtl15::createTableReader(*archiver, choice, files.files(), columns, range, pointIndex,
+                                 tddCurrentLeft(), tddCurrentRight(), m_sortingCache);
+    return std::shared_ptr<Vtl15IestTableReader>(std::move(reader));
+}
+
+void Vtl15CwvMeasurementsPreview::replaceTableModel(Vtl15CmstAggregateQTableModel* model)
+{
+    Vtl15CmstAggregateQTableModel* old = m_model;
+    m_model = model;
+    m_ui.m_measurementsTableView->setTableModel(model, false);
+    m_selection = qobject_cast<Vtl15CmaMeasurementsItemSelectionModel*>(
+        m_ui.m_measurementsTableView->selectionModel());
+    delete old;
+}
+
+void Vtl15CwvMeasurementsPreview::slotRowsChanged(bool changed)
+{
+    Q_UNUSED(changed)
+    slotRowsChanged();
+}
+
+void Vtl15CwvMeasurementsPreview::slotRowsChanged()
+{
+    updateAggregationControls();
+    const QSet<Vtl15CmgValueTypeWithUnit> remembered = currentSelection();
+    if (!m_measurementsProjection || !m_context)
+        return;
+    const QPair<Columns, bool> columns = tableColumns();
+    const int pointIndex = aggregationPointIndex();
+    const PointFacts facts = pointFacts(pointIndex);
+    replaceTableModel(nullptr);
+    const Averaging averaging = plotAveraging(facts.additional);
+    const Vtl15CmtDateTimeRange range = m_context->selection()->range();
+    const std::shared_ptr<Vtl15IestTableReader> reader =
+        createTableReader(columns.first, averaging, pointIndex, range);
+
+    const int markerMode =
+        columns.second && pointIndex >= 0 && pointIndex < int(std::size(kMarkerModeByPoint))
+        ? kMarkerModeByPoint[pointIndex]
+        : 0;
+    std::shared_ptr<Vtl15IestWaveformReader> waveforms;
+    if (m_oscillograms) {
+        const WaveformReader keep = m_oscillograms;
+        waveforms = std::shared_ptr<Vtl15IestWaveformReader>(keep.data(),
+                                                             [keep](Vtl15IestWaveformReader*) {});
+    }
+    const int harmonics = m_ui.comboBox_harmonics->currentIndex();
+    auto* model = new Vtl15CmstAggregateQTableModel(
+        nullptr, reader, markerMode ? waveforms : nullptr, markerMode,
+        m_context->selection()->timeShift(), m_context->selection()->timeShiftMode(),
+        facts.passivePowerMethod, m_ui.comboBox_prefix_power->currentIndex(),
+        m_ui.comboBox_prefix_energy->currentIndex(), harmonics == kHarmonicsAbsolute,
+        harmonics == kHarmonicsRelativeRms && pointIndex == kPointUser, pointIndex);
+    Vtl15CmstAggregateQTableModel* old = m_model;
+    m_model = model;
+    m_ui.m_measurementsTableView->setTableModel(model, markerMode != 0 && waveforms != nullptr);
+    m_selection = qobject_cast<Vtl15CmaMeasurementsItemSelectionModel*>(
+        m_ui.m_measurementsTableView->selectionModel());
+    delete old;
+    restoreSelection(remembered);
+    if (m_selection) {
+        connect(m_selection, &QItemSelectionModel::selectionChanged, this,
+                &Vtl15CwvMeasurementsPreview::slotUpdateActions);
+        connect(m_selection, &QItemSelectionModel::selectionChanged, m_ui.m_measurementsTableView,
+                &Vtl15CwgMeasurementsTableView::slotUpdate);
+    }
+    slotUpdateActions();
+}
+
+QSet<Vtl15CmgValueTypeWithUnit> Vtl15CwvMeasurementsPreview::currentSelection() const
+{
+    QSet<Vtl15CmgValueTypeWithUnit> selected;
+    if (!m_model || !m_selection)
+        return selected;
+    for (int column : m_selection->selectedColumns()) {
+        if (column < 1)
+            continue;
+        const Vtl15CmstAggregateQTableModel::ColumnValueType type =
+            m_model->valueTypeOfColumn(column);
+        selected.insert(Vtl15CmgValueTypeWithUnit(type.first, Averaging(type.second),
+                                                  measureShownUnit(type.first)));
+    }
+    return selected;
+}
+
+void Vtl15CwvMeasurementsPreview::restoreSelection(
+    const QSet<Vtl15CmgValueTypeWithUnit>& remembered)
+{
+    if (!m_model || !m_selection || remembered.isEmpty())
+        return;
+    const int columns = m_model->columnCount();
+    int runStart = -1;
+    for (int column = 1; column <= columns; ++column) {
+        bool inSet = false;
+        if (column < columns) {
+            const Vtl15CmstAggregateQTableModel::ColumnValueType type =
+                m_model->valueTypeOfColumn(column);
+            inSet = remembered.contains(Vtl15CmgValueTypeWithUnit(
+                type.first, Averaging(type.second), measureShownUnit(type.first)));
+        }
+        if (inSet && runStart < 0)
+            runStart = column;
+        if (!inSet && runStart >= 0) {
+            m_selection->select(
+                QItemSelection(m_model->index(0, runStart), m_model->index(0, column - 1)),
+                QItemSelectionModel::Select | QItemSelectionModel::Columns);
+            runStart = -1;
+        }
+    }
+}
+
+Vtl15CmtDateTimeRange Vtl15CwvMeasurementsPreview::selectedRowsRange() const
+{
+    if (!m_model || !m_selection || !m_selection->hasSelection())
+        return Vtl15CmtDateTimeRange();
+    const QPair<int, int> rows = m_selection->rowSpan();
+    Vtl15CmtDateTime from = m_model->rowDateTime(rows.first);
+    const Vtl15CmtDateTime to = m_model->rowDateTime(rows.second);
+    if (to < from) {
+        qWarning() << " rFrom:" << from << " rTo:" << to;
+        from = to;
+    }
+    return Vtl15CmtDateTimeRange(from, to);
+}
+
+// ---- enabling rules ----
+
+void Vtl15CwvMeasurementsPreview::slotUpdateActions()
+{
+    if (!m_context) {
+        qWarning() << "m_spAnalysisContex";
+        return;
+    }
+    if (!m_model) {
+        qWarning() << "No model!";
+        return;
+    }
+    QVector<int> groups[3];
+    enum Group {
+        Harmonics = 0,
+        Interharmonics = 1,
+        Rest = 2
+    };
+    const QList<int> selected = m_selection ? m_selection->selectedColumns() : QList<int>();
+    for (int column : selected) {
+        if (column < 1)
+            continue;
+        const quint8 type = quint8(m_model->valueTypeOfColumn(column).first.measureType());
+        if (type == kWaveformMarker)
+            continue;
+        if (isHarmonicType(type))
+            groups[Harmonics] << column;
+        else if (isInterharmonicType(type))
+            groups[Interharmonics] << column;
+        else
+            groups[Rest] << column;
+    }
+    bool found[3] = {false, false, false};
+    const QVector<int>& leading = !groups[Harmonics].isEmpty()
+        ? groups[Harmonics]
+        : (!groups[Interharmonics].isEmpty() ? groups[Interharmonics] : groups[Rest]);
+    if (!leading.isEmpty() && m_selection) {
+        QVector<int> rows;
+        for (const QItemSelectionRange& range : m_selection->columnSelection(leading.first())) {
+            for (int row = range.top(); row <= range.bottom(); ++row)
+                rows << row;
+        }
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        for (int row : rows) {
+            for (int g = 0; g < 3; ++g) {
+                if (found[g])
+                    continue;
+                for (int column : groups[g]) {
+                    if (m_model->data(m_model->index(row, column)).toString() != kNoValue) {
+                        found[g] = true;
+                        break;
+                    }
+                }
+            }
+            const bool any = found[0] || found[1] || found[2];
+            if (any && (groups[Harmonics].isEmpty() || found[Harmonics])
+                && (groups[Interharmonics].isEmpty() || found[Interharmonics]))
+                break;
+        }
+    }
+    const bool anyValue = found[0] || found[1] || found[2];
+    m_actionTimePlot->setEnabled(anyValue);
+    m_actionReportUser->setEnabled(anyValue);
+    m_actionReportCsv->setEnabled(anyValue);
+    m_actionHarmonics->setEnabled(found[Harmonics]);
+    m_actionInterharmonics->setEnabled(found[Interharmonics]);
+    const int pointIndex = aggregationPointIndex();
+    m_actionReportNorm->setEnabled(pointFacts(pointIndex).en50160 && pointIndex != kPointUser);
+    m_actionEnergyCost->setEnabled(energyCostAvailable());
+    m_ui.toolButton_Plot->setEnabled(m_actionTimePlot->isEnabled() || m_actionHarmonics->isEnabled()
+                                     || m_actionInterharmonics->isEnabled());
+    m_ui.toolButton_Report->setEnabled(
+        m_actionReportNorm->isEnabled() || m_actionReportUser->isEnabled()
+        || m_actionEnergyCost->isEnabled() || m_actionSummarize->isEnabled());
+}
+
+void Vtl15CwvMeasurementsPreview::slotPresentationChanged()
+{
+    updateSummaryAction();
+    slotRowsChanged();
+    slotUpdateActions();
+    emit signalAggregationDataChanged();
+    const PointFacts facts = pointFacts(aggregationPointIndex());
+    m_ui.comboBox_harmonics->setEnabled(facts.hasMeasureType(kVoltageHarmonics)
+                                        || facts.hasMeasureType(kCurrentHarmonics));
+}
+
+bool Vtl15CwvMeasurementsPreview::energyCostAvailable() const
+{
+    if (!m_model) {
+        qWarning() << "No model!";
+        return false;
+    }
+    return energyCostDataAvailable();
+}
+
+bool Vtl15CwvMeasurementsPreview::energyCostDataAvailable() const
+{
+    // This build has no tariff evaluation, so no energy cost report can be made.
+    return false;
+}
+
+// ---- translation ----
+
+void Vtl15CwvMeasurementsPreview::retranslateActions()
+{
+    const struct
+    {
+        QAction* action;
+        QString text;
+        QString shortcut;
+    } rows[] = {
+        {m_actionTimePlot, tr("Time plot"), tr("Alt+T")},
+        {m_actionHarmonics, tr("Harmonics"), tr("Alt+H")},
+        {m_actionInterharmonics, tr("Interharmonics"), tr("Alt+I")},
+        {m_actionReportNorm, tr("Report according to standard"), tr("Alt+N")},
+        {m_actionReportCsv, tr("CSV report"), tr("Alt+C")},
+        {m_actionReportUser, tr("User report"), tr("Alt+U")},
+        {m_actionEnergyCost, tr("Energy cost report"), tr("Alt+Y")},
+        {m_actionSummarize, tr("Quick summary"), tr("Alt+A")},
+    };
+    for (const auto& row : rows) {
+        row.action->setText(row.text);
+        row.action->setShortcut(QKeySequence(row.shortcut));
+    }
+}
+
+void Vtl15CwvMeasurementsPreview::retranslateContent()
+{
+    m_flickerNorm->setParent(nullptr);
+    m_contextMenu->retranslate();
+    retranslateActions();
+    m_ui.retranslateUi(this);
+    {
+        const QSignalBlocker blocker(m_flickerNorm.get());
+        m_flickerNorm->clear();
+        m_flickerNorm->addDataItem(QStringLiteral("GOST 13109-97"), kFlickerGost13109);
+        m_flickerNorm->addDataItem(QStringLiteral("GOST 51317.4.15-99"), kFlickerGost51317);
+        m_flickerNorm->setCurrentIndex(kFlickerGost13109);
+    }
+    if (!m_activeTree)
+        return;
+    if (Vtl15CagTranslator::instance()->country() != QLocale::RussianFederation) {
+        if (m_activeTree->hasWidget(kPlt, kPltChooserAveraging))
+            m_activeTree->removeWidget(kPlt, kPltChooserAveraging);
+        return;
+    }
+    const bool pltRecorded =
+        m_measurementsProjection && m_measurementsProjection->allCodes().contains(kPlt);
+    if (pltRecorded && !m_activeTree->hasWidget(kPlt, kPltChooserAveraging)) {
+        auto* chooser = new QComboBox();
+        chooser->setModel(m_flickerNorm->model());
+        connect(chooser, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &Vtl15CwvMeasurementsPreview::slotcomboBoxNorm5131741599);
+        m_activeTree->attachWidget(kPlt, kPltChooserAveraging, chooser);
+        if (!m_activeTree->hasWidget(kPlt, kPltChooserAveraging))
+            delete chooser;
+    }
+}
+
+void Vtl15CwvMeasurementsPreview::retranslate()
+{
+    retranslateContent();
+    updateTddTexts();
+    slotRowsChanged();
+    if (m_activeTree)
+        m_activeTree->addToLayout(m_ui.verticalLayoutEvents);
+}
+
+void Vtl15CwvMeasurementsPreview::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_contextMenu->exec(event->globalPos());
+}
+
+void Vtl15CwvMeasurementsPreview::showEvent(QShowEvent* event)
+{
+    Vtl15IwvPreview::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
+
+// ---- plots and reports ----
+
+void Vtl15CwvMeasurementsPreview::progressStop()
+{
+    m_continue.store(false);
+}
+
+void Vtl15CwvMeasurementsPreview::slotOpenTimePlot()
+{
+    const GenerationGuard guard(this);
+}
+
+void Vtl15CwvMeasurementsPreview::slotOpenHarmonics()
+{
+    const GenerationGuard guard(this);
+}
+
+void Vtl15CwvMeasurementsPreview::slotOpenInterharmonics()
+{
+    const GenerationGuard guard(this);
+}
+
+void Vtl15CwvMeasurementsPreview::slotTableClicked(const QModelIndex& modelIndex)
+{
+    Q_UNUSED(modelIndex)
+}
+
+void Vtl15CwvMeasurementsPreview::slotShowRelatedEvents(
+    const QSet<Vtl15CmgValueMacroType>& macroTypes, const Vtl15CmtDateTimeRange& dateTimeRange)
+{
+    Q_UNUSED(macroTypes)
+    Q_UNUSED(dateTimeRange)
+}
+
+void Vtl15CwvMeasurementsPreview::slotOpenReport()
+{
+    const GenerationGuard guard(this);
+}
+
+bool Vtl15CwvMeasurementsPreview::runStandardReport()
+{
+    const GenerationGuard guard(this);
+    return false;
+}
+
+void Vtl15CwvMeasurementsPreview::slotOpenReportUser()
+{
+    const GenerationGuard guard(this);
+}
+
+void Vtl15CwvMeasurementsPreview::slotSaveQuickUserCsvReport()
+{
+    const GenerationGuard guard(this);
+}
+
+void Vtl15CwvMeasurementsPreview::slotCopyToClipboard() { }
+
+void Vtl15CwvMeasurementsPreview::slotOpenReportEnergyCalculator()
+{
+    // The action stays disabled: this build has no energy cost report window.
+}
+
+void Vtl15CwvMeasurementsPreview::slotSummarize()
+{
+    const GenerationGuard guard(this);
+}
+
+void Vtl15CwvMeasurementsPreview::slotOpenPlotEventFromLevelPeriod(
+    const Vtl15CmstSingleEvent& event)
+{
+    emit signalOpenPlotEvent(event);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,227 @@
+#pragma once
+
+#include "MeasureTree.h"
+#include "Vtl15Averaging.h"
+#include "Vtl15CmgValueMacroType.h"
+#include "Vtl15CmgValueTypeWithUnit.h"
+#include "Vtl15CmstSingleEvent.h"
+#include "Vtl15CmtDateTimeRange.h"
+#include "Vtl15CwvMeasurementsPreviewForm.h"
+#include "Vtl15IwvPreview.h"
+
+#include <QtCore/QPair>
+#include <QtCore/QSet>
+#include <QtCore/QSharedPointer>
+#include <QtCore/QVector>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QModelIndex;
+
+namespace Vtl15 {
+
+class RamSortingCache;
+class Vtl15CegProgress;
+class Vtl15CmaAnalysisContex;
+class Vtl15CmaHistoryProjectionEvents;
+class Vtl15CmaHistoryProjectionMeasurements;
+class Vtl15CmaMeasurementsItemSelectionModel;
+class Vtl15CmstAggregateQTableModel;
+class Vtl15CwgComboBox;
+class Vtl15CwmMeasurmentsPreviewContextMenu;
+class Vtl15IeaArchiver;
+class Vtl15IestEventsReader;
+class Vtl15IestTableReader;
+class Vtl15IestWaveformReader;
+
+// The display unit of a measurements column (0 as stored, 1 relative to h01, 2 relative to RMS,
+// 3 and 4 the same for interharmonics, 5 the GOST 51317.4.15-99 Plt scale, 7 none).
+using MeasureShownUnit = qint32;
+
+// The measurements page of an opened analysis: the recorded aggregated quantities as a table
+// chosen through a check-box tree and the value, wire, harmonics and prefix options; plots and
+// reports start from the selected cells. The analysis window binds it to an archive and listens
+// to its signals. GUI thread.
+class Vtl15CwvMeasurementsPreview : public Vtl15IwvPreview
+{
+    Q_OBJECT
+
+public:
+    using WaveformReader = QSharedPointer<Vtl15IestWaveformReader>;
+    using Columns = QVector<Vtl15CmgValueTypeWithUnit>;
+
+    // Point indexes: the user data, the norm data and the norm data of norms with
+    // micro-installation or IEEE 519 parameters.
+    static constexpr int kPointUser = 0;
+    static constexpr int kPointStandard = 1;
+    static constexpr int kPointStandardExtended = 3;
+    // Most columns a time plot or a graphical summary shows.
+    static constexpr int kMaxPlotColumns = 24;
+
+    explicit Vtl15CwvMeasurementsPreview(QWidget* parent = nullptr);
+    ~Vtl15CwvMeasurementsPreview() override;
+
+    // Binds the page (again) to an opened archive: new projections, the tree of the archive's
+    // quantities at the point index and a new table. The kept handle is only held.
+    void bindAnalysis(const QSharedPointer<Vtl15CmaAnalysisContex>& context,
+                      const WaveformReader& oscillograms,
+                      const QSharedPointer<Vtl15IestEventsReader>& events,
+                      const WaveformReader& rmsFromOscillograms, const WaveformReader& transients,
+                      const WaveformReader& signalling, int pointIndex,
+                      const QSharedPointer<QObject>& kept = QSharedPointer<QObject>());
+    // Every table reader the page creates shares this cache.
+    void setSortingCache(const QSharedPointer<RamSortingCache>& cache);
+    const QSharedPointer<RamSortingCache>& sortingCache() const { return m_sortingCache; }
+
+    // The point whose data the page shows: 0 user data; with "Standard" chosen 3 for a norm with
+    // micro-installation or IEEE 519 parameters, else 1.
+    int aggregationPointIndex() const;
+    Vtl15ImaHistoryProjection* historyProjection() const override;
+    // Enables the quick summary when a summary with power factors can be made.
+    void updateSummaryAction();
+    // No user report or summary window of this page is generating.
+    bool reportsIdle() const;
+    bool isReady() const override;
+    MeasureShownUnit measureShownUnit(const Vtl15CmgValueType& valueType) const;
+
+    // The columns of the table for the present tree and options, and whether the waveform marker
+    // item is checked.
+    QPair<Columns, bool> tableColumns();
+    // The averaging of a reader over the checked items (20 for mixed or none).
+    Averaging plotAveraging(Averaging additionalAveraging) const;
+    // Null for an empty column list.
+    std::shared_ptr<Vtl15IestTableReader> createTableReader(const Columns& columns,
+                                                            Averaging averaging, int pointIndex,
+                                                            const Vtl15CmtDateTimeRange& range);
+    // The value types with unit of every column from 1 on that has selected cells.
+    QSet<Vtl15CmgValueTypeWithUnit> currentSelection() const;
+    // From the time of the first to that of the last selected row.
+    Vtl15CmtDateTimeRange selectedRowsRange() const;
+    // The automatic load current IL of the TDD evaluation at the main (false) or additional
+    // (true) averaging; NaN without data.
+    double autoTddCurrent(bool additional);
+    void updateTddVisibility(bool standardChecked, bool userChecked);
+    void updateTddTexts();
+    // The IL values the readers take: the automatic one where "Auto" is chosen.
+    double tddCurrentLeft() const;
+    double tddCurrentRight() const;
+
+    // Runs the norm report for a scripted run without showing it; true when it was generated.
+    bool runStandardReport();
+
+    bool energyCostAvailable() const;
+    bool energyCostDataAvailable() const;
+
+    void retranslate() override;
+
+    // For the owner and tests.
+    const Vtl15CwvMeasurementsPreviewForm& form() const { return m_ui; }
+    MeasureTree* activeTree() const { return m_activeTree; }
+    Vtl15CmstAggregateQTableModel* tableModel() const { return m_model; }
+    Vtl15CmaMeasurementsItemSelectionModel* tableSelection() const { return m_selection; }
+    Vtl15CwmMeasurmentsPreviewContextMenu* contextMenu() const { return m_contextMenu; }
+    Vtl15CwgComboBox* flickerNormBox() const { return m_flickerNorm.get(); }
+    QAction* timePlotAction() const { return m_actionTimePlot; }
+    QAction* harmonicsAction() const { return m_actionHarmonics; }
+    QAction* interharmonicsAction() const { return m_actionInterharmonics; }
+    QAction* standardReportAction() const { return m_actionReportNorm; }
+    QAction* csvReportAction() const { return m_actionReportCsv; }
+    QAction* userReportAction() const { return m_actionReportUser; }
+    QAction* energyCostAction() const { return m_actionEnergyCost; }
+    QAction* summaryAction() const { return m_actionSummarize; }
+    const QSharedPointer<Vtl15CmaAnalysisContex>& analysisContext() const { return m_context; }
+    bool continueFlag() const { return m_continue.load(); }
+
+signals:
+    void signalOpenPlotEvent(const Vtl15::Vtl15CmstSingleEvent& event);
+    void signalAggregationDataChanged();
+
+public slots:
+    void slotRowsChanged(bool changed) override;
+    virtual void slotRowsChanged();
+    void slotAllRowsChanged(bool checked);
+    void slotUpdateActions();
+    void slotPresentationChanged();
+    void slotAutoResizeChanged(bool toggled);
+    void slotAggregationDataChanged(bool checked);
+    void slotSummarize();
+    void slotExpandAll();
+    void slotCollapseAll();
+    void slotTableClicked(const QModelIndex& modelIndex);
+    void slotCopyToClipboard();
+    void slotHarmonicsDisplayMethodChanged();
+    void slotShowRelatedEvents(const QSet<Vtl15::Vtl15CmgValueMacroType>& macroTypes,
+                               const Vtl15::Vtl15CmtDateTimeRange& dateTimeRange);
+    void slotcomboBoxNorm5131741599(int index);
+    void progressStop();
+    void slotOpenTimePlot();
+    void slotOpenHarmonics();
+    void slotOpenInterharmonics();
+    void slotOpenReportUser();
+    void slotSaveQuickUserCsvReport();
+    void slotOpenReport();
+    void slotOpenReportEnergyCalculator();
+    void slotOpenPlotEventFromLevelPeriod(const Vtl15::Vtl15CmstSingleEvent& event);
+    void slotMeasurmentClicked();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The point's settings as the page reads them from the archive.
+    struct PointFacts;
+    PointFacts pointFacts(int pointIndex) const;
+
+    void retranslateActions();
+    void retranslateContent();
+    void updateAggregationControls();
+    void onTddAutoToggled(bool left, bool automatic);
+    void setActiveTree(MeasureTree* tree);
+    void replaceTableModel(Vtl15CmstAggregateQTableModel* model);
+    void restoreSelection(const QSet<Vtl15CmgValueTypeWithUnit>& remembered);
+    bool allTreeItemsChecked() const;
+    const Vtl15IeaArchiver* archive() const;
+
+    Vtl15CwvMeasurementsPreviewForm m_ui;
+    QAction* m_actionTimePlot = nullptr;
+    QAction* m_actionHarmonics = nullptr;
+    QAction* m_actionInterharmonics = nullptr;
+    QAction* m_actionReportCsv = nullptr;
+    QAction* m_actionReportUser = nullptr;
+    QAction* m_actionReportNorm = nullptr;
+    QAction* m_actionSummarize = nullptr;
+    QAction* m_actionEnergyCost = nullptr;
+    Vtl15CwmMeasurmentsPreviewContextMenu* m_contextMenu = nullptr;
+    std::unique_ptr<Vtl15CwgComboBox> m_flickerNorm;
+
+    QSharedPointer<Vtl15CmaAnalysisContex> m_context;
+    WaveformReader m_oscillograms;
+    QSharedPointer<Vtl15CmaHistoryProjectionMeasurements> m_measurementsProjection;
+    QSharedPointer<Vtl15CmaHistoryProjectionEvents> m_eventsProjection;
+    QSharedPointer<Vtl15IestEventsReader> m_events;
+    WaveformReader m_rmsFromOscillograms;
+    WaveformReader m_transients;
+    WaveformReader m_signalling;
+    QSharedPointer<QObject> m_kept;
+
+    std::atomic<bool> m_continue{true};
+
+    MeasureTree* m_activeTree = nullptr;
+    MeasureTree* m_standardTree = nullptr;
+    MeasureTree* m_userTree = nullptr;
+
+    double m_autoTddLeft;
+    double m_autoTddRight;
+
+    QSharedPointer<RamSortingCache> m_sortingCache;
+
+    Vtl15CmstAggregateQTableModel* m_model = nullptr;
+    Vtl15CmaMeasurementsItemSelectionModel* m_selection = nullptr;
+    QVector<QWidget*> m_lockedControls;
+};
+
+} // namespace Vtl15
