@@ -22,6 +22,7 @@
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagDocumentTracker.h"
 #include "Vtl15CagFileDialogFactory.h"
+#include "Vtl15CagPlotScreens.h"
 #include "Vtl15CagMimeDispatcher.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagNetworkUnits.h"
@@ -276,6 +277,8 @@ int Vtl15CamApplication::initialise()
     RecordingSettingsActions::installForApplication();
     // The norm report choice dialog shows the chosen norm in the analysis views' norm preview.
     Vtl15CwvStandardPreview::installAsChoicePreview();
+    // The analysis views open their plots in the plot screens through this.
+    Vtl15CagPlotScreens::installForApplication();
     // The plot windows save their images and CSV files through the program's file dialogs.
     Vtl15CewPlotSupport::setFileChooser(
         [](int type) { return Vtl15CagFileDialogFactory::instance()->getFileName(type); });

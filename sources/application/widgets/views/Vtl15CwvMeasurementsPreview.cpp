@@ -2,6 +2,15 @@
 
 #include "AggregateTableReaders.h"
 #include "AutoTddCurrent.h"
+#include "Vtl15CegProgress.h"
+#include "Vtl15CegrTimePlotGraph.h"
+#include "Vtl15CestDateTimePlotThread.h"
+#include "Vtl15CmstAggregatedBoundedDataPlotModel.h"
+#include "Vtl15CmstAggregatedPlotData.h"
+#include "Vtl15CwgpCompositePlot.h"
+#include "Vtl15CwiPlot.h"
+#include "Vtl15IdgMessages.h"
+#include "Vtl15IwiPlotScreens.h"
 #include "RamSortingCache.h"
 #include "Vtl15AveragingSpan.h"
 #include "Vtl15CagTranslator.h"
@@ -45,6 +54,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace Vtl15 {
 
@@ -96,6 +106,14 @@ constexpr int kMarkerModeByPoint[] = {2, 1, 1, 1, 3};
 // The text of a cell without a value.
 const QString kNoValue = QStringLiteral("---");
 
+// Catalogue message: more values selected than a plot shows.
+constexpr int kMessageTooManyValues = 16;
+// Progress of a time plot: flags and steps per averaging group; polling of its reader threads.
+constexpr uint kPlotProgressFlags = 30;
+constexpr int kProgressPerGroup = 100;
+constexpr unsigned long kPlotPollMs = 300;
+const PlotType kTimePlotType(PlotType::TimePlot);
+
 const QString kIconTimePlot =
     QStringLiteral(":/pixmaps/modules/analysis/menu/icon_plot_timeplot.png");
 const QString kIconHarmonics =
@@ -120,12 +138,41 @@ bool isInterharmonicType(quint8 type)
     return type == kVoltageInterharmonics || type == kCurrentInterharmonics;
 }
 
-Vtl15CmgValueTypeWithUnit statusColumn(quint8 type, Averaging averaging, int pointIndex)
+// A status column (time or flicker flags) as the schema describes it, so that it matches the
+// stored field; the alternate flag marks the norm data.
+Vtl15CmgValueTypeWithUnit statusColumn(quint8 type, Averaging averaging, int pointIndex,
+                                       const Vtl15CmstAggregateColumnDescriptionRecord& schema)
 {
-    return Vtl15CmgValueTypeWithUnit(
-        Vtl15CmgValueType(type, kStatusChannel, kStatusValue, Vtl15CmgValueType::kNoHarmonicOrder,
-                          false, pointIndex != Vtl15CwvMeasurementsPreview::kPointUser),
-        averaging, kUnitStored);
+    Vtl15CmgValueType valueType(type, kStatusChannel, kStatusValue, 0);
+    for (const Vtl15SmstColumnDescription& column : schema.columns()) {
+        if (quint8(column.valueType().measureType()) == type) {
+            valueType = column.valueType();
+            break;
+        }
+    }
+    valueType.setAlternate(pointIndex != Vtl15CwvMeasurementsPreview::kPointUser);
+    return Vtl15CmgValueTypeWithUnit(valueType, averaging, kUnitStored);
+}
+
+// The same stored quantity: measure type, channel, value kind and the alternate flag.
+bool sameStoredType(const Vtl15CmgValueType& a, const Vtl15CmgValueType& b)
+{
+    return a.measureType() == b.measureType() && a.channel() == b.channel()
+        && a.value() == b.value() && a.harmonicOrder() == b.harmonicOrder()
+        && a.alternate() == b.alternate();
+}
+
+// Line colours of a time plot, by the line's position.
+QColor plotColour(int index)
+{
+    static const QColor kColours[] = {Qt::blue,     Qt::red,     Qt::darkGreen,  Qt::magenta,
+                                      Qt::darkCyan, Qt::darkRed, Qt::darkYellow, Qt::black};
+    return kColours[index % int(std::size(kColours))];
+}
+
+int plotPenWidth(bool print)
+{
+    return print ? 1 : 2;
 }
 
 MeasureTree* newTree()
@@ -711,7 +758,7 @@ QPair<Vtl15CwvMeasurementsPreview::Columns, bool> Vtl15CwvMeasurementsPreview::t
     }
 
     if (facts.hasMeasureType(kFlickerFlags))
-        columns.prepend(statusColumn(kFlickerFlags, facts.main, pointIndex));
+        columns.prepend(statusColumn(kFlickerFlags, facts.main, pointIndex, facts.columns));
     const auto checkedUnder = [&checked](quint8 averaging, bool frequencyToo) {
         return std::any_of(checked.cbegin(), checked.cend(), [&](const QPair<quint8, quint8>& i) {
             return i.second == averaging && (frequencyToo || i.first != kFrequencyQuantity);
@@ -724,10 +771,10 @@ QPair<Vtl15CwvMeasurementsPreview::Columns, bool> Vtl15CwvMeasurementsPreview::t
     const bool frequencyItem =
         checked.contains(qMakePair(kFrequencyQuantity, quint8(Averaging_10s)));
     if (pointIndex == kPointStandardExtended && checkedUnder(quint8(facts.additional), false))
-        columns.prepend(statusColumn(kTimeFlags, facts.additional, pointIndex));
+        columns.prepend(statusColumn(kTimeFlags, facts.additional, pointIndex, facts.columns));
     if (!(pointIndex == kPointStandardExtended && !columns.isEmpty() && !otherThanAdditional
           && !frequencyItem))
-        columns.prepend(statusColumn(kTimeFlags, facts.main, pointIndex));
+        columns.prepend(statusColumn(kTimeFlags, facts.main, pointIndex, facts.columns));
     return qMakePair(columns, marker);
 }
 
@@ -1091,9 +1138,125 @@ void Vtl15CwvMeasurementsPreview::progressStop()
     m_continue.store(false);
 }
 
+Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::selectedPlotColumns()
+{
+    Columns columns;
+    if (!m_model || !m_selection)
+        return columns;
+    for (int column : m_selection->selectedColumns()) {
+        if (column < 1)
+            continue;
+        const Vtl15CmstAggregateQTableModel::ColumnValueType type =
+            m_model->valueTypeOfColumn(column);
+        if (quint8(type.first.measureType()) == kWaveformMarker)
+            continue;
+        if (columns.size() == kMaxPlotColumns) {
+            Vtl15IdgMessages::exec(kMessageTooManyValues, {QString::number(kMaxPlotColumns)});
+            break;
+        }
+        columns.append(Vtl15CmgValueTypeWithUnit(type.first, Averaging(type.second),
+                                                 measureShownUnit(type.first)));
+    }
+    return columns;
+}
+
+void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Columns& columns,
+                                               const std::function<Vtl15CmtDateTimeRange()>& range,
+                                               const std::function<qint64()>& period)
+{
+    if (columns.isEmpty()) {
+        qWarning() << "ColumnOrder is empty!";
+        return;
+    }
+    const Vtl15IeaArchiver* archiver = archive();
+    if (!archiver)
+        return;
+    const int pointIndex = aggregationPointIndex();
+    const PointFacts facts = pointFacts(pointIndex);
+    std::map<quint8, Columns> groups;
+    for (const Vtl15CmgValueTypeWithUnit& column : columns) {
+        for (const Vtl15SmstColumnDescription& stored : facts.columns.columns()) {
+            if (stored.averaging() == quint8(column.averaging())
+                && sameStoredType(stored.valueType(), column.valueType()))
+                groups[stored.averaging()].append(Vtl15CmgValueTypeWithUnit(
+                    stored.valueType(), column.averaging(), measureShownUnit(stored.valueType())));
+        }
+    }
+
+    const Vtl15CmtDateTimeRange asked = range();
+    const qint64 back = period();
+    const quint64 begin = asked.begin().nanoseconds();
+    Vtl15CmtDateTime from(back > 0 && quint64(back) < begin ? begin - quint64(back) : 0);
+    Vtl15CmtDateTime to = asked.end();
+    if (to < from) {
+        qWarning() << " rFrom:" << from << " rTo:" << to;
+        from = to;
+    }
+    const Vtl15CmtDateTimeRange plotted(from, to);
+
+    auto progress = std::make_unique<Vtl15CegProgress>(Vtl15IegProgress::ProgressType_Processing,
+                                                       kPlotProgressFlags,
+                                                       uint(kProgressPerGroup * groups.size()));
+    Vtl15CegProgressManager::instance()->showCancelButton();
+    m_continue.store(true);
+    connect(progress.get(), &Vtl15IegProgress::signalActionCanceled, this,
+            &Vtl15CwvMeasurementsPreview::progressStop, Qt::DirectConnection);
+
+    Vtl15CegrTimePlotGraph::Models models;
+    int group = 0;
+    for (const auto& entry : groups) {
+        ColumnAveraging choice;
+        choice.averaging = Averaging(entry.first);
+        const Vtl15CestSchemaProvider provider(*archiver, pointIndex);
+        if (!provider.a1Schema())
+            break;
+        const Vtl15CmstA1Files files(provider.a1Schema()->columns());
+        std::shared_ptr<Vtl15IestTableReader> reader(
+            Vtl15::createTableReader(*archiver, choice, files.files(), entry.second, plotted,
+                                     pointIndex, tddCurrentLeft(), tddCurrentRight(),
+                                     m_sortingCache));
+        if (!reader) {
+            qWarning() << "Pointer is NULL.";
+            break;
+        }
+        auto data = std::make_shared<Vtl15CmstAggregatedPlotData>(reader, plotted);
+        Vtl15CestDateTimePlotThread thread(data.get(), &m_continue);
+        thread.start(QThread::InheritPriority);
+        while (!thread.wait(kPlotPollMs)) {
+            progress->slotSetValue(uint(kProgressPerGroup * group + thread.progress()));
+            QCoreApplication::processEvents();
+        }
+        for (unsigned c = 0; c < data->columnCount(); ++c) {
+            models.append(QSharedPointer<Vtl15CmstAggregatedBoundedDataPlotModel>::create(
+                data, plotted, int(c)));
+        }
+        ++group;
+    }
+    if (!m_continue.load() || models.isEmpty())
+        return;
+
+    Vtl15IwiPlotScreens* screens = Vtl15IwiPlotScreens::installed();
+    Vtl15CwiPlot* window = screens ? screens->plotWindow(m_ui.checkBox_newWindow->isChecked())
+                                   : nullptr;
+    if (!window)
+        return;
+    auto graph = QSharedPointer<Vtl15CegrTimePlotGraph>::create(models, plotColour, plotPenWidth);
+    auto* plot = new Vtl15CwgpCompositePlot();
+    window->setPlot(graph, plot, title, Vtl15CmstSingleEvent(), false, kTimePlotType);
+    window->setEventNavigationVisible(false);
+    window->setExportToCsvAvailable(false);
+    screens->showPlot(window);
+}
+
 void Vtl15CwvMeasurementsPreview::slotOpenTimePlot()
 {
     const GenerationGuard guard(this);
+    const Columns columns = selectedPlotColumns();
+    const Vtl15CmtDateTimeRange rows = selectedRowsRange();
+    qint64 period = 0;
+    if (m_model && m_selection && m_selection->hasSelection())
+        period = m_model->rowDuration(m_selection->rowSpan().first).nanoseconds();
+    openDataPlot(tr("Time plot"), columns, [rows] { return rows; }, [period] { return period; });
 }
 
 void Vtl15CwvMeasurementsPreview::slotOpenHarmonics()

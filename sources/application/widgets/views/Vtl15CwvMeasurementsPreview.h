@@ -176,6 +176,15 @@ private:
     struct PointFacts;
     PointFacts pointFacts(int pointIndex) const;
 
+    // The selected columns from 1 on for a time plot, without waveform markers; message 16
+    // when more than kMaxPlotColumns are selected.
+    Columns selectedPlotColumns();
+    // Reads the columns, grouped by averaging, over the range (moved back by one period) and
+    // shows them as a time plot under the title in a plot screen.
+    void openDataPlot(const QString& title, const Columns& columns,
+                      const std::function<Vtl15CmtDateTimeRange()>& range,
+                      const std::function<qint64()>& period);
+
     void retranslateActions();
     void retranslateContent();
     void updateAggregationControls();
