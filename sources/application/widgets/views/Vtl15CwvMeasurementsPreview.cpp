@@ -11,6 +11,15 @@
 #include "Vtl15CwiPlot.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15IwiPlotScreens.h"
+#include "ArchiveEntryNames.h"
+#include "ReportsModelAdditionalDataAdapter.h"
+#include "ReportsUserGeneratorGui.h"
+#include "Vtl15CagPresenterReport.h"
+#include "Vtl15CmaAggregatedDataSummarizeCalculated.h"
+#include "Vtl15CmstOscillogramPlotModel.h"
+#include "Vtl15CwvMeasurementsPreviewReport50160.h"
+#include "Vtl15CwvMeasurementsPreviewReportSummarize.h"
+#include "Vtl15CwvMeasurementsPreviewReportUser.h"
 #include "RamSortingCache.h"
 #include "Vtl15AveragingSpan.h"
 #include "Vtl15CagTranslator.h"
@@ -61,6 +70,9 @@ namespace Vtl15 {
 namespace {
 
 // Measure types the page treats apart.
+constexpr quint8 kVoltage = 0;
+constexpr quint8 kCurrent = 1;
+constexpr quint8 kPowerFactor = 10;
 constexpr quint8 kVoltageHarmonics = 15;
 constexpr quint8 kCurrentHarmonics = 16;
 constexpr quint8 kHarmonicsLast = 19;
@@ -108,6 +120,12 @@ const QString kNoValue = QStringLiteral("---");
 
 // Catalogue message: more values selected than a plot shows.
 constexpr int kMessageTooManyValues = 16;
+// Catalogue messages of the clipboard and of the quick summary.
+constexpr int kMessageClipboardTooLarge = 27;
+constexpr int kMessageNoSummary = 65;
+constexpr int kMessageNoGraphicalSummary = 66;
+// Most cells the clipboard takes.
+constexpr qint64 kClipboardCellLimit = 1000000;
 // Progress of a time plot: flags and steps per averaging group; polling of its reader threads.
 constexpr uint kPlotProgressFlags = 30;
 constexpr int kProgressPerGroup = 100;
@@ -175,6 +193,15 @@ int plotPenWidth(bool print)
     return print ? 1 : 2;
 }
 
+std::shared_ptr<Vtl15IestWaveformReader>
+sharedWaveforms(const Vtl15CwvMeasurementsPreview::WaveformReader& source)
+{
+    if (!source)
+        return nullptr;
+    return std::shared_ptr<Vtl15IestWaveformReader>(source.data(),
+                                                    [source](Vtl15IestWaveformReader*) {});
+}
+
 MeasureTree* newTree()
 {
     return new MeasureTree(
@@ -221,6 +248,9 @@ Vtl15CwvMeasurementsPreview::Vtl15CwvMeasurementsPreview(QWidget* parent)
     m_ui.setupUi(this);
     m_contextMenu = new Vtl15CwmMeasurmentsPreviewContextMenu(this);
     m_flickerNorm = std::make_unique<Vtl15CwgComboBox>();
+    m_reportUser = new Vtl15CwvMeasurementsPreviewReportUser(this);
+    m_reportNorm = new Vtl15CwvMeasurementsPreviewReport50160(this);
+    m_reportSummarize = new Vtl15CwvMeasurementsPreviewReportSummarize(this);
 
     m_actionTimePlot = new QAction(QIcon(kIconTimePlot), QString(), m_ui.toolButton_Plot);
     m_actionHarmonics = new QAction(QIcon(kIconHarmonics), QString(), m_ui.toolButton_Plot);
@@ -478,14 +508,9 @@ Vtl15ImaHistoryProjection* Vtl15CwvMeasurementsPreview::historyProjection() cons
     return m_measurementsProjection.data();
 }
 
-void Vtl15CwvMeasurementsPreview::updateSummaryAction()
-{
-    m_actionSummarize->setEnabled(false);
-}
-
 bool Vtl15CwvMeasurementsPreview::reportsIdle() const
 {
-    return true;
+    return m_reportUser->isIdle() && m_reportSummarize->isIdle();
 }
 
 bool Vtl15CwvMeasurementsPreview::isReady() const
@@ -757,37 +782,62 @@ QPair<Vtl15CwvMeasurementsPreview::Columns, bool> Vtl15CwvMeasurementsPreview::t
             Vtl15CmgValueTypeWithUnit(type, Averaging(column.averaging()), measureShownUnit(type)));
     }
 
-    if (facts.hasMeasureType(kFlickerFlags))
-        columns.prepend(statusColumn(kFlickerFlags, facts.main, pointIndex, facts.columns));
-    const auto checkedUnder = [&checked](quint8 averaging, bool frequencyToo) {
-        return std::any_of(checked.cbegin(), checked.cend(), [&](const QPair<quint8, quint8>& i) {
-            return i.second == averaging && (frequencyToo || i.first != kFrequencyQuantity);
+    columns = withStatusColumns(columns, checked, facts.columns, facts.main, facts.additional,
+                                pointIndex);
+    return qMakePair(columns, marker);
+}
+
+Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::withStatusColumns(
+    Columns columns, const CheckedItems& checked,
+    const Vtl15CmstAggregateColumnDescriptionRecord& schema, Averaging main, Averaging additional,
+    int pointIndex)
+{
+    const bool flickerFlags = std::any_of(
+        schema.columns().cbegin(), schema.columns().cend(),
+        [](const Vtl15SmstColumnDescription& c) {
+            return quint8(c.valueType().measureType()) == kFlickerFlags;
         });
-    };
+    if (flickerFlags)
+        columns.prepend(statusColumn(kFlickerFlags, main, pointIndex, schema));
+    const bool additionalNonFrequency =
+        std::any_of(checked.cbegin(), checked.cend(), [additional](const QPair<quint8, quint8>& i) {
+            return i.second == quint8(additional) && i.first != kFrequencyQuantity;
+        });
     const bool otherThanAdditional =
-        std::any_of(checked.cbegin(), checked.cend(), [&facts](const QPair<quint8, quint8>& i) {
-            return i.second != quint8(facts.additional);
+        std::any_of(checked.cbegin(), checked.cend(), [additional](const QPair<quint8, quint8>& i) {
+            return i.second != quint8(additional);
         });
     const bool frequencyItem =
         checked.contains(qMakePair(kFrequencyQuantity, quint8(Averaging_10s)));
-    if (pointIndex == kPointStandardExtended && checkedUnder(quint8(facts.additional), false))
-        columns.prepend(statusColumn(kTimeFlags, facts.additional, pointIndex, facts.columns));
+    if (pointIndex == kPointStandardExtended && additionalNonFrequency)
+        columns.prepend(statusColumn(kTimeFlags, additional, pointIndex, schema));
     if (!(pointIndex == kPointStandardExtended && !columns.isEmpty() && !otherThanAdditional
           && !frequencyItem))
-        columns.prepend(statusColumn(kTimeFlags, facts.main, pointIndex, facts.columns));
-    return qMakePair(columns, marker);
+        columns.prepend(statusColumn(kTimeFlags, main, pointIndex, schema));
+    return columns;
 }
 
 Averaging Vtl15CwvMeasurementsPreview::plotAveraging(Averaging additionalAveraging) const
 {
     if (!m_activeTree)
         return Averaging_All;
-    QVector<quint8> codes = m_activeTree->checkedGroups();
+    const int pointIndex = aggregationPointIndex();
+    return plotAveragingOf(m_activeTree->checkedItems(), additionalAveraging, pointIndex,
+                           pointFacts(pointIndex).frequencyCode);
+}
+
+Averaging Vtl15CwvMeasurementsPreview::plotAveragingOf(const CheckedItems& checked,
+                                                       Averaging additionalAveraging,
+                                                       int pointIndex, quint8 frequencyCode)
+{
+    QVector<quint8> codes;
+    for (const QPair<quint8, quint8>& item : checked) {
+        if (!codes.contains(item.second))
+            codes.append(item.second);
+    }
     if (codes.isEmpty())
         return Averaging_All;
     std::sort(codes.begin(), codes.end());
-    const int pointIndex = aggregationPointIndex();
-    const quint8 frequencyCode = pointFacts(pointIndex).frequencyCode;
     const qint64 smallest = averagingSpan(frequencyCode, Averaging(codes.first())).nanoseconds();
     for (quint8 code : codes) {
         const qint64 span = averagingSpan(frequencyCode, Averaging(code)).nanoseconds();
@@ -796,16 +846,17 @@ Averaging Vtl15CwvMeasurementsPreview::plotAveraging(Averaging additionalAveragi
             return Averaging_All;
     }
     if (pointIndex == kPointStandardExtended) {
-        const QVector<quint8> additional = m_activeTree->checkedIds(quint8(additionalAveraging));
-        const bool nonFrequencyAdditional =
-            std::any_of(additional.cbegin(), additional.cend(),
-                        [](quint8 id) { return id != kFrequencyQuantity; });
+        const bool nonFrequencyAdditional = std::any_of(
+            checked.cbegin(), checked.cend(), [additionalAveraging](const QPair<quint8, quint8>& i) {
+                return i.second == quint8(additionalAveraging) && i.first != kFrequencyQuantity;
+            });
         const bool otherAveraging =
             std::any_of(codes.cbegin(), codes.cend(), [additionalAveraging](quint8 code) {
                 return code != quint8(additionalAveraging);
             });
-        if (nonFrequencyAdditional
-            && (otherAveraging || m_activeTree->isChecked(kFrequencyQuantity, Averaging_10s)))
+        const bool frequencyItem =
+            checked.contains(qMakePair(kFrequencyQuantity, quint8(Averaging_10s)));
+        if (nonFrequencyAdditional && (otherAveraging || frequencyItem))
             return Averaging_All;
     }
     return Averaging(codes.first());
@@ -865,12 +916,7 @@ void Vtl15CwvMeasurementsPreview::slotRowsChanged()
         columns.second && pointIndex >= 0 && pointIndex < int(std::size(kMarkerModeByPoint))
         ? kMarkerModeByPoint[pointIndex]
         : 0;
-    std::shared_ptr<Vtl15IestWaveformReader> waveforms;
-    if (m_oscillograms) {
-        const WaveformReader keep = m_oscillograms;
-        waveforms = std::shared_ptr<Vtl15IestWaveformReader>(keep.data(),
-                                                             [keep](Vtl15IestWaveformReader*) {});
-    }
+    const std::shared_ptr<Vtl15IestWaveformReader> waveforms = sharedWaveforms(m_oscillograms);
     const int harmonics = m_ui.comboBox_harmonics->currentIndex();
     auto* model = new Vtl15CmstAggregateQTableModel(
         nullptr, reader, markerMode ? waveforms : nullptr, markerMode,
@@ -1261,57 +1307,287 @@ void Vtl15CwvMeasurementsPreview::slotOpenTimePlot()
 
 void Vtl15CwvMeasurementsPreview::slotOpenHarmonics()
 {
-    const GenerationGuard guard(this);
+    // The harmonic spectrum of a selection is not part of this build; the action stays disabled.
 }
 
 void Vtl15CwvMeasurementsPreview::slotOpenInterharmonics()
 {
-    const GenerationGuard guard(this);
+    // The interharmonic spectrum of a selection is not part of this build; the action stays
+    // disabled.
 }
 
 void Vtl15CwvMeasurementsPreview::slotTableClicked(const QModelIndex& modelIndex)
 {
-    Q_UNUSED(modelIndex)
+    if (!m_oscillograms || !m_model || !modelIndex.isValid()
+        || !m_ui.m_measurementsTableView->isOscillogramColumn(modelIndex.column())
+        || !m_model->data(modelIndex).toBool())
+        return;
+    const Vtl15CmtDateTime t = m_model->rowDateTime(modelIndex.row());
+    const PointFacts facts = pointFacts(aggregationPointIndex());
+    Vtl15CegrTimePlotGraph::Models models;
+    for (const Vtl15CmgValueType& type : m_oscillograms->valueTypes()) {
+        if (!m_oscillograms->isAvailable(type, t))
+            continue;
+        models.append(QSharedPointer<Vtl15CmstOscillogramPlotModel>::create(
+            Vtl15CmgValueTypeWithUnit(type, facts.main, kUnitStored),
+            m_oscillograms->read(type, t, false)));
+    }
+    Vtl15IwiPlotScreens* screens = Vtl15IwiPlotScreens::installed();
+    Vtl15CwiPlot* window = screens ? screens->plotWindow(m_ui.checkBox_newWindow->isChecked())
+                                   : nullptr;
+    if (!window)
+        return;
+    auto graph = QSharedPointer<Vtl15CegrTimePlotGraph>::create(models, plotColour, plotPenWidth);
+    window->setPlot(graph, new Vtl15CwgpCompositePlot(), tr("Waveform"), Vtl15CmstSingleEvent(),
+                    false, PlotType(PlotType::None));
+    window->setEventNavigationVisible(false);
+    window->setExportToCsvAvailable(true);
+    screens->showPlot(window);
 }
 
 void Vtl15CwvMeasurementsPreview::slotShowRelatedEvents(
     const QSet<Vtl15CmgValueMacroType>& macroTypes, const Vtl15CmtDateTimeRange& dateTimeRange)
 {
+    // The selected-events dialog is not part of this build: a double click on the events band
+    // opens nothing here.
     Q_UNUSED(macroTypes)
     Q_UNUSED(dateTimeRange)
 }
 
+Reports::ReportAdditionalData Vtl15CwvMeasurementsPreview::reportHeader() const
+{
+    const Reports::ReportAdditionalData data =
+        Vtl15CagPresenterReport::instance()->reportsData()->userReportAdditionalData();
+    const std::unique_ptr<Reports::ReportsModelIntAdditionalDataAdapter> adapter =
+        createReportHeaderAdapter(aggregationPointIndex());
+    return adapter ? adapter->applyTo(data) : data;
+}
+
+std::unique_ptr<Reports::ReportsModelIntAdditionalDataAdapter>
+Vtl15CwvMeasurementsPreview::createReportHeaderAdapter(int pointIndex) const
+{
+    if (!m_context || !m_context->archiver())
+        return nullptr;
+    const Vtl15CestSchemaProvider provider(*m_context->archiver(), pointIndex);
+    return std::make_unique<Reports::ReportsModelAdditionalDataAdapter>(
+        quint8(provider.point().additional().pointNumber()), provider.general().analyzerType(),
+        m_context->archiver(), gpsEntryName());
+}
+
 void Vtl15CwvMeasurementsPreview::slotOpenReport()
 {
+    if (!m_context)
+        return;
+    const Reports::ReportAdditionalData header = reportHeader();
+    const PointFacts facts = pointFacts(aggregationPointIndex());
     const GenerationGuard guard(this);
+    m_autoTddLeft = autoTddCurrent(false);
+    m_autoTddRight = autoTddCurrent(true);
+    m_reportNorm->open(this, m_context, header, m_ui.checkBox_newWindow->isChecked(),
+                       m_autoTddLeft, m_autoTddRight,
+                       Vtl15CegValueTypeNamer::averagingText(quint8(facts.main)),
+                       Vtl15CegValueTypeNamer::averagingText(quint8(facts.additional)),
+                       m_sortingCache);
 }
 
 bool Vtl15CwvMeasurementsPreview::runStandardReport()
 {
+    if (!m_context)
+        return false;
+    const Reports::ReportAdditionalData header = reportHeader();
+    const PointFacts facts = pointFacts(aggregationPointIndex());
     const GenerationGuard guard(this);
-    return false;
+    m_autoTddLeft = autoTddCurrent(false);
+    m_autoTddRight = autoTddCurrent(true);
+    return m_reportNorm->generate(this, m_context, header, m_autoTddLeft, m_autoTddRight,
+                                  Vtl15CegValueTypeNamer::averagingText(quint8(facts.main)),
+                                  Vtl15CegValueTypeNamer::averagingText(quint8(facts.additional)),
+                                  m_sortingCache);
+}
+
+Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::reportColumns()
+{
+    Columns columns;
+    const int pointIndex = aggregationPointIndex();
+    const PointFacts facts = pointFacts(pointIndex);
+    bool additional = false;
+    bool main = false;
+    if (m_model && m_selection) {
+        for (int column : m_selection->selectedColumns()) {
+            if (column < 1)
+                continue;
+            const Vtl15CmstAggregateQTableModel::ColumnValueType type =
+                m_model->valueTypeOfColumn(column);
+            const quint8 measure = quint8(type.first.measureType());
+            if (measure == kWaveformMarker)
+                continue;
+            additional = additional || type.second == quint8(facts.additional);
+            main = main || type.second == quint8(facts.main)
+                || (measure == kFrequencyQuantity && type.second == quint8(Averaging_10s));
+            columns.append(Vtl15CmgValueTypeWithUnit(type.first, Averaging(type.second),
+                                                     measureShownUnit(type.first)));
+        }
+    }
+    if (additional && pointIndex == kPointStandardExtended)
+        columns.prepend(statusColumn(kTimeFlags, facts.additional, pointIndex, facts.columns));
+    if (main || columns.isEmpty() || pointIndex != kPointStandardExtended)
+        columns.prepend(statusColumn(kTimeFlags, facts.main, pointIndex, facts.columns));
+    return columns;
+}
+
+std::shared_ptr<ReportsUserGeneratorGui> Vtl15CwvMeasurementsPreview::userReportGenerator()
+{
+    if (!m_context)
+        return nullptr;
+    // The report's reading leaves the shared sorting cache as it found it.
+    struct CacheKeeper
+    {
+        QSharedPointer<RamSortingCache> cache;
+        RamSortingCache saved;
+        ~CacheKeeper()
+        {
+            if (cache)
+                *cache = saved;
+        }
+    } keeper{m_sortingCache, m_sortingCache ? *m_sortingCache : RamSortingCache()};
+
+    const int pointIndex = aggregationPointIndex();
+    const PointFacts facts = pointFacts(pointIndex);
+    const std::shared_ptr<Vtl15IestTableReader> reader = createTableReader(
+        reportColumns(), plotAveraging(facts.additional), pointIndex, selectedRowsRange());
+    if (!reader)
+        return nullptr;
+    const Reports::ReportAdditionalData header = reportHeader();
+    return m_reportUser->generate(
+        reader, sharedWaveforms(m_oscillograms), m_context, header, locale(),
+        m_ui.comboBox_prefix_power->currentIndex(), m_ui.comboBox_prefix_energy->currentIndex(),
+        m_ui.comboBox_harmonics->currentIndex() == kHarmonicsAbsolute, pointIndex);
 }
 
 void Vtl15CwvMeasurementsPreview::slotOpenReportUser()
 {
     const GenerationGuard guard(this);
+    if (const std::shared_ptr<ReportsUserGeneratorGui> generator = userReportGenerator())
+        m_reportUser->show(this, generator, m_ui.checkBox_newWindow->isChecked());
 }
 
 void Vtl15CwvMeasurementsPreview::slotSaveQuickUserCsvReport()
 {
     const GenerationGuard guard(this);
+    if (const std::shared_ptr<ReportsUserGeneratorGui> generator = userReportGenerator())
+        m_reportUser->saveCsv(this, generator);
 }
 
-void Vtl15CwvMeasurementsPreview::slotCopyToClipboard() { }
+void Vtl15CwvMeasurementsPreview::slotCopyToClipboard()
+{
+    const std::shared_ptr<ReportsUserGeneratorGui> generator = userReportGenerator();
+    if (!generator)
+        return;
+    if (generator->cellCount() > kClipboardCellLimit) {
+        Vtl15IdgMessages::exec(kMessageClipboardTooLarge);
+        return;
+    }
+    generator->copyToClipboard();
+}
 
 void Vtl15CwvMeasurementsPreview::slotOpenReportEnergyCalculator()
 {
     // The action stays disabled: this build has no energy cost report window.
 }
 
+Vtl15CwvMeasurementsPreview::Columns
+Vtl15CwvMeasurementsPreview::summaryColumns(bool powerFactors, bool forPlot)
+{
+    Columns columns;
+    const int pointIndex = aggregationPointIndex();
+    const PointFacts facts = pointFacts(pointIndex);
+    const QVector<QPair<quint8, QVector<quint8>>> wanted = {
+        {kVoltage, {0, 1, 2, 4, 5, 6}}, {kCurrent, {7, 8, 9}}, {kPowerFactor, {7, 8, 9, 14}}};
+    for (const Vtl15SmstColumnDescription& column : facts.columns.columns()) {
+        const Vtl15CmgValueType& type = column.valueType();
+        const quint8 measure = quint8(type.measureType());
+        if (type.value() != kAverage || (measure == kPowerFactor && !powerFactors)
+            || (pointIndex == kPointStandardExtended && column.averaging() != Averaging_10min))
+            continue;
+        const bool taken =
+            std::any_of(wanted.cbegin(), wanted.cend(), [&](const QPair<quint8, QVector<quint8>>& w) {
+                return w.first == measure && w.second.contains(quint8(type.channel()));
+            });
+        if (!taken)
+            continue;
+        if (forPlot && columns.size() == kMaxPlotColumns) {
+            Vtl15IdgMessages::exec(kMessageTooManyValues, {QString::number(kMaxPlotColumns)});
+            break;
+        }
+        columns.append(Vtl15CmgValueTypeWithUnit(type, Averaging(column.averaging()),
+                                                 measureShownUnit(type)));
+    }
+    return columns;
+}
+
+std::shared_ptr<Vtl15IestTableReader> Vtl15CwvMeasurementsPreview::summaryReader(bool powerFactors)
+{
+    if (!m_context)
+        return nullptr;
+    const int pointIndex = aggregationPointIndex();
+    const PointFacts facts = pointFacts(pointIndex);
+    Columns columns = summaryColumns(powerFactors, false);
+    columns.prepend(statusColumn(kTimeFlags, facts.main, pointIndex, facts.columns));
+    return createTableReader(columns, facts.main, pointIndex, m_context->selection()->range());
+}
+
+bool Vtl15CwvMeasurementsPreview::summaryAvailable(bool powerFactors)
+{
+    if (summaryColumns(powerFactors, false).isEmpty())
+        return false;
+    const std::shared_ptr<Vtl15IestTableReader> reader = summaryReader(powerFactors);
+    if (!reader)
+        return false;
+    Vtl15CmaAggregatedDataSummarizeCalculated summary(
+        reader, m_context->selection()->timeShift(), m_context->selection()->timeShiftMode());
+    return summary.hasData();
+}
+
+void Vtl15CwvMeasurementsPreview::updateSummaryAction()
+{
+    m_actionSummarize->setEnabled(m_context && summaryAvailable(true));
+}
+
 void Vtl15CwvMeasurementsPreview::slotSummarize()
 {
+    if (!m_context)
+        return;
+    if (summaryAvailable(false)) {
+        const GenerationGuard guard(this);
+        const std::shared_ptr<Vtl15IestTableReader> reader = summaryReader(false);
+        Vtl15CmtDateTimeRange range;
+        qint64 period = 0;
+        if (reader) {
+            Vtl15CmaAggregatedDataSummarizeCalculated summary(
+                reader, m_context->selection()->timeShift(),
+                m_context->selection()->timeShiftMode());
+            range = summary.dateTimeRange();
+            if (reader->seekToIndex(0).isValid())
+                period = reader->rowDuration().nanoseconds();
+        }
+        openDataPlot(tr("Graphical Summary"), summaryColumns(false, true),
+                     [range] { return range; }, [period] { return period; });
+    } else if (!summaryAvailable(true)) {
+        Vtl15IdgMessages::exec(kMessageNoSummary, {tr("Not enough data.")});
+        return;
+    } else {
+        Vtl15IdgMessages::exec(kMessageNoGraphicalSummary, {tr("Not enough data.")});
+    }
+
     const GenerationGuard guard(this);
+    const std::shared_ptr<Vtl15IestTableReader> reader = summaryReader(true);
+    const Reports::ReportAdditionalData header = reportHeader();
+    const std::shared_ptr<ReportsUserGeneratorGui> generator = m_reportSummarize->generate(
+        reader, m_context, header, locale(), m_ui.comboBox_prefix_power->currentIndex(),
+        m_ui.comboBox_prefix_energy->currentIndex(),
+        m_ui.comboBox_harmonics->currentIndex() == kHarmonicsAbsolute);
+    if (generator)
+        m_reportSummarize->show(this, generator, m_ui.checkBox_newWindow->isChecked());
 }
 
 void Vtl15CwvMeasurementsPreview::slotOpenPlotEventFromLevelPeriod(

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "MeasureTree.h"
+#include "ReportAdditionalData.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CmgValueMacroType.h"
+#include "Vtl15CmstAggregateColumnDescriptionRecord.h"
 #include "Vtl15CmgValueTypeWithUnit.h"
 #include "Vtl15CmstSingleEvent.h"
 #include "Vtl15CmtDateTimeRange.h"
@@ -21,9 +23,17 @@
 class QAction;
 class QModelIndex;
 
+namespace Reports {
+class ReportsModelIntAdditionalDataAdapter;
+}
+
 namespace Vtl15 {
 
 class RamSortingCache;
+class ReportsUserGeneratorGui;
+class Vtl15CwvMeasurementsPreviewReport50160;
+class Vtl15CwvMeasurementsPreviewReportSummarize;
+class Vtl15CwvMeasurementsPreviewReportUser;
 class Vtl15CegProgress;
 class Vtl15CmaAnalysisContex;
 class Vtl15CmaHistoryProjectionEvents;
@@ -92,6 +102,16 @@ public:
     QPair<Columns, bool> tableColumns();
     // The averaging of a reader over the checked items (20 for mixed or none).
     Averaging plotAveraging(Averaging additionalAveraging) const;
+    // (measure type, averaging) of checked tree items.
+    using CheckedItems = QVector<QPair<quint8, quint8>>;
+    // The reader averaging of the checked items: the smallest code when every other is a whole
+    // multiple of it (and, at point 3, the additional averaging is not mixed with others), else 20.
+    static Averaging plotAveragingOf(const CheckedItems& checked, Averaging additionalAveraging,
+                                     int pointIndex, quint8 frequencyCode);
+    // The columns with the flicker-flags and time-flags columns the checked items need in front.
+    static Columns withStatusColumns(Columns columns, const CheckedItems& checked,
+                                     const Vtl15CmstAggregateColumnDescriptionRecord& schema,
+                                     Averaging main, Averaging additional, int pointIndex);
     // Null for an empty column list.
     std::shared_ptr<Vtl15IestTableReader> createTableReader(const Columns& columns,
                                                             Averaging averaging, int pointIndex,
@@ -111,6 +131,10 @@ public:
 
     // Runs the norm report for a scripted run without showing it; true when it was generated.
     bool runStandardReport();
+
+    // The report header adapter of the recording's point.
+    std::unique_ptr<Reports::ReportsModelIntAdditionalDataAdapter>
+    createReportHeaderAdapter(int pointIndex) const;
 
     bool energyCostAvailable() const;
     bool energyCostDataAvailable() const;
@@ -185,6 +209,16 @@ private:
                       const std::function<Vtl15CmtDateTimeRange()>& range,
                       const std::function<qint64()>& period);
 
+    // The selected columns of a user report with the time-flags columns they need.
+    Columns reportColumns();
+    std::shared_ptr<ReportsUserGeneratorGui> userReportGenerator();
+    Reports::ReportAdditionalData reportHeader() const;
+    // The voltage, current and (when asked) power factor averages of the schema; message 16
+    // beyond kMaxPlotColumns for a plot.
+    Columns summaryColumns(bool powerFactors, bool forPlot);
+    std::shared_ptr<Vtl15IestTableReader> summaryReader(bool powerFactors);
+    bool summaryAvailable(bool powerFactors);
+
     void retranslateActions();
     void retranslateContent();
     void updateAggregationControls();
@@ -218,6 +252,10 @@ private:
     QSharedPointer<QObject> m_kept;
 
     std::atomic<bool> m_continue{true};
+
+    Vtl15CwvMeasurementsPreviewReportUser* m_reportUser = nullptr;
+    Vtl15CwvMeasurementsPreviewReport50160* m_reportNorm = nullptr;
+    Vtl15CwvMeasurementsPreviewReportSummarize* m_reportSummarize = nullptr;
 
     MeasureTree* m_activeTree = nullptr;
     MeasureTree* m_standardTree = nullptr;
