@@ -1,48 +1,48 @@
 #include "Vtl15CwvMeasurementsPreview.h"
 
 #include "AggregateTableReaders.h"
-#include "AutoTddCurrent.h"
-#include "Vtl15CegProgress.h"
-#include "Vtl15CegrTimePlotGraph.h"
-#include "Vtl15CestDateTimePlotThread.h"
-#include "Vtl15CmstAggregatedBoundedDataPlotModel.h"
-#include "Vtl15CmstAggregatedPlotData.h"
-#include "Vtl15CwgpCompositePlot.h"
-#include "Vtl15CwiPlot.h"
-#include "Vtl15IdgMessages.h"
-#include "Vtl15IwiPlotScreens.h"
 #include "ArchiveEntryNames.h"
+#include "AutoTddCurrent.h"
+#include "RamSortingCache.h"
 #include "ReportsModelAdditionalDataAdapter.h"
 #include "ReportsUserGeneratorGui.h"
-#include "Vtl15CagPresenterReport.h"
-#include "Vtl15CmaAggregatedDataSummarizeCalculated.h"
-#include "Vtl15CmstOscillogramPlotModel.h"
-#include "Vtl15CwvMeasurementsPreviewReport50160.h"
-#include "Vtl15CwvMeasurementsPreviewReportSummarize.h"
-#include "Vtl15CwvMeasurementsPreviewReportUser.h"
-#include "RamSortingCache.h"
 #include "Vtl15AveragingSpan.h"
+#include "Vtl15CagPresenterReport.h"
 #include "Vtl15CagTranslator.h"
+#include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CegValueTypeNamer.h"
+#include "Vtl15CegrTimePlotGraph.h"
 #include "Vtl15CesStyler.h"
+#include "Vtl15CestDateTimePlotThread.h"
 #include "Vtl15CestSchemaProvider.h"
+#include "Vtl15CmaAggregatedDataSummarizeCalculated.h"
 #include "Vtl15CmaAnalysisContex.h"
 #include "Vtl15CmaHistoryProjectionEvents.h"
 #include "Vtl15CmaHistoryProjectionMeasurements.h"
 #include "Vtl15CmaMeasurementsItemSelectionModel.h"
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15CmstAggregateQTableModel.h"
+#include "Vtl15CmstAggregatedBoundedDataPlotModel.h"
+#include "Vtl15CmstAggregatedPlotData.h"
+#include "Vtl15CmstOscillogramPlotModel.h"
 #include "Vtl15CpaSelection.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwgWireSelector.h"
+#include "Vtl15CwgpCompositePlot.h"
+#include "Vtl15CwiPlot.h"
 #include "Vtl15CwmMeasurmentsPreviewContextMenu.h"
+#include "Vtl15CwvMeasurementsPreviewReport50160.h"
+#include "Vtl15CwvMeasurementsPreviewReportSummarize.h"
+#include "Vtl15CwvMeasurementsPreviewReportUser.h"
+#include "Vtl15IdgMessages.h"
 #include "Vtl15IeaArchiver.h"
 #include "Vtl15IestASchema.h"
 #include "Vtl15IestTableReader.h"
 #include "Vtl15IestWaveformReader.h"
+#include "Vtl15IwiPlotScreens.h"
 #include "Vtl15NumericUtilities.h"
 
 #include <QtCore/QCoreApplication>
@@ -792,11 +792,11 @@ Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::withStatusColu
     const Vtl15CmstAggregateColumnDescriptionRecord& schema, Averaging main, Averaging additional,
     int pointIndex)
 {
-    const bool flickerFlags = std::any_of(
-        schema.columns().cbegin(), schema.columns().cend(),
-        [](const Vtl15SmstColumnDescription& c) {
-            return quint8(c.valueType().measureType()) == kFlickerFlags;
-        });
+    const bool flickerFlags =
+        std::any_of(schema.columns().cbegin(), schema.columns().cend(),
+                    [](const Vtl15SmstColumnDescription& c) {
+                        return quint8(c.valueType().measureType()) == kFlickerFlags;
+                    });
     if (flickerFlags)
         columns.prepend(statusColumn(kFlickerFlags, main, pointIndex, schema));
     const bool additionalNonFrequency =
@@ -847,7 +847,8 @@ Averaging Vtl15CwvMeasurementsPreview::plotAveragingOf(const CheckedItems& check
     }
     if (pointIndex == kPointStandardExtended) {
         const bool nonFrequencyAdditional = std::any_of(
-            checked.cbegin(), checked.cend(), [additionalAveraging](const QPair<quint8, quint8>& i) {
+            checked.cbegin(), checked.cend(),
+            [additionalAveraging](const QPair<quint8, quint8>& i) {
                 return i.second == quint8(additionalAveraging) && i.first != kFrequencyQuantity;
             });
         const bool otherAveraging =
@@ -1257,10 +1258,9 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
         if (!provider.a1Schema())
             break;
         const Vtl15CmstA1Files files(provider.a1Schema()->columns());
-        std::shared_ptr<Vtl15IestTableReader> reader(
-            Vtl15::createTableReader(*archiver, choice, files.files(), entry.second, plotted,
-                                     pointIndex, tddCurrentLeft(), tddCurrentRight(),
-                                     m_sortingCache));
+        std::shared_ptr<Vtl15IestTableReader> reader(Vtl15::createTableReader(
+            *archiver, choice, files.files(), entry.second, plotted, pointIndex, tddCurrentLeft(),
+            tddCurrentRight(), m_sortingCache));
         if (!reader) {
             qWarning() << "Pointer is NULL.";
             break;
@@ -1282,8 +1282,8 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
         return;
 
     Vtl15IwiPlotScreens* screens = Vtl15IwiPlotScreens::installed();
-    Vtl15CwiPlot* window = screens ? screens->plotWindow(m_ui.checkBox_newWindow->isChecked())
-                                   : nullptr;
+    Vtl15CwiPlot* window =
+        screens ? screens->plotWindow(m_ui.checkBox_newWindow->isChecked()) : nullptr;
     if (!window)
         return;
     auto graph = QSharedPointer<Vtl15CegrTimePlotGraph>::create(models, plotColour, plotPenWidth);
@@ -1302,7 +1302,8 @@ void Vtl15CwvMeasurementsPreview::slotOpenTimePlot()
     qint64 period = 0;
     if (m_model && m_selection && m_selection->hasSelection())
         period = m_model->rowDuration(m_selection->rowSpan().first).nanoseconds();
-    openDataPlot(tr("Time plot"), columns, [rows] { return rows; }, [period] { return period; });
+    openDataPlot(
+        tr("Time plot"), columns, [rows] { return rows; }, [period] { return period; });
 }
 
 void Vtl15CwvMeasurementsPreview::slotOpenHarmonics()
@@ -1333,8 +1334,8 @@ void Vtl15CwvMeasurementsPreview::slotTableClicked(const QModelIndex& modelIndex
             m_oscillograms->read(type, t, false)));
     }
     Vtl15IwiPlotScreens* screens = Vtl15IwiPlotScreens::installed();
-    Vtl15CwiPlot* window = screens ? screens->plotWindow(m_ui.checkBox_newWindow->isChecked())
-                                   : nullptr;
+    Vtl15CwiPlot* window =
+        screens ? screens->plotWindow(m_ui.checkBox_newWindow->isChecked()) : nullptr;
     if (!window)
         return;
     auto graph = QSharedPointer<Vtl15CegrTimePlotGraph>::create(models, plotColour, plotPenWidth);
@@ -1383,9 +1384,8 @@ void Vtl15CwvMeasurementsPreview::slotOpenReport()
     const GenerationGuard guard(this);
     m_autoTddLeft = autoTddCurrent(false);
     m_autoTddRight = autoTddCurrent(true);
-    m_reportNorm->open(this, m_context, header, m_ui.checkBox_newWindow->isChecked(),
-                       m_autoTddLeft, m_autoTddRight,
-                       Vtl15CegValueTypeNamer::averagingText(quint8(facts.main)),
+    m_reportNorm->open(this, m_context, header, m_ui.checkBox_newWindow->isChecked(), m_autoTddLeft,
+                       m_autoTddRight, Vtl15CegValueTypeNamer::averagingText(quint8(facts.main)),
                        Vtl15CegValueTypeNamer::averagingText(quint8(facts.additional)),
                        m_sortingCache);
 }
@@ -1495,8 +1495,8 @@ void Vtl15CwvMeasurementsPreview::slotOpenReportEnergyCalculator()
     // The action stays disabled: this build has no energy cost report window.
 }
 
-Vtl15CwvMeasurementsPreview::Columns
-Vtl15CwvMeasurementsPreview::summaryColumns(bool powerFactors, bool forPlot)
+Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::summaryColumns(bool powerFactors,
+                                                                                 bool forPlot)
 {
     Columns columns;
     const int pointIndex = aggregationPointIndex();
@@ -1509,8 +1509,8 @@ Vtl15CwvMeasurementsPreview::summaryColumns(bool powerFactors, bool forPlot)
         if (type.value() != kAverage || (measure == kPowerFactor && !powerFactors)
             || (pointIndex == kPointStandardExtended && column.averaging() != Averaging_10min))
             continue;
-        const bool taken =
-            std::any_of(wanted.cbegin(), wanted.cend(), [&](const QPair<quint8, QVector<quint8>>& w) {
+        const bool taken = std::any_of(
+            wanted.cbegin(), wanted.cend(), [&](const QPair<quint8, QVector<quint8>>& w) {
                 return w.first == measure && w.second.contains(quint8(type.channel()));
             });
         if (!taken)
@@ -1519,8 +1519,8 @@ Vtl15CwvMeasurementsPreview::summaryColumns(bool powerFactors, bool forPlot)
             Vtl15IdgMessages::exec(kMessageTooManyValues, {QString::number(kMaxPlotColumns)});
             break;
         }
-        columns.append(Vtl15CmgValueTypeWithUnit(type, Averaging(column.averaging()),
-                                                 measureShownUnit(type)));
+        columns.append(
+            Vtl15CmgValueTypeWithUnit(type, Averaging(column.averaging()), measureShownUnit(type)));
     }
     return columns;
 }
@@ -1543,8 +1543,8 @@ bool Vtl15CwvMeasurementsPreview::summaryAvailable(bool powerFactors)
     const std::shared_ptr<Vtl15IestTableReader> reader = summaryReader(powerFactors);
     if (!reader)
         return false;
-    Vtl15CmaAggregatedDataSummarizeCalculated summary(
-        reader, m_context->selection()->timeShift(), m_context->selection()->timeShiftMode());
+    Vtl15CmaAggregatedDataSummarizeCalculated summary(reader, m_context->selection()->timeShift(),
+                                                      m_context->selection()->timeShiftMode());
     return summary.hasData();
 }
 
@@ -1570,8 +1570,9 @@ void Vtl15CwvMeasurementsPreview::slotSummarize()
             if (reader->seekToIndex(0).isValid())
                 period = reader->rowDuration().nanoseconds();
         }
-        openDataPlot(tr("Graphical Summary"), summaryColumns(false, true),
-                     [range] { return range; }, [period] { return period; });
+        openDataPlot(
+            tr("Graphical Summary"), summaryColumns(false, true), [range] { return range; },
+            [period] { return period; });
     } else if (!summaryAvailable(true)) {
         Vtl15IdgMessages::exec(kMessageNoSummary, {tr("Not enough data.")});
         return;
