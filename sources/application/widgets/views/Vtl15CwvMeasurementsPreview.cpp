@@ -1163,7 +1163,7 @@ void Vtl15CwvMeasurementsPreview::retranslate()
     retranslateContent();
     updateTddTexts();
     slotRowsChanged();
-    if (m_activeTree)
+    if (m_activeTree && m_ui.verticalLayoutEvents->indexOf(m_activeTree->treeWidget()) < 0)
         m_activeTree->addToLayout(m_ui.verticalLayoutEvents);
 }
 
