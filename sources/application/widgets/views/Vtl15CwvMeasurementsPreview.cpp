@@ -3,18 +3,23 @@
 #include "AggregateTableReaders.h"
 #include "ArchiveEntryNames.h"
 #include "AutoTddCurrent.h"
+#include "HarmonicsSpectrum.h"
 #include "RamSortingCache.h"
+#include "ReportsDataPlot.h"
 #include "ReportsModelAdditionalDataAdapter.h"
 #include "ReportsUserGeneratorGui.h"
 #include "Vtl15AveragingSpan.h"
 #include "Vtl15CagPresenterReport.h"
 #include "Vtl15CagTranslator.h"
+#include "Vtl15CarPlot.h"
+#include "Vtl15CdaSelectedEvents.h"
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CegValueTypeNamer.h"
-#include "Vtl15CegrTimePlotGraph.h"
+#include "Vtl15CegrSeriesGraph.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CestDateTimePlotThread.h"
+#include "Vtl15CestEventsMarkedReader.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmaAggregatedDataSummarizeCalculated.h"
 #include "Vtl15CmaAnalysisContex.h"
@@ -25,6 +30,8 @@
 #include "Vtl15CmstAggregateQTableModel.h"
 #include "Vtl15CmstAggregatedBoundedDataPlotModel.h"
 #include "Vtl15CmstAggregatedPlotData.h"
+#include "Vtl15CmstEventsMarkers.h"
+#include "Vtl15CmstEventsQTableModel.h"
 #include "Vtl15CmstOscillogramPlotModel.h"
 #include "Vtl15CpaSelection.h"
 #include "Vtl15CwgComboBox.h"
@@ -40,6 +47,7 @@
 #include "Vtl15IdgMessages.h"
 #include "Vtl15IeaArchiver.h"
 #include "Vtl15IestASchema.h"
+#include "Vtl15IestEventsReader.h"
 #include "Vtl15IestTableReader.h"
 #include "Vtl15IestWaveformReader.h"
 #include "Vtl15IwiPlotScreens.h"
@@ -120,6 +128,10 @@ const QString kNoValue = QStringLiteral("---");
 
 // Catalogue message: more values selected than a plot shows.
 constexpr int kMessageTooManyValues = 16;
+// The quantities of the harmonics spectrum, in their order.
+constexpr quint8 kHarmonicsSpectrumTypes[] = {15, 16, 18, 19, 17};
+// The spectrum modes relative to h01 and to RMS: 1, 2 for harmonics, 3, 4 for interharmonics.
+constexpr int kInterharmonicModeOffset = 2;
 // Catalogue messages of the clipboard and of the quick summary.
 constexpr int kMessageClipboardTooLarge = 27;
 constexpr int kMessageNoSummary = 65;
@@ -1233,7 +1245,8 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
     const Vtl15CmtDateTimeRange asked = range();
     const qint64 back = period();
     const quint64 begin = asked.begin().nanoseconds();
-    Vtl15CmtDateTime from(back > 0 && quint64(back) < begin ? begin - quint64(back) : 0);
+    const quint64 step = back > 0 ? quint64(back) : 0;
+    Vtl15CmtDateTime from(step < begin ? begin - step : 0);
     Vtl15CmtDateTime to = asked.end();
     if (to < from) {
         qWarning() << " rFrom:" << from << " rTo:" << to;
@@ -1249,7 +1262,7 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
     connect(progress.get(), &Vtl15IegProgress::signalActionCanceled, this,
             &Vtl15CwvMeasurementsPreview::progressStop, Qt::DirectConnection);
 
-    Vtl15CegrTimePlotGraph::Models models;
+    Vtl15CegrSeriesGraph::Models models;
     int group = 0;
     for (const auto& entry : groups) {
         ColumnAveraging choice;
@@ -1281,17 +1294,8 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
     if (!m_continue.load() || models.isEmpty())
         return;
 
-    Vtl15IwiPlotScreens* screens = Vtl15IwiPlotScreens::installed();
-    Vtl15CwiPlot* window =
-        screens ? screens->plotWindow(m_ui.checkBox_newWindow->isChecked()) : nullptr;
-    if (!window)
-        return;
-    auto graph = QSharedPointer<Vtl15CegrTimePlotGraph>::create(models, plotColour, plotPenWidth);
-    auto* plot = new Vtl15CwgpCompositePlot();
-    window->setPlot(graph, plot, title, Vtl15CmstSingleEvent(), false, kTimePlotType);
-    window->setEventNavigationVisible(false);
-    window->setExportToCsvAvailable(false);
-    screens->showPlot(window);
+    showPlot(QSharedPointer<Vtl15CegrSeriesGraph>::create(models, plotColour, plotPenWidth), title,
+             kTimePlotType, plotted, false);
 }
 
 void Vtl15CwvMeasurementsPreview::slotOpenTimePlot()
@@ -1306,15 +1310,93 @@ void Vtl15CwvMeasurementsPreview::slotOpenTimePlot()
         tr("Time plot"), columns, [rows] { return rows; }, [period] { return period; });
 }
 
+void Vtl15CwvMeasurementsPreview::openSpectrum(bool harmonics)
+{
+    const Vtl15IeaArchiver* archiver = archive();
+    if (!archiver)
+        return;
+    const GenerationGuard guard(this);
+    const Vtl15CmtDateTimeRange range = selectedRowsRange();
+    const int pointIndex = aggregationPointIndex();
+    auto progress = std::make_unique<Vtl15CegProgress>(Vtl15IegProgress::ProgressType_Processing,
+                                                       kPlotProgressFlags, 0);
+    Vtl15CegProgressManager::instance()->showCancelButton();
+    m_continue.store(true);
+    connect(progress.get(), &Vtl15IegProgress::signalActionCanceled, this,
+            &Vtl15CwvMeasurementsPreview::progressStop, Qt::DirectConnection);
+    QCoreApplication::processEvents();
+
+    const int display = m_ui.comboBox_harmonics->currentIndex();
+    const SpectrumModeClassifier mode = [harmonics, display](const SpectrumQuantities&) {
+        if (display != kHarmonicsRelativeH01 && display != kHarmonicsRelativeRms)
+            return 0;
+        return harmonics ? display : display + kInterharmonicModeOffset;
+    };
+    const QList<quint8> harmonicCodes = harmonics
+        ? QList<quint8>(std::begin(kHarmonicsSpectrumTypes), std::end(kHarmonicsSpectrumTypes))
+        : QList<quint8>{kVoltageHarmonics, kCurrentHarmonics};
+    const QList<SpectrumSeries> series = harmonicsSpectrumBuilder(
+        harmonicCodes, {kVoltageInterharmonics, kCurrentInterharmonics}, harmonics, *archiver,
+        pointIndex, *m_ui.m_measurementsTableView, range, m_sortingCache, mode,
+        [this](const Vtl15CmgValueType& type) { return measureShownUnit(type); });
+    if (!m_continue.load())
+        return;
+    Vtl15CegrSeriesGraph::Models models;
+    for (const SpectrumSeries& one : series)
+        models.append(one);
+    showPlot(QSharedPointer<Vtl15CegrSeriesGraph>::create(
+                 models, plotColour, plotPenWidth,
+                 harmonics ? Vtl15CegrSeriesGraph::kHarmonicOrderQuantity
+                           : Vtl15CegrSeriesGraph::kInterharmonicOrderQuantity,
+                 Vtl15CegrSeriesGraph::Drawing::Bars),
+             harmonics ? tr("Harmonics") : tr("Interharmonics"), PlotType(PlotType::None), range,
+             false);
+}
+
 void Vtl15CwvMeasurementsPreview::slotOpenHarmonics()
 {
-    // The harmonic spectrum of a selection is not part of this build; the action stays disabled.
+    openSpectrum(true);
 }
 
 void Vtl15CwvMeasurementsPreview::slotOpenInterharmonics()
 {
-    // The interharmonic spectrum of a selection is not part of this build; the action stays
-    // disabled.
+    openSpectrum(false);
+}
+
+Vtl15CwiPlot*
+Vtl15CwvMeasurementsPreview::showPlot(const QSharedPointer<Vtl15CegrSeriesGraph>& graph,
+                                      const QString& title, PlotType type,
+                                      const Vtl15CmtDateTimeRange& range, bool firstSwitch)
+{
+    Vtl15IwiPlotScreens* screens = Vtl15IwiPlotScreens::installed();
+    Vtl15CwiPlot* window =
+        screens ? screens->plotWindow(m_ui.checkBox_newWindow->isChecked()) : nullptr;
+    if (!window)
+        return nullptr;
+    window->setPlot(graph, new Vtl15CwgpCompositePlot(), title, Vtl15CmstSingleEvent(), false,
+                    type);
+    window->setReportData(plotReportData(range));
+    window->setEventNavigationVisible(false);
+    window->setExportToCsvAvailable(firstSwitch);
+    screens->showPlot(window);
+    return window;
+}
+
+Reports::ReportsDataPlot
+Vtl15CwvMeasurementsPreview::plotReportData(const Vtl15CmtDateTimeRange& range) const
+{
+    Reports::ReportsDataPlot data;
+    if (!m_context || !m_context->archiver())
+        return data;
+    const int pointIndex = aggregationPointIndex();
+    const Vtl15CestSchemaProvider provider(*m_context->archiver(), pointIndex);
+    Vtl15CarPlot adapter(&data, &provider.point(), range, m_context->archiver());
+    const Status status = adapter.adapt(pointIndex);
+    if (status != Status_Ok) {
+        qWarning() << "Unable to adapt data. Status:" << statusToString(status);
+        return Reports::ReportsDataPlot();
+    }
+    return data;
 }
 
 void Vtl15CwvMeasurementsPreview::slotTableClicked(const QModelIndex& modelIndex)
@@ -1325,7 +1407,7 @@ void Vtl15CwvMeasurementsPreview::slotTableClicked(const QModelIndex& modelIndex
         return;
     const Vtl15CmtDateTime t = m_model->rowDateTime(modelIndex.row());
     const PointFacts facts = pointFacts(aggregationPointIndex());
-    Vtl15CegrTimePlotGraph::Models models;
+    Vtl15CegrSeriesGraph::Models models;
     for (const Vtl15CmgValueType& type : m_oscillograms->valueTypes()) {
         if (!m_oscillograms->isAvailable(type, t))
             continue;
@@ -1333,26 +1415,48 @@ void Vtl15CwvMeasurementsPreview::slotTableClicked(const QModelIndex& modelIndex
             Vtl15CmgValueTypeWithUnit(type, facts.main, kUnitStored),
             m_oscillograms->read(type, t, false)));
     }
-    Vtl15IwiPlotScreens* screens = Vtl15IwiPlotScreens::installed();
-    Vtl15CwiPlot* window =
-        screens ? screens->plotWindow(m_ui.checkBox_newWindow->isChecked()) : nullptr;
-    if (!window)
-        return;
-    auto graph = QSharedPointer<Vtl15CegrTimePlotGraph>::create(models, plotColour, plotPenWidth);
-    window->setPlot(graph, new Vtl15CwgpCompositePlot(), tr("Waveform"), Vtl15CmstSingleEvent(),
-                    false, PlotType(PlotType::None));
-    window->setEventNavigationVisible(false);
-    window->setExportToCsvAvailable(true);
-    screens->showPlot(window);
+    const auto graph =
+        QSharedPointer<Vtl15CegrSeriesGraph>::create(models, plotColour, plotPenWidth);
+    Vtl15CmtDateTime from(quint64(qMax<qint64>(0, graph->horizontalBegin())));
+    const Vtl15CmtDateTime to(quint64(qMax<qint64>(0, graph->horizontalEnd())));
+    if (to < from) {
+        qWarning() << " rFrom:" << from << " rTo:" << to;
+        from = to;
+    }
+    showPlot(graph, tr("Waveform"), PlotType(PlotType::None), Vtl15CmtDateTimeRange(from, to),
+             true);
 }
 
 void Vtl15CwvMeasurementsPreview::slotShowRelatedEvents(
     const QSet<Vtl15CmgValueMacroType>& macroTypes, const Vtl15CmtDateTimeRange& dateTimeRange)
 {
-    // The selected-events dialog is not part of this build: a double click on the events band
-    // opens nothing here.
-    Q_UNUSED(macroTypes)
-    Q_UNUSED(dateTimeRange)
+    if (!m_context || !m_events)
+        return;
+    QVector<Vtl15CmstSingleEvent> related;
+    for (const Vtl15CmstSingleEvent& event : m_events->events(dateTimeRange, macroTypes)) {
+        const Vtl15CmtDateTime begin = event.begin();
+        if (begin < dateTimeRange.begin() || dateTimeRange.end() < begin)
+            continue;
+        if (macroTypes.contains(Vtl15CmgValueMacroType(event.eventId().valueType())))
+            related.append(event);
+    }
+    if (related.isEmpty())
+        return;
+    auto selection = QSharedPointer<Vtl15CpaSelection>::create(*m_context->selection());
+    selection->setSelectedRange(dateTimeRange.begin(), dateTimeRange.end());
+    auto markers = QSharedPointer<Vtl15CmstEventsMarkers>::create();
+    markers->setEvents(related);
+    const QSharedPointer<Vtl15IestEventsReader> reader(new Vtl15CestEventsMarkedReader(
+        markers, selection->range(), m_events->passivePowerMethod()));
+    const auto model = QSharedPointer<Vtl15CmstEventsQTableModel>::create(
+        selection, reader, m_context->eventsMarkers(), m_oscillograms, m_rmsFromOscillograms,
+        m_transients, m_signalling);
+    model->setDateTimeRange(selection->range());
+    model->setMacroTypes(m_events->macroTypes());
+    Vtl15CdaSelectedEvents dialog(this, model);
+    connect(&dialog, &Vtl15CdaSelectedEvents::signalOpenPlotEvent, this,
+            &Vtl15CwvMeasurementsPreview::slotOpenPlotEventFromLevelPeriod);
+    dialog.exec();
 }
 
 Reports::ReportAdditionalData Vtl15CwvMeasurementsPreview::reportHeader() const

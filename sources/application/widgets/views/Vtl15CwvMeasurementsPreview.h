@@ -1,7 +1,9 @@
 #pragma once
 
 #include "MeasureTree.h"
+#include "PlotType.h"
 #include "ReportAdditionalData.h"
+#include "ReportsDataPlot.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CmgValueMacroType.h"
 #include "Vtl15CmgValueTypeWithUnit.h"
@@ -30,6 +32,8 @@ class ReportsModelIntAdditionalDataAdapter;
 namespace Vtl15 {
 
 class RamSortingCache;
+class Vtl15CegrSeriesGraph;
+class Vtl15CwiPlot;
 class ReportsUserGeneratorGui;
 class Vtl15CwvMeasurementsPreviewReport50160;
 class Vtl15CwvMeasurementsPreviewReportSummarize;
@@ -218,6 +222,14 @@ private:
     Columns summaryColumns(bool powerFactors, bool forPlot);
     std::shared_ptr<Vtl15IestTableReader> summaryReader(bool powerFactors);
     bool summaryAvailable(bool powerFactors);
+
+    // The harmonics (true) or interharmonics spectrum of the selection as bars.
+    void openSpectrum(bool harmonics);
+    // Puts the graph into a plot screen with the report data of the range; the first switch is
+    // the window's CSV export. Null without a plot screen.
+    Vtl15CwiPlot* showPlot(const QSharedPointer<Vtl15CegrSeriesGraph>& graph, const QString& title,
+                           PlotType type, const Vtl15CmtDateTimeRange& range, bool firstSwitch);
+    Reports::ReportsDataPlot plotReportData(const Vtl15CmtDateTimeRange& range) const;
 
     void retranslateActions();
     void retranslateContent();

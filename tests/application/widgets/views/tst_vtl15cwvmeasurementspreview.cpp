@@ -27,7 +27,7 @@
 #include "Vtl15IestTableReader.h"
 
 #include "RecordedMessages.h"
-#include "Vtl15CegrTimePlotGraph.h"
+#include "Vtl15CegrSeriesGraph.h"
 #include "Vtl15CmaMeasurementsItemSelectionModel.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgMeasurementsTableView.h"
@@ -184,6 +184,7 @@ private slots:
     void selectionSurvivesRebuild();
     void enablingRules();
     void timePlotShowsAtMost24Columns();
+    void harmonicsSpectrumOfTheSelection();
     void cancelledNormChoiceReportsFailure();
 
 private:
@@ -560,13 +561,36 @@ void TstVtl15CwvMeasurementsPreview::timePlotShowsAtMost24Columns()
     QCOMPARE(messages.asked.first().second, QStringList{QStringLiteral("24")});
     QVERIFY(screens.window);
     QVERIFY(screens.showed);
-    auto* graph = qobject_cast<Vtl15CegrTimePlotGraph*>(screens.window->scene().data());
+    auto* graph = qobject_cast<Vtl15CegrSeriesGraph*>(screens.window->scene().data());
     QVERIFY(graph != nullptr);
     QCOMPARE(graph->dataModels().size(), 24);
     QCOMPARE(int(graph->waveformCount()), 24);
     QCOMPARE(generation.size(), 2);
     QCOMPARE(generation.at(0).at(0).toBool(), true);
     QCOMPARE(generation.at(1).at(0).toBool(), false);
+}
+
+void TstVtl15CwvMeasurementsPreview::harmonicsSpectrumOfTheSelection()
+{
+    TestPlotScreens screens;
+    Vtl15IwiPlotScreens::setInstalled(&screens);
+    const int first = columnOf(Vtl15CmgValueType(kHarmonicsU, 0, 130, 1));
+    const int second = columnOf(Vtl15CmgValueType(kHarmonicsU, 1, 130, 1));
+    selectColumns(first, first);
+    selectColumns(second, second);
+    QVERIFY(m_preview->harmonicsAction()->isEnabled());
+    QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
+
+    m_preview->harmonicsAction()->trigger();
+    Vtl15IwiPlotScreens::setInstalled(nullptr);
+
+    QVERIFY(screens.window && screens.showed);
+    auto* graph = qobject_cast<Vtl15CegrSeriesGraph*>(screens.window->scene().data());
+    QVERIFY(graph != nullptr);
+    QCOMPARE(graph->drawing(), Vtl15CegrSeriesGraph::Drawing::Bars);
+    // One bar series per selected quantity.
+    QCOMPARE(graph->dataModels().size(), 2);
+    QCOMPARE(generation.size(), 2);
 }
 
 void TstVtl15CwvMeasurementsPreview::cancelledNormChoiceReportsFailure()
