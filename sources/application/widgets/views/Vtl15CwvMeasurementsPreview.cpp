@@ -1635,14 +1635,14 @@ std::shared_ptr<Vtl15IestTableReader> Vtl15CwvMeasurementsPreview::summaryReader
         return nullptr;
     const int pointIndex = aggregationPointIndex();
     const PointFacts facts = pointFacts(pointIndex);
-    Columns columns = summaryColumns(powerFactors, false);
-    columns.prepend(statusColumn(kTimeFlags, facts.main, pointIndex, facts.columns));
-    return createTableReader(columns, facts.main, pointIndex, m_context->selection()->range());
+    return createTableReader(summaryColumns(powerFactors, false), facts.main, pointIndex,
+                             m_context->selection()->range());
 }
 
 bool Vtl15CwvMeasurementsPreview::summaryAvailable(bool powerFactors)
 {
-    if (summaryColumns(powerFactors, false).isEmpty())
+    // A single column makes no summary.
+    if (summaryColumns(powerFactors, false).size() <= 1)
         return false;
     const std::shared_ptr<Vtl15IestTableReader> reader = summaryReader(powerFactors);
     if (!reader)

@@ -35,6 +35,8 @@
 #include "Vtl15CwiPlot.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15IwiPlotScreens.h"
+#include "Vtl15IwiReport.h"
+#include "Vtl15IwvReportScreens.h"
 
 #include "VtlTest.h"
 
@@ -127,6 +129,20 @@ public:
     bool showed = false;
 };
 
+// The report screens of the program: each window is put into a screen of the test's.
+class TestReportScreens final : public Vtl15IwvReportScreens
+{
+public:
+    QWidget* placeReport(Vtl15IwiReport* window, bool, const QSize&) override
+    {
+        auto* screen = new QWidget;
+        window->setParent(screen);
+        screens.emplace_back(screen);
+        return screen;
+    }
+    std::vector<std::unique_ptr<QWidget>> screens;
+};
+
 // Ends the next modal dialog by rejecting it.
 void rejectNextDialog()
 {
@@ -186,6 +202,7 @@ private slots:
     void timePlotShowsAtMost24Columns();
     void harmonicsSpectrumOfTheSelection();
     void cancelledNormChoiceReportsFailure();
+    void summaryPlotsTheVoltagesAndShowsItsTable();
 
 private:
     // Selects the table columns from first to last (whole columns).
@@ -601,6 +618,34 @@ void TstVtl15CwvMeasurementsPreview::cancelledNormChoiceReportsFailure()
     QCOMPARE(generation.size(), 2);
     QCOMPARE(generation.at(1).at(0).toBool(), false);
     QVERIFY(m_preview->isReady());
+}
+
+void TstVtl15CwvMeasurementsPreview::summaryPlotsTheVoltagesAndShowsItsTable()
+{
+    TestPlotScreens plots;
+    TestReportScreens reports;
+    Vtl15IwiPlotScreens::setInstalled(&plots);
+    Vtl15IwvReportScreens::setInstalled(&reports);
+    VtlTest::RecordedMessages messages;
+    QVERIFY(m_preview->summaryAction()->isEnabled());
+    QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
+
+    m_preview->summaryAction()->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_preview->reportsIdle(), 20000);
+    Vtl15IwiPlotScreens::setInstalled(nullptr);
+    Vtl15IwvReportScreens::setInstalled(nullptr);
+
+    QVERIFY(messages.asked.isEmpty());
+    // The graphical part: the three phase voltages' averages.
+    QVERIFY(plots.window);
+    auto* graph = qobject_cast<Vtl15CegrSeriesGraph*>(plots.window->scene().data());
+    QVERIFY(graph != nullptr);
+    QCOMPARE(graph->dataModels().size(), 3);
+    // The table part in a report screen.
+    QCOMPARE(int(reports.screens.size()), 1);
+    QCOMPARE(generation.size(), 4);
+    QCOMPARE(generation.at(1).at(0).toBool(), false);
+    QCOMPARE(generation.at(3).at(0).toBool(), false);
 }
 
 VTL_TEST_MAIN(TstVtl15CwvMeasurementsPreview)
