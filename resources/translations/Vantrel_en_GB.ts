@@ -5651,6 +5651,18 @@ In simulator mode measurment points will be downloaded all together.</translatio
         <source>Alt+A</source>
         <translation>Alt+A</translation>
     </message>
+    <message>
+        <source>Waveform</source>
+        <translation>Waveform</translation>
+    </message>
+    <message>
+        <source>Graphical Summary</source>
+        <translation>Graphical Summary</translation>
+    </message>
+    <message>
+        <source>Not enough data.</source>
+        <translation>Not enough data.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvMeasurementsPreviewReport50160</name>

@@ -5639,6 +5639,18 @@ In simulator mode measurment points will be downloaded all together.</source>
         <source>Alt+A</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Waveform</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Graphical Summary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Not enough data.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwvMeasurementsPreviewReport50160</name>

@@ -2,7 +2,11 @@
 
 #include "StoredTddMaximum.h"
 
+#include "Vtl15NumericUtilities.h"
+
 #include <QtCore/QtNumeric>
+
+#include <algorithm>
 
 namespace Vtl15 {
 
@@ -14,6 +18,14 @@ double autoTddCurrent(const Vtl15IeaArchiver& archive, Averaging averaging,
 {
     if (averaging == Averaging_Undefined)
         return qQNaN();
+    // Without a TDD column there is nothing to read.
+    constexpr quint8 kTddMeasureType = 51;
+    const bool hasTdd = std::any_of(
+        columns.cbegin(), columns.cend(), [](const QPair<Vtl15CmgValueType, quint8>& column) {
+            return quint8(column.first.measureType()) == kTddMeasureType;
+        });
+    if (!hasTdd)
+        return invalidDouble();
     return maximumOfStoredTdd(archive, averaging, files, columns, range, ieee519,
                               quint8(secondAveraging), settings);
 }

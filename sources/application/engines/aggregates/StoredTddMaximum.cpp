@@ -16,6 +16,7 @@ namespace Vtl15 {
 namespace {
 
 constexpr quint8 kTddMeasureType = 51;
+constexpr quint8 kTimeFlagsMeasureType = 231;
 constexpr qint32 kAverageCurrentUnit = 6;
 constexpr double kLowest = std::numeric_limits<double>::lowest();
 // Pause between two rounds of events while the scan runs.
@@ -63,8 +64,15 @@ double maximumOfStoredTdd(const Vtl15IeaArchiver& archive, Averaging averaging,
                           const Vtl15CmtDateTimeRange& range, bool restricted,
                           quint8 restrictedAveraging, const Vtl15IestRecordingSettings& settings)
 {
-    QVector<Vtl15CmgValueTypeWithUnit> requests{
-        Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(231, 254, 254), averaging, 0)};
+    // The time flags as the column list stores them (an imported schema gives them order 0).
+    Vtl15CmgValueType timeFlags(kTimeFlagsMeasureType, 254, 254);
+    for (const Vtl15CmstA1Files::FileColumn& file : columns) {
+        if (quint8(file.column.valueType().measureType()) == kTimeFlagsMeasureType) {
+            timeFlags = file.column.valueType();
+            break;
+        }
+    }
+    QVector<Vtl15CmgValueTypeWithUnit> requests{Vtl15CmgValueTypeWithUnit(timeFlags, averaging, 0)};
     for (const QPair<Vtl15CmgValueType, quint8>& quantity : selected) {
         if (quantity.first.measureType() != kTddMeasureType
             || (restricted && quantity.second != restrictedAveraging))

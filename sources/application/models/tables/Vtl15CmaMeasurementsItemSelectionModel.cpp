@@ -93,7 +93,8 @@ void Vtl15CmaMeasurementsItemSelectionModel::select(const QItemSelection& select
 void Vtl15CmaMeasurementsItemSelectionModel::selectWholeColumns(const QItemSelectionRange& range,
                                                                 bool wholeRows)
 {
-    if (!hasSelection()) {
+    const bool first = !hasSelection();
+    if (first) {
         // The first column chosen makes the whole table the row span.
         QItemSelectionModel::select(block(0, model()->rowCount() - 1, 0, 0),
                                     QItemSelectionModel::Select);
@@ -106,7 +107,8 @@ void Vtl15CmaMeasurementsItemSelectionModel::selectWholeColumns(const QItemSelec
     const QPair<int, int> span = rowSpan();
     const int left = range.left() == 0 ? 1 : range.left();
     QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::Toggle;
-    if (range.left() > 0 && range.left() < range.right())
+    // A current selection replaces the previous current one: not the row span just made.
+    if (!first && range.left() > 0 && range.left() < range.right())
         flags |= QItemSelectionModel::Current;
     QItemSelectionModel::select(block(span.first, span.second, left, range.right()), flags);
 }

@@ -1,30 +1,56 @@
 #include "Vtl15CwvMeasurementsPreview.h"
 
 #include "AggregateTableReaders.h"
+#include "ArchiveEntryNames.h"
 #include "AutoTddCurrent.h"
+#include "HarmonicsSpectrum.h"
 #include "RamSortingCache.h"
+#include "ReportsDataPlot.h"
+#include "ReportsModelAdditionalDataAdapter.h"
+#include "ReportsUserGeneratorGui.h"
 #include "Vtl15AveragingSpan.h"
+#include "Vtl15CagPresenterReport.h"
 #include "Vtl15CagTranslator.h"
+#include "Vtl15CarPlot.h"
+#include "Vtl15CdaSelectedEvents.h"
+#include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CegValueTypeNamer.h"
+#include "Vtl15CegrSeriesGraph.h"
 #include "Vtl15CesStyler.h"
+#include "Vtl15CestDateTimePlotThread.h"
+#include "Vtl15CestEventsMarkedReader.h"
 #include "Vtl15CestSchemaProvider.h"
+#include "Vtl15CmaAggregatedDataSummarizeCalculated.h"
 #include "Vtl15CmaAnalysisContex.h"
 #include "Vtl15CmaHistoryProjectionEvents.h"
 #include "Vtl15CmaHistoryProjectionMeasurements.h"
 #include "Vtl15CmaMeasurementsItemSelectionModel.h"
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15CmstAggregateQTableModel.h"
+#include "Vtl15CmstAggregatedBoundedDataPlotModel.h"
+#include "Vtl15CmstAggregatedPlotData.h"
+#include "Vtl15CmstEventsMarkers.h"
+#include "Vtl15CmstEventsQTableModel.h"
+#include "Vtl15CmstOscillogramPlotModel.h"
 #include "Vtl15CpaSelection.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgDoubleSpinBox.h"
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwgWireSelector.h"
+#include "Vtl15CwgpCompositePlot.h"
+#include "Vtl15CwiPlot.h"
 #include "Vtl15CwmMeasurmentsPreviewContextMenu.h"
+#include "Vtl15CwvMeasurementsPreviewReport50160.h"
+#include "Vtl15CwvMeasurementsPreviewReportSummarize.h"
+#include "Vtl15CwvMeasurementsPreviewReportUser.h"
+#include "Vtl15IdgMessages.h"
 #include "Vtl15IeaArchiver.h"
 #include "Vtl15IestASchema.h"
+#include "Vtl15IestEventsReader.h"
 #include "Vtl15IestTableReader.h"
 #include "Vtl15IestWaveformReader.h"
+#include "Vtl15IwiPlotScreens.h"
 #include "Vtl15NumericUtilities.h"
 
 #include <QtCore/QCoreApplication>
@@ -45,12 +71,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace Vtl15 {
 
 namespace {
 
 // Measure types the page treats apart.
+constexpr quint8 kVoltage = 0;
+constexpr quint8 kCurrent = 1;
+constexpr quint8 kPowerFactor = 10;
 constexpr quint8 kVoltageHarmonics = 15;
 constexpr quint8 kCurrentHarmonics = 16;
 constexpr quint8 kHarmonicsLast = 19;
@@ -96,6 +126,24 @@ constexpr int kMarkerModeByPoint[] = {2, 1, 1, 1, 3};
 // The text of a cell without a value.
 const QString kNoValue = QStringLiteral("---");
 
+// Catalogue message: more values selected than a plot shows.
+constexpr int kMessageTooManyValues = 16;
+// The quantities of the harmonics spectrum, in their order.
+constexpr quint8 kHarmonicsSpectrumTypes[] = {15, 16, 18, 19, 17};
+// The spectrum modes relative to h01 and to RMS: 1, 2 for harmonics, 3, 4 for interharmonics.
+constexpr int kInterharmonicModeOffset = 2;
+// Catalogue messages of the clipboard and of the quick summary.
+constexpr int kMessageClipboardTooLarge = 27;
+constexpr int kMessageNoSummary = 65;
+constexpr int kMessageNoGraphicalSummary = 66;
+// Most cells the clipboard takes.
+constexpr qint64 kClipboardCellLimit = 1000000;
+// Progress of a time plot: flags and steps per averaging group; polling of its reader threads.
+constexpr uint kPlotProgressFlags = 30;
+constexpr int kProgressPerGroup = 100;
+constexpr unsigned long kPlotPollMs = 300;
+const PlotType kTimePlotType(PlotType::TimePlot);
+
 const QString kIconTimePlot =
     QStringLiteral(":/pixmaps/modules/analysis/menu/icon_plot_timeplot.png");
 const QString kIconHarmonics =
@@ -120,12 +168,50 @@ bool isInterharmonicType(quint8 type)
     return type == kVoltageInterharmonics || type == kCurrentInterharmonics;
 }
 
-Vtl15CmgValueTypeWithUnit statusColumn(quint8 type, Averaging averaging, int pointIndex)
+// A status column (time or flicker flags) as the schema describes it, so that it matches the
+// stored field; the alternate flag marks the norm data.
+Vtl15CmgValueTypeWithUnit statusColumn(quint8 type, Averaging averaging, int pointIndex,
+                                       const Vtl15CmstAggregateColumnDescriptionRecord& schema)
 {
-    return Vtl15CmgValueTypeWithUnit(
-        Vtl15CmgValueType(type, kStatusChannel, kStatusValue, Vtl15CmgValueType::kNoHarmonicOrder,
-                          false, pointIndex != Vtl15CwvMeasurementsPreview::kPointUser),
-        averaging, kUnitStored);
+    Vtl15CmgValueType valueType(type, kStatusChannel, kStatusValue, 0);
+    for (const Vtl15SmstColumnDescription& column : schema.columns()) {
+        if (quint8(column.valueType().measureType()) == type) {
+            valueType = column.valueType();
+            break;
+        }
+    }
+    valueType.setAlternate(pointIndex != Vtl15CwvMeasurementsPreview::kPointUser);
+    return Vtl15CmgValueTypeWithUnit(valueType, averaging, kUnitStored);
+}
+
+// The same stored quantity: measure type, channel, value kind and the alternate flag.
+bool sameStoredType(const Vtl15CmgValueType& a, const Vtl15CmgValueType& b)
+{
+    return a.measureType() == b.measureType() && a.channel() == b.channel()
+        && a.value() == b.value() && a.harmonicOrder() == b.harmonicOrder()
+        && a.alternate() == b.alternate();
+}
+
+// Line colours of a time plot, by the line's position.
+QColor plotColour(int index)
+{
+    static const QColor kColours[] = {Qt::blue,     Qt::red,     Qt::darkGreen,  Qt::magenta,
+                                      Qt::darkCyan, Qt::darkRed, Qt::darkYellow, Qt::black};
+    return kColours[index % int(std::size(kColours))];
+}
+
+int plotPenWidth(bool print)
+{
+    return print ? 1 : 2;
+}
+
+std::shared_ptr<Vtl15IestWaveformReader>
+sharedWaveforms(const Vtl15CwvMeasurementsPreview::WaveformReader& source)
+{
+    if (!source)
+        return nullptr;
+    return std::shared_ptr<Vtl15IestWaveformReader>(source.data(),
+                                                    [source](Vtl15IestWaveformReader*) {});
 }
 
 MeasureTree* newTree()
@@ -174,6 +260,9 @@ Vtl15CwvMeasurementsPreview::Vtl15CwvMeasurementsPreview(QWidget* parent)
     m_ui.setupUi(this);
     m_contextMenu = new Vtl15CwmMeasurmentsPreviewContextMenu(this);
     m_flickerNorm = std::make_unique<Vtl15CwgComboBox>();
+    m_reportUser = new Vtl15CwvMeasurementsPreviewReportUser(this);
+    m_reportNorm = new Vtl15CwvMeasurementsPreviewReport50160(this);
+    m_reportSummarize = new Vtl15CwvMeasurementsPreviewReportSummarize(this);
 
     m_actionTimePlot = new QAction(QIcon(kIconTimePlot), QString(), m_ui.toolButton_Plot);
     m_actionHarmonics = new QAction(QIcon(kIconHarmonics), QString(), m_ui.toolButton_Plot);
@@ -431,14 +520,9 @@ Vtl15ImaHistoryProjection* Vtl15CwvMeasurementsPreview::historyProjection() cons
     return m_measurementsProjection.data();
 }
 
-void Vtl15CwvMeasurementsPreview::updateSummaryAction()
-{
-    m_actionSummarize->setEnabled(false);
-}
-
 bool Vtl15CwvMeasurementsPreview::reportsIdle() const
 {
-    return true;
+    return m_reportUser->isIdle() && m_reportSummarize->isIdle();
 }
 
 bool Vtl15CwvMeasurementsPreview::isReady() const
@@ -710,37 +794,62 @@ QPair<Vtl15CwvMeasurementsPreview::Columns, bool> Vtl15CwvMeasurementsPreview::t
             Vtl15CmgValueTypeWithUnit(type, Averaging(column.averaging()), measureShownUnit(type)));
     }
 
-    if (facts.hasMeasureType(kFlickerFlags))
-        columns.prepend(statusColumn(kFlickerFlags, facts.main, pointIndex));
-    const auto checkedUnder = [&checked](quint8 averaging, bool frequencyToo) {
-        return std::any_of(checked.cbegin(), checked.cend(), [&](const QPair<quint8, quint8>& i) {
-            return i.second == averaging && (frequencyToo || i.first != kFrequencyQuantity);
+    columns = withStatusColumns(columns, checked, facts.columns, facts.main, facts.additional,
+                                pointIndex);
+    return qMakePair(columns, marker);
+}
+
+Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::withStatusColumns(
+    Columns columns, const CheckedItems& checked,
+    const Vtl15CmstAggregateColumnDescriptionRecord& schema, Averaging main, Averaging additional,
+    int pointIndex)
+{
+    const bool flickerFlags =
+        std::any_of(schema.columns().cbegin(), schema.columns().cend(),
+                    [](const Vtl15SmstColumnDescription& c) {
+                        return quint8(c.valueType().measureType()) == kFlickerFlags;
+                    });
+    if (flickerFlags)
+        columns.prepend(statusColumn(kFlickerFlags, main, pointIndex, schema));
+    const bool additionalNonFrequency =
+        std::any_of(checked.cbegin(), checked.cend(), [additional](const QPair<quint8, quint8>& i) {
+            return i.second == quint8(additional) && i.first != kFrequencyQuantity;
         });
-    };
     const bool otherThanAdditional =
-        std::any_of(checked.cbegin(), checked.cend(), [&facts](const QPair<quint8, quint8>& i) {
-            return i.second != quint8(facts.additional);
+        std::any_of(checked.cbegin(), checked.cend(), [additional](const QPair<quint8, quint8>& i) {
+            return i.second != quint8(additional);
         });
     const bool frequencyItem =
         checked.contains(qMakePair(kFrequencyQuantity, quint8(Averaging_10s)));
-    if (pointIndex == kPointStandardExtended && checkedUnder(quint8(facts.additional), false))
-        columns.prepend(statusColumn(kTimeFlags, facts.additional, pointIndex));
+    if (pointIndex == kPointStandardExtended && additionalNonFrequency)
+        columns.prepend(statusColumn(kTimeFlags, additional, pointIndex, schema));
     if (!(pointIndex == kPointStandardExtended && !columns.isEmpty() && !otherThanAdditional
           && !frequencyItem))
-        columns.prepend(statusColumn(kTimeFlags, facts.main, pointIndex));
-    return qMakePair(columns, marker);
+        columns.prepend(statusColumn(kTimeFlags, main, pointIndex, schema));
+    return columns;
 }
 
 Averaging Vtl15CwvMeasurementsPreview::plotAveraging(Averaging additionalAveraging) const
 {
     if (!m_activeTree)
         return Averaging_All;
-    QVector<quint8> codes = m_activeTree->checkedGroups();
+    const int pointIndex = aggregationPointIndex();
+    return plotAveragingOf(m_activeTree->checkedItems(), additionalAveraging, pointIndex,
+                           pointFacts(pointIndex).frequencyCode);
+}
+
+Averaging Vtl15CwvMeasurementsPreview::plotAveragingOf(const CheckedItems& checked,
+                                                       Averaging additionalAveraging,
+                                                       int pointIndex, quint8 frequencyCode)
+{
+    QVector<quint8> codes;
+    for (const QPair<quint8, quint8>& item : checked) {
+        if (!codes.contains(item.second))
+            codes.append(item.second);
+    }
     if (codes.isEmpty())
         return Averaging_All;
     std::sort(codes.begin(), codes.end());
-    const int pointIndex = aggregationPointIndex();
-    const quint8 frequencyCode = pointFacts(pointIndex).frequencyCode;
     const qint64 smallest = averagingSpan(frequencyCode, Averaging(codes.first())).nanoseconds();
     for (quint8 code : codes) {
         const qint64 span = averagingSpan(frequencyCode, Averaging(code)).nanoseconds();
@@ -749,16 +858,18 @@ Averaging Vtl15CwvMeasurementsPreview::plotAveraging(Averaging additionalAveragi
             return Averaging_All;
     }
     if (pointIndex == kPointStandardExtended) {
-        const QVector<quint8> additional = m_activeTree->checkedIds(quint8(additionalAveraging));
-        const bool nonFrequencyAdditional =
-            std::any_of(additional.cbegin(), additional.cend(),
-                        [](quint8 id) { return id != kFrequencyQuantity; });
+        const bool nonFrequencyAdditional = std::any_of(
+            checked.cbegin(), checked.cend(),
+            [additionalAveraging](const QPair<quint8, quint8>& i) {
+                return i.second == quint8(additionalAveraging) && i.first != kFrequencyQuantity;
+            });
         const bool otherAveraging =
             std::any_of(codes.cbegin(), codes.cend(), [additionalAveraging](quint8 code) {
                 return code != quint8(additionalAveraging);
             });
-        if (nonFrequencyAdditional
-            && (otherAveraging || m_activeTree->isChecked(kFrequencyQuantity, Averaging_10s)))
+        const bool frequencyItem =
+            checked.contains(qMakePair(kFrequencyQuantity, quint8(Averaging_10s)));
+        if (nonFrequencyAdditional && (otherAveraging || frequencyItem))
             return Averaging_All;
     }
     return Averaging(codes.first());
@@ -818,12 +929,7 @@ void Vtl15CwvMeasurementsPreview::slotRowsChanged()
         columns.second && pointIndex >= 0 && pointIndex < int(std::size(kMarkerModeByPoint))
         ? kMarkerModeByPoint[pointIndex]
         : 0;
-    std::shared_ptr<Vtl15IestWaveformReader> waveforms;
-    if (m_oscillograms) {
-        const WaveformReader keep = m_oscillograms;
-        waveforms = std::shared_ptr<Vtl15IestWaveformReader>(keep.data(),
-                                                             [keep](Vtl15IestWaveformReader*) {});
-    }
+    const std::shared_ptr<Vtl15IestWaveformReader> waveforms = sharedWaveforms(m_oscillograms);
     const int harmonics = m_ui.comboBox_harmonics->currentIndex();
     auto* model = new Vtl15CmstAggregateQTableModel(
         nullptr, reader, markerMode ? waveforms : nullptr, markerMode,
@@ -1069,7 +1175,7 @@ void Vtl15CwvMeasurementsPreview::retranslate()
     retranslateContent();
     updateTddTexts();
     slotRowsChanged();
-    if (m_activeTree)
+    if (m_activeTree && m_ui.verticalLayoutEvents->indexOf(m_activeTree->treeWidget()) < 0)
         m_activeTree->addToLayout(m_ui.verticalLayoutEvents);
 }
 
@@ -1091,64 +1197,502 @@ void Vtl15CwvMeasurementsPreview::progressStop()
     m_continue.store(false);
 }
 
+Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::selectedPlotColumns()
+{
+    Columns columns;
+    if (!m_model || !m_selection)
+        return columns;
+    for (int column : m_selection->selectedColumns()) {
+        if (column < 1)
+            continue;
+        const Vtl15CmstAggregateQTableModel::ColumnValueType type =
+            m_model->valueTypeOfColumn(column);
+        if (quint8(type.first.measureType()) == kWaveformMarker)
+            continue;
+        if (columns.size() == kMaxPlotColumns) {
+            Vtl15IdgMessages::exec(kMessageTooManyValues, {QString::number(kMaxPlotColumns)});
+            break;
+        }
+        columns.append(Vtl15CmgValueTypeWithUnit(type.first, Averaging(type.second),
+                                                 measureShownUnit(type.first)));
+    }
+    return columns;
+}
+
+void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Columns& columns,
+                                               const std::function<Vtl15CmtDateTimeRange()>& range,
+                                               const std::function<qint64()>& period)
+{
+    if (columns.isEmpty()) {
+        qWarning() << "ColumnOrder is empty!";
+        return;
+    }
+    const Vtl15IeaArchiver* archiver = archive();
+    if (!archiver)
+        return;
+    const int pointIndex = aggregationPointIndex();
+    const PointFacts facts = pointFacts(pointIndex);
+    std::map<quint8, Columns> groups;
+    for (const Vtl15CmgValueTypeWithUnit& column : columns) {
+        for (const Vtl15SmstColumnDescription& stored : facts.columns.columns()) {
+            if (stored.averaging() == quint8(column.averaging())
+                && sameStoredType(stored.valueType(), column.valueType()))
+                groups[stored.averaging()].append(Vtl15CmgValueTypeWithUnit(
+                    stored.valueType(), column.averaging(), measureShownUnit(stored.valueType())));
+        }
+    }
+
+    const Vtl15CmtDateTimeRange asked = range();
+    const qint64 back = period();
+    const quint64 begin = asked.begin().nanoseconds();
+    const quint64 step = back > 0 ? quint64(back) : 0;
+    Vtl15CmtDateTime from(step < begin ? begin - step : 0);
+    Vtl15CmtDateTime to = asked.end();
+    if (to < from) {
+        qWarning() << " rFrom:" << from << " rTo:" << to;
+        from = to;
+    }
+    const Vtl15CmtDateTimeRange plotted(from, to);
+
+    auto progress = std::make_unique<Vtl15CegProgress>(Vtl15IegProgress::ProgressType_Processing,
+                                                       kPlotProgressFlags,
+                                                       uint(kProgressPerGroup * groups.size()));
+    Vtl15CegProgressManager::instance()->showCancelButton();
+    m_continue.store(true);
+    connect(progress.get(), &Vtl15IegProgress::signalActionCanceled, this,
+            &Vtl15CwvMeasurementsPreview::progressStop, Qt::DirectConnection);
+
+    Vtl15CegrSeriesGraph::Models models;
+    int group = 0;
+    for (const auto& entry : groups) {
+        ColumnAveraging choice;
+        choice.averaging = Averaging(entry.first);
+        const Vtl15CestSchemaProvider provider(*archiver, pointIndex);
+        if (!provider.a1Schema())
+            break;
+        const Vtl15CmstA1Files files(provider.a1Schema()->columns());
+        std::shared_ptr<Vtl15IestTableReader> reader(Vtl15::createTableReader(
+            *archiver, choice, files.files(), entry.second, plotted, pointIndex, tddCurrentLeft(),
+            tddCurrentRight(), m_sortingCache));
+        if (!reader) {
+            qWarning() << "Pointer is NULL.";
+            break;
+        }
+        auto data = std::make_shared<Vtl15CmstAggregatedPlotData>(reader, plotted);
+        Vtl15CestDateTimePlotThread thread(data.get(), &m_continue);
+        thread.start(QThread::InheritPriority);
+        while (!thread.wait(kPlotPollMs)) {
+            progress->slotSetValue(uint(kProgressPerGroup * group + thread.progress()));
+            QCoreApplication::processEvents();
+        }
+        for (unsigned c = 0; c < data->columnCount(); ++c) {
+            models.append(QSharedPointer<Vtl15CmstAggregatedBoundedDataPlotModel>::create(
+                data, plotted, int(c)));
+        }
+        ++group;
+    }
+    if (!m_continue.load() || models.isEmpty())
+        return;
+
+    showPlot(QSharedPointer<Vtl15CegrSeriesGraph>::create(models, plotColour, plotPenWidth), title,
+             kTimePlotType, plotted, false);
+}
+
 void Vtl15CwvMeasurementsPreview::slotOpenTimePlot()
 {
     const GenerationGuard guard(this);
+    const Columns columns = selectedPlotColumns();
+    const Vtl15CmtDateTimeRange rows = selectedRowsRange();
+    qint64 period = 0;
+    if (m_model && m_selection && m_selection->hasSelection())
+        period = m_model->rowDuration(m_selection->rowSpan().first).nanoseconds();
+    openDataPlot(
+        tr("Time plot"), columns, [rows] { return rows; }, [period] { return period; });
+}
+
+void Vtl15CwvMeasurementsPreview::openSpectrum(bool harmonics)
+{
+    const Vtl15IeaArchiver* archiver = archive();
+    if (!archiver)
+        return;
+    const GenerationGuard guard(this);
+    const Vtl15CmtDateTimeRange range = selectedRowsRange();
+    const int pointIndex = aggregationPointIndex();
+    auto progress = std::make_unique<Vtl15CegProgress>(Vtl15IegProgress::ProgressType_Processing,
+                                                       kPlotProgressFlags, 0);
+    Vtl15CegProgressManager::instance()->showCancelButton();
+    m_continue.store(true);
+    connect(progress.get(), &Vtl15IegProgress::signalActionCanceled, this,
+            &Vtl15CwvMeasurementsPreview::progressStop, Qt::DirectConnection);
+    QCoreApplication::processEvents();
+
+    const int display = m_ui.comboBox_harmonics->currentIndex();
+    const SpectrumModeClassifier mode = [harmonics, display](const SpectrumQuantities&) {
+        if (display != kHarmonicsRelativeH01 && display != kHarmonicsRelativeRms)
+            return 0;
+        return harmonics ? display : display + kInterharmonicModeOffset;
+    };
+    const QList<quint8> harmonicCodes = harmonics
+        ? QList<quint8>(std::begin(kHarmonicsSpectrumTypes), std::end(kHarmonicsSpectrumTypes))
+        : QList<quint8>{kVoltageHarmonics, kCurrentHarmonics};
+    const QList<SpectrumSeries> series = harmonicsSpectrumBuilder(
+        harmonicCodes, {kVoltageInterharmonics, kCurrentInterharmonics}, harmonics, *archiver,
+        pointIndex, *m_ui.m_measurementsTableView, range, m_sortingCache, mode,
+        [this](const Vtl15CmgValueType& type) { return measureShownUnit(type); });
+    if (!m_continue.load())
+        return;
+    Vtl15CegrSeriesGraph::Models models;
+    for (const SpectrumSeries& one : series)
+        models.append(one);
+    showPlot(QSharedPointer<Vtl15CegrSeriesGraph>::create(
+                 models, plotColour, plotPenWidth,
+                 harmonics ? Vtl15CegrSeriesGraph::kHarmonicOrderQuantity
+                           : Vtl15CegrSeriesGraph::kInterharmonicOrderQuantity,
+                 Vtl15CegrSeriesGraph::Drawing::Bars),
+             harmonics ? tr("Harmonics") : tr("Interharmonics"), PlotType(PlotType::None), range,
+             false);
 }
 
 void Vtl15CwvMeasurementsPreview::slotOpenHarmonics()
 {
-    const GenerationGuard guard(this);
+    openSpectrum(true);
 }
 
 void Vtl15CwvMeasurementsPreview::slotOpenInterharmonics()
 {
-    const GenerationGuard guard(this);
+    openSpectrum(false);
+}
+
+Vtl15CwiPlot*
+Vtl15CwvMeasurementsPreview::showPlot(const QSharedPointer<Vtl15CegrSeriesGraph>& graph,
+                                      const QString& title, PlotType type,
+                                      const Vtl15CmtDateTimeRange& range, bool firstSwitch)
+{
+    Vtl15IwiPlotScreens* screens = Vtl15IwiPlotScreens::installed();
+    Vtl15CwiPlot* window =
+        screens ? screens->plotWindow(m_ui.checkBox_newWindow->isChecked()) : nullptr;
+    if (!window)
+        return nullptr;
+    window->setPlot(graph, new Vtl15CwgpCompositePlot(), title, Vtl15CmstSingleEvent(), false,
+                    type);
+    window->setReportData(plotReportData(range));
+    window->setEventNavigationVisible(false);
+    window->setExportToCsvAvailable(firstSwitch);
+    screens->showPlot(window);
+    return window;
+}
+
+Reports::ReportsDataPlot
+Vtl15CwvMeasurementsPreview::plotReportData(const Vtl15CmtDateTimeRange& range) const
+{
+    Reports::ReportsDataPlot data;
+    if (!m_context || !m_context->archiver())
+        return data;
+    const int pointIndex = aggregationPointIndex();
+    const Vtl15CestSchemaProvider provider(*m_context->archiver(), pointIndex);
+    Vtl15CarPlot adapter(&data, &provider.point(), range, m_context->archiver());
+    const Status status = adapter.adapt(pointIndex);
+    if (status != Status_Ok) {
+        qWarning() << "Unable to adapt data. Status:" << statusToString(status);
+        return Reports::ReportsDataPlot();
+    }
+    return data;
 }
 
 void Vtl15CwvMeasurementsPreview::slotTableClicked(const QModelIndex& modelIndex)
 {
-    Q_UNUSED(modelIndex)
+    if (!m_oscillograms || !m_model || !modelIndex.isValid()
+        || !m_ui.m_measurementsTableView->isOscillogramColumn(modelIndex.column())
+        || !m_model->data(modelIndex).toBool())
+        return;
+    const Vtl15CmtDateTime t = m_model->rowDateTime(modelIndex.row());
+    const PointFacts facts = pointFacts(aggregationPointIndex());
+    Vtl15CegrSeriesGraph::Models models;
+    for (const Vtl15CmgValueType& type : m_oscillograms->valueTypes()) {
+        if (!m_oscillograms->isAvailable(type, t))
+            continue;
+        models.append(QSharedPointer<Vtl15CmstOscillogramPlotModel>::create(
+            Vtl15CmgValueTypeWithUnit(type, facts.main, kUnitStored),
+            m_oscillograms->read(type, t, false)));
+    }
+    const auto graph =
+        QSharedPointer<Vtl15CegrSeriesGraph>::create(models, plotColour, plotPenWidth);
+    Vtl15CmtDateTime from(quint64(qMax<qint64>(0, graph->horizontalBegin())));
+    const Vtl15CmtDateTime to(quint64(qMax<qint64>(0, graph->horizontalEnd())));
+    if (to < from) {
+        qWarning() << " rFrom:" << from << " rTo:" << to;
+        from = to;
+    }
+    showPlot(graph, tr("Waveform"), PlotType(PlotType::None), Vtl15CmtDateTimeRange(from, to),
+             true);
 }
 
 void Vtl15CwvMeasurementsPreview::slotShowRelatedEvents(
     const QSet<Vtl15CmgValueMacroType>& macroTypes, const Vtl15CmtDateTimeRange& dateTimeRange)
 {
-    Q_UNUSED(macroTypes)
-    Q_UNUSED(dateTimeRange)
+    if (!m_context || !m_events)
+        return;
+    QVector<Vtl15CmstSingleEvent> related;
+    for (const Vtl15CmstSingleEvent& event : m_events->events(dateTimeRange, macroTypes)) {
+        const Vtl15CmtDateTime begin = event.begin();
+        if (begin < dateTimeRange.begin() || dateTimeRange.end() < begin)
+            continue;
+        if (macroTypes.contains(Vtl15CmgValueMacroType(event.eventId().valueType())))
+            related.append(event);
+    }
+    if (related.isEmpty())
+        return;
+    auto selection = QSharedPointer<Vtl15CpaSelection>::create(*m_context->selection());
+    selection->setSelectedRange(dateTimeRange.begin(), dateTimeRange.end());
+    auto markers = QSharedPointer<Vtl15CmstEventsMarkers>::create();
+    markers->setEvents(related);
+    const QSharedPointer<Vtl15IestEventsReader> reader(new Vtl15CestEventsMarkedReader(
+        markers, selection->range(), m_events->passivePowerMethod()));
+    const auto model = QSharedPointer<Vtl15CmstEventsQTableModel>::create(
+        selection, reader, m_context->eventsMarkers(), m_oscillograms, m_rmsFromOscillograms,
+        m_transients, m_signalling);
+    model->setDateTimeRange(selection->range());
+    model->setMacroTypes(m_events->macroTypes());
+    Vtl15CdaSelectedEvents dialog(this, model);
+    connect(&dialog, &Vtl15CdaSelectedEvents::signalOpenPlotEvent, this,
+            &Vtl15CwvMeasurementsPreview::slotOpenPlotEventFromLevelPeriod);
+    dialog.exec();
+}
+
+Reports::ReportAdditionalData Vtl15CwvMeasurementsPreview::reportHeader() const
+{
+    const Reports::ReportAdditionalData data =
+        Vtl15CagPresenterReport::instance()->reportsData()->userReportAdditionalData();
+    const std::unique_ptr<Reports::ReportsModelIntAdditionalDataAdapter> adapter =
+        createReportHeaderAdapter(aggregationPointIndex());
+    return adapter ? adapter->applyTo(data) : data;
+}
+
+std::unique_ptr<Reports::ReportsModelIntAdditionalDataAdapter>
+Vtl15CwvMeasurementsPreview::createReportHeaderAdapter(int pointIndex) const
+{
+    if (!m_context || !m_context->archiver())
+        return nullptr;
+    const Vtl15CestSchemaProvider provider(*m_context->archiver(), pointIndex);
+    return std::make_unique<Reports::ReportsModelAdditionalDataAdapter>(
+        quint8(provider.point().additional().pointNumber()), provider.general().analyzerType(),
+        m_context->archiver(), gpsEntryName());
 }
 
 void Vtl15CwvMeasurementsPreview::slotOpenReport()
 {
+    if (!m_context)
+        return;
+    const Reports::ReportAdditionalData header = reportHeader();
+    const PointFacts facts = pointFacts(aggregationPointIndex());
     const GenerationGuard guard(this);
+    m_autoTddLeft = autoTddCurrent(false);
+    m_autoTddRight = autoTddCurrent(true);
+    m_reportNorm->open(this, m_context, header, m_ui.checkBox_newWindow->isChecked(), m_autoTddLeft,
+                       m_autoTddRight, Vtl15CegValueTypeNamer::averagingText(quint8(facts.main)),
+                       Vtl15CegValueTypeNamer::averagingText(quint8(facts.additional)),
+                       m_sortingCache);
 }
 
 bool Vtl15CwvMeasurementsPreview::runStandardReport()
 {
+    if (!m_context)
+        return false;
+    const Reports::ReportAdditionalData header = reportHeader();
+    const PointFacts facts = pointFacts(aggregationPointIndex());
     const GenerationGuard guard(this);
-    return false;
+    m_autoTddLeft = autoTddCurrent(false);
+    m_autoTddRight = autoTddCurrent(true);
+    return m_reportNorm->generate(this, m_context, header, m_autoTddLeft, m_autoTddRight,
+                                  Vtl15CegValueTypeNamer::averagingText(quint8(facts.main)),
+                                  Vtl15CegValueTypeNamer::averagingText(quint8(facts.additional)),
+                                  m_sortingCache);
+}
+
+Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::reportColumns()
+{
+    Columns columns;
+    const int pointIndex = aggregationPointIndex();
+    const PointFacts facts = pointFacts(pointIndex);
+    bool additional = false;
+    bool main = false;
+    if (m_model && m_selection) {
+        for (int column : m_selection->selectedColumns()) {
+            if (column < 1)
+                continue;
+            const Vtl15CmstAggregateQTableModel::ColumnValueType type =
+                m_model->valueTypeOfColumn(column);
+            const quint8 measure = quint8(type.first.measureType());
+            if (measure == kWaveformMarker)
+                continue;
+            additional = additional || type.second == quint8(facts.additional);
+            main = main || type.second == quint8(facts.main)
+                || (measure == kFrequencyQuantity && type.second == quint8(Averaging_10s));
+            columns.append(Vtl15CmgValueTypeWithUnit(type.first, Averaging(type.second),
+                                                     measureShownUnit(type.first)));
+        }
+    }
+    if (additional && pointIndex == kPointStandardExtended)
+        columns.prepend(statusColumn(kTimeFlags, facts.additional, pointIndex, facts.columns));
+    if (main || columns.isEmpty() || pointIndex != kPointStandardExtended)
+        columns.prepend(statusColumn(kTimeFlags, facts.main, pointIndex, facts.columns));
+    return columns;
+}
+
+std::shared_ptr<ReportsUserGeneratorGui> Vtl15CwvMeasurementsPreview::userReportGenerator()
+{
+    if (!m_context)
+        return nullptr;
+    // The report's reading leaves the shared sorting cache as it found it.
+    struct CacheKeeper
+    {
+        QSharedPointer<RamSortingCache> cache;
+        RamSortingCache saved;
+        ~CacheKeeper()
+        {
+            if (cache)
+                *cache = saved;
+        }
+    } keeper{m_sortingCache, m_sortingCache ? *m_sortingCache : RamSortingCache()};
+
+    const int pointIndex = aggregationPointIndex();
+    const PointFacts facts = pointFacts(pointIndex);
+    const std::shared_ptr<Vtl15IestTableReader> reader = createTableReader(
+        reportColumns(), plotAveraging(facts.additional), pointIndex, selectedRowsRange());
+    if (!reader)
+        return nullptr;
+    const Reports::ReportAdditionalData header = reportHeader();
+    return m_reportUser->generate(
+        reader, sharedWaveforms(m_oscillograms), m_context, header, locale(),
+        m_ui.comboBox_prefix_power->currentIndex(), m_ui.comboBox_prefix_energy->currentIndex(),
+        m_ui.comboBox_harmonics->currentIndex() == kHarmonicsAbsolute, pointIndex);
 }
 
 void Vtl15CwvMeasurementsPreview::slotOpenReportUser()
 {
     const GenerationGuard guard(this);
+    if (const std::shared_ptr<ReportsUserGeneratorGui> generator = userReportGenerator())
+        m_reportUser->show(this, generator, m_ui.checkBox_newWindow->isChecked());
 }
 
 void Vtl15CwvMeasurementsPreview::slotSaveQuickUserCsvReport()
 {
     const GenerationGuard guard(this);
+    if (const std::shared_ptr<ReportsUserGeneratorGui> generator = userReportGenerator())
+        m_reportUser->saveCsv(this, generator);
 }
 
-void Vtl15CwvMeasurementsPreview::slotCopyToClipboard() { }
+void Vtl15CwvMeasurementsPreview::slotCopyToClipboard()
+{
+    const std::shared_ptr<ReportsUserGeneratorGui> generator = userReportGenerator();
+    if (!generator)
+        return;
+    if (generator->cellCount() > kClipboardCellLimit) {
+        Vtl15IdgMessages::exec(kMessageClipboardTooLarge);
+        return;
+    }
+    generator->copyToClipboard();
+}
 
 void Vtl15CwvMeasurementsPreview::slotOpenReportEnergyCalculator()
 {
     // The action stays disabled: this build has no energy cost report window.
 }
 
+Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::summaryColumns(bool powerFactors,
+                                                                                 bool forPlot)
+{
+    Columns columns;
+    const int pointIndex = aggregationPointIndex();
+    const PointFacts facts = pointFacts(pointIndex);
+    const QVector<QPair<quint8, QVector<quint8>>> wanted = {
+        {kVoltage, {0, 1, 2, 4, 5, 6}}, {kCurrent, {7, 8, 9}}, {kPowerFactor, {7, 8, 9, 14}}};
+    for (const Vtl15SmstColumnDescription& column : facts.columns.columns()) {
+        const Vtl15CmgValueType& type = column.valueType();
+        const quint8 measure = quint8(type.measureType());
+        if (type.value() != kAverage || (measure == kPowerFactor && !powerFactors)
+            || (pointIndex == kPointStandardExtended && column.averaging() != Averaging_10min))
+            continue;
+        const bool taken = std::any_of(
+            wanted.cbegin(), wanted.cend(), [&](const QPair<quint8, QVector<quint8>>& w) {
+                return w.first == measure && w.second.contains(quint8(type.channel()));
+            });
+        if (!taken)
+            continue;
+        if (forPlot && columns.size() == kMaxPlotColumns) {
+            Vtl15IdgMessages::exec(kMessageTooManyValues, {QString::number(kMaxPlotColumns)});
+            break;
+        }
+        columns.append(
+            Vtl15CmgValueTypeWithUnit(type, Averaging(column.averaging()), measureShownUnit(type)));
+    }
+    return columns;
+}
+
+std::shared_ptr<Vtl15IestTableReader> Vtl15CwvMeasurementsPreview::summaryReader(bool powerFactors)
+{
+    if (!m_context)
+        return nullptr;
+    const int pointIndex = aggregationPointIndex();
+    const PointFacts facts = pointFacts(pointIndex);
+    return createTableReader(summaryColumns(powerFactors, false), facts.main, pointIndex,
+                             m_context->selection()->range());
+}
+
+bool Vtl15CwvMeasurementsPreview::summaryAvailable(bool powerFactors)
+{
+    // A single column makes no summary.
+    if (summaryColumns(powerFactors, false).size() <= 1)
+        return false;
+    const std::shared_ptr<Vtl15IestTableReader> reader = summaryReader(powerFactors);
+    if (!reader)
+        return false;
+    Vtl15CmaAggregatedDataSummarizeCalculated summary(reader, m_context->selection()->timeShift(),
+                                                      m_context->selection()->timeShiftMode());
+    return summary.hasData();
+}
+
+void Vtl15CwvMeasurementsPreview::updateSummaryAction()
+{
+    m_actionSummarize->setEnabled(m_context && summaryAvailable(true));
+}
+
 void Vtl15CwvMeasurementsPreview::slotSummarize()
 {
+    if (!m_context)
+        return;
+    if (summaryAvailable(false)) {
+        const GenerationGuard guard(this);
+        const std::shared_ptr<Vtl15IestTableReader> reader = summaryReader(false);
+        Vtl15CmtDateTimeRange range;
+        qint64 period = 0;
+        if (reader) {
+            Vtl15CmaAggregatedDataSummarizeCalculated summary(
+                reader, m_context->selection()->timeShift(),
+                m_context->selection()->timeShiftMode());
+            range = summary.dateTimeRange();
+            if (reader->seekToIndex(0).isValid())
+                period = reader->rowDuration().nanoseconds();
+        }
+        openDataPlot(
+            tr("Graphical Summary"), summaryColumns(false, true), [range] { return range; },
+            [period] { return period; });
+    } else if (!summaryAvailable(true)) {
+        Vtl15IdgMessages::exec(kMessageNoSummary, {tr("Not enough data.")});
+        return;
+    } else {
+        Vtl15IdgMessages::exec(kMessageNoGraphicalSummary, {tr("Not enough data.")});
+    }
+
     const GenerationGuard guard(this);
+    const std::shared_ptr<Vtl15IestTableReader> reader = summaryReader(true);
+    const Reports::ReportAdditionalData header = reportHeader();
+    const std::shared_ptr<ReportsUserGeneratorGui> generator = m_reportSummarize->generate(
+        reader, m_context, header, locale(), m_ui.comboBox_prefix_power->currentIndex(),
+        m_ui.comboBox_prefix_energy->currentIndex(),
+        m_ui.comboBox_harmonics->currentIndex() == kHarmonicsAbsolute);
+    if (generator)
+        m_reportSummarize->show(this, generator, m_ui.checkBox_newWindow->isChecked());
 }
 
 void Vtl15CwvMeasurementsPreview::slotOpenPlotEventFromLevelPeriod(

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "MeasureTree.h"
+#include "PlotType.h"
+#include "ReportAdditionalData.h"
+#include "ReportsDataPlot.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CmgValueMacroType.h"
 #include "Vtl15CmgValueTypeWithUnit.h"
+#include "Vtl15CmstAggregateColumnDescriptionRecord.h"
 #include "Vtl15CmstSingleEvent.h"
 #include "Vtl15CmtDateTimeRange.h"
 #include "Vtl15CwvMeasurementsPreviewForm.h"
@@ -21,9 +25,19 @@
 class QAction;
 class QModelIndex;
 
+namespace Reports {
+class ReportsModelIntAdditionalDataAdapter;
+}
+
 namespace Vtl15 {
 
 class RamSortingCache;
+class Vtl15CegrSeriesGraph;
+class Vtl15CwiPlot;
+class ReportsUserGeneratorGui;
+class Vtl15CwvMeasurementsPreviewReport50160;
+class Vtl15CwvMeasurementsPreviewReportSummarize;
+class Vtl15CwvMeasurementsPreviewReportUser;
 class Vtl15CegProgress;
 class Vtl15CmaAnalysisContex;
 class Vtl15CmaHistoryProjectionEvents;
@@ -92,6 +106,16 @@ public:
     QPair<Columns, bool> tableColumns();
     // The averaging of a reader over the checked items (20 for mixed or none).
     Averaging plotAveraging(Averaging additionalAveraging) const;
+    // (measure type, averaging) of checked tree items.
+    using CheckedItems = QVector<QPair<quint8, quint8>>;
+    // The reader averaging of the checked items: the smallest code when every other is a whole
+    // multiple of it (and, at point 3, the additional averaging is not mixed with others), else 20.
+    static Averaging plotAveragingOf(const CheckedItems& checked, Averaging additionalAveraging,
+                                     int pointIndex, quint8 frequencyCode);
+    // The columns with the flicker-flags and time-flags columns the checked items need in front.
+    static Columns withStatusColumns(Columns columns, const CheckedItems& checked,
+                                     const Vtl15CmstAggregateColumnDescriptionRecord& schema,
+                                     Averaging main, Averaging additional, int pointIndex);
     // Null for an empty column list.
     std::shared_ptr<Vtl15IestTableReader> createTableReader(const Columns& columns,
                                                             Averaging averaging, int pointIndex,
@@ -111,6 +135,10 @@ public:
 
     // Runs the norm report for a scripted run without showing it; true when it was generated.
     bool runStandardReport();
+
+    // The report header adapter of the recording's point.
+    std::unique_ptr<Reports::ReportsModelIntAdditionalDataAdapter>
+    createReportHeaderAdapter(int pointIndex) const;
 
     bool energyCostAvailable() const;
     bool energyCostDataAvailable() const;
@@ -176,6 +204,33 @@ private:
     struct PointFacts;
     PointFacts pointFacts(int pointIndex) const;
 
+    // The selected columns from 1 on for a time plot, without waveform markers; message 16
+    // when more than kMaxPlotColumns are selected.
+    Columns selectedPlotColumns();
+    // Reads the columns, grouped by averaging, over the range (moved back by one period) and
+    // shows them as a time plot under the title in a plot screen.
+    void openDataPlot(const QString& title, const Columns& columns,
+                      const std::function<Vtl15CmtDateTimeRange()>& range,
+                      const std::function<qint64()>& period);
+
+    // The selected columns of a user report with the time-flags columns they need.
+    Columns reportColumns();
+    std::shared_ptr<ReportsUserGeneratorGui> userReportGenerator();
+    Reports::ReportAdditionalData reportHeader() const;
+    // The voltage, current and (when asked) power factor averages of the schema; message 16
+    // beyond kMaxPlotColumns for a plot.
+    Columns summaryColumns(bool powerFactors, bool forPlot);
+    std::shared_ptr<Vtl15IestTableReader> summaryReader(bool powerFactors);
+    bool summaryAvailable(bool powerFactors);
+
+    // The harmonics (true) or interharmonics spectrum of the selection as bars.
+    void openSpectrum(bool harmonics);
+    // Puts the graph into a plot screen with the report data of the range; the first switch is
+    // the window's CSV export. Null without a plot screen.
+    Vtl15CwiPlot* showPlot(const QSharedPointer<Vtl15CegrSeriesGraph>& graph, const QString& title,
+                           PlotType type, const Vtl15CmtDateTimeRange& range, bool firstSwitch);
+    Reports::ReportsDataPlot plotReportData(const Vtl15CmtDateTimeRange& range) const;
+
     void retranslateActions();
     void retranslateContent();
     void updateAggregationControls();
@@ -209,6 +264,10 @@ private:
     QSharedPointer<QObject> m_kept;
 
     std::atomic<bool> m_continue{true};
+
+    Vtl15CwvMeasurementsPreviewReportUser* m_reportUser = nullptr;
+    Vtl15CwvMeasurementsPreviewReport50160* m_reportNorm = nullptr;
+    Vtl15CwvMeasurementsPreviewReportSummarize* m_reportSummarize = nullptr;
 
     MeasureTree* m_activeTree = nullptr;
     MeasureTree* m_standardTree = nullptr;

@@ -49,6 +49,7 @@ private slots:
     void init();
     void cleanup();
     void firstHeaderClickSelectsTheTimeColumn();
+    void firstDragOverColumnsKeepsTheRowSpan();
     void timeColumnHeader();
     void secondClickTogglesTheColumn();
     void rowsOverSelectedColumns();
@@ -85,6 +86,14 @@ void TstVtl15CmaMeasurementsItemSelectionModel::firstHeaderClickSelectsTheTimeCo
     QCOMPARE(m_selection->columnSelection(3).size(), 1);
     QCOMPARE(m_selection->columnSelection(3).first().height(), kRows);
     QVERIFY(m_selection->columnSelection(2).isEmpty());
+}
+
+void TstVtl15CmaMeasurementsItemSelectionModel::firstDragOverColumnsKeepsTheRowSpan()
+{
+    m_selection->select(QItemSelection(m_model->index(0, 1), m_model->index(kRows - 1, 3)),
+                        QItemSelectionModel::Toggle | QItemSelectionModel::Columns);
+    QCOMPARE(m_selection->selectedColumns(), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(m_selection->rowSpan(), Span(0, kRows - 1));
 }
 
 void TstVtl15CmaMeasurementsItemSelectionModel::timeColumnHeader()

@@ -1,35 +1,651 @@
-// ctest-labels: gui
-// The measurements page of an analysis: unbound it offers no plot or report.
+// ctest-labels: gui integration
+// ctest-links: vtl_simulator vtl_simrecordings vtl_agents_core vtl_engines_presentation
+// The measurements page over a small recording of an OQT-R35 card (voltages, frequency and voltage
+// harmonics with minimum, maximum and average over 10 minutes, no norm) imported through the
+// importer thread: the aggregation choice of a recording without norm data, the column list for
+// the tree and option states, the averaging of a reader and the status columns in front, the
+// column selection kept across a rebuild, the enabling rules, a time plot of more columns than a
+// plot shows, and a norm report whose choice is cancelled.
+#include "ImportSourceModules.h"
+#include "ImportThreadRun.h"
+#include "ModelModules.h"
+#include "RecordedAggregates.h"
+#include "RecordedPointSource.h"
+#include "SimCard.h"
+#include "SimRecordingCard.h"
+#include "UserFolders.h"
+#include "Vtl15CecCryptoController.h"
+#include "Vtl15CestSchemaProvider.h"
+#include "Vtl15CmaAnalysisContex.h"
+#include "Vtl15CmimR35SchemaSeparate.h"
+#include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15CmstA1Files.h"
+#include "Vtl15CmstAggregateQTableModel.h"
+#include "Vtl15CpaSelection.h"
 #include "Vtl15CwvMeasurementsPreview.h"
+#include "Vtl15IestASchema.h"
+#include "Vtl15IestTableReader.h"
+
+#include "RecordedMessages.h"
+#include "Vtl15CegrSeriesGraph.h"
+#include "Vtl15CmaMeasurementsItemSelectionModel.h"
+#include "Vtl15CwgComboBox.h"
+#include "Vtl15CwgMeasurementsTableView.h"
+#include "Vtl15CwgWireSelector.h"
+#include "Vtl15CwiPlot.h"
+#include "Vtl15IdgMessages.h"
+#include "Vtl15IwiPlotScreens.h"
+#include "Vtl15IwiReport.h"
+#include "Vtl15IwvReportScreens.h"
 
 #include "VtlTest.h"
 
+#include <QtCore/QTimer>
+#include <QtCore/QtEndian>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
+
+#include <cstring>
+#include <limits>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QToolButton>
 
 using namespace Vtl15;
+using VtlTest::RecordedAggregates;
+
+namespace {
+
+const Vtl15CmtDateTimeRange kRange(Vtl15CmtDateTime::fromDate(2026, 3, 2),
+                                   Vtl15CmtDateTime::fromDate(2026, 3, 4));
+
+QByteArray testKey()
+{
+    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size();
+}
+
+QByteArray configuration()
+{
+    OqtMeterRecordingConfiguration config;
+    config.setNominalVoltage(230.0f);
+    config.setNominalFrequency(Frequency_50Hz);
+    config.setMainsType(Mains_WyeN);
+    config.setAveragingTime(OqtMeterRecordingConfiguration::ValueKind_General, Averaging_10min);
+    config.setAveragingTime(OqtMeterRecordingConfiguration::ValueKind_Voltage, Averaging_10min);
+    config.setAveragingTime(OqtMeterRecordingConfiguration::ValueKind_Current, Averaging_10min);
+    for (auto id : {Vtl15CmsR35Consts::GroupId_0_Voltage, Vtl15CmsR35Consts::GroupId_4_Frequency,
+                    Vtl15CmsR35Consts::GroupId_15_Harmonics_Voltage}) {
+        if (Vtl15CmsR35GroupBase* group = config.groups().group(id)) {
+            group->parameterConfig().setRegisterAverage(true);
+            group->parameterConfig().setRegisterMinimum(true);
+            group->parameterConfig().setRegisterMaximum(true);
+        }
+    }
+    return RecordedAggregates::frameOf(config);
+}
+
+using Items = Vtl15CwvMeasurementsPreview::CheckedItems;
+using Columns = Vtl15CwvMeasurementsPreview::Columns;
+
+// The column of the recording whose cells show no value.
+const Vtl15CmgValueType kEmptyColumn(4, 0, 129, 0);
+
+constexpr quint8 kTimeFlags = 231;
+constexpr quint8 kFlickerFlags = 254;
+constexpr quint8 kHarmonicsU = 15;
+constexpr quint8 kFrequency = 235;
+constexpr int kTooManyValues = 16;
+
+// The plot screens of the program, one plot window kept by the test.
+class TestPlotScreens final : public Vtl15IwiPlotScreens
+{
+public:
+    Vtl15CwiPlot* plotWindow(bool) override
+    {
+        window = std::make_unique<Vtl15CwiPlot>();
+        return window.get();
+    }
+    void showPlot(Vtl15CwiPlot* shown) override { showed = shown == window.get(); }
+
+    std::unique_ptr<Vtl15CwiPlot> window;
+    bool showed = false;
+};
+
+// The report screens of the program: each window is put into a screen of the test's.
+class TestReportScreens final : public Vtl15IwvReportScreens
+{
+public:
+    QWidget* placeReport(Vtl15IwiReport* window, bool, const QSize&) override
+    {
+        auto* screen = new QWidget;
+        window->setParent(screen);
+        screens.emplace_back(screen);
+        return screen;
+    }
+    std::vector<std::unique_ptr<QWidget>> screens;
+};
+
+// Ends the next modal dialog by rejecting it.
+void rejectNextDialog()
+{
+    QTimer::singleShot(50, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+}
+
+QList<quint8> measureTypes(const Columns& columns)
+{
+    QList<quint8> types;
+    for (const Vtl15CmgValueTypeWithUnit& column : columns)
+        types << quint8(column.valueType().measureType());
+    return types;
+}
+
+Vtl15CmgValueTypeWithUnit column(quint8 type, Averaging averaging)
+{
+    return Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(type, 0, 130), averaging, 0);
+}
+
+// A schema with flicker flags (or without).
+Vtl15CmstAggregateColumnDescriptionRecord schemaOf(bool flickerFlags)
+{
+    QVector<Vtl15SmstColumnDescription> columns(flickerFlags ? 2 : 1);
+    columns[0].setValueType(Vtl15CmgValueType(kTimeFlags, 254, 254, 0));
+    if (flickerFlags)
+        columns[1].setValueType(Vtl15CmgValueType(kFlickerFlags, 254, 254, 0));
+    return Vtl15CmstAggregateColumnDescriptionRecord(columns);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Items)
+Q_DECLARE_METATYPE(Columns)
 
 class TstVtl15CwvMeasurementsPreview : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
     void unboundOffersNothing();
+    void recordingWithoutNormShowsUserData();
+    void columns_data();
+    void columns();
+    void readerAveraging_data();
+    void readerAveraging();
+    void statusColumns_data();
+    void statusColumns();
+    void selectionSurvivesRebuild();
+    void enablingRules();
+    void timePlotShowsAtMost24Columns();
+    void harmonicsSpectrumOfTheSelection();
+    void cancelledNormChoiceReportsFailure();
+    void summaryPlotsTheVoltagesAndShowsItsTable();
+
+private:
+    // Selects the table columns from first to last (whole columns).
+    void selectColumns(int first, int last);
+    int columnOf(const Vtl15CmgValueType& type) const;
+
+    VtlTest::TemporaryUserFolders m_folders;
+    QTemporaryDir m_dir;
+    QString m_archivePath;
+    QSharedPointer<Vtl15CmaAnalysisContex> m_context;
+    std::unique_ptr<Vtl15CwvMeasurementsPreview> m_preview;
 };
+
+void TstVtl15CwvMeasurementsPreview::initTestCase()
+{
+    QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
+    QVERIFY(installProgramModels(true));
+    installRecordedPointSource();
+
+    const QString card = m_dir.filePath(QStringLiteral("card"));
+    QVERIFY(Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, testKey()));
+    QVERIFY(writeFile(card + QStringLiteral("/POINT1/POINT1.PQC"), configuration()));
+    Vtl15CeaArchiverTRVAR20 probe;
+    QCOMPARE(probe.create(m_dir.filePath(QStringLiteral("probe.trvar20")), 4), Status_Ok);
+    QCOMPARE(probe.addEntryData(analyzerEntryName(), fileBytes(card + "/ID.OQT"), false),
+             Status_Ok);
+    QCOMPARE(probe.addEntryData(configEntryName(), fileBytes(card + "/POINT1/POINT1.PQC"), false),
+             Status_Ok);
+    const PqaRecordedPoint point = readRecordedPoint(probe);
+    QVERIFY(point.settings);
+    const QVector<Vtl15SmstColumnDescription> sourceColumns =
+        Vtl15CmimR35SchemaSeparate(*point.settings, 0).columnDescriptions().columns();
+
+    Vtl::SimRecordingWriter::Plan plan;
+    plan.beginMs = kRange.begin().nanoseconds() / 1000000;
+    plan.endMs = plan.beginMs + RecordedAggregates::kBlocks * RecordedAggregates::kBlockMs;
+    plan.partFiles = true;
+    plan.pqaVersion = 5;
+    plan.pqaPayload = [&](const Vtl::SimRecordingSignal&, qint64 fromMs, qint64) {
+        QByteArray bytes = RecordedAggregates::payload(
+            sourceColumns, int((fromMs - plan.beginMs) / RecordedAggregates::kBlockMs));
+        // The maximum of the frequency holds no value in any block (-1 marks it invalid).
+        int offset = 0;
+        for (int i = RecordedAggregates::kLeadingColumns; i < sourceColumns.size(); ++i) {
+            const Vtl15SmstColumnDescription& c = sourceColumns.at(i);
+            const int size = RecordedAggregates::fieldBytes(c.dataType());
+            if (c.valueType() == kEmptyColumn && size == 4) {
+                const float nan = std::numeric_limits<float>::quiet_NaN();
+                std::memcpy(bytes.data() + offset, &nan, sizeof nan);
+            } else if (c.valueType() == kEmptyColumn && size == 2) {
+                qToLittleEndian(qint16(-1), reinterpret_cast<uchar*>(bytes.data() + offset));
+            }
+            offset += size;
+        }
+        return bytes;
+    };
+    QVERIFY(Vtl::SimRecordingCard::writeRecording(card, Vtl::SimRecordingSignal(), {plan}));
+    m_archivePath = m_dir.filePath(QStringLiteral("out.trvar20"));
+    VtlTest::ImportRun run;
+    run.range = kRange;
+    QCOMPARE(statusToString(VtlTest::runImportThread(card, m_archivePath, run)),
+             statusToString(Status_Ok));
+}
+
+void TstVtl15CwvMeasurementsPreview::cleanupTestCase()
+{
+    Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+}
+
+void TstVtl15CwvMeasurementsPreview::init()
+{
+    auto archive = QSharedPointer<Vtl15CeaArchiverTRVAR20>::create();
+    QCOMPARE(archive->open(m_archivePath, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    m_context = QSharedPointer<Vtl15CmaAnalysisContex>::create(archive, 0, 0,
+                                                               Vtl15CmaAnalysisContex::Periods());
+    m_context->selection()->setRange(kRange);
+    m_context->selection()->setSelectedRange(kRange.begin(), kRange.end());
+    m_preview = std::make_unique<Vtl15CwvMeasurementsPreview>();
+    m_preview->setSortingCache(QSharedPointer<RamSortingCache>::create());
+    m_preview->bindAnalysis(m_context, nullptr, nullptr, nullptr, nullptr, nullptr,
+                            m_preview->aggregationPointIndex());
+    QVERIFY(m_preview->tableModel());
+}
+
+void TstVtl15CwvMeasurementsPreview::cleanup()
+{
+    m_preview.reset();
+    m_context.reset();
+}
+
+void TstVtl15CwvMeasurementsPreview::selectColumns(int first, int last)
+{
+    Vtl15CmstAggregateQTableModel* model = m_preview->tableModel();
+    m_preview->tableSelection()->select(
+        QItemSelection(model->index(0, first), model->index(0, last)),
+        QItemSelectionModel::Select | QItemSelectionModel::Columns);
+}
+
+int TstVtl15CwvMeasurementsPreview::columnOf(const Vtl15CmgValueType& type) const
+{
+    Vtl15CmstAggregateQTableModel* model = m_preview->tableModel();
+    for (int c = 1; c < model->columnCount(); ++c) {
+        if (model->valueTypeOfColumn(c).first == type)
+            return c;
+    }
+    return -1;
+}
 
 void TstVtl15CwvMeasurementsPreview::unboundOffersNothing()
 {
     Vtl15CwvMeasurementsPreview preview;
     QVERIFY(preview.historyProjection() == nullptr);
+    QVERIFY(preview.tableModel() == nullptr);
     QCOMPARE(preview.aggregationPointIndex(), int(Vtl15CwvMeasurementsPreview::kPointUser));
     QVERIFY(preview.isReady());
     QVERIFY(!preview.harmonicsAction()->isEnabled());
     QVERIFY(!preview.interharmonicsAction()->isEnabled());
     QVERIFY(preview.form().radioButton_aggregationData_all->isHidden());
-    QCOMPARE(preview.timePlotAction()->text(), QStringLiteral("Time plot"));
-    QCOMPARE(preview.form().toolButton_Report->actions().size(), 5);
-    QCOMPARE(preview.form().toolButton_Plot->actions().size(), 3);
+    QCOMPARE(preview.form().toolButton_Plot->actions(),
+             (QList<QAction*>{preview.timePlotAction(), preview.harmonicsAction(),
+                              preview.interharmonicsAction()}));
+    QCOMPARE(preview.form().toolButton_Report->actions(),
+             (QList<QAction*>{preview.standardReportAction(), preview.csvReportAction(),
+                              preview.userReportAction(), preview.energyCostAction(),
+                              preview.summaryAction()}));
+    QCOMPARE(preview.timePlotAction()->shortcut(), QKeySequence(QStringLiteral("Alt+T")));
+}
+
+void TstVtl15CwvMeasurementsPreview::recordingWithoutNormShowsUserData()
+{
+    const Vtl15CwvMeasurementsPreviewForm& form = m_preview->form();
+    QVERIFY(!form.radioButton_aggregationData_standard->isEnabled());
+    QVERIFY(!form.radioButton_aggregationData_standard->isChecked());
+    QVERIFY(form.radioButton_aggregationData_user->isChecked());
+    // A standard choice made before does not survive the next rebuild.
+    {
+        const QSignalBlocker blocker(form.radioButton_aggregationData_standard);
+        form.radioButton_aggregationData_standard->setChecked(true);
+    }
+    m_preview->slotRowsChanged();
+    QVERIFY(!form.radioButton_aggregationData_standard->isChecked());
+    QVERIFY(form.radioButton_aggregationData_user->isChecked());
+    QCOMPARE(m_preview->aggregationPointIndex(), int(Vtl15CwvMeasurementsPreview::kPointUser));
+    QVERIFY(!m_preview->standardReportAction()->isEnabled());
+    QVERIFY(!m_preview->energyCostAction()->isEnabled());
+    QVERIFY(m_preview->historyProjection() != nullptr);
+    // The recorded quantities are the tree's items; the status columns are none of them.
+    for (const MeasureTree::MeasureTreeData& item : m_preview->activeTree()->items())
+        QVERIFY(item.id != kFlickerFlags && (item.id < 230 || item.id > 233));
+    QVERIFY(m_preview->activeTree()->position(kHarmonicsU, Averaging_10min).first >= 0);
+}
+
+void TstVtl15CwvMeasurementsPreview::columns_data()
+{
+    QTest::addColumn<int>("harmonics");
+    QTest::addColumn<bool>("treeChecked");
+    QTest::addColumn<bool>("averageOnly");
+    QTest::addColumn<bool>("firstWireOnly");
+    QTest::addColumn<bool>("harmonicExtremes");
+    QTest::addColumn<int>("harmonicUnit");
+
+    QTest::newRow("everything") << 0 << true << false << false << true << 0;
+    QTest::newRow("nothing checked") << 0 << false << false << false << false << -1;
+    QTest::newRow("relative to h01") << 1 << true << false << false << false << 1;
+    QTest::newRow("relative to RMS") << 2 << true << false << false << false << 2;
+    QTest::newRow("averages only") << 0 << true << true << false << false << 0;
+    QTest::newRow("first wire only") << 0 << true << false << true << true << 0;
+}
+
+void TstVtl15CwvMeasurementsPreview::columns()
+{
+    QFETCH(int, harmonics);
+    QFETCH(bool, treeChecked);
+    QFETCH(bool, averageOnly);
+    QFETCH(bool, firstWireOnly);
+    QFETCH(bool, harmonicExtremes);
+    QFETCH(int, harmonicUnit);
+
+    const Vtl15CwvMeasurementsPreviewForm& form = m_preview->form();
+    form.comboBox_harmonics->setCurrentIndex(harmonics);
+    form.checkBox_selectAll->setChecked(treeChecked);
+    if (averageOnly) {
+        form.checkBox_min->setChecked(false);
+        form.checkBox_max->setChecked(false);
+    }
+    if (firstWireOnly) {
+        for (Wire wire : {Wire_L2, Wire_L3, Wire_N})
+            form.wireSelector->checkBox(wire)->setChecked(false);
+    }
+
+    const Columns columns = m_preview->tableColumns().first;
+    QVERIFY(columns.size() >= 2);
+    QCOMPARE(measureTypes(columns).mid(0, 2), (QList<quint8>{kTimeFlags, kFlickerFlags}));
+    if (!treeChecked) {
+        QCOMPARE(columns.size(), 2);
+        QCOMPARE(m_preview->plotAveraging(Averaging_Undefined), Averaging_All);
+        return;
+    }
+    QCOMPARE(m_preview->plotAveraging(Averaging_Undefined), Averaging_10min);
+    bool extremes = false;
+    int units = -1;
+    for (const Vtl15CmgValueTypeWithUnit& c : columns.mid(2)) {
+        const qint32 kind = c.valueType().value();
+        if (averageOnly)
+            QCOMPARE(kind, 130);
+        if (firstWireOnly)
+            QCOMPARE(int(c.valueType().channel()), 0);
+        if (quint8(c.valueType().measureType()) != kHarmonicsU)
+            continue;
+        extremes = extremes || kind == 128 || kind == 129;
+        QVERIFY(units < 0 || units == c.unit());
+        units = c.unit();
+    }
+    QCOMPARE(extremes, harmonicExtremes);
+    QCOMPARE(units, harmonicUnit);
+    // The table shows the same columns: the status columns go into its first column, and the
+    // checked waveform marker adds the oscillogram column.
+    const bool marker = m_preview->tableColumns().second;
+    QVERIFY(marker);
+    QCOMPARE(m_preview->tableModel()->columnCount(), columns.size() - 1 + 1);
+}
+
+void TstVtl15CwvMeasurementsPreview::readerAveraging_data()
+{
+    QTest::addColumn<Items>("checked");
+    QTest::addColumn<int>("pointIndex");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("none") << Items{} << 0 << int(Averaging_All);
+    QTest::newRow("10 s and 3 s") << Items{{0, Averaging_10s}, {1, Averaging_3s}} << 0
+                                  << int(Averaging_All);
+    QTest::newRow("1 s and 10 s") << Items{{0, Averaging_1s}, {1, Averaging_10s}} << 1
+                                  << int(Averaging_1s);
+    QTest::newRow("10 min and 1 h")
+        << Items{{0, Averaging_60min}, {4, Averaging_10min}} << 0 << int(Averaging_10min);
+    QTest::newRow("point 3, additional alone")
+        << Items{{0, Averaging_3s}, {1, Averaging_3s}} << 3 << int(Averaging_3s);
+    QTest::newRow("point 3, additional and main")
+        << Items{{0, Averaging_3s}, {0, Averaging_10min}} << 3 << int(Averaging_All);
+    QTest::newRow("point 3, additional and the 10 s frequency")
+        << Items{{0, Averaging_3s}, {kFrequency, Averaging_10s}} << 3 << int(Averaging_All);
+    QTest::newRow("point 1, additional and main")
+        << Items{{0, Averaging_3s}, {0, Averaging_30s}} << 1 << int(Averaging_3s);
+    QTest::newRow("point 3, the same")
+        << Items{{0, Averaging_3s}, {0, Averaging_30s}} << 3 << int(Averaging_All);
+}
+
+void TstVtl15CwvMeasurementsPreview::readerAveraging()
+{
+    QFETCH(Items, checked);
+    QFETCH(int, pointIndex);
+    QFETCH(int, expected);
+    QCOMPARE(
+        int(Vtl15CwvMeasurementsPreview::plotAveragingOf(checked, Averaging_3s, pointIndex, 0)),
+        expected);
+}
+
+void TstVtl15CwvMeasurementsPreview::statusColumns_data()
+{
+    QTest::addColumn<Items>("checked");
+    QTest::addColumn<Columns>("columns");
+    QTest::addColumn<int>("pointIndex");
+    QTest::addColumn<bool>("flickerFlags");
+    // (measure type, averaging) of the columns put in front.
+    QTest::addColumn<Items>("front");
+
+    const Columns additional{column(0, Averaging_3s)};
+    const Columns main{column(0, Averaging_10min)};
+    QTest::newRow("user data, nothing checked")
+        << Items{} << Columns{} << 0 << true
+        << Items{{kTimeFlags, Averaging_10min}, {kFlickerFlags, Averaging_10min}};
+    QTest::newRow("without flicker flags")
+        << Items{} << Columns{} << 1 << false << Items{{kTimeFlags, Averaging_10min}};
+    QTest::newRow("point 3, nothing checked")
+        << Items{} << Columns{} << 3 << true << Items{{kFlickerFlags, Averaging_10min}};
+    QTest::newRow("point 3, additional only")
+        << Items{{0, Averaging_3s}} << additional << 3 << true
+        << Items{{kTimeFlags, Averaging_3s}, {kFlickerFlags, Averaging_10min}};
+    QTest::newRow("point 3, main and additional")
+        << Items{{0, Averaging_3s}, {0, Averaging_10min}} << (additional + main) << 3 << false
+        << Items{{kTimeFlags, Averaging_10min}, {kTimeFlags, Averaging_3s}};
+    QTest::newRow("point 3, additional and the 10 s frequency")
+        << Items{{0, Averaging_3s}, {kFrequency, Averaging_10s}} << additional << 3 << false
+        << Items{{kTimeFlags, Averaging_10min}, {kTimeFlags, Averaging_3s}};
+    QTest::newRow("point 1, additional only") << Items{{0, Averaging_3s}} << additional << 1
+                                              << false << Items{{kTimeFlags, Averaging_10min}};
+}
+
+void TstVtl15CwvMeasurementsPreview::statusColumns()
+{
+    QFETCH(Items, checked);
+    QFETCH(Columns, columns);
+    QFETCH(int, pointIndex);
+    QFETCH(bool, flickerFlags);
+    QFETCH(Items, front);
+
+    const Columns result = Vtl15CwvMeasurementsPreview::withStatusColumns(
+        columns, checked, schemaOf(flickerFlags), Averaging_10min, Averaging_3s, pointIndex);
+    QCOMPARE(result.size(), front.size() + columns.size());
+    for (int i = 0; i < front.size(); ++i) {
+        const Vtl15CmgValueTypeWithUnit& c = result.at(i);
+        QCOMPARE(quint8(c.valueType().measureType()), front.at(i).first);
+        QCOMPARE(quint8(c.averaging()), front.at(i).second);
+        QCOMPARE(int(c.valueType().channel()), 254);
+        QCOMPARE(c.valueType().alternate(), pointIndex != 0);
+        QCOMPARE(c.unit(), 0);
+    }
+    QCOMPARE(result.mid(front.size()), columns);
+}
+
+void TstVtl15CwvMeasurementsPreview::selectionSurvivesRebuild()
+{
+    const int voltage = columnOf(Vtl15CmgValueType(0, 0, 130, 0));
+    const int frequency = columnOf(Vtl15CmgValueType(4, 0, 130, 0));
+    QVERIFY(voltage > 0 && frequency > voltage + 1);
+    selectColumns(voltage, voltage);
+    selectColumns(frequency, frequency);
+    const QSet<Vtl15CmgValueTypeWithUnit> remembered = m_preview->currentSelection();
+    QCOMPARE(remembered.size(), 2);
+
+    // Columns between and around them go away; the two stay selected.
+    m_preview->form().checkBox_min->setChecked(false);
+    QCOMPARE(m_preview->currentSelection(), remembered);
+    const QList<int> selected = m_preview->tableSelection()->selectedColumns();
+    QVERIFY(selected.contains(columnOf(Vtl15CmgValueType(0, 0, 130, 0))));
+    QVERIFY(selected.contains(columnOf(Vtl15CmgValueType(4, 0, 130, 0))));
+    QVERIFY(columnOf(Vtl15CmgValueType(0, 0, 128, 0)) < 0);
+}
+
+void TstVtl15CwvMeasurementsPreview::enablingRules()
+{
+    QVERIFY(!m_preview->timePlotAction()->isEnabled());
+    QVERIFY(!m_preview->form().toolButton_Plot->isEnabled());
+    // A selection of "---" cells only enables nothing.
+    Vtl15CmstAggregateQTableModel* model = m_preview->tableModel();
+    const int empty = columnOf(kEmptyColumn);
+    QVERIFY(empty > 0);
+    for (int r = 0; r < model->rowCount(); ++r)
+        QCOMPARE(model->data(model->index(r, empty)).toString(), QStringLiteral("---"));
+    selectColumns(empty, empty);
+    QVERIFY(m_preview->tableSelection()->selectedColumns().contains(empty));
+    QVERIFY(!m_preview->timePlotAction()->isEnabled());
+    QVERIFY(!m_preview->userReportAction()->isEnabled());
+    QVERIFY(!m_preview->csvReportAction()->isEnabled());
+    QVERIFY(!m_preview->form().toolButton_Plot->isEnabled());
+
+    // A valued harmonic column beside it enables the plots, the spectrum and the user reports.
+    const int harmonic = columnOf(Vtl15CmgValueType(kHarmonicsU, 0, 130, 1));
+    selectColumns(harmonic, harmonic);
+    QVERIFY(m_preview->timePlotAction()->isEnabled());
+    QVERIFY(m_preview->harmonicsAction()->isEnabled());
+    QVERIFY(!m_preview->interharmonicsAction()->isEnabled());
+    QVERIFY(m_preview->userReportAction()->isEnabled());
+    QVERIFY(m_preview->csvReportAction()->isEnabled());
+    QVERIFY(m_preview->form().toolButton_Plot->isEnabled());
+    QVERIFY(m_preview->form().toolButton_Report->isEnabled());
+}
+
+void TstVtl15CwvMeasurementsPreview::timePlotShowsAtMost24Columns()
+{
+    TestPlotScreens screens;
+    Vtl15IwiPlotScreens::setInstalled(&screens);
+    VtlTest::RecordedMessages messages;
+    const int first = columnOf(Vtl15CmgValueType(kHarmonicsU, 0, 128, 1));
+    QVERIFY(first > 0 && first + 29 < m_preview->tableModel()->columnCount());
+    selectColumns(first, first + 29);
+    QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
+
+    m_preview->timePlotAction()->trigger();
+    Vtl15IwiPlotScreens::setInstalled(nullptr);
+
+    QCOMPARE(messages.ids(), QList<int>{kTooManyValues});
+    QCOMPARE(messages.asked.first().second, QStringList{QStringLiteral("24")});
+    QVERIFY(screens.window);
+    QVERIFY(screens.showed);
+    auto* graph = qobject_cast<Vtl15CegrSeriesGraph*>(screens.window->scene().data());
+    QVERIFY(graph != nullptr);
+    QCOMPARE(graph->dataModels().size(), 24);
+    QCOMPARE(int(graph->waveformCount()), 24);
+    QCOMPARE(generation.size(), 2);
+    QCOMPARE(generation.at(0).at(0).toBool(), true);
+    QCOMPARE(generation.at(1).at(0).toBool(), false);
+}
+
+void TstVtl15CwvMeasurementsPreview::harmonicsSpectrumOfTheSelection()
+{
+    TestPlotScreens screens;
+    Vtl15IwiPlotScreens::setInstalled(&screens);
+    const int first = columnOf(Vtl15CmgValueType(kHarmonicsU, 0, 130, 1));
+    const int second = columnOf(Vtl15CmgValueType(kHarmonicsU, 1, 130, 1));
+    selectColumns(first, first);
+    selectColumns(second, second);
+    QVERIFY(m_preview->harmonicsAction()->isEnabled());
+    QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
+
+    m_preview->harmonicsAction()->trigger();
+    Vtl15IwiPlotScreens::setInstalled(nullptr);
+
+    QVERIFY(screens.window && screens.showed);
+    auto* graph = qobject_cast<Vtl15CegrSeriesGraph*>(screens.window->scene().data());
+    QVERIFY(graph != nullptr);
+    QCOMPARE(graph->drawing(), Vtl15CegrSeriesGraph::Drawing::Bars);
+    // One bar series per selected quantity.
+    QCOMPARE(graph->dataModels().size(), 2);
+    QCOMPARE(generation.size(), 2);
+}
+
+void TstVtl15CwvMeasurementsPreview::cancelledNormChoiceReportsFailure()
+{
+    QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
+    rejectNextDialog();
+    QVERIFY(!m_preview->runStandardReport());
+    QCOMPARE(generation.size(), 2);
+    QCOMPARE(generation.at(1).at(0).toBool(), false);
+    QVERIFY(m_preview->isReady());
+}
+
+void TstVtl15CwvMeasurementsPreview::summaryPlotsTheVoltagesAndShowsItsTable()
+{
+    TestPlotScreens plots;
+    TestReportScreens reports;
+    Vtl15IwiPlotScreens::setInstalled(&plots);
+    Vtl15IwvReportScreens::setInstalled(&reports);
+    VtlTest::RecordedMessages messages;
+    QVERIFY(m_preview->summaryAction()->isEnabled());
+    QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
+
+    m_preview->summaryAction()->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_preview->reportsIdle(), 20000);
+    Vtl15IwiPlotScreens::setInstalled(nullptr);
+    Vtl15IwvReportScreens::setInstalled(nullptr);
+
+    QVERIFY(messages.asked.isEmpty());
+    // The graphical part: the three phase voltages' averages.
+    QVERIFY(plots.window);
+    auto* graph = qobject_cast<Vtl15CegrSeriesGraph*>(plots.window->scene().data());
+    QVERIFY(graph != nullptr);
+    QCOMPARE(graph->dataModels().size(), 3);
+    // The table part in a report screen.
+    QCOMPARE(int(reports.screens.size()), 1);
+    QCOMPARE(generation.size(), 4);
+    QCOMPARE(generation.at(1).at(0).toBool(), false);
+    QCOMPARE(generation.at(3).at(0).toBool(), false);
 }
 
 VTL_TEST_MAIN(TstVtl15CwvMeasurementsPreview)
