@@ -317,7 +317,11 @@ private slots:
         QVERIFY2(screen->windowTitle().contains("[" + file + "]"),
                  qPrintable(screen->windowTitle()));
         QVERIFY(screen->isLoaded());
-        QCOMPARE(m_shown, QStringList());
+        // The quick summary of a recording without averages to summarise says so.
+        QCOMPARE(m_shown.size(), summary ? 1 : 0);
+        if (summary)
+            QVERIFY2(m_shown.at(0).contains("Can't generate table summary!"),
+                     qPrintable(m_shown.at(0)));
     }
 
     void dataRetrievalWithoutViewClosesTheScreen_data()

@@ -62,6 +62,8 @@ constexpr int kCopyTimeoutMs = 20000;
 constexpr quint64 kPlentyBytes = quint64(1) << 40;
 constexpr qint64 kMinuteNs = 60LL * 1000 * 1000 * 1000;
 constexpr int kMessageNoSpace = 72;
+// "Can't generate table summary!": nothing to summarise.
+constexpr int kMessageNoSummary = 65;
 constexpr int kFileDialogSaveAnalysis = 4;
 constexpr quint64 kDayUs = 86400ull * 1000 * 1000;
 constexpr quint64 kRecordingBeginUs = 1772409600ull * 1000 * 1000;
@@ -398,8 +400,10 @@ private slots:
         Vtl15CwvMeasurementsPreview* measurements = window.form().wvMeasurementsPreview;
         QSignalSpy generations(measurements, &Vtl15IwvPreview::signalReportPlotGenerate);
         QVERIFY(window.summarize(copyOfRecorded("summary.trvar20")));
-        // The quick summary ran on the measurements page, enclosed as every report is.
-        QCOMPARE(generations.count(), 2);
+        // The quick summary ran on the measurements page: the recording holds no averages to
+        // summarise, so it says so (message 65) and generates nothing.
+        QCOMPARE(m_messages.ids, QList<int>{kMessageNoSummary});
+        QCOMPARE(generations.count(), 0);
         QVERIFY(window.isReportIdle());
         emit measurements->signalReportPlotGenerate(true);
         QVERIFY(!window.isReportIdle());
