@@ -149,8 +149,20 @@ Vtl15CwvEventsPreview::Vtl15CwvEventsPreview(QWidget* parent)
                 &Vtl15CwvEventsPreview::slotSetNewWindow);
         connect(page, &Vtl15CwgEventsPreviewPage::signalEventMarked, this,
                 &Vtl15CwvEventsPreview::slotEventMarkToggle);
+        connect(page, &Vtl15CwgEventsPreviewPage::signalPreviousEventPlot, this,
+                &Vtl15CwvEventsPreview::slotPreviousEventPlot);
+        connect(page, &Vtl15CwgEventsPreviewPage::signalNextEventPlot, this,
+                &Vtl15CwvEventsPreview::slotNextEventPlot);
+        connect(page, &Vtl15CwgEventsPreviewPage::signalOpenPlotEvent, this,
+                &Vtl15CwvEventsPreview::slotOpenPlotEvent);
     }
     connect(m_tabs, &QTabWidget::currentChanged, this, &Vtl15CwvEventsPreview::slotUpdateButtons);
+    connect(m_toolbox, &Vtl15CwgEventsPreviewToolbox::signalShowPlot, this,
+            &Vtl15CwvEventsPreview::slotOpenPlotEvent);
+    connect(m_toolbox, &Vtl15CwgEventsPreviewToolbox::signalShowLevelPeriod, this,
+            &Vtl15CwvEventsPreview::slotOpenPlotLevelPeriod);
+    connect(m_toolbox, &Vtl15CwgEventsPreviewToolbox::signalShowAnsiCbema, this,
+            &Vtl15CwvEventsPreview::slotOpenPlotAnsiCbema);
 
     Vtl15CegProgressManager* progress = Vtl15CegProgressManager::instance();
     progress->addLockedWidget(m_toolbox);
@@ -352,6 +364,58 @@ void Vtl15CwvEventsPreview::slotEventMarkToggle(const Vtl15CmstSingleEvent& sing
     const QPair<const Vtl15CmstSingleEvent&, bool> state(singleEvent, marked);
     emit m_points->signalEventMarkedCheckBox(state);
     emit m_markers->signalEventMarkedCheckBox(state);
+}
+
+bool Vtl15CwvEventsPreview::isReady() const
+{
+    return m_points->isIdle() && m_markers->isIdle();
+}
+
+QString Vtl15CwvEventsPreview::gpsLocationText() const
+{
+    return QString();
+}
+
+void Vtl15CwvEventsPreview::slotPreviousEventPlot()
+{
+    currentPage()->showPreviousEventPlot();
+}
+
+void Vtl15CwvEventsPreview::slotNextEventPlot()
+{
+    currentPage()->showNextEventPlot();
+}
+
+void Vtl15CwvEventsPreview::slotOpenPlotEvent()
+{
+    const GenerationGuard guard(this);
+    currentPage()->openSelectedEventPlot(m_toolbox->isNewWindow(), gpsLocationText());
+}
+
+void Vtl15CwvEventsPreview::slotOpenPlotLevelPeriod()
+{
+    const GenerationGuard guard(this);
+    currentPage()->openValueDurationPlot(m_toolbox->isNewWindow(), gpsLocationText());
+}
+
+void Vtl15CwvEventsPreview::slotOpenPlotAnsiCbema()
+{
+    const GenerationGuard guard(this);
+    currentPage()->openAnsiCbemaPlot(m_toolbox->isNewWindow(), gpsLocationText());
+}
+
+void Vtl15CwvEventsPreview::slotOpenPlotEventFromLevelPeriod(const Vtl15CmstSingleEvent& event)
+{
+    currentPage()->openEventPlot(event, true, gpsLocationText());
+}
+
+void Vtl15CwvEventsPreview::slotOpenPlotEventFromMeasurementTimePlot(
+    const Vtl15CmstSingleEvent& event)
+{
+    Vtl15CwgEventsPreviewPage* page = currentPage();
+    page->selectEvent({Vtl15IestEventsReader::macroTypeOf(event.eventId())},
+                      Vtl15CmtDateTimeRange(event.begin(), event.begin()));
+    page->openEventPlot(event, true, gpsLocationText());
 }
 
 } // namespace Vtl15

@@ -61,6 +61,11 @@ public:
     QCheckBox* selectAllBox() const { return m_selectAll; }
     QVBoxLayout* eventTypesLayout() const { return m_typesLayout; }
 
+    // Both pages are idle: no user report of theirs is being generated.
+    bool isReady() const override;
+    // The recording's position as the report header shows it.
+    QString gpsLocationText() const;
+
     void retranslate() override;
 
 public slots:
@@ -71,6 +76,13 @@ public slots:
     void slotUpdateButtons();
     void slotSetNewWindow(bool bCecked);
     void slotEventsMarksChanged();
+    void slotPreviousEventPlot();
+    void slotNextEventPlot();
+    void slotOpenPlotEvent();
+    void slotOpenPlotLevelPeriod();
+    void slotOpenPlotAnsiCbema();
+    void slotOpenPlotEventFromLevelPeriod(const Vtl15::Vtl15CmstSingleEvent& event);
+    void slotOpenPlotEventFromMeasurementTimePlot(const Vtl15::Vtl15CmstSingleEvent& event);
 
 protected:
     void showEvent(QShowEvent* event) override;
