@@ -5566,6 +5566,13 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvMeasurementsPreviewReport50160</name>
+    <message>
+        <source>Values of limits not specified in the regulation have been adopted from the regulation for medium voltages.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvR57DataRetrieval</name>
     <message>
         <source>List</source>

@@ -1,5 +1,6 @@
 #include "AnalysisScreenWindows.h"
 
+#include "AnalysisReportScreens.h"
 #include "Vtl15CagFileDialogFactory.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CwsMain.h"
@@ -44,6 +45,7 @@ void AnalysisScreenWindows::install()
 {
     static AnalysisScreenWindows windows;
     Vtl15IwvAnalysisWindows::setInstalled(&windows);
+    AnalysisReportScreens::install();
 }
 
 } // namespace Vtl15

@@ -1,6 +1,8 @@
 #include "Vtl15CwiReport50160.h"
 
+#include "ArchiveTableReaderSource.h"
 #include "CommandLineOptions.h"
+#include "ModuleLists.h"
 #include "Norm.h"
 #include "NormTracker.h"
 #include "ReportValueDump.h"
@@ -8,16 +10,30 @@
 #include "ReportsDataLoader.h"
 #include "ReportsDataSet.h"
 #include "ReportsGeneratorWithProgressBar.h"
+#include "ReportsMicroinstallationSettings.h"
 #include "ReportsNorm.h"
 #include "ReportsNormThread.h"
 #include "ScriptedRunSteps.h"
 #include "VersionTexts.h"
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterReport.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CdrForm.h"
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
+#include "Vtl15CestAnalyzerIdProvider.h"
+#include "Vtl15CestEventsE1TableReaderFactory.h"
+#include "Vtl15CestGeneralPresentationProvider.h"
+#include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmgVersion.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15IcgMainModule.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgModuleDescription.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -371,6 +387,124 @@ Status Vtl15CwiReport50160::generate(GenerationInputs inputs)
                                                        options, &m_running);
     return runEvaluation(std::move(dataSet), generator, inputs.headerData,
                          inputs.norm->isUnbalanceExtended());
+}
+
+namespace {
+
+// Analyzer types of the models whose recordings carry no flag validity (R18, R26).
+constexpr int kR18AnalyzerType = 0;
+constexpr int kR26AnalyzerType = 2;
+// The analyzer types whose firmware can give the extended norm report tables.
+constexpr int kExtendedTablesTypes[] = {2, 3, 4};
+
+// The analyzer features of the program's default model; null without installed models.
+const Vtl15ImgModuleDescription* defaultModel()
+{
+    const Vtl15Cpc* configuration = Vtl15CagPresenterConfiguration::instance()->configuration();
+    const QString type = configuration ? configuration->analyzer().type() : QString();
+    const Vtl15IcgMainModule* module = defaultModule(*Vtl15CagModuleFactory::instance(), type);
+    return module ? module->moduleDescription() : nullptr;
+}
+
+// The minimum firmware of the named model for a capability; empty (no gate) for an unknown
+// model.
+QString minimumFirmware(const QString& moduleName, Vtl15ImgAnalyzerFeatures::Firmware firmware)
+{
+    const Vtl15ImgAnalyzerFeatures* specs = Vtl15CcgMainModuleUtilities::analyzerSpecs(moduleName);
+    return specs ? specs->minimumFirmware(firmware) : QString();
+}
+
+QString moduleNameOf(const Vtl15CpsGeneral& general)
+{
+    return general.analyzer() ? Vtl15CmgModelCatalogue::instance().moduleName(general.analyzer())
+                              : QString();
+}
+
+} // namespace
+
+bool Vtl15CwiReport50160::isAnalyzerFirmwareSufficient(const Vtl15IeaArchiver& archive)
+{
+    const Vtl15CestGeneralPresentationProvider provider(archive);
+    const Vtl15CpsGeneral& general = provider.general();
+    const QString moduleName = moduleNameOf(general);
+    const int type = Vtl15CcgMainModuleUtilities::analyzerType(moduleName);
+    if (std::find(std::begin(kExtendedTablesTypes), std::end(kExtendedTablesTypes), type)
+        == std::end(kExtendedTablesTypes))
+        return false;
+    if (!general.isNormUnbalanceExtended() && !general.isNormHarmonicsExtended())
+        return false;
+    const Vtl15CestAnalyzerIdProvider identity(archive, &Vtl15CmgModelCatalogue::instance());
+    // "FW1.9" is below "FW1.18": the versions are compared as numbers, never as text.
+    return Vtl15ImgAnalyzerFeatures::isFirmwareReached(
+        QStringLiteral("FW") + identity.version(),
+        minimumFirmware(moduleName, Vtl15ImgAnalyzerFeatures::Firmware_NormReportTables));
+}
+
+Status Vtl15CwiReport50160::generate(
+    const Vtl15CmtDateTimeRange& timeRange, qint64 timeShift,
+    const QSharedPointer<Vtl15IeaArchiver>& archive, const QString& normFileName, const Norm& norm,
+    int excludeData, int harmonicsCount, bool lineVoltages, bool rapidVoltageChanges,
+    bool tangentPhi, double shortCircuitCurrent, double loadCurrentBasic,
+    double loadCurrentAdditional, bool synchronousConnection, bool onlyPercentile95, bool minMax,
+    bool events, double circuitBreakerRating, double deviceNominalCurrent,
+    const Reports::ReportAdditionalData& headerData,
+    const Reports::ReportsMicroinstallationSettings& microinstallation,
+    const QSharedPointer<RamSortingCache>& sortingCache, bool hvdc)
+{
+    Q_UNUSED(hvdc)
+    if (!archive || timeRange.begin().nanoseconds() == 0 || timeRange.end().nanoseconds() == 0)
+        return Status_IOError;
+
+    const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
+        Vtl15CagPresenterSettings::SettingsSource_Recording);
+    const Vtl15CpsMeasurementPoint& point =
+        settings.measurementPoint(Vtl15CmgMeasurementPointNumber());
+    const Vtl15CpsGeneral& general = point.general();
+    const QString moduleName = moduleNameOf(general);
+
+    const Vtl15ImgModuleDescription* model = defaultModel();
+    const Vtl15ImgAnalyzerFeatures* modelSpecs = model ? model->analyzerSpecs() : nullptr;
+    const int modelType = model ? model->analyzerType() : kR18AnalyzerType;
+    const bool modelFlag = modelType != kR18AnalyzerType && modelType != kR26AnalyzerType;
+    const QList<quint8> averaging = modelSpecs ? modelSpecs->averagingPeriods() : QList<quint8>();
+
+    const Vtl15CestAnalyzerIdProvider identity(*archive, &Vtl15CmgModelCatalogue::instance());
+
+    GenerationInputs inputs;
+    inputs.timeRange = timeRange;
+    inputs.source = std::make_unique<Reports::ArchiveTableReaderSource>(
+        archive, Vtl15CmgModelCatalogue::instance(), sortingCache);
+    inputs.events = Vtl15CestEventsE1TableReaderFactory(*archive, {}, general.passivePowerMethod())
+                        .create(timeRange);
+    inputs.loadCurrentBasic = loadCurrentBasic;
+    inputs.loadCurrentAdditional = loadCurrentAdditional;
+    inputs.normFileName = normFileName;
+    inputs.norm = &norm;
+    inputs.generatorData = generatorData(
+        point, averaging, modelFlag, general.firmwareVersion(),
+        minimumFirmware(moduleName, Vtl15ImgAnalyzerFeatures::Firmware_NormReportData));
+    inputs.headerData = headerData;
+
+    Reports::ReportsAdapter::Options& options = inputs.options;
+    options.userAnalyzerName = identity.analyzerName();
+    options.userFirmwareVersion = identity.firmwareVersion();
+    options.userSerialNumber = identity.serialNumber();
+    options.flaggingMode = excludeData;
+    options.harmonicsCount = harmonicsCount;
+    options.phaseToPhaseVoltage = lineVoltages;
+    options.rapidVoltageChanges = rapidVoltageChanges;
+    options.tangentPhi = tangentPhi;
+    options.shortCircuitCurrent = shortCircuitCurrent;
+    options.frequencySynchronisation = synchronousConnection;
+    options.extendedVoltageSuppressed = onlyPercentile95;
+    options.powerExtremes = minMax;
+    options.events = events;
+    options.nec22087CircuitRating = circuitBreakerRating;
+    options.nec22087DeviceCurrent = deviceNominalCurrent;
+    options.timeShiftNs = timeShift;
+    options.additionalAveraging = general.additionalAveragingTime();
+    options.microinstallationSettings = microinstallation;
+    return generate(std::move(inputs));
 }
 
 Status Vtl15CwiReport50160::runEvaluation(std::unique_ptr<Reports::ReportsDataSet> dataSet,

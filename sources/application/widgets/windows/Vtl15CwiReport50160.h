@@ -9,6 +9,7 @@
 #include "Vtl15IwiReport.h"
 #include "Vtl15Status.h"
 
+#include <QtCore/QSharedPointer>
 #include <QtCore/QSizeF>
 #include <QtCore/QString>
 
@@ -23,6 +24,7 @@ class QToolBar;
 
 namespace Reports {
 class ReportsDataSet;
+class ReportsMicroinstallationSettings;
 class ReportsGeneratorWithProgressBar;
 class ReportsMeasureAvailability;
 class ReportsNorm;
@@ -31,7 +33,9 @@ class ReportsNorm;
 namespace Vtl15 {
 
 class CommandLineOptions;
+class RamSortingCache;
 class Vtl15CpsMeasurementPoint;
+class Vtl15IeaArchiver;
 class Norm;
 class Vtl15CdrForm;
 
@@ -113,6 +117,27 @@ public:
     // when it failed (the presenter keeps its previous data set); Status_Ok when the report is
     // ready. GUI thread; called once, before the window is shown.
     Status generate(GenerationInputs inputs);
+    // The run over an opened recording: gathers the inputs of generate(GenerationInputs) from
+    // the archive (its tables through the sorting cache, its events), the first measurement
+    // point of the opened recording's settings, the program's default analyzer model and the
+    // report options of the standard choice, then runs it. The time shift is that of the
+    // analysis selection. Status_IOError, with nothing done and no busy signal, without an
+    // archive or with a time range whose start or end is unset; otherwise as generate.
+    Status generate(const Vtl15CmtDateTimeRange& timeRange, qint64 timeShift,
+                    const QSharedPointer<Vtl15IeaArchiver>& archive, const QString& normFileName,
+                    const Norm& norm, int excludeData, int harmonicsCount, bool lineVoltages,
+                    bool rapidVoltageChanges, bool tangentPhi, double shortCircuitCurrent,
+                    double loadCurrentBasic, double loadCurrentAdditional,
+                    bool synchronousConnection, bool onlyPercentile95, bool minMax, bool events,
+                    double circuitBreakerRating, double deviceNominalCurrent,
+                    const Reports::ReportAdditionalData& headerData,
+                    const Reports::ReportsMicroinstallationSettings& microinstallation,
+                    const QSharedPointer<RamSortingCache>& sortingCache, bool hvdc);
+    // Whether the recording analyzer's firmware gives the extended norm report: a model of
+    // analyzer type 2, 3 or 4, a norm with extended unbalance or extended harmonics, and the
+    // analyzer's firmware ("FW" and its short version) not below the model's minimum for the
+    // norm report tables, compared as numbers.
+    static bool isAnalyzerFirmwareSufficient(const Vtl15IeaArchiver& archive);
     // The generator data of a recording from its first measurement point: the point name, mains
     // type, nominal frequency and voltage codes, the voltage transducer, the effective nominal
     // frequency and the mains signalling frequencies, with the averaging codes and the capability

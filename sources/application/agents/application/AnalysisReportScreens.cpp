@@ -1,0 +1,27 @@
+#include "AnalysisReportScreens.h"
+
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CwsReport.h"
+
+namespace Vtl15 {
+
+QWidget* AnalysisReportScreens::placeReport(Vtl15IwiReport* window, bool newWindow,
+                                            const QSize& size)
+{
+    if (!window)
+        return nullptr;
+    const bool centre = size.isValid();
+    Vtl15CwsReport* report = Vtl15CagUserInterface::instance()->reportWindow(
+        newWindow, centre, centre ? size : QSize(-1, -1));
+    if (report)
+        report->setReportWindow(window);
+    return report;
+}
+
+void AnalysisReportScreens::install()
+{
+    static AnalysisReportScreens screens;
+    Vtl15IwvReportScreens::setInstalled(&screens);
+}
+
+} // namespace Vtl15

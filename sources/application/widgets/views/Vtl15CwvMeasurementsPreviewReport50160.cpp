@@ -1,0 +1,118 @@
+#include "Vtl15CwvMeasurementsPreviewReport50160.h"
+
+#include "Norm.h"
+#include "ReportsMicroinstallationSettings.h"
+#include "Vtl15CdrStandardChoice.h"
+#include "Vtl15CmaAnalysisContex.h"
+#include "Vtl15CpaSelection.h"
+#include "Vtl15CwiReport50160.h"
+#include "Vtl15IdgMessages.h"
+#include "Vtl15IwvReportScreens.h"
+#include "Vtl15Status.h"
+
+#include <QtCore/QPair>
+
+namespace Vtl15 {
+
+Vtl15CwvMeasurementsPreviewReport50160::Vtl15CwvMeasurementsPreviewReport50160(QObject* parent)
+    : QObject(parent)
+{
+}
+
+Vtl15CwvMeasurementsPreviewReport50160::~Vtl15CwvMeasurementsPreviewReport50160() = default;
+
+QString Vtl15CwvMeasurementsPreviewReport50160::mediumVoltageLimitsNote()
+{
+    return tr("Values of limits not specified in the regulation have been adopted from the "
+              "regulation for medium voltages.");
+}
+
+bool Vtl15CwvMeasurementsPreviewReport50160::isIdle() const
+{
+    return m_statuses.isIdle();
+}
+
+Vtl15CwiReport50160* Vtl15CwvMeasurementsPreviewReport50160::run(
+    QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context,
+    const Reports::ReportAdditionalData& header, double loadCurrentBasic,
+    double loadCurrentAdditional, const QString& basicText, const QString& additionalText,
+    const QSharedPointer<RamSortingCache>& sortingCache, int& status)
+{
+    status = Status_IOError;
+    if (!context)
+        return nullptr;
+    Vtl15CdrStandardChoice dialog(parent, context, loadCurrentBasic, loadCurrentAdditional,
+                                  basicText, additionalText);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+
+    const QPair<QString, Norm> chosen = dialog.selectedNorm();
+    Reports::ReportAdditionalData headerCopy = header;
+    if (chosen.second.takesLimitsFromMediumVoltage())
+        headerCopy.appendNote(mediumVoltageLimitsNote());
+
+    auto* window = new Vtl15CwiReport50160(parent);
+    m_statuses.watchReport(window);
+
+    const double basic =
+        dialog.isLoadCurrentAutoBasic() ? loadCurrentBasic : dialog.loadCurrentBasic();
+    const double additional = dialog.isLoadCurrentAutoAdditional() ? loadCurrentAdditional
+                                                                   : dialog.loadCurrentAdditional();
+    Reports::ReportsMicroinstallationSettings microinstallation;
+    dialog.fillMicroinstallationSettings(microinstallation);
+
+    const Vtl15CpaSelection& selection = *context->selection();
+    status = window->generate(
+        selection.range(), selection.timeShift(), context->archiver(), chosen.first, chosen.second,
+        dialog.excludeData(), dialog.harmonicsCount(), dialog.includeLineVoltages(),
+        dialog.includeRvc(), dialog.showTanPhi(), dialog.shortCircuitCurrent(), basic, additional,
+        dialog.synchronousConnection(), dialog.onlyPercentile95(), dialog.showMinMax(),
+        dialog.showEvents(), dialog.circuitBreakerRating(), dialog.deviceNominalCurrent(),
+        headerCopy, microinstallation, sortingCache, dialog.isHvdc());
+    return window;
+}
+
+void Vtl15CwvMeasurementsPreviewReport50160::open(
+    QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context,
+    const Reports::ReportAdditionalData& header, bool newWindow, double loadCurrentBasic,
+    double loadCurrentAdditional, const QString& basicText, const QString& additionalText,
+    const QSharedPointer<RamSortingCache>& sortingCache)
+{
+    int status = Status_Ok;
+    Vtl15CwiReport50160* window =
+        run(parent, context, header, loadCurrentBasic, loadCurrentAdditional, basicText,
+            additionalText, sortingCache, status);
+    if (!window)
+        return;
+    if (status != Status_Ok) {
+        delete window;
+        Vtl15IdgMessages::exec(status == Status_Terminated ? kGenerationAbortedMessage
+                                                           : kGenerationFailedMessage);
+        return;
+    }
+    Vtl15IwvReportScreens* screens = Vtl15IwvReportScreens::installed();
+    if (!screens
+        || !screens->placeReport(window, newWindow, QSize(kScreenWidthPx, kScreenHeightPx)))
+        delete window;
+}
+
+bool Vtl15CwvMeasurementsPreviewReport50160::generate(
+    QWidget* parent, const QSharedPointer<Vtl15CmaAnalysisContex>& context,
+    const Reports::ReportAdditionalData& header, double loadCurrentBasic,
+    double loadCurrentAdditional, const QString& basicText, const QString& additionalText,
+    const QSharedPointer<RamSortingCache>& sortingCache)
+{
+    int status = Status_Ok;
+    Vtl15CwiReport50160* window =
+        run(parent, context, header, loadCurrentBasic, loadCurrentAdditional, basicText,
+            additionalText, sortingCache, status);
+    if (!window)
+        return false;
+    if (status != Status_Ok) {
+        delete window;
+        return false;
+    }
+    return true;
+}
+
+} // namespace Vtl15
