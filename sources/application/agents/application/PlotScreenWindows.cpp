@@ -3,18 +3,8 @@
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CwiPlot.h"
 #include "Vtl15CwsPlot.h"
-#include "Vtl15CwsReport.h"
-
-#include <QtCore/QSize>
 
 namespace Vtl15 {
-
-namespace {
-
-// A report screen keeps its own place and size.
-const QSize kReportSizeUnchanged(-1, -1);
-
-} // namespace
 
 Vtl15IwvPlotScreens::PlotScreen PlotScreenWindows::entry(Vtl15CwsPlot* screen,
                                                          const QList<Vtl15CwsPlot*>& before)
@@ -79,18 +69,6 @@ void PlotScreenWindows::showPlotScreen(Vtl15CwiPlot* window)
 {
     if (Vtl15CwsPlot* screen = screenOf(window))
         screen->show();
-}
-
-bool PlotScreenWindows::showReportWindow(Vtl15IwiReport* window, bool newWindow)
-{
-    if (!window)
-        return false;
-    Vtl15CwsReport* screen =
-        Vtl15CagUserInterface::instance()->reportWindow(newWindow, false, kReportSizeUnchanged);
-    if (!screen)
-        return false;
-    screen->setReportWindow(window);
-    return true;
 }
 
 void PlotScreenWindows::install()

@@ -6,7 +6,7 @@ namespace Vtl15 {
 
 class Vtl15CwsPlot;
 
-// The user-interface controller's side of the plot and report screens the analysis views ask
+// The user-interface controller's side of the plot screens the analysis views ask
 // for: each request goes to the controller's instance, which opens, reuses and lists the MDI
 // sub-windows. Registered when the controller creates the analysis screen. GUI thread.
 class PlotScreenWindows final : public Vtl15IwvPlotScreens
@@ -18,7 +18,6 @@ public:
     QList<Vtl15CwiPlot*> plotWindows() const override;
     void setLocationText(Vtl15CwiPlot* window, const QString& text) override;
     void showPlotScreen(Vtl15CwiPlot* window) override;
-    bool showReportWindow(Vtl15IwiReport* window, bool newWindow) override;
 
     // The one instance, registered as the installed implementation.
     static void install();

@@ -1,8 +1,10 @@
 #include "Vtl15CwgEventsPreviewPage.h"
 
+#include "ReportsUserGeneratorGui.h"
 #include "ViewsLogging.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CegControlSignalsFormater.h"
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CegValueTypeNamer.h"
@@ -10,8 +12,13 @@
 #include "Vtl15CegrGraphAnalysisDualOscillograms.h"
 #include "Vtl15CeoSingleEventFormater.h"
 #include "Vtl15CesStyler.h"
+#include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
+#include "Vtl15CmaEventDataHtml.h"
+#include "Vtl15CmaEventDataRaw.h"
+#include "Vtl15CmaEventDataTxt.h"
 #include "Vtl15CmgMap.h"
+#include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmstEventsQTableModel.h"
 #include "Vtl15CpaConfiguration.h"
 #include "Vtl15CpaSelection.h"
@@ -22,10 +29,12 @@
 #include "Vtl15CwgpCompositePlotMarkers.h"
 #include "Vtl15CwgrGraphDetails.h"
 #include "Vtl15CwiPlot.h"
+#include "Vtl15CwiReportUser.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15IeaArchiver.h"
 #include "Vtl15IestEventsReader.h"
 #include "Vtl15IwvPlotScreens.h"
+#include "Vtl15IwvReportScreens.h"
 #include "Vtl15VoltageEventCodes.h"
 
 #include <QtCore/QCoreApplication>
@@ -483,7 +492,7 @@ bool Vtl15CwgEventsPreviewPage::hasRows() const
 
 bool Vtl15CwgEventsPreviewPage::isIdle() const
 {
-    return true;
+    return m_reportStatuses.isIdle();
 }
 
 void Vtl15CwgEventsPreviewPage::updatePreviousNext()
@@ -892,6 +901,55 @@ Vtl15CwgEventsPreviewPage::openPeriodValuePlot(bool ansi, bool newWindow,
     screen.window->setEventNavigationVisible(false);
     screens->showPlotScreen(screen.window);
     return graph;
+}
+
+void Vtl15CwgEventsPreviewPage::openUserReport(bool newWindow,
+                                               const Reports::ReportAdditionalData& header)
+{
+    if (!m_model || !m_archive)
+        return;
+    const Vtl15CpsAdditional& additional =
+        Vtl15CagPresenterSettings::instance()->recordingMeasurementPoint().additional();
+    const QString first =
+        Vtl15CegControlSignalsFormater::frequencyText(additional.controlSignalUR1Frequency());
+    const QString second =
+        Vtl15CegControlSignalsFormater::frequencyText(additional.controlSignalUR2Frequency());
+    const Vtl15CestAnalyzerIdProvider identity(*m_archive, &Vtl15CmgModelCatalogue::instance());
+    const Reports::ReportsDataUser user(additional.pointName(), identity.analyzerName(),
+                                        identity.firmwareVersion(), identity.serialNumber());
+
+    const Vtl15CmstEventsQTableModel& model = *m_model;
+    auto html = std::make_shared<Vtl15CmaEventDataHtml>(
+        model.selection(), model.eventsReader(), model.eventsMarkers(), model.waveformReader1(),
+        model.waveformReader2(), model.waveformReader3(), model.waveformReader4(), false, true,
+        m_polyphaseAvailable);
+    auto text = std::make_shared<Vtl15CmaEventDataTxt>(
+        model.selection(), model.eventsReader(), model.eventsMarkers(), model.waveformReader1(),
+        model.waveformReader2(), model.waveformReader3(), model.waveformReader4(),
+        m_polyphaseAvailable);
+    auto raw = std::make_shared<Vtl15CmaEventDataRaw>(
+        model.selection(), model.eventsReader(), model.eventsMarkers(), model.waveformReader1(),
+        model.waveformReader2(), model.waveformReader3(), model.waveformReader4(), false, true,
+        m_polyphaseAvailable);
+    for (Vtl15CmaEventData* table :
+         {static_cast<Vtl15CmaEventData*>(html.get()), static_cast<Vtl15CmaEventData*>(text.get()),
+          static_cast<Vtl15CmaEventData*>(raw.get())}) {
+        table->setRange(m_range);
+        table->setFilter(m_effectiveTypes);
+        table->setControlSignal1Text(first);
+        table->setControlSignal2Text(second);
+    }
+    const auto generator =
+        std::make_shared<ReportsUserGeneratorGui>(html, text, raw, user, header, locale());
+
+    auto* window = new Vtl15CwiReportUser(this);
+    m_reportStatuses.watchReport(window);
+    window->setGenerator(generator, Vtl15CwiReportUser::ReportKind_Events);
+    Vtl15IwvReportScreens* screens = Vtl15IwvReportScreens::installed();
+    if (!screens || !screens->placeReport(window, newWindow, QSize())) {
+        qCWarning(lcWidgetsViews) << "no report screen for the user report";
+        delete window;
+    }
 }
 
 } // namespace Vtl15

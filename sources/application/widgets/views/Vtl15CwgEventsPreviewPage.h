@@ -2,12 +2,14 @@
 
 #include "EventPlotData.h"
 #include "PlotType.h"
+#include "ReportAdditionalData.h"
 #include "Vtl15CmgValueMacroType.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmstEventsQProxyTableModel.h"
 #include "Vtl15CmstSingleEvent.h"
 #include "Vtl15CmtDateTimeRange.h"
 #include "Vtl15CwgEventsPreviewPagePlots.h"
+#include "Vtl15CwgReportStatusList.h"
 #include "Vtl15CwgWidget.h"
 #include "Vtl15CwmAnalysisGeneralContextMenu.h"
 
@@ -113,6 +115,8 @@ public:
     Vtl15CegrGraphAnalysisPeriodValue* openValueDurationPlot(bool newWindow,
                                                              const QString& locationText);
     Vtl15CegrGraphAnalysisAnsiCbema* openAnsiCbemaPlot(bool newWindow, const QString& locationText);
+    // The user report of the listed events in a report screen, with the header data.
+    void openUserReport(bool newWindow, const Reports::ReportAdditionalData& header);
     // The plot of the nearest event with a waveform before (after) the selection.
     void showPreviousEventPlot();
     void showNextEventPlot();
@@ -191,6 +195,8 @@ private:
     Vtl15CmstEventsQProxyTableModel m_proxy;
     int m_polyphaseMode = kModeGrouped;
     bool m_polyphaseAvailable = false;
+    // The watchers of the user report windows the page opened.
+    Vtl15CwgReportStatusList m_reportStatuses;
     // The plot windows the page opened and connected.
     QList<QPointer<Vtl15CwiPlot>> m_plotWindows;
 

@@ -1,5 +1,6 @@
 #include "Vtl15CwvEventsPreview.h"
 
+#include "Vtl15CagPresenterReport.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CestEventsMarkedReader.h"
@@ -163,6 +164,8 @@ Vtl15CwvEventsPreview::Vtl15CwvEventsPreview(QWidget* parent)
             &Vtl15CwvEventsPreview::slotOpenPlotLevelPeriod);
     connect(m_toolbox, &Vtl15CwgEventsPreviewToolbox::signalShowAnsiCbema, this,
             &Vtl15CwvEventsPreview::slotOpenPlotAnsiCbema);
+    connect(m_toolbox, &Vtl15CwgEventsPreviewToolbox::signalReportUser, this,
+            &Vtl15CwvEventsPreview::slotOpenReportUser);
 
     Vtl15CegProgressManager* progress = Vtl15CegProgressManager::instance();
     progress->addLockedWidget(m_toolbox);
@@ -402,6 +405,13 @@ void Vtl15CwvEventsPreview::slotOpenPlotAnsiCbema()
 {
     const GenerationGuard guard(this);
     currentPage()->openAnsiCbemaPlot(m_toolbox->isNewWindow(), gpsLocationText());
+}
+
+void Vtl15CwvEventsPreview::slotOpenReportUser()
+{
+    const GenerationGuard guard(this);
+    currentPage()->openUserReport(m_toolbox->isNewWindow(),
+                                  *Vtl15CagPresenterReport::instance()->userAdditionalData());
 }
 
 void Vtl15CwvEventsPreview::slotOpenPlotEventFromLevelPeriod(const Vtl15CmstSingleEvent& event)

@@ -81,6 +81,7 @@ public slots:
     void slotOpenPlotEvent();
     void slotOpenPlotLevelPeriod();
     void slotOpenPlotAnsiCbema();
+    void slotOpenReportUser();
     void slotOpenPlotEventFromLevelPeriod(const Vtl15::Vtl15CmstSingleEvent& event);
     void slotOpenPlotEventFromMeasurementTimePlot(const Vtl15::Vtl15CmstSingleEvent& event);
 

@@ -7,12 +7,10 @@
 namespace Vtl15 {
 
 class Vtl15CwiPlot;
-class Vtl15IwiReport;
 
-// What the analysis views ask of the user-interface controller above them for their plots and
-// reports: plot screens to fill (reused or opened, each holding one plot window), the plot
-// windows of every open plot screen, the location text and the showing of a plot screen, and a
-// report screen for a report window. The controller registers its implementation at start-up.
+// What the analysis views ask of the user-interface controller above them for their plots: plot
+// screens to fill (reused or opened, each holding one plot window), the plot windows of every
+// open plot screen, and the location text and the showing of a plot screen. The controller registers its implementation at start-up.
 // GUI thread.
 class Vtl15IwvPlotScreens
 {
@@ -38,9 +36,6 @@ public:
     virtual void setLocationText(Vtl15CwiPlot* window, const QString& text) = 0;
     // Shows and activates the plot screen of the window.
     virtual void showPlotScreen(Vtl15CwiPlot* window) = 0;
-    // Opens (new window) or reuses a report screen and hands it the report window; false, with
-    // the window left alone, when there is no screen.
-    virtual bool showReportWindow(Vtl15IwiReport* window, bool newWindow) = 0;
 
     // The registered implementation; null until one is registered.
     static Vtl15IwvPlotScreens* installed();
