@@ -6,7 +6,9 @@
 // frequency measure, given to the preview's projection before its presentation is rebuilt.
 #include "ArchiveEntryNames.h"
 #include "CebGrainReader.h"
+#include "FakePlotScreens.h"
 #include "RecordedEvents.h"
+#include "ReportsUserGeneratorGui.h"
 #include "Vtl15CeimEventTimeWriter.h"
 #include "Vtl15CestDotLinesReaderTable.h"
 #include "Vtl15CestExplicitDotReader.h"
@@ -19,6 +21,7 @@
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgEventsPreviewToolbox.h"
 #include "Vtl15CwgEventsTableView.h"
+#include "Vtl15CwiReportUser.h"
 #include "Vtl15CwvEventsPreview.h"
 #include "VtlTest.h"
 
@@ -62,6 +65,7 @@ private slots:
     void toolboxFollowsTheTab();
     void polyphaseTypes_data();
     void polyphaseTypes();
+    void reportsAndPlotsAreEnclosed();
 
 private:
     void bind();
@@ -257,6 +261,42 @@ void TstVtl15CwvEventsPreview::polyphaseTypes()
     QFETCH(Vtl15CmgValueMacroType, type);
     QFETCH(bool, polyphase);
     QCOMPARE(Vtl15CwvEventsPreview::hasPolyphaseType({kDip, type}), polyphase);
+}
+
+void TstVtl15CwvEventsPreview::reportsAndPlotsAreEnclosed()
+{
+    bind();
+    VtlTest::FakePlotScreens screens;
+    QSignalSpy generate(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
+    QVERIFY(m_preview->isReady());
+    QVERIFY(m_preview->toolbox()->reportButton()->isEnabled());
+    emit m_preview->toolbox()->signalReportUser();
+    QCOMPARE(generate.count(), 2);
+    QCOMPARE(generate.at(0).first().toBool(), true);
+    QCOMPARE(generate.at(1).first().toBool(), false);
+    QCOMPARE(screens.reportWindows.size(), 1);
+    auto* report = qobject_cast<Vtl15CwiReportUser*>(screens.reportWindows.first());
+    QVERIFY(report != nullptr);
+    QCOMPARE(report->generator()->rowCount(), kDips.size());
+
+    // Busy while the report window generates, whichever tab is shown.
+    emit report->signalBusy(true);
+    QVERIFY(!m_preview->isReady());
+    m_preview->tabWidget()->setCurrentIndex(Vtl15CwvEventsPreview::kTabMarkers);
+    QVERIFY(!m_preview->isReady());
+    emit report->signalBusy(false);
+    QVERIFY(m_preview->isReady());
+
+    // Nothing is marked: the value/duration plot of the "Marker" page has no series, opens
+    // nothing, and still ends its pair of signals.
+    generate.clear();
+    emit m_preview->toolbox()->signalShowLevelPeriod();
+    QCOMPARE(generate.count(), 2);
+    QCOMPARE(generate.at(1).first().toBool(), false);
+    QCOMPARE(screens.plotScreenCount(), 0);
+    m_preview->tabWidget()->setCurrentIndex(Vtl15CwvEventsPreview::kTabPoints);
+    emit m_preview->toolbox()->signalShowLevelPeriod();
+    QCOMPARE(screens.plotScreenCount(), 1);
 }
 
 VTL_TEST_MAIN(TstVtl15CwvEventsPreview)
