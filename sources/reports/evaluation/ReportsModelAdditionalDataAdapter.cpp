@@ -1,0 +1,52 @@
+#include "ReportsModelAdditionalDataAdapter.h"
+
+#include "GpsLocationParser.h"
+#include "Vtl15IeaArchiver.h"
+
+#include <QtCore/QStringList>
+
+namespace Reports {
+
+ReportsModelAdditionalDataAdapter::ReportsModelAdditionalDataAdapter(
+    quint8 pointNumber, int analyzerType, const QSharedPointer<Vtl15::Vtl15IeaArchiver>& archive,
+    const QString& gpsEntryName)
+    : m_pointNumber(pointNumber)
+    , m_analyzerType(analyzerType)
+    , m_archive(archive)
+    , m_gpsEntryName(gpsEntryName)
+{
+}
+
+ReportAdditionalData
+ReportsModelAdditionalDataAdapter::apply(const ReportAdditionalData& data) const
+{
+    return applyTo(data);
+}
+
+ReportAdditionalData ReportsModelAdditionalDataAdapter::applyTo(ReportAdditionalData data) const
+{
+    if (!hasGpsLocation(m_analyzerType))
+        return data;
+    const QString location = gpsLocationText();
+    // A header that already lists the position on one of its lines keeps it once: a header
+    // completed for one report and completed again for the next must not repeat the position.
+    const QStringList lines = data.gpsCoordinate().split(QStringLiteral("\r\n"));
+    if (!lines.contains(location))
+        data.appendGpsCoordinate(location);
+    return data;
+}
+
+bool ReportsModelAdditionalDataAdapter::hasGpsLocation(int analyzerType) const
+{
+    return analyzerType != kR18AnalyzerType && analyzerType != kR26AnalyzerType;
+}
+
+QString ReportsModelAdditionalDataAdapter::gpsLocationText() const
+{
+    const QByteArray entry = m_archive ? m_archive->readEntry(m_gpsEntryName) : QByteArray();
+    if (entry.isEmpty())
+        return QStringLiteral("---");
+    return GpsLocationParser().parse(entry, quint8(m_pointNumber - 1));
+}
+
+} // namespace Reports

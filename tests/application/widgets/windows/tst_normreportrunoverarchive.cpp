@@ -1,0 +1,204 @@
+// ctest-labels: integration
+// ctest-links: vtl_simulator vtl_simrecordings vtl_agents_core vtl_engines_presentation
+// The norm report run over an opened recording: an OQT-R35 card recording with ten-minute phase
+// voltages and frequency imported through the importer thread, its settings taken as the opened
+// recording's, then evaluated against the low-voltage EN 50160 norm by the window, which gathers
+// its inputs from the archive. A missing archive or an unset end of the range does nothing; the
+// run over the archive reaches the evaluation, whose answer it returns; an archive without
+// settings lacks the firmware for the extended tables.
+
+#include "ImportThreadRun.h"
+#include "ModelModules.h"
+#include "Norm.h"
+#include "NormTracker.h"
+#include "RamSortingCache.h"
+#include "RecordedAggregates.h"
+#include "RecordedPointSource.h"
+#include "ReportsMicroinstallationSettings.h"
+#include "SimCard.h"
+#include "SimRecordingCard.h"
+#include "UserFolders.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CecCryptoController.h"
+#include "Vtl15CestPointPresentationProvider.h"
+#include "Vtl15CmimR35SchemaSeparate.h"
+#include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CwiReport50160.h"
+#include "VtlTest.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+
+using namespace Vtl15;
+using VtlTest::RecordedAggregates;
+
+namespace {
+
+const Vtl15CmtDateTimeRange kRange(Vtl15CmtDateTime::fromDate(2026, 3, 2),
+                                   Vtl15CmtDateTime::fromDate(2026, 3, 4));
+const QString kNormFile = QStringLiteral("en50160_lv_default.xml");
+
+QByteArray testKey()
+{
+    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size();
+}
+
+// Phase voltages and frequency averaged over ten minutes.
+QByteArray voltageConfiguration()
+{
+    OqtMeterRecordingConfiguration config;
+    config.setNominalVoltage(230.0f);
+    config.setNominalFrequency(Frequency_50Hz);
+    config.setMainsType(Mains_WyeN);
+    config.setAveragingTime(OqtMeterRecordingConfiguration::ValueKind_General, Averaging_10min);
+    config.setAveragingTime(OqtMeterRecordingConfiguration::ValueKind_Voltage, Averaging_10min);
+    config.setAveragingTime(OqtMeterRecordingConfiguration::ValueKind_Current, Averaging_10min);
+    for (auto id : {Vtl15CmsR35Consts::GroupId_0_Voltage, Vtl15CmsR35Consts::GroupId_4_Frequency}) {
+        if (Vtl15CmsR35GroupBase* group = config.groups().group(id))
+            group->parameterConfig().setRegisterAverage(true);
+    }
+    return RecordedAggregates::frameOf(config);
+}
+
+} // namespace
+
+class TstNormReportRunOverArchive : public QObject
+{
+    Q_OBJECT
+
+    VtlTest::TemporaryUserFolders m_folders;
+    QTemporaryDir m_dir;
+    QSharedPointer<Vtl15CeaArchiverTRVAR20> m_archive;
+    QSharedPointer<RamSortingCache> m_cache = QSharedPointer<RamSortingCache>::create();
+
+    Status run(Vtl15CwiReport50160& window, const QSharedPointer<Vtl15IeaArchiver>& archive,
+               const Vtl15CmtDateTimeRange& range, const Norm& norm)
+    {
+        Reports::ReportAdditionalData header;
+        header.setReportNumber(QStringLiteral("R-17"));
+        return window.generate(range, 0, archive, kNormFile, norm, 0, 40, false, false, false, 0.0,
+                               qQNaN(), qQNaN(), true, false, false, false, 0.0, 0.0, header,
+                               Reports::ReportsMicroinstallationSettings(), m_cache, false);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
+        QVERIFY(installProgramModels(true));
+        installRecordedPointSource();
+
+        const QString card = m_dir.filePath(QStringLiteral("card"));
+        QVERIFY(Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, testKey()));
+        QVERIFY(writeFile(card + QStringLiteral("/POINT1/POINT1.PQC"), voltageConfiguration()));
+        Vtl15CeaArchiverTRVAR20 probe;
+        QCOMPARE(probe.create(m_dir.filePath(QStringLiteral("probe.trvar20")), 4), Status_Ok);
+        QCOMPARE(probe.addEntryData(analyzerEntryName(), fileBytes(card + "/ID.OQT"), false),
+                 Status_Ok);
+        QCOMPARE(
+            probe.addEntryData(configEntryName(), fileBytes(card + "/POINT1/POINT1.PQC"), false),
+            Status_Ok);
+        const PqaRecordedPoint point = readRecordedPoint(probe);
+        QVERIFY(point.settings);
+        const QVector<Vtl15SmstColumnDescription> columns =
+            Vtl15CmimR35SchemaSeparate(*point.settings, 0).columnDescriptions().columns();
+
+        Vtl::SimRecordingWriter::Plan plan;
+        plan.beginMs = kRange.begin().nanoseconds() / 1000000;
+        plan.endMs = plan.beginMs + RecordedAggregates::kBlocks * RecordedAggregates::kBlockMs;
+        plan.partFiles = true;
+        plan.pqaVersion = 5;
+        plan.pqaPayload = [&](const Vtl::SimRecordingSignal&, qint64 fromMs, qint64) {
+            return RecordedAggregates::payload(
+                columns, int((fromMs - plan.beginMs) / RecordedAggregates::kBlockMs));
+        };
+        QVERIFY(Vtl::SimRecordingCard::writeRecording(card, Vtl::SimRecordingSignal(), {plan}));
+        const QString path = m_dir.filePath(QStringLiteral("out.trvar20"));
+        VtlTest::ImportRun importRun;
+        importRun.range = kRange;
+        QCOMPARE(statusToString(VtlTest::runImportThread(card, path, importRun)),
+                 statusToString(Status_Ok));
+
+        m_archive = QSharedPointer<Vtl15CeaArchiverTRVAR20>::create();
+        QCOMPARE(m_archive->open(path, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+        // The analysis window reads the opened recording's settings before any report.
+        Vtl15CpsMeasurementPoint& opened =
+            Vtl15CagPresenterSettings::instance()
+                ->settings(Vtl15CagPresenterSettings::SettingsSource_Recording)
+                .measurementPoint(Vtl15CmgMeasurementPointNumber());
+        QVERIFY(Vtl15CestPointPresentationProvider(*m_archive, opened).isAdapted());
+    }
+
+    void cleanupTestCase() { Vtl15CecCryptoController::clearAnalyzerKeyOverride(); }
+
+    void incompleteInputsDoNothing_data()
+    {
+        QTest::addColumn<bool>("withArchive");
+        QTest::addColumn<quint64>("begin");
+        QTest::addColumn<quint64>("end");
+        const quint64 b = kRange.begin().nanoseconds();
+        const quint64 e = kRange.end().nanoseconds();
+        QTest::newRow("no archive") << false << b << e;
+        QTest::newRow("no start") << true << quint64(0) << e;
+        QTest::newRow("no end") << true << b << quint64(0);
+    }
+    void incompleteInputsDoNothing()
+    {
+        QFETCH(bool, withArchive);
+        QFETCH(quint64, begin);
+        QFETCH(quint64, end);
+        const Norm norm = NormTracker::builtInNorm(kNormFile);
+        Vtl15CwiReport50160 window;
+        QSignalSpy busy(&window, &Vtl15CwiReport50160::signalBusy);
+        const Vtl15CmtDateTimeRange range{Vtl15CmtDateTime(begin), Vtl15CmtDateTime(end)};
+        QCOMPARE(int(run(window, withArchive ? m_archive : nullptr, range, norm)),
+                 int(Status_IOError));
+        QCOMPARE(busy.count(), 0);
+        QVERIFY(window.normFileName().isEmpty());
+        QVERIFY(!window.isReady());
+    }
+
+    void userRecordingReachesTheEvaluation()
+    {
+        const Norm norm = NormTracker::builtInNorm(kNormFile);
+        Vtl15CwiReport50160 window;
+        QSignalSpy busy(&window, &Vtl15CwiReport50160::signalBusy);
+        // The recording holds user data only, no norm aggregation: the evaluation over the
+        // archive's norm tables finds nothing to evaluate and the window stays unfinished.
+        QCOMPARE(statusToString(run(window, m_archive, kRange, norm)),
+                 statusToString(Status_Analysis_DataError));
+        QCOMPARE(window.normFileName(), kNormFile);
+        QVERIFY(!window.isNormModified());
+        QCOMPARE(busy.count(), 1);
+        QCOMPARE(busy.first().first().toBool(), true);
+        QVERIFY(!window.isReady());
+        QVERIFY(!window.isRunning());
+    }
+
+    void archiveWithoutSettingsLacksTheFirmware()
+    {
+        Vtl15CeaArchiverTRVAR20 empty;
+        QCOMPARE(empty.create(m_dir.filePath(QStringLiteral("empty.trvar20")), 4), Status_Ok);
+        QVERIFY(!Vtl15CwiReport50160::isAnalyzerFirmwareSufficient(empty));
+    }
+};
+
+VTL_TEST_MAIN(TstNormReportRunOverArchive)
+#include "tst_normreportrunoverarchive.moc"
