@@ -673,7 +673,7 @@ void Vtl15CwgEventsPreviewPage::openEventPlot(const Vtl15CmstSingleEvent& event,
             connectPlotWindow(screen.window);
         screens->setLocationText(screen.window, locationText);
         fillEventPlot(m_model->waveformReader4(), screen.window, event, PlotType::MainsSignalling,
-                      true);
+                      true, locationText);
         return;
     }
 
@@ -687,18 +687,20 @@ void Vtl15CwgEventsPreviewPage::openEventPlot(const Vtl15CmstSingleEvent& event,
             connectPlotWindow(screen.window);
         screens->setLocationText(screen.window, locationText);
     }
-    fillEventPlot(m_model->waveformReader1(), pair.first.window, event, PlotType::Waveform, true);
+    fillEventPlot(m_model->waveformReader1(), pair.first.window, event, PlotType::Waveform, true,
+                  locationText);
     if (measure == kEventMeasureTransient)
         fillEventPlot(m_model->waveformReader3(), pair.second.window, event, PlotType::Transient,
-                      true);
+                      true, locationText);
     else
-        fillEventPlot(m_model->waveformReader2(), pair.second.window, event, PlotType::Rms, false);
+        fillEventPlot(m_model->waveformReader2(), pair.second.window, event, PlotType::Rms, false,
+                      locationText);
 }
 
 void Vtl15CwgEventsPreviewPage::fillEventPlot(const QSharedPointer<Vtl15IestWaveformReader>& source,
                                               Vtl15CwiPlot* window,
                                               const Vtl15CmstSingleEvent& event, PlotType kind,
-                                              bool firstOption)
+                                              bool firstOption, const QString& locationText)
 {
     if (!source || !window)
         return;
@@ -757,7 +759,7 @@ void Vtl15CwgEventsPreviewPage::fillEventPlot(const QSharedPointer<Vtl15IestWave
     title = kind == PlotType::MainsSignalling ? title.arg(name, frequency) : title.arg(name);
 
     window->setPlot(scene, plot, title, event, m_navigation.isSelectedEventMarked(), kind);
-    setPlotReportData(window, orderedRange(event.begin(), event.end()), QString());
+    setPlotReportData(window, orderedRange(event.begin(), event.end()), locationText);
     window->setEventNavigationVisible(true);
     window->setPreviousEnabled(m_navigation.hasPrevious());
     window->setNextEnabled(m_navigation.hasNext());

@@ -170,7 +170,8 @@ private:
     void connectPlotWindow(Vtl15CwiPlot* window);
     // Fills the window with the waveform pane of the kind from the source.
     void fillEventPlot(const QSharedPointer<Vtl15IestWaveformReader>& source, Vtl15CwiPlot* window,
-                       const Vtl15CmstSingleEvent& event, PlotType kind, bool firstOption);
+                       const Vtl15CmstSingleEvent& event, PlotType kind, bool firstOption,
+                       const QString& locationText);
     // The plot report data of the range for the window.
     void setPlotReportData(Vtl15CwiPlot* window, const Vtl15CmtDateTimeRange& range,
                            const QString& locationText);

@@ -1,6 +1,10 @@
 #include "Vtl15CwvEventsPreview.h"
 
+#include "ArchiveEntryNames.h"
+#include "ReportsData.h"
+#include "ReportsModelAdditionalDataAdapter.h"
 #include "Vtl15CagPresenterReport.h"
+#include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CestEventsMarkedReader.h"
@@ -9,6 +13,7 @@
 #include "Vtl15CmstEventsMarkedQTableModel.h"
 #include "Vtl15CmstEventsMarkers.h"
 #include "Vtl15CpaSelection.h"
+#include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwgCheckBoxHtml.h"
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgEventsPreviewToolbox.h"
@@ -374,9 +379,26 @@ bool Vtl15CwvEventsPreview::isReady() const
     return m_points->isIdle() && m_markers->isIdle();
 }
 
-QString Vtl15CwvEventsPreview::gpsLocationText() const
+std::unique_ptr<Reports::ReportsModelAdditionalDataAdapter>
+Vtl15CwvEventsPreview::createReportHeaderAdapter(
+    const Vtl15CpsMeasurementPoint& point, const QSharedPointer<Vtl15IeaArchiver>& archive) const
 {
-    return QString();
+    return std::make_unique<Reports::ReportsModelAdditionalDataAdapter>(
+        quint8(point.additional().pointNumber()), point.general().analyzerType(), archive,
+        gpsEntryName());
+}
+
+QString
+Vtl15CwvEventsPreview::gpsLocationText(const Vtl15CpsMeasurementPoint& point,
+                                       const QSharedPointer<Vtl15IeaArchiver>& archive) const
+{
+    return createReportHeaderAdapter(point, archive)->gpsLocationText();
+}
+
+QString Vtl15CwvEventsPreview::locationText() const
+{
+    return gpsLocationText(Vtl15CagPresenterSettings::instance()->recordingMeasurementPoint(),
+                           m_context ? m_context->archiver() : QSharedPointer<Vtl15IeaArchiver>());
 }
 
 void Vtl15CwvEventsPreview::slotPreviousEventPlot()
@@ -392,31 +414,37 @@ void Vtl15CwvEventsPreview::slotNextEventPlot()
 void Vtl15CwvEventsPreview::slotOpenPlotEvent()
 {
     const GenerationGuard guard(this);
-    currentPage()->openSelectedEventPlot(m_toolbox->isNewWindow(), gpsLocationText());
+    currentPage()->openSelectedEventPlot(m_toolbox->isNewWindow(), locationText());
 }
 
 void Vtl15CwvEventsPreview::slotOpenPlotLevelPeriod()
 {
     const GenerationGuard guard(this);
-    currentPage()->openValueDurationPlot(m_toolbox->isNewWindow(), gpsLocationText());
+    currentPage()->openValueDurationPlot(m_toolbox->isNewWindow(), locationText());
 }
 
 void Vtl15CwvEventsPreview::slotOpenPlotAnsiCbema()
 {
     const GenerationGuard guard(this);
-    currentPage()->openAnsiCbemaPlot(m_toolbox->isNewWindow(), gpsLocationText());
+    currentPage()->openAnsiCbemaPlot(m_toolbox->isNewWindow(), locationText());
 }
 
 void Vtl15CwvEventsPreview::slotOpenReportUser()
 {
     const GenerationGuard guard(this);
-    currentPage()->openUserReport(m_toolbox->isNewWindow(),
-                                  *Vtl15CagPresenterReport::instance()->userAdditionalData());
+    const std::unique_ptr<Reports::ReportsModelAdditionalDataAdapter> adapter =
+        createReportHeaderAdapter(
+            Vtl15CagPresenterSettings::instance()->recordingMeasurementPoint(),
+            m_context ? m_context->archiver() : QSharedPointer<Vtl15IeaArchiver>());
+    currentPage()->openUserReport(
+        m_toolbox->isNewWindow(),
+        adapter->applyTo(
+            Vtl15CagPresenterReport::instance()->reportsData()->userReportAdditionalData()));
 }
 
 void Vtl15CwvEventsPreview::slotOpenPlotEventFromLevelPeriod(const Vtl15CmstSingleEvent& event)
 {
-    currentPage()->openEventPlot(event, true, gpsLocationText());
+    currentPage()->openEventPlot(event, true, QString());
 }
 
 void Vtl15CwvEventsPreview::slotOpenPlotEventFromMeasurementTimePlot(
@@ -425,7 +453,7 @@ void Vtl15CwvEventsPreview::slotOpenPlotEventFromMeasurementTimePlot(
     Vtl15CwgEventsPreviewPage* page = currentPage();
     page->selectEvent({Vtl15IestEventsReader::macroTypeOf(event.eventId())},
                       Vtl15CmtDateTimeRange(event.begin(), event.begin()));
-    page->openEventPlot(event, true, gpsLocationText());
+    page->openSelectedEventPlot(true, QString());
 }
 
 } // namespace Vtl15

@@ -7,6 +7,12 @@
 #include <QtCore/QSet>
 #include <QtCore/QSharedPointer>
 
+#include <memory>
+
+namespace Reports {
+class ReportsModelAdditionalDataAdapter;
+}
+
 class QCheckBox;
 class QGroupBox;
 class QTabWidget;
@@ -15,6 +21,8 @@ class QVBoxLayout;
 namespace Vtl15 {
 
 class Vtl15CmaAnalysisContex;
+class Vtl15CpsMeasurementPoint;
+class Vtl15IeaArchiver;
 class Vtl15CmaHistoryProjectionEvents;
 class Vtl15CwgEventsPreviewPage;
 class Vtl15CwgEventsPreviewToolbox;
@@ -63,8 +71,13 @@ public:
 
     // Both pages are idle: no user report of theirs is being generated.
     bool isReady() const override;
-    // The recording's position as the report header shows it.
-    QString gpsLocationText() const;
+    // The report-header adapter of the recording (owned by the caller).
+    std::unique_ptr<Reports::ReportsModelAdditionalDataAdapter>
+    createReportHeaderAdapter(const Vtl15CpsMeasurementPoint& point,
+                              const QSharedPointer<Vtl15IeaArchiver>& archive) const;
+    // The recording's position as the report header shows it; "---" without one.
+    QString gpsLocationText(const Vtl15CpsMeasurementPoint& point,
+                            const QSharedPointer<Vtl15IeaArchiver>& archive) const;
 
     void retranslate() override;
 
@@ -89,6 +102,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The location text of the recording's first measurement point.
+    QString locationText() const;
+
     QWidget* m_column = nullptr;
     Vtl15CwgEventsPreviewToolbox* m_toolbox = nullptr;
     QGroupBox* m_group = nullptr;

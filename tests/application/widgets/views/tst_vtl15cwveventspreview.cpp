@@ -297,6 +297,9 @@ void TstVtl15CwvEventsPreview::reportsAndPlotsAreEnclosed()
     m_preview->tabWidget()->setCurrentIndex(Vtl15CwvEventsPreview::kTabPoints);
     emit m_preview->toolbox()->signalShowLevelPeriod();
     QCOMPARE(screens.plotScreenCount(), 1);
+    // The archive holds no position.
+    QCOMPARE(screens.locationTexts.value(screens.window(0)), QStringLiteral("---"));
+    QCOMPARE(screens.window(0)->reportData().locationText(), QStringLiteral("---"));
 }
 
 VTL_TEST_MAIN(TstVtl15CwvEventsPreview)
