@@ -637,13 +637,16 @@ void Vtl15CwgEventsPreviewPage::openSelectedEventPlot(bool newWindow, const QStr
 
 void Vtl15CwgEventsPreviewPage::connectPlotWindow(Vtl15CwiPlot* window)
 {
+    // A window is connected once, however often the page is given it.
     connect(window, &Vtl15CwiPlot::signalPreviousEventPlot, this,
-            &Vtl15CwgEventsPreviewPage::slotPreviousEventPlot);
+            &Vtl15CwgEventsPreviewPage::slotPreviousEventPlot, Qt::UniqueConnection);
     connect(window, &Vtl15CwiPlot::signalNextEventPlot, this,
-            &Vtl15CwgEventsPreviewPage::slotNextEventPlot);
+            &Vtl15CwgEventsPreviewPage::slotNextEventPlot, Qt::UniqueConnection);
     connect(window, &Vtl15CwiPlot::signalEventMarked, this,
-            &Vtl15CwgEventsPreviewPage::slotEventMarkedToToggle);
-    m_plotWindows.append(window);
+            &Vtl15CwgEventsPreviewPage::slotEventMarkedToToggle, Qt::UniqueConnection);
+    m_plotWindows.removeAll(QPointer<Vtl15CwiPlot>());
+    if (!m_plotWindows.contains(window))
+        m_plotWindows.append(window);
 }
 
 void Vtl15CwgEventsPreviewPage::slotEventMarkedCheckBoxChanged(
@@ -683,7 +686,7 @@ void Vtl15CwgEventsPreviewPage::openEventPlot(const Vtl15CmstSingleEvent& event,
     for (const Vtl15IwvPlotScreens::PlotScreen& screen : {pair.first, pair.second}) {
         if (!screen.window)
             continue;
-        if (!reuse && screen.opened)
+        if (!reuse)
             connectPlotWindow(screen.window);
         screens->setLocationText(screen.window, locationText);
     }

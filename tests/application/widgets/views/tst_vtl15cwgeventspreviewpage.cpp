@@ -27,6 +27,7 @@
 
 #include <QtCore/QTimer>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 
@@ -385,6 +386,16 @@ void TstVtl15CwgEventsPreviewPage::eventPlotFillsPanesAndWalks()
     QCOMPARE(screens.shown.value(waveform), 1);
     QVERIFY(waveform->action(Vtl15CwiPlot::Previous)->isEnabled());
     QVERIFY(!waveform->action(Vtl15CwiPlot::Next)->isEnabled());
+
+    // Marks travel both ways: the window asks the page, the page's answer checks the window.
+    QSignalSpy marked(&page, &Vtl15CwgEventsPreviewPage::signalEventMarked);
+    waveform->slotEventMarkToggle(true);
+    QCOMPARE(marked.count(), 1);
+    QCOMPARE(marked.first().first().value<Vtl15CmstSingleEvent>(), model->eventAt(2));
+    const Vtl15CmstSingleEvent shownEvent = model->eventAt(2);
+    emit page.signalEventMarkedCheckBox(QPair<const Vtl15CmstSingleEvent&, bool>(shownEvent, true));
+    QVERIFY(waveform->setMarkCheckBox()->isChecked());
+    QVERIFY(rms->setMarkCheckBox()->isChecked());
 
     // The window asks for the previous event through the page; the page's own walk then
     // refills the same two windows.
