@@ -77,6 +77,19 @@ constexpr qint32 kTransientValueA = 2;
 constexpr qint32 kTransientValueB = 4;
 // The steps of the progress shown while the events of a value/duration plot are read.
 constexpr uint kLoadingSteps = 10;
+// The time shift of the model's selection; 0 without one.
+qint64 selectionTimeShift(const Vtl15CmstEventsQTableModel& model)
+{
+    return model.selection() ? model.selection()->timeShift() : 0;
+}
+
+// The time shift as the graphs' scale painters take it: low and high 32 bits.
+QPair<int, int> scalePainterPair(qint64 timeShift)
+{
+    const auto shift = quint64(timeShift);
+    return QPair<int, int>(int(quint32(shift)), int(quint32(shift >> 32)));
+}
+
 // "There are more than %1 values selected. Plot will show the first %1 values only."
 constexpr int kTooManyValuesMessage = 16;
 
@@ -717,15 +730,14 @@ void Vtl15CwgEventsPreviewPage::fillEventPlot(const QSharedPointer<Vtl15IestWave
     if (!series.ok)
         return;
 
-    const qint64 timeShift = m_model->selection() ? m_model->selection()->timeShift() : 0;
+    const qint64 timeShift = selectionTimeShift(*m_model);
     auto* plot =
         new Vtl15CwgpCompositePlotMarkers(nullptr, timeShift, firstOption, true, false, kind);
     plot->setSetScaleButtonVisible(false);
 
     const Vtl15CpaConfiguration* configuration =
         Vtl15CagPresenterAnalysisConfiguration::instance()->configuration();
-    const auto shift = quint64(timeShift);
-    const QPair<int, int> scalePair(int(quint32(shift)), int(quint32(shift >> 32)));
+    const QPair<int, int> scalePair = scalePainterPair(timeShift);
     Vtl15CegrGraphAnalysisOscillograms* graph = nullptr;
     if (!series.second.isEmpty())
         graph = new Vtl15CegrGraphAnalysisDualOscillograms(
@@ -817,7 +829,7 @@ PeriodValueSeries Vtl15CwgEventsPreviewPage::collectPeriodValues(bool ansi)
             &Vtl15CwgEventsPreviewPage::progressStop, Qt::DirectConnection);
     const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
         Vtl15CagPresenterSettings::SettingsSource_Recording);
-    const qint64 timeShift = m_model->selection() ? m_model->selection()->timeShift() : 0;
+    const qint64 timeShift = selectionTimeShift(*m_model);
     result = collectPeriodValueSeries(
         events, ansi, m_nominalVoltage,
         [this, &progress]() {
@@ -865,7 +877,7 @@ Vtl15CwgEventsPreviewPage::openPeriodValuePlot(bool ansi, bool newWindow,
         return nullptr;
 
     const PlotType kind = ansi ? PlotType::AnsiCbema : PlotType::ValueDuration;
-    const qint64 timeShift = m_model->selection() ? m_model->selection()->timeShift() : 0;
+    const qint64 timeShift = selectionTimeShift(*m_model);
     auto* plot = new Vtl15CwgpCompositePlotMarkers(nullptr, timeShift, ansi, true, false, kind);
     plot->setSetScaleButtonVisible(false);
     if (ansi)
@@ -884,8 +896,7 @@ Vtl15CwgEventsPreviewPage::openPeriodValuePlot(bool ansi, bool newWindow,
     }
     const Vtl15CpaConfiguration* configuration =
         Vtl15CagPresenterAnalysisConfiguration::instance()->configuration();
-    const auto shift = quint64(timeShift);
-    const QPair<int, int> scalePair(int(quint32(shift)), int(quint32(shift >> 32)));
+    const QPair<int, int> scalePair = scalePainterPair(timeShift);
     Vtl15CegrGraphAnalysisPeriodValue* graph = nullptr;
     if (ansi) {
         auto* curves = new Vtl15CegrGraphAnalysisAnsiCbema(
