@@ -5934,6 +5934,13 @@ In simulator mode measurment points will be downloaded all together.</translatio
     </message>
 </context>
 <context>
+    <name>Vtl15CdaSelectedEvents</name>
+    <message>
+        <source>Selected events</source>
+        <translation>Selected events</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CdeEraseData</name>
     <message>
         <source>Remove data</source>

@@ -5922,6 +5922,13 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CdaSelectedEvents</name>
+    <message>
+        <source>Selected events</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CdeEraseData</name>
     <message>
         <source>Remove data</source>

@@ -208,17 +208,21 @@ ReportsGeneralInfo::ReportsGeneralInfo(const IReportsGeneralInfo& loader, qint64
 
 void ReportsGeneralInfo::storeNominalValues()
 {
-    if (!m_generatorData)
-        return;
+    if (m_generatorData)
+        m_info.setNominalValues(nominalValuesOf(*m_generatorData));
+}
+
+ReportsDataNominalValues ReportsGeneralInfo::nominalValuesOf(const ReportsGeneratorData& data)
+{
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-    ReportsDataNominalValues values = m_info.nominalValues();
-    values.setValue(ReportsDataNominalValues::Frequency, m_generatorData->nominalFrequency());
-    const double phase = m_generatorData->nominalVoltage(true);
-    const double phaseToPhase = m_generatorData->nominalVoltage(false);
-    const bool overridden = m_generatorData->transducerUsed();
+    ReportsDataNominalValues values;
+    values.setValue(ReportsDataNominalValues::Frequency, data.nominalFrequency());
+    const double phase = data.nominalVoltage(true);
+    const double phaseToPhase = data.nominalVoltage(false);
+    const bool overridden = data.transducerUsed();
     double u = kNaN;
     double uu = kNaN;
-    const auto rule = nominalRules().constFind(m_generatorData->mainsType());
+    const auto rule = nominalRules().constFind(data.mainsType());
     if (rule != nominalRules().constEnd()) {
         switch (*rule) {
         case NominalRule::PhaseOnly: u = phase; break;
@@ -235,7 +239,7 @@ void ReportsGeneralInfo::storeNominalValues()
     }
     values.setValue(ReportsDataNominalValues::VoltagePhase, u);
     values.setValue(ReportsDataNominalValues::VoltagePhase2Phase, uu);
-    m_info.setNominalValues(values);
+    return values;
 }
 
 bool ReportsGeneralInfo::isMeasured(quint8 measureType, quint8 channel, int valueCode) const

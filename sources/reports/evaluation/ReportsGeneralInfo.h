@@ -30,6 +30,10 @@ public:
 
     const ReportsDataGeneralInfo& info() const { return m_info; }
 
+    // The nominal phase and phase-to-phase voltages and the nominal frequency the recording's
+    // settings give, by the rule of its mains type (NaN where the mains type has none).
+    static ReportsDataNominalValues nominalValuesOf(const ReportsGeneratorData& data);
+
 private:
     using Columns = IReportsGeneralInfo::Columns;
 
