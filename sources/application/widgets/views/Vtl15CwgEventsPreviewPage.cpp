@@ -4,6 +4,7 @@
 #include "ViewsLogging.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CarPlot.h"
 #include "Vtl15CegControlSignalsFormater.h"
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
@@ -77,6 +78,9 @@ constexpr qint32 kTransientValueA = 2;
 constexpr qint32 kTransientValueB = 4;
 // The steps of the progress shown while the events of a value/duration plot are read.
 constexpr uint kLoadingSteps = 10;
+// The plot printouts of events describe the recording's main data.
+constexpr int kPlotReportPointIndex = 0;
+
 // The time shift of the model's selection; 0 without one.
 qint64 selectionTimeShift(const Vtl15CmstEventsQTableModel& model)
 {
@@ -786,10 +790,16 @@ void Vtl15CwgEventsPreviewPage::setPlotReportData(Vtl15CwiPlot* window,
                                                   const Vtl15CmtDateTimeRange& range,
                                                   const QString& locationText)
 {
-    Q_UNUSED(range)
-    Reports::ReportsDataPlot data = window->reportData();
-    if (!locationText.isEmpty())
-        data.setLocationText(locationText);
+    Reports::ReportsDataPlot data;
+    Reports::ReportsDataPlot filled;
+    Vtl15CarPlot adapter(&filled,
+                         &Vtl15CagPresenterSettings::instance()->recordingMeasurementPoint(), range,
+                         m_archive);
+    if (adapter.adapt(kPlotReportPointIndex) == Status_Ok) {
+        data.setUser(filled.user());
+        data.setGeneralInfo(filled.generalInfo());
+    }
+    data.setLocationText(locationText);
     window->setReportData(data);
 }
 

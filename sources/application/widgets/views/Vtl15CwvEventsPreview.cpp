@@ -1,10 +1,12 @@
 #include "Vtl15CwvEventsPreview.h"
 
 #include "ArchiveEntryNames.h"
+#include "EventPlotData.h"
 #include "ReportsData.h"
 #include "ReportsModelAdditionalDataAdapter.h"
 #include "Vtl15CagPresenterReport.h"
 #include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CdaSelectedEvents.h"
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CestEventsMarkedReader.h"
@@ -17,6 +19,7 @@
 #include "Vtl15CwgCheckBoxHtml.h"
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgEventsPreviewToolbox.h"
+#include "Vtl15CwgSelfSizedColumnsTableView.h"
 #include "Vtl15IestEventsReader.h"
 #include "Vtl15VoltageEventCodes.h"
 
@@ -25,6 +28,7 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabWidget>
@@ -45,6 +49,10 @@ constexpr int kTypesMinimumWidth = 200;
 constexpr int kTypesMaximumWidth = 300;
 constexpr int kSpacerWidth = 20;
 constexpr int kTabsMinimumWidth = 230;
+// Values of the RVC components: on a phase, and a phase of the polyphase change.
+constexpr qint32 kRvcComponentValue = 2;
+constexpr qint32 kRvcPolyphaseComponentValue = 3;
+constexpr int kPhaseShift = 5;
 // Every event kind, one history line per event measure.
 constexpr int kProjectionAllKinds = 1;
 
@@ -161,6 +169,8 @@ Vtl15CwvEventsPreview::Vtl15CwvEventsPreview(QWidget* parent)
                 &Vtl15CwvEventsPreview::slotNextEventPlot);
         connect(page, &Vtl15CwgEventsPreviewPage::signalOpenPlotEvent, this,
                 &Vtl15CwvEventsPreview::slotOpenPlotEvent);
+        connect(page, &Vtl15CwgEventsPreviewPage::signalOpenPolyphaseEventComponentsTable, this,
+                &Vtl15CwvEventsPreview::slotOpenPolyphaseEventComponentsTable);
     }
     connect(m_tabs, &QTabWidget::currentChanged, this, &Vtl15CwvEventsPreview::slotUpdateButtons);
     connect(m_toolbox, &Vtl15CwgEventsPreviewToolbox::signalShowPlot, this,
@@ -454,6 +464,89 @@ void Vtl15CwvEventsPreview::slotOpenPlotEventFromMeasurementTimePlot(
     page->selectEvent({Vtl15IestEventsReader::macroTypeOf(event.eventId())},
                       Vtl15CmtDateTimeRange(event.begin(), event.begin()));
     page->openSelectedEventPlot(true, QString());
+}
+
+QSet<Vtl15CmgValueMacroType>
+Vtl15CwvEventsPreview::componentTypes(const Vtl15CmstSingleEvent& event)
+{
+    QSet<Vtl15CmgValueMacroType> types;
+    const Vtl15CmgValueType type = event.eventId().valueType();
+    const quint8 measure = quint8(type.measureType());
+    if (isRvc(measure)) {
+        for (quint8 channel = 0; channel < kPolyphaseRvcChannel; ++channel) {
+            for (qint32 value : {kRvcComponentValue, kRvcPolyphaseComponentValue})
+                types.insert(Vtl15CmgValueMacroType(measure, channel, value));
+        }
+        return types;
+    }
+    if (!isPerPhaseVoltageEvent(measure, type.value()))
+        return types;
+    const qint32 component = eventKind(type.value()) + kPolyphaseEventBit;
+    for (int phase : phaseMaskSet(type.value())) {
+        for (quint8 channel : channelsOfCode(kEventKindInterruption | (phase << kPhaseShift)))
+            types.insert(Vtl15CmgValueMacroType(measure, channel, component));
+    }
+    return types;
+}
+
+void Vtl15CwvEventsPreview::slotOpenPolyphaseEventComponentsTable(const Vtl15CmstSingleEvent& event)
+{
+    if (!m_context || !m_events)
+        return;
+    const QSet<Vtl15CmgValueMacroType> types = componentTypes(event);
+    const QVector<Vtl15CmstSingleEvent> components =
+        m_events->events(Vtl15CmtDateTimeRange(event.begin(), event.end()), types);
+    Vtl15CmtDateTime from = event.begin();
+    Vtl15CmtDateTime to = event.end();
+    for (const Vtl15CmstSingleEvent& component : components) {
+        if (component.eventId().hasBeginTime() && component.begin() < from)
+            from = component.begin();
+        if (component.eventId().hasEndTime() && to < component.end())
+            to = component.end();
+    }
+    const Vtl15CmtDateTimeRange range = orderedRange(from, to);
+
+    auto markers = QSharedPointer<Vtl15CmstEventsMarkers>::create();
+    for (const Vtl15CmstSingleEvent& component : components)
+        markers->addEvent(component);
+    auto selection = QSharedPointer<Vtl15CpaSelection>::create();
+    selection->setRange(range);
+    selection->setSelectedRange(range.begin(), range.end());
+    const QSharedPointer<Vtl15IestEventsReader> reader(
+        new Vtl15CestEventsMarkedReader(markers, range, m_events->passivePowerMethod()));
+    const QSharedPointer<Vtl15CmstEventsQTableModel> model(new Vtl15CmstEventsQTableModel(
+        selection, reader, m_context->eventsMarkers(), m_oscillograms, m_rmsFromOscillograms,
+        m_transients, m_signalling));
+    model->setDateTimeRange(range);
+    model->setMacroTypes(types);
+
+    Vtl15CdaSelectedEvents dialog(this, model);
+    dialog.installEventFilter(this);
+    connect(&dialog, &Vtl15CdaSelectedEvents::signalOpenPlotEvent, this,
+            &Vtl15CwvEventsPreview::slotOpenPlotEventFromLevelPeriod);
+    dialog.exec();
+}
+
+bool Vtl15CwvEventsPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* dialog = qobject_cast<Vtl15CdaSelectedEvents*>(watched);
+    if (dialog && event->type() == QEvent::Paint) {
+        if (const Vtl15CwgSelfSizedColumnsTableView* table =
+                dialog->findChild<Vtl15CwgSelfSizedColumnsTableView*>()) {
+            int height = table->horizontalHeader()->sizeHint().height();
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                height += table->rowHeight(row);
+            height = qMin(height, kSelectedEventsMaximumHeight);
+            int width = table->verticalHeader()->sizeHint().width();
+            for (int column = 0; column < table->model()->columnCount(); ++column)
+                width += table->columnWidth(column);
+            if (dialog->size() == QSize(width, height))
+                dialog->removeEventFilter(this);
+            else
+                dialog->resize(width, height);
+        }
+    }
+    return Vtl15IwvPreview::eventFilter(watched, event);
 }
 
 } // namespace Vtl15

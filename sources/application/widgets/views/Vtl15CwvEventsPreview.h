@@ -69,6 +69,11 @@ public:
     QCheckBox* selectAllBox() const { return m_selectAll; }
     QVBoxLayout* eventTypesLayout() const { return m_typesLayout; }
 
+    // The types of the phase components of a polyphase voltage event or RVC; empty for others.
+    static QSet<Vtl15CmgValueMacroType> componentTypes(const Vtl15CmstSingleEvent& event);
+    // The selected-events dialog never grows taller than this.
+    static constexpr int kSelectedEventsMaximumHeight = 800;
+
     // Both pages are idle: no user report of theirs is being generated.
     bool isReady() const override;
     // The report-header adapter of the recording (owned by the caller).
@@ -97,9 +102,13 @@ public slots:
     void slotOpenReportUser();
     void slotOpenPlotEventFromLevelPeriod(const Vtl15::Vtl15CmstSingleEvent& event);
     void slotOpenPlotEventFromMeasurementTimePlot(const Vtl15::Vtl15CmstSingleEvent& event);
+    // The selected-events dialog with the phase components of a polyphase event.
+    void slotOpenPolyphaseEventComponentsTable(const Vtl15::Vtl15CmstSingleEvent& event);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Sizes a selected-events dialog to its table, then lets it go.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The location text of the recording's first measurement point.

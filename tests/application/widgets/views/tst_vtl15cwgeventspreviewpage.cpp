@@ -384,6 +384,7 @@ void TstVtl15CwgEventsPreviewPage::eventPlotFillsPanesAndWalks()
     QCOMPARE(screens.locationTexts.value(waveform), QStringLiteral("50 N, 14 E"));
     QCOMPARE(screens.locationTexts.value(rms), QStringLiteral("50 N, 14 E"));
     QCOMPARE(screens.shown.value(waveform), 1);
+    QCOMPARE(waveform->reportData().locationText(), QStringLiteral("50 N, 14 E"));
     QVERIFY(waveform->action(Vtl15CwiPlot::Previous)->isEnabled());
     QVERIFY(!waveform->action(Vtl15CwiPlot::Next)->isEnabled());
 

@@ -9,6 +9,7 @@
 #include "FakePlotScreens.h"
 #include "RecordedEvents.h"
 #include "ReportsUserGeneratorGui.h"
+#include "Vtl15CdaSelectedEvents.h"
 #include "Vtl15CeimEventTimeWriter.h"
 #include "Vtl15CestDotLinesReaderTable.h"
 #include "Vtl15CestExplicitDotReader.h"
@@ -25,6 +26,8 @@
 #include "Vtl15CwvEventsPreview.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
@@ -66,6 +69,9 @@ private slots:
     void polyphaseTypes_data();
     void polyphaseTypes();
     void reportsAndPlotsAreEnclosed();
+    void componentTypes_data();
+    void componentTypes();
+    void polyphaseComponentsInTheDialog();
 
 private:
     void bind();
@@ -300,6 +306,83 @@ void TstVtl15CwvEventsPreview::reportsAndPlotsAreEnclosed()
     // The archive holds no position.
     QCOMPARE(screens.locationTexts.value(screens.window(0)), QStringLiteral("---"));
     QCOMPARE(screens.window(0)->reportData().locationText(), QStringLiteral("---"));
+}
+
+void TstVtl15CwvEventsPreview::componentTypes_data()
+{
+    using Types = QSet<Vtl15CmgValueMacroType>;
+    QTest::addColumn<Vtl15CmgValueMacroType>("type");
+    QTest::addColumn<Types>("components");
+    QTest::newRow("dip on L1 and L2: the components on the channels of both phases")
+        << Vtl15CmgValueMacroType(0, 0, 1 + 8 + 96)
+        << Types{{0, 0, 17}, {0, 7, 17}, {0, 11, 17}, {0, 1, 17}, {0, 8, 17}, {0, 12, 17}};
+    QTest::newRow("interruption on L3")
+        << Vtl15CmgValueMacroType(0, 2, 3 + 8 + 128) << Types{{0, 2, 19}, {0, 9, 19}, {0, 13, 19}};
+    QTest::newRow("polyphase RVC: both values on each phase")
+        << Vtl15CmgValueMacroType(37, 3, 35)
+        << Types{{37, 0, 2}, {37, 1, 2}, {37, 2, 2}, {37, 0, 3}, {37, 1, 3}, {37, 2, 3}};
+    QTest::newRow("a single dip has none") << kDip << Types();
+}
+
+void TstVtl15CwvEventsPreview::componentTypes()
+{
+    using Types = QSet<Vtl15CmgValueMacroType>;
+    QFETCH(Vtl15CmgValueMacroType, type);
+    QFETCH(Types, components);
+    const Vtl15CmstEventId id(0, quint8(type.measureType()), quint8(type.channel()),
+                              EventStatus_WholeEvent, false, false, quint8(type.value()), 1000,
+                              2000, 230.5f, 220.25f);
+    const Vtl15CmstSingleEvent event(id, EventArchiveFixture::day(0), EventArchiveFixture::day(0));
+    QCOMPARE(Vtl15CwvEventsPreview::componentTypes(event), components);
+}
+
+void TstVtl15CwvEventsPreview::polyphaseComponentsInTheDialog()
+{
+    // A dip on L1 and L2 and its two components, the second ending later.
+    const Vtl15CmgValueMacroType polyphase(0, 0, 1 + 8 + 96);
+    const QVector<RecordedEvent> events{{0, 0, 0, 1 + 8 + 96, 1000, 3000, 0},
+                                        {0, 0, 0, 17, 1000, 2000, 0},
+                                        {0, 0, 1, 17, 1500, 3500, 0},
+                                        {0, 0, 1, 17, 90000, 91000, 0}};
+    QVector<Vtl15CmgValueMacroType> measures;
+    for (const Vtl15CmgValueMacroType& measure :
+         {polyphase, Vtl15CmgValueMacroType(0, 0, 17), Vtl15CmgValueMacroType(0, 1, 17)})
+        measures.append(measure);
+    RecordedEvents recorded(measures, events);
+    QVERIFY(recorded.ok);
+    const QSharedPointer<Vtl15IeaArchiver> archive(recorded.fixture.archive.get(),
+                                                   [](Vtl15IeaArchiver*) {});
+    auto context = QSharedPointer<Vtl15CmaAnalysisContex>::create(
+        archive, 0, 0, Vtl15CmaAnalysisContex::Periods());
+    const Vtl15CmtDateTimeRange recording = EventArchiveFixture::recording();
+    context->selection()->setRange(recording);
+    context->selection()->setSelectedRange(recording.begin(), recording.end());
+    Vtl15CwvEventsPreview preview;
+    preview.bindAnalysis(context, recorded.reader, nullptr, nullptr, nullptr, nullptr);
+    QVERIFY(preview.isPolyphase());
+    const QVector<Vtl15CmstSingleEvent> found = recorded.reader->events(recording, {polyphase});
+    QCOMPARE(found.size(), 1);
+
+    int rows = -1;
+    Vtl15CmstSingleEvent last;
+    int height = 0;
+    QTimer::singleShot(0, [&]() {
+        auto* dialog = qobject_cast<Vtl15CdaSelectedEvents*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        rows = dialog->eventsModel()->rowCount();
+        if (rows > 0)
+            last = dialog->eventsModel()->eventAt(rows - 1);
+        dialog->repaint();
+        height = dialog->height();
+        dialog->reject();
+    });
+    preview.slotOpenPolyphaseEventComponentsTable(found.first());
+    // Both components of the range, none of the later event; the range reaches the later end.
+    QCOMPARE(rows, 2);
+    QCOMPARE(last.end(), EventArchiveFixture::at(0, 3500));
+    QVERIFY(height > 0);
+    QVERIFY(height <= Vtl15CwvEventsPreview::kSelectedEventsMaximumHeight);
 }
 
 VTL_TEST_MAIN(TstVtl15CwvEventsPreview)
