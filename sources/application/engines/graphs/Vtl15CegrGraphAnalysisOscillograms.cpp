@@ -56,9 +56,9 @@ Vtl15CegrGraphAnalysisOscillograms::~Vtl15CegrGraphAnalysisOscillograms()
 {
     // The graph base outlives the drawer and the series: its list must not keep the waveforms.
     for (const std::shared_ptr<Vtl15ImgrWaveform>& waveform : m_kept) {
+        removeWaveform(waveform.get());
         if (auto* bounded = dynamic_cast<Vtl15CmgrBoundedWaveform*>(waveform.get()))
             bounded->setDataModel(nullptr);
-        removeWaveform(waveform.get());
     }
 }
 

@@ -196,6 +196,7 @@ collectPeriodValueSeries(const QVector<Vtl15CmstSingleEvent>& events, bool ansi,
     for (const Vtl15CmstSingleEvent& event : events) {
         if (next && !next()) {
             result.series.clear();
+            result.eventIds.clear();
             result.limited = false;
             result.cancelled = true;
             return result;
@@ -215,8 +216,10 @@ collectPeriodValueSeries(const QVector<Vtl15CmstSingleEvent>& events, bool ansi,
         const int index = int(place - result.series.cbegin());
         if (index == result.series.size() || result.series.at(index).first != key) {
             result.series.insert(index, qMakePair(key, Points()));
+            result.eventIds.insert(index, QMultiHash<quint64, Vtl15CmstEventId>());
             if (result.series.size() > kMaximumPeriodValueSeries) {
                 result.series.removeLast();
+                result.eventIds.removeLast();
                 result.limited = true;
                 if (index == result.series.size())
                     continue;
@@ -231,6 +234,7 @@ collectPeriodValueSeries(const QVector<Vtl15CmstSingleEvent>& events, bool ansi,
         point.dot.y = value;
         point.tag = event.begin();
         result.series[index].second.append(point);
+        result.eventIds[index].insert(event.begin().nanoseconds(), event.eventId());
     }
     return result;
 }

@@ -6,6 +6,7 @@
 #include "Vtl15CmtDateTimeRange.h"
 
 #include <QtCore/QList>
+#include <QtCore/QMultiHash>
 #include <QtCore/QSharedPointer>
 #include <QtCore/QVector>
 
@@ -59,6 +60,8 @@ Vtl15CmtDateTimeRange eventZone(Vtl15CmtDateTime instant, quint8 measure, quint8
 struct PeriodValueSeries
 {
     QList<QPair<Vtl15CmgValueType, QVector<Vtl15CmstPeriodValuePlotModel::Point>>> series;
+    // For each series, the identifiers of its events by their begin (nanoseconds).
+    QList<QMultiHash<quint64, Vtl15CmstEventId>> eventIds;
     // More value types than kMaximumPeriodValueSeries were met; the last ones are left out.
     bool limited = false;
     // The collection was stopped; series is then empty.

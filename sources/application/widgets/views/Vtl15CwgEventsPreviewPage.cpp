@@ -919,6 +919,7 @@ Vtl15CwgEventsPreviewPage::openPeriodValuePlot(bool ansi, bool newWindow,
             series, scalePair, configuration->plot().backgroundColor(),
             configuration->plot().gridColor(), lineThickness());
     }
+    graph->setEventIds(collected.eventIds);
     const QSharedPointer<Vtl15IegeScene> scene(graph, &QObject::deleteLater);
 
     screen.window->setPlot(scene, plot, kind.title(), Vtl15CmstSingleEvent(), false, kind);

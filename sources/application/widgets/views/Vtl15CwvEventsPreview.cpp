@@ -8,6 +8,7 @@
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CdaSelectedEvents.h"
 #include "Vtl15CegProgressManager.h"
+#include "Vtl15CegrGraphAnalysisAnsiCbema.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CestEventsMarkedReader.h"
 #include "Vtl15CmaAnalysisContex.h"
@@ -53,6 +54,9 @@ constexpr int kTabsMinimumWidth = 230;
 constexpr qint32 kRvcComponentValue = 2;
 constexpr qint32 kRvcPolyphaseComponentValue = 3;
 constexpr int kPhaseShift = 5;
+constexpr int kLastPhaseMask = 7;
+// The value of the polyphase RVC's series in a value/duration plot.
+constexpr qint32 kRvcSeriesValue = 254;
 // Every event kind, one history line per event measure.
 constexpr int kProjectionAllKinds = 1;
 
@@ -430,13 +434,19 @@ void Vtl15CwvEventsPreview::slotOpenPlotEvent()
 void Vtl15CwvEventsPreview::slotOpenPlotLevelPeriod()
 {
     const GenerationGuard guard(this);
-    currentPage()->openValueDurationPlot(m_toolbox->isNewWindow(), locationText());
+    if (Vtl15CegrGraphAnalysisPeriodValue* graph =
+            currentPage()->openValueDurationPlot(m_toolbox->isNewWindow(), locationText()))
+        connect(graph, &Vtl15CegrGraphAnalysisPeriodValue::signalEventsSelected, this,
+                &Vtl15CwvEventsPreview::slotSelectEventsFromLevelPeriod);
 }
 
 void Vtl15CwvEventsPreview::slotOpenPlotAnsiCbema()
 {
     const GenerationGuard guard(this);
-    currentPage()->openAnsiCbemaPlot(m_toolbox->isNewWindow(), locationText());
+    if (Vtl15CegrGraphAnalysisPeriodValue* graph =
+            currentPage()->openAnsiCbemaPlot(m_toolbox->isNewWindow(), locationText()))
+        connect(graph, &Vtl15CegrGraphAnalysisPeriodValue::signalEventsSelected, this,
+                &Vtl15CwvEventsPreview::slotSelectEventsFromLevelPeriod);
 }
 
 void Vtl15CwvEventsPreview::slotOpenReportUser()
@@ -547,6 +557,102 @@ bool Vtl15CwvEventsPreview::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return Vtl15IwvPreview::eventFilter(watched, event);
+}
+
+QSet<Vtl15CmgValueMacroType>
+Vtl15CwvEventsPreview::pickedTypes(const QSet<Vtl15CmstEventId>& eventIds)
+{
+    QSet<Vtl15CmgValueMacroType> types;
+    for (const Vtl15CmstEventId& id : eventIds) {
+        const Vtl15CmgValueType type = id.valueType();
+        const quint8 measure = quint8(type.measureType());
+        const quint8 channel = quint8(type.channel());
+        if (isPerPhaseVoltageEvent(measure, type.value())) {
+            const qint32 kind = eventKind(type.value());
+            for (int mask = 1; mask <= kLastPhaseMask; ++mask) {
+                const qint32 code = kind | kPerPhaseEventBit | (mask << kPhaseShift);
+                const QSet<quint8> channels = channelsOfCode(code);
+                if (!channels.contains(channel))
+                    continue;
+                for (quint8 c : channels)
+                    types.insert(Vtl15CmgValueMacroType(measure, c, code));
+            }
+        } else if (isPolyphaseRvc(measure, channel)) {
+            for (int mask = 1; mask <= kLastPhaseMask; ++mask)
+                types.insert(Vtl15CmgValueMacroType(
+                    measure, channel, (mask << kPhaseShift) | kRvcPolyphaseComponentValue));
+        } else if (measure == kEventMeasureVoltage) {
+            const qint32 kind = eventKind(type.value());
+            types.insert(Vtl15CmgValueMacroType(measure, channel, type.value()));
+            types.insert(Vtl15CmgValueMacroType(measure, channel, kind + kPolyphaseEventBit));
+            if (kind == kEventKindInterruption)
+                types.insert(Vtl15CmgValueMacroType(measure, channel, kind));
+        } else {
+            types.insert(Vtl15CmgValueMacroType(type));
+        }
+    }
+    return types;
+}
+
+void Vtl15CwvEventsPreview::slotSelectEventsFromLevelPeriod(QSet<Vtl15CmstEventId> eventIds)
+{
+    if (!m_context || !m_events || eventIds.isEmpty())
+        return;
+    auto selection = QSharedPointer<Vtl15CpaSelection>::create();
+    const Vtl15CmtDateTimeRange range = m_context->selection()->range();
+    selection->setRange(range);
+    selection->setSelectedRange(range.begin(), range.end());
+
+    QSet<Vtl15CmgValueMacroType> types = pickedTypes(eventIds);
+    QSet<quint32> begins;
+    QSet<QPair<Vtl15CmgValueType, quint32>> picked;
+    for (const Vtl15CmstEventId& id : eventIds) {
+        begins.insert(id.beginKey());
+        Vtl15CmgValueType type = id.valueType();
+        if (isPolyphaseRvc(quint8(type.measureType()), quint8(type.channel())))
+            type.setValue(kRvcSeriesValue);
+        picked.insert(qMakePair(type, id.beginKey()));
+    }
+
+    auto markers = QSharedPointer<Vtl15CmstEventsMarkers>::create();
+    for (const Vtl15CmstSingleEvent& event : m_events->events(range, types)) {
+        const Vtl15CmstEventId& id = event.eventId();
+        const Vtl15CmgValueType type = id.valueType();
+        const quint8 measure = quint8(type.measureType());
+        if (measure == kEventMeasureVoltage) {
+            if (begins.contains(id.beginKey()))
+                markers->addEvent(event);
+        } else if (isPolyphaseRvc(measure, quint8(type.channel()))) {
+            Vtl15CmgValueType series = type;
+            series.setValue(kRvcSeriesValue);
+            if (!picked.contains(qMakePair(series, id.beginKey())))
+                continue;
+            markers->addEvent(event);
+            QSet<Vtl15CmgValueMacroType> components;
+            for (quint8 phase = 0; phase < kPolyphaseRvcChannel; ++phase)
+                components.insert(
+                    Vtl15CmgValueMacroType(measure, phase, kRvcPolyphaseComponentValue));
+            for (const Vtl15CmstSingleEvent& component :
+                 m_events->events(Vtl15CmtDateTimeRange(event.begin(), event.end()), components))
+                markers->addEvent(component);
+            types.unite(components);
+        } else if (picked.contains(qMakePair(type, id.beginKey()))) {
+            markers->addEvent(event);
+        }
+    }
+
+    const QSharedPointer<Vtl15IestEventsReader> reader(
+        new Vtl15CestEventsMarkedReader(markers, range, m_events->passivePowerMethod()));
+    const QSharedPointer<Vtl15CmstEventsQTableModel> model(new Vtl15CmstEventsMarkedQTableModel(
+        selection, reader, m_context->eventsMarkers(), m_oscillograms, m_rmsFromOscillograms,
+        m_transients, m_signalling));
+    model->setDateTimeRange(range);
+    model->setMacroTypes(types);
+
+    Vtl15CdaSelectedEvents dialog(this, model);
+    connect(&dialog, &Vtl15CdaSelectedEvents::signalOpenPlotEvent, this,
+            &Vtl15CwvEventsPreview::slotOpenPlotEventFromLevelPeriod);
+    dialog.exec();
 }
 
 } // namespace Vtl15

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CmgValueMacroType.h"
+#include "Vtl15CmstEventId.h"
 #include "Vtl15CmstSingleEvent.h"
 #include "Vtl15IwvPreview.h"
 
@@ -71,6 +72,10 @@ public:
 
     // The types of the phase components of a polyphase voltage event or RVC; empty for others.
     static QSet<Vtl15CmgValueMacroType> componentTypes(const Vtl15CmstSingleEvent& event);
+    // The types read to find the events of picked identifiers: a polyphase voltage id gives every
+    // polyphase code of its kind on the channels of their phases, a polyphase RVC id every
+    // polyphase RVC code, another voltage id its own and its component codes.
+    static QSet<Vtl15CmgValueMacroType> pickedTypes(const QSet<Vtl15CmstEventId>& eventIds);
     // The selected-events dialog never grows taller than this.
     static constexpr int kSelectedEventsMaximumHeight = 800;
 
@@ -102,6 +107,8 @@ public slots:
     void slotOpenReportUser();
     void slotOpenPlotEventFromLevelPeriod(const Vtl15::Vtl15CmstSingleEvent& event);
     void slotOpenPlotEventFromMeasurementTimePlot(const Vtl15::Vtl15CmstSingleEvent& event);
+    // The selected-events dialog with the events picked on a value/duration or ANSI/CBEMA plot.
+    void slotSelectEventsFromLevelPeriod(QSet<Vtl15::Vtl15CmstEventId> eventIds);
     // The selected-events dialog with the phase components of a polyphase event.
     void slotOpenPolyphaseEventComponentsTable(const Vtl15::Vtl15CmstSingleEvent& event);
 

@@ -13,6 +13,7 @@
 #include "Vtl15CegrGraphAnalysisAnsiCbema.h"
 #include "Vtl15CegrGraphAnalysisDualOscillograms.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
+#include "Vtl15CmgValueTypeWithUnit.h"
 #include "Vtl15CmstEventsMarkers.h"
 #include "Vtl15CmstEventsQTableModel.h"
 #include "Vtl15CmstOscillogramPlotModel.h"
@@ -82,6 +83,7 @@ private slots:
     void periodValueSeriesLimitAndStop();
     void valueDurationCollectsItsTypes();
     void userReportOpensAWatchedWindow();
+    void doubleClickPicksTheEventsOfADot();
 };
 
 void TstVtl15CwgEventsPreviewPage::rvcTypesByModeAndMains_data()
@@ -714,6 +716,41 @@ void TstVtl15CwgEventsPreviewPage::userReportOpensAWatchedWindow()
     QVERIFY(!page.isIdle());
     emit screens.reportWindows.last()->signalBusy(false);
     QVERIFY(page.isIdle());
+}
+
+void TstVtl15CwgEventsPreviewPage::doubleClickPicksTheEventsOfADot()
+{
+    // Three dips of one type; the second and a twin share one dot.
+    const QVector<Vtl15CmstSingleEvent> events{
+        eventOf(0, 1, 1, 1000, 1010, 100.0f), eventOf(0, 1, 1, 2000, 3000, 150.0f),
+        eventOf(0, 1, 1, 5000, 6000, 150.0f), eventOf(0, 1, 1, 7000, 57000, 80.0f)};
+    const PeriodValueSeries collected =
+        collectPeriodValueSeries(events, false, 230.0, nullptr, nullptr);
+    QCOMPARE(collected.series.size(), 1);
+    Vtl15CegrGraphAnalysisPeriodValue::Series series;
+    series.append(QSharedPointer<Vtl15CmstPeriodValuePlotModel>::create(
+        Vtl15CmgValueTypeWithUnit(collected.series.first().first, Averaging_Undefined, 0),
+        collected.series.first().second));
+    Vtl15CegrGraphAnalysisPeriodValue graph(series, QPair<int, int>(0, 0), Qt::white, Qt::black,
+                                            [](bool) { return 1; });
+    graph.setEventIds(collected.eventIds);
+    QSignalSpy selected(&graph, &Vtl15CegrGraphAnalysisPeriodValue::signalEventsSelected);
+    const Vtl15CegeCoordinateMatrix view(QRectF(0, 0, 600, 400), graph.sceneRect());
+
+    Vtl15SmgrDot dot;
+    QPointF devicePoint;
+    Vtl15ImgrWaveform* waveform = nullptr;
+    double distance = 0.0;
+    QVERIFY(graph.findNearestPoint(dot, devicePoint, waveform, distance, QPointF(300, 200), view));
+    QCOMPARE(dot.y, 150.0);
+    graph.pressAt(devicePoint + QPointF(2, 2), view);
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.first().first().value<QSet<Vtl15CmstEventId>>(),
+             (QSet<Vtl15CmstEventId>{events.at(1).eventId(), events.at(2).eventId()}));
+    // Farther than the pick distance from every dot: nothing.
+    graph.pressAt(devicePoint + QPointF(0, 3 * Vtl15CegrGraphAnalysisPeriodValue::kPickDistancePx),
+                  view);
+    QCOMPARE(selected.count(), 1);
 }
 
 VTL_TEST_MAIN(TstVtl15CwgEventsPreviewPage)

@@ -10,6 +10,7 @@
 #include "RecordedEvents.h"
 #include "ReportsUserGeneratorGui.h"
 #include "Vtl15CdaSelectedEvents.h"
+#include "Vtl15CegrGraphAnalysisPeriodValue.h"
 #include "Vtl15CeimEventTimeWriter.h"
 #include "Vtl15CestDotLinesReaderTable.h"
 #include "Vtl15CestExplicitDotReader.h"
@@ -72,6 +73,7 @@ private slots:
     void componentTypes_data();
     void componentTypes();
     void polyphaseComponentsInTheDialog();
+    void pickedPointsInTheDialog();
 
 private:
     void bind();
@@ -383,6 +385,40 @@ void TstVtl15CwvEventsPreview::polyphaseComponentsInTheDialog()
     QCOMPARE(last.end(), EventArchiveFixture::at(0, 3500));
     QVERIFY(height > 0);
     QVERIFY(height <= Vtl15CwvEventsPreview::kSelectedEventsMaximumHeight);
+}
+
+void TstVtl15CwvEventsPreview::pickedPointsInTheDialog()
+{
+    bind();
+    VtlTest::FakePlotScreens screens;
+    emit m_preview->toolbox()->signalShowLevelPeriod();
+    QCOMPARE(screens.plotScreenCount(), 1);
+    auto* graph =
+        qobject_cast<Vtl15CegrGraphAnalysisPeriodValue*>(screens.window(0)->scene().data());
+    QVERIFY(graph != nullptr);
+
+    // The dialog that a pick opens is closed at once, and what it lists is kept.
+    QVector<Vtl15CmstSingleEvent> listed;
+    const auto closeDialog = [&listed]() {
+        auto* dialog = qobject_cast<Vtl15CdaSelectedEvents*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        listed.clear();
+        for (int row = 0; row < dialog->eventsModel()->rowCount(); ++row)
+            listed.append(dialog->eventsModel()->eventAt(row));
+        dialog->reject();
+    };
+    const Vtl15CwgEventsPreviewPage* points = m_preview->pointsPage();
+    const Vtl15CmstSingleEvent second = points->eventsModel()->eventAt(1);
+    QTimer::singleShot(0, closeDialog);
+    emit graph->signalEventsSelected({second.eventId()});
+    QCOMPARE(listed, QVector<Vtl15CmstSingleEvent>{second});
+
+    // Both dips picked at once.
+    QTimer::singleShot(0, closeDialog);
+    m_preview->slotSelectEventsFromLevelPeriod(
+        {points->eventsModel()->eventAt(0).eventId(), second.eventId()});
+    QCOMPARE(listed.size(), kDips.size());
 }
 
 VTL_TEST_MAIN(TstVtl15CwvEventsPreview)
