@@ -2,6 +2,7 @@
 
 #include "AnalysisScreenWindows.h"
 #include "MainWindowScreens.h"
+#include "PlotScreenWindows.h"
 #include "Vtl15CagOtherDialogFactory.h"
 #include "Vtl15CwiAnalyzerBase.h"
 #include "Vtl15CwiPlot.h"
@@ -110,6 +111,7 @@ Vtl15CwsAnalysis* Vtl15CagUserInterface::analysisScreen()
     Vtl15CwsAnalysis* screen = singleScreen<Vtl15CwsAnalysis>(ScreenType_Analysis);
     if (created && screen) {
         AnalysisScreenWindows::install();
+        PlotScreenWindows::install();
         connect(screen, &Vtl15CwsAnalysis::signalPageChanged, mainWindow(),
                 &Vtl15CwsMain::slotUpdateWindowMenu);
     }
@@ -331,6 +333,16 @@ Vtl15CwsReport* Vtl15CagUserInterface::newReportWindow()
 Vtl15CwsPlot* Vtl15CagUserInterface::frontPlotWindow() const
 {
     return m_plots.isEmpty() ? nullptr : m_plots.first().data();
+}
+
+QList<Vtl15CwsPlot*> Vtl15CagUserInterface::plotScreens() const
+{
+    QList<Vtl15CwsPlot*> screens;
+    for (const QPointer<Vtl15CwsPlot>& plot : m_plots) {
+        if (plot)
+            screens.append(plot.data());
+    }
+    return screens;
 }
 
 Vtl15CwsReport* Vtl15CagUserInterface::frontReportWindow() const

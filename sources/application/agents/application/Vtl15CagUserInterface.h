@@ -93,6 +93,8 @@ public:
     Vtl15CwsPlot* newPlotWindow(bool pinned);
     Vtl15CwsReport* newReportWindow();
     int plotWindowCount() const { return m_plots.size(); }
+    // The plot screens that still exist, the most recent first.
+    QList<Vtl15CwsPlot*> plotScreens() const;
     Vtl15CwsPlot* frontPlotWindow() const;
     Vtl15CwsReport* frontReportWindow() const;
     void activatePlotWindow(Vtl15CwsPlot* plot);

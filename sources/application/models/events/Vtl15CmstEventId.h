@@ -5,6 +5,7 @@
 #include "Vtl15MeasureUnitKey.h"
 #include "Vtl15NumericUtilities.h"
 
+#include <QtCore/QHashFunctions>
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
@@ -97,6 +98,12 @@ static_assert(std::is_trivially_copyable<Vtl15CmstEventId>::value,
 
 // Writes toLogString() in Latin-1, then a blank when the stream inserts blanks.
 QDebug operator<<(QDebug debug, const Vtl15CmstEventId& eventId);
+
+// Key of QHash/QSet over all 20 bytes, as the equality compares them.
+inline uint qHash(const Vtl15CmstEventId& eventId, uint seed = 0) noexcept
+{
+    return qHashBits(&eventId, sizeof(eventId), seed);
+}
 
 } // namespace Vtl15
 

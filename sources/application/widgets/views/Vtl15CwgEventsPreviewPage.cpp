@@ -1,16 +1,44 @@
 #include "Vtl15CwgEventsPreviewPage.h"
 
+#include "ReportsUserGeneratorGui.h"
 #include "ViewsLogging.h"
+#include "Vtl15CagPresenterAnalysisConfiguration.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CarPlot.h"
+#include "Vtl15CegControlSignalsFormater.h"
+#include "Vtl15CegProgress.h"
+#include "Vtl15CegProgressManager.h"
+#include "Vtl15CegValueTypeNamer.h"
+#include "Vtl15CegrGraphAnalysisAnsiCbema.h"
+#include "Vtl15CegrGraphAnalysisDualOscillograms.h"
+#include "Vtl15CeoSingleEventFormater.h"
 #include "Vtl15CesStyler.h"
+#include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
+#include "Vtl15CmaEventDataHtml.h"
+#include "Vtl15CmaEventDataRaw.h"
+#include "Vtl15CmaEventDataTxt.h"
 #include "Vtl15CmgMap.h"
+#include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmstEventsQTableModel.h"
+#include "Vtl15CpaConfiguration.h"
+#include "Vtl15CpaSelection.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwgEventsTableView.h"
 #include "Vtl15CwgWireSelector.h"
+#include "Vtl15CwgpCompositePlotMarkers.h"
+#include "Vtl15CwgrGraphDetails.h"
+#include "Vtl15CwiPlot.h"
+#include "Vtl15CwiReportUser.h"
+#include "Vtl15IdgMessages.h"
 #include "Vtl15IeaArchiver.h"
 #include "Vtl15IestEventsReader.h"
+#include "Vtl15IwvPlotScreens.h"
+#include "Vtl15IwvReportScreens.h"
 #include "Vtl15VoltageEventCodes.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QtDebug>
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QComboBox>
@@ -48,6 +76,39 @@ constexpr qint32 kRvcPhaseShift = 5;
 constexpr int kLastPhaseMask = 7;
 constexpr qint32 kTransientValueA = 2;
 constexpr qint32 kTransientValueB = 4;
+// The steps of the progress shown while the events of a value/duration plot are read.
+constexpr uint kLoadingSteps = 10;
+// The plot printouts of events describe the recording's main data.
+constexpr int kPlotReportPointIndex = 0;
+
+// The time shift of the model's selection; 0 without one.
+qint64 selectionTimeShift(const Vtl15CmstEventsQTableModel& model)
+{
+    return model.selection() ? model.selection()->timeShift() : 0;
+}
+
+// The time shift as the graphs' scale painters take it: low and high 32 bits.
+QPair<int, int> scalePainterPair(qint64 timeShift)
+{
+    const auto shift = quint64(timeShift);
+    return QPair<int, int>(int(quint32(shift)), int(quint32(shift >> 32)));
+}
+
+// "There are more than %1 values selected. Plot will show the first %1 values only."
+constexpr int kTooManyValuesMessage = 16;
+
+// The line-thickness rule of the plots: the plot line's version value, or the thickness of the
+// analysis configuration's plot line.
+Vtl15CegrGraph::PenWidth lineThickness()
+{
+    return [](bool version) {
+        return version ? PlotLine::version()
+                       : Vtl15CagPresenterAnalysisConfiguration::instance()
+                             ->configuration()
+                             ->plotLine()
+                             .thickness();
+    };
+}
 
 const Vtl15CmgMap<int, const char*>& modeNames()
 {
@@ -200,6 +261,13 @@ Vtl15CwgEventsPreviewPage::Vtl15CwgEventsPreviewPage(QWidget* parent)
             &Vtl15CwgEventsPreviewPage::slotAutoscale);
     connect(m_modeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Vtl15CwgEventsPreviewPage::slotPolyphaseEventsModeChanged);
+    connect(this, &Vtl15CwgEventsPreviewPage::signalUpdateButtons, this,
+            &Vtl15CwgEventsPreviewPage::slotUpdatePreviousAndNextEventsPlot);
+    // The pair holds a reference, which the typed connection cannot carry.
+    connect(this,
+            SIGNAL(signalEventMarkedCheckBox(QPair<const Vtl15::Vtl15CmstSingleEvent&, bool>)),
+            this,
+            SLOT(slotEventMarkedCheckBoxChanged(QPair<const Vtl15::Vtl15CmstSingleEvent&, bool>)));
 
     Vtl15CesStyler::instance()->applyStyleSheet(this);
     slotAutoscale(true);
@@ -272,8 +340,15 @@ void Vtl15CwgEventsPreviewPage::setEventsModel(
 void Vtl15CwgEventsPreviewPage::setArchiver(const QSharedPointer<Vtl15IeaArchiver>& archive)
 {
     m_archive = archive;
-    m_mainsType =
-        archive ? Vtl15CestGeneralPresentationProvider(*archive).general().mainsType() : 0;
+    m_mainsType = 0;
+    m_frequencyCode = 0;
+    m_nominalVoltage = 0.0;
+    if (archive) {
+        const Vtl15CestGeneralPresentationProvider provider(*archive);
+        m_mainsType = provider.general().mainsType();
+        m_frequencyCode = provider.general().nominalFrequencyCode();
+        m_nominalVoltage = provider.general().nominalVoltageOfMains();
+    }
 }
 
 void Vtl15CwgEventsPreviewPage::setPolyphaseAvailable(bool available)
@@ -432,9 +507,15 @@ bool Vtl15CwgEventsPreviewPage::hasRows() const
     return m_model && m_model->rowCount() > 0;
 }
 
+bool Vtl15CwgEventsPreviewPage::isIdle() const
+{
+    return m_reportStatuses.isIdle();
+}
+
 void Vtl15CwgEventsPreviewPage::updatePreviousNext()
 {
     m_navigation.update();
+    slotUpdatePreviousAndNextEventsPlot();
 }
 
 void Vtl15CwgEventsPreviewPage::slotTableEventMarked(const QModelIndex& index)
@@ -542,6 +623,360 @@ void Vtl15CwgEventsPreviewPage::slotPreviousEventPlot()
 void Vtl15CwgEventsPreviewPage::slotNextEventPlot()
 {
     emit signalNextEventPlot();
+}
+
+void Vtl15CwgEventsPreviewPage::slotUpdatePreviousAndNextEventsPlot()
+{
+    Vtl15IwvPlotScreens* screens = Vtl15IwvPlotScreens::installed();
+    if (!screens)
+        return;
+    for (Vtl15CwiPlot* window : screens->plotWindows()) {
+        window->setPreviousEnabled(m_navigation.hasPrevious());
+        window->setNextEnabled(m_navigation.hasNext());
+    }
+}
+
+void Vtl15CwgEventsPreviewPage::openSelectedEventPlot(bool newWindow, const QString& locationText)
+{
+    if (!m_model || !m_table->selectionModel())
+        return;
+    const QModelIndexList selected = m_table->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    const QModelIndex first = m_proxy.mapToSource(selected.first());
+    const QModelIndex last = m_proxy.mapToSource(selected.last());
+    if (!last.data(Qt::DisplayRole).toBool())
+        return;
+    const Vtl15CmstSingleEvent event = m_model->eventAt(first.row());
+    m_navigation.update();
+    openEventPlot(event, newWindow, locationText);
+}
+
+void Vtl15CwgEventsPreviewPage::connectPlotWindow(Vtl15CwiPlot* window)
+{
+    // A window is connected once, however often the page is given it.
+    connect(window, &Vtl15CwiPlot::signalPreviousEventPlot, this,
+            &Vtl15CwgEventsPreviewPage::slotPreviousEventPlot, Qt::UniqueConnection);
+    connect(window, &Vtl15CwiPlot::signalNextEventPlot, this,
+            &Vtl15CwgEventsPreviewPage::slotNextEventPlot, Qt::UniqueConnection);
+    connect(window, &Vtl15CwiPlot::signalEventMarked, this,
+            &Vtl15CwgEventsPreviewPage::slotEventMarkedToToggle, Qt::UniqueConnection);
+    m_plotWindows.removeAll(QPointer<Vtl15CwiPlot>());
+    if (!m_plotWindows.contains(window))
+        m_plotWindows.append(window);
+}
+
+void Vtl15CwgEventsPreviewPage::slotEventMarkedCheckBoxChanged(
+    const QPair<const Vtl15CmstSingleEvent&, bool>& state)
+{
+    const QPair<Vtl15CmstSingleEvent, bool> copy(state.first, state.second);
+    for (const QPointer<Vtl15CwiPlot>& window : qAsConst(m_plotWindows)) {
+        if (window)
+            window->slotEventMarkToggleCheckBox(copy);
+    }
+}
+
+void Vtl15CwgEventsPreviewPage::openEventPlot(const Vtl15CmstSingleEvent& event, bool newWindow,
+                                              const QString& locationText)
+{
+    Vtl15IwvPlotScreens* screens = Vtl15IwvPlotScreens::installed();
+    if (!screens || !m_model) {
+        qCWarning(lcWidgetsViews) << "no plot screens for the event plot";
+        return;
+    }
+    const quint8 measure = quint8(event.eventId().measureType());
+    if (isSignallingMeasure(measure)) {
+        const Vtl15IwvPlotScreens::PlotScreen screen = screens->plotScreen(newWindow);
+        if (!screen.window)
+            return;
+        if (screen.opened)
+            connectPlotWindow(screen.window);
+        screens->setLocationText(screen.window, locationText);
+        fillEventPlot(m_model->waveformReader4(), screen.window, event, PlotType::MainsSignalling,
+                      true, locationText);
+        return;
+    }
+
+    const bool reuse = !newWindow && screens->plotScreenCount() >= 2;
+    const QPair<Vtl15IwvPlotScreens::PlotScreen, Vtl15IwvPlotScreens::PlotScreen> pair =
+        screens->plotScreenPair(newWindow);
+    for (const Vtl15IwvPlotScreens::PlotScreen& screen : {pair.first, pair.second}) {
+        if (!screen.window)
+            continue;
+        if (!reuse)
+            connectPlotWindow(screen.window);
+        screens->setLocationText(screen.window, locationText);
+    }
+    fillEventPlot(m_model->waveformReader1(), pair.first.window, event, PlotType::Waveform, true,
+                  locationText);
+    if (measure == kEventMeasureTransient)
+        fillEventPlot(m_model->waveformReader3(), pair.second.window, event, PlotType::Transient,
+                      true, locationText);
+    else
+        fillEventPlot(m_model->waveformReader2(), pair.second.window, event, PlotType::Rms, false,
+                      locationText);
+}
+
+void Vtl15CwgEventsPreviewPage::fillEventPlot(const QSharedPointer<Vtl15IestWaveformReader>& source,
+                                              Vtl15CwiPlot* window,
+                                              const Vtl15CmstSingleEvent& event, PlotType kind,
+                                              bool firstOption, const QString& locationText)
+{
+    if (!source || !window)
+        return;
+    Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
+        Vtl15CagPresenterSettings::SettingsSource_Recording);
+    const Vtl15CpsAdditional& additional =
+        Vtl15CagPresenterSettings::instance()->recordingMeasurementPoint().additional();
+    const quint8 channel = event.eventId().displayChannel(settings);
+    const EventWaveformSeries series =
+        readEventSeries(*source, event, channel, additional.startMode() == kInrushStartMode);
+    if (!series.ok)
+        return;
+
+    const qint64 timeShift = selectionTimeShift(*m_model);
+    auto* plot =
+        new Vtl15CwgpCompositePlotMarkers(nullptr, timeShift, firstOption, true, false, kind);
+    plot->setSetScaleButtonVisible(false);
+
+    const Vtl15CpaConfiguration* configuration =
+        Vtl15CagPresenterAnalysisConfiguration::instance()->configuration();
+    const QPair<int, int> scalePair = scalePainterPair(timeShift);
+    Vtl15CegrGraphAnalysisOscillograms* graph = nullptr;
+    if (!series.second.isEmpty())
+        graph = new Vtl15CegrGraphAnalysisDualOscillograms(
+            series.first, series.second, scalePair, configuration->plot().backgroundColor(),
+            configuration->plot().gridColor(), lineThickness());
+    else
+        graph = new Vtl15CegrGraphAnalysisOscillograms(
+            series.first, scalePair, configuration->plot().backgroundColor(),
+            configuration->plot().gridColor(), lineThickness());
+    const QSharedPointer<Vtl15IegeScene> scene(graph, &QObject::deleteLater);
+
+    const quint8 measure = quint8(event.eventId().measureType());
+    if (measure != kEventMeasureTransient && measure != kEventMeasureMomentary
+        && measure != kEventMeasureRvc)
+        graph->addEventZone(eventZone(event.end(), measure, m_frequencyCode), true);
+    graph->addEventZone(eventZone(event.begin(), measure, m_frequencyCode), false);
+    if (Vtl15CwgrGraphDetails* details = plot->graphDetails()) {
+        details->setEventBegin(event.begin());
+        details->setEventEnd(event.end());
+    }
+
+    const Vtl15CmgValueType type = event.eventId().valueType();
+    QString name =
+        Vtl15CegValueTypeNamer::plainEventName(quint8(type.measureType()), type.value(), channel);
+    if (name.contains(Vtl15CegValueTypeNamer::methodPlaceholder()) && m_model->eventsReader())
+        name = Vtl15CegValueTypeNamer::insertMethodSubscript(
+            name, m_model->eventsReader()->passivePowerMethod() != 0, false);
+    QString frequency;
+    if (measure == kEventMeasureSignallingUR1)
+        frequency = QStringLiteral(" %1 Hz").arg(additional.controlSignalUR1Frequency(), 0, 'f', 0);
+    else if (measure == kEventMeasureSignallingUR2)
+        frequency = QStringLiteral(" %1 Hz").arg(additional.controlSignalUR2Frequency(), 0, 'f', 0);
+    QString title = kind.title();
+    title = kind == PlotType::MainsSignalling ? title.arg(name, frequency) : title.arg(name);
+
+    window->setPlot(scene, plot, title, event, m_navigation.isSelectedEventMarked(), kind);
+    setPlotReportData(window, orderedRange(event.begin(), event.end()), locationText);
+    window->setEventNavigationVisible(true);
+    window->setPreviousEnabled(m_navigation.hasPrevious());
+    window->setNextEnabled(m_navigation.hasNext());
+    if (Vtl15IwvPlotScreens* screens = Vtl15IwvPlotScreens::installed())
+        screens->showPlotScreen(window);
+}
+
+void Vtl15CwgEventsPreviewPage::setPlotReportData(Vtl15CwiPlot* window,
+                                                  const Vtl15CmtDateTimeRange& range,
+                                                  const QString& locationText)
+{
+    Reports::ReportsDataPlot data;
+    Reports::ReportsDataPlot filled;
+    Vtl15CarPlot adapter(&filled,
+                         &Vtl15CagPresenterSettings::instance()->recordingMeasurementPoint(), range,
+                         m_archive);
+    if (adapter.adapt(kPlotReportPointIndex) == Status_Ok) {
+        data.setUser(filled.user());
+        data.setGeneralInfo(filled.generalInfo());
+    }
+    data.setLocationText(locationText);
+    window->setReportData(data);
+}
+
+void Vtl15CwgEventsPreviewPage::showPreviousEventPlot()
+{
+    const Vtl15CmstSingleEvent event = m_navigation.previousEvent();
+    if (event == Vtl15CmstSingleEvent())
+        return;
+    openEventPlot(event, false, QString());
+    emit signalSetNewWindow(false);
+}
+
+void Vtl15CwgEventsPreviewPage::showNextEventPlot()
+{
+    const Vtl15CmstSingleEvent event = m_navigation.nextEvent();
+    if (event == Vtl15CmstSingleEvent())
+        return;
+    openEventPlot(event, false, QString());
+    emit signalSetNewWindow(false);
+}
+
+PeriodValueSeries Vtl15CwgEventsPreviewPage::collectPeriodValues(bool ansi)
+{
+    PeriodValueSeries result;
+    if (!m_model || !m_model->eventsReader())
+        return result;
+    Vtl15CegProgress loading(Vtl15IegProgress::ProgressType_Processing, 0, kLoadingSteps);
+    Vtl15CegProgressManager::instance()->showCancelButton();
+    QCoreApplication::processEvents();
+    const QVector<Vtl15CmstSingleEvent> events =
+        m_model->eventsReader()->events(m_range, plotTypes(ansi));
+
+    Vtl15CegProgress progress(Vtl15IegProgress::ProgressType_Processing, 0, uint(events.size()));
+    Vtl15CegProgressManager::instance()->showCancelButton();
+    m_continue = true;
+    connect(&progress, &Vtl15IegProgress::signalActionCanceled, this,
+            &Vtl15CwgEventsPreviewPage::progressStop, Qt::DirectConnection);
+    const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
+        Vtl15CagPresenterSettings::SettingsSource_Recording);
+    const qint64 timeShift = selectionTimeShift(*m_model);
+    result = collectPeriodValueSeries(
+        events, ansi, m_nominalVoltage,
+        [this, &progress]() {
+            if (!m_continue)
+                return false;
+            progress.slotIncrement();
+            QCoreApplication::processEvents();
+            return true;
+        },
+        [this, &settings, timeShift](const Vtl15CmstSingleEvent& event) {
+            return Vtl15CeoSingleEventFormater(settings, event, m_range, timeShift).isInRange();
+        });
+    if (result.limited)
+        Vtl15IdgMessages::exec(kTooManyValuesMessage, {QString::number(kMaximumPeriodValueSeries)});
+    return result;
+}
+
+Vtl15CegrGraphAnalysisPeriodValue*
+Vtl15CwgEventsPreviewPage::openValueDurationPlot(bool newWindow, const QString& locationText)
+{
+    return openPeriodValuePlot(false, newWindow, locationText);
+}
+
+Vtl15CegrGraphAnalysisAnsiCbema*
+Vtl15CwgEventsPreviewPage::openAnsiCbemaPlot(bool newWindow, const QString& locationText)
+{
+    return static_cast<Vtl15CegrGraphAnalysisAnsiCbema*>(
+        openPeriodValuePlot(true, newWindow, locationText));
+}
+
+Vtl15CegrGraphAnalysisPeriodValue*
+Vtl15CwgEventsPreviewPage::openPeriodValuePlot(bool ansi, bool newWindow,
+                                               const QString& locationText)
+{
+    const PeriodValueSeries collected = collectPeriodValues(ansi);
+    if (collected.series.isEmpty())
+        return nullptr;
+    Vtl15IwvPlotScreens* screens = Vtl15IwvPlotScreens::installed();
+    if (!screens) {
+        qCWarning(lcWidgetsViews) << "no plot screens for the value/duration plot";
+        return nullptr;
+    }
+    const Vtl15IwvPlotScreens::PlotScreen screen = screens->plotScreen(newWindow);
+    if (!screen.window)
+        return nullptr;
+
+    const PlotType kind = ansi ? PlotType::AnsiCbema : PlotType::ValueDuration;
+    const qint64 timeShift = selectionTimeShift(*m_model);
+    auto* plot = new Vtl15CwgpCompositePlotMarkers(nullptr, timeShift, ansi, true, false, kind);
+    plot->setSetScaleButtonVisible(false);
+    if (ansi)
+        plot->setVerticalRangeChoiceVisible(false);
+    if (Vtl15CwgrGraphDetails* details = plot->graphDetails()) {
+        details->setEventBegin(m_range.begin());
+        details->setEventEnd(m_range.end());
+    }
+
+    Vtl15CegrGraphAnalysisPeriodValue::Series series;
+    for (const auto& entry : collected.series) {
+        series.append(QSharedPointer<Vtl15CmstPeriodValuePlotModel>(
+            new Vtl15CmstPeriodValuePlotModel(
+                Vtl15CmgValueTypeWithUnit(entry.first, Averaging_Undefined, 0), entry.second),
+            &QObject::deleteLater));
+    }
+    const Vtl15CpaConfiguration* configuration =
+        Vtl15CagPresenterAnalysisConfiguration::instance()->configuration();
+    const QPair<int, int> scalePair = scalePainterPair(timeShift);
+    Vtl15CegrGraphAnalysisPeriodValue* graph = nullptr;
+    if (ansi) {
+        auto* curves = new Vtl15CegrGraphAnalysisAnsiCbema(
+            series, scalePair, configuration->plot().backgroundColor(),
+            configuration->plot().gridColor(), lineThickness());
+        curves->setDrawMode(Vtl15CegrGraphAnalysisAnsiCbema::kDrawModeAnsi);
+        graph = curves;
+    } else {
+        graph = new Vtl15CegrGraphAnalysisPeriodValue(
+            series, scalePair, configuration->plot().backgroundColor(),
+            configuration->plot().gridColor(), lineThickness());
+    }
+    graph->setEventIds(collected.eventIds);
+    const QSharedPointer<Vtl15IegeScene> scene(graph, &QObject::deleteLater);
+
+    screen.window->setPlot(scene, plot, kind.title(), Vtl15CmstSingleEvent(), false, kind);
+    screens->setLocationText(screen.window, locationText);
+    setPlotReportData(screen.window, m_range, locationText);
+    screen.window->setEventNavigationVisible(false);
+    screens->showPlotScreen(screen.window);
+    return graph;
+}
+
+void Vtl15CwgEventsPreviewPage::openUserReport(bool newWindow,
+                                               const Reports::ReportAdditionalData& header)
+{
+    if (!m_model || !m_archive)
+        return;
+    const Vtl15CpsAdditional& additional =
+        Vtl15CagPresenterSettings::instance()->recordingMeasurementPoint().additional();
+    const QString first =
+        Vtl15CegControlSignalsFormater::frequencyText(additional.controlSignalUR1Frequency());
+    const QString second =
+        Vtl15CegControlSignalsFormater::frequencyText(additional.controlSignalUR2Frequency());
+    const Vtl15CestAnalyzerIdProvider identity(*m_archive, &Vtl15CmgModelCatalogue::instance());
+    const Reports::ReportsDataUser user(additional.pointName(), identity.analyzerName(),
+                                        identity.firmwareVersion(), identity.serialNumber());
+
+    const Vtl15CmstEventsQTableModel& model = *m_model;
+    auto html = std::make_shared<Vtl15CmaEventDataHtml>(
+        model.selection(), model.eventsReader(), model.eventsMarkers(), model.waveformReader1(),
+        model.waveformReader2(), model.waveformReader3(), model.waveformReader4(), false, true,
+        m_polyphaseAvailable);
+    auto text = std::make_shared<Vtl15CmaEventDataTxt>(
+        model.selection(), model.eventsReader(), model.eventsMarkers(), model.waveformReader1(),
+        model.waveformReader2(), model.waveformReader3(), model.waveformReader4(),
+        m_polyphaseAvailable);
+    auto raw = std::make_shared<Vtl15CmaEventDataRaw>(
+        model.selection(), model.eventsReader(), model.eventsMarkers(), model.waveformReader1(),
+        model.waveformReader2(), model.waveformReader3(), model.waveformReader4(), false, true,
+        m_polyphaseAvailable);
+    for (Vtl15CmaEventData* table :
+         {static_cast<Vtl15CmaEventData*>(html.get()), static_cast<Vtl15CmaEventData*>(text.get()),
+          static_cast<Vtl15CmaEventData*>(raw.get())}) {
+        table->setRange(m_range);
+        table->setFilter(m_effectiveTypes);
+        table->setControlSignal1Text(first);
+        table->setControlSignal2Text(second);
+    }
+    const auto generator =
+        std::make_shared<ReportsUserGeneratorGui>(html, text, raw, user, header, locale());
+
+    auto* window = new Vtl15CwiReportUser(this);
+    m_reportStatuses.watchReport(window);
+    window->setGenerator(generator, Vtl15CwiReportUser::ReportKind_Events);
+    Vtl15IwvReportScreens* screens = Vtl15IwvReportScreens::installed();
+    if (!screens || !screens->placeReport(window, newWindow, QSize())) {
+        qCWarning(lcWidgetsViews) << "no report screen for the user report";
+        delete window;
+    }
 }
 
 } // namespace Vtl15

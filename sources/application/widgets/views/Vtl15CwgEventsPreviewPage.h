@@ -1,16 +1,22 @@
 #pragma once
 
+#include "EventPlotData.h"
+#include "PlotType.h"
+#include "ReportAdditionalData.h"
 #include "Vtl15CmgValueMacroType.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmstEventsQProxyTableModel.h"
 #include "Vtl15CmstSingleEvent.h"
 #include "Vtl15CmtDateTimeRange.h"
 #include "Vtl15CwgEventsPreviewPagePlots.h"
+#include "Vtl15CwgReportStatusList.h"
 #include "Vtl15CwgWidget.h"
 #include "Vtl15CwmAnalysisGeneralContextMenu.h"
 
+#include <QtCore/QList>
 #include <QtCore/QModelIndex>
 #include <QtCore/QPair>
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QSharedPointer>
 
@@ -19,10 +25,14 @@ class QGroupBox;
 
 namespace Vtl15 {
 
+class Vtl15CegrGraphAnalysisAnsiCbema;
+class Vtl15CegrGraphAnalysisPeriodValue;
 class Vtl15CmstEventsQTableModel;
+class Vtl15CwiPlot;
 class Vtl15CwgEventsTableView;
 class Vtl15CwgWireSelector;
 class Vtl15IeaArchiver;
+class Vtl15IestWaveformReader;
 
 // One tab of the events preview: the table of the recorded (or the marked) events over a wire
 // selector and the polyphase grouping choice. It lists the event types the preview chose in
@@ -64,6 +74,8 @@ public:
     bool valueDurationAvailable() const { return m_valueDurationAvailable; }
     bool ansiCbemaAvailable() const { return m_ansiCbemaAvailable; }
     bool hasRows() const;
+    // No user report started from the page is still being generated.
+    bool isIdle() const;
     // Navigation state update (the open plot windows follow it once they exist).
     void updatePreviousNext();
     // False once progressStop() ran; the long event collections stop on it.
@@ -90,6 +102,27 @@ public:
     MacroTypes plotTypes(bool ansi) const;
     // The name of a polyphase mode; empty, with a warning, for an unknown one.
     static QString modeName(int mode);
+
+    // Plots of the page, shown in the plot screens of the user-interface controller.
+    // The waveform plot of the selected event when its row has a waveform.
+    void openSelectedEventPlot(bool newWindow, const QString& locationText);
+    // The waveform panes of the event: one for mains signalling, else a waveform pane and a
+    // transient or RMS pane.
+    void openEventPlot(const Vtl15CmstSingleEvent& event, bool newWindow,
+                       const QString& locationText);
+    // The value/duration (ANSI/CBEMA) plot of the listed events; null when there is nothing to
+    // plot or the collection was cancelled.
+    Vtl15CegrGraphAnalysisPeriodValue* openValueDurationPlot(bool newWindow,
+                                                             const QString& locationText);
+    Vtl15CegrGraphAnalysisAnsiCbema* openAnsiCbemaPlot(bool newWindow, const QString& locationText);
+    // The user report of the listed events in a report screen, with the header data.
+    void openUserReport(bool newWindow, const Reports::ReportAdditionalData& header);
+    // The plot of the nearest event with a waveform before (after) the selection.
+    void showPreviousEventPlot();
+    void showNextEventPlot();
+    // The series of the value/duration (ansi false) or ANSI/CBEMA (ansi true) plot of the listed
+    // events; stops, with no series, once progressStop() ran.
+    PeriodValueSeries collectPeriodValues(bool ansi);
 
     void retranslate() override;
 
@@ -121,12 +154,29 @@ public slots:
     void slotPreviousEventPlot();
     void slotNextEventPlot();
     void slotPolyphaseEventsModeChanged(int index);
+    // Enables the previous and next actions of every open plot window.
+    void slotUpdatePreviousAndNextEventsPlot();
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
+private slots:
+    // Gives the plot windows connected to the page the mark state of an event.
+    void
+    slotEventMarkedCheckBoxChanged(const QPair<const Vtl15::Vtl15CmstSingleEvent&, bool>& state);
+
 private:
     void fillPolyphaseModes();
+    void connectPlotWindow(Vtl15CwiPlot* window);
+    // Fills the window with the waveform pane of the kind from the source.
+    void fillEventPlot(const QSharedPointer<Vtl15IestWaveformReader>& source, Vtl15CwiPlot* window,
+                       const Vtl15CmstSingleEvent& event, PlotType kind, bool firstOption,
+                       const QString& locationText);
+    // The plot report data of the range for the window.
+    void setPlotReportData(Vtl15CwiPlot* window, const Vtl15CmtDateTimeRange& range,
+                           const QString& locationText);
+    Vtl15CegrGraphAnalysisPeriodValue* openPeriodValuePlot(bool ansi, bool newWindow,
+                                                           const QString& locationText);
 
     Vtl15CwmAnalysisGeneralContextMenu m_menu;
     QSharedPointer<Vtl15CmstEventsQTableModel> m_model;
@@ -136,6 +186,9 @@ private:
     QSharedPointer<Vtl15IeaArchiver> m_archive;
     // The recording's mains type, read when the archive is set.
     quint8 m_mainsType = 0;
+    // The recording's nominal frequency code and the nominal voltage of its mains.
+    quint8 m_frequencyCode = 0;
+    double m_nominalVoltage = 0.0;
     bool m_continue = true;
     bool m_valueDurationAvailable = false;
     bool m_ansiCbemaAvailable = false;
@@ -143,6 +196,10 @@ private:
     Vtl15CmstEventsQProxyTableModel m_proxy;
     int m_polyphaseMode = kModeGrouped;
     bool m_polyphaseAvailable = false;
+    // The watchers of the user report windows the page opened.
+    Vtl15CwgReportStatusList m_reportStatuses;
+    // The plot windows the page opened and connected.
+    QList<QPointer<Vtl15CwiPlot>> m_plotWindows;
 
     QGroupBox* m_modeGroup = nullptr;
     QComboBox* m_modeBox = nullptr;

@@ -1,6 +1,14 @@
 #include "Vtl15CwvEventsPreview.h"
 
+#include "ArchiveEntryNames.h"
+#include "EventPlotData.h"
+#include "ReportsData.h"
+#include "ReportsModelAdditionalDataAdapter.h"
+#include "Vtl15CagPresenterReport.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CdaSelectedEvents.h"
 #include "Vtl15CegProgressManager.h"
+#include "Vtl15CegrGraphAnalysisAnsiCbema.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CestEventsMarkedReader.h"
 #include "Vtl15CmaAnalysisContex.h"
@@ -8,9 +16,11 @@
 #include "Vtl15CmstEventsMarkedQTableModel.h"
 #include "Vtl15CmstEventsMarkers.h"
 #include "Vtl15CpaSelection.h"
+#include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwgCheckBoxHtml.h"
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgEventsPreviewToolbox.h"
+#include "Vtl15CwgSelfSizedColumnsTableView.h"
 #include "Vtl15IestEventsReader.h"
 #include "Vtl15VoltageEventCodes.h"
 
@@ -19,6 +29,7 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTabWidget>
@@ -39,6 +50,13 @@ constexpr int kTypesMinimumWidth = 200;
 constexpr int kTypesMaximumWidth = 300;
 constexpr int kSpacerWidth = 20;
 constexpr int kTabsMinimumWidth = 230;
+// Values of the RVC components: on a phase, and a phase of the polyphase change.
+constexpr qint32 kRvcComponentValue = 2;
+constexpr qint32 kRvcPolyphaseComponentValue = 3;
+constexpr int kPhaseShift = 5;
+constexpr int kLastPhaseMask = 7;
+// The value of the polyphase RVC's series in a value/duration plot.
+constexpr qint32 kRvcSeriesValue = 254;
 // Every event kind, one history line per event measure.
 constexpr int kProjectionAllKinds = 1;
 
@@ -149,8 +167,24 @@ Vtl15CwvEventsPreview::Vtl15CwvEventsPreview(QWidget* parent)
                 &Vtl15CwvEventsPreview::slotSetNewWindow);
         connect(page, &Vtl15CwgEventsPreviewPage::signalEventMarked, this,
                 &Vtl15CwvEventsPreview::slotEventMarkToggle);
+        connect(page, &Vtl15CwgEventsPreviewPage::signalPreviousEventPlot, this,
+                &Vtl15CwvEventsPreview::slotPreviousEventPlot);
+        connect(page, &Vtl15CwgEventsPreviewPage::signalNextEventPlot, this,
+                &Vtl15CwvEventsPreview::slotNextEventPlot);
+        connect(page, &Vtl15CwgEventsPreviewPage::signalOpenPlotEvent, this,
+                &Vtl15CwvEventsPreview::slotOpenPlotEvent);
+        connect(page, &Vtl15CwgEventsPreviewPage::signalOpenPolyphaseEventComponentsTable, this,
+                &Vtl15CwvEventsPreview::slotOpenPolyphaseEventComponentsTable);
     }
     connect(m_tabs, &QTabWidget::currentChanged, this, &Vtl15CwvEventsPreview::slotUpdateButtons);
+    connect(m_toolbox, &Vtl15CwgEventsPreviewToolbox::signalShowPlot, this,
+            &Vtl15CwvEventsPreview::slotOpenPlotEvent);
+    connect(m_toolbox, &Vtl15CwgEventsPreviewToolbox::signalShowLevelPeriod, this,
+            &Vtl15CwvEventsPreview::slotOpenPlotLevelPeriod);
+    connect(m_toolbox, &Vtl15CwgEventsPreviewToolbox::signalShowAnsiCbema, this,
+            &Vtl15CwvEventsPreview::slotOpenPlotAnsiCbema);
+    connect(m_toolbox, &Vtl15CwgEventsPreviewToolbox::signalReportUser, this,
+            &Vtl15CwvEventsPreview::slotOpenReportUser);
 
     Vtl15CegProgressManager* progress = Vtl15CegProgressManager::instance();
     progress->addLockedWidget(m_toolbox);
@@ -352,6 +386,273 @@ void Vtl15CwvEventsPreview::slotEventMarkToggle(const Vtl15CmstSingleEvent& sing
     const QPair<const Vtl15CmstSingleEvent&, bool> state(singleEvent, marked);
     emit m_points->signalEventMarkedCheckBox(state);
     emit m_markers->signalEventMarkedCheckBox(state);
+}
+
+bool Vtl15CwvEventsPreview::isReady() const
+{
+    return m_points->isIdle() && m_markers->isIdle();
+}
+
+std::unique_ptr<Reports::ReportsModelAdditionalDataAdapter>
+Vtl15CwvEventsPreview::createReportHeaderAdapter(
+    const Vtl15CpsMeasurementPoint& point, const QSharedPointer<Vtl15IeaArchiver>& archive) const
+{
+    return std::make_unique<Reports::ReportsModelAdditionalDataAdapter>(
+        quint8(point.additional().pointNumber()), point.general().analyzerType(), archive,
+        gpsEntryName());
+}
+
+QString
+Vtl15CwvEventsPreview::gpsLocationText(const Vtl15CpsMeasurementPoint& point,
+                                       const QSharedPointer<Vtl15IeaArchiver>& archive) const
+{
+    return createReportHeaderAdapter(point, archive)->gpsLocationText();
+}
+
+QString Vtl15CwvEventsPreview::locationText() const
+{
+    return gpsLocationText(Vtl15CagPresenterSettings::instance()->recordingMeasurementPoint(),
+                           m_context ? m_context->archiver() : QSharedPointer<Vtl15IeaArchiver>());
+}
+
+void Vtl15CwvEventsPreview::slotPreviousEventPlot()
+{
+    currentPage()->showPreviousEventPlot();
+}
+
+void Vtl15CwvEventsPreview::slotNextEventPlot()
+{
+    currentPage()->showNextEventPlot();
+}
+
+void Vtl15CwvEventsPreview::slotOpenPlotEvent()
+{
+    const GenerationGuard guard(this);
+    currentPage()->openSelectedEventPlot(m_toolbox->isNewWindow(), locationText());
+}
+
+void Vtl15CwvEventsPreview::slotOpenPlotLevelPeriod()
+{
+    const GenerationGuard guard(this);
+    if (Vtl15CegrGraphAnalysisPeriodValue* graph =
+            currentPage()->openValueDurationPlot(m_toolbox->isNewWindow(), locationText()))
+        connect(graph, &Vtl15CegrGraphAnalysisPeriodValue::signalEventsSelected, this,
+                &Vtl15CwvEventsPreview::slotSelectEventsFromLevelPeriod);
+}
+
+void Vtl15CwvEventsPreview::slotOpenPlotAnsiCbema()
+{
+    const GenerationGuard guard(this);
+    if (Vtl15CegrGraphAnalysisPeriodValue* graph =
+            currentPage()->openAnsiCbemaPlot(m_toolbox->isNewWindow(), locationText()))
+        connect(graph, &Vtl15CegrGraphAnalysisPeriodValue::signalEventsSelected, this,
+                &Vtl15CwvEventsPreview::slotSelectEventsFromLevelPeriod);
+}
+
+void Vtl15CwvEventsPreview::slotOpenReportUser()
+{
+    const GenerationGuard guard(this);
+    const std::unique_ptr<Reports::ReportsModelAdditionalDataAdapter> adapter =
+        createReportHeaderAdapter(
+            Vtl15CagPresenterSettings::instance()->recordingMeasurementPoint(),
+            m_context ? m_context->archiver() : QSharedPointer<Vtl15IeaArchiver>());
+    currentPage()->openUserReport(
+        m_toolbox->isNewWindow(),
+        adapter->applyTo(
+            Vtl15CagPresenterReport::instance()->reportsData()->userReportAdditionalData()));
+}
+
+void Vtl15CwvEventsPreview::slotOpenPlotEventFromLevelPeriod(const Vtl15CmstSingleEvent& event)
+{
+    currentPage()->openEventPlot(event, true, QString());
+}
+
+void Vtl15CwvEventsPreview::slotOpenPlotEventFromMeasurementTimePlot(
+    const Vtl15CmstSingleEvent& event)
+{
+    Vtl15CwgEventsPreviewPage* page = currentPage();
+    page->selectEvent({Vtl15IestEventsReader::macroTypeOf(event.eventId())},
+                      Vtl15CmtDateTimeRange(event.begin(), event.begin()));
+    page->openSelectedEventPlot(true, QString());
+}
+
+QSet<Vtl15CmgValueMacroType>
+Vtl15CwvEventsPreview::componentTypes(const Vtl15CmstSingleEvent& event)
+{
+    QSet<Vtl15CmgValueMacroType> types;
+    const Vtl15CmgValueType type = event.eventId().valueType();
+    const quint8 measure = quint8(type.measureType());
+    if (isRvc(measure)) {
+        for (quint8 channel = 0; channel < kPolyphaseRvcChannel; ++channel) {
+            for (qint32 value : {kRvcComponentValue, kRvcPolyphaseComponentValue})
+                types.insert(Vtl15CmgValueMacroType(measure, channel, value));
+        }
+        return types;
+    }
+    if (!isPerPhaseVoltageEvent(measure, type.value()))
+        return types;
+    const qint32 component = eventKind(type.value()) + kPolyphaseEventBit;
+    for (int phase : phaseMaskSet(type.value())) {
+        for (quint8 channel : channelsOfCode(kEventKindInterruption | (phase << kPhaseShift)))
+            types.insert(Vtl15CmgValueMacroType(measure, channel, component));
+    }
+    return types;
+}
+
+void Vtl15CwvEventsPreview::slotOpenPolyphaseEventComponentsTable(const Vtl15CmstSingleEvent& event)
+{
+    if (!m_context || !m_events)
+        return;
+    const QSet<Vtl15CmgValueMacroType> types = componentTypes(event);
+    const QVector<Vtl15CmstSingleEvent> components =
+        m_events->events(Vtl15CmtDateTimeRange(event.begin(), event.end()), types);
+    Vtl15CmtDateTime from = event.begin();
+    Vtl15CmtDateTime to = event.end();
+    for (const Vtl15CmstSingleEvent& component : components) {
+        if (component.eventId().hasBeginTime() && component.begin() < from)
+            from = component.begin();
+        if (component.eventId().hasEndTime() && to < component.end())
+            to = component.end();
+    }
+    const Vtl15CmtDateTimeRange range = orderedRange(from, to);
+
+    auto markers = QSharedPointer<Vtl15CmstEventsMarkers>::create();
+    for (const Vtl15CmstSingleEvent& component : components)
+        markers->addEvent(component);
+    auto selection = QSharedPointer<Vtl15CpaSelection>::create();
+    selection->setRange(range);
+    selection->setSelectedRange(range.begin(), range.end());
+    const QSharedPointer<Vtl15IestEventsReader> reader(
+        new Vtl15CestEventsMarkedReader(markers, range, m_events->passivePowerMethod()));
+    const QSharedPointer<Vtl15CmstEventsQTableModel> model(new Vtl15CmstEventsQTableModel(
+        selection, reader, m_context->eventsMarkers(), m_oscillograms, m_rmsFromOscillograms,
+        m_transients, m_signalling));
+    model->setDateTimeRange(range);
+    model->setMacroTypes(types);
+
+    Vtl15CdaSelectedEvents dialog(this, model);
+    dialog.installEventFilter(this);
+    connect(&dialog, &Vtl15CdaSelectedEvents::signalOpenPlotEvent, this,
+            &Vtl15CwvEventsPreview::slotOpenPlotEventFromLevelPeriod);
+    dialog.exec();
+}
+
+bool Vtl15CwvEventsPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* dialog = qobject_cast<Vtl15CdaSelectedEvents*>(watched);
+    if (dialog && event->type() == QEvent::Paint) {
+        if (const Vtl15CwgSelfSizedColumnsTableView* table =
+                dialog->findChild<Vtl15CwgSelfSizedColumnsTableView*>()) {
+            int height = table->horizontalHeader()->sizeHint().height();
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                height += table->rowHeight(row);
+            height = qMin(height, kSelectedEventsMaximumHeight);
+            int width = table->verticalHeader()->sizeHint().width();
+            for (int column = 0; column < table->model()->columnCount(); ++column)
+                width += table->columnWidth(column);
+            if (dialog->size() == QSize(width, height))
+                dialog->removeEventFilter(this);
+            else
+                dialog->resize(width, height);
+        }
+    }
+    return Vtl15IwvPreview::eventFilter(watched, event);
+}
+
+QSet<Vtl15CmgValueMacroType>
+Vtl15CwvEventsPreview::pickedTypes(const QSet<Vtl15CmstEventId>& eventIds)
+{
+    QSet<Vtl15CmgValueMacroType> types;
+    for (const Vtl15CmstEventId& id : eventIds) {
+        const Vtl15CmgValueType type = id.valueType();
+        const quint8 measure = quint8(type.measureType());
+        const quint8 channel = quint8(type.channel());
+        if (isPerPhaseVoltageEvent(measure, type.value())) {
+            const qint32 kind = eventKind(type.value());
+            for (int mask = 1; mask <= kLastPhaseMask; ++mask) {
+                const qint32 code = kind | kPerPhaseEventBit | (mask << kPhaseShift);
+                const QSet<quint8> channels = channelsOfCode(code);
+                if (!channels.contains(channel))
+                    continue;
+                for (quint8 c : channels)
+                    types.insert(Vtl15CmgValueMacroType(measure, c, code));
+            }
+        } else if (isPolyphaseRvc(measure, channel)) {
+            for (int mask = 1; mask <= kLastPhaseMask; ++mask)
+                types.insert(Vtl15CmgValueMacroType(
+                    measure, channel, (mask << kPhaseShift) | kRvcPolyphaseComponentValue));
+        } else if (measure == kEventMeasureVoltage) {
+            const qint32 kind = eventKind(type.value());
+            types.insert(Vtl15CmgValueMacroType(measure, channel, type.value()));
+            types.insert(Vtl15CmgValueMacroType(measure, channel, kind + kPolyphaseEventBit));
+            if (kind == kEventKindInterruption)
+                types.insert(Vtl15CmgValueMacroType(measure, channel, kind));
+        } else {
+            types.insert(Vtl15CmgValueMacroType(type));
+        }
+    }
+    return types;
+}
+
+void Vtl15CwvEventsPreview::slotSelectEventsFromLevelPeriod(QSet<Vtl15CmstEventId> eventIds)
+{
+    if (!m_context || !m_events || eventIds.isEmpty())
+        return;
+    auto selection = QSharedPointer<Vtl15CpaSelection>::create();
+    const Vtl15CmtDateTimeRange range = m_context->selection()->range();
+    selection->setRange(range);
+    selection->setSelectedRange(range.begin(), range.end());
+
+    QSet<Vtl15CmgValueMacroType> types = pickedTypes(eventIds);
+    QSet<quint32> begins;
+    QSet<QPair<Vtl15CmgValueType, quint32>> picked;
+    for (const Vtl15CmstEventId& id : eventIds) {
+        begins.insert(id.beginKey());
+        Vtl15CmgValueType type = id.valueType();
+        if (isPolyphaseRvc(quint8(type.measureType()), quint8(type.channel())))
+            type.setValue(kRvcSeriesValue);
+        picked.insert(qMakePair(type, id.beginKey()));
+    }
+
+    auto markers = QSharedPointer<Vtl15CmstEventsMarkers>::create();
+    for (const Vtl15CmstSingleEvent& event : m_events->events(range, types)) {
+        const Vtl15CmstEventId& id = event.eventId();
+        const Vtl15CmgValueType type = id.valueType();
+        const quint8 measure = quint8(type.measureType());
+        if (measure == kEventMeasureVoltage) {
+            if (begins.contains(id.beginKey()))
+                markers->addEvent(event);
+        } else if (isPolyphaseRvc(measure, quint8(type.channel()))) {
+            Vtl15CmgValueType series = type;
+            series.setValue(kRvcSeriesValue);
+            if (!picked.contains(qMakePair(series, id.beginKey())))
+                continue;
+            markers->addEvent(event);
+            QSet<Vtl15CmgValueMacroType> components;
+            for (quint8 phase = 0; phase < kPolyphaseRvcChannel; ++phase)
+                components.insert(
+                    Vtl15CmgValueMacroType(measure, phase, kRvcPolyphaseComponentValue));
+            for (const Vtl15CmstSingleEvent& component :
+                 m_events->events(Vtl15CmtDateTimeRange(event.begin(), event.end()), components))
+                markers->addEvent(component);
+            types.unite(components);
+        } else if (picked.contains(qMakePair(type, id.beginKey()))) {
+            markers->addEvent(event);
+        }
+    }
+
+    const QSharedPointer<Vtl15IestEventsReader> reader(
+        new Vtl15CestEventsMarkedReader(markers, range, m_events->passivePowerMethod()));
+    const QSharedPointer<Vtl15CmstEventsQTableModel> model(new Vtl15CmstEventsMarkedQTableModel(
+        selection, reader, m_context->eventsMarkers(), m_oscillograms, m_rmsFromOscillograms,
+        m_transients, m_signalling));
+    model->setDateTimeRange(range);
+    model->setMacroTypes(types);
+
+    Vtl15CdaSelectedEvents dialog(this, model);
+    connect(&dialog, &Vtl15CdaSelectedEvents::signalOpenPlotEvent, this,
+            &Vtl15CwvEventsPreview::slotOpenPlotEventFromLevelPeriod);
+    dialog.exec();
 }
 
 } // namespace Vtl15

@@ -1,11 +1,18 @@
 #pragma once
 
 #include "Vtl15CmgValueMacroType.h"
+#include "Vtl15CmstEventId.h"
 #include "Vtl15CmstSingleEvent.h"
 #include "Vtl15IwvPreview.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QSharedPointer>
+
+#include <memory>
+
+namespace Reports {
+class ReportsModelAdditionalDataAdapter;
+}
 
 class QCheckBox;
 class QGroupBox;
@@ -15,6 +22,8 @@ class QVBoxLayout;
 namespace Vtl15 {
 
 class Vtl15CmaAnalysisContex;
+class Vtl15CpsMeasurementPoint;
+class Vtl15IeaArchiver;
 class Vtl15CmaHistoryProjectionEvents;
 class Vtl15CwgEventsPreviewPage;
 class Vtl15CwgEventsPreviewToolbox;
@@ -61,6 +70,25 @@ public:
     QCheckBox* selectAllBox() const { return m_selectAll; }
     QVBoxLayout* eventTypesLayout() const { return m_typesLayout; }
 
+    // The types of the phase components of a polyphase voltage event or RVC; empty for others.
+    static QSet<Vtl15CmgValueMacroType> componentTypes(const Vtl15CmstSingleEvent& event);
+    // The types read to find the events of picked identifiers: a polyphase voltage id gives every
+    // polyphase code of its kind on the channels of their phases, a polyphase RVC id every
+    // polyphase RVC code, another voltage id its own and its component codes.
+    static QSet<Vtl15CmgValueMacroType> pickedTypes(const QSet<Vtl15CmstEventId>& eventIds);
+    // The selected-events dialog never grows taller than this.
+    static constexpr int kSelectedEventsMaximumHeight = 800;
+
+    // Both pages are idle: no user report of theirs is being generated.
+    bool isReady() const override;
+    // The report-header adapter of the recording (owned by the caller).
+    std::unique_ptr<Reports::ReportsModelAdditionalDataAdapter>
+    createReportHeaderAdapter(const Vtl15CpsMeasurementPoint& point,
+                              const QSharedPointer<Vtl15IeaArchiver>& archive) const;
+    // The recording's position as the report header shows it; "---" without one.
+    QString gpsLocationText(const Vtl15CpsMeasurementPoint& point,
+                            const QSharedPointer<Vtl15IeaArchiver>& archive) const;
+
     void retranslate() override;
 
 public slots:
@@ -71,11 +99,28 @@ public slots:
     void slotUpdateButtons();
     void slotSetNewWindow(bool bCecked);
     void slotEventsMarksChanged();
+    void slotPreviousEventPlot();
+    void slotNextEventPlot();
+    void slotOpenPlotEvent();
+    void slotOpenPlotLevelPeriod();
+    void slotOpenPlotAnsiCbema();
+    void slotOpenReportUser();
+    void slotOpenPlotEventFromLevelPeriod(const Vtl15::Vtl15CmstSingleEvent& event);
+    void slotOpenPlotEventFromMeasurementTimePlot(const Vtl15::Vtl15CmstSingleEvent& event);
+    // The selected-events dialog with the events picked on a value/duration or ANSI/CBEMA plot.
+    void slotSelectEventsFromLevelPeriod(QSet<Vtl15::Vtl15CmstEventId> eventIds);
+    // The selected-events dialog with the phase components of a polyphase event.
+    void slotOpenPolyphaseEventComponentsTable(const Vtl15::Vtl15CmstSingleEvent& event);
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Sizes a selected-events dialog to its table, then lets it go.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The location text of the recording's first measurement point.
+    QString locationText() const;
+
     QWidget* m_column = nullptr;
     Vtl15CwgEventsPreviewToolbox* m_toolbox = nullptr;
     QGroupBox* m_group = nullptr;

@@ -6,7 +6,11 @@
 // frequency measure, given to the preview's projection before its presentation is rebuilt.
 #include "ArchiveEntryNames.h"
 #include "CebGrainReader.h"
+#include "FakePlotScreens.h"
 #include "RecordedEvents.h"
+#include "ReportsUserGeneratorGui.h"
+#include "Vtl15CdaSelectedEvents.h"
+#include "Vtl15CegrGraphAnalysisPeriodValue.h"
 #include "Vtl15CeimEventTimeWriter.h"
 #include "Vtl15CestDotLinesReaderTable.h"
 #include "Vtl15CestExplicitDotReader.h"
@@ -19,9 +23,12 @@
 #include "Vtl15CwgEventsPreviewPage.h"
 #include "Vtl15CwgEventsPreviewToolbox.h"
 #include "Vtl15CwgEventsTableView.h"
+#include "Vtl15CwiReportUser.h"
 #include "Vtl15CwvEventsPreview.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
@@ -62,6 +69,11 @@ private slots:
     void toolboxFollowsTheTab();
     void polyphaseTypes_data();
     void polyphaseTypes();
+    void reportsAndPlotsAreEnclosed();
+    void componentTypes_data();
+    void componentTypes();
+    void polyphaseComponentsInTheDialog();
+    void pickedPointsInTheDialog();
 
 private:
     void bind();
@@ -257,6 +269,156 @@ void TstVtl15CwvEventsPreview::polyphaseTypes()
     QFETCH(Vtl15CmgValueMacroType, type);
     QFETCH(bool, polyphase);
     QCOMPARE(Vtl15CwvEventsPreview::hasPolyphaseType({kDip, type}), polyphase);
+}
+
+void TstVtl15CwvEventsPreview::reportsAndPlotsAreEnclosed()
+{
+    bind();
+    VtlTest::FakePlotScreens screens;
+    QSignalSpy generate(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
+    QVERIFY(m_preview->isReady());
+    QVERIFY(m_preview->toolbox()->reportButton()->isEnabled());
+    emit m_preview->toolbox()->signalReportUser();
+    QCOMPARE(generate.count(), 2);
+    QCOMPARE(generate.at(0).first().toBool(), true);
+    QCOMPARE(generate.at(1).first().toBool(), false);
+    QCOMPARE(screens.reportWindows.size(), 1);
+    auto* report = qobject_cast<Vtl15CwiReportUser*>(screens.reportWindows.first());
+    QVERIFY(report != nullptr);
+    QCOMPARE(report->generator()->rowCount(), kDips.size());
+
+    // Busy while the report window generates, whichever tab is shown.
+    emit report->signalBusy(true);
+    QVERIFY(!m_preview->isReady());
+    m_preview->tabWidget()->setCurrentIndex(Vtl15CwvEventsPreview::kTabMarkers);
+    QVERIFY(!m_preview->isReady());
+    emit report->signalBusy(false);
+    QVERIFY(m_preview->isReady());
+
+    // Nothing is marked: the value/duration plot of the "Marker" page has no series, opens
+    // nothing, and still ends its pair of signals.
+    generate.clear();
+    emit m_preview->toolbox()->signalShowLevelPeriod();
+    QCOMPARE(generate.count(), 2);
+    QCOMPARE(generate.at(1).first().toBool(), false);
+    QCOMPARE(screens.plotScreenCount(), 0);
+    m_preview->tabWidget()->setCurrentIndex(Vtl15CwvEventsPreview::kTabPoints);
+    emit m_preview->toolbox()->signalShowLevelPeriod();
+    QCOMPARE(screens.plotScreenCount(), 1);
+    // The archive holds no position.
+    QCOMPARE(screens.locationTexts.value(screens.window(0)), QStringLiteral("---"));
+    QCOMPARE(screens.window(0)->reportData().locationText(), QStringLiteral("---"));
+}
+
+void TstVtl15CwvEventsPreview::componentTypes_data()
+{
+    using Types = QSet<Vtl15CmgValueMacroType>;
+    QTest::addColumn<Vtl15CmgValueMacroType>("type");
+    QTest::addColumn<Types>("components");
+    QTest::newRow("dip on L1 and L2: the components on the channels of both phases")
+        << Vtl15CmgValueMacroType(0, 0, 1 + 8 + 96)
+        << Types{{0, 0, 17}, {0, 7, 17}, {0, 11, 17}, {0, 1, 17}, {0, 8, 17}, {0, 12, 17}};
+    QTest::newRow("interruption on L3")
+        << Vtl15CmgValueMacroType(0, 2, 3 + 8 + 128) << Types{{0, 2, 19}, {0, 9, 19}, {0, 13, 19}};
+    QTest::newRow("polyphase RVC: both values on each phase")
+        << Vtl15CmgValueMacroType(37, 3, 35)
+        << Types{{37, 0, 2}, {37, 1, 2}, {37, 2, 2}, {37, 0, 3}, {37, 1, 3}, {37, 2, 3}};
+    QTest::newRow("a single dip has none") << kDip << Types();
+}
+
+void TstVtl15CwvEventsPreview::componentTypes()
+{
+    using Types = QSet<Vtl15CmgValueMacroType>;
+    QFETCH(Vtl15CmgValueMacroType, type);
+    QFETCH(Types, components);
+    const Vtl15CmstEventId id(0, quint8(type.measureType()), quint8(type.channel()),
+                              EventStatus_WholeEvent, false, false, quint8(type.value()), 1000,
+                              2000, 230.5f, 220.25f);
+    const Vtl15CmstSingleEvent event(id, EventArchiveFixture::day(0), EventArchiveFixture::day(0));
+    QCOMPARE(Vtl15CwvEventsPreview::componentTypes(event), components);
+}
+
+void TstVtl15CwvEventsPreview::polyphaseComponentsInTheDialog()
+{
+    // A dip on L1 and L2 and its two components, the second ending later.
+    const Vtl15CmgValueMacroType polyphase(0, 0, 1 + 8 + 96);
+    const QVector<RecordedEvent> events{{0, 0, 0, 1 + 8 + 96, 1000, 3000, 0},
+                                        {0, 0, 0, 17, 1000, 2000, 0},
+                                        {0, 0, 1, 17, 1500, 3500, 0},
+                                        {0, 0, 1, 17, 90000, 91000, 0}};
+    QVector<Vtl15CmgValueMacroType> measures;
+    for (const Vtl15CmgValueMacroType& measure :
+         {polyphase, Vtl15CmgValueMacroType(0, 0, 17), Vtl15CmgValueMacroType(0, 1, 17)})
+        measures.append(measure);
+    RecordedEvents recorded(measures, events);
+    QVERIFY(recorded.ok);
+    const QSharedPointer<Vtl15IeaArchiver> archive(recorded.fixture.archive.get(),
+                                                   [](Vtl15IeaArchiver*) {});
+    auto context = QSharedPointer<Vtl15CmaAnalysisContex>::create(
+        archive, 0, 0, Vtl15CmaAnalysisContex::Periods());
+    const Vtl15CmtDateTimeRange recording = EventArchiveFixture::recording();
+    context->selection()->setRange(recording);
+    context->selection()->setSelectedRange(recording.begin(), recording.end());
+    Vtl15CwvEventsPreview preview;
+    preview.bindAnalysis(context, recorded.reader, nullptr, nullptr, nullptr, nullptr);
+    QVERIFY(preview.isPolyphase());
+    const QVector<Vtl15CmstSingleEvent> found = recorded.reader->events(recording, {polyphase});
+    QCOMPARE(found.size(), 1);
+
+    int rows = -1;
+    Vtl15CmstSingleEvent last;
+    int height = 0;
+    QTimer::singleShot(0, [&]() {
+        auto* dialog = qobject_cast<Vtl15CdaSelectedEvents*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        rows = dialog->eventsModel()->rowCount();
+        if (rows > 0)
+            last = dialog->eventsModel()->eventAt(rows - 1);
+        dialog->repaint();
+        height = dialog->height();
+        dialog->reject();
+    });
+    preview.slotOpenPolyphaseEventComponentsTable(found.first());
+    // Both components of the range, none of the later event; the range reaches the later end.
+    QCOMPARE(rows, 2);
+    QCOMPARE(last.end(), EventArchiveFixture::at(0, 3500));
+    QVERIFY(height > 0);
+    QVERIFY(height <= Vtl15CwvEventsPreview::kSelectedEventsMaximumHeight);
+}
+
+void TstVtl15CwvEventsPreview::pickedPointsInTheDialog()
+{
+    bind();
+    VtlTest::FakePlotScreens screens;
+    emit m_preview->toolbox()->signalShowLevelPeriod();
+    QCOMPARE(screens.plotScreenCount(), 1);
+    auto* graph =
+        qobject_cast<Vtl15CegrGraphAnalysisPeriodValue*>(screens.window(0)->scene().data());
+    QVERIFY(graph != nullptr);
+
+    // The dialog that a pick opens is closed at once, and what it lists is kept.
+    QVector<Vtl15CmstSingleEvent> listed;
+    const auto closeDialog = [&listed]() {
+        auto* dialog = qobject_cast<Vtl15CdaSelectedEvents*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        listed.clear();
+        for (int row = 0; row < dialog->eventsModel()->rowCount(); ++row)
+            listed.append(dialog->eventsModel()->eventAt(row));
+        dialog->reject();
+    };
+    const Vtl15CwgEventsPreviewPage* points = m_preview->pointsPage();
+    const Vtl15CmstSingleEvent second = points->eventsModel()->eventAt(1);
+    QTimer::singleShot(0, closeDialog);
+    emit graph->signalEventsSelected({second.eventId()});
+    QCOMPARE(listed, QVector<Vtl15CmstSingleEvent>{second});
+
+    // Both dips picked at once.
+    QTimer::singleShot(0, closeDialog);
+    m_preview->slotSelectEventsFromLevelPeriod(
+        {points->eventsModel()->eventAt(0).eventId(), second.eventId()});
+    QCOMPARE(listed.size(), kDips.size());
 }
 
 VTL_TEST_MAIN(TstVtl15CwvEventsPreview)

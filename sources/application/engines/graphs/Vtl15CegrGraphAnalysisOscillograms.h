@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Vtl15CegrGraph.h"
+#include "Vtl15CegrLineDraw.h"
+#include "Vtl15CmtDateTimeRange.h"
+
+#include <QtCore/QList>
+#include <QtCore/QSharedPointer>
+
+namespace Vtl15 {
+
+class Vtl15CpcWaveformInfo;
+class Vtl15ImstBoundedDataPlotModel;
+
+// The graph of the recorded waveforms of one event in a plot window: one line per channel
+// (date and time on the horizontal axis, each channel against its own value range) and the
+// event zones, the spans around the event's begin and end, shaded behind the lines. Built
+// completely by its constructor; keeps the series, the waveforms and their infos alive as long
+// as it lives. GUI thread.
+class Vtl15CegrGraphAnalysisOscillograms : public Vtl15CegrGraph
+{
+    Q_OBJECT
+
+public:
+    using Series = QList<QSharedPointer<Vtl15ImstBoundedDataPlotModel>>;
+    // Date and time on the horizontal axis.
+    static constexpr int kHorizontalQuantity = 0;
+
+    // An event zone and whether it lies at the event's end (true) or begin (false).
+    struct EventZone
+    {
+        Vtl15CmtDateTimeRange range;
+        bool atEnd = false;
+    };
+
+    Vtl15CegrGraphAnalysisOscillograms(const Series& series, QPair<int, int> scalePainterPair,
+                                       const QColor& background, const QColor& foreground,
+                                       PenWidth penWidth, QObject* parent = nullptr);
+    ~Vtl15CegrGraphAnalysisOscillograms() override;
+
+    const Series& series() const { return m_series; }
+    void addEventZone(const Vtl15CmtDateTimeRange& range, bool atEnd);
+    const QList<EventZone>& eventZones() const { return m_zones; }
+
+    void paint(QPainter* painter, const Vtl15CegeCoordinateMatrix& view) override;
+
+    // The colour of the channel line at the index (the colours repeat).
+    static QColor seriesColor(int index);
+
+protected:
+    // For derived graphs that put their own waveforms in: no series of its own.
+    Vtl15CegrGraphAnalysisOscillograms(QPair<int, int> scalePainterPair, const QColor& background,
+                                       const QColor& foreground, PenWidth penWidth,
+                                       QObject* parent);
+    // A new info for the channel line at the index.
+    static QSharedPointer<Vtl15CpcWaveformInfo>
+    seriesInfo(const QSharedPointer<Vtl15ImstBoundedDataPlotModel>& model, int index);
+    // Keeps the waveform, adds it to the graph and takes it out again on destruction.
+    void keepWaveform(const std::shared_ptr<Vtl15ImgrWaveform>& waveform,
+                      const QSharedPointer<Vtl15CpcWaveformInfo>& info);
+
+    Vtl15CegrLineDraw m_draw;
+
+private:
+    Series m_series;
+    QList<EventZone> m_zones;
+    QList<QSharedPointer<Vtl15CpcWaveformInfo>> m_infos;
+    std::vector<std::shared_ptr<Vtl15ImgrWaveform>> m_kept;
+};
+
+} // namespace Vtl15
