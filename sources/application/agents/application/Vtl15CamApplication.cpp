@@ -26,7 +26,6 @@
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagNetworkUnits.h"
 #include "Vtl15CagOtherDialogFactory.h"
-#include "Vtl15CagPlotScreens.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterMedia.h"
@@ -277,8 +276,6 @@ int Vtl15CamApplication::initialise()
     RecordingSettingsActions::installForApplication();
     // The norm report choice dialog shows the chosen norm in the analysis views' norm preview.
     Vtl15CwvStandardPreview::installAsChoicePreview();
-    // The analysis views open their plots in the plot screens through this.
-    Vtl15CagPlotScreens::installForApplication();
     // The plot windows save their images and CSV files through the program's file dialogs.
     Vtl15CewPlotSupport::setFileChooser(
         [](int type) { return Vtl15CagFileDialogFactory::instance()->getFileName(type); });

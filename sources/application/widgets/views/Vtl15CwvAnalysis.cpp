@@ -149,6 +149,8 @@ Vtl15CwvAnalysis::Vtl15CwvAnalysis(QWidget* parent, const Vtl15IesVolumeQuery* v
             &Vtl15CwgConfigurationMenuAnalysis::slotUpdateMenu);
     connect(ui.wvMeasurementsPreview, &Vtl15CwvMeasurementsPreview::signalAggregationDataChanged,
             this, &Vtl15CwvAnalysis::slotNewArchiverBinded);
+    connect(ui.wvMeasurementsPreview, &Vtl15CwvMeasurementsPreview::signalOpenPlotEvent,
+            ui.wvEventsPreview, &Vtl15CwvEventsPreview::slotOpenPlotEventFromMeasurementTimePlot);
 
     ui.wvGeneralPreview->setHelpPage(QLatin1String(kHelpGeneral));
     ui.wvMeasurementsPreview->setHelpPage(QLatin1String(kHelpMeasurements));

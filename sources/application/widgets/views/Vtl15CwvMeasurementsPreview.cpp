@@ -50,7 +50,7 @@
 #include "Vtl15IestEventsReader.h"
 #include "Vtl15IestTableReader.h"
 #include "Vtl15IestWaveformReader.h"
-#include "Vtl15IwiPlotScreens.h"
+#include "Vtl15IwvPlotScreens.h"
 #include "Vtl15NumericUtilities.h"
 
 #include <QtCore/QCoreApplication>
@@ -1368,9 +1368,9 @@ Vtl15CwvMeasurementsPreview::showPlot(const QSharedPointer<Vtl15CegrSeriesGraph>
                                       const QString& title, PlotType type,
                                       const Vtl15CmtDateTimeRange& range, bool firstSwitch)
 {
-    Vtl15IwiPlotScreens* screens = Vtl15IwiPlotScreens::installed();
+    Vtl15IwvPlotScreens* screens = Vtl15IwvPlotScreens::installed();
     Vtl15CwiPlot* window =
-        screens ? screens->plotWindow(m_ui.checkBox_newWindow->isChecked()) : nullptr;
+        screens ? screens->plotScreen(m_ui.checkBox_newWindow->isChecked()).window : nullptr;
     if (!window)
         return nullptr;
     window->setPlot(graph, new Vtl15CwgpCompositePlot(), title, Vtl15CmstSingleEvent(), false,
@@ -1378,7 +1378,7 @@ Vtl15CwvMeasurementsPreview::showPlot(const QSharedPointer<Vtl15CegrSeriesGraph>
     window->setReportData(plotReportData(range));
     window->setEventNavigationVisible(false);
     window->setExportToCsvAvailable(firstSwitch);
-    screens->showPlot(window);
+    screens->showPlotScreen(window);
     return window;
 }
 

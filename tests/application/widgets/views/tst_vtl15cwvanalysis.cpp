@@ -242,6 +242,11 @@ private slots:
         QVERIFY(window.canClose());
         QCOMPARE(window.form().topRightPanel_stack->currentIndex(), 0);
         QCOMPARE(window.form().bottomPanel_stack->currentIndex(), 0);
+        // An event picked on a measurements plot opens its waveform on the events page.
+        QVERIFY(QObject::disconnect(
+            window.form().wvMeasurementsPreview, &Vtl15CwvMeasurementsPreview::signalOpenPlotEvent,
+            window.form().wvEventsPreview,
+            &Vtl15CwvEventsPreview::slotOpenPlotEventFromMeasurementTimePlot));
 
         QSignalSpy titles(&window, &Vtl15CwvAnalysis::signalUpdateTitle);
         const QString file = copyOfRecorded("opened.trvar20");

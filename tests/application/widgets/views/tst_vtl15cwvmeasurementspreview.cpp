@@ -6,6 +6,7 @@
 // the tree and option states, the averaging of a reader and the status columns in front, the
 // column selection kept across a rebuild, the enabling rules, a time plot of more columns than a
 // plot shows, and a norm report whose choice is cancelled.
+#include "FakePlotScreens.h"
 #include "ImportSourceModules.h"
 #include "ImportThreadRun.h"
 #include "ModelModules.h"
@@ -34,7 +35,6 @@
 #include "Vtl15CwgWireSelector.h"
 #include "Vtl15CwiPlot.h"
 #include "Vtl15IdgMessages.h"
-#include "Vtl15IwiPlotScreens.h"
 #include "Vtl15IwiReport.h"
 #include "Vtl15IwvReportScreens.h"
 
@@ -113,35 +113,6 @@ constexpr quint8 kFlickerFlags = 254;
 constexpr quint8 kHarmonicsU = 15;
 constexpr quint8 kFrequency = 235;
 constexpr int kTooManyValues = 16;
-
-// The plot screens of the program, one plot window kept by the test.
-class TestPlotScreens final : public Vtl15IwiPlotScreens
-{
-public:
-    Vtl15CwiPlot* plotWindow(bool) override
-    {
-        window = std::make_unique<Vtl15CwiPlot>();
-        return window.get();
-    }
-    void showPlot(Vtl15CwiPlot* shown) override { showed = shown == window.get(); }
-
-    std::unique_ptr<Vtl15CwiPlot> window;
-    bool showed = false;
-};
-
-// The report screens of the program: each window is put into a screen of the test's.
-class TestReportScreens final : public Vtl15IwvReportScreens
-{
-public:
-    QWidget* placeReport(Vtl15IwiReport* window, bool, const QSize&) override
-    {
-        auto* screen = new QWidget;
-        window->setParent(screen);
-        screens.emplace_back(screen);
-        return screen;
-    }
-    std::vector<std::unique_ptr<QWidget>> screens;
-};
 
 // Ends the next modal dialog by rejecting it.
 void rejectNextDialog()
@@ -563,8 +534,7 @@ void TstVtl15CwvMeasurementsPreview::enablingRules()
 
 void TstVtl15CwvMeasurementsPreview::timePlotShowsAtMost24Columns()
 {
-    TestPlotScreens screens;
-    Vtl15IwiPlotScreens::setInstalled(&screens);
+    VtlTest::FakePlotScreens screens;
     VtlTest::RecordedMessages messages;
     const int first = columnOf(Vtl15CmgValueType(kHarmonicsU, 0, 128, 1));
     QVERIFY(first > 0 && first + 29 < m_preview->tableModel()->columnCount());
@@ -572,13 +542,12 @@ void TstVtl15CwvMeasurementsPreview::timePlotShowsAtMost24Columns()
     QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
 
     m_preview->timePlotAction()->trigger();
-    Vtl15IwiPlotScreens::setInstalled(nullptr);
 
     QCOMPARE(messages.ids(), QList<int>{kTooManyValues});
     QCOMPARE(messages.asked.first().second, QStringList{QStringLiteral("24")});
-    QVERIFY(screens.window);
-    QVERIFY(screens.showed);
-    auto* graph = qobject_cast<Vtl15CegrSeriesGraph*>(screens.window->scene().data());
+    QCOMPARE(screens.plotScreenCount(), 1);
+    QCOMPARE(screens.shown.value(screens.window(0)), 1);
+    auto* graph = qobject_cast<Vtl15CegrSeriesGraph*>(screens.window(0)->scene().data());
     QVERIFY(graph != nullptr);
     QCOMPARE(graph->dataModels().size(), 24);
     QCOMPARE(int(graph->waveformCount()), 24);
@@ -589,8 +558,7 @@ void TstVtl15CwvMeasurementsPreview::timePlotShowsAtMost24Columns()
 
 void TstVtl15CwvMeasurementsPreview::harmonicsSpectrumOfTheSelection()
 {
-    TestPlotScreens screens;
-    Vtl15IwiPlotScreens::setInstalled(&screens);
+    VtlTest::FakePlotScreens screens;
     const int first = columnOf(Vtl15CmgValueType(kHarmonicsU, 0, 130, 1));
     const int second = columnOf(Vtl15CmgValueType(kHarmonicsU, 1, 130, 1));
     selectColumns(first, first);
@@ -599,10 +567,10 @@ void TstVtl15CwvMeasurementsPreview::harmonicsSpectrumOfTheSelection()
     QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
 
     m_preview->harmonicsAction()->trigger();
-    Vtl15IwiPlotScreens::setInstalled(nullptr);
 
-    QVERIFY(screens.window && screens.showed);
-    auto* graph = qobject_cast<Vtl15CegrSeriesGraph*>(screens.window->scene().data());
+    QCOMPARE(screens.plotScreenCount(), 1);
+    QCOMPARE(screens.shown.value(screens.window(0)), 1);
+    auto* graph = qobject_cast<Vtl15CegrSeriesGraph*>(screens.window(0)->scene().data());
     QVERIFY(graph != nullptr);
     QCOMPARE(graph->drawing(), Vtl15CegrSeriesGraph::Drawing::Bars);
     // One bar series per selected quantity.
@@ -622,27 +590,22 @@ void TstVtl15CwvMeasurementsPreview::cancelledNormChoiceReportsFailure()
 
 void TstVtl15CwvMeasurementsPreview::summaryPlotsTheVoltagesAndShowsItsTable()
 {
-    TestPlotScreens plots;
-    TestReportScreens reports;
-    Vtl15IwiPlotScreens::setInstalled(&plots);
-    Vtl15IwvReportScreens::setInstalled(&reports);
+    VtlTest::FakePlotScreens screens;
     VtlTest::RecordedMessages messages;
     QVERIFY(m_preview->summaryAction()->isEnabled());
     QSignalSpy generation(m_preview.get(), &Vtl15IwvPreview::signalReportPlotGenerate);
 
     m_preview->summaryAction()->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(m_preview->reportsIdle(), 20000);
-    Vtl15IwiPlotScreens::setInstalled(nullptr);
-    Vtl15IwvReportScreens::setInstalled(nullptr);
 
     QVERIFY(messages.asked.isEmpty());
     // The graphical part: the three phase voltages' averages.
-    QVERIFY(plots.window);
-    auto* graph = qobject_cast<Vtl15CegrSeriesGraph*>(plots.window->scene().data());
+    QCOMPARE(screens.plotScreenCount(), 1);
+    auto* graph = qobject_cast<Vtl15CegrSeriesGraph*>(screens.window(0)->scene().data());
     QVERIFY(graph != nullptr);
     QCOMPARE(graph->dataModels().size(), 3);
     // The table part in a report screen.
-    QCOMPARE(int(reports.screens.size()), 1);
+    QCOMPARE(screens.reportWindows.size(), 1);
     QCOMPARE(generation.size(), 4);
     QCOMPARE(generation.at(1).at(0).toBool(), false);
     QCOMPARE(generation.at(3).at(0).toBool(), false);
