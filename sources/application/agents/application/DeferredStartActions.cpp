@@ -1,14 +1,12 @@
 #include "DeferredStartActions.h"
 
 #include "CommandLineOptions.h"
+#include "DefaultChartLoader.h"
 #include "ReportGenerator.h"
 #include "ScriptedRunSteps.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDebug>
 #include <QtCore/QTimer>
-
-#include <cstdio>
 
 namespace Vtl15 {
 
@@ -35,16 +33,6 @@ const ReportRunRow kReportRuns[] = {
      &ReportGenerator::createDefaultNormUserReportAndCloseApplication},
 };
 
-// The "sft" run: the voltage and frequency plot of the analysis screen; the program keeps
-// running. This build has no analysis screen, so the run only announces itself.
-void goToVoltageAndFrequencyPlot()
-{
-    std::fputs("goToVoltageAndFrequencyPlot\n", stdout);
-    std::fflush(stdout);
-    SemiFunctionalTestingSpace::waitMs(0);
-    qWarning() << "scripted plot run: no analysis screen to open the plot on";
-}
-
 } // namespace
 
 int scheduleDeferredStartActions(const CommandLineOptions& options, QCoreApplication* application,
@@ -52,7 +40,10 @@ int scheduleDeferredStartActions(const CommandLineOptions& options, QCoreApplica
 {
     int scheduled = 0;
     if (options.scriptedRun()) {
-        QTimer::singleShot(delayMs, application, &goToVoltageAndFrequencyPlot);
+        QTimer::singleShot(delayMs, application, [application] {
+            SemiFunctionalTestingSpace::DefaultChartLoader loader(application);
+            loader.goToVoltageAndFrequencyPlot();
+        });
         ++scheduled;
     }
     const QString resultPath =

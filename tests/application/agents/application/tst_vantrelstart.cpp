@@ -84,9 +84,9 @@ private slots:
         s_updateServer = nullptr;
     }
 
-    // A scripted report run starts after its delay; without an analysis screen to make the
-    // report it leaves an empty result file beside the output path and ends the program. The
-    // start-up asked the (loopback) update server for the version list.
+    // A scripted report run starts after its delay; without a recording to make the report from
+    // it leaves an empty result file beside the output path and ends the program. The start-up
+    // asked the (loopback) update server for the version list.
     void scriptedReportRunLeavesResultFileAndQuits()
     {
         QTemporaryDir home;
