@@ -11,6 +11,7 @@
 #include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwsAnalysis.h"
+#include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvTimelineSelector.h"
 
@@ -49,6 +50,9 @@ struct DialogEntry
     const char* text;
 };
 const DialogEntry kDialogEntries[] = {{"inverter_pn_text", "25"}, {"insensitivity_text", "30"}};
+
+// The import dialog's button that goes on with the valid data after invalid data were reported.
+const char* const kImportGoOnButton = "toolButton_ok";
 
 // The button of the history selector that shows the measurements preview.
 const char* const kMeasurementsButton = "toolButton_Measurements";
@@ -122,8 +126,15 @@ void ReportGenerator::openAndImport()
             selector->slotAccepted();
     });
     for (int step = 0; step < kImportWaitSteps; ++step) {
-        if (!isTimelineShowing(ScriptedRunWidgets::analysisScreen()))
+        Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
+        if (!isTimelineShowing(screen))
             break;
+        // An import that reported invalid data waits for the user to go on with the valid data.
+        if (auto* dialog = screen->findChild<Vtl15CwvImportDatabaseData*>()) {
+            auto* goOn = dialog->findChild<QAbstractButton*>(QLatin1String(kImportGoOnButton));
+            if (goOn && goOn->isVisible() && goOn->isEnabled())
+                goOn->click();
+        }
         waitMs(kStepWaitMs);
     }
     waitMs(kStepWaitMs);

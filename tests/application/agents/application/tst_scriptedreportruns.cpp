@@ -1,11 +1,12 @@
 // ctest-labels: integration gui
-// ctest-links: vtl_simulator vtl_testhttp
+// ctest-links: vtl_simulator vtl_simrecordings vtl_testhttp
 // The scripted report runs of the real program over a downloaded recording: the program opens
 // the dump named on its command line, imports the first point, shows the measurements, makes
 // the report and leaves the report's text in the result file beside the output path, then ends;
 // a report that cannot be made leaves an empty result file.
 #include "PackedRecording.h"
 #include "SimCard.h"
+#include "SimRecordingCard.h"
 #include "TestHttpServer.h"
 #include "Vtl15AnalyzerKey.h"
 #include "VtlTest.h"
@@ -21,7 +22,8 @@ namespace {
 
 // A run: its start delay, the import, the report and the waits between the steps.
 constexpr int kRunTimeoutMs = 150000;
-constexpr int kRecordingDays = 2;
+const QDate kFirstDay(2026, 3, 2);
+constexpr int kRecordingDays = 1;
 
 QByteArray testKey()
 {
@@ -89,7 +91,9 @@ private slots:
         QVERIFY(m_folder.isValid());
         QVERIFY(m_updateServer.start());
         const QString card = m_folder.filePath(QStringLiteral("card"));
-        QVERIFY(Vtl::SimCard::generate(card, Vtl::SimR35Identity(), kRecordingDays, {}, testKey()));
+        QVERIFY(Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, testKey()));
+        QVERIFY(Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), testKey(), kFirstDay,
+                                                 kRecordingDays));
         QVERIFY(VtlTest::packRecording(card, dump()));
     }
 
@@ -100,11 +104,15 @@ private slots:
         QCOMPARE(run("rpnn", "_testNormNoneDataExcludedReportResult.txt"), QByteArray());
     }
 
-    // The user report run leaves the text of the report over the whole table.
+    // The user report run leaves the text of the report over the whole table: the recording
+    // analyzer and the recorded day's ten-minute rows of 230 V and 50 Hz.
     void userReportRunLeavesTheReportText()
     {
         const QByteArray result = run("rpu", "_testUserReportResult.txt");
-        QVERIFY2(!result.isEmpty() && !result.startsWith('('), result.constData());
+        QVERIFY2(result.contains("Type: OQT-R35"), result.left(200).constData());
+        QVERIFY(result.contains("From: 2026.03.02 00:10:00.000 To: 2026.03.03 00:00:00.000"));
+        QVERIFY(result.contains("2026-03-02 12:00:00.000 230.00"));
+        QVERIFY(result.contains("50.00"));
     }
 };
 
