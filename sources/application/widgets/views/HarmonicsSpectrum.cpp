@@ -34,8 +34,8 @@ enum Mode {
     Mode_InterharmonicsOfRms = 4,
 };
 
-Vtl15CmgValueTypeWithUnit columnOf(const SpectrumQuantity& quantity, int order,
-                                   const SpectrumUnit& unit)
+Vtl15CmgValueTypeWithUnit columnOf(const HarmonicsSpectrumQuantity& quantity, int order,
+                                   const HarmonicsSpectrumUnit& unit)
 {
     Vtl15CmgValueType valueType = quantity.first;
     valueType.setHarmonicOrder(order);
@@ -45,7 +45,7 @@ Vtl15CmgValueTypeWithUnit columnOf(const SpectrumQuantity& quantity, int order,
 
 // The root-mean-squares of the columns of one averaging, written at their places in values.
 void readAveraging(quint8 averaging, const QVector<Vtl15CmgValueTypeWithUnit>& expanded,
-                   const SpectrumInputs& inputs, QVector<double>& values)
+                   const HarmonicsSpectrumInputs& inputs, QVector<double>& values)
 {
     QVector<Vtl15CmgValueTypeWithUnit> columns;
     QVector<int> positions;
@@ -60,7 +60,7 @@ void readAveraging(quint8 averaging, const QVector<Vtl15CmgValueTypeWithUnit>& e
     std::unique_ptr<Vtl15IestTableReader> reader = inputs.sources(averaging, columns, inputs.range);
     if (!reader)
         return;
-    const QVector<double> rms = spectrumRootMeanSquares(*reader, columns.size());
+    const QVector<double> rms = harmonicsRootMeanSquares(*reader, columns.size());
     for (int i = 0; i < positions.size(); ++i)
         values[positions.at(i)] = rms.at(i);
 }
@@ -68,12 +68,13 @@ void readAveraging(quint8 averaging, const QVector<Vtl15CmgValueTypeWithUnit>& e
 // The expanded columns in quantity order, one group of orders.count() per quantity; the
 // duplicates of an earlier quantity keep their own group so that positions stay those of the
 // quantity list.
-QVector<Vtl15CmgValueTypeWithUnit> groupsOf(const SpectrumQuantities& quantities,
-                                            const SpectrumOrders& orders, const SpectrumUnit& unit)
+QVector<Vtl15CmgValueTypeWithUnit> groupsOf(const HarmonicsSpectrumQuantities& quantities,
+                                            const HarmonicsSpectrumOrders& orders,
+                                            const HarmonicsSpectrumUnit& unit)
 {
     QVector<Vtl15CmgValueTypeWithUnit> columns;
     columns.reserve(quantities.size() * orders.count());
-    for (const SpectrumQuantity& quantity : quantities) {
+    for (const HarmonicsSpectrumQuantity& quantity : quantities) {
         for (int order = orders.first; order <= orders.last; ++order)
             columns.append(columnOf(quantity, order, unit));
     }
@@ -90,12 +91,13 @@ double rootSumOfSquaresPlusOne(const QVector<double>& values, int from, int coun
 
 } // namespace
 
-SpectrumQuantities spectrumQuantitiesOf(const SpectrumQuantities& selectedColumns,
-                                        const QList<quint8>& codes)
+HarmonicsSpectrumQuantities
+selectedHarmonicsQuantitiesOf(const HarmonicsSpectrumQuantities& selectedColumns,
+                              const QList<quint8>& codes)
 {
-    SpectrumQuantities quantities;
-    for (const SpectrumQuantity& column : selectedColumns) {
-        if (quantities.size() >= kSpectrumQuantityLimit)
+    HarmonicsSpectrumQuantities quantities;
+    for (const HarmonicsSpectrumQuantity& column : selectedColumns) {
+        if (quantities.size() >= kHarmonicsQuantityLimit)
             break;
         if (codes.contains(quint8(column.first.measureType())) && !quantities.contains(column))
             quantities.append(column);
@@ -103,10 +105,11 @@ SpectrumQuantities spectrumQuantitiesOf(const SpectrumQuantities& selectedColumn
     return quantities;
 }
 
-SpectrumQuantities harmonicsOfInterharmonics(const SpectrumQuantities& interharmonics)
+HarmonicsSpectrumQuantities
+harmonicsOfInterharmonics(const HarmonicsSpectrumQuantities& interharmonics)
 {
-    SpectrumQuantities harmonics;
-    for (SpectrumQuantity quantity : interharmonics) {
+    HarmonicsSpectrumQuantities harmonics;
+    for (HarmonicsSpectrumQuantity quantity : interharmonics) {
         const quint8 type = quint8(quantity.first.measureType());
         quantity.first.setMeasureType(type == kInterharmonicVoltage       ? kHarmonicVoltage
                                           : type == kInterharmonicCurrent ? kHarmonicCurrent
@@ -116,9 +119,9 @@ SpectrumQuantities harmonicsOfInterharmonics(const SpectrumQuantities& interharm
     return harmonics;
 }
 
-QVector<Vtl15CmgValueTypeWithUnit> expandedSpectrumColumns(const SpectrumQuantities& quantities,
-                                                           const SpectrumOrders& orders,
-                                                           const SpectrumUnit& unit)
+QVector<Vtl15CmgValueTypeWithUnit>
+expandedSpectrumColumns(const HarmonicsSpectrumQuantities& quantities,
+                        const HarmonicsSpectrumOrders& orders, const HarmonicsSpectrumUnit& unit)
 {
     QVector<Vtl15CmgValueTypeWithUnit> columns;
     QSet<Vtl15CmgValueTypeWithUnit> seen;
@@ -131,7 +134,7 @@ QVector<Vtl15CmgValueTypeWithUnit> expandedSpectrumColumns(const SpectrumQuantit
     return columns;
 }
 
-QVector<double> spectrumRootMeanSquares(Vtl15IestTableReader& reader, int columns)
+QVector<double> harmonicsRootMeanSquares(Vtl15IestTableReader& reader, int columns)
 {
     QVector<double> sums(columns, 0.0);
     int records = 0;
@@ -178,20 +181,20 @@ void normaliseSpectrum(QVector<double>& values, int count, const QVector<double>
     }
 }
 
-QList<SpectrumSeries> harmonicsSpectrum(const SpectrumQuantities& selectedColumns,
-                                        const SpectrumInputs& inputs)
+QList<HarmonicsSpectrumSeries> harmonicsSpectrum(const HarmonicsSpectrumQuantities& selectedColumns,
+                                                 const HarmonicsSpectrumInputs& inputs)
 {
-    SpectrumQuantities interharmonics =
-        spectrumQuantitiesOf(selectedColumns, inputs.interharmonicCodes);
-    const SpectrumQuantities harmonics = inputs.harmonics
-        ? spectrumQuantitiesOf(selectedColumns, inputs.harmonicCodes)
+    HarmonicsSpectrumQuantities interharmonics =
+        selectedHarmonicsQuantitiesOf(selectedColumns, inputs.interharmonicCodes);
+    const HarmonicsSpectrumQuantities harmonics = inputs.harmonics
+        ? selectedHarmonicsQuantitiesOf(selectedColumns, inputs.harmonicCodes)
         : harmonicsOfInterharmonics(interharmonics);
-    const SpectrumQuantities& own = inputs.harmonics ? harmonics : interharmonics;
+    const HarmonicsSpectrumQuantities& own = inputs.harmonics ? harmonics : interharmonics;
     if (own.isEmpty())
         return {};
 
-    const SpectrumOrders& hOrders = inputs.recording.harmonics;
-    const SpectrumOrders& iOrders = inputs.recording.interharmonics;
+    const HarmonicsSpectrumOrders& hOrders = inputs.recording.harmonics;
+    const HarmonicsSpectrumOrders& iOrders = inputs.recording.interharmonics;
     const QVector<Vtl15CmgValueTypeWithUnit> hColumns = groupsOf(harmonics, hOrders, inputs.unit);
     const QVector<Vtl15CmgValueTypeWithUnit> iColumns = inputs.harmonics
         ? QVector<Vtl15CmgValueTypeWithUnit>()
@@ -210,27 +213,28 @@ QList<SpectrumSeries> harmonicsSpectrum(const SpectrumQuantities& selectedColumn
 
     const int mode = inputs.classifier ? inputs.classifier(own) : 0;
     QVector<double>& values = inputs.harmonics ? hValues : iValues;
-    const SpectrumOrders& orders = inputs.harmonics ? hOrders : iOrders;
+    const HarmonicsSpectrumOrders& orders = inputs.harmonics ? hOrders : iOrders;
     normaliseSpectrum(values, orders.count(), hValues, hOrders.count(), inputs.harmonics, mode);
 
-    QList<SpectrumSeries> series;
+    QList<HarmonicsSpectrumSeries> series;
     for (int k = 0; k < own.size(); ++k) {
         QVector<Vtl15SmgrDot> bars;
         bars.reserve(orders.count());
         for (int j = 0; j < orders.count(); ++j)
             bars.append(Vtl15SmgrDot{qint64(orders.first + j), values.at(k * orders.count() + j)});
-        series.append(SpectrumSeries::create(columnOf(own.at(k), orders.first, inputs.unit), bars));
+        series.append(
+            HarmonicsSpectrumSeries::create(columnOf(own.at(k), orders.first, inputs.unit), bars));
     }
     return series;
 }
 
-SpectrumQuantities selectedSpectrumColumns(const QTableView& view)
+HarmonicsSpectrumQuantities selectedSpectrumColumns(const QTableView& view)
 {
     auto* model = qobject_cast<Vtl15CmstAggregateQTableModel*>(view.model());
     auto* selection = qobject_cast<Vtl15CmaMeasurementsItemSelectionModel*>(view.selectionModel());
     if (!model || !selection)
         return {};
-    SpectrumQuantities columns;
+    HarmonicsSpectrumQuantities columns;
     for (int column = 1; column < model->columnCount(); ++column) {
         if (!selection->columnSelection(column).isEmpty())
             columns.append(model->valueTypeOfColumn(column));
@@ -238,24 +242,25 @@ SpectrumQuantities selectedSpectrumColumns(const QTableView& view)
     return columns;
 }
 
-SpectrumRecording spectrumRecordingOf(const Vtl15IeaArchiver& archive)
+HarmonicsSpectrumRecording harmonicsRecordingOf(const Vtl15IeaArchiver& archive)
 {
     const Vtl15CestGeneralPresentationProvider provider(archive);
     const Vtl15CmgModelCatalogue& catalogue = Vtl15CmgModelCatalogue::instance();
     const Vtl15CmgModelDescription* description =
         catalogue.description(catalogue.moduleName(provider.general().analyzer()));
-    SpectrumRecording recording;
+    HarmonicsSpectrumRecording recording;
     if (!description || !description->features())
         return recording;
     const Vtl15CmgAnalyzerFeatures& features = *description->features();
     const QPair<int, int> h = features.harmonicsOrderRange(provider.general().harmonicsOrder());
     const QPair<int, int> i = features.interharmonicsOrderRange();
-    recording.harmonics = SpectrumOrders{h.first, h.second};
-    recording.interharmonics = SpectrumOrders{i.first, i.second};
+    recording.harmonics = HarmonicsSpectrumOrders{h.first, h.second};
+    recording.interharmonics = HarmonicsSpectrumOrders{i.first, i.second};
     return recording;
 }
 
-SpectrumAveragings archiveSpectrumAveragings(const Vtl15IeaArchiver& archive, int pointIndex)
+HarmonicsSpectrumAveragings archiveSpectrumAveragings(const Vtl15IeaArchiver& archive,
+                                                      int pointIndex)
 {
     return [&archive, pointIndex](const QVector<Vtl15CmgValueTypeWithUnit>& columns) {
         const Vtl15CestSchemaProvider schema(archive, pointIndex);
@@ -265,8 +270,9 @@ SpectrumAveragings archiveSpectrumAveragings(const Vtl15IeaArchiver& archive, in
     };
 }
 
-SpectrumSourceFactory archiveSpectrumSources(const Vtl15IeaArchiver& archive, int pointIndex,
-                                             const QSharedPointer<RamSortingCache>& cache)
+HarmonicsSpectrumSourceFactory archiveSpectrumSources(const Vtl15IeaArchiver& archive,
+                                                      int pointIndex,
+                                                      const QSharedPointer<RamSortingCache>& cache)
 {
     return [&archive, pointIndex, cache](quint8 averaging,
                                          const QVector<Vtl15CmgValueTypeWithUnit>& columns,
@@ -275,7 +281,7 @@ SpectrumSourceFactory archiveSpectrumSources(const Vtl15IeaArchiver& archive, in
         if (!schema.a1Schema())
             return std::unique_ptr<Vtl15IestTableReader>();
         const Vtl15CmstA1Files files(schema.a1Schema()->columns());
-        // The reference currents matter only to TDD columns, which a spectrum never asks for.
+        // The reference currents matter only to TDD columns, which the harmonic bars never ask for.
         constexpr double kNoReferenceCurrent = 1.0;
         return createTableReader(archive, ColumnAveraging{Averaging(averaging), false},
                                  files.files(), columns, range, pointIndex, kNoReferenceCurrent,
@@ -283,23 +289,24 @@ SpectrumSourceFactory archiveSpectrumSources(const Vtl15IeaArchiver& archive, in
     };
 }
 
-QList<SpectrumSeries> harmonicsSpectrumBuilder(
+QList<HarmonicsSpectrumSeries> harmonicsSpectrumBuilder(
     const QList<quint8>& harmonicCodes, const QList<quint8>& interharmonicCodes, bool harmonics,
     const Vtl15IeaArchiver& archive, int pointIndex, const QTableView& view,
     const Vtl15CmtDateTimeRange& range, const QSharedPointer<RamSortingCache>& cache,
-    const SpectrumModeClassifier& classifier, const SpectrumUnit& unit)
+    const HarmonicsSpectrumModeClassifier& classifier, const HarmonicsSpectrumUnit& unit)
 {
-    const SpectrumQuantities selected = selectedSpectrumColumns(view);
-    SpectrumInputs inputs;
+    const HarmonicsSpectrumQuantities selected = selectedSpectrumColumns(view);
+    HarmonicsSpectrumInputs inputs;
     inputs.harmonicCodes = harmonicCodes;
     inputs.interharmonicCodes = interharmonicCodes;
     inputs.harmonics = harmonics;
     inputs.range = range;
     inputs.classifier = classifier;
     inputs.unit = unit;
-    if (spectrumQuantitiesOf(selected, harmonics ? harmonicCodes : interharmonicCodes).isEmpty())
+    if (selectedHarmonicsQuantitiesOf(selected, harmonics ? harmonicCodes : interharmonicCodes)
+            .isEmpty())
         return {};
-    inputs.recording = spectrumRecordingOf(archive);
+    inputs.recording = harmonicsRecordingOf(archive);
     inputs.averagings = archiveSpectrumAveragings(archive, pointIndex);
     inputs.sources = archiveSpectrumSources(archive, pointIndex, cache);
     return harmonicsSpectrum(selected, inputs);

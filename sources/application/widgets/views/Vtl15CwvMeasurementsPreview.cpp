@@ -1327,7 +1327,8 @@ void Vtl15CwvMeasurementsPreview::openSpectrum(bool harmonics)
     QCoreApplication::processEvents();
 
     const int display = m_ui.comboBox_harmonics->currentIndex();
-    const SpectrumModeClassifier mode = [harmonics, display](const SpectrumQuantities&) {
+    const HarmonicsSpectrumModeClassifier mode = [harmonics,
+                                                  display](const HarmonicsSpectrumQuantities&) {
         if (display != kHarmonicsRelativeH01 && display != kHarmonicsRelativeRms)
             return 0;
         return harmonics ? display : display + kInterharmonicModeOffset;
@@ -1335,14 +1336,14 @@ void Vtl15CwvMeasurementsPreview::openSpectrum(bool harmonics)
     const QList<quint8> harmonicCodes = harmonics
         ? QList<quint8>(std::begin(kHarmonicsSpectrumTypes), std::end(kHarmonicsSpectrumTypes))
         : QList<quint8>{kVoltageHarmonics, kCurrentHarmonics};
-    const QList<SpectrumSeries> series = harmonicsSpectrumBuilder(
+    const QList<HarmonicsSpectrumSeries> series = harmonicsSpectrumBuilder(
         harmonicCodes, {kVoltageInterharmonics, kCurrentInterharmonics}, harmonics, *archiver,
         pointIndex, *m_ui.m_measurementsTableView, range, m_sortingCache, mode,
         [this](const Vtl15CmgValueType& type) { return measureShownUnit(type); });
     if (!m_continue.load())
         return;
     Vtl15CegrSeriesGraph::Models models;
-    for (const SpectrumSeries& one : series)
+    for (const HarmonicsSpectrumSeries& one : series)
         models.append(one);
     showPlot(QSharedPointer<Vtl15CegrSeriesGraph>::create(
                  models, plotColour, plotPenWidth,

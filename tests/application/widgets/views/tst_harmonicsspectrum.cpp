@@ -1,4 +1,4 @@
-// The harmonic spectrum of a measurement selection: which selected quantities count, the
+// The harmonic bars of the columns selected in the measurements table: which quantities count, the
 // root-mean-square of every order over the records of the range, the percent modes and one bar
 // series per quantity, over table readers of known rows.
 #include "HarmonicsSpectrum.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr quint8 kAveraging = 13;
 constexpr qint32 kAverage = Vtl15CmgValueType::kValueAverage;
 
-SpectrumQuantity quantity(quint8 type, quint8 channel, quint8 averaging = kAveraging)
+HarmonicsSpectrumQuantity quantity(quint8 type, quint8 channel, quint8 averaging = kAveraging)
 {
     return {Vtl15CmgValueType(type, channel, kAverage), averaging};
 }
@@ -94,16 +94,16 @@ struct Requests
     QList<QPair<quint8, QVector<Vtl15CmgValueTypeWithUnit>>> asked;
 };
 
-SpectrumInputs inputsFor(bool harmonics, int mode, Requests* requests, int records = 2)
+HarmonicsSpectrumInputs inputsFor(bool harmonics, int mode, Requests* requests, int records = 2)
 {
-    SpectrumInputs inputs;
+    HarmonicsSpectrumInputs inputs;
     inputs.harmonicCodes = {15, 16, 18, 19, 17};
     inputs.interharmonicCodes = {29, 30};
     inputs.harmonics = harmonics;
     inputs.range =
         Vtl15CmtDateTimeRange(Vtl15CmtDateTime(quint64(1000)), Vtl15CmtDateTime(quint64(5000)));
-    inputs.recording.harmonics = SpectrumOrders{1, 3};
-    inputs.recording.interharmonics = SpectrumOrders{0, 1};
+    inputs.recording.harmonics = HarmonicsSpectrumOrders{1, 3};
+    inputs.recording.interharmonics = HarmonicsSpectrumOrders{0, 1};
     inputs.averagings = [](const QVector<Vtl15CmgValueTypeWithUnit>&) {
         return QVector<quint8>{kAveraging};
     };
@@ -115,11 +115,11 @@ SpectrumInputs inputsFor(bool harmonics, int mode, Requests* requests, int recor
         return std::unique_ptr<Vtl15IestTableReader>(
             new StoredSpectrumReader(stored, columns, records));
     };
-    inputs.classifier = [mode](const SpectrumQuantities&) { return mode; };
+    inputs.classifier = [mode](const HarmonicsSpectrumQuantities&) { return mode; };
     return inputs;
 }
 
-QVector<double> barsOf(const SpectrumSeries& series)
+QVector<double> barsOf(const HarmonicsSpectrumSeries& series)
 {
     QVector<double> values;
     for (const Vtl15SmgrBoundedDot& bar : series->bars())
@@ -127,7 +127,7 @@ QVector<double> barsOf(const SpectrumSeries& series)
     return values;
 }
 
-QVector<qint64> ordersOf(const SpectrumSeries& series)
+QVector<qint64> ordersOf(const HarmonicsSpectrumSeries& series)
 {
     QVector<qint64> orders;
     for (const Vtl15SmgrBoundedDot& bar : series->bars())
@@ -148,7 +148,7 @@ bool close(const QVector<double>& actual, const QVector<double>& expected)
 
 } // namespace
 
-Q_DECLARE_METATYPE(SpectrumQuantities)
+Q_DECLARE_METATYPE(HarmonicsSpectrumQuantities)
 
 class TstHarmonicsSpectrum : public QObject
 {
@@ -157,39 +157,41 @@ class TstHarmonicsSpectrum : public QObject
 private slots:
     void selectedQuantities_data()
     {
-        QTest::addColumn<SpectrumQuantities>("columns");
-        QTest::addColumn<SpectrumQuantities>("expected");
+        QTest::addColumn<HarmonicsSpectrumQuantities>("columns");
+        QTest::addColumn<HarmonicsSpectrumQuantities>("expected");
         QTest::newRow("codes only, in column order")
-            << SpectrumQuantities{quantity(0, 0), quantity(16, 7), quantity(15, 0)}
-            << SpectrumQuantities{quantity(16, 7), quantity(15, 0)};
+            << HarmonicsSpectrumQuantities{quantity(0, 0), quantity(16, 7), quantity(15, 0)}
+            << HarmonicsSpectrumQuantities{quantity(16, 7), quantity(15, 0)};
         QTest::newRow("a repeated quantity once")
-            << SpectrumQuantities{quantity(15, 0), quantity(15, 0), quantity(15, 0, 2)}
-            << SpectrumQuantities{quantity(15, 0), quantity(15, 0, 2)};
-        SpectrumQuantities many;
+            << HarmonicsSpectrumQuantities{quantity(15, 0), quantity(15, 0), quantity(15, 0, 2)}
+            << HarmonicsSpectrumQuantities{quantity(15, 0), quantity(15, 0, 2)};
+        HarmonicsSpectrumQuantities many;
         for (quint8 channel = 0; channel < 30; ++channel)
             many.append(quantity(15, channel));
-        QTest::newRow("at most 24") << many << many.mid(0, kSpectrumQuantityLimit);
+        QTest::newRow("at most 24") << many << many.mid(0, kHarmonicsQuantityLimit);
     }
 
     void selectedQuantities()
     {
-        QFETCH(SpectrumQuantities, columns);
-        QFETCH(SpectrumQuantities, expected);
-        QCOMPARE(spectrumQuantitiesOf(columns, {15, 16}), expected);
+        QFETCH(HarmonicsSpectrumQuantities, columns);
+        QFETCH(HarmonicsSpectrumQuantities, expected);
+        QCOMPARE(selectedHarmonicsQuantitiesOf(columns, {15, 16}), expected);
     }
 
     void interharmonicsBringTheirHarmonics()
     {
-        const SpectrumQuantities harmonics =
+        const HarmonicsSpectrumQuantities harmonics =
             harmonicsOfInterharmonics({quantity(29, 0), quantity(30, 7, 2), quantity(40, 1)});
-        QCOMPARE(harmonics,
-                 (SpectrumQuantities{quantity(15, 0), quantity(16, 7, 2), quantity(255, 1)}));
+        QCOMPARE(
+            harmonics,
+            (HarmonicsSpectrumQuantities{quantity(15, 0), quantity(16, 7, 2), quantity(255, 1)}));
     }
 
     void expansionDropsRepeatedColumns()
     {
-        const QVector<Vtl15CmgValueTypeWithUnit> columns = expandedSpectrumColumns(
-            {quantity(15, 0), quantity(15, 0)}, SpectrumOrders{1, 3}, SpectrumUnit());
+        const QVector<Vtl15CmgValueTypeWithUnit> columns =
+            expandedSpectrumColumns({quantity(15, 0), quantity(15, 0)},
+                                    HarmonicsSpectrumOrders{1, 3}, HarmonicsSpectrumUnit());
         QCOMPARE(columns.size(), 3);
         for (int j = 0; j < 3; ++j) {
             QCOMPARE(int(columns.at(j).valueType().harmonicOrder()), j + 1);
@@ -226,8 +228,8 @@ private slots:
         QFETCH(QVector<double>, l1);
         QFETCH(QVector<double>, l2);
         Requests requests;
-        const SpectrumInputs inputs = inputsFor(true, mode, &requests);
-        const QList<SpectrumSeries> series = harmonicsSpectrum(
+        const HarmonicsSpectrumInputs inputs = inputsFor(true, mode, &requests);
+        const QList<HarmonicsSpectrumSeries> series = harmonicsSpectrum(
             {quantity(0, 0), quantity(15, 0), quantity(29, 0), quantity(15, 1)}, inputs);
         QCOMPARE(series.size(), 2);
         QVERIFY(close(barsOf(series.at(0)), l1));
@@ -265,7 +267,7 @@ private slots:
         QFETCH(QVector<double>, l1);
         QFETCH(QVector<double>, l2);
         Requests requests;
-        const QList<SpectrumSeries> series = harmonicsSpectrum(
+        const QList<HarmonicsSpectrumSeries> series = harmonicsSpectrum(
             {quantity(15, 0), quantity(29, 0), quantity(29, 1)}, inputsFor(false, mode, &requests));
         QCOMPARE(series.size(), 2);
         QVERIFY(close(barsOf(series.at(0)), l1));
@@ -287,7 +289,7 @@ private slots:
     void rangeWithoutRecordsHasNoValues()
     {
         Requests requests;
-        const QList<SpectrumSeries> series =
+        const QList<HarmonicsSpectrumSeries> series =
             harmonicsSpectrum({quantity(15, 0)}, inputsFor(true, 0, &requests, 0));
         QCOMPARE(series.size(), 1);
         for (double value : barsOf(series.first()))

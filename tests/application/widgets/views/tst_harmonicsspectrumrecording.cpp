@@ -1,6 +1,6 @@
 // ctest-labels: integration
 // ctest-links: vtl_simulator vtl_simrecordings vtl_agents_core
-// The harmonic spectrum of columns selected in the measurements table over an imported OQT-R35
+// The harmonic bars of the columns selected in the measurements table over an imported OQT-R35
 // recording whose point averages the voltage harmonics over 10 minutes: the orders of the
 // model, the stored averaging, the archive's readers and one series per selected quantity.
 #include "AggregateTableReaders.h"
@@ -88,7 +88,7 @@ private slots:
 
     void cleanupTestCase() { Vtl15CecCryptoController::clearAnalyzerKeyOverride(); }
 
-    void spectrumOfTheSelectedColumns()
+    void ordersOfTheSelectedColumns()
     {
         QTemporaryDir dir;
         const QString card = dir.filePath(QStringLiteral("card"));
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(stored.open(archivePath, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
 
         // The model's orders.
-        const SpectrumRecording recording = spectrumRecordingOf(stored);
+        const HarmonicsSpectrumRecording recording = harmonicsRecordingOf(stored);
         QCOMPARE(recording.harmonics.first, 1);
         QVERIFY(recording.harmonics.count() > 2);
 
@@ -172,13 +172,13 @@ private slots:
         }
 
         int asked = 0;
-        const QList<SpectrumSeries> series = harmonicsSpectrumBuilder(
+        const QList<HarmonicsSpectrumSeries> series = harmonicsSpectrumBuilder(
             {15, 16, 18, 19, 17}, {29, 30}, true, stored, 0, view, kRange, cache,
-            [&asked](const SpectrumQuantities& quantities) {
+            [&asked](const HarmonicsSpectrumQuantities& quantities) {
                 ++asked;
                 return quantities.size() == 2 ? 0 : -1;
             },
-            SpectrumUnit());
+            HarmonicsSpectrumUnit());
         QCOMPARE(asked, 1);
         QCOMPARE(series.size(), 2);
         for (int k = 0; k < 2; ++k) {
