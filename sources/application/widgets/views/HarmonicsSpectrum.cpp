@@ -10,6 +10,7 @@
 #include "Vtl15CmgModelDescription.h"
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15CmstAggregateQTableModel.h"
+#include "Vtl15MeasureType.h"
 
 #include <QtCore/QSet>
 #include <QtWidgets/QTableView>
@@ -20,11 +21,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr quint8 kInterharmonicVoltage = 29;
-constexpr quint8 kInterharmonicCurrent = 30;
-constexpr quint8 kHarmonicVoltage = 15;
-constexpr quint8 kHarmonicCurrent = 16;
-constexpr quint8 kUndefinedMeasureType = 255;
 constexpr double kPercent = 100.0;
 
 enum Mode {
@@ -111,9 +107,9 @@ harmonicsOfInterharmonics(const HarmonicsSpectrumQuantities& interharmonics)
     HarmonicsSpectrumQuantities harmonics;
     for (HarmonicsSpectrumQuantity quantity : interharmonics) {
         const quint8 type = quint8(quantity.first.measureType());
-        quantity.first.setMeasureType(type == kInterharmonicVoltage       ? kHarmonicVoltage
-                                          : type == kInterharmonicCurrent ? kHarmonicCurrent
-                                                                          : kUndefinedMeasureType);
+        quantity.first.setMeasureType(type == MTVoltageInterharmonics       ? MTVoltageHarmonics
+                                          : type == MTCurrentInterharmonics ? MTCurrentHarmonics
+                                                                            : MTUnknown);
         harmonics.append(quantity);
     }
     return harmonics;

@@ -51,6 +51,8 @@
 #include "Vtl15IestTableReader.h"
 #include "Vtl15IestWaveformReader.h"
 #include "Vtl15IwvPlotScreens.h"
+#include "Vtl15MeasureChannel.h"
+#include "Vtl15MeasureType.h"
 #include "Vtl15NumericUtilities.h"
 
 #include <QtCore/QCoreApplication>
@@ -77,31 +79,9 @@ namespace Vtl15 {
 
 namespace {
 
-// Measure types the page treats apart.
-constexpr quint8 kVoltage = 0;
-constexpr quint8 kCurrent = 1;
-constexpr quint8 kPowerFactor = 10;
-constexpr quint8 kVoltageHarmonics = 15;
-constexpr quint8 kCurrentHarmonics = 16;
-constexpr quint8 kHarmonicsLast = 19;
-constexpr quint8 kPlt = 28;
-constexpr quint8 kVoltageInterharmonics = 29;
-constexpr quint8 kCurrentInterharmonics = 30;
-constexpr quint8 kTdd = 51;
-constexpr quint8 kTimeFlags = 231;
-constexpr quint8 kRecordColumnsFirst = 230;
-constexpr quint8 kRecordColumnsLast = 233;
-constexpr quint8 kFrequencyQuantity = 235;
-constexpr quint8 kWaveformMarker = 253;
-constexpr quint8 kFlickerFlags = 254;
 // Channel and value of the status columns.
-constexpr quint8 kStatusChannel = 254;
-constexpr qint32 kStatusValue = 254;
-// Value kinds.
-constexpr qint32 kMinimum = 128;
-constexpr qint32 kMaximum = 129;
-constexpr qint32 kAverage = 130;
-constexpr qint32 kInstantaneous = 131;
+constexpr quint8 kStatusChannel = MeasureChannel_Any;
+constexpr qint32 kStatusValue = Vtl15CmgValueType::kValueAny;
 // The Plt item that carries the Russian flicker norm chooser.
 constexpr Averaging kPltChooserAveraging = Averaging_120min;
 // Display units.
@@ -129,7 +109,8 @@ const QString kNoValue = QStringLiteral("---");
 // Catalogue message: more values selected than a plot shows.
 constexpr int kMessageTooManyValues = 16;
 // The quantities of the harmonics spectrum, in their order.
-constexpr quint8 kHarmonicsSpectrumTypes[] = {15, 16, 18, 19, 17};
+constexpr quint8 kHarmonicsSpectrumTypes[] = {MTVoltageHarmonics, MTCurrentHarmonics, MTPHarmonics,
+                                              MTQHarmonics, MTAngleBetweenHarmonics};
 // The spectrum modes relative to h01 and to RMS: 1, 2 for harmonics, 3, 4 for interharmonics.
 constexpr int kInterharmonicModeOffset = 2;
 // Catalogue messages of the clipboard and of the quick summary.
@@ -160,12 +141,12 @@ const QString kLeftAlignedStyle = QStringLiteral("Text-align:left");
 
 bool isHarmonicType(quint8 type)
 {
-    return type >= kVoltageHarmonics && type <= kHarmonicsLast;
+    return type >= MTVoltageHarmonics && type <= MTQHarmonics;
 }
 
 bool isInterharmonicType(quint8 type)
 {
-    return type == kVoltageInterharmonics || type == kCurrentInterharmonics;
+    return type == MTVoltageInterharmonics || type == MTCurrentInterharmonics;
 }
 
 // A status column (time or flicker flags) as the schema describes it, so that it matches the
@@ -417,7 +398,7 @@ Vtl15CwvMeasurementsPreview::pointFacts(int pointIndex) const
             const quint8 type = quint8(column.valueType().measureType());
             if (schema->isAvailable(type))
                 facts.offeredTypes.insert(type);
-            if (type == kTdd && column.valueType().value() == kAverage)
+            if (type == MTTDD && column.valueType().value() == Vtl15CmgValueType::kValueAverage)
                 facts.recordsTddAverage = true;
         }
     }
@@ -462,7 +443,7 @@ void Vtl15CwvMeasurementsPreview::bindAnalysis(
     std::vector<MeasureTree::MeasureTreeData> items;
     for (const Vtl15SmstColumnDescription& column : facts.columns.columns()) {
         const quint8 type = quint8(column.valueType().measureType());
-        if (type == kFlickerFlags || (type >= kRecordColumnsFirst && type <= kRecordColumnsLast)
+        if (type == MTFlickerFlags || (type >= MTSpan && type <= MTCoefficientCurrent)
             || !facts.offeredTypes.contains(type))
             continue;
         const MeasureTree::MeasureTreeData item(type, column.averaging(),
@@ -471,8 +452,8 @@ void Vtl15CwvMeasurementsPreview::bindAnalysis(
             items.push_back(item);
     }
     if (facts.hasWaveforms) {
-        items.emplace_back(kWaveformMarker, quint8(facts.main),
-                           m_measurementsProjection->codeName(kWaveformMarker));
+        items.emplace_back(MTOscillogram, quint8(facts.main),
+                           m_measurementsProjection->codeName(MTOscillogram));
     }
 
     // A tree is filled once: every binding gets fresh ones.
@@ -535,7 +516,7 @@ Vtl15CwvMeasurementsPreview::measureShownUnit(const Vtl15CmgValueType& valueType
 {
     const quint8 type = quint8(valueType.measureType());
     const int harmonics = m_ui.comboBox_harmonics->currentIndex();
-    if (type == kVoltageHarmonics || type == kCurrentHarmonics)
+    if (type == MTVoltageHarmonics || type == MTCurrentHarmonics)
         return harmonics > kHarmonicsRelativeRms ? kUnitNone : MeasureShownUnit(harmonics);
     if (isInterharmonicType(type)) {
         switch (harmonics) {
@@ -545,7 +526,7 @@ Vtl15CwvMeasurementsPreview::measureShownUnit(const Vtl15CmgValueType& valueType
         default: return kUnitNone;
         }
     }
-    if (type == kPlt)
+    if (type == MTVoltagePlt)
         return m_flickerNorm->currentIndex() == kFlickerGost51317 ? kUnitPltGost : kUnitStored;
     return kUnitStored;
 }
@@ -763,18 +744,18 @@ QPair<Vtl15CwvMeasurementsPreview::Columns, bool> Vtl15CwvMeasurementsPreview::t
         return qMakePair(columns, false);
     const int pointIndex = aggregationPointIndex();
     const PointFacts facts = pointFacts(pointIndex);
-    const bool marker = m_activeTree->isChecked(kWaveformMarker, quint8(facts.main));
+    const bool marker = m_activeTree->isChecked(MTOscillogram, quint8(facts.main));
 
     const QSet<quint8> channels = m_ui.wireSelector->selectedChannels();
     QVector<qint32> kinds;
     if (m_ui.checkBox_avg->isChecked())
-        kinds << kAverage;
+        kinds << Vtl15CmgValueType::kValueAverage;
     if (m_ui.checkBox_inst->isChecked())
-        kinds << kInstantaneous;
+        kinds << Vtl15CmgValueType::kValueInstantaneous;
     if (m_ui.checkBox_min->isChecked())
-        kinds << kMinimum;
+        kinds << Vtl15CmgValueType::kValueMinimum;
     if (m_ui.checkBox_max->isChecked())
-        kinds << kMaximum;
+        kinds << Vtl15CmgValueType::kValueMaximum;
     const bool absolute = m_ui.comboBox_harmonics->currentIndex() == kHarmonicsAbsolute;
     const QVector<QPair<quint8, quint8>> checked = m_activeTree->checkedItems();
 
@@ -785,9 +766,10 @@ QPair<Vtl15CwvMeasurementsPreview::Columns, bool> Vtl15CwvMeasurementsPreview::t
             continue;
         if (!channels.contains(quint8(type.channel())) || !kinds.contains(type.value()))
             continue;
-        const bool extreme = type.value() == kMinimum || type.value() == kMaximum;
+        const bool extreme = type.value() == Vtl15CmgValueType::kValueMinimum
+            || type.value() == Vtl15CmgValueType::kValueMaximum;
         if (!absolute && extreme
-            && (measure == kVoltageHarmonics || measure == kCurrentHarmonics
+            && (measure == MTVoltageHarmonics || measure == MTCurrentHarmonics
                 || isInterharmonicType(measure)))
             continue;
         columns.append(
@@ -807,25 +789,25 @@ Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::withStatusColu
     const bool flickerFlags =
         std::any_of(schema.columns().cbegin(), schema.columns().cend(),
                     [](const Vtl15SmstColumnDescription& c) {
-                        return quint8(c.valueType().measureType()) == kFlickerFlags;
+                        return quint8(c.valueType().measureType()) == MTFlickerFlags;
                     });
     if (flickerFlags)
-        columns.prepend(statusColumn(kFlickerFlags, main, pointIndex, schema));
+        columns.prepend(statusColumn(MTFlickerFlags, main, pointIndex, schema));
     const bool additionalNonFrequency =
         std::any_of(checked.cbegin(), checked.cend(), [additional](const QPair<quint8, quint8>& i) {
-            return i.second == quint8(additional) && i.first != kFrequencyQuantity;
+            return i.second == quint8(additional) && i.first != MTVoltageFreq10Sec;
         });
     const bool otherThanAdditional =
         std::any_of(checked.cbegin(), checked.cend(), [additional](const QPair<quint8, quint8>& i) {
             return i.second != quint8(additional);
         });
     const bool frequencyItem =
-        checked.contains(qMakePair(kFrequencyQuantity, quint8(Averaging_10s)));
+        checked.contains(qMakePair(MTVoltageFreq10Sec, quint8(Averaging_10s)));
     if (pointIndex == kPointStandardExtended && additionalNonFrequency)
-        columns.prepend(statusColumn(kTimeFlags, additional, pointIndex, schema));
+        columns.prepend(statusColumn(MTTimeFlags, additional, pointIndex, schema));
     if (!(pointIndex == kPointStandardExtended && !columns.isEmpty() && !otherThanAdditional
           && !frequencyItem))
-        columns.prepend(statusColumn(kTimeFlags, main, pointIndex, schema));
+        columns.prepend(statusColumn(MTTimeFlags, main, pointIndex, schema));
     return columns;
 }
 
@@ -861,14 +843,14 @@ Averaging Vtl15CwvMeasurementsPreview::plotAveragingOf(const CheckedItems& check
         const bool nonFrequencyAdditional = std::any_of(
             checked.cbegin(), checked.cend(),
             [additionalAveraging](const QPair<quint8, quint8>& i) {
-                return i.second == quint8(additionalAveraging) && i.first != kFrequencyQuantity;
+                return i.second == quint8(additionalAveraging) && i.first != MTVoltageFreq10Sec;
             });
         const bool otherAveraging =
             std::any_of(codes.cbegin(), codes.cend(), [additionalAveraging](quint8 code) {
                 return code != quint8(additionalAveraging);
             });
         const bool frequencyItem =
-            checked.contains(qMakePair(kFrequencyQuantity, quint8(Averaging_10s)));
+            checked.contains(qMakePair(MTVoltageFreq10Sec, quint8(Averaging_10s)));
         if (nonFrequencyAdditional && (otherAveraging || frequencyItem))
             return Averaging_All;
     }
@@ -1032,7 +1014,7 @@ void Vtl15CwvMeasurementsPreview::slotUpdateActions()
         if (column < 1)
             continue;
         const quint8 type = quint8(m_model->valueTypeOfColumn(column).first.measureType());
-        if (type == kWaveformMarker)
+        if (type == MTOscillogram)
             continue;
         if (isHarmonicType(type))
             groups[Harmonics] << column;
@@ -1093,8 +1075,8 @@ void Vtl15CwvMeasurementsPreview::slotPresentationChanged()
     slotUpdateActions();
     emit signalAggregationDataChanged();
     const PointFacts facts = pointFacts(aggregationPointIndex());
-    m_ui.comboBox_harmonics->setEnabled(facts.hasMeasureType(kVoltageHarmonics)
-                                        || facts.hasMeasureType(kCurrentHarmonics));
+    m_ui.comboBox_harmonics->setEnabled(facts.hasMeasureType(MTVoltageHarmonics)
+                                        || facts.hasMeasureType(MTCurrentHarmonics));
 }
 
 bool Vtl15CwvMeasurementsPreview::energyCostAvailable() const
@@ -1153,19 +1135,19 @@ void Vtl15CwvMeasurementsPreview::retranslateContent()
     if (!m_activeTree)
         return;
     if (Vtl15CagTranslator::instance()->country() != QLocale::RussianFederation) {
-        if (m_activeTree->hasWidget(kPlt, kPltChooserAveraging))
-            m_activeTree->removeWidget(kPlt, kPltChooserAveraging);
+        if (m_activeTree->hasWidget(MTVoltagePlt, kPltChooserAveraging))
+            m_activeTree->removeWidget(MTVoltagePlt, kPltChooserAveraging);
         return;
     }
     const bool pltRecorded =
-        m_measurementsProjection && m_measurementsProjection->allCodes().contains(kPlt);
-    if (pltRecorded && !m_activeTree->hasWidget(kPlt, kPltChooserAveraging)) {
+        m_measurementsProjection && m_measurementsProjection->allCodes().contains(MTVoltagePlt);
+    if (pltRecorded && !m_activeTree->hasWidget(MTVoltagePlt, kPltChooserAveraging)) {
         auto* chooser = new QComboBox();
         chooser->setModel(m_flickerNorm->model());
         connect(chooser, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &Vtl15CwvMeasurementsPreview::slotcomboBoxNorm5131741599);
-        m_activeTree->attachWidget(kPlt, kPltChooserAveraging, chooser);
-        if (!m_activeTree->hasWidget(kPlt, kPltChooserAveraging))
+        m_activeTree->attachWidget(MTVoltagePlt, kPltChooserAveraging, chooser);
+        if (!m_activeTree->hasWidget(MTVoltagePlt, kPltChooserAveraging))
             delete chooser;
     }
 }
@@ -1207,7 +1189,7 @@ Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::selectedPlotCo
             continue;
         const Vtl15CmstAggregateQTableModel::ColumnValueType type =
             m_model->valueTypeOfColumn(column);
-        if (quint8(type.first.measureType()) == kWaveformMarker)
+        if (quint8(type.first.measureType()) == MTOscillogram)
             continue;
         if (columns.size() == kMaxPlotColumns) {
             Vtl15IdgMessages::exec(kMessageTooManyValues, {QString::number(kMaxPlotColumns)});
@@ -1335,9 +1317,9 @@ void Vtl15CwvMeasurementsPreview::openSpectrum(bool harmonics)
     };
     const QList<quint8> harmonicCodes = harmonics
         ? QList<quint8>(std::begin(kHarmonicsSpectrumTypes), std::end(kHarmonicsSpectrumTypes))
-        : QList<quint8>{kVoltageHarmonics, kCurrentHarmonics};
+        : QList<quint8>{MTVoltageHarmonics, MTCurrentHarmonics};
     const QList<HarmonicsSpectrumSeries> series = harmonicsSpectrumBuilder(
-        harmonicCodes, {kVoltageInterharmonics, kCurrentInterharmonics}, harmonics, *archiver,
+        harmonicCodes, {MTVoltageInterharmonics, MTCurrentInterharmonics}, harmonics, *archiver,
         pointIndex, *m_ui.m_measurementsTableView, range, m_sortingCache, mode,
         [this](const Vtl15CmgValueType& type) { return measureShownUnit(type); });
     if (!m_continue.load())
@@ -1524,19 +1506,19 @@ Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::reportColumns(
             const Vtl15CmstAggregateQTableModel::ColumnValueType type =
                 m_model->valueTypeOfColumn(column);
             const quint8 measure = quint8(type.first.measureType());
-            if (measure == kWaveformMarker)
+            if (measure == MTOscillogram)
                 continue;
             additional = additional || type.second == quint8(facts.additional);
             main = main || type.second == quint8(facts.main)
-                || (measure == kFrequencyQuantity && type.second == quint8(Averaging_10s));
+                || (measure == MTVoltageFreq10Sec && type.second == quint8(Averaging_10s));
             columns.append(Vtl15CmgValueTypeWithUnit(type.first, Averaging(type.second),
                                                      measureShownUnit(type.first)));
         }
     }
     if (additional && pointIndex == kPointStandardExtended)
-        columns.prepend(statusColumn(kTimeFlags, facts.additional, pointIndex, facts.columns));
+        columns.prepend(statusColumn(MTTimeFlags, facts.additional, pointIndex, facts.columns));
     if (main || columns.isEmpty() || pointIndex != kPointStandardExtended)
-        columns.prepend(statusColumn(kTimeFlags, facts.main, pointIndex, facts.columns));
+        columns.prepend(statusColumn(MTTimeFlags, facts.main, pointIndex, facts.columns));
     return columns;
 }
 
@@ -1607,11 +1589,12 @@ Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::summaryColumns
     const int pointIndex = aggregationPointIndex();
     const PointFacts facts = pointFacts(pointIndex);
     const QVector<QPair<quint8, QVector<quint8>>> wanted = {
-        {kVoltage, {0, 1, 2, 4, 5, 6}}, {kCurrent, {7, 8, 9}}, {kPowerFactor, {7, 8, 9, 14}}};
+        {MTVoltage, {0, 1, 2, 4, 5, 6}}, {MTCurrent, {7, 8, 9}}, {MTPowerPF, {7, 8, 9, 14}}};
     for (const Vtl15SmstColumnDescription& column : facts.columns.columns()) {
         const Vtl15CmgValueType& type = column.valueType();
         const quint8 measure = quint8(type.measureType());
-        if (type.value() != kAverage || (measure == kPowerFactor && !powerFactors)
+        if (type.value() != Vtl15CmgValueType::kValueAverage
+            || (measure == MTPowerPF && !powerFactors)
             || (pointIndex == kPointStandardExtended && column.averaging() != Averaging_10min))
             continue;
         const bool taken = std::any_of(
