@@ -2,7 +2,6 @@
 
 #include "ScriptedRunSteps.h"
 #include "ScriptedRunWidgets.h"
-#include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwgMeasurementsTableView.h"
 
 #include <QtWidgets/QAbstractButton>
@@ -21,7 +20,6 @@ namespace {
 // The header sections pressed in the measurements table, in this order.
 constexpr int kPlottedSections[] = {1, 2};
 
-const char* const kMeasurementsButton = "toolButton_Measurements";
 const char* const kPlotButton = "toolButton_Plot";
 
 // The first action of the tool button's menu (or of the button itself without a menu).
@@ -51,10 +49,8 @@ void DefaultChartLoader::goToVoltageAndFrequencyPlot()
     });
     waitMs(0);
     postStep([] {
-        if (QAbstractButton* button = ScriptedRunWidgets::selectorButton(kMeasurementsButton))
-            button->setChecked(true);
-        if (Vtl15CwgHistorySelector* selector = ScriptedRunWidgets::historySelector())
-            QMetaObject::invokeMethod(selector, "slotAnyToggled");
+        ScriptedRunWidgets::checkMeasurementsButton();
+        ScriptedRunWidgets::applySelectorChoice();
     });
     postStep([] {
         Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();

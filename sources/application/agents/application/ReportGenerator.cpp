@@ -8,7 +8,6 @@
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CwgComboBox.h"
 #include "Vtl15CwgHistoryRange.h"
-#include "Vtl15CwgHistorySelector.h"
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwvImportDatabaseData.h"
@@ -54,8 +53,6 @@ const DialogEntry kDialogEntries[] = {{"inverter_pn_text", "25"}, {"insensitivit
 // The import dialog's button that goes on with the valid data after invalid data were reported.
 const char* const kImportGoOnButton = "toolButton_ok";
 
-// The button of the history selector that shows the measurements preview.
-const char* const kMeasurementsButton = "toolButton_Measurements";
 // The aggregation choice of the measurements preview that shows the user's data.
 const char* const kUserDataButton = "radioButton_aggregationData_user";
 
@@ -142,15 +139,9 @@ void ReportGenerator::openAndImport()
 
 void ReportGenerator::showMeasurements()
 {
-    postStep([] {
-        if (QAbstractButton* button = ScriptedRunWidgets::selectorButton(kMeasurementsButton))
-            button->setChecked(true);
-    });
+    postStep(&ScriptedRunWidgets::checkMeasurementsButton);
     waitMs(kStepWaitMs);
-    postStep([] {
-        if (Vtl15CwgHistorySelector* selector = ScriptedRunWidgets::historySelector())
-            QMetaObject::invokeMethod(selector, "slotAnyToggled");
-    });
+    postStep(&ScriptedRunWidgets::applySelectorChoice);
     waitMs(kStepWaitMs);
 }
 

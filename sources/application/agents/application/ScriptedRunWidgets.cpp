@@ -15,6 +15,9 @@ namespace SemiFunctionalTestingSpace {
 
 namespace {
 
+// The history selector's button of the measurements preview.
+const char* const kMeasurementsButton = "toolButton_Measurements";
+
 // The first child of the parent of that class; null without a parent.
 template <typename Child>
 Child* childOf(const QWidget* parent)
@@ -65,6 +68,18 @@ QAbstractButton* ScriptedRunWidgets::selectorButton(const QString& objectName)
 {
     Vtl15CwgHistorySelector* selector = historySelector();
     return selector ? selector->findChild<QAbstractButton*>(objectName) : nullptr;
+}
+
+void ScriptedRunWidgets::checkMeasurementsButton()
+{
+    if (QAbstractButton* button = selectorButton(QLatin1String(kMeasurementsButton)))
+        button->setChecked(true);
+}
+
+void ScriptedRunWidgets::applySelectorChoice()
+{
+    if (Vtl15CwgHistorySelector* selector = historySelector())
+        QMetaObject::invokeMethod(selector, "slotAnyToggled");
 }
 
 } // namespace SemiFunctionalTestingSpace

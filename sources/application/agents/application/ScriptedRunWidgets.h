@@ -33,6 +33,11 @@ public:
     static QAbstractButton* previewButton(const QString& objectName);
     // A button of the history selector by its object name.
     static QAbstractButton* selectorButton(const QString& objectName);
+
+    // The history selector's Measurements button checked, as the runs choose the measurements.
+    static void checkMeasurementsButton();
+    // The history selector takes its checked button, as a click makes it do.
+    static void applySelectorChoice();
 };
 
 } // namespace SemiFunctionalTestingSpace
