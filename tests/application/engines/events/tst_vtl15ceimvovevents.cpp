@@ -19,9 +19,7 @@
 
 #include "VtlTest.h"
 
-#include <QtCore/QtEndian>
-
-#include <cstring>
+#include <QtCore/QDataStream>
 
 using namespace Vtl15;
 using VtlTest::EventArchiveFixture;
@@ -33,21 +31,14 @@ constexpr quint32 kNone = 0xFFFFFFFFu;
 QByteArray vovRecord(quint8 type, quint8 channel, quint8 value, quint8 state, quint32 begin,
                      quint32 end, float extreme = 240.0f, float average = 235.0f)
 {
-    QByteArray bytes(Vtl15CeimVOVEvents::kRecordBytes, '\0');
-    uchar* at = reinterpret_cast<uchar*>(bytes.data());
-    qToLittleEndian<quint16>(Vtl15CeimVOVEvents::kMagic, at);
-    at[2] = type;
-    at[3] = channel;
-    at[4] = value;
-    at[5] = state;
-    // Version 1 holds the ticks of the day as they are.
-    qToLittleEndian<quint32>(begin, at + 6);
-    qToLittleEndian<quint32>(end, at + 10);
-    quint32 bits = 0;
-    std::memcpy(&bits, &extreme, 4);
-    qToLittleEndian<quint32>(bits, at + 18);
-    std::memcpy(&bits, &average, 4);
-    qToLittleEndian<quint32>(bits, at + 22);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+    // Version 1 holds the ticks of the day as they are; bytes 14 to 17 stay zero.
+    out << Vtl15CeimVOVEvents::kMagic << type << channel << value << state << begin << end
+        << quint32(0) << extreme << average;
+    Q_ASSERT(bytes.size() == Vtl15CeimVOVEvents::kRecordBytes);
     return bytes;
 }
 
