@@ -5,6 +5,8 @@
 #include "Vtl15CegTransientsSamplingFrequencyFormater.h"
 #include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CpsGeneral.h"
+#include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureUnits.h"
 #include "Vtl15NumericUtilities.h"
 #include "Vtl15VoltageEventCodes.h"
@@ -65,6 +67,13 @@ constexpr qint32 kPhaseChannelValues[] = {41,  42,  43,  73,  74,  75,  105, 106
 
 // Phase bits and the current-channel code of their label.
 constexpr std::pair<qint32, quint8> kPhaseLabels[] = {{0x20, 7}, {0x40, 8}, {0x80, 9}};
+
+// The phase channels and the line pair a voltage is measured on when the mains system has no
+// neutral.
+constexpr std::pair<quint8, quint8> kLineToLineChannels[] = {
+    {MeasureChannel_L1N, MeasureChannel_L1L2}, {MeasureChannel_L1, MeasureChannel_L1L2},
+    {MeasureChannel_L2N, MeasureChannel_L2L3}, {MeasureChannel_L2, MeasureChannel_L2L3},
+    {MeasureChannel_L3N, MeasureChannel_L3L1}, {MeasureChannel_L3, MeasureChannel_L3L1}};
 
 } // namespace
 
@@ -136,13 +145,27 @@ QString Vtl15CeoSingleEventFormater::valueText(float value) const
     return formatter.formatValue(value) + QLatin1Char(' ') + formatter.valueWithUnit(value);
 }
 
+QString Vtl15CeoSingleEventFormater::channelLabel(quint8 code, quint8 m) const
+{
+    // A three-wire system has no neutral to measure against: its voltages lie between lines.
+    const quint8 mains = m_settings.currentMeasurementPoint().general().mainsType();
+    if (Vtl15CpsGeneral::voltageMeasures().contains(m)
+        && !Vtl15CpsGeneral::mainsTypeHasNeutral(mains)) {
+        for (const auto& channel : kLineToLineChannels) {
+            if (channel.first == code)
+                return Vtl15CegValueTypeNamer::phaseLabel(channel.second, m);
+        }
+    }
+    return Vtl15CegValueTypeNamer::phaseLabel(code, m);
+}
+
 QString Vtl15CeoSingleEventFormater::phasesText(qint32 value) const
 {
     const quint8 m = quint8(m_event.eventId().measureType());
     QStringList labels;
     for (const auto& phase : kPhaseLabels) {
         if (value & phase.first)
-            labels << Vtl15CegValueTypeNamer::phaseLabel(phase.second, m);
+            labels << channelLabel(phase.second, m);
     }
     return labels.join(tr(", "));
 }
@@ -163,14 +186,13 @@ QString Vtl15CeoSingleEventFormater::channelText() const
     if (k == kChannelNone)
         return QString();
     if (k != kChannelNpe && k != kChannelN)
-        return Vtl15CegValueTypeNamer::phaseLabel(k, m);
+        return channelLabel(k, m);
     if (inRanges(m, kNpeTypes))
-        return Vtl15CegValueTypeNamer::phaseLabel(kChannelNpe, m);
+        return channelLabel(kChannelNpe, m);
     if (inRanges(m, kNTypes)) {
         const bool calculated =
             m_settings.currentMeasurementPoint().general().isNCurrentCalculationEnabled();
-        return (calculated ? QStringLiteral("*") : QString())
-            + Vtl15CegValueTypeNamer::phaseLabel(kChannelN, m);
+        return (calculated ? QStringLiteral("*") : QString()) + channelLabel(kChannelN, m);
     }
     if (inRanges(m, kTotalTypes))
         return QString(QChar(0x03A3));

@@ -61,6 +61,8 @@ private:
     QString timeText(Vtl15CmtDateTime t) const;
     QString valueText(float value) const;
     QString phasesText(qint32 value) const;
+    // The label of a channel code for measure type m in the current point's mains system.
+    QString channelLabel(quint8 code, quint8 m) const;
 
     const Vtl15Cps& m_settings;
     Vtl15CmstSingleEvent m_event;

@@ -51,32 +51,49 @@ private slots:
 
 void TestSingleEventFormater::channelTexts_data()
 {
+    QTest::addColumn<quint8>("mainsType");
     QTest::addColumn<quint8>("measureType");
     QTest::addColumn<quint8>("channel");
     QTest::addColumn<quint8>("selector");
     QTest::addColumn<bool>("nCalculated");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("derived");
-    QTest::newRow("per-phase dip of L1 and L2")
-        << quint8(0) << quint8(0) << quint8(105) << false << QStringLiteral("L1, L2") << true;
-    QTest::newRow("polyphase rapid voltage change") << quint8(37) << quint8(3) << quint8(32 * 5 + 3)
-                                                    << false << QStringLiteral("L1, L3") << true;
-    QTest::newRow("voltage of L2")
-        << quint8(0) << quint8(1) << quint8(1) << false << QStringLiteral("L2") << false;
-    QTest::newRow("N-PE voltage") << quint8(0) << quint8(3) << quint8(2) << false
+    const quint8 fourWire = 3;
+    const quint8 threeWire = 5;
+    QTest::newRow("per-phase dip of L1 and L2") << fourWire << quint8(0) << quint8(0) << quint8(105)
+                                                << false << QStringLiteral("L1, L2") << true;
+    QTest::newRow("polyphase rapid voltage change")
+        << fourWire << quint8(37) << quint8(3) << quint8(32 * 5 + 3) << false
+        << QStringLiteral("L1, L3") << true;
+    QTest::newRow("voltage of L2") << fourWire << quint8(0) << quint8(1) << quint8(1) << false
+                                   << QStringLiteral("L2") << false;
+    QTest::newRow("N-PE voltage") << fourWire << quint8(0) << quint8(3) << quint8(2) << false
                                   << QStringLiteral("N-PE") << false;
-    QTest::newRow("N current") << quint8(1) << quint8(10) << quint8(2) << false
+    QTest::newRow("N current") << fourWire << quint8(1) << quint8(10) << quint8(2) << false
                                << QStringLiteral("N") << false;
-    QTest::newRow("calculated N current")
-        << quint8(1) << quint8(10) << quint8(2) << true << QStringLiteral("*N") << false;
-    QTest::newRow("total of active power")
-        << quint8(5) << quint8(3) << quint8(2) << false << QString(QChar(0x03A3)) << false;
+    QTest::newRow("calculated N current") << fourWire << quint8(1) << quint8(10) << quint8(2)
+                                          << true << QStringLiteral("*N") << false;
+    QTest::newRow("total of active power") << fourWire << quint8(5) << quint8(3) << quint8(2)
+                                           << false << QString(QChar(0x03A3)) << false;
     QTest::newRow("frequency on channel 3: no text")
-        << quint8(4) << quint8(3) << quint8(2) << false << QString() << false;
+        << fourWire << quint8(4) << quint8(3) << quint8(2) << false << QString() << false;
+    // Without a neutral the voltages lie between lines; the currents keep their wires.
+    QTest::newRow("three-wire dip of L1 and L2")
+        << threeWire << quint8(0) << quint8(0) << quint8(105) << false << QStringLiteral("L12, L23")
+        << true;
+    QTest::newRow("three-wire rapid voltage change")
+        << threeWire << quint8(37) << quint8(3) << quint8(32 * 5 + 3) << false
+        << QStringLiteral("L12, L31") << true;
+    QTest::newRow("three-wire voltage of the second phase")
+        << threeWire << quint8(0) << quint8(1) << quint8(1) << false << QStringLiteral("L23")
+        << false;
+    QTest::newRow("three-wire current of L3") << threeWire << quint8(1) << quint8(9) << quint8(1)
+                                              << false << QStringLiteral("L3") << false;
 }
 
 void TestSingleEventFormater::channelTexts()
 {
+    QFETCH(quint8, mainsType);
     QFETCH(quint8, measureType);
     QFETCH(quint8, channel);
     QFETCH(quint8, selector);
@@ -87,7 +104,7 @@ void TestSingleEventFormater::channelTexts()
     Vtl15Cps settings;
     Vtl15CpsGeneral& general = settings.currentMeasurementPoint().general();
     general.setAnalyzer(&analyzer);
-    general.setMainsType(3);
+    general.setMainsType(mainsType);
     general.setClampsType(1);
     general.setNCurrentEnabled(true);
     general.setNCurrentCalculationEnabled(nCalculated);
