@@ -37,7 +37,7 @@ Status Vtl15CeimPQCConfiguration::writeEntry(Vtl15CmimArchiveImportContex* conte
     Vtl15CeaArchiverTRVAR20* archive = context ? context->destinationArchive() : nullptr;
     if (!archive)
         return Status_WriteError;
-    return archive->addEntryData(name, bytes, false);
+    return archive->addEntryData(name, bytes, true);
 }
 
 Status Vtl15CeimPQCConfiguration::import()

@@ -68,7 +68,7 @@ Status Vtl15CeimR26AnalysisConfiguration::import()
         const QByteArray frame = revisedFrame(query.value(0).toByteArray(), &ok);
         if (!ok)
             return Status_CrcInvalid;
-        const Status written = archive->addEntryData(configEntryName(), frame, false);
+        const Status written = archive->addEntryData(configEntryName(), frame, true);
         if (written != Status_Ok)
             return written;
     }

@@ -16,8 +16,8 @@ namespace {
 // An entry of the bytes; an empty one is only added (there is nothing to map and copy).
 Status addEntryBytes(Vtl15CeaArchiverTRVAR20& archive, const QString& name, const QByteArray& bytes)
 {
-    return bytes.isEmpty() ? archive.addEntry(name, 0, false)
-                           : archive.addEntryData(name, bytes, false);
+    return bytes.isEmpty() ? archive.addEntry(name, 0, true)
+                           : archive.addEntryData(name, bytes, true);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ Status Vtl15IeimIDAnalyzer::storeInArchive(Vtl15CeaArchiverTRVAR20* archive,
         return Status_Analysis_DataError;
     if (!archive)
         return Status_WriteError;
-    return archive->addEntryData(analyzerEntryName(), bytes, false);
+    return archive->addEntryData(analyzerEntryName(), bytes, true);
 }
 
 } // namespace Vtl15

@@ -70,7 +70,7 @@ Vtl15::Status LogFileImport::import()
             log = recovered;
     }
     const Vtl15::Status written =
-        m_context->destinationArchive()->addEntryData(Vtl15::logEntryName(), log, false);
+        m_context->destinationArchive()->addEntryData(Vtl15::logEntryName(), log, true);
     if (written != Vtl15::Status_Ok)
         return written;
     return recordingPeriodDescriptionsImport(parser);
@@ -86,7 +86,7 @@ Vtl15::Status LogFileImport::recordingPeriodDescriptionsImport(const LogFilePars
         ? parser.periods(listIndex())
         : parser.periodsInRange(listIndex(), range);
     return m_context->destinationArchive()->addEntryData(
-        Vtl15::recordingPeriodsLogEntryName(), recordingPeriodDescriptions(periods), false);
+        Vtl15::recordingPeriodsLogEntryName(), recordingPeriodDescriptions(periods), true);
 }
 
 QByteArray LogFileImport::recordingPeriodDescriptions(const LogFileParser::Periods& periods)

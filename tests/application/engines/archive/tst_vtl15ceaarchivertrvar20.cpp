@@ -401,6 +401,10 @@ void TstVtl15CeaArchiverTRVAR20::corruptFiles_data()
     QTest::newRow("valid") << valid << int(Status_Ok);
     QTest::newRow("alignment unit 0 taken as 1") << QByteArray("TRVAR20\0\0\0\0\0", 12) + "abcde"
             + le64(12) + record("config", 17) << int(Status_Ok);
+    // Files of earlier versions hold entries of type 0, which start where the previous one ends.
+    QTest::newRow("unaligned entry after an aligned one") << QByteArray("TRVAR20\0\x04\0\0\0", 12)
+            + "x" + "abcde" + le64(12) + record("a", 13)
+            + record("config", 18, 0) << int(Status_Ok);
 }
 
 void TstVtl15CeaArchiverTRVAR20::corruptFiles()

@@ -1,8 +1,10 @@
 // The log step of a folder import: the periods of the imported point (0-based index, so point 1
 // reads list 0 and point 2 list 1), the recovered copy when the log itself is inconsistent, the
 // "rpd" bytes (big-endian times, reasons 13/14 as 253/254), the range filter, and no card layout.
+// Both entries are aligned (type 1).
 
 #include "ArchiveEntryNames.h"
+#include "ArchiveEntryTypes.h"
 #include "LogFileImport.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimRawArchive.h"
@@ -113,8 +115,9 @@ void TestLogFileImport::periodsOfThePoint()
         writeFile(dir.filePath(layout.logFileName() + QStringLiteral(".recovered")), recovered);
 
     Vtl15CeimRawArchive raw(dir.path());
+    const QString path = dir.filePath(QStringLiteral("out.trvar20"));
     Vtl15CeaArchiverTRVAR20 archive;
-    QCOMPARE(archive.create(dir.filePath(QStringLiteral("out.trvar20")), 1), Status_Ok);
+    QCOMPARE(archive.create(path, 1), Status_Ok);
     const Vtl15CmtDateTimeRange range = withRange
         ? Vtl15CmtDateTimeRange(Vtl15CmtDateTime(quint64(at(12) + 1)),
                                 Vtl15CmtDateTime(quint64(at(20))))
@@ -133,6 +136,10 @@ void TestLogFileImport::periodsOfThePoint()
         QCOMPARE(periods.at(i).begin, spans.at(2 * i));
         QCOMPARE(periods.at(i).end, spans.at(2 * i + 1));
     }
+    QCOMPARE(archive.close(), Status_Ok);
+    const QMap<QString, int> types = VtlTest::archiveEntryTypes(path);
+    QCOMPARE(types.value(logEntryName(), -1), 1);
+    QCOMPARE(types.value(recordingPeriodsLogEntryName(), -1), 1);
 }
 
 void TestLogFileImport::reasonCodes()
