@@ -2,6 +2,16 @@
 
 #include <QtCore/QLoggingCategory>
 
-// Debug output of the import: the driver's step lines when no log file takes them; off by
-// default.
+// Debug output of the import; off by default.
 Q_DECLARE_LOGGING_CATEGORY(lcImport)
+
+namespace Vtl15 {
+
+class Vtl15ImimImportContex;
+
+// Writes the trace line "l:<line> <signature>" of an import step to the application's log: to
+// the context's line sink when the import driver gave one, else to Qt's message log as a
+// warning. The context may be null.
+void importTrace(const Vtl15ImimImportContex* context, int line, const char* signature);
+
+} // namespace Vtl15

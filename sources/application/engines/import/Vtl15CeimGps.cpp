@@ -17,7 +17,7 @@ Vtl15CeimGps::Vtl15CeimGps(std::unique_ptr<Vtl15IeimGpsLogParser> parser,
 
 Status Vtl15CeimGps::import()
 {
-    qCDebug(lcImport) << "Vtl15::Status Vtl15::Vtl15CeimGps::import()";
+    importTrace(nullptr, __LINE__, "Vtl15::Status Vtl15::Vtl15CeimGps::import()");
     if (!m_parser || !m_storage)
         return Status_ArgumentInvalid;
     const QByteArray log = m_storage->sourceData(m_logFileName);

@@ -39,6 +39,11 @@ Vtl15CeaArchiverTRVAR20* Vtl15CeimIDAnalyzer::destination() const
     return m_context ? m_context->destinationArchive() : nullptr;
 }
 
+const Vtl15ImimImportContex* Vtl15CeimIDAnalyzer::importContext() const
+{
+    return m_context;
+}
+
 QString Vtl15CeimIDAnalyzer::identityFilePath() const
 {
     return QStringLiteral("ID.OQT");

@@ -28,6 +28,7 @@ public:
 
 protected:
     Vtl15CeaArchiverTRVAR20* destination() const override;
+    const Vtl15ImimImportContex* importContext() const override;
     // The identification record's path within the recording.
     virtual QString identityFilePath() const;
     // Tests decoded texts against the expected model and the minimum.

@@ -42,7 +42,7 @@ Status Vtl15CeimPQCConfiguration::writeEntry(Vtl15CmimArchiveImportContex* conte
 
 Status Vtl15CeimPQCConfiguration::import()
 {
-    qCDebug(lcImport) << "Vtl15CeimPQCConfiguration::import";
+    importTrace(m_context, __LINE__, "Vtl15::Status Vtl15::Vtl15CeimPQCConfiguration::import()");
     const QString name = configurationFilePath();
     const QByteArray frame = m_context && m_context->rawArchive() && !name.isEmpty()
         ? m_context->rawArchive()->readEntry(name)

@@ -323,7 +323,8 @@ quint64 Vtl15CeimR26AnalysisAggregate::progressSize()
 
 Status Vtl15CeimR26AnalysisAggregate::import()
 {
-    qCDebug(lcImport) << "Vtl15::Status Vtl15::Vtl15CeimR26AnalysisAggregate::import()";
+    importTrace(m_context, __LINE__,
+                "Vtl15::Status Vtl15::Vtl15CeimR26AnalysisAggregate::import()");
     Vtl15CeaArchiverTRVAR20* archive = m_context ? m_context->destinationArchive() : nullptr;
     if (!archive)
         return Status_ArgumentInvalid;

@@ -36,6 +36,11 @@ Vtl15CeaArchiverTRVAR20* Vtl15CeimR26AnalysisAnalyzer::destination() const
     return m_context ? m_context->destinationArchive() : nullptr;
 }
 
+const Vtl15ImimImportContex* Vtl15CeimR26AnalysisAnalyzer::importContext() const
+{
+    return m_context;
+}
+
 Status Vtl15CeimR26AnalysisAnalyzer::readIdentity(QByteArray& bytes, bool, QString* version)
 {
     bytes.clear();

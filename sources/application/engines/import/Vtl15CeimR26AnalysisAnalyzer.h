@@ -28,6 +28,7 @@ public:
 
 protected:
     Vtl15CeaArchiverTRVAR20* destination() const override;
+    const Vtl15ImimImportContex* importContext() const override;
 
 private:
     Vtl15CmimSqlImportContex* m_context = nullptr;

@@ -30,7 +30,7 @@ Vtl15CeimTimeZone::Vtl15CeimTimeZone(Vtl15CmimArchiveImportContex* context, cons
 
 Status Vtl15CeimTimeZone::import()
 {
-    qCDebug(lcImport) << "Vtl15::Status Vtl15::Vtl15CeimTimeZone::import()";
+    importTrace(m_context, __LINE__, "Vtl15::Status Vtl15::Vtl15CeimTimeZone::import()");
     if (!m_context || !m_context->rawArchive() || !m_context->destinationArchive())
         return Status_NoResources;
     QByteArray log =

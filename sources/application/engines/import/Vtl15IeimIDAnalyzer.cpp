@@ -4,8 +4,6 @@
 #include "ImportLogging.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 
-#include <QtCore/QtDebug>
-
 namespace Vtl15 {
 
 Status Vtl15IeimIDAnalyzer::importIdentity()
@@ -14,7 +12,7 @@ Status Vtl15IeimIDAnalyzer::importIdentity()
     const Status status = readIdentity(bytes, true, nullptr);
     if (status != Status_Ok)
         return status;
-    return storeInArchive(destination(), bytes);
+    return storeInArchive(destination(), bytes, importContext());
 }
 
 Status Vtl15IeimIDAnalyzer::checkIdentity(QString* version)
@@ -24,9 +22,12 @@ Status Vtl15IeimIDAnalyzer::checkIdentity(QString* version)
 }
 
 Status Vtl15IeimIDAnalyzer::storeInArchive(Vtl15CeaArchiverTRVAR20* archive,
-                                           const QByteArray& bytes)
+                                           const QByteArray& bytes,
+                                           const Vtl15ImimImportContex* context)
 {
-    qCDebug(lcImport) << "storeInArchive";
+    importTrace(context, __LINE__,
+                "static Vtl15::Status Vtl15::Vtl15IeimIDAnalyzer::storeInArchive("
+                "Vtl15::Vtl15CeaArchiverTRVAR20*, const QByteArray&)");
     if (bytes.isEmpty())
         return Status_Analysis_DataError;
     if (!archive)

@@ -8,6 +8,7 @@
 namespace Vtl15 {
 
 class Vtl15CeaArchiverTRVAR20;
+class Vtl15ImimImportContex;
 
 // The identity step of an import: reads the analyzer's identification record from the recording,
 // checks that it names the expected model at a supported version, and stores it unchanged as the
@@ -26,11 +27,15 @@ public:
     // Status_Analysis_FirmwareVerNotSupported for a version below the minimum.
     virtual Status readIdentity(QByteArray& bytes, bool storing, QString* version) = 0;
 
-    // Adds the bytes as the entry "analyzer"; Status_Analysis_DataError for no bytes.
-    static Status storeInArchive(Vtl15CeaArchiverTRVAR20* archive, const QByteArray& bytes);
+    // Adds the bytes as the entry "analyzer"; Status_Analysis_DataError for no bytes. The trace
+    // line goes to the context's log (to Qt's message log without a context).
+    static Status storeInArchive(Vtl15CeaArchiverTRVAR20* archive, const QByteArray& bytes,
+                                 const Vtl15ImimImportContex* context = nullptr);
 
 protected:
     virtual Vtl15CeaArchiverTRVAR20* destination() const = 0;
+    // The context whose log takes the step's trace line; null when there is none.
+    virtual const Vtl15ImimImportContex* importContext() const = 0;
 };
 
 } // namespace Vtl15

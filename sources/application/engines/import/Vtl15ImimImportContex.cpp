@@ -1,7 +1,5 @@
 #include "Vtl15ImimImportContex.h"
 
-#include "ImportLogging.h"
-
 #include <QtCore/QtDebug>
 
 #include <algorithm>
@@ -46,7 +44,7 @@ void Vtl15ImimImportContex::traceLine(int line, const QString& signature, const 
     if (m_lineSink)
         m_lineSink(trace);
     else
-        qCDebug(lcImport).noquote() << trace;
+        qWarning().noquote() << trace;
 }
 
 } // namespace Vtl15

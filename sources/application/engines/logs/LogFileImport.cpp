@@ -1,7 +1,7 @@
 #include "LogFileImport.h"
 
 #include "ArchiveEntryNames.h"
-#include "LogsLogging.h"
+#include "ImportLogging.h"
 #include "RecordingFolderModels.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimRawArchive.h"
@@ -44,7 +44,7 @@ int LogFileImport::listIndex() const
 
 Vtl15::Status LogFileImport::import()
 {
-    qCDebug(lcLogs) << "Vtl15::Status Vtl::LogFileImport::import()";
+    Vtl15::importTrace(m_context, __LINE__, "Vtl15::Status Vtl::LogFileImport::import()");
     const Vtl15::Vtl15ImgDirTreeLayout* layout = m_context ? m_context->dirTreeSpecs() : nullptr;
     if (!layout || !m_context->rawArchive())
         return Vtl15::Status_NoResources;
@@ -78,8 +78,9 @@ Vtl15::Status LogFileImport::import()
 
 Vtl15::Status LogFileImport::recordingPeriodDescriptionsImport(const LogFileParser& parser)
 {
-    qCDebug(lcLogs) << "Vtl15::Status Vtl::LogFileImport::recordingPeriodDescriptionsImport(const "
-                       "Vtl::LogFileParser&)";
+    Vtl15::importTrace(m_context, __LINE__,
+                       "Vtl15::Status Vtl::LogFileImport::recordingPeriodDescriptionsImport(const "
+                       "Vtl::LogFileParser&)");
     const Vtl15::Vtl15CmtDateTimeRange range = m_context->range();
     // An import of the whole recording (no range) takes every period.
     const LogFileParser::Periods periods = range == Vtl15::Vtl15CmtDateTimeRange()

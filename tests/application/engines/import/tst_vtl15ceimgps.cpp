@@ -4,6 +4,7 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QMap>
+#include <QtCore/QRegularExpression>
 #include <QtTest/QtTest>
 
 using namespace Vtl15;
@@ -31,9 +32,14 @@ public:
     QMap<QString, QByteArray> entries;
 };
 
+// The step's trace line.
+const QRegularExpression
+    kTrace(QStringLiteral("^l:\\d+ Vtl15::Status Vtl15::Vtl15CeimGps::import\\(\\)$"));
+
 } // namespace
 
-// Each point keeps the last position logged while it recorded.
+// Each point keeps the last position logged while it recorded; every run writes its trace line
+// to the application's log.
 class TstVtl15CeimGps : public QObject
 {
     Q_OBJECT
@@ -77,6 +83,7 @@ private slots:
             files->files.insert(QStringLiteral("OQTR35.LOG"), log);
         Vtl15CeimGps import(std::make_unique<Vtl15CeimGpsLogParser>(), std::move(storage),
                             QStringLiteral("OQTR35.LOG"));
+        QTest::ignoreMessage(QtWarningMsg, kTrace);
         QCOMPARE(import.import(), Status_Ok);
         QCOMPARE(files->entries.value(QStringLiteral("gps")), gps);
     }
@@ -87,6 +94,7 @@ private slots:
         storage->entries.insert(QStringLiteral("gps"), QByteArray());
         Vtl15CeimGps import(std::make_unique<Vtl15CeimGpsLogParser>(), std::move(storage),
                             QStringLiteral("OQTR35.LOG"));
+        QTest::ignoreMessage(QtWarningMsg, kTrace);
         QCOMPARE(import.import(), Status_AlreadyExists);
     }
 };

@@ -2,9 +2,11 @@
 // The identity step over a recording folder: the record of the expected model is stored
 // unchanged, another model is refused, a missing or empty record is refused, and the
 // version is compared with the minimum as a number ("9.99" is below "10.0", "1.10" above "1.9");
-// checking stores nothing.
+// checking stores nothing. The stored entry is aligned (type 1) and the store's trace line goes
+// to the application's log.
 
 #include "ArchiveEntryNames.h"
+#include "ArchiveEntryTypes.h"
 #include "SimCard.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
@@ -16,6 +18,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 using namespace Vtl15;
@@ -117,8 +120,9 @@ void TestIDAnalyzer::identity()
     }
 
     Vtl15CeimRawArchive raw(card);
+    const QString path = dir.filePath(QStringLiteral("out.trvar20"));
     Vtl15CeaArchiverTRVAR20 archive;
-    QCOMPARE(archive.create(dir.filePath(QStringLiteral("out.trvar20")), 1), Status_Ok);
+    QCOMPARE(archive.create(path, 1), Status_Ok);
     Vtl15CmimArchiveImportContex context(&raw, &archive, Vtl15CmtDateTimeRange(), 0);
     Vtl15CeimIDAnalyzer analyzer(&context, expectedModel, minimum);
 
@@ -127,10 +131,18 @@ void TestIDAnalyzer::identity()
     QCOMPARE(version, status == Status_Ok ? firmware : QString());
     QVERIFY(!archive.entryNames().contains(analyzerEntryName()));
 
+    if (status == Status_Ok)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "^l:\\d+ static Vtl15::Status "
+                                 "Vtl15::Vtl15IeimIDAnalyzer::storeInArchive\\(.*\\)$")));
     QCOMPARE(statusToString(analyzer.importIdentity()), statusToString(status));
     QCOMPARE(archive.entryNames().contains(analyzerEntryName()), status == Status_Ok);
-    if (status == Status_Ok)
+    if (status == Status_Ok) {
         QCOMPARE(archive.readEntry(analyzerEntryName()), raw.readEntry(QStringLiteral("ID.OQT")));
+        QCOMPARE(archive.close(), Status_Ok);
+        QCOMPARE(VtlTest::archiveEntryTypes(path).value(analyzerEntryName()), 1);
+    }
 }
 
 VTL_TEST_MAIN_CORE(TestIDAnalyzer)

@@ -1,0 +1,140 @@
+// The configuration steps of an import: the point's recording configuration of a card folder and
+// the revised frame of an earlier-generation analysis file are stored unchanged as "config" with
+// the imported range in "metaConfig", both as aligned entries (type 1); the card step's trace
+// line goes to the application's log and a long frame sets the context's aggregation flags.
+
+#include "ArchiveEntryNames.h"
+#include "ArchiveEntryTypes.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
+#include "Vtl15CeimPQCConfiguration.h"
+#include "Vtl15CeimR26AnalysisConfiguration.h"
+#include "Vtl15CeimRawArchive.h"
+#include "Vtl15CmgR26CrcCalculator.h"
+#include "Vtl15CmgR35DirTreeLayout.h"
+#include "Vtl15CmimArchiveImportContex.h"
+#include "Vtl15CmimSqlImportContex.h"
+
+#include "VtlTest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
+
+using namespace Vtl15;
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// An earlier-generation analysis file whose point keeps frame without its first byte, and the
+// recorded range of one hour.
+bool writeAnalysisFile(const QString& path, const QByteArray& frame)
+{
+    const QString connection = QStringLiteral("tst_configurationimports");
+    bool ok = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(path);
+        QSqlQuery query(database);
+        ok = database.open()
+            && query.exec(QStringLiteral("CREATE TABLE measurementpoint (aucData BLOB)"))
+            && query.prepare(QStringLiteral("INSERT INTO measurementpoint VALUES (?)"));
+        if (ok) {
+            query.addBindValue(frame.mid(1));
+            ok = query.exec()
+                && query.exec(QStringLiteral(
+                    "CREATE TABLE selections (id TEXT, ullFrom INTEGER, ullTo INTEGER)"))
+                && query.exec(QStringLiteral("INSERT INTO selections VALUES ('total', "
+                                             "1700000000000000, 1700003600000000)"));
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+} // namespace
+
+class TestConfigurationImports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cardConfiguration_data();
+    void cardConfiguration();
+    void analysisFileConfiguration();
+};
+
+void TestConfigurationImports::cardConfiguration_data()
+{
+    QTest::addColumn<int>("frameBytes");
+    QTest::addColumn<bool>("fastStream");
+    QTest::newRow("averaging mode 4 at byte 404") << 405 << true;
+    QTest::newRow("no averaging mode") << 404 << false;
+}
+
+void TestConfigurationImports::cardConfiguration()
+{
+    QFETCH(int, frameBytes);
+    QFETCH(bool, fastStream);
+    QTemporaryDir dir;
+    QByteArray frame(frameBytes, '\x11');
+    if (frameBytes > Vtl15CeimPQCConfiguration::kAveragingModeOffset)
+        frame[Vtl15CeimPQCConfiguration::kAveragingModeOffset] = 4;
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("card/POINT1/POINT1.PQC")), frame));
+    Vtl15CeimRawArchive raw(dir.filePath(QStringLiteral("card")));
+    const QString path = dir.filePath(QStringLiteral("out.trvar20"));
+    Vtl15CeaArchiverTRVAR20 archive;
+    QCOMPARE(archive.create(path, 1), Status_Ok);
+    const Vtl15CmgR35DirTreeLayout layout;
+    const Vtl15CmtDateTimeRange range(Vtl15CmtDateTime::fromDate(2026, 3, 2),
+                                      Vtl15CmtDateTime::fromDate(2026, 3, 3));
+    Vtl15CmimArchiveImportContex context(&raw, &archive, range, 0, &layout, "OQT-R35");
+
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral(
+            "^l:\\d+ Vtl15::Status Vtl15::Vtl15CeimPQCConfiguration::import\\(\\)$")));
+    QCOMPARE(Vtl15CeimPQCConfiguration(&context).import(), Status_Ok);
+    QCOMPARE(archive.readEntry(configEntryName()), frame);
+    QCOMPARE(archive.readEntry(metaConfigEntryName()).size(), 20);
+    QCOMPARE(context.isFastStream(), fastStream);
+    QCOMPARE(archive.close(), Status_Ok);
+    const QMap<QString, int> types = VtlTest::archiveEntryTypes(path);
+    QCOMPARE(types.value(configEntryName(), -1), 1);
+    QCOMPARE(types.value(metaConfigEntryName(), -1), 1);
+}
+
+void TestConfigurationImports::analysisFileConfiguration()
+{
+    QTemporaryDir dir;
+    // A frame of revision 3: the file keeps it without that byte.
+    QByteArray frame = QByteArray(1, '\x03') + QByteArray(40, '\x5a');
+    frame += Vtl15CmgR26CrcCalculator().calculate(frame);
+    const QString file = dir.filePath(QStringLiteral("analysis.db"));
+    QVERIFY(writeAnalysisFile(file, frame));
+    const QString path = dir.filePath(QStringLiteral("out.trvar20"));
+    {
+        Vtl15CeaArchiverTRVAR20 archive;
+        QCOMPARE(archive.create(path, 1), Status_Ok);
+        Vtl15CmimSqlImportContex context(file, &archive);
+        QCOMPARE(Vtl15CeimR26AnalysisConfiguration(&context).import(), Status_Ok);
+        QCOMPARE(archive.readEntry(configEntryName()), frame);
+        QCOMPARE(archive.readEntry(metaConfigEntryName()).size(), 20);
+        QCOMPARE(archive.close(), Status_Ok);
+    }
+    const QMap<QString, int> types = VtlTest::archiveEntryTypes(path);
+    QCOMPARE(types.value(configEntryName(), -1), 1);
+    QCOMPARE(types.value(metaConfigEntryName(), -1), 1);
+}
+
+VTL_TEST_MAIN_CORE(TestConfigurationImports)
+#include "tst_configurationimports.moc"
