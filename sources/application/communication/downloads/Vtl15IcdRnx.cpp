@@ -39,16 +39,19 @@
 #include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImtcCapabilities.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QThread>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace Vtl15 {
@@ -77,6 +80,60 @@ void warnStatus(const char* text, Status status)
 {
     qWarning().noquote() << text << statusToString(status);
 }
+
+// Where a download writes its archive until the archive is complete: a hidden sibling of the
+// destination, so that the final rename stays on one file system and an earlier archive of the
+// same name is kept until then.
+QString scratchPathOf(const QString& destination)
+{
+    const QFileInfo info(destination);
+    return info.absolutePath()
+        + QStringLiteral("/.%1.downloading-%2")
+              .arg(info.fileName())
+              .arg(QCoreApplication::applicationPid());
+}
+
+// Closes the scratch archive and removes its file when the download ends without having put it
+// in place: a failed, cancelled or short-of-space download leaves the destination as it was.
+class ScratchArchiveGuard
+{
+public:
+    ScratchArchiveGuard(Vtl15CeaArchiverTRVAR20& archive, const QString& path)
+        : m_archive(archive)
+        , m_path(path)
+    {
+    }
+    ~ScratchArchiveGuard()
+    {
+        if (m_placed)
+            return;
+        if (m_archive.isOpen())
+            m_archive.close();
+        QFile::remove(m_path);
+    }
+    ScratchArchiveGuard(const ScratchArchiveGuard&) = delete;
+    ScratchArchiveGuard& operator=(const ScratchArchiveGuard&) = delete;
+
+    // Renames the closed scratch archive over the destination in one step, so that a reader
+    // sees the earlier archive or the new one, never a mixture.
+    Status place(const QString& destination)
+    {
+        if (std::rename(QFile::encodeName(m_path).constData(),
+                        QFile::encodeName(destination).constData())
+            != 0) {
+            qWarning() << "unable to replace the archive" << destination
+                       << "status:" << statusToString(Status_WriteError);
+            return Status_WriteError;
+        }
+        m_placed = true;
+        return Status_Ok;
+    }
+
+private:
+    Vtl15CeaArchiverTRVAR20& m_archive;
+    const QString m_path;
+    bool m_placed = false;
+};
 
 } // namespace
 
@@ -572,7 +629,7 @@ bool Vtl15IcdRnx::reportMissingFiles(const QStringList& missing,
                                      const Vtl15ImgDirTreeLayout& specs)
 {
     // Also when nothing is missing, so that a mark of an earlier download does not stay.
-    markMissingNormFiles(missing, config, specs);
+    markMissingNormFiles(missing, config, specs, true);
     if (missing.isEmpty())
         return false;
     qWarning() << "The following file(s) are missing:";
@@ -619,14 +676,16 @@ bool Vtl15IcdRnx::isNormFileMissing(const QStringList& missing,
 
 void Vtl15IcdRnx::markMissingNormFiles(const QStringList& missing,
                                        const Vtl15CmdDownloadConfig& config,
-                                       const Vtl15ImgDirTreeLayout& specs)
+                                       const Vtl15ImgDirTreeLayout& specs, bool clearOthers)
 {
     auto* norms = dynamic_cast<Vtl15IenNormDocuments*>(Vtl15IasSettingsDocuments::installed());
     if (norms == nullptr)
         return;
-    for (const Vtl15CmgMeasurementPointNumber& point : config.pointNumbers())
-        norms->setNormFileFlag(kAnalyzerDocument, point,
-                               isNormFileMissing(missing, config, specs, point));
+    for (const Vtl15CmgMeasurementPointNumber& point : config.pointNumbers()) {
+        const bool normMissing = isNormFileMissing(missing, config, specs, point);
+        if (normMissing || clearOthers)
+            norms->setNormFileFlag(kAnalyzerDocument, point, normMissing);
+    }
 }
 
 Status Vtl15IcdRnx::collectFiles(QList<Vtl15CmgFileInfo>& files, QStringList& missing,
@@ -831,8 +890,10 @@ Status Vtl15IcdRnx::downloadFiles(Vtl15CmgAnalyzerUnit& unit, const QList<Vtl15C
     const int readBlockSize = caps->fileBlockSize();
     const int blocksPerRead = std::max(1, caps->maxTelegramsPerPacket());
 
+    const QString scratchPath = scratchPathOf(config.destinationPath());
     Vtl15CeaArchiverTRVAR20 archive;
-    Status status = archive.create(config.destinationPath(), 1);
+    ScratchArchiveGuard scratch(archive, scratchPath);
+    Status status = archive.create(scratchPath, 1);
     if (status != Status_Ok) {
         warnStatus("unable to create archive. status:", status);
         return status;
@@ -880,7 +941,10 @@ Status Vtl15IcdRnx::downloadFiles(Vtl15CmgAnalyzerUnit& unit, const QList<Vtl15C
         warnStatus("unable to close archive. status:", status);
         return status;
     }
-    return verifyArchive(config.destinationPath(), files, config, specs, running);
+    status = verifyArchive(scratchPath, files, config, specs, running);
+    if (status != Status_Ok)
+        return status;
+    return scratch.place(config.destinationPath());
 }
 
 Status Vtl15IcdRnx::downloadFile(Vtl15CeaArchiverTRVAR20& archive, const Vtl15CmgAnalyzerUnit& unit,
@@ -1084,8 +1148,12 @@ Status Vtl15IcdRnx::verifyArchive(const QString& path, const QList<Vtl15CmgFileI
     bool normMissing = false;
     bool otherMissing = false;
     classifyMissingFiles(expected, config, specs, normMissing, otherMissing);
-    if (normMissing)
+    if (normMissing) {
         qWarning() << "Norm file(s) missing";
+        // Only marks: a point whose norm file was missing on the analyzer is not in the
+        // expected list and keeps the mark the file list gave it.
+        markMissingNormFiles(expected, config, specs, false);
+    }
     if (!otherMissing) {
         qCDebug(lcDownloads) << "All requested files found in archive";
         return runningResult;

@@ -96,6 +96,9 @@ public:
     // only the configuration's points it marks present are downloaded (none left:
     // Status_ArgumentInvalid); without one the configuration's points as they are.
     Status downloadPoints(const Vtl15CmdDownloadConfig& config);
+    // Writes the archive under a scratch name beside the destination and renames it over the
+    // destination only once it is complete and verified: after any failure an earlier archive
+    // at the destination is left as it was (and no partial archive appears there).
     Status downloadFiles(Vtl15CmgAnalyzerUnit& unit, const QList<Vtl15CmgFileInfo>& files,
                          const Vtl15CmdDownloadConfig& config, const Vtl15ImgDirTreeLayout& specs);
     Status removePoints(const Vtl15CmdRemoveConfig& config);
@@ -219,9 +222,11 @@ private:
     static bool isNormFileMissing(const QStringList& missing, const Vtl15CmdDownloadConfig& config,
                                   const Vtl15ImgDirTreeLayout& specs,
                                   const Vtl15CmgMeasurementPointNumber& point);
+    // Marks every point whose norm file is among the missing paths in the analyzer's document;
+    // clearOthers also clears the mark of the configuration's other points.
     static void markMissingNormFiles(const QStringList& missing,
                                      const Vtl15CmdDownloadConfig& config,
-                                     const Vtl15ImgDirTreeLayout& specs);
+                                     const Vtl15ImgDirTreeLayout& specs, bool clearOthers);
     Status downloadFile(Vtl15CeaArchiverTRVAR20& archive, const Vtl15CmgAnalyzerUnit& unit,
                         const Vtl15CmgFileInfo& file, int readBlockSize, int blocksPerRead,
                         const Vtl15ImgDirTreeLayout& specs, bool batch);

@@ -38,6 +38,9 @@
 #include <algorithm>
 #include <utility>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 using namespace Vtl15;
 
 namespace {
@@ -139,6 +142,11 @@ public:
     bool driveAppears = true;
     // Fails every read after this many (negative: never).
     int readsBeforeFailure = -1;
+    // The file (name within its folder) whose reads answer this many bytes less than it holds.
+    QString shortFile;
+    int shortBytes = 100;
+    // The names of the files read, in order.
+    QStringList readFiles;
     QList<Vtl15Imo::Operation> sent;
     // The admiral's download flag while each sub-task ran.
     QList<bool> downloadFlags;
@@ -246,6 +254,7 @@ private:
         if (readsBeforeFailure > 0)
             --readsBeforeFailure;
         auto* read = static_cast<Vtl15CmotFileRead*>(task.operation());
+        readFiles << read->path();
         QByteArray data;
         for (qint32 i = 0; i < read->size(); ++i) {
             QByteArray block;
@@ -255,6 +264,8 @@ private:
                 break;
             data += block;
         }
+        if (read->path() == shortFile)
+            data.chop(shortBytes);
         read->setData(data);
         return data.isEmpty() ? Status_ReadError : Status_Ok;
     }
@@ -302,6 +313,9 @@ private slots:
     void dayFoldersByRange();
     void missingFiles_data();
     void missingFiles();
+    void failedDownloadKeepsTheEarlierArchive_data();
+    void failedDownloadKeepsTheEarlierArchive();
+    void emptyFileList();
     void recoveredLogWhileRecording_data();
     void recoveredLogWhileRecording();
     void massStorageSwitch_data();
@@ -331,6 +345,10 @@ private:
     QString archivePath() const { return m_folder.filePath(QStringLiteral("out.trvar20")); }
     Vtl15CmdDownloadConfig config(const QList<int>& points, bool norm) const;
     QStringList archiveEntries() const;
+    // An archive of an earlier download at the destination; its bytes.
+    QByteArray putEarlierArchive() const;
+    // The scratch files of downloads left in the destination's folder.
+    QStringList scratchFiles() const;
 
     QTemporaryDir m_folder;
     QString m_card;
@@ -391,6 +409,26 @@ QStringList TstVtl15IcdRnx::archiveEntries() const
     QStringList names = archive.entryNames();
     names.sort();
     return names;
+}
+
+QByteArray TstVtl15IcdRnx::putEarlierArchive() const
+{
+    {
+        Vtl15CeaArchiverTRVAR20 archive;
+        if (archive.create(archivePath(), 1) != Status_Ok
+            || archive.addEntryData(QStringLiteral("earlier"), QByteArray(5000, 'e'), true)
+                != Status_Ok
+            || archive.close() != Status_Ok)
+            return QByteArray();
+    }
+    QFile file(archivePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList TstVtl15IcdRnx::scratchFiles() const
+{
+    return QDir(m_folder.path())
+        .entryList({QStringLiteral(".out.trvar20*")}, QDir::Files | QDir::Hidden);
 }
 
 void TstVtl15IcdRnx::directorySteps_data()
@@ -534,6 +572,94 @@ void TstVtl15IcdRnx::missingFiles()
     QCOMPARE(controller.verifiedDownloadPoints().contains(1), status == Status_Ok);
     QCOMPARE(documents.normFileFlag(1, point1), norm && missing.endsWith("NORM.CFG"));
     QVERIFY(documents.normFileFlag(0, point1));
+}
+
+// A download that fails part way (a short answer, a broken link, no room for the archive) ends
+// with the right status and leaves an earlier archive of the same name exactly as it was; files
+// after the failing one are not fetched, and a norm file among them marks its point.
+void TstVtl15IcdRnx::failedDownloadKeepsTheEarlierArchive_data()
+{
+    QTest::addColumn<QList<int>>("points");
+    QTest::addColumn<QString>("shortFile");
+    QTest::addColumn<int>("readsBeforeFailure");
+    QTest::addColumn<qint64>("sizeLimit");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("normMarked");
+    // Point 3's recording is the last file of the list: its own size check decides.
+    QTest::newRow("last file answered short")
+        << QList<int>{3} << "26030301.PQR" << -1 << qint64(0) << int(Status_SizeInvalid) << false;
+    // The configuration comes before the recordings, which then miss in the archive.
+    QTest::newRow("file answered short mid-download")
+        << QList<int>{1} << "POINT1.PQC" << -1 << qint64(0) << int(Status_Analyzer_FileMissing)
+        << false;
+    // The log fails: the norm file that follows it never reaches the archive.
+    QTest::newRow("link fails mid-download")
+        << QList<int>{1} << QString() << 1 << qint64(0) << int(Status_Analyzer_FileMissing) << true;
+    QTest::newRow("no room for the recordings")
+        << QList<int>{1} << QString() << -1 << qint64(4096) << int(Status_NoResources) << false;
+}
+
+void TstVtl15IcdRnx::failedDownloadKeepsTheEarlierArchive()
+{
+    QFETCH(QList<int>, points);
+    QFETCH(QString, shortFile);
+    QFETCH(int, readsBeforeFailure);
+    QFETCH(qint64, sizeLimit);
+    QFETCH(int, status);
+    QFETCH(bool, normMarked);
+    const QByteArray earlier = putEarlierArchive();
+    QVERIFY(!earlier.isEmpty());
+    Controller controller(m_card);
+    controller.caps.massStorage = false;
+    controller.shortFile = shortFile;
+    controller.readsBeforeFailure = readsBeforeFailure;
+    FakeSessionDocuments documents;
+    Vtl15IasSettingsDocuments::setInstalled(&documents);
+
+    rlimit previous{};
+    if (sizeLimit > 0) {
+        // Files cannot grow past the limit, as on a full disk.
+        getrlimit(RLIMIT_FSIZE, &previous);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = rlim_t(sizeLimit);
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    const int result = int(controller.downloadPoints(config(points, true)));
+    if (sizeLimit > 0)
+        setrlimit(RLIMIT_FSIZE, &previous);
+    Vtl15IasSettingsDocuments::setInstalled(nullptr);
+
+    QCOMPARE(result, status);
+    QFile archive(archivePath());
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    QCOMPARE(archive.readAll(), earlier);
+    QCOMPARE(scratchFiles(), QStringList());
+    QVERIFY(controller.verifiedDownloadPoints().isEmpty());
+    const auto point = Vtl15CmgMeasurementPointNumber::fromNumber(points.first());
+    QCOMPARE(documents.normFileFlag(1, point), normMarked);
+    if (!shortFile.isEmpty()) {
+        // The loop stopped at the short file.
+        QCOMPARE(controller.readFiles.last(), shortFile);
+        QCOMPARE(controller.readFiles.count(shortFile), 1);
+    }
+}
+
+// With nothing to download the archive has no entry and the result is Status_NotFound; an
+// earlier archive stays.
+void TstVtl15IcdRnx::emptyFileList()
+{
+    const QByteArray earlier = putEarlierArchive();
+    QVERIFY(!earlier.isEmpty());
+    Controller controller(m_card);
+    Vtl15CmgAnalyzerUnit unit = controller.usbUnit();
+    const Vtl15CmgR35DirTreeLayout layout;
+    QCOMPARE(controller.downloadFiles(unit, {}, config({1}, false), layout), Status_NotFound);
+    QFile archive(archivePath());
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    QCOMPARE(archive.readAll(), earlier);
+    QCOMPARE(scratchFiles(), QStringList());
+    QVERIFY(!controller.sent.contains(Vtl15Imo::Operation_FileRead));
 }
 
 void TstVtl15IcdRnx::recoveredLogWhileRecording_data()
@@ -689,7 +815,8 @@ void TstVtl15IcdRnx::removalNeedsVerifiedArchive()
         controller.setDiscarded(false);
     } else {
         const Status downloaded = controller.downloadPoints(config(points, false));
-        QCOMPARE(downloaded == Status_Ok, failure.isEmpty() || failure == QLatin1String("point"));
+        const bool complete = failure.isEmpty() || failure == QLatin1String("point");
+        QCOMPARE(downloaded, complete ? Status_Ok : Status_Analyzer_FileMissing);
     }
 
     Vtl15CmdRemoveConfig remove;
