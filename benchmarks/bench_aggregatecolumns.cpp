@@ -92,7 +92,9 @@ public:
         ++questions;
         return true;
     }
+    bool isAvailable(quint8, quint8, qint32, int) const override { return true; }
     bool isForced(quint8, quint8, qint32) const override { return true; }
+    bool isForcedByNorm(quint8, quint8, qint32) const override { return true; }
     bool isStandardAggregated(quint8, quint8, qint32) const override { return true; }
     bool isFastStreamAggregated(quint8, quint8, qint32) const override { return true; }
     bool isNCurrentCalculationEnabled() const override { return true; }

@@ -33,7 +33,12 @@ public:
     {
         return kind == 0 && v == 130 && ((m == 5 && c == 0) || (m == 4 && c == 0));
     }
+    bool isAvailable(quint8 m, quint8 c, qint32 v, int kind) const override
+    {
+        return isChecked(m, c, v, kind);
+    }
     bool isForced(quint8, quint8, qint32) const override { return false; }
+    bool isForcedByNorm(quint8, quint8, qint32) const override { return false; }
     bool isStandardAggregated(quint8, quint8, qint32) const override { return false; }
     bool isFastStreamAggregated(quint8, quint8, qint32) const override { return false; }
     bool isNCurrentCalculationEnabled() const override { return false; }

@@ -115,9 +115,17 @@ std::unique_ptr<Vtl15IestTableReader> Vtl15CestAggregateA1TableReaderFactory::cr
         ~RowOwner() { qDeleteAll(rows); }
     } unclaimed;
 
+    // The column models check their fields against the record the descriptions give; the rows
+    // hold the stored records to that size, so a cut entry cannot be read past its end.
+    const QVector<Record> records = recordsOf(columns);
+    for (const Record& record : records)
+        rows.setRecordSize(
+            record.storageAveraging,
+            quint64(Vtl15CmstAggregateColumnDescriptionRecord(record.columns).rowSize()));
+
     Models result(size_t(requests.size()));
     const QVector<quint8> channels = settings.currentChannels();
-    for (const Record& record : recordsOf(columns)) {
+    for (const Record& record : records) {
         const Vtl15CmstAggregateColumnDescriptionRecord fields(record.columns);
         QVector<quint8> averagings;
         for (const Vtl15SmstColumnDescription& column : record.columns) {

@@ -30,7 +30,8 @@ public:
     // Column i of the table is request i. Null, with a warning, for an archive without entries or
     // an empty column list ("Archive file or column order vector is invalid"), a stored type
     // without a column model, and a table that cannot attach ("Can't attach a table reader"):
-    // among others a request no stored field serves. mainReference and additionalReference are
+    // among others a request no stored field serves, and a cut or damaged data entry whose
+    // records are shorter than the column list describes them. mainReference and additionalReference are
     // the reference currents of the TDD columns of the main and the additional averaging.
     static std::unique_ptr<Vtl15IestTableReader>
     create(const Vtl15IeaArchiver& archive, Averaging averaging, const ColumnList& columns,

@@ -60,6 +60,12 @@ Vtl15CestAggregateA1TableReaderFactoryRows::storage(const QString& name,
     return opened;
 }
 
+void Vtl15CestAggregateA1TableReaderFactoryRows::setRecordSize(Averaging storageAveraging,
+                                                               quint64 bytes)
+{
+    m_recordSizes.insert(quint8(storageAveraging), bytes);
+}
+
 Vtl15IestRowReader*
 Vtl15CestAggregateA1TableReaderFactoryRows::rowReaderFor(const Vtl15SmstColumnDescription& column,
                                                          Averaging storageAveraging)
@@ -87,6 +93,7 @@ Vtl15CestAggregateA1TableReaderFactoryRows::rowReaderFor(const Vtl15SmstColumnDe
                 index, data, rowsPerRecord(m_frequencyCode, averaging, storageAveraging),
                 kArrayElementStrideBytes, span, flag);
     }
+    row->setRequiredRecordSize(m_recordSizes.value(quint8(storageAveraging)));
     m_keys.append(key);
     m_made.append(row);
     return row;

@@ -32,6 +32,9 @@ public:
     Vtl15CestAggregateA1TableReaderFactoryRows&
     operator=(const Vtl15CestAggregateA1TableReaderFactoryRows&) = delete;
 
+    // The bytes of a record of the storage averaging as its column descriptions give them: the
+    // rows made over that record afterwards refuse to open over shorter records.
+    void setRecordSize(Averaging storageAveraging, quint64 bytes);
     // The row of the column's values stored under the storage averaging; made on first request.
     Vtl15IestRowReader* rowReaderFor(const Vtl15SmstColumnDescription& column,
                                      Averaging storageAveraging);
@@ -52,6 +55,7 @@ private:
     quint8 m_frequencyCode = 0;
     QHash<QString, IedDataStoragePtr> m_indexes;
     QHash<QString, IedDataStoragePtr> m_data;
+    QHash<quint8, quint64> m_recordSizes;
     QVector<Key> m_keys;
     QVector<Vtl15IestRowReader*> m_made;
 };

@@ -46,7 +46,7 @@ Status Vtl15CestExplicitDateTimeRow::open()
 {
     const bool usable = !m_index.isNull() && !m_data.isNull() && m_index->size() > 0
         && m_data->size() > 0 && m_keys.isOpen() && m_recordSize >= kSpanFieldBytes;
-    if (!usable || m_attached) {
+    if (!usable || m_attached || !holdsRequiredRecord(m_recordSize)) {
         m_attached = false;
         return Status_OperationError;
     }

@@ -19,7 +19,7 @@ public:
     // The index bytes: 0 while closed.
     qint64 storedSize() const override;
     // Status_OperationError for an index that did not open, an empty index or data entry, a
-    // record too short for its span field, or a second open.
+    // record too short for its span field or for the required record size, or a second open.
     Status open() override;
     Status close() override;
     int rowDataSize() const override;

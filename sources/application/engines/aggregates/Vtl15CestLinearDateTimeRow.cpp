@@ -59,7 +59,7 @@ Status Vtl15CestLinearDateTimeRow::open()
             >= kSpanFieldBytes + quint64(m_rowsPerRecord - 1) * quint64(m_elementStride);
     const bool usable = !m_index.isNull() && !m_data.isNull() && m_index->size() > 0
         && m_data->size() > 0 && m_keys.isOpen() && shaped;
-    if (!usable || m_attached) {
+    if (!usable || m_attached || !holdsRequiredRecord(m_recordSize)) {
         m_attached = false;
         return Status_OperationError;
     }

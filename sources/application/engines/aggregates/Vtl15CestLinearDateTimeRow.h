@@ -20,7 +20,8 @@ public:
 
     qint64 storedSize() const override;
     // Status_OperationError for an index that did not open, an empty entry, k below 1, records
-    // too short for their span field and k elements, or a second open.
+    // too short for their span field and k elements or for the required record size, or a
+    // second open.
     Status open() override;
     Status close() override;
     int rowDataSize() const override;

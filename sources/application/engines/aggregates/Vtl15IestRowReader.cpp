@@ -1,5 +1,7 @@
 #include "Vtl15IestRowReader.h"
 
+#include <QtCore/QDebug>
+
 namespace Vtl15 {
 
 Vtl15IestRowReader::Vtl15IestRowReader(Vtl15CmtDateTimeSpan span, quint8 rowFlag)
@@ -18,6 +20,15 @@ quint8 Vtl15IestRowReader::rowFlag() const
 int Vtl15IestRowReader::rowDataSize() const
 {
     return 0;
+}
+
+bool Vtl15IestRowReader::holdsRequiredRecord(quint64 recordSize) const
+{
+    if (recordSize >= m_requiredRecordSize)
+        return true;
+    // A cut or damaged entry: its key count promises more records than it holds.
+    qWarning() << "A1 records shorter than their columns" << recordSize << m_requiredRecordSize;
+    return false;
 }
 
 QString Vtl15IestRowReader::className() const

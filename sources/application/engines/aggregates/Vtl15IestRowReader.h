@@ -47,6 +47,12 @@ public:
     // Bytes of one row's data (without the record's span field); 0 where rows carry none.
     virtual int rowDataSize() const;
 
+    // The bytes the columns read from every stored record (span field included): a reader over
+    // records refuses to open (Status_OperationError, "A1 records shorter than their columns")
+    // when its records are shorter, so that no column reads past its record. 0 by default.
+    void setRequiredRecordSize(quint64 bytes) { m_requiredRecordSize = bytes; }
+    quint64 requiredRecordSize() const { return m_requiredRecordSize; }
+
     Vtl15CmtDateTimeSpan span() const { return m_span; }
     const uchar* rowData() const { return m_rowData; }
     const uchar* recordStart() const { return m_recordStart; }
@@ -54,6 +60,8 @@ public:
     RowReference recordStartReference() const { return &m_recordStart; }
 
 protected:
+    // Whether records of recordSize bytes hold what the columns read; warns when they do not.
+    bool holdsRequiredRecord(quint64 recordSize) const;
     void setRow(const uchar* rowData, const uchar* recordStart)
     {
         m_rowData = rowData;
@@ -66,6 +74,7 @@ private:
     const uchar* m_recordStart = nullptr;
     Vtl15CmtDateTimeSpan m_span;
     quint8 m_rowFlag = 0;
+    quint64 m_requiredRecordSize = 0;
 };
 
 } // namespace Vtl15

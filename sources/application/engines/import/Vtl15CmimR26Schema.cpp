@@ -8,11 +8,14 @@ Vtl15CmimR26Schema::Vtl15CmimR26Schema(const Vtl15IestA1SchemaSettings& settings
     : Vtl15ImimMeasurerSchema(recordKind)
     , m_settings(settings)
 {
-    m_record = buildPqaColumns(settings, recordKind, PqaSchemaLayout::R26,
-                               [this](quint8 m, quint8 c, qint32 v) {
-                                   return m_settings.isChecked(m, c, v, this->recordKind())
-                                       || m_settings.isForced(m, c, v);
-                               });
+    // The norm's forced statistics count only where the point measures them: the analyzer
+    // stores no field for a channel its mains system lacks.
+    m_record = buildPqaColumns(
+        settings, recordKind, PqaSchemaLayout::R26, [this](quint8 m, quint8 c, qint32 v) {
+            const int kind = this->recordKind();
+            return m_settings.isAvailable(m, c, v, kind)
+                && (m_settings.isChecked(m, c, v, kind) || m_settings.isForcedByNorm(m, c, v));
+        });
 }
 
 } // namespace Vtl15

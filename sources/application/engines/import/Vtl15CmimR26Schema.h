@@ -7,8 +7,8 @@ namespace Vtl15 {
 
 // The aggregate records of an R26-family point (block headers of layout 0): four leading columns
 // without a status, the family's measure-type groups and stored data types, and the quantities
-// the point's aggregation checks for the record kind or its norm forces. Keeps a reference to the
-// settings, which must outlive it.
+// available to the point that its aggregation checks for the record kind or its norm forces.
+// Keeps a reference to the settings, which must outlive it.
 class Vtl15CmimR26Schema final : public Vtl15ImimMeasurerSchema
 {
 public:

@@ -10,7 +10,8 @@ Vtl15CmimR35Schema::Vtl15CmimR35Schema(const Vtl15IestA1SchemaSettings& settings
 
 bool Vtl15CmimR35Schema::isRecorded(quint8 m, quint8 c, qint32 v) const
 {
-    return settings().isChecked(m, c, v, recordKind());
+    const Vtl15IestA1SchemaSettings& s = settings();
+    return s.isAvailable(m, c, v, recordKind()) && s.isChecked(m, c, v, recordKind());
 }
 
 } // namespace Vtl15

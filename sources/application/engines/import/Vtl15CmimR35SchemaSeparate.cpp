@@ -18,12 +18,10 @@ bool Vtl15CmimR35SchemaSeparate::isRecorded(quint8 m, quint8 c, qint32 v) const
 {
     const Vtl15IestA1SchemaSettings& s = settings();
     switch (recordKind()) {
-    case 0: return s.isChecked(m, c, v, 0);
+    // What the norm record keeps beside its forced statistics is not repeated in the user's.
+    case 0: return s.isChecked(m, c, v, 0) && !s.isStandardAggregated(m, c, v);
     case 1: return s.isForced(m, c, v) || s.isStandardAggregated(m, c, v);
-    case 2:
-        if (s.isNormIeee519())
-            return s.isForced(m, c, v);
-        return s.isNormMicroinstallations() && s.isFastStreamAggregated(m, c, v);
+    case 2: return s.isNormIeee519() ? s.isForced(m, c, v) : s.isFastStreamAggregated(m, c, v);
     default: return false;
     }
 }

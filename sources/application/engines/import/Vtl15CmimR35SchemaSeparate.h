@@ -14,8 +14,10 @@ public:
     Vtl15CmimR35SchemaSeparate(const Vtl15IestA1SchemaSettings& settings, int recordKind);
 
 protected:
-    // The same rules as the archive's schemas of the three row families, so that every stored
-    // column finds its source.
+    // Kind 0: what the user's aggregation checks, less the norm record's extras; kind 1: what the
+    // norm forces and those extras; kind 2: what the norm forces under IEEE 519, else the
+    // micro-installation statistics of the fast stream. The archive's schemas of the three row
+    // families ask the same, so that every stored column finds its source.
     bool isRecorded(quint8 measureType, quint8 channel, qint32 valueKind) const override;
 };
 

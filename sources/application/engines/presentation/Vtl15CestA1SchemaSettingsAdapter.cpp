@@ -1,5 +1,6 @@
 #include "Vtl15CestA1SchemaSettingsAdapter.h"
 
+#include "RecordedDataFeatures.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmgModelDescription.h"
 #include "Vtl15CpsMeasurementPoint.h"
@@ -37,10 +38,8 @@ const MainsCurrentsRow kMainsCurrents[] = {
 constexpr quint8 kFirstPhaseCurrent = 7;
 constexpr quint8 kNeutralCurrent = 10;
 
-bool isHarmonicQuantity(quint8 measureType)
-{
-    return (measureType >= 15 && measureType <= 19) || measureType == 29 || measureType == 30;
-}
+// The norm record, whose availability the forced statistics ask.
+constexpr int kNormRecord = 1;
 
 } // namespace
 
@@ -50,6 +49,11 @@ Vtl15CestA1SchemaSettingsAdapter::Vtl15CestA1SchemaSettingsAdapter(
 {
 }
 
+bool Vtl15CestA1SchemaSettingsAdapter::isAvailable(quint8 m, quint8 c, qint32 v, int kind) const
+{
+    return m_point.aggregate().isAvailable(MeasureType(m), MeasureChannel(c), v, kind);
+}
+
 bool Vtl15CestA1SchemaSettingsAdapter::isChecked(quint8 m, quint8 c, qint32 v, int kind) const
 {
     return m_point.aggregate().isChecked(MeasureType(m), MeasureChannel(c), v, kind);
@@ -57,17 +61,25 @@ bool Vtl15CestA1SchemaSettingsAdapter::isChecked(quint8 m, quint8 c, qint32 v, i
 
 bool Vtl15CestA1SchemaSettingsAdapter::isForced(quint8 m, quint8 c, qint32 v) const
 {
-    return m_point.aggregate().isForced(MeasureType(m), MeasureChannel(c), v);
+    // The section's rule looks at the norm only: a channel the mains system does not measure is
+    // forced as well, and the analyzer stores nothing for it.
+    return isAvailable(m, c, v, kNormRecord)
+        && m_point.aggregate().isForced(MeasureType(m), MeasureChannel(c), v);
+}
+
+bool Vtl15CestA1SchemaSettingsAdapter::isForcedByNorm(quint8 m, quint8 c, qint32 v) const
+{
+    return m_point.aggregate().isForcedByNorm(MeasureType(m), MeasureChannel(c), v);
 }
 
 bool Vtl15CestA1SchemaSettingsAdapter::isStandardAggregated(quint8 m, quint8 c, qint32 v) const
 {
-    return isChecked(m, c, v, 1);
+    return m_point.aggregate().isForcedForNorm(MeasureType(m), MeasureChannel(c), v);
 }
 
 bool Vtl15CestA1SchemaSettingsAdapter::isFastStreamAggregated(quint8 m, quint8 c, qint32 v) const
 {
-    return isChecked(m, c, v, 2);
+    return m_point.aggregate().isForcedForAdditional(MeasureType(m), MeasureChannel(c), v);
 }
 
 bool Vtl15CestA1SchemaSettingsAdapter::isNCurrentCalculationEnabled() const
@@ -87,7 +99,7 @@ quint8 Vtl15CestA1SchemaSettingsAdapter::averagingTime(int kind) const
 
 bool Vtl15CestA1SchemaSettingsAdapter::keepsVoltageCurrentExtremes() const
 {
-    return false;
+    return m_point.general().dataLayoutFlag();
 }
 
 int Vtl15CestA1SchemaSettingsAdapter::measureSetCode(int kind) const
@@ -127,9 +139,11 @@ bool Vtl15CestA1SchemaSettingsAdapter::isNormTanPhiFifteenMinutes() const
 
 QPair<int, int> Vtl15CestA1SchemaSettingsAdapter::harmonicOrderRange(quint8 measureType) const
 {
-    if (!isHarmonicQuantity(measureType))
-        return {0, 0};
-    return {1, m_point.general().harmonicsOrder()};
+    const QPair<int, int> orders = orderRangeForMeasureType(m_point.general(), measureType);
+    // The catalogue's (-1, -1) of a model without interharmonics is no order at all.
+    if (orders.first < 0)
+        return {0, -1};
+    return orders;
 }
 
 QString Vtl15CestA1SchemaSettingsAdapter::firmwareVersion() const

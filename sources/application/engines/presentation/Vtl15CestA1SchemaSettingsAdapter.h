@@ -18,18 +18,20 @@ public:
     explicit Vtl15CestA1SchemaSettingsAdapter(const Vtl15CpsMeasurementPoint& point);
 
     // Vtl15IestA1SchemaSettings
+    bool isAvailable(quint8 measureType, quint8 channel, qint32 valueKind, int kind) const override;
     bool isChecked(quint8 measureType, quint8 channel, qint32 valueKind, int kind) const override;
     bool isForced(quint8 measureType, quint8 channel, qint32 valueKind) const override;
-    // The quantity is aggregated for the norm averaging (kind 1), respectively the fast stream
-    // of the additional averaging (kind 2).
+    bool isForcedByNorm(quint8 measureType, quint8 channel, qint32 valueKind) const override;
+    // The aggregation section's norm-record extras (isForcedForNorm), respectively the forced
+    // statistics of the fast stream (isForcedForAdditional).
     bool isStandardAggregated(quint8 measureType, quint8 channel, qint32 valueKind) const override;
     bool isFastStreamAggregated(quint8 measureType, quint8 channel,
                                 qint32 valueKind) const override;
     bool isNCurrentCalculationEnabled() const override;
     bool isMinimumCurrentEnabled() const override;
     quint8 averagingTime(int kind) const override;
-    // The settings document keeps no extremes flag: voltage and current keep no columns of their
-    // own at 200 ms.
+    // The general section's firmware-feature flag (dataLayoutFlag), which the settings adapters
+    // set for firmware that keeps the extremes of voltage and current.
     bool keepsVoltageCurrentExtremes() const override;
     int measureSetCode(int kind) const override;
     quint8 nominalFrequencyCode() const override;
@@ -38,8 +40,9 @@ public:
     bool isNormMicroinstallations() const override;
     bool isNormPowerFifteenMinutes() const override;
     bool isNormTanPhiFifteenMinutes() const override;
-    // Orders 1 to the point's highest harmonic order for the harmonic quantities (15 to 19, 29
-    // and 30), (0, 0) for every other quantity.
+    // The order range of the point's analyzer (orderRangeForMeasureType): harmonics for the
+    // harmonics count the analyzer keeps, interharmonics from order 0, (0, 0) for every other
+    // quantity; (0, -1), no order, where the analyzer has no interharmonics.
     QPair<int, int> harmonicOrderRange(quint8 measureType) const override;
     QString firmwareVersion() const override;
     // The thresholds of the R35 family; empty (the quantity is not available) for every other

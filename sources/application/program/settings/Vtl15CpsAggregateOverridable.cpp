@@ -313,13 +313,28 @@ bool Vtl15CpsAggregateOverridable::isForced(MeasureType measure, MeasureChannel 
                                             int source) const
 {
     Q_UNUSED(channel)
+    return normForces(measure, source, true);
+}
+
+bool Vtl15CpsAggregateOverridable::isForcedByNorm(MeasureType measure, MeasureChannel channel,
+                                                  int source) const
+{
+    Q_UNUSED(channel)
+    return normForces(measure, source, false);
+}
+
+bool Vtl15CpsAggregateOverridable::normForces(MeasureType measure, int source,
+                                              bool separateLayout) const
+{
     const int bit = sourceBit(source);
     if (bit == 0 || !m_general || !m_general->isEn50160())
         return false;
     const int code = measure;
     if (m_general->averagingTime(kKindMain) == kHalfPeriodAveraging)
         return (code == 33 || code == 34) && bit == kBitAvg;
-    if (!m_general->isFirmwareSupported())
+    // The firmware the program supports keeps the norm's statistics in records of their own;
+    // earlier firmware forces them into the user's record.
+    if (m_general->isFirmwareSupported() != separateLayout)
         return false;
 
     const bool northAmerican = m_general->isNormIeee519() || m_general->isNormNec22087();

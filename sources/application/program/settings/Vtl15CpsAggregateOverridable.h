@@ -55,6 +55,10 @@ public:
     bool isForcedForAdditional(MeasureType measure, MeasureChannel channel,
                                int source) const override;
     bool isForcedForNorm(MeasureType measure, MeasureChannel channel, int source) const override;
+    // The norm's rule for the records of firmware without separate norm records (the R26 family,
+    // earlier R35 firmware): the rows of isForced, but only while the general section's
+    // firmware-supported flag is clear. Neither asks whether the channel is measured.
+    bool isForcedByNorm(MeasureType measure, MeasureChannel channel, int source) const;
 
     // The stored choice; false without one (or with "Invalid measure source").
     bool storedChecked(MeasureType measure, int source) const;
@@ -71,6 +75,8 @@ private:
     int availableSources(MeasureType measure, int kind) const;
     bool isAggregatable(MeasureType measure, int source) const;
     bool isForcedOnSomeChannel(MeasureType measure, int source) const;
+    // separateLayout: the firmware-supported flag the rule needs.
+    bool normForces(MeasureType measure, int source, bool separateLayout) const;
     bool firmwareAtLeast(const QString& version) const;
     bool isMainsWithNeutral() const;
     Vtl15CpgAggregationCheck& entry(MeasureType measure, bool connect);

@@ -35,6 +35,7 @@ namespace {
 
 // The user's averaging of the rows: code 7, 10 s; the norm's records come every 10 min.
 constexpr quint8 kAveragingCode = 7;
+constexpr int kAverage = 130;
 constexpr double kUserPeriodS = 10.0;
 constexpr double kNormPeriodS = 600.0;
 // A wye point with NPE: four voltage channels (a 400 Hz point becomes single phase).
@@ -187,8 +188,9 @@ private slots:
 
 private:
     // The point of the presenter's document, a wye with NPE averaged over 10 s with the periodic
-    // voltage waveform on; the same point of the next document differs (1 s, 60 Hz), so an
-    // estimate of the wrong document fails.
+    // voltage waveform on and the average of the 15-minute distortion power (a quantity of the R35
+    // records that the R26 records lack, so the two forms differ); the same point of the next
+    // document differs (1 s, 60 Hz), so an estimate of the wrong document fails.
     static Vtl15CpsMeasurementPoint& configuredPoint(FakeRecordingAnalyzer& analyzer, int document,
                                                      int number)
     {
@@ -215,6 +217,7 @@ private:
         point.oscillogram().setRecordingCapabilities(&analyzer);
         point.oscillogram().setCheckedStored(0, 0, true);
         point.oscillogram().setCheckedStored(0, 1, false);
+        point.aggregate().setStoredChecked(MTPowerDIEEE1459_15min, kAverage, true);
     }
 };
 

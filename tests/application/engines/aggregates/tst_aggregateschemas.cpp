@@ -57,10 +57,12 @@ public:
     {
         return checked.value(kind).contains(keyOf(m, c, v));
     }
+    bool isAvailable(quint8, quint8, qint32, int) const override { return true; }
     bool isForced(quint8 m, quint8 c, qint32 v) const override
     {
         return forced.contains(keyOf(m, c, v));
     }
+    bool isForcedByNorm(quint8, quint8, qint32) const override { return false; }
     bool isStandardAggregated(quint8 m, quint8 c, qint32 v) const override
     {
         return standard.contains(keyOf(m, c, v));

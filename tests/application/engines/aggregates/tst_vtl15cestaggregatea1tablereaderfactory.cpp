@@ -2,7 +2,8 @@
 // row times of half-period arrays (20 rows per 200 ms record at 50 Hz, 24 at 60 Hz), separate
 // offsets of interleaved records, Copy fields, the copy model of a second equal request and the
 // refusal of a third, the choice of the master row, the merged rows of averaging 20, a storage
-// averaging without a time index, and the refusals of an empty archive or column list.
+// averaging without a time index, and the refusals of an empty archive or column list and of
+// entries cut short of the records their columns describe.
 
 #include "ArchiveEntryNames.h"
 #include "BirchKeys.h"
@@ -14,6 +15,7 @@
 
 #include "VtlTest.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
@@ -182,6 +184,8 @@ private slots:
     void allAveragingsMerged();
     void missingIndex();
     void refusals();
+    void entriesShorterThanTheirRecords_data();
+    void entriesShorterThanTheirRecords();
 };
 
 void TestAggregateA1TableReaderFactory::rowsPerRecord_data()
@@ -374,6 +378,53 @@ void TestAggregateA1TableReaderFactory::refusals()
     QVERIFY(table);
     QVERIFY(table->seekToIndex(23).isValid());
     QVERIFY(qIsNaN(table->value(0)));
+}
+
+void TestAggregateA1TableReaderFactory::entriesShorterThanTheirRecords_data()
+{
+    QTest::addColumn<int>("averaging");
+    QTest::addColumn<int>("storage");
+    QTest::addColumn<QVector<quint64>>("ends");
+    QTest::addColumn<QByteArray>("data");
+
+    const quint64 tenMinutes = 600 * kTicksPerSecond;
+    // A cut archive: the one record of span and float holds its span only.
+    QTest::newRow("record cut to its span")
+        << int(Averaging_10min) << int(Averaging_10min) << QVector<quint64>{kFirstTick + tenMinutes}
+        << int32(6000000);
+    // Two keys over one whole record: each key gets half a record.
+    QTest::newRow("a key without its record")
+        << int(Averaging_10min) << int(Averaging_10min)
+        << QVector<quint64>{kFirstTick + tenMinutes, kFirstTick + 2 * tenMinutes}
+        << QByteArray(int32(6000000) + float32(1.5f));
+    QTest::newRow("merged table") << int(Averaging_All) << int(Averaging_10min)
+                                  << QVector<quint64>{kFirstTick + tenMinutes} << int32(6000000);
+    // A 200 ms record whose half-period array lacks its last two values: long enough for the
+    // span and 20 values, not for the fields before the array.
+    QTest::newRow("half-period array cut")
+        << int(Averaging_HalfPeriod) << int(Averaging_200ms) << QVector<quint64>{kFirstTick + 2000}
+        << halfPeriodRecord(0, 20).left(46);
+}
+
+void TestAggregateA1TableReaderFactory::entriesShorterThanTheirRecords()
+{
+    QFETCH(int, averaging);
+    QFETCH(int, storage);
+    QFETCH(QVector<quint64>, ends);
+    QFETCH(QByteArray, data);
+    Archive archive;
+    archive.add(Averaging(storage), ends, {data});
+    const bool halfPeriods = averaging == Averaging_HalfPeriod;
+    const auto columns = halfPeriods
+        ? halfPeriodColumns(DataType_Int16xCoef0_Array20)
+        : Vtl15CestAggregateA1TableReaderFactory::ColumnList{
+            span(Averaging_10min), field(5, Averaging_10min, DataType_Float32, Averaging_10min)};
+    const Vtl15CmgValueTypeWithUnit requested =
+        halfPeriods ? request(0, Averaging_HalfPeriod) : request(5, Averaging_10min);
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^A1 records shorter than their columns")));
+    QTest::ignoreMessage(QtWarningMsg, "Can't attach a table reader");
+    QVERIFY(!create(archive, Averaging(averaging), columns, {requested}));
 }
 
 VTL_TEST_MAIN_CORE(TestAggregateA1TableReaderFactory)

@@ -32,7 +32,12 @@ public:
     {
         return checked.contains(key(m, c, v));
     }
-    bool isForced(quint8 m, quint8 c, qint32 v) const override
+    bool isAvailable(quint8 m, quint8 c, qint32 v, int) const override
+    {
+        return checked.contains(key(m, c, v)) || forced.contains(key(m, c, v));
+    }
+    bool isForced(quint8, quint8, qint32) const override { return false; }
+    bool isForcedByNorm(quint8 m, quint8 c, qint32 v) const override
     {
         return forced.contains(key(m, c, v));
     }

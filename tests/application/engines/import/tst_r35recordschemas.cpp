@@ -1,6 +1,7 @@
 // The record schemas of the R35 family: the leading columns of both layouts, an unsupported
-// record kind warned once, voltage never on channel 8, one column per harmonic order, the
-// duplicates of a 200 ms record stored as copies, and the stored data types by measure set.
+// record kind warned once, the norm record's extras left out of the user's record, voltage never
+// on channel 8, one column per harmonic order, the duplicates of a 200 ms record stored as
+// copies, and the stored data types by measure set.
 
 #include "Vtl15CmimR35Schema.h"
 #include "Vtl15CmimR35SchemaSeparate.h"
@@ -18,6 +19,7 @@ class CheckedPoint final : public Vtl15IestA1SchemaSettings
 {
 public:
     QSet<QString> checked;
+    QSet<QString> standard;
     quint8 averaging = 13;
     int measureSet = 4;
 
@@ -29,10 +31,12 @@ public:
     {
         return checked.contains(key(m, c, v));
     }
+    bool isAvailable(quint8, quint8, qint32, int) const override { return true; }
     bool isForced(quint8, quint8, qint32) const override { return false; }
+    bool isForcedByNorm(quint8, quint8, qint32) const override { return false; }
     bool isStandardAggregated(quint8 m, quint8 c, qint32 v) const override
     {
-        return checked.contains(key(m, c, v));
+        return standard.contains(key(m, c, v));
     }
     bool isFastStreamAggregated(quint8, quint8, qint32) const override { return false; }
     bool isNCurrentCalculationEnabled() const override { return false; }
@@ -53,6 +57,14 @@ public:
     QString firmwareVersion() const override { return QStringLiteral("1.50"); }
     QString minimumFirmware(FirmwareFeature) const override { return QString(); }
 };
+
+QStringList g_warnings;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+}
 
 // (measure type, channel, value, order, data type) of the columns after the leading ones.
 QStringList looped(const Vtl15ImimMeasurerSchema& schema, int leading)
@@ -80,6 +92,7 @@ class TstR35RecordSchemas : public QObject
 private slots:
     void leadingColumns();
     void unsupportedKindIsWarnedOnce();
+    void userRecordLeavesOutTheNormRecordsExtras();
     void loopedColumns_data();
     void loopedColumns();
 };
@@ -111,8 +124,23 @@ void TstR35RecordSchemas::unsupportedKindIsWarnedOnce()
 {
     CheckedPoint point;
     point.checked = {CheckedPoint::key(0, 0, 130), CheckedPoint::key(1, 7, 130)};
-    QTest::ignoreMessage(QtWarningMsg, "Unsupported aggregaton data: 3");
-    QCOMPARE(Vtl15CmimR35SchemaSeparate(point, 3).columnDescriptions().columns().size(), 6);
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    const int columns = Vtl15CmimR35SchemaSeparate(point, 3).columnDescriptions().columns().size();
+    qInstallMessageHandler(previous);
+    QCOMPARE(columns, 6);
+    QCOMPARE(g_warnings, QStringList{"Unsupported aggregaton data: 3"});
+}
+
+void TstR35RecordSchemas::userRecordLeavesOutTheNormRecordsExtras()
+{
+    // The control-signal average the norm record keeps is not stored again in the user's.
+    CheckedPoint point;
+    point.measureSet = 3;
+    point.checked = {CheckedPoint::key(0, 0, 130), CheckedPoint::key(228, 0, 130)};
+    point.standard = {CheckedPoint::key(228, 0, 130)};
+    QCOMPARE(looped(Vtl15CmimR35SchemaSeparate(point, 0), 6), QStringList{"0 0 130 0 6"});
+    QCOMPARE(looped(Vtl15CmimR35SchemaSeparate(point, 1), 6), QStringList{"228 0 130 0 9"});
 }
 
 void TstR35RecordSchemas::loopedColumns_data()

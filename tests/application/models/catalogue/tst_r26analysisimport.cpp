@@ -627,6 +627,12 @@ public:
     {
     }
 
+    bool isAvailable(quint8 m, quint8 c, qint32 v, int kind) const override
+    {
+        if (m == 235)
+            return c == 0 && v == 131 && kind == 0;
+        return m_point->isAvailable(m, c, v, kind);
+    }
     bool isChecked(quint8 m, quint8 c, qint32 v, int kind) const override
     {
         if (m == 235)
@@ -636,6 +642,10 @@ public:
     bool isForced(quint8 m, quint8 c, qint32 v) const override
     {
         return m_point->isForced(m, c, v);
+    }
+    bool isForcedByNorm(quint8 m, quint8 c, qint32 v) const override
+    {
+        return m_point->isForcedByNorm(m, c, v);
     }
     bool isStandardAggregated(quint8 m, quint8 c, qint32 v) const override
     {

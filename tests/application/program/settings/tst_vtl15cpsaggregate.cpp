@@ -190,6 +190,8 @@ private slots:
         QVERIFY(aggregate.isCheckedForSource(measure(0), kAvg));
     }
 
+    // forced: the rule of the separate norm records (isForced); byNorm: the same rule for the
+    // single record of firmware without them (isForcedByNorm).
     void forcedRules_data()
     {
         QTest::addColumn<bool>("en50160");
@@ -198,15 +200,25 @@ private slots:
         QTest::addColumn<int>("measure");
         QTest::addColumn<int>("source");
         QTest::addColumn<bool>("forced");
-        QTest::newRow("norm off") << false << true << 12 << 0 << kAvg << false;
-        QTest::newRow("half period 33 avg") << true << false << 1 << 33 << kAvg << true;
-        QTest::newRow("half period 33 max") << true << false << 1 << 33 << kMax << false;
-        QTest::newRow("half period voltage") << true << true << 1 << 0 << kAvg << false;
-        QTest::newRow("firmware not supported") << true << false << 12 << 0 << kAvg << false;
-        QTest::newRow("unbalance avg") << true << true << 12 << 246 << kAvg << true;
-        QTest::newRow("flicker inst") << true << true << 12 << 27 << kInst << true;
+        QTest::addColumn<bool>("byNorm");
+        QTest::newRow("norm off") << false << true << 12 << 0 << kAvg << false << false;
+        QTest::newRow("norm off, one record")
+            << false << false << 12 << 0 << kAvg << false << false;
+        QTest::newRow("half period 33 avg") << true << false << 1 << 33 << kAvg << true << true;
+        QTest::newRow("half period 33 max") << true << false << 1 << 33 << kMax << false << false;
+        QTest::newRow("half period voltage") << true << true << 1 << 0 << kAvg << false << false;
+        QTest::newRow("firmware not supported")
+            << true << false << 12 << 0 << kAvg << false << true;
+        QTest::newRow("unbalance avg") << true << true << 12 << 246 << kAvg << true << false;
+        QTest::newRow("unbalance avg, one record")
+            << true << false << 12 << 246 << kAvg << false << true;
+        QTest::newRow("flicker inst") << true << true << 12 << 27 << kInst << true << false;
+        QTest::newRow("flicker inst, one record")
+            << true << false << 12 << 27 << kInst << false << true;
+        QTest::newRow("flicker avg, one record")
+            << true << false << 12 << 27 << kAvg << false << false;
         QTest::newRow("micro-installation rows need the norm")
-            << true << true << 12 << 195 << kInst << false;
+            << true << true << 12 << 195 << kInst << false << false;
     }
 
     void forcedRules()
@@ -217,10 +229,12 @@ private slots:
         QFETCH(int, measure);
         QFETCH(int, source);
         QFETCH(bool, forced);
+        QFETCH(bool, byNorm);
         Vtl15CpsGeneral general;
         prepare(general, en50160, firmwareSupported, averaging);
         const Vtl15CpsAggregate aggregate(&general);
         QCOMPARE(aggregate.isForced(::measure(measure), channel(0), source), forced);
+        QCOMPARE(aggregate.isForcedByNorm(::measure(measure), channel(0), source), byNorm);
     }
 
     void entryReadFromFileReportsLaterChanges()
