@@ -162,6 +162,18 @@ private slots:
         QCOMPARE(ui().reportWindow(false, false, QSize(-1, -1)), report);
     }
 
+    // The placement of a new report window leaves a maximised sub-window as it is.
+    void maximisedReportWindowKeepsItsPlace()
+    {
+        QMdiSubWindow* first = ui().subWindowOf(ui().reportWindow(true, false, QSize(-1, -1)));
+        QVERIFY(first);
+        first->showMaximized();
+        QMdiSubWindow* second = ui().subWindowOf(ui().reportWindow(true, true, QSize(300, 200)));
+        QVERIFY(second && second != first);
+        QVERIFY(second->isMaximized());
+        QCOMPARE(second->geometry(), QRect(QPoint(0, 0), ui().mdiArea()->viewport()->size()));
+    }
+
     void reportScreenHostsReportWindow()
     {
         QCOMPARE(ui().showReportWindow(nullptr, false, QSize(-1, -1)), nullptr);
