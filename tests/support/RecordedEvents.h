@@ -24,6 +24,8 @@ struct RecordedEvent
     quint32 begin = 0;
     quint32 end = 0;
     quint8 flags = 0;
+    float extreme = 230.5f;
+    float average = 220.25f;
 };
 
 // An archive of the fixture's five days whose event entries main's event writer wrote from whole
@@ -45,7 +47,7 @@ struct RecordedEvents
         for (const RecordedEvent& event : events) {
             const Vtl15::Vtl15CmstEventId record(
                 event.flags, event.type, event.channel, Vtl15::EventStatus_WholeEvent, false, false,
-                event.value, event.begin, event.end, 230.5f, 220.25f);
+                event.value, event.begin, event.end, event.extreme, event.average);
             if (!writer.addEvent(EventArchiveFixture::day(event.day), record).ok)
                 return;
         }

@@ -496,9 +496,13 @@ private slots:
         QFETCH(bool, applicable);
         QFETCH(double, share);
         auto source = rows(100);
-        QVector<float> values = repeated(count, 1.0f);
-        for (int i = 0; i < qMin(count, 4); ++i)
-            values[i * 20] = 3.0f;
+        // All values differ, so that the 95th percentile (the 96th smallest of a hundred) is
+        // told apart from its neighbours: 96 values from 1.000 to 1.475 % and four above 2 %.
+        QVector<float> values(count);
+        int within = 0;
+        for (int i = 0; i < count; ++i)
+            values[i] = i % 20 == 0 && i / 20 < 4 ? 3.0f + 0.1f * float(i / 20)
+                                                  : 1.0f + 0.005f * float(within++);
         source->setValues(column(248, 14, 130), values);
         Run run(std::move(source), en50160(), generatorData(quint8(mains)));
         const ReportsDataAsymmetry* before = run.set.unbalanceNegative();
@@ -509,8 +513,9 @@ private slots:
         QVERIFY(same(record->value(InTolerance, 0, standardReport), share));
         QVERIFY(same(record->value(InTolerance, 1, standardReport), share));
         if (count > 0 && applicable) {
-            QCOMPARE(record->value(Maximum, 0, standardReport), 1.0);
-            QCOMPARE(record->value(Maximum, 1, standardReport), 3.0);
+            // The 96th smallest (the largest within), not the 95th (1.470) nor the 97th (3.0).
+            QCOMPARE(record->value(Maximum, 0, standardReport), double(1.0f + 0.005f * 95.0f));
+            QCOMPARE(record->value(Maximum, 1, standardReport), double(3.0f + 0.1f * 3.0f));
             QVERIFY(!record->hasNoData(0, standardReport));
         }
     }

@@ -22,8 +22,10 @@ namespace Vtl15 {
 namespace {
 
 constexpr int kValuePrecision = 4;
-constexpr int kModeFixed = 2;
-constexpr int kModePrefixed = 3;
+// The text formatter's modes of event values: each value with its own SI prefix, or fixed
+// decimals in the unit alone.
+constexpr int kModePrefixed = 2;
+constexpr int kModeUnitAlone = 3;
 constexpr quint8 kMeasureTransient = 35;
 constexpr quint8 kMeasureRvc = 37;
 constexpr quint8 kMeasureMomentary = 50;
@@ -45,13 +47,13 @@ bool inRanges(quint8 type, std::initializer_list<TypeRange> ranges)
     });
 }
 
-// Measure types whose event values take SI prefixes; the harmonic types take them when shown in
-// percent.
-const std::initializer_list<TypeRange> kPrefixedTypes{{2, 3},   {9, 11},  {22, 28}, {31, 34},
-                                                      {36, 36}, {38, 45}, {47, 48}};
+// Measure types whose event values are written in their unit alone; the harmonic types are when
+// shown in percent.
+const std::initializer_list<TypeRange> kUnitAloneTypes{{2, 3},   {9, 11},  {22, 28}, {31, 34},
+                                                       {36, 36}, {38, 45}, {47, 48}};
 const std::initializer_list<TypeRange> kHarmonicTypes{{15, 19}, {29, 30}};
-const std::initializer_list<TypeRange> kFixedPowerTypes{{128, 129}, {195, 196}};
-const std::initializer_list<TypeRange> kFixedLateTypes{{206, 208}};
+const std::initializer_list<TypeRange> kPrefixedPowerTypes{{128, 129}, {195, 196}};
+const std::initializer_list<TypeRange> kPrefixedLateTypes{{206, 208}};
 
 // Display channels 3 and 10 by measure type: the N-PE voltage, the N current, or the total.
 const std::initializer_list<TypeRange> kNpeTypes{{0, 0},   {2, 2},   {15, 15}, {20, 20}, {22, 22},
@@ -80,25 +82,26 @@ constexpr std::pair<quint8, quint8> kLineToLineChannels[] = {
 Vtl15CeoSingleEventFormater::Vtl15CeoSingleEventFormater(const Vtl15Cps& settings,
                                                          const Vtl15CmstSingleEvent& event,
                                                          const Vtl15CmtDateTimeRange& visible,
-                                                         qint64 timeShiftNs)
+                                                         qint64 timeShiftNs, ValueUnits units)
     : m_settings(settings)
     , m_event(event)
     , m_visible(visible)
     , m_timeShiftNs(timeShiftNs)
+    , m_units(units)
 {
 }
 
 int Vtl15CeoSingleEventFormater::valueMode(quint8 m, bool unitOption)
 {
-    if (inRanges(m, kPrefixedTypes))
-        return kModePrefixed;
+    if (inRanges(m, kUnitAloneTypes))
+        return kModeUnitAlone;
     if (inRanges(m, kHarmonicTypes))
-        return unitOption ? kModePrefixed : kModeFixed;
+        return unitOption ? kModeUnitAlone : kModePrefixed;
     if (m >= 51 && m <= 196)
-        return inRanges(m, kFixedPowerTypes) ? kModeFixed : kModePrefixed;
+        return inRanges(m, kPrefixedPowerTypes) ? kModePrefixed : kModeUnitAlone;
     if (m >= 197)
-        return inRanges(m, kFixedLateTypes) ? kModeFixed : kModePrefixed;
-    return kModeFixed;
+        return inRanges(m, kPrefixedLateTypes) ? kModePrefixed : kModeUnitAlone;
+    return kModePrefixed;
 }
 
 bool Vtl15CeoSingleEventFormater::beginInside() const
@@ -137,9 +140,11 @@ QString Vtl15CeoSingleEventFormater::timeText(Vtl15CmtDateTime t) const
 QString Vtl15CeoSingleEventFormater::valueText(float value) const
 {
     const Vtl15CmstEventId& id = m_event.eventId();
-    const Vtl15CegTextFormater formatter(
-        QString(), unitSymbolOf(id.unitKey(m_settings)), kValuePrecision,
-        valueMode(quint8(id.measureType()), id.harmonicsInPercent(m_settings)), false);
+    const int mode = m_units == ValueUnits::UnitAlone
+        ? kModeUnitAlone
+        : valueMode(quint8(id.measureType()), id.harmonicsInPercent(m_settings));
+    const Vtl15CegTextFormater formatter(QString(), unitSymbolOf(id.unitKey(m_settings)),
+                                         kValuePrecision, mode, false);
     if (std::isnan(value))
         return formatter.formatValue(value);
     return formatter.formatValue(value) + QLatin1Char(' ') + formatter.valueWithUnit(value);

@@ -19,8 +19,17 @@ class Vtl15CeoSingleEventFormater final : public Vtl15IeoSingleEventFormater
     Q_DECLARE_TR_FUNCTIONS(Vtl15CeoSingleEventFormater)
 
 public:
+    // How the values are written: as the tables show them, voltages and currents with the SI
+    // prefix of each value ("50.00 mV", "230.5 V"); or in the quantity's unit alone, as exports
+    // write them so that every value of a quantity carries the same unit ("0.05000 V").
+    enum class ValueUnits {
+        Prefixed,
+        UnitAlone
+    };
+
     Vtl15CeoSingleEventFormater(const Vtl15Cps& settings, const Vtl15CmstSingleEvent& event,
-                                const Vtl15CmtDateTimeRange& visible, qint64 timeShiftNs);
+                                const Vtl15CmtDateTimeRange& visible, qint64 timeShiftNs,
+                                ValueUnits units = ValueUnits::Prefixed);
 
     // The phases of a per-phase event or of the polyphase rapid voltage change; else the label
     // of the event's display channel (N-PE, N with "*" when the N current is calculated, or
@@ -68,6 +77,7 @@ private:
     Vtl15CmstSingleEvent m_event;
     Vtl15CmtDateTimeRange m_visible;
     qint64 m_timeShiftNs = 0;
+    ValueUnits m_units = ValueUnits::Prefixed;
 };
 
 } // namespace Vtl15

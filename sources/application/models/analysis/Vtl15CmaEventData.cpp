@@ -319,7 +319,12 @@ QString Vtl15CmaEventData::cellFor(int row, int column, int nameStyle) const
     const Vtl15Cps& settings = recordingSettings();
     const Vtl15CmtDateTimeRange visible =
         m_selection ? m_selection->availableRange() : Vtl15CmtDateTimeRange();
-    const Vtl15CeoSingleEventFormater formatter(settings, event, visible, timeShift());
+    // The export (CSV) writes each quantity's values in one unit, without the prefix per value
+    // that the tables and reports show.
+    const Vtl15CeoSingleEventFormater formatter(
+        settings, event, visible, timeShift(),
+        outputStyle() == kOutputStyleRaw ? Vtl15CeoSingleEventFormater::ValueUnits::UnitAlone
+                                         : Vtl15CeoSingleEventFormater::ValueUnits::Prefixed);
     switch (columnId(column)) {
     case Column_Mark: return m_markers && m_markers->isMarked(event) ? kMarkedText : QString();
     case Column_Type: return typeText(event, settings, nameStyle);

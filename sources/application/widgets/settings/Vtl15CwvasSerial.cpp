@@ -3,6 +3,7 @@
 #include "Vtl15Status.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QMetaEnum>
 #include <QtGui/QIcon>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
@@ -80,6 +81,18 @@ void switchOn(const Vtl15CmgMap<Value, QRadioButton*>& buttons, Value value)
         other->setChecked(false);
         other->setAutoExclusive(true);
     }
+}
+
+// The enumerator of a value the analyzer reported. A value that is none of the enumeration's
+// gives its unknown value (with a warning), so that no variable of the enumeration ever holds a
+// value outside it.
+template <typename Value>
+Value enumeratorOf(qint32 value, Value unknown, const char* what)
+{
+    if (QMetaEnum::fromType<Value>().valueToKey(value))
+        return Value(value);
+    qWarning().noquote() << "invalid" << what << "value:" << value;
+    return unknown;
 }
 
 } // namespace
@@ -283,8 +296,21 @@ void Vtl15CwvasSerial::showEvent(QShowEvent* event)
     setFocus(Qt::OtherFocusReason);
 }
 
+bool Vtl15CwvasSerial::holdsUnknownValue() const
+{
+    return m_baudRate == QSerialPort::UnknownBaud || m_parity == QSerialPort::UnknownParity
+        || m_stopBits == QSerialPort::UnknownStopBits
+        || m_flowControl == QSerialPort::UnknownFlowControl;
+}
+
 void Vtl15CwvasSerial::slotChangeClicked()
 {
+    // A value the page could not show would reach the analyzer without the user having chosen
+    // it, and the analyzer refuses it anyway: the user picks a button of that group first.
+    if (holdsUnknownValue()) {
+        qWarning() << "port settings not sent: a value read from the analyzer is unknown";
+        return;
+    }
     if (!ensureConnected())
         return;
     m_set.setBaudRate(m_baudRate);
@@ -309,10 +335,11 @@ void Vtl15CwvasSerial::onTaskCompleted(const Vtl15CmgTask& task)
         m_get = *get;
         if (!ensureConnected())
             return;
-        setBaudRate(QSerialPort::BaudRate(m_get.baudRate()));
-        setParity(QSerialPort::Parity(m_get.parity()));
-        setStopBits(QSerialPort::StopBits(m_get.stopBits()));
-        setFlowControl(QSerialPort::FlowControl(m_get.flowControl()));
+        setBaudRate(enumeratorOf(m_get.baudRate(), QSerialPort::UnknownBaud, "baud rate"));
+        setParity(enumeratorOf(m_get.parity(), QSerialPort::UnknownParity, "parity"));
+        setStopBits(enumeratorOf(m_get.stopBits(), QSerialPort::UnknownStopBits, "stop bits"));
+        setFlowControl(
+            enumeratorOf(m_get.flowControl(), QSerialPort::UnknownFlowControl, "flow control"));
     } else if (task.operationType() == Vtl15Imo::Operation_PortSettingsSet) {
         if (dynamic_cast<const Vtl15CmotPortSettingsSet*>(task.operation()) && status != Status_Ok)
             qWarning().noquote() << "unable to process operation PortSettingsSet. status:"

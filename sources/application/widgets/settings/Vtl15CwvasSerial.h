@@ -15,7 +15,10 @@ namespace Vtl15 {
 
 // The serial-port page of the analyzer-settings screen: the baud rate, parity, flow control and
 // stop bits of the analyzer's own RS-232 port as radio-button groups, read when the page is shown
-// and sent on "Change". The values are those of Qt's serial-port enumerations. GUI thread.
+// and sent on "Change". The values are those of Qt's serial-port enumerations; a value read from
+// the analyzer that is none of its enumeration's is held as the enumeration's unknown value, shows
+// no button and keeps "Change" from sending until the user picks a button of that group. GUI
+// thread.
 class Vtl15CwvasSerial : public Vtl15Iwvas
 {
     Q_OBJECT
@@ -52,6 +55,7 @@ protected:
 
 private:
     void buildForm();
+    bool holdsUnknownValue() const;
     void connectGroup(QWidget* group, const char* slot);
 
     Vtl15CmgMap<QSerialPort::BaudRate, QRadioButton*> m_baudButtons;

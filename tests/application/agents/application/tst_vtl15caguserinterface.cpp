@@ -162,6 +162,52 @@ private slots:
         QCOMPARE(ui().reportWindow(false, false, QSize(-1, -1)), report);
     }
 
+    // A sub-window dragged smaller than its content grows back at once to the content's
+    // (minimum) size and the frame around it: the frame's left width on either side, the title
+    // bar above and the frame's width below. A dimension that still holds the content keeps the
+    // size asked for.
+    void subWindowGrowsBackToItsContent_data()
+    {
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<bool>("widthBack");
+        QTest::addColumn<bool>("heightBack");
+        QTest::newRow("both cut") << QSize(200, 150) << true << true;
+        QTest::newRow("width cut") << QSize(200, 900) << true << false;
+        QTest::newRow("height cut") << QSize(1000, 150) << false << true;
+        QTest::newRow("enlarged") << QSize(1000, 900) << false << false;
+    }
+    void subWindowGrowsBackToItsContent()
+    {
+        QFETCH(QSize, asked);
+        QFETCH(bool, widthBack);
+        QFETCH(bool, heightBack);
+        QMdiSubWindow* sub = ui().subWindowOf(ui().reportWindow(true, false, QSize(-1, -1)));
+        QVERIFY(sub);
+        // The content cannot follow below its minimum size.
+        const QSize minimum(500, 300);
+        sub->widget()->setMinimumSize(minimum);
+        sub->resize(600, 400);
+        const QPoint frame = sub->widget()->geometry().topLeft();
+        QVERIFY(frame.x() > 0 && frame.y() > frame.x());
+        sub->resize(asked);
+        QCOMPARE(sub->size(),
+                 QSize(widthBack ? minimum.width() + 2 * frame.x() : asked.width(),
+                       heightBack ? minimum.height() + frame.y() + frame.x() : asked.height()));
+        QVERIFY(sub->rect().contains(sub->widget()->geometry()));
+    }
+
+    // The placement of a new report window leaves a maximised sub-window as it is.
+    void maximisedReportWindowKeepsItsPlace()
+    {
+        QMdiSubWindow* first = ui().subWindowOf(ui().reportWindow(true, false, QSize(-1, -1)));
+        QVERIFY(first);
+        first->showMaximized();
+        QMdiSubWindow* second = ui().subWindowOf(ui().reportWindow(true, true, QSize(300, 200)));
+        QVERIFY(second && second != first);
+        QVERIFY(second->isMaximized());
+        QCOMPARE(second->geometry(), QRect(QPoint(0, 0), ui().mdiArea()->viewport()->size()));
+    }
+
     void reportScreenHostsReportWindow()
     {
         QCOMPARE(ui().showReportWindow(nullptr, false, QSize(-1, -1)), nullptr);

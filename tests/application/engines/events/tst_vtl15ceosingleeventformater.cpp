@@ -47,6 +47,8 @@ private slots:
     void momentaryEvent();
     void valueModes_data();
     void valueModes();
+    void valuesInTheUnitAlone_data();
+    void valuesInTheUnitAlone();
 };
 
 void TestSingleEventFormater::channelTexts_data()
@@ -188,6 +190,40 @@ void TestSingleEventFormater::valueModes()
     QFETCH(bool, unitOption);
     QFETCH(int, mode);
     QCOMPARE(Vtl15CeoSingleEventFormater::valueMode(measureType, unitOption), mode);
+}
+
+// The values of a voltage event: each with its own prefix as the tables show them, or in volts
+// alone as exports write them; a NaN is "---" either way.
+void TestSingleEventFormater::valuesInTheUnitAlone_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("prefixed");
+    QTest::addColumn<QString>("unitAlone");
+    const QLocale locale;
+    const QString milli = QCoreApplication::translate("QObject", "short_mili");
+    QTest::newRow("50 mV") << 0.05f << locale.toString(50.0, 'f', 2) + " " + milli + "V"
+                           << locale.toString(0.05, 'f', 5) + " V";
+    QTest::newRow("230.5 V") << 230.5f << locale.toString(230.5, 'f', 1) + " V"
+                             << locale.toString(230.5, 'f', 1) + " V";
+    QTest::newRow("no value") << float(qQNaN()) << QStringLiteral("---") << QStringLiteral("---");
+}
+
+void TestSingleEventFormater::valuesInTheUnitAlone()
+{
+    QFETCH(float, value);
+    QFETCH(QString, prefixed);
+    QFETCH(QString, unitAlone);
+    Vtl15Cps settings;
+    const Vtl15CmstEventId id(0, 0, 0, 3, 0, 0, 1, 110 * kTicksPerSecond, 120 * kTicksPerSecond,
+                              value, value);
+    const Vtl15CmstSingleEvent event(id, at(0), at(0));
+    const Vtl15CeoSingleEventFormater table(settings, event, kVisible, 0);
+    const Vtl15CeoSingleEventFormater plain(settings, event, kVisible, 0,
+                                            Vtl15CeoSingleEventFormater::ValueUnits::UnitAlone);
+    QCOMPARE(table.extremeValueText(), prefixed);
+    QCOMPARE(table.averageValueText(), prefixed);
+    QCOMPARE(plain.extremeValueText(), unitAlone);
+    QCOMPARE(plain.averageValueText(), unitAlone);
 }
 
 VTL_TEST_MAIN_CORE(TestSingleEventFormater)

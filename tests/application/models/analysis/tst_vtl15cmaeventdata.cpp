@@ -152,6 +152,7 @@ private slots:
     void columns_data();
     void columns();
     void cells();
+    void exportWritesOneUnitPerQuantity();
     void htmlEscapesTimes();
     void rowTimesAndRange();
     void cacheWindow();
@@ -252,6 +253,42 @@ void TestEventData::cells()
 
     // findRow: the frequency event is the second row.
     QCOMPARE(table->findRow(kFrequency, EventArchiveFixture::day(1)), 1);
+}
+
+// The tables show every voltage with its own prefix; the CSV form writes all of them in volts, so
+// that a column of one quantity never mixes mV and V.
+void TestEventData::exportWritesOneUnitPerQuantity()
+{
+    RecordedEvents events(
+        {kDip},
+        {{0, 0, 1, 1, 1000, 2000, 0, 0.05f, 0.02f}, {0, 0, 1, 1, 3000, 4000, 0, 230.5f, 228.0f}});
+    QVERIFY(events.ok);
+    const std::unique_ptr<Vtl15CmaEventData> table =
+        form(QStringLiteral("table"), events.reader, false, false, false);
+    const std::unique_ptr<Vtl15CmaEventData> raw =
+        form(QStringLiteral("raw"), events.reader, false, true, false);
+    const auto column = [](const Vtl15CmaEventData& data, const char* header) {
+        for (int c = 0; c < data.columnCount(0); ++c) {
+            if (data.headerText(c) == QLatin1String(header))
+                return c;
+        }
+        return -1;
+    };
+    const QLocale locale;
+    const auto volts = [&locale](double value, int decimals, const char* unit) {
+        return locale.toString(value, 'f', decimals) + QLatin1Char(' ') + QLatin1String(unit);
+    };
+    const int extremum = column(*raw, "Extremum");
+    const int average = column(*raw, "Average");
+    QVERIFY(extremum > 0 && average > 0);
+    QCOMPARE(raw->cellText(0, extremum), volts(0.05, 5, "V"));
+    QCOMPARE(raw->cellText(0, average), volts(0.02, 5, "V"));
+    QCOMPARE(raw->cellText(1, extremum), volts(230.5, 1, "V"));
+    QCOMPARE(raw->cellText(1, average), volts(228.0, 1, "V"));
+    // The table keeps the prefix of each value.
+    QCOMPARE(table->cellText(0, column(*table, "Extremum")),
+             volts(50.0, 2, "") + QCoreApplication::translate("QObject", "short_mili") + "V");
+    QCOMPARE(table->cellText(1, column(*table, "Extremum")), volts(230.5, 1, "V"));
 }
 
 void TestEventData::htmlEscapesTimes()

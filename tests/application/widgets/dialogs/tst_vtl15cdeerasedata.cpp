@@ -11,6 +11,7 @@
 #include "RecordedMessages.h"
 #include "Vtl15CagPresenterImport.h"
 #include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CdeEraseData.h"
@@ -90,6 +91,15 @@ class TstVtl15CdeEraseData : public QObject
                 button(dialog, "toolButton_format")->isEnabled(),
                 button(dialog, "toolButton_close")->isEnabled()};
     }
+    // The norm flag of a point in the settings read from the analyzer.
+    static void setNormFlag(int number, bool on)
+    {
+        Vtl15CagPresenterSettings::instance()
+            ->settings(Vtl15CagPresenterSettings::SettingsSource_Remote)
+            .measurementPoint(Vtl15CmgMeasurementPointNumber::fromNumber(number))
+            .general()
+            .setEn50160(on);
+    }
     void completeLast(Vtl15Imo::Operation type, Status result = Status_Ok)
     {
         const QList<Vtl15CmgTask> tasks = m_commander->queuedOf(type);
@@ -113,7 +123,12 @@ private slots:
         status().setRecordingState(Vtl15CplStatusData::AnalyzerState_Stopped);
     }
 
-    void cleanup() { Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit()); }
+    void cleanup()
+    {
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
+        for (int number = 1; number <= Vtl15CdeEraseData::kPointCount; ++number)
+            setNormFlag(number, false);
+    }
 
     void formAndShow()
     {
@@ -190,7 +205,8 @@ private slots:
         QCOMPARE(dialog.pointProgressBar(3)->value(), 0);
     }
 
-    // The removal of points 1 and 3 is one task holding exactly those points.
+    // The removal of points 1 and 3 is one task holding exactly those points, each with the norm
+    // flag of its own point in the settings read from the analyzer.
     void removalQueuesTheTickedPoints_data()
     {
         QTest::addColumn<int>("answer");
@@ -214,6 +230,10 @@ private slots:
         QFETCH(Operations, queued);
         QFETCH(QList<int>, messages);
         status().setRecordingState(quint32(state));
+        // Points 1 and 2 evaluate a norm, 3 does not; 2 is not removed.
+        const QMap<int, bool> norms{{1, true}, {2, true}, {3, false}};
+        for (auto it = norms.cbegin(); it != norms.cend(); ++it)
+            setNormFlag(it.key(), it.value());
         VtlTest::RecordedMessages recorded(answer);
         Vtl15CdeEraseData dialog;
         dialog.pointCheckBox(0)->click();
@@ -230,10 +250,10 @@ private slots:
         const auto* removal =
             dynamic_cast<const Vtl15CmoiPointRemove*>(m_commander->queued.first().operation());
         QVERIFY(removal);
-        QCOMPARE(
-            removal->config().points().keys(),
-            (QList<Vtl15CmgMeasurementPointNumber>{Vtl15CmgMeasurementPointNumber::fromNumber(1),
-                                                   Vtl15CmgMeasurementPointNumber::fromNumber(3)}));
+        QCOMPARE(removal->config().points(),
+                 (QMap<Vtl15CmgMeasurementPointNumber, bool>{
+                     {Vtl15CmgMeasurementPointNumber::fromNumber(1), true},
+                     {Vtl15CmgMeasurementPointNumber::fromNumber(3), false}}));
         // Its completion asks for the sizes again and announces the removal once.
         completeLast(Vtl15Imo::Operation_PointRemove);
         QCOMPARE(queuedTypes().last(), int(Vtl15Imo::Operation_PointSize));

@@ -80,6 +80,8 @@ private slots:
         Vtl15Iwvas::setConnectionWizard(nullptr);
     }
 
+    // A value that is none of its enumeration's is held as the unknown value: no button of its
+    // group is on, and the page never holds the number itself.
     void analyzerValuesOnTheButtons_data()
     {
         QTest::addColumn<int>("baud");
@@ -87,12 +89,27 @@ private slots:
         QTest::addColumn<int>("stop");
         QTest::addColumn<int>("flow");
         QTest::addColumn<QStringList>("checked");
+        QTest::addColumn<QList<int>>("held");
+        QTest::addColumn<QStringList>("warnings");
         QTest::newRow("9600 odd two none")
             << 9600 << int(QSerialPort::OddParity) << 2 << 0
-            << QStringList{"rb_9600", "rb_odd", "rb_off", "rb_stop2"};
-        QTest::newRow("space parity and 921600 switch nothing on")
-            << 921600 << int(QSerialPort::SpaceParity) << 1 << 1
-            << QStringList{"rb_hardware", "rb_stop1"};
+            << QStringList{"rb_9600", "rb_odd", "rb_off", "rb_stop2"}
+            << QList<int>{9600, int(QSerialPort::OddParity), 2, 0} << QStringList();
+        QTest::newRow("1200 and space parity have no button")
+            << 1200 << int(QSerialPort::SpaceParity) << 1 << 1
+            << QStringList{"rb_hardware", "rb_stop1"}
+            << QList<int>{1200, int(QSerialPort::SpaceParity), 1, 1} << QStringList();
+        QTest::newRow("921600 is no baud rate of the enumeration")
+            << 921600 << int(QSerialPort::NoParity) << 1 << 1
+            << QStringList{"rb_hardware", "rb_none", "rb_stop1"}
+            << QList<int>{int(QSerialPort::UnknownBaud), int(QSerialPort::NoParity), 1, 1}
+            << QStringList{"invalid baud rate value: 921600"};
+        QTest::newRow("parity, stop bits and flow control outside their enumerations")
+            << 115200 << 1 << 7 << 300 << QStringList{"rb_115200"}
+            << QList<int>{115200, int(QSerialPort::UnknownParity),
+                          int(QSerialPort::UnknownStopBits), int(QSerialPort::UnknownFlowControl)}
+            << QStringList{"invalid parity value: 1", "invalid stop bits value: 7",
+                           "invalid flow control value: 300"};
     }
 
     void analyzerValuesOnTheButtons()
@@ -102,11 +119,42 @@ private slots:
         QFETCH(int, stop);
         QFETCH(int, flow);
         QFETCH(QStringList, checked);
+        QFETCH(QList<int>, held);
+        QFETCH(QStringList, warnings);
         Vtl15CwvasSerial page;
         QVERIFY(checkedButtons(page).isEmpty());
+        for (const QString& warning : warnings)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
         answerRead(page, baud, parity, stop, flow, Status_Ok);
         QCOMPARE(checkedButtons(page), checked);
-        QCOMPARE(int(page.parity()), parity);
+        QCOMPARE((QList<int>{int(page.baudRate()), int(page.parity()), int(page.stopBits()),
+                             int(page.flowControl())}),
+                 held);
+    }
+
+    // A value the page cannot show is not sent back: "Change" sends nothing until the user has
+    // picked a button of that group.
+    void unknownValueIsNotSent()
+    {
+        Vtl15CwvasSerial page;
+        // A button on before the read must not survive a value it does not show.
+        page.findChild<QRadioButton*>(QStringLiteral("rb_9600"))->click();
+        QTest::ignoreMessage(QtWarningMsg, "invalid baud rate value: 921600");
+        answerRead(page, 921600, int(QSerialPort::EvenParity), 1, 0, Status_Ok);
+        QCOMPARE(checkedButtons(page), (QStringList{"rb_even", "rb_off", "rb_stop1"}));
+        auto* change = page.findChild<QToolButton*>(QStringLiteral("tb_change"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             "port settings not sent: a value read from the analyzer is unknown");
+        change->click();
+        QVERIFY(m_commander->queuedOf(Vtl15Imo::Operation_PortSettingsSet).isEmpty());
+
+        page.findChild<QRadioButton*>(QStringLiteral("rb_19200"))->click();
+        change->click();
+        const QList<Vtl15CmgTask> sets = m_commander->queuedOf(Vtl15Imo::Operation_PortSettingsSet);
+        QCOMPARE(sets.size(), 1);
+        const auto* set = static_cast<const Vtl15CmotPortSettingsSet*>(sets.first().operation());
+        QCOMPARE(set->baudRate(), 19200);
+        QCOMPARE(set->parity(), int(QSerialPort::EvenParity));
     }
 
     void failedReadChangesNothing()

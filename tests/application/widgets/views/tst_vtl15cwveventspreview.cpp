@@ -27,6 +27,7 @@
 #include "Vtl15CwvEventsPreview.h"
 #include "VtlTest.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -166,10 +167,17 @@ void TstVtl15CwvEventsPreview::rowsOfTheProjection()
     QCOMPARE(m_preview->pointsPage()->eventsModel()->rowCount(), kDips.size());
     QVERIFY(!m_preview->isPolyphase());
 
-    // Binding again replaces the rows and both models.
+    // Binding again replaces the projection, the rows and both models: the old projection is
+    // released with the binding, so only the preview's present one may be asked.
+    const QPointer<Vtl15CmaHistoryProjectionEvents> old(projection);
     const auto before = m_preview->pointsPage()->eventsModel();
     bind();
+    QVERIFY(old.isNull());
+    projection = qobject_cast<Vtl15CmaHistoryProjectionEvents*>(m_preview->historyProjection());
+    QVERIFY(projection != nullptr);
     QCOMPARE(uint(rows().size()), projection->lineCount());
+    for (int i = 0; i < rows().size(); ++i)
+        QCOMPARE(rows().at(i)->text(), projection->lineName(uint(i)));
     QVERIFY(m_preview->pointsPage()->eventsModel() != before);
 }
 
