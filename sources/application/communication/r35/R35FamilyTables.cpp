@@ -1,5 +1,9 @@
 #include "R35FamilyTables.h"
 
+#include <QtCore/QDateTime>
+
+#include <algorithm>
+
 namespace Vtl15 {
 
 const Vtl15CmgMap<Vtl15Imo::Operation, int>& operationIntervalTable()
@@ -70,6 +74,40 @@ bool recognisesIdentification(const QString& model, const QByteArray& decoded)
 {
     const QByteArray prefix = identificationPrefix(model);
     return !prefix.isEmpty() && decoded.startsWith(prefix);
+}
+
+std::array<std::atomic<qint64>, kTransferRateKinds>& transferRateStartTimes()
+{
+    static std::array<std::atomic<qint64>, kTransferRateKinds> times{};
+    return times;
+}
+
+void startTransferRate(TransferRateKind kind)
+{
+    transferRateStartTimes()[size_t(kind)].store(QDateTime::currentMSecsSinceEpoch());
+}
+
+QString receiveRateText(qint64 bytes, qint64 elapsedMs)
+{
+    static const char* const units[] = {"B", "KB", "MB", "GB"};
+    constexpr double kStep = 1024.0;
+    double rate =
+        double(std::max<qint64>(bytes, 0)) * 1000.0 / double(std::max<qint64>(elapsedMs, 1));
+    size_t unit = 0;
+    while (rate >= kStep && unit + 1 < std::size(units)) {
+        rate /= kStep;
+        ++unit;
+    }
+    return QStringLiteral("\t  |  Rx: %1%2/s")
+        .arg(QString::number(rate, 'f', 1), QLatin1String(units[unit]));
+}
+
+QString transferRateText(TransferRateKind kind, qint64 bytes)
+{
+    const qint64 start = transferRateStartTimes()[size_t(kind)].load();
+    if (start == 0)
+        return QString();
+    return receiveRateText(bytes, QDateTime::currentMSecsSinceEpoch() - start);
 }
 
 } // namespace Vtl15

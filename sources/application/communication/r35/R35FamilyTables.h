@@ -6,6 +6,9 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <array>
+#include <atomic>
+
 namespace Vtl15 {
 
 // The fixed tables of the R35-family drivers, built once on first use and never changed.
@@ -28,5 +31,29 @@ bool recognisesIdentification(const QString& model, const QByteArray& decoded);
 // them the R57 line, whose sessions keep the R35 defaults.
 const Vtl15CmgMap<QString, QString>& defaultSettingsResourceTable();
 QString defaultSettingsResource(const QString& model);
+
+// The file transfers from the analyzer whose receive rate the debug output shows.
+enum class TransferRateKind {
+    // Block by block through the file operations.
+    FileBlocks = 0,
+    // A whole file in containers through the file-operations transport.
+    FileContainers = 1,
+    // The block reads of the files handler.
+    HandlerReads = 2
+};
+constexpr int kTransferRateKinds = 3;
+
+// When the last transfer of each kind began, in milliseconds since the epoch, 0 (null) until the
+// first: process-wide, set and read by the links of every thread, hence atomic.
+std::array<std::atomic<qint64>, kTransferRateKinds>& transferRateStartTimes();
+// Marks the start of a transfer of the kind now.
+void startTransferRate(TransferRateKind kind);
+// The receive-rate line of bytes received in elapsedMs: "\t  |  Rx: " with the rate in B, KB, MB
+// or GB per second and one decimal (the C locale: the log does not follow the user's). An
+// elapsed time below 1 ms counts as 1 ms.
+QString receiveRateText(qint64 bytes, qint64 elapsedMs);
+// The line for bytes received since the kind's transfer began; an empty text while it never
+// began.
+QString transferRateText(TransferRateKind kind, qint64 bytes);
 
 } // namespace Vtl15

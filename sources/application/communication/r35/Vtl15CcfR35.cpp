@@ -1,6 +1,7 @@
 #include "Vtl15CcfR35.h"
 
 #include "R35DriversLogging.h"
+#include "R35FamilyTables.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -46,6 +47,15 @@ constexpr qint64 kLargestOffset = 0x7FFFFFFF;
 
 const QString kDirectoryExtension = QStringLiteral("DIR");
 const QString kVolumeLabel = QStringLiteral("OQT_R35");
+
+// The receive rate of the download the read belongs to, counted from the file's first block.
+void logReceiveRate(const Vtl15CmotFileRead& read, int blockSize)
+{
+    if (!lcCommunicationR35().isDebugEnabled() || blockSize <= 0)
+        return;
+    qCDebug(lcCommunicationR35).noquote() << transferRateText(
+        TransferRateKind::HandlerReads, read.offset() * blockSize + read.data().size());
+}
 
 } // namespace
 
@@ -177,6 +187,9 @@ Status Vtl15CcfR35::composeRead(const Vtl15Imo& operation, Vtl15CmoR35TelegramLi
 
     const qint64 first = read->offset();
     const int count = read->size();
+    // A download begins with the file's first block.
+    if (first == 0)
+        startTransferRate(TransferRateKind::HandlerReads);
     if (count < 2) {
         Vtl15CtfR35FileRead telegram;
         if (!blockTelegram(first, telegram))
@@ -280,6 +293,7 @@ Status Vtl15CcfR35::collectRead(Vtl15Imo& operation, const Vtl15CmoR35TelegramLi
         read->setData(answer->record().data());
         if (read->progress())
             read->progress()->incrementBy(quint64(answer->record().data().size()));
+        logReceiveRate(*read, blockSize());
         return Status_Ok;
     }
 
@@ -316,6 +330,7 @@ Status Vtl15CcfR35::collectRead(Vtl15Imo& operation, const Vtl15CmoR35TelegramLi
         index = container + 1;
     }
     read->setData(gathered);
+    logReceiveRate(*read, size);
     return Status_Ok;
 }
 

@@ -6,6 +6,7 @@
 #include "R35DriversLogging.h"
 #include "R35FamilyTables.h"
 #include "R35ModelPointTelegrams.h"
+#include "SecretText.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CasR35.h"
@@ -89,9 +90,17 @@ const Vtl15CmgMap<int, Status>& controlStatuses()
     return table;
 }
 
-// A decimal 16-bit code; false for anything else.
+// A decimal 16-bit code made of digits alone; false for anything else. The number conversion
+// alone would also take a sign and surrounding blanks, and a code the user mistyped must not
+// reach the analyzer as another one.
 bool codeOf(const QString& text, quint16& code)
 {
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
     bool ok = false;
     const uint value = text.toUInt(&ok, 10);
     if (!ok || value > 0xFFFF)
@@ -289,7 +298,8 @@ Status Vtl15CcsR35::analyzerCodeWrite(Vtl15Imo& operation)
     }
     quint16 code = 0;
     if (!codeOf(write->code(), code)) {
-        qWarning() << "invalid analyzer code format";
+        // The code is a secret: the line names the refusal, never the text.
+        qWarning().noquote() << "invalid analyzer code format:" << secretText();
         return Status_ArgumentInvalid;
     }
     Vtl15CtsR35AnalyzerCode telegram;
@@ -309,7 +319,8 @@ Status Vtl15CcsR35::keyboardCodeWrite(Vtl15Imo& operation)
     }
     quint16 code = 0;
     if (!codeOf(write->code(), code)) {
-        qWarning() << "invalid keyboard code format";
+        // The code is a secret: the line names the refusal, never the text.
+        qWarning().noquote() << "invalid keyboard code format:" << secretText();
         return Status_ArgumentInvalid;
     }
     Vtl15CtsR35KeyboardCode telegram;

@@ -1,5 +1,7 @@
 #include "Vtl15CefR35FileOperations.h"
 
+#include "R35DriversLogging.h"
+#include "R35FamilyTables.h"
 #include "Vtl15CetR35Processor.h"
 #include "Vtl15CtfR35Create.h"
 #include "Vtl15CtfR35CurrentDirectoryChange.h"
@@ -127,15 +129,22 @@ Status Vtl15CefR35FileOperations::readFileBlock(QIODevice& local, const Vtl15Cms
     record.setFileName(name);
     if (!record.seekInfo().setOffsetAndSize(quint32(offset), quint32(size)))
         return Status_ArgumentInvalid;
+    // A transfer begins with its first block.
+    if (offset == 0)
+        startTransferRate(TransferRateKind::FileBlocks);
     Vtl15CtfR35FileRead telegram;
     telegram.setRecord(record);
     const Status sent = exchange(telegram, "Unable to read file. Status:");
     if (sent != Status_Ok)
         return sent;
     const Status written = writeLocalChunk(local, offset, size, telegram.record().data());
-    if (written != Status_Ok)
+    if (written != Status_Ok) {
         qWarning().noquote() << "Unable to write local file chunk. Status:"
                              << statusToString(written);
+        return written;
+    }
+    qCDebug(lcCommunicationR35).noquote()
+        << transferRateText(TransferRateKind::FileBlocks, offset + telegram.record().data().size());
     return written;
 }
 

@@ -1,6 +1,8 @@
 #include "Vtl15CefR35FileOperationsTransport.h"
 
 #include "R35AnswerWalk.h"
+#include "R35DriversLogging.h"
+#include "R35FamilyTables.h"
 #include "Vtl15CcfR35.h"
 #include "Vtl15CmpSeekInfo.h"
 #include "Vtl15CtfR35Create.h"
@@ -147,6 +149,8 @@ Status Vtl15CefR35FileOperationsTransport::appendFileRead(Vtl15CmoR35TelegramLis
         list.append(readTelegram(name, seek.position(), chunk));
         seek.move(chunk);
     }
+    // The requests go out as soon as they are built.
+    startTransferRate(TransferRateKind::FileContainers);
     return Status_Ok;
 }
 
@@ -176,6 +180,7 @@ Status Vtl15CefR35FileOperationsTransport::appendFileReadPackets(
         seek.move(chunk);
         ++inList;
     }
+    startTransferRate(TransferRateKind::FileContainers);
     return Status_Ok;
 }
 
@@ -294,6 +299,8 @@ Status Vtl15CefR35FileOperationsTransport::takeFileRead(const Vtl15CmoR35Telegra
         qWarning() << "invalid file data size";
         return Status_ReadError;
     }
+    qCDebug(lcCommunicationR35).noquote()
+        << transferRateText(TransferRateKind::FileContainers, data.size());
     return Status_Ok;
 }
 
@@ -341,6 +348,8 @@ Status Vtl15CefR35FileOperationsTransport::takeFileReadPackets(
         qWarning() << "invalid file data size";
         return Status_ReadError;
     }
+    qCDebug(lcCommunicationR35).noquote()
+        << transferRateText(TransferRateKind::FileContainers, data.size());
     return Status_Ok;
 }
 

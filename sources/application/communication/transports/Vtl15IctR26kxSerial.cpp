@@ -85,6 +85,9 @@ void Vtl15IctR26kxSerial::announceFound(const Vtl15CmdR26kxSerial& descriptor,
 std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctR26kxSerial::deviceList()
 {
     std::vector<std::unique_ptr<Vtl15Imd>> result;
+    // A scan starts afresh: the analyzer of an earlier open is no longer the one the link serves,
+    // and the probes may take its port.
+    m_current.clear();
     {
         QMutexLocker locker(&m_foundLock);
         m_found.clear();
@@ -196,11 +199,12 @@ bool Vtl15IctR26kxSerial::accepts(const Vtl15Imd& descriptor) const
     return false;
 }
 
-bool Vtl15IctR26kxSerial::replaceFound(const Vtl15CmdR26kxSerial& fresh)
+bool Vtl15IctR26kxSerial::replaceFound(const Vtl15CmdR26kxSerial& old,
+                                       const Vtl15CmdR26kxSerial& fresh)
 {
     QMutexLocker locker(&m_foundLock);
     for (Vtl15CmdR26kxSerial& found : m_found) {
-        if (sameAnalyzer(found, fresh)) {
+        if (sameAnalyzer(found, old)) {
             found = fresh;
             return true;
         }
@@ -215,12 +219,16 @@ Status Vtl15IctR26kxSerial::openDevice(const Vtl15Imd& descriptor, const QVarian
         return Status_Busy;
     }
     m_current.clear();
+    // The first match: the same analyzer may have answered on several ports or line settings,
+    // and the scan listed first the settings it tries first.
     Vtl15CmdR26kxSerial stored;
     {
         QMutexLocker locker(&m_foundLock);
         for (const Vtl15CmdR26kxSerial& found : m_found) {
-            if (sameAnalyzer(found, descriptor))
+            if (sameAnalyzer(found, descriptor)) {
                 stored = found;
+                break;
+            }
         }
     }
     if (!stored.isValid()) {
@@ -244,7 +252,7 @@ Status Vtl15IctR26kxSerial::openDevice(const Vtl15Imd& descriptor, const QVarian
         qWarning() << "Unable to fetch analyzer descriptior";
         session = Status_IOError;
         lost = true;
-    } else if (!replaceFound(fresh)) {
+    } else if (!replaceFound(fresh, fresh)) {
         qWarning() << "Unable to replace descriptiors";
         session = Status_NoMatch;
     }
@@ -283,12 +291,16 @@ Status Vtl15IctR26kxSerial::changePortSettings(const Vtl15CmtsSettings& settings
         return applied;
     }
     m_settings = settings;
+    // Until the analyzer answers with the new settings, the link serves no known analyzer: a
+    // failure below leaves it reported as not connected, though the port stays open.
+    const Vtl15CmdR26kxSerial old = m_current;
+    m_current.clear();
     Vtl15CmdR26kxSerial fresh;
     if (!fetchDescriptor(fresh, m_settings)) {
         qWarning() << "Unable to fetch analyzer descriptior";
         return Status_IOError;
     }
-    if (!replaceFound(fresh)) {
+    if (!replaceFound(old, fresh)) {
         qWarning() << "Unable to replace descriptiors";
         return Status_NoMatch;
     }

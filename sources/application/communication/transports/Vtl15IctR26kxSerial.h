@@ -68,7 +68,8 @@ public:
     Vtl15CmtsSettings portSettings() const override;
     Status changePortSettings(const Vtl15CmtsSettings& settings) override;
 
-    // The analyzer of the open link; invalid while none is open.
+    // The analyzer of the open link; invalid while none is open, from the start of a scan on,
+    // and after a change of line settings that the analyzer did not answer.
     Vtl15CmdR26kxSerial current() const;
 
     // The serial ports the system reports.
@@ -109,7 +110,8 @@ private:
     Status exchangeWithRepeats(Vtl15ItgR26& telegram, bool repeat);
     Status exchange(Vtl15ItgR26& telegram, bool repeat);
     int answerTimeoutMs(int bytes) const;
-    bool replaceFound(const Vtl15CmdR26kxSerial& fresh);
+    // Puts fresh in place of the first found analyzer that is old; false when none is.
+    bool replaceFound(const Vtl15CmdR26kxSerial& old, const Vtl15CmdR26kxSerial& fresh);
 
     std::unique_ptr<QSerialPort> m_port;
     QMutex m_mutex;

@@ -49,15 +49,17 @@ bool Vtl15IctR35TcpSocketBatch::isBusy() const
 {
     if (m_cancelling.load())
         return false;
-    return Vtl15IctR35TcpSocket::isBusy() || m_packetInProgress.load()
-        || m_reconnectionRunning.load();
+    return Vtl15IctR35TcpSocket::isBusy() || m_packetInProgress.load() || m_callInProgress.load();
 }
 
 bool Vtl15IctR35TcpSocketBatch::setTerminated(bool terminated)
 {
     if (!isBusy())
         return false;
-    m_batchTerminated.store(terminated);
+    // Kept for the running call only: a request that came during a guarded operation between
+    // two calls is the base's, which that operation clears.
+    if (m_callInProgress.load())
+        m_batchTerminated.store(terminated);
     Vtl15IctR35TcpSocket::setTerminated(terminated);
     return terminated;
 }
@@ -326,11 +328,11 @@ Status Vtl15IctR35TcpSocketBatch::restorePath()
     return processTelegram(&container, false);
 }
 
-Status Vtl15IctR35TcpSocketBatch::reconnect(const QElapsedTimer& window, unsigned int windowMs,
-                                            bool& terminated)
+Status Vtl15IctR35TcpSocketBatch::reconnect(bool& terminated)
 {
     const Vtl15IcgNetworkUnits* units = Vtl15IcgNetworkUnits::installed();
     const Vtl15CmgAnalyzerUnit unit = units ? units->presentUnit() : Vtl15CmgAnalyzerUnit();
+    const qint64 windowMs = qint64(trackedTimeout(Tracker::Timeout_ReconnectWindow));
     const int attemptMs = int(trackedTimeout(Tracker::Timeout_ReconnectAttempt));
     const int stepMs = int(std::max(1u, trackedTimeout(Tracker::Timeout_ReconnectStep)));
 
@@ -338,8 +340,11 @@ Status Vtl15IctR35TcpSocketBatch::reconnect(const QElapsedTimer& window, unsigne
     qCDebug(lcCommunicationTransports) << "\t  ! closing...";
     closePrivate(true);
 
+    QElapsedTimer window;
+    window.start();
+    // At least one attempt a window, so that even a window of 0 ms tries before the next.
     Status result = Status_NotConnected;
-    while (window.elapsed() < qint64(windowMs)) {
+    do {
         if (terminationRequested()) {
             qCDebug(lcCommunicationTransports) << "Operation terminated by user";
             terminated = true;
@@ -368,7 +373,7 @@ Status Vtl15IctR35TcpSocketBatch::reconnect(const QElapsedTimer& window, unsigne
         qCDebug(lcCommunicationTransports)
             << "\t  - unable to establish connection. status:" << statusToString(result);
         qCDebug(lcCommunicationTransports) << "\t  ! waiting...";
-        while (attempt.elapsed() < attemptMs && window.elapsed() < qint64(windowMs)) {
+        while (attempt.elapsed() < attemptMs && window.elapsed() < windowMs) {
             if (terminationRequested()) {
                 qCDebug(lcCommunicationTransports) << "Operation terminated by user";
                 terminated = true;
@@ -376,7 +381,7 @@ Status Vtl15IctR35TcpSocketBatch::reconnect(const QElapsedTimer& window, unsigne
             }
             QThread::msleep(ulong(stepMs));
         }
-    }
+    } while (window.elapsed() < windowMs);
     // A failed open has closed its socket; a failed path restore leaves one open.
     closePrivate(true);
     return result;
@@ -457,41 +462,38 @@ Status Vtl15IctR35TcpSocketBatch::processTelegram(Vtl15Itg* telegram, bool repea
     }
 
     m_owner.store(QThread::currentThread());
+    // A termination request is for the call that runs when it comes: one left from a call that
+    // has ended does not stop this one.
+    m_batchTerminated.store(false);
     const bool isPacket = dynamic_cast<Vtl15CtoR35Packet*>(r35) != nullptr;
     if (isPacket) {
-        m_batchTerminated.store(false);
         Vtl15IctR35TcpSocket::setTerminated(false);
         m_packetInProgress.store(true);
     }
+    // Busy for the whole call, so that a termination request ends it wherever it waits: on a
+    // dead link the reconnection windows follow one another until the user gives up.
+    m_callInProgress.store(true);
 
-    const unsigned int windowMs = trackedTimeout(Tracker::Timeout_ReconnectWindow);
-    QElapsedTimer window;
     bool terminatedWhileReconnecting = false;
-    Status result = Status_Undefined;
-    for (;;) {
+    Status result = retriedTransaction(*r35, repeat);
+    if (result == Status_Ok)
+        trackPath(*r35);
+    // Each reconnection has its window; one that ends with the link still lost or silent is
+    // followed by the next, as long as the present unit may be reached.
+    while (mayReconnect(result)) {
+        result = reconnect(terminatedWhileReconnecting);
+        if (result != Status_Ok)
+            continue;
         result = retriedTransaction(*r35, repeat);
         if (result == Status_Ok)
             trackPath(*r35);
-        if (!mayReconnect(result))
-            break;
-        // One window per call: a link that keeps failing ends the call instead of its thread.
-        if (!window.isValid())
-            window.start();
-        else if (window.elapsed() >= qint64(windowMs))
-            break;
-        m_reconnectionRunning.store(true);
-        const Status reconnected = reconnect(window, windowMs, terminatedWhileReconnecting);
-        m_reconnectionRunning.store(false);
-        if (reconnected != Status_Ok) {
-            result = reconnected;
-            break;
-        }
     }
 
     if (isPacket && result == Status_Terminated && !terminatedWhileReconnecting)
         cancelPacket();
     if (isPacket)
         m_packetInProgress.store(false);
+    m_callInProgress.store(false);
     m_batchTerminated.store(false);
     m_owner.store(nullptr);
     return result;

@@ -20,11 +20,12 @@ namespace Vtl15 {
 // because the answer did not come or the link is gone, it reconnects to the present unit with its
 // access code, restores the analyzer's current directory and sends the telegram again.
 //
-// The reconnection is bounded: one window of Timeout_ReconnectWindow per call, attempts
-// Timeout_ReconnectAttempt apart; then the call returns the last status. While it runs, and while
-// a packet is processed, the transport counts as busy, so a termination request always reaches
-// it. A packet terminated while the link is up is cancelled at the analyzer with an empty
-// transport container.
+// Each reconnection has a window of Timeout_ReconnectWindow with attempts Timeout_ReconnectAttempt
+// apart. A window that ends with the link still lost or silent (Status_NotConnected,
+// Status_TimedOut) starts the next one, for as long as the present unit may be reached; any other
+// status ends the call. What bounds this is the user: the transport counts as busy for the whole
+// call, so a termination request always reaches it and ends it within one sleep step. A packet
+// terminated while the link is up is cancelled at the analyzer with an empty transport container.
 //
 // Threads: as the TCP link; the nested telegrams of a reconnection (login, identity, path) pass
 // the transport mutex only on the thread that holds it.
@@ -37,8 +38,8 @@ public:
     ~Vtl15IctR35TcpSocketBatch() override;
 
     Status processTelegram(Vtl15Itg* telegram, bool repeat) override;
-    // Busy during a guarded operation, a packet or a reconnection; never while the cancel
-    // container is sent.
+    // Busy during a guarded operation and during every telegram call (a packet, a single
+    // telegram, a reconnection); never while the cancel container is sent.
     bool isBusy() const override;
     bool setTerminated(bool terminated) override;
     bool waitForReadyRead(int milliseconds) override;
@@ -62,7 +63,9 @@ protected:
 private:
     Status checkConnected() const;
     bool mayReconnect(Status result) const;
-    Status reconnect(const QElapsedTimer& window, unsigned int windowMs, bool& terminated);
+    // One reconnection window: closes, then opens and restores the path until that works, the
+    // window ends or the user terminates (Status_Terminated, terminated set).
+    Status reconnect(bool& terminated);
     Status restorePath();
     void trackPath(Vtl15ItgR35& telegram);
     void trackDirectoryChange(const Vtl15ItgR35& telegram);
@@ -70,7 +73,7 @@ private:
 
     std::atomic<bool> m_packetInProgress{false};
     std::atomic<bool> m_reconnecting{false};
-    std::atomic<bool> m_reconnectionRunning{false};
+    std::atomic<bool> m_callInProgress{false};
     std::atomic<bool> m_cancelling{false};
     // The termination request of a packet or a reconnection; the guarded operations of the
     // reconnection clear the base's flag, this one stays until the call ends.

@@ -22,8 +22,9 @@ public:
 
     // The line settings in use; the defaults while no line is open.
     virtual Vtl15CmtsSettings portSettings() const = 0;
-    // Reopens the line with the settings; Status_NoResources without a line, else the status of
-    // the change (the link is then closed when the line could not follow).
+    // Moves the open line to the settings; Status_NoResources without a line, else the status of
+    // the change. When the analyzer does not answer with the new settings the link counts as not
+    // connected, although the port stays open.
     virtual Status changePortSettings(const Vtl15CmtsSettings& settings) = 0;
 };
 

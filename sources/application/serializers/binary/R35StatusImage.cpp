@@ -235,7 +235,8 @@ Status write(const Record& record, Variant variant, QByteArray& output)
     Status status = Vtl15CssR35msMeasurementPointNumber_Entire(&point).appendTo(bytes);
     if (status != Status_Ok)
         return status;
-    float freeSpace = variant == Variant::R35 ? record.pointFreeSpace() : 0.0f;
+    // Both variants write the free space: the R57 line only does not read it back.
+    float freeSpace = record.pointFreeSpace();
     status = Vtl15CssmgFloat16(&freeSpace, kFreeSpaceFactor, Vtl15CssmgFloat16::Rounding_Nearest)
                  .appendTo(bytes);
     if (status != Status_Ok)

@@ -8,9 +8,10 @@ namespace Vtl15 {
 
 class Vtl15CmsR35AnalyzerStatus;
 
-// The 52-byte status answer of the R35 family, shared by the R35 codec and the R57-line twins,
-// which leave out the free space, the battery rule, most of the flag word, the GSM word and the
-// GPS position.
+// The 52-byte status answer of the R35 family, shared by the R35 codec and the R57-line twins.
+// The twins read without the free space, the battery rule, most of the flag word, the GSM word
+// and the GPS position; they write as the R35 does, except that the GPS-time-valid bit stays
+// clear.
 namespace R35StatusImage {
 
 constexpr int kSizeBytes = 52;

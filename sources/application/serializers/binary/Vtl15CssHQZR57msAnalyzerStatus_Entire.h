@@ -7,8 +7,9 @@ namespace Vtl15 {
 class Vtl15CmsR35AnalyzerStatus;
 
 // Codec of the 52-byte status answer of the HQZR57.
-// Like the R35 status but without the free space, the battery rule, the heater, GPS and GSM
-// fields and the GPS position (read as 0, false or default); GPS time valid is never written.
+// Read like the R35 status but without the free space, the battery rule, the heater, GPS and
+// GSM fields and the GPS position (read as 0, false or default); written as the R35 status
+// except that GPS time valid is never set.
 class Vtl15CssHQZR57msAnalyzerStatus_Entire final : public Vtl15IssR35Serializer
 {
 public:

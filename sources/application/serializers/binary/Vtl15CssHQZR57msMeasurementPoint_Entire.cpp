@@ -1,22 +1,13 @@
 #include "Vtl15CssHQZR57msMeasurementPoint_Entire.h"
 
 #include "OqtMeterRecordingConfiguration.h"
-#include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CssR57msPoint_Entire.h"
 
-#include <utility>
-
 namespace Vtl15 {
-
-namespace {
-constexpr int kPointCodeOffset = 1;
-constexpr char kAnyPointCode = 1;
-} // namespace
 
 Vtl15CssHQZR57msMeasurementPoint_Entire::Vtl15CssHQZR57msMeasurementPoint_Entire(
     Vtl15CmsR35MeasurementPoint* record)
     : Vtl15IssR35msMeasurementPoint(record, kFormatByte)
-    , m_point(record)
 {
 }
 
@@ -26,20 +17,7 @@ Status Vtl15CssHQZR57msMeasurementPoint_Entire::deserialize(const QByteArray& in
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
-    if (m_point == nullptr)
-        return Status_ArgumentInvalid;
-    // The point byte is not this image's to read: the image is read into a copy with a valid code
-    // in its place, and only the configuration is taken over.
-    QByteArray image = input;
-    image[kPointCodeOffset] = kAnyPointCode;
-    Vtl15CmsR35MeasurementPoint copy = *m_point;
-    const Status status =
-        Vtl15CssHQZR57msMeasurementPoint_Entire(&copy).Vtl15IssR35msMeasurementPoint::deserialize(
-            image);
-    if (status != Status_Ok)
-        return status;
-    m_point->pointConfiguration() = std::move(copy.pointConfiguration());
-    return Status_Ok;
+    return Vtl15IssR35msMeasurementPoint::deserialize(input);
 }
 
 std::unique_ptr<Vtl15CssR35msPoint_Entire> Vtl15CssHQZR57msMeasurementPoint_Entire::createBody(

@@ -17,7 +17,8 @@ public:
     explicit Vtl15CssHQZR57msMeasurementPoint_Entire(Vtl15CmsR35MeasurementPoint* record);
     ~Vtl15CssHQZR57msMeasurementPoint_Entire() override;
 
-    // Exactly 1746 bytes, else Status_SizeInvalid; the body's failure leaves the record as it was.
+    // Exactly 1746 bytes, else Status_SizeInvalid without a log; the body's failure leaves the
+    // record as it was.
     Status deserialize(const QByteArray& input) override;
 
 protected:
@@ -25,9 +26,7 @@ protected:
     createBody(OqtMeterRecordingConfiguration* configuration) const override;
     void keepUncarried(OqtMeterRecordingConfiguration& fresh,
                        const OqtMeterRecordingConfiguration& current) const override;
-
-private:
-    Vtl15CmsR35MeasurementPoint* m_point = nullptr;
+    bool readsPointNumber() const override { return false; }
 };
 
 } // namespace Vtl15

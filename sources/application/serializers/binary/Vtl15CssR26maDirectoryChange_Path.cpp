@@ -45,7 +45,9 @@ Status Vtl15CssR26maDirectoryChange_Path::deserialize(const QByteArray& input)
         QString::fromLatin1(input.mid(1)).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     QStringList components;
     for (const QString& part : parts) {
-        if (part.size() > kComponentBytes)
+        // A component holding the path's own separator cannot be written back as itself: it
+        // would become two components, or the root.
+        if (part.size() > kComponentBytes || part.contains(QLatin1Char('/')))
             return Status_ArgumentInvalid;
         // A part of spaces alone names no directory; kept, it would turn into a doubled
         // slash that the path no longer writes.

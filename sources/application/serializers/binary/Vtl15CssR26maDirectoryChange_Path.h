@@ -21,8 +21,8 @@ public:
     // Status_ArgumentInvalid for another command, a component over 11 Latin-1 bytes or a path
     // over 255 bytes.
     Status serialize(QByteArray& output) override;
-    // Status_ArgumentInvalid for another command, an empty input or a component over 11
-    // characters; the path field is then unchanged.
+    // Status_ArgumentInvalid for another command, an empty input, or a component over 11
+    // characters or holding a "/"; the path field is then unchanged.
     Status deserialize(const QByteArray& input) override;
 
     // The path bytes announced by an answer starting with received: 0 and Status_ArgumentInvalid

@@ -13,6 +13,14 @@ Vtl15CssR57msMeasurementPoint_Entire::Vtl15CssR57msMeasurementPoint_Entire(
 
 Vtl15CssR57msMeasurementPoint_Entire::~Vtl15CssR57msMeasurementPoint_Entire() = default;
 
+Status Vtl15CssR57msMeasurementPoint_Entire::deserialize(const QByteArray& input)
+{
+    // Of another size the image is simply not this layout's.
+    if (input.size() != kSizeBytes)
+        return Status_SizeInvalid;
+    return Vtl15IssR35msMeasurementPoint::deserialize(input);
+}
+
 std::unique_ptr<Vtl15CssR35msPoint_Entire> Vtl15CssR57msMeasurementPoint_Entire::createBody(
     OqtMeterRecordingConfiguration* configuration) const
 {

@@ -64,6 +64,11 @@ void Vtl15IssR35msMeasurementPoint::keepUncarried(OqtMeterRecordingConfiguration
 {
 }
 
+bool Vtl15IssR35msMeasurementPoint::readsPointNumber() const
+{
+    return true;
+}
+
 Status Vtl15IssR35msMeasurementPoint::deserialize(const QByteArray& input)
 {
     if (input.size() != sizeBytes()) {
@@ -72,18 +77,21 @@ Status Vtl15IssR35msMeasurementPoint::deserialize(const QByteArray& input)
     }
     if (missingRecord(m_record))
         return Status_ArgumentInvalid;
-    const int numberOffset = headerBytes() - Vtl15CssR35msMeasurementPointNumber_Entire::kSizeBytes;
-    Vtl15CmgMeasurementPointNumber number;
-    Status status = Vtl15CssR35msMeasurementPointNumber_Entire(&number).deserialize(
-        input.mid(numberOffset, Vtl15CssR35msMeasurementPointNumber_Entire::kSizeBytes));
-    if (status != Status_Ok) {
-        qWarning() << "Invalid measurement point number. Status:" << statusToString(status);
-        return status;
+    if (readsPointNumber()) {
+        const int numberOffset =
+            headerBytes() - Vtl15CssR35msMeasurementPointNumber_Entire::kSizeBytes;
+        Vtl15CmgMeasurementPointNumber number;
+        const Status status = Vtl15CssR35msMeasurementPointNumber_Entire(&number).deserialize(
+            input.mid(numberOffset, Vtl15CssR35msMeasurementPointNumber_Entire::kSizeBytes));
+        if (status != Status_Ok) {
+            qWarning() << "Invalid measurement point number. Status:" << statusToString(status);
+            return status;
+        }
+        m_record->setPointNumber(number);
     }
-    m_record->setPointNumber(number);
     OqtMeterRecordingConfiguration configuration;
     keepUncarried(configuration, m_record->pointConfiguration());
-    status = createBody(&configuration)->deserialize(input.mid(headerBytes()));
+    const Status status = createBody(&configuration)->deserialize(input.mid(headerBytes()));
     if (status != Status_Ok) {
         qWarning() << "Measurement point not read. Status:" << statusToString(status);
         return status;

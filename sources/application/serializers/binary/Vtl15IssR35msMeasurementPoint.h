@@ -23,8 +23,9 @@ public:
     // complete image of sizeBytes().
     Status serialize(QByteArray& output) override;
     // Exactly sizeBytes() bytes, else Status_SizeInvalid and the record is unchanged. The version
-    // byte is not checked. A point code without a point leaves the record unchanged; otherwise
-    // the point number is set at once and the configuration only when the whole body was read.
+    // byte is not checked. Where the layout reads the point number back, a point code without a
+    // point leaves the record unchanged, and otherwise the point number is set at once; the
+    // configuration is set only when the whole body was read.
     Status deserialize(const QByteArray& input) override;
 
     // The whole image's length in bytes.
@@ -41,6 +42,10 @@ protected:
     // keep from the record's current one. Nothing by default.
     virtual void keepUncarried(OqtMeterRecordingConfiguration& fresh,
                                const OqtMeterRecordingConfiguration& current) const;
+    // Whether reading takes the point number from the image. True by default; a layout whose
+    // record keeps its own number whatever the image's point byte holds answers false (the byte
+    // is then not checked either).
+    virtual bool readsPointNumber() const;
 
 private:
     int headerBytes() const;

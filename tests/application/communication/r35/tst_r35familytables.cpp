@@ -3,7 +3,10 @@
 
 using namespace Vtl15;
 
-// Which model an identification file names: the whole prefix of that model and no other.
+#include <QtCore/QRegularExpression>
+
+// Which model an identification file names: the whole prefix of that model and no other; the
+// receive-rate line of file transfers.
 class TstR35FamilyTables : public QObject
 {
     Q_OBJECT
@@ -30,6 +33,43 @@ private slots:
         QFETCH(QByteArray, decoded);
         QFETCH(bool, recognised);
         QCOMPARE(recognisesIdentification(model, decoded), recognised);
+    }
+
+    void receiveRate_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<qint64>("elapsedMs");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bytes") << qint64(512) << qint64(1000) << "\t  |  Rx: 512.0B/s";
+        QTest::newRow("kilobytes") << qint64(1536) << qint64(500) << "\t  |  Rx: 3.0KB/s";
+        QTest::newRow("megabytes") << qint64(5 << 20) << qint64(2000) << "\t  |  Rx: 2.5MB/s";
+        QTest::newRow("gigabytes stay gigabytes")
+            << (qint64(3) << 40) << qint64(1000) << "\t  |  Rx: 3072.0GB/s";
+        QTest::newRow("no time counts as 1 ms")
+            << qint64(100) << qint64(0) << "\t  |  Rx: 97.7KB/s";
+        QTest::newRow("nothing") << qint64(0) << qint64(10) << "\t  |  Rx: 0.0B/s";
+    }
+
+    // The rate line of the debug output, the same in every locale.
+    void receiveRate()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(qint64, elapsedMs);
+        QFETCH(QString, text);
+        QCOMPARE(receiveRateText(bytes, elapsedMs), text);
+    }
+
+    // Every kind has no rate until its first transfer begins, and then its own.
+    void transferRateBeginsWithTheTransfer()
+    {
+        for (const auto& start : transferRateStartTimes())
+            QCOMPARE(start.load(), qint64(0));
+        QVERIFY(transferRateText(TransferRateKind::FileBlocks, 4096).isEmpty());
+        startTransferRate(TransferRateKind::FileBlocks);
+        QVERIFY(transferRateText(TransferRateKind::FileBlocks, 4096)
+                    .contains(
+                        QRegularExpression(QStringLiteral("^\t  \\|  Rx: \\d+\\.\\d[KMG]?B/s$"))));
+        QVERIFY(transferRateText(TransferRateKind::HandlerReads, 4096).isEmpty());
     }
 };
 

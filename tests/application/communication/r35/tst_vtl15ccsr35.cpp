@@ -18,12 +18,16 @@
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CenNormStreamer.h"
 #include "Vtl15CmoR35TelegramList.h"
+#include "Vtl15CmotAnalyzerCodeWrite.h"
 #include "Vtl15CmotAnalyzerSettingsRead.h"
 #include "Vtl15CmotAnalyzerSettingsWrite.h"
+#include "Vtl15CmotKeyboardCodeWrite.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
 #include "Vtl15CmtcR35CapabilitiesSerialUsb.h"
 #include "Vtl15CtfR35FileRead.h"
 #include "Vtl15CtoR35Transport.h"
+#include "Vtl15CtsR35AnalyzerCode.h"
+#include "Vtl15CtsR35KeyboardCode.h"
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IegProgressDisplay.h"
 #include "Vtl15ItsR35MeasurementPoint.h"
@@ -308,6 +312,57 @@ private slots:
             kind == int(Vtl15Imo::Operation_SettingsRead) ? static_cast<Vtl15Imo&>(read) : write;
         QCOMPARE(session.process(operation), Status_NotConnected);
         QVERIFY(processor.sent.empty());
+    }
+
+    void codesAreDigitsOnly_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("sent");
+        for (const bool keyboard : {false, true}) {
+            const char* kind = keyboard ? "keyboard" : "analyzer";
+            QTest::addRow("%s: digits", kind) << keyboard << QStringLiteral("012") << 12;
+            QTest::addRow("%s: largest", kind) << keyboard << QStringLiteral("65535") << 65535;
+            QTest::addRow("%s: too large", kind) << keyboard << QStringLiteral("65536") << -1;
+            QTest::addRow("%s: leading blank", kind) << keyboard << QStringLiteral(" 12") << -1;
+            QTest::addRow("%s: trailing blank", kind) << keyboard << QStringLiteral("12 ") << -1;
+            QTest::addRow("%s: sign", kind) << keyboard << QStringLiteral("+12") << -1;
+            QTest::addRow("%s: letter", kind) << keyboard << QStringLiteral("1a") << -1;
+            QTest::addRow("%s: empty", kind) << keyboard << QString() << -1;
+        }
+    }
+
+    // A code is sent only when it is made of digits and fits 16 bits; anything else is refused
+    // before the analyzer is asked, and the log names the refusal without the code.
+    void codesAreDigitsOnly()
+    {
+        QFETCH(bool, keyboard);
+        QFETCH(QString, code);
+        QFETCH(int, sent);
+        ScriptedR35Processor processor;
+        Vtl15CcsR35 session(kModule, &processor);
+        Vtl15CmotAnalyzerCodeWrite analyzerCode;
+        analyzerCode.setCode(code);
+        Vtl15CmotKeyboardCodeWrite keyboardCode;
+        keyboardCode.setCode(code);
+        if (sent < 0)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 keyboard ? "invalid keyboard code format: ****"
+                                          : "invalid analyzer code format: ****");
+        const Status status =
+            keyboard ? session.process(keyboardCode) : session.process(analyzerCode);
+        if (sent < 0) {
+            QCOMPARE(status, Status_ArgumentInvalid);
+            QVERIFY(processor.sent.empty());
+            return;
+        }
+        QCOMPARE(status, Status_Ok);
+        QCOMPARE(int(processor.sent.size()), 1);
+        const Vtl15ItgR35* telegram = processor.sent.front().get();
+        const auto* asKeyboard = dynamic_cast<const Vtl15CtsR35KeyboardCode*>(telegram);
+        const auto* asAnalyzer = dynamic_cast<const Vtl15CtsR35AnalyzerCode*>(telegram);
+        QVERIFY(keyboard ? asKeyboard != nullptr : asAnalyzer != nullptr);
+        QCOMPARE(int(keyboard ? asKeyboard->record().code() : asAnalyzer->record().code()), sent);
     }
 
     // The clamps' orientation goes from the edited document to the analyzer and comes back.

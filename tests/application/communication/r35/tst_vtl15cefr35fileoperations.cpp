@@ -8,6 +8,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 using namespace Vtl15;
@@ -75,6 +76,24 @@ private slots:
         QBuffer back;
         QCOMPARE(files.fileGet(name, back, kBlock), Status_Ok);
         QCOMPARE(back.data(), content);
+    }
+
+    // A download shows its receive rate after each block, counted from its first.
+    void downloadShowsItsReceiveRate()
+    {
+        Vtl15CefR35FileOperations files(m_processor.get());
+        QBuffer local;
+        local.setData(pattern(int(kBlock * 5 / 2)));
+        const Vtl15CmsR26FileName name(QStringLiteral("RATE"), QStringLiteral("BIN"));
+        QCOMPARE(files.filePut(name, local, kBlock), Status_Ok);
+
+        const VtlTest::DebugOutputOn debug("vtl.communication.r35");
+        const QRegularExpression rate(QStringLiteral("^\t  \\|  Rx: \\d+\\.\\d[KMG]?B/s$"));
+        for (int block = 0; block < 3; ++block)
+            QTest::ignoreMessage(QtDebugMsg, rate);
+        QBuffer back;
+        QCOMPARE(files.fileGet(name, back, kBlock), Status_Ok);
+        QCOMPARE(back.data(), local.data());
     }
 
     // A second upload removes the first file and leaves only the new bytes.

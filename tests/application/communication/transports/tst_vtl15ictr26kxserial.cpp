@@ -156,6 +156,61 @@ private slots:
         QVERIFY(!transport.current().isValid());
     }
 
+    // The same analyzer answering with two settings of its line (they differ only in what the
+    // analyzer does not report) is opened with the first one found.
+    void openTakesTheFirstFound()
+    {
+        QVERIFY(startSimulator());
+        Transport transport;
+        transport.setScanPorts({m_simulator->endpoint()});
+        Vtl15CmtsSettings paced = line(QSerialPort::Baud115200, QSerialPort::NoParity);
+        paced.setInterPacketDelay(1);
+        transport.setScanSettings({line(QSerialPort::Baud115200, QSerialPort::NoParity), paced});
+        const auto analyzers = transport.analyzers();
+        QCOMPARE(int(analyzers.size()), 2);
+        QCOMPARE(transport.open(*analyzers.back(), QVariant(int(kPin))), Status_Ok);
+        QCOMPARE(transport.portSettings().interPacketDelay(), 0);
+        QCOMPARE(transport.close(false), Status_Ok);
+    }
+
+    // The analyzer of the link is forgotten by a new scan and by a change of line settings it
+    // does not answer, though the port stays open then; a change it answers names it afresh.
+    void currentFollowsTheLine()
+    {
+        QVERIFY(startSimulator());
+        Transport transport;
+        transport.setScanPorts({m_simulator->endpoint()});
+        transport.setScanSettings({line(QSerialPort::Baud115200, QSerialPort::NoParity)});
+        auto analyzers = transport.analyzers();
+        QCOMPARE(int(analyzers.size()), 1);
+        QCOMPARE(transport.open(*analyzers.front(), QVariant(int(kPin))), Status_Ok);
+
+        Vtl15CmtsSettings slower = line(QSerialPort::Baud57600, QSerialPort::NoParity);
+        slower.setPortName(m_simulator->endpoint());
+        QCOMPARE(transport.changePortSettings(slower), Status_Ok);
+        QCOMPARE(transport.current().serial(), QStringLiteral("260123"));
+        QCOMPARE(transport.current().settings().baudRate(), QSerialPort::Baud57600);
+
+        m_simulator->faults()->add(fault(QStringLiteral("silence@OV")));
+        QTest::ignoreMessage(QtWarningMsg, "Unable to fetch analyzer descriptior");
+        QCOMPARE(transport.changePortSettings(slower), Status_IOError);
+        QVERIFY(!transport.current().isValid());
+        QVERIFY(!transport.closeIfLost());
+        m_simulator->faults()->clear();
+        QCOMPARE(transport.close(true), Status_Ok);
+        // The found analyzer now carries the line settings it last answered with.
+        QCOMPARE(transport.open(*analyzers.front(), QVariant(int(kPin))), Status_Ok);
+        QCOMPARE(transport.portSettings().baudRate(), QSerialPort::Baud57600);
+        QVERIFY(transport.current().isValid());
+
+        // A scan while the link is open: its port is taken, nothing is found, and the analyzer
+        // is no longer the link's.
+        QTest::ignoreMessage(QtWarningMsg, "Device already connected");
+        QVERIFY(transport.analyzers().empty());
+        QVERIFY(!transport.current().isValid());
+        QCOMPARE(transport.close(true), Status_Ok);
+    }
+
     // Without configured ports the medium stays quiet.
     void unconfiguredScanSendsNothing()
     {

@@ -94,8 +94,8 @@ T* memberOf(Vtl15CmoR35Packet& packet, int index)
 
 // The batch TCP link against the analyzer simulator on loopback: packets read frame by frame
 // (a foreign frame dropped, the others placed), the rest of a cut frame skipped, the unattended
-// reconnection with the path restored, its bound, and the cancel of a terminated packet; the
-// trace of what goes out and what is taken.
+// reconnection with the path restored, its windows and what ends them, termination of single
+// telegrams and the cancel of a terminated packet; the trace of what goes out and what is taken.
 class TstVtl15IctR35TcpSocketBatch : public QObject
 {
     Q_OBJECT
@@ -245,45 +245,85 @@ private slots:
         QCOMPARE(m_simulator->counter()->count(kLogin), logins);
     }
 
-    // A link that stays gone, or an analyzer that never answers the status (in the telegram and
-    // in every login), ends the call after one reconnection window with the last status.
-    void reconnectionIsBounded_data()
+    // A link that stays gone ends the call after one reconnection window: the last attempt
+    // failed to open, which is neither a lost nor a silent link.
+    void reconnectionEndsWhenTheLinkStaysGone()
     {
-        QTest::addColumn<bool>("stopSimulator");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("link gone") << true << int(Status_OpenError);
-        QTest::newRow("status never answered") << false << int(Status_TimedOut);
-    }
-
-    void reconnectionIsBounded()
-    {
-        QFETCH(bool, stopSimulator);
-        QFETCH(int, expected);
         Transport transport;
         QVERIFY(openSession(transport));
-        m_units.setPresentUnit(Vtl15CmgAnalyzerUnit(transport.current(), QString::number(kPin)));
-        Tracker::instance()->setTimeout(Tracker::Timeout_Answer, 50);
-        if (stopSimulator) {
-            addFault(*m_simulator, QStringLiteral("drop@4*1"));
-        } else {
-            addFault(*m_simulator, QStringLiteral("silence@4"));
-        }
+        addFault(*m_simulator, QStringLiteral("drop@4*1"));
+        // The drop ends the link; with the analyzer gone it never comes back.
+        m_units.setPresentUnit(Vtl15CmgAnalyzerUnit());
         Vtl15CtsR35AnalyzerStatus first;
-        if (stopSimulator) {
-            // The drop ends the link; with the analyzer gone it never comes back.
-            m_units.setPresentUnit(Vtl15CmgAnalyzerUnit());
-            QCOMPARE(int(transport.processTelegram(&first, false)), int(Status_NotConnected));
-            m_simulator.reset();
-            m_units.setPresentUnit(
-                Vtl15CmgAnalyzerUnit(transport.current(), QString::number(kPin)));
-        }
+        QCOMPARE(int(transport.processTelegram(&first, false)), int(Status_NotConnected));
+        m_simulator.reset();
+        m_units.setPresentUnit(Vtl15CmgAnalyzerUnit(transport.current(), QString::number(kPin)));
 
         QElapsedTimer clock;
         clock.start();
         Vtl15CtsR35AnalyzerStatus status;
-        QCOMPARE(int(transport.processTelegram(&status, true)), expected);
+        QCOMPARE(int(transport.processTelegram(&status, true)), int(Status_OpenError));
         QVERIFY2(clock.elapsed() >= kWindowMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY2(clock.elapsed() < kWindowMs + 3000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // An analyzer that never answers the status (in the telegram and in every login) keeps the
+    // link silent: window follows window, with logins all along, until the user terminates, and
+    // the request ends the call at once.
+    void silentLinkReconnectsUntilTerminated()
+    {
+        Transport transport;
+        QVERIFY(openSession(transport));
+        m_units.setPresentUnit(Vtl15CmgAnalyzerUnit(transport.current(), QString::number(kPin)));
+        Tracker::instance()->setTimeout(Tracker::Timeout_Answer, 50);
+        addFault(*m_simulator, QStringLiteral("silence@4"));
+        const int logins = m_simulator->counter()->count(kLogin);
+
+        static constexpr unsigned int kTerminateAtMs = kWindowMs * 5 / 2;
+        std::thread user([&transport]() {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kTerminateAtMs));
+            transport.requestTerminate();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        Vtl15CtsR35AnalyzerStatus status;
+        const Status result = transport.processTelegram(&status, true);
+        const qint64 elapsed = clock.elapsed();
+        user.join();
+        QCOMPARE(int(result), int(Status_Terminated));
+        QVERIFY2(elapsed >= kTerminateAtMs, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed < kTerminateAtMs + kAttemptMs + 500, qPrintable(QString::number(elapsed)));
+        // More attempts than one window holds.
+        QVERIFY2(m_simulator->counter()->count(kLogin) - logins > int(kWindowMs / kAttemptMs) + 1,
+                 qPrintable(QString::number(m_simulator->counter()->count(kLogin) - logins)));
+    }
+
+    // A termination request reaches a single telegram that waits for its answer, although no
+    // public operation runs: the call ends at once instead of waiting out every repeat.
+    void terminationReachesASingleTelegram()
+    {
+        Transport transport;
+        QVERIFY(openSession(transport));
+        Tracker::instance()->setTimeout(Tracker::Timeout_Answer, 2000);
+        addFault(*m_simulator, QStringLiteral("silence@4*1"));
+        std::thread user([&transport]() {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            transport.requestTerminate();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        Vtl15CtsR35AnalyzerStatus status;
+        const Status result = transport.processTelegram(&status, true);
+        const qint64 elapsed = clock.elapsed();
+        user.join();
+        QCOMPARE(int(result), int(Status_Terminated));
+        QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+
+        // The request ended with its call: the next telegram is answered.
+        QTest::qWait(100);
+        Tracker::instance()->setTimeout(Tracker::Timeout_Answer, kAnswerMs);
+        Vtl15CtsR35AnalyzerStatus next;
+        QCOMPARE(int(transport.processTelegram(&next, false)), int(Status_Ok));
     }
 
     // A termination request during the pause between attempts ends a single telegram within

@@ -103,24 +103,28 @@ private slots:
     {
         QTest::addColumn<int>("layout");
         QTest::addColumn<int>("size");
-        QTest::newRow("frame") << 8 << 2012 + 2;
-        QTest::newRow("layout 7") << 7 << 2000 + 2;
-        QTest::newRow("layout 6") << 6 << 1986 + 2;
-        QTest::newRow("R57") << 5 << 1746 + 2;
-        QTest::newRow("layout 3") << 3 << 1520 + 2;
-        QTest::newRow("layout 2") << 2 << 1278 + 2;
-        QTest::newRow("layout 1") << 1 << 1223 + 2;
+        QTest::addColumn<int>("pointNumber");
+        QTest::newRow("frame") << 8 << 2012 + 2 << 2;
+        QTest::newRow("layout 7") << 7 << 2000 + 2 << 2;
+        QTest::newRow("layout 6") << 6 << 1986 + 2 << 2;
+        // The R57 line's image does not carry the point back: the decoded record keeps the
+        // number it was made with.
+        QTest::newRow("R57") << 5 << 1746 + 2 << 0;
+        QTest::newRow("layout 3") << 3 << 1520 + 2 << 2;
+        QTest::newRow("layout 2") << 2 << 1278 + 2 << 2;
+        QTest::newRow("layout 1") << 1 << 1223 + 2 << 2;
     }
 
     void everyLayoutIsRecognised()
     {
         QFETCH(int, layout);
         QFETCH(int, size);
+        QFETCH(int, pointNumber);
         const QByteArray image = layoutImage(layout);
         QCOMPARE(image.size(), size);
         Vtl15CpsMeasurementPoint point;
         QCOMPARE(Vtl15CaaR35Settings(&m_lookup).readPointNumber(point, image), Status_Ok);
-        QCOMPARE(point.additional().pointNumber(), 2);
+        QCOMPARE(point.additional().pointNumber(), pointNumber);
         Vtl15CmsR35MeasurementPoint record;
         QCOMPARE(Vtl15CaaR35Settings().decodeImage(record, image), Status_Ok);
         QCOMPARE(record.pointConfiguration().nominalVoltage(), 230.0f);

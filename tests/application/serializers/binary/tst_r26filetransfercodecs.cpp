@@ -194,6 +194,12 @@ private slots:
                                                       "ABCDEFGHIJKL")
                                         << int(Status_ArgumentInvalid) << "/OLD";
         QTest::newRow("nothing") << QByteArray() << int(Status_ArgumentInvalid) << "/OLD";
+        // A slash inside a component would turn into a separator, or the root, when the path is
+        // written back.
+        QTest::newRow("slash alone") << QByteArray("V/") << int(Status_ArgumentInvalid) << "/OLD";
+        QTest::newRow("slash in a name") << QByteArray("\x07"
+                                                       "DATA\\/V")
+                                         << int(Status_ArgumentInvalid) << "/OLD";
     }
 
     void currentPathRead()

@@ -31,11 +31,12 @@ QByteArray blockWith(int bytes, int offset, float value)
     return block;
 }
 
-// Every float of a block: its index + 0.5.
+// Every whole float of a block: its index + 0.5; the bytes of a block that ends inside a float
+// stay 0.
 QByteArray countingBlock(int bytes)
 {
     QByteArray block(bytes, '\0');
-    for (int i = 0; i * 4 < bytes; ++i)
+    for (int i = 0; 4 * i + 4 <= bytes; ++i)
         qToLittleEndian(float(i) + 0.5f, reinterpret_cast<uchar*>(block.data() + 4 * i));
     return block;
 }

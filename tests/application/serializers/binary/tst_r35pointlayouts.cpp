@@ -3,6 +3,7 @@
 #include "Vtl15CmsR35ConfigurationFlags.h"
 #include "Vtl15CmsR35GroupRVC.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15CssHQZR57msMeasurementPoint_Entire.h"
 #include "Vtl15CssR35msConfigurationFlags_Entire.h"
 #include "Vtl15CssR35msGroups_Entire.h"
 #include "Vtl15CssR35msMeasurementPoint_Entire.h"
@@ -229,18 +230,22 @@ private slots:
         Vtl15CssR57msMeasurementPoint_Entire codec(&point);
         QCOMPARE(codec.deserialize(image), Status_Ok);
         const Config& config = point.pointConfiguration();
-        QCOMPARE(point.pointNumber().index(), 1);
+        // The image names point 2; the record keeps its own.
+        QCOMPARE(point.pointNumber().index(), 0);
         QCOMPARE(config.pointName(), QString("Point A"));
         QCOMPARE(config.harmonics(), Harmonics_40);
         QCOMPARE(config.currentZeroing(), Vtl15CmsR35CurrentZeroing(true, 0.5f));
         QCOMPARE(config.registrationInterval(Vtl15CmgR35Consts::RegIntervalNumber_1), before);
 
-        // Written back, only the intervals differ: they are the record's own.
+        // Written back, only the point byte and the intervals differ: they are the record's own.
+        constexpr int kPointOffset = 1;
         constexpr int kIntervalsOffset = 1 + 1 + 256 + 4 + 2 + 4 + 64 + 3 + 4 + 1;
         constexpr int kIntervalsBytes = 4 * 14;
         QByteArray again;
         QCOMPARE(codec.serialize(again), Status_Ok);
         QCOMPARE(again.size(), image.size());
+        QCOMPARE(int(again.at(kPointOffset)), 1);
+        again[kPointOffset] = image.at(kPointOffset);
         QCOMPARE(again.left(kIntervalsOffset).toHex(), image.left(kIntervalsOffset).toHex());
         QCOMPARE(again.mid(kIntervalsOffset + kIntervalsBytes).toHex(),
                  image.mid(kIntervalsOffset + kIntervalsBytes).toHex());
@@ -254,6 +259,36 @@ private slots:
         QCOMPARE(Vtl15CssR57msMeasurementPoint_Entire(&untouched).deserialize(image.left(1745)),
                  Status_SizeInvalid);
         QVERIFY(untouched == writablePoint());
+    }
+
+    // The point byte of the R57 line's images is never read back: whatever it holds, even a
+    // code no point has, the record keeps its number and takes the configuration.
+    void r57LinePointByteNotRead_data()
+    {
+        QTest::addColumn<bool>("twin");
+        QTest::addColumn<int>("code");
+        for (const bool twin : {false, true}) {
+            const char* model = twin ? "HQZR57" : "R57";
+            QTest::addRow("%s, point 3", model) << twin << 3;
+            QTest::addRow("%s, code 0", model) << twin << 0;
+            QTest::addRow("%s, code 5", model) << twin << 5;
+            QTest::addRow("%s, code 255", model) << twin << 255;
+        }
+    }
+    void r57LinePointByteNotRead()
+    {
+        QFETCH(bool, twin);
+        QFETCH(int, code);
+        QByteArray image = handBuiltImage(5);
+        image[1] = char(code);
+        Vtl15CmsR35MeasurementPoint point = writablePoint();
+        point.setPointNumber(Vtl15CmgMeasurementPointNumber(3));
+        const Status status = twin
+            ? Vtl15CssHQZR57msMeasurementPoint_Entire(&point).deserialize(image)
+            : Vtl15CssR57msMeasurementPoint_Entire(&point).deserialize(image);
+        QCOMPARE(status, Status_Ok);
+        QCOMPARE(point.pointNumber().index(), 3);
+        QCOMPARE(point.pointConfiguration().pointName(), QString("Point A"));
     }
 
     void versionByteIgnored()

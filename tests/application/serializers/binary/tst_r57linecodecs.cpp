@@ -65,7 +65,7 @@ private slots:
     void identificationFile();
     void statusLeavesOutWhatTheModelsDoNotReport();
     void statusFlagsStillChecked();
-    void statusNeverWritesGpsTimeValid();
+    void statusWrittenAsTheR35WritesIt();
 };
 
 void TstR57LineCodecs::identityBlock_data()
@@ -200,19 +200,29 @@ void TstR57LineCodecs::statusFlagsStillChecked()
         Status_SizeInvalid);
 }
 
-void TstR57LineCodecs::statusNeverWritesGpsTimeValid()
+void TstR57LineCodecs::statusWrittenAsTheR35WritesIt()
 {
+    // Every field the R35 writes, among them the free space, the GSM word and the GPS position,
+    // which the R57 line does not read back.
+    const QByteArray answer =
+        statusAnswer(4.0f, 0x0008 | 0x0010 | 0x0020 | 0x0080 | 0x0200 | 0x0400 | 0x1000);
     Vtl15CmsR35AnalyzerStatus status;
-    status.setGpsTimeValid(true);
-    status.setPllSynchronized(true);
-    QByteArray written;
-    QCOMPARE(Vtl15CssR57msAnalyzerStatus_Entire(&status).serialize(written), Status_Ok);
-    QCOMPARE(written.size(), 52);
-    const quint16 flags = qFromLittleEndian<quint16>(written.constData() + 12);
-    QCOMPARE(flags & 0x0400, 0);
-    QCOMPARE(flags & 0x0020, 0x0020);
-    QCOMPARE(Vtl15CssR35msAnalyzerStatus_Entire(&status).serialize(written), Status_Ok);
-    QCOMPARE(qFromLittleEndian<quint16>(written.constData() + 12) & 0x0400, 0x0400);
+    QCOMPARE(Vtl15CssR35msAnalyzerStatus_Entire(&status).deserialize(answer), Status_Ok);
+    QVERIFY(status.gpsTimeValid());
+    QVERIFY(status.pointFreeSpace() > 0.0f);
+    QByteArray r35;
+    QCOMPARE(Vtl15CssR35msAnalyzerStatus_Entire(&status).serialize(r35), Status_Ok);
+    QCOMPARE(qFromLittleEndian<quint16>(r35.constData() + 12) & 0x0400, 0x0400);
+
+    // Only the GPS-time-valid bit differs.
+    QByteArray expected = r35;
+    expected[13] = char(quint8(expected.at(13)) & ~0x04);
+    QByteArray r57;
+    QCOMPARE(Vtl15CssR57msAnalyzerStatus_Entire(&status).serialize(r57), Status_Ok);
+    QCOMPARE(r57.toHex(), expected.toHex());
+    QByteArray twin;
+    QCOMPARE(Vtl15CssHQZR57msAnalyzerStatus_Entire(&status).serialize(twin), Status_Ok);
+    QCOMPARE(twin.toHex(), expected.toHex());
 }
 
 VTL_TEST_MAIN_CORE(TstR57LineCodecs)
