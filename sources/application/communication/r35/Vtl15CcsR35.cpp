@@ -1,6 +1,7 @@
 #include "Vtl15CcsR35.h"
 
 #include "AutomaticAccessoriesInfo.h"
+#include "DecimalCode.h"
 #include "NormTracker.h"
 #include "R35AnswerWalk.h"
 #include "R35DriversLogging.h"
@@ -88,25 +89,6 @@ const Vtl15CmgMap<int, Status>& controlStatuses()
         << qMakePair(int(Consts::TelegramErrorCode_RegistrationScheduleError),
                      Status_Analyzer_SchedulerTimePassed);
     return table;
-}
-
-// A decimal 16-bit code made of digits alone; false for anything else. The number conversion
-// alone would also take a sign and surrounding blanks, and a code the user mistyped must not
-// reach the analyzer as another one.
-bool codeOf(const QString& text, quint16& code)
-{
-    if (text.isEmpty())
-        return false;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    bool ok = false;
-    const uint value = text.toUInt(&ok, 10);
-    if (!ok || value > 0xFFFF)
-        return false;
-    code = quint16(value);
-    return true;
 }
 
 // Takes the answer of type T at index (error code Ok) and moves the index on; the failure of the
@@ -297,7 +279,7 @@ Status Vtl15CcsR35::analyzerCodeWrite(Vtl15Imo& operation)
         return Status_ArgumentInvalid;
     }
     quint16 code = 0;
-    if (!codeOf(write->code(), code)) {
+    if (!decimalCodeOf(write->code(), code)) {
         // The code is a secret: the line names the refusal, never the text.
         qWarning().noquote() << "invalid analyzer code format:" << secretText();
         return Status_ArgumentInvalid;
@@ -318,7 +300,7 @@ Status Vtl15CcsR35::keyboardCodeWrite(Vtl15Imo& operation)
         return Status_ArgumentInvalid;
     }
     quint16 code = 0;
-    if (!codeOf(write->code(), code)) {
+    if (!decimalCodeOf(write->code(), code)) {
         // The code is a secret: the line names the refusal, never the text.
         qWarning().noquote() << "invalid keyboard code format:" << secretText();
         return Status_ArgumentInvalid;

@@ -1,5 +1,6 @@
 #include "Vtl15CmotAnalyzerCodeWrite.h"
 
+#include "DecimalCode.h"
 #include "SecretText.h"
 
 #include <QtCore/QDebug>
@@ -18,13 +19,13 @@ bool Vtl15CmotAnalyzerCodeWrite::equals(const Vtl15CmotAnalyzerCodeWrite& other)
 
 quint16 Vtl15CmotAnalyzerCodeWrite::codeValue(bool* ok) const
 {
-    bool converted = false;
-    const quint16 value = m_code.toUShort(&converted, 10);
+    quint16 value = 0;
+    const bool converted = decimalCodeOf(m_code, value);
     if (!converted)
         qWarning().noquote() << "invalid analyzer code format:" << secretText();
     if (ok != nullptr)
         *ok = converted;
-    return converted ? value : 0;
+    return value;
 }
 
 QString Vtl15CmotAnalyzerCodeWrite::toString() const

@@ -22,7 +22,8 @@ public:
     void setCode(const QString& code) { m_code = code; }
 
     // The code as the unsigned 16-bit decimal number the analyzer takes; a text that does not
-    // convert is logged (without the text) and gives 0 with ok false.
+    // convert is logged (without the text, under the analyzer code's line, as the R26 session
+    // reports both codes) and gives 0 with ok false.
     quint16 codeValue(bool* ok) const;
     QString toString() const;
 

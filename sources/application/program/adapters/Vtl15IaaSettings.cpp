@@ -146,7 +146,12 @@ Status Vtl15IaaSettings::readMeasurementPoint(Vtl15CpsMeasurementPoint& point,
 Status Vtl15IaaSettings::readPointNumber(Vtl15CpsMeasurementPoint& point,
                                          const QByteArray& image) const
 {
+    // Layouts that do not carry the point number back leave the record's number as made, so
+    // the point keeps the number it already has.
     Vtl15CmsR35MeasurementPoint record;
+    const int known = point.additional().pointNumber();
+    if (Vtl15CmgMeasurementPointNumber::isValidNumber(known))
+        record.setPointNumber(Vtl15CmgMeasurementPointNumber::fromNumber(known));
     const Status status = decodeImage(record, image);
     if (status == Status_Ok)
         point.additional().setPointNumber(record.pointNumber().number());

@@ -419,7 +419,7 @@ private slots:
         Vtl15CmotKeyboardCodeWrite code;
         code.setCode(QStringLiteral("12a"));
         // The code text itself never reaches the log.
-        QTest::ignoreMessage(QtWarningMsg, "invalid keyboard code format: ****");
+        QTest::ignoreMessage(QtWarningMsg, "invalid analyzer code format: ****");
         QCOMPARE(session.process(code), Status_ArgumentInvalid);
         QCOMPARE(count("OZ"), 1);
         QCOMPARE(count("ZZ"), 0);

@@ -331,6 +331,9 @@ private slots:
         QTest::newRow("too large") << QStringLiteral("65536") << false << 0;
         QTest::newRow("letters") << QStringLiteral("12a") << false << 0;
         QTest::newRow("empty") << QString() << false << 0;
+        QTest::newRow("leading blank") << QStringLiteral(" 12") << false << 0;
+        QTest::newRow("trailing blank") << QStringLiteral("12 ") << false << 0;
+        QTest::newRow("sign") << QStringLiteral("+12") << false << 0;
     }
 
     void codeValue()
@@ -354,7 +357,7 @@ private slots:
             // The refusal is logged, the refused text is not.
             QCOMPARE(log.text(),
                      QStringLiteral("invalid analyzer code format: ****\n"
-                                    "invalid keyboard code format: ****\n"));
+                                    "invalid analyzer code format: ****\n"));
         }
     }
 };

@@ -107,9 +107,8 @@ private slots:
         QTest::newRow("frame") << 8 << 2012 + 2 << 2;
         QTest::newRow("layout 7") << 7 << 2000 + 2 << 2;
         QTest::newRow("layout 6") << 6 << 1986 + 2 << 2;
-        // The R57 line's image does not carry the point back: the decoded record keeps the
-        // number it was made with.
-        QTest::newRow("R57") << 5 << 1746 + 2 << 0;
+        // The R57 line's image does not carry the point back: the point keeps its number.
+        QTest::newRow("R57") << 5 << 1746 + 2 << 3;
         QTest::newRow("layout 3") << 3 << 1520 + 2 << 2;
         QTest::newRow("layout 2") << 2 << 1278 + 2 << 2;
         QTest::newRow("layout 1") << 1 << 1223 + 2 << 2;
@@ -123,6 +122,7 @@ private slots:
         const QByteArray image = layoutImage(layout);
         QCOMPARE(image.size(), size);
         Vtl15CpsMeasurementPoint point;
+        point.additional().setPointNumber(3);
         QCOMPARE(Vtl15CaaR35Settings(&m_lookup).readPointNumber(point, image), Status_Ok);
         QCOMPARE(point.additional().pointNumber(), pointNumber);
         Vtl15CmsR35MeasurementPoint record;
