@@ -116,11 +116,14 @@ void LogToFile::append(const QString& path, const QString& line)
     }
     const QByteArray rest =
         newestLines(content, qMax<qint64>(0, kLimitBytes - kHeadroomBytes - bytes.size()));
+    // A trim that cannot be written whole (a full volume) keeps the log as it was; the save file
+    // alone would commit what its buffer could not write out.
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(rest);
-        file.write(bytes);
-        file.commit();
+        if (file.write(rest) == rest.size() && file.write(bytes) == bytes.size() && file.flush())
+            file.commit();
+        else
+            file.cancelWriting();
     }
     ::close(fd);
 }

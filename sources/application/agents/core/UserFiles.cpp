@@ -93,7 +93,9 @@ Status writeFile(const QByteArray& bytes, const QString& path)
         const Status status = statusOfError(file.error(), Status_IOError);
         return status == Status_Ok ? Status_OpenError : status;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // The save file would commit even when its last buffered bytes could not be written (a full
+    // volume): they are written out first, and a failure keeps the previous file.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const Status status = statusOfError(file.error(), Status_WriteError);
         file.cancelWriting();
         return status == Status_Ok ? Status_WriteError : status;
