@@ -1,5 +1,6 @@
 // ctest-labels: integration gui
 // ctest-links: vtl_simulator vtl_testhttp
+#include "ScriptedRunSteps.h"
 #include "TestHttpServer.h"
 #include "Vtl15CamApplication.h"
 #include "VtlTest.h"
@@ -85,9 +86,10 @@ private slots:
     }
 
     // A scripted report run starts after its delay; without a recording to make the report from
-    // it leaves an empty result file beside the output path and ends the program. The start-up
-    // asked the (loopback) update server for the version list.
-    void scriptedReportRunLeavesResultFileAndQuits()
+    // it writes the reason beside the output path where the report would be and ends the
+    // program with the failure status, not as a success. The start-up asked the (loopback)
+    // update server for the version list.
+    void scriptedReportRunWithoutARecordingFails()
     {
         QTemporaryDir home;
         const QString result = home.path() + "/run_testNormNoneDataExcludedReportResult.txt";
@@ -97,9 +99,10 @@ private slots:
         QVERIFY(run.waitForStarted());
         QVERIFY(run.waitForFinished(VtlTest::kWaitTimeoutMs * 6));
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(run.exitCode(), 0);
-        QVERIFY(QFileInfo::exists(result));
-        QCOMPARE(QFileInfo(result).size(), qint64(0));
+        QCOMPARE(run.exitCode(), Vtl15::SemiFunctionalTestingSpace::kScriptedRunFailedExitStatus);
+        QCOMPARE(contentOf(result),
+                 QByteArray("Scripted report run failed: the file named on the command line was "
+                            "not opened\n"));
         QVERIFY(s_updateServer->requests().contains("Vtl_UPDATES"));
     }
 
