@@ -13,6 +13,8 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QThread>
 
+#include <atomic>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -27,6 +29,15 @@ QMutex& logMutex()
     static QMutex mutex;
     return mutex;
 }
+
+// Written only before the path is fixed, which happens once under the static's own guard.
+QString& chosenLogFileName()
+{
+    static QString name = QString::fromLatin1(LogToFile::kLogFileName);
+    return name;
+}
+
+std::atomic<bool> s_logPathFixed{false};
 
 // Drops whole lines from the front of the content until at most target bytes are left.
 QByteArray newestLines(const QByteArray& content, qint64 target)
@@ -57,8 +68,19 @@ QString LogToFile::logFolder()
 
 QString LogToFile::logFilePath()
 {
-    static const QString path = logFolder() + QStringLiteral("log.txt");
+    static const QString path = [] {
+        s_logPathFixed = true;
+        return logFolder() + chosenLogFileName();
+    }();
     return path;
+}
+
+bool LogToFile::setLogFileName(const QString& name)
+{
+    if (s_logPathFixed || name.isEmpty() || name.contains(QLatin1Char('/')))
+        return false;
+    chosenLogFileName() = name;
+    return true;
 }
 
 QString LogToFile::line(const QString& message)

@@ -6,12 +6,16 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
+#include <atomic>
+
 namespace Vtl15 {
 
 namespace {
 
 const QString kLegacyFolderName = QStringLiteral("/.Vantrel 3");
 const QString kRegisteredAnalyzersName = QStringLiteral("/analyzers.sdb");
+
+std::atomic<bool> s_sharedFilesReadOnly{false};
 
 Status statusOfError(QFileDevice::FileError error, Status otherwise)
 {
@@ -26,6 +30,16 @@ Status statusOfError(QFileDevice::FileError error, Status otherwise)
 }
 
 } // namespace
+
+void setSharedUserFilesReadOnly(bool readOnly)
+{
+    s_sharedFilesReadOnly = readOnly;
+}
+
+bool areSharedUserFilesReadOnly()
+{
+    return s_sharedFilesReadOnly;
+}
 
 QString appConfigLocation()
 {
