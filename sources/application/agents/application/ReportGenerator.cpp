@@ -4,6 +4,7 @@
 #include "ScriptedRunSteps.h"
 #include "ScriptedRunWidgets.h"
 #include "Vtl15CagMimeDispatcher.h"
+#include "Vtl15Cdg.h"
 #include "Vtl15CdrStandardChoice.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CwgComboBox.h"
@@ -16,8 +17,11 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QTextDocumentFragment>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -61,6 +65,40 @@ bool isTimelineShowing(const Vtl15CwsAnalysis* screen)
     return screen && screen->page() == Vtl15CwsAnalysis::Page_Timeline;
 }
 
+// Set by the first failed run of the process; the exit status and the reason follow it.
+bool& runFailed()
+{
+    static bool failed = false;
+    return failed;
+}
+
+// While a report run is under way, a message of the program (the general message dialog) that
+// opens modally fails the run with the message's text: no one is there to answer it, and the run
+// would otherwise wait for ever inside it. The run's own waits go on beneath the message, so the
+// watch looks once per step.
+class MessageWatch
+{
+public:
+    explicit MessageWatch(const ReportGenerator& run)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [&run] {
+            auto* message = qobject_cast<Vtl15Cdg*>(QApplication::activeModalWidget());
+            if (!message || ReportGenerator::hasFailed())
+                return;
+            // The message's icon reads as an object replacement character.
+            const QString text = QTextDocumentFragment::fromHtml(message->html())
+                                     .toPlainText()
+                                     .remove(QChar::ObjectReplacementCharacter)
+                                     .simplified();
+            run.failRun(QStringLiteral("the program showed the message: ") + text);
+        });
+        m_timer.start(kStepWaitMs);
+    }
+
+private:
+    QTimer m_timer;
+};
+
 } // namespace
 
 ReportGenerator::ReportGenerator(QCoreApplication* application, const QString& resultPath)
@@ -69,10 +107,31 @@ ReportGenerator::ReportGenerator(QCoreApplication* application, const QString& r
 {
 }
 
-void ReportGenerator::writeEmptyResultFile() const
+bool ReportGenerator::hasFailed()
 {
-    if (!SemiFunctionalTestingSpace::writeEmptyResultFile(m_resultPath))
+    return runFailed();
+}
+
+void ReportGenerator::failRun(const QString& reason) const
+{
+    qWarning().noquote() << "scripted report run failed:" << reason;
+    if (runFailed())
+        return;
+    runFailed() = true;
+    if (!writeResultFile(m_resultPath,
+                         QStringLiteral("Scripted report run failed: ") + reason
+                             + QLatin1Char('\n')))
         qWarning().noquote() << "unable to write the result file" << m_resultPath;
+    // Ends a message or dialog the run is waiting beneath; the run's own steps then find the run
+    // failed and close the program.
+    if (m_application)
+        m_application->exit(kScriptedRunFailedExitStatus);
+}
+
+void ReportGenerator::checkResult() const
+{
+    if (!hasFailed() && !QFileInfo::exists(m_resultPath))
+        failRun(QStringLiteral("the report window wrote no result"));
 }
 
 void ReportGenerator::closeApplication()
@@ -84,27 +143,41 @@ void ReportGenerator::closeApplication()
         waitMs(kStepWaitMs);
     QCoreApplication* application = m_application;
     postStep([application] {
+        // Another run of this process may have failed meanwhile: its status stays.
         if (application)
-            application->quit();
+            application->exit(hasFailed() ? kScriptedRunFailedExitStatus : 0);
     });
     waitMs(kStepWaitMs);
 }
 
-void ReportGenerator::openAndImport()
+bool ReportGenerator::openAndImport()
 {
+    // A result left by an earlier run must not pass for this run's.
+    if (QFileInfo::exists(m_resultPath) && !QFile::remove(m_resultPath))
+        qWarning().noquote() << "unable to remove the earlier result file" << m_resultPath;
     postStep([] {
         if (Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen())
             screen->setFocus();
     });
     waitMs(kStepWaitMs);
     const QStringList arguments = m_application ? m_application->arguments() : QStringList();
+    // The start-up opens the file named on the command line; opening it again would ask whether
+    // to give up the analysis it shows.
     postStep([arguments] {
-        if (!isTimelineShowing(ScriptedRunWidgets::analysisScreen()))
+        Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
+        if (screen && !screen->isLoaded())
             Vtl15CagMimeDispatcher::instance()->dispatchFiles(arguments);
     });
     waitMs(kStepWaitMs);
-    if (!isTimelineShowing(ScriptedRunWidgets::analysisScreen()))
-        return;
+    if (hasFailed())
+        return false;
+    Vtl15CwsAnalysis* opened = ScriptedRunWidgets::analysisScreen();
+    if (!opened || !opened->isLoaded()) {
+        failRun(QStringLiteral("the file named on the command line was not opened"));
+        return false;
+    }
+    if (!isTimelineShowing(opened))
+        return true;
     postStep([] {
         Vtl15CwvTimelineSelector* selector =
             ScriptedRunWidgets::analysisScreen()->timelineSelector();
@@ -122,7 +195,7 @@ void ReportGenerator::openAndImport()
                 ScriptedRunWidgets::analysisScreen()->timelineSelector())
             selector->slotAccepted();
     });
-    for (int step = 0; step < kImportWaitSteps; ++step) {
+    for (int step = 0; step < kImportWaitSteps && !hasFailed(); ++step) {
         Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
         if (!isTimelineShowing(screen))
             break;
@@ -134,7 +207,14 @@ void ReportGenerator::openAndImport()
         }
         waitMs(kStepWaitMs);
     }
+    if (hasFailed())
+        return false;
+    if (isTimelineShowing(ScriptedRunWidgets::analysisScreen())) {
+        failRun(QStringLiteral("the import of the recording did not end"));
+        return false;
+    }
     waitMs(kStepWaitMs);
+    return true;
 }
 
 void ReportGenerator::showMeasurements()
@@ -147,26 +227,28 @@ void ReportGenerator::showMeasurements()
 
 void ReportGenerator::normReport(int excludeChoice)
 {
-    openAndImport();
+    const MessageWatch watch(*this);
+    if (!openAndImport()) {
+        closeApplication();
+        return;
+    }
     showMeasurements();
     // Copies of this object run the dialog steps: the run itself is held in the generation.
     ReportGenerator steps(m_application, m_resultPath);
-    QTimer::singleShot(kChoiceStepsDelayMs,
-                       [steps, excludeChoice]() mutable { steps.finishNormChoice(excludeChoice); });
+    QTimer::singleShot(kChoiceStepsDelayMs, [steps, excludeChoice]() mutable {
+        if (!hasFailed())
+            steps.finishNormChoice(excludeChoice);
+    });
     waitMs(kStepWaitMs);
     bool generated = false;
     postStep([&generated] {
         Vtl15CwvMeasurementsPreview* preview = ScriptedRunWidgets::measurementsPreview();
         generated = preview && preview->runStandardReport();
     });
-    if (!generated) {
-        qWarning() << "scripted report run: the norm report was not generated";
-        writeEmptyResultFile();
-        waitMs(kStepWaitMs);
-        closeApplication();
-        return;
-    }
+    if (!generated)
+        failRun(QStringLiteral("the norm report was not generated"));
     waitMs(kStepWaitMs);
+    checkResult();
     closeApplication();
 }
 
@@ -196,10 +278,8 @@ void ReportGenerator::finishNormChoice(int excludeChoice)
     }
     auto* dialog = qobject_cast<Vtl15CdrStandardChoice*>(activeWindow());
     if (!dialog || !dialog->isMicroinstallationChoiceValid()) {
-        qWarning() << "scripted report run: the norm report choice cannot give a report";
-        writeEmptyResultFile();
-        waitMs(kStepWaitMs);
-        closeApplication();
+        // Ends the dialog too; the run goes on from there to its end.
+        failRun(QStringLiteral("the norm report choice cannot give a report"));
         return;
     }
     waitMs(kStepWaitMs);
@@ -212,7 +292,11 @@ void ReportGenerator::finishNormChoice(int excludeChoice)
 
 void ReportGenerator::userReport(bool userData)
 {
-    openAndImport();
+    const MessageWatch watch(*this);
+    if (!openAndImport()) {
+        closeApplication();
+        return;
+    }
     showMeasurements();
     if (userData) {
         postStep([] {
@@ -244,6 +328,7 @@ void ReportGenerator::userReport(bool userData)
             preview->slotOpenReportUser();
     });
     waitMs(kStepWaitMs);
+    checkResult();
     closeApplication();
 }
 

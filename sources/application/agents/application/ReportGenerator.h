@@ -8,11 +8,16 @@ namespace Vtl15 {
 namespace SemiFunctionalTestingSpace {
 
 // The report runs of the scripted checks ("rpnn", "rpni", "rpna", "rpu", "rpnu"): each opens the
-// archive named on the command line on the analysis screen, imports its first measurement point,
-// shows the measurements, produces one kind of report (whose window writes the report's text
-// into the result file beside the output path) and ends the program. They act only through what
-// a user can click, with fixed waits between the steps. A report that cannot be generated leaves
-// an empty result file, so that the calling harness always finds one. GUI thread.
+// archive named on the command line on the analysis screen (unless the start-up opened it
+// already), imports its first measurement point, shows the measurements, produces one kind of
+// report (whose window writes the report's text into the result file beside the output path) and
+// ends the program. They act only through what a user can click, with fixed waits between the
+// steps.
+//
+// The harness always finds a result file: a run that cannot make its report (the file does not
+// open, the import does not end, the report is refused, the program shows one of its messages,
+// which no one is there to answer, or the report window writes nothing) writes the reason into
+// the result file instead and ends the program with kScriptedRunFailedExitStatus. GUI thread.
 class ReportGenerator
 {
 public:
@@ -25,13 +30,22 @@ public:
     void createDefaultUserReportAndCloseApplication();
     void createDefaultNormUserReportAndCloseApplication();
 
-    void writeEmptyResultFile() const;
-    // Lets pending work end, then quits the event loop.
+    // Writes the reason into the result file, marks the run failed and ends the event loops with
+    // kScriptedRunFailedExitStatus (a message or dialog the run waits beneath closes with them).
+    // Only the first failure of the process gives the reason; the later ones only reach the log.
+    void failRun(const QString& reason) const;
+    // A run of this process failed.
+    static bool hasFailed();
+    // Lets pending work end, then ends the event loop: with kScriptedRunFailedExitStatus once a
+    // run failed, 0 otherwise.
     void closeApplication();
 
 private:
     // The first part of every run: the file opened, its first point imported for the analysis.
-    void openAndImport();
+    // False when the run failed on the way.
+    bool openAndImport();
+    // The end of a run whose report was made: fails it when the report window left no result.
+    void checkResult() const;
     // The measurements shown in the analysis window, as the history selector's button chooses
     // them.
     void showMeasurements();

@@ -28,13 +28,36 @@ namespace Vtl15 {
 
 namespace {
 
-template <typename T>
-void removeAll(QList<QPointer<T>>& list, const QObject* object)
+// Compares as objects: an entry on its way out is no longer the screen type it was.
+void removeAll(QList<QPointer<QWidget>>& list, const QObject* object)
 {
     for (int i = list.size() - 1; i >= 0; --i) {
-        if (list.at(i).isNull() || list.at(i).data() == object)
+        const QObject* entry = list.at(i).data();
+        if (!entry || entry == object)
             list.removeAt(i);
     }
+}
+
+// The entries that are still whole screens of the type, in list order.
+template <typename Screen>
+QList<Screen*> liveScreens(const QList<QPointer<QWidget>>& list)
+{
+    QList<Screen*> screens;
+    for (const QPointer<QWidget>& entry : list) {
+        if (auto* screen = qobject_cast<Screen*>(entry.data()))
+            screens.append(screen);
+    }
+    return screens;
+}
+
+template <typename Screen>
+Screen* frontScreen(const QList<QPointer<QWidget>>& list)
+{
+    for (const QPointer<QWidget>& entry : list) {
+        if (auto* screen = qobject_cast<Screen*>(entry.data()))
+            return screen;
+    }
+    return nullptr;
 }
 
 // The order in which the controller closes its single-instance screens at process end, and the
@@ -283,12 +306,8 @@ bool Vtl15CagUserInterface::isScreenOpen(int type) const
 {
     if (isSingleScreenType(type))
         return !m_screens[type].isNull();
-    if (type == ScreenType_Plot) {
-        for (const QPointer<Vtl15CwsPlot>& plot : m_plots) {
-            if (!plot.isNull())
-                return true;
-        }
-    }
+    if (type == ScreenType_Plot)
+        return frontPlotWindow() != nullptr;
     return false;
 }
 
@@ -332,22 +351,17 @@ Vtl15CwsReport* Vtl15CagUserInterface::newReportWindow()
 
 Vtl15CwsPlot* Vtl15CagUserInterface::frontPlotWindow() const
 {
-    return m_plots.isEmpty() ? nullptr : m_plots.first().data();
+    return frontScreen<Vtl15CwsPlot>(m_plots);
 }
 
 QList<Vtl15CwsPlot*> Vtl15CagUserInterface::plotScreens() const
 {
-    QList<Vtl15CwsPlot*> screens;
-    for (const QPointer<Vtl15CwsPlot>& plot : m_plots) {
-        if (plot)
-            screens.append(plot.data());
-    }
-    return screens;
+    return liveScreens<Vtl15CwsPlot>(m_plots);
 }
 
 Vtl15CwsReport* Vtl15CagUserInterface::frontReportWindow() const
 {
-    return m_reports.isEmpty() ? nullptr : m_reports.first().data();
+    return frontScreen<Vtl15CwsReport>(m_reports);
 }
 
 void Vtl15CagUserInterface::activatePlotWindow(Vtl15CwsPlot* plot)
@@ -399,11 +413,11 @@ QPair<Vtl15CwsPlot*, Vtl15CwsPlot*> Vtl15CagUserInterface::plotWindowPair(bool n
         first = newShownPlot();
         second = newShownPlot();
     } else {
-        removeAll(m_plots, nullptr);
-        if (!m_plots.isEmpty() && !m_plots.at(0)->isPinned())
-            first = m_plots.at(0);
-        if (m_plots.size() >= 2 && !m_plots.at(1)->isPinned())
-            second = m_plots.at(1);
+        const QList<Vtl15CwsPlot*> plots = plotScreens();
+        if (!plots.isEmpty() && !plots.at(0)->isPinned())
+            first = plots.at(0);
+        if (plots.size() >= 2 && !plots.at(1)->isPinned())
+            second = plots.at(1);
         if (first && !second) {
             second = newShownPlot();
         } else if (!first) {
@@ -457,7 +471,7 @@ Vtl15CwsReport* Vtl15CagUserInterface::showReportWindow(Vtl15IwiReport* window, 
 void Vtl15CagUserInterface::closeAllPlotWindows()
 {
     QMutexLocker locker(&m_mutex);
-    for (const QPointer<Vtl15CwsPlot>& plot : m_plots) {
+    for (const QPointer<QWidget>& plot : m_plots) {
         if (plot)
             plot->deleteLater();
     }
@@ -467,7 +481,7 @@ void Vtl15CagUserInterface::closeAllPlotWindows()
 void Vtl15CagUserInterface::closeAllReportWindows()
 {
     QMutexLocker locker(&m_mutex);
-    for (const QPointer<Vtl15CwsReport>& report : m_reports) {
+    for (const QPointer<QWidget>& report : m_reports) {
         if (report)
             report->deleteLater();
     }

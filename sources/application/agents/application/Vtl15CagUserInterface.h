@@ -92,7 +92,7 @@ public:
 
     Vtl15CwsPlot* newPlotWindow(bool pinned);
     Vtl15CwsReport* newReportWindow();
-    int plotWindowCount() const { return m_plots.size(); }
+    int plotWindowCount() const { return plotScreens().size(); }
     // The plot screens that still exist, the most recent first.
     QList<Vtl15CwsPlot*> plotScreens() const;
     Vtl15CwsPlot* frontPlotWindow() const;
@@ -148,8 +148,11 @@ private:
     QPointer<Vtl15CwsMain> m_mainWindow;
     // The single-instance screens by screen type (the plot and report slots stay empty).
     QPointer<QWidget> m_screens[ScreenTypeCount];
-    QList<QPointer<Vtl15CwsPlot>> m_plots;
-    QList<QPointer<Vtl15CwsReport>> m_reports;
+    // The plot and report screens, most recent first. Held as widgets: a screen being destroyed
+    // stays in the list until its destroyed() arrives, and only the entries that still are whole
+    // screens (qobject_cast) are handed out.
+    QList<QPointer<QWidget>> m_plots;
+    QList<QPointer<QWidget>> m_reports;
     QRecursiveMutex m_mutex;
     Vtl::MdiSubWindowFilter m_subWindowFilter;
 };

@@ -17,6 +17,7 @@
 #include "RecordingSettingsActions.h"
 #include "SerialMediumLookup.h"
 #include "StyleResources.h"
+#include "TemporariesLock.h"
 #include "UserFiles.h"
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagDialogFactory.h"
@@ -71,6 +72,7 @@ namespace Vtl15 {
 namespace {
 
 const QString kInstanceLockName = QStringLiteral("/vantrel.instance.lock");
+const QString kTemporariesLockName = QStringLiteral("/vantrel.temporaries.lock");
 // A message is at most this long; a peer that sends more is cut off.
 constexpr qint64 kMaxMessageBytes = 64 * 1024;
 
@@ -138,6 +140,25 @@ bool Vtl15CamApplication::claimInstance()
     return true;
 }
 
+void Vtl15CamApplication::removeStaleTemporaries()
+{
+    TemporariesLock lock(appConfigLocation() + kTemporariesLockName);
+    if (!lock.tryExclusive()) {
+        qCDebug(lcAgentsApplication) << "a scripted run keeps temporaries: none removed";
+        return;
+    }
+    Vtl15CefTemporaryFilename::removeStaleTemporaries();
+}
+
+void Vtl15CamApplication::startBesideOtherInstances()
+{
+    LogToFile::setLogFileName(QString::fromLatin1(LogToFile::kScriptedRunLogFileName));
+    setSharedUserFilesReadOnly(true);
+    m_temporaries = std::make_unique<TemporariesLock>(appConfigLocation() + kTemporariesLockName);
+    if (!m_temporaries->holdShared())
+        qWarning() << "unable to announce the temporary files of this scripted run";
+}
+
 void Vtl15CamApplication::slotNewConnection()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
@@ -193,7 +214,15 @@ int Vtl15CamApplication::initialise()
 {
     Vtl15CagTranslator::instance();
     applyStyleSheets();
-    m_otherInstance = !claimInstance();
+    // Read first: whether this start is the user's or an automation's decides everything that
+    // touches the user's files.
+    CommandLineOptions options;
+    options.parse(*this);
+    m_scriptedRun = options.isAnyScriptedRun();
+    if (m_scriptedRun)
+        startBesideOtherInstances();
+    else
+        m_otherInstance = !claimInstance();
     if (m_otherInstance) {
         const QString message = Vtl15CagMimeDispatcher::message(arguments());
         if (!sendMessage(message))
@@ -236,11 +265,15 @@ int Vtl15CamApplication::initialise()
     Vtl15CagSessionPointSchemas::installForApplication();
     Vtl15CagDocumentTracker::setSettingsReader(readSettingsFile);
 
-    Vtl15CefTemporaryFilename::removeStaleTemporaries();
+    // A scripted run reads the user's analyzers but leaves the file and the left-overs to the
+    // user's instance.
+    if (!m_scriptedRun)
+        removeStaleTemporaries();
     Vtl15CagRegisteredDevices* devices = Vtl15CagRegisteredDevices::instance();
     devices->load();
     Vtl15CagSimulatorsAdding::addMissingSimulators(*devices);
-    devices->save();
+    if (!m_scriptedRun)
+        devices->save();
     // The TCP links look for the registered analyzers and reconnect to the present unit.
     Vtl15CagNetworkUnits::installForLinks();
 
@@ -284,8 +317,6 @@ int Vtl15CamApplication::initialise()
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this,
             &Vtl15CamApplication::slotFileChanged);
 
-    CommandLineOptions options;
-    options.parse(*this);
     scheduleDeferredStartActions(options, this);
     LogToFile(QStringLiteral("Vantrel started"));
     return 0;

@@ -11,11 +11,18 @@ class QLockFile;
 
 namespace Vtl15 {
 
+class TemporariesLock;
+
 // The application object: organisation "TARVOS", application "Vantrel", one running instance
 // per user. The first instance holds a lock file in the user folder and listens on a local
 // socket that only this user may open; a later start hands its arguments over there and ends
 // (initialise gives its non-zero exit status), so two instances never share the log, the
-// configuration or the registered-analyzers file. GUI thread.
+// configuration or the registered-analyzers file.
+//
+// A scripted run (any scripted-run option on the command line) is an automation and takes no
+// part in that rule: it neither hands over nor claims the instance, and runs beside whatever the
+// user has open to its own result file. It logs into its own log file, writes none of the user's
+// shared files and leaves the temporary files of other processes alone. GUI thread.
 class Vtl15CamApplication : public QApplication
 {
     Q_OBJECT
@@ -67,12 +74,19 @@ private:
     void applyStyleSheets();
     // Takes the instance lock and starts the server; false when another instance holds it.
     bool claimInstance();
+    // The left-over temporary files of earlier processes removed, unless a scripted run beside
+    // this instance keeps temporaries of its own.
+    void removeStaleTemporaries();
+    // A scripted run's own log, the shared user files left alone, its temporaries announced.
+    void startBesideOtherInstances();
     void slotNewConnection();
 
     QFileSystemWatcher m_watcher;
     std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<TemporariesLock> m_temporaries;
     QLocalServer* m_server = nullptr;
     bool m_otherInstance = false;
+    bool m_scriptedRun = false;
 };
 
 } // namespace Vtl15

@@ -33,6 +33,11 @@ public:
 
     bool isNormReportRun() const { return m_normNone || m_normInterruptions || m_normAll; }
     bool isUserReportRun() const { return m_user || m_normUser; }
+    // Any of the six scripted-run options: the start is an automation, not the user's.
+    bool isAnyScriptedRun() const
+    {
+        return m_scriptedRun || isNormReportRun() || isUserReportRun();
+    }
 
     // The result file name of the first set flag of rpnn, rpni, rpna, rpu, rpnu; empty for none.
     QString resultFileName() const;

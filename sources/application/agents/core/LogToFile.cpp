@@ -13,6 +13,8 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QThread>
 
+#include <atomic>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -27,6 +29,15 @@ QMutex& logMutex()
     static QMutex mutex;
     return mutex;
 }
+
+// Written only before the path is fixed, which happens once under the static's own guard.
+QString& chosenLogFileName()
+{
+    static QString name = QString::fromLatin1(LogToFile::kLogFileName);
+    return name;
+}
+
+std::atomic<bool> s_logPathFixed{false};
 
 // Drops whole lines from the front of the content until at most target bytes are left.
 QByteArray newestLines(const QByteArray& content, qint64 target)
@@ -57,8 +68,19 @@ QString LogToFile::logFolder()
 
 QString LogToFile::logFilePath()
 {
-    static const QString path = logFolder() + QStringLiteral("log.txt");
+    static const QString path = [] {
+        s_logPathFixed = true;
+        return logFolder() + chosenLogFileName();
+    }();
     return path;
+}
+
+bool LogToFile::setLogFileName(const QString& name)
+{
+    if (s_logPathFixed || name.isEmpty() || name.contains(QLatin1Char('/')))
+        return false;
+    chosenLogFileName() = name;
+    return true;
 }
 
 QString LogToFile::line(const QString& message)
@@ -116,11 +138,14 @@ void LogToFile::append(const QString& path, const QString& line)
     }
     const QByteArray rest =
         newestLines(content, qMax<qint64>(0, kLimitBytes - kHeadroomBytes - bytes.size()));
+    // A trim that cannot be written whole (a full volume) keeps the log as it was; the save file
+    // alone would commit what its buffer could not write out.
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(rest);
-        file.write(bytes);
-        file.commit();
+        if (file.write(rest) == rest.size() && file.write(bytes) == bytes.size() && file.flush())
+            file.commit();
+        else
+            file.cancelWriting();
     }
     ::close(fd);
 }

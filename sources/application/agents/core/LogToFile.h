@@ -25,9 +25,19 @@ public:
     explicit LogToFile(const QString& message);
     virtual ~LogToFile() = default;
 
+    // The log file name of the interactive program.
+    static constexpr const char* kLogFileName = "log.txt";
+    // The one the scripted runs keep beside it, so that an automation never mixes its lines
+    // into the user's log.
+    static constexpr const char* kScriptedRunLogFileName = "scripted_log.txt";
+
     // The log folder (with its trailing "/") and the log file of this process, fixed at first use.
     static QString logFolder();
     static QString logFilePath();
+    // Chooses the name of this process's log file in the log folder; only before the first use
+    // of logFilePath() (start-up, GUI thread, before any other thread logs). False, with the
+    // path left as it is, once the path is fixed.
+    static bool setLogFileName(const QString& name);
 
     // The line written for a message at the present local time.
     static QString line(const QString& message);

@@ -42,11 +42,17 @@ QString resultFilePath(const QString& outputPath, const QString& resultFileName)
     return outputPath;
 }
 
-bool writeEmptyResultFile(const QString& path)
+bool writeResultFile(const QString& path, const QString& text)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
+    const QByteArray bytes = text.toUtf8();
+    // The save file would commit a file whose last buffered bytes could not be written.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

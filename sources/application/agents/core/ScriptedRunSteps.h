@@ -10,6 +10,10 @@ namespace SemiFunctionalTestingSpace {
 // The steps of the scripted runs, which drive the program's own user interface for automated
 // end-to-end checks. GUI thread only.
 
+// The exit status of a scripted report run that could not make its report; its result file then
+// holds the reason instead of the report.
+constexpr int kScriptedRunFailedExitStatus = 2;
+
 // Queues the step as a zero-delay single-shot and processes pending events once, so that the
 // step has run on return. An empty step raises std::bad_function_call before anything is queued.
 void postStep(const std::function<void()>& step);
@@ -18,8 +22,8 @@ void waitMs(int ms);
 // The output path with its last seven characters (".oqtRxx") replaced by the result file name
 // when it is longer than seven characters; otherwise the output path itself.
 QString resultFilePath(const QString& outputPath, const QString& resultFileName);
-// Creates or empties the result file (through QSaveFile); false when it could not be written.
-bool writeEmptyResultFile(const QString& path);
+// Replaces the result file by the text (through QSaveFile); false when it could not be written.
+bool writeResultFile(const QString& path, const QString& text);
 
 } // namespace SemiFunctionalTestingSpace
 } // namespace Vtl15

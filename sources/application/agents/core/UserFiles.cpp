@@ -6,12 +6,16 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
+#include <atomic>
+
 namespace Vtl15 {
 
 namespace {
 
 const QString kLegacyFolderName = QStringLiteral("/.Vantrel 3");
 const QString kRegisteredAnalyzersName = QStringLiteral("/analyzers.sdb");
+
+std::atomic<bool> s_sharedFilesReadOnly{false};
 
 Status statusOfError(QFileDevice::FileError error, Status otherwise)
 {
@@ -26,6 +30,16 @@ Status statusOfError(QFileDevice::FileError error, Status otherwise)
 }
 
 } // namespace
+
+void setSharedUserFilesReadOnly(bool readOnly)
+{
+    s_sharedFilesReadOnly = readOnly;
+}
+
+bool areSharedUserFilesReadOnly()
+{
+    return s_sharedFilesReadOnly;
+}
 
 QString appConfigLocation()
 {
@@ -93,7 +107,9 @@ Status writeFile(const QByteArray& bytes, const QString& path)
         const Status status = statusOfError(file.error(), Status_IOError);
         return status == Status_Ok ? Status_OpenError : status;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // The save file would commit even when its last buffered bytes could not be written (a full
+    // volume): they are written out first, and a failure keeps the previous file.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const Status status = statusOfError(file.error(), Status_WriteError);
         file.cancelWriting();
         return status == Status_Ok ? Status_WriteError : status;

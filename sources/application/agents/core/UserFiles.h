@@ -21,6 +21,12 @@ QString writableUserConfigurationFile(const QString& userName);
 QString registeredAnalyzersFile();
 QString writableRegisteredAnalyzersFile();
 
+// A start that leaves the user's shared files alone (a scripted run beside the user's own
+// instance): the registered analyzers and the user configuration are still read, but their
+// savers refuse to write them (Status_AccessDenied). Set once at start-up; read from any thread.
+void setSharedUserFilesReadOnly(bool readOnly);
+bool areSharedUserFilesReadOnly();
+
 // Reads the whole file into bytes (unchanged on failure): Status_Ok, or Status_ReadError,
 // Status_OpenError, Status_AccessDenied or Status_IOError by the file's error.
 Status readFile(QByteArray& bytes, const QString& path);

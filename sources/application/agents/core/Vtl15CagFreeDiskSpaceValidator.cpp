@@ -37,8 +37,9 @@ bool Vtl15CagFreeDiskSpaceValidator::hasFreeSpaceFor(const QDir& folder, quint64
 {
     quint64 available = 0;
     if (!m_volumes->availableBytes(folder.absolutePath(), available)) {
-        qWarning().noquote() << "unable to query free disk space of" << folder.absolutePath();
-        return false;
+        qWarning().noquote() << "unable to query free disk space of" << folder.absolutePath()
+                             << "- the copy goes ahead";
+        return true;
     }
     if (neededBytes > available || available - neededBytes <= kReserveBytes)
         return false;

@@ -15,8 +15,10 @@ class Vtl15ImgDirTreeLayout;
 
 // Tells the time-line selector whether the target volume has room for the raw recording files it
 // is about to copy: the sizes of the files of the requested data kind plus a fixed reserve must
-// stay below the space the volume offers. A volume that cannot be queried is refused, never
-// assumed large enough.
+// stay below the space the volume offers. A volume that cannot be queried does not stop the
+// copy (there is no known lack of room to report): the copies write beside their targets and put
+// them in place only when complete, so one that then runs out of room leaves every earlier file
+// as it was.
 class Vtl15CagFreeDiskSpaceValidator
 {
 public:
@@ -39,8 +41,8 @@ public:
 
     // The entries that contain the text (case-sensitive), in list order.
     static QStringList filesContaining(const QStringList& names, const QString& text);
-    // needed + kReserveBytes < available, without overflow; false when the volume cannot be
-    // queried.
+    // needed + kReserveBytes < available, without overflow; true (with a warning) when the volume
+    // cannot be queried.
     bool hasFreeSpaceFor(const QDir& folder, quint64 neededBytes) const;
 
 private:

@@ -247,6 +247,10 @@ Status Vtl15CagRegisteredDevices::load()
 
 Status Vtl15CagRegisteredDevices::save()
 {
+    if (areSharedUserFilesReadOnly()) {
+        qWarning() << "registered analyzers not saved: this run leaves the user's files alone";
+        return Status_AccessDenied;
+    }
     return saveTo(writableRegisteredAnalyzersFile());
 }
 

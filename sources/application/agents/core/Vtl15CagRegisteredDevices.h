@@ -72,7 +72,8 @@ public:
     // modified mark when the file was read.
     Status load();
     // Writes the list to writableRegisteredAnalyzersFile(); the write status. A failed write keeps
-    // the old file and the modified mark.
+    // the old file and the modified mark. While the shared user files are read-only
+    // (setSharedUserFilesReadOnly) nothing is written: Status_AccessDenied.
     Status save();
     // The same with another file (tests and exports).
     Status loadFrom(const QString& path);

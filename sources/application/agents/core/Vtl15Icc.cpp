@@ -58,6 +58,10 @@ Status Vtl15Icc::loadSettingsFile(const QString& path)
 
 Status Vtl15Icc::saveUserSettings(const QString& userName)
 {
+    if (areSharedUserFilesReadOnly()) {
+        qWarning() << "user settings not saved: this run leaves the user's files alone";
+        return Status_AccessDenied;
+    }
     return saveSettingsFile(writableUserConfigurationFile(userName));
 }
 
@@ -77,6 +81,10 @@ int Vtl15Icc::loadFactorySettings()
 
 Status Vtl15Icc::saveSerialPortSettings(const QString& userName)
 {
+    if (areSharedUserFilesReadOnly()) {
+        qWarning() << "serial port settings not saved: this run leaves the user's files alone";
+        return Status_AccessDenied;
+    }
     return saveSerialPortSettingsFile(userConfigurationFile(userName));
 }
 

@@ -23,6 +23,8 @@ public:
     // "couldn't load user settings, loading factory settings instead" is written and the result
     // is Status_NotSet.
     Status loadSettingsFile(const QString& path);
+    // Status_AccessDenied, writing nothing, while the shared user files are read-only
+    // (setSharedUserFilesReadOnly); so is saveSerialPortSettings.
     Status saveUserSettings(const QString& userName);
     // Writes the whole configuration document; a failure keeps the old file and the modified mark
     // and is returned.

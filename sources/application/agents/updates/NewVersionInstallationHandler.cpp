@@ -59,7 +59,8 @@ bool NewVersionInstallationHandler::install(const QUrl& url, const QByteArray& e
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(downloader.data()) != downloader.data().size()) {
+    // The save file would commit what its buffer could not write out (a full volume).
+    if (file.write(downloader.data()) != downloader.data().size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

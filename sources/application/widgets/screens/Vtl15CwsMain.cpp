@@ -425,6 +425,14 @@ void Vtl15CwsMain::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
+Vtl15CwsMain::~Vtl15CwsMain()
+{
+    // The sub-windows close with the MDI area after this part of the window is gone; the
+    // activations their closing makes must not reach the window menu any more.
+    if (m_mdiArea)
+        disconnect(m_mdiArea, nullptr, this, nullptr);
+}
+
 void Vtl15CwsMain::restoreWindowPlacement(QSettings& settings)
 {
     if (settings.contains(kWidthKey) && settings.contains(kHeightKey)) {

@@ -37,7 +37,7 @@ class Vtl15CwsMain : public QMainWindow
 
 public:
     Vtl15CwsMain();
-    ~Vtl15CwsMain() override = default;
+    ~Vtl15CwsMain() override;
 
     bool isStartupFinished() const { return m_startupFinished; }
     void setStartupFinished(bool finished) { m_startupFinished = finished; }

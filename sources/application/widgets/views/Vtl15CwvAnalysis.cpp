@@ -389,15 +389,12 @@ bool Vtl15CwvAnalysis::save(bool saveAs)
     // Marks that could not be stored are not reported as saved.
     if (QFileInfo(destination) == QFileInfo(current))
         return writeEventMarks(m_spAnalysisContex->eventsMarkers()->events());
-    // The room is checked before an existing file is given up.
     if (!hasFreeSpace(QFileInfo(destination).absolutePath(), quint64(QFileInfo(current).size()))) {
         Vtl15IdgMessages::exec(kMessageNoSpace);
         return true;
     }
-    if (QFile::exists(destination) && !QFile::remove(destination)) {
-        qWarning() << "remove old file failed";
-        return false;
-    }
+    // An existing file of that name stays until the copy is complete and takes its place: a
+    // copy that fails (the volume full after all, a cancel) leaves it as it was.
     copyArchive();
     return true;
 }

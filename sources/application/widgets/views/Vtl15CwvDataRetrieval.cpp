@@ -321,8 +321,8 @@ void Vtl15CwvDataRetrieval::slotValidateDiskFreeSpaceAvailabilityAndReadData()
             required += memory().dataSize(pointOf(i));
     }
     const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
-    // A volume whose free space cannot be read is refused: a download that fills the disk
-    // would lose the archive half-way.
+    // A volume whose free space cannot be read does not stop the download: no lack of room is
+    // known to report.
     const Vtl15CagFreeDiskSpaceValidator validator(nullptr);
     if (!validator.hasFreeSpaceFor(folder, required)) {
         Vtl15IdgMessages::exec(kNoDiskSpace);

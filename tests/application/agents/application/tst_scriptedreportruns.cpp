@@ -1,14 +1,21 @@
 // ctest-labels: integration gui
-// ctest-links: vtl_simulator vtl_simrecordings vtl_testhttp
-// The scripted report runs of the real program over a downloaded recording: the program opens
-// the dump named on its command line, imports the first point, shows the measurements, makes
-// the report and leaves the report's text in the result file beside the output path, then ends;
-// a report that cannot be made leaves an empty result file.
+// ctest-links: vtl_simulator vtl_simrecordings vtl_testhttp vtl_agents_core vtl_engines_presentation Qt5::Sql
+// The scripted report runs of the real program over a downloaded recording and over a saved
+// analysis: the program opens the file named on its command line, imports the first point of a
+// recording, shows the measurements, makes the report and leaves the report's text in the result
+// file beside the output path, then ends; a report that cannot be made leaves the reason there
+// and ends with the failure status. The runs go side by side, each with a home of its own.
+#include "ImportThreadRun.h"
+#include "ModelModules.h"
 #include "PackedRecording.h"
+#include "RecordedPointSource.h"
+#include "ScriptedRunSteps.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
 #include "TestHttpServer.h"
+#include "UserFolders.h"
 #include "Vtl15AnalyzerKey.h"
+#include "Vtl15CecCryptoController.h"
 #include "VtlTest.h"
 
 #include <QtCore/QFile>
@@ -17,6 +24,8 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -36,6 +45,17 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// One start of the program as the harness makes it, in a home of its own that holds the
+// analyzer key.
+struct Run
+{
+    QTemporaryDir home;
+    QProcess process;
+    QString resultName;
+
+    QString resultPath() const { return home.path() + "/run" + resultName; }
+};
+
 } // namespace
 
 class TstScriptedReportRuns : public QObject
@@ -44,6 +64,9 @@ class TstScriptedReportRuns : public QObject
 
     QTemporaryDir m_folder;
     VtlTest::TestHttpServer m_updateServer;
+    std::unique_ptr<Run> m_normRun;
+    std::unique_ptr<Run> m_userRun;
+    std::unique_ptr<Run> m_analysisRun;
 
     QString program() const
     {
@@ -52,37 +75,46 @@ class TstScriptedReportRuns : public QObject
     }
 
     QString dump() const { return m_folder.filePath(QStringLiteral("recording.trvar20")); }
+    QString analysis() const { return m_folder.filePath(QStringLiteral("saved.analysis")); }
 
-    // Starts the program as the harness does, with a home of its own that holds the analyzer
-    // key, and waits for its end; the result file's content, or "(missing)".
-    QByteArray run(const QString& option, const QString& resultName)
+    std::unique_ptr<Run> start(const QString& option, const QString& resultName,
+                               const QString& file)
     {
-        QTemporaryDir home;
-        QSettings settings(home.path() + QStringLiteral("/config/TARVOS/Vantrel.conf"),
+        auto run = std::make_unique<Run>();
+        run->resultName = resultName;
+        const QString home = run->home.path();
+        QSettings settings(home + QStringLiteral("/config/TARVOS/Vantrel.conf"),
                            QSettings::IniFormat);
         settings.setValue(QString::fromLatin1(Vtl15::kAnalyzerKeySetting),
                           QString::fromLatin1(testKey().toHex()));
         settings.sync();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + "/config");
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + "/data");
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + "/config");
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + "/data");
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("VTL_UPDATE_SERVER"),
                            m_updateServer.rootUrl().toString());
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(program(), {"--" + option, home.path() + "/run.oqtRxx", dump()});
-        if (!process.waitForStarted() || !process.waitForFinished(kRunTimeoutMs)) {
-            process.kill();
-            process.waitForFinished();
-            return QByteArray("(timed out)");
+        run->process.setProcessEnvironment(environment);
+        run->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        run->process.start(program(), {"--" + option, home + "/run.oqtRxx", file});
+        return run;
+    }
+
+    // Waits for the run's end: its exit status and the result file's content, "(timed out)"
+    // or "(missing)".
+    static QPair<int, QByteArray> finish(Run& run)
+    {
+        if (!run.process.waitForFinished(kRunTimeoutMs)) {
+            run.process.kill();
+            run.process.waitForFinished();
+            return qMakePair(-1, QByteArray("(timed out)"));
         }
-        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-            return QByteArray("(failed)");
-        const QString result = home.path() + "/run" + resultName;
-        return QFileInfo::exists(result) ? contentOf(result) : QByteArray("(missing)");
+        if (run.process.exitStatus() != QProcess::NormalExit)
+            return qMakePair(-1, QByteArray("(crashed)"));
+        const QString result = run.resultPath();
+        return qMakePair(run.process.exitCode(),
+                         QFileInfo::exists(result) ? contentOf(result) : QByteArray("(missing)"));
     }
 
 private slots:
@@ -95,24 +127,60 @@ private slots:
         QVERIFY(Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), testKey(), kFirstDay,
                                                  kRecordingDays));
         QVERIFY(VtlTest::packRecording(card, dump()));
+        // The analysis the user saved: the recorded day imported into an analysis archive.
+        {
+            const VtlTest::TemporaryUserFolders folders;
+            QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
+            // The recording card installed them already when it wrote the days.
+            Vtl15::installProgramModels(true);
+            Vtl15::installRecordedPointSource();
+            VtlTest::ImportRun import;
+            import.range = Vtl15::Vtl15CmtDateTimeRange(
+                Vtl15::Vtl15CmtDateTime::fromDate(kFirstDay.year(), kFirstDay.month(),
+                                                  kFirstDay.day()),
+                Vtl15::Vtl15CmtDateTime::fromDate(kFirstDay.year(), kFirstDay.month(),
+                                                  kFirstDay.day() + kRecordingDays));
+            QCOMPARE(VtlTest::runImportThread(card, analysis(), import), Vtl15::Status_Ok);
+            Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+        }
+        m_normRun = start("rpnn", "_testNormNoneDataExcludedReportResult.txt", dump());
+        m_userRun = start("rpu", "_testUserReportResult.txt", dump());
+        m_analysisRun = start("rpu", "_testUserReportResult.txt", analysis());
     }
 
-    // The norm report run accepts the choice dialog; the simulated card records no norm data,
-    // so the evaluation finds nothing to report on and the run leaves an empty result file.
-    void normReportRunWithoutNormDataLeavesAnEmptyResult()
+    // The norm report run finds no norm data on the simulated card: the evaluation has nothing
+    // to report on, so the run says so where the report would be and ends with the failure
+    // status rather than as a success.
+    void normReportRunWithoutNormDataFails()
     {
-        QCOMPARE(run("rpnn", "_testNormNoneDataExcludedReportResult.txt"), QByteArray());
+        const QPair<int, QByteArray> result = finish(*m_normRun);
+        QCOMPARE(result.second,
+                 QByteArray("Scripted report run failed: the norm report was not "
+                            "generated\n"));
+        QCOMPARE(result.first, Vtl15::SemiFunctionalTestingSpace::kScriptedRunFailedExitStatus);
     }
 
     // The user report run leaves the text of the report over the whole table: the recording
     // analyzer and the recorded day's ten-minute rows of 230 V and 50 Hz.
     void userReportRunLeavesTheReportText()
     {
-        const QByteArray result = run("rpu", "_testUserReportResult.txt");
-        QVERIFY2(result.contains("Type: OQT-R35"), result.left(200).constData());
-        QVERIFY(result.contains("From: 2026.03.02 00:10:00.000 To: 2026.03.03 00:00:00.000"));
-        QVERIFY(result.contains("2026-03-02 12:00:00.000 230.00"));
-        QVERIFY(result.contains("50.00"));
+        const QPair<int, QByteArray> result = finish(*m_userRun);
+        QCOMPARE(result.first, 0);
+        QVERIFY2(result.second.contains("Type: OQT-R35"), result.second.left(200).constData());
+        QVERIFY(
+            result.second.contains("From: 2026.03.02 00:10:00.000 To: 2026.03.03 00:00:00.000"));
+        QVERIFY(result.second.contains("2026-03-02 12:00:00.000 230.00"));
+        QVERIFY(result.second.contains("50.00"));
+    }
+
+    // Over a saved analysis, which the start-up opens itself, the run goes on with the analysis
+    // shown (asking to open it again would wait for an answer for ever) and ends on its own.
+    void runOverASavedAnalysisEnds()
+    {
+        const QPair<int, QByteArray> result = finish(*m_analysisRun);
+        QCOMPARE(result.first, 0);
+        QVERIFY2(result.second.contains("Type: OQT-R35"), result.second.left(200).constData());
+        QVERIFY(result.second.contains("2026-03-02 12:00:00.000 230.00"));
     }
 };
 

@@ -1,5 +1,6 @@
 // ctest-labels: integration gui
 // ctest-links: vtl_simulator vtl_testhttp
+#include "ScriptedRunSteps.h"
 #include "TestHttpServer.h"
 #include "Vtl15CamApplication.h"
 #include "VtlTest.h"
@@ -85,9 +86,10 @@ private slots:
     }
 
     // A scripted report run starts after its delay; without a recording to make the report from
-    // it leaves an empty result file beside the output path and ends the program. The start-up
-    // asked the (loopback) update server for the version list.
-    void scriptedReportRunLeavesResultFileAndQuits()
+    // it writes the reason beside the output path where the report would be and ends the
+    // program with the failure status, not as a success. The start-up asked the (loopback)
+    // update server for the version list.
+    void scriptedReportRunWithoutARecordingFails()
     {
         QTemporaryDir home;
         const QString result = home.path() + "/run_testNormNoneDataExcludedReportResult.txt";
@@ -97,10 +99,75 @@ private slots:
         QVERIFY(run.waitForStarted());
         QVERIFY(run.waitForFinished(VtlTest::kWaitTimeoutMs * 6));
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(run.exitCode(), 0);
-        QVERIFY(QFileInfo::exists(result));
-        QCOMPARE(QFileInfo(result).size(), qint64(0));
+        QCOMPARE(run.exitCode(), Vtl15::SemiFunctionalTestingSpace::kScriptedRunFailedExitStatus);
+        QCOMPARE(contentOf(result),
+                 QByteArray("Scripted report run failed: the file named on the command line was "
+                            "not opened\n"));
         QVERIFY(s_updateServer->requests().contains("Vtl_UPDATES"));
+    }
+
+    // A scripted run is an automation: started while the user's instance is open it hands
+    // nothing over but runs beside it to its result, in a log of its own and without writing the
+    // user's files. An instance started while the run goes leaves the run's temporary files
+    // alone.
+    void scriptedRunGoesBesideAnOpenInstance()
+    {
+        QTemporaryDir home;
+        const QString folder = home.path() + QStringLiteral("/config/TARVOS/Vantrel");
+        const QString log = folder + QStringLiteral("/Tarvos/Vantrel/LOG/log.txt");
+        const QString scriptedLog = folder + QStringLiteral("/Tarvos/Vantrel/LOG/scripted_log.txt");
+        const QString registered = folder + QStringLiteral("/analyzers.sdb");
+        QProcess first;
+        prepare(first, home.path());
+        first.start(program(), QStringList());
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(contentOf(log).contains("Vantrel started"),
+                                 VtlTest::kWaitTimeoutMs * 3);
+        QVERIFY(!contentOf(registered).isEmpty());
+        // What the user has in the analyzer list stays: the run would register the missing
+        // simulators there.
+        QFile edited(registered);
+        QVERIFY(edited.open(QIODevice::WriteOnly));
+        edited.write("<WellKnownAnalyzers/>\n");
+        edited.close();
+
+        QProcess run;
+        prepare(run, home.path());
+        run.start(program(), {"--rpnn", home.path() + "/run.oqtRxx"});
+        QVERIFY(run.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(contentOf(scriptedLog).contains("Vantrel started"),
+                                 VtlTest::kWaitTimeoutMs * 3);
+        QCOMPARE(run.state(), QProcess::Running);
+        QCOMPARE(contentOf(registered), QByteArray("<WellKnownAnalyzers/>\n"));
+        QCOMPARE(contentOf(log).count("Vantrel started"), 1);
+
+        // The user ends the instance and starts a new one while the run goes: it is the running
+        // instance but leaves alone what the run keeps in the user folder.
+        const QString kept = folder + QStringLiteral("/temp-%1.analysis").arg(run.processId());
+        QFile temporary(kept);
+        QVERIFY(temporary.open(QIODevice::WriteOnly));
+        temporary.close();
+        ::kill(pid_t(first.processId()), SIGTERM);
+        QVERIFY(first.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
+        QCOMPARE(first.exitCode(), 0);
+        QProcess second;
+        prepare(second, home.path());
+        second.start(program(), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(contentOf(log).count("Vantrel started") == 2,
+                                 VtlTest::kWaitTimeoutMs * 3);
+        QCOMPARE(run.state(), QProcess::Running);
+        QVERIFY(QFileInfo::exists(kept));
+
+        QVERIFY(run.waitForFinished(VtlTest::kWaitTimeoutMs * 6));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), Vtl15::SemiFunctionalTestingSpace::kScriptedRunFailedExitStatus);
+        QVERIFY(contentOf(home.path() + "/run_testNormNoneDataExcludedReportResult.txt")
+                    .startsWith("Scripted report run failed: "));
+        QCOMPARE(contentOf(scriptedLog).count("Vantrel started"), 1);
+        QCOMPARE(contentOf(log).count("Vantrel started"), 2);
+        ::kill(pid_t(second.processId()), SIGTERM);
+        QVERIFY(second.waitForFinished(VtlTest::kWaitTimeoutMs * 3));
+        QCOMPARE(second.exitCode(), 0);
     }
 
     // An update server that takes the connection and never answers neither holds the start nor

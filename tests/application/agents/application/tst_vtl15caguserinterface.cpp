@@ -11,6 +11,7 @@
 #include <QtCore/QPointer>
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMdiArea>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
@@ -222,6 +223,46 @@ private slots:
         QCOMPARE(window->retranslations, 1);
         emit window->signalClose();
         QVERIFY(!report->isVisible());
+    }
+
+    // A screen on its way out is no longer a plot or report screen: whatever asks the controller
+    // while it goes (here the focus change that its destruction makes) is given only whole
+    // screens, and a main window destroyed with its screens open leaves none listed. Last: it
+    // replaces the main window.
+    void screensBeingDestroyedAreNotListed()
+    {
+        ui().plotWindow(true, false);
+        Vtl15CwsPlot* going = ui().plotWindow(true, false);
+        ui().reportWindow(true, false, QSize(-1, -1));
+        QApplication::setActiveWindow(ui().mainWindow());
+        going->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(going->hasFocus(), VtlTest::kWaitTimeoutMs);
+
+        QList<const void*> listed;
+        const QMetaObject::Connection watch =
+            connect(qApp, &QApplication::focusChanged, this, [this, &listed] {
+                for (Vtl15CwsPlot* screen : ui().plotScreens())
+                    listed.append(static_cast<const void*>(screen));
+                listed.append(static_cast<const void*>(ui().frontPlotWindow()));
+            });
+        const void* goingAddress = going;
+        delete going;
+        disconnect(watch);
+        QVERIFY(!listed.isEmpty());
+        QVERIFY(!listed.contains(goingAddress));
+        QCOMPARE(ui().plotWindowCount(), 1);
+
+        ui().plotWindow(true, false);
+        QCOMPARE(ui().plotWindowCount(), 2);
+        delete ui().mainWindow();
+        QCOMPARE(ui().plotWindowCount(), 0);
+        QVERIFY(!ui().frontPlotWindow());
+        QVERIFY(!ui().frontReportWindow());
+        QVERIFY(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_Plot));
+        // A new main window takes new screens.
+        ui().mainWindow()->setUp();
+        QVERIFY(ui().plotWindow(true, false));
+        QCOMPARE(ui().plotWindowCount(), 1);
     }
 };
 

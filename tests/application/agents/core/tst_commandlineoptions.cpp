@@ -71,6 +71,8 @@ private slots:
         QCOMPARE(options.normReportAllExcluded(), flags.contains('a'));
         QCOMPARE(options.normUserReport(), flags.contains('u'));
         QCOMPARE(options.userReport(), flags.contains('r'));
+        // A file or a switch alone is an interactive start.
+        QCOMPARE(options.isAnyScriptedRun(), !flags.isEmpty());
         QCOMPARE(options.hasOutputPath(), !outputPath.isNull());
         QCOMPARE(options.outputPath(), outputPath);
         QCOMPARE(options.resultFileName(), resultFile);

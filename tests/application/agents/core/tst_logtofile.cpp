@@ -55,6 +55,9 @@ private slots:
     {
         VtlTest::TemporaryUserFolders folders;
         QVERIFY(LogToFile::logFilePath().endsWith(QStringLiteral("/Tarvos/Vantrel/LOG/log.txt")));
+        // Once a line could have gone there, the file of the process stays that one.
+        QVERIFY(!LogToFile::setLogFileName(LogToFile::kScriptedRunLogFileName));
+        QVERIFY(LogToFile::logFilePath().endsWith(QStringLiteral("/LOG/log.txt")));
         const QString path = folders.path() + QStringLiteral("/x/Tarvos/Vantrel/LOG/log.txt");
         LogToFile::append(path, LogToFile::line(QStringLiteral("import started")));
         const QList<QByteArray> lines = linesOf(path);

@@ -5,7 +5,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <csignal>
 #include <functional>
+
+#include <sys/resource.h>
 
 namespace S = Vtl15::SemiFunctionalTestingSpace;
 
@@ -56,17 +59,37 @@ private slots:
         QVERIFY(fired);
     }
 
-    void emptyResultFile()
+    // The result replaces what an earlier run left; a folder that is not there is no result.
+    void resultFile()
     {
         QTemporaryDir dir;
         const QString path = dir.path() + "/result.txt";
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old text");
+        old.write("old text of an earlier run");
         old.close();
-        QVERIFY(S::writeEmptyResultFile(path));
+        QVERIFY(S::writeResultFile(path, "reason\n"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("reason\n"));
+        old.close();
+        QVERIFY(S::writeResultFile(path, QString()));
         QCOMPARE(QFileInfo(path).size(), qint64(0));
-        QVERIFY(!S::writeEmptyResultFile(dir.path() + "/missing/result.txt"));
+        QVERIFY(!S::writeResultFile(dir.path() + "/missing/result.txt", "reason\n"));
+
+        // A result that cannot be written whole (no room left) is no result: the earlier file
+        // stays.
+        QVERIFY(S::writeResultFile(path, "earlier\n"));
+        rlimit previous{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = 100;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool written = S::writeResultFile(path, QString(1000, QLatin1Char('r')));
+        setrlimit(RLIMIT_FSIZE, &previous);
+        QVERIFY(!written);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("earlier\n"));
     }
 };
 

@@ -50,19 +50,22 @@ private slots:
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
         // A write that breaks off half-way (the process may not grow files that far): the old
-        // content stays whole and the status names the failure.
-        const QByteArray big(64 * 1024, 'n');
-        rlimit previous{};
-        getrlimit(RLIMIT_FSIZE, &previous);
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit small = previous;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const Status status = writeFile(big, path);
-        setrlimit(RLIMIT_FSIZE, &previous);
-        QCOMPARE(status, Status_WriteError);
-        QCOMPARE(contentOf(path), QByteArray("old"));
-        QCOMPARE(QDir(folders.path()).entryList(QDir::Files), QStringList{"kept.config"});
+        // content stays whole and the status names the failure. The smaller content fails only
+        // when the write buffer goes out at the end.
+        for (const int size : {8 * 1024, 64 * 1024}) {
+            const QByteArray big(size, 'n');
+            rlimit previous{};
+            getrlimit(RLIMIT_FSIZE, &previous);
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit small = previous;
+            small.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &small);
+            const Status status = writeFile(big, path);
+            setrlimit(RLIMIT_FSIZE, &previous);
+            QCOMPARE(status, Status_WriteError);
+            QCOMPARE(contentOf(path), QByteArray("old"));
+            QCOMPARE(QDir(folders.path()).entryList(QDir::Files), QStringList{"kept.config"});
+        }
     }
 
     void readFailuresLeaveTheBytesAlone()

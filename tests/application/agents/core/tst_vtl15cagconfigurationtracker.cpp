@@ -170,6 +170,34 @@ private slots:
                  QStringList{writableUserConfigurationFile(QStringLiteral("DefaultUser"))});
     }
 
+    // A run that leaves the user's files alone saves neither the configuration nor its serial
+    // ports under the user's name; a file the user names is still written.
+    void readOnlyUserFilesAreNotWritten()
+    {
+        VtlTest::TemporaryUserFolders folders;
+        Vtl15CagConfigurationTracker tracker;
+        QCOMPARE(tracker.saveUserSettings(), Status_Ok);
+        const QString user = writableUserConfigurationFile(QStringLiteral("DefaultUser"));
+        const QByteArray before = contentOf(user);
+        Vtl15Cpc* configuration = Vtl15CagPresenterConfiguration::instance()->configuration();
+        const bool shown = configuration->display().showAnalyzerSettingsModesWindow();
+        configuration->display().setShowAnalyzerSettingsModesWindow(!shown);
+        setSharedUserFilesReadOnly(true);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^user settings not saved"));
+        const Status settings = tracker.saveUserSettings();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^serial port settings not saved"));
+        const Status ports = tracker.saveSerialPortSettings();
+        const QString other = folders.path() + QStringLiteral("/other.config");
+        const Status chosen = tracker.saveAs(other);
+        setSharedUserFilesReadOnly(false);
+        configuration->display().setShowAnalyzerSettingsModesWindow(shown);
+        QCOMPARE(settings, Status_AccessDenied);
+        QCOMPARE(ports, Status_AccessDenied);
+        QCOMPARE(contentOf(user), before);
+        QCOMPARE(chosen, Status_Ok);
+        QVERIFY(QFile::exists(other));
+    }
+
     void failedSaveAsKeepsTheCurrentFile()
     {
         VtlTest::TemporaryUserFolders folders;

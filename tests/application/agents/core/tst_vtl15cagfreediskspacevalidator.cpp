@@ -73,8 +73,8 @@ private:
 
 } // namespace
 
-// The free-space rule at its boundary, the files counted and the refusal of a volume that
-// cannot be queried.
+// The free-space rule at its boundary, the files counted and a volume that cannot be queried,
+// which does not stop the copy.
 class TstVtl15CagFreeDiskSpaceValidator : public QObject
 {
     Q_OBJECT
@@ -106,13 +106,16 @@ private slots:
         QCOMPARE(volumes.asked, QString("/data/target"));
     }
 
-    void failingQueryRefuses()
+    // No known lack of room: the copy goes ahead, whatever it would need.
+    void failingQueryAllows()
     {
         FakeVolumes volumes;
         volumes.answers = false;
         const Vtl15CagFreeDiskSpaceValidator validator(nullptr, &volumes);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unable to query free disk space"));
-        QVERIFY(!validator.validate("OQT-R35", 0, QDir("/nowhere")));
+        QVERIFY(validator.validate("OQT-R35", 0, QDir("/nowhere")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unable to query free disk space"));
+        QVERIFY(validator.hasFreeSpaceFor(QDir("/nowhere"), std::numeric_limits<quint64>::max()));
     }
 
     // The sum of every file's size (no model installed: no mark, every file counts).

@@ -188,6 +188,28 @@ private slots:
         QCOMPARE(after, saved);
     }
 
+    // A run that leaves the user's files alone reads the list but never writes it.
+    void readOnlyUserFilesAreNotWritten()
+    {
+        VtlTest::TemporaryUserFolders folders;
+        Vtl15CagRegisteredDevices& devices = *Vtl15CagRegisteredDevices::instance();
+        devices.add(unit("OQT-R35", "SA0001", "1111"));
+        QCOMPARE(devices.save(), Status_Ok);
+        QByteArray saved;
+        QCOMPARE(readFile(saved, writableRegisteredAnalyzersFile()), Status_Ok);
+        devices.add(unit("OQT-R35", "SA0002", "1111"));
+        setSharedUserFilesReadOnly(true);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^registered analyzers not saved"));
+        const Status status = devices.save();
+        QCOMPARE(devices.load(), Status_Ok);
+        setSharedUserFilesReadOnly(false);
+        QCOMPARE(status, Status_AccessDenied);
+        QByteArray after;
+        QCOMPARE(readFile(after, writableRegisteredAnalyzersFile()), Status_Ok);
+        QCOMPARE(after, saved);
+        QCOMPARE(devices.count(), 1);
+    }
+
     void simulatorsAreAddedOnceAndEditsSurvive()
     {
         Vtl15CagRegisteredDevices& devices = *Vtl15CagRegisteredDevices::instance();

@@ -13,6 +13,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QThread>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 using Updates::Analyzer;
 using Updates::FirmwareDatabase;
 using Vtl15::Vtl15CmgVersion;
@@ -167,6 +171,22 @@ private slots:
         QCOMPARE(entry.url, QUrl("http://h/f%20a.pqf"));
         QCOMPARE(entry.md5, QByteArray("0123"));
         QVERIFY(!loaded.entry(Analyzer(5, "hwg"), Vtl15CmgVersion(1, 57, 0), entry));
+
+        // A save that runs out of room (the process may not grow a file that far) keeps the
+        // database as it was.
+        database.set(Analyzer(9, "hwc"), Vtl15CmgVersion(1, 23, 0), QUrl(), QByteArray());
+        rlimit previous{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = 16;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool saved = database.save();
+        setrlimit(RLIMIT_FSIZE, &previous);
+        QVERIFY(!saved);
+        FirmwareDatabase kept;
+        kept.load();
+        QCOMPARE(kept.toText(), loaded.toText());
     }
 
     void databaseIgnoresShortRecords()

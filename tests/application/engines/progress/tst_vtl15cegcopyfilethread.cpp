@@ -8,7 +8,10 @@
 #include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
 
+#include <csignal>
 #include <functional>
+
+#include <sys/resource.h>
 
 using Vtl15::Vtl15CegCopyFileThread;
 
@@ -199,6 +202,38 @@ private slots:
         QCOMPARE(copy.status(), Vtl15::Status_OpenError);
         QCOMPARE(copy.progress(), 0u);
         QCOMPARE(folderEntries(), QStringList{"source"});
+    }
+
+    // The volume runs out of room (here: the process may not grow a file beyond 1000 bytes).
+    // Sizes below and above the write buffer: the smaller copy fails only when the buffer goes
+    // out at the end, which the save file alone would not notice.
+    void outOfRoomKeepsTheEarlierTarget_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("within the write buffer") << 3000;
+        QTest::newRow("beyond the write buffer") << 100000;
+    }
+
+    void outOfRoomKeepsTheEarlierTarget()
+    {
+        QFETCH(int, size);
+        QVERIFY(writeFile(path("source"), pattern(size)));
+        QVERIFY(writeFile(path("target"), "earlier"));
+        ObservedCopy copy(path("source"), path("target"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("unable to write copy destination:.*"));
+        rlimit previous{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = 1000;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool ended = runToEnd(copy);
+        setrlimit(RLIMIT_FSIZE, &previous);
+        QVERIFY(ended);
+        QCOMPARE(copy.status(), Vtl15::Status_WriteError);
+        QCOMPARE(readFile(path("target")), QByteArray("earlier"));
+        QCOMPARE(folderEntries(), (QStringList{"source", "target"}));
     }
 
     void copyOntoItselfKeepsTheData()

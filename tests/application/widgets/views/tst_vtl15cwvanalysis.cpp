@@ -51,7 +51,10 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
 
+#include <csignal>
 #include <functional>
+
+#include <sys/resource.h>
 
 using namespace Vtl15;
 
@@ -144,9 +147,11 @@ struct FixedVolume final : Vtl15IesVolumeQuery
     bool availableBytes(const QString&, quint64& available) const override
     {
         available = free;
-        return true;
+        return answers;
     }
     quint64 free = kPlentyBytes;
+    // False: the volume cannot be queried.
+    bool answers = true;
 };
 
 struct RecordingMessages final : Vtl15IdgMessages
@@ -516,6 +521,47 @@ private slots:
         QCOMPARE(entryOf(target, configEntryName()), entryOf(source, configEntryName()));
         QCOMPARE(window.analysisContext()->eventsMarkers()->events(),
                  QVector<Vtl15CmstSingleEvent>{dip(1000)});
+    }
+
+    // A volume that cannot be queried lets the copy start; when the room then runs out half-way
+    // (here: the process may not grow a file that far), the earlier file of that name and the
+    // analysis' own archive stay as they were, and the window stays on its archive.
+    void aCopyOutOfRoomKeepsTheEarlierFile()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath("source.trvar20");
+        QVERIFY(QFile::copy(recorded(), source));
+        const QByteArray sourceBytes = readFile(source);
+        const QString target = dir.filePath("copy.trvar20");
+        QVERIFY(writeFile(target, "earlier"));
+        m_windows.file = target;
+        m_volume.answers = false;
+
+        Vtl15CwvAnalysis window(nullptr, &m_volume);
+        QVERIFY(window.open(source));
+        rlimit previous{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit small = previous;
+        small.rlim_cur = rlim_t(sourceBytes.size() / 2);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unable to query free disk space"));
+        const bool started = window.save(true);
+        const bool copying = window.copyThread() != nullptr;
+        const bool ended =
+            QTest::qWaitFor([&window] { return !window.copyThread(); }, kCopyTimeoutMs);
+        setrlimit(RLIMIT_FSIZE, &previous);
+        m_volume.answers = true;
+
+        QVERIFY(started);
+        QVERIFY(copying);
+        QVERIFY(ended);
+        QCOMPARE(m_messages.ids, QList<int>());
+        QCOMPARE(readFile(target), QByteArray("earlier"));
+        QCOMPARE(readFile(source), sourceBytes);
+        QCOMPARE(window.fileName(), source);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 (QStringList{"copy.trvar20", "source.trvar20"}));
     }
 
     void leavingAModifiedAnalysisAsks_data()
