@@ -11,6 +11,7 @@
 #include "Vtl15CmndMainOption.h"
 #include "Vtl15CmxnDefaultModel.h"
 
+#include "SaveFileCommit.h"
 #include "Vtl15CmgMap.h"
 
 #include <QtCore/QCoreApplication>
@@ -458,7 +459,7 @@ Status NormTracker::writeNormFile(const QString& path, const Norms::NormData& da
         return Status_OpenError;
     }
     const QByteArray bytes = Norms::NormSerializer(data).write();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !commitWhole(file)) {
         qWarning() << "couldn't write norm file:" << path
                    << "status:" << statusToString(Status_WriteError);
         return Status_WriteError;

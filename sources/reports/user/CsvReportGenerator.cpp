@@ -1,5 +1,7 @@
 #include "CsvReportGenerator.h"
 
+#include "SaveFileCommit.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStringList>
@@ -82,7 +84,7 @@ bool CsvReportGenerator::writeCsv(const QString& baseName, const QString& direct
                 setProgressValue(total > 0 ? double(++rowsWritten) / double(total) : 1.0);
             }
             stream.flush();
-            ok = ok && stream.status() == QTextStream::Ok && file.commit();
+            ok = ok && stream.status() == QTextStream::Ok && Vtl15::commitWhole(file);
         }
     }
     setFinished();

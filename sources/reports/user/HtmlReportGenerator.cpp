@@ -1,5 +1,7 @@
 #include "HtmlReportGenerator.h"
 
+#include "SaveFileCommit.h"
+
 #include <QtCore/QSaveFile>
 #include <QtCore/QTextStream>
 
@@ -92,7 +94,7 @@ bool HtmlReportGenerator::writePage(const QString& fileName, const QString& page
     stream.setCodec("UTF-8");
     stream << page;
     stream.flush();
-    return stream.status() == QTextStream::Ok && file.commit();
+    return stream.status() == QTextStream::Ok && Vtl15::commitWhole(file);
 }
 
 } // namespace Reports

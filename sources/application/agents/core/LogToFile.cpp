@@ -1,5 +1,6 @@
 #include "LogToFile.h"
 
+#include "SaveFileCommit.h"
 #include "UserFiles.h"
 
 #include <QtCore/QCoreApplication>
@@ -138,12 +139,11 @@ void LogToFile::append(const QString& path, const QString& line)
     }
     const QByteArray rest =
         newestLines(content, qMax<qint64>(0, kLimitBytes - kHeadroomBytes - bytes.size()));
-    // A trim that cannot be written whole (a full volume) keeps the log as it was; the save file
-    // alone would commit what its buffer could not write out.
+    // A trim that cannot be written whole (a full volume) keeps the log as it was.
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
-        if (file.write(rest) == rest.size() && file.write(bytes) == bytes.size() && file.flush())
-            file.commit();
+        if (file.write(rest) == rest.size() && file.write(bytes) == bytes.size())
+            commitWhole(file);
         else
             file.cancelWriting();
     }

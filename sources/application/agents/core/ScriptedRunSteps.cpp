@@ -1,5 +1,7 @@
 #include "ScriptedRunSteps.h"
 
+#include "SaveFileCommit.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSaveFile>
 #include <QtCore/QTimer>
@@ -48,12 +50,11 @@ bool writeResultFile(const QString& path, const QString& text)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     const QByteArray bytes = text.toUtf8();
-    // The save file would commit a file whose last buffered bytes could not be written.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return commitWhole(file);
 }
 
 } // namespace SemiFunctionalTestingSpace

@@ -1,5 +1,7 @@
 #include "UserFiles.h"
 
+#include "SaveFileCommit.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -107,14 +109,12 @@ Status writeFile(const QByteArray& bytes, const QString& path)
         const Status status = statusOfError(file.error(), Status_IOError);
         return status == Status_Ok ? Status_OpenError : status;
     }
-    // The save file would commit even when its last buffered bytes could not be written (a full
-    // volume): they are written out first, and a failure keeps the previous file.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (file.write(bytes) != bytes.size()) {
         const Status status = statusOfError(file.error(), Status_WriteError);
         file.cancelWriting();
         return status == Status_Ok ? Status_WriteError : status;
     }
-    if (!file.commit()) {
+    if (!commitWhole(file)) {
         const Status status = statusOfError(file.error(), Status_WriteError);
         return status == Status_Ok ? Status_WriteError : status;
     }

@@ -3,6 +3,7 @@
 #include "AnalyzerModelNames.h"
 #include "FirmwareUpdateSettings.h"
 #include "RecordText.h"
+#include "SaveFileCommit.h"
 #include "SingleFileDownloader.h"
 #include "UpdateServer.h"
 #include "VersionTexts.h"
@@ -55,12 +56,11 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // The save file would commit what its buffer could not write out (a full volume).
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return Vtl15::commitWhole(file);
 }
 
 QByteArray readWholeFile(const QString& path)

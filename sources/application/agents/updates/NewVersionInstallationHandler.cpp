@@ -3,6 +3,7 @@
 #include "SingleFileDownloader.h"
 #include "UpdatesLogging.h"
 
+#include "SaveFileCommit.h"
 #include "Vtl15CesOsSupport.h"
 
 #include <QtCore/QDebug>
@@ -59,12 +60,11 @@ bool NewVersionInstallationHandler::install(const QUrl& url, const QByteArray& e
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // The save file would commit what its buffer could not write out (a full volume).
-    if (file.write(downloader.data()) != downloader.data().size() || !file.flush()) {
+    if (file.write(downloader.data()) != downloader.data().size()) {
         file.cancelWriting();
         return false;
     }
-    if (!file.commit())
+    if (!Vtl15::commitWhole(file))
         return false;
     // Executable for its owner only: nobody else needs to run a file in the user's temporary
     // folder.

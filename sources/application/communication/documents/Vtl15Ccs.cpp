@@ -1,5 +1,6 @@
 #include "Vtl15Ccs.h"
 
+#include "SaveFileCommit.h"
 #include "Vtl15CasR26.h"
 #include "Vtl15CmgR26ModuleId.h"
 #include "Vtl15Cps.h"
@@ -153,7 +154,7 @@ Status Vtl15Ccs::writeFile(const QString& path, const QByteArray& bytes)
         qWarning().noquote() << "unable to write settings file. status:" << statusToString(status);
         return status;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !commitWhole(file)) {
         const Status status = writeStatusOf(file.error());
         qWarning().noquote() << "unable to write settings file. status:" << statusToString(status);
         return status;

@@ -1,5 +1,7 @@
 #include "Vtl15CegCopyFileThread.h"
 
+#include "SaveFileCommit.h"
+
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
 #include <QtCore/QMutexLocker>
@@ -131,15 +133,8 @@ Status Vtl15CegCopyFileThread::copy()
         }
         blockCopied();
     }
-    // The save file commits even when its last buffered bytes could not be written (a full
-    // volume): they are written out here, and a failure keeps the earlier destination.
-    if (!destination.flush()) {
-        qWarning() << "unable to write copy destination:" << m_destinationPath
-                   << destination.errorString() << "Status:" << statusToString(Status_WriteError);
-        destination.cancelWriting();
-        return Status_WriteError;
-    }
-    if (!destination.commit()) {
+    // A failure keeps the earlier destination.
+    if (!commitWhole(destination)) {
         qWarning() << "unable to write copy destination:" << m_destinationPath
                    << destination.errorString() << "Status:" << statusToString(Status_WriteError);
         return Status_WriteError;

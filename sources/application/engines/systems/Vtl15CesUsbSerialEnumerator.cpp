@@ -1,5 +1,7 @@
 #include "Vtl15CesUsbSerialEnumerator.h"
 
+#include "SaveFileCommit.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -67,7 +69,7 @@ bool rewrite(const QString& path, const std::function<void(QStringList&)>& edit)
         return false;
     for (const QString& line : lines)
         file.write((line.trimmed() + QLatin1Char('\n')).toUtf8());
-    return file.commit();
+    return commitWhole(file);
 }
 
 } // namespace

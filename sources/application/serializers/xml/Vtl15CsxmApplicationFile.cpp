@@ -11,6 +11,7 @@
 
 #include "ReportAdditionalData.h"
 #include "ReportsModelSettingsCsv.h"
+#include "SaveFileCommit.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDebug>
@@ -137,7 +138,7 @@ Status Vtl15CsxmApplicationFile::save(const QString& path)
         status = openStatus(file.error());
     else if (file.write(text) != text.size())
         status = Status_WriteError;
-    if (status == Status_Ok && !file.commit())
+    if (status == Status_Ok && !commitWhole(file))
         status =
             file.error() == QFileDevice::NoError ? Status_WriteError : openStatus(file.error());
     if (status != Status_Ok) {

@@ -1,6 +1,7 @@
 #include "Vtl15CewPlotSupport.h"
 
 #include "ReportsModelSettingsCsv.h"
+#include "SaveFileCommit.h"
 #include "Vtl15CagPresenterExport.h"
 #include "Vtl15CegDateTimeFormater.h"
 #include "Vtl15CegValueTypeNamer.h"
@@ -192,7 +193,7 @@ bool Vtl15CewPlotSupport::exportCsv(Vtl15CwgpCompositePlot* plot, int channelInd
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return commitWhole(file);
 }
 
 QString Vtl15CewPlotSupport::columnHeader(Vtl15CegrGraph* graph, unsigned index, int channelIndex)

@@ -1,6 +1,7 @@
 #include "Vtl15CwsLiveMode.h"
 
 #include "FirmwareCapabilities.h"
+#include "SaveFileCommit.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -471,7 +472,7 @@ bool Vtl15CwsLiveMode::saveScreenshotTo(const QString& path)
         file.resize(0);
         saved = picture.save(&file, "png");
     }
-    if (!saved || !file.commit()) {
+    if (!saved || !commitWhole(file)) {
         qWarning().noquote() << "unable to write screenshot:" << path;
         return false;
     }

@@ -1,6 +1,7 @@
 #include "Vtl15CwvTimelineSelector.h"
 
 #include "ImportAbortMessages.h"
+#include "SaveFileCommit.h"
 #include "TimeZoneRecord.h"
 #include "ViewsLogging.h"
 #include "Vtl15CagFreeDiskSpaceValidator.h"
@@ -85,7 +86,7 @@ bool copyFile(const QString& source, const QString& destination)
             return false;
         }
     }
-    return out.commit();
+    return commitWhole(out);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "HtmlReportGenerator.h"
 #include "LambdaThreadRunner.h"
 #include "PdfReportGenerator.h"
+#include "SaveFileCommit.h"
 #include "TxtReportGenerator.h"
 #include "Vtl15CagPresenterExport.h"
 #include "Vtl15CdrReportAdditionalData.h"
@@ -261,7 +262,7 @@ bool ReportsUserGeneratorGui::saveTextReport(const QString& fileName)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return commitWhole(file);
 }
 
 ReportsUserGeneratorGui::SaveForm ReportsUserGeneratorGui::saveFormOf(const QString& fileName)

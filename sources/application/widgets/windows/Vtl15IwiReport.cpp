@@ -1,5 +1,6 @@
 #include "Vtl15IwiReport.h"
 
+#include "SaveFileCommit.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15Cpc.h"
 
@@ -77,7 +78,7 @@ bool Vtl15IwiReport::writeTextFile(const QString& path, const QString& text)
     stream.setCodec("UTF-8");
     stream << text;
     stream.flush();
-    return stream.status() == QTextStream::Ok && file.commit();
+    return stream.status() == QTextStream::Ok && commitWhole(file);
 }
 
 bool Vtl15IwiReport::writeBinaryFile(const QString& path, const QByteArray& bytes)
@@ -85,7 +86,7 @@ bool Vtl15IwiReport::writeBinaryFile(const QString& path, const QByteArray& byte
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    return file.write(bytes) == bytes.size() && file.commit();
+    return file.write(bytes) == bytes.size() && commitWhole(file);
 }
 
 } // namespace Vtl15

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "ScriptedRunSteps.h"
 #include "VtlTest.h"
 
@@ -5,10 +6,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
-#include <csignal>
 #include <functional>
-
-#include <sys/resource.h>
 
 namespace S = Vtl15::SemiFunctionalTestingSpace;
 
@@ -79,14 +77,10 @@ private slots:
         // A result that cannot be written whole (no room left) is no result: the earlier file
         // stays.
         QVERIFY(S::writeResultFile(path, "earlier\n"));
-        rlimit previous{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit small = previous;
-        small.rlim_cur = 100;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        VtlTest::FileSizeLimit limit(100);
+        QVERIFY(limit.isSet());
         const bool written = S::writeResultFile(path, QString(1000, QLatin1Char('r')));
-        setrlimit(RLIMIT_FSIZE, &previous);
+        limit.lift();
         QVERIFY(!written);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("earlier\n"));

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "UserFiles.h"
 #include "UserFolders.h"
 #include "VtlTest.h"
@@ -5,10 +6,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtTest/QtTest>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 using namespace Vtl15;
 
@@ -54,14 +51,10 @@ private slots:
         // when the write buffer goes out at the end.
         for (const int size : {8 * 1024, 64 * 1024}) {
             const QByteArray big(size, 'n');
-            rlimit previous{};
-            getrlimit(RLIMIT_FSIZE, &previous);
-            signal(SIGXFSZ, SIG_IGN);
-            rlimit small = previous;
-            small.rlim_cur = 4096;
-            setrlimit(RLIMIT_FSIZE, &small);
+            VtlTest::FileSizeLimit limit(4096);
+            QVERIFY(limit.isSet());
             const Status status = writeFile(big, path);
-            setrlimit(RLIMIT_FSIZE, &previous);
+            limit.lift();
             QCOMPARE(status, Status_WriteError);
             QCOMPARE(contentOf(path), QByteArray("old"));
             QCOMPARE(QDir(folders.path()).entryList(QDir::Files), QStringList{"kept.config"});

@@ -1,5 +1,6 @@
 // ctest-links: vtl_testfakes
 #include "FakeModule.h"
+#include "FileSizeLimit.h"
 #include "ModelRoles.h"
 #include "UserFiles.h"
 #include "UserFolders.h"
@@ -14,10 +15,7 @@
 #include <QtTest/QtTest>
 #include <QtXml/QDomDocument>
 
-#include <csignal>
 #include <memory>
-
-#include <sys/resource.h>
 
 using namespace Vtl15;
 
@@ -171,16 +169,12 @@ private slots:
         for (int i = 2; i < 200; ++i)
             devices.add(
                 unit("OQT-R35", QStringLiteral("SA%1").arg(i, 4, 10, QLatin1Char('0')), "1111"));
-        rlimit previous{};
-        getrlimit(RLIMIT_FSIZE, &previous);
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit small = previous;
-        small.rlim_cur = qMax<rlim_t>(saved.size() + 16, 4096);
-        setrlimit(RLIMIT_FSIZE, &small);
+        VtlTest::FileSizeLimit limit(qMax<rlim_t>(saved.size() + 16, 4096));
+        QVERIFY(limit.isSet());
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^unable to save registered analyzers. status:"));
         const Status status = devices.save();
-        setrlimit(RLIMIT_FSIZE, &previous);
+        limit.lift();
         QVERIFY(status != Status_Ok);
         QVERIFY(devices.isModified());
         QByteArray after;

@@ -1,6 +1,7 @@
 // ctest-links: vtl_testhttp
 #include "AnalyzerModelNames.h"
 #include "AnalyzerModelSet.h"
+#include "FileSizeLimit.h"
 #include "FirmwareDatabase.h"
 #include "FirmwareLists.h"
 #include "FirmwareUpdateSettings.h"
@@ -12,10 +13,6 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QThread>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 using Updates::Analyzer;
 using Updates::FirmwareDatabase;
@@ -175,14 +172,10 @@ private slots:
         // A save that runs out of room (the process may not grow a file that far) keeps the
         // database as it was.
         database.set(Analyzer(9, "hwc"), Vtl15CmgVersion(1, 23, 0), QUrl(), QByteArray());
-        rlimit previous{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit small = previous;
-        small.rlim_cur = 16;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        VtlTest::FileSizeLimit limit(16);
+        QVERIFY(limit.isSet());
         const bool saved = database.save();
-        setrlimit(RLIMIT_FSIZE, &previous);
+        limit.lift();
         QVERIFY(!saved);
         FirmwareDatabase kept;
         kept.load();

@@ -1,6 +1,7 @@
 // ctest-links: vtl_communication_r35 vtl_models_catalogue
 #include "ArchiveEntryReading.h"
 #include "FakeSessionDocuments.h"
+#include "FileSizeLimit.h"
 #include "ImportPresentationModel.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CaiRnx.h"
@@ -36,10 +37,8 @@
 #include <QtTest/QSignalSpy>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
-
-#include <signal.h>
-#include <sys/resource.h>
 
 using namespace Vtl15;
 
@@ -616,18 +615,12 @@ void TstVtl15IcdRnx::failedDownloadKeepsTheEarlierArchive()
     FakeSessionDocuments documents;
     Vtl15IasSettingsDocuments::setInstalled(&documents);
 
-    rlimit previous{};
-    if (sizeLimit > 0) {
-        // Files cannot grow past the limit, as on a full disk.
-        getrlimit(RLIMIT_FSIZE, &previous);
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit small = previous;
-        small.rlim_cur = rlim_t(sizeLimit);
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    const int result = int(controller.downloadPoints(config(points, true)));
+    // Files cannot grow past the limit, as on a full disk.
+    std::optional<VtlTest::FileSizeLimit> limit;
     if (sizeLimit > 0)
-        setrlimit(RLIMIT_FSIZE, &previous);
+        limit.emplace(rlim_t(sizeLimit));
+    const int result = int(controller.downloadPoints(config(points, true)));
+    limit.reset();
     Vtl15IasSettingsDocuments::setInstalled(nullptr);
 
     QCOMPARE(result, status);

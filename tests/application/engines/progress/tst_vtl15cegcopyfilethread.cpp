@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "Vtl15CegCopyFileThread.h"
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressManager.h"
@@ -8,10 +9,7 @@
 #include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
 
-#include <csignal>
 #include <functional>
-
-#include <sys/resource.h>
 
 using Vtl15::Vtl15CegCopyFileThread;
 
@@ -222,14 +220,10 @@ private slots:
         ObservedCopy copy(path("source"), path("target"));
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("unable to write copy destination:.*"));
-        rlimit previous{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit small = previous;
-        small.rlim_cur = 1000;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        VtlTest::FileSizeLimit limit(1000);
+        QVERIFY(limit.isSet());
         const bool ended = runToEnd(copy);
-        setrlimit(RLIMIT_FSIZE, &previous);
+        limit.lift();
         QVERIFY(ended);
         QCOMPARE(copy.status(), Vtl15::Status_WriteError);
         QCOMPARE(readFile(path("target")), QByteArray("earlier"));

@@ -9,6 +9,7 @@
 // reported with message 72, and the save question when the window is left.
 #include "ArchiveEntryNames.h"
 #include "EventMarkRecords.h"
+#include "FileSizeLimit.h"
 #include "ModelModules.h"
 #include "RecordedPointSource.h"
 #include "SimCard.h"
@@ -51,10 +52,7 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
 
-#include <csignal>
 #include <functional>
-
-#include <sys/resource.h>
 
 using namespace Vtl15;
 
@@ -539,18 +537,14 @@ private slots:
 
         Vtl15CwvAnalysis window(nullptr, &m_volume);
         QVERIFY(window.open(source));
-        rlimit previous{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-        signal(SIGXFSZ, SIG_IGN);
-        rlimit small = previous;
-        small.rlim_cur = rlim_t(sourceBytes.size() / 2);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        VtlTest::FileSizeLimit limit(rlim_t(sourceBytes.size() / 2));
+        QVERIFY(limit.isSet());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unable to query free disk space"));
         const bool started = window.save(true);
         const bool copying = window.copyThread() != nullptr;
         const bool ended =
             QTest::qWaitFor([&window] { return !window.copyThread(); }, kCopyTimeoutMs);
-        setrlimit(RLIMIT_FSIZE, &previous);
+        limit.lift();
         m_volume.answers = true;
 
         QVERIFY(started);
