@@ -251,13 +251,7 @@ private slots:
     {
         Transport transport;
         QVERIFY(openSession(transport));
-        addFault(*m_simulator, QStringLiteral("drop@4*1"));
-        // The drop ends the link; with the analyzer gone it never comes back.
-        m_units.setPresentUnit(Vtl15CmgAnalyzerUnit());
-        Vtl15CtsR35AnalyzerStatus first;
-        QCOMPARE(int(transport.processTelegram(&first, false)), int(Status_NotConnected));
-        m_simulator.reset();
-        m_units.setPresentUnit(Vtl15CmgAnalyzerUnit(transport.current(), QString::number(kPin)));
+        QVERIFY(loseTheAnalyzer(transport));
 
         QElapsedTimer clock;
         clock.start();
@@ -332,12 +326,7 @@ private slots:
     {
         Transport transport;
         QVERIFY(openSession(transport));
-        addFault(*m_simulator, QStringLiteral("drop@4*1"));
-        m_units.setPresentUnit(Vtl15CmgAnalyzerUnit());
-        Vtl15CtsR35AnalyzerStatus lost;
-        QCOMPARE(int(transport.processTelegram(&lost, false)), int(Status_NotConnected));
-        m_simulator.reset();
-        m_units.setPresentUnit(Vtl15CmgAnalyzerUnit(transport.current(), QString::number(kPin)));
+        QVERIFY(loseTheAnalyzer(transport));
 
         std::thread user([&transport]() {
             std::this_thread::sleep_for(std::chrono::milliseconds(kWindowMs / 3));
@@ -394,6 +383,20 @@ private:
         m_simulator = std::make_unique<Vtl::SimThread>(options);
         if (!m_simulator->start())
             m_simulator.reset();
+    }
+
+    // Drops the open link while no unit is present, so that it is not taken up again, and then
+    // takes the analyzer away for good: the unit comes back, its analyzer does not.
+    bool loseTheAnalyzer(Transport& transport)
+    {
+        addFault(*m_simulator, QStringLiteral("drop@4*1"));
+        m_units.setPresentUnit(Vtl15CmgAnalyzerUnit());
+        Vtl15CtsR35AnalyzerStatus lost;
+        if (transport.processTelegram(&lost, false) != Status_NotConnected)
+            return false;
+        m_simulator.reset();
+        m_units.setPresentUnit(Vtl15CmgAnalyzerUnit(transport.current(), QString::number(kPin)));
+        return true;
     }
 
     bool openSession(Transport& transport)
