@@ -55,13 +55,17 @@ class TstFileTypeMatchers : public QObject
         return file.fileName();
     }
 
-    QString database(const QString& name, const QString& table)
+    // writeAhead: a database in write-ahead mode, whose readers make a shared-memory and a log
+    // file beside it unless they take it as unchangeable.
+    QString database(const QString& name, const QString& table, bool writeAhead = false)
     {
         const QString connection = QStringLiteral("fixture:") + name;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
             db.setDatabaseName(path(name));
             db.open();
+            if (writeAhead)
+                QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
             QSqlQuery(db).exec(QStringLiteral("CREATE TABLE %1 (id INTEGER)").arg(table));
             db.close();
         }
@@ -104,6 +108,14 @@ private slots:
             << database(QStringLiteral("a.analysis"), QStringLiteral("MeasurementPoint")) << "6";
         QTest::newRow("table name in another case")
             << database(QStringLiteral("b.analysis"), QStringLiteral("measurementpoint")) << "";
+        QTest::newRow("earlier analysis in write-ahead mode")
+            << database(QStringLiteral("a-wal.analysis"), QStringLiteral("MeasurementPoint"), true)
+            << "6";
+        QTest::newRow("earlier analysis named with URI characters") << database(
+            QStringLiteral("a %23?%&#x \u00fc.analysis"), QStringLiteral("MeasurementPoint"))
+                                                                    << "6";
+        QTest::newRow("write-ahead database of another kind")
+            << database(QStringLiteral("b-wal.analysis"), QStringLiteral("Other"), true) << "";
         QTest::newRow("archive with config")
             << archive(QStringLiteral("c.trvar20"), QStringLiteral("config")) << "7";
         QTest::newRow("archive without config")
