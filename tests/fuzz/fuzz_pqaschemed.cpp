@@ -47,7 +47,12 @@ public:
         const quint32 slot = (m + 3 * c + quint32(v)) % kSlots;
         return kind == 0 && slot < 8 && ((m_mask >> slot) & 1);
     }
+    bool isAvailable(quint8 m, quint8 c, qint32 v, int kind) const override
+    {
+        return isChecked(m, c, v, kind) || isForced(m, c, v);
+    }
     bool isForced(quint8 m, quint8 c, qint32) const override { return m == 4 && c == 0; }
+    bool isForcedByNorm(quint8 m, quint8 c, qint32 v) const override { return isForced(m, c, v); }
     bool isStandardAggregated(quint8, quint8, qint32) const override { return false; }
     bool isFastStreamAggregated(quint8, quint8, qint32) const override { return false; }
     bool isNCurrentCalculationEnabled() const override { return m_extremes; }

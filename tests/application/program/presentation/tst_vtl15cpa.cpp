@@ -195,7 +195,9 @@ private slots:
         const QColor expected(colour);
         QVERIFY(expected.isValid());
         QCOMPARE(events.eventStyle(number).color(), expected);
-        QCOMPARE((events.*getters[number - 1])().color(), expected);
+        QVERIFY(number >= 1 && number <= Vtl15CpaPlotEvent::kStyleCount);
+        const Getter getter = getters[number - 1];
+        QCOMPARE((events.*getter)().color(), expected);
         QCOMPARE(events.eventStyle(number).color().alpha(), 255);
     }
 
