@@ -274,16 +274,8 @@ private slots:
         const int logins = m_simulator->counter()->count(kLogin);
 
         static constexpr unsigned int kTerminateAtMs = kWindowMs * 5 / 2;
-        std::thread user([&transport]() {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kTerminateAtMs));
-            transport.requestTerminate();
-        });
-        QElapsedTimer clock;
-        clock.start();
-        Vtl15CtsR35AnalyzerStatus status;
-        const Status result = transport.processTelegram(&status, true);
-        const qint64 elapsed = clock.elapsed();
-        user.join();
+        Status result = Status_Undefined;
+        const qint64 elapsed = terminatedAfter(transport, kTerminateAtMs, result);
         QCOMPARE(int(result), int(Status_Terminated));
         QVERIFY2(elapsed >= kTerminateAtMs, qPrintable(QString::number(elapsed)));
         QVERIFY2(elapsed < kTerminateAtMs + kAttemptMs + 500, qPrintable(QString::number(elapsed)));
@@ -300,16 +292,8 @@ private slots:
         QVERIFY(openSession(transport));
         Tracker::instance()->setTimeout(Tracker::Timeout_Answer, 2000);
         addFault(*m_simulator, QStringLiteral("silence@4*1"));
-        std::thread user([&transport]() {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            transport.requestTerminate();
-        });
-        QElapsedTimer clock;
-        clock.start();
-        Vtl15CtsR35AnalyzerStatus status;
-        const Status result = transport.processTelegram(&status, true);
-        const qint64 elapsed = clock.elapsed();
-        user.join();
+        Status result = Status_Undefined;
+        const qint64 elapsed = terminatedAfter(transport, 200, result);
         QCOMPARE(int(result), int(Status_Terminated));
         QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
 
@@ -328,16 +312,8 @@ private slots:
         QVERIFY(openSession(transport));
         QVERIFY(loseTheAnalyzer(transport));
 
-        std::thread user([&transport]() {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kWindowMs / 3));
-            transport.requestTerminate();
-        });
-        QElapsedTimer clock;
-        clock.start();
-        Vtl15CtsR35AnalyzerStatus status;
-        const Status result = transport.processTelegram(&status, true);
-        const qint64 elapsed = clock.elapsed();
-        user.join();
+        Status result = Status_Undefined;
+        const qint64 elapsed = terminatedAfter(transport, kWindowMs / 3, result);
         QCOMPARE(int(result), int(Status_Terminated));
         QVERIFY2(elapsed < kWindowMs / 3 + kAttemptMs + 500, qPrintable(QString::number(elapsed)));
     }
@@ -383,6 +359,23 @@ private:
         m_simulator = std::make_unique<Vtl::SimThread>(options);
         if (!m_simulator->start())
             m_simulator.reset();
+    }
+
+    // Runs one packet telegram while another thread asks the transport to terminate after
+    // terminateAtMs; gives the call's result and how long it took, in ms.
+    static qint64 terminatedAfter(Transport& transport, unsigned int terminateAtMs, Status& result)
+    {
+        std::thread user([&transport, terminateAtMs]() {
+            std::this_thread::sleep_for(std::chrono::milliseconds(terminateAtMs));
+            transport.requestTerminate();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        Vtl15CtsR35AnalyzerStatus status;
+        result = transport.processTelegram(&status, true);
+        const qint64 elapsed = clock.elapsed();
+        user.join();
+        return elapsed;
     }
 
     // Drops the open link while no unit is present, so that it is not taken up again, and then
