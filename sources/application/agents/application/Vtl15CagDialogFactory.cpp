@@ -29,6 +29,8 @@ void Vtl15CagDialogFactory::fill(Vtl15Cdg& dialog, int id, const QStringList& ar
         return;
     }
     dialog.setUp(message.buttons, message.title, message.icon, message.lines);
+    // Scripted runs and tests answer a shown message by its number.
+    dialog.setProperty("messageId", id);
 }
 
 int Vtl15CagDialogFactory::exec(int id, const QStringList& arguments)

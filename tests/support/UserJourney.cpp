@@ -1,0 +1,199 @@
+#include "UserJourney.h"
+
+#include "MetaTypes.h"
+#include "StartupFlow.h"
+#include "Vtl15CagDialogFactory.h"
+#include "Vtl15CagRegisteredDevices.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTranslator.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CamApplication.h"
+#include "Vtl15Cdg.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15CwsStartup.h"
+
+#include <QtCore/QDir>
+#include <QtGui/QTextDocument>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+
+namespace VtlTest {
+
+namespace {
+
+// The property the dialog runner reads the message number from.
+constexpr char kMessageIdProperty[] = "messageId";
+
+} // namespace
+
+JourneyProgram::JourneyProgram()
+{
+    const QString home = m_home.path();
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (home + QStringLiteral("/cache")).toUtf8());
+    QDir(home).mkpath(QStringLiteral("cards"));
+    qputenv("VTL_VIRTUAL_PORTS", portRegistry().toUtf8());
+    qputenv("VTL_CARD_ROOTS", cardRoot().toUtf8());
+}
+
+JourneyProgram::~JourneyProgram() = default;
+
+QString JourneyProgram::portRegistry() const
+{
+    return m_home.filePath(QStringLiteral("ports"));
+}
+
+QString JourneyProgram::cardRoot() const
+{
+    return m_home.filePath(QStringLiteral("cards"));
+}
+
+bool JourneyProgram::start(int& argc, char** argv)
+{
+    m_programName = argc > 0 ? QByteArray(argv[0]) : QByteArray("vantrel");
+    m_argv[0] = m_programName.data();
+    Vtl15::registerMetaTypes();
+    m_application = std::make_unique<Vtl15::Vtl15CamApplication>(m_argc, m_argv);
+    m_application->setAttribute(Qt::AA_Use96Dpi, true);
+    // The server's thread needs the application object; the program reads the address only in
+    // its initialisation.
+    if (!m_home.isValid() || !m_updateServer.start()) {
+        qWarning("no temporary home or update server for the program");
+        return false;
+    }
+    qputenv("VTL_UPDATE_SERVER", m_updateServer.rootUrl().toString().toUtf8());
+    const int status = m_application->initialise();
+    if (status != 0) {
+        qWarning("the program's initialisation ended with %d", status);
+        return false;
+    }
+    Vtl15::Vtl15CagTranslator::instance();
+    Vtl15::Vtl15CwsStartup::instance()->show();
+    QCoreApplication::processEvents();
+    if (!Vtl15::runStartupFlow()) {
+        qWarning("the start-up flow ended the program");
+        return false;
+    }
+    emit m_application->signalAboutToStart();
+    Q_UNUSED(argc);
+    return true;
+}
+
+void JourneyProgram::stop()
+{
+    if (!m_application)
+        return;
+    // The program's own quit: aboutToQuit reaches every part that stops threads or removes files.
+    QTimer::singleShot(0, m_application.get(), &QCoreApplication::quit);
+    QApplication::exec();
+    Vtl15::Vtl15CagTaskAdmiral::instance()->shutdown();
+}
+
+MessageAnswers::MessageAnswers()
+{
+    Vtl15::Vtl15CagDialogFactory::setDialogRunner([this](Vtl15::Vtl15Cdg& dialog) {
+        const QVariant property = dialog.property(kMessageIdProperty);
+        const int id = property.isValid() ? property.toInt() : -1;
+        QTextDocument text;
+        text.setHtml(dialog.html());
+        m_shown.append({id, text.toPlainText()});
+        return m_results.value(id, 1);
+    });
+}
+
+MessageAnswers::~MessageAnswers()
+{
+    Vtl15::Vtl15CagDialogFactory::setDialogRunner(Vtl15::Vtl15CagDialogFactory::DialogRunner());
+}
+
+QList<int> MessageAnswers::asked() const
+{
+    QList<int> ids;
+    for (const Shown& message : m_shown)
+        ids.append(message.id);
+    return ids;
+}
+
+QString MessageAnswers::textOf(int id) const
+{
+    for (auto message = m_shown.crbegin(); message != m_shown.crend(); ++message) {
+        if (message->id == id)
+            return message->text;
+    }
+    return QString();
+}
+
+UserSteps::UserSteps(QList<Step> steps, int timeoutMs)
+    : m_steps(std::move(steps))
+    , m_timeoutMs(timeoutMs)
+{
+    connect(&m_timer, &QTimer::timeout, this, &UserSteps::tick);
+    m_timer.start(20);
+    m_deadline.start();
+}
+
+bool UserSteps::wait()
+{
+    (void)QTest::qWaitFor([this] { return finished() || m_deadline.hasExpired(m_timeoutMs); },
+                          m_timeoutMs + 1000);
+    if (!finished())
+        qWarning().noquote() << "the user waited in vain for:" << waitedFor();
+    return finished();
+}
+
+void UserSteps::tick()
+{
+    if (finished())
+        return;
+    if (m_deadline.hasExpired(m_timeoutMs)) {
+        m_timer.stop();
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        return;
+    }
+    const Step& step = m_steps.at(m_next);
+    if (!step.ready())
+        return;
+    ++m_next;
+    step.act();
+}
+
+bool clickButton(QWidget* parent, const char* name)
+{
+    auto* button = parent ? parent->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+    if (!button || !button->isEnabled())
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
+}
+
+bool pointSimulatorAt(const QString& module, quint16 port)
+{
+    Vtl15::Vtl15CagRegisteredDevices* devices = Vtl15::Vtl15CagRegisteredDevices::instance();
+    for (int i = 0; i < devices->count(); ++i) {
+        Vtl15::Vtl15CmgAnalyzerUnit unit = devices->device(i);
+        if (unit.medium().module() != module || !devices->isSimulatorUnit(unit))
+            continue;
+        unit.additionalInfo().setItem(QStringLiteral("port"), QString::number(port), false);
+        devices->setDevice(i, unit);
+        return devices->save() == Vtl15::Status_Ok;
+    }
+    return false;
+}
+
+void screenshot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VTL_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QWidget* window = QApplication::activeWindow();
+    if (!window)
+        window = Vtl15::Vtl15CagUserInterface::instance()->mainWindow();
+    QDir().mkpath(folder);
+    window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace VtlTest

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "TestHttpServer.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QWidget;
+
+namespace Vtl15 {
+class Vtl15CamApplication;
+}
+
+namespace VtlTest {
+
+// The program in the test's own process, started as main starts it: a temporary home (with the
+// folders for virtual serial ports and memory cards), an update server on loopback that lists
+// nothing, the application object, its initialisation, the splash and the start-up flow. The
+// test then takes the user's route through the main window that the start-up showed.
+class JourneyProgram
+{
+public:
+    // Before the application object: the home and the environment the program reads at start.
+    JourneyProgram();
+    ~JourneyProgram();
+    JourneyProgram(const JourneyProgram&) = delete;
+    JourneyProgram& operator=(const JourneyProgram&) = delete;
+
+    // The application object over the program's name only (the test's own arguments stay with
+    // Qt Test), initialised and started; false with a warning when the start-up refused.
+    bool start(int& argc, char** argv);
+    // Ends the program's threads as its quit does.
+    void stop();
+
+    QString home() const { return m_home.path(); }
+    // The registry file of the simulator's pseudo-terminals and the folder of memory cards.
+    QString portRegistry() const;
+    QString cardRoot() const;
+
+private:
+    QTemporaryDir m_home;
+    TestHttpServer m_updateServer;
+    int m_argc = 1;
+    char* m_argv[2] = {nullptr, nullptr};
+    QByteArray m_programName;
+    std::unique_ptr<Vtl15::Vtl15CamApplication> m_application;
+};
+
+// Answers the catalogue's messages as the user would, by message number: every message shown is
+// recorded with its text and answered with the result set for its number (1, accepted, when
+// none is set). Installed for its life.
+class MessageAnswers
+{
+public:
+    struct Shown
+    {
+        int id = -1;
+        QString text;
+    };
+
+    MessageAnswers();
+    ~MessageAnswers();
+
+    void answer(int id, int result) { m_results.insert(id, result); }
+    QList<int> asked() const;
+    // The plain text of the last message with that number; empty when it was not shown.
+    QString textOf(int id) const;
+    QList<Shown> shown() const { return m_shown; }
+    void clear() { m_shown.clear(); }
+
+private:
+    QHash<int, int> m_results;
+    QList<Shown> m_shown;
+};
+
+// Plays the user while a modal loop runs: each step waits for its condition, then acts once.
+// Steps never block, so the program's work and the modal loops below them go on. A run that does
+// not reach its last step in time closes the active modal window and names the step it waited
+// for.
+class UserSteps : public QObject
+{
+public:
+    struct Step
+    {
+        QString name;
+        std::function<bool()> ready;
+        std::function<void()> act;
+    };
+
+    explicit UserSteps(QList<Step> steps, int timeoutMs = 60000);
+
+    bool finished() const { return m_next == m_steps.size(); }
+    QString waitedFor() const { return finished() ? QString() : m_steps.at(m_next).name; }
+    // Runs the event loop until the last step has acted or the time-out.
+    bool wait();
+
+private:
+    void tick();
+
+    QList<Step> m_steps;
+    int m_next = 0;
+    int m_timeoutMs;
+    QTimer m_timer;
+    QElapsedTimer m_deadline;
+};
+
+// The topmost visible window of that class, or null.
+template <typename Window>
+Window* shownWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// Clicks the button of the widget whose object name is name; false when there is none or it is
+// disabled.
+bool clickButton(QWidget* parent, const char* name);
+
+// Points the registered simulator unit of the model at the simulator's port on loopback and
+// saves the registry; false when the program registered no simulator for the model.
+bool pointSimulatorAt(const QString& module, quint16 port);
+
+// Writes the active window (or the main window) as <name>.png into the folder VTL_SCREENSHOTS
+// names, so that the same tests can be watched; nothing without it.
+void screenshot(const QString& name);
+
+} // namespace VtlTest
+
+// Qt Test main of a user-journey test: the program is started before the test object exists.
+#define VTL_JOURNEY_MAIN(TestObject)                                                               \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        VtlTest::prepareEnvironment();                                                             \
+        VtlTest::JourneyProgram program;                                                           \
+        if (!program.start(argc, argv))                                                            \
+            return 1;                                                                              \
+        int status = 0;                                                                            \
+        {                                                                                          \
+            TestObject tc(program);                                                                \
+            QTEST_SET_MAIN_SOURCE_PATH                                                             \
+            status = QTest::qExec(&tc, argc, argv);                                                \
+        }                                                                                          \
+        program.stop();                                                                            \
+        return status;                                                                             \
+    }
