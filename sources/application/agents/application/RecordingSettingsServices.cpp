@@ -1,6 +1,8 @@
 #include "RecordingSettingsServices.h"
 
+#include "NormPointsMessage.h"
 #include "Vtl15CagDialogFactory.h"
+#include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
@@ -21,6 +23,8 @@ namespace Vtl15 {
 namespace {
 
 constexpr const char* kConfigurationSentIcon = ":/pixmaps/dialogs/generals/success.png";
+// Message 71's mode of a settings exchange (1 is an import's).
+constexpr quint8 kNormMessageSettings = 0;
 
 } // namespace
 
@@ -102,14 +106,28 @@ bool RecordingSettingsServices::askStartRecording()
     return Vtl15CagDialogFactory::run(dialog) == 1;
 }
 
+void RecordingSettingsServices::showMissingNormSettings(const Vtl15CmgAnalyzerUnit& unit)
+{
+    showMeasurementPointsMessage(
+        unit, kNormMessageSettings, *Vtl15CagPresenterSettings::instance(),
+        Vtl15CagPresenterConfiguration::instance()->configuration()->defaultNorm().normName(),
+        [](int id, const QStringList& arguments) { Vtl15CagDialogFactory::exec(id, arguments); });
+}
+
 void RecordingSettingsServices::showStatusScreen()
 {
     Vtl15CagUserInterface::instance()->showScreen(Vtl15CagUserInterface::ScreenType_Status);
 }
 
-void RecordingSettingsServices::refreshLiveMode() { }
+void RecordingSettingsServices::refreshLiveMode()
+{
+    refreshLiveModeScreen();
+}
 
-void RecordingSettingsServices::updateLiveModeTabs() { }
+void RecordingSettingsServices::updateLiveModeTabs()
+{
+    updateLiveModeTabsVisibility();
+}
 
 void RecordingSettingsServices::restoreOverrideCursor()
 {

@@ -24,6 +24,7 @@ public:
     int recordingState() const override;
     int showMessage(Message message) override;
     bool askStartRecording() override;
+    void showMissingNormSettings(const Vtl15CmgAnalyzerUnit& unit) override;
     void showStatusScreen() override;
     void refreshLiveMode() override;
     void updateLiveModeTabs() override;

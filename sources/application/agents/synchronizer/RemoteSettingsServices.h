@@ -32,7 +32,6 @@ public:
         Message_NoAutomaticProbes = 47,
         Message_NoAutomaticProbesNoLowTransients = 48,
         Message_NoLowTransients = 49,
-        Message_MissingNormSettings = 71,
         Message_AnalyzerNeedsUpdate = 86,
     };
     // The answer of a question that goes on.
@@ -61,8 +60,13 @@ public:
     virtual int showMessage(Message message) = 0;
     // "Configuration sent": asks whether to start recording; true for Yes.
     virtual bool askStartRecording() = 0;
+    // The catalogue's norm settings error (message 71) for the points of the unit's model whose
+    // norm files the analyzer lacks; the edited settings of those points get the default norm.
+    virtual void showMissingNormSettings(const Vtl15::Vtl15CmgAnalyzerUnit& unit) = 0;
     virtual void showStatusScreen() = 0;
+    // Switches an open live-mode screen on or off by whether an analyzer is connected.
     virtual void refreshLiveMode() = 0;
+    // Has an open live-mode screen choose its tabs and wires for the analyzer again.
     virtual void updateLiveModeTabs() = 0;
     virtual void restoreOverrideCursor() = 0;
 };

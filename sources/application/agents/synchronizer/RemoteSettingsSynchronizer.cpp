@@ -385,14 +385,16 @@ void RemoteSettingsSynchronizer::slotTaskCompleted(Vtl15CmgTask task)
         m_services->setReadingFromAnalyzer(false);
         m_services->restoreOverrideCursor();
         emit operationCompleted(Operation_SettingsReceived, true);
-        m_services->showMessage(normFileRead ? RemoteSettingsServices::Message_MissingNormSettings
-                                             : RemoteSettingsServices::Message_ReadCompleted);
+        if (normFileRead)
+            m_services->showMissingNormSettings(task.unit());
+        else
+            m_services->showMessage(RemoteSettingsServices::Message_ReadCompleted);
         break;
     case Vtl15Imo::Operation_SettingsReadRemote:
         m_services->setReadingFromAnalyzer(false);
         emit operationCompleted(Operation_RemoteSettingsReceived, true);
         if (normFileRead)
-            m_services->showMessage(RemoteSettingsServices::Message_MissingNormSettings);
+            m_services->showMissingNormSettings(task.unit());
         m_services->updateLiveModeTabs();
         break;
     case Vtl15Imo::Operation_SettingsWrite:

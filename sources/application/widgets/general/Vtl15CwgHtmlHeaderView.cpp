@@ -66,7 +66,10 @@ QSize Vtl15CwgHtmlHeaderView::sectionSizeFromContents(int logicalIndex) const
     document.setDocumentMargin(0);
     document.setHtml(model()->headerData(logicalIndex, orientation()).toString());
     const QSize textSize = document.size().toSize() + QSize(2 * kTextMarginPx, kTextMarginPx);
-    return textSize.expandedTo(QHeaderView::sectionSizeFromContents(logicalIndex));
+    // The style's own measure reads the markup as plain text: "E<sub>QB+</sub>" would widen the
+    // header by all its tags. Only its height (the section frame) is kept.
+    const int styleHeight = QHeaderView::sectionSizeFromContents(logicalIndex).height();
+    return QSize(textSize.width(), qMax(textSize.height(), styleHeight));
 }
 
 } // namespace Vtl15

@@ -2,8 +2,10 @@
 
 #include "Vtl15CmlMeasurementTable.h"
 #include "Vtl15CmlProxyMeasurementTable.h"
+#include "Vtl15CwgHtmlHeaderView.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QScopedValueRollback>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QStackedWidget>
@@ -50,10 +52,23 @@ Vtl15CwpTableMeasurements::Vtl15CwpTableMeasurements(QWidget* parent)
     m_model = new Vtl15CmlMeasurementTable(this);
     m_proxy = new Vtl15CmlProxyMeasurementTable(this);
     m_proxy->setSourceModel(m_model);
+    // The row labels carry subscripts ("U<sub>DC</sub>"); the table view owns the header.
+    m_tableView->setVerticalHeader(new Vtl15CwgHtmlHeaderView(Qt::Vertical));
     m_tableView->verticalHeader()->setVisible(true);
-    m_tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized from the texts on every redraw rather than by the header itself: the model writes
+    // its cells without change signals, and a header sizing to contents could not be dragged.
+    QHeaderView* columns = m_tableView->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
     m_tableView->setModel(m_proxy);
     m_tableView->verticalHeader()->setSectionsClickable(true);
+    connect(columns, &QHeaderView::sectionResized, this, [this](int column, int, int) {
+        if (!m_fittingColumns)
+            m_userSizedColumns.insert(column);
+    });
+    connect(columns, &QHeaderView::sectionHandleDoubleClicked, this, [this](int column) {
+        m_userSizedColumns.remove(column);
+        fitColumnsToContents();
+    });
     m_proxy->setPowerMethod(0);
     m_proxy->setThdBase(0);
     m_proxy->setEnergyMode(0);
@@ -116,6 +131,23 @@ void Vtl15CwpTableMeasurements::setGroupColor(const QColor& color, uint index)
         return;
     }
     m_model->setGroupColor(Vtl15CmlMeasurementTable::Group(index + 1), color);
+}
+
+void Vtl15CwpTableMeasurements::fitColumnsToContents()
+{
+    QHeaderView* columns = m_tableView->horizontalHeader();
+    // QTableView keeps its override of the public size hint protected; it is reached as the
+    // item view's.
+    const QAbstractItemView* cells = m_tableView;
+    const QScopedValueRollback<bool> fitting(m_fittingColumns, true);
+    for (int column = 0; column < columns->count(); ++column) {
+        if (m_userSizedColumns.contains(column))
+            continue;
+        // Only the rows the filter shows count: a hidden group's texts take no room.
+        const int width = qMax(cells->sizeHintForColumn(column), columns->sectionSizeHint(column));
+        if (width > 0 && width != columns->sectionSize(column))
+            columns->resizeSection(column, width);
+    }
 }
 
 void Vtl15CwpTableMeasurements::retranslate()

@@ -2,6 +2,8 @@
 
 #include "Vtl15Iwp.h"
 
+#include <QtCore/QSet>
+
 class QTableView;
 
 namespace Vtl15 {
@@ -10,7 +12,9 @@ class Vtl15CmlMeasurementTable;
 class Vtl15CmlProxyMeasurementTable;
 
 // The live measurements table: the table model with its row filter bound to a table view; the
-// live measurements view writes finished texts into its cells. GUI thread.
+// live measurements view writes finished texts into its cells. The row labels are drawn as rich
+// text (their subscripts), the columns follow their texts until the user sizes one by hand.
+// GUI thread.
 class Vtl15CwpTableMeasurements : public Vtl15Iwp
 {
     Q_OBJECT
@@ -32,6 +36,9 @@ public:
     // Group 0-6; refused with the warning "invalid index:".
     void setGroupVisibility(bool visible, uint index);
     void setGroupColor(const QColor& color, uint index);
+    // Gives every column the user has not sized by hand the width of its widest shown text. The
+    // model announces no changes of its own, so the view calls this after each round of writes.
+    void fitColumnsToContents();
 
     QTableView* tableView() const { return m_tableView; }
     Vtl15CmlMeasurementTable* model() const { return m_model; }
@@ -43,6 +50,9 @@ private:
     QTableView* m_tableView = nullptr;
     Vtl15CmlMeasurementTable* m_model = nullptr;
     Vtl15CmlProxyMeasurementTable* m_proxy = nullptr;
+    // Columns whose width the user chose; a double click on a column's edge gives it back.
+    QSet<int> m_userSizedColumns;
+    bool m_fittingColumns = false;
 };
 
 } // namespace Vtl15

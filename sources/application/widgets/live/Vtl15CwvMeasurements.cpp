@@ -169,6 +169,7 @@ void Vtl15CwvMeasurements::updateAll()
     updateTexts();
     updateAppearance();
     updateValues();
+    m_table->fitColumnsToContents();
     view->setUpdatesEnabled(true);
     view->viewport()->update();
 }

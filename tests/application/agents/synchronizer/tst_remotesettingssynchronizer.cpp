@@ -75,9 +75,13 @@ public:
         return kConfirmed;
     }
     bool askStartRecording() override { return false; }
+    void showMissingNormSettings(const Vtl15CmgAnalyzerUnit& of) override
+    {
+        missingNormUnits << of.medium().serial();
+    }
     void showStatusScreen() override { }
-    void refreshLiveMode() override { }
-    void updateLiveModeTabs() override { }
+    void refreshLiveMode() override { ++liveRefreshes; }
+    void updateLiveModeTabs() override { ++liveTabUpdates; }
     void restoreOverrideCursor() override { }
 
     Vtl15Cps local;
@@ -87,6 +91,10 @@ public:
     QDateTime clock = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
     bool reading = false;
     QList<int> messages;
+    // The serial numbers of the units whose missing norm settings were listed.
+    QStringList missingNormUnits;
+    int liveRefreshes = 0;
+    int liveTabUpdates = 0;
 };
 
 constexpr const char* kR43Serial = "TA1234";
@@ -127,6 +135,7 @@ private slots:
     void failedFormatStopsBeforeWrite();
     void receiveChains_data();
     void receiveChains();
+    void normFileErrorOnReadIsSuccess_data();
     void normFileErrorOnReadIsSuccess();
     void staleCompletionIsIgnored();
     void hardwareMessages_data();
@@ -178,6 +187,13 @@ void TstRemoteSettingsSynchronizer::sendChain()
              RemoteSettingsSynchronizer::Operation_SettingsSent);
     QVERIFY(!m_synchronizer->isBusy());
     QCOMPARE(m_services->messages, QList<int>{RemoteSettingsServices::Message_ConfirmWrite});
+    // The written settings restart an open live-mode screen; the reference read behind the
+    // write has it choose its tabs again.
+    QCOMPARE(m_services->liveRefreshes, 1);
+    QCOMPARE(m_services->liveTabUpdates, 0);
+    m_admiral->complete(3, Status_Ok);
+    QCOMPARE(m_services->liveTabUpdates, 1);
+    QVERIFY(m_services->missingNormUnits.isEmpty());
 }
 
 void TstRemoteSettingsSynchronizer::failedDateTimeReadNeverFormats()
@@ -231,18 +247,34 @@ void TstRemoteSettingsSynchronizer::receiveChains()
     QVERIFY(m_services->reading);
 }
 
+void TstRemoteSettingsSynchronizer::normFileErrorOnReadIsSuccess_data()
+{
+    QTest::addColumn<bool>("reference");
+    QTest::addColumn<int>("operation");
+    QTest::newRow("settings read")
+        << false << int(RemoteSettingsSynchronizer::Operation_SettingsReceived);
+    QTest::newRow("reference read")
+        << true << int(RemoteSettingsSynchronizer::Operation_RemoteSettingsReceived);
+}
+
+// A read that finds points without their norm files succeeds and lists those points of the
+// task's analyzer, instead of "Settings read completed successfully.".
 void TstRemoteSettingsSynchronizer::normFileErrorOnReadIsSuccess()
 {
+    QFETCH(bool, reference);
+    QFETCH(int, operation);
     m_services->online = false;
     QSignalSpy completed(m_synchronizer.get(), &RemoteSettingsSynchronizer::operationCompleted);
-    QVERIFY(m_synchronizer->receive());
+    QVERIFY(reference ? m_synchronizer->readRemoteSettings() : m_synchronizer->receive());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Failure to processTask"));
     m_admiral->complete(0, Status_Analyzer_NormFileError);
     QCOMPARE(completed.size(), 1);
-    QCOMPARE(completed.at(0).at(0).value<RemoteSettingsSynchronizer::Operation>(),
-             RemoteSettingsSynchronizer::Operation_SettingsReceived);
+    QCOMPARE(int(completed.at(0).at(0).value<RemoteSettingsSynchronizer::Operation>()), operation);
     QCOMPARE(completed.at(0).at(1).toBool(), true);
-    QCOMPARE(m_services->messages, QList<int>{RemoteSettingsServices::Message_MissingNormSettings});
+    QCOMPARE(m_services->missingNormUnits, QStringList{QString::fromLatin1(kR43Serial)});
+    QVERIFY(m_services->messages.isEmpty());
+    QCOMPARE(m_services->liveTabUpdates, reference ? 1 : 0);
+    QVERIFY(!m_services->reading);
 }
 
 void TstRemoteSettingsSynchronizer::staleCompletionIsIgnored()
