@@ -3,20 +3,33 @@
 #include "MetaTypes.h"
 #include "StartupFlow.h"
 #include "Vtl15CagDialogFactory.h"
+#include "Vtl15CagFileDialogFactory.h"
+#include "Vtl15CagOtherDialogFactory.h"
 #include "Vtl15CagRegisteredDevices.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTranslator.h"
+#include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CamApplication.h"
+#include "Vtl15CdcConnection.h"
+#include "Vtl15CdcEnterPin.h"
+#include "Vtl15CdcScanList.h"
+#include "Vtl15CdcStatusOk.h"
+#include "Vtl15CdfFileDialog.h"
 #include "Vtl15Cdg.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsStartup.h"
+#include "VtlTest.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 
 namespace VtlTest {
 
@@ -126,6 +139,26 @@ QString MessageAnswers::textOf(int id) const
     return QString();
 }
 
+FileAnswers::FileAnswers()
+{
+    Vtl15::Vtl15CagFileDialogFactory::instance()->setDialogRunner(
+        [this](Vtl15::Vtl15CdfFileDialog& dialog) {
+            m_offered.append(dialog.nameFilters());
+            if (m_paths.isEmpty())
+                return int(QDialog::Rejected);
+            const QString path = m_paths.takeFirst();
+            dialog.setDirectory(QFileInfo(path).absolutePath());
+            dialog.selectFile(path);
+            return int(QDialog::Accepted);
+        });
+}
+
+FileAnswers::~FileAnswers()
+{
+    Vtl15::Vtl15CagFileDialogFactory::instance()->setDialogRunner(
+        Vtl15::Vtl15CagFileDialogFactory::DialogRunner());
+}
+
 UserSteps::UserSteps(QList<Step> steps, int timeoutMs)
     : m_steps(std::move(steps))
     , m_timeoutMs(timeoutMs)
@@ -168,6 +201,55 @@ bool clickButton(QWidget* parent, const char* name)
         return false;
     QTest::mouseClick(button, Qt::LeftButton);
     return true;
+}
+
+bool connectFromMainWindow(const QString& serial, const QString& pin, int timeoutMs)
+{
+    using Vtl15::Vtl15CdcConnection;
+    Vtl15CdcConnection* wizard = Vtl15::Vtl15CagOtherDialogFactory::instance()->connectionDialog();
+    auto rowOf = [wizard, serial] {
+        QListWidget* list = wizard->scanListPage()->list();
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text().contains(serial))
+                return i;
+        }
+        return -1;
+    };
+    QList<UserSteps::Step> steps{
+        {"the analyzer listed",
+         [wizard, rowOf] { return !wizard->scanListPage()->isSearching() && rowOf() >= 0; },
+         [wizard, rowOf] {
+             wizard->scanListPage()->list()->setCurrentRow(rowOf());
+             clickButton(wizard->scanListPage(), "toolButton_select");
+         }}};
+    if (!pin.isEmpty()) {
+        steps.append({"PIN page",
+                      [wizard] { return wizard->currentPage() == Vtl15CdcConnection::Page_EnterPin; },
+                      [wizard, pin] {
+                          Vtl15::Vtl15CdcEnterPin* page = wizard->enterPinPage();
+                          QTest::keyClicks(page->findChild<QLineEdit*>(), pin);
+                          clickButton(page, "toolButton_enter");
+                      }});
+    }
+    steps.append({"summary",
+                  [wizard] { return wizard->currentPage() == Vtl15CdcConnection::Page_StatusOk; },
+                  [wizard] { clickButton(wizard->statusOkPage(), "toolButton_ok"); }});
+    UserSteps user(steps, timeoutMs);
+    Vtl15::Vtl15CwsMain* window = Vtl15::Vtl15CagUserInterface::instance()->mainWindow();
+    QTimer::singleShot(0, window->action(QStringLiteral("actionConnect")), &QAction::trigger);
+    return user.wait() && QTest::qWaitFor([wizard] { return !wizard->isVisible(); })
+        && Vtl15::Vtl15CagUnitsTransfer::instance()->presentUnit().medium().serial() == serial;
+}
+
+bool disconnectFromMainWindow()
+{
+    Vtl15::Vtl15CagUserInterface::instance()
+        ->mainWindow()
+        ->action(QStringLiteral("actionDisconnect"))
+        ->trigger();
+    return QTest::qWaitFor(
+        [] { return !Vtl15::Vtl15CagUnitsTransfer::instance()->presentUnit().isValid(); },
+        kWaitTimeoutMs);
 }
 
 bool pointSimulatorAt(const QString& module, quint16 port)

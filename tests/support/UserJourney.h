@@ -83,6 +83,23 @@ private:
     QList<Shown> m_shown;
 };
 
+// Answers the program's file dialogs as the user would: each dialog takes the next queued path
+// (and is accepted), or is cancelled when none is left. Installed for its life.
+class FileAnswers
+{
+public:
+    FileAnswers();
+    ~FileAnswers();
+
+    void choose(const QString& path) { m_paths.append(path); }
+    // The name filters each dialog offered, in order.
+    QList<QStringList> offered() const { return m_offered; }
+
+private:
+    QStringList m_paths;
+    QList<QStringList> m_offered;
+};
+
 // Plays the user while a modal loop runs: each step waits for its condition, then acts once.
 // Steps never block, so the program's work and the modal loops below them go on. A run that does
 // not reach its last step in time closes the active modal window and names the step it waited
@@ -128,6 +145,14 @@ Window* shownWindow()
 // Clicks the button of the widget whose object name is name; false when there is none or it is
 // disabled.
 bool clickButton(QWidget* parent, const char* name);
+
+// Connects from the main window as the user does: Connect, the analyzer's row chosen once the
+// scan lists it, the PIN typed when the wizard asks for it (nothing when pin is empty), the
+// summary accepted. False with a warning naming the step the user waited for.
+bool connectFromMainWindow(const QString& serial, const QString& pin = QString(),
+                           int timeoutMs = 120000);
+// Disconnect from the main window; false when the analyzer stays present.
+bool disconnectFromMainWindow();
 
 // Points the registered simulator unit of the model at the simulator's port on loopback and
 // saves the registry; false when the program registered no simulator for the model.

@@ -1,0 +1,143 @@
+// ctest-labels: gui integration journey slow
+// ctest-links: vtl_testjourney vtl_simulator
+// Reading a day's recording from an analyzer into an analysis, as the user takes it from the main
+// window: Connect, Analysis, point 1 chosen and read, the recorded period chosen on the timeline
+// and imported; the analysis window then shows the recording the simulator wrote.
+#include "ScriptedRunWidgets.h"
+#include "SimModels.h"
+#include "SimThread.h"
+#include "UserJourney.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CecCryptoController.h"
+#include "Vtl15CmaHistoryProjectionTimeLine.h"
+#include "Vtl15CwsAnalysis.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15CwvDataRetrieval.h"
+#include "Vtl15CwvImportDatabaseData.h"
+#include "Vtl15CwvTimelineSelector.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+
+#include <memory>
+
+using namespace Vtl15;
+using namespace Vtl15::SemiFunctionalTestingSpace;
+
+namespace {
+
+constexpr quint16 kPin = 123;
+constexpr int kDownloadTimeoutMs = 120000;
+
+QByteArray testKey()
+{
+    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
+}
+
+} // namespace
+
+class TstUserJobDownload : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstUserJobDownload(VtlTest::JourneyProgram& program)
+        : m_program(program)
+    {
+    }
+
+private:
+    VtlTest::JourneyProgram& m_program;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
+    QString m_serial;
+
+    Vtl15CwsMain* window() { return Vtl15CagUserInterface::instance()->mainWindow(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Pty;
+        options.registryFile = m_program.portRegistry();
+        options.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
+        options.identityKey = testKey();
+        options.recordingDays = 1;
+        Vtl::SimR35Identity r35;
+        r35.model = QStringLiteral("OQT-R35");
+        r35.serialNumber = QString::fromLatin1(Vtl::simModel(r35.model).defaultSerialNumber);
+        r35.pin = kPin;
+        options.analyzers = {r35};
+        m_serial = r35.serialNumber;
+        m_simulator = std::make_unique<Vtl::SimThread>(options);
+        QVERIFY(m_simulator->start());
+    }
+
+    void cleanupTestCase()
+    {
+        m_simulator.reset();
+        Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+    }
+
+    void readPointIntoAnalysis()
+    {
+        VtlTest::MessageAnswers messages;
+        VtlTest::FileAnswers files;
+        const QString recording = m_program.home() + QStringLiteral("/site.oqtR35");
+        files.choose(recording);
+        QVERIFY(VtlTest::connectFromMainWindow(m_serial, QString::number(kPin)));
+
+        window()->action(QStringLiteral("actionAnalyze"))->trigger();
+        Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
+        QVERIFY(screen);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15CwsAnalysis::Page_DataRetrieval),
+                                  VtlTest::kWaitTimeoutMs);
+        auto* retrieval = qobject_cast<Vtl15CwvDataRetrieval*>(screen->dataRetrieval());
+        QVERIFY(retrieval);
+        QTRY_VERIFY_WITH_TIMEOUT(retrieval->pointCheckBox(0)->isEnabled(),
+                                 VtlTest::kWaitTimeoutMs);
+        VtlTest::screenshot(QStringLiteral("download-points"));
+        if (!retrieval->pointCheckBox(0)->isChecked())
+            retrieval->pointCheckBox(0)->click();
+        auto* read = retrieval->findChild<QToolButton*>(QStringLiteral("readDataButton"));
+        QVERIFY(read && read->isEnabled());
+        read->click();
+
+        QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15CwsAnalysis::Page_Timeline),
+                                  kDownloadTimeoutMs);
+        // The downloaded recording is kept where the user saved it.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recording).size() > 0, VtlTest::kWaitTimeoutMs);
+        Vtl15CwvTimelineSelector* selector = screen->timelineSelector();
+        QVERIFY(selector);
+        QTRY_VERIFY_WITH_TIMEOUT(selector->projection(), VtlTest::kWaitTimeoutMs);
+        VtlTest::screenshot(QStringLiteral("download-timeline"));
+        selector->projection()->selectLine(0);
+        selector->slotAccepted();
+        // The import's notice of invalid records waits for the user's OK; a recording the
+        // simulator wrote has none.
+        QString notice;
+        (void)QTest::qWaitFor(
+            [&] {
+                auto* dialog = screen->findChild<Vtl15CwvImportDatabaseData*>();
+                if (dialog && dialog->isVisible() && VtlTest::clickButton(dialog, "toolButton_ok")) {
+                    for (QLabel* label : dialog->findChildren<QLabel*>())
+                        notice += label->text();
+                }
+                return screen->page() == Vtl15CwsAnalysis::Page_Analysis;
+            },
+            kDownloadTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15CwsAnalysis::Page_Analysis),
+                                  kDownloadTimeoutMs);
+        QVERIFY(screen->isLoaded());
+        VtlTest::screenshot(QStringLiteral("download-analysis"));
+        QVERIFY2(notice.isEmpty(), qPrintable(notice));
+        QCOMPARE(messages.asked(), QList<int>());
+    }
+};
+
+VTL_JOURNEY_MAIN(TstUserJobDownload)
+#include "tst_userjobdownload.moc"
