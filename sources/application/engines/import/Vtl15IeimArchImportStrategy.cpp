@@ -1,6 +1,7 @@
 #include "Vtl15IeimArchImportStrategy.h"
 
 #include "Vtl15CeaDefaultArchiveStorage.h"
+#include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CeimEN50160Configuration.h"
 #include "Vtl15CeimGps.h"
 #include "Vtl15CeimGpsLogParser.h"
@@ -10,9 +11,7 @@
 #include "AnalyzerIdentification.h"
 #include "Vtl15CestAnalyzerIdAdapter.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtCore/QtDebug>
 
 #include <cstdio>
@@ -41,11 +40,7 @@ Vtl15IeimArchImportStrategy::~Vtl15IeimArchImportStrategy()
 
 QString Vtl15IeimArchImportStrategy::scratchPathOf(const QString& archivePath)
 {
-    const QFileInfo info(archivePath);
-    return info.absolutePath()
-        + QStringLiteral("/.%1.importing-%2")
-              .arg(info.fileName())
-              .arg(QCoreApplication::applicationPid());
+    return Vtl15CefTemporaryFilename::importScratchPath(archivePath);
 }
 
 QString Vtl15IeimArchImportStrategy::identityModelName()
