@@ -6,6 +6,7 @@
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CpgApplicationState.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CwsAnalysis.h"
@@ -105,6 +106,13 @@ void Vtl15CagDocumentTracker::slotRequestToLoadConfig(const QString& rFileName, 
 
 void Vtl15CagDocumentTracker::slotRequestToLoadUnknown(const QString& rFileName, int iFileType)
 {
+    // The scratch archive of an unfinished import looks like an analysis to the user, who opened
+    // it on purpose: refused with a message, not in silence.
+    if (Vtl15CefTemporaryFilename::isImportScratchPath(rFileName)) {
+        qWarning() << "unfinished import not opened:" << rFileName;
+        Vtl15CagDialogFactory::exec(kMessageInvalidAnalysisFile);
+        return;
+    }
     qCDebug(lcAgentsApplication) << "file of no known kind not opened:" << rFileName << iFileType;
 }
 

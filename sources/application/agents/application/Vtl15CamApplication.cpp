@@ -148,6 +148,8 @@ void Vtl15CamApplication::removeStaleTemporaries()
         return;
     }
     Vtl15CefTemporaryFilename::removeStaleTemporaries();
+    // What a killed import or download left: only the scratch files of ended processes go.
+    Vtl15CefTemporaryFilename::removeAbandonedImportScratches();
 }
 
 void Vtl15CamApplication::startBesideOtherInstances()

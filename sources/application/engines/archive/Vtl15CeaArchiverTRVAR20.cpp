@@ -2,6 +2,7 @@
 
 #include "ArchiveLogging.h"
 #include "CedSubFileDataStorage.h"
+#include "Vtl15CefTemporaryFilename.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QtEndian>
@@ -78,6 +79,13 @@ Status Vtl15CeaArchiverTRVAR20::open(const QString& path, OpenMode mode)
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         return Status_NotFound;
+    // The scratch of an import holds no index until the import has finished and renamed it: read
+    // as an archive it would show an empty or partial recording.
+    if (Vtl15CefTemporaryFilename::isImportScratchPath(path)) {
+        qWarning() << "Unable to open archive" << path << "it is an unfinished import, status:"
+                   << qPrintable(statusToString(Status_NotReady));
+        return Status_NotReady;
+    }
 
     m_file = QSharedPointer<CedSharedFile>::create(path);
     bool opened = false;

@@ -3,12 +3,19 @@
 #include "ArchiveLogging.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QStringList>
+
+#include <cerrno>
+#include <limits>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace Vtl15 {
 
@@ -54,7 +61,71 @@ QStringList staleNames(const QDir& folder, const QRegularExpression& pattern)
     return names;
 }
 
+// ".<archive name>.importing-<process id>"; the id is the one capture.
+const QRegularExpression& importScratchPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("\\A\\..+\\.importing-([0-9]{1,10})\\z"));
+    return pattern;
+}
+
+// The scratch archives a killed process can leave: its imports' and its downloads'
+// (".<name>.downloading-<process id>", beside the dump archive).
+const QRegularExpression& abandonedScratchPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("\\A\\..+\\.(?:importing|downloading)-([0-9]{1,10})\\z"));
+    return pattern;
+}
+
+// True when a process of that id exists, whoever it belongs to (EPERM: it runs as another user).
+bool processRuns(qint64 pid)
+{
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
 } // namespace
+
+QString Vtl15CefTemporaryFilename::importScratchPath(const QString& archivePath)
+{
+    const QFileInfo info(archivePath);
+    return info.absolutePath()
+        + QStringLiteral("/.%1.importing-%2").arg(info.fileName(), processIdText());
+}
+
+bool Vtl15CefTemporaryFilename::isImportScratchPath(const QString& path)
+{
+    return importScratchPattern().match(QFileInfo(path).fileName()).hasMatch();
+}
+
+int Vtl15CefTemporaryFilename::removeAbandonedImportScratches(const QString& folder)
+{
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return 0;
+    const uint user = uint(::geteuid());
+    int removed = 0;
+    for (const QFileInfo& info :
+         dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
+        const QRegularExpressionMatch match = abandonedScratchPattern().match(info.fileName());
+        // Only plain files of this user: a link or another user's file is not ours to remove.
+        if (!match.hasMatch() || info.isSymLink() || info.ownerId() != user)
+            continue;
+        if (processRuns(match.captured(1).toLongLong()))
+            continue;
+        if (QFile::remove(info.filePath())) {
+            qCDebug(lcArchive).noquote()
+                << "removed the scratch of an unfinished import" << info.fileName();
+            ++removed;
+        } else {
+            qWarning().noquote() << "unable to remove the scratch of an unfinished import"
+                                 << info.filePath();
+        }
+    }
+    return removed;
+}
 
 QString Vtl15CefTemporaryFilename::folderPath()
 {

@@ -45,6 +45,20 @@ public:
     // call it, as it would remove the files of the first. True when all removals succeeded.
     static bool removeStaleTemporaries();
 
+    // The name under which an import writes the archive of archivePath until it is complete: a
+    // hidden sibling ".<name>.importing-<process id>", so that the final rename stays on one file
+    // system.
+    static QString importScratchPath(const QString& archivePath);
+    // True when the path names such a scratch archive (of any process): an unfinished import,
+    // never a complete archive.
+    static bool isImportScratchPath(const QString& path);
+    // Removes, from the folder (the temporaries' folder by default), the scratch archives that a
+    // killed or crashed import or download left (".<name>.importing-<id>",
+    // ".<name>.downloading-<id>"): those of this user whose process no longer runs. The scratch of
+    // a running process (this one's or another instance's) stays. Safe at any time; the number of
+    // files removed.
+    static int removeAbandonedImportScratches(const QString& folder = folderPath());
+
     // The regular expression (without anchors) that matches the name of the given path, with any
     // decimal number in place of this process's id; the other characters match only themselves.
     static QString stalePattern(const QString& path);

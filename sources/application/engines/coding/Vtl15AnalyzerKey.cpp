@@ -32,21 +32,23 @@ QByteArray analyzerKeyFromText(const QString& text)
     return QByteArray::fromHex(digits.toLatin1());
 }
 
+QByteArray defaultAnalyzerKey()
+{
+    return QByteArray::fromHex(QByteArray(kDefaultAnalyzerKeyText));
+}
+
 QByteArray analyzerKeyFromSettings(const QSettings& settings)
 {
     const QString setting = QString::fromLatin1(kAnalyzerKeySetting);
     const QString text = settings.value(setting).toString();
-    if (text.trimmed().isEmpty()) {
-        qWarning() << "analyzer identification key not set, identification records cannot be "
-                      "decoded. setting:"
-                   << setting;
-        return QByteArray();
-    }
+    if (text.trimmed().isEmpty())
+        return defaultAnalyzerKey();
     const QByteArray key = analyzerKeyFromText(text);
     if (key.isEmpty()) {
-        qWarning() << "analyzer identification key is not 32 hexadecimal digits, identification "
-                      "records cannot be decoded. setting:"
+        qWarning() << "analyzer identification key is not 32 hexadecimal digits, the program's "
+                      "own key is used. setting:"
                    << setting;
+        return defaultAnalyzerKey();
     }
     return key;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CmtDateTime.h"
 #include "Vtl15IestA1SchemaSettings.h"
 
 #include <functional>
@@ -10,12 +11,19 @@ namespace Vtl15 {
 class Vtl15IeaArchiver;
 
 // What the aggregate import knows of the measurement point a recording was made with: the
-// point's settings as the schemas ask them, and whether it recorded under EN 50160 (its
-// 10-minute rows then keep their begin times). No settings: the point could not be read.
+// point's settings as the schemas ask them, whether it recorded under EN 50160 (its 10-minute
+// rows then keep their begin times) and, when the archive holds oscillograms, whether one is
+// stored at the end of a row (those rows enter the oscillogram index of the history band). No
+// settings: the point could not be read.
 struct PqaRecordedPoint
 {
+    // Whether the archive holds a waveform at the end of a row of the main averaging time.
+    using WaveformTest = std::function<bool(Vtl15CmtDateTime rowEnd)>;
+
     std::shared_ptr<const Vtl15IestA1SchemaSettings> settings;
     bool en50160 = false;
+    // Empty: no oscillograms, no oscillogram index.
+    WaveformTest hasWaveform;
 };
 
 // Reads the recorded point of an archive from its stored settings image ("config"). The

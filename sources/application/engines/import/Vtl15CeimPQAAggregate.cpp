@@ -95,7 +95,8 @@ Vtl15CeimPQAAggregate::Vtl15CeimPQAAggregate(Vtl15ImimImportContex* context,
     if (!archive || !m_point.settings)
         return;
     m_timeWriter = std::make_unique<Vtl15CeimAggregateTimeWriter>(
-        *archive, m_setCode, m_point.en50160, m_point.settings->averagingTime(m_setCode));
+        *archive, m_setCode, m_point.en50160, m_point.settings->averagingTime(m_setCode),
+        m_point.hasWaveform);
     for (const Vtl15CmtDateTimeRange& shift :
          ClockResyncRecord::rangesOf(archive->readEntry(timeShiftEntryName())))
         m_timeShifts.add(shift);

@@ -186,7 +186,8 @@ Vtl15CeimR26AnalysisAggregate::Vtl15CeimR26AnalysisAggregate(Vtl15CmimSqlImportC
     Vtl15CeaArchiverTRVAR20* archive = m_context ? m_context->destinationArchive() : nullptr;
     if (archive && m_point.settings)
         m_timeWriter = std::make_unique<Vtl15CeimAggregateTimeWriter>(
-            *archive, kUserKind, m_point.en50160, m_point.settings->averagingTime(kUserKind));
+            *archive, kUserKind, m_point.en50160, m_point.settings->averagingTime(kUserKind),
+            m_point.hasWaveform);
 }
 
 Vtl15CeimR26AnalysisAggregate::~Vtl15CeimR26AnalysisAggregate() = default;

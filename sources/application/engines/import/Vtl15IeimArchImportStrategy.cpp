@@ -1,17 +1,21 @@
 #include "Vtl15IeimArchImportStrategy.h"
 
+#include "Vtl15CeaDefaultArchiveStorage.h"
+#include "Vtl15CefTemporaryFilename.h"
 #include "Vtl15CeimEN50160Configuration.h"
+#include "Vtl15CeimGps.h"
+#include "Vtl15CeimGpsLogParser.h"
 #include "Vtl15CeimPQCConfiguration.h"
+#include "Vtl15ImgDirTreeLayout.h"
 
 #include "AnalyzerIdentification.h"
 #include "Vtl15CestAnalyzerIdAdapter.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtCore/QtDebug>
 
 #include <cstdio>
+#include <memory>
 
 namespace Vtl15 {
 
@@ -36,11 +40,7 @@ Vtl15IeimArchImportStrategy::~Vtl15IeimArchImportStrategy()
 
 QString Vtl15IeimArchImportStrategy::scratchPathOf(const QString& archivePath)
 {
-    const QFileInfo info(archivePath);
-    return info.absolutePath()
-        + QStringLiteral("/.%1.importing-%2")
-              .arg(info.fileName())
-              .arg(QCoreApplication::applicationPid());
+    return Vtl15CefTemporaryFilename::importScratchPath(archivePath);
 }
 
 QString Vtl15IeimArchImportStrategy::identityModelName()
@@ -69,6 +69,15 @@ Status Vtl15IeimArchImportStrategy::importEN50160Configuration()
         Vtl15CeimEN50160Configuration(&m_context, false).normConfigurationFilePath();
     const bool present = !path.isEmpty() && m_raw.entryNames().contains(path);
     return Vtl15CeimEN50160Configuration(&m_context, present).import();
+}
+
+Status Vtl15IeimArchImportStrategy::importGpsPositionsFromLog()
+{
+    const Vtl15ImgDirTreeLayout* layout = m_context.dirTreeSpecs();
+    return Vtl15CeimGps(std::make_unique<Vtl15CeimGpsLogParser>(),
+                        std::make_unique<Vtl15CeaDefaultArchiveStorage>(&m_raw, &m_archive),
+                        layout ? layout->logFileName() : QString())
+        .import();
 }
 
 Status Vtl15IeimArchImportStrategy::finishImport(Status result)

@@ -31,6 +31,11 @@ public:
     // keeps none, and a missing optional file must not fail the import.
     Status importEN50160Configuration() override;
 
+    // The GPS step of the models whose analyzers log their position: each point's last logged
+    // position from the log of the context's card layout, as the archive entry "gps". A missing
+    // log still writes "---" for every point; only a failed write is reported.
+    Status importGpsPositionsFromLog();
+
     // Path, inside the recording, of the analyzer's identification file.
     virtual QString identityFilePath() const = 0;
     // The model name the strategy imports ("OQT-R35", …).

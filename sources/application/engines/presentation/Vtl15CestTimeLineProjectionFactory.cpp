@@ -84,6 +84,13 @@ Vtl15CmgMeasurementPointNumber Vtl15CestTimeLineProjectionFactory::recordingNumb
 Vtl15CmaHistoryProjectionTimeLine* Vtl15CestTimeLineProjectionFactory::create() const
 {
     const RawIdentity identity = rawIdentity();
+    if (identity.modelName.isEmpty()) {
+        // Missing, or coded with another key than the program's: the one reason the user needs.
+        const Vtl15ImgDirTreeLayout* layout = layoutOf(identificationModule());
+        qWarning().noquote() << "the recording's analyzer identification file cannot be read:"
+                             << (layout ? layout->identityFileName() : QString());
+        return nullptr;
+    }
     if (!Vtl15CagModuleFactory::instance()->moduleByName(identity.modelName)) {
         qWarning() << "no main module";
         return nullptr;
@@ -151,6 +158,13 @@ Vtl15CmaHistoryProjectionTimeLine* Vtl15CestTimeLineProjectionFactory::project(
                 : Status_NoResources;
             if (adapted == Status_Ok) {
                 selector->setPointName(point, settingsPoint.additional().pointName());
+                // The number the analysis shows for the opened recording: the one the settings
+                // carry, else the point's own (never the 0 of a point that was not read).
+                const int recorded = settingsPoint.additional().pointNumber();
+                selector->point(point.index())
+                    .setConfigurationNumber(Vtl15CmgMeasurementPointNumber::isValidNumber(recorded)
+                                                ? recorded
+                                                : point.number());
                 selector->setSupportState(
                     point,
                     Vtl15CpaTimelineSelector::supportState(identity.modelName, versionSupported,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PqaRecordedPoint.h"
+
 #include <functional>
 #include <memory>
 
@@ -20,5 +22,11 @@ void setImportOscillogramsReaderFactory(ImportOscillogramsReaderFactory factory)
 // The installed factory's reader over the archive, else (or when it gives none) a reader that
 // never has data. Never null.
 std::unique_ptr<Vtl15IestWaveformReader> importOscillogramsReader(const Vtl15IeaArchiver& archive);
+
+// The aggregate import's question whether the archive being imported holds an oscillogram at the
+// end of a row, through the installed reader (opened once, kept by the test). Empty when the
+// archive holds no oscillograms or the reader does not open: the import then writes no
+// oscillogram index. The archive must outlive the test; importer thread.
+PqaRecordedPoint::WaveformTest importWaveformTest(const Vtl15IeaArchiver& archive);
 
 } // namespace Vtl15

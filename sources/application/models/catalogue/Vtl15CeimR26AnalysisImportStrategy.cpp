@@ -101,7 +101,9 @@ Status Vtl15CeimR26AnalysisImportStrategy::createAggregate(
     const Status read = readRecordedPointSettings(m_archive, point);
     if (read != Status_Ok)
         return read;
-    aggregate = std::make_unique<Vtl15CeimR26AnalysisAggregate>(&m_context, source(m_archive),
+    PqaRecordedPoint recorded = source(m_archive);
+    recorded.hasWaveform = importWaveformTest(m_archive);
+    aggregate = std::make_unique<Vtl15CeimR26AnalysisAggregate>(&m_context, recorded,
                                                                 point.general().mainsType());
     return Status_Ok;
 }

@@ -1,6 +1,7 @@
 #include "Vtl15CeimR26ArchImportStrategy.h"
 
 #include "IedDataStorage.h"
+#include "ImportWaveformReaders.h"
 #include "LogFileImport.h"
 #include "PqaRecordedPoint.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -99,7 +100,8 @@ Status Vtl15CeimR26ArchImportStrategy::importAggregate()
                    << statusToString(Status_NoResources);
         return Status_NoResources;
     }
-    const PqaRecordedPoint point = source(*archive);
+    PqaRecordedPoint point = source(*archive);
+    point.hasWaveform = importWaveformTest(*archive);
     const Vtl15CeimRawDataFeederFactory feeders(&context());
     Vtl15CmimPQAv0HeaderReader header;
     return Vtl15CeimPQAAggregateSchemed<Vtl15CmimR26Schema>(&context(), &header, &feeders, {0},
@@ -143,7 +145,7 @@ Status Vtl15CeimR26ArchImportStrategy::importRMS()
 
 Status Vtl15CeimR26ArchImportStrategy::importGpsPositions()
 {
-    return Status_Ok;
+    return importGpsPositionsFromLog();
 }
 
 } // namespace Vtl15

@@ -176,7 +176,8 @@ Status Vtl15CeimR35ArchImportStrategy::importAggregate()
                    << statusToString(Status_NoResources);
         return Status_NoResources;
     }
-    const PqaRecordedPoint point = source(*archive);
+    PqaRecordedPoint point = source(*archive);
+    point.hasWaveform = importWaveformTest(*archive);
     const Vtl15CeimJoinRawDataFeederFactory feeders(&context());
     const Vtl15CestAnalyzerIdProvider identity(*archive);
     const bool newHeader = Vtl15CestAnalyzerIdProvider::isAnalyzerVersionSupported(
@@ -322,7 +323,7 @@ Vtl15CeimR35ArchImportStrategy::importEarlierAggregate(const Vtl15IeimRawDataFee
 
 Status Vtl15CeimR35ArchImportStrategy::importGpsPositions()
 {
-    return Status_Ok;
+    return importGpsPositionsFromLog();
 }
 
 } // namespace Vtl15

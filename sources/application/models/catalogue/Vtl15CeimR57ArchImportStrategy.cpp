@@ -1,5 +1,6 @@
 #include "Vtl15CeimR57ArchImportStrategy.h"
 
+#include "ImportWaveformReaders.h"
 #include "LogFileImport.h"
 #include "RecordingFolderModels.h"
 #include "Vtl15CcgMainModuleUtilities.h"
@@ -140,7 +141,8 @@ Status Vtl15CeimR57ArchImportStrategy::importAggregate()
                    << statusToString(Status_NoResources);
         return Status_NoResources;
     }
-    const PqaRecordedPoint point = source(*archive);
+    PqaRecordedPoint point = source(*archive);
+    point.hasWaveform = importWaveformTest(*archive);
     for (const AggregatePass& pass : aggregatePasses()) {
         context().traceLine(__LINE__, aggregateSignature(), pass.label);
         const Status status = runAggregatePass(pass, point);

@@ -49,6 +49,8 @@ constexpr quint8 kNormMessageDownload = 1;
 constexpr int kMessageTypeOfData = 73;
 constexpr int kAnswerScreens = 0;
 constexpr int kAnswerRegistrations = 1;
+// "Selected file isn't a valid analysis file."
+constexpr int kMessageInvalidAnalysisFile = 13;
 // The screenshot named in the argument "already exists. Do you want to replace it?", and its
 // yes.
 constexpr int kMessageReplaceScreenshot = 76;
@@ -311,8 +313,13 @@ void Vtl15CwsAnalysis::slotDataRetrievalAccepted(Vtl15::Vtl15IwvDataRetrieval::T
         QTimer::singleShot(0, this, &QObject::deleteLater);
         return;
     }
-    if (openTimeline(Vtl15CefTemporaryFilename::dumpFilePath()))
+    if (openTimeline(Vtl15CefTemporaryFilename::dumpFilePath())) {
         save(true);
+        return;
+    }
+    // A recording whose time line cannot be built (its identification unreadable, its log
+    // damaged) is said so, not left as an empty time line.
+    Vtl15IdgMessages::exec(kMessageInvalidAnalysisFile);
 }
 
 void Vtl15CwsAnalysis::keepScreenshots()

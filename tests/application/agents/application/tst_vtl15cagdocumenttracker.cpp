@@ -1,7 +1,10 @@
+#include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagDocumentTracker.h"
 #include "Vtl15CagMimeDispatcher.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterSettings.h"
+#include "Vtl15Cdg.h"
+#include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CpgApplicationState.h"
 #include "Vtl15Cps.h"
 #include "VtlTest.h"
@@ -80,6 +83,35 @@ private slots:
         QVERIFY(current().isEmpty());
     }
 
+    // The scratch archive an import left (its name ".<archive>.importing-<id>") is no analysis:
+    // the dispatcher knows no kind for it, and the tracker tells the user instead of ignoring it.
+    void unfinishedImportIsRefusedWithAMessage()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/.temp-42.analysis.importing-42");
+        {
+            Vtl15CeaArchiverTRVAR20 archive;
+            QCOMPARE(archive.create(path, 1), Status_Ok);
+            QCOMPARE(archive.addEntryData(QStringLiteral("config"), QByteArray("c"), false),
+                     Status_Ok);
+            QCOMPARE(archive.close(), Status_Ok);
+        }
+        QCOMPARE(Vtl15CagMimeDispatcher::fileType(path), 0);
+
+        QStringList shown;
+        Vtl15CagDialogFactory::setDialogRunner([&](Vtl15Cdg& dialog) {
+            shown << dialog.windowTitle();
+            return 1;
+        });
+        Vtl15CagDocumentTracker tracker;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^unfinished import not opened:"));
+        tracker.slotRequestToLoadUnknown(path, 0);
+        // Any other file of no known kind stays a line of the debug log.
+        tracker.slotRequestToLoadUnknown(dir.path() + QStringLiteral("/notes.txt"), 0);
+        Vtl15CagDialogFactory::setDialogRunner(Vtl15CagDialogFactory::DialogRunner());
+        QCOMPARE(shown, QStringList{QStringLiteral("Analysis")});
+    }
+
     void dispatchedSettingsFilesReachTheTracker()
     {
         QTemporaryDir dir;
@@ -102,5 +134,5 @@ private slots:
     }
 };
 
-VTL_TEST_MAIN_CORE(TstVtl15CagDocumentTracker)
+VTL_TEST_MAIN(TstVtl15CagDocumentTracker)
 #include "tst_vtl15cagdocumenttracker.moc"

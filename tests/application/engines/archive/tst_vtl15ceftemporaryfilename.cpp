@@ -1,9 +1,11 @@
+#include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CefTemporaryFilename.h"
 #include "VtlTest.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 
@@ -29,6 +31,18 @@ void makeEntry(const QString& folder, const QString& name)
     QFile file(folder + QLatin1Char('/') + name);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("data");
+}
+
+// The id of a process that has ended (and, this soon, not been given to another one).
+QString endedProcessId()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"), QStringList());
+    if (!process.waitForStarted(5000))
+        return QString();
+    const qint64 id = process.processId();
+    process.waitForFinished(5000);
+    return QString::number(id);
 }
 
 bool present(const QString& folder, const QString& name)
@@ -119,6 +133,62 @@ private slots:
         QVERIFY(Vtl15CefTemporaryFilename::removeStaleTemporaries());
         QCOMPARE(present(m_folder, name), !removed);
         QVERIFY(present(m_folder, QStringLiteral("unrelated.txt")));
+    }
+
+    void abandonedScratchesGo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        const QString ended = endedProcessId();
+        QVERIFY(!ended.isEmpty());
+        QTest::newRow("import of an ended process")
+            << ".temp-" + ended + ".analysis.importing-" + ended << true;
+        QTest::newRow("download of an ended process")
+            << ".dump-7.trvar20.downloading-" + ended << true;
+        QTest::newRow("running import of this process")
+            << ".temp-" + pid() + ".analysis.importing-" + pid() << false;
+        // Process 1 runs, as another user: its files are not this process's to judge.
+        QTest::newRow("running process of another user") << ".x.trvar20.importing-1" << false;
+        QTest::newRow("not hidden") << "temp-1.analysis.importing-" + ended << false;
+        QTest::newRow("no process id") << ".temp-1.analysis.importing-" << false;
+        QTest::newRow("tail after") << ".temp-1.analysis.importing-" + ended + ".bak" << false;
+    }
+
+    void abandonedScratchesGo()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        makeEntry(m_folder, name);
+        makeEntry(m_folder, QStringLiteral("unrelated.txt"));
+
+        QCOMPARE(Vtl15CefTemporaryFilename::removeAbandonedImportScratches(), removed ? 1 : 0);
+        QCOMPARE(present(m_folder, name), !removed);
+        QVERIFY(present(m_folder, QStringLiteral("unrelated.txt")));
+    }
+
+    void unfinishedImportIsNoArchive()
+    {
+        const QString archivePath = Vtl15CefTemporaryFilename::analysisFilePath();
+        const QString scratch = Vtl15CefTemporaryFilename::importScratchPath(archivePath);
+        QCOMPARE(scratch, m_folder + "/.temp-" + pid() + ".analysis.importing-" + pid());
+        QVERIFY(Vtl15CefTemporaryFilename::isImportScratchPath(scratch));
+        QVERIFY(!Vtl15CefTemporaryFilename::isImportScratchPath(archivePath));
+
+        // An import killed after it wrote entries: the data are there, the index is not final.
+        {
+            Vtl15CeaArchiverTRVAR20 writing;
+            QCOMPARE(writing.create(scratch, 1), Status_Ok);
+            QCOMPARE(writing.addEntryData(QStringLiteral("config"), QByteArray("c"), false),
+                     Status_Ok);
+            QCOMPARE(writing.close(), Status_Ok);
+        }
+        Vtl15CeaArchiverTRVAR20 reading;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unfinished import"));
+        QCOMPARE(reading.open(scratch, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly),
+                 Status_NotReady);
+        // Under its final name the same file is an archive.
+        QVERIFY(QFile::rename(scratch, archivePath));
+        QCOMPARE(reading.open(archivePath, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
     }
 
     void removeStaleWithoutFolder()

@@ -1,5 +1,6 @@
-// The analyzer key of identification records: read from a setting of 32 hexadecimal digits or
-// given by the program, with warnings that name the setting and never show the key.
+// The analyzer key of identification records: the program's own key, overridden by a setting of
+// 32 hexadecimal digits or by the program, with warnings that name the setting and never show the
+// key.
 
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15CecCryptoController.h"
@@ -62,8 +63,15 @@ void TstVtl15AnalyzerKey::keyFromSettings_data()
 
     QTest::newRow("valid") << QVariant(QString::fromLatin1(kKeyText))
                            << QByteArray::fromHex(kKeyText) << QString();
-    QTest::newRow("missing") << QVariant() << QByteArray() << QStringLiteral("not set");
-    QTest::newRow("malformed") << QVariant(QStringLiteral("0011deadbeef")) << QByteArray()
+    QTest::newRow("other key") << QVariant(QStringLiteral("0f0e0d0c0b0a09080706050403020100"))
+                               << QByteArray::fromHex("0f0e0d0c0b0a09080706050403020100")
+                               << QString();
+    // A fresh installation has no setting: the program's own key opens the simulator's cards.
+    QTest::newRow("missing") << QVariant() << QByteArray::fromHex(kKeyText) << QString();
+    QTest::newRow("blank") << QVariant(QStringLiteral("  ")) << QByteArray::fromHex(kKeyText)
+                           << QString();
+    QTest::newRow("malformed") << QVariant(QStringLiteral("0011deadbeef"))
+                               << QByteArray::fromHex(kKeyText)
                                << QStringLiteral("is not 32 hexadecimal digits");
 }
 
@@ -88,6 +96,7 @@ void TstVtl15AnalyzerKey::keyFromSettings()
                                    .arg(QRegularExpression::escape(warning))));
     }
     QCOMPARE(Vtl15::analyzerKeyFromSettings(settings), key);
+    QCOMPARE(Vtl15::defaultAnalyzerKey(), QByteArray::fromHex(kKeyText));
 }
 
 void TstVtl15AnalyzerKey::programKeyTakesPrecedence()

@@ -142,11 +142,15 @@ void TestTimeLineProjectionFactory::pointsOfACard()
         QCOMPARE(point.isAvailable(), index != 2);
         QCOMPARE(point.pointNumber().number(), index + 1);
         QCOMPARE(beginText(point), begins.at(index));
+        // A point whose settings were read is named after its number, 1 for the first.
+        QCOMPARE(point.configurationNumber(), index != 2 ? index + 1 : 0);
         // Only points whose settings were read have a support state (3 is unknown).
         QCOMPARE(point.dataMode() != 3, index != 2);
     }
     QCOMPARE(projection->lineCount(), 3u);
     QCOMPARE(projection->pointsWithRecordings(), (QList<int>{0, 1, 3}));
+    QVERIFY(projection->lineName(0).startsWith(QStringLiteral("Configuration No. 1 (")));
+    QVERIFY(projection->lineName(2).startsWith(QStringLiteral("Configuration No. 4 (")));
 }
 
 void TestTimeLineProjectionFactory::logSources_data()

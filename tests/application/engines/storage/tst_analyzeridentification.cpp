@@ -260,14 +260,15 @@ void TstAnalyzerIdentification::keyComesFromTheSetting()
 {
     const QByteArray record = coded(plainRecord("HQZ-R57", '\0', "Z99999", 4, 2));
     Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+    QSettings().remove(QLatin1String(Vtl15::kAnalyzerKeySetting));
 
-    // No key anywhere: a warning that names the setting, and a clear status.
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^analyzer identification key not set.*"
-                                                           "\"Security/IdentificationKey\"$")));
+    // No setting: the program's own key, with which this record was not coded.
     Vtl15::Status status = Vtl15::Status_Undefined;
     QVERIFY(!Vtl15::decodeIdentityRecord(record, &status));
-    QCOMPARE(status, Vtl15::Status_NotSet);
+    QCOMPARE(status, Vtl15::Status_NoMatch);
+    QVERIFY(Vtl15::decodeIdentityRecord(
+        coded(plainRecord("HQZ-R57", '\0', "Z99999", 4, 2), Vtl15::defaultAnalyzerKey()), &status));
+    QCOMPARE(status, Vtl15::Status_Ok);
 
     // Wrong sizes are refused before the key is looked up.
     QVERIFY(!Vtl15::decodeIdentityRecord(record.left(111), &status));

@@ -9,7 +9,9 @@
 // fails leave an existing archive as it was. Aggregate files written in the columns the
 // recording's settings give come back through the table readers of the archive, with the
 // source of the recorded point the program installs: the separate records of the newer block
-// headers and an OQT-R18's own record under layout 2.
+// headers and an OQT-R18's own record under layout 2. An import keeps the positions the log
+// holds as "gps" and indexes the rows that end with a stored oscillogram for the history band; a
+// fresh installation without the key setting reads a card coded with the simulator's key.
 
 #include "ArchiveEntryNames.h"
 #include "HistoryDateTableReader.h"
@@ -24,6 +26,7 @@
 #include "SimRecordingCard.h"
 #include "TimeZoneRecord.h"
 #include "UserFolders.h"
+#include "Vtl15AnalyzerKey.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
@@ -47,9 +50,11 @@
 #include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSemaphore>
 #include <QtCore/QSet>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
 #include <memory>
@@ -120,6 +125,10 @@ private slots:
     void importsTheAggregates();
     void importsTheRecordedData();
     void importedEventsReadBack();
+    void importKeepsTheLoggedPositions();
+    void rowsEndingWithAnOscillogramAreIndexed_data();
+    void rowsEndingWithAnOscillogramAreIndexed();
+    void freshInstallationReadsTheSimulatorCard();
     void familyModelsGoToTheirStrategy_data();
     void familyModelsGoToTheirStrategy();
     void progressEstimate_data();
@@ -128,6 +137,9 @@ private slots:
     void failedImportKeepsTheArchive();
 
 private:
+    void writeAggregateCard(const QString& card, const QString& model, const QString& firmware,
+                            int pqaVersion, const Vtl::SimRecordingSignal& signal);
+
     VtlTest::TemporaryUserFolders m_folders;
 };
 
@@ -200,13 +212,14 @@ void TstR35RecordingImport::importsTheAggregates_data()
                                   << "1.00" << 2;
 }
 
-void TstR35RecordingImport::importsTheAggregates()
+// A card of the model whose point records P, the frequency and the voltage THD at 10 minutes,
+// with kBlocks aggregate blocks from the range's begin in the columns its settings give, and the
+// oscillograms of the signal's disturbances.
+void TstR35RecordingImport::writeAggregateCard(const QString& card, const QString& model,
+                                               const QString& firmware, int pqaVersion,
+                                               const Vtl::SimRecordingSignal& signal)
 {
-    QFETCH(QString, model);
-    QFETCH(QString, firmware);
-    QFETCH(int, pqaVersion);
-    QTemporaryDir dir;
-    const QString card = dir.filePath(QStringLiteral("card"));
+    const QDir dir(QFileInfo(card).absolutePath());
     Vtl::SimR35Identity identity;
     identity.model = model;
     identity.firmwareVersion = firmware;
@@ -244,7 +257,19 @@ void TstR35RecordingImport::importsTheAggregates()
         return RecordedAggregates::payload(
             sourceColumns, int((fromMs - plan.beginMs) / RecordedAggregates::kBlockMs), leading);
     };
-    QVERIFY(Vtl::SimRecordingCard::writeRecording(card, Vtl::SimRecordingSignal(), {plan}));
+    QVERIFY(Vtl::SimRecordingCard::writeRecording(card, signal, {plan}));
+}
+
+void TstR35RecordingImport::importsTheAggregates()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, firmware);
+    QFETCH(int, pqaVersion);
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    writeAggregateCard(card, model, firmware, pqaVersion, Vtl::SimRecordingSignal());
+    if (QTest::currentTestFailed())
+        return;
 
     const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
     QCOMPARE(statusToString(runImport(card, archive)), statusToString(Status_Ok));
@@ -371,6 +396,84 @@ void TstR35RecordingImport::importedEventsReadBack()
         QCOMPARE(int(type.value()), int(d.kind));
         QCOMPARE(e.extremeValue(), float(d.volts));
     }
+}
+
+void TstR35RecordingImport::importKeepsTheLoggedPositions()
+{
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    const QDate first(2026, 3, 2);
+    QVERIFY(Vtl::SimRecordingCard::write(card, Vtl::SimR35Identity(), testKey(),
+                                         Vtl::SimRecordingCard::standardSignal(first, 2),
+                                         Vtl::SimRecordingCard::standardPlans(first, 2)));
+    // The analyzer logs its position while point 1 records, and once more after it stopped.
+    const QString logPath = card + QStringLiteral("/OQTR35.LOG");
+    QByteArray log = fileBytes(logPath);
+    const int stop = log.indexOf("M111 ");
+    QVERIFY(stop > 0);
+    log.insert(stop, "I301 2026-03-02 10:00:00.000 Info: GPS 52.2297 N 21.0122 E\r\n");
+    log.append("I301 2026-03-05 10:00:00.000 Info: GPS 50.0000 N 19.0000 E\r\n");
+    QVERIFY(writeFile(logPath, log));
+
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    QCOMPARE(statusToString(runImport(card, archive)), statusToString(Status_Ok));
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    QCOMPARE(stored.readEntry(gpsEntryName()),
+             QByteArray("P1 52.2297 N 21.0122 E\r\nP2 ---\r\nP3 ---\r\nP4 ---\r"));
+}
+
+void TstR35RecordingImport::rowsEndingWithAnOscillogramAreIndexed_data()
+{
+    QTest::addColumn<qint64>("oscillogramEndMs");
+    QTest::addColumn<bool>("indexed");
+    // Milliseconds after the range's begin; the 10-minute rows end at whole ten minutes.
+    QTest::newRow("within a row") << qint64(3600000 + 250) << false;
+    QTest::newRow("at a row end") << qint64(3600000) << true;
+}
+
+void TstR35RecordingImport::rowsEndingWithAnOscillogramAreIndexed()
+{
+    QFETCH(qint64, oscillogramEndMs);
+    QFETCH(bool, indexed);
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    // One oscillogram (200 ms from its disturbance's begin) within the recorded rows.
+    Vtl::SimDisturbance dip;
+    dip.beginMs = qint64(kRange.begin().nanoseconds() / 1000000) + oscillogramEndMs - 200;
+    dip.durationMs = 100;
+    dip.volts = 150.0;
+    Vtl::SimRecordingSignal signal;
+    signal.addDisturbance(dip);
+    writeAggregateCard(card, QStringLiteral("OQT-R35"), QStringLiteral("1.30"), 5, signal);
+    if (QTest::currentTestFailed())
+        return;
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    QCOMPARE(statusToString(runImport(card, archive)), statusToString(Status_Ok));
+
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    QVERIFY(stored.entryNames().contains(oscillogramIndexEntryName()));
+    const QStringList oscIndex =
+        stored.entryNames().filter(QRegularExpression(QStringLiteral("^A1/B/osc[0-9]+$")));
+    QCOMPARE(!oscIndex.isEmpty(), indexed);
+}
+
+void TstR35RecordingImport::freshInstallationReadsTheSimulatorCard()
+{
+    // No key given by the program and none in the (fresh) settings.
+    Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+    QSettings().remove(QLatin1String(Vtl15::kAnalyzerKeySetting));
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("card"));
+    QVERIFY(Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, testKey()));
+    const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
+    const Status status = runImport(card, archive);
+    QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
+    QCOMPARE(statusToString(status), statusToString(Status_Ok));
+    Vtl15CeaArchiverTRVAR20 stored;
+    QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
+    QCOMPARE(Vtl15CestAnalyzerIdProvider(stored).serialNumber(), QStringLiteral("PA0123"));
 }
 
 void TstR35RecordingImport::familyModelsGoToTheirStrategy_data()

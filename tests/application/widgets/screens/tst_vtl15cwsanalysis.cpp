@@ -485,6 +485,42 @@ private slots:
         QVERIFY(!screen->timelineSelector());
     }
 
+    // A download whose identification file is coded with another key than the program's cannot
+    // be put on a time line: the user is told so once, the dump is not offered for saving.
+    void undecodableDownloadShowsItsMessage()
+    {
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(presentUnit(QStringLiteral("OQT-R35")));
+        Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
+        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        Vtl15CwsAnalysis* screen = ui->analysisScreen();
+        screen->startDataRetrieval();
+        QPointer<Vtl15IwvDataRetrieval> view = screen->dataRetrieval();
+        QVERIFY(view);
+
+        QTemporaryDir dir;
+        QVERIFY(Vtl::SimCard::generate(dir.filePath("card"), Vtl::SimR35Identity(), 7, {},
+                                       QByteArray::fromHex("0f0e0d0c0b0a09080706050403020100")));
+        const QString dump = Vtl15CefTemporaryFilename::dumpFilePath();
+        QVERIFY(QDir().mkpath(QFileInfo(dump).absolutePath()));
+        QVERIFY(VtlTest::packRecording(dir.filePath("card"), dump));
+        int fileDialogs = 0;
+        Vtl15CagFileDialogFactory::instance()->setDialogRunner([&](Vtl15CdfFileDialog&) {
+            ++fileDialogs;
+            return int(QDialog::Rejected);
+        });
+        // Decoded with the wrong key the record names no model, or none that is installed.
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression("analyzer identification file cannot be read|no main module"));
+        emit view->signalAccepted(Vtl15IwvDataRetrieval::TypeData_Points);
+        Vtl15CagFileDialogFactory::instance()->setDialogRunner(
+            Vtl15CagFileDialogFactory::DialogRunner());
+        QCOMPARE(fileDialogs, 0);
+        QCOMPARE(m_shown.size(), 1);
+        QVERIFY(m_shown.at(0).contains("Selected file isn't a valid analysis file."));
+        QFile::remove(dump);
+    }
+
     void dumpFileOpensTheTimelineSelector_data()
     {
         QTest::addColumn<bool>("valid");
