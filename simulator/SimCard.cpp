@@ -4,16 +4,14 @@
 #include "PqcFrames.h"
 #include "SimAesEncoder.h"
 #include "SimFiles.h"
+#include "SimModels.h"
 #include "SimNormFile.h"
 #include "SimR35Analyzer.h"
 #include "Vtl15CcgMainModuleUtilities.h"
-#include "Vtl15CmgR18DirTreeLayout.h"
+#include "Vtl15CmgAnalyzerFeatures.h"
+#include "Vtl15CmgModelDescription.h"
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
-#include "Vtl15CmgR43DirTreeLayout.h"
-#include "Vtl15CmgR64DirTreeLayout.h"
-#include "Vtl15CmgR69DirTreeLayout.h"
-#include "Vtl15CmgR82DirTreeLayout.h"
 #include "Vtl15CmsR35IdentificationFile.h"
 #include "Vtl15CssR35msIdentificationFile_Entire.h"
 
@@ -38,6 +36,8 @@ constexpr qint64 kSecondsPerDay = 86400;
 constexpr qint64 kSecondsPerHour = 3600;
 // The largest recording file a card takes here.
 constexpr qint64 kMaximumFileBytes = qint64(64) * 1024 * 1024;
+// The folder of a simulated model's data below its module's folder.
+const QString kSimulatorDataName = QStringLiteral("DATA");
 // The frame revision of the recording-configuration files.
 constexpr int kConfigurationInterpreter = OqtCommunication::kInterpreterIndexV9;
 
@@ -164,30 +164,39 @@ QByteArray SimCard::configurationBytes(int point)
 
 const Vtl15ImgDirTreeLayout* SimCard::programLayout(const QString& model)
 {
-    // The layouts the program's modules of these models hand out.
-    static const Vtl15CmgR35DirTreeLayout kR35;
-    static const Vtl15CmgR18DirTreeLayout kR18;
-    static const Vtl15CmgR43DirTreeLayout kR43;
-    static const Vtl15CmgR64DirTreeLayout kR64;
-    static const Vtl15CmgR69DirTreeLayout kR69;
-    static const Vtl15CmgR82DirTreeLayout kR82;
-    struct Row
-    {
-        const char* model;
-        const Vtl15ImgDirTreeLayout* layout;
-    };
-    static const Row kRows[] = {{"OQT-R35", &kR35}, {"OQT-R18", &kR18}, {"OQT-R43", &kR43},
-                                {"OQT-R64", &kR64}, {"OQT-R69", &kR69}, {"OQT-R82", &kR82}};
-    for (const Row& row : kRows) {
-        if (model.compare(QLatin1String(row.model), Qt::CaseInsensitive) == 0)
-            return row.layout;
-    }
-    return nullptr;
+    // The layout the program's description of the model hands out, so the simulators (OQT-R18P,
+    // OQT-R69P) and the variants (OQT-R35B, OQT-R35M) get theirs too.
+    const Vtl15CmgModelDescription* description = simModelDescription(model);
+    return description ? description->dirTreeSpecs() : nullptr;
+}
+
+QString SimCard::simulatorDataFolder(const QString& model)
+{
+    const Vtl15CmgModelDescription* description = simModelDescription(model);
+    if (description == nullptr || description->features() == nullptr
+        || !description->features()->feature(Vtl15ImgAnalyzerFeatures::Feature_IsSimulator))
+        return QString();
+    return description->moduleId() + QLatin1Char('/') + kSimulatorDataName;
 }
 
 bool SimCard::generate(const QString& folder, const SimR35Identity& identity, quint32 seed,
                        const QList<File>& recordings, const QByteArray& identityKey,
-                       const Vtl15ImgDirTreeLayout* cardLayout)
+                       const Vtl15ImgDirTreeLayout* layout)
+{
+    bool ok = writeImage(folder, identity, seed, identityKey, layout);
+    ok = writeRecordings(folder, seed, recordings) && ok;
+    // The simulated models' data retrieval lists the module's folder and opens what it finds
+    // there; a folder of its own keeps that image out of the card's format.
+    const QString data = simulatorDataFolder(identity.model);
+    if (!data.isEmpty())
+        ok = writeImage(QDir(folder).filePath(data), identity, seed, identityKey,
+                        layout ? layout : programLayout(identity.model))
+            && ok;
+    return ok;
+}
+
+bool SimCard::writeImage(const QString& folder, const SimR35Identity& identity, quint32 seed,
+                         const QByteArray& identityKey, const Vtl15ImgDirTreeLayout* cardLayout)
 {
     const QDir root(folder);
     static const Vtl15CmgR35DirTreeLayout kR35Layout;
@@ -215,11 +224,12 @@ bool SimCard::generate(const QString& folder, const SimR35Identity& identity, qu
         ok =
             writeSimFile(QDir(pointFolder).filePath(layout.pointDataFileName(point)), configuration)
             && ok;
-        ok = writeSimFile(QDir(pointFolder).filePath(Vtl15ImgDirTreeLayout::normConfigFileName()),
-                          norm)
-            && ok;
+        if (layout.hasNormConfigFile())
+            ok = writeSimFile(
+                     QDir(pointFolder).filePath(Vtl15ImgDirTreeLayout::normConfigFileName()), norm)
+                && ok;
     }
-    return writeRecordings(folder, seed, recordings) && ok;
+    return ok;
 }
 
 bool SimCard::writeRecordings(const QString& folder, quint32 seed, const QList<File>& recordings)

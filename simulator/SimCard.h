@@ -33,14 +33,22 @@ public:
 
     // Writes the card into folder (created when missing); files already there are replaced. With
     // a 16-byte identityKey the identification file is written too, coded with that key. The
-    // file names and the points come from layout (the R35 layout when null). False with a
-    // warning when a file cannot be written or a path leaves the folder.
+    // file names and the points come from layout (the R35 layout when null; the simulator
+    // passes programLayout of the model). A simulated model's data folder gets its model's
+    // layout. False with a warning when a file cannot be written or a path leaves the folder.
     static bool generate(const QString& folder, const SimR35Identity& identity, quint32 seed,
                          const QList<File>& recordings,
                          const QByteArray& identityKey = QByteArray(),
                          const Vtl15::Vtl15ImgDirTreeLayout* layout = nullptr);
 
-    // The program's card layout of an R35-family model (its own log name, its points); null for
+    // The folder below the card root that holds what a simulated model (the program's OQT-R18P
+    // and OQT-R69P) hands over as its recorded data: named after the module, holding one folder
+    // with an image of the analyzer's card, which the program opens as a dump ("OQT-R69P/DATA").
+    // Empty for every other model.
+    static QString simulatorDataFolder(const QString& model);
+
+    // The program's card layout of a model of the R35 and R18 lines (its own log name, its
+    // points, its identification and norm files), as the model's description gives it; null for
     // any other model.
     static const Vtl15::Vtl15ImgDirTreeLayout* programLayout(const QString& model);
 
@@ -63,6 +71,12 @@ public:
 
     // The seeded contents of a recording file: the same seed and path give the same bytes.
     static QByteArray recordingBytes(quint32 seed, const QString& path, qint64 size);
+
+private:
+    // The identification file, the log and the point folders of a card into folder.
+    static bool writeImage(const QString& folder, const SimR35Identity& identity, quint32 seed,
+                           const QByteArray& identityKey,
+                           const Vtl15::Vtl15ImgDirTreeLayout* layout);
 };
 
 } // namespace Vtl

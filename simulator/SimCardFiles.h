@@ -29,6 +29,8 @@ public:
 
     // "/" or "/POINT1".
     QString currentDirectory() const;
+    // Back to the root, as after the analyzer starts a session.
+    void changeToRoot() { m_current.clear(); }
     // A folder name of the current directory, ".." or "\" (blanks around it are ignored).
     bool changeDirectory(const QString& name);
     QList<Entry> list() const;

@@ -53,7 +53,7 @@ QByteArray SimLinuxMeterCard::identityBlock(const SimR35Identity& identity)
     put(block, kHardwareMarkerOffset, QByteArrayLiteral("HW"), 2);
     put(block, kHardwareVersionOffset, identity.hardwareVersion.toLatin1(), 1);
     put(block, kSerialOffset, identity.serialNumber.toLatin1(), kSerialBytes);
-    const QStringList version = identity.firmwareVersion.split(QLatin1Char('.'));
+    const QStringList version = identity.firmware().split(QLatin1Char('.'));
     block[kMajorOffset] = char(version.value(0).toUInt());
     block[kMinorOffset] = char(version.value(1).toUInt());
     return block;

@@ -1,5 +1,6 @@
 #include "SimLiveSignal.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vtl {
@@ -79,6 +80,78 @@ double reactivePowerVar(Wire wire)
 {
     return voltageHarmonicRms(wire, 1) * currentHarmonicRms(wire, 1)
         * std::sin(radians(kCurrentLagDegrees));
+}
+
+double lineVoltageRms(Wire wire)
+{
+    // A balanced system: the fundamentals 120 degrees apart differ by sqrt(3) times each.
+    return isPhase(wire) ? std::sqrt(3.0) * voltageHarmonicRms(wire, 1) : 0.0;
+}
+
+double voltageThdOfFundamentalPercent(Wire wire)
+{
+    return isPhase(wire) ? 100.0 * voltageHarmonicRms(wire, 3) / voltageHarmonicRms(wire, 1) : 0.0;
+}
+
+double voltageThdOfRmsPercent(Wire wire)
+{
+    return isPhase(wire) ? 100.0 * voltageHarmonicRms(wire, 3) / voltageRms(wire) : 0.0;
+}
+
+double currentThdOfFundamentalPercent(Wire wire)
+{
+    return isPhase(wire) ? 100.0 * currentHarmonicRms(wire, 5) / currentHarmonicRms(wire, 1) : 0.0;
+}
+
+double currentThdOfRmsPercent(Wire wire)
+{
+    return isPhase(wire) ? 100.0 * currentHarmonicRms(wire, 5) / currentRms(wire) : 0.0;
+}
+
+double apparentPowerVa(Wire wire)
+{
+    return voltageRms(wire) * currentRms(wire);
+}
+
+double distortionPowerVa(Wire wire)
+{
+    const double s = apparentPowerVa(wire);
+    const double p = activePowerW(wire);
+    const double q = reactivePowerVar(wire);
+    return std::sqrt(std::max(0.0, s * s - p * p - q * q));
+}
+
+namespace {
+
+// The largest magnitude of a wave over one period, sampled finely enough for a crest factor.
+double peakOfPeriod(double (*wave)(Wire, double), Wire wire)
+{
+    constexpr int kSamples = 2048;
+    double peak = 0.0;
+    for (int i = 0; i < kSamples; ++i)
+        peak = std::max(peak, std::fabs(wave(wire, i / (kFrequencyHz * kSamples))));
+    return peak;
+}
+
+} // namespace
+
+double voltageCrestFactor(Wire wire)
+{
+    return isPhase(wire) ? peakOfPeriod(&voltageAt, wire) / voltageRms(wire) : 0.0;
+}
+
+double currentCrestFactor(Wire wire)
+{
+    return isPhase(wire) ? peakOfPeriod(&currentAt, wire) / currentRms(wire) : 0.0;
+}
+
+double currentKFactor(Wire wire)
+{
+    if (!isPhase(wire))
+        return 0.0;
+    const double h1 = currentHarmonicRms(wire, 1);
+    const double h5 = currentHarmonicRms(wire, 5);
+    return (h1 * h1 + 25.0 * h5 * h5) / (h1 * h1 + h5 * h5);
 }
 
 double voltageAt(Wire wire, double seconds)

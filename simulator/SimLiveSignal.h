@@ -17,6 +17,10 @@ constexpr double kCurrentFundamentalA = 5.0;
 constexpr double kVoltageThirdHarmonicRatio = 0.05;
 constexpr double kCurrentFifthHarmonicRatio = 0.10;
 constexpr double kCurrentLagDegrees = 30.0;
+// A steady supply's flicker severities.
+constexpr double kShortTermFlicker = 0.2;
+constexpr double kLongTermFlicker = 0.2;
+constexpr double kTemperatureCelsius = 24.5;
 
 // The fundamental's voltage angle of a wire in degrees (0 for N and anything else).
 double voltageAngleDegrees(Vtl15::Wire wire);
@@ -30,6 +34,23 @@ double currentHarmonicRms(Vtl15::Wire wire, int order);
 // Active and reactive power of a phase (fundamental only; the harmonics share no order).
 double activePowerW(Vtl15::Wire wire);
 double reactivePowerVar(Vtl15::Wire wire);
+// Phase-to-phase RMS voltage from a wire to the next (L1-L2, L2-L3, L3-L1): the fundamentals'
+// difference, the third harmonics being in phase on every wire; 0 for N.
+double lineVoltageRms(Vtl15::Wire wire);
+// Total harmonic distortion in percent of the fundamental and of the RMS value; 0 for N.
+double voltageThdOfFundamentalPercent(Vtl15::Wire wire);
+double voltageThdOfRmsPercent(Vtl15::Wire wire);
+double currentThdOfFundamentalPercent(Vtl15::Wire wire);
+double currentThdOfRmsPercent(Vtl15::Wire wire);
+// Apparent power (RMS voltage times RMS current) and the distortion power that S holds beside
+// P and Q.
+double apparentPowerVa(Vtl15::Wire wire);
+double distortionPowerVa(Vtl15::Wire wire);
+// Peak over RMS of a period; 0 for N.
+double voltageCrestFactor(Vtl15::Wire wire);
+double currentCrestFactor(Vtl15::Wire wire);
+// The K factor of the current (sum of h^2 I_h^2 over the sum of I_h^2); 0 for N.
+double currentKFactor(Vtl15::Wire wire);
 // Instantaneous values at t seconds.
 double voltageAt(Vtl15::Wire wire, double seconds);
 double currentAt(Vtl15::Wire wire, double seconds);

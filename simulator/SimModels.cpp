@@ -1,16 +1,37 @@
 #include "SimModels.h"
 
+#include "Vtl15CmgR18ModuleDescription.h"
+#include "Vtl15CmgR18pModuleDescription.h"
+#include "Vtl15CmgR35ModuleDescription.h"
+#include "Vtl15CmgR35bModuleDescription.h"
+#include "Vtl15CmgR35mModuleDescription.h"
+#include "Vtl15CmgR43ModuleDescription.h"
+#include "Vtl15CmgR64ModuleDescription.h"
+#include "Vtl15CmgR69ModuleDescription.h"
+#include "Vtl15CmgR69pModuleDescription.h"
+#include "Vtl15CmgR82ModuleDescription.h"
+
+#include <memory>
+#include <vector>
+
 namespace Vtl {
 
 namespace {
 
 // R26K analyzers are searched through the R26 store with the R26 transports, so they show up
-// under the R26 identity.
+// under the R26 identity. The firmware of each model reaches the highest minimum of its column
+// in the program's feature tables (never-offered features left aside), so nothing the program
+// does with the model is refused as needing an update; the R26 line, whose highest minimum is
+// "FW1.18" (the program skips the prefix when it compares), keeps 1.30.
 constexpr SimModel kModels[] = {
-    {"OQT-R35", "R35", "PA0123"},    {"OQT-R43", "R43", "TA0123"},   {"OQT-R57", "R57", "QA0123"},
-    {"HQZ-R57", "HQZR57", "Q70123"}, {"OQT-R64", "R64", "SA0123"},   {"OQT-R69", "R69", "WA0123"},
-    {"OQT-R82", "R82", "XA0123"},    {"OQT-R18", "R18", "RA0123"},   {"OQT-R26", "R26", "260123"},
-    {"OQT-R26K", "R26", "270123"},   {"OQT-R26KX", "R26", "280123"}, {"XR-9", nullptr, "PA0123"},
+    {"OQT-R35", "R35", "PA0123", "1.56"},   {"OQT-R35B", "R35", "PC0123", "1.56"},
+    {"OQT-R35M", "R35", "PD0123", "1.56"},  {"OQT-R43", "R43", "TA0123", "1.56"},
+    {"OQT-R57", "R57", "QA0123", "1.56"},   {"HQZ-R57", "HQZR57", "Q70123", "1.56"},
+    {"OQT-R64", "R64", "SA0123", "1.56"},   {"OQT-R69", "R69", "WA0123", "1.56"},
+    {"OQT-R69P", "R69", "WA0123", "1.56"},  {"OQT-R82", "R82", "XA0123", "1.56"},
+    {"OQT-R18", "R18", "RA0123", "1.19"},   {"OQT-R18P", "R18", "RA0123", "1.19"},
+    {"OQT-R26", "R26", "260123", "1.30"},   {"OQT-R26K", "R26", "270123", "1.30"},
+    {"OQT-R26KX", "R26", "280123", "1.30"}, {"XR-9", nullptr, "PA0123", "1.56"},
 };
 
 } // namespace
@@ -22,6 +43,30 @@ const SimModel& simModel(const QString& model)
             return row;
     }
     return kModels[0];
+}
+
+const Vtl15::Vtl15CmgModelDescription* simModelDescription(const QString& model)
+{
+    using namespace Vtl15;
+    static const std::vector<std::unique_ptr<Vtl15CmgModelDescription>> kDescriptions = [] {
+        std::vector<std::unique_ptr<Vtl15CmgModelDescription>> descriptions;
+        descriptions.emplace_back(new Vtl15CmgR35ModuleDescription);
+        descriptions.emplace_back(new Vtl15CmgR35bModuleDescription);
+        descriptions.emplace_back(new Vtl15CmgR35mModuleDescription);
+        descriptions.emplace_back(new Vtl15CmgR43ModuleDescription);
+        descriptions.emplace_back(new Vtl15CmgR64ModuleDescription);
+        descriptions.emplace_back(new Vtl15CmgR69ModuleDescription);
+        descriptions.emplace_back(new Vtl15CmgR69pModuleDescription);
+        descriptions.emplace_back(new Vtl15CmgR82ModuleDescription);
+        descriptions.emplace_back(new Vtl15CmgR18ModuleDescription);
+        descriptions.emplace_back(new Vtl15CmgR18pModuleDescription);
+        return descriptions;
+    }();
+    for (const auto& description : kDescriptions) {
+        if (model.compare(description->moduleId(), Qt::CaseInsensitive) == 0)
+            return description.get();
+    }
+    return nullptr;
 }
 
 } // namespace Vtl

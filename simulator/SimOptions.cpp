@@ -55,7 +55,9 @@ void SimOptions::addTo(QCommandLineParser& parser)
          QStringLiteral(
              "Serial numbers, one per model (default: one the model accepts, PA0123 for OQT-R35)."),
          QStringLiteral("numbers")},
-        {QStringLiteral("firmware"), QStringLiteral("Firmware versions, one per model (1.30)."),
+        {QStringLiteral("firmware"),
+         QStringLiteral("Firmware versions, one per model (default: the firmware the "
+                        "program treats as current for the model, 1.56 for OQT-R35)."),
          QStringLiteral("versions")},
         {QStringLiteral("hardware"), QStringLiteral("Hardware versions, one per model (a)."),
          QStringLiteral("letters")},
@@ -124,7 +126,7 @@ bool SimOptions::read(const QCommandLineParser& parser, SimOptions* options, QSt
         // Without a number of its own an analyzer takes one its model's validator accepts.
         identity.serialNumber =
             nth(serials, i, QString::fromLatin1(simModel(identity.model).defaultSerialNumber));
-        identity.firmwareVersion = nth(firmwares, i, defaults.firmwareVersion);
+        identity.firmwareVersion = nth(firmwares, i, QString());
         identity.hardwareVersion = nth(hardwares, i, defaults.hardwareVersion);
         bool ok = true;
         const uint pin = nth(pins, i, QString::number(defaults.pin)).toUInt(&ok);
@@ -133,7 +135,7 @@ bool SimOptions::read(const QCommandLineParser& parser, SimOptions* options, QSt
             return false;
         }
         identity.pin = quint16(pin);
-        if (identity.serialNumber.size() > 6 || identity.firmwareVersion.size() > 4
+        if (identity.serialNumber.size() > 6 || identity.firmware().size() > 4
             || identity.hardwareVersion.size() != 1) {
             *error = QStringLiteral(
                 "serial numbers have up to 6 characters, firmware versions up to 4, hardware "

@@ -37,7 +37,7 @@ Vtl15CmsR26Version SimR26Card::versionOf(const SimR35Identity& identity)
     version.setMeterName(
         identity.model.leftJustified(Vtl15CmsR26Version::kShortestMeterNameCharacters));
     version.setFirmwareVersion(
-        padded(identity.firmwareVersion, Vtl15CmsR26Version::kFirmwareVersionCharacters));
+        padded(identity.firmware(), Vtl15CmsR26Version::kFirmwareVersionCharacters));
     version.setHardwareVersion(
         padded(identity.hardwareVersion, Vtl15CmsR26Version::kHardwareVersionCharacters));
     version.setSerialNumber(identity.serialNumber.toUInt());

@@ -67,9 +67,11 @@
 #include "Vtl15ItsR35MeasurementPoint.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QtMath>
 #include <QtNetwork/QHostAddress>
 
-#include <QtCore/QMutexLocker>
+#include <cmath>
 
 namespace Vtl {
 
@@ -143,6 +145,9 @@ Vtl15CmsR35MeasurementPoint defaultPoint(int index)
     Config config;
     config.setNominalVoltage(230.0f);
     config.setMainsType(Mains_WyeN);
+    // Clamps on the phase currents, so that the program measures (and shows) currents and power.
+    for (const Wire wire : {Wire_L1, Wire_L2, Wire_L3})
+        config.setClamps(wire, Clamps_V16);
     config.setAveragingTime(Config::ValueKind_General, Averaging_10min);
     config.setAveragingTime(Config::ValueKind_Voltage, Averaging_200ms);
     config.setAveragingTime(Config::ValueKind_Current, Averaging_200ms);
@@ -156,6 +161,118 @@ Vtl15CmsR35MeasurementPoint defaultPoint(int index)
     }
     point.setPointConfiguration(config);
     return point;
+}
+
+constexpr Wire kPhaseWires[] = {Wire_L1, Wire_L2, Wire_L3};
+
+// The live values of one wire of the synthetic signal.
+Vtl15CmmR35PhaseValues livePhaseValues(Wire wire)
+{
+    using Phase = Vtl15CmmR35PhaseValues;
+    namespace S = SimLiveSignal;
+    Phase values;
+    const double s = S::apparentPowerVa(wire);
+    const double p = S::activePowerW(wire);
+    const double q = S::reactivePowerVar(wire);
+    const double s1 = S::voltageHarmonicRms(wire, 1) * S::currentHarmonicRms(wire, 1);
+    values.setVoltage(Phase::VoltageType_Rms, float(S::voltageRms(wire)));
+    values.setVoltage(Phase::VoltageType_RmsPhaseToPhase, float(S::lineVoltageRms(wire)));
+    values.setVoltage(Phase::VoltageType_Dc, 0.0f);
+    values.setVoltage(Phase::VoltageType_ThdA, float(S::voltageThdOfFundamentalPercent(wire)));
+    values.setVoltage(Phase::VoltageType_ThdB, float(S::voltageThdOfRmsPercent(wire)));
+    values.setVoltage(Phase::VoltageType_TidA, 0.0f);
+    values.setVoltage(Phase::VoltageType_TidB, 0.0f);
+    values.setCurrent(Phase::CurrentType_Rms, float(S::currentRms(wire)));
+    values.setCurrent(Phase::CurrentType_Dc, 0.0f);
+    values.setCurrent(Phase::CurrentType_ThdA, float(S::currentThdOfFundamentalPercent(wire)));
+    values.setCurrent(Phase::CurrentType_ThdB, float(S::currentThdOfRmsPercent(wire)));
+    values.setCurrent(Phase::CurrentType_TidA, 0.0f);
+    values.setCurrent(Phase::CurrentType_TidB, 0.0f);
+    values.setPower(Phase::PowerType_Active, float(p));
+    values.setPower(Phase::PowerType_Reactive, float(q));
+    values.setPower(Phase::PowerType_Apparent, float(s));
+    values.setPower(Phase::PowerType_Distortion, float(S::distortionPowerVa(wire)));
+    // The analyzer has just started counting: no energy yet.
+    for (const Phase::EnergyType energy :
+         {Phase::EnergyType_ActivePositive, Phase::EnergyType_ActiveNegative,
+          Phase::EnergyType_ReactivePositive, Phase::EnergyType_ReactiveNegative,
+          Phase::EnergyType_Apparent})
+        values.setEnergy(energy, 0.0f);
+    values.setCoefficient(Phase::CoefficientType_PowerFactor, s > 0 ? float(p / s) : 0.0f);
+    values.setCoefficient(Phase::CoefficientType_CosPhi, s1 > 0 ? float(p / s1) : 0.0f);
+    values.setCoefficient(Phase::CoefficientType_TanPhi, p > 0 ? float(q / p) : 0.0f);
+    values.setCoefficient(Phase::CoefficientType_KFactor, float(S::currentKFactor(wire)));
+    values.setCoefficient(Phase::CoefficientType_CrestFactorVoltage,
+                          float(S::voltageCrestFactor(wire)));
+    values.setCoefficient(Phase::CoefficientType_CrestFactorCurrent,
+                          float(S::currentCrestFactor(wire)));
+    const bool phase = S::voltageRms(wire) > 0;
+    values.setCoefficient(Phase::CoefficientType_Pst, phase ? float(S::kShortTermFlicker) : 0.0f);
+    values.setCoefficient(Phase::CoefficientType_Plt, phase ? float(S::kLongTermFlicker) : 0.0f);
+    return values;
+}
+
+// The three-phase values of the synthetic signal: the sums of the phases, a balanced system
+// (only positive-sequence components, no unbalance) at the signal's frequency.
+Vtl15CmmR35AggregateValues liveAggregateValues()
+{
+    using Aggregate = Vtl15CmmR35AggregateValues;
+    namespace S = SimLiveSignal;
+    double p = 0.0;
+    double q = 0.0;
+    double s = 0.0;
+    double d = 0.0;
+    for (const Wire wire : kPhaseWires) {
+        p += S::activePowerW(wire);
+        q += S::reactivePowerVar(wire);
+        s += S::apparentPowerVa(wire);
+        d += S::distortionPowerVa(wire);
+    }
+    Aggregate values;
+    values.setCoefficient(Aggregate::CoefficientType_Frequency, float(S::kFrequencyHz));
+    values.setPower(Aggregate::PowerType_Active, float(p));
+    values.setPower(Aggregate::PowerType_Reactive, float(q));
+    values.setPower(Aggregate::PowerType_Apparent, float(s));
+    values.setPower(Aggregate::PowerType_Distortion, float(d));
+    for (const Aggregate::EnergyType energy :
+         {Aggregate::EnergyType_ActivePositive, Aggregate::EnergyType_ActiveNegative,
+          Aggregate::EnergyType_ReactivePositive, Aggregate::EnergyType_ReactiveNegative,
+          Aggregate::EnergyType_Apparent})
+        values.setEnergy(energy, 0.0f);
+    values.setCoefficient(Aggregate::CoefficientType_PowerFactor, float(p / s));
+    values.setCoefficient(Aggregate::CoefficientType_CosPhi,
+                          float(std::cos(qDegreesToRadians(S::kCurrentLagDegrees))));
+    values.setCoefficient(Aggregate::CoefficientType_TanPhi, float(q / p));
+    values.setCoefficient(Aggregate::CoefficientType_Other, 0.0f);
+    values.setVoltage(Aggregate::VoltageType_SequenceZero, 0.0f);
+    values.setVoltage(Aggregate::VoltageType_SequencePositive,
+                      float(S::voltageHarmonicRms(Wire_L1, 1)));
+    values.setVoltage(Aggregate::VoltageType_SequenceNegative, 0.0f);
+    values.setVoltage(Aggregate::VoltageType_UnbalanceNegative, 0.0f);
+    values.setVoltage(Aggregate::VoltageType_UnbalanceZero, 0.0f);
+    values.setCurrent(Aggregate::CurrentType_SequenceZero, 0.0f);
+    values.setCurrent(Aggregate::CurrentType_SequencePositive,
+                      float(S::currentHarmonicRms(Wire_L1, 1)));
+    values.setCurrent(Aggregate::CurrentType_SequenceNegative, 0.0f);
+    values.setCurrent(Aggregate::CurrentType_UnbalanceNegative, 0.0f);
+    values.setCurrent(Aggregate::CurrentType_UnbalanceZero, 0.0f);
+    return values;
+}
+
+// The quadrant values: the inductive load draws active power, so its tangent and reactive energy
+// fall in the first quadrant (inductive, positive); the other quadrants stay 0.
+Vtl15CmmR35QuadrantValues liveQuadrantValues()
+{
+    using Quadrants = Vtl15CmmR35QuadrantValues;
+    Quadrants values;
+    const float tangent = float(std::tan(qDegreesToRadians(SimLiveSignal::kCurrentLagDegrees)));
+    for (const int parameter : Quadrants::parameters()) {
+        for (const int column : Quadrants::columns()) {
+            values.setValue(parameter, column,
+                            parameter == Quadrants::QuadrantTypes_TanPhiLPositive ? tangent : 0.0f);
+        }
+    }
+    return values;
 }
 
 template <typename T>
@@ -186,7 +303,7 @@ void SimR35Analyzer::addSettingsPair(std::vector<Row>& rows, std::function<void(
 int SimR35Analyzer::pointLayoutIndex() const
 {
     return R35PointTelegrams::chainIndex(
-        m_identity.firmwareVersion, m_identity.model, m_identity.model,
+        m_identity.firmware(), m_identity.model, m_identity.model,
         R35PointTelegrams::settingsFormatVersions(m_identity.model));
 }
 
@@ -195,9 +312,9 @@ Vtl15CmsR35AnalyzerInfo SimR35Analyzer::infoOf(const SimR35Identity& identity)
     Vtl15CmsR35AnalyzerInfo info;
     info.setMeterName(identity.model.left(kMeterNameBytes));
     info.setFirmwareVersion(QStringLiteral(" "));
-    info.setFirmwareVersionNumber(identity.firmwareVersion);
+    info.setFirmwareVersionNumber(identity.firmware());
     info.setHardwareVersion(identity.hardwareVersion);
-    info.setHardwareVersionNumber(identity.firmwareVersion);
+    info.setHardwareVersionNumber(identity.firmware());
     info.setSerialNumber(identity.serialNumber);
     return info;
 }
@@ -486,6 +603,9 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                         return Consts::TelegramErrorCode_AccessDenied;
                     if (a.m_sessionLink != -1 && a.m_sessionLink != a.m_currentLink)
                         return Consts::TelegramErrorCode_AlreadyConnected;
+                    // A session starts at the card's root, whatever the last one left.
+                    if (a.m_sessionLink != a.m_currentLink)
+                        a.m_files.changeToRoot();
                     a.m_sessionLink = a.m_currentLink;
                     return Consts::TelegramErrorCode_Ok;
                 },
@@ -510,10 +630,11 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                 [](SimR35Analyzer& a, Vtl15CtsR35AnalyzerStatus& t) {
                     Vtl15CmsR35AnalyzerStatus status;
                     status.setAnalyzerState(a.m_state);
+                    status.setActivePoint(Vtl15CmgMeasurementPointNumber(a.m_activePoint));
                     status.setSerialNumber(a.m_identity.serialNumber);
                     status.setBatteryVoltage(4.0f);
                     status.setBatteryLevel(0.8f);
-                    status.setTemperature(24.5f);
+                    status.setTemperature(float(SimLiveSignal::kTemperatureCelsius));
                     status.setPllSynchronized(true);
                     status.setPointFreeSpace(a.m_freeSpacePercent);
                     status.setRegIntervalNumber(
@@ -590,10 +711,19 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
         }));
         rows.push_back(row<Vtl15CtsR35RegistrationControl>(
             [](SimR35Analyzer& a, Vtl15CtsR35RegistrationControl& t) {
+                const int point = t.record().point().index();
+                const bool choosesPoint =
+                    t.record().action() == Vtl15CmgR35Consts::RegAction_ChangePoint
+                    || t.record().action() == Vtl15CmgR35Consts::RegAction_RemoteStart;
+                if (choosesPoint && (point < 0 || point >= kPointCount))
+                    return Consts::TelegramErrorCode_InvalidArgument;
                 switch (t.record().action()) {
+                case Vtl15CmgR35Consts::RegAction_ChangePoint: a.m_activePoint = point; break;
                 case Vtl15CmgR35Consts::RegAction_RemoteStart:
                     if (a.m_state == AnalyzerStateSpace::AnalyzerState_InProgress)
                         return Consts::TelegramErrorCode_RegistrationTriggerError;
+                    // The recording runs on the point the start names.
+                    a.m_activePoint = point;
                     a.m_state = AnalyzerStateSpace::AnalyzerState_InProgress;
                     break;
                 case Vtl15CmgR35Consts::RegAction_RemoteStop:
@@ -641,33 +771,16 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
             return Consts::TelegramErrorCode_Ok;
         }));
         rows.push_back(row<Vtl15CtmR35Parameters>([](SimR35Analyzer&, Vtl15CtmR35Parameters& t) {
+            // Every part the request names is filled: a part left not-a-number shows as "---".
             Vtl15CmmR35Parameters& parameters = t.record();
-            for (const Wire wire : parameters.wires()) {
-                Vtl15CmmR35PhaseValues values = parameters.phaseValues(wire);
-                const double s1 = SimLiveSignal::voltageRms(wire) * SimLiveSignal::currentRms(wire);
-                const double p = SimLiveSignal::activePowerW(wire);
-                values.setVoltage(Vtl15CmmR35PhaseValues::VoltageType_Rms,
-                                  float(SimLiveSignal::voltageRms(wire)));
-                values.setVoltage(Vtl15CmmR35PhaseValues::VoltageType_Dc, 0.0f);
-                values.setCurrent(Vtl15CmmR35PhaseValues::CurrentType_Rms,
-                                  float(SimLiveSignal::currentRms(wire)));
-                values.setCurrent(Vtl15CmmR35PhaseValues::CurrentType_Dc, 0.0f);
-                values.setPower(Vtl15CmmR35PhaseValues::PowerType_Active, float(p));
-                values.setPower(Vtl15CmmR35PhaseValues::PowerType_Reactive,
-                                float(SimLiveSignal::reactivePowerVar(wire)));
-                values.setPower(Vtl15CmmR35PhaseValues::PowerType_Apparent, float(s1));
-                values.setCoefficient(Vtl15CmmR35PhaseValues::CoefficientType_PowerFactor,
-                                      s1 > 0 ? float(p / s1) : 0.0f);
-                values.setCoefficient(Vtl15CmmR35PhaseValues::CoefficientType_CosPhi,
-                                      s1 > 0
-                                          ? float(p
-                                                  / (SimLiveSignal::voltageHarmonicRms(wire, 1)
-                                                     * SimLiveSignal::currentHarmonicRms(wire, 1)))
-                                          : 0.0f);
-                parameters.setPhaseValues(wire, values);
-            }
+            for (const Wire wire : parameters.wires())
+                parameters.setPhaseValues(wire, livePhaseValues(wire));
+            if (parameters.aggregateValues() != nullptr)
+                parameters.setAggregateValues(liveAggregateValues());
             if (parameters.temperature() != nullptr)
-                parameters.setTemperature(24.5f);
+                parameters.setTemperature(float(SimLiveSignal::kTemperatureCelsius));
+            if (parameters.quadrantValues() != nullptr)
+                parameters.setQuadrantValues(liveQuadrantValues());
             return Consts::TelegramErrorCode_Ok;
         }));
         rows.push_back(row<Vtl15CtmR35Harmonics>([](SimR35Analyzer&, Vtl15CtmR35Harmonics& t) {

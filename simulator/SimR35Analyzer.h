@@ -110,6 +110,8 @@ private:
     SimFaultPlan* m_faults = nullptr;
     SimTelegramCounter* m_counter = nullptr;
     int m_state = 1;
+    // The point a start or a change of point chose, by index.
+    int m_activePoint = 0;
     float m_freeSpacePercent = 0.0f;
     int m_intervalNumber = 0;
     int m_sessionLink = -1;

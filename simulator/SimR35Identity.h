@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SimModels.h"
+
 #include <QtCore/QString>
 
 namespace Vtl {
@@ -10,9 +12,17 @@ struct SimR35Identity
 {
     QString model = QStringLiteral("OQT-R35");
     QString serialNumber = QStringLiteral("PA0123");
-    QString firmwareVersion = QStringLiteral("1.30");
+    // Empty: the model's current firmware (firmware()); set it to play an older one.
+    QString firmwareVersion;
     QString hardwareVersion = QStringLiteral("a");
     quint16 pin = 0;
+
+    // The firmware the analyzer reports: the one set, else its model's current one.
+    QString firmware() const
+    {
+        return firmwareVersion.isEmpty() ? QString::fromLatin1(simModel(model).currentFirmware)
+                                         : firmwareVersion;
+    }
 };
 
 } // namespace Vtl

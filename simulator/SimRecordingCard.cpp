@@ -69,7 +69,7 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     const SimRecordingSignal signal = standardSignal(firstDay, days);
     QVector<SimRecordingWriter::Plan> plans = standardPlans(firstDay, days);
     if (SimAggregatePayload::isR26Family(identity.model))
-        return SimR26Recording::writeDays(folder, identity.model, identity.firmwareVersion, signal,
+        return SimR26Recording::writeDays(folder, identity.model, identity.firmware(), signal,
                                           plans);
     const QByteArray configuration = recordingConfiguration();
     if (configuration.isEmpty())
@@ -77,7 +77,7 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     // Named as the R35 family's download takes them.
     plans.first().partFiles = true;
     const SimAggregatePayload::Record record =
-        SimAggregatePayload::record(identity.model, identity.firmwareVersion, configuration);
+        SimAggregatePayload::record(identity.model, identity.firmware(), configuration);
     if (record.columns.isEmpty())
         return false;
     plans.first().pqaVersion = record.pqaVersion;

@@ -93,8 +93,16 @@ bool SimServer::start()
         return false;
     if (!m_options.cardFolder.isEmpty() && m_options.recordingDays > 0) {
         const QDate firstDay(kRecordingYear, 1, 1);
-        if (!SimRecordingCard::writeDays(m_options.cardFolder, m_options.analyzers.first(),
-                                         m_options.identityKey, firstDay, m_options.recordingDays))
+        const SimR35Identity& identity = m_options.analyzers.first();
+        if (!SimRecordingCard::writeDays(m_options.cardFolder, identity, m_options.identityKey,
+                                         firstDay, m_options.recordingDays))
+            return false;
+        // A simulated model hands the same recording over from its data folder.
+        const QString data = SimCard::simulatorDataFolder(identity.model);
+        if (!data.isEmpty()
+            && !SimRecordingCard::writeDays(QDir(m_options.cardFolder).filePath(data), identity,
+                                            m_options.identityKey, firstDay,
+                                            m_options.recordingDays))
             return false;
     }
     for (int i = 0; i < analyzerCount(); ++i) {

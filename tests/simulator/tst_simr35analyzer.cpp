@@ -7,9 +7,11 @@
 #include "R35PointTelegrams.h"
 #include "SimFaults.h"
 #include "SimLiveSignal.h"
+#include "SimModels.h"
 #include "SimR35Analyzer.h"
 #include "SimR35RawTelegram.h"
 #include "SimTelegramCounter.h"
+#include "Vtl15CmgModelDescription.h"
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CtfR35Format.h"
 #include "Vtl15CtmR35Harmonics.h"
@@ -293,10 +295,15 @@ private slots:
         Vtl15CtsR35RegistrationControl control;
         Vtl15CmsR35RegistrationControl record;
         record.setAction(Vtl15CmgR35Consts::RegAction_RemoteStart);
+        record.setPoint(Vtl15CmgMeasurementPointNumber(2));
         control.setRecord(record);
         QCOMPARE(exchange(analyzer, control), Status_Ok);
         QCOMPARE(control.errorCode(), Consts::TelegramErrorCode_Ok);
         QCOMPARE(analyzer.analyzerState(), int(AnalyzerStateSpace::AnalyzerState_InProgress));
+        // The status reports the point the start chose.
+        Vtl15CtsR35AnalyzerStatus status;
+        QCOMPARE(exchange(analyzer, status), Status_Ok);
+        QCOMPARE(status.record().activePoint().index(), 2);
         // A start while recording is refused.
         QCOMPARE(exchange(analyzer, control), Status_Ok);
         QCOMPARE(control.errorCode(), Consts::TelegramErrorCode_RegistrationTriggerError);
@@ -332,6 +339,88 @@ private slots:
         again->setRecord(point);
         QCOMPARE(exchange(analyzer, *again), Status_Ok);
         QCOMPARE(again->record(), written);
+    }
+
+    // The measurements poll of the live mode (aggregate values, every wire, the temperature and
+    // the quadrants), answered by the simulator and read by the program's own decoder: every
+    // quantity a measurement row shows carries the signal's value, not only the voltages.
+    void liveMeasurementsCarryEveryQuantity()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        Vtl15CmmR35Parameters request;
+        request.prepare(Wire_L1 | Wire_L2 | Wire_L3 | Wire_N);
+        request.setAggregateValues(Vtl15CmmR35AggregateValues());
+        request.setTemperature(0.0f);
+        request.setQuadrantValues(Vtl15CmmR35QuadrantValues());
+        Vtl15CtmR35Parameters telegram;
+        telegram.setRecord(request);
+        QCOMPARE(exchange(analyzer, telegram), Status_Ok);
+        QCOMPARE(telegram.errorCode(), Consts::TelegramErrorCode_Ok);
+        const Vtl15CmmR35Parameters& answer = telegram.record();
+
+        using Phase = Vtl15CmmR35PhaseValues;
+        const auto near = [](float value, double expected, double tolerance) {
+            return std::isfinite(value) && std::fabs(value - expected) <= tolerance;
+        };
+        for (const Wire wire : {Wire_L1, Wire_L2, Wire_L3}) {
+            const Phase& values = answer.phaseValues(wire);
+            const QByteArray name = QByteArray::number(int(wire));
+            QVERIFY2(near(values.voltage(Phase::VoltageType_Rms), 230.3, 0.5), name);
+            QVERIFY2(near(values.voltage(Phase::VoltageType_RmsPhaseToPhase), 398.4, 1.0), name);
+            QVERIFY2(near(values.current(Phase::CurrentType_Rms), 5.02, 0.05), name);
+            QVERIFY2(near(values.power(Phase::PowerType_Active), 995.9, 2.0), name);
+            QVERIFY2(near(values.power(Phase::PowerType_Reactive), 575.0, 2.0), name);
+            QVERIFY2(near(values.power(Phase::PowerType_Apparent), 1156.5, 3.0), name);
+            QVERIFY2(near(values.coefficient(Phase::CoefficientType_CosPhi), 0.866, 0.01), name);
+            QVERIFY2(near(values.voltage(Phase::VoltageType_ThdA), 5.0, 0.1), name);
+            QVERIFY2(near(values.current(Phase::CurrentType_ThdA), 10.0, 0.1), name);
+            QVERIFY2(near(values.coefficient(Phase::CoefficientType_CrestFactorVoltage), 1.4, 0.1),
+                     name);
+            QVERIFY2(std::isfinite(values.coefficient(Phase::CoefficientType_Pst)), name);
+        }
+        // N carries nothing, but every value is a number.
+        QVERIFY(near(answer.phaseValues(Wire_N).current(Phase::CurrentType_Rms), 0.0, 1e-6));
+        QVERIFY(near(answer.phaseValues(Wire_N).voltage(Phase::VoltageType_ThdA), 0.0, 1e-6));
+
+        using Aggregate = Vtl15CmmR35AggregateValues;
+        QVERIFY(answer.aggregateValues());
+        const Aggregate& totals = *answer.aggregateValues();
+        QVERIFY(near(totals.coefficient(Aggregate::CoefficientType_Frequency), 50.0, 0.01));
+        QVERIFY(near(totals.power(Aggregate::PowerType_Active), 3 * 995.9, 6.0));
+        QVERIFY(near(totals.power(Aggregate::PowerType_Reactive), 3 * 575.0, 6.0));
+        QVERIFY(near(totals.coefficient(Aggregate::CoefficientType_CosPhi), 0.866, 0.01));
+        QVERIFY(near(totals.voltage(Aggregate::VoltageType_SequencePositive), 230.0, 0.5));
+        QVERIFY(near(totals.current(Aggregate::CurrentType_UnbalanceNegative), 0.0, 1e-6));
+        QVERIFY(answer.temperature() && near(*answer.temperature(), 24.5, 0.01));
+        QVERIFY(answer.quadrantValues());
+        QVERIFY(near(answer.quadrantValues()->value(
+                         Vtl15CmmR35QuadrantValues::QuadrantTypes_TanPhiLPositive, 7),
+                     0.577, 0.01));
+    }
+
+    // The program shows currents and power only for a point whose clamps the model accepts: the
+    // point the analyzer holds before anything is written measures its phase currents.
+    void unwrittenPointMeasuresCurrents()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        const int index = R35PointTelegrams::chainIndex(
+            QStringLiteral("1.30"), QStringLiteral("OQT-R35"), QStringLiteral("OQT-R35"),
+            R35PointTelegrams::settingsFormatVersions(QStringLiteral("OQT-R35")));
+        auto read = R35PointTelegrams::createRead(index);
+        Vtl15CmsR35MeasurementPoint point;
+        point.setPointNumber(Vtl15CmgMeasurementPointNumber(0));
+        read->setRecord(point);
+        QCOMPARE(exchange(analyzer, *read), Status_Ok);
+        const OqtMeterRecordingConfiguration& configuration = read->record().pointConfiguration();
+        const Vtl15CmgModelDescription* model = simModelDescription(QStringLiteral("OQT-R35"));
+        QVERIFY(model);
+        const QList<quint8> accepted = model->capabilities()->clampsTypes(0);
+        for (const Wire wire : {Wire_L1, Wire_L2, Wire_L3}) {
+            QVERIFY2(configuration.clamps(wire) != Clamps_None, qPrintable(QString::number(wire)));
+            QVERIFY(accepted.contains(quint8(configuration.clamps(wire))));
+        }
     }
 
     void firmwareUpdateRestartsTheAnalyzer()

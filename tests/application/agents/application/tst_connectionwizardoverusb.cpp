@@ -204,6 +204,8 @@ private slots:
         options.analyzers.clear();
         Vtl::SimR35Identity r35;
         r35.pin = kPin;
+        // The firmware the wizard's pages below were written against.
+        r35.firmwareVersion = QStringLiteral("1.30");
         Vtl::SimR35Identity r43;
         r43.model = QStringLiteral("OQT-R43");
         r43.serialNumber = QString::fromLatin1(Vtl::simModel(r43.model).defaultSerialNumber);

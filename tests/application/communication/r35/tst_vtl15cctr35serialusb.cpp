@@ -73,6 +73,8 @@ private slots:
         Vtl::SimR35Identity identity;
         identity.serialNumber = kSerial;
         identity.pin = kPin;
+        // The firmware the checks below were written against.
+        identity.firmwareVersion = QStringLiteral("1.30");
         options.analyzers = {identity};
         Vtl::SimCard::File recording;
         QVERIFY(Vtl::SimCard::parseFile(QStringLiteral("POINT1/DATA.PQR:%1").arg(kRecordingBytes),

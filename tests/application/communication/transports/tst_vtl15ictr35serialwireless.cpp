@@ -44,6 +44,8 @@ Vtl::SimR35Identity identity(const QString& serial)
     Vtl::SimR35Identity id;
     id.serialNumber = serial;
     id.pin = kPin;
+    // The firmware the checks below were written against.
+    id.firmwareVersion = QStringLiteral("1.30");
     return id;
 }
 

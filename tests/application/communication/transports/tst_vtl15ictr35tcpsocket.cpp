@@ -65,6 +65,8 @@ std::unique_ptr<Vtl::SimThread> startSimulator(const QString& serial, quint16 po
     Vtl::SimR35Identity identity;
     identity.serialNumber = serial;
     identity.pin = kPin;
+    // The firmware the checks below were written against.
+    identity.firmwareVersion = QStringLiteral("1.30");
     options.analyzers = {identity};
     auto simulator = std::make_unique<Vtl::SimThread>(options);
     if (!simulator->start())

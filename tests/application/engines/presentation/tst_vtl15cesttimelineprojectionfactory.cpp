@@ -78,6 +78,8 @@ bool writeR35Card(const QString& folder, const QString& model = QStringLiteral("
 {
     Vtl::SimR35Identity identity;
     identity.model = model;
+    // The firmware the checks below were written against.
+    identity.firmwareVersion = QStringLiteral("1.30");
     return Vtl::SimCard::generate(folder, identity, 7, {}, testKey())
         && writeFile(folder + QLatin1Char('/') + kR35Log, fourPointLog());
 }

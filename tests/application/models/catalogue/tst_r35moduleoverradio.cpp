@@ -43,6 +43,8 @@ Vtl::SimR35Identity identity()
 {
     Vtl::SimR35Identity id;
     id.pin = kPin;
+    // The firmware the checks below were written against.
+    id.firmwareVersion = QStringLiteral("1.30");
     return id;
 }
 

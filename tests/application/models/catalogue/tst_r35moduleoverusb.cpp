@@ -54,6 +54,8 @@ private slots:
         options.transport = Vtl::SimOptions::Transport_Pty;
         options.registryFile = registry;
         options.analyzers.first().pin = kPin;
+        // The firmware the checks below were written against.
+        options.analyzers.first().firmwareVersion = QStringLiteral("1.30");
         m_simulator = std::make_unique<Vtl::SimThread>(options);
         QVERIFY(m_simulator->start());
 

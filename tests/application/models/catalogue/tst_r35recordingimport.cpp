@@ -161,7 +161,10 @@ void TstR35RecordingImport::importsTheCardFolder()
 {
     QTemporaryDir dir;
     const QString card = dir.filePath(QStringLiteral("card"));
-    QVERIFY(Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, testKey()));
+    // The firmware the checks below were written against.
+    Vtl::SimR35Identity played;
+    played.firmwareVersion = QStringLiteral("1.30");
+    QVERIFY(Vtl::SimCard::generate(card, played, 7, {}, testKey()));
     const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
 
     QStringList lines;

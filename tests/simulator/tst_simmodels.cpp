@@ -1,0 +1,214 @@
+// ctest-links: vtl_communication_general vtl_communication_r35
+// The simulator's model table against the program's model catalogue: each model reports a
+// firmware that the program treats as current (every job offered, nothing refused as needing an
+// update), an older one only when asked for, and each card has the model's own layout.
+
+#include "ModelModules.h"
+#include "SimCard.h"
+#include "SimModels.h"
+#include "SimOptions.h"
+#include "SimR35Analyzer.h"
+#include "SimulatedR35Processor.h"
+#include "Vtl15CcfR35.h"
+#include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15CeimRawArchive.h"
+#include "Vtl15CmotDirectoryChange.h"
+#include "Vtl15CmotDirectoryList.h"
+#include "Vtl15CtsR35AnalyzerInfo.h"
+#include "Vtl15CtsR35ConnectionEnd.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgDirTreeLayout.h"
+#include "VtlTest.h"
+
+#include <QtCore/QDirIterator>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+
+using namespace Vtl;
+using Features = Vtl15::Vtl15ImgAnalyzerFeatures;
+
+namespace {
+
+constexpr int kFirstFirmware = Features::Firmware_NormReportSelection;
+constexpr int kLastFirmware = Features::Firmware_NormOptionB;
+
+// The card's files below folder, relative, sorted.
+QStringList filesOf(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class TstSimModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Vtl15::installProgramModels(true); }
+
+    void defaultFirmwareIsCurrent_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const char* model : {"OQT-R35", "OQT-R35B", "OQT-R35M", "OQT-R43", "OQT-R57",
+                                  "HQZ-R57", "OQT-R64", "OQT-R69", "OQT-R69P", "OQT-R82", "OQT-R18",
+                                  "OQT-R18P", "OQT-R26", "OQT-R26K", "OQT-R26Kx"})
+            QTest::newRow(model) << QString::fromLatin1(model);
+    }
+
+    // Every firmware minimum the catalogue gives the model is reached (the signed active power
+    // and the additional averaging that sending settings asks of an OQT-R69P among them).
+    void defaultFirmwareIsCurrent()
+    {
+        QFETCH(QString, model);
+        const Features* features = Vtl15::Vtl15CcgMainModuleUtilities::analyzerSpecs(model);
+        QVERIFY(features);
+        SimR35Identity identity;
+        identity.model = model;
+        const QString firmware = identity.firmware();
+        for (int i = kFirstFirmware; i <= kLastFirmware; ++i) {
+            const QString minimum = features->minimumFirmware(Features::Firmware(i));
+            // Never offered (the R26 line writes it with its "FW" prefix).
+            if (minimum.endsWith(Features::neverFirmware()))
+                continue;
+            QVERIFY2(Features::isFirmwareReached(firmware, minimum),
+                     qPrintable(
+                         QStringLiteral("%1 below %2 (feature %3)").arg(firmware, minimum).arg(i)));
+        }
+    }
+
+    // The command line keeps an older firmware for the update paths; without it the identity
+    // answer reports the model's current one.
+    void firmwareOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reported");
+        const QStringList r69p = {QStringLiteral("vantrel-simulator"), QStringLiteral("--model"),
+                                  QStringLiteral("OQT-R69P")};
+        QTest::newRow("current") << r69p << QStringLiteral("1.56");
+        QTest::newRow("older")
+            << (r69p + QStringList{QStringLiteral("--firmware"), QStringLiteral("1.30")})
+            << QStringLiteral("1.30");
+        QTest::newRow("R18P current")
+            << QStringList{QStringLiteral("vantrel-simulator"), QStringLiteral("--model"),
+                           QStringLiteral("OQT-R18P")}
+            << QStringLiteral("1.19");
+    }
+
+    void firmwareOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reported);
+        SimOptions options;
+        QString error;
+        QVERIFY2(SimOptions::fromArguments(arguments, &options, &error), qPrintable(error));
+        SimR35Analyzer analyzer(options.analyzers.first(), nullptr, nullptr);
+        Vtl15::Vtl15CtsR35AnalyzerInfo info;
+        QCOMPARE(info.setAnswer(analyzer.handle(1, info.request()).frame), Vtl15::Status_Ok);
+        QCOMPARE(info.record().firmwareVersionNumber(), reported);
+    }
+
+    void cardHasTheModelsLayout_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<int>("points");
+        QTest::newRow("R35") << QStringLiteral("OQT-R35") << QStringLiteral("OQTR35.LOG") << 4;
+        QTest::newRow("R35B") << QStringLiteral("OQT-R35B") << QStringLiteral("OQTR35.LOG") << 4;
+        QTest::newRow("R35M") << QStringLiteral("OQT-R35M") << QStringLiteral("OQTR35.LOG") << 4;
+        QTest::newRow("R18") << QStringLiteral("OQT-R18") << QStringLiteral("OQTR18.LOG") << 1;
+        QTest::newRow("R18P") << QStringLiteral("OQT-R18P") << QStringLiteral("OQTR18.LOG") << 1;
+        QTest::newRow("R43") << QStringLiteral("OQT-R43") << QStringLiteral("OQTR43.LOG") << 4;
+        QTest::newRow("R64") << QStringLiteral("OQT-R64") << QStringLiteral("OQTR64.LOG") << 4;
+        QTest::newRow("R69") << QStringLiteral("OQT-R69") << QStringLiteral("OQTR69.LOG") << 4;
+        QTest::newRow("R69P") << QStringLiteral("OQT-R69P") << QStringLiteral("OQTR69.LOG") << 4;
+        QTest::newRow("R82") << QStringLiteral("OQT-R82") << QStringLiteral("OQTR82.LOG") << 4;
+    }
+
+    // The card written for the model (as the simulator writes it at start) holds the names its
+    // layout in the program gives it, and none of another model's.
+    void cardHasTheModelsLayout()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, log);
+        QFETCH(int, points);
+        const QByteArray key = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
+        QTemporaryDir card;
+        SimR35Identity identity;
+        identity.model = model;
+        // As the simulator writes the card of its first analyzer at start.
+        QVERIFY(
+            SimCard::generate(card.path(), identity, 1, {}, key, SimCard::programLayout(model)));
+
+        QStringList expected = {log, QStringLiteral("ID.OQT")};
+        for (int point = 1; point <= points; ++point) {
+            const QString folder = QStringLiteral("POINT%1/").arg(point);
+            expected << folder + QStringLiteral("POINT%1.PQC").arg(point)
+                     << folder + QStringLiteral("NORM.CFG");
+        }
+        const QString data = SimCard::simulatorDataFolder(model);
+        const QStringList root = expected;
+        if (!data.isEmpty()) {
+            for (const QString& file : root)
+                expected << data + QLatin1Char('/') + file;
+        }
+        expected.sort();
+        QCOMPARE(filesOf(card.path()), expected);
+        const Vtl15::Vtl15ImgDirTreeLayout* layout =
+            Vtl15::Vtl15CcgMainModuleUtilities::dirTreeSpecs(model);
+        QVERIFY(layout);
+        QCOMPARE(layout->logFileName(), log);
+        QCOMPARE(layout->measurementPoints().size(), points);
+    }
+
+    void simulatedModelHandsOverItsData_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("R69P") << QStringLiteral("OQT-R69P");
+        QTest::newRow("R18P") << QStringLiteral("OQT-R18P");
+    }
+
+    // "Read data" for a simulated analyzer changes into the module's folder, lists it, and opens
+    // the listed paths joined (each without its leading "/") as a dump, relative to the card:
+    // the folder is there and what the listing names is a card image with its identification
+    // file.
+    void simulatedModelHandsOverItsData()
+    {
+        QFETCH(QString, model);
+        QTemporaryDir card;
+        SimulatedR35Processor processor(SimulatedR35Processor::identity(model, QString()));
+        QVERIFY(SimCard::generate(card.path(), processor.analyzer.identity(), 1, {},
+                                  QByteArray::fromHex("000102030405060708090a0b0c0d0e0f"),
+                                  SimCard::programLayout(model)));
+        processor.analyzer.setCardFolder(card.path());
+        Vtl15::Vtl15CcfR35 files(&processor);
+
+        Vtl15::Vtl15CmotDirectoryChange change(model);
+        QCOMPARE(files.directoryChange(change), Vtl15::Status_Ok);
+        Vtl15::Vtl15CmotDirectoryList list;
+        QCOMPARE(files.directoryList(list), Vtl15::Status_Ok);
+        QString joined;
+        for (const Vtl15::Vtl15CmgFileInfo& entry : list.entries())
+            joined += entry.path().mid(1);
+        QCOMPARE(joined.trimmed(), SimCard::simulatorDataFolder(model));
+        const Vtl15::Vtl15CeimRawArchive dump(QDir(card.path()).filePath(joined.trimmed()));
+        QVERIFY(dump.entryNames().contains(QStringLiteral("ID.OQT")));
+
+        // A later session starts at the root again, so the same steps work once more.
+        Vtl15::Vtl15CtsR35ConnectionEnd logout;
+        QCOMPARE(processor.process(&logout), Vtl15::Status_Ok);
+        Vtl15::Vtl15CtsR35ConnectionBegin login;
+        login.setRecord(Vtl15::Vtl15CmsR35Pin(SimulatedR35Processor::kPin));
+        QCOMPARE(processor.process(&login), Vtl15::Status_Ok);
+        Vtl15::Vtl15CmotDirectoryChange again(model);
+        QCOMPARE(files.directoryChange(again), Vtl15::Status_Ok);
+    }
+};
+
+VTL_TEST_MAIN_CORE(TstSimModels)
+#include "tst_simmodels.moc"
