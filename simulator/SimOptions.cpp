@@ -91,8 +91,9 @@ void SimOptions::addTo(QCommandLineParser& parser)
          QStringLiteral("Days of synthetic recording of point 1 from 2026-01-01 on the card (0)."),
          QStringLiteral("days")},
         {QStringLiteral("id-key"),
-         QStringLiteral("Key of the identification file on the card, 32 hexadecimal digits "
-                        "(default: none, no identification file)."),
+         QStringLiteral("Key of the identification file on the card, 32 hexadecimal digits, or "
+                        "\"none\" for no identification file (default: the key the program "
+                        "reads cards with when none is configured)."),
          QStringLiteral("hex")},
         {QStringLiteral("firmware-quiet-ms"),
          QStringLiteral("Silence after a firmware update starts, in ms (3000)."),
@@ -212,7 +213,12 @@ bool SimOptions::read(const QCommandLineParser& parser, SimOptions* options, QSt
             return false;
         }
     }
-    if (parser.isSet(QStringLiteral("id-key"))) {
+    // A simulator started by hand makes cards a fresh installation of the program reads.
+    result.identityKey = Vtl15::defaultAnalyzerKey();
+    if (parser.isSet(QStringLiteral("id-key"))
+        && parser.value(QStringLiteral("id-key")) == QLatin1String("none")) {
+        result.identityKey.clear();
+    } else if (parser.isSet(QStringLiteral("id-key"))) {
         result.identityKey = Vtl15::analyzerKeyFromText(parser.value(QStringLiteral("id-key")));
         if (result.identityKey.isEmpty()) {
             *error = QStringLiteral("the identification key is 32 hexadecimal digits");

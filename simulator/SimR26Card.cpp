@@ -23,10 +23,18 @@ namespace {
 
 constexpr int kPointCount = 4;
 
-// "1.30" becomes the six characters of the version answer, "a" the three of the hardware.
+// "a" becomes the three characters of the hardware version.
 QString padded(const QString& text, int width)
 {
     return text.left(width).leftJustified(width, QLatin1Char('0'));
+}
+
+// "1.30" becomes "FW1.30", the six characters the R26 family reports its firmware in.
+QString firmwareText(const QString& version)
+{
+    const QString prefix = QStringLiteral("FW");
+    return padded(version.startsWith(prefix) ? version : prefix + version,
+                  Vtl15CmsR26Version::kFirmwareVersionCharacters);
 }
 
 } // namespace
@@ -36,8 +44,7 @@ Vtl15CmsR26Version SimR26Card::versionOf(const SimR35Identity& identity)
     Vtl15CmsR26Version version;
     version.setMeterName(
         identity.model.leftJustified(Vtl15CmsR26Version::kShortestMeterNameCharacters));
-    version.setFirmwareVersion(
-        padded(identity.firmware(), Vtl15CmsR26Version::kFirmwareVersionCharacters));
+    version.setFirmwareVersion(firmwareText(identity.firmware()));
     version.setHardwareVersion(
         padded(identity.hardwareVersion, Vtl15CmsR26Version::kHardwareVersionCharacters));
     version.setSerialNumber(identity.serialNumber.toUInt());

@@ -13,11 +13,15 @@
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvDataRetrieval.h"
+#include "Vtl15CwgMeasurementsTableView.h"
+#include "Vtl15CwiReportUser.h"
 #include "Vtl15CwvImportDatabaseData.h"
+#include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvTimelineSelector.h"
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -135,6 +139,65 @@ private slots:
         QVERIFY(screen->isLoaded());
         VtlTest::screenshot(QStringLiteral("download-analysis"));
         QVERIFY2(notice.isEmpty(), qPrintable(notice));
+        QCOMPARE(messages.asked(), QList<int>());
+    }
+
+    // On the opened analysis: the measurements of the user's recording, the whole table chosen,
+    // saved as CSV and as a user report in PDF and HTML.
+    void measurementsExportedAndReported()
+    {
+        VtlTest::MessageAnswers messages;
+        VtlTest::FileAnswers files;
+        QVERIFY(ScriptedRunWidgets::analysisWindow());
+        QAbstractButton* measurements =
+            ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Measurements"));
+        QVERIFY(measurements);
+        QTest::mouseClick(measurements, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(ScriptedRunWidgets::measurementsPreview(), VtlTest::kWaitTimeoutMs);
+        Vtl15CwvMeasurementsPreview* preview = ScriptedRunWidgets::measurementsPreview();
+        QAbstractButton* userData =
+            ScriptedRunWidgets::previewButton(QStringLiteral("radioButton_aggregationData_user"));
+        QVERIFY(userData);
+        QTest::mouseClick(userData, Qt::LeftButton);
+        Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();
+        QVERIFY(table);
+        QTRY_VERIFY_WITH_TIMEOUT(table->model() && table->model()->rowCount() > 0,
+                                 VtlTest::kWaitTimeoutMs);
+        table->selectAll();
+        VtlTest::screenshot(QStringLiteral("download-measurements"));
+
+        const QString csv = m_program.home() + QStringLiteral("/site.csv");
+        files.choose(csv);
+        QVERIFY(preview->csvReportAction()->isEnabled());
+        preview->csvReportAction()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(csv).size() > 0, VtlTest::kWaitTimeoutMs);
+        QFile csvFile(csv);
+        QVERIFY(csvFile.open(QIODevice::ReadOnly));
+        const QByteArray csvText = csvFile.readAll();
+        QVERIFY2(csvText.contains("2026-01-01"), csvText.left(400).constData());
+
+        QVERIFY(preview->userReportAction()->isEnabled());
+        preview->userReportAction()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(VtlTest::shownWindow<Vtl15CwiReportUser>()
+                                     || Vtl15CagUserInterface::instance()
+                                            ->mainWindow()
+                                            ->findChild<Vtl15CwiReportUser*>(),
+                                 VtlTest::kWaitTimeoutMs);
+        auto* report =
+            Vtl15CagUserInterface::instance()->mainWindow()->findChild<Vtl15CwiReportUser*>();
+        QVERIFY(report);
+        VtlTest::screenshot(QStringLiteral("download-user-report"));
+        for (const QString& name : {QStringLiteral("site-report.pdf"),
+                                    QStringLiteral("site-report.html")}) {
+            const QString path = m_program.home() + QLatin1Char('/') + name;
+            files.choose(path);
+            report->findChild<QAction*>(QStringLiteral("actionSave"))->trigger();
+            QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(path).size() > 0, qPrintable(path),
+                                      VtlTest::kWaitTimeoutMs);
+        }
+        QFile html(m_program.home() + QStringLiteral("/site-report.html"));
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        QVERIFY(html.readAll().contains(m_serial.toUtf8()));
         QCOMPARE(messages.asked(), QList<int>());
     }
 };
