@@ -1,9 +1,13 @@
 #include "DownloadControllerSources.h"
 
 #include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagPresenterImport.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15Cpi.h"
 #include "Vtl15IcdRnx.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
@@ -14,6 +18,17 @@
 #include <atomic>
 
 namespace Vtl15 {
+
+namespace {
+
+// The R18 to R82 download controller of a module; null for the others.
+Vtl15IcdRnx* downloadController(Vtl15IcgMainModule* module)
+{
+    Vtl15IcgCommunicator* communicator = module ? module->communicator() : nullptr;
+    return communicator ? dynamic_cast<Vtl15IcdRnx*>(communicator->documentController()) : nullptr;
+}
+
+} // namespace
 
 struct DownloadControllerSources::Copies
 {
@@ -44,6 +59,12 @@ void DownloadControllerSources::installForApplication(QObject* application)
     auto* sources = new DownloadControllerSources(application);
     sources->refresh();
     sources->installIntoModules(*Vtl15CagModuleFactory::instance());
+    Vtl15Cpi* importModel = Vtl15CagPresenterImport::instance()->importModel();
+    reportMassStorageOfModules(*Vtl15CagModuleFactory::instance(), importModel->massStorage());
+    // The reconnection over the drive of a switched analyzer skips the GSM read by this state.
+    if (auto* transfer = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
+            Vtl15CagTaskAdmiral::instance()->transferCommander()))
+        transfer->setImportModel(importModel);
     sources->start();
 }
 
@@ -80,15 +101,33 @@ int DownloadControllerSources::installIntoModules(const Vtl15CagModuleFactory& f
 {
     int installed = 0;
     for (Vtl15IcgMainModule* module : factory.modules()) {
-        Vtl15IcgCommunicator* communicator = module ? module->communicator() : nullptr;
-        auto* controller =
-            communicator ? dynamic_cast<Vtl15IcdRnx*>(communicator->documentController()) : nullptr;
-        if (controller) {
+        if (Vtl15IcdRnx* controller = downloadController(module)) {
             installInto(*controller);
             ++installed;
         }
     }
     return installed;
+}
+
+void DownloadControllerSources::reportMassStorage(Vtl15IcdRnx& controller,
+                                                  Vtl15CpiMassStorage& state)
+{
+    connect(
+        &controller, &Vtl15IcdRnx::signalMassStorageChanged, &state,
+        [&state](bool active) { state.setActive(active); }, Qt::DirectConnection);
+}
+
+int DownloadControllerSources::reportMassStorageOfModules(const Vtl15CagModuleFactory& factory,
+                                                          Vtl15CpiMassStorage& state)
+{
+    int reported = 0;
+    for (Vtl15IcgMainModule* module : factory.modules()) {
+        if (Vtl15IcdRnx* controller = downloadController(module)) {
+            reportMassStorage(*controller, state);
+            ++reported;
+        }
+    }
+    return reported;
 }
 
 bool DownloadControllerSources::pollingScreensOpen() const

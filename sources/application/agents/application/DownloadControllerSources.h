@@ -9,6 +9,7 @@
 namespace Vtl15 {
 
 class Vtl15CagModuleFactory;
+class Vtl15CpiMassStorage;
 class Vtl15IcdRnx;
 
 // What the download controllers ask of the user interface while they run on the import
@@ -19,6 +20,11 @@ class Vtl15IcdRnx;
 // (taken by refresh, every kRefreshIntervalMs while started) and the controllers read only the
 // copies. The copies live in a shared block that the installed sources hold, so a controller
 // never reads freed memory, whichever of the two is destroyed first.
+//
+// The other way, what a controller tells: its switches into and out of mass-storage mode become
+// the mass-storage state of the import model, which the data-retrieval page follows to show the
+// progress of a switched download and the transfer commander reads while it reconnects the
+// switched analyzer.
 class DownloadControllerSources : public QObject
 {
     Q_OBJECT
@@ -30,7 +36,8 @@ public:
     ~DownloadControllerSources() override;
 
     // The program's instance: created with the application as parent, installed into the
-    // download controllers of every installed module and refreshed from then on.
+    // download controllers of every installed module (their mass-storage switches reported to
+    // the import presenter's model) and refreshed from then on.
     static void installForApplication(QObject* application);
 
     // Takes the present values (GUI thread).
@@ -43,6 +50,15 @@ public:
     // Installs into the download controller of every module of the factory whose controller is
     // one of the R18 to R82 family; answers how many.
     int installIntoModules(const Vtl15CagModuleFactory& factory) const;
+
+    // Sets the state on each switch of the controller, on the controller's own thread, so the
+    // state is right before the controller goes on (the change signal reaches the GUI thread
+    // queued). Ends with the state object.
+    static void reportMassStorage(Vtl15IcdRnx& controller, Vtl15CpiMassStorage& state);
+    // reportMassStorage for the download controller of every module of the factory that has
+    // one of the R18 to R82 family; answers how many.
+    static int reportMassStorageOfModules(const Vtl15CagModuleFactory& factory,
+                                          Vtl15CpiMassStorage& state);
 
     // The copies, from any thread. Without a clock read yet the host's UTC time stands in.
     bool pollingScreensOpen() const;

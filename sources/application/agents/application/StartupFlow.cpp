@@ -6,6 +6,7 @@
 #include "Vtl15CagOtherDialogFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CamApplication.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15TariffConflicts.h"
 
@@ -20,6 +21,18 @@ void showCatalogueMessage(int message, const QStringList& texts)
 
 bool runStartupFlow()
 {
+    StartupChoices choices;
+    if (auto* application = qobject_cast<Vtl15CamApplication*>(QCoreApplication::instance())) {
+        // Nobody answers the windows of a scripted run, which also writes none of the user's
+        // files.
+        choices.interactive = !application->isScriptedRun();
+        choices.fileArgument = application->hasFileArgument();
+    }
+    return runStartupFlow(choices);
+}
+
+bool runStartupFlow(const StartupChoices& choices)
+{
     Vtl15CwsMain* window = Vtl15CagUserInterface::instance()->mainWindow();
     window->setStartupFinished(false);
     window->setUp();
@@ -33,6 +46,11 @@ bool runStartupFlow()
     qCDebug(lcAgentsApplication) << "main window shown";
     // Shows nothing unless calibration warnings are on and an analyzer is due.
     Vtl15CagOtherDialogFactory::instance()->calibrationDialog()->exec();
+    if (choices.interactive) {
+        window->announceNormUpdates();
+        if (!choices.fileArgument)
+            window->showStartupDialogIfEnabled();
+    }
     checkTariffConflicts(*Vtl15CagPresenterConfiguration::instance()->configuration(),
                          showCatalogueMessage);
     window->setStartupFinished(true);

@@ -4,11 +4,25 @@
 
 namespace Vtl15 {
 
+// How the start-up flow goes on once the main window is up.
+struct StartupChoices
+{
+    // Someone started the program to work with it, not a scripted run: only then are the
+    // default norms of the user updated (and announced) and may the start-up window show.
+    bool interactive = true;
+    // A file named on the command line exists: it opens in place of the start-up window.
+    bool fileArgument = false;
+};
+
 // The start-up after the splash: the main window is built, the update checks start on a worker,
-// the window is placed and shown, the start-up is
-// finished (splash hidden) and the tariff zones are checked, any conflict shown as message 63.
-// False when the program shall end without entering the event loop.
+// the window is placed and shown, the start-up is finished (splash hidden, calibration
+// reminder), the updated default norms are announced, the start-up window is shown when its
+// option is on and no file was named, and the tariff zones are checked, any conflict shown as
+// message 63. False when the program shall end without entering the event loop. The form
+// without choices takes them from the application object (none: an interactive start without
+// a file).
 bool runStartupFlow();
+bool runStartupFlow(const StartupChoices& choices);
 
 // The tariff check's display: the dialog factory's message.
 void showCatalogueMessage(int message, const QStringList& texts);

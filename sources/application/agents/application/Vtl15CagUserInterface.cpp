@@ -271,7 +271,26 @@ QMdiSubWindow* Vtl15CagUserInterface::addSubWindow(QWidget* widget)
     window->setAutoFillBackground(true);
     window->installEventFilter(&m_subWindowFilter);
     window->show();
+    keepInsideArea(window);
     return window;
+}
+
+void Vtl15CagUserInterface::keepInsideArea(QMdiSubWindow* window) const
+{
+    QMdiArea* area = mdiArea();
+    if (!area || !window || window->isMaximized() || window->isMinimized())
+        return;
+    const QRect visible = area->viewport()->rect();
+    if (visible.isEmpty())
+        return;
+    QRect geometry = window->geometry();
+    // A window larger than the area keeps its title bar and left edge in view.
+    geometry.moveRight(qMin(geometry.right(), visible.right()));
+    geometry.moveBottom(qMin(geometry.bottom(), visible.bottom()));
+    geometry.moveLeft(qMax(geometry.left(), visible.left()));
+    geometry.moveTop(qMax(geometry.top(), visible.top()));
+    if (geometry.topLeft() != window->pos())
+        window->move(geometry.topLeft());
 }
 
 void Vtl15CagUserInterface::showScreen(int type, bool pinned)
@@ -451,9 +470,11 @@ Vtl15CwsReport* Vtl15CagUserInterface::reportWindow(bool newWindow, bool centre,
     QRect geometry = window->geometry();
     if (size.width() >= 0 && size.height() >= 0)
         geometry.setSize(size);
+    // The sub-window lives in the viewport's coordinates, not in the main window's.
     if (centre)
-        geometry.moveCenter(area->geometry().center());
+        geometry.moveCenter(area->viewport()->rect().center());
     window->setGeometry(geometry);
+    keepInsideArea(window);
     return report;
 }
 

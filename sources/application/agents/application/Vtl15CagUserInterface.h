@@ -71,7 +71,11 @@ public:
     QMdiArea* mdiArea() const;
     QMdiSubWindow* subWindowOf(QWidget* widget) const;
     QString subWindowTitle(QMdiSubWindow* subWindow) const;
+    // The sub-window opens inside the visible part of the MDI area (as far as its size allows).
     QMdiSubWindow* addSubWindow(QWidget* widget);
+    // Moves the sub-window into the visible part of the MDI area: wholly when it fits, else its
+    // top left corner. Maximised and minimised windows stay as they are.
+    void keepInsideArea(QMdiSubWindow* window) const;
 
     // Shows the screen of the type; the plot and report types always open a new window. Types
     // whose screens this build does not have, 0 and values above 9 show nothing.

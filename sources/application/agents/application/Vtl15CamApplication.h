@@ -45,6 +45,8 @@ public:
     // arguments).
     int initialise();
     bool isRunning() const { return m_otherInstance; }
+    // A scripted-run option is on the command line (known after initialise).
+    bool isScriptedRun() const { return m_scriptedRun; }
     // Emits signalAboutToStart(), then runs the event loop.
     int exec();
     QStringList arguments() const { return QCoreApplication::arguments(); }

@@ -88,8 +88,9 @@ ActionChoiceDialog::ActionChoiceDialog(QWidget* parent)
     connect(m_close, &QToolButton::released, this, &ActionChoiceDialog::reject);
 }
 
-void ActionChoiceDialog::addAction(const QString& title, const QString& description,
-                                   const QIcon& icon, const std::function<void()>& callback)
+DescriptiveButton* ActionChoiceDialog::addAction(const QString& title, const QString& description,
+                                                 const QIcon& icon,
+                                                 const std::function<void()>& callback)
 {
     auto* button = new DescriptiveButton(m_actionLayout->parentWidget());
     button->setTitle(title);
@@ -105,6 +106,7 @@ void ActionChoiceDialog::addAction(const QString& title, const QString& descript
             callback();
     });
     m_actionLayout->addWidget(button);
+    return button;
 }
 
 bool ActionChoiceDialog::isCheckBoxChecked() const

@@ -11,6 +11,8 @@ class QVBoxLayout;
 
 namespace Vtl {
 
+class DescriptiveButton;
+
 // A modal dialog that offers a column of large action buttons (title, description, icon), a
 // Close button and one check box whose meaning the derived dialog gives. Clicking an action runs
 // the callback it was added with; Close rejects. The start-up window and the recording-settings
@@ -23,9 +25,9 @@ public:
     explicit ActionChoiceDialog(QWidget* parent = nullptr);
     ~ActionChoiceDialog() override = default;
 
-    // Appends an action button below the others.
-    void addAction(const QString& title, const QString& description, const QIcon& icon,
-                   const std::function<void()>& callback);
+    // Appends an action button below the others; the button belongs to the dialog.
+    DescriptiveButton* addAction(const QString& title, const QString& description,
+                                 const QIcon& icon, const std::function<void()>& callback);
     bool isCheckBoxChecked() const;
     void setCheckBoxChecked(bool checked);
     void setCheckBoxText(const QString& text);

@@ -1,6 +1,7 @@
 #include "ConfigurationActionChoiceDialog.h"
 
 #include "ConfigurationActions.h"
+#include "DescriptiveButton.h"
 #include "Vtl15CagConfigurationTracker.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15Cpc.h"
@@ -39,10 +40,14 @@ ConfigurationActionChoiceDialog::ConfigurationActionChoiceDialog(QWidget* parent
     : ActionChoiceDialog(parent)
 {
     setObjectName(QStringLiteral("ConfigurationActionChoiceDialog"));
-    addAction(tr("Recording settings wizard"),
-              tr("Start recording settings wizard for easy analyzer set up. Send "
-                 "settings to an analyzer and start a power study recording."),
-              actionIcon("hd_icon_config_registration_2.png"), [this] { runWizard(); });
+    m_wizardButton =
+        addAction(tr("Recording settings wizard"),
+                  tr("Start recording settings wizard for easy analyzer set up. Send "
+                     "settings to an analyzer and start a power study recording."),
+                  actionIcon("hd_icon_config_registration_2.png"), [this] { runWizard(); });
+    // A button that closes the dialog and does nothing would leave the user guessing.
+    const ConfigurationActions* actions = ConfigurationActions::installed();
+    m_wizardButton->setEnabled(!actions || actions->hasSettingsWizard());
     addAction(tr("Advanced recording settings"),
               tr("Open recording settings window for advanced settings. Send settings "
                  "to analyzer and start a power study recording."),
@@ -72,6 +77,12 @@ void ConfigurationActionChoiceDialog::retranslate()
 {
     ActionChoiceDialog::retranslate();
     setCheckBoxText(tr("Use only advanced recording settings"));
+    if (m_wizardButton)
+        m_wizardButton->setToolTip(
+            m_wizardButton->isEnabled()
+                ? QString()
+                : tr("The recording settings wizard is not available in this version of the "
+                     "program. Use the advanced recording settings."));
 }
 
 void ConfigurationActionChoiceDialog::runWizard()

@@ -23,11 +23,17 @@ public:
     void done(int result) override;
     void retranslate() override;
 
+    // The wizard's button: disabled, with a tool tip that says why, while the application has
+    // no wizard.
+    DescriptiveButton* wizardButton() const { return m_wizardButton; }
+
 private:
     // Accepts (which stores the check box), then hands the choice to the application.
     void runWizard();
     void openAdvanced();
     void openFile();
+
+    DescriptiveButton* m_wizardButton = nullptr;
 };
 
 } // namespace Vtl

@@ -13,6 +13,8 @@ class ConfigurationActions
 public:
     virtual ~ConfigurationActions() = default;
 
+    // Whether there is a wizard to run; without one the choice offers it disabled and says why.
+    virtual bool hasSettingsWizard() const { return true; }
     virtual void runSettingsWizard(QWidget* parent) = 0;
     virtual void openAdvancedSettings() = 0;
     virtual void openSettingsFile(QWidget* parent) = 0;

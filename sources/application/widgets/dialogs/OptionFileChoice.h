@@ -4,9 +4,9 @@
 
 namespace Vtl15 {
 
-// What the option pages ask of the program's file-dialog factory above them: a file of the
-// given file-dialog type (0 opens an analyzer settings file), empty when cancelled. The
-// application registers its implementation at start-up. GUI thread.
+// What the option pages and the start-up window ask of the program's file-dialog factory above
+// them: a file of the given file-dialog type (0 opens an analyzer settings file, 3 a data file),
+// empty when cancelled. The application registers its implementation at start-up. GUI thread.
 class OptionFileChoice
 {
 public:

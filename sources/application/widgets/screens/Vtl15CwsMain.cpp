@@ -4,8 +4,10 @@
 #include "ConfigurationActions.h"
 #include "EraseDataScreens.h"
 #include "ModuleLists.h"
+#include "NormTracker.h"
 #include "ReadRemoteSettingsTelegram.h"
 #include "ScreensLogging.h"
+#include "StartupWindowDialog.h"
 #include "VersionTexts.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
@@ -18,6 +20,7 @@
 #include "Vtl15CdaAbout.h"
 #include "Vtl15CdcConnection.h"
 #include "Vtl15CdeEraseData.h"
+#include "Vtl15Cdg.h"
 #include "Vtl15CmoiPointSize.h"
 #include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotDiskSize.h"
@@ -40,6 +43,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QSettings>
 #include <QtCore/QUrl>
@@ -89,6 +94,13 @@ enum : int {
     Screen_AnalyzerSettings = 8,
     Screen_Status = 9
 };
+
+// The message of replaced default norms: button set 0 (OK) and its picture.
+constexpr int kNormUpdateButtons = 0;
+constexpr char kNormUpdateIcon[] = ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png";
+
+// The picture of the help command's notices.
+constexpr char kHelpMessageIcon[] = ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png";
 
 // The time-zone mode of no analysis: the status line shows no time basis.
 constexpr int kUnknownTimeZone = 2;
@@ -152,6 +164,8 @@ const ActionRow kActions[] = {
      Place_Instrument | Place_ToolBar, &Vtl15CwsMain::slotDisconnect},
     {"actionHelp_Index", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Help"), "F1", Place_Help,
      &Vtl15CwsMain::slotActionHelp},
+    {"actionStartupWindow", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "Startup window"), "",
+     Place_Help, &Vtl15CwsMain::slotActionStartupWindow},
     {"actionAbout", QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsMain", "About"), "F11", Place_Help,
      &Vtl15CwsMain::slotActionAbout},
 };
@@ -646,8 +660,88 @@ Vtl15CwsMain::UrlOpener& Vtl15CwsMain::urlOpener()
 void Vtl15CwsMain::slotActionHelp()
 {
     const QUrl url = manualUrl();
-    if (!urlOpener() || !urlOpener()(url))
+    const QString path = QDir::toNativeSeparators(url.toLocalFile());
+    // A desktop handler given a missing file may open an empty viewer or nothing at all, and
+    // either way the user would not learn where the manual was looked for.
+    if (!QFileInfo::exists(url.toLocalFile())) {
+        qWarning().noquote() << "manual not found:" << path;
+        showHelpMessage(tr("The manual was not found:"), path);
+        return;
+    }
+    if (!urlOpener() || !urlOpener()(url)) {
         qWarning().noquote() << "unable to open the manual:" << url.toString();
+        showHelpMessage(tr("The manual could not be opened:"), path);
+    }
+}
+
+void Vtl15CwsMain::showHelpMessage(const QString& text, const QString& path)
+{
+    // Not modal to the program: the help command gives a notice, not a question.
+    auto* message = new Vtl15Cdg(this);
+    message->setObjectName(QStringLiteral("helpMessage"));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->setUp(Vtl15Cdg::ButtonSet_Ok, tr("Help"), QLatin1String(kHelpMessageIcon),
+                   {text.toHtmlEscaped(), path.toHtmlEscaped()});
+    message->open();
+}
+
+int Vtl15CwsMain::announceNormUpdates()
+{
+    NormTracker* tracker = NormTracker::instance();
+    QStringList updated;
+    for (const QString& file : NormTracker::normFiles(NormTracker::defaultNormFamilies())) {
+        if (!tracker->hasNorm(file))
+            continue;
+        Norms::NormData builtIn = Norms::NormData::empty();
+        if (NormTracker::loadBuiltInNorm(file, builtIn) != Status_Ok)
+            continue;
+        // Revisions are numbers: a user copy of revision 10 is newer than a built-in 9.
+        if (tracker->normProperties(file).revision() >= builtIn.revision())
+            continue;
+        const Status written =
+            NormTracker::writeNormFile(tracker->userNormFolder() + file, builtIn);
+        if (written != Status_Ok) {
+            qWarning().noquote() << "unable to update default norm settings:" << file
+                                 << statusToString(written);
+            continue;
+        }
+        tracker->restoreBuiltInNorm(file);
+        updated << QStringLiteral("• ") + tracker->normTitle(file);
+    }
+    if (updated.isEmpty())
+        return 0;
+    Vtl15Cdg message(this);
+    message.setObjectName(QStringLiteral("StandardSettingsUpdateDialog"));
+    message.setUp(kNormUpdateButtons, tr("Standard settings update"),
+                  QLatin1String(kNormUpdateIcon),
+                  QStringList{tr("Updated default standard settings:"), QString()} + updated);
+    message.exec();
+    return updated.size();
+}
+
+bool Vtl15CwsMain::showStartupDialogIfEnabled()
+{
+    const Vtl15Cpc* configuration = Vtl15CagPresenterConfiguration::instance()->configuration();
+    if (!configuration->display().showStartupWindow())
+        return false;
+    return showStartupDialog();
+}
+
+bool Vtl15CwsMain::showStartupDialog()
+{
+    // The main window finishes its own layout first, so the window opens centred over it.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    qCDebug(lcWidgetsScreens) << "start-up window shown";
+    Vtl::StartupWindowDialog dialog(this, settingsAction(),
+                                    action(QStringLiteral("actionLiveMode")),
+                                    action(QStringLiteral("actionAnalyze")));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void Vtl15CwsMain::slotActionStartupWindow()
+{
+    showStartupDialog();
 }
 
 void Vtl15CwsMain::setAboutRunner(const AboutRunner& runner)

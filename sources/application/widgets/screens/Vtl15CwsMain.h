@@ -70,10 +70,24 @@ public:
     // shows an analysis page. Another mode value is warned about and changes nothing.
     void updateDocumentActions(int mode);
 
+    // The start-up steps after the update checks. The built-in default norms whose revision is
+    // above that of the user's copy replace the copy (in the user's norm folder and in the norm
+    // tracker); when any did, the message "Standard settings update" lists their titles, each
+    // line beginning "• ". Answers how many were replaced.
+    int announceNormUpdates();
+    // Shows the start-up window when the display option showStartupWindow is set (the start-up
+    // flow calls it unless a file named on the command line exists); true when the window was
+    // shown and an action chosen.
+    bool showStartupDialogIfEnabled();
+    // Shows the start-up window (the "Startup window" command calls it too) over the
+    // recording-settings, live-mode and analysis commands; true when an action was chosen.
+    bool showStartupDialog();
+
     // The manual: "help/" beside the program, the file name as the translation gives it.
     static QUrl manualUrl();
     // Opens a URL with the desktop's handler (QDesktopServices::openUrl unless replaced); the
-    // help command goes through it. True when it was opened.
+    // help command goes through it. True when it was opened. A manual that is missing or that
+    // the handler does not open is told in a notice (object name "helpMessage") with its path.
     using UrlOpener = std::function<bool(const QUrl&)>;
     static void setUrlOpener(const UrlOpener& opener);
     // Runs the about box; exec unless replaced (tests look at the box instead).
@@ -126,6 +140,7 @@ public slots:
     void slotScreenshot();
     void slotActionHelp();
     void slotActionAbout();
+    void slotActionStartupWindow();
     void slotTaskCompleted(Vtl15::Vtl15CmgTask task);
     void slotTaskDiskSizeCompleted(Vtl15::Vtl15CmgTask task);
     void slotActionAnalyzerSettings();
@@ -155,6 +170,7 @@ private:
     // The active screen's save: the recording-settings or the analysis screen's, else a warning.
     void saveDocument(bool saveAs);
     void emitAnalysisActivity();
+    void showHelpMessage(const QString& text, const QString& path);
     static UrlOpener& urlOpener();
     void connectCommander();
     // Makes the list the pending tasks and queues them in order; false when the admiral refused

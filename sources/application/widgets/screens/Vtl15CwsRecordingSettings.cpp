@@ -16,6 +16,7 @@
 #include "Vtl15CpgApplicationState.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15Csxps.h"
 #include "Vtl15CwgStatusBar.h"
 #include "Vtl15CwgTwix.h"
 #include "Vtl15CwiAnalyzerSettings.h"
@@ -435,9 +436,23 @@ void Vtl15CwsRecordingSettings::slotConnectionChanged(bool bConnected)
     slotUpdateTwix();
 }
 
+bool Vtl15CwsRecordingSettings::holdsReadDocument() const
+{
+    const Vtl15Cps& remote = document(kRemote);
+    if (!remote.isLoaded())
+        return false;
+    // Compared as the settings file would hold them: the points' save and synchronisation
+    // marks are not part of the settings.
+    const Vtl15IsxpsAnalyzerModels* models = Vtl15IsxpsAnalyzerModels::installed();
+    return Vtl15Csxps(&document(kLocal), models, nullptr).serialize()
+        == Vtl15Csxps(&document(kRemote), models, nullptr).serialize();
+}
+
 bool Vtl15CwsRecordingSettings::askSave()
 {
-    if (!hasUnsavedPoints())
+    // Settings just read from the analyzer and left as they are would be lost to nobody: the
+    // analyzer still holds them.
+    if (!hasUnsavedPoints() || holdsReadDocument())
         return true;
     Vtl15CdqSettings question(this);
     const int answer = questionRunner() ? questionRunner()(question) : question.exec();

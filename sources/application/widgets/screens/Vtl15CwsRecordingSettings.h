@@ -64,7 +64,9 @@ public:
     explicit Vtl15CwsRecordingSettings(QWidget* parent = nullptr);
     ~Vtl15CwsRecordingSettings() override;
 
-    // Asks to save when a point of document 0 is unsaved; false when the user stays.
+    // Asks to save when a point of document 0 is unsaved and document 0 differs from the
+    // analyzer's document read last (unchanged settings read from the analyzer ask nothing);
+    // false when the user stays.
     bool askSave();
     // Writes document 0 to the current settings file (asking for a path when saveAs or none).
     // False, with every point as it was, when no path is chosen or the write fails.
@@ -112,6 +114,8 @@ private:
     void finishOperation();
     void updateRemoteAvailability();
     bool hasUnsavedPoints() const;
+    // Document 0 holds what the loaded document 1 holds.
+    bool holdsReadDocument() const;
 
     Vtl::RemoteSettingsSynchronizer* m_synchronizer = nullptr;
     QHBoxLayout* m_horizontalLayout = nullptr;

@@ -1,5 +1,6 @@
 #include "Vtl15IwvDataRetrieval.h"
 
+#include "BackgroundPictures.h"
 #include "NormPointsMessage.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterImport.h"
@@ -181,6 +182,9 @@ QGridLayout* Vtl15IwvDataRetrieval::setupPageFrame(const QString& objectName)
     resize(1108, 650);
     setMinimumSize(1057, 650);
     setAutoFillBackground(false);
+    // A plain widget paints the background its style sheet gives only when asked to.
+    setAttribute(Qt::WA_StyledBackground);
+    registerBackgroundPictures();
     setStyleSheet(QString::fromLatin1(kStyleSheet).arg(objectName));
     auto* outer = new QGridLayout(this);
     outer->setObjectName(QStringLiteral("gridLayout_2"));

@@ -1,6 +1,7 @@
 #include "Vtl15CwiReport50160.h"
 
 #include "ArchiveTableReaderSource.h"
+#include "BackgroundPictures.h"
 #include "CommandLineOptions.h"
 #include "ModuleLists.h"
 #include "Norm.h"
@@ -93,6 +94,7 @@ void Vtl15CwiReport50160::buildForm()
 {
     setObjectName(QStringLiteral("Vtl15CwiReport50160"));
     resize(kInitialWidth, kInitialHeight);
+    registerBackgroundPictures();
     setStyleSheet(QLatin1String(kStyleSheet));
 
     m_actionSave = newReportAction(this, "actionSave", "icon_save_norm_report.png");

@@ -1,5 +1,6 @@
 #include "Vtl15CwiReportUser.h"
 
+#include "BackgroundPictures.h"
 #include "CommandLineOptions.h"
 #include "ReportsUserGeneratorGui.h"
 #include "ScriptedRunSteps.h"
@@ -104,6 +105,7 @@ void Vtl15CwiReportUser::buildForm()
 {
     setObjectName(QStringLiteral("Vtl15CwiReportUser"));
     resize(kInitialWidth, kInitialHeight);
+    registerBackgroundPictures();
     setStyleSheet(QLatin1String(kStyleSheet));
 
     m_actionPreview = newReportAction(this, "actionPreview", "icon_preview_report.png");

@@ -58,9 +58,10 @@ protected:
     virtual void focusFirstPage() = 0;
     virtual void buildForm() = 0;
 
-    // The common form: "gridLayout" with "tabWidget", one plain tab per row, current tab 0.
+    // The common form: "gridLayout" with "tabWidget", one tab per row, current tab 0. Each tab
+    // holds the notice "notAvailableNotice" that its settings cannot be edited in this build.
     void buildTabs(const char* objectName, const TabRow* rows, int count);
-    // The tab texts again, in the window's translation context.
+    // The tab texts again, in the window's translation context, and the notices.
     void retranslateTabs(const char* context, const TabRow* rows, int count);
     // The current point of the window's document.
     const Vtl15CpsMeasurementPoint& currentPoint() const;

@@ -31,6 +31,8 @@ private slots:
     void initTestCase()
     {
         ui().mainWindow()->setUp();
+        // Room for the report of the given size inside the MDI area.
+        ui().mainWindow()->resize(1400, 900);
         ui().mainWindow()->show();
         QVERIFY(ui().mdiArea());
         AnalysisReportScreens::install();
@@ -63,7 +65,8 @@ private slots:
         QVERIFY(sub);
         QVERIFY(!sub->isMaximized());
         QCOMPARE(sub->geometry().size(), size);
-        QCOMPARE(sub->geometry().center(), ui().mdiArea()->geometry().center());
+        // Centred in the visible area, in the sub-windows' own coordinates.
+        QCOMPARE(sub->geometry().center(), ui().mdiArea()->viewport()->rect().center());
         ui().closeAllReportWindows();
         QTRY_COMPARE_WITH_TIMEOUT(ui().mdiArea()->subWindowList().size(), 0,
                                   VtlTest::kWaitTimeoutMs);

@@ -45,6 +45,7 @@ private slots:
     {
         QVERIFY(ui().mdiArea() == nullptr);
         ui().mainWindow()->setUp();
+        ui().mainWindow()->resize(1400, 900);
         ui().mainWindow()->show();
         QVERIFY(ui().mdiArea());
         QCOMPARE(ui().dialogParent(), static_cast<QWidget*>(ui().mainWindow()));
@@ -154,13 +155,63 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ui().plotWindowCount(), 0, VtlTest::kWaitTimeoutMs);
     }
 
+    // Centred in the visible part of the MDI area (the sub-windows' coordinates), also when it
+    // nearly fills it.
+    void centredReportWindow_data()
+    {
+        QTest::addColumn<QSize>("margin");
+        QTest::newRow("small") << QSize(-1, -1);
+        QTest::newRow("nearly the area") << QSize(10, 10);
+    }
     void centredReportWindow()
     {
-        Vtl15CwsReport* report = ui().reportWindow(true, true, QSize(300, 200));
+        QFETCH(QSize, margin);
+        const QRect visible = ui().mdiArea()->viewport()->rect();
+        const QSize size = margin.isValid() ? visible.size() - margin : QSize(300, 200);
+        Vtl15CwsReport* report = ui().reportWindow(true, true, size);
         const QRect geometry = ui().subWindowOf(report)->geometry();
-        QCOMPARE(geometry.size(), QSize(300, 200));
-        QCOMPARE(geometry.center(), ui().mdiArea()->geometry().center());
+        QCOMPARE(geometry.size(), size);
+        QVERIFY(qAbs(geometry.center().x() - visible.center().x()) <= 1);
+        QVERIFY(qAbs(geometry.center().y() - visible.center().y()) <= 1);
+        QVERIFY(visible.contains(geometry));
         QCOMPARE(ui().reportWindow(false, false, QSize(-1, -1)), report);
+    }
+
+    // Every new sub-window opens inside the visible part of the MDI area where it fits, also
+    // screens that grow on their first show and windows placed after others; one larger than
+    // the area keeps its top left corner in view.
+    void subWindowsOpenInsideTheArea()
+    {
+        const QRect visible = ui().mdiArea()->viewport()->rect();
+        QList<QPointer<QMdiSubWindow>> windows;
+        for (int i = 0; i < 8; ++i) {
+            Vtl15CwsReport* report = ui().reportWindow(true, false, QSize(-1, -1));
+            QMdiSubWindow* sub = ui().subWindowOf(report);
+            sub->resize(visible.width() / 2, visible.height() / 2);
+            windows << sub;
+        }
+        ui().showScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings);
+        windows << ui().subWindowOf(
+            ui().existingScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings));
+        ui().showScreen(Vtl15CagUserInterface::ScreenType_Status);
+        windows << ui().subWindowOf(ui().existingScreen(Vtl15CagUserInterface::ScreenType_Status));
+        QTest::qWait(50);
+        for (const QPointer<QMdiSubWindow>& sub : windows) {
+            QVERIFY(sub);
+            const QRect geometry = sub->geometry();
+            if (geometry.width() <= visible.width() && geometry.height() <= visible.height())
+                QVERIFY2(visible.contains(geometry),
+                         qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                        .arg(sub->objectName())
+                                        .arg(geometry.x())
+                                        .arg(geometry.y())
+                                        .arg(geometry.width())
+                                        .arg(geometry.height())));
+            else
+                QVERIFY(visible.contains(geometry.topLeft()));
+        }
+        ui().existingScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings)->deleteLater();
+        ui().closeStatusScreen();
     }
 
     // A sub-window dragged smaller than its content grows back at once to the content's

@@ -25,10 +25,12 @@ Vtl15CpcDisplay& display()
 class RecordingActions : public Vtl::ConfigurationActions
 {
 public:
+    bool hasSettingsWizard() const override { return wizard; }
     void runSettingsWizard(QWidget* parent) override { record("wizard", parent); }
     void openAdvancedSettings() override { record("advanced", nullptr); }
     void openSettingsFile(QWidget* parent) override { record("open file", parent); }
 
+    bool wizard = true;
     QStringList ran;
     QWidget* parent = nullptr;
     bool storedFirst = false;
@@ -155,6 +157,24 @@ private slots:
         dialog.setCheckBoxChecked(false);
         dialog.close();
         QVERIFY(display().showAnalyzerSettingsModesWindow());
+    }
+
+    // Without a wizard its button is disabled and its tool tip says why: a click neither closes
+    // the dialog nor runs anything.
+    void wizardThatIsNotThereIsOfferedDisabled()
+    {
+        m_actions.wizard = false;
+        Vtl::ConfigurationActionChoiceDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Vtl::DescriptiveButton* wizard = actionButtons(&dialog).at(0);
+        QCOMPARE(dialog.wizardButton(), wizard);
+        QVERIFY(!wizard->isEnabled());
+        QVERIFY(wizard->toolTip().contains("not available"));
+        QVERIFY(actionButtons(&dialog).at(1)->isEnabled());
+        QTest::mouseClick(wizard, Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(m_actions.ran.isEmpty());
     }
 
     void withoutActionsAnActionOnlyCloses()

@@ -4,6 +4,8 @@
 // screen opened for real, the analyzer commands enabled by the connection state, the document
 // actions of the active sub-window as a table and what New, Save, Save as, Screenshot, Help and
 // About do, the disk size stored from a connection and the message of a lost connection.
+#include "ConfigurationActionChoiceDialog.h"
+#include "DescriptiveButton.h"
 #include "EstimatedRecordingTimeWidget.h"
 #include "MainWindowScreens.h"
 #include "ModelModules.h"
@@ -16,6 +18,7 @@
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdaAbout.h"
+#include "Vtl15Cdg.h"
 #include "Vtl15CdqSettings.h"
 #include "Vtl15CmotDiskSize.h"
 #include "Vtl15Cpc.h"
@@ -115,6 +118,20 @@ class TstVtl15CwsMain : public QObject
     {
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(unit);
         remoteSettings().setLoaded(unit.isValid());
+    }
+
+    // The help command's notice is shown with the text and the path; it goes when answered.
+    void expectHelpMessage(const QString& text, const QString& path)
+    {
+        auto* message = window().findChild<Vtl15Cdg*>("helpMessage");
+        QVERIFY(message);
+        QTRY_VERIFY(message->isVisible());
+        QCOMPARE(message->windowTitle(), QStringLiteral("Help"));
+        QVERIFY2(message->html().contains(text), qPrintable(message->html()));
+        QVERIFY2(message->html().contains(path), qPrintable(message->html()));
+        QCOMPARE(message->buttonTexts(), QStringList{"OK"});
+        message->accept();
+        QTRY_VERIFY(!window().findChild<Vtl15Cdg*>("helpMessage"));
     }
 
 private slots:
@@ -444,25 +461,64 @@ private slots:
         setPresent(Vtl15CmgAnalyzerUnit());
     }
 
+    // With the question on, the settings command asks how to configure the recording; this
+    // build has no wizard, so its choice is offered disabled with the reason.
+    void settingsChoiceOffersNoWizard()
+    {
+        Vtl15CpcDisplay& display =
+            Vtl15CagPresenterConfiguration::instance()->configuration()->display();
+        const bool asked = display.showAnalyzerSettingsModesWindow();
+        display.setShowAnalyzerSettingsModesWindow(true);
+        bool seen = false;
+        QTimer::singleShot(0, this, [&seen] {
+            auto* choice = qobject_cast<Vtl::ConfigurationActionChoiceDialog*>(
+                QApplication::activeModalWidget());
+            if (!choice)
+                return;
+            seen = true;
+            QVERIFY(!choice->wizardButton()->isEnabled());
+            QVERIFY(!choice->wizardButton()->toolTip().isEmpty());
+            choice->reject();
+        });
+        action("actionSettings")->trigger();
+        QVERIFY(seen);
+        display.setShowAnalyzerSettingsModesWindow(asked);
+    }
+
+    // The manual beside the program is opened with the desktop's handler; a missing manual, or
+    // one the handler does not open, is told to the user with the path where it was looked for.
     void helpOpensTheManualBesideTheProgram()
     {
+        const QString manual =
+            QCoreApplication::applicationDirPath() + "/help/Vantrel-manual-GB.pdf";
+        QVERIFY(!QFileInfo::exists(manual));
         QList<QUrl> opened;
         Vtl15CwsMain::setUrlOpener([&opened](const QUrl& url) {
             opened << url;
             return true;
         });
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^manual not found: .*"));
+        action("actionHelp_Index")->trigger();
+        QVERIFY(opened.isEmpty());
+        expectHelpMessage("The manual was not found:", manual);
+
+        QVERIFY(QDir().mkpath(QFileInfo(manual).path()));
+        QFile file(manual);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
         action("actionHelp_Index")->trigger();
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.first().isLocalFile());
-        QCOMPARE(opened.first().toLocalFile(),
-                 QCoreApplication::applicationDirPath() + "/help/Vantrel-manual-GB.pdf");
+        QCOMPARE(opened.first().toLocalFile(), manual);
+        QVERIFY(!window().findChild<Vtl15Cdg*>("helpMessage"));
 
-        // A handler that fails is told in the log.
         Vtl15CwsMain::setUrlOpener([](const QUrl&) { return false; });
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression("^unable to open the manual: file:///.*"));
         window().slotActionHelp();
+        expectHelpMessage("The manual could not be opened:", manual);
         Vtl15CwsMain::setUrlOpener({});
+        QVERIFY(QDir(QFileInfo(manual).path()).removeRecursively());
     }
 
     void aboutShowsVersionBuildAndYear()

@@ -282,6 +282,23 @@ void TstVtl15CwsRecordingSettings::receiveSaveAndSendThroughTheScreen()
     QCOMPARE(states(shown, 1), allPoints(2));
     QVERIFY(shown.windowTitle().endsWith(QLatin1Char('*')));
 
+    // Closing right after the read asks nothing: the settings are the analyzer's as read. A
+    // change asks again, and so does the change undone only when it differs.
+    m_questions = 0;
+    QVERIFY(shown.askSave());
+    QCOMPARE(m_questions, 0);
+    Vtl15CpsGeneral& general =
+        document(0).measurementPoint(Vtl15CmgMeasurementPointNumber::fromNumber(1)).general();
+    const bool en50160 = general.isEn50160();
+    general.setEn50160(!en50160);
+    QVERIFY(!shown.close());
+    QCOMPARE(m_questions, 1);
+    general.setEn50160(en50160);
+    QVERIFY(shown.askSave());
+    QCOMPARE(m_questions, 1);
+    // The change undone, the point is again what the analyzer holds.
+    document(0).measurementPoint(Vtl15CmgMeasurementPointNumber::fromNumber(1)).setRemoteMark(true);
+
     m_chosenPath = m_folder.filePath(QStringLiteral("saved/analyzer.settings"));
     QVERIFY(shown.saveSettings(true));
     QVERIFY(QFile::exists(m_chosenPath));

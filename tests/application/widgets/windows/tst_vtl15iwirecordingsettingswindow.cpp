@@ -15,6 +15,7 @@
 #include "Vtl15CwiVoltageSettings.h"
 #include "VtlTest.h"
 
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QTabWidget>
 
 using namespace Vtl15;
@@ -80,6 +81,13 @@ void TstVtl15IwiRecordingSettingsWindow::formIsBuiltOnTheFirstShow()
     window.hide();
     window.show();
     QCOMPARE(window.tabWidget(), tabs);
+    // Every page says that its settings view is not in this build instead of standing empty.
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        const QList<QLabel*> notices =
+            tabs->widget(tab)->findChildren<QLabel*>(QStringLiteral("notAvailableNotice"));
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(notices.first()->text().contains(QStringLiteral("cannot be edited")));
+    }
 }
 
 void TstVtl15IwiRecordingSettingsWindow::pointWindowKeepsItsRecordingsTabForAnAnalysis_data()

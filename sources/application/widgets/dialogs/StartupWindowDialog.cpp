@@ -1,0 +1,100 @@
+#include "StartupWindowDialog.h"
+
+#include "OptionFileChoice.h"
+#include "Vtl15CagConfigurationTracker.h"
+#include "Vtl15CagMimeDispatcher.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15CpcDisplay.h"
+
+#include <QtCore/QDebug>
+#include <QtGui/QIcon>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QAction>
+
+namespace Vtl {
+
+namespace {
+
+constexpr char kIconFolder[] = ":/pixmaps/qssimages/general/";
+
+QIcon actionIcon(const char* file)
+{
+    return QIcon(QLatin1String(kIconFolder) + QLatin1String(file));
+}
+
+Vtl15::Vtl15CpcDisplay& displayOptions()
+{
+    return Vtl15::Vtl15CagPresenterConfiguration::instance()->configuration()->display();
+}
+
+} // namespace
+
+StartupWindowDialog::StartupWindowDialog(QWidget* parent, QAction* setupAndRecordingAction,
+                                         QAction* liveModeAction, QAction* recordedDataAction)
+    : ActionChoiceDialog(parent)
+    , m_setupAndRecordingAction(setupAndRecordingAction)
+    , m_liveModeAction(liveModeAction)
+    , m_recordedDataAction(recordedDataAction)
+{
+    setObjectName(QStringLiteral("StartupWindowDialog"));
+    addAction(tr("Set up and recording"),
+              tr("Set up an analyzer and start a power study recording."),
+              actionIcon("hd_icon_config_registration.png"),
+              [this] { runAction(m_setupAndRecordingAction); });
+    addAction(tr("Live mode"), tr("View waveforms, phasors and measurements values in real time."),
+              actionIcon("hd_icon_live_mode.png"), [this] { runAction(m_liveModeAction); });
+    addAction(tr("Get recorded data"),
+              tr("Get data from an analyzer. View results in plots and tables. Analyze and "
+                 "create reports."),
+              actionIcon("hd_icon_analyze.png"), [this] { runAction(m_recordedDataAction); });
+    addAction(tr("Open data file"),
+              tr("Open a saved data file. View results in plots and tables. Analyze and create "
+                 "reports."),
+              actionIcon("hd_icon_file_open.png"), [this] { openDataFile(); });
+    setWindowTitle(tr("Startup window"));
+    setInstructionText(tr("Select an action:"));
+    setCheckBoxText(tr("Show this window during startup"));
+    adjustSize();
+    setFixedSize(size());
+    setCheckBoxChecked(displayOptions().showStartupWindow());
+}
+
+void StartupWindowDialog::done(int result)
+{
+    // Every way out (an action, Close, Escape, the title bar) passes here: unticking the box and
+    // closing is enough to keep the window away at the next start.
+    displayOptions().setShowStartupWindow(isCheckBoxChecked());
+    Vtl15::Vtl15CagConfigurationTracker::instance()->saveUserSettings();
+    ActionChoiceDialog::done(result);
+}
+
+void StartupWindowDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        reject();
+        return;
+    }
+    ActionChoiceDialog::keyPressEvent(event);
+}
+
+void StartupWindowDialog::runAction(QAction* action)
+{
+    accept();
+    if (action)
+        action->activate(QAction::Trigger);
+}
+
+void StartupWindowDialog::openDataFile()
+{
+    accept();
+    Vtl15::OptionFileChoice* files = Vtl15::OptionFileChoice::installed();
+    if (!files) {
+        qWarning() << "no file choice registered";
+        return;
+    }
+    // A cancelled choice gives an empty name, which the dispatcher ignores.
+    Vtl15::Vtl15CagMimeDispatcher::instance()->dispatchFile(files->chooseFile(kOpenDataFileDialog));
+}
+
+} // namespace Vtl

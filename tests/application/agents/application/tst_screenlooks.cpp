@@ -1,0 +1,251 @@
+// ctest-labels: gui
+// How the screens look under the application's style sheet, each opened by the user-interface
+// controller as a sub-window of the main window: their texts stay readable on whatever
+// background is painted under them (the status and control window, the data-retrieval page, the
+// live-mode measurements with their side panel and the other screens; each shown text's colour
+// against the commonest colour of its area in a grab of the main window), and the pictures their
+// style sheets name load.
+#include "ModelModules.h"
+#include "StyleResources.h"
+#include "UserFolders.h"
+#include "Vtl15CagStyleSheetTracker.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CwiReport50160.h"
+#include "Vtl15CwiReportUser.h"
+#include "Vtl15CwsAnalysis.h"
+#include "Vtl15CwsLiveMode.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15CwsReport.h"
+#include "Vtl15CwsStatus.h"
+#include "VtlTest.h"
+
+#include <QtGui/QImage>
+#include <QtTest/QtTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiArea>
+#include <QtWidgets/QMdiSubWindow>
+
+#include <cmath>
+#include <functional>
+
+using namespace Vtl15;
+
+namespace {
+
+// What the default sheet gives its light texts on its dark frames is about 4:1; below 3:1 text
+// is hard to read.
+constexpr double kMinimumContrast = 3.0;
+
+double luminance(const QColor& colour)
+{
+    auto channel = [](double value) {
+        value /= 255.0;
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green())
+        + 0.0722 * channel(colour.blue());
+}
+
+double contrast(const QColor& first, const QColor& second)
+{
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+}
+
+// The commonest colour of the rectangle of the image.
+QColor commonestColour(const QImage& image, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) & RGB_MASK];
+    }
+    QRgb commonest = 0;
+    int most = -1;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+        }
+    }
+    return QColor(commonest);
+}
+
+// The warnings of failed picture loads while it lives.
+class PictureFailures
+{
+public:
+    PictureFailures() { s_previous = qInstallMessageHandler(&PictureFailures::handle); }
+    ~PictureFailures() { qInstallMessageHandler(s_previous); }
+    static QStringList& messages()
+    {
+        static QStringList list;
+        return list;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (text.startsWith(QLatin1String("Could not create pixmap")))
+            messages() << text;
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static QtMessageHandler s_previous;
+};
+
+QtMessageHandler PictureFailures::s_previous = nullptr;
+
+// The resource pictures named by url() in the style sheets of the widget and its children.
+QStringList pictureUrls(const QWidget* widget)
+{
+    static const QRegularExpression url(QStringLiteral("url\\((:[^)]*)\\)"));
+    QStringList found;
+    QList<const QWidget*> widgets{widget};
+    for (const QWidget* child : widget->findChildren<QWidget*>())
+        widgets << child;
+    for (const QWidget* each : widgets) {
+        QRegularExpressionMatchIterator it = url.globalMatch(each->styleSheet());
+        while (it.hasNext())
+            found << it.next().captured(1);
+    }
+    return found;
+}
+
+QString textOf(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<const QLabel*>(widget))
+        return label->pixmap(Qt::ReturnByValue).isNull() ? label->text() : QString();
+    if (auto* box = qobject_cast<const QGroupBox*>(widget))
+        return box->title();
+    return QString();
+}
+
+} // namespace
+
+class TstScreenLooks : public QObject
+{
+    Q_OBJECT
+
+    VtlTest::TemporaryUserFolders m_folders;
+
+    Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
+
+    // Every shown label and group title of the screen against the background under it.
+    void checkTexts(QWidget* screen)
+    {
+        QMdiSubWindow* sub = ui().subWindowOf(screen);
+        QVERIFY(sub);
+        ui().mdiArea()->setActiveSubWindow(sub);
+        sub->showMaximized();
+        QTest::qWait(50);
+        QWidget* top = ui().mainWindow();
+        const QImage picture = top->grab().toImage();
+        int checked = 0;
+        QStringList failures;
+        QList<QWidget*> widgets = screen->findChildren<QWidget*>();
+        for (QWidget* widget : widgets) {
+            const QString text = textOf(widget);
+            if (text.trimmed().isEmpty() || !widget->isVisibleTo(top) || widget->width() < 4
+                || widget->height() < 4)
+                continue;
+            QRect area(widget->mapTo(top, QPoint(0, 0)), widget->size());
+            if (auto* box = qobject_cast<QGroupBox*>(widget))
+                area.setHeight(box->fontMetrics().height());
+            const QColor background = commonestColour(picture, area);
+            const QColor foreground = widget->palette().color(widget->foregroundRole());
+            const double ratio = contrast(foreground, background);
+            ++checked;
+            if (ratio < kMinimumContrast)
+                failures << QStringLiteral("%1 \"%2\": %3 on %4 (%5:1)")
+                                .arg(widget->objectName(), text, foreground.name(),
+                                     background.name())
+                                .arg(ratio, 0, 'f', 1);
+        }
+        QVERIFY(checked > 0);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(installProgramModels(false));
+        registerStyleResources();
+        qApp->setStyleSheet(Vtl15CagStyleSheetTracker::instance()->styleSheet(QLocale::Poland));
+        ui().mainWindow()->setUp();
+        ui().mainWindow()->resize(1400, 1000);
+        ui().mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ui().mainWindow()));
+    }
+
+    void screenTexts_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("status and control") << int(Vtl15CagUserInterface::ScreenType_Status);
+        QTest::newRow("data retrieval") << int(Vtl15CagUserInterface::ScreenType_Analysis);
+        QTest::newRow("live mode") << int(Vtl15CagUserInterface::ScreenType_LiveMode);
+        QTest::newRow("recording settings")
+            << int(Vtl15CagUserInterface::ScreenType_RecordingSettings);
+        QTest::newRow("analyzer database") << int(Vtl15CagUserInterface::ScreenType_AnalyzerBase);
+        QTest::newRow("program settings") << int(Vtl15CagUserInterface::ScreenType_Config);
+        QTest::newRow("analyzer settings")
+            << int(Vtl15CagUserInterface::ScreenType_AnalyzerSettings);
+    }
+    void screenTexts()
+    {
+        QFETCH(int, type);
+        ui().showScreen(type);
+        QWidget* screen = ui().existingScreen(type);
+        QVERIFY(screen);
+        if (type == Vtl15CagUserInterface::ScreenType_Analysis)
+            ui().analysisScreen()->startDataRetrieval();
+        checkTexts(screen);
+        // The controller closes a screen by deleting it.
+        screen->deleteLater();
+        QTRY_VERIFY(!ui().isScreenOpen(type));
+    }
+
+    // The pictures in the corner of the data-retrieval page and of the report windows.
+    void backgroundPicturesLoad_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("data retrieval") << 0;
+        QTest::newRow("norm report") << 1;
+        QTest::newRow("user report") << 2;
+    }
+    void backgroundPicturesLoad()
+    {
+        QFETCH(int, kind);
+        PictureFailures failures;
+        PictureFailures::messages().clear();
+        QPointer<QWidget> shown;
+        if (kind == 0) {
+            ui().showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+            ui().analysisScreen()->startDataRetrieval();
+            shown = ui().analysisScreen();
+        } else {
+            Vtl15IwiReport* report = kind == 1
+                ? static_cast<Vtl15IwiReport*>(new Vtl15CwiReport50160)
+                : new Vtl15CwiReportUser;
+            shown = ui().showReportWindow(report, true, QSize(800, 600));
+        }
+        QVERIFY(shown);
+        ui().mainWindow()->grab();
+        const QStringList urls = pictureUrls(shown);
+        QVERIFY(!urls.isEmpty());
+        for (const QString& url : urls)
+            QVERIFY2(!QPixmap(url).isNull(), qPrintable(url));
+        QVERIFY2(PictureFailures::messages().isEmpty(),
+                 qPrintable(PictureFailures::messages().join(QLatin1Char('\n'))));
+        shown->deleteLater();
+        QTRY_VERIFY(!shown);
+    }
+};
+
+VTL_TEST_MAIN(TstScreenLooks)
+#include "tst_screenlooks.moc"

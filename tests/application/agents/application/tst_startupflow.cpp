@@ -1,0 +1,175 @@
+// ctest-labels: gui
+// The start-up flow after the splash as the program runs it, with the windows it shows answered
+// as a user answers them: the start-up window comes when its option is on and no file was named
+// (never for a scripted run), its Close keeps the option it was left with for the next start,
+// and default norms older than the built-in ones are replaced and announced once.
+#include "NormTracker.h"
+#include "StartupFlow.h"
+#include "StartupWindowDialog.h"
+#include "UserFolders.h"
+#include "Vtl15CagConfigurationTracker.h"
+#include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15Cdg.h"
+#include "Vtl15Cpc.h"
+#include "Vtl15CpcDisplay.h"
+#include "Vtl15CwsMain.h"
+#include "VtlTest.h"
+
+#include <QtCore/QTimer>
+#include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QToolButton>
+
+using namespace Vtl15;
+
+namespace {
+
+Vtl15CpcDisplay& display()
+{
+    return Vtl15CagPresenterConfiguration::instance()->configuration()->display();
+}
+
+// Answers the modal windows of the flow while it lives: the start-up window with Close (its
+// box set as told), any message with its first button; notes what it answered.
+class Answers : public QObject
+{
+public:
+    explicit Answers(bool keepShowing)
+        : m_keepShowing(keepShowing)
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
+        m_timer.start(20);
+    }
+
+    int startupWindows = 0;
+    QStringList messages;
+
+private:
+    void answer()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* window = qobject_cast<Vtl::StartupWindowDialog*>(modal)) {
+            ++startupWindows;
+            window->setCheckBoxChecked(m_keepShowing);
+            QTest::mouseClick(window->findChild<QToolButton*>("m_closeButton"), Qt::LeftButton);
+        } else if (auto* message = qobject_cast<Vtl15Cdg*>(modal)) {
+            messages << message->windowTitle() + QLatin1Char('\n') + message->html();
+            message->accept();
+        }
+    }
+
+    bool m_keepShowing;
+    QTimer m_timer;
+};
+
+} // namespace
+
+class TstStartupFlow : public QObject
+{
+    Q_OBJECT
+
+    VtlTest::TemporaryUserFolders m_folders;
+
+private slots:
+    void initTestCase()
+    {
+        // The update checks of the flow ask a server on loopback that is not there.
+        qputenv("VTL_UPDATE_SERVER", "http://127.0.0.1:9/");
+        NormTracker::instance()->initialise();
+    }
+
+    void startupWindowShownWhenWanted_data()
+    {
+        QTest::addColumn<bool>("interactive");
+        QTest::addColumn<bool>("fileArgument");
+        QTest::addColumn<bool>("option");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("plain start") << true << false << true << 1;
+        QTest::newRow("file named") << true << true << true << 0;
+        QTest::newRow("option off") << true << false << false << 0;
+        QTest::newRow("scripted run") << false << false << true << 0;
+    }
+    void startupWindowShownWhenWanted()
+    {
+        QFETCH(bool, interactive);
+        QFETCH(bool, fileArgument);
+        QFETCH(bool, option);
+        QFETCH(int, shown);
+        display().setShowStartupWindow(option);
+        Answers answers(option);
+        StartupChoices choices;
+        choices.interactive = interactive;
+        choices.fileArgument = fileArgument;
+        QVERIFY(runStartupFlow(choices));
+        QCOMPARE(answers.startupWindows, shown);
+        QVERIFY(Vtl15CagUserInterface::instance()->mainWindow()->isStartupFinished());
+        QCOMPARE(display().showStartupWindow(), option);
+    }
+
+    // Unticked and closed: the next start (which reads the saved option) shows no window.
+    void closedWithTheBoxOffStaysAway()
+    {
+        display().setShowStartupWindow(true);
+        {
+            Answers answers(false);
+            QVERIFY(runStartupFlow(StartupChoices()));
+            QCOMPARE(answers.startupWindows, 1);
+        }
+        display().setShowStartupWindow(true);
+        QCOMPARE(Vtl15CagConfigurationTracker::instance()->loadUserSettings(), Status_Ok);
+        Answers answers(true);
+        QVERIFY(runStartupFlow(StartupChoices()));
+        QCOMPARE(answers.startupWindows, 0);
+    }
+
+    // A user copy of an older revision is replaced by the built-in norm (on disk and in the
+    // tracker) and named in the announcement; the next start announces nothing. A scripted run
+    // neither replaces nor announces.
+    void olderDefaultNormsAreReplacedAndAnnounced()
+    {
+        display().setShowStartupWindow(false);
+        NormTracker* tracker = NormTracker::instance();
+        const QString file = NormTracker::normFiles(NormTracker::defaultNormFamilies()).first();
+        Norms::NormData builtIn = Norms::NormData::empty();
+        QCOMPARE(NormTracker::loadBuiltInNorm(file, builtIn), Status_Ok);
+        QVERIFY(builtIn.revision() > 0);
+        Norms::NormData older = builtIn;
+        QVERIFY(older.setRevision(builtIn.revision() - 1));
+        QVERIFY(QDir().mkpath(tracker->userNormFolder()));
+        QCOMPARE(NormTracker::writeNormFile(tracker->userNormFolder() + file, older), Status_Ok);
+        tracker->initialise();
+        QCOMPARE(tracker->normProperties(file).revision(), builtIn.revision() - 1);
+
+        {
+            Answers answers(false);
+            StartupChoices scripted;
+            scripted.interactive = false;
+            QVERIFY(runStartupFlow(scripted));
+            QVERIFY(answers.messages.isEmpty());
+            QCOMPARE(tracker->normProperties(file).revision(), builtIn.revision() - 1);
+        }
+        {
+            Answers answers(false);
+            QVERIFY(runStartupFlow(StartupChoices()));
+            QCOMPARE(answers.messages.size(), 1);
+            const QString& message = answers.messages.first();
+            QVERIFY2(message.startsWith("Standard settings update\n"), qPrintable(message));
+            QVERIFY(message.contains("Updated default standard settings:"));
+            QVERIFY2(message.contains(QStringLiteral("• ") + tracker->normTitle(file)),
+                     qPrintable(message));
+        }
+        QCOMPARE(tracker->normProperties(file).revision(), builtIn.revision());
+        Norms::NormData stored = Norms::NormData::empty();
+        QCOMPARE(NormTracker::readNormFile(tracker->userNormFolder() + file, stored), Status_Ok);
+        QCOMPARE(stored.revision(), builtIn.revision());
+
+        Answers again(false);
+        QVERIFY(runStartupFlow(StartupChoices()));
+        QVERIFY(again.messages.isEmpty());
+    }
+};
+
+VTL_TEST_MAIN(TstStartupFlow)
+#include "tst_startupflow.moc"
