@@ -86,6 +86,15 @@ bool JourneyProgram::start(int& argc, char** argv)
     Vtl15::Vtl15CagTranslator::instance();
     Vtl15::Vtl15CwsStartup::instance()->show();
     QCoreApplication::processEvents();
+    // A fresh home shows the start window; the user closes it with Escape and goes on from the
+    // main window.
+    UserSteps closeStartWindow(
+        {{"the start window",
+          [] {
+              QWidget* modal = QApplication::activeModalWidget();
+              return modal && modal->objectName() == QLatin1String("StartupWindowDialog");
+          },
+          [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); }}});
     if (!Vtl15::runStartupFlow()) {
         qWarning("the start-up flow ended the program");
         return false;
@@ -223,13 +232,14 @@ bool connectFromMainWindow(const QString& serial, const QString& pin, int timeou
              clickButton(wizard->scanListPage(), "toolButton_select");
          }}};
     if (!pin.isEmpty()) {
-        steps.append({"PIN page",
-                      [wizard] { return wizard->currentPage() == Vtl15CdcConnection::Page_EnterPin; },
-                      [wizard, pin] {
-                          Vtl15::Vtl15CdcEnterPin* page = wizard->enterPinPage();
-                          QTest::keyClicks(page->findChild<QLineEdit*>(), pin);
-                          clickButton(page, "toolButton_enter");
-                      }});
+        steps.append(
+            {"PIN page",
+             [wizard] { return wizard->currentPage() == Vtl15CdcConnection::Page_EnterPin; },
+             [wizard, pin] {
+                 Vtl15::Vtl15CdcEnterPin* page = wizard->enterPinPage();
+                 QTest::keyClicks(page->findChild<QLineEdit*>(), pin);
+                 clickButton(page, "toolButton_enter");
+             }});
     }
     steps.append({"summary",
                   [wizard] { return wizard->currentPage() == Vtl15CdcConnection::Page_StatusOk; },

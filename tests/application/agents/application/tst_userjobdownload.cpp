@@ -10,11 +10,11 @@
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
+#include "Vtl15CwgMeasurementsTableView.h"
+#include "Vtl15CwiReportUser.h"
 #include "Vtl15CwsAnalysis.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvDataRetrieval.h"
-#include "Vtl15CwgMeasurementsTableView.h"
-#include "Vtl15CwiReportUser.h"
 #include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvTimelineSelector.h"
@@ -102,8 +102,7 @@ private slots:
                                   VtlTest::kWaitTimeoutMs);
         auto* retrieval = qobject_cast<Vtl15CwvDataRetrieval*>(screen->dataRetrieval());
         QVERIFY(retrieval);
-        QTRY_VERIFY_WITH_TIMEOUT(retrieval->pointCheckBox(0)->isEnabled(),
-                                 VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(retrieval->pointCheckBox(0)->isEnabled(), VtlTest::kWaitTimeoutMs);
         VtlTest::screenshot(QStringLiteral("download-points"));
         if (!retrieval->pointCheckBox(0)->isChecked())
             retrieval->pointCheckBox(0)->click();
@@ -127,7 +126,8 @@ private slots:
         (void)QTest::qWaitFor(
             [&] {
                 auto* dialog = screen->findChild<Vtl15CwvImportDatabaseData*>();
-                if (dialog && dialog->isVisible() && VtlTest::clickButton(dialog, "toolButton_ok")) {
+                if (dialog && dialog->isVisible()
+                    && VtlTest::clickButton(dialog, "toolButton_ok")) {
                     for (QLabel* label : dialog->findChildren<QLabel*>())
                         notice += label->text();
                 }
@@ -153,7 +153,8 @@ private slots:
             ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Measurements"));
         QVERIFY(measurements);
         QTest::mouseClick(measurements, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(ScriptedRunWidgets::measurementsPreview(), VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ScriptedRunWidgets::measurementsPreview(),
+                                 VtlTest::kWaitTimeoutMs);
         Vtl15CwvMeasurementsPreview* preview = ScriptedRunWidgets::measurementsPreview();
         QAbstractButton* userData =
             ScriptedRunWidgets::previewButton(QStringLiteral("radioButton_aggregationData_user"));
@@ -187,8 +188,8 @@ private slots:
             Vtl15CagUserInterface::instance()->mainWindow()->findChild<Vtl15CwiReportUser*>();
         QVERIFY(report);
         VtlTest::screenshot(QStringLiteral("download-user-report"));
-        for (const QString& name : {QStringLiteral("site-report.pdf"),
-                                    QStringLiteral("site-report.html")}) {
+        for (const QString& name :
+             {QStringLiteral("site-report.pdf"), QStringLiteral("site-report.html")}) {
             const QString path = m_program.home() + QLatin1Char('/') + name;
             files.choose(path);
             report->findChild<QAction*>(QStringLiteral("actionSave"))->trigger();
