@@ -5363,6 +5363,26 @@ Settings</translation>
         <source>Data removal</source>
         <translation>Data removal</translation>
     </message>
+    <message>
+        <source>Startup window</source>
+        <translation>Startup window</translation>
+    </message>
+    <message>
+        <source>The manual was not found:</source>
+        <translation>The manual was not found:</translation>
+    </message>
+    <message>
+        <source>The manual could not be opened:</source>
+        <translation>The manual could not be opened:</translation>
+    </message>
+    <message>
+        <source>Standard settings update</source>
+        <translation>Standard settings update</translation>
+    </message>
+    <message>
+        <source>Updated default standard settings:</source>
+        <translation>Updated default standard settings:</translation>
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>
@@ -6003,6 +6023,13 @@ In simulator mode measurment points will be downloaded all together.</translatio
     <message>
         <source>GSM</source>
         <translation>GSM</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15IwiRecordingSettingsWindow</name>
+    <message>
+        <source>The settings of this page cannot be edited in this version of the program.</source>
+        <translation>The settings of this page cannot be edited in this version of the program.</translation>
     </message>
 </context>
 <context>
@@ -7181,6 +7208,10 @@ recording time</translation>
         <source>Use only advanced recording settings</source>
         <translation>Use only advanced recording settings</translation>
     </message>
+    <message>
+        <source>The recording settings wizard is not available in this version of the program. Use the advanced recording settings.</source>
+        <translation>The recording settings wizard is not available in this version of the program. Use the advanced recording settings.</translation>
+    </message>
 </context>
 <context>
     <name>Vtl::NewVersionDialog</name>
@@ -7225,6 +7256,53 @@ recording time</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl::StartupWindowDialog</name>
+    <message>
+        <source>Set up and recording</source>
+        <translation>Set up and recording</translation>
+    </message>
+    <message>
+        <source>Set up an analyzer and start a power study recording.</source>
+        <translation>Set up an analyzer and start a power study recording.</translation>
+    </message>
+    <message>
+        <source>Live mode</source>
+        <translation>Live mode</translation>
+    </message>
+    <message>
+        <source>View waveforms, phasors and measurements values in real time.</source>
+        <translation>View waveforms, phasors and measurements values in real time.</translation>
+    </message>
+    <message>
+        <source>Get recorded data</source>
+        <translation>Get recorded data</translation>
+    </message>
+    <message>
+        <source>Get data from an analyzer. View results in plots and tables. Analyze and create reports.</source>
+        <translation>Get data from an analyzer. View results in plots and tables. Analyze and create reports.</translation>
+    </message>
+    <message>
+        <source>Open data file</source>
+        <translation>Open data file</translation>
+    </message>
+    <message>
+        <source>Open a saved data file. View results in plots and tables. Analyze and create reports.</source>
+        <translation>Open a saved data file. View results in plots and tables. Analyze and create reports.</translation>
+    </message>
+    <message>
+        <source>Startup window</source>
+        <translation>Startup window</translation>
+    </message>
+    <message>
+        <source>Select an action:</source>
+        <translation>Select an action:</translation>
+    </message>
+    <message>
+        <source>Show this window during startup</source>
+        <translation>Show this window during startup</translation>
     </message>
 </context>
 <context>

@@ -5354,6 +5354,26 @@ Settings</source>
         <source>Data removal</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Startup window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The manual was not found:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The manual could not be opened:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Standard settings update</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Updated default standard settings:</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15::Vtl15CwsPlot</name>
@@ -5990,6 +6010,13 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>GSM</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15IwiRecordingSettingsWindow</name>
+    <message>
+        <source>The settings of this page cannot be edited in this version of the program.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -7162,6 +7189,10 @@ recording time</source>
         <source>Use only advanced recording settings</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>The recording settings wizard is not available in this version of the program. Use the advanced recording settings.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl::NewVersionDialog</name>
@@ -7205,6 +7236,53 @@ recording time</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl::StartupWindowDialog</name>
+    <message>
+        <source>Set up and recording</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set up an analyzer and start a power study recording.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>View waveforms, phasors and measurements values in real time.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Get recorded data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Get data from an analyzer. View results in plots and tables. Analyze and create reports.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open data file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open a saved data file. View results in plots and tables. Analyze and create reports.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Startup window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select an action:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show this window during startup</source>
         <translation type="unfinished" />
     </message>
 </context>
