@@ -335,6 +335,12 @@ int SimR35Analyzer::analyzerState() const
     return m_state;
 }
 
+int SimR35Analyzer::activePoint() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_activePoint;
+}
+
 void SimR35Analyzer::setAnalyzerState(int state)
 {
     QMutexLocker locker(&m_mutex);

@@ -72,6 +72,8 @@ public:
     // The reported analyzer state (AnalyzerStateSpace values; 1 stopped, 4 no card, ...).
     int analyzerState() const;
     void setAnalyzerState(int state);
+    // The point a start or a change of point chose last, by index (0 for point 1).
+    int activePoint() const;
     // What the status answer reports of the memory besides the state: the active point's free
     // space in percent and the registration interval number (0 none, 1 to 4); 0 and 0 until set.
     void setStatusMemory(float freeSpacePercent, int intervalNumber);

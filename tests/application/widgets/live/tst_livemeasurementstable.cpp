@@ -62,7 +62,12 @@ public:
 double numberOf(const QString& text)
 {
     bool ok = false;
-    const double value = QString(text).remove(QLatin1Char('*')).trimmed().toDouble(&ok);
+    // The number before any unit ("5.025 A").
+    const double value = QString(text)
+                             .remove(QLatin1Char('*'))
+                             .trimmed()
+                             .section(QLatin1Char(' '), 0, 0)
+                             .toDouble(&ok);
     return ok ? value : qQNaN();
 }
 
@@ -187,10 +192,19 @@ void TstLiveMeasurementsTable::showsReadableValuesFromTheMainWindow()
     QTRY_VERIFY_WITH_TIMEOUT(voltagesShown(), VtlTest::kWaitTimeoutMs);
     QVERIFY2(m_measurementPolls - pollsBefore <= 2,
              qPrintable(QString::number(m_measurementPolls - pollsBefore)));
+    // The simulator's mains: about 230 V and 50 Hz, a few amperes and the power they carry.
     for (int column = kL1Column; column <= kL3Column; ++column) {
         const QString text = cell(kVoltageLabel, column);
         QVERIFY2(qAbs(numberOf(text) - 230.0) < 30.0, qPrintable(text));
+        const QString current = cell(QStringLiteral("I"), column);
+        QVERIFY2(numberOf(current) > 0.5 && numberOf(current) < 50.0, qPrintable(current));
+        const QString power = cell(QStringLiteral("P"), column);
+        QVERIFY2(!qIsNaN(numberOf(power)), qPrintable(power));
+        const QString distortion = cell(QStringLiteral("THD U"), column);
+        QVERIFY2(!qIsNaN(numberOf(distortion)), qPrintable(distortion));
     }
+    const QString frequency = cell(QStringLiteral("f"), kL1Column);
+    QVERIFY2(qAbs(numberOf(frequency) - 50.0) < 0.5, qPrintable(frequency));
 
     // The next poll lays the table out again: still nothing elided.
     const int polled = m_measurementPolls;
