@@ -101,18 +101,29 @@ void FakeTransport::setOpenHook(std::function<void()> hook)
     m_openHook = std::move(hook);
 }
 
-Status FakeTransport::openDevice(const Vtl15Imd&, const QVariant&)
+void FakeTransport::setOpenedDescriptor(const Vtl15Imd& descriptor)
+{
+    QMutexLocker locker(&m_mutex);
+    m_opened = descriptor;
+}
+
+Status FakeTransport::openDevice(Vtl15Imd& descriptor, const QVariant&)
 {
     ++m_opens;
     std::function<void()> hook;
+    Vtl15Imd opened;
     {
         QMutexLocker locker(&m_mutex);
         hook = m_openHook;
+        opened = m_opened;
     }
     if (hook)
         hook();
     emit signalEstablishmentProgress(this, 0.5f);
-    return Status(m_openStatus.load());
+    const Status status = Status(m_openStatus.load());
+    if (status == Status_Ok && !opened.name().isNull())
+        descriptor = opened;
+    return status;
 }
 
 Status FakeTransport::closeDevice(bool abort)

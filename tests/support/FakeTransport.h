@@ -38,6 +38,9 @@ public:
     void setOpenStatus(Vtl15::Status status) { m_openStatus.store(status); }
     // Runs inside every open, on the opening thread (the transfer commander's).
     void setOpenHook(std::function<void()> hook);
+    // What a successful open hands back as the analyzer's own identity; a null name: the
+    // caller's descriptor stays as given.
+    void setOpenedDescriptor(const Vtl15::Vtl15Imd& descriptor);
     void setHoldSearch(bool hold, bool ignoreTerminate);
     // Ends a held search that ignores termination.
     void release() { m_released.release(); }
@@ -49,7 +52,7 @@ public:
 
 protected:
     std::vector<std::unique_ptr<Vtl15::Vtl15Imd>> deviceList() override;
-    Vtl15::Status openDevice(const Vtl15::Vtl15Imd& descriptor, const QVariant& options) override;
+    Vtl15::Status openDevice(Vtl15::Vtl15Imd& descriptor, const QVariant& options) override;
     Vtl15::Status closeDevice(bool abort) override;
 
 private:
@@ -62,6 +65,7 @@ private:
     QStringList m_acceptedSerials;
     std::atomic<int> m_openStatus{Vtl15::Status_Ok};
     std::function<void()> m_openHook;
+    Vtl15::Vtl15Imd m_opened;
     bool m_holdSearch = false;
     bool m_ignoreTerminate = false;
     QSemaphore m_released{0};

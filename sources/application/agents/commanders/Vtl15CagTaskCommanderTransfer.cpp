@@ -9,6 +9,7 @@
 #include "Vtl15Cpi.h"
 #include "Vtl15Cps.h"
 #include "Vtl15IagFirmwareUpdater.h"
+#include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IctStorage.h"
@@ -32,6 +33,8 @@ constexpr uint kScanStartPercent = 0;
 constexpr uint kScanEndPercent = 100;
 constexpr uint kBouncingPriority = 10;
 constexpr uint kProgressMaximum = 100;
+// The settings document that holds what was read from the connected analyzer.
+constexpr int kAnalyzerDocument = 1;
 
 Vtl15CagUnitsTransfer& units()
 {
@@ -122,6 +125,10 @@ Vtl15CmgTask Vtl15CagTaskCommanderTransfer::shutdownTask() const
 
 Vtl15IctStorage* Vtl15CagTaskCommanderTransfer::storage(const Vtl15Imd& descriptor)
 {
+    // No analyzer present (never connected, or the link was lost): nothing to look for, and
+    // nothing to report for every poll that still asks.
+    if (!descriptor.isValid())
+        return nullptr;
     Vtl15IcgMainModule* module =
         Vtl15CagModuleFactory::instance()->moduleAcceptingAnalyzer(descriptor);
     if (!module) {
@@ -133,6 +140,8 @@ Vtl15IctStorage* Vtl15CagTaskCommanderTransfer::storage(const Vtl15Imd& descript
 
 const Vtl15ImtcCapabilities* Vtl15CagTaskCommanderTransfer::capabilities(const Vtl15Imd& descriptor)
 {
+    if (!descriptor.isValid())
+        return nullptr;
     const Vtl15IctStorage* store = storage(descriptor);
     if (!store) {
         qWarning() << "Failure to obtain storage";
@@ -143,6 +152,8 @@ const Vtl15ImtcCapabilities* Vtl15CagTaskCommanderTransfer::capabilities(const V
 
 Vtl15IctTaskSpooler* Vtl15CagTaskCommanderTransfer::taskSpooler(const Vtl15CmgAnalyzerUnit& unit)
 {
+    if (!unit.medium().isValid())
+        return nullptr;
     const Vtl15IctStorage* store = storage(unit.medium());
     if (!store) {
         qWarning() << "Failure to obtain storage";
@@ -156,7 +167,10 @@ Vtl15IctTaskSpooler* Vtl15CagTaskCommanderTransfer::taskSpooler(const Vtl15CmgAn
 
 Status Vtl15CagTaskCommanderTransfer::transmit(Vtl15Itg* telegram, bool retry)
 {
-    Vtl15IctStorage* store = storage(units().presentUnit().medium());
+    const Vtl15Imd present = units().presentUnit().medium();
+    if (!present.isValid())
+        return Status_NotConnected;
+    Vtl15IctStorage* store = storage(present);
     return store ? store->processTelegram(telegram, retry) : Status_NotFound;
 }
 
@@ -320,7 +334,8 @@ void Vtl15CagTaskCommanderTransfer::slotEstablishmentProgress(
 
 Status Vtl15CagTaskCommanderTransfer::connectUnit(const Vtl15CmgAnalyzerUnit& unit, bool retried)
 {
-    const Vtl15Imd descriptor = unit.medium();
+    // The link overwrites it with what the analyzer says of itself once the session is open.
+    Vtl15Imd descriptor = unit.medium();
     Vtl15IctStorage* store = storage(descriptor);
     if (!store)
         return Status_NotFound;
@@ -400,8 +415,9 @@ Status Vtl15CagTaskCommanderTransfer::reconnectUnit()
 
 Status Vtl15CagTaskCommanderTransfer::disconnectUnit(bool lost)
 {
-    if (m_analyzerSettings)
-        m_analyzerSettings->setLoaded(false);
+    // The analyzer's document no longer describes a present analyzer: its readers wait again.
+    if (Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed())
+        documents->settings(kAnalyzerDocument).setLoaded(false);
     Vtl15CmgAnalyzerUnit unit = units().presentUnit();
     Vtl15IctStorage* store = storage(unit.medium());
     if (!store)

@@ -15,7 +15,6 @@
 namespace Vtl15 {
 
 class Vtl15Cpi;
-class Vtl15Cps;
 class Vtl15IagFirmwareUpdater;
 class Vtl15IagTaskRecipient;
 class Vtl15IclUsage;
@@ -84,9 +83,6 @@ public:
     // May be set while the thread runs: the next connection uses it.
     void setFirmwareUpdater(Vtl15IagFirmwareUpdater* updater) { m_firmwareUpdater.store(updater); }
     Vtl15IagFirmwareUpdater* firmwareUpdater() const { return m_firmwareUpdater.load(); }
-    // The document of the settings read from the analyzer, marked not loaded at a disconnect
-    // (not owned; null: none).
-    void setAnalyzerSettings(Vtl15Cps* settings) { m_analyzerSettings = settings; }
     // The import model, whose mass-storage state keeps the GSM read away (not owned; null: off).
     void setImportModel(const Vtl15Cpi* importModel) { m_importModel = importModel; }
     // Shorter bounds for tests.
@@ -133,7 +129,6 @@ private:
     std::atomic<int> m_storeScanTimeoutMs{kStoreScanTimeoutMs};
     std::atomic<int> m_scanGraceMs{kScanGraceMs};
     std::atomic<Vtl15IagFirmwareUpdater*> m_firmwareUpdater{nullptr};
-    Vtl15Cps* m_analyzerSettings = nullptr;
     const Vtl15Cpi* m_importModel = nullptr;
     Vtl15CctWiFiConnectorThread m_wifiConnectorThread;
 };

@@ -80,7 +80,7 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15Ict::analyzers()
     return {};
 }
 
-Status Vtl15Ict::open(const Vtl15Imd& descriptor, const QVariant& options)
+Status Vtl15Ict::open(Vtl15Imd& descriptor, const QVariant& options)
 {
     const Guard guard(*this);
     try {

@@ -63,8 +63,9 @@ public:
 
     // The guarded search: the analyzers found, newly allocated, owned by the caller.
     std::vector<std::unique_ptr<Vtl15Imd>> analyzers();
-    // The guarded open of the link to the analyzer; options: the unit's access code.
-    Status open(const Vtl15Imd& descriptor, const QVariant& options);
+    // The guarded open of the link to the analyzer; options: the unit's access code. On success
+    // descriptor becomes what the analyzer reported of itself on the open link.
+    Status open(Vtl15Imd& descriptor, const QVariant& options);
     // The guarded close; abort closes the link without ending the session.
     Status close(bool abort);
 
@@ -78,7 +79,7 @@ signals:
 protected:
     // The work of the guarded operations, each run with the transport marked busy.
     virtual std::vector<std::unique_ptr<Vtl15Imd>> deviceList() = 0;
-    virtual Status openDevice(const Vtl15Imd& descriptor, const QVariant& options) = 0;
+    virtual Status openDevice(Vtl15Imd& descriptor, const QVariant& options) = 0;
     virtual Status closeDevice(bool abort) = 0;
 
 private:

@@ -166,7 +166,7 @@ const Vtl15ImtcCapabilities* Vtl15IctStorage::capabilitiesFor(const Vtl15Imd& de
     return transfer ? transfer->capabilities() : nullptr;
 }
 
-Status Vtl15IctStorage::open(const Vtl15Imd& descriptor, const QVariant& code)
+Status Vtl15IctStorage::open(Vtl15Imd& descriptor, const QVariant& code)
 {
     Vtl15Ict* const transfer = transferFor(descriptor);
     setCurrentTransfer(transfer);

@@ -56,8 +56,9 @@ public:
     void requestTerminate() override { terminateScan(); }
     // Opens the link through the first transport that accepts the descriptor; Status_NotFound
     // without one, or when the opened link has no task spooler or settings controller (the link
-    // is closed again); otherwise the transport's status.
-    virtual Status open(const Vtl15Imd& descriptor, const QVariant& code);
+    // is closed again); otherwise the transport's status. On success descriptor becomes what the
+    // analyzer reported of itself on the open link.
+    virtual Status open(Vtl15Imd& descriptor, const QVariant& code);
     // Closes the present link and forgets it; Status_NotFound without one or when its spooler or
     // settings controller is missing (nothing is closed then).
     virtual Status close(bool lost);

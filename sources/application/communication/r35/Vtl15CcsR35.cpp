@@ -31,6 +31,7 @@
 #include "Vtl15CmotKeyboardCodeWrite.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CpsTimeDateTime.h"
 #include "Vtl15CtfR35Create.h"
 #include "Vtl15CtfR35CurrentDirectoryChange.h"
 #include "Vtl15CtfR35CurrentDirectoryList.h"
@@ -54,10 +55,13 @@
 #include "Vtl15CtsR35RealTimeClockRead.h"
 #include "Vtl15CtsR35RealTimeClockWrite.h"
 #include "Vtl15CtsR35RegistrationControl.h"
+#include "Vtl15IaaSettings.h"
 #include "Vtl15IasAnalyzerLookup.h"
 #include "Vtl15IasR35aAnalyzer.h"
 #include "Vtl15IasSettingsDocuments.h"
+#include "Vtl15IcgMainModule.h"
 #include "Vtl15IenNormDocuments.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgDirTreeLayout.h"
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15ItsR35MeasurementPoint.h"
@@ -73,10 +77,8 @@ namespace {
 
 using Consts = Vtl15CmtR35ProtocolConsts;
 
-// The action codes of the control telegram.
+// The action code of the control telegram that changes the active point.
 constexpr quint8 kActionChangePoint = 0;
-constexpr quint8 kActionStop = 1;
-constexpr quint8 kActionStart = 2;
 
 const Vtl15CmgMap<int, Status>& controlStatuses()
 {
@@ -240,7 +242,8 @@ Status Vtl15CcsR35::analyzerControl(Vtl15Imo& operation)
     Vtl15CmsR35RegistrationControl record;
     const Status prepared = prepareRegistrationControl(record, *control);
     if (prepared != Status_Ok) {
-        qWarning().noquote() << "unable to preprate model. status:" << statusToString(prepared);
+        if (prepared != Status_NoResources)
+            qWarning().noquote() << "unable to preprate model. status:" << statusToString(prepared);
         return prepared;
     }
     Vtl15CtsR35RegistrationControl telegram;
@@ -255,9 +258,18 @@ Status Vtl15CcsR35::analyzerControl(Vtl15Imo& operation)
 Status Vtl15CcsR35::prepareRegistrationControl(Vtl15CmsR35RegistrationControl& record,
                                                const Vtl15CmotAnalyzerControl& control)
 {
-    record.setPoint(control.point());
-    record.setAction(control.changePoint() ? kActionChangePoint
-                                           : (control.start() ? kActionStart : kActionStop));
+    Vtl15IasR35Base* converter = settingsConverter();
+    if (!converter) {
+        qWarning() << "No adapter";
+        return Status_NoResources;
+    }
+    // The window writes the chosen point and the command into the edited document's control
+    // section; the operation itself only says whether the point changes.
+    converter->localSection().writeControl(record);
+    if (control.changePoint()) {
+        record.setAction(kActionChangePoint);
+        record.setPoint(control.point());
+    }
     return Status_Ok;
 }
 
@@ -376,15 +388,32 @@ Status Vtl15CcsR35::dateTimeSet(Vtl15Imo&)
     }
     QByteArray log;
     const Status read = readAnalyzerFile(layout->logFileName(), log);
+    if (read == Status_NotFound || read == Status_OperationError) {
+        // The analyzer answered but has no log to check against (no card, or no log on it):
+        // the clock stays, and the link with it.
+        qWarning().noquote() << "unable to read the analyzer log:" << layout->logFileName();
+        return Status_Analyzer_FileMissing;
+    }
     if (read != Status_Ok)
         return read;
-    // The section gives the time in UTC, as the log's lines are.
-    const Status allowed = checkDateTimeChange(m_clock.dateTime(), log);
+    // The section gives the time in UTC, as the log's lines are. A change of the zone alone
+    // carries no time: the analyzer keeps its clock, so its present time is the one checked.
+    const Status allowed = checkDateTimeChange(timeToCheck(m_clock), log);
     if (allowed != Status_Ok)
         return allowed;
     Vtl15CtsR35RealTimeClockWrite telegram;
     telegram.setRecord(m_clock);
     return processTelegram(telegram);
+}
+
+Vtl15CmtDateTime Vtl15CcsR35::timeToCheck(const Vtl15CmsR35RealTimeClock& clock)
+{
+    if (!clock.dateTime().isNull())
+        return clock.dateTime();
+    Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed();
+    if (!documents)
+        return Vtl15CmtDateTime();
+    return Vtl15CmtDateTime::fromQDateTime(documents->timeDateTime().analyzerUtcDateTime());
 }
 
 Status Vtl15CcsR35::readAnalyzerFile(const QString& fileName, QByteArray& bytes)
@@ -668,7 +697,8 @@ Status Vtl15CcsR35::readSettingsImage(bool remoteOnly)
         qWarning() << "No adapter";
         return Status_NoResources;
     }
-    // The point conversions set the firmware marks of every general section they fill.
+    // The marks go in before the conversion: the point converters consult them.
+    markFirmware(remoteOnly);
     const QString firmware = presentUnit().medium().firmware();
     if (!remoteOnly)
         converter->read(Vtl15CasR35::kLocalDocumentIndex, m_analyzer, firmware);
@@ -693,6 +723,37 @@ Status Vtl15CcsR35::readSettingsImage(bool remoteOnly)
     if (Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed())
         documents->settings(Vtl15CasR35::kRemoteDocumentIndex).setLoaded(true);
     return result;
+}
+
+void Vtl15CcsR35::markFirmware(bool remoteOnly) const
+{
+    Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed();
+    if (!documents)
+        return;
+    const QString firmware = presentUnit().medium().firmware();
+    bool supported = false;
+    bool current = false;
+    Vtl15IcgMainModule* module = Vtl15CcgMainModuleUtilities::mainModule(moduleName());
+    const Vtl15ImgAnalyzerFeatures* specs =
+        Vtl15CcgMainModuleUtilities::analyzerSpecs(moduleName());
+    if (module && specs) {
+        const Vtl15IaaSettings* adapter = module->settings();
+        supported = adapter
+            && Vtl15ImgAnalyzerFeatures::isFirmwareReached(firmware, adapter->supportedVersion());
+        current =
+            Vtl15ImgAnalyzerFeatures::isFirmwareReached(firmware, specs->minFirmwareFullSupport());
+    }
+    QList<int> sources{Vtl15CasR35::kRemoteDocumentIndex};
+    if (!remoteOnly)
+        sources.prepend(Vtl15CasR35::kLocalDocumentIndex);
+    for (const int source : sources) {
+        Vtl15Cps& document = documents->settings(source);
+        for (const Vtl15CmgMeasurementPointNumber& point : measurementPoints()) {
+            Vtl15CpsGeneral& general = document.measurementPoint(point).general();
+            general.setFirmwareSupported(supported);
+            general.setFirmwareCurrent(current);
+        }
+    }
 }
 
 std::unique_ptr<Vtl15ItsR35MeasurementPoint>

@@ -167,7 +167,7 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15CctR35TcpSocketWrapper::deviceList()
     return found;
 }
 
-Status Vtl15CctR35TcpSocketWrapper::openDevice(const Vtl15Imd& descriptor, const QVariant& options)
+Status Vtl15CctR35TcpSocketWrapper::openDevice(Vtl15Imd& descriptor, const QVariant& options)
 {
     Vtl15IctSocket* opening = forFirmware(descriptor.firmware());
     if (!opening) {

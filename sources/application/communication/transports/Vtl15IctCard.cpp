@@ -148,7 +148,7 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctCard::deviceList()
     return result;
 }
 
-Status Vtl15IctCard::openDevice(const Vtl15Imd& descriptor, const QVariant& options)
+Status Vtl15IctCard::openDevice(Vtl15Imd& descriptor, const QVariant& options)
 {
     if (closeIfLost()) {
         qWarning() << "Connection already established";
@@ -180,6 +180,7 @@ Status Vtl15IctCard::openDevice(const Vtl15Imd& descriptor, const QVariant& opti
         if (device == stored) {
             device = fresh;
             m_current = fresh;
+            descriptor = *fresh;
             return Status_Ok;
         }
     }

@@ -58,7 +58,7 @@ protected:
     // is checked against the card the scan found (its path, not the caller's; of several entries
     // of the same analyzer the one on the caller's path), whose identity is then read again and
     // replaces that entry.
-    Status openDevice(const Vtl15Imd& descriptor, const QVariant& options) override;
+    Status openDevice(Vtl15Imd& descriptor, const QVariant& options) override;
     Status closeDevice(bool abort) override;
 
     // The candidate root paths; Status_NotFound ends the scan quietly. The default: drivePaths.

@@ -212,7 +212,7 @@ bool Vtl15IctR26kxSerial::replaceFound(const Vtl15CmdR26kxSerial& old,
     return false;
 }
 
-Status Vtl15IctR26kxSerial::openDevice(const Vtl15Imd& descriptor, const QVariant& options)
+Status Vtl15IctR26kxSerial::openDevice(Vtl15Imd& descriptor, const QVariant& options)
 {
     if (closeIfLost()) {
         qWarning() << "Connection already established";
@@ -262,6 +262,7 @@ Status Vtl15IctR26kxSerial::openDevice(const Vtl15Imd& descriptor, const QVarian
         return session;
     }
     m_current = fresh;
+    descriptor = fresh;
     return Status_Ok;
 }
 

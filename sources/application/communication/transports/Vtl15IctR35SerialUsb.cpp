@@ -160,10 +160,13 @@ bool Vtl15IctR35SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const 
         qWarning() << "validator not found";
         return false;
     }
+    // Name, serial number and board in the forms every other link of the family gives them, so
+    // that the hardware checks and the registered analyzers find the same texts.
     const Vtl15CmsR35AnalyzerInfo& info = m_info.record();
-    const Vtl15CmdR35SerialUsb found(info.meterName().trimmed(), info.serialNumber().trimmed(),
-                                     info.hardwareVersion(), info.firmwareVersionNumber(), name(),
-                                     port);
+    const Vtl15CmdR35SerialUsb found(validator->modelName(info.meterName().trimmed()),
+                                     validator->serialNumberText(info.serialNumber().trimmed()),
+                                     info.prefixedHardwareVersion(), info.firmwareVersionNumber(),
+                                     name(), port);
     descriptor = found;
     return validator->isSerialNumberValid(found.serial());
 }

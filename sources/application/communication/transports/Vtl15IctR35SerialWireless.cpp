@@ -132,10 +132,13 @@ bool Vtl15IctR35SerialWireless::fetchDescriptor(Vtl15ImdSerialWireless& descript
         qWarning() << "validator not found";
         return false;
     }
+    // The same texts as the USB and TCP links give, so that the fresh descriptor still matches
+    // the registered analyzer whose made-up descriptor the scan listed.
     const Vtl15CmsR35AnalyzerInfo& info = m_info.record();
-    descriptor = Vtl15CmdR35SerialWireless(info.meterName().trimmed(),
-                                           info.serialNumber().trimmed(), info.hardwareVersion(),
-                                           info.firmwareVersionNumber(), name(), location);
+    descriptor = Vtl15CmdR35SerialWireless(
+        validator->modelName(info.meterName().trimmed()),
+        validator->serialNumberText(info.serialNumber().trimmed()), info.prefixedHardwareVersion(),
+        info.firmwareVersionNumber(), name(), location);
     return validator->isSerialNumberValid(descriptor.serial());
 }
 

@@ -355,7 +355,9 @@ Status Vtl15IctR35TcpSocketBatch::reconnect(bool& terminated)
         qCDebug(lcCommunicationTransports) << "\t  ! connecting...";
         m_reconnecting.store(true);
         m_bytesToSkip = 0;
-        result = open(unit.medium(), unit.code());
+        // The link keeps the analyzer's fresh identity as its own; the present unit stays.
+        Vtl15Imd descriptor = unit.medium();
+        result = open(descriptor, unit.code());
         if (result == Status_Ok) {
             qCDebug(lcCommunicationTransports) << "\t  ! restoring path...";
             const Status restored = restorePath();

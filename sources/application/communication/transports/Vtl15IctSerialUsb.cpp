@@ -107,7 +107,7 @@ bool Vtl15IctSerialUsb::accepts(const Vtl15Imd& descriptor) const
     return findDevice(descriptor, found);
 }
 
-Status Vtl15IctSerialUsb::openDevice(const Vtl15Imd& descriptor, const QVariant& options)
+Status Vtl15IctSerialUsb::openDevice(Vtl15Imd& descriptor, const QVariant& options)
 {
     if (closeIfLost()) {
         qWarning() << "Connection already established";
@@ -135,6 +135,7 @@ Status Vtl15IctSerialUsb::openDevice(const Vtl15Imd& descriptor, const QVariant&
         return session;
     }
     m_current = fresh;
+    descriptor = fresh;
     return Status_Ok;
 }
 

@@ -43,7 +43,7 @@ public:
 
 protected:
     std::vector<std::unique_ptr<Vtl15Imd>> deviceList() override;
-    Status openDevice(const Vtl15Imd& descriptor, const QVariant& options) override;
+    Status openDevice(Vtl15Imd& descriptor, const QVariant& options) override;
     Status closeDevice(bool abort) override;
 
     // The candidate port names.

@@ -143,7 +143,7 @@ bool Vtl15IctSerialWireless::accepts(const Vtl15Imd& descriptor) const
     return findDevice(descriptor, found);
 }
 
-Status Vtl15IctSerialWireless::openDevice(const Vtl15Imd& descriptor, const QVariant& options)
+Status Vtl15IctSerialWireless::openDevice(Vtl15Imd& descriptor, const QVariant& options)
 {
     if (closeIfLost()) {
         qWarning() << "Connection already established";
@@ -173,6 +173,7 @@ Status Vtl15IctSerialWireless::openDevice(const Vtl15Imd& descriptor, const QVar
         return session;
     }
     m_current = fresh;
+    descriptor = fresh;
     return Status_Ok;
 }
 

@@ -62,7 +62,7 @@ public slots:
 
 protected:
     std::vector<std::unique_ptr<Vtl15Imd>> deviceList() override;
-    Status openDevice(const Vtl15Imd& descriptor, const QVariant& options) override;
+    Status openDevice(Vtl15Imd& descriptor, const QVariant& options) override;
     Status closeDevice(bool abort) override;
 
     // The receiver's location and the serial numbers it hears; Status_NotFound when no receiver

@@ -179,7 +179,7 @@ bool Vtl15IctSocket::accepts(const Vtl15Imd& descriptor) const
     return findDevice(descriptor, found);
 }
 
-Status Vtl15IctSocket::openDevice(const Vtl15Imd& descriptor, const QVariant& options)
+Status Vtl15IctSocket::openDevice(Vtl15Imd& descriptor, const QVariant& options)
 {
     if (closeIfLost()) {
         qWarning() << "Connection already established.";
@@ -212,6 +212,7 @@ Status Vtl15IctSocket::openDevice(const Vtl15Imd& descriptor, const QVariant& op
         return session;
     }
     m_current = fresh;
+    descriptor = fresh;
     return Status_Ok;
 }
 

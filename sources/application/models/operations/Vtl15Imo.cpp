@@ -93,6 +93,10 @@ const Table& masterTable()
     const QSet<Status> kNone;
     const QSet<Status> kSettings{Status_Analyzer_TimeChangeForbidden,
                                  Status_Analyzer_NormFileError};
+    // A clock set refused because the analyzer has no log to check the new time against leaves
+    // the link as it is.
+    const QSet<Status> kClock{Status_Analyzer_TimeChangeForbidden, Status_Analyzer_NormFileError,
+                              Status_Analyzer_FileMissing};
     const QSet<Status> kSimCard{Status_OperationError};
     // A code or access-point entry the operation refuses (malformed code text, GSM port other
     // than 4001) never reached the analyzer: the link stays.
@@ -113,7 +117,7 @@ const Table& masterTable()
         << row(O::Operation_SettingsWrite, kNormal, kNo, kSettings, kTypeOnly)
         << row(O::Operation_SettingsWriteSelected, kNormal, kNo, kSettings, kTypeOnly)
         << row(O::Operation_DateTimeGet, kNormal, kYes, kSettings, kTypeOnly)
-        << row(O::Operation_DateTimeSet, kNormal, kNo, kSettings, kTypeOnly)
+        << row(O::Operation_DateTimeSet, kNormal, kNo, kClock, kTypeOnly)
         << row(O::Operation_AnalyzerSettingsRead, kNormal, kNo, kNone, kByFields)
         << row(O::Operation_AnalyzerSettingsWrite, kNormal, kNo, kNone, kByFields)
         << row(O::Operation_AnalyzerControl, kFile, kNo,

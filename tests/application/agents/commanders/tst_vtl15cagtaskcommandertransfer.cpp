@@ -3,6 +3,7 @@
 #include "FakeModule.h"
 #include "FakeOperation.h"
 #include "FakeOperationFactory.h"
+#include "FakeSettingsDocuments.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
@@ -78,9 +79,16 @@ private slots:
         spooler().setStatus(Vtl15Imo::Operation_GsmApnConfigRead, Status_Ok);
         m_modules[0]->setHasGsmModem(false);
         m_transports[0]->setOpenHook(nullptr);
+        m_transports[0]->setOpenedDescriptor(Vtl15Imd());
+        Vtl15IasSettingsDocuments::setInstalled(&m_documents);
+        m_documents.documents[1].setLoaded(true);
     }
 
-    void cleanup() { m_transfer.reset(); }
+    void cleanup()
+    {
+        m_transfer.reset();
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
+    }
 
     void cleanupTestCase()
     {
@@ -187,6 +195,29 @@ private slots:
         QVERIFY(m_transfer->supportedOperations().contains(Vtl15Imo::Operation_Measurements));
     }
 
+    // The present unit is what the analyzer said of itself on the open link, not the scanned
+    // descriptor: a radio scan only makes one up (board and firmware "?").
+    void connectKeepsTheOpenedLinksDescriptor()
+    {
+        Vtl15Imd scanned = analyzer();
+        scanned.setBoard(QStringLiteral("?"));
+        scanned.setFirmware(QStringLiteral("?"));
+        Vtl15Imd opened = analyzer();
+        opened.setBoard(QStringLiteral("HWg"));
+        opened.setFirmware(QStringLiteral("1.50"));
+        m_transports[0]->setOpenedDescriptor(opened);
+        QSignalSpy done(m_transfer.get(), &Vtl15IagTaskCommander::signalTaskCompleted);
+        m_transfer->queueTask(Vtl15CmgTask(Vtl15CmgAnalyzerUnit(scanned, 123),
+                                           FakeOperation(Vtl15Imo::Operation_Connect)));
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, VtlTest::kWaitTimeoutMs);
+        QCOMPARE(statusOf(completedAt(done, 0)), int(Status_Ok));
+        const Vtl15Imd present = units().presentUnit().medium();
+        QCOMPARE(present.board(), QStringLiteral("HWg"));
+        QCOMPARE(present.firmware(), QStringLiteral("1.50"));
+        QCOMPARE(present.serial(), analyzer().serial());
+        QCOMPARE(units().presentUnit().code().toInt(), 123);
+    }
+
     void aFailureDisconnectsUnlessTolerated_data()
     {
         QTest::addColumn<int>("kind");
@@ -199,6 +230,10 @@ private slots:
             << false;
         QTest::newRow("settings read, timed out")
             << int(Vtl15Imo::Operation_SettingsRead) << int(Status_TimedOut) << true;
+        QTest::newRow("clock set, no log to check against")
+            << int(Vtl15Imo::Operation_DateTimeSet) << int(Status_Analyzer_FileMissing) << false;
+        QTest::newRow("clock set, timed out")
+            << int(Vtl15Imo::Operation_DateTimeSet) << int(Status_TimedOut) << true;
         QTest::newRow("automatic probes not detected")
             << int(Vtl15Imo::Operation_Measurements)
             << int(Status_Analyzer_AutoProbesDetectionError) << false;
@@ -219,6 +254,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, VtlTest::kWaitTimeoutMs);
         QCOMPARE(statusOf(completedAt(done, 0)), status);
         QCOMPARE(units().presentUnit().isValid(), !disconnects);
+        // The readers of the analyzer's document wait again once it describes no analyzer.
+        QCOMPARE(m_documents.documents[1].isLoaded(), !disconnects);
         QCOMPARE(connected.count(), disconnects ? 1 : 0);
         QCOMPARE(lost.count(), disconnects ? 1 : 0);
         if (disconnects) {
@@ -332,18 +369,44 @@ private slots:
         QVERIFY(last.unit() == authorised());
     }
 
-    void lookupsWithoutAModel()
+    // Without a present analyzer (none connected, or the link lost) every lookup answers nothing
+    // and logs nothing: the polls of a screen left open after a lost link ask again and again.
+    // An analyzer of no installed model is still reported.
+    void lookupsWithoutAnAnalyzerStayQuiet()
     {
-        QTest::ignoreMessage(QtWarningMsg, "descriptor not valid.");
-        QTest::ignoreMessage(QtWarningMsg, "Failure to obtain module");
-        QCOMPARE(int(Vtl15CagTaskCommanderTransfer::transmit(nullptr, true)), int(Status_NotFound));
-        QTest::ignoreMessage(QtWarningMsg, "descriptor not valid.");
+        QStringList warnings;
+        s_warnings = &warnings;
+        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+        const Status sent = Vtl15CagTaskCommanderTransfer::transmit(nullptr, true);
+        const bool live = Vtl15CagTaskCommanderTransfer::presentLiveController() != nullptr;
+        const bool capabilities =
+            Vtl15CagTaskCommanderTransfer::capabilities(Vtl15Imd()) != nullptr;
+        const bool spooler =
+            Vtl15CagTaskCommanderTransfer::taskSpooler(units().presentUnit()) != nullptr;
+        qInstallMessageHandler(previous);
+        s_warnings = nullptr;
+        QCOMPARE(sent, Status_NotConnected);
+        QVERIFY(!live);
+        QVERIFY(!capabilities);
+        QVERIFY(!spooler);
+        QCOMPARE(warnings, QStringList());
+
+        Vtl15Imd unknown = analyzer();
+        unknown.setModule(QStringLiteral("MOD-X"));
+        unknown.setSerial(QStringLiteral("XYZ01"));
         QTest::ignoreMessage(QtWarningMsg, "Failure to obtain module");
         QTest::ignoreMessage(QtWarningMsg, "Failure to obtain storage");
-        QVERIFY(!Vtl15CagTaskCommanderTransfer::presentLiveController());
+        QVERIFY(!Vtl15CagTaskCommanderTransfer::capabilities(unknown));
     }
 
 private:
+    static void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg && s_warnings)
+            s_warnings->append(text);
+    }
+    static QStringList* s_warnings;
+
     static Vtl15Imd analyzer()
     {
         return Vtl15Imd(QStringLiteral("MOD-A"), QStringLiteral("MOD-A07"), QStringLiteral(""),
@@ -369,7 +432,10 @@ private:
     std::vector<std::unique_ptr<FakeModule>> m_modules;
     QList<FakeTransport*> m_transports;
     std::unique_ptr<Transfer> m_transfer;
+    FakeSettingsDocuments m_documents;
 };
+
+QStringList* TstVtl15CagTaskCommanderTransfer::s_warnings = nullptr;
 
 VTL_TEST_MAIN_CORE(TstVtl15CagTaskCommanderTransfer)
 #include "tst_vtl15cagtaskcommandertransfer.moc"

@@ -34,7 +34,8 @@ private slots:
         QVERIFY(search->wait(VtlTest::kWaitTimeoutMs));
         QVERIFY(!transport.isBusy());
         QVERIFY(!transport.isTerminated());
-        QCOMPARE(int(transport.open(Vtl15Imd(), QVariant())), int(Status_Ok));
+        Vtl15Imd descriptor;
+        QCOMPARE(int(transport.open(descriptor, QVariant())), int(Status_Ok));
     }
 
     void theGuardedSearchHandsOverWhatItFound()

@@ -70,7 +70,7 @@ private slots:
             module.store().addTransport(QStringLiteral("OQT-R35"), Vtl15Imd::Medium_Usb);
         usb->setHasSpooler(false);
         module.install();
-        const Vtl15Imd analyzer = module.analyzer(QStringLiteral("01"), Vtl15Imd::Medium_Usb);
+        Vtl15Imd analyzer = module.analyzer(QStringLiteral("01"), Vtl15Imd::Medium_Usb);
         usb->addAnalyzer(analyzer);
         QTest::ignoreMessage(QtWarningMsg, "no task spooler");
         QCOMPARE(int(module.store().open(analyzer, 111)), int(Status_NotFound));
@@ -91,11 +91,10 @@ private slots:
         FakeTransport* radio =
             module.store().addTransport(QStringLiteral("OQT-R35"), Vtl15Imd::Medium_Radio);
         module.install();
-        const Vtl15Imd analyzer = module.analyzer(QStringLiteral("01"), Vtl15Imd::Medium_Radio);
+        Vtl15Imd analyzer = module.analyzer(QStringLiteral("01"), Vtl15Imd::Medium_Radio);
         radio->addAnalyzer(analyzer);
-        QCOMPARE(int(module.store().open(
-                     module.analyzer(QStringLiteral("09"), Vtl15Imd::Medium_Usb), 1)),
-                 int(Status_NotFound));
+        Vtl15Imd unknown = module.analyzer(QStringLiteral("09"), Vtl15Imd::Medium_Usb);
+        QCOMPARE(int(module.store().open(unknown, 1)), int(Status_NotFound));
         QSignalSpy establishment(&module.store(), &Vtl15IctStorage::signalEstablishmentProgress);
         QCOMPARE(int(module.store().open(analyzer, 1)), int(Status_Ok));
         QCOMPARE(establishment.count(), 1);

@@ -58,7 +58,7 @@ public:
 
 protected:
     std::vector<std::unique_ptr<Vtl15Imd>> deviceList() override { return {}; }
-    Status openDevice(const Vtl15Imd&, const QVariant&) override { return Status_NotSupported; }
+    Status openDevice(Vtl15Imd&, const QVariant&) override { return Status_NotSupported; }
     Status closeDevice(bool) override { return Status_Ok; }
 
 private:

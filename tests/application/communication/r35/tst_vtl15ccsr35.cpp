@@ -12,6 +12,7 @@
 #include "SetClampsOrientationTelegram.h"
 #include "SetDateTimeTelegram.h"
 #include "SimulatedR35Processor.h"
+#include "Vtl15Action.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CcsR35.h"
@@ -19,15 +20,18 @@
 #include "Vtl15CenNormStreamer.h"
 #include "Vtl15CmoR35TelegramList.h"
 #include "Vtl15CmotAnalyzerCodeWrite.h"
+#include "Vtl15CmotAnalyzerControl.h"
 #include "Vtl15CmotAnalyzerSettingsRead.h"
 #include "Vtl15CmotAnalyzerSettingsWrite.h"
 #include "Vtl15CmotKeyboardCodeWrite.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
 #include "Vtl15CmtcR35CapabilitiesSerialUsb.h"
+#include "Vtl15CpsControl.h"
 #include "Vtl15CtfR35FileRead.h"
 #include "Vtl15CtoR35Transport.h"
 #include "Vtl15CtsR35AnalyzerCode.h"
 #include "Vtl15CtsR35KeyboardCode.h"
+#include "Vtl15CtsR35RegistrationControl.h"
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IegProgressDisplay.h"
 #include "Vtl15ItsR35MeasurementPoint.h"
@@ -535,21 +539,125 @@ private slots:
         QVERIFY(qAbs(session.clock().dateTime().toQDateTime().secsTo(utc)) < 5);
     }
 
-    // Without the log there is no check, so the clock stays as it is.
+    void zoneOnlyChangeChecksTheAnalyzersTime_data()
+    {
+        QTest::addColumn<QString>("analyzerUtc");
+        QTest::addColumn<int>("status");
+        // The card's last recording ends 2026-03-02 10:00:00 UTC.
+        QTest::newRow("analyzer after the last end") << "2026-06-01T12:00:00Z" << int(Status_Ok);
+        QTest::newRow("analyzer before the last end")
+            << "2026-03-02T09:00:00Z" << int(Status_Analyzer_TimeChangeForbidden);
+    }
+
+    // A change of the zone or the summer-time flag alone sends no time: the analyzer keeps its
+    // clock, so the log is checked against the analyzer's time as last read (with the zone it
+    // was read in), and the clock telegram carries the new zone.
+    void zoneOnlyChangeChecksTheAnalyzersTime()
+    {
+        QFETCH(QString, analyzerUtc);
+        QFETCH(int, status);
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        QFile log(card.filePath(QStringLiteral("OQTR35.LOG")));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("M012 2026-03-02 08:00:00.000 start\nM112 2026-03-02 10:00:00.000 stop\n");
+        log.close();
+        SimulatedR35Processor processor;
+        processor.analyzer.setCardFolder(card.path());
+        Vtl15CcsR35 session(kModule, &processor);
+        session.setCapabilities(&m_usb);
+
+        // Read two hours east with summer time: the wall clock is three hours ahead of UTC.
+        const QDateTime utc = QDateTime::fromString(analyzerUtc, Qt::ISODate).toUTC();
+        m_documents.clock.setTimeZone(120);
+        m_documents.clock.setDst(true);
+        m_documents.clock.setAnalyzerDateTime(utc.addSecs(3 * 3600));
+        m_documents.clock.setSendDateTime(QDateTime());
+        m_documents.clock.setRequestedTimeZone(-60);
+        m_documents.clock.setRequestedDst(false);
+
+        const int clocks = sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock);
+        SetDateTimeTelegram set;
+        QCOMPARE(int(session.process(set)), status);
+        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock) - clocks,
+                 status == int(Status_Ok) ? 1 : 0);
+        if (status != int(Status_Ok))
+            return;
+        GetDateTimeTelegram get;
+        QCOMPARE(session.process(get), Status_Ok);
+        QCOMPARE(int(session.clock().timeZoneOffset()), -60);
+        QVERIFY(!session.clock().daylightSavingTime());
+    }
+
+    void clockWithoutLogNotSet_data()
+    {
+        QTest::addColumn<bool>("withCard");
+        QTest::newRow("card without the log") << true;
+        QTest::newRow("no card") << false;
+    }
+
+    // Without the log there is no check, so the clock stays as it is; the analyzer answered, so
+    // the refusal is one the link survives (the log is missing), not a failed exchange.
     void clockWithoutLogNotSet()
     {
+        QFETCH(bool, withCard);
         QTemporaryDir card;
         QVERIFY(card.isValid());
         SimulatedR35Processor processor;
-        processor.analyzer.setCardFolder(card.path());
+        if (withCard)
+            processor.analyzer.setCardFolder(card.path());
         Vtl15CcsR35 session(kModule, &processor);
         session.setCapabilities(&m_usb);
         m_documents.clock.setSendDateTime(QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
         const int clocks = sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock);
         SetDateTimeTelegram set;
-        QTest::ignoreMessage(QtWarningMsg, "file not found: OQTR35.LOG");
-        QCOMPARE(session.process(set), Status_NotFound);
+        if (withCard)
+            QTest::ignoreMessage(QtWarningMsg, "file not found: OQTR35.LOG");
+        QTest::ignoreMessage(QtWarningMsg, "unable to read the analyzer log: OQTR35.LOG");
+        set.setStatus(session.process(set));
+        QCOMPARE(set.status(), Status_Analyzer_FileMissing);
+        QVERIFY(!set.requiresDisconnect());
         QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock), clocks);
+    }
+
+    void controlTakesTheEditedDocumentsPointAndCommand_data()
+    {
+        QTest::addColumn<int>("documentAction");
+        QTest::addColumn<int>("documentPoint");
+        QTest::addColumn<bool>("changePoint");
+        QTest::addColumn<int>("operationPoint");
+        QTest::addColumn<int>("sentAction");
+        QTest::addColumn<int>("sentPoint");
+        QTest::newRow("start on point 3") << int(Action_Start) << 3 << false << 1 << 2 << 3;
+        QTest::newRow("stop on point 4") << int(Action_Stop) << 4 << false << 1 << 1 << 4;
+        QTest::newRow("change to point 2") << int(Action_Start) << 3 << true << 2 << 0 << 2;
+    }
+
+    // Start and stop send the point and the command the window wrote into the edited document
+    // (the operation carries a default point); a change of point sends the operation's point.
+    void controlTakesTheEditedDocumentsPointAndCommand()
+    {
+        QFETCH(int, documentAction);
+        QFETCH(int, documentPoint);
+        QFETCH(bool, changePoint);
+        QFETCH(int, operationPoint);
+        QFETCH(int, sentAction);
+        QFETCH(int, sentPoint);
+        Vtl15CpsControl& control = m_documents.documents[0].control();
+        control.setAction(documentAction);
+        control.setMeasurementPoint(Vtl15CmgMeasurementPointNumber::fromNumber(documentPoint));
+        ScriptedR35Processor processor;
+        Vtl15CcsR35 session(kModule, &processor);
+        Vtl15CmotAnalyzerControl operation(
+            changePoint, documentAction == int(Action_Start),
+            Vtl15CmgMeasurementPointNumber::fromNumber(operationPoint));
+        QCOMPARE(session.process(operation), Status_Ok);
+        QCOMPARE(int(processor.sent.size()), 1);
+        const auto* sent =
+            dynamic_cast<const Vtl15CtsR35RegistrationControl*>(processor.sent.front().get());
+        QVERIFY(sent);
+        QCOMPARE(int(sent->record().action()), sentAction);
+        QCOMPARE(sent->record().point().number(), sentPoint);
     }
 
     void normFiles_data()

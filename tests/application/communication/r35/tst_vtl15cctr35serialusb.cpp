@@ -1,10 +1,12 @@
 // ctest-labels: integration
 // ctest-links: vtl_testr35module vtl_simulator
 #include "ConnectionFilter.h"
+#include "FakeSettingsDocuments.h"
 #include "R35TestModule.h"
 #include "SimR35Analyzer.h"
 #include "SimTelegramCounter.h"
 #include "SimThread.h"
+#include "Vtl15Action.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
@@ -35,6 +37,7 @@
 #include "Vtl15CmotUnitDisconnect.h"
 #include "Vtl15CmotWaveforms.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
+#include "Vtl15CpsControl.h"
 #include "VtlTest.h"
 
 #include <QtCore/QElapsedTimer>
@@ -87,11 +90,14 @@ private slots:
         Vtl15CagModuleFactory::instance()->installModule(&m_module);
         link()->setAnswerTimeoutMs(kTestAnswerTimeoutMs);
         Vtl15CagUnitsTransfer::instance()->attach();
+        // The session reads a recording command from the edited document's control section.
+        Vtl15IasSettingsDocuments::setInstalled(&m_documents);
     }
 
     void cleanupTestCase()
     {
         Vtl15CagTaskAdmiral::instance()->shutdown();
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
         Vtl15CagModuleFactory::instance()->removeModule(&m_module);
         m_simulator->stop();
     }
@@ -227,10 +233,12 @@ private slots:
     void recordingControl()
     {
         ensureConnected();
+        m_documents.documents[0].control().setAction(Action_Start);
         const Vtl15CmotAnalyzerControl start(false, true, Vtl15CmgMeasurementPointNumber());
         QCOMPARE(runStatus(Vtl15CmgTask(present(), start)), Status_Ok);
         QCOMPARE(runStatus(Vtl15CmgTask(present(), start)), Status_Analyzer_ResourceFull);
         ensureConnected();
+        m_documents.documents[0].control().setAction(Action_Stop);
         QCOMPARE(runStatus(Vtl15CmgTask(
                      present(),
                      Vtl15CmotAnalyzerControl(false, false, Vtl15CmgMeasurementPointNumber()))),
@@ -504,6 +512,7 @@ private:
                  Status_Ok);
     }
 
+    FakeSettingsDocuments m_documents;
     QTemporaryDir m_folder;
     std::unique_ptr<Vtl::SimThread> m_simulator;
     VtlTest::R35TestModule m_module{kModule};

@@ -1,8 +1,10 @@
 // ctest-labels: integration
 // ctest-links: vtl_testr35module
+#include "FakeSettingsDocuments.h"
 #include "R35TestModule.h"
 #include "R35TestPeer.h"
 #include "UsbSerialIdentities.h"
+#include "Vtl15Action.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
@@ -26,6 +28,7 @@
 #include "Vtl15CmotTimePlot.h"
 #include "Vtl15CmotUnitConnect.h"
 #include "Vtl15CmotUnitDisconnect.h"
+#include "Vtl15CpsControl.h"
 #include "Vtl15IctR35SerialUsb.h"
 #include "VtlTest.h"
 
@@ -68,11 +71,14 @@ private slots:
         QCOMPARE(m_module.store().transfers().size(), 4);
         link()->setAnswerTimeoutMs(kTestAnswerTimeoutMs);
         Vtl15CagUnitsTransfer::instance()->attach();
+        // The session reads a recording command from the edited document's control section.
+        Vtl15IasSettingsDocuments::setInstalled(&m_documents);
     }
 
     void cleanupTestCase()
     {
         Vtl15CagTaskAdmiral::instance()->shutdown();
+        Vtl15IasSettingsDocuments::setInstalled(nullptr);
         Vtl15CagModuleFactory::instance()->removeModule(&m_module);
     }
 
@@ -189,6 +195,7 @@ private slots:
         QFETCH(int, status);
         ensureConnected();
         m_peer.setControlErrorCode(errorCode);
+        m_documents.documents[0].control().setAction(Action_Start);
         const Vtl15CmgTask done = run(Vtl15CmgTask(
             present(), Vtl15CmotAnalyzerControl(false, true, Vtl15CmgMeasurementPointNumber())));
         QVERIFY(done.operation());
@@ -432,6 +439,7 @@ private:
         QCOMPARE(int(done.operation()->status()), int(Status_Ok));
     }
 
+    FakeSettingsDocuments m_documents;
     QTemporaryDir m_registry;
     R35TestPeer m_peer;
     VtlTest::R35TestModule m_module{kModule};

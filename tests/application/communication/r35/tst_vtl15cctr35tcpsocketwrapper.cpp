@@ -76,8 +76,8 @@ private slots:
         QFETCH(QString, firmware);
         QFETCH(QString, chosen);
         Vtl15CctR35TcpSocketWrapper wrapper(kModule);
-        const Vtl15Imd descriptor(QStringLiteral("Meter"), kSerial, QStringLiteral("HWa"), firmware,
-                                  kModule, QStringLiteral("127.0.0.1:1"), Vtl15Imd::Medium_GSM);
+        Vtl15Imd descriptor(QStringLiteral("Meter"), kSerial, QStringLiteral("HWa"), firmware,
+                            kModule, QStringLiteral("127.0.0.1:1"), Vtl15Imd::Medium_GSM);
         // Never found by a scan: the chosen transport refuses it.
         QCOMPARE(int(wrapper.open(descriptor, QString::number(kPin))), int(Status_ArgumentInvalid));
         QCOMPARE(wrapper.currentTransfer(), wrapper.transfer(chosen));

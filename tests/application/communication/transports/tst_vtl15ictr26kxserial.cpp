@@ -145,7 +145,8 @@ private slots:
 
         // The found analyzer is opened with its line settings and the PIN, and ends its
         // session on close.
-        QCOMPARE(transport.open(*analyzer, QVariant(int(kPin))), Status_Ok);
+        Vtl15Imd opened = *analyzer;
+        QCOMPARE(transport.open(opened, QVariant(int(kPin))), Status_Ok);
         QCOMPARE(transport.current().serial(), QStringLiteral("260123"));
         QCOMPARE(transport.portSettings().parity(), QSerialPort::NoParity);
         QVERIFY(transport.closeIfLost());

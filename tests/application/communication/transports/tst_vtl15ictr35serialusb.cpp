@@ -181,7 +181,7 @@ private slots:
         Transport transport;
         const auto analyzers = transport.analyzers();
         QCOMPARE(int(analyzers.size()), 1);
-        const Vtl15Imd analyzer = *analyzers.front();
+        Vtl15Imd analyzer = *analyzers.front();
 
         Vtl15Imd unknown = analyzer;
         unknown.setSerial(QStringLiteral("R35999"));
@@ -198,6 +198,41 @@ private slots:
         QVERIFY(!transport.current().isValid());
         QCOMPARE(R35TestPeer::identifierOf(m_peer->received().constLast()),
                  int(Consts::TelegramIdentifier_Settings_Logout));
+    }
+
+    // The open hands the caller what the analyzer says of itself on the open link, in the texts
+    // of the other links: the board with "HW", the serial number zero-filled by the validator.
+    void openGivesTheFreshIdentity()
+    {
+        // A validator that takes the zero-filled form of the short number this analyzer gives.
+        VtlTest::FakeModule zeroFilled{kModule, QStringLiteral("00")};
+        Vtl15CagModuleFactory::instance()->removeModule(&m_module);
+        Vtl15CagModuleFactory::instance()->installModule(&zeroFilled);
+        Vtl15CmsR35AnalyzerInfo info = VtlTest::defaultR35Info(QStringLiteral("4711"));
+        m_peer->setInfo(info);
+        Transport transport;
+        const auto analyzers = transport.analyzers();
+        const bool found = analyzers.size() == 1;
+        Vtl15Imd descriptor;
+        Status opened = Status_NotFound;
+        if (found) {
+            descriptor = *analyzers.front();
+            // What the scan saw is not what the open reads: the analyzer was updated between.
+            info.setFirmwareVersionNumber(QStringLiteral("1.50"));
+            m_peer->setInfo(info);
+            opened = transport.open(descriptor, QVariant(123));
+        }
+        Vtl15CagModuleFactory::instance()->removeModule(&zeroFilled);
+        Vtl15CagModuleFactory::instance()->installModule(&m_module);
+        QVERIFY(found);
+        QCOMPARE(opened, Status_Ok);
+        QCOMPARE(descriptor.serial(), QStringLiteral("004711"));
+        QCOMPARE(descriptor.board(), QStringLiteral("HWB"));
+        QCOMPARE(descriptor.firmware(), QStringLiteral("1.50"));
+        QCOMPARE(descriptor.module(), kModule);
+        QCOMPARE(descriptor.medium(), Vtl15Imd::Medium_Usb);
+        QCOMPARE(transport.current().firmware(), QStringLiteral("1.50"));
+        QCOMPARE(transport.close(false), Status_Ok);
     }
 
     // A link whose analyzer went away is noticed and closed without a logout.

@@ -99,14 +99,17 @@ struct Bench
         return count;
     }
 
-    // Scans and opens the link to the registered analyzer.
+    // Scans and opens the link to the registered analyzer; opened is the descriptor the caller
+    // handed to the open, as the open left it.
     Status open(const QVariant& code)
     {
         const auto found = transport.analyzers();
         if (found.size() != 1)
             return Status_NotFound;
-        return transport.open(*found.front(), code);
+        opened = *found.front();
+        return transport.open(opened, code);
     }
+    Vtl15Imd opened;
 };
 
 QByteArray statusRequest()
@@ -171,6 +174,11 @@ private slots:
         QCOMPARE(bench.counter.count(kLogin), 1);
         QCOMPARE(bench.transport.current().firmware(), QStringLiteral("1.30"));
         QCOMPARE(bench.transport.current().medium(), Vtl15Imd::Medium_Radio);
+        // The caller's made-up descriptor (board and firmware "?") became the analyzer's own.
+        QCOMPARE(bench.opened.firmware(), QStringLiteral("1.30"));
+        QCOMPARE(bench.opened.board(), QStringLiteral("HWa"));
+        QCOMPARE(bench.opened.serial(), kSerial);
+        QCOMPARE(bench.opened.medium(), Vtl15Imd::Medium_Radio);
         QCOMPARE(bench.transport.connectionAttempts(), 1);
         QVERIFY(!progress.isEmpty());
         QVERIFY(qFuzzyCompare(progress.last().at(1).toFloat(), 1.0f));

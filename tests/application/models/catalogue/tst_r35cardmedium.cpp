@@ -309,7 +309,8 @@ private slots:
                 mine = descriptor.get();
         }
         QVERIFY(mine);
-        QCOMPARE(int(card->open(*mine, QStringLiteral("007"))), 0);
+        Vtl15Imd opened = *mine;
+        QCOMPARE(int(card->open(opened, QStringLiteral("007"))), 0);
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(
             Vtl15CmgAnalyzerUnit(*card->current(), QStringLiteral("007")));
 

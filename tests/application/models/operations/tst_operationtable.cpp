@@ -116,6 +116,8 @@ QVector<Row> rows()
     row("interharmonics", make<Vtl15CmotInterharmonics>(Wire_L3), 9, 50, true, {});
     row("analyzer status", make<Vtl15CmotAnalyzerStatus>(), 10, 50, true, {});
     const Statuses settings{-55, -52};
+    // A clock set also survives a missing log (-56): the analyzer answered, the link is sound.
+    const Statuses clock{-56, -55, -52};
     // Malformed user input is refused before it reaches the analyzer: the link stays.
     const Statuses refusedInput{-5};
     const Vtl15CmgMeasurementPointNumber point(1);
@@ -125,7 +127,7 @@ QVector<Row> rows()
     row("selected settings write", make<WriteSelectedSettingsTelegram>(point), 14, 50, false,
         settings);
     row("date-time read", make<GetDateTimeTelegram>(), 15, 50, true, settings);
-    row("date-time write", make<SetDateTimeTelegram>(), 16, 50, false, settings);
+    row("date-time write", make<SetDateTimeTelegram>(), 16, 50, false, clock);
     row("analyzer options read", make<Vtl15CmotAnalyzerSettingsRead>(), 17, 50, false, {});
     row("analyzer options write", make<Vtl15CmotAnalyzerSettingsWrite>(), 18, 50, false, {});
     row("recording control", make<Vtl15CmotAnalyzerControl>(false, true, point), 19, 75, false,

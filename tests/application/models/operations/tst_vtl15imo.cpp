@@ -68,6 +68,8 @@ private slots:
         QTest::addColumn<bool>("typeOnly");
         const QList<int> none;
         const QList<int> settings{-55, -52};
+        // A clock set also survives a missing log (-56).
+        const QList<int> clock{-56, -55, -52};
         // The access-code, key-lock code and access-point writes refuse malformed input before
         // anything is sent: that refusal (-5) leaves the analyzer connected.
         const QList<int> refusedInput{-5};
@@ -90,7 +92,7 @@ private slots:
         row(13, 50, 0, settings, true);
         row(14, 50, 0, settings, true);
         row(15, 50, 1, settings, true);
-        row(16, 50, 0, settings, true);
+        row(16, 50, 0, clock, true);
         row(17, 50, 0, none, false);
         row(18, 50, 0, none, false);
         row(19, 75, 0, {-51, -42, -7}, false);
