@@ -43,7 +43,8 @@ public:
     void stop();
 
     QString home() const { return m_home.path(); }
-    // The registry file of the simulator's pseudo-terminals and the folder of memory cards.
+    // The registry file of the simulator's pseudo-terminals, and the folder the program takes for
+    // the root of a memory card in a reader.
     QString portRegistry() const;
     QString cardRoot() const;
 

@@ -4,11 +4,14 @@
 // window: Connect, Analysis, point 1 chosen and read, the recorded period chosen on the timeline
 // and imported; the analysis window then shows the recording the simulator wrote.
 #include "ScriptedRunWidgets.h"
+#include "SimCard.h"
 #include "SimModels.h"
+#include "SimRecordingCard.h"
 #include "SimThread.h"
 #include "UserJourney.h"
+#include "Vtl15AnalyzerKey.h"
+#include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
-#include "Vtl15CecCryptoController.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwiReportUser.h"
@@ -37,10 +40,7 @@ namespace {
 constexpr quint16 kPin = 123;
 constexpr int kDownloadTimeoutMs = 120000;
 
-QByteArray testKey()
-{
-    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
-}
+const QString kCardSerial = QStringLiteral("PA0456");
 
 } // namespace
 
@@ -61,15 +61,43 @@ private:
 
     Vtl15CwsMain* window() { return Vtl15CagUserInterface::instance()->mainWindow(); }
 
+    // The recording on the timeline: its first line chosen and imported, as the user does. The
+    // import's notice of invalid records waits for the user's OK; its text is returned (a
+    // recording the simulator wrote has none).
+    QString importShownRecording(Vtl15CwsAnalysis* screen)
+    {
+        Vtl15CwvTimelineSelector* selector = screen->timelineSelector();
+        if (!selector)
+            return QStringLiteral("no timeline");
+        if (!QTest::qWaitFor([selector] { return bool(selector->projection()); }))
+            return QStringLiteral("no recording on the timeline");
+        VtlTest::screenshot(QStringLiteral("download-timeline"));
+        selector->projection()->selectLine(0);
+        selector->slotAccepted();
+        QString notice;
+        (void)QTest::qWaitFor(
+            [&] {
+                auto* dialog = screen->findChild<Vtl15CwvImportDatabaseData*>();
+                if (dialog && dialog->isVisible()
+                    && VtlTest::clickButton(dialog, "toolButton_ok")) {
+                    for (QLabel* label : dialog->findChildren<QLabel*>())
+                        notice += label->text();
+                }
+                return screen->page() == Vtl15CwsAnalysis::Page_Analysis;
+            },
+            kDownloadTimeoutMs);
+        return notice;
+    }
+
 private slots:
     void initTestCase()
     {
-        QVERIFY(Vtl15CecCryptoController::setAnalyzerKeyOverride(testKey()));
         Vtl::SimOptions options;
         options.transport = Vtl::SimOptions::Transport_Pty;
         options.registryFile = m_program.portRegistry();
         options.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
-        options.identityKey = testKey();
+        // A fresh installation reads the cards of the simulator with its own key.
+        options.identityKey = Vtl15::defaultAnalyzerKey();
         options.recordingDays = 1;
         Vtl::SimR35Identity r35;
         r35.model = QStringLiteral("OQT-R35");
@@ -79,21 +107,47 @@ private slots:
         m_serial = r35.serialNumber;
         m_simulator = std::make_unique<Vtl::SimThread>(options);
         QVERIFY(m_simulator->start());
+
+        // A memory card taken out of another analyzer, in a card reader.
+        Vtl::SimR35Identity carded = r35;
+        carded.serialNumber = kCardSerial;
+        const QString card = m_program.cardRoot();
+        QVERIFY(Vtl::SimCard::generate(card, carded, 7, {}, Vtl15::defaultAnalyzerKey()));
+        QVERIFY(Vtl::SimRecordingCard::writeDays(card, carded, Vtl15::defaultAnalyzerKey(),
+                                                 QDate(2026, 1, 1), 1));
     }
 
-    void cleanupTestCase()
+    void cleanupTestCase() { m_simulator.reset(); }
+
+    // Every job ends disconnected, whatever it came to.
+    void cleanup()
     {
-        m_simulator.reset();
-        Vtl15CecCryptoController::clearAnalyzerKeyOverride();
+        if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
+            QVERIFY(VtlTest::disconnectFromMainWindow());
     }
 
+    // From the analyzer on its cable (with its PIN) and from the card in a reader.
+    void readPointIntoAnalysis_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("analyzer on USB")
+            << QString::fromLatin1(Vtl::simModel("OQT-R35").defaultSerialNumber)
+            << QString::number(kPin) << QStringLiteral("site.oqtR35");
+        QTest::newRow("memory card")
+            << kCardSerial << QString::number(kPin) << QStringLiteral("card.oqtR35");
+    }
     void readPointIntoAnalysis()
     {
+        QFETCH(QString, serial);
+        QFETCH(QString, pin);
+        QFETCH(QString, saved);
         VtlTest::MessageAnswers messages;
         VtlTest::FileAnswers files;
-        const QString recording = m_program.home() + QStringLiteral("/site.oqtR35");
+        const QString recording = m_program.home() + QLatin1Char('/') + saved;
         files.choose(recording);
-        QVERIFY(VtlTest::connectFromMainWindow(m_serial, QString::number(kPin)));
+        QVERIFY(VtlTest::connectFromMainWindow(serial, pin));
 
         window()->action(QStringLiteral("actionAnalyze"))->trigger();
         Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
@@ -114,30 +168,27 @@ private slots:
                                   kDownloadTimeoutMs);
         // The downloaded recording is kept where the user saved it.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recording).size() > 0, VtlTest::kWaitTimeoutMs);
-        Vtl15CwvTimelineSelector* selector = screen->timelineSelector();
-        QVERIFY(selector);
-        QTRY_VERIFY_WITH_TIMEOUT(selector->projection(), VtlTest::kWaitTimeoutMs);
-        VtlTest::screenshot(QStringLiteral("download-timeline"));
-        selector->projection()->selectLine(0);
-        selector->slotAccepted();
-        // The import's notice of invalid records waits for the user's OK; a recording the
-        // simulator wrote has none.
-        QString notice;
-        (void)QTest::qWaitFor(
-            [&] {
-                auto* dialog = screen->findChild<Vtl15CwvImportDatabaseData*>();
-                if (dialog && dialog->isVisible()
-                    && VtlTest::clickButton(dialog, "toolButton_ok")) {
-                    for (QLabel* label : dialog->findChildren<QLabel*>())
-                        notice += label->text();
-                }
-                return screen->page() == Vtl15CwsAnalysis::Page_Analysis;
-            },
-            kDownloadTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15CwsAnalysis::Page_Analysis),
-                                  kDownloadTimeoutMs);
+        const QString notice = importShownRecording(screen);
+        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_Analysis));
         QVERIFY(screen->isLoaded());
         VtlTest::screenshot(QStringLiteral("download-analysis"));
+        QVERIFY2(notice.isEmpty(), qPrintable(notice));
+        QCOMPARE(messages.asked(), QList<int>());
+    }
+
+    // The saved recording opened again from the disk with Open.
+    void openSavedRecording()
+    {
+        VtlTest::MessageAnswers messages;
+        VtlTest::FileAnswers files;
+        files.choose(m_program.home() + QStringLiteral("/site.oqtR35"));
+        window()->action(QStringLiteral("actionOpen"))->trigger();
+        Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
+        QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15CwsAnalysis::Page_Timeline),
+                                  VtlTest::kWaitTimeoutMs);
+        const QString notice = importShownRecording(screen);
+        QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_Analysis));
+        QVERIFY(screen->isLoaded());
         QVERIFY2(notice.isEmpty(), qPrintable(notice));
         QCOMPARE(messages.asked(), QList<int>());
     }
