@@ -1,6 +1,7 @@
 #include "UserJourney.h"
 
 #include "MetaTypes.h"
+#include "SimThread.h"
 #include "StartupFlow.h"
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagFileDialogFactory.h"
@@ -274,6 +275,30 @@ bool pointSimulatorAt(const QString& module, quint16 port)
         return devices->save() == Vtl15::Status_Ok;
     }
     return false;
+}
+
+std::unique_ptr<Vtl::SimThread> startRegisteredSimulator(const QString& module,
+                                                         const QString& serial, quint16 code)
+{
+    Vtl::SimOptions options;
+    options.transport = Vtl::SimOptions::Transport_Tcp;
+    options.port = 0;
+    Vtl::SimR35Identity identity;
+    identity.model = module;
+    identity.serialNumber = serial;
+    identity.pin = code;
+    options.analyzers = {identity};
+    auto simulator = std::make_unique<Vtl::SimThread>(options);
+    if (!simulator->start()) {
+        qWarning().noquote() << "the simulator of" << module << "did not start";
+        return nullptr;
+    }
+    const quint16 port = quint16(simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
+    if (!pointSimulatorAt(module, port)) {
+        qWarning().noquote() << "the program registered no simulator of" << module;
+        return nullptr;
+    }
+    return simulator;
 }
 
 void screenshot(const QString& name)

@@ -17,6 +17,10 @@
 class QAbstractButton;
 class QWidget;
 
+namespace Vtl {
+class SimThread;
+}
+
 namespace Vtl15 {
 class Vtl15CamApplication;
 }
@@ -158,6 +162,11 @@ bool disconnectFromMainWindow();
 // Points the registered simulator unit of the model at the simulator's port on loopback and
 // saves the registry; false when the program registered no simulator for the model.
 bool pointSimulatorAt(const QString& module, quint16 port);
+
+// A registered simulated analyzer as scripts/run starts it, on loopback TCP at a free port, with
+// the program's unit of the model pointed there; null with a warning when it does not start.
+std::unique_ptr<Vtl::SimThread> startRegisteredSimulator(const QString& module,
+                                                         const QString& serial, quint16 code);
 
 // Writes the active window (or the main window) as <name>.png into the folder VTL_SCREENSHOTS
 // names, so that the same tests can be watched; nothing without it.

@@ -135,18 +135,9 @@ private slots:
     void initTestCase()
     {
         // The registered simulator on loopback TCP, as scripts/run starts it.
-        Vtl::SimOptions network;
-        network.transport = Vtl::SimOptions::Transport_Tcp;
-        network.port = 0;
-        Vtl::SimR35Identity simulated;
-        simulated.model = kSimulatorModule;
-        simulated.serialNumber = kSimulatorSerial;
-        simulated.pin = kSimulatorCode;
-        network.analyzers = {simulated};
-        m_network = std::make_unique<Vtl::SimThread>(network);
-        QVERIFY(m_network->start());
-        const quint16 port = quint16(m_network->endpoint().section(QLatin1Char(':'), -1).toUInt());
-        QVERIFY(VtlTest::pointSimulatorAt(kSimulatorModule, port));
+        m_network =
+            VtlTest::startRegisteredSimulator(kSimulatorModule, kSimulatorSerial, kSimulatorCode);
+        QVERIFY(m_network);
 
         // An analyzer of each family on a USB cable (pseudo-terminals).
         Vtl::SimOptions usb;

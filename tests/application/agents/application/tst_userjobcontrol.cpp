@@ -46,18 +46,8 @@ private:
 private slots:
     void initTestCase()
     {
-        Vtl::SimOptions options;
-        options.transport = Vtl::SimOptions::Transport_Tcp;
-        options.port = 0;
-        Vtl::SimR35Identity identity;
-        identity.model = kModule;
-        identity.serialNumber = kSerial;
-        identity.pin = kCode;
-        options.analyzers = {identity};
-        m_simulator = std::make_unique<Vtl::SimThread>(options);
-        QVERIFY(m_simulator->start());
-        QVERIFY(VtlTest::pointSimulatorAt(
-            kModule, quint16(m_simulator->endpoint().section(QLatin1Char(':'), -1).toUInt())));
+        m_simulator = VtlTest::startRegisteredSimulator(kModule, kSerial, kCode);
+        QVERIFY(m_simulator);
     }
 
     void cleanupTestCase() { m_simulator.reset(); }
