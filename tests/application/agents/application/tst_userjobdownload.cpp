@@ -49,6 +49,8 @@ constexpr quint16 kPin = 123;
 constexpr int kDownloadTimeoutMs = 120000;
 
 const QString kCardSerial = QStringLiteral("PA0456");
+// "Are you sure you want to open new analysis file?", asked by Open over a shown analysis.
+constexpr int kOpenNewAnalysisMessage = 69;
 // The day the simulator's cards record (--recording-days) and its 10-minute rows.
 const QDate kRecordedDay(2026, 1, 1);
 constexpr int kRowsOfTheDay = 144;
@@ -99,6 +101,16 @@ private:
             },
             kDownloadTimeoutMs);
         return notice;
+    }
+
+    // The question a job that opens an analysis asks while another analysis is shown (whether
+    // to give it up, which the user's answer Yes does); none without one.
+    static QList<int> giveUpQuestion(int message)
+    {
+        auto* shown =
+            qobject_cast<Vtl15CwsAnalysis*>(Vtl15CagUserInterface::instance()->existingScreen(
+                Vtl15CagUserInterface::ScreenType_Analysis));
+        return shown && shown->isLoaded() ? QList<int>{message} : QList<int>();
     }
 
     // The 10-minute rows of the recorded day as the simulator recorded them: the least, largest
@@ -212,6 +224,7 @@ private slots:
         files.choose(recording);
         QVERIFY(VtlTest::connectFromMainWindow(serial, pin));
 
+        const QList<int> questions = giveUpQuestion(Vtl15CwsMain::kOpenAnalysisMessage);
         window()->action(QStringLiteral("actionAnalyze"))->trigger();
         Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
         QVERIFY(screen);
@@ -236,7 +249,7 @@ private slots:
         QVERIFY(screen->isLoaded());
         VtlTest::screenshot(QStringLiteral("download-analysis"));
         QVERIFY2(notice.isEmpty(), qPrintable(notice));
-        QCOMPARE(messages.asked(), QList<int>());
+        QCOMPARE(messages.asked(), questions);
     }
 
     // The saved recording opened again from the disk with Open.
@@ -245,6 +258,7 @@ private slots:
         VtlTest::MessageAnswers messages;
         VtlTest::FileAnswers files;
         files.choose(m_program.home() + QStringLiteral("/site.oqtR35"));
+        const QList<int> questions = giveUpQuestion(kOpenNewAnalysisMessage);
         window()->action(QStringLiteral("actionOpen"))->trigger();
         Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
         QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15CwsAnalysis::Page_Timeline),
@@ -253,7 +267,7 @@ private slots:
         QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_Analysis));
         QVERIFY(screen->isLoaded());
         QVERIFY2(notice.isEmpty(), qPrintable(notice));
-        QCOMPARE(messages.asked(), QList<int>());
+        QCOMPARE(messages.asked(), questions);
     }
 
     // On the opened analysis: the measurements of the user's recording, the signal the
