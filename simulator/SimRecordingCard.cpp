@@ -18,6 +18,7 @@
 #include "Vtl15CmgR35CrcCalculator.h"
 #include "Vtl15CmgR35DirTreeLayout.h"
 #include "Vtl15ImgDirTreeLayout.h"
+#include "Vtl15Mains.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDebug>
@@ -130,6 +131,8 @@ QByteArray SimRecordingCard::recordingConfiguration()
     try {
         const auto data = createConfiguration(kInterpreterIndexV9);
         data->setPointNumber(1);
+        // The signal is three-phase with a neutral: its phases are the channels configured.
+        data->setMainsType(Vtl15::Mains_WyeN);
         auto recorded = [](GroupSettings& group) {
             ParameterFlags flags = group.flags();
             flags.setRegisterAverage(true);
@@ -139,6 +142,13 @@ QByteArray SimRecordingCard::recordingConfiguration()
         };
         VoltageGroupSettings voltage = data->groupVoltage();
         recorded(voltage);
+        // The card holds the dips, swells and interruptions with their oscillograms: an
+        // analyzer records them only when its configuration registers the voltage events, and
+        // the import keeps only the events the configuration names.
+        ParameterFlags events = voltage.flags();
+        events.setRegisterEvents(true);
+        events.setLogEventWaveforms(true);
+        voltage.setFlags(events);
         data->setGroupVoltage(voltage);
         MinMaxGroupSettings frequency = data->groupFrequency();
         recorded(frequency);

@@ -44,7 +44,9 @@ public:
 
     // The recording configuration of point 1 that --recording-days writes (frame of revision 9
     // and its CRC, as SimCard::configurationBytes): the default one with the averages, least and
-    // largest values of the voltage and the frequency recorded.
+    // largest values of the voltage and the frequency recorded, and the voltage events (with
+    // their oscillograms) registered, of a three-phase system with a neutral (the signal's
+    // phases), as the events and oscillograms of the card need.
     static QByteArray recordingConfiguration();
 
     // The signal and plans of the simulator's card: point 1 recording for days whole days from

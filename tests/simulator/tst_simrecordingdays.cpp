@@ -3,9 +3,11 @@
 // The card the simulator program writes with --recording-days, imported through the importer
 // thread with the installed models: the R35 family's point 1 and the Linux-based meters'
 // recording folder, under the newer and the earlier block headers, and the R26 family's point 1
-// in its own day files with the layout-0 block headers. Every aggregate block is read
-// in the program's own record columns (no damaged-byte report), and the archive's table
-// readers give back the synthetic signal: 230 V on the phase voltages and 50 Hz.
+// in its own day files with the layout-0 block headers, over the recorded days as the user picks
+// them. Every aggregate block is read in the program's own record columns and every event is of a
+// kind the recording configuration registers (no report of skipped or refused records), the
+// archive's table readers give back the synthetic signal (230 V on the phase voltages and 50 Hz)
+// and the R35 family's event entries the disturbances.
 
 #include "AggregateTableReaders.h"
 #include "ImportSourceModules.h"
@@ -16,6 +18,8 @@
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CecCryptoController.h"
 #include "Vtl15CeimImporterQThread.h"
+#include "Vtl15CestEventsStorageReader.h"
+#include "Vtl15CestEventsStorageWriter.h"
 #include "Vtl15CestSchemaProvider.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmstA1Files.h"
@@ -63,6 +67,9 @@ bool writeCardWithTheProgram(const QStringList& arguments)
 Status runImport(const QString& source, const QString& archive, QStringList* reports)
 {
     VtlTest::ImportRun run;
+    // The recorded days, as the user picks them on the timeline.
+    run.range = Vtl15CmtDateTimeRange(Vtl15CmtDateTime::fromDate(2026, 1, 1),
+                                      Vtl15CmtDateTime::fromDate(2026, 1, 1 + kDays));
     run.reports = reports;
     return VtlTest::runImportThread(source, archive, run);
 }
@@ -99,42 +106,44 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("events");
         QTest::newRow("OQT-R35 separate records") << "OQT-R35"
-                                                  << "1.30";
+                                                  << "1.30" << true;
         QTest::newRow("OQT-R35 earlier headers") << "OQT-R35"
-                                                 << "1.10";
+                                                 << "1.10" << true;
         QTest::newRow("OQT-R18") << "OQT-R18"
-                                 << "1.30";
+                                 << "1.30" << true;
         QTest::newRow("OQT-R43") << "OQT-R43"
-                                 << "1.30";
+                                 << "1.30" << true;
         QTest::newRow("OQT-R64") << "OQT-R64"
-                                 << "1.30";
+                                 << "1.30" << true;
         QTest::newRow("OQT-R69") << "OQT-R69"
-                                 << "1.30";
+                                 << "1.30" << true;
         QTest::newRow("OQT-R82") << "OQT-R82"
-                                 << "1.30";
+                                 << "1.30" << true;
         QTest::newRow("OQT-R57") << "OQT-R57"
-                                 << "1.20";
+                                 << "1.20" << false;
         QTest::newRow("HQZ-R57") << "HQZ-R57"
-                                 << "1.16";
+                                 << "1.16" << false;
         QTest::newRow("DVX-R91") << "DVX-R91"
-                                 << "3.21";
+                                 << "3.21" << false;
         QTest::newRow("DVX-R91-PS") << "DVX-R91-PS"
-                                    << "3.21";
+                                    << "3.21" << false;
         QTest::newRow("JMV-R91 earlier headers") << "JMV-R91"
-                                                 << "3.09";
+                                                 << "3.09" << false;
         QTest::newRow("OQT-R26") << "OQT-R26"
-                                 << "1.30";
+                                 << "1.30" << false;
         QTest::newRow("OQT-R26K") << "OQT-R26K"
-                                  << "1.18";
+                                  << "1.18" << false;
         QTest::newRow("OQT-R26Kx") << "OQT-R26Kx"
-                                   << "1.18";
+                                   << "1.18" << false;
     }
 
     void importsWithoutDamagedBytes()
     {
         QFETCH(QString, model);
         QFETCH(QString, firmware);
+        QFETCH(bool, events);
         QTemporaryDir dir;
         const QString card = dir.filePath(QStringLiteral("card"));
         QVERIFY(
@@ -146,8 +155,9 @@ private slots:
         const QString archive = dir.filePath(QStringLiteral("out.trvar20"));
         QStringList reports;
         QCOMPARE(statusToString(runImport(card, archive, &reports)), statusToString(Status_Ok));
-        // Nothing of the aggregate files was skipped as damaged.
-        QCOMPARE(reports.filter(QStringLiteral("PQA")), QStringList());
+        // Nothing was skipped as damaged or refused: the events the card holds are of the
+        // kinds its recording configuration registers.
+        QCOMPARE(reports, QStringList());
 
         Vtl15CeaArchiverTRVAR20 stored;
         QCOMPARE(stored.open(archive, Vtl15CeaArchiverTRVAR20::OpenMode_ReadOnly), Status_Ok);
@@ -174,6 +184,30 @@ private slots:
             ++checked;
         }
         QVERIFY2(checked > 0, "the recording holds voltage or frequency averages");
+
+        // The R35 family's events: each day's dip of L1, swell of L2 and interruption of L3 (the
+        // imports of the other families keep no events yet).
+        QCOMPARE(stored.entryNames().contains(
+                     QLatin1String(Vtl15CestEventsStorageWriter::kRecordsEntry)),
+                 events);
+        if (!events)
+            return;
+        const Vtl15CmtDateTimeRange recorded(Vtl15CmtDateTime::fromDate(2026, 1, 1),
+                                             Vtl15CmtDateTime::fromDate(2026, 1, 1 + kDays));
+        Vtl15CestEventsStorageReader reader(stored, recorded);
+        QCOMPARE(statusToString(reader.attach()), statusToString(Status_Ok));
+        Vtl15IestEventsReader::Filter voltage;
+        for (quint8 phase = 0; phase < 3; ++phase) {
+            for (qint32 kind = 1; kind <= 3; ++kind)
+                voltage.insert(Vtl15CmgValueMacroType(0, phase, kind));
+        }
+        const Vtl15IestEventsReader::Events read = reader.events(recorded, voltage);
+        QCOMPARE(read.size(), 3 * kDays);
+        for (int i = 0; i < read.size(); ++i) {
+            const Vtl15CmgValueType type = read.at(i).eventId().valueType();
+            QCOMPARE(int(type.channel()), i % 3);
+            QCOMPARE(int(type.value()), i % 3 + 1);
+        }
     }
 
 private:

@@ -128,6 +128,38 @@ private slots:
         QCOMPARE(f32(vov, 30 + 22), 264.5f);
     }
 
+    // The 30-byte event record of the R35 family's day files, byte for byte: signature "EV" with
+    // the record size, flags (5), event code (6), channel (7), parameter (8), state (9), begin and
+    // end as 2^31 + ticks of the day (10, 14), then the first and second values (22, 26).
+    void versionTwoEventRecordLayout()
+    {
+        SimRecordingRecords::Event event;
+        event.group = 0x08;
+        event.measureType = 0;
+        event.channel = 1;
+        event.value = SimDisturbance::Swell;
+        event.beginTicks = 0x01020304;
+        event.endTicks = SimRecordingRecords::kAbsent;
+        event.extreme = 264.5f;
+        event.average = 250.0f;
+        event.trigger = 230.0f;
+        const QByteArray record = SimRecordingRecords::vovV2(event);
+        QCOMPARE(record.toHex(' '),
+                 QByteArray("45 56 1e 00 00 08 00 01 02 02 04 03 02 81 ff ff ff ff "
+                            "00 00 66 43 00 40 84 43 00 00 7a 43"));
+        const auto* bytes = reinterpret_cast<const uchar*>(record.constData());
+        QVERIFY(Vtl15::Vtl15CeimVOVEvents::isValidRecord(
+            Vtl15::Vtl15CeimVOVEvents::RecordLayout_Version2, bytes));
+        const Vtl15::Vtl15CmstEventId id = Vtl15::Vtl15CeimVOVEvents::eventRecordVersion2(bytes, 0);
+        QCOMPARE(int(id.measureType()), 0);
+        QCOMPARE(int(id.channel()), 1);
+        QCOMPARE(id.selector(), quint8(SimDisturbance::Swell));
+        QCOMPARE(id.beginField(), 0x01020304u);
+        QVERIFY(!id.hasEndTime());
+        QCOMPARE(id.firstValue(), 264.5f);
+        QCOMPARE(id.secondValue(), 250.0f);
+    }
+
     void oscillogramsCarryTheWaveOfEachDisturbance()
     {
         const QByteArray ruv = SimRecordingWriter::ruv(signal(), dayPlan(), kDay);

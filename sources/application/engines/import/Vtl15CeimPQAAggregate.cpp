@@ -311,12 +311,12 @@ Status Vtl15CeimPQAAggregate::processRecords(Vtl15IeimRawDataFeeder& feeder,
     QHash<quint8, Vtl15CmtDateTimeRange> lastAccepted;
     bool trailing = false;
 
-    // One byte on from the start of rejected bytes, with a report of it. Both passes read the
-    // same bytes: the user hears of each damaged byte once, from the counting pass.
+    // One byte on from the start of rejected bytes, with a report of it. Each pass reports the
+    // bytes it rejects, as the other record imports do: the import dialog halves the sum of
+    // both passes, so a report from one pass only would show half the damaged bytes.
     auto resync = [&](quint32 read) {
         feeder.stepBack(read - 1);
-        if (mode == CountRecordsMode)
-            m_context->error(kDamagedText, 1);
+        m_context->error(kDamagedText, 1);
     };
 
     for (;;) {

@@ -25,8 +25,9 @@ class Vtl15ImimPQAHeaderReader;
 // entry per storage averaging of the archive's schema for the block classes taken, their time
 // indexes, and the "/M" entry of the recorded time ranges. The files are read twice: a counting
 // pass sizes every entry, the appending pass fills them. Damaged bytes are skipped one at a time,
-// each reported as "PQA" of size 1; empty files once as "EMPTY_PQA". The context, header reader,
-// factory and point settings are not owned and must outlive the import. Importer thread only.
+// each reported as "PQA" of size 1 by both passes; empty files once as "EMPTY_PQA". The context,
+// header reader, factory and point settings are not owned and must outlive the import. Importer
+// thread only.
 class Vtl15CeimPQAAggregate
 {
 public:

@@ -2,7 +2,8 @@
 // ctest-links: vtl_testjourney vtl_simulator
 // Reading a day's recording from an analyzer into an analysis, as the user takes it from the main
 // window: Connect, Analysis, point 1 chosen and read, the recorded period chosen on the timeline
-// and imported; the analysis window then shows the recording the simulator wrote.
+// and imported without a notice of invalid records; the measurements the analysis window then
+// shows are the simulator's recorded values, row by row.
 #include "ScriptedRunWidgets.h"
 #include "SimCard.h"
 #include "SimModels.h"
@@ -10,9 +11,12 @@
 #include "SimThread.h"
 #include "UserJourney.h"
 #include "Vtl15AnalyzerKey.h"
+#include "Vtl15Averaging.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
+#include "Vtl15CmgValueType.h"
+#include "Vtl15CmstAggregateQTableModel.h"
 #include "Vtl15CwgMeasurementsTableView.h"
 #include "Vtl15CwiReportUser.h"
 #include "Vtl15CwsAnalysis.h"
@@ -21,8 +25,12 @@
 #include "Vtl15CwvImportDatabaseData.h"
 #include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvTimelineSelector.h"
+#include "Vtl15MeasureChannel.h"
+#include "Vtl15MeasureType.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QLocale>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAction>
@@ -41,6 +49,12 @@ constexpr quint16 kPin = 123;
 constexpr int kDownloadTimeoutMs = 120000;
 
 const QString kCardSerial = QStringLiteral("PA0456");
+// "Are you sure you want to open new analysis file?", asked by Open over a shown analysis.
+constexpr int kOpenNewAnalysisMessage = 69;
+// The day the simulator's cards record (--recording-days) and its 10-minute rows.
+const QDate kRecordedDay(2026, 1, 1);
+constexpr int kRowsOfTheDay = 144;
+constexpr qint64 kRowMs = 600000;
 
 } // namespace
 
@@ -89,6 +103,67 @@ private:
         return notice;
     }
 
+    // The question a job that opens an analysis asks while another analysis is shown (whether
+    // to give it up, which the user's answer Yes does); none without one.
+    static QList<int> giveUpQuestion(int message)
+    {
+        auto* shown =
+            qobject_cast<Vtl15CwsAnalysis*>(Vtl15CagUserInterface::instance()->existingScreen(
+                Vtl15CagUserInterface::ScreenType_Analysis));
+        return shown && shown->isLoaded() ? QList<int>{message} : QList<int>();
+    }
+
+    // The 10-minute rows of the recorded day as the simulator recorded them: the least, largest
+    // and mean RMS of each phase voltage (230 V but for the dip, swell and interruption) and
+    // 50 Hz.
+    static void verifyRecordedRows(const Vtl15CmstAggregateQTableModel* table)
+    {
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), kRowsOfTheDay);
+        const Vtl::SimRecordingSignal signal =
+            Vtl::SimRecordingCard::standardSignal(kRecordedDay, 1);
+        const qint64 midnight = QDateTime(kRecordedDay, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+        int voltages = 0;
+        int frequencies = 0;
+        for (int column = 1; column < table->columnCount(); ++column) {
+            const Vtl15CmstAggregateQTableModel::ColumnValueType shown =
+                table->valueTypeOfColumn(column);
+            const Vtl15CmgValueType& type = shown.first;
+            const int phase = int(type.channel());
+            const bool phaseVoltage = type.measureType() == MTVoltage && phase >= MeasureChannel_L1N
+                && phase <= MeasureChannel_L3N;
+            if (shown.second != Averaging_10min
+                || (!phaseVoltage && type.measureType() != MTVoltageFreq))
+                continue;
+            (phaseVoltage ? voltages : frequencies) += 1;
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const qint64 from = midnight + row * kRowMs;
+                const qint64 to = from + kRowMs;
+                double expected = Vtl::SimRecordingSignal::kFrequencyHz;
+                if (phaseVoltage && type.value() == Vtl15CmgValueType::kValueMinimum)
+                    expected = signal.minVoltsRms(phase, from, to);
+                else if (phaseVoltage && type.value() == Vtl15CmgValueType::kValueMaximum)
+                    expected = signal.maxVoltsRms(phase, from, to);
+                else if (phaseVoltage)
+                    expected = signal.meanVoltsRms(phase, from, to);
+                const QString text = table->data(table->index(row, column)).toString();
+                bool ok = false;
+                const double value = QLocale().toDouble(text.trimmed(), &ok);
+                QVERIFY2(ok && qAbs(value - expected) < 0.006,
+                         qPrintable(QStringLiteral("row %1, %2 %3 %4: %5 instead of %6")
+                                        .arg(row)
+                                        .arg(int(type.measureType()))
+                                        .arg(phase)
+                                        .arg(type.value())
+                                        .arg(text)
+                                        .arg(expected)));
+            }
+        }
+        // Least, largest and mean of L1, L2 and L3 and of the frequency.
+        QCOMPARE(voltages, 9);
+        QCOMPARE(frequencies, 3);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -114,7 +189,7 @@ private slots:
         const QString card = m_program.cardRoot();
         QVERIFY(Vtl::SimCard::generate(card, carded, 7, {}, Vtl15::defaultAnalyzerKey()));
         QVERIFY(Vtl::SimRecordingCard::writeDays(card, carded, Vtl15::defaultAnalyzerKey(),
-                                                 QDate(2026, 1, 1), 1));
+                                                 kRecordedDay, 1));
     }
 
     void cleanupTestCase() { m_simulator.reset(); }
@@ -149,6 +224,7 @@ private slots:
         files.choose(recording);
         QVERIFY(VtlTest::connectFromMainWindow(serial, pin));
 
+        const QList<int> questions = giveUpQuestion(Vtl15CwsMain::kOpenAnalysisMessage);
         window()->action(QStringLiteral("actionAnalyze"))->trigger();
         Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
         QVERIFY(screen);
@@ -173,7 +249,7 @@ private slots:
         QVERIFY(screen->isLoaded());
         VtlTest::screenshot(QStringLiteral("download-analysis"));
         QVERIFY2(notice.isEmpty(), qPrintable(notice));
-        QCOMPARE(messages.asked(), QList<int>());
+        QCOMPARE(messages.asked(), questions);
     }
 
     // The saved recording opened again from the disk with Open.
@@ -182,6 +258,7 @@ private slots:
         VtlTest::MessageAnswers messages;
         VtlTest::FileAnswers files;
         files.choose(m_program.home() + QStringLiteral("/site.oqtR35"));
+        const QList<int> questions = giveUpQuestion(kOpenNewAnalysisMessage);
         window()->action(QStringLiteral("actionOpen"))->trigger();
         Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
         QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15CwsAnalysis::Page_Timeline),
@@ -190,11 +267,12 @@ private slots:
         QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_Analysis));
         QVERIFY(screen->isLoaded());
         QVERIFY2(notice.isEmpty(), qPrintable(notice));
-        QCOMPARE(messages.asked(), QList<int>());
+        QCOMPARE(messages.asked(), questions);
     }
 
-    // On the opened analysis: the measurements of the user's recording, the whole table chosen,
-    // saved as CSV and as a user report in PDF and HTML.
+    // On the opened analysis: the measurements of the user's recording, the signal the
+    // simulator recorded in every row, the whole table chosen, saved as CSV and as a user report
+    // in PDF and HTML.
     void measurementsExportedAndReported()
     {
         VtlTest::MessageAnswers messages;
@@ -215,6 +293,9 @@ private slots:
         QVERIFY(table);
         QTRY_VERIFY_WITH_TIMEOUT(table->model() && table->model()->rowCount() > 0,
                                  VtlTest::kWaitTimeoutMs);
+        verifyRecordedRows(preview->tableModel());
+        if (QTest::currentTestFailed())
+            return;
         table->selectAll();
         VtlTest::screenshot(QStringLiteral("download-measurements"));
 

@@ -1,8 +1,8 @@
 // The aggregate import over aggregate-file bytes in memory and a point recording one quantity of
 // L1 at 10 minutes: rows with their span and value, the "/M" ranges, damaged bytes skipped and
-// reported one at a time ("PQA" 1), silent skips of the blocks of another import, refused repeats
-// and backward blocks, the late tolerance of short averagings, empty files, the set name of the
-// classes, and schemas that disagree reported instead of stopping the program.
+// reported one at a time by both passes ("PQA" 1), silent skips of the blocks of another import,
+// refused repeats and backward blocks, the late tolerance of short averagings, empty files, the
+// set name of the classes, and schemas that disagree reported instead of stopping the program.
 
 #include "ArchiveEntryNames.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
@@ -309,8 +309,9 @@ void TstVtl15CeimPQAAggregate::importsTheBlocks()
     QFETCH(QVector<float>, values);
     QFETCH(int, damagedBytes);
     QCOMPARE(statusToString(run(bytes)), statusToString(Status_Ok));
+    // Both passes report each damaged byte: the import dialog halves the sum.
     QCOMPARE(m_context.errors,
-             QStringList(QVector<QString>(damagedBytes, QStringLiteral("PQA 1")).toList()));
+             QStringList(QVector<QString>(2 * damagedBytes, QStringLiteral("PQA 1")).toList()));
     const QByteArray stored = rows();
     QCOMPARE(stored.size(), values.size() * kRowBytes);
     for (int i = 0; i < values.size(); ++i) {
