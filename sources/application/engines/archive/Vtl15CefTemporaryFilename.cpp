@@ -1,6 +1,7 @@
 #include "Vtl15CefTemporaryFilename.h"
 
 #include "ArchiveLogging.h"
+#include "Vtl15CesOsSupport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -10,12 +11,6 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QStringList>
-
-#include <cerrno>
-#include <limits>
-
-#include <signal.h>
-#include <unistd.h>
 
 namespace Vtl15 {
 
@@ -78,14 +73,6 @@ const QRegularExpression& abandonedScratchPattern()
     return pattern;
 }
 
-// True when a process of that id exists, whoever it belongs to (EPERM: it runs as another user).
-bool processRuns(qint64 pid)
-{
-    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max())
-        return false;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-}
-
 } // namespace
 
 QString Vtl15CefTemporaryFilename::importScratchPath(const QString& archivePath)
@@ -105,7 +92,7 @@ int Vtl15CefTemporaryFilename::removeAbandonedImportScratches(const QString& fol
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
         return 0;
-    const uint user = uint(::geteuid());
+    const uint user = Vtl15CesOsSupport::currentUserId();
     int removed = 0;
     for (const QFileInfo& info :
          dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
@@ -113,7 +100,7 @@ int Vtl15CefTemporaryFilename::removeAbandonedImportScratches(const QString& fol
         // Only plain files of this user: a link or another user's file is not ours to remove.
         if (!match.hasMatch() || info.isSymLink() || info.ownerId() != user)
             continue;
-        if (processRuns(match.captured(1).toLongLong()))
+        if (Vtl15CesOsSupport::isProcessRunning(match.captured(1).toLongLong()))
             continue;
         if (QFile::remove(info.filePath())) {
             qCDebug(lcArchive).noquote()

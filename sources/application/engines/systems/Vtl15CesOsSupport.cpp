@@ -3,6 +3,12 @@
 #include <QtCore/QDebug>
 #include <QtCore/QProcess>
 
+#include <cerrno>
+#include <limits>
+
+#include <signal.h>
+#include <unistd.h>
+
 namespace Vtl15 {
 
 namespace {
@@ -73,6 +79,19 @@ int Vtl15CesOsSupport::uninstallApplication(const QStringList& arguments)
     Q_UNUSED(arguments)
     qWarning() << "application removal not supported on this platform";
     return kNotAvailable;
+}
+
+bool Vtl15CesOsSupport::isProcessRunning(qint64 processId)
+{
+    if (processId <= 0 || processId > std::numeric_limits<pid_t>::max())
+        return false;
+    // EPERM: the process runs as another user.
+    return ::kill(pid_t(processId), 0) == 0 || errno == EPERM;
+}
+
+uint Vtl15CesOsSupport::currentUserId()
+{
+    return uint(::geteuid());
 }
 
 } // namespace Vtl15

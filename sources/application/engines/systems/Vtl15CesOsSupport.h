@@ -40,6 +40,10 @@ public:
     static int installDrivers();
     static int uninstallDrivers();
     static int uninstallApplication(const QStringList& arguments);
+    // Whether a process of that id exists, whoever it belongs to.
+    static bool isProcessRunning(qint64 processId);
+    // The id of the user this program runs as, in the form file owners are given in.
+    static uint currentUserId();
 };
 
 } // namespace Vtl15
