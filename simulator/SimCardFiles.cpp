@@ -14,6 +14,9 @@ const QString kRoot = QStringLiteral("\\");
 const QString kRecordRoot = QStringLiteral("/");
 const QString kParent = QStringLiteral("..");
 
+// The extension a folder's directory entry carries.
+const QLatin1String kFolderExtension("DIR");
+
 bool isPlainName(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != kParent
@@ -103,7 +106,18 @@ bool SimCardFiles::create(const QString& fileName)
 bool SimCardFiles::remove(const QString& fileName)
 {
     const QString path = pathOf(fileName);
-    return !path.isEmpty() && QFile::remove(path);
+    if (path.isEmpty())
+        return false;
+    // A folder is listed, and so named back, with the extension "DIR"; it goes as the analyzer
+    // removes one: only once it is empty.
+    const QFileInfo entry(path);
+    const QString folder =
+        entry.suffix().compare(kFolderExtension, Qt::CaseInsensitive) == 0 && !entry.exists()
+        ? entry.path() + QLatin1Char('/') + entry.completeBaseName()
+        : path;
+    if (QFileInfo(folder).isDir())
+        return QDir().rmdir(folder);
+    return QFile::remove(path);
 }
 
 bool SimCardFiles::read(const QString& fileName, quint32 offset, quint32 size,

@@ -35,6 +35,7 @@ public:
     bool changeDirectory(const QString& name);
     QList<Entry> list() const;
     bool create(const QString& fileName);
+    // A file, or a folder once it is empty.
     bool remove(const QString& fileName);
     // Up to size bytes from offset; false for a missing file or an offset past its end.
     bool read(const QString& fileName, quint32 offset, quint32 size, QByteArray* data) const;
