@@ -14,6 +14,7 @@
 #include "Vtl15Averaging.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CdeEraseData.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CmgValueType.h"
 #include "Vtl15CmstAggregateQTableModel.h"
@@ -30,6 +31,7 @@
 #include "VtlTest.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QLocale>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
@@ -49,6 +51,9 @@ constexpr quint16 kPin = 123;
 constexpr int kDownloadTimeoutMs = 120000;
 
 const QString kCardSerial = QStringLiteral("PA0456");
+// "Are you sure you want to remove data?" and "Data removed successfully."
+constexpr int kRemoveQuestion = 55;
+constexpr int kRemovedMessage = 34;
 // "Are you sure you want to open new analysis file?", asked by Open over a shown analysis.
 constexpr int kOpenNewAnalysisMessage = 69;
 // The day the simulator's cards record (--recording-days) and its 10-minute rows.
@@ -74,6 +79,16 @@ private:
     QString m_serial;
 
     Vtl15CwsMain* window() { return Vtl15CagUserInterface::instance()->mainWindow(); }
+
+    // The recorded files of a point folder of the card: those in its day folders (the point's
+    // own files beside them stay with a removal).
+    static int recordedFiles(const QString& folder)
+    {
+        int files = 0;
+        for (const QFileInfo& day : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            files += QDir(day.filePath()).entryList(QDir::Files).size();
+        return files;
+    }
 
     // The recording on the timeline: its first line chosen and imported, as the user does. The
     // import's notice of invalid records waits for the user's OK; its text is returned (a
@@ -332,6 +347,49 @@ private slots:
         QVERIFY(html.open(QIODevice::ReadOnly));
         QVERIFY(html.readAll().contains(m_serial.toUtf8()));
         QCOMPARE(messages.asked(), QList<int>());
+    }
+
+    // Data removal from the main window after the reading: point 1 ticked and removed; the
+    // dialog shows its new usage and the analyzer's card keeps no recording of it.
+    void removedPointIsEmpty()
+    {
+        VtlTest::MessageAnswers messages;
+        QVERIFY(VtlTest::connectFromMainWindow(m_serial, QString::number(kPin)));
+        const QString point1 = m_program.home() + QStringLiteral("/analyzer-card/POINT1");
+        QVERIFY(recordedFiles(point1) > 0);
+        Vtl15CdeEraseData* dialog = nullptr;
+        QString usageBefore;
+        QString usageAfter;
+        const auto usage = [&dialog] {
+            return dialog->findChild<QLabel*>(QStringLiteral("labelUsage_1"))->text();
+        };
+        VtlTest::UserSteps user({
+            {"the points' sizes",
+             [&] {
+                 dialog = VtlTest::shownWindow<Vtl15CdeEraseData>();
+                 return dialog && dialog->pointCheckBox(0)->isEnabled()
+                     && !usage().trimmed().startsWith(QLatin1Char('0'));
+             },
+             [&] {
+                 usageBefore = usage();
+                 dialog->pointCheckBox(0)->click();
+                 VtlTest::clickButton(dialog, "toolButton_remove");
+             }},
+            {"point 1 emptied",
+             [&] { return usage() != usageBefore && recordedFiles(point1) == 0; },
+             [&] {
+                 usageAfter = usage();
+                 VtlTest::screenshot(QStringLiteral("removal-done"));
+                 VtlTest::clickButton(dialog, "toolButton_close");
+             }},
+        });
+        QTimer::singleShot(0, window()->action(QStringLiteral("actionEraseData")),
+                           &QAction::trigger);
+        QVERIFY(user.wait());
+        // What stays is the point's own files: less than the recording took.
+        QVERIFY2(usageAfter != usageBefore, qPrintable(usageAfter));
+        // Asked whether to remove, then told it is done.
+        QCOMPARE(messages.asked(), (QList<int>{kRemoveQuestion, kRemovedMessage}));
     }
 };
 
