@@ -71,6 +71,7 @@ Vtl15CagTaskCommanderTransfer::Vtl15CagTaskCommanderTransfer(const Vtl15ImoFacto
 {
     qRegisterMetaType<Vtl15::Status>("Vtl15::Status");
     qRegisterMetaType<Vtl15::Vtl15Imd>("Vtl15::Vtl15Imd");
+    qRegisterMetaType<Vtl15::ScanRefusal>("Vtl15::ScanRefusal");
     qRegisterMetaType<Vtl15::Vtl15CmgAnalyzerUnit>("Vtl15::Vtl15CmgAnalyzerUnit");
     start(QThread::HighPriority);
     for (Vtl15IcgMainModule* module : Vtl15CagModuleFactory::instance()->modules()) {
@@ -81,6 +82,8 @@ Vtl15CagTaskCommanderTransfer::Vtl15CagTaskCommanderTransfer(const Vtl15ImoFacto
                 &Vtl15CagTaskCommanderTransfer::slotScanProgress);
         connect(store, &Vtl15IctStorage::signalAnalyzerFound, this,
                 &Vtl15CagTaskCommanderTransfer::slotAnalyzerFound);
+        connect(store, &Vtl15IctStorage::signalAnalyzerRefused, this,
+                &Vtl15CagTaskCommanderTransfer::slotAnalyzerRefused);
         connect(store, &QThread::finished, this,
                 &Vtl15CagTaskCommanderTransfer::slotScanModuleFinished);
     }
@@ -219,7 +222,12 @@ void Vtl15CagTaskCommanderTransfer::scan()
             m_wifiConnectorThread.wait(QDeadlineTimer(kEventSliceMs));
         }
     }
+    m_scanRefusals.clear();
+    m_scanFoundLocations.clear();
+    m_collectingRefusals = true;
     scanStores(QString(), Vtl15Imd::Medium_Undefined, true);
+    m_collectingRefusals = false;
+    resolveRefusals();
     releaseProcessing();
     emit signalScanProgress(kScanEndPercent);
     disconnect(toProgress);
@@ -315,7 +323,43 @@ void Vtl15CagTaskCommanderTransfer::slotAnalyzerFound(const Vtl15::Vtl15Imd anal
                                                       Vtl15::Vtl15IctStorage* pSource)
 {
     Q_UNUSED(pSource)
+    if (m_collectingRefusals)
+        m_scanFoundLocations.insert(analyzer.path());
     emit signalAnalyzerFound(analyzer);
+}
+
+void Vtl15CagTaskCommanderTransfer::slotAnalyzerRefused(const Vtl15::ScanRefusal refusal,
+                                                        Vtl15::Vtl15IctStorage* pSource)
+{
+    Q_UNUSED(pSource)
+    if (m_collectingRefusals)
+        m_scanRefusals.append(refusal);
+}
+
+void Vtl15CagTaskCommanderTransfer::resolveRefusals()
+{
+    // Several models look at every card folder and the models of one family at every port of
+    // it: what one of them lists, the others' refusals do not concern.
+    QList<ScanRefusal> standing;
+    QSet<QString> keys;
+    for (const ScanRefusal& refusal : qAsConst(m_scanRefusals)) {
+        if (m_scanFoundLocations.contains(refusal.location) || keys.contains(refusal.key()))
+            continue;
+        keys.insert(refusal.key());
+        standing.append(refusal);
+    }
+    QSet<QString> before;
+    for (const ScanRefusal& refusal : qAsConst(m_refusals))
+        before.insert(refusal.key());
+    m_refusals = standing;
+    for (const ScanRefusal& refusal : qAsConst(standing)) {
+        if (before.contains(refusal.key()))
+            continue;
+        qWarning().noquote() << refusal.englishText();
+        emit signalAnalyzerRefused(refusal);
+    }
+    if (keys != before)
+        emit signalRefusalsChanged();
 }
 
 void Vtl15CagTaskCommanderTransfer::slotScanModuleFinished()

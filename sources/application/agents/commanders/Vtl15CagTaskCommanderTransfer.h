@@ -2,13 +2,16 @@
 
 #include "Vtl15IagTaskCommander.h"
 
+#include "ScanRefusal.h"
 #include "Vtl15CctWiFiConnectorThread.h"
 #include "Vtl15CmgAnalyzerUnit.h"
 #include "Vtl15Imd.h"
 #include "Vtl15Status.h"
 
+#include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QSemaphore>
+#include <QtCore/QSet>
 
 #include <atomic>
 
@@ -88,10 +91,20 @@ public:
     // Shorter bounds for tests.
     void setScanTimeouts(int storeScanTimeoutMs, int graceMs);
 
+    // What the last full scan found and did not offer, each once (the refusals of several models
+    // of one place and reason are one; a place some model listed is refused by none). Kept until
+    // a full scan no longer finds it: the scans of one model (a download waiting for its
+    // analyzer) change nothing here. GUI thread.
+    QList<ScanRefusal> refusals() const { return m_refusals; }
+
 signals:
     void signalScanBegin();
     void signalScanProgress(uint uiProgress);
     void signalAnalyzerFound(const Vtl15::Vtl15Imd analyzer);
+    // A refusal a full scan found that the one before had not; also written to the log, once.
+    void signalAnalyzerRefused(const Vtl15::ScanRefusal refusal);
+    // refusals changed.
+    void signalRefusalsChanged();
     void signalConnectionChanged(bool bConnected);
     void signalConnectionLost(Vtl15::Status eStatus);
     void signalEstablishmentProgress(float fProgress);
@@ -102,6 +115,7 @@ signals:
 public slots:
     void slotScanProgress(uint uiProgress, Vtl15::Vtl15IctStorage* pStorage);
     void slotAnalyzerFound(const Vtl15::Vtl15Imd analyzer, Vtl15::Vtl15IctStorage* pSource);
+    void slotAnalyzerRefused(const Vtl15::ScanRefusal refusal, Vtl15::Vtl15IctStorage* pSource);
     void slotScanModuleFinished();
     void slotEstablishmentProgress(const Vtl15::Vtl15IctStorage* pStorage, float fProgress);
 
@@ -118,10 +132,16 @@ private:
     void scanStores(const QString& moduleName, Vtl15Imd::Medium medium, bool allModules);
     void waitForStore(Vtl15IctStorage* store);
     Status readGsmAccessData();
+    void resolveRefusals();
     void storeGsmAccessData(const Vtl15Imo& operation);
 
     // GUI thread only.
     QMap<Vtl15IctStorage*, float> m_scanProgress;
+    // What the running full scan refused and found (the found analyzers' places).
+    bool m_collectingRefusals = false;
+    QList<ScanRefusal> m_scanRefusals;
+    QSet<QString> m_scanFoundLocations;
+    QList<ScanRefusal> m_refusals;
     QSemaphore m_scanFinished{0};
     QSemaphore m_processing{1};
     std::atomic<bool> m_scanning{false};

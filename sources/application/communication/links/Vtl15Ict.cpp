@@ -35,6 +35,7 @@ Vtl15Ict::Vtl15Ict(const QString& name, QObject* parent)
     , m_name(name)
 {
     qRegisterMetaType<Vtl15::Vtl15Imd>("Vtl15::Vtl15Imd");
+    qRegisterMetaType<Vtl15::ScanRefusal>("Vtl15::ScanRefusal");
     qRegisterMetaType<Vtl15::Vtl15Ict*>("Vtl15::Vtl15Ict*");
     qRegisterMetaType<const Vtl15::Vtl15Ict*>("const Vtl15::Vtl15Ict*");
 }

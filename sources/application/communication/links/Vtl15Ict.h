@@ -2,6 +2,7 @@
 
 #include "Vtl15IctUsage.h"
 
+#include "ScanRefusal.h"
 #include "Vtl15Imd.h"
 #include "Vtl15Status.h"
 
@@ -73,6 +74,9 @@ signals:
     // Fraction 0.0 to 1.0 of a search; a search ends with 1.0.
     void signalScanningProgress(float fProgress, Vtl15::Vtl15Ict* pSource);
     void signalFound(const Vtl15::Vtl15Imd analyzer, Vtl15::Vtl15Ict* pSource);
+    // What a search found but does not offer, and why; emitted on every search that finds it
+    // (the transfer commander tells each one once).
+    void signalRefused(const Vtl15::ScanRefusal refusal, Vtl15::Vtl15Ict* pSource);
     // Fraction 0.0 to 1.0 of opening a link.
     void signalEstablishmentProgress(const Vtl15::Vtl15Ict* pSource, float fProgress);
 

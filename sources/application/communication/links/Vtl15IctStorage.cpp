@@ -57,6 +57,8 @@ void Vtl15IctStorage::connectTransfers(const QString& storageName)
                 &Vtl15IctStorage::slotScanProgress, Qt::DirectConnection);
         connect(transfer.get(), &Vtl15Ict::signalFound, this, &Vtl15IctStorage::slotAnalyzerFound,
                 Qt::DirectConnection);
+        connect(transfer.get(), &Vtl15Ict::signalRefused, this,
+                &Vtl15IctStorage::slotAnalyzerRefused, Qt::DirectConnection);
     }
 }
 
@@ -126,6 +128,13 @@ void Vtl15IctStorage::slotAnalyzerFound(const Vtl15::Vtl15Imd analyzer, Vtl15::V
 {
     Q_UNUSED(pSource)
     emit signalAnalyzerFound(analyzer, this);
+}
+
+void Vtl15IctStorage::slotAnalyzerRefused(const Vtl15::ScanRefusal refusal,
+                                          Vtl15::Vtl15Ict* pSource)
+{
+    Q_UNUSED(pSource)
+    emit signalAnalyzerRefused(refusal, this);
 }
 
 void Vtl15IctStorage::slotEstablishmentProgress(const Vtl15::Vtl15Ict* pSource, float fProgress)

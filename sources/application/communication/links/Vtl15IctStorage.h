@@ -87,6 +87,7 @@ signals:
     // Overall progress 0 to 100 of the running scan.
     void signalScanProgress(uint uiProgress, Vtl15::Vtl15IctStorage* pSource);
     void signalAnalyzerFound(const Vtl15::Vtl15Imd analyzer, Vtl15::Vtl15IctStorage* pSource);
+    void signalAnalyzerRefused(const Vtl15::ScanRefusal refusal, Vtl15::Vtl15IctStorage* pSource);
     void signalEstablishmentProgress(const Vtl15::Vtl15IctStorage* pSource, float fProgress);
 
 public slots:
@@ -94,6 +95,7 @@ public slots:
     // 100 / n), truncated toward zero.
     virtual void slotScanProgress(float fProgress, Vtl15::Vtl15Ict* pSource);
     virtual void slotAnalyzerFound(const Vtl15::Vtl15Imd analyzer, Vtl15::Vtl15Ict* pSource);
+    void slotAnalyzerRefused(const Vtl15::ScanRefusal refusal, Vtl15::Vtl15Ict* pSource);
     virtual void slotEstablishmentProgress(const Vtl15::Vtl15Ict* pSource, float fProgress);
 
 protected:

@@ -9,8 +9,17 @@
 #include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 namespace Vtl15 {
+
+namespace {
+
+// The decoded identification file of the R26 family's cards.
+constexpr int kIdentificationFileBytes = 48;
+
+} // namespace
 
 Vtl15IctR26Card::Vtl15IctR26Card(const QString& moduleName, QObject* parent)
     : Vtl15IctCard(moduleName, parent)
@@ -42,22 +51,40 @@ bool Vtl15IctR26Card::readIdentification(Vtl15CmsR26IdentificationFile& record,
     return status == Status_Ok;
 }
 
-bool Vtl15IctR26Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& rootPath) const
+bool Vtl15IctR26Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& rootPath,
+                                      ScanRefusal& refusal) const
 {
     const Vtl15ImgDirTreeLayout* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
     if (specs == nullptr) {
         qWarning() << "unable to obtain dir tree specs";
         return false;
     }
-    // Drives without the file, with another model's file or with one that does not decode are
-    // passed over silently.
-    if (!Vtl15CefR26IdentificationFile::isOwnFile(rootPath, specs->identityFileName()))
+    // A file that does not decode to the 48 bytes every card of the R26 and R35 families holds
+    // is no analyzer's: said in the words the R35 family's links use, so that it is told once.
+    const QFileInfo file(QDir(rootPath).absoluteFilePath(specs->identityFileName()));
+    if (!file.isFile())
+        return false;
+    QByteArray decoded;
+    if (Vtl15CefR26IdentificationFile::decodedContent(rootPath, specs->identityFileName(), decoded,
+                                                      true)
+            != Status_Ok
+        || decoded.size() != kIdentificationFileBytes) {
+        refusal.reason = ScanRefusal::Reason_IdentificationUnreadable;
+        refusal.location = rootPath;
+        refusal.detail = QString::number(file.size());
+        return false;
+    }
+    // Another model's file is passed over silently.
+    if (!decoded.startsWith(Vtl15CefR26IdentificationFile::modelTag()))
         return false;
     Vtl15CmsR26IdentificationFile record;
     const Status status = Vtl15CefR26IdentificationFile::read(record, rootPath, *specs);
     if (status != Status_Ok) {
-        qWarning() << "unable to deserialize identification file. status:"
-                   << statusToString(status);
+        qCDebug(lcCommunicationR26)
+            << "unable to deserialize identification file. status:" << statusToString(status);
+        refusal.reason = ScanRefusal::Reason_IdentificationUnreadable;
+        refusal.location = rootPath;
+        refusal.detail = QString::number(file.size());
         return false;
     }
     const Vtl15IcgAnalyzerValidator* validator =
@@ -71,7 +98,15 @@ bool Vtl15IctR26Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& r
         version.meterName().trimmed(), validator->serialNumberText(version.serialNumber()),
         version.hardwareVersion().trimmed(), version.firmwareVersion().trimmed(), name(), rootPath);
     descriptor = found;
-    return validator->isSerialNumberValid(descriptor.serial());
+    if (!validator->isSerialNumberValid(descriptor.serial())) {
+        refusal.reason = ScanRefusal::Reason_SerialRefused;
+        refusal.location = rootPath;
+        refusal.model = descriptor.name();
+        refusal.serial = descriptor.serial();
+        refusal.detail = validator->serialNumberPatternsText();
+        return false;
+    }
+    return true;
 }
 
 Status Vtl15IctR26Card::openPrivatePost(const QString& rootPath, const QVariant& access)

@@ -26,7 +26,10 @@ protected:
     // Status_NotFound without the model's layout or validator, the reader's status for an
     // identification file that cannot be read, Status_AccessDenied for another PIN.
     Status openPrivatePost(const QString& rootPath, const QVariant& access) override;
-    bool fetchDescriptor(Vtl15ImdCard& descriptor, const QString& rootPath) const override;
+    // False with refusal filled for an identification file that is no analyzer's (it does not
+    // decode to the 48 bytes) and for a serial number the validator refuses.
+    bool fetchDescriptor(Vtl15ImdCard& descriptor, const QString& rootPath,
+                         ScanRefusal& refusal) const override;
     // A Vtl15CmdR26Card.
     std::unique_ptr<Vtl15ImdCard> createDescriptor() const override;
 

@@ -23,6 +23,8 @@
 #include "Vtl15ImgDirTreeLayout.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QStringList>
 
 namespace Vtl15 {
@@ -121,6 +123,24 @@ Status Vtl15CcsR35Card::readPointConfigurations(Vtl15CmsR35Analyzer& record,
         record.setMeasurementPoint(point, configuration.pointConfiguration());
     }
     return Status_Ok;
+}
+
+QString Vtl15CcsR35Card::missingCardFile(const QString& root,
+                                         const Vtl15ImgDirTreeLayout& layout) const
+{
+    if (!readsCardSettings())
+        return QString();
+    for (const Vtl15CmgMeasurementPointNumber& point : layout.measurementPoints()) {
+        const QString path = layout.pointFolderPrefix() + layout.pointFolder(point)
+            + QLatin1Char('/') + layout.pointDataFileName(point);
+        if (!QFileInfo(root + QLatin1Char('/') + path).isFile()) {
+            QString relative = QDir::cleanPath(path);
+            while (relative.startsWith(QLatin1Char('/')))
+                relative.remove(0, 1);
+            return relative;
+        }
+    }
+    return QString();
 }
 
 Status Vtl15CcsR35Card::readSettings(bool remote)

@@ -71,6 +71,11 @@ public:
                                            const Vtl15CmgAnalyzerUnit& unit,
                                            const Vtl15ImgDirTreeLayout& layout);
 
+    // The first file below root that readPointConfigurations needs and does not find (its path
+    // below root), empty when all are there or the session reads no card settings. Const and
+    // stateless: the card link asks it on its scanning thread.
+    virtual QString missingCardFile(const QString& root, const Vtl15ImgDirTreeLayout& layout) const;
+
     // The image of the last successful read.
     const Vtl15CmsR35Analyzer& analyzerState() const { return m_analyzer; }
 

@@ -23,6 +23,13 @@ public:
     // Status_Ok at once: no point is read from the card.
     Status readPointConfigurations(Vtl15CmsR35Analyzer& record, const Vtl15CmgAnalyzerUnit& unit,
                                    const Vtl15ImgDirTreeLayout& layout) override;
+    // Empty: the card needs no point file.
+    QString missingCardFile(const QString& root, const Vtl15ImgDirTreeLayout& layout) const override
+    {
+        Q_UNUSED(root)
+        Q_UNUSED(layout)
+        return QString();
+    }
 
 protected:
     std::unique_ptr<Vtl15IasR35Base>

@@ -28,6 +28,7 @@ Vtl15CctR35Card::Vtl15CctR35Card(const QString& moduleId,
                                  QObject* parent)
     : Vtl15IctCard(moduleId, parent)
     , m_files(&spooler->files())
+    , m_session(&spooler->session())
 {
     m_spooler = std::move(spooler);
 }
@@ -53,7 +54,8 @@ std::unique_ptr<Vtl15ImdCard> Vtl15CctR35Card::createDescriptor() const
     return std::make_unique<Vtl15CmdR35Card>();
 }
 
-bool Vtl15CctR35Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& rootPath) const
+bool Vtl15CctR35Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& rootPath,
+                                      ScanRefusal& refusal) const
 {
     const Vtl15ImgDirTreeLayout* specs = Vtl15CcgMainModuleUtilities::dirTreeSpecs(name());
     if (specs == nullptr) {
@@ -61,15 +63,28 @@ bool Vtl15CctR35Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& r
                    << "status:" << statusToString(Status_NotFound);
         return false;
     }
-    // Drives without the file or with another model's file are passed over silently.
     const Vtl15CefR35IdentificationFile& identification = identificationFile();
-    if (!identification.matches(rootPath, identification.relativePath(*specs)))
+    const QString identificationPath = identification.relativePath(*specs);
+    // A file that no analyzer of the family writes makes the folder no card at all; every model
+    // of the family says so in the same words, which the scan's listeners take as one.
+    qint64 size = 0;
+    if (identification.isForeignLayout(rootPath, identificationPath, size)) {
+        refusal.reason = ScanRefusal::Reason_IdentificationUnreadable;
+        refusal.location = rootPath;
+        refusal.detail = QString::number(size);
+        return false;
+    }
+    // Drives without the file or with another model's file are passed over silently.
+    if (!identification.matches(rootPath, identificationPath))
         return false;
     Vtl15CmsR35IdentificationFile record;
     const Status status = identification.read(record, rootPath, *specs);
     if (status != Status_Ok) {
-        qWarning() << "unable to deserialize identification file. status:"
-                   << statusToString(status);
+        qCDebug(lcCommunicationR35)
+            << "unable to deserialize identification file. status:" << statusToString(status);
+        refusal.reason = ScanRefusal::Reason_IdentificationUnreadable;
+        refusal.location = rootPath;
+        refusal.detail = QString::number(size);
         return false;
     }
     Vtl15IcgAnalyzerValidator* validator = Vtl15CcgMainModuleUtilities::analyzerValidator(name());
@@ -82,7 +97,23 @@ bool Vtl15CctR35Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& r
                                 info.hardwareVersion(), info.firmwareVersionNumber(), name(),
                                 rootPath);
     descriptor = found;
-    return validator->isSerialNumberValid(descriptor.serial());
+    refusal.location = rootPath;
+    refusal.model = descriptor.name();
+    refusal.serial = descriptor.serial();
+    if (!validator->isSerialNumberValid(descriptor.serial())) {
+        refusal.reason = ScanRefusal::Reason_SerialRefused;
+        refusal.detail = validator->serialNumberPatternsText();
+        return false;
+    }
+    // Offered, the card would be opened and then lost when its settings are read.
+    const QString missing = m_session ? m_session->missingCardFile(rootPath, *specs) : QString();
+    if (!missing.isEmpty()) {
+        refusal.reason = ScanRefusal::Reason_CardFileMissing;
+        refusal.detail = missing;
+        return false;
+    }
+    refusal = ScanRefusal();
+    return true;
 }
 
 Status Vtl15CctR35Card::openPrivatePost(const QString& rootPath, const QVariant& access)

@@ -58,7 +58,10 @@ protected:
     Status openPrivatePost(const QString& rootPath, const QVariant& access) override;
     // True, with the descriptor filled, when the drive holds this model's identification file
     // and its serial number is one the model's validator accepts.
-    bool fetchDescriptor(Vtl15ImdCard& descriptor, const QString& rootPath) const override;
+    // Otherwise refusal tells why: an identification file no analyzer writes, a serial number
+    // the validator refuses, or a point file the connection needs missing from the card.
+    bool fetchDescriptor(Vtl15ImdCard& descriptor, const QString& rootPath,
+                         ScanRefusal& refusal) const override;
     // A Vtl15CmdR35Card.
     std::unique_ptr<Vtl15ImdCard> createDescriptor() const override;
 
@@ -66,6 +69,8 @@ private:
     Vtl15CmtcR35CapabilitiesCard m_capabilities;
     std::unique_ptr<Vtl15IctTaskSpooler> m_spooler;
     const Vtl15CcfR35Card* m_files = nullptr;
+    // The card session of the spooler, when this link built it (asked which files it needs).
+    const Vtl15CcsR35Card* m_session = nullptr;
 };
 
 } // namespace Vtl15

@@ -9,6 +9,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
 namespace Vtl15 {
 
@@ -17,6 +18,7 @@ namespace {
 // An identification file is a few blocks; anything far larger is no identification file and is
 // not read into memory.
 constexpr qint64 kLargestFileBytes = 4096;
+constexpr qint64 kCipherBlockBytes = 16;
 
 } // namespace
 
@@ -45,6 +47,27 @@ Status Vtl15CefR35IdentificationFile::decodedFile(const QString& directory, cons
     }
     bytes = data;
     return Status_Ok;
+}
+
+int Vtl15CefR35IdentificationFile::decodedSizeBytes() const
+{
+    return Vtl15CssR35msIdentificationFile_Entire::kSizeBytes;
+}
+
+bool Vtl15CefR35IdentificationFile::isForeignLayout(const QString& directory,
+                                                    const QString& fileName, qint64& size) const
+{
+    const QFileInfo info(QDir(directory).absoluteFilePath(fileName));
+    if (!info.isFile())
+        return false;
+    size = info.size();
+    // Decoding works on whole blocks: another length is no file of an analyzer, without asking
+    // the decoder (which would complain on every scan).
+    if (size % kCipherBlockBytes != 0 || size > kLargestFileBytes)
+        return true;
+    QByteArray bytes;
+    return decodedFile(directory, fileName, bytes, false) != Status_Ok
+        || bytes.size() != decodedSizeBytes();
 }
 
 bool Vtl15CefR35IdentificationFile::matches(const QString& directory, const QString& fileName) const

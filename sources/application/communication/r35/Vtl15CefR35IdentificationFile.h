@@ -21,6 +21,13 @@ public:
     Status read(Vtl15CmsR35IdentificationFile& record, const QString& directory,
                 const Vtl15ImgDirTreeLayout& layout) const override;
 
+    // Whether fileName below directory is there but laid out as no file of this family: it
+    // cannot be decoded, or decoded it has another size than decodedSizeBytes. size: the
+    // file's size as it lies on the card. Quiet: a scan asks it of every folder.
+    bool isForeignLayout(const QString& directory, const QString& fileName, qint64& size) const;
+    // The size of the family's decoded file (48 bytes for the R35 family).
+    virtual int decodedSizeBytes() const;
+
     // The text the decoded content of this model's file begins with.
     virtual QByteArray identificationPrefix() const;
     // Where the file lies below the card root: the layout's identification file name at the root.

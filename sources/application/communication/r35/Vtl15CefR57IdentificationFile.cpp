@@ -16,6 +16,11 @@ QByteArray Vtl15CefR57IdentificationFile::identificationPrefix() const
     return Vtl15::identificationPrefix(QStringLiteral("OQT-R57"));
 }
 
+int Vtl15CefR57IdentificationFile::decodedSizeBytes() const
+{
+    return Vtl15CssR57msIdentificationFile_Entire::kSizeBytes;
+}
+
 QString Vtl15CefR57IdentificationFile::relativePath(const Vtl15ImgDirTreeLayout& layout) const
 {
     return layout.pointFolderPrefix() + layout.identityFileName();

@@ -20,6 +20,8 @@ public:
     Status read(Vtl15CmsR35IdentificationFile& record, const QString& directory,
                 const Vtl15ImgDirTreeLayout& layout) const override;
     QByteArray identificationPrefix() const override;
+    // The R57 line's identity block (112 bytes).
+    int decodedSizeBytes() const override;
     // The layout's recordings folder followed by its identification file name.
     QString relativePath(const Vtl15ImgDirTreeLayout& layout) const override;
 

@@ -132,8 +132,17 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctCard::deviceList()
             break;
         emit signalScanningProgress(float(found) / float(paths.size()), this);
         std::shared_ptr<Vtl15ImdCard> descriptor = createDescriptor();
-        if (!fetchDescriptor(*descriptor, path))
+        ScanRefusal refusal;
+        if (!fetchDescriptor(*descriptor, path, refusal)) {
+            // A refused card of another analyzer than the one asked for is not this run's
+            // business either.
+            if (!refusal.location.isEmpty()
+                && (filter.isEmpty() || refusal.serial.isEmpty() || refusal.serial == filter)) {
+                refusal.module = name();
+                emit signalRefused(refusal, this);
+            }
             continue;
+        }
         if (!filter.isEmpty() && descriptor->serial() != filter)
             continue;
         {
@@ -171,7 +180,8 @@ Status Vtl15IctCard::openDevice(Vtl15Imd& descriptor, const QVariant& options)
         return post;
     }
     std::shared_ptr<Vtl15ImdCard> fresh = createDescriptor();
-    if (!fetchDescriptor(*fresh, stored->path())) {
+    ScanRefusal refusal;
+    if (!fetchDescriptor(*fresh, stored->path(), refusal)) {
         qWarning() << "Unable to fetch analyzer descriptior";
         return Status_IOError;
     }

@@ -66,8 +66,11 @@ protected:
     // Whether the card at rootPath may be opened with this access code.
     virtual Status openPrivatePost(const QString& rootPath, const QVariant& access) = 0;
     // Fills descriptor from the card at rootPath; false when the path holds none of the model's
-    // cards.
-    virtual bool fetchDescriptor(Vtl15ImdCard& descriptor, const QString& rootPath) const = 0;
+    // cards. A folder passed over for a reason the user must hear (a card the model refuses, an
+    // identification file no analyzer writes) also gets refusal filled (its location set); one
+    // that is plainly no card of the model (no file, another model's) leaves it empty.
+    virtual bool fetchDescriptor(Vtl15ImdCard& descriptor, const QString& rootPath,
+                                 ScanRefusal& refusal) const = 0;
     // A fresh descriptor of the family's type, which fetchDescriptor fills.
     virtual std::unique_ptr<Vtl15ImdCard> createDescriptor() const;
     // The serial number the user asked to connect to (scanConnectionFilter); empty lists all.

@@ -114,7 +114,8 @@ Status Vtl15IctR26SerialUsb::checkConnectionState()
     return processTelegram(&m_version, false);
 }
 
-bool Vtl15IctR26SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const QString& port)
+bool Vtl15IctR26SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const QString& port,
+                                           ScanRefusal& refusal)
 {
     if (processTelegram(&m_version, false) != Status_Ok)
         return false;
@@ -132,7 +133,14 @@ bool Vtl15IctR26SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const 
         version.meterName().trimmed(), validator->serialNumberText(version.serialNumber()),
         version.hardwareVersion().trimmed(), version.firmwareVersion().trimmed(), name(), port);
     descriptor = found;
-    return validator->isSerialNumberValid(found.serial());
+    if (validator->isSerialNumberValid(found.serial()))
+        return true;
+    refusal.reason = ScanRefusal::Reason_SerialRefused;
+    refusal.location = port;
+    refusal.model = found.name();
+    refusal.serial = found.serial();
+    refusal.detail = validator->serialNumberPatternsText();
+    return false;
 }
 
 Status Vtl15IctR26SerialUsb::processTelegram(Vtl15Itg* telegram, bool retry)

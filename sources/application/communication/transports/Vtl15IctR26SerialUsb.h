@@ -65,7 +65,8 @@ protected:
     Status openPrivatePost(const QVariant& access) override;
     Status closePrivate(bool lost) override;
     Status checkConnectionState() override;
-    bool fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const QString& port) override;
+    bool fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const QString& port,
+                         ScanRefusal& refusal) override;
 
     // No port: Status_NoResources; a port not open: Status_NotReady.
     Status checkPort() const;

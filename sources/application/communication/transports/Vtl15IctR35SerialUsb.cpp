@@ -150,7 +150,8 @@ Status Vtl15IctR35SerialUsb::checkConnectionState()
     return processTelegram(&m_info, false);
 }
 
-bool Vtl15IctR35SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const QString& port)
+bool Vtl15IctR35SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const QString& port,
+                                           ScanRefusal& refusal)
 {
     if (processTelegram(&m_info, false) != Status_Ok)
         return false;
@@ -168,7 +169,14 @@ bool Vtl15IctR35SerialUsb::fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const 
                                      info.prefixedHardwareVersion(), info.firmwareVersionNumber(),
                                      name(), port);
     descriptor = found;
-    return validator->isSerialNumberValid(found.serial());
+    if (validator->isSerialNumberValid(found.serial()))
+        return true;
+    refusal.reason = ScanRefusal::Reason_SerialRefused;
+    refusal.location = port;
+    refusal.model = found.name();
+    refusal.serial = found.serial();
+    refusal.detail = validator->serialNumberPatternsText();
+    return false;
 }
 
 int Vtl15IctR35SerialUsb::analyzerState()

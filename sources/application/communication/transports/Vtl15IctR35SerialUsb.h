@@ -66,7 +66,8 @@ protected:
     Status openPrivatePost(const QVariant& access) override;
     Status closePrivate(bool lost) override;
     Status checkConnectionState() override;
-    bool fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const QString& port) override;
+    bool fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const QString& port,
+                         ScanRefusal& refusal) override;
 
     // The settings above, applied to the port before it opens; the R57 line keeps no parity.
     virtual void applySettings(QSerialPort& port);

@@ -64,9 +64,15 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctSerialUsb::deviceList()
         const QString& port = ports.at(i);
         bool found = false;
         Vtl15ImdSerialUsb descriptor;
+        ScanRefusal refusal;
         if (openPrivate(port) == Status_Ok) {
-            found = fetchDescriptor(descriptor, port);
+            found = fetchDescriptor(descriptor, port, refusal);
             closePrivate(true);
+        }
+        if (!found && !refusal.location.isEmpty()
+            && (filter.isEmpty() || refusal.serial == filter)) {
+            refusal.module = name();
+            emit signalRefused(refusal, this);
         }
         if (found) {
             if (!filter.isEmpty() && descriptor.serial() != filter)
@@ -148,7 +154,8 @@ Status Vtl15IctSerialUsb::openSession(const Vtl15ImdSerialUsb& stored, const QVa
         lost = true;
         return post;
     }
-    if (!fetchDescriptor(fresh, stored.portName())) {
+    ScanRefusal refusal;
+    if (!fetchDescriptor(fresh, stored.portName(), refusal)) {
         qWarning() << "Unable to fetch analyzer descriptior";
         lost = true;
         return Status_IOError;

@@ -56,8 +56,10 @@ protected:
     virtual Status closePrivate(bool lost) = 0;
     // Non-zero when the open link no longer answers.
     virtual Status checkConnectionState() = 0;
-    // Reads the analyzer's identity into descriptor; false when it did not answer.
-    virtual bool fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const QString& port) = 0;
+    // Reads the analyzer's identity into descriptor; false when it did not answer, or (with
+    // refusal filled) when it answered with a serial number its model's validator refuses.
+    virtual bool fetchDescriptor(Vtl15ImdSerialUsb& descriptor, const QString& port,
+                                 ScanRefusal& refusal) = 0;
     // The serial number the user asked to connect to (scanConnectionFilter); an empty text lists
     // every analyzer.
     virtual QString connectionFilter() const;

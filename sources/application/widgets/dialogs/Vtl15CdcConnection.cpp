@@ -163,9 +163,12 @@ void Vtl15CdcConnection::attachTransferCommander()
 {
     // The commanders are installed at start-up after the models; a wizard made before them
     // follows the scan from its first exec on.
-    if (Vtl15CagTaskCommanderTransfer* commander = wizardTransferCommander())
+    if (Vtl15CagTaskCommanderTransfer* commander = wizardTransferCommander()) {
         connect(commander, &Vtl15CagTaskCommanderTransfer::signalScanProgress, this,
                 &Vtl15CdcConnection::slotScanProgress, Qt::UniqueConnection);
+        connect(commander, &Vtl15CagTaskCommanderTransfer::signalRefusalsChanged, m_scanList,
+                &Vtl15CdcScanList::refreshRefusals, Qt::UniqueConnection);
+    }
 }
 
 void Vtl15CdcConnection::addPage(int number, QWidget* page, const QString& pageName,
@@ -217,6 +220,7 @@ int Vtl15CdcConnection::exec()
     show();
 
     attachTransferCommander();
+    m_scanList->refreshRefusals();
     m_scanList->setControlsEnabled(false);
     m_scanList->setScanProgress(0);
     m_scanList->clearList();

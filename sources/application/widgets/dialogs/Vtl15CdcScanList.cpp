@@ -81,6 +81,12 @@ Vtl15CdcScanList::Vtl15CdcScanList(QWidget* parent)
     m_list->setFont(font);
     m_list->setIconSize(QSize(80, 80));
     column->addWidget(m_list);
+    m_notOffered = new QLabel(this);
+    m_notOffered->setObjectName(QStringLiteral("label_notOffered"));
+    m_notOffered->setWordWrap(true);
+    m_notOffered->setTextFormat(Qt::PlainText);
+    m_notOffered->hide();
+    column->addWidget(m_notOffered);
 
     m_searchPanel = new QWidget(this);
     m_searchPanel->setObjectName(QStringLiteral("progress"));
@@ -153,6 +159,18 @@ void Vtl15CdcScanList::retranslate()
     m_select->setText(tr("Select"));
     m_cancel->setText(tr("Cancel"));
     refreshList();
+    refreshRefusals();
+}
+
+void Vtl15CdcScanList::refreshRefusals()
+{
+    QStringList lines;
+    if (Vtl15CagTaskCommanderTransfer* commander = wizardTransferCommander()) {
+        for (const ScanRefusal& refusal : commander->refusals())
+            lines.append(refusal.text());
+    }
+    m_notOffered->setText(lines.join(QLatin1Char('\n')));
+    m_notOffered->setVisible(!lines.isEmpty());
 }
 
 void Vtl15CdcScanList::setScanProgress(int progress)

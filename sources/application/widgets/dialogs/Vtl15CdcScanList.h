@@ -34,6 +34,10 @@ public:
     void refreshList();
     void clearList();
     QListWidget* list() const { return m_list; }
+    // What the scans found and do not offer, one line each under the list (hidden without any),
+    // from the transfer commander's refusals.
+    void refreshRefusals();
+    QLabel* refusalsLabel() const { return m_notOffered; }
     const Vtl15CmgTask& pendingTask() const { return m_pendingTask; }
     void retranslate() override;
 
@@ -65,6 +69,7 @@ private:
     int m_progress = 100;
     QLabel* m_label = nullptr;
     QListWidget* m_list = nullptr;
+    QLabel* m_notOffered = nullptr;
     QWidget* m_searchPanel = nullptr;
     QLabel* m_searching = nullptr;
     QProgressBar* m_bar = nullptr;

@@ -11,6 +11,7 @@
 #include "PQCFrameInterpreter.h"
 #include "ReadRemoteSettingsTelegram.h"
 #include "ReadSettingsTelegram.h"
+#include "ScanRefusal.h"
 #include "SimCard.h"
 #include "SimNormFile.h"
 #include "Vtl15CagModuleFactory.h"
@@ -124,6 +125,71 @@ private slots:
         QVERIFY(card->analyzers().empty());
         setProgramExcludedCardPathsSource(nullptr);
         QCOMPARE(int(card->analyzers().size()), 1);
+    }
+
+    // A folder that looks like a card of the model but is not offered says why, once per scan
+    // and naming the folder; the good card beside it is still listed, and folders that are
+    // plainly no card of the model (no file, another model's, another key) say nothing.
+    void refusedFolderSaysWhy_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("identification file cut short")
+            << "short" << int(ScanRefusal::Reason_IdentificationUnreadable) << QString() << "47";
+        QTest::newRow("identification file of another layout")
+            << "long" << int(ScanRefusal::Reason_IdentificationUnreadable) << QString() << "64";
+        QTest::newRow("serial number outside the model's rule")
+            << "serial" << int(ScanRefusal::Reason_SerialRefused) << "WA0001"
+            << "PA[0-9][0-9]";
+        QTest::newRow("configuration file of a point missing")
+            << "point" << int(ScanRefusal::Reason_CardFileMissing) << "PA0123"
+            << "POINT2/";
+    }
+    void refusedFolderSaysWhy()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, reason);
+        QFETCH(QString, serial);
+        QFETCH(QString, detail);
+        Vtl::SimR35Identity identity;
+        identity.model = QStringLiteral("OQT-R35");
+        if (fault == QLatin1String("serial"))
+            identity.serialNumber = QStringLiteral("WA0001");
+        const QString bad = QDir::cleanPath(m_folder.filePath(QStringLiteral("bad-") + fault));
+        QVERIFY(Vtl::SimCard::generate(bad, identity, 1, {}, testKey()));
+        const Vtl15CmgR35DirTreeLayout layout;
+        QFile identification(bad + QLatin1Char('/') + layout.identityFileName());
+        if (fault == QLatin1String("short") || fault == QLatin1String("long")) {
+            QVERIFY(identification.open(QIODevice::ReadWrite));
+            QVERIFY(identification.resize(fault == QLatin1String("short") ? 47 : 64));
+            identification.close();
+        }
+        if (fault == QLatin1String("point")) {
+            const Vtl15CmgMeasurementPointNumber point2 = Vtl15CmgMeasurementPointNumber(1);
+            QVERIFY(QFile::remove(bad + QLatin1Char('/') + layout.pointFolderPrefix()
+                                  + layout.pointFolder(point2) + QLatin1Char('/')
+                                  + layout.pointDataFileName(point2)));
+        }
+        const QByteArray roots = qgetenv("VTL_CARD_ROOTS");
+        qputenv("VTL_CARD_ROOTS", roots + QDir::listSeparator().toLatin1() + bad.toUtf8());
+
+        Vtl15CctR35Card* card = transport();
+        card->setVolumesSource([] { return QStringList(); });
+        QSignalSpy refused(card, &Vtl15Ict::signalRefused);
+        const auto found = card->analyzers();
+        qputenv("VTL_CARD_ROOTS", roots);
+        QCOMPARE(int(found.size()), 1);
+        QCOMPARE(found.front()->path(), m_card);
+        QCOMPARE(refused.count(), 1);
+        const auto refusal = refused.at(0).at(0).value<ScanRefusal>();
+        QCOMPARE(int(refusal.reason), reason);
+        QCOMPARE(refusal.location, bad);
+        QCOMPARE(refusal.serial, serial);
+        QCOMPARE(refusal.module, Vtl15CmgR35ModuleId::name());
+        QVERIFY2(refusal.detail.startsWith(detail), qPrintable(refusal.detail));
+        QVERIFY2(refusal.englishText().contains(bad), qPrintable(refusal.englishText()));
     }
 
     void opensWithItsPin_data()
