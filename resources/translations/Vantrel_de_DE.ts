@@ -339,6 +339,21 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::ScanRefusal</name>
+    <message>
+        <source>%1 is not an analyzer's card: its identification file (%4 bytes) is not one an analyzer writes.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: the %2 with serial number %3 is not offered: %3 is not a serial number of this model (%4).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1: the card of the %2 with serial number %3 is not offered: its file %4 is missing.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CagDialogFactory</name>
     <message>
         <source>, </source>

@@ -22,6 +22,8 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDebug>
 
+#include <algorithm>
+
 namespace Vtl15 {
 
 namespace {
@@ -230,6 +232,7 @@ void Vtl15CagTaskCommanderTransfer::scan()
     resolveRefusals();
     releaseProcessing();
     emit signalScanProgress(kScanEndPercent);
+    emit signalScanEnd();
     disconnect(toProgress);
 }
 
@@ -339,15 +342,47 @@ void Vtl15CagTaskCommanderTransfer::slotAnalyzerRefused(const Vtl15::ScanRefusal
 void Vtl15CagTaskCommanderTransfer::resolveRefusals()
 {
     // Several models look at every card folder and the models of one family at every port of
-    // it: what one of them lists, the others' refusals do not concern.
+    // it. What one of them lists, the others' refusals do not concern; a place one model takes
+    // for its own (its serial number passed) is refused for that model's reason alone; a serial
+    // number no model of the family takes is one refusal naming every rule it failed.
     QList<ScanRefusal> standing;
     QSet<QString> keys;
+    QSet<QString> ownedPlaces;
     for (const ScanRefusal& refusal : qAsConst(m_scanRefusals)) {
-        if (m_scanFoundLocations.contains(refusal.location) || keys.contains(refusal.key()))
+        if (refusal.reason != ScanRefusal::Reason_SerialRefused)
+            ownedPlaces.insert(refusal.location);
+    }
+    for (const ScanRefusal& refusal : qAsConst(m_scanRefusals)) {
+        if (m_scanFoundLocations.contains(refusal.location))
+            continue;
+        if (refusal.reason == ScanRefusal::Reason_SerialRefused) {
+            if (ownedPlaces.contains(refusal.location))
+                continue;
+            // Validators write their rules for a message box.
+            const QString rule =
+                QString(refusal.detail).remove(QStringLiteral("<br>")).simplified();
+            auto same = std::find_if(standing.begin(), standing.end(), [&](const ScanRefusal& r) {
+                return r.reason == refusal.reason && r.location == refusal.location
+                    && r.serial == refusal.serial;
+            });
+            if (same != standing.end()) {
+                if (!same->detail.contains(rule))
+                    same->detail += QStringLiteral("; ") + rule;
+                continue;
+            }
+            ScanRefusal merged = refusal;
+            merged.detail = rule;
+            standing.append(merged);
+            continue;
+        }
+        if (keys.contains(refusal.key()))
             continue;
         keys.insert(refusal.key());
         standing.append(refusal);
     }
+    keys.clear();
+    for (const ScanRefusal& refusal : qAsConst(standing))
+        keys.insert(refusal.key());
     QSet<QString> before;
     for (const ScanRefusal& refusal : qAsConst(m_refusals))
         before.insert(refusal.key());

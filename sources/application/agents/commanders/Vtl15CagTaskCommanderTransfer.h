@@ -99,6 +99,8 @@ public:
 
 signals:
     void signalScanBegin();
+    // A full scan ended: every model searched and its refusals are known.
+    void signalScanEnd();
     void signalScanProgress(uint uiProgress);
     void signalAnalyzerFound(const Vtl15::Vtl15Imd analyzer);
     // A refusal a full scan found that the one before had not; also written to the log, once.

@@ -64,9 +64,12 @@ bool Vtl15IctR26Card::fetchDescriptor(Vtl15ImdCard& descriptor, const QString& r
     const QFileInfo file(QDir(rootPath).absoluteFilePath(specs->identityFileName()));
     if (!file.isFile())
         return false;
+    // The coded file has the decoded size; another one is not handed to the decoder, which
+    // would complain on every scan.
     QByteArray decoded;
-    if (Vtl15CefR26IdentificationFile::decodedContent(rootPath, specs->identityFileName(), decoded,
-                                                      true)
+    if (file.size() != kIdentificationFileBytes
+        || Vtl15CefR26IdentificationFile::decodedContent(rootPath, specs->identityFileName(),
+                                                         decoded, true)
             != Status_Ok
         || decoded.size() != kIdentificationFileBytes) {
         refusal.reason = ScanRefusal::Reason_IdentificationUnreadable;
