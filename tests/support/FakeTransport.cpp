@@ -52,6 +52,18 @@ void FakeTransport::addAnalyzer(const Vtl15Imd& analyzer)
     m_analyzers.append(analyzer);
 }
 
+void FakeTransport::clearAnalyzers()
+{
+    QMutexLocker locker(&m_mutex);
+    m_analyzers.clear();
+}
+
+void FakeTransport::setRefusals(const QList<ScanRefusal>& refusals)
+{
+    QMutexLocker locker(&m_mutex);
+    m_refusals = refusals;
+}
+
 void FakeTransport::acceptSerial(const QString& serial)
 {
     QMutexLocker locker(&m_mutex);
@@ -70,12 +82,14 @@ std::vector<std::unique_ptr<Vtl15Imd>> FakeTransport::deviceList()
     ++m_searches;
     QList<float> steps;
     QList<Vtl15Imd> analyzers;
+    QList<ScanRefusal> refusals;
     bool hold = false;
     bool ignoreTerminate = false;
     {
         QMutexLocker locker(&m_mutex);
         steps = m_steps;
         analyzers = m_analyzers;
+        refusals = m_refusals;
         hold = m_holdSearch;
         ignoreTerminate = m_ignoreTerminate;
     }
@@ -84,6 +98,8 @@ std::vector<std::unique_ptr<Vtl15Imd>> FakeTransport::deviceList()
         found.push_back(std::make_unique<Vtl15Imd>(analyzer));
         emit signalFound(analyzer, this);
     }
+    for (const ScanRefusal& refusal : qAsConst(refusals))
+        emit signalRefused(refusal, this);
     if (hold) {
         if (ignoreTerminate)
             m_released.acquire();

@@ -34,6 +34,9 @@ public:
     void setHasSpooler(bool has) { m_hasSpooler = has; }
     void setProgressSteps(const QList<float>& steps);
     void addAnalyzer(const Vtl15::Vtl15Imd& analyzer);
+    void clearAnalyzers();
+    // What every search then reports as refused, after the analyzers.
+    void setRefusals(const QList<Vtl15::ScanRefusal>& refusals);
     void acceptSerial(const QString& serial);
     void setOpenStatus(Vtl15::Status status) { m_openStatus.store(status); }
     // Runs inside every open, on the opening thread (the transfer commander's).
@@ -62,6 +65,7 @@ private:
     mutable QMutex m_mutex;
     QList<float> m_steps{1.0f};
     QList<Vtl15::Vtl15Imd> m_analyzers;
+    QList<Vtl15::ScanRefusal> m_refusals;
     QStringList m_acceptedSerials;
     std::atomic<int> m_openStatus{Vtl15::Status_Ok};
     std::function<void()> m_openHook;

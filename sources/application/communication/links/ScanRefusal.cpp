@@ -64,8 +64,10 @@ QString filled(const QString& pattern, const QStringList& values)
 
 QString ScanRefusal::key() const
 {
+    // The rules a serial number failed are gathered from several models: not part of the place's
+    // refusal.
     return QString::number(int(reason)) + QLatin1Char('|') + location + QLatin1Char('|') + serial
-        + QLatin1Char('|') + detail;
+        + QLatin1Char('|') + (reason == Reason_SerialRefused ? QString() : detail);
 }
 
 QString ScanRefusal::englishText() const

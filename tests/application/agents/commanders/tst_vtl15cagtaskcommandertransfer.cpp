@@ -122,6 +122,87 @@ private slots:
             QVERIFY(transport->searches() >= 1);
     }
 
+    // The models' refusals of one full scan become one line per place and reason: a place
+    // another model lists is refused by none, a place a model took for its own (a reason other
+    // than the serial number) keeps that reason only, a serial number no model takes names
+    // every rule it failed. Each is told (and logged) once until a full scan no longer finds it.
+    void refusalsAreToldOncePerScanResult()
+    {
+        const auto refusal = [](ScanRefusal::Reason reason, const QString& location,
+                                const QString& serial, const QString& detail) {
+            ScanRefusal r;
+            r.reason = reason;
+            r.location = location;
+            r.model = QStringLiteral("MOD-X");
+            r.serial = serial;
+            r.detail = detail;
+            return r;
+        };
+        const ScanRefusal serialB =
+            refusal(ScanRefusal::Reason_SerialRefused, "/dev/ttyS7", "ZZ0001", "MB[0-9]");
+        const ScanRefusal serialC =
+            refusal(ScanRefusal::Reason_SerialRefused, "/dev/ttyS7", "ZZ0001", "MC[0-9]<br>");
+        const ScanRefusal unreadable =
+            refusal(ScanRefusal::Reason_IdentificationUnreadable, "/cards/a", QString(), "40");
+        const ScanRefusal missing =
+            refusal(ScanRefusal::Reason_CardFileMissing, "/cards/b", "MC0002", "POINT2/P.PQC");
+        const ScanRefusal otherSerial =
+            refusal(ScanRefusal::Reason_SerialRefused, "/cards/b", "MC0002", "MB[0-9]");
+        const ScanRefusal listedElsewhere =
+            refusal(ScanRefusal::Reason_SerialRefused, "/dev/ttyS8", "MB0003", "MC[0-9]");
+        const Vtl15Imd listed(QStringLiteral("MOD-B"), QStringLiteral("MB0003"), QString(),
+                              QStringLiteral("1.20"), QStringLiteral("MOD-B"),
+                              QStringLiteral("/dev/ttyS8"), Vtl15Imd::Medium_Usb);
+        m_transports[1]->addAnalyzer(listed);
+        m_transports[1]->setRefusals({serialB, unreadable, otherSerial});
+        m_transports[2]->setRefusals({serialC, unreadable, missing, listedElsewhere});
+
+        QSignalSpy told(m_transfer.get(), &Vtl15CagTaskCommanderTransfer::signalAnalyzerRefused);
+        QSignalSpy changed(m_transfer.get(), &Vtl15CagTaskCommanderTransfer::signalRefusalsChanged);
+        QStringList warnings;
+        s_warnings = &warnings;
+        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+        m_transfer->scan();
+        QList<ScanRefusal> shown = m_transfer->refusals();
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.at(0).location, QStringLiteral("/dev/ttyS7"));
+        QCOMPARE(shown.at(0).detail, QStringLiteral("MB[0-9]; MC[0-9]"));
+        QCOMPARE(shown.at(1).key(), unreadable.key());
+        QCOMPARE(shown.at(2).key(), missing.key());
+        QCOMPARE(told.count(), 3);
+        QCOMPARE(changed.count(), 1);
+
+        // The same result again: nothing new to tell.
+        m_transfer->scan();
+        QCOMPARE(m_transfer->refusals().size(), 3);
+        QCOMPARE(told.count(), 3);
+        QCOMPARE(changed.count(), 1);
+        // A scan of one model (a download waiting for its analyzer) changes nothing.
+        m_transports[2]->setRefusals({});
+        m_transfer->scanModule(QStringLiteral("MOD-C"), Vtl15Imd::Medium_Undefined);
+        QCOMPARE(m_transfer->refusals().size(), 3);
+
+        // Gone in a full scan, then back: told again.
+        m_transfer->scan();
+        shown = m_transfer->refusals();
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(told.count(), 4);
+        QCOMPARE(shown.size(), 3);
+        QCOMPARE(shown.at(2).key(), otherSerial.key());
+        m_transports[2]->setRefusals({missing});
+        m_transfer->scan();
+        qInstallMessageHandler(previous);
+        s_warnings = nullptr;
+        QCOMPARE(told.count(), 5);
+        QCOMPARE(told.last().first().value<ScanRefusal>().key(), missing.key());
+        QCOMPARE(warnings.filter(QStringLiteral("/cards/b: the card")).size(), 2);
+        QCOMPARE(warnings.filter(QStringLiteral("/cards/a is not")).size(), 1);
+
+        m_transports[1]->clearAnalyzers();
+        m_transports[1]->setRefusals({});
+        m_transports[2]->setRefusals({});
+    }
+
     // Each scan, whole or of one model, asks every TCP address again who answers there.
     void scanClearsTheAddressCache()
     {
