@@ -8,6 +8,7 @@
 #include "FakeR26Documents.h"
 #include "ModelModules.h"
 #include "ReadSettingsTelegram.h"
+#include "ScanRefusal.h"
 #include "SimCard.h"
 #include "SimR26Card.h"
 #include "Vtl15CagModuleFactory.h"
@@ -83,13 +84,19 @@ private slots:
         QTest::addColumn<QString>("module");
         QTest::addColumn<QStringList>("folders");
         QTest::addColumn<QList<float>>("progress");
+        // The family's cards whose serial number this model's validator refuses, each named
+        // with its folder; the R35 card is another model's and passed over without a word.
+        QTest::addColumn<QStringList>("refused");
         // Five paths: the fraction before each is the cards found so far over five.
         QTest::newRow("R26") << "OQT-R26" << QStringList{"R26-A", "R26-B"}
-                             << QList<float>{0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 1.0f};
+                             << QList<float>{0.0f, 0.0f, 0.2f, 0.2f, 0.4f, 1.0f}
+                             << QStringList{"R26K", "R26KX"};
         QTest::newRow("R26K") << "OQT-R26K" << QStringList{"R26K"}
-                              << QList<float>{0.0f, 0.0f, 0.0f, 0.2f, 0.2f, 1.0f};
+                              << QList<float>{0.0f, 0.0f, 0.0f, 0.2f, 0.2f, 1.0f}
+                              << QStringList{"R26-A", "R26-B", "R26KX"};
         QTest::newRow("R26Kx") << "OQT-R26Kx" << QStringList{"R26KX"}
-                               << QList<float>{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+                               << QList<float>{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f}
+                               << QStringList{"R26-A", "R26K", "R26-B"};
     }
 
     void scanFindsItsOwnCards()
@@ -97,11 +104,13 @@ private slots:
         QFETCH(QString, module);
         QFETCH(QStringList, folders);
         QFETCH(QList<float>, progress);
+        QFETCH(QStringList, refused);
         Vtl15CctR26Card* card = cardLink(module);
         QVERIFY(card);
         QCOMPARE(card->capabilities()->medium(), Vtl15Imd::Medium_SDCard);
 
         QSignalSpy steps(card, &Vtl15Ict::signalScanningProgress);
+        QSignalSpy refusals(card, &Vtl15Ict::signalRefused);
         const auto found = card->analyzers();
         QStringList paths;
         for (const auto& descriptor : found) {
@@ -119,6 +128,53 @@ private slots:
         for (const QList<QVariant>& step : qAsConst(steps))
             fractions << step.at(0).toFloat();
         QCOMPARE(fractions, progress);
+        QStringList refusedPaths;
+        for (const QList<QVariant>& signal : qAsConst(refusals)) {
+            const auto refusal = signal.at(0).value<ScanRefusal>();
+            QCOMPARE(int(refusal.reason), int(ScanRefusal::Reason_SerialRefused));
+            QVERIFY2(!refusal.serial.isEmpty() && refusal.detail.contains(QStringLiteral("[0-9]")),
+                     qPrintable(refusal.englishText()));
+            refusedPaths << refusal.location;
+        }
+        expected.clear();
+        for (const QString& folder : qAsConst(refused))
+            expected << path(folder.toLatin1().constData());
+        QCOMPARE(refusedPaths, expected);
+    }
+
+    // A file that does not decode to the family's 48 bytes makes the folder no card: said once
+    // per scan with the folder and the file's size, by every model of the family alike.
+    void unreadableIdentificationIsNamed()
+    {
+        Vtl::SimR35Identity identity;
+        identity.model = QStringLiteral("OQT-R26");
+        identity.serialNumber = QStringLiteral("260999");
+        const QString folder = path("R26-cut");
+        QVERIFY(Vtl::SimR26Card::generate(folder, identity, 1, {}, kKey));
+        QFile identification(folder + QStringLiteral("/ID.OQT"));
+        QVERIFY(identification.resize(47));
+        const QByteArray roots = qgetenv("VTL_CARD_ROOTS");
+        qputenv("VTL_CARD_ROOTS", roots + QDir::listSeparator().toLatin1() + folder.toUtf8());
+        QStringList keys;
+        for (const QString& module : {QStringLiteral("OQT-R26"), QStringLiteral("OQT-R26K")}) {
+            Vtl15CctR26Card* card = cardLink(module);
+            QVERIFY(card);
+            QSignalSpy refusals(card, &Vtl15Ict::signalRefused);
+            (void)card->analyzers();
+            QStringList cut;
+            for (const QList<QVariant>& signal : qAsConst(refusals)) {
+                const auto refusal = signal.at(0).value<ScanRefusal>();
+                if (refusal.location != folder)
+                    continue;
+                QCOMPARE(int(refusal.reason), int(ScanRefusal::Reason_IdentificationUnreadable));
+                QCOMPARE(refusal.detail, QStringLiteral("47"));
+                cut << refusal.key();
+            }
+            QCOMPARE(cut.size(), 1);
+            keys << cut;
+        }
+        qputenv("VTL_CARD_ROOTS", roots);
+        QCOMPARE(keys.at(0), keys.at(1));
     }
 
     // The card's PIN is 42; the validator's form of it is "042".
