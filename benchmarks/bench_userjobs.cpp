@@ -9,7 +9,7 @@
 // telegram sent straight through the model's USB link to the same analyzer ("round_trips_ms",
 // from BM_RoundTrip's mean, run first) and the share of the job they take ("link_pct"). The
 // download's file reads carry larger answers than the identification, so its link share is a
-// floor.
+// floor. BM_FullScan times the scan the wizard starts, alone. The Connect job also reports the part until the wizard closed ("wizard_ms").
 
 #include "ScriptedRunWidgets.h"
 #include "SimModels.h"
@@ -17,6 +17,8 @@
 #include "SimThread.h"
 #include "UserJourney.h"
 #include "Vtl15AnalyzerKey.h"
+#include "Vtl15CagTaskAdmiral.h"
+#include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
@@ -154,6 +156,7 @@ void BM_ConnectToStatusWindow(benchmark::State& state)
 {
     VtlTest::MessageAnswers messages;
     double jobMs = 0.0;
+    double wizardMs = 0.0;
     int telegrams = 0;
     for (auto _ : state) {
         gSimulator->counter()->reset();
@@ -162,6 +165,9 @@ void BM_ConnectToStatusWindow(benchmark::State& state)
             state.SkipWithError("the analyzer did not connect");
             break;
         }
+        wizardMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         mainWindow()->action(QStringLiteral("actionStartStop"))->trigger();
         if (!statusWindowShows(gSerial)) {
             state.SkipWithError("the Control window did not show the analyzer");
@@ -178,11 +184,28 @@ void BM_ConnectToStatusWindow(benchmark::State& state)
             break;
         }
     }
-    if (state.iterations() > 0)
+    if (state.iterations() > 0) {
         reportAgainstLink(state, jobMs / double(state.iterations()),
                           int(telegrams / state.iterations()));
+        // Of the job, the part until the wizard closed over the accepted summary.
+        state.counters["wizard_ms"] = wizardMs / double(state.iterations());
+    }
 }
 BENCHMARK(BM_ConnectToStatusWindow)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// The full scan the wizard starts, alone: the part of Connect before the user can choose.
+void BM_FullScan(benchmark::State& state)
+{
+    auto* commander = qobject_cast<Vtl15CagTaskCommanderTransfer*>(
+        Vtl15CagTaskAdmiral::instance()->transferCommander());
+    if (!commander) {
+        state.SkipWithError("no transfer commander");
+        return;
+    }
+    for (auto _ : state)
+        commander->scan();
+}
+BENCHMARK(BM_FullScan)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 // Point 1 read into the analysis, as the user does it from the data retrieval page on.
 bool readPointIntoAnalysis()
