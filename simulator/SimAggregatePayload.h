@@ -26,6 +26,9 @@ public:
     {
         quint8 pqaVersion = 5;
         QVector<Vtl15::Vtl15SmstColumnDescription> columns;
+        // The norm's record (record kind 1) of a point recorded against a norm under the newer
+        // headers; empty otherwise.
+        QVector<Vtl15::Vtl15SmstColumnDescription> normColumns;
     };
 
     // The header's scale factors the payload's 16-bit fields are written with (coefficient 0:
@@ -49,7 +52,8 @@ public:
     // type: the phase voltages'
     // least, largest and mean RMS, 5 A on the phase currents, 50 Hz, 0 for everything else;
     // floats as float32, 16-bit types as the value over their scale (the coefficient types over
-    // kCoefficient0 or kCoefficient1), arrays and other types as zero bytes.
+    // kCoefficient0 or kCoefficient1), each element of a 16-bit array the same way (the 10-second
+    // frequencies of a 10-minute block), other types as zero bytes.
     static QByteArray payload(const QVector<Vtl15::Vtl15SmstColumnDescription>& columns,
                               const SimRecordingSignal& signal, qint64 fromMs, qint64 toMs);
 
