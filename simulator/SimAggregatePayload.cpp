@@ -172,6 +172,14 @@ double SimAggregatePayload::value(const Vtl15::Vtl15SmstColumnDescription& colum
                 && channel <= MeasureChannel_L3
             ? SimRecordingSignal::kCurrentAmps
             : 0.0;
+    case MTVoltageSequenceComponentPositive: {
+        // A balanced system: the positive sequence is the phases' mean, zero and negative
+        // sequences (and so the unbalance) are 0.
+        double sum = 0.0;
+        for (int phase = 0; phase < SimRecordingSignal::kPhases; ++phase)
+            sum += signal.meanVoltsRms(phase, fromMs, toMs);
+        return sum / SimRecordingSignal::kPhases;
+    }
     case MTVoltageFreq:
     case MTVoltageFreq10Sec: return SimRecordingSignal::kFrequencyHz;
     default: return 0.0;
