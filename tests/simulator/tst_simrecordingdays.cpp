@@ -7,7 +7,9 @@
 // them. Every aggregate block is read in the program's own record columns and every event is of a
 // kind the recording configuration registers (no report of skipped or refused records), the
 // archive's table readers give back the synthetic signal (230 V on the phase voltages and 50 Hz)
-// and the R35 family's event entries the disturbances.
+// and the R35 family's event entries the disturbances. The R35 family's cards under the newer
+// headers are recorded against EN 50160 and keep the norm's record, whose ten-minute voltages
+// read back the same.
 
 #include "AggregateTableReaders.h"
 #include "ImportSourceModules.h"

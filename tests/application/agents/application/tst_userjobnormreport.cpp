@@ -3,10 +3,11 @@
 // The norm report of a downloaded recording, as the user makes it from the main window: the
 // registered OQT-R69P simulator (and a memory card in a reader) holds days recorded against
 // EN 50160; point 1 is read, imported, the analysis' measurements page makes the report according
-// to standard, and the report is saved as PDF and as HTML. The HTML shows the recorded week and
-// the norm's statistics of the simulator's signal.
+// to standard against the norm the recording names, and the report is saved as PDF and as HTML.
+// The HTML shows the recorded week and the norm's statistics of the simulator's signal.
 #include "ScriptedRunWidgets.h"
 #include "SimCard.h"
+#include "SimNormFile.h"
 #include "SimRecordingCard.h"
 #include "SimThread.h"
 #include "UserJourney.h"
@@ -173,7 +174,8 @@ private:
     // The measurements page of the analysis on its norm data, and its Report menu's "Report
     // according to standard" with the choice dialog accepted as it comes; the report window, or
     // null.
-    Vtl15CwiReport50160* makeNormReport(const VtlTest::MessageAnswers& messages)
+    Vtl15CwiReport50160* makeNormReport(const VtlTest::MessageAnswers& messages,
+                                        QString& chosenNorm)
     {
         QAbstractButton* measurements =
             ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Measurements"));
@@ -200,17 +202,19 @@ private:
             qWarning("no report according to standard");
             return nullptr;
         }
-        VtlTest::UserSteps user(
-            {{"the norm report choice",
-              [] {
-                  auto* dialog = VtlTest::shownWindow<Vtl15CdrStandardChoice>();
-                  return dialog && dialog->acceptButton() && dialog->acceptButton()->isEnabled();
-              },
-              [] {
-                  VtlTest::screenshot(QStringLiteral("norm-report-choice"));
-                  VtlTest::shownWindow<Vtl15CdrStandardChoice>()->acceptButton()->click();
-              }}},
-            kJobTimeoutMs);
+        VtlTest::UserSteps user({{"the norm report choice",
+                                  [] {
+                                      auto* dialog = VtlTest::shownWindow<Vtl15CdrStandardChoice>();
+                                      return dialog && dialog->acceptButton()
+                                          && dialog->acceptButton()->isEnabled();
+                                  },
+                                  [&chosenNorm] {
+                                      VtlTest::screenshot(QStringLiteral("norm-report-choice"));
+                                      auto* dialog = VtlTest::shownWindow<Vtl15CdrStandardChoice>();
+                                      chosenNorm = dialog->selectedNorm().first;
+                                      dialog->acceptButton()->click();
+                                  }}},
+                                kJobTimeoutMs);
         // The windows of earlier reports, which a new report may replace.
         QList<QPointer<Vtl15CwiReport50160>> earlier;
         for (Vtl15CwiReport50160* shown : reportWindows())
@@ -340,8 +344,11 @@ private slots:
         const QList<int> questions = giveUpQuestion();
         QVERIFY(readPointIntoAnalysis(m_program.home() + QLatin1Char('/') + name
                                       + QStringLiteral(".oqtR35")));
-        Vtl15CwiReport50160* report = makeNormReport(messages);
+        QString chosenNorm;
+        Vtl15CwiReport50160* report = makeNormReport(messages, chosenNorm);
         QVERIFY(report);
+        // The dialog offers the norm the recording was made against: the card's NORM.CFG.
+        QCOMPARE(chosenNorm, Vtl::SimNormFile::defaultNormName());
         VtlTest::screenshot(QStringLiteral("norm-report-") + name);
         const QString html = saveReport(report, name + QStringLiteral("-norm-report"));
         QVERIFY(!html.isEmpty());
