@@ -44,6 +44,9 @@ const char* const kR26FamilyPrefix = "OQT-R26";
 // The model with a record of its own under the earlier headers.
 const char* const kR18Model = "OQT-R18";
 
+// Plt covers two hours, from midnight on.
+constexpr qint64 kPltPeriodMs = 2 * 3600 * 1000;
+
 // The firmware from which a model's import reads the newer block headers: the recording-format
 // one unless a row names another.
 struct HeaderFirmwareRow
@@ -201,6 +204,11 @@ QByteArray SimAggregatePayload::payload(const QVector<Vtl15::Vtl15SmstColumnDesc
         const quint8 dataType = column.dataType();
         const int size = dataType >= DataType_Invalid ? 0 : storedSizeOf(dataType);
         QByteArray field(size, '\0');
+        if (column.valueType().measureType() == MTVoltagePlt && toMs % kPltPeriodMs != 0) {
+            // Plt is known at the end of each two hours only; the blocks between mark it absent.
+            bytes += QByteArray(size, char(0xFF));
+            continue;
+        }
         const double v = value(column, signal, fromMs, toMs);
         const bool isFloat = dataType == DataType_Float32_Coef0
             || dataType == DataType_Float32_Coef1 || dataType == DataType_Float32;
