@@ -177,6 +177,10 @@ private slots:
         };
         for (const QByteArray& line : lines)
             QVERIFY2(result.second.contains(line), line.constData());
+        // The samples of the recorded voltages and flicker are counted.
+        for (const QByteArray& counted : {QByteArray("samples(A10min, standardReport) ---"),
+                                          QByteArray("samples(A120min, standardReport) ---")})
+            QVERIFY2(!result.second.contains(counted), counted.constData());
     }
 
     // The user report run leaves the text of the report over the whole table: the recording
