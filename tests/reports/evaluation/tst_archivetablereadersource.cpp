@@ -94,6 +94,9 @@ private slots:
                                             << int(Averaging_10min) << kTenMinutesPerDay << 230.0;
         QTest::newRow("L2 Pst") << int(MTVoltagePst) << int(MeasureChannel_L2N) << kInstant
                                 << int(Averaging_10min) << kTenMinutesPerDay << 0.0;
+        // Known at the end of each two hours only.
+        QTest::newRow("L1 Plt, 2 h") << int(MTVoltagePlt) << int(MeasureChannel_L1N) << kInstant
+                                     << int(Averaging_120min) << 12 << 0.0;
     }
     void readsTheNormRecordAsTheEvaluationAsks()
     {
