@@ -85,6 +85,7 @@ public:
 private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
+    QString m_startFolder;
 
     Vtl15CwsMain* window() { return Vtl15CagUserInterface::instance()->mainWindow(); }
 
@@ -303,6 +304,7 @@ private slots:
         QVERIFY(VtlTest::pointSimulatorAt(kModule, port));
         // The simulated analyzer hands its recording over as a folder beside the program, as
         // scripts/run starts the program in the card's folder.
+        m_startFolder = QDir::currentPath();
         QVERIFY(QDir::setCurrent(options.cardFolder));
 
         // A memory card taken out of another analyzer, in a card reader.
@@ -316,7 +318,11 @@ private slots:
                                                  kFirstDay, kRecordedDays));
     }
 
-    void cleanupTestCase() { m_simulator.reset(); }
+    void cleanupTestCase()
+    {
+        m_simulator.reset();
+        QDir::setCurrent(m_startFolder);
+    }
 
     void cleanup()
     {
