@@ -32,6 +32,8 @@ namespace {
 
 // The user's aggregation: the record kind of the blocks the simulator writes.
 constexpr int kUserRecord = 0;
+// The norm's record, kept beside the user's by a point recorded against a norm.
+constexpr int kNormRecord = 1;
 // Measure types from here on are the block header's columns (status, coefficients, times).
 constexpr quint8 kFirstHeaderMeasure = 230;
 constexpr quint8 kNewHeaderVersion = 5;
@@ -41,6 +43,9 @@ constexpr quint8 kR26HeaderVersion = 0;
 const char* const kR26FamilyPrefix = "OQT-R26";
 // The model with a record of its own under the earlier headers.
 const char* const kR18Model = "OQT-R18";
+
+// Plt covers two hours, from midnight on.
+constexpr qint64 kPltPeriodMs = 2 * 3600 * 1000;
 
 // The firmware from which a model's import reads the newer block headers: the recording-format
 // one unless a row names another.
@@ -55,6 +60,23 @@ const HeaderFirmwareRow kHeaderFirmware[] = {
     {"DVX-R91-PS", Vtl15::Vtl15ImgAnalyzerFeatures::Firmware_FullSupport},
     {"JMV-R91", Vtl15::Vtl15ImgAnalyzerFeatures::Firmware_FullSupport},
 };
+
+// The value of one step of a 16-bit field: the header's coefficients for the types scaled by
+// them, else the type's own scale.
+double coefficientStep(quint8 dataType)
+{
+    using namespace Vtl15;
+    switch (dataType) {
+    case DataType_Int16xCoef0:
+    case DataType_Int16xCoef0_Array20:
+    case DataType_Int16xCoef0_Array24:
+    case DataType_Int16xCoef0_Array200: return SimAggregatePayload::kCoefficient0;
+    case DataType_Int16xCoef1:
+    case DataType_Int16xCoef1_Array20:
+    case DataType_Int16xCoef1_Array24: return SimAggregatePayload::kCoefficient1;
+    default: return scaleOf(dataType);
+    }
+}
 
 Vtl15::Vtl15ImgAnalyzerFeatures::Firmware headerFirmware(const QString& model)
 {
@@ -110,10 +132,13 @@ SimAggregatePayload::Record SimAggregatePayload::record(const QString& model,
     const Vtl15CestA1SchemaSettingsAdapter adapter(point);
     if (r26)
         result.columns = Vtl15CmimR26Schema(adapter, kUserRecord).columnDescriptions().columns();
-    else if (newHeader)
+    else if (newHeader) {
         result.columns =
             Vtl15CmimR35SchemaSeparate(adapter, kUserRecord).columnDescriptions().columns();
-    else if (model == QLatin1String(kR18Model))
+        if (point.general().isEn50160())
+            result.normColumns =
+                Vtl15CmimR35SchemaSeparate(adapter, kNormRecord).columnDescriptions().columns();
+    } else if (model == QLatin1String(kR18Model))
         result.columns = Vtl15CmimR18Schema(adapter, kUserRecord).columnDescriptions().columns();
     else
         result.columns = Vtl15CmimR35Schema(adapter, kUserRecord).columnDescriptions().columns();
@@ -139,7 +164,27 @@ double SimAggregatePayload::value(const Vtl15::Vtl15SmstColumnDescription& colum
         return channel >= MeasureChannel_L1 && channel <= MeasureChannel_L3
             ? SimRecordingSignal::kCurrentAmps
             : 0.0;
-    case MTVoltageFreq: return SimRecordingSignal::kFrequencyHz;
+    case MTVoltageHarmonics:
+        // The fundamental carries the phase's RMS (the norm's harmonics are relative to it).
+        if (type.harmonicOrder() != 1 || channel < MeasureChannel_L1N
+            || channel > MeasureChannel_L3N)
+            return 0.0;
+        return signal.meanVoltsRms(channel, fromMs, toMs);
+    case MTCurrentHarmonics:
+        return type.harmonicOrder() == 1 && channel >= MeasureChannel_L1
+                && channel <= MeasureChannel_L3
+            ? SimRecordingSignal::kCurrentAmps
+            : 0.0;
+    case MTVoltageSequenceComponentPositive: {
+        // A balanced system: the positive sequence is the phases' mean, zero and negative
+        // sequences (and so the unbalance) are 0.
+        double sum = 0.0;
+        for (int phase = 0; phase < SimRecordingSignal::kPhases; ++phase)
+            sum += signal.meanVoltsRms(phase, fromMs, toMs);
+        return sum / SimRecordingSignal::kPhases;
+    }
+    case MTVoltageFreq:
+    case MTVoltageFreq10Sec: return SimRecordingSignal::kFrequencyHz;
     default: return 0.0;
     }
 }
@@ -159,20 +204,24 @@ QByteArray SimAggregatePayload::payload(const QVector<Vtl15::Vtl15SmstColumnDesc
         const quint8 dataType = column.dataType();
         const int size = dataType >= DataType_Invalid ? 0 : storedSizeOf(dataType);
         QByteArray field(size, '\0');
+        if (column.valueType().measureType() == MTVoltagePlt && toMs % kPltPeriodMs != 0) {
+            // Plt is known at the end of each two hours only; the blocks between mark it absent.
+            bytes += QByteArray(size, char(0xFF));
+            continue;
+        }
         const double v = value(column, signal, fromMs, toMs);
         const bool isFloat = dataType == DataType_Float32_Coef0
             || dataType == DataType_Float32_Coef1 || dataType == DataType_Float32;
         if (isFloat && size == 4) {
             const float f = float(v);
             std::memcpy(field.data(), &f, sizeof f);
-        } else if (size == 2 && !isArrayDataType(dataType)) {
-            const double step = dataType == DataType_Int16xCoef0 ? kCoefficient0
-                : dataType == DataType_Int16xCoef1               ? kCoefficient1
-                                                                 : scaleOf(dataType);
+        } else if (size > 0 && size == 2 * std::max(1, elementCountOf(dataType))) {
+            const double step = coefficientStep(dataType);
             const double raw = std::round(v / step);
             const double limit = std::numeric_limits<qint16>::max();
             const qint16 stored = qint16(std::max(-limit, std::min(limit, raw)));
-            qToLittleEndian(stored, reinterpret_cast<uchar*>(field.data()));
+            for (int offset = 0; offset < size; offset += 2)
+                qToLittleEndian(stored, reinterpret_cast<uchar*>(field.data() + offset));
         }
         bytes += field;
     }

@@ -26,6 +26,9 @@ public:
     {
         quint8 pqaVersion = 5;
         QVector<Vtl15::Vtl15SmstColumnDescription> columns;
+        // The norm's record (record kind 1) of a point recorded against a norm under the newer
+        // headers; empty otherwise.
+        QVector<Vtl15::Vtl15SmstColumnDescription> normColumns;
     };
 
     // The header's scale factors the payload's 16-bit fields are written with (coefficient 0:
@@ -47,9 +50,12 @@ public:
     // The payload of one block over [fromMs, toMs): every column after the leading ones (the
     // first columns of measure types from 230 on, which the block header holds) in its stored
     // type: the phase voltages'
-    // least, largest and mean RMS, 5 A on the phase currents, 50 Hz, 0 for everything else;
+    // least, largest and mean RMS, 5 A on the phase currents, 50 Hz, the fundamental of the
+    // harmonics (the phase's RMS, 5 A), the positive sequence of the balanced voltages (their
+    // mean), 0 for everything else (other orders, flicker, unbalance, THD);
     // floats as float32, 16-bit types as the value over their scale (the coefficient types over
-    // kCoefficient0 or kCoefficient1), arrays and other types as zero bytes.
+    // kCoefficient0 or kCoefficient1), each element of a 16-bit array the same way (the 10-second
+    // frequencies of a 10-minute block), other types as zero bytes.
     static QByteArray payload(const QVector<Vtl15::Vtl15SmstColumnDescription>& columns,
                               const SimRecordingSignal& signal, qint64 fromMs, qint64 toMs);
 

@@ -72,17 +72,26 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     if (SimAggregatePayload::isR26Family(identity.model))
         return SimR26Recording::writeDays(folder, identity.model, identity.firmware(), signal,
                                           plans);
-    const QByteArray configuration = recordingConfiguration();
+    QByteArray configuration = recordingConfiguration();
     if (configuration.isEmpty())
         return false;
     // Named as the R35 family's download takes them.
     plans.first().partFiles = true;
-    const SimAggregatePayload::Record record =
+    SimAggregatePayload::Record record =
         SimAggregatePayload::record(identity.model, identity.firmware(), configuration);
-    if (record.columns.isEmpty())
+    // The Linux-based meters' recordings are not norm-evaluated here: only the R35 family's
+    // cards carry the norm's record.
+    if (record.normColumns.isEmpty() || Vtl15::hasRecordingFolders(identity.model)) {
+        // A model (or firmware) that keeps no norm record records the user's aggregation only.
+        configuration = recordingConfiguration(false);
+        record = SimAggregatePayload::record(identity.model, identity.firmware(), configuration);
+    }
+    if (record.columns.isEmpty() || configuration.isEmpty())
         return false;
     plans.first().pqaVersion = record.pqaVersion;
     plans.first().pqaPayload = SimAggregatePayload::writer(record.columns);
+    if (!record.normColumns.isEmpty())
+        plans.first().normPqaPayload = SimAggregatePayload::writer(record.normColumns);
     plans.first().pqaCoefficient0 = SimAggregatePayload::kCoefficient0;
     plans.first().pqaCoefficient1 = SimAggregatePayload::kCoefficient1;
     if (!Vtl15::hasRecordingFolders(identity.model)) {
@@ -124,7 +133,7 @@ bool SimRecordingCard::writeDays(const QString& folder, const SimR35Identity& id
     return ok;
 }
 
-QByteArray SimRecordingCard::recordingConfiguration()
+QByteArray SimRecordingCard::recordingConfiguration(bool evaluatedAgainstNorm)
 {
     using namespace OqtCommunication;
     std::vector<std::uint8_t> frame;
@@ -133,6 +142,10 @@ QByteArray SimRecordingCard::recordingConfiguration()
         data->setPointNumber(1);
         // The signal is three-phase with a neutral: its phases are the channels configured.
         data->setMainsType(Vtl15::Mains_WyeN);
+        // Evaluated against EN 50160 (the norm of the point's NORM.CFG): the analyzer then keeps
+        // the norm's own record beside the user's, which the norm report is made from.
+        if (evaluatedAgainstNorm)
+            data->setRegistrationStandardMode(RegistrationStandardMode::EN50160);
         auto recorded = [](GroupSettings& group) {
             ParameterFlags flags = group.flags();
             flags.setRegisterAverage(true);

@@ -46,8 +46,11 @@ public:
     // and its CRC, as SimCard::configurationBytes): the default one with the averages, least and
     // largest values of the voltage and the frequency recorded, and the voltage events (with
     // their oscillograms) registered, of a three-phase system with a neutral (the signal's
-    // phases), as the events and oscillograms of the card need.
-    static QByteArray recordingConfiguration();
+    // phases), as the events and oscillograms of the card need; evaluated against EN 50160 (the
+    // norm of the card's NORM.CFG) unless told otherwise. writeDays takes the norm's
+    // configuration for the R35 family's cards where the model keeps the norm's record (the
+    // separate records of the newer block headers) and writes that record too.
+    static QByteArray recordingConfiguration(bool evaluatedAgainstNorm = true);
 
     // The signal and plans of the simulator's card: point 1 recording for days whole days from
     // midnight of firstDay, with a dip of L1 to 115 V for 100 ms, a swell of L2 to 264.5 V for

@@ -151,15 +151,20 @@ QByteArray SimRecordingWriter::pqa(const SimRecordingSignal& signal, const Plan&
         const quint32 biasedEnd =
             quint32(quint64((end - start) * kTicksPerMs) + SimRecordingRecords::kBias);
         const bool earlier = plan.pqaVersion == 2 || plan.pqaVersion == 3;
-        QByteArray block = earlier
-            ? SimRecordingRecords::pqaV2(plan.pqaVersion, 0, plan.pqaAveragingCode, biasedStart,
-                                         biasedEnd, payload)
-            : SimRecordingRecords::pqaV45(plan.pqaVersion, 0, plan.pqaAveragingCode, biasedStart,
-                                          biasedEnd, payload);
-        const int coefficients = earlier ? kEarlierCoefficientsOffset : kCoefficientsOffset;
-        putFloat(block, coefficients, plan.pqaCoefficient0);
-        putFloat(block, coefficients + 4, plan.pqaCoefficient1);
-        bytes += block;
+        auto block = [&](quint8 averagingCode, const QByteArray& values) {
+            QByteArray written = earlier
+                ? SimRecordingRecords::pqaV2(plan.pqaVersion, 0, averagingCode, biasedStart,
+                                             biasedEnd, values)
+                : SimRecordingRecords::pqaV45(plan.pqaVersion, 0, averagingCode, biasedStart,
+                                              biasedEnd, values);
+            const int coefficients = earlier ? kEarlierCoefficientsOffset : kCoefficientsOffset;
+            putFloat(written, coefficients, plan.pqaCoefficient0);
+            putFloat(written, coefficients + 4, plan.pqaCoefficient1);
+            return written;
+        };
+        bytes += block(plan.pqaAveragingCode, payload);
+        if (plan.normPqaPayload)
+            bytes += block(plan.normPqaAveragingCode, plan.normPqaPayload(signal, t, end));
     }
     return bytes;
 }

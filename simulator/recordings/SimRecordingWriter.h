@@ -39,6 +39,11 @@ public:
         qint64 pqaPeriodMs = 600000;
         // Empty: defaultPqaPayload.
         PqaPayload pqaPayload;
+        // The norm's record of a point recorded against a norm: when set, every period's block
+        // is followed by one of this payload with the norm record's code (18: the clock-aligned
+        // 10 minutes), as an analyzer writes the two records of a norm recording.
+        PqaPayload normPqaPayload;
+        quint8 normPqaAveragingCode = 18;
         // The header's two scale factors of the 16-bit fields (coefficients 0 and 1, float32 at
         // bytes 8 and 12 of the newer headers, 7 and 11 of the earlier ones); 0 by default.
         float pqaCoefficient0 = 0.0f;

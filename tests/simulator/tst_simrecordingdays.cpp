@@ -7,7 +7,9 @@
 // them. Every aggregate block is read in the program's own record columns and every event is of a
 // kind the recording configuration registers (no report of skipped or refused records), the
 // archive's table readers give back the synthetic signal (230 V on the phase voltages and 50 Hz)
-// and the R35 family's event entries the disturbances.
+// and the R35 family's event entries the disturbances. The R35 family's cards under the newer
+// headers are recorded against EN 50160 and keep the norm's record, whose ten-minute voltages
+// read back the same.
 
 #include "AggregateTableReaders.h"
 #include "ImportSourceModules.h"
@@ -107,36 +109,38 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<bool>("events");
+        // The recording is evaluated against EN 50160 and keeps the norm's record.
+        QTest::addColumn<bool>("norm");
         QTest::newRow("OQT-R35 separate records") << "OQT-R35"
-                                                  << "1.30" << true;
+                                                  << "1.30" << true << true;
         QTest::newRow("OQT-R35 earlier headers") << "OQT-R35"
-                                                 << "1.10" << true;
+                                                 << "1.10" << true << false;
         QTest::newRow("OQT-R18") << "OQT-R18"
-                                 << "1.30" << true;
+                                 << "1.30" << true << false;
         QTest::newRow("OQT-R43") << "OQT-R43"
-                                 << "1.30" << true;
+                                 << "1.30" << true << true;
         QTest::newRow("OQT-R64") << "OQT-R64"
-                                 << "1.30" << true;
+                                 << "1.30" << true << true;
         QTest::newRow("OQT-R69") << "OQT-R69"
-                                 << "1.30" << true;
+                                 << "1.30" << true << true;
         QTest::newRow("OQT-R82") << "OQT-R82"
-                                 << "1.30" << true;
+                                 << "1.30" << true << true;
         QTest::newRow("OQT-R57") << "OQT-R57"
-                                 << "1.20" << false;
+                                 << "1.20" << false << false;
         QTest::newRow("HQZ-R57") << "HQZ-R57"
-                                 << "1.16" << false;
+                                 << "1.16" << false << false;
         QTest::newRow("DVX-R91") << "DVX-R91"
-                                 << "3.21" << false;
+                                 << "3.21" << false << false;
         QTest::newRow("DVX-R91-PS") << "DVX-R91-PS"
-                                    << "3.21" << false;
+                                    << "3.21" << false << false;
         QTest::newRow("JMV-R91 earlier headers") << "JMV-R91"
-                                                 << "3.09" << false;
+                                                 << "3.09" << false << false;
         QTest::newRow("OQT-R26") << "OQT-R26"
-                                 << "1.30" << false;
+                                 << "1.30" << false << false;
         QTest::newRow("OQT-R26K") << "OQT-R26K"
-                                  << "1.18" << false;
+                                  << "1.18" << false << false;
         QTest::newRow("OQT-R26Kx") << "OQT-R26Kx"
-                                   << "1.18" << false;
+                                   << "1.18" << false << false;
     }
 
     void importsWithoutDamagedBytes()
@@ -144,6 +148,7 @@ private slots:
         QFETCH(QString, model);
         QFETCH(QString, firmware);
         QFETCH(bool, events);
+        QFETCH(bool, norm);
         QTemporaryDir dir;
         const QString card = dir.filePath(QStringLiteral("card"));
         QVERIFY(
@@ -184,6 +189,35 @@ private slots:
             ++checked;
         }
         QVERIFY2(checked > 0, "the recording holds voltage or frequency averages");
+
+        // The norm's record, which the norm report reads: the ten-minute voltages of every
+        // block, as the signal gives them.
+        const Vtl15CestSchemaProvider normProvider(stored, 1);
+        QCOMPARE(normProvider.general().isEn50160(), norm);
+        if (norm) {
+            QVERIFY(normProvider.a1Schema());
+            const Vtl15CmstA1Files normFiles(normProvider.a1Schema()->columns());
+            int phases = 0;
+            for (const Vtl15CmstA1Files::FileColumn& file : normFiles.files()) {
+                const Vtl15CmgValueType type = file.column.valueType();
+                const Averaging averaging = Averaging(file.column.averaging());
+                if (type.measureType() != MTVoltage || int(type.channel()) > MeasureChannel_L3N
+                    || type.value() != Vtl15CmgValueType::kValueAverage
+                    || averaging != Averaging_10min || file.column.a1Kind() != 1)
+                    continue;
+                auto table = createTableReader(
+                    stored, ColumnAveraging{averaging, false}, normFiles.files(),
+                    {Vtl15CmgValueTypeWithUnit(type, averaging, 0)},
+                    Vtl15CmtDateTimeRange(Vtl15CmtDateTime::minimum(), Vtl15CmtDateTime::maximum()),
+                    0, 1.0, 1.0, QSharedPointer<RamSortingCache>::create());
+                QVERIFY(table);
+                QCOMPARE(table->rowCount(), kBlocks);
+                QVERIFY(table->seekToIndex(0).isValid());
+                QCOMPARE(qRound(table->value(0) * 10), 2300);
+                ++phases;
+            }
+            QCOMPARE(phases, 3);
+        }
 
         // The R35 family's events: each day's dip of L1, swell of L2 and interruption of L3 (the
         // imports of the other families keep no events yet).

@@ -4,6 +4,8 @@
 #include "Vtl15CestAnalyzerIdProvider.h"
 #include "Vtl15CestGeneralPresentationProvider.h"
 #include "Vtl15CestSchemaProvider.h"
+#include "Vtl15CmgValueType.h"
+#include "Vtl15CmgValueTypeWithUnit.h"
 #include "Vtl15CmstA1Files.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15IeaArchiver.h"
@@ -14,6 +16,24 @@ namespace {
 constexpr int kUnsupportedAnalyzerPoint = 0;
 constexpr int kStandardPoint = 1;
 constexpr int kFastStreamWithStandardPoint = 3;
+
+// The columns as the archive's schemas name them: a quantity without harmonic order is stored
+// with order 0, while the evaluation asks for it without one (-1), which no stored column
+// equals.
+QVector<Vtl15::Vtl15CmgValueTypeWithUnit>
+storedColumns(const QVector<Vtl15::Vtl15CmgValueTypeWithUnit>& columns)
+{
+    QVector<Vtl15::Vtl15CmgValueTypeWithUnit> stored;
+    stored.reserve(columns.size());
+    for (const Vtl15::Vtl15CmgValueTypeWithUnit& column : columns) {
+        Vtl15::Vtl15CmgValueType type = column.valueType();
+        if (!type.showsHarmonicOrder()
+            && type.harmonicOrder() == Vtl15::Vtl15CmgValueType::kNoHarmonicOrder)
+            type.setHarmonicOrder(0);
+        stored.append(Vtl15::Vtl15CmgValueTypeWithUnit(type, column.averaging(), column.unit()));
+    }
+    return stored;
+}
 
 } // namespace
 
@@ -53,7 +73,7 @@ ArchiveTableReaderSource::create(quint8 averaging,
     const Vtl15::Vtl15CmstA1Files files(schema.a1Schema()->columns());
     return Vtl15::createTableReader(
         *m_archive, Vtl15::ColumnAveraging{Vtl15::Averaging(averaging), false}, files.files(),
-        columns, period, 0, loadCurrentFirst, loadCurrentSecond, m_readerContext);
+        storedColumns(columns), period, 0, loadCurrentFirst, loadCurrentSecond, m_readerContext);
 }
 
 bool ArchiveTableReaderSource::offersMeasureType(quint8 measureType) const

@@ -92,6 +92,34 @@ private slots:
         QCOMPARE(u32(pqa, pqa.size() - blockBytes + 20), 0x80000000u + 864000000u);
     }
 
+    // A norm recording: each period's user block is followed by the norm's block of the same
+    // period, with the clock-aligned code and its own payload and length.
+    void normBlocksFollowTheirPeriodsUserBlock()
+    {
+        SimRecordingWriter::Plan plan = dayPlan();
+        plan.normPqaPayload = [](const SimRecordingSignal& s, qint64 fromMs, qint64 toMs) {
+            QByteArray mean(4, '\0');
+            const float volts = float(s.meanVoltsRms(0, fromMs, toMs));
+            std::memcpy(mean.data(), &volts, sizeof volts);
+            return mean;
+        };
+        const QByteArray pqa = SimRecordingWriter::pqa(signal(), plan, kDay);
+        const int userBytes = SimRecordingRecords::kPqaV45HeaderBytes + 9 * 4;
+        const int normBytes = SimRecordingRecords::kPqaV45HeaderBytes + 4;
+        const int pairBytes = userBytes + normBytes;
+        QCOMPARE(pqa.size(), 144 * pairBytes);
+        // The pair of 02:00 to 02:10, which holds the dip.
+        const QByteArray user = pqa.mid(12 * pairBytes, userBytes);
+        const QByteArray norm = pqa.mid(12 * pairBytes + userBytes, normBytes);
+        QCOMPARE(int(user.at(7)), 13);
+        QCOMPARE(norm.left(2), QByteArray("AG"));
+        QCOMPARE(int(qFromLittleEndian<quint16>(norm.constData() + 2)), normBytes);
+        QCOMPARE(int(norm.at(7)), 18);
+        QCOMPARE(u32(norm, 16), u32(user, 16));
+        QCOMPARE(u32(norm, 20), u32(user, 20));
+        QCOMPARE(f32(norm, 24), float(230.0 - 115.0 * 0.1 / 600.0));
+    }
+
     void eventRecordsReadBackThroughTheEventImport()
     {
         SimRecordingRecords::Event event;

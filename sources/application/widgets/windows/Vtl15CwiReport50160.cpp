@@ -30,11 +30,16 @@
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmgVersion.h"
 #include "Vtl15Cpc.h"
+#include "Vtl15CpgAggregationCheck.h"
 #include "Vtl15Cps.h"
+#include "Vtl15CpsAggregate.h"
+#include "Vtl15CpsGeneral.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgModuleDescription.h"
+#include "Vtl15IpsAnalyzerCapabilities.h"
+#include "Vtl15MeasureType.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -367,6 +372,72 @@ Vtl15CwiReport50160::generatorData(const Vtl15CpsMeasurementPoint& point,
     return data;
 }
 
+Reports::ReportsMeasureAvailability::Fields
+Vtl15CwiReport50160::measureAvailability(const Vtl15CpsMeasurementPoint& point,
+                                         const QSet<quint8>& supportedMeasureTypes,
+                                         const QString& minimumFifteenMinutePowerFirmware)
+{
+    // The channels the any-channel questions try: the phases, NPE, the phase-to-phase pairs, the
+    // phase currents, N and the total.
+    static const quint8 kChannels[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14};
+    static const int kSources[] = {
+        Vtl15CpgAggregationCheck::kSourceMinimum, Vtl15CpgAggregationCheck::kSourceMaximum,
+        Vtl15CpgAggregationCheck::kSourceAverage, Vtl15CpgAggregationCheck::kSourceInstantaneous};
+    const Vtl15CpsGeneral& general = point.general();
+    const Vtl15IpsAnalyzerCapabilities* analyzer = general.analyzer();
+    Reports::ReportsMeasureAvailability::Fields fields;
+    fields.analyzerType = general.analyzerType();
+    fields.mainsType = general.mainsType();
+    fields.measureSetCode = general.measureSetCode(1);
+    fields.normAveraging = general.averagingTime(1);
+    fields.mainAveraging = general.averagingTime(0);
+    fields.clampsSupported = general.isClampsTypeAllowed();
+    fields.en50160 = general.isEn50160();
+    fields.polishNorm = general.isNormPolish() && !general.isNormMicroinstallations();
+    fields.unbalanceExtended = general.isNormUnbalanceExtended();
+    fields.harmonicsExtendedThresholds = general.isNormHarmonicsExtendedThresholds();
+    fields.microinstallations = general.isNormMicroinstallations();
+    fields.frequencyNoSync = general.isNormFrequencyNoSync();
+    fields.frequencyInterval = general.isNormFrequencyInterval();
+    fields.oddHarmonicsEvenFactor = general.isNormOddHarmonics();
+    fields.voltagePercentile = general.isNormVoltagePercentile();
+    fields.nec22087 = general.isNormNec22087();
+    fields.ecuadorianEn50160 = general.isNormEcuadorianEn50160();
+    fields.ieee519 = general.isNormIeee519();
+    // The full norm set as the section's own measure-set code takes it.
+    fields.fullSetCapability = analyzer && analyzer->isNormSetSupported();
+    fields.npeVoltage = general.isNpeVoltageEnabled();
+    fields.nCurrent = general.isNCurrentEnabled();
+    fields.passivePowerMethod = general.passivePowerMethod();
+    fields.firmwareSupported = general.isFirmwareSupported() ? 1 : 0;
+    fields.supportedMeasureTypes = supportedMeasureTypes.isEmpty() && analyzer
+        ? analyzer->supportedMeasures()
+        : supportedMeasureTypes;
+    // The clamps-dependent types only where the clamps deny them: with allowed clamps none is
+    // held back.
+    for (quint8 measure : fields.supportedMeasureTypes) {
+        if (!general.isMeasureAllowedByClamps(general.clampsTypeStored(), measure))
+            fields.clampsDependentMeasureTypes.insert(measure);
+    }
+    const Vtl15CpsAggregate& aggregate = point.aggregate();
+    for (MeasureType measure : aggregate.storedMeasures()) {
+        Reports::ReportsMeasureAvailability::AggregationFlags flags{};
+        for (size_t i = 0; i < flags.size(); ++i)
+            flags[i] = aggregate.storedChecked(measure, kSources[i]);
+        fields.aggregationChecks.insert(quint8(measure), flags);
+    }
+    for (quint8 channel : kChannels)
+        fields.channels.insert(channel);
+    fields.configurationCode = general.registrationModeRead();
+    fields.halfPeriodFirmware = general.isFirmwareAtLeastSpecVersion();
+    fields.firmwareEqual = analyzer && !analyzer->normSetVersion().isEmpty()
+        && Vtl15CmgVersion::isTextAtLeast(general.firmwareVersion(), analyzer->normSetVersion());
+    fields.firmwareFlag = general.isFirmwareSupported();
+    fields.firmwareNotOlder = Vtl15CmgVersion::isTextAtLeast(general.firmwareVersion(),
+                                                             minimumFifteenMinutePowerFirmware);
+    return fields;
+}
+
 Status Vtl15CwiReport50160::generate(GenerationInputs inputs)
 {
     if (inputs.source == nullptr || inputs.norm == nullptr
@@ -495,6 +566,11 @@ Status Vtl15CwiReport50160::generate(
         point, averaging, modelFlag, general.firmwareVersion(),
         minimumFirmware(moduleName, Vtl15ImgAnalyzerFeatures::Firmware_NormReportData));
     inputs.headerData = headerData;
+    // Outlives the evaluation: the run below waits for its end.
+    const Reports::ReportsMeasureAvailability availability(measureAvailability(
+        point, modelSpecs ? modelSpecs->measureTypes() : QSet<quint8>(),
+        minimumFirmware(moduleName, Vtl15ImgAnalyzerFeatures::Firmware_15MinPower)));
+    inputs.availability = &availability;
 
     Reports::ReportsAdapter::Options& options = inputs.options;
     options.userAnalyzerName = identity.analyzerName();

@@ -3,6 +3,7 @@
 #include "ReportAdditionalData.h"
 #include "ReportsAdapter.h"
 #include "ReportsGeneratorData.h"
+#include "ReportsMeasureAvailability.h"
 #include "ReportsTableReaderSource.h"
 #include "Vtl15CmtDateTimeRange.h"
 #include "Vtl15IestEventsReader.h"
@@ -153,6 +154,15 @@ public:
     static Reports::ReportsGeneratorData
     generatorData(const Vtl15CpsMeasurementPoint& point, const QList<quint8>& availableAveraging,
                   bool modelFlag, const QString& firmwareVersion, const QString& minimumFirmware);
+    // What the recording's first measurement point holds and its norm requires, frozen for the
+    // evaluation (the sample counts, the characteristics, the control signals and interharmonics
+    // provided): its general section and norm flags, its aggregation choices, the measure types of
+    // the default model's specifications (supportedMeasureTypes; empty: the recording model's),
+    // and the recording model's minimum firmware for the 15-minute powers (compared as numbers).
+    static Reports::ReportsMeasureAvailability::Fields
+    measureAvailability(const Vtl15CpsMeasurementPoint& point,
+                        const QSet<quint8>& supportedMeasureTypes,
+                        const QString& minimumFifteenMinutePowerFirmware);
     // The run of an evaluation already built over the data set and over runningFlag(): progress,
     // cancelling, the worker thread and, on success, the hand-over and the report.
     Status runEvaluation(std::unique_ptr<Reports::ReportsDataSet> dataSet,

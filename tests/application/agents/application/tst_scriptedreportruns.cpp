@@ -18,6 +18,7 @@
 #include "Vtl15CecCryptoController.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -148,16 +149,38 @@ private slots:
         m_analysisRun = start("rpu", "_testUserReportResult.txt", analysis());
     }
 
-    // The norm report run finds no norm data on the simulated card: the evaluation has nothing
-    // to report on, so the run says so where the report would be and ends with the failure
-    // status rather than as a success.
-    void normReportRunWithoutNormDataFails()
+    // The norm report run over the recorded day, evaluated against the norm of the card: the
+    // report's values in the result file name the norm and the recording analyzer and give the
+    // least ten-minute voltages the simulator recorded (the dip of L1 and the interruption of
+    // L3 lower one period each), all of them within the norm's tolerance.
+    void normReportRunLeavesTheReportValues()
     {
         const QPair<int, QByteArray> result = finish(*m_normRun);
-        QCOMPARE(result.second,
-                 QByteArray("Scripted report run failed: the norm report was not "
-                            "generated\n"));
-        QCOMPARE(result.first, Vtl15::SemiFunctionalTestingSpace::kScriptedRunFailedExitStatus);
+        QCOMPARE(result.first, 0);
+        const Vtl::SimRecordingSignal signal =
+            Vtl::SimRecordingCard::standardSignal(kFirstDay, kRecordingDays);
+        const qint64 midnight = QDateTime(kFirstDay, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+        constexpr qint64 kTenMinutesMs = 600000;
+        const auto leastOfPeriod = [&](int phase, int hour) {
+            const qint64 from = midnight + hour * 6 * kTenMinutesMs;
+            return QByteArray::number(signal.meanVoltsRms(phase, from, from + kTenMinutesMs), 'f',
+                                      2);
+        };
+        const QList<QByteArray> lines = {
+            "documentTitle() REPORT: EN 50160",
+            "Serial number: PA0123",
+            "measurementStartTime() 2026-03-02 00:00:00.000",
+            "voltageValue(Full, Minimum, Wire_L1, false, standardReport) " + leastOfPeriod(0, 2),
+            "voltageValue(Full, Minimum, Wire_L3, false, standardReport) " + leastOfPeriod(2, 15),
+            "voltageValue(Full, Maximum, Wire_L2, false, standardReport) 230.00",
+            "voltageValue(Partial, InTolerance, Wire_L3, false, standardReport) 100.00",
+        };
+        for (const QByteArray& line : lines)
+            QVERIFY2(result.second.contains(line), line.constData());
+        // The samples of the recorded voltages and flicker are counted.
+        for (const QByteArray& counted : {QByteArray("samples(A10min, standardReport) ---"),
+                                          QByteArray("samples(A120min, standardReport) ---")})
+            QVERIFY2(!result.second.contains(counted), counted.constData());
     }
 
     // The user report run leaves the text of the report over the whole table: the recording
