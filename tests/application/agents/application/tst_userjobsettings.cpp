@@ -1,0 +1,237 @@
+// ctest-labels: gui integration journey
+// ctest-links: vtl_testjourney vtl_simulator
+// Changing a setting that the analyzer keeps itself, as the user does it from the main window:
+// Analyzer settings shows the security settings read from the analyzer, the user switches sleep
+// mode (and the anti-theft function where the model has one), the analyzer keeps what was sent,
+// and the screen opened again reads it back. Run for the registered simulated OQT-R69P over TCP
+// and for an OQT-R35 and an OQT-R26 on USB cables (pseudo-terminals).
+#include "SimModels.h"
+#include "SimR26Peer.h"
+#include "SimR35Analyzer.h"
+#include "SimThread.h"
+#include "UserJourney.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CagUserInterface.h"
+#include "Vtl15CwsAnalyzerSettings.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15CwvasTimeSecurity.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QCheckBox>
+
+#include <memory>
+
+using namespace Vtl15;
+
+namespace {
+
+const QString kNetworkModule = QStringLiteral("OQT-R69P");
+const QString kNetworkSerial = QStringLiteral("WA0000");
+constexpr quint16 kNetworkCode = 472;
+const QString kUsbR35 = QStringLiteral("OQT-R35");
+const QString kUsbR26 = QStringLiteral("OQT-R26");
+constexpr quint16 kPin = 123;
+// "Settings write completed successfully."
+constexpr int kWriteSucceededMessage = 4;
+
+// The security settings as the analyzer keeps them.
+struct Security
+{
+    bool sleepMode = false;
+    bool antiTheft = false;
+};
+
+} // namespace
+
+class TstUserJobSettings : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstUserJobSettings(VtlTest::JourneyProgram& program)
+        : m_program(program)
+    {
+    }
+
+private:
+    VtlTest::JourneyProgram& m_program;
+    std::unique_ptr<Vtl::SimThread> m_network;
+    std::unique_ptr<Vtl::SimThread> m_usb;
+
+    static Vtl15CagUserInterface* ui() { return Vtl15CagUserInterface::instance(); }
+
+    static QString serialOf(const QString& model)
+    {
+        return model == kNetworkModule
+            ? kNetworkSerial
+            : QString::fromLatin1(Vtl::simModel(model).defaultSerialNumber);
+    }
+
+    bool connectTo(const QString& model)
+    {
+        return VtlTest::connectFromMainWindow(
+            serialOf(model), model == kNetworkModule ? QString() : QString::number(kPin));
+    }
+
+    // What the simulated analyzer of the model holds now.
+    Security stored(const QString& model) const
+    {
+        Security security;
+        if (model == kUsbR26) {
+            const Vtl15CmsR26RegistrationProtection protection =
+                m_usb->r26Peer(1)->settings().protection();
+            security.sleepMode = protection.sleepMode();
+            return security;
+        }
+        const Vtl15CmsR35AnalyzerConfiguration configuration =
+            (model == kNetworkModule ? m_network->analyzer() : m_usb->analyzer(0))->configuration();
+        security.sleepMode = configuration.sleepMode();
+        security.antiTheft = configuration.antiTheft();
+        return security;
+    }
+
+    Vtl15CwsAnalyzerSettings* shownScreen() const
+    {
+        auto* screen = qobject_cast<Vtl15CwsAnalyzerSettings*>(
+            ui()->existingScreen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings));
+        return screen && screen->isVisible() ? screen : nullptr;
+    }
+
+    // Analyzer settings from the main window, once its time-and-security page has read the
+    // analyzer (its own read is no longer pending).
+    Vtl15CwvasTimeSecurity* openAnalyzerSettings()
+    {
+        ui()->mainWindow()->action(QStringLiteral("actionAnalyzerSettings"))->trigger();
+        if (!QTest::qWaitFor([this] { return shownScreen() != nullptr; }, VtlTest::kWaitTimeoutMs))
+            return nullptr;
+        Vtl15CwvasTimeSecurity* page = shownScreen()->pageTimeSecurity();
+        if (!QTest::qWaitFor(
+                [page] { return page->isVisible() && page->pendingTaskIds().isEmpty(); },
+                VtlTest::kWaitTimeoutMs))
+            return nullptr;
+        return page;
+    }
+
+    // The screen's own Close on its tool bar.
+    bool closeAnalyzerSettings()
+    {
+        Vtl15CwsAnalyzerSettings* screen = shownScreen();
+        if (!screen)
+            return false;
+        for (QAction* action : screen->findChildren<QAction*>()) {
+            if (action->text() == Vtl15CwsAnalyzerSettings::tr("Close")) {
+                action->trigger();
+                // Gone, not only hidden: the next Analyzer settings builds the screen anew.
+                return QTest::qWaitFor(
+                    [] {
+                        return !ui()->existingScreen(
+                            Vtl15CagUserInterface::ScreenType_AnalyzerSettings);
+                    },
+                    VtlTest::kWaitTimeoutMs);
+            }
+        }
+        return false;
+    }
+
+    static QCheckBox* box(QWidget* page, const char* name)
+    {
+        return page->findChild<QCheckBox*>(QLatin1String(name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_network = VtlTest::startRegisteredSimulator(kNetworkModule, kNetworkSerial, kNetworkCode);
+        QVERIFY(m_network);
+
+        Vtl::SimOptions usb;
+        usb.transport = Vtl::SimOptions::Transport_Pty;
+        usb.registryFile = m_program.portRegistry();
+        usb.analyzers.clear();
+        for (const QString& model : {kUsbR35, kUsbR26}) {
+            Vtl::SimR35Identity identity;
+            identity.model = model;
+            identity.serialNumber = serialOf(model);
+            identity.pin = kPin;
+            usb.analyzers.append(identity);
+        }
+        m_usb = std::make_unique<Vtl::SimThread>(usb);
+        QVERIFY(m_usb->start());
+        QVERIFY(m_usb->r26Peer(1));
+    }
+
+    // A job that stopped half-way leaves neither the screen nor the connection to the next.
+    void cleanup()
+    {
+        if (ui()->existingScreen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings))
+            closeAnalyzerSettings();
+        if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
+            VtlTest::disconnectFromMainWindow();
+    }
+
+    void cleanupTestCase()
+    {
+        m_network.reset();
+        m_usb.reset();
+    }
+
+    // The user switches the settings on the page; each click is one write that the analyzer
+    // confirms, and the screen opened anew shows what the analyzer then keeps.
+    void securitySettingsSentAndReadBack_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("hasAntiTheft");
+        QTest::newRow("OQT-R69P over TCP") << kNetworkModule << true;
+        QTest::newRow("OQT-R35 on USB") << kUsbR35 << true;
+        QTest::newRow("OQT-R26 on USB") << kUsbR26 << false;
+    }
+    void securitySettingsSentAndReadBack()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, hasAntiTheft);
+        VtlTest::MessageAnswers messages;
+        QVERIFY(connectTo(model));
+
+        Vtl15CwvasTimeSecurity* page = openAnalyzerSettings();
+        QVERIFY(page);
+        QCheckBox* sleep = box(page, "checkBox_sleepMode");
+        QCheckBox* antiTheft = box(page, "checkBox_antiTheft");
+        QVERIFY(sleep && antiTheft);
+        // What the page shows first is what the analyzer holds.
+        const Security before = stored(model);
+        QCOMPARE(sleep->isChecked(), before.sleepMode);
+        QCOMPARE(antiTheft->isChecked(), before.antiTheft);
+        QCOMPARE(antiTheft->isEnabled(), hasAntiTheft);
+
+        QTest::mouseClick(sleep, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(messages.asked(), QList<int>{kWriteSucceededMessage},
+                                  VtlTest::kWaitTimeoutMs);
+        QCOMPARE(stored(model).sleepMode, !before.sleepMode);
+        if (hasAntiTheft) {
+            QTest::mouseClick(antiTheft, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(messages.asked().size(), 2, VtlTest::kWaitTimeoutMs);
+            QCOMPARE(messages.asked().last(), kWriteSucceededMessage);
+            QCOMPARE(stored(model).antiTheft, !before.antiTheft);
+            // The second write kept the first one's change.
+            QCOMPARE(stored(model).sleepMode, !before.sleepMode);
+        }
+        const Security wanted = stored(model);
+        VtlTest::screenshot(QStringLiteral("settings-sent-") + model);
+        QVERIFY(closeAnalyzerSettings());
+
+        // A fresh read: the page's boxes are those of the analyzer, not what the user clicked.
+        page = openAnalyzerSettings();
+        QVERIFY(page);
+        QCOMPARE(box(page, "checkBox_sleepMode")->isChecked(), wanted.sleepMode);
+        QCOMPARE(box(page, "checkBox_antiTheft")->isChecked(), wanted.antiTheft);
+        VtlTest::screenshot(QStringLiteral("settings-read-back-") + model);
+        QVERIFY(closeAnalyzerSettings());
+        QCOMPARE(messages.asked().count(kWriteSucceededMessage), messages.asked().size());
+        QVERIFY(VtlTest::disconnectFromMainWindow());
+    }
+};
+
+VTL_JOURNEY_MAIN(TstUserJobSettings)
+#include "tst_userjobsettings.moc"
