@@ -35,6 +35,8 @@ const QString kUsbR26 = QStringLiteral("OQT-R26");
 constexpr quint16 kPin = 123;
 // "Settings write completed successfully."
 constexpr int kWriteSucceededMessage = 4;
+// Reading an analyzer's settings over a cable or loopback takes a few seconds at most.
+constexpr qint64 kOpeningMs = 6000;
 
 // The security settings as the analyzer keeps them.
 struct Security
@@ -103,7 +105,15 @@ private:
     // analyzer (its own read is no longer pending).
     Vtl15CwvasTimeSecurity* openAnalyzerSettings()
     {
+        // The command reads the analyzer's settings while the main window waits: it must not
+        // hold the window for longer than that read takes.
+        QElapsedTimer opening;
+        opening.start();
         ui()->mainWindow()->action(QStringLiteral("actionAnalyzerSettings"))->trigger();
+        if (opening.elapsed() > kOpeningMs) {
+            qWarning() << "Analyzer settings held the main window for" << opening.elapsed() << "ms";
+            return nullptr;
+        }
         if (!QTest::qWaitFor([this] { return shownScreen() != nullptr; }, VtlTest::kWaitTimeoutMs))
             return nullptr;
         Vtl15CwvasTimeSecurity* page = shownScreen()->pageTimeSecurity();
