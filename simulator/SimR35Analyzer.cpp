@@ -420,6 +420,15 @@ Vtl15CmsR35AnalyzerConfiguration SimR35Analyzer::configuration() const
     return static_cast<const Vtl15CtsR35AnalyzerConfigurationWrite&>(*stored->second).record();
 }
 
+Vtl15CmsR35ClampsOrientation SimR35Analyzer::clampsOrientation() const
+{
+    QMutexLocker locker(&m_mutex);
+    const auto stored = m_stored.find(Vtl15CtsR35ClampsOrientationWrite().identifier());
+    if (stored == m_stored.end())
+        return Vtl15CmsR35ClampsOrientation();
+    return static_cast<const Vtl15CtsR35ClampsOrientationWrite&>(*stored->second).record();
+}
+
 Vtl15CmsR35RealTimeClock SimR35Analyzer::clock() const
 {
     QMutexLocker locker(&m_mutex);

@@ -5,6 +5,7 @@
 #include "SimReply.h"
 #include "Vtl15CmsR35AnalyzerConfiguration.h"
 #include "Vtl15CmsR35AnalyzerInfo.h"
+#include "Vtl15CmsR35ClampsOrientation.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CmsR35RealTimeClock.h"
 #include "Vtl15ItgR35.h"
@@ -91,6 +92,8 @@ public:
     // The clock as a read answers it now: the present time in UTC with the zone and summer-time
     // flag written last.
     Vtl15::Vtl15CmsR35RealTimeClock clock() const;
+    // The probes' orientation as the program wrote it last (none inverted before the first write).
+    Vtl15::Vtl15CmsR35ClampsOrientation clampsOrientation() const;
     // Milliseconds the analyzer's clock runs ahead of the host's (behind when negative); a clock
     // write with a date-time sets it, one that keeps the time leaves it.
     qint64 clockAheadMs() const;

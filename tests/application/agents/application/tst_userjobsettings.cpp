@@ -2,9 +2,10 @@
 // ctest-links: vtl_testjourney vtl_simulator
 // Changing a setting that the analyzer keeps itself, as the user does it from the main window:
 // Analyzer settings shows the security settings read from the analyzer, the user switches sleep
-// mode (and the anti-theft function where the model has one), the analyzer keeps what was sent,
-// and the screen opened again reads it back. Run for the registered simulated OQT-R69P over TCP
-// and for an OQT-R35 and an OQT-R26 on USB cables (pseudo-terminals).
+// mode (and the anti-theft function where the model has one), or reverses a probe on Probes
+// Phase; the analyzer keeps what was sent, and the screen opened again reads it back. Run for
+// the registered simulated OQT-R69P over TCP and for an OQT-R35 and an OQT-R26 on USB cables
+// (pseudo-terminals).
 #include "SimModels.h"
 #include "SimR26Peer.h"
 #include "SimR35Analyzer.h"
@@ -14,12 +15,14 @@
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CwsAnalyzerSettings.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15CwvasClamps.h"
 #include "Vtl15CwvasTimeSecurity.h"
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QToolButton>
 
 #include <memory>
 
@@ -35,6 +38,8 @@ const QString kUsbR26 = QStringLiteral("OQT-R26");
 constexpr quint16 kPin = 123;
 // "Settings write completed successfully."
 constexpr int kWriteSucceededMessage = 4;
+// "Setting probes completed successfully."
+constexpr int kProbesSetMessage = 32;
 // Reading an analyzer's settings over a cable or loopback takes a few seconds at most.
 constexpr qint64 kOpeningMs = 6000;
 
@@ -92,6 +97,35 @@ private:
         security.sleepMode = configuration.sleepMode();
         security.antiTheft = configuration.antiTheft();
         return security;
+    }
+
+    // Whether the simulated analyzer of the model keeps the L2 probe reversed.
+    bool storedL2Reversed(const QString& model) const
+    {
+        if (model == kUsbR26)
+            return m_usb->r26Peer(1)->settings().clampsOrientation().isInverted(Wire_L2);
+        return (model == kNetworkModule ? m_network->analyzer() : m_usb->analyzer(0))
+            ->clampsOrientation()
+            .isInverted(Wire_L2);
+    }
+
+    // The Probes Phase page from the screen's tool bar, once it has read the analyzer.
+    Vtl15CwvasClamps* showProbesPage()
+    {
+        Vtl15CwsAnalyzerSettings* screen = shownScreen();
+        if (!screen)
+            return nullptr;
+        for (QAction* action : screen->findChildren<QAction*>()) {
+            if (action->text() == Vtl15CwsAnalyzerSettings::tr("Probes\nPhase"))
+                action->trigger();
+        }
+        auto* page = screen->findChild<Vtl15CwvasClamps*>();
+        if (!page
+            || !QTest::qWaitFor(
+                [page] { return page->isVisible() && page->pendingTaskIds().isEmpty(); },
+                VtlTest::kWaitTimeoutMs))
+            return nullptr;
+        return page;
     }
 
     Vtl15CwsAnalyzerSettings* shownScreen() const
@@ -239,6 +273,49 @@ private slots:
         VtlTest::screenshot(QStringLiteral("settings-read-back-") + model);
         QVERIFY(closeAnalyzerSettings());
         QCOMPARE(messages.asked().count(kWriteSucceededMessage), messages.asked().size());
+        QVERIFY(VtlTest::disconnectFromMainWindow());
+    }
+
+    // Probes Phase: the user reverses the L2 probe; the analyzer keeps it, and the page of the
+    // screen opened anew shows it reversed from a fresh read.
+    void probeReversedAndReadBack_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::newRow("OQT-R69P over TCP") << kNetworkModule;
+        QTest::newRow("OQT-R35 on USB") << kUsbR35;
+        QTest::newRow("OQT-R26 on USB") << kUsbR26;
+    }
+    void probeReversedAndReadBack()
+    {
+        QFETCH(QString, model);
+        VtlTest::MessageAnswers messages;
+        QVERIFY(connectTo(model));
+        QVERIFY(openAnalyzerSettings());
+        Vtl15CwvasClamps* page = showProbesPage();
+        QVERIFY(page);
+        auto* l2 = page->findChild<QToolButton*>(QStringLiteral("tb_l2"));
+        QVERIFY(l2);
+        const bool before = storedL2Reversed(model);
+        QCOMPARE(l2->isChecked(), before);
+
+        QTest::mouseClick(l2, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(messages.asked(), QList<int>{kProbesSetMessage},
+                                  VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page->pendingTaskIds().isEmpty(), VtlTest::kWaitTimeoutMs);
+        QCOMPARE(storedL2Reversed(model), !before);
+        VtlTest::screenshot(QStringLiteral("probes-sent-") + model);
+        QVERIFY(closeAnalyzerSettings());
+
+        QVERIFY(openAnalyzerSettings());
+        page = showProbesPage();
+        QVERIFY(page);
+        l2 = page->findChild<QToolButton*>(QStringLiteral("tb_l2"));
+        QCOMPARE(l2->isChecked(), !before);
+        QCOMPARE(l2->text(),
+                 !before ? QStringLiteral("L2/B\nReversed") : QStringLiteral("L2/B\nDefault"));
+        VtlTest::screenshot(QStringLiteral("probes-read-back-") + model);
+        QVERIFY(closeAnalyzerSettings());
+        QCOMPARE(messages.asked(), QList<int>{kProbesSetMessage});
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }
 };
