@@ -420,6 +420,19 @@ Vtl15CmsR35AnalyzerConfiguration SimR35Analyzer::configuration() const
     return static_cast<const Vtl15CtsR35AnalyzerConfigurationWrite&>(*stored->second).record();
 }
 
+Vtl15CmsR35MeasurementPoint SimR35Analyzer::point(int index) const
+{
+    QMutexLocker locker(&m_mutex);
+    const auto stored = m_points.find(index);
+    return stored != m_points.end() ? stored->second : defaultPoint(index);
+}
+
+int SimR35Analyzer::writtenPointCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return int(m_points.size());
+}
+
 Vtl15CmsR35ClampsOrientation SimR35Analyzer::clampsOrientation() const
 {
     QMutexLocker locker(&m_mutex);

@@ -92,6 +92,10 @@ public:
     // The clock as a read answers it now: the present time in UTC with the zone and summer-time
     // flag written last.
     Vtl15::Vtl15CmsR35RealTimeClock clock() const;
+    // The configuration of the point (by index) as a read answers it: as written last, or the
+    // analyzer's own before the first write; writtenPointCount says how many points were written.
+    Vtl15::Vtl15CmsR35MeasurementPoint point(int index) const;
+    int writtenPointCount() const;
     // The probes' orientation as the program wrote it last (none inverted before the first write).
     Vtl15::Vtl15CmsR35ClampsOrientation clampsOrientation() const;
     // Milliseconds the analyzer's clock runs ahead of the host's (behind when negative); a clock

@@ -5,7 +5,11 @@
 // mode (and the anti-theft function where the model has one), or reverses a probe on Probes
 // Phase; the analyzer keeps what was sent, and the screen opened again reads it back. Run for
 // the registered simulated OQT-R69P over TCP and for an OQT-R35 and an OQT-R26 on USB cables
-// (pseudo-terminals).
+// (pseudo-terminals). The recording settings go round too: received from the OQT-R35, sent back
+// after the card format, and read again.
+#include "ConfigurationActionChoiceDialog.h"
+#include "DescriptiveButton.h"
+#include "RemoteSettingsSynchronizer.h"
 #include "SimModels.h"
 #include "SimR26Peer.h"
 #include "SimR35Analyzer.h"
@@ -13,8 +17,11 @@
 #include "UserJourney.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CdqSettings.h"
+#include "Vtl15CwgTwix.h"
 #include "Vtl15CwsAnalyzerSettings.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15CwsRecordingSettings.h"
 #include "Vtl15CwvasClamps.h"
 #include "Vtl15CwvasTimeSecurity.h"
 #include "VtlTest.h"
@@ -40,6 +47,13 @@ constexpr quint16 kPin = 123;
 constexpr int kWriteSucceededMessage = 4;
 // "Setting probes completed successfully."
 constexpr int kProbesSetMessage = 32;
+// "Settings read completed successfully." and "Please confirm settings write to analyzer."; the
+// question after a send ("Configuration sent") has no catalogue number.
+constexpr int kReadCompletedMessage = 1;
+constexpr int kConfirmWriteMessage = 2;
+constexpr int kConfigurationSentQuestion = -1;
+// How often the user looks for a question while a command runs.
+constexpr int kAnswerPollMs = 50;
 // Reading an analyzer's settings over a cable or loopback takes a few seconds at most.
 constexpr qint64 kOpeningMs = 6000;
 
@@ -316,6 +330,92 @@ private slots:
         VtlTest::screenshot(QStringLiteral("probes-read-back-") + model);
         QVERIFY(closeAnalyzerSettings());
         QCOMPARE(messages.asked(), QList<int>{kProbesSetMessage});
+        QVERIFY(VtlTest::disconnectFromMainWindow());
+    }
+
+    // Recording settings from the main window, on the OQT-R35 on USB (the registered simulator
+    // models are spared the point writes): Receive reads the analyzer's settings, Send all
+    // writes them back (after the card is formatted) and reads them again. The image the
+    // analyzer keeps then goes round the program unchanged: received and sent once more, every
+    // point is written as it was.
+    void recordingSettingsReceivedAndSentBack()
+    {
+        VtlTest::MessageAnswers messages;
+        // No recording is started after the send.
+        messages.answer(kConfigurationSentQuestion, 0);
+        QVERIFY(connectTo(kUsbR35));
+        Vtl::SimR35Analyzer* analyzer = m_usb->analyzer(0);
+        VtlTest::UserSteps user(
+            {{"the choice of recording settings",
+              [] { return VtlTest::shownWindow<Vtl::ConfigurationActionChoiceDialog>(); },
+              [] {
+                  auto* dialog = VtlTest::shownWindow<Vtl::ConfigurationActionChoiceDialog>();
+                  for (auto* button : dialog->findChildren<Vtl::DescriptiveButton*>()) {
+                      if (button->title()
+                          == Vtl::ConfigurationActionChoiceDialog::tr(
+                              "Advanced recording settings"))
+                          button->click();
+                  }
+              }}});
+        QTimer::singleShot(0, ui()->mainWindow()->action(QStringLiteral("actionSettings")),
+                           &QAction::trigger);
+        QVERIFY2(user.wait(), qPrintable(user.waitedFor()));
+        Vtl15CwsRecordingSettings* screen = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (screen = qobject_cast<Vtl15CwsRecordingSettings*>(
+                 ui()->existingScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings)))
+                && screen->isVisible(),
+            VtlTest::kWaitTimeoutMs);
+        auto* receive =
+            screen->twix()->findChild<QToolButton*>(QStringLiteral("toolButton_receive"));
+        auto* sendAll =
+            screen->twix()->findChild<QToolButton*>(QStringLiteral("toolButton_sendAll"));
+        QVERIFY(receive && sendAll);
+
+        // Twice round: the second time the program reads what it wrote the first time, and
+        // what it then writes again is that same image.
+        QList<Vtl15CmsR35MeasurementPoint> firstSent;
+        for (int round = 0; round < 2; ++round) {
+            QTRY_VERIFY_WITH_TIMEOUT(screen->isEnabled() && receive->isEnabled(),
+                                     VtlTest::kWaitTimeoutMs);
+            messages.clear();
+            QTest::mouseClick(receive, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(messages.asked().contains(kReadCompletedMessage),
+                                     VtlTest::kWaitTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(screen->isEnabled() && sendAll->isEnabled(),
+                                     VtlTest::kWaitTimeoutMs);
+
+            messages.clear();
+            QTest::mouseClick(sendAll, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(messages.asked().contains(kConfigurationSentQuestion),
+                                     VtlTest::kWaitTimeoutMs);
+            QCOMPARE(messages.asked(),
+                     (QList<int>{kConfirmWriteMessage, kConfigurationSentQuestion}));
+            QTRY_VERIFY_WITH_TIMEOUT(!screen->synchronizer()->isBusy() && screen->isEnabled(),
+                                     VtlTest::kWaitTimeoutMs);
+            QCOMPARE(analyzer->writtenPointCount(), Vtl::SimR35Analyzer::kPointCount);
+            for (int index = 0; index < Vtl::SimR35Analyzer::kPointCount; ++index) {
+                if (round == 0)
+                    firstSent.append(analyzer->point(index));
+                else
+                    QVERIFY2(analyzer->point(index) == firstSent.at(index),
+                             qPrintable(QStringLiteral("point %1").arg(index + 1)));
+            }
+        }
+        VtlTest::screenshot(QStringLiteral("recording-settings-sent"));
+        // Should closing ask whether to keep the settings in a file, the user closes without.
+        QTimer answering;
+        answering.setInterval(kAnswerPollMs);
+        connect(&answering, &QTimer::timeout, [] {
+            if (auto* question = VtlTest::shownWindow<Vtl15CdqSettings>())
+                VtlTest::clickButton(question, "toolButton_close");
+        });
+        answering.start();
+        QTimer::singleShot(0, ui()->mainWindow()->action(QStringLiteral("actionClose")),
+                           &QAction::trigger);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !ui()->existingScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings),
+            VtlTest::kWaitTimeoutMs);
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }
 };
