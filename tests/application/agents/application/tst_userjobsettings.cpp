@@ -26,6 +26,7 @@
 #include "Vtl15CwvasTimeSecurity.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
@@ -80,6 +81,8 @@ private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_network;
     std::unique_ptr<Vtl::SimThread> m_usb;
+    // The memory card of the OQT-R35 on USB (its log, point folders and norm files).
+    QTemporaryDir m_card;
 
     static Vtl15CagUserInterface* ui() { return Vtl15CagUserInterface::instance(); }
 
@@ -207,6 +210,8 @@ private slots:
         Vtl::SimOptions usb;
         usb.transport = Vtl::SimOptions::Transport_Pty;
         usb.registryFile = m_program.portRegistry();
+        QVERIFY(m_card.isValid());
+        usb.cardFolder = m_card.path();
         usb.analyzers.clear();
         for (const QString& model : {kUsbR35, kUsbR26}) {
             Vtl::SimR35Identity identity;
