@@ -239,6 +239,12 @@ SimR26Settings SimR26Peer::settings() const
     return m_settings;
 }
 
+void SimR26Peer::setClockOffsetSecs(qint64 seconds)
+{
+    QMutexLocker locker(&m_mutex);
+    m_settings.setClockOffsetSecs(seconds);
+}
+
 int SimR26Peer::sessionLink() const
 {
     QMutexLocker locker(&m_mutex);

@@ -37,6 +37,8 @@ public:
     int sessionLink() const;
     // A copy of the settings the analyzer keeps (points, memory split, clock, line settings ...).
     SimR26Settings settings() const;
+    // Puts the analyzer's clock that many seconds ahead of the host's (behind when negative).
+    void setClockOffsetSecs(qint64 seconds);
     // The card of the file commands FD, FA, FQ, FE and FW; empty for none.
     void setCardFolder(const QString& folder);
 

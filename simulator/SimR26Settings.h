@@ -35,6 +35,11 @@ public:
 
     const Vtl15::Vtl15CmsR26MeasurementPointNumbered& point(int index) const;
     const Vtl15::Vtl15CmsR26kxPortSettings& portSettings() const { return m_portSettings; }
+    const Vtl15::Vtl15CmsR26RegistrationProtection& protection() const { return m_protection; }
+    const Vtl15::Vtl15CmsR26ClampsOrientation& clampsOrientation() const { return m_clamps; }
+    // Seconds the analyzer's clock runs ahead of the host's.
+    qint64 clockOffsetSecs() const { return m_clockOffsetSecs; }
+    void setClockOffsetSecs(qint64 seconds) { m_clockOffsetSecs = seconds; }
     // How many "ZU" were taken.
     int portSettingsChanges() const { return m_portSettingsChanges; }
 

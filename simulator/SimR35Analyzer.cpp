@@ -411,6 +411,70 @@ int SimR35Analyzer::sessionLink() const
     return m_sessionLink;
 }
 
+Vtl15CmsR35AnalyzerConfiguration SimR35Analyzer::configuration() const
+{
+    QMutexLocker locker(&m_mutex);
+    const auto stored = m_stored.find(Vtl15CtsR35AnalyzerConfigurationWrite().identifier());
+    if (stored == m_stored.end())
+        return Vtl15CmsR35AnalyzerConfiguration();
+    return static_cast<const Vtl15CtsR35AnalyzerConfigurationWrite&>(*stored->second).record();
+}
+
+Vtl15CmsR35MeasurementPoint SimR35Analyzer::point(int index) const
+{
+    QMutexLocker locker(&m_mutex);
+    const auto stored = m_points.find(index);
+    return stored != m_points.end() ? stored->second : defaultPoint(index);
+}
+
+int SimR35Analyzer::writtenPointCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return int(m_points.size());
+}
+
+Vtl15CmsR35ClampsOrientation SimR35Analyzer::clampsOrientation() const
+{
+    QMutexLocker locker(&m_mutex);
+    const auto stored = m_stored.find(Vtl15CtsR35ClampsOrientationWrite().identifier());
+    if (stored == m_stored.end())
+        return Vtl15CmsR35ClampsOrientation();
+    return static_cast<const Vtl15CtsR35ClampsOrientationWrite&>(*stored->second).record();
+}
+
+Vtl15CmsR35RealTimeClock SimR35Analyzer::clock() const
+{
+    QMutexLocker locker(&m_mutex);
+    return currentClock();
+}
+
+qint64 SimR35Analyzer::clockAheadMs() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_clockOffsetMs;
+}
+
+void SimR35Analyzer::setClockAheadMs(qint64 ms)
+{
+    QMutexLocker locker(&m_mutex);
+    m_clockOffsetMs = ms;
+}
+
+Vtl15CmsR35RealTimeClock SimR35Analyzer::currentClock() const
+{
+    Vtl15CmsR35RealTimeClock clock;
+    const auto stored = m_stored.find(Consts::TelegramIdentifier_Settings_RealTimeClock);
+    if (stored != m_stored.end())
+        clock = static_cast<const Vtl15CtsR35RealTimeClockWrite&>(*stored->second).record();
+    const QDateTime now = QDateTime::currentDateTimeUtc().addMSecs(m_clockOffsetMs);
+    const QDate date = now.date();
+    const QTime time = now.time();
+    clock.setDateTime(Vtl15CmsDateTime(quint16(date.year()), quint8(date.month()),
+                                       quint8(date.day()), quint8(time.hour()),
+                                       quint8(time.minute()), quint8(time.second())));
+    return clock;
+}
+
 void SimR35Analyzer::linkLost(int link)
 {
     QMutexLocker locker(&m_mutex);
@@ -710,21 +774,11 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
         rows.push_back(accepted<Vtl15CtsR35ApnPassword>());
         rows.push_back(accepted<Vtl15CtsR35SimCardPinChange>());
         rows.push_back(accepted<Vtl15CtoR35ConfirmDataRemoval>());
-        rows.push_back(row<Vtl15CtsR35RealTimeClockRead>([](SimR35Analyzer& a,
-                                                            Vtl15CtsR35RealTimeClockRead& t) {
-            const QDateTime now = QDateTime::currentDateTimeUtc().addMSecs(a.m_clockOffsetMs);
-            Vtl15CmsR35RealTimeClock clock;
-            auto stored = a.m_stored.find(t.identifier());
-            if (stored != a.m_stored.end())
-                clock = static_cast<const Vtl15CtsR35RealTimeClockWrite&>(*stored->second).record();
-            const QDate date = now.date();
-            const QTime time = now.time();
-            clock.setDateTime(Vtl15CmsDateTime(quint16(date.year()), quint8(date.month()),
-                                               quint8(date.day()), quint8(time.hour()),
-                                               quint8(time.minute()), quint8(time.second())));
-            t.setRecord(clock);
-            return Consts::TelegramErrorCode_Ok;
-        }));
+        rows.push_back(row<Vtl15CtsR35RealTimeClockRead>(
+            [](SimR35Analyzer& a, Vtl15CtsR35RealTimeClockRead& t) {
+                t.setRecord(a.currentClock());
+                return Consts::TelegramErrorCode_Ok;
+            }));
         rows.push_back(row<ClockWriteRequest>([](SimR35Analyzer& a, ClockWriteRequest& t) {
             const Vtl15CmsDateTime& written = t.written.record().dateTime();
             if (!t.keepsTime && !written.isNull())

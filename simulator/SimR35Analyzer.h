@@ -3,8 +3,11 @@
 #include "SimCardFiles.h"
 #include "SimR35Identity.h"
 #include "SimReply.h"
+#include "Vtl15CmsR35AnalyzerConfiguration.h"
 #include "Vtl15CmsR35AnalyzerInfo.h"
+#include "Vtl15CmsR35ClampsOrientation.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
+#include "Vtl15CmsR35RealTimeClock.h"
 #include "Vtl15ItgR35.h"
 
 #include <QtCore/QByteArray>
@@ -84,6 +87,21 @@ public:
     void setCardFolder(const QString& folder);
     // The link that holds the session, or -1.
     int sessionLink() const;
+    // The configuration flags as the program wrote them last (all off before the first write).
+    Vtl15::Vtl15CmsR35AnalyzerConfiguration configuration() const;
+    // The clock as a read answers it now: the present time in UTC with the zone and summer-time
+    // flag written last.
+    Vtl15::Vtl15CmsR35RealTimeClock clock() const;
+    // The configuration of the point (by index) as a read answers it: as written last, or the
+    // analyzer's own before the first write; writtenPointCount says how many points were written.
+    Vtl15::Vtl15CmsR35MeasurementPoint point(int index) const;
+    int writtenPointCount() const;
+    // The probes' orientation as the program wrote it last (none inverted before the first write).
+    Vtl15::Vtl15CmsR35ClampsOrientation clampsOrientation() const;
+    // Milliseconds the analyzer's clock runs ahead of the host's (behind when negative); a clock
+    // write with a date-time sets it, one that keeps the time leaves it.
+    qint64 clockAheadMs() const;
+    void setClockAheadMs(qint64 ms);
 
     // Answers of telegrams with a wire code outside the identifier table: the 6-byte answer of
     // that type byte with an error code (no telegram class can frame it).
@@ -104,6 +122,8 @@ private:
     // write a fresh record, which initial may fill).
     template <typename R, typename W>
     static void addSettingsPair(std::vector<Row>& rows, std::function<void(R&)> initial = {});
+    // The clock a read answers; the caller holds the mutex.
+    Vtl15::Vtl15CmsR35RealTimeClock currentClock() const;
     // The chain index of the point telegrams this analyzer's firmware speaks.
     int pointLayoutIndex() const;
 

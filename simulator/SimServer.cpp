@@ -205,6 +205,13 @@ SimR35Analyzer* SimServer::analyzer(int i) const
     return i >= 0 && i < analyzerCount() ? m_analyzers[size_t(i)].get() : nullptr;
 }
 
+SimR26Peer* SimServer::r26Peer(int i) const
+{
+    if (i < 0 || i >= analyzerCount() || m_analyzers[size_t(i)])
+        return nullptr;
+    return static_cast<SimR26Peer*>(m_peers[size_t(i)].get());
+}
+
 void SimServer::announce(int index, const QString& line)
 {
     m_endpoints[size_t(index)] = line;

@@ -16,6 +16,7 @@ namespace Vtl {
 class SimDiscoveryResponder;
 class SimPeer;
 class SimPtyLink;
+class SimR26Peer;
 class SimR35Analyzer;
 
 // One run of the simulator: the analyzers of the options (R35 family, or R26 family by model)
@@ -50,6 +51,8 @@ public:
     int analyzerCount() const { return int(m_analyzers.size()); }
     // Null for an analyzer of the R26 family.
     SimR35Analyzer* analyzer(int i) const;
+    // The R26-family peer of analyzer i; null for an analyzer of the R35 family.
+    SimR26Peer* r26Peer(int i) const;
     // The models played with the R26 protocol: OQT-R26, OQT-R26K, OQT-R26Kx.
     static bool isR26Model(const QString& model);
     SimFaultPlan& faults() { return m_options.faults; }

@@ -133,6 +133,11 @@ SimR35Analyzer* SimThread::analyzer(int i) const
     return m_server != nullptr ? m_server->analyzer(i) : nullptr;
 }
 
+SimR26Peer* SimThread::r26Peer(int i) const
+{
+    return m_server != nullptr ? m_server->r26Peer(i) : nullptr;
+}
+
 SimFaultPlan* SimThread::faults() const
 {
     return m_server != nullptr ? &m_server->faults() : nullptr;

@@ -7,6 +7,7 @@
 
 namespace Vtl {
 
+class SimR26Peer;
 class SimR35Analyzer;
 class SimServer;
 class SimTelegramCounter;
@@ -39,6 +40,8 @@ public:
     bool isInMassStorage(int analyzer = 0) const;
     // Null before start.
     SimR35Analyzer* analyzer(int i = 0) const;
+    // The R26-family analyzer i; null before start and for an analyzer of the R35 family.
+    SimR26Peer* r26Peer(int i = 0) const;
     SimFaultPlan* faults() const;
     SimTelegramCounter* counter() const;
 

@@ -397,23 +397,24 @@ Status Vtl15CcsR35::dateTimeSet(Vtl15Imo&)
     if (read != Status_Ok)
         return read;
     // The section gives the time in UTC, as the log's lines are. A change of the zone alone
-    // carries no time: the analyzer keeps its clock, so its present time is the one checked.
-    const Status allowed = checkDateTimeChange(timeToCheck(m_clock), log);
+    // carries no time: the analyzer keeps its clock, so its present time is the one checked,
+    // asked of the analyzer itself. The reading the program kept may be older than a clock set
+    // that has just moved the clock, and would refuse the zone for a time the analyzer no
+    // longer has.
+    Vtl15CmsDateTime checked = m_clock.dateTime();
+    if (checked.isNull()) {
+        Vtl15CtsR35RealTimeClockRead present;
+        const Status asked = processTelegram(present);
+        if (asked != Status_Ok)
+            return asked;
+        checked = present.record().dateTime();
+    }
+    const Status allowed = checkDateTimeChange(checked, log);
     if (allowed != Status_Ok)
         return allowed;
     Vtl15CtsR35RealTimeClockWrite telegram;
     telegram.setRecord(m_clock);
     return processTelegram(telegram);
-}
-
-Vtl15CmtDateTime Vtl15CcsR35::timeToCheck(const Vtl15CmsR35RealTimeClock& clock)
-{
-    if (!clock.dateTime().isNull())
-        return clock.dateTime();
-    Vtl15IasSettingsDocuments* documents = Vtl15IasSettingsDocuments::installed();
-    if (!documents)
-        return Vtl15CmtDateTime();
-    return Vtl15CmtDateTime::fromQDateTime(documents->timeDateTime().analyzerUtcDateTime());
 }
 
 Status Vtl15CcsR35::readAnalyzerFile(const QString& fileName, QByteArray& bytes)

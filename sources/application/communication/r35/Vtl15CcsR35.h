@@ -190,9 +190,6 @@ private:
     // The present unit's firmware against the model's supported and current versions, into the
     // general section of every point of the documents a settings read fills.
     void markFirmware(bool remoteOnly) const;
-    // The time a clock set is checked against the log with: the clock's own, or, for a change of
-    // the zone alone, the analyzer's time as last read (the presenter's, moved to UTC).
-    static Vtl15CmtDateTime timeToCheck(const Vtl15CmsR35RealTimeClock& clock);
     // The point telegram of this model and firmware for point: a read request when written is
     // null, else a write of written's configuration of that point. Null, with status, when the
     // model has no point telegram.

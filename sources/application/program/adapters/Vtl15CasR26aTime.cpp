@@ -32,7 +32,12 @@ void Vtl15CasR26aTime::write(Vtl15CmsDateTime& dateTime) const
     const Vtl15CpsTimeDateTime* group = timeDateTime();
     if (!group)
         return;
-    dateTime = Vtl15CmtDateTime::fromQDateTime(group->analyzerDateTime().value());
+    // What the user asked the analyzer to take (the PC clock or a chosen time), not the clock as
+    // read last: sending that back would leave the analyzer's clock where it was. Without one the
+    // record stays empty and nothing is sent.
+    const QDateTime wanted = group->sendDateTime().value();
+    dateTime = wanted.isValid() ? Vtl15CmsDateTime(Vtl15CmtDateTime::fromQDateTime(wanted))
+                                : Vtl15CmsDateTime();
 }
 
 } // namespace Vtl15

@@ -42,6 +42,7 @@
 #include "Vtl15IwsScreens.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -976,6 +977,29 @@ void Vtl15CwsMain::updateDisconnectAction()
         disconnect->setEnabled(presentUnit().isValid());
 }
 
+namespace {
+
+// How often the wait for the analyzer's settings carries out the calls handed to the presenter.
+constexpr int kPresenterCallsSliceMs = 20;
+
+// Waits at most timeoutMs for the analyzer's settings document. The user waits, but the calls
+// that a session hands to the settings presenter are carried out meanwhile: the R26 sessions
+// fill the documents on the presenter's thread, this one, and would otherwise wait for it while
+// it waits for them.
+bool waitForRemoteSettings(const Vtl15Cps& remote, unsigned long timeoutMs)
+{
+    QObject* presenter = Vtl15CagPresenterSettings::instance();
+    const QDeadlineTimer deadline{qint64(timeoutMs)};
+    while (!remote.waitForLoaded(kPresenterCallsSliceMs)) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::sendPostedEvents(presenter, QEvent::MetaCall);
+    }
+    return true;
+}
+
+} // namespace
+
 bool Vtl15CwsMain::prepareAnalyzer()
 {
     if (!presentUnit().isValid())
@@ -1010,7 +1034,7 @@ bool Vtl15CwsMain::prepareAnalyzer()
         unwatchTasks();
         return false;
     }
-    if (!remote.waitForLoaded(kRemoteSettingsTimeoutMs)) {
+    if (!waitForRemoteSettings(remote, kRemoteSettingsTimeoutMs)) {
         qWarning() << "Remote source timeout (more than 30 seconds)";
         return false;
     }

@@ -201,7 +201,9 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, sets);
         Session session(kModule, m_documents.get(), m_log.get(), m_link.get());
-        m_presenter.timeDateTime().setAnalyzerDateTime(kLatestEnd.addSecs(secondsAfterEnd));
+        // The time set is the one to send; the clock as read last (a week later) plays no part.
+        m_presenter.timeDateTime().setAnalyzerDateTime(kLatestEnd.addDays(7));
+        m_presenter.timeDateTime().setSendDateTime(kLatestEnd.addSecs(secondsAfterEnd));
         if (status != Status_Ok)
             QTest::ignoreMessage(QtWarningMsg,
                                  QRegularExpression("^unable to change date time. status:"));

@@ -542,19 +542,24 @@ private slots:
     void zoneOnlyChangeChecksTheAnalyzersTime_data()
     {
         QTest::addColumn<QString>("analyzerUtc");
+        QTest::addColumn<QString>("lastReadUtc");
         QTest::addColumn<int>("status");
-        // The card's last recording ends 2026-03-02 10:00:00 UTC.
-        QTest::newRow("analyzer after the last end") << "2026-06-01T12:00:00Z" << int(Status_Ok);
+        // The card's last recording ends 2026-03-02 10:00:00 UTC. The reading the program kept
+        // lies on the other side of it (as one from before a clock set does).
+        QTest::newRow("analyzer after the last end") << "2026-06-01T12:00:00Z"
+                                                     << "2026-03-02T07:00:00Z" << int(Status_Ok);
         QTest::newRow("analyzer before the last end")
-            << "2026-03-02T09:00:00Z" << int(Status_Analyzer_TimeChangeForbidden);
+            << "2026-03-02T09:00:00Z"
+            << "2026-06-01T12:00:00Z" << int(Status_Analyzer_TimeChangeForbidden);
     }
 
     // A change of the zone or the summer-time flag alone sends no time: the analyzer keeps its
-    // clock, so the log is checked against the analyzer's time as last read (with the zone it
-    // was read in), and the clock telegram carries the new zone.
+    // clock, so the log is checked against the time the analyzer has now, asked of it (not the
+    // reading the program kept), and the clock telegram carries the new zone.
     void zoneOnlyChangeChecksTheAnalyzersTime()
     {
         QFETCH(QString, analyzerUtc);
+        QFETCH(QString, lastReadUtc);
         QFETCH(int, status);
         QTemporaryDir card;
         QVERIFY(card.isValid());
@@ -564,14 +569,16 @@ private slots:
         log.close();
         SimulatedR35Processor processor;
         processor.analyzer.setCardFolder(card.path());
+        const QDateTime utc = QDateTime::fromString(analyzerUtc, Qt::ISODate).toUTC();
+        processor.analyzer.setClockAheadMs(QDateTime::currentDateTimeUtc().msecsTo(utc));
         Vtl15CcsR35 session(kModule, &processor);
         session.setCapabilities(&m_usb);
 
         // Read two hours east with summer time: the wall clock is three hours ahead of UTC.
-        const QDateTime utc = QDateTime::fromString(analyzerUtc, Qt::ISODate).toUTC();
+        const QDateTime lastRead = QDateTime::fromString(lastReadUtc, Qt::ISODate).toUTC();
         m_documents.clock.setTimeZone(120);
         m_documents.clock.setDst(true);
-        m_documents.clock.setAnalyzerDateTime(utc.addSecs(3 * 3600));
+        m_documents.clock.setAnalyzerDateTime(lastRead.addSecs(3 * 3600));
         m_documents.clock.setSendDateTime(QDateTime());
         m_documents.clock.setRequestedTimeZone(-60);
         m_documents.clock.setRequestedDst(false);
@@ -579,14 +586,17 @@ private slots:
         const int clocks = sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock);
         SetDateTimeTelegram set;
         QCOMPARE(int(session.process(set)), status);
+        // The analyzer's clock asked, then the zone written when the log allows it.
         QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock) - clocks,
-                 status == int(Status_Ok) ? 1 : 0);
+                 status == int(Status_Ok) ? 2 : 1);
         if (status != int(Status_Ok))
             return;
         GetDateTimeTelegram get;
         QCOMPARE(session.process(get), Status_Ok);
         QCOMPARE(int(session.clock().timeZoneOffset()), -60);
         QVERIFY(!session.clock().daylightSavingTime());
+        // The zone alone leaves the clock where it was.
+        QVERIFY(qAbs(session.clock().dateTime().toQDateTime().secsTo(utc)) < 5);
     }
 
     void clockWithoutLogNotSet_data()

@@ -99,8 +99,8 @@ private slots:
         QCOMPARE(back.memoryAllocation().shares(), QVector<float>({10.0f, 20.0f, 30.0f, 40.0f}));
     }
 
-    // The control part reaches the document of its index only; the clock goes to the
-    // presenter's clock group and back.
+    // The control part reaches the document of its index only; the clock read goes to the
+    // presenter's clock group, and the clock set takes its time to send.
     void partsUseTheDocumentOfTheirIndex()
     {
         FakeSettingsDocuments documents;
@@ -117,9 +117,13 @@ private slots:
 
         const Vtl15CmsDateTime clock(2025, 4, 2, 11, 12, 13);
         adapter.readTime(Vtl15CasR26::kRemoteDocumentIndex, clock);
-        Vtl15CmsDateTime back;
-        adapter.writeTime(Vtl15CasR26::kRemoteDocumentIndex, back);
-        QCOMPARE(back.toQDateTime(), clock.toQDateTime());
+        QCOMPARE(documents.clock.analyzerDateTime().value(), clock.toQDateTime());
+        // The clock is set with the time to send, not with the one just read.
+        const QDateTime wanted = clock.toQDateTime().addSecs(3600);
+        documents.clock.setSendDateTime(wanted);
+        Vtl15CmsDateTime sent;
+        adapter.writeTime(Vtl15CasR26::kRemoteDocumentIndex, sent);
+        QCOMPARE(sent.toQDateTime(), wanted);
     }
 
     void withoutDocumentsNothingIsConverted()

@@ -187,19 +187,27 @@ private slots:
     }
 
     // The R26 clock has no zone: reading clears offset and summer time; the wall clock survives.
-    void timeRoundTrip()
+    // Writing gives the time the user asked to send, not the clock read back: a set of the clock
+    // that sent the analyzer its own time would change nothing. Nothing to send gives no time.
+    void timeReadAndTimeToSend()
     {
         m_documents.clock.setTimeZone(120);
         m_documents.clock.setDst(true);
-        const Vtl15CmsDateTime sent(2024, 3, 31, 2, 30, 15);
-        converter().readTime(sent);
+        const Vtl15CmsDateTime read(2024, 3, 31, 2, 30, 15);
+        converter().readTime(read);
         QCOMPARE(m_documents.clock.timeZone(), 0);
         QVERIFY(!m_documents.clock.isDst());
         QCOMPARE(m_documents.clock.analyzerDateTime().value().time(), QTime(2, 30, 15));
 
-        Vtl15CmsDateTime back;
-        converter().writeTime(back);
-        QCOMPARE(back.toQDateTime(), sent.toQDateTime());
+        Vtl15CmsDateTime nothing(2020, 1, 1, 0, 0, 0);
+        converter().writeTime(nothing);
+        QVERIFY(nothing.isNull());
+
+        const QDateTime wanted(QDate(2024, 4, 2), QTime(9, 45, 7), Qt::UTC);
+        m_documents.clock.setSendDateTime(wanted);
+        Vtl15CmsDateTime sent;
+        converter().writeTime(sent);
+        QCOMPARE(sent.toQDateTime(), wanted);
     }
 
     void clampsOrientationRoundTrip()
