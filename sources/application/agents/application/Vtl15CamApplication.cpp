@@ -63,9 +63,12 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QLockFile>
+#include <QtCore/QTimer>
 #include <QtGui/QIcon>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
+
+#include <optional>
 
 namespace Vtl15 {
 
@@ -324,9 +327,28 @@ int Vtl15CamApplication::initialise()
     return 0;
 }
 
+namespace {
+
+// The status of an exit asked for before the program's event loop runs.
+std::optional<int>& pendingExitStatus()
+{
+    static std::optional<int> status;
+    return status;
+}
+
+} // namespace
+
+void Vtl15CamApplication::exitProgram(int status)
+{
+    pendingExitStatus() = status;
+    QCoreApplication::exit(status);
+}
+
 int Vtl15CamApplication::exec()
 {
     emit signalAboutToStart();
+    if (const std::optional<int> status = pendingExitStatus())
+        QTimer::singleShot(0, this, [status] { QCoreApplication::exit(*status); });
     return QApplication::exec();
 }
 

@@ -1,0 +1,217 @@
+// ctest-labels: gui integration journey slow
+// ctest-links: vtl_simulator vtl_simrecordings vtl_testhttp vtl_engines_archive
+// The scripted runs of the command line, each started as the real program with the arguments a
+// test harness gives it, over a recording downloaded into an archive: the plot run opens its plot
+// and keeps running until it is told to quit, and a quit signal ends it cleanly; a report run
+// over a recording whose identity cannot be read (coded with another key, or a damaged file) ends
+// on its own with the reason in its result file and the failure status; and a report run obeys
+// the quit signal while it works, without leaving a result that passes for a report.
+#include "PackedRecording.h"
+#include "ScriptedRunSteps.h"
+#include "SimCard.h"
+#include "SimRecordingCard.h"
+#include "TestHttpServer.h"
+#include "Vtl15AnalyzerKey.h"
+#include "VtlTest.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include <csignal>
+#include <memory>
+
+#include <sys/types.h>
+
+namespace {
+
+// A run: its start delay, the opening and the waits between the steps.
+constexpr int kRunTimeoutMs = 120000;
+// How long the program may take to end once it got the quit signal.
+constexpr int kQuitTimeoutMs = 15000;
+// Long enough for the start-up to open the file named on the command line.
+constexpr int kStartUpMs = 5000;
+const QByteArray kOtherKey = QByteArray::fromHex("ffeeddccbbaa99887766554433221100");
+const QDate kFirstDay(2026, 3, 2);
+constexpr int kRecordingDays = 1;
+const char kUserReportResult[] = "_testUserReportResult.txt";
+
+QByteArray cardKey()
+{
+    return QByteArray::fromHex("00112233445566778899aabbccddeeff");
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One start of the real program in a home of its own that holds the analyzer key.
+struct Run
+{
+    QTemporaryDir home;
+    QProcess process;
+
+    QString outputPath() const { return home.path() + QStringLiteral("/run.oqtRxx"); }
+    QString resultPath() const { return home.path() + QStringLiteral("/run") + kUserReportResult; }
+};
+
+} // namespace
+
+class TstUserJobScripted : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    VtlTest::TestHttpServer m_updateServer;
+
+    QString program() const
+    {
+        return QCoreApplication::applicationDirPath()
+            + QStringLiteral("/../sources/vantrel/vantrel");
+    }
+    QString recording() const { return m_folder.filePath(QStringLiteral("recording.trvar20")); }
+    QString damaged() const { return m_folder.filePath(QStringLiteral("damaged.trvar20")); }
+
+    // The plot run ("sft") over file, or a report run of option with its output path in the
+    // run's home.
+    std::unique_ptr<Run> start(const QString& option, const QString& file,
+                               const QByteArray& key = cardKey())
+    {
+        auto run = std::make_unique<Run>();
+        const QString home = run->home.path();
+        QSettings settings(home + QStringLiteral("/config/TARVOS/Vantrel.conf"),
+                           QSettings::IniFormat);
+        settings.setValue(QString::fromLatin1(Vtl15::kAnalyzerKeySetting),
+                          QString::fromLatin1(key.toHex()));
+        settings.sync();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + "/config");
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + "/data");
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("VTL_UPDATE_SERVER"),
+                           m_updateServer.rootUrl().toString());
+        run->process.setProcessEnvironment(environment);
+        run->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QStringList arguments = option == QLatin1String("sft")
+            ? QStringList{QStringLiteral("--sft"), file}
+            : QStringList{QStringLiteral("--") + option, run->outputPath(), file};
+        run->process.start(program(), arguments);
+        return run;
+    }
+
+    // Sends the quit signal and waits for the end; false when the program outlived the wait.
+    static bool quit(Run& run)
+    {
+        ::kill(pid_t(run.process.processId()), SIGTERM);
+        if (run.process.waitForFinished(kQuitTimeoutMs))
+            return true;
+        run.process.kill();
+        run.process.waitForFinished();
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        QVERIFY(m_updateServer.start());
+        const QString card = m_folder.filePath(QStringLiteral("card"));
+        QVERIFY(Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, cardKey()));
+        QVERIFY(Vtl::SimRecordingCard::writeDays(card, Vtl::SimR35Identity(), cardKey(), kFirstDay,
+                                                 kRecordingDays));
+        QVERIFY(VtlTest::packRecording(card, recording()));
+        // The same archive cut off in the middle: its index, at the end, is gone.
+        QFile whole(recording());
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QFile cut(damaged());
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(whole.read(whole.size() / 2));
+    }
+
+    // The plot run opens the recording's plot and keeps the program running; the quit signal
+    // then ends it cleanly.
+    void plotRunKeepsRunningUntilQuit()
+    {
+        std::unique_ptr<Run> run = start(QStringLiteral("sft"), recording());
+        QVERIFY(run->process.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (!run->process.readAllStandardOutput().contains("goToVoltageAndFrequencyPlot")
+               && waited.elapsed() < kRunTimeoutMs)
+            QVERIFY(!run->process.waitForFinished(200));
+        QVERIFY(waited.elapsed() < kRunTimeoutMs);
+        QTest::qWait(2000);
+        QCOMPARE(run->process.state(), QProcess::Running);
+        QVERIFY(quit(*run));
+        QCOMPARE(run->process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run->process.exitCode(), 0);
+    }
+
+    // A report run over a recording it cannot read ends by itself, says why in the result file
+    // and fails.
+    void reportRunOverAnUnreadableRecordingFails_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("key");
+        QTest::newRow("identity coded with another key") << recording() << kOtherKey;
+        QTest::newRow("damaged archive") << damaged() << cardKey();
+        QTest::newRow("missing file")
+            << m_folder.filePath(QStringLiteral("none.trvar20")) << cardKey();
+    }
+    void reportRunOverAnUnreadableRecordingFails()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, key);
+        std::unique_ptr<Run> run = start(QStringLiteral("rpu"), file, key);
+        const bool ended = run->process.waitForFinished(kRunTimeoutMs);
+        if (!ended)
+            quit(*run);
+        QVERIFY2(ended, "the run waited for ever");
+        QCOMPARE(run->process.exitStatus(), QProcess::NormalExit);
+        const QByteArray result = contentOf(run->resultPath());
+        QVERIFY2(result.startsWith("Scripted report run failed: "), result.constData());
+        QCOMPARE(run->process.exitCode(),
+                 Vtl15::SemiFunctionalTestingSpace::kScriptedRunFailedExitStatus);
+    }
+
+    // The quit signal in the middle of a report run ends the program soon, and the run fails:
+    // what it leaves does not pass for a report.
+    void reportRunObeysTheQuitSignal()
+    {
+        std::unique_ptr<Run> run = start(QStringLiteral("rpu"), recording());
+        // The run's first step removes a result an earlier run left: then it is under way.
+        QFile earlier(run->resultPath());
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.close();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(run->resultPath()), kRunTimeoutMs);
+        QVERIFY2(quit(*run), "the run did not end on the quit signal");
+        QCOMPARE(run->process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run->process.exitCode(),
+                 Vtl15::SemiFunctionalTestingSpace::kScriptedRunFailedExitStatus);
+        QCOMPARE(contentOf(run->resultPath()),
+                 QByteArray("Scripted report run failed: the program was told to quit\n"));
+    }
+
+    // The program that opened the file named on its command line shows, beneath the message
+    // that its identity cannot be read, ends on the quit signal as well.
+    void quitSignalEndsTheProgramBeneathAStartMessage()
+    {
+        std::unique_ptr<Run> run = start(QStringLiteral("sft"), recording(), kOtherKey);
+        QVERIFY(run->process.waitForStarted());
+        QTest::qWait(kStartUpMs);
+        QCOMPARE(run->process.state(), QProcess::Running);
+        QVERIFY2(quit(*run), "the program did not end on the quit signal");
+        QCOMPARE(run->process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run->process.exitCode(), 0);
+    }
+};
+
+VTL_TEST_MAIN(TstUserJobScripted)
+#include "tst_userjobscripted.moc"
