@@ -1,17 +1,27 @@
 // ctest-labels: gui integration journey slow
-// ctest-links: vtl_simulator vtl_simrecordings vtl_testhttp vtl_engines_archive
-// The scripted runs of the command line, each started as the real program with the arguments a
-// test harness gives it, over a recording downloaded into an archive: the plot run opens its plot
-// and keeps running until it is told to quit, and a quit signal ends it cleanly; a report run
+// ctest-links: vtl_testjourney vtl_simulator vtl_simrecordings vtl_engines_archive
+// The scripted runs of the command line over a recording downloaded into an archive. The program
+// of this test starts with the plot run's arguments: the user imports the recording the start-up
+// opened, and the run then shows the time plot of its voltage and frequency. The other runs start
+// the real program with the arguments a test harness gives it: the plot run keeps running until
+// it is told to quit, and a quit signal ends it cleanly; a report run
 // over a recording whose identity cannot be read (coded with another key, or a damaged file) ends
 // on its own with the reason in its result file and the failure status; and a report run obeys
 // the quit signal while it works, without leaving a result that passes for a report.
 #include "PackedRecording.h"
 #include "ScriptedRunSteps.h"
+#include "ScriptedRunWidgets.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
 #include "TestHttpServer.h"
+#include "UserJourney.h"
 #include "Vtl15AnalyzerKey.h"
+#include "Vtl15CegrSeriesGraph.h"
+#include "Vtl15CmaHistoryProjectionTimeLine.h"
+#include "Vtl15CwiPlot.h"
+#include "Vtl15CwsAnalysis.h"
+#include "Vtl15CwvTimelineSelector.h"
+#include "Vtl15IwvPlotScreens.h"
 #include "VtlTest.h"
 
 #include <QtCore/QElapsedTimer>
@@ -20,7 +30,9 @@
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAction>
 
 #include <csignal>
 #include <memory>
@@ -33,6 +45,10 @@ namespace {
 constexpr int kRunTimeoutMs = 120000;
 // How long the program may take to end once it got the quit signal.
 constexpr int kQuitTimeoutMs = 15000;
+// A saved plot with a curve: that many pixels of colour at least (the frame, grid and texts are
+// grey).
+constexpr int kCurveSaturation = 128;
+constexpr int kCurvePixels = 200;
 // Long enough for the start-up to open the file named on the command line.
 constexpr int kStartUpMs = 5000;
 const QByteArray kOtherKey = QByteArray::fromHex("ffeeddccbbaa99887766554433221100");
@@ -67,6 +83,34 @@ class TstUserJobScripted : public QObject
 {
     Q_OBJECT
 
+public:
+    explicit TstUserJobScripted(VtlTest::JourneyProgram& program)
+        : m_program(program)
+    {
+    }
+
+    // A recording as a download leaves it, in the home and coded with the key of a fresh
+    // installation, and the plot run's command line over it.
+    static bool prepareStart(VtlTest::JourneyProgram& program)
+    {
+        const QString card = program.home() + QStringLiteral("/plotted-card");
+        const QString archive = plottedRecording(program);
+        if (!Vtl::SimCard::generate(card, Vtl::SimR35Identity(), 7, {}, Vtl15::defaultAnalyzerKey())
+            || !Vtl::SimRecordingCard::writeDays(
+                card, Vtl::SimR35Identity(), Vtl15::defaultAnalyzerKey(), kFirstDay, kRecordingDays)
+            || !VtlTest::packRecording(card, archive))
+            return false;
+        program.setProgramArguments({QStringLiteral("--sft"), archive});
+        return true;
+    }
+
+private:
+    static QString plottedRecording(const VtlTest::JourneyProgram& program)
+    {
+        return program.home() + QStringLiteral("/plotted.trvar20");
+    }
+
+    VtlTest::JourneyProgram& m_program;
     QTemporaryDir m_folder;
     VtlTest::TestHttpServer m_updateServer;
 
@@ -133,6 +177,53 @@ private slots:
         QFile cut(damaged());
         QVERIFY(cut.open(QIODevice::WriteOnly));
         cut.write(whole.read(whole.size() / 2));
+    }
+
+    // The start-up shows the recording on the time line; the user imports it, and the plot run
+    // then opens the time plot of two of its columns, which draws them.
+    void plotRunShowsTheImportedRecording()
+    {
+        Vtl15::Vtl15CwsAnalysis* screen =
+            Vtl15::SemiFunctionalTestingSpace::ScriptedRunWidgets::analysisScreen();
+        QVERIFY(screen);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15::Vtl15CwsAnalysis::Page_Timeline),
+                                  VtlTest::kWaitTimeoutMs);
+        Vtl15::Vtl15CwvTimelineSelector* selector = screen->timelineSelector();
+        QVERIFY(selector);
+        QTRY_VERIFY_WITH_TIMEOUT(bool(selector->projection()), VtlTest::kWaitTimeoutMs);
+        selector->projection()->selectLine(0);
+        selector->slotAccepted();
+        QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15::Vtl15CwsAnalysis::Page_Analysis),
+                                  VtlTest::kWaitTimeoutMs);
+
+        Vtl15::Vtl15IwvPlotScreens* plots = Vtl15::Vtl15IwvPlotScreens::installed();
+        QVERIFY(plots);
+        QTRY_COMPARE_WITH_TIMEOUT(plots->plotScreenCount(), 1, kRunTimeoutMs);
+        Vtl15::Vtl15CwiPlot* window = plots->plotWindows().first();
+        QCOMPARE(window->title(), QStringLiteral("Time plot"));
+        auto* graph = qobject_cast<Vtl15::Vtl15CegrSeriesGraph*>(window->scene().data());
+        QVERIFY(graph);
+        QCOMPARE(graph->dataModels().size(), 2);
+        VtlTest::screenshot(QStringLiteral("scripted-plot"));
+        // The plot saved as an image, as the user saves it: it loads and shows the recorded
+        // curves.
+        const QString image = m_program.home() + QStringLiteral("/plot.png");
+        VtlTest::FileAnswers files;
+        files.choose(image);
+        QAction* save = window->findChild<QAction*>(QStringLiteral("actionSave"));
+        QVERIFY(save && save->isEnabled());
+        save->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(image).size() > 0, VtlTest::kWaitTimeoutMs);
+        const QImage loaded(image);
+        QVERIFY(!loaded.isNull());
+        int coloured = 0;
+        for (int y = 0; y < loaded.height(); ++y) {
+            for (int x = 0; x < loaded.width(); ++x) {
+                const QColor pixel = loaded.pixelColor(x, y);
+                coloured += pixel.hsvSaturation() > kCurveSaturation ? 1 : 0;
+            }
+        }
+        QVERIFY2(coloured > kCurvePixels, qPrintable(QString::number(coloured)));
     }
 
     // The plot run opens the recording's plot and keeps the program running; the quit signal
@@ -213,5 +304,5 @@ private slots:
     }
 };
 
-VTL_TEST_MAIN(TstUserJobScripted)
+VTL_JOURNEY_MAIN_WITH_START(TstUserJobScripted)
 #include "tst_userjobscripted.moc"
