@@ -2,7 +2,8 @@
 // ctest-links: vtl_testjourney vtl_simulator
 // The analyzer gone in the middle of a job: a point's recording read from the main window into
 // an analysis, once to the end and saved, then again with the analyzer gone while the download
-// runs; and live mode with the analyzer gone. Each loss ends with one message, the work that used
+// runs; the simulated network analyzer gone while its recording is asked for; and live mode with
+// the analyzer gone. Each loss ends with one message, the work that used
 // the link stops, the log stays quiet, and the recording saved before is left as it was.
 #include "ScriptedRunWidgets.h"
 #include "SimFaults.h"
@@ -51,6 +52,10 @@ constexpr int kReadsBeforeTheLoss = 6;
 const QString kNetworkModule = QStringLiteral("OQT-R69P");
 const QString kNetworkSerial = QStringLiteral("WA0000");
 constexpr quint16 kNetworkCode = 472;
+// The pause the simulated analyzer takes before it answers the reading's first request.
+constexpr int kSlowListingMs = 500;
+const int kDirectoryChange =
+    Vtl15CmtR35ProtocolConsts::TelegramIdentifier_FileSystem_CurrentDirectoryChange;
 const int kFileRead = Vtl15CmtR35ProtocolConsts::TelegramIdentifier_FileSystem_FileRead;
 
 std::atomic<int> g_warnings{0};
@@ -66,14 +71,20 @@ void countingHandler(QtMsgType type, const QMessageLogContext& context, const QS
 }
 
 // How the analyzer goes: it falls silent with its link still open (power gone behind the
-// cable's converter), or its link goes at the next request and at every one after it.
+// cable's converter), its link goes at the next request and at every one after it, or the whole
+// simulator stops with every link and listener it had.
 enum class Loss {
     Silent,
-    Dropped
+    Dropped,
+    Stopped
 };
 
 void loseAnalyzer(Vtl::SimThread& simulator, Loss loss)
 {
+    if (loss == Loss::Stopped) {
+        simulator.stop();
+        return;
+    }
     Vtl::SimFault fault;
     fault.kind = loss == Loss::Silent ? Vtl::SimFault::Kind_Silence : Vtl::SimFault::Kind_DropLink;
     simulator.faults()->clear();
@@ -154,13 +165,17 @@ private:
             }))
             return nullptr;
         auto* retrieval = qobject_cast<Vtl15CwvDataRetrieval*>(screen->dataRetrieval());
-        if (!retrieval
-            || !QTest::qWaitFor([retrieval] { return retrieval->pointCheckBox(0)->isEnabled(); }))
+        auto* read = retrieval
+            ? retrieval->findChild<QToolButton*>(QStringLiteral("readDataButton"))
+            : nullptr;
+        // A simulated analyzer's points are all read, ticked and locked by the page.
+        if (!read || !QTest::qWaitFor([retrieval, read] {
+                return read->isEnabled() || retrieval->pointCheckBox(0)->isEnabled();
+            }))
             return nullptr;
-        if (!retrieval->pointCheckBox(0)->isChecked())
+        if (retrieval->pointCheckBox(0)->isEnabled() && !retrieval->pointCheckBox(0)->isChecked())
             retrieval->pointCheckBox(0)->click();
-        auto* read = retrieval->findChild<QToolButton*>(QStringLiteral("readDataButton"));
-        if (!read || !read->isEnabled())
+        if (!read->isEnabled())
             return nullptr;
         read->click();
         return screen;
@@ -182,9 +197,12 @@ private:
         QVERIFY2(messages.asked() == expected, qPrintable(told.join(QStringLiteral("; "))));
         QVERIFY(!window()->action(QStringLiteral("actionDisconnect"))->isEnabled());
         // Nothing goes to the analyzer any more: every poll and scan that used the link stopped.
-        const int received = simulator.counter()->total();
-        QTest::qWait(1000);
-        QCOMPARE(simulator.counter()->total(), received);
+        // (A stopped simulator has nothing left to reach.)
+        if (const Vtl::SimTelegramCounter* counter = simulator.counter()) {
+            const int received = counter->total();
+            QTest::qWait(1000);
+            QCOMPARE(counter->total(), received);
+        }
     }
 
 private slots:
@@ -228,6 +246,7 @@ private slots:
         QTest::addColumn<Loss>("loss");
         QTest::newRow("silent") << Loss::Silent;
         QTest::newRow("link dropped") << Loss::Dropped;
+        QTest::newRow("simulator stopped") << Loss::Stopped;
     }
     void analyzerGoneDuringDownload()
     {
@@ -258,6 +277,37 @@ private slots:
 
         QCOMPARE(digestOf(savedRecording()), saved);
         QCOMPARE(filesBelow(m_program.home()), filesBefore);
+    }
+
+    // The registered simulated analyzer on the network hands its recording over as a folder it
+    // lists; it goes while the reading asks for that.
+    void analyzerGoneDuringSimulatedReading_data()
+    {
+        QTest::addColumn<Loss>("loss");
+        QTest::newRow("silent") << Loss::Silent;
+        QTest::newRow("link dropped") << Loss::Dropped;
+    }
+    void analyzerGoneDuringSimulatedReading()
+    {
+        QFETCH(Loss, loss);
+        std::unique_ptr<Vtl::SimThread> simulator =
+            VtlTest::startRegisteredSimulator(kNetworkModule, kNetworkSerial, kNetworkCode);
+        QVERIFY(simulator);
+        VtlTest::MessageAnswers messages;
+        QVERIFY(VtlTest::connectFromMainWindow(kNetworkSerial));
+        Vtl::SimFault slow;
+        slow.kind = Vtl::SimFault::Kind_Delay;
+        slow.argument = kSlowListingMs;
+        slow.telegram = kDirectoryChange;
+        simulator->faults()->add(slow);
+        const int changesBefore = simulator->counter()->count(kDirectoryChange);
+        QVERIFY(startReading());
+        QTRY_VERIFY_WITH_TIMEOUT(simulator->counter()->count(kDirectoryChange) > changesBefore,
+                                 VtlTest::kWaitTimeoutMs);
+        loseAnalyzer(*simulator, loss);
+        verifyQuietLoss(*simulator, messages, {kConnectionLostMessage});
+        QVERIFY(!Vtl15CagUserInterface::instance()->isScreenOpen(
+            Vtl15CagUserInterface::ScreenType_Analysis));
     }
 
     // Live mode polls the registered simulated analyzer on the network when it goes.
