@@ -15,6 +15,8 @@
 #include "NormTracker.h"
 #include "RecordedPointSource.h"
 #include "RecordingSettingsActions.h"
+#include "ReportGenerator.h"
+#include "ScriptedRunSteps.h"
 #include "SerialMediumLookup.h"
 #include "StyleResources.h"
 #include "TemporariesLock.h"
@@ -347,9 +349,14 @@ void Vtl15CamApplication::exitProgram(int status)
 int Vtl15CamApplication::exec()
 {
     emit signalAboutToStart();
-    if (const std::optional<int> status = pendingExitStatus())
-        QTimer::singleShot(0, this, [status] { QCoreApplication::exit(*status); });
-    return QApplication::exec();
+    if (const std::optional<int> pending = pendingExitStatus())
+        QTimer::singleShot(0, this, [pending] { QCoreApplication::exit(*pending); });
+    const int status = QApplication::exec();
+    // A scripted report run that failed while the program quit (its reason is in the result
+    // file) ends it with the failure status.
+    if (status == 0 && SemiFunctionalTestingSpace::ReportGenerator::hasFailed())
+        return SemiFunctionalTestingSpace::kScriptedRunFailedExitStatus;
+    return status;
 }
 
 bool Vtl15CamApplication::hasFileArgument() const

@@ -272,22 +272,36 @@ private slots:
                  Vtl15::SemiFunctionalTestingSpace::kScriptedRunFailedExitStatus);
     }
 
-    // The quit signal in the middle of a report run ends the program soon, and the run fails:
-    // what it leaves does not pass for a report.
+    // The quit signal ends a report run soon, before it began or in the middle of its work, and
+    // the run fails: what it leaves does not pass for a report.
+    void reportRunObeysTheQuitSignal_data()
+    {
+        QTest::addColumn<bool>("underWay");
+        QTest::addColumn<QByteArray>("reason");
+        QTest::newRow("before the run began")
+            << false << QByteArray("the program ended before the run began");
+        QTest::newRow("under way") << true << QByteArray("the program was told to quit");
+    }
     void reportRunObeysTheQuitSignal()
     {
+        QFETCH(bool, underWay);
+        QFETCH(QByteArray, reason);
         std::unique_ptr<Run> run = start(QStringLiteral("rpu"), recording());
-        // The run's first step removes a result an earlier run left: then it is under way.
-        QFile earlier(run->resultPath());
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.close();
-        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(run->resultPath()), kRunTimeoutMs);
+        QVERIFY(run->process.waitForStarted());
+        if (underWay) {
+            // The run's first step removes a result an earlier run left: then it is under way.
+            QFile earlier(run->resultPath());
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.close();
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(run->resultPath()), kRunTimeoutMs);
+        } else {
+            QTest::qWait(kStartUpMs);
+        }
         QVERIFY2(quit(*run), "the run did not end on the quit signal");
         QCOMPARE(run->process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run->process.exitCode(),
                  Vtl15::SemiFunctionalTestingSpace::kScriptedRunFailedExitStatus);
-        QCOMPARE(contentOf(run->resultPath()),
-                 QByteArray("Scripted report run failed: the program was told to quit\n"));
+        QCOMPARE(contentOf(run->resultPath()), "Scripted report run failed: " + reason + '\n');
     }
 
     // The program that opened the file named on its command line shows, beneath the message
