@@ -274,6 +274,9 @@ private slots:
         loseAnalyzer(*m_simulator, loss);
         verifyQuietLoss(*m_simulator, messages, {kConnectionLostMessage});
         VtlTest::screenshot(QStringLiteral("cut-short-download"));
+        // Nothing was read to analyse: the screen gives way to the main window.
+        QVERIFY(!Vtl15CagUserInterface::instance()->isScreenOpen(
+            Vtl15CagUserInterface::ScreenType_Analysis));
 
         QCOMPARE(digestOf(savedRecording()), saved);
         QCOMPARE(filesBelow(m_program.home()), filesBefore);
