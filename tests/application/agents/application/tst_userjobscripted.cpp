@@ -2,12 +2,13 @@
 // ctest-links: vtl_testjourney vtl_simulator vtl_simrecordings vtl_engines_archive
 // The scripted runs of the command line over a recording downloaded into an archive. The program
 // of this test starts with the plot run's arguments: the user imports the recording the start-up
-// opened, and the run then shows the time plot of its voltage and frequency. The other runs start
-// the real program with the arguments a test harness gives it: the plot run keeps running until
-// it is told to quit, and a quit signal ends it cleanly; a report run
-// over a recording whose identity cannot be read (coded with another key, or a damaged file) ends
-// on its own with the reason in its result file and the failure status; and a report run obeys
-// the quit signal while it works, without leaving a result that passes for a report.
+// opened, the run then shows the time plot of its voltage and frequency, which saves as an image,
+// and the report of the columns the run chose saves as PDF and HTML. The other runs start the
+// real program with the arguments a test harness gives it: the plot run keeps running until it is
+// told to quit, and a quit signal ends it cleanly; a report run over a recording whose identity
+// cannot be read (coded with another key, a damaged or a missing file) ends on its own with the
+// reason in its result file and the failure status; and a report run obeys the quit signal,
+// without leaving a result that passes for a report.
 #include "PackedRecording.h"
 #include "ScriptedRunSteps.h"
 #include "ScriptedRunWidgets.h"
@@ -16,10 +17,14 @@
 #include "TestHttpServer.h"
 #include "UserJourney.h"
 #include "Vtl15AnalyzerKey.h"
+#include "Vtl15CagUserInterface.h"
 #include "Vtl15CegrSeriesGraph.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
 #include "Vtl15CwiPlot.h"
+#include "Vtl15CwiReportUser.h"
 #include "Vtl15CwsAnalysis.h"
+#include "Vtl15CwsMain.h"
+#include "Vtl15CwvMeasurementsPreview.h"
 #include "Vtl15CwvTimelineSelector.h"
 #include "Vtl15IwvPlotScreens.h"
 #include "VtlTest.h"
@@ -31,6 +36,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtGui/QTextDocument>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 
@@ -224,6 +230,41 @@ private slots:
             }
         }
         QVERIFY2(coloured > kCurvePixels, qPrintable(QString::number(coloured)));
+    }
+
+    // On the analysis the run left, the user saves the report of the two columns the run chose
+    // as PDF and HTML: the PDF is one, and the HTML reads back with the recording's analyzer and
+    // its voltages.
+    void reportOfThePlottedColumnsSaved()
+    {
+        VtlTest::MessageAnswers messages;
+        VtlTest::FileAnswers files;
+        Vtl15::Vtl15CagUserInterface::instance()->closeAllPlotWindows();
+        Vtl15::Vtl15CwvMeasurementsPreview* preview =
+            Vtl15::SemiFunctionalTestingSpace::ScriptedRunWidgets::measurementsPreview();
+        QVERIFY(preview);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->userReportAction()->isEnabled(), VtlTest::kWaitTimeoutMs);
+        preview->userReportAction()->trigger();
+        Vtl15::Vtl15CwsMain* main = Vtl15::Vtl15CagUserInterface::instance()->mainWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(main->findChild<Vtl15::Vtl15CwiReportUser*>(),
+                                 VtlTest::kWaitTimeoutMs);
+        auto* report = main->findChild<Vtl15::Vtl15CwiReportUser*>();
+        VtlTest::screenshot(QStringLiteral("scripted-user-report"));
+        const QString pdf = m_program.home() + QStringLiteral("/plotted-report.pdf");
+        const QString html = m_program.home() + QStringLiteral("/plotted-report.html");
+        for (const QString& path : {pdf, html}) {
+            files.choose(path);
+            report->findChild<QAction*>(QStringLiteral("actionSave"))->trigger();
+            QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo(path).size() > 0, qPrintable(path),
+                                      VtlTest::kWaitTimeoutMs);
+        }
+        QVERIFY(contentOf(pdf).startsWith("%PDF-"));
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(contentOf(html)));
+        const QString text = document.toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("OQT-R35")), qPrintable(text.left(300)));
+        QVERIFY2(text.contains(QStringLiteral("230.00")), qPrintable(text.left(300)));
+        QCOMPARE(messages.asked(), QList<int>());
     }
 
     // The plot run opens the recording's plot and keeps the program running; the quit signal
