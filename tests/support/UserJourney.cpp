@@ -69,8 +69,17 @@ bool JourneyProgram::start(int& argc, char** argv)
 {
     m_programName = argc > 0 ? QByteArray(argv[0]) : QByteArray("vantrel");
     m_argv[0] = m_programName.data();
+    char** commandLine = m_argv;
+    if (!m_arguments.isEmpty()) {
+        m_commandLine.assign(1, m_programName.data());
+        for (QByteArray& argument : m_arguments)
+            m_commandLine.push_back(argument.data());
+        m_argc = int(m_commandLine.size());
+        m_commandLine.push_back(nullptr);
+        commandLine = m_commandLine.data();
+    }
     Vtl15::registerMetaTypes();
-    m_application = std::make_unique<Vtl15::Vtl15CamApplication>(m_argc, m_argv);
+    m_application = std::make_unique<Vtl15::Vtl15CamApplication>(m_argc, commandLine);
     m_application->setAttribute(Qt::AA_Use96Dpi, true);
     // The server's thread needs the application object; the program reads the address only in
     // its initialisation.
@@ -103,6 +112,13 @@ bool JourneyProgram::start(int& argc, char** argv)
     emit m_application->signalAboutToStart();
     Q_UNUSED(argc);
     return true;
+}
+
+void JourneyProgram::setProgramArguments(const QStringList& arguments)
+{
+    m_arguments.clear();
+    for (const QString& argument : arguments)
+        m_arguments.append(argument.toLocal8Bit());
 }
 
 void JourneyProgram::stop()

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
 class QWidget;
@@ -45,6 +46,10 @@ public:
     bool start(int& argc, char** argv);
     // Ends the program's threads as its quit does.
     void stop();
+    // The command line's arguments after the program's name (a scripted run's options and the
+    // file it names), for a test that starts the program as a command line does; set before
+    // start. Without them the program gets its name only.
+    void setProgramArguments(const QStringList& arguments);
 
     QString home() const { return m_home.path(); }
     // The registry file of the simulator's pseudo-terminals, and the folder the program takes for
@@ -58,6 +63,8 @@ private:
     int m_argc = 1;
     char* m_argv[2] = {nullptr, nullptr};
     QByteArray m_programName;
+    QList<QByteArray> m_arguments;
+    std::vector<char*> m_commandLine;
     std::unique_ptr<Vtl15::Vtl15CamApplication> m_application;
 };
 
@@ -175,12 +182,15 @@ void screenshot(const QString& name);
 } // namespace VtlTest
 
 // Qt Test main of a user-journey test: the program is started before the test object exists.
-#define VTL_JOURNEY_MAIN(TestObject)                                                               \
+// VTL_JOURNEY_MAIN_WITH_START first calls the test object's static
+// bool prepareStart(VtlTest::JourneyProgram&), which makes in the home what the start needs and
+// sets the program's arguments; false ends the test before the program starts.
+#define VTL_JOURNEY_MAIN_PREPARED(TestObject, PREPARE)                                             \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         VtlTest::prepareEnvironment();                                                             \
         VtlTest::JourneyProgram program;                                                           \
-        if (!program.start(argc, argv))                                                            \
+        if (!(PREPARE) || !program.start(argc, argv))                                              \
             return 1;                                                                              \
         int status = 0;                                                                            \
         {                                                                                          \
@@ -191,3 +201,7 @@ void screenshot(const QString& name);
         program.stop();                                                                            \
         return status;                                                                             \
     }
+
+#define VTL_JOURNEY_MAIN(TestObject) VTL_JOURNEY_MAIN_PREPARED(TestObject, true)
+#define VTL_JOURNEY_MAIN_WITH_START(TestObject)                                                    \
+    VTL_JOURNEY_MAIN_PREPARED(TestObject, TestObject::prepareStart(program))

@@ -8,6 +8,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 
+#include <memory>
+
 namespace Vtl15 {
 
 namespace {
@@ -52,10 +54,21 @@ int scheduleDeferredStartActions(const CommandLineOptions& options, QCoreApplica
         if (!(options.*row.isSet)())
             continue;
         const auto run = row.run;
-        QTimer::singleShot(delayMs, application, [application, resultPath, run] {
+        auto started = std::make_shared<bool>(false);
+        QTimer::singleShot(delayMs, application, [application, resultPath, run, started] {
+            *started = true;
             ReportGenerator generator(application, resultPath);
             (generator.*run)();
         });
+        // A program that ends before its run began (a quit signal during the start-up delay)
+        // made no report: the harness finds the reason and the failure status, not a success.
+        QObject::connect(application, &QCoreApplication::aboutToQuit, application,
+                         [application, resultPath, started] {
+                             if (!*started)
+                                 ReportGenerator(application, resultPath)
+                                     .failRun(QStringLiteral("the program ended before the run "
+                                                             "began"));
+                         });
         ++scheduled;
     }
     return scheduled;

@@ -1,9 +1,12 @@
 #include "QuitOnSignal.h"
 
+#include "Vtl15CamApplication.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QSocketNotifier>
 
+#include <atomic>
 #include <csignal>
 
 #include <sys/socket.h>
@@ -15,6 +18,7 @@ namespace {
 
 int gSignalSockets[2] = {-1, -1};
 const int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
+std::atomic<bool> gSignalled{false};
 
 } // namespace
 
@@ -59,9 +63,15 @@ void QuitOnSignal::slotSignalled()
     const ssize_t read = ::read(gSignalSockets[1], &byte, sizeof(byte));
     (void)read;
     m_requested = true;
-    // Queued, so that a signal that comes before the event loop runs still ends it.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                              Qt::QueuedConnection);
+    gSignalled = true;
+    // Also a signal that comes before the event loop runs, or while a message of the start-up
+    // waits for an answer, ends it.
+    Vtl15CamApplication::exitProgram(0);
+}
+
+bool QuitOnSignal::isSignalled()
+{
+    return gSignalled;
 }
 
 } // namespace Vtl15

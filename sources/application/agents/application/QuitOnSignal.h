@@ -20,6 +20,9 @@ public:
     // A signal came; a quit asked for before the event loop runs is lost by Qt, so main checks
     // this before it enters the loop.
     bool isRequested() const { return m_requested; }
+    // A quit signal came to this process (read by work that runs beneath the event loop and
+    // must end on its own, such as the scripted runs).
+    static bool isSignalled();
 
 private:
     static void handle(int signal);

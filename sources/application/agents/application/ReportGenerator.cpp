@@ -1,9 +1,11 @@
 #include "ReportGenerator.h"
 
+#include "QuitOnSignal.h"
 #include "RecordingPeriod.h"
 #include "ScriptedRunSteps.h"
 #include "ScriptedRunWidgets.h"
 #include "Vtl15CagMimeDispatcher.h"
+#include "Vtl15CamApplication.h"
 #include "Vtl15Cdg.h"
 #include "Vtl15CdrStandardChoice.h"
 #include "Vtl15CmaHistoryProjectionTimeLine.h"
@@ -74,14 +76,22 @@ bool& runFailed()
 
 // While a report run is under way, a message of the program (the general message dialog) that
 // opens modally fails the run with the message's text: no one is there to answer it, and the run
-// would otherwise wait for ever inside it. The run's own waits go on beneath the message, so the
-// watch looks once per step.
+// would otherwise wait for ever inside it. A quit signal fails the run too: it ends at its next
+// step instead of working on beneath the ended loop. The run's own waits go on beneath the
+// message, so the watch looks once per step.
 class MessageWatch
 {
 public:
     explicit MessageWatch(const ReportGenerator& run)
     {
         QObject::connect(&m_timer, &QTimer::timeout, [&run] {
+            if (ReportGenerator::hasFailed())
+                return;
+            // Told to quit, the run ends at its next step; what it leaves is no report.
+            if (QuitOnSignal::isSignalled()) {
+                run.failRun(QStringLiteral("the program was told to quit"));
+                return;
+            }
             auto* message = qobject_cast<Vtl15Cdg*>(QApplication::activeModalWidget());
             if (!message || ReportGenerator::hasFailed())
                 return;
@@ -125,7 +135,7 @@ void ReportGenerator::failRun(const QString& reason) const
     // Ends a message or dialog the run is waiting beneath; the run's own steps then find the run
     // failed and close the program.
     if (m_application)
-        m_application->exit(kScriptedRunFailedExitStatus);
+        Vtl15CamApplication::exitProgram(kScriptedRunFailedExitStatus);
 }
 
 void ReportGenerator::checkResult() const
@@ -145,7 +155,7 @@ void ReportGenerator::closeApplication()
     postStep([application] {
         // Another run of this process may have failed meanwhile: its status stays.
         if (application)
-            application->exit(hasFailed() ? kScriptedRunFailedExitStatus : 0);
+            Vtl15CamApplication::exitProgram(hasFailed() ? kScriptedRunFailedExitStatus : 0);
     });
     waitMs(kStepWaitMs);
 }

@@ -15,6 +15,8 @@
 #include "NormTracker.h"
 #include "RecordedPointSource.h"
 #include "RecordingSettingsActions.h"
+#include "ReportGenerator.h"
+#include "ScriptedRunSteps.h"
 #include "SerialMediumLookup.h"
 #include "StyleResources.h"
 #include "TemporariesLock.h"
@@ -63,9 +65,12 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QLockFile>
+#include <QtCore/QTimer>
 #include <QtGui/QIcon>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
+
+#include <optional>
 
 namespace Vtl15 {
 
@@ -324,10 +329,34 @@ int Vtl15CamApplication::initialise()
     return 0;
 }
 
+namespace {
+
+// The status of an exit asked for before the program's event loop runs.
+std::optional<int>& pendingExitStatus()
+{
+    static std::optional<int> status;
+    return status;
+}
+
+} // namespace
+
+void Vtl15CamApplication::exitProgram(int status)
+{
+    pendingExitStatus() = status;
+    QCoreApplication::exit(status);
+}
+
 int Vtl15CamApplication::exec()
 {
     emit signalAboutToStart();
-    return QApplication::exec();
+    if (const std::optional<int> pending = pendingExitStatus())
+        QTimer::singleShot(0, this, [pending] { QCoreApplication::exit(*pending); });
+    const int status = QApplication::exec();
+    // A scripted report run that failed while the program quit (its reason is in the result
+    // file) ends it with the failure status.
+    if (status == 0 && SemiFunctionalTestingSpace::ReportGenerator::hasFailed())
+        return SemiFunctionalTestingSpace::kScriptedRunFailedExitStatus;
+    return status;
 }
 
 bool Vtl15CamApplication::hasFileArgument() const

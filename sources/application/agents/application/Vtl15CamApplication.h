@@ -49,6 +49,11 @@ public:
     bool isScriptedRun() const { return m_scriptedRun; }
     // Emits signalAboutToStart(), then runs the event loop.
     int exec();
+    // Ends the event loops with status (QCoreApplication::exit), also when the program's loop
+    // does not run yet: Qt forgets an exit asked for before that loop starts (inside a message
+    // that the opening of the start-up's file shows, or during the start-up itself), so exec
+    // then ends its loop at once, with that status and the quit's usual clean-up. GUI thread.
+    static void exitProgram(int status);
     QStringList arguments() const { return QCoreApplication::arguments(); }
     // An argument after the program path names an existing path.
     bool hasFileArgument() const;

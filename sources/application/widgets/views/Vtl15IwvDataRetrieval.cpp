@@ -2,6 +2,7 @@
 
 #include "BackgroundPictures.h"
 #include "NormPointsMessage.h"
+#include "ViewsLogging.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterImport.h"
 #include "Vtl15CagPresenterLiveMode.h"
@@ -414,7 +415,12 @@ Vtl15IwvDataRetrieval::Completion Vtl15IwvDataRetrieval::handleCompletion(const 
             return Completion::Finish;
         }
         releaseProgress();
-        if (status == Status_Analyzer_NormFileError) {
+        if (!Vtl15CagUnitsTransfer::instance()->presentUnit().isValid()) {
+            // The analyzer went away under the download: the main window tells the user the
+            // connection is lost, and a failed import on top of that would only say it twice.
+            qCDebug(lcWidgetsViews)
+                << "download ended by the lost analyzer. status:" << statusToString(status);
+        } else if (status == Status_Analyzer_NormFileError) {
             showMeasurementPointsMessage(task.unit(), kNormMessageDownload,
                                          *Vtl15CagPresenterSettings::instance(),
                                          Vtl15CagPresenterConfiguration::instance()

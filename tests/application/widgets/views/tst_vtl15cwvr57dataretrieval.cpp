@@ -361,6 +361,7 @@ private slots:
         QTest::addColumn<QList<int>>("messages");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("analyzerGone");
         const struct
         {
             const char* name;
@@ -368,6 +369,7 @@ private slots:
             QList<int> messages;
             bool accepted;
             bool enabled;
+            bool analyzerGone = false;
         } outcomes[] = {
             {"aborted", Status_Terminated, {}, false, true},
             {"dequeued", Status_Dequeued, {}, false, true},
@@ -375,12 +377,14 @@ private slots:
             {"mass storage not left", Status_Analyzer_RestoreFromMSFailed, {44}, true, true},
             // The analysis screen closes; the page stays disabled until then.
             {"failed", Status_ReadError, {41}, false, false},
+            // The main window tells the lost connection; the failed import is not told again.
+            {"analyzer gone", Status_WriteError, {}, false, false, true},
         };
         for (bool screens : {false, true}) {
             for (const auto& outcome : outcomes) {
                 QTest::addRow("%s, %s", screens ? "screenshots" : "recording", outcome.name)
                     << screens << int(outcome.status) << outcome.messages << outcome.accepted
-                    << outcome.enabled;
+                    << outcome.enabled << outcome.analyzerGone;
             }
         }
     }
@@ -392,6 +396,7 @@ private slots:
         QFETCH(QList<int>, messages);
         QFETCH(bool, accepted);
         QFETCH(bool, enabled);
+        QFETCH(bool, analyzerGone);
         VtlTest::RecordedMessages recorded;
         std::unique_ptr<Vtl15IwvDataRetrieval> view;
         if (screens)
@@ -401,6 +406,8 @@ private slots:
         QSignalSpy spy(view.get(), &Vtl15IwvDataRetrieval::signalAccepted);
         startReading(*view);
         QCOMPARE(m_commander->queued.size(), 1);
+        if (analyzerGone)
+            Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
         m_commander->complete(m_commander->queued.last(), Status(status));
         QCOMPARE(recorded.ids(), messages);
         QCOMPARE(spy.count(), accepted ? 1 : 0);
