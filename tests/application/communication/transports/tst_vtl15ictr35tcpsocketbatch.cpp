@@ -217,7 +217,7 @@ private slots:
         // The root, then POINT1, in one container.
         QCOMPARE(m_simulator->counter()->count(kDirectoryChange), changes + 2);
         QCOMPARE(transport.trackedPath().size(), 1);
-        QCOMPARE(transport.trackedPath().at(0).name(), QStringLiteral("POINT1"));
+        QCOMPARE(transport.trackedPath(), QStringList{QStringLiteral("POINT1")});
     }
 
     // Without an access code, or on a link that does not reconnect by itself, a loss is
