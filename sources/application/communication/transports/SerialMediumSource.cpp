@@ -75,25 +75,47 @@ void storeRememberedSerialPorts()
         memory.store();
 }
 
-QList<Vtl15CmtsSettings> serialScanCombinations(const Vtl15CpdSerial& serial)
+Vtl15CmtsPermissibleSettings serialPermissibleSettings(const Vtl15CpdSerial& serial)
+{
+    Vtl15CmtsPermissibleSettings permissible;
+    permissible.setPortNameList(serial.ports());
+    permissible.setBaudRateList(serial.baudRates());
+    // The analyzers of this medium talk with 8 data bits only.
+    permissible.setDataBitsList({QSerialPort::Data8});
+    permissible.setParityList(serial.parities());
+    permissible.setStopBitsList(serial.stopBits());
+    permissible.setFlowControlList(serial.flowControls());
+    return permissible;
+}
+
+QList<Vtl15CmtsSettings> serialScanCombinations(const Vtl15CmtsPermissibleSettings& permissible)
 {
     QList<Vtl15CmtsSettings> combinations;
-    for (const QSerialPort::StopBits stopBits : serial.stopBits()) {
-        for (const QSerialPort::Parity parity : serial.parities()) {
-            for (const QSerialPort::FlowControl flow : serial.flowControls()) {
-                for (const QSerialPort::BaudRate rate : serial.baudRates()) {
-                    Vtl15CmtsSettings settings;
-                    settings.setDataBits(QSerialPort::Data8);
-                    settings.setStopBits(stopBits);
-                    settings.setParity(parity);
-                    settings.setFlowControl(flow);
-                    settings.setBaudRate(rate);
-                    combinations << settings;
+    for (const QSerialPort::DataBits dataBits : permissible.dataBitsList()) {
+        for (const QSerialPort::StopBits stopBits : permissible.stopBitsList()) {
+            for (const QSerialPort::Parity parity : permissible.parityList()) {
+                for (const QSerialPort::FlowControl flow : permissible.flowControlList()) {
+                    for (const QSerialPort::BaudRate rate : permissible.baudRateList()) {
+                        Vtl15CmtsSettings settings;
+                        settings.setDataBits(dataBits);
+                        settings.setStopBits(stopBits);
+                        settings.setParity(parity);
+                        settings.setFlowControl(flow);
+                        settings.setBaudRate(rate);
+                        settings.setPacketSize(permissible.packetsize());
+                        settings.setInterPacketDelay(permissible.interPacketDelay());
+                        combinations << settings;
+                    }
                 }
             }
         }
     }
     return combinations;
+}
+
+QList<Vtl15CmtsSettings> serialScanCombinations(const Vtl15CpdSerial& serial)
+{
+    return serialScanCombinations(serialPermissibleSettings(serial));
 }
 
 } // namespace Vtl15

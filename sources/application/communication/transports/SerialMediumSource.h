@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15CmtsPermissibleSettings.h"
 #include "Vtl15CmtsSettings.h"
 #include "Vtl15CpdSerial.h"
 #include "Vtl15CpdSerialPortItem.h"
@@ -36,9 +37,14 @@ QList<Vtl15CpdSerialPortItem> rememberedSerialPorts();
 void rememberSerialPort(const Vtl15CpdSerialPortItem& item);
 void storeRememberedSerialPorts();
 
-// Every line setting a scan tries on a port, from the configured lists: 8 data bits, then
-// nested from the outermost stop bits, parity, flow control and baud rate (the baud rate changes
-// fastest). No port name is set. Empty when any list is empty.
+// What a scan of the medium may try: its configured ports, baud rates, parities, stop bits and
+// flow controls, and 8 data bits.
+Vtl15CmtsPermissibleSettings serialPermissibleSettings(const Vtl15CpdSerial& serial);
+// Every line setting a scan tries on a port: nested from the outermost data bits, stop bits,
+// parity, flow control and baud rate (the baud rate changes fastest), with the packet size and
+// delay of permissible. No port name is set. Empty when any of these lists is empty.
+QList<Vtl15CmtsSettings> serialScanCombinations(const Vtl15CmtsPermissibleSettings& permissible);
+// The same over serialPermissibleSettings of the medium.
 QList<Vtl15CmtsSettings> serialScanCombinations(const Vtl15CpdSerial& serial);
 
 } // namespace Vtl15

@@ -103,8 +103,9 @@ std::vector<std::unique_ptr<Vtl15Imd>> Vtl15IctR26kxSerial::deviceList()
         const Vtl15CpdSerial medium = serialMediumSettings();
         if (!medium.isActive())
             return result;
-        configured = medium.ports();
-        combinations = serialScanCombinations(medium);
+        const Vtl15CmtsPermissibleSettings permissible = serialPermissibleSettings(medium);
+        configured = permissible.portNameList();
+        combinations = serialScanCombinations(permissible);
         tryOthers = medium.tryOthers();
         const QList<Vtl15CpdSerialPortItem> items = rememberedSerialPorts();
         for (const Vtl15CpdSerialPortItem& item : items)

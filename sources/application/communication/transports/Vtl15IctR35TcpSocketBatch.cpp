@@ -7,7 +7,6 @@
 #include "Vtl15CetR35HooksBatch.h"
 #include "Vtl15CmoR35Packet.h"
 #include "Vtl15CssR35mtHeader_Entire.h"
-#include "Vtl15CtfR35CurrentDirectoryChange.h"
 #include "Vtl15CtoR35Packet.h"
 #include "Vtl15CtoR35Transport.h"
 #include "Vtl15CtsR35ConnectionEnd.h"
@@ -316,15 +315,8 @@ bool Vtl15IctR35TcpSocketBatch::mayReconnect(Status result) const
 
 Status Vtl15IctR35TcpSocketBatch::restorePath()
 {
-    Vtl15CtoR35Transport container;
-    Vtl15CtfR35CurrentDirectoryChange root;
-    root.record().setSpecial(Vtl15CmfR35CurrentDirectoryChange::Special_Root);
-    container.telegramList().append(root);
-    for (const Vtl15CmfR35CurrentDirectoryChange& change : m_path) {
-        Vtl15CtfR35CurrentDirectoryChange step;
-        step.setRecord(change);
-        container.telegramList().append(step);
-    }
+    // Sent without repeats: a loss here is the reconnection's own, which tries again.
+    Vtl15CtoR35Transport container = m_path.restoreTelegram();
     return processTelegram(&container, false);
 }
 
@@ -389,47 +381,6 @@ Status Vtl15IctR35TcpSocketBatch::reconnect(bool& terminated)
     return result;
 }
 
-void Vtl15IctR35TcpSocketBatch::trackDirectoryChange(const Vtl15ItgR35& telegram)
-{
-    const Vtl15CtfR35CurrentDirectoryChange* change =
-        dynamic_cast<const Vtl15CtfR35CurrentDirectoryChange*>(&telegram);
-    if (!change || change->errorCode() != Consts::TelegramErrorCode_Ok)
-        return;
-    const Vtl15CmfR35CurrentDirectoryChange& record = change->record();
-    if (record.isRoot())
-        m_path.clear();
-    else if (record.isParent()) {
-        if (!m_path.isEmpty())
-            m_path.removeLast();
-    } else if (!record.name().isEmpty())
-        m_path.append(record);
-}
-
-void Vtl15IctR35TcpSocketBatch::trackPath(Vtl15ItgR35& telegram)
-{
-    auto trackContainer = [this](const Vtl15CtoR35Transport& container) {
-        const Vtl15CmoR35TelegramList& list = container.telegramList();
-        for (int i = 0; i < list.count(); ++i) {
-            if (const Vtl15ItgR35* member = list.at(i))
-                trackDirectoryChange(*member);
-        }
-    };
-    if (Vtl15CtoR35Packet* packet = dynamic_cast<Vtl15CtoR35Packet*>(&telegram)) {
-        if (Vtl15CmoR35Packet* members = packet->packet()) {
-            for (int i = 0; i < members->count(); ++i) {
-                if (const Vtl15CtoR35Transport* container = members->at(i))
-                    trackContainer(*container);
-            }
-        }
-        return;
-    }
-    if (const Vtl15CtoR35Transport* container = dynamic_cast<Vtl15CtoR35Transport*>(&telegram)) {
-        trackContainer(*container);
-        return;
-    }
-    trackDirectoryChange(telegram);
-}
-
 void Vtl15IctR35TcpSocketBatch::cancelPacket()
 {
     qCDebug(lcCommunicationTransports) << "Batch operation terminated by user. Canceling...";
@@ -459,7 +410,7 @@ Status Vtl15IctR35TcpSocketBatch::processTelegram(Vtl15Itg* telegram, bool repea
     if (nested) {
         const Status result = retriedTransaction(*r35, false);
         if (result == Status_Ok)
-            trackPath(*r35);
+            m_path.track(r35);
         return result;
     }
 
@@ -479,7 +430,7 @@ Status Vtl15IctR35TcpSocketBatch::processTelegram(Vtl15Itg* telegram, bool repea
     bool terminatedWhileReconnecting = false;
     Status result = retriedTransaction(*r35, repeat);
     if (result == Status_Ok)
-        trackPath(*r35);
+        m_path.track(r35);
     // Each reconnection has its window; one that ends with the link still lost or silent is
     // followed by the next, as long as the present unit may be reached.
     while (mayReconnect(result)) {
@@ -488,7 +439,7 @@ Status Vtl15IctR35TcpSocketBatch::processTelegram(Vtl15Itg* telegram, bool repea
             continue;
         result = retriedTransaction(*r35, repeat);
         if (result == Status_Ok)
-            trackPath(*r35);
+            m_path.track(r35);
     }
 
     if (isPacket && result == Status_Terminated && !terminatedWhileReconnecting)

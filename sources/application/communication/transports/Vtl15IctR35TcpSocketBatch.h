@@ -2,10 +2,9 @@
 
 #include "Vtl15IctR35TcpSocket.h"
 
-#include "Vtl15CmfR35CurrentDirectoryChange.h"
+#include "Vtl15CetR35PathTracker.h"
 
 #include <QtCore/QElapsedTimer>
-#include <QtCore/QList>
 
 #include <atomic>
 
@@ -48,8 +47,8 @@ public:
 
     // Bytes of a cut answer still to drop before the next frame starts.
     quint32 bytesToSkip() const { return m_bytesToSkip; }
-    // The directory changes replayed after a reconnection, from the root.
-    QList<Vtl15CmfR35CurrentDirectoryChange> trackedPath() const { return m_path; }
+    // The folders entered below the root, replayed after a reconnection.
+    const QStringList& trackedPath() const { return m_path.path(); }
 
 protected:
     Status openPrivate(const Vtl15CmsSocketAddress& address) override;
@@ -67,8 +66,6 @@ private:
     // window ends or the user terminates (Status_Terminated, terminated set).
     Status reconnect(bool& terminated);
     Status restorePath();
-    void trackPath(Vtl15ItgR35& telegram);
-    void trackDirectoryChange(const Vtl15ItgR35& telegram);
     void cancelPacket();
 
     std::atomic<bool> m_packetInProgress{false};
@@ -80,7 +77,7 @@ private:
     std::atomic<bool> m_batchTerminated{false};
     std::atomic<QThread*> m_owner{nullptr};
     quint32 m_bytesToSkip = 0;
-    QList<Vtl15CmfR35CurrentDirectoryChange> m_path;
+    Vtl15CetR35PathTracker m_path;
 };
 
 } // namespace Vtl15

@@ -1,10 +1,9 @@
 #include "Vtl15IctR35TcpSocketLocalhost.h"
 
+#include "SkippedTelegrams.h"
 #include "Vtl15CtoR35Transport.h"
 
 #include <QtCore/QDebug>
-
-#include <vector>
 
 namespace Vtl15 {
 
@@ -50,14 +49,17 @@ Status Vtl15IctR35TcpSocketLocalhost::processTelegram(Vtl15Itg* telegram, bool r
         return result;
     }
 
-    // The members the simulator answers go out; the others keep their places.
+    // The members the simulator answers go out; the others keep their places. The pointers
+    // stay valid while original lives.
     const Vtl15CmoR35TelegramList original = container->telegramList();
-    std::vector<bool> skipped;
+    QList<const Vtl15ItgR35*> members;
+    for (int i = 0; i < original.count(); ++i)
+        members.append(original.at(i));
+    const auto skipped = SkippedTelegrams<const Vtl15ItgR35*>::takeOut(
+        members, [this](const Vtl15ItgR35* member) { return member && isSkipped(*member); });
     Vtl15CmoR35TelegramList sent;
-    for (int i = 0; i < original.count(); ++i) {
-        const Vtl15ItgR35* member = original.at(i);
-        skipped.push_back(member && isSkipped(*member));
-        if (member && !skipped.back())
+    for (const Vtl15ItgR35* member : qAsConst(members)) {
+        if (member)
             sent.append(*member);
     }
     container->setTelegramList(sent);
@@ -65,10 +67,12 @@ Status Vtl15IctR35TcpSocketLocalhost::processTelegram(Vtl15Itg* telegram, bool r
     m_lastStatus = result;
 
     const Vtl15CmoR35TelegramList answered = container->telegramList();
+    QList<const Vtl15ItgR35*> answers;
+    for (int i = 0; i < answered.count(); ++i)
+        answers.append(answered.at(i));
+    skipped.putBack(answers);
     Vtl15CmoR35TelegramList rebuilt;
-    int next = 0;
-    for (int i = 0; i < original.count(); ++i) {
-        const Vtl15ItgR35* member = skipped[size_t(i)] ? original.at(i) : answered.at(next++);
+    for (const Vtl15ItgR35* member : qAsConst(answers)) {
         if (member)
             rebuilt.append(*member);
     }

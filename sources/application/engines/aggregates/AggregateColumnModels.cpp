@@ -1,6 +1,6 @@
 #include "AggregateColumnModels.h"
 
-#include "Vtl15CestAggregateA1TableReaderFactoryColumnsV2.h"
+#include "Vtl15CestAggregateA1TableReaderFactoryColumnsV3.h"
 #include "Vtl15CmstAggregateColumnModelCopy.h"
 #include "Vtl15CmstEmptyColumnModel.h"
 #include "Vtl15CmstFloatColumnModel.h"
@@ -90,9 +90,18 @@ Status AggregateColumnModels::create(const Vtl15CmstAggregateColumnDescriptionRe
                                      const QVector<Vtl15CmgValueTypeWithUnit>& requests,
                                      const Setup& setup, Models& models)
 {
+    // A column of the zeroed variant takes its calculated models from the third layout's
+    // factory, every other from the second's.
     static const Vtl15CestAggregateA1TableReaderFactoryColumnsV2 kSecondLayout;
-    const Vtl15IestAggregateA1TableReaderFactoryColumns& calculated =
-        setup.calculated ? *setup.calculated : kSecondLayout;
+    static const Vtl15CestAggregateA1TableReaderFactoryColumnsV3 kThirdLayout;
+    auto calculatedFor =
+        [&setup](bool zeroed) -> const Vtl15IestAggregateA1TableReaderFactoryColumns& {
+        if (setup.calculated)
+            return *setup.calculated;
+        if (zeroed)
+            return kThirdLayout;
+        return kSecondLayout;
+    };
     const int rowSize = record.rowSize();
     RowReference row = setup.row;
     RowReference recordStart = setup.record ? setup.record : setup.row;
@@ -173,6 +182,7 @@ Status AggregateColumnModels::create(const Vtl15CmstAggregateColumnDescriptionRe
         const quint16 adjusted = adjustedDataType(field, quantity.unit());
         const quint8 type = quint8(adjusted & 0xFF);
         const bool zeroedModel = zeroed && (adjusted & kFlag) == (field & kFlag);
+        const Vtl15IestAggregateA1TableReaderFactoryColumns& calculated = calculatedFor(zeroed);
         std::unique_ptr<Vtl15ImstAggregateColumnModel> model;
         bool pastTheEnd = false;
         auto needs = [&](int at, int bytes) {

@@ -4,7 +4,8 @@
 
 namespace Vtl15 {
 
-// Calculated columns of the A1 table readers of the third layout: those of the second.
+// Calculated columns of the A1 table readers of the third layout (the zeroed variant of a
+// column): those of the second.
 class Vtl15CestAggregateA1TableReaderFactoryColumnsV3 final
     : public Vtl15CestAggregateA1TableReaderFactoryColumnsV2
 {

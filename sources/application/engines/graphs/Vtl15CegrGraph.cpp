@@ -1,5 +1,7 @@
 #include "Vtl15CegrGraph.h"
 
+#include "Vtl15CegrStartStopAreaPainter.h"
+#include "Vtl15CegrTariffTopAreaPainter.h"
 #include "Vtl15CmgrPoint.h"
 #include "Vtl15CmgrRect.h"
 #include "Vtl15CmgrSize.h"
@@ -24,6 +26,12 @@ namespace {
 
 constexpr qint64 kQint64Max = std::numeric_limits<qint64>::max();
 constexpr qint64 kQint64Min = std::numeric_limits<qint64>::min();
+
+// The area types the graph paints, in painting order.
+constexpr Vtl15CmgrStartStopArea::AreaType kStartArea = 0;
+constexpr Vtl15CmgrStartStopArea::AreaType kStopArea = 1;
+constexpr Vtl15CmgrTariffTopArea::TariffAreaType kFirstTariffArea = 0;
+constexpr Vtl15CmgrTariffTopArea::TariffAreaType kSecondTariffArea = 1;
 
 // a - b taken modulo 2^64, as the scene's extremes need (the empty scene spans them).
 qint64 wrappingDifference(qint64 a, qint64 b)
@@ -600,12 +608,35 @@ double Vtl15CegrGraph::largestAbsoluteBound(const QPair<double, double>& range)
     return std::max(std::fabs(range.first), std::fabs(range.second));
 }
 
-void Vtl15CegrGraph::paintStartStopAreas(QPainter*, const Vtl15CegeCoordinateMatrix&,
-                                         const Vtl15CmgeRect64&)
+void Vtl15CegrGraph::paintStartStopAreas(QPainter* painter, const Vtl15CegeCoordinateMatrix& view,
+                                         const Vtl15CmgeRect64& sceneRect)
 {
+    const Vtl15CegrCoordinateMatrix matrix = graphMatrix(view);
+    // The graph's extent and the view's: where they end together the shading reaches the edge.
+    const QPair<double, double> graphRange(double(sceneRect.top()), double(sceneRect.bottom()));
+    const Vtl15CmgeRect64 shown = view.sceneRect();
+    const QPair<double, double> viewRange(double(shown.top()), double(shown.bottom()));
+    const Vtl15CmgrStartStopArea* start = startStopArea(kStartArea);
+    const Vtl15CmgrStartStopArea* stop = startStopArea(kStopArea);
+    const Vtl15CegrStartStopAreaPainter areas;
+    if (start)
+        areas.paint(painter, matrix, *start, graphRange, viewRange, stop);
+    if (stop)
+        areas.paint(painter, matrix, *stop, graphRange, viewRange, start);
 }
 
-void Vtl15CegrGraph::paintTariffAreas(QPainter*, const Vtl15CegeCoordinateMatrix&) { }
+void Vtl15CegrGraph::paintTariffAreas(QPainter* painter, const Vtl15CegeCoordinateMatrix& view)
+{
+    const Vtl15CegrCoordinateMatrix matrix = graphMatrix(view);
+    const Vtl15CegrTariffTopAreaPainter areas;
+    for (const Vtl15CmgrTariffTopArea::TariffAreaType type :
+         {kFirstTariffArea, kSecondTariffArea}) {
+        for (const Vtl15CmgrTariffTopArea* area : tariffTopAreas(type)) {
+            if (area)
+                areas.paint(painter, matrix, *area);
+        }
+    }
+}
 
 void Vtl15CegrGraph::paintMarkers(QPainter*, const Vtl15CegeCoordinateMatrix&) { }
 

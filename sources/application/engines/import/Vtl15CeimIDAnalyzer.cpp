@@ -3,6 +3,7 @@
 #include "AnalyzerIdentification.h"
 #include "Vtl15CeimRawArchive.h"
 #include "Vtl15CestAnalyzerIdAdapter.h"
+#include "Vtl15CestAnalyzerVersionAdapter.h"
 #include "Vtl15CmgVersion.h"
 #include "Vtl15CmimArchiveImportContex.h"
 #include "Vtl15CpgApplicationState.h"
@@ -10,14 +11,6 @@
 #include <QtCore/QCoreApplication>
 
 namespace Vtl15 {
-
-namespace {
-
-// The short version within the earlier record's firmware text ("FW1.30HWa" -> "1.30").
-constexpr int kLegacyVersionOffset = 2;
-constexpr int kLegacyVersionLength = 4;
-
-} // namespace
 
 Vtl15CeimIDAnalyzer::Vtl15CeimIDAnalyzer(Vtl15CmimArchiveImportContex* context,
                                          const QString& modelName, const QString& minimumVersion)
@@ -64,7 +57,9 @@ Status Vtl15CeimIDAnalyzer::readIdentity(QByteArray& bytes, bool, QString* versi
     if (readAnalyzerIdentity(model, firmware, serial, bytes)) {
         shortVersion = identityFirmwareVersion(bytes);
     } else if (Vtl15CestAnalyzerIdAdapter::decodeLegacyAnalyzerId(model, firmware, serial, bytes)) {
-        shortVersion = firmware.mid(kLegacyVersionOffset, kLegacyVersionLength);
+        // The earlier record keeps its version as text inside the firmware field.
+        if (!Vtl15CestAnalyzerVersionAdapter().analyzerVersion(bytes, shortVersion))
+            return Status_CrcInvalid;
     } else {
         return Status_CrcInvalid;
     }

@@ -1,7 +1,7 @@
 #include "Vtl15ImimPQAHeaderReader.h"
 
 #include "CommonRepresentationsAveraging.h"
-#include "Vtl15CmtDateTimeSpan.h"
+#include "Vtl15CmtDayTimeStamp.h"
 
 #include <QtCore/QtDebug>
 
@@ -9,24 +9,16 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr quint32 kBias = 0x80000000u;
 constexpr quint32 kNotSet = 0xFFFFFFFFu;
 // Starts at or below this lie more than 2^28 units before the base: taken as not set.
 constexpr quint32 kEarliestStart = 7u << 28;
-constexpr quint64 kUnitNs = 100000;
 constexpr quint64 kStartBeforeEndNs = 5000;
 constexpr quint16 kMagic = 0x4741; // "AG", little-endian
 
-// base + (raw - bias) units; 0 when that lies before 1970.
+// The header's stored stamp relative to base; 0 when that lies before 1970.
 Vtl15CmtDateTime fromBiased(Vtl15CmtDateTime base, quint32 raw)
 {
-    const qint64 units = qint64(raw) - qint64(kBias);
-    if (units >= 0)
-        return base + Vtl15CmtDateTimeSpan(quint64(units) * kUnitNs);
-    const quint64 back = quint64(-units) * kUnitNs;
-    if (back > base.nanoseconds())
-        return Vtl15CmtDateTime();
-    return Vtl15CmtDateTime(base.nanoseconds() - back);
+    return Vtl15CmtDayTimeStamp(raw).dateTime(base);
 }
 
 } // namespace

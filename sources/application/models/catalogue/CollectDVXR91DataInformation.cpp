@@ -1,11 +1,11 @@
 #include "CollectDVXR91DataInformation.h"
 
-#include "LinuxMeterModelNames.h"
+#include "FileSystemR91Provider.h"
 
 namespace Vtl {
 
 CollectDVXR91DataInformation::CollectDVXR91DataInformation(QObject* parent)
-    : CollectLinuxMeterDataInformation(Vtl15::modelNameDvxR91(), parent)
+    : CollectLinuxMeterDataInformation(FileSystemR91Provider().modelName(), parent)
 {
 }
 

@@ -1,11 +1,11 @@
 #include "CollectDVXR91psDataInformation.h"
 
-#include "LinuxMeterModelNames.h"
+#include "FileSystemR91psProvider.h"
 
 namespace Vtl {
 
 CollectDVXR91psDataInformation::CollectDVXR91psDataInformation(QObject* parent)
-    : CollectLinuxMeterDataInformation(Vtl15::modelNameDvxR91ps(), parent)
+    : CollectLinuxMeterDataInformation(FileSystemR91psProvider().modelName(), parent)
 {
 }
 

@@ -1,9 +1,11 @@
 #include "CollectHQZR57DataInformation.h"
 
+#include "FileSystemHQZR57Provider.h"
+
 namespace Vtl {
 
 CollectHQZR57DataInformation::CollectHQZR57DataInformation(QObject* parent)
-    : CollectLinuxMeterDataInformation(QStringLiteral("HQZ-R57"), parent)
+    : CollectLinuxMeterDataInformation(FileSystemHQZR57Provider().modelName(), parent)
 {
 }
 

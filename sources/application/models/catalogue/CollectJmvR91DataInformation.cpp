@@ -1,11 +1,11 @@
 #include "CollectJmvR91DataInformation.h"
 
-#include "LinuxMeterModelNames.h"
+#include "FileSystemJmvR91Provider.h"
 
 namespace Vtl {
 
 CollectJmvR91DataInformation::CollectJmvR91DataInformation(QObject* parent)
-    : CollectLinuxMeterDataInformation(Vtl15::modelNameJmvR91(), parent)
+    : CollectLinuxMeterDataInformation(FileSystemJmvR91Provider().modelName(), parent)
 {
 }
 

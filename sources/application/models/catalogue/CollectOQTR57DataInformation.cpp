@@ -1,9 +1,11 @@
 #include "CollectOQTR57DataInformation.h"
 
+#include "FileSystemR57Provider.h"
+
 namespace Vtl {
 
 CollectOQTR57DataInformation::CollectOQTR57DataInformation(QObject* parent)
-    : CollectLinuxMeterDataInformation(QStringLiteral("OQT-R57"), parent)
+    : CollectLinuxMeterDataInformation(FileSystemR57Provider().modelName(), parent)
 {
 }
 

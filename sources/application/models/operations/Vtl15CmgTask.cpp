@@ -1,8 +1,8 @@
 #include "Vtl15CmgTask.h"
 
-#include <QtCore/QDebug>
+#include "Vtl15CegUniqueId.h"
 
-#include <atomic>
+#include <QtCore/QDebug>
 
 namespace Vtl15 {
 
@@ -58,8 +58,7 @@ void Vtl15CmgTask::clear()
 
 quint32 Vtl15CmgTask::nextTaskId()
 {
-    static std::atomic<quint32> lastId{0};
-    return lastId.fetch_add(1, std::memory_order_relaxed) + 1;
+    return Vtl15CegUniqueId::nextId();
 }
 
 std::unique_ptr<Vtl15Imo> Vtl15CmgTask::cloneOf(const Vtl15Imo* operation)

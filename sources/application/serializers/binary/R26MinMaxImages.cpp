@@ -12,7 +12,7 @@ Status writeR26MinMax(const R26MinMaxLayout& layout, const Vtl15CmsR26MinMax& mi
                       QByteArray& output)
 {
     QByteArray word;
-    Status status = writeR26GroupWord(layout.groupVariant, minMax.group(), word);
+    Status status = layout.group.write(minMax.group(), word);
     if (status != Status_Ok)
         return status;
     Vtl15CmsR26ValueRange range = minMax.range();
@@ -31,8 +31,7 @@ Status readR26MinMax(const R26MinMaxLayout& layout, const QByteArray& image,
     if (image.size() != r26MinMaxSizeBytes(layout))
         return Status_SizeInvalid;
     Vtl15CmsR26Group group;
-    Status status =
-        readR26GroupWord(layout.groupVariant, image.left(kR26GroupWordSizeBytes), group);
+    Status status = layout.group.read(image.left(kR26GroupWordSizeBytes), group);
     if (status != Status_Ok)
         return status;
     Vtl15CmsR26ValueRange range;

@@ -20,7 +20,7 @@ enum class R26MinimumOnRead : int {
 
 struct R26MinMaxLayout
 {
-    R26GroupVariant groupVariant;
+    R26GroupWordCodec group;
     bool maximumOnly;
     R26MinimumOnRead minimum;
 };

@@ -2,6 +2,7 @@
 
 #include "R26GroupWords.h"
 #include "Vtl15CmsR26Group.h"
+#include "Vtl15CssR26msGroup_VoltageCurrent.h"
 #include "Vtl15Status.h"
 #include "Vtl15Wire.h"
 
@@ -21,7 +22,8 @@ Status writeR26GroupAndWires(const Record& record, Part (Record::*partOf)(Wire) 
                              QByteArray& output)
 {
     QByteArray image;
-    Status status = writeR26GroupWord(R26GroupVariant::VoltageCurrent, record.group(), image);
+    Vtl15CmsR26Group group = record.group();
+    Status status = Vtl15CssR26msGroup_VoltageCurrent(&group).serialize(image);
     for (const Wire wire : kR26ImageWires) {
         if (status != Status_Ok)
             return status;
@@ -44,8 +46,8 @@ Status readR26GroupAndWires(const QByteArray& input, Record& record,
 {
     Record read = record;
     Vtl15CmsR26Group group;
-    Status status = readR26GroupWord(R26GroupVariant::VoltageCurrent,
-                                     input.left(kR26GroupWordSizeBytes), group);
+    Status status =
+        Vtl15CssR26msGroup_VoltageCurrent(&group).deserialize(input.left(kR26GroupWordSizeBytes));
     if (status != Status_Ok)
         return status;
     read.setGroup(group);

@@ -71,14 +71,15 @@ Status read(const QByteArray& block, Vtl15CmsR35AnalyzerInfo& info)
     return Status_Ok;
 }
 
-Status readIdentificationFile(const QByteArray& input, Vtl15CmsR35IdentificationFile* file)
+Status readIdentificationFile(const QByteArray& input, Vtl15CmsR35IdentificationFile* file,
+                              BlockDecoder decodeBlock)
 {
     if (input.size() != kSizeBytes)
         return Status_SizeInvalid;
     if (file == nullptr)
         return Status_ArgumentInvalid;
     Vtl15CmsR35AnalyzerInfo info;
-    const Status status = read(input, info);
+    const Status status = decodeBlock(input, info);
     if (status != Status_Ok) {
         qWarning() << "unable to read identity block. status:"
                    << qPrintable(statusToString(status));

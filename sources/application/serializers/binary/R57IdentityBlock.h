@@ -28,8 +28,10 @@ Status read(const QByteArray& block, Vtl15CmsR35AnalyzerInfo& info);
 // Reads a deciphered identification file, which is the block alone: exactly kSizeBytes bytes,
 // else Status_SizeInvalid; a null file Status_ArgumentInvalid. A failing block is logged with its
 // status and returned, the file untouched; otherwise the file becomes the decoded info with code
-// 0 and the default quota geometry.
-Status readIdentificationFile(const QByteArray& input, Vtl15CmsR35IdentificationFile* file);
+// 0 and the default quota geometry. decodeBlock is the model's identity block codec.
+using BlockDecoder = Status (*)(const QByteArray& block, Vtl15CmsR35AnalyzerInfo& info);
+Status readIdentificationFile(const QByteArray& input, Vtl15CmsR35IdentificationFile* file,
+                              BlockDecoder decodeBlock);
 
 } // namespace R57IdentityBlock
 } // namespace Vtl15

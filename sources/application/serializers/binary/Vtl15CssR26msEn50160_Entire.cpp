@@ -4,6 +4,9 @@
 #include "RecordGuard.h"
 #include "Vtl15CmsR26En50160.h"
 #include "Vtl15CmsR26Tolerance.h"
+#include "Vtl15CssR26msTolerance_Entire.h"
+#include "Vtl15CssR26msTolerance_LimitPlus.h"
+#include "Vtl15CssR26msTolerance_PlusMinus.h"
 
 #include <QtCore/QDebug>
 
@@ -13,27 +16,41 @@ namespace Vtl15 {
 
 namespace {
 
-using Field = R26ToleranceField;
-constexpr std::array<Field, 3> kEntire = {{Field::Time, Field::Positive, Field::Negative}};
-constexpr std::array<Field, 2> kPlusMinus = {{Field::Positive, Field::Negative}};
-constexpr std::array<Field, 2> kLimitPlus = {{Field::Time, Field::Positive}};
+template <typename Codec>
+Status writeTolerance(Vtl15CmsR26Tolerance tolerance, QByteArray& part)
+{
+    return Codec(&tolerance).serialize(part);
+}
 
-// One tolerance of the image: its index in the record and its form.
+template <typename Codec>
+Status readTolerance(const QByteArray& part, Vtl15CmsR26Tolerance& tolerance)
+{
+    return Codec(&tolerance).deserialize(part);
+}
+
+// One tolerance of the image: its index in the record and the codec of its form.
 struct ToleranceSlot
 {
     int index;
-    const Field* fields;
-    int count;
+    int sizeBytes;
+    Status (*write)(Vtl15CmsR26Tolerance, QByteArray&);
+    Status (*read)(const QByteArray&, Vtl15CmsR26Tolerance&);
 };
 
+template <typename Codec>
+constexpr ToleranceSlot slot(int index)
+{
+    return {index, Codec::kSizeBytes, &writeTolerance<Codec>, &readTolerance<Codec>};
+}
+
 constexpr std::array<ToleranceSlot, 7> kToleranceSlots = {{
-    {0, kEntire.data(), int(kEntire.size())},
-    {1, kPlusMinus.data(), int(kPlusMinus.size())},
-    {2, kEntire.data(), int(kEntire.size())},
-    {3, kPlusMinus.data(), int(kPlusMinus.size())},
-    {4, kLimitPlus.data(), int(kLimitPlus.size())},
-    {5, kLimitPlus.data(), int(kLimitPlus.size())},
-    {7, kLimitPlus.data(), int(kLimitPlus.size())},
+    slot<Vtl15CssR26msTolerance_Entire>(0),
+    slot<Vtl15CssR26msTolerance_PlusMinus>(1),
+    slot<Vtl15CssR26msTolerance_Entire>(2),
+    slot<Vtl15CssR26msTolerance_PlusMinus>(3),
+    slot<Vtl15CssR26msTolerance_LimitPlus>(4),
+    slot<Vtl15CssR26msTolerance_LimitPlus>(5),
+    slot<Vtl15CssR26msTolerance_LimitPlus>(7),
 }};
 
 constexpr int kLimitCount = Vtl15CmsR26En50160::kHarmonicsLimitCount;
@@ -58,8 +75,7 @@ Status Vtl15CssR26msEn50160_Entire::serialize(QByteArray& output)
     QByteArray image;
     for (const ToleranceSlot& slot : kToleranceSlots) {
         QByteArray part;
-        const Status status =
-            writeR26Tolerance(slot.fields, slot.count, m_record->tolerance(slot.index), part);
+        const Status status = slot.write(m_record->tolerance(slot.index), part);
         if (status != Status_Ok)
             return status;
         image.append(part);
@@ -105,14 +121,12 @@ Status Vtl15CssR26msEn50160_Entire::deserialize(const QByteArray& input)
     Vtl15CmsR26En50160 read = *m_record;
     int offset = 0;
     for (const ToleranceSlot& slot : kToleranceSlots) {
-        const int sizeBytes = slot.count * kR26Float16SizeBytes;
         Vtl15CmsR26Tolerance tolerance;
-        const Status status =
-            readR26Tolerance(slot.fields, slot.count, input.mid(offset, sizeBytes), tolerance);
+        const Status status = slot.read(input.mid(offset, slot.sizeBytes), tolerance);
         if (status != Status_Ok)
             return status;
         read.setTolerance(slot.index, tolerance);
-        offset += sizeBytes;
+        offset += slot.sizeBytes;
     }
     float value = 0.0f;
     Status status = readR26Float16(input, offset, value);

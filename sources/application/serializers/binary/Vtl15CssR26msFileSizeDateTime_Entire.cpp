@@ -1,6 +1,6 @@
 #include "Vtl15CssR26msFileSizeDateTime_Entire.h"
 
-#include "FatDateTime.h"
+#include "Vtl15CssmsDateTime_FAT32FormatEntire.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QtEndian>
@@ -19,17 +19,22 @@ Status Vtl15CssR26msFileSizeDateTime_Entire::serialize(QByteArray& output)
 {
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
-    const Vtl15CmtDateTime& stamp = m_record->modified();
-    uchar bytes[kSizeBytes] = {};
-    if (stamp.isValid()) {
-        if (!FatDateTime::holdsYear(stamp)) {
-            qWarning() << "invalid date time:" << stamp;
+    // The time's own validity, not the record interface's.
+    const Vtl15CmtDateTime& time = m_record->modified();
+    QByteArray words(FatDateTime::kSizeBytes, '\0');
+    if (time.isValid()) {
+        if (!FatDateTime::holdsYear(time)) {
+            qWarning() << "invalid date time:" << time;
             return Status_ArgumentInvalid;
         }
-        FatDateTime::write(stamp, bytes + kTimeWordOffset);
+        Vtl15CmsDateTime stamp = m_record->modified();
+        const Status written = Vtl15CssmsDateTime_FAT32FormatEntire(&stamp).serialize(words);
+        if (written != Status_Ok)
+            return written;
     }
-    qToLittleEndian(m_record->size(), bytes);
-    output = QByteArray(reinterpret_cast<const char*>(bytes), kSizeBytes);
+    uchar size[kTimeWordOffset] = {};
+    qToLittleEndian(m_record->size(), size);
+    output = QByteArray(reinterpret_cast<const char*>(size), kTimeWordOffset) + words;
     return Status_Ok;
 }
 
@@ -39,9 +44,13 @@ Status Vtl15CssR26msFileSizeDateTime_Entire::deserialize(const QByteArray& input
         return Status_SizeInvalid;
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
-    const uchar* bytes = reinterpret_cast<const uchar*>(input.constData());
-    m_record->setSize(qFromLittleEndian<quint32>(bytes));
-    m_record->setModified(FatDateTime::read(bytes + kTimeWordOffset));
+    Vtl15CmsDateTime stamp;
+    const Status read = Vtl15CssmsDateTime_FAT32FormatEntire(&stamp).deserialize(
+        input.mid(kTimeWordOffset, FatDateTime::kSizeBytes));
+    if (read != Status_Ok)
+        return read;
+    m_record->setSize(qFromLittleEndian<quint32>(input.constData()));
+    m_record->setModified(stamp);
     return Status_Ok;
 }
 

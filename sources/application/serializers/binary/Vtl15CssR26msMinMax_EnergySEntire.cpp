@@ -2,15 +2,18 @@
 
 #include "R26MinMaxImages.h"
 #include "RecordGuard.h"
+#include "Vtl15CmsR26Group.h"
 #include "Vtl15CmsR26MinMax.h"
+#include "Vtl15CssR26msGroup_CurrentAndThresholdLogging.h"
 
 #include <QtCore/QDebug>
 
 namespace Vtl15 {
 
 namespace {
-constexpr R26MinMaxLayout kLayout{R26GroupVariant::CurrentAndThresholdLogging, true,
-                                  R26MinimumOnRead::EqualsMaximum};
+constexpr R26MinMaxLayout kLayout{
+    r26GroupWordCodec<Vtl15CssR26msGroup_CurrentAndThresholdLogging>(), true,
+    R26MinimumOnRead::EqualsMaximum};
 static_assert(r26MinMaxSizeBytes(kLayout) == Vtl15CssR26msMinMax_EnergySEntire::kSizeBytes,
               "layout size");
 } // namespace

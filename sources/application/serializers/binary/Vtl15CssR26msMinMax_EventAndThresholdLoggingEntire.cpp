@@ -2,15 +2,17 @@
 
 #include "R26MinMaxImages.h"
 #include "RecordGuard.h"
+#include "Vtl15CmsR26Group.h"
 #include "Vtl15CmsR26MinMax.h"
+#include "Vtl15CssR26msGroup_EventAndThresholdLogging.h"
 
 #include <QtCore/QDebug>
 
 namespace Vtl15 {
 
 namespace {
-constexpr R26MinMaxLayout kLayout{R26GroupVariant::EventAndThresholdLogging, false,
-                                  R26MinimumOnRead::AsRead};
+constexpr R26MinMaxLayout kLayout{r26GroupWordCodec<Vtl15CssR26msGroup_EventAndThresholdLogging>(),
+                                  false, R26MinimumOnRead::AsRead};
 static_assert(r26MinMaxSizeBytes(kLayout)
                   == Vtl15CssR26msMinMax_EventAndThresholdLoggingEntire::kSizeBytes,
               "layout size");

@@ -2,14 +2,16 @@
 
 #include "R26MinMaxImages.h"
 #include "RecordGuard.h"
+#include "Vtl15CmsR26Group.h"
 #include "Vtl15CmsR26MinMax.h"
+#include "Vtl15CssR26msGroup_EventHarmonicsBase.h"
 
 #include <QtCore/QDebug>
 
 namespace Vtl15 {
 
 namespace {
-constexpr R26MinMaxLayout kLayout{R26GroupVariant::EventHarmonicsBase, true,
+constexpr R26MinMaxLayout kLayout{r26GroupWordCodec<Vtl15CssR26msGroup_EventHarmonicsBase>(), true,
                                   R26MinimumOnRead::Zero};
 static_assert(r26MinMaxSizeBytes(kLayout) == Vtl15CssR26msMinMax_EventHarmonicsBaseMax::kSizeBytes,
               "layout size");

@@ -1,24 +1,11 @@
 #include "Vtl15CssR35mfCurrentDirectoryChange_Entire.h"
 
 #include "Vtl15CmfR35CurrentDirectoryChange.h"
-#include "Vtl15CssR35String2Stream.h"
+#include "Vtl15CssR26mgStringList_FAT32PathEntire.h"
 
 #include <QtCore/QStringList>
 
 namespace Vtl15 {
-
-namespace {
-
-using Record = Vtl15CmfR35CurrentDirectoryChange;
-
-bool isSpecial(const QString& name)
-{
-    return name == Record::rootName() || name == Record::parentName()
-        || name
-        == QString(Vtl15CssR35mfCurrentDirectoryChange_Entire::kSizeBytes, QLatin1Char(' '));
-}
-
-} // namespace
 
 Vtl15CssR35mfCurrentDirectoryChange_Entire::Vtl15CssR35mfCurrentDirectoryChange_Entire(
     Vtl15CmfR35CurrentDirectoryChange* record)
@@ -32,10 +19,13 @@ Status Vtl15CssR35mfCurrentDirectoryChange_Entire::serialize(QByteArray& output)
 {
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
-    const QString name = isSpecial(m_record->name())
-        ? m_record->name()
-        : m_record->name().leftJustified(kSizeBytes, QLatin1Char(' '), true);
-    const QByteArray bytes = name.toUtf8();
+    // One name is a one-element FAT path: the special names stay, any other is padded and cut.
+    QStringList path{m_record->name()};
+    QByteArray bytes;
+    const Status written = Vtl15CssR26mgStringList_FAT32PathEntire(&path).serialize(bytes);
+    if (written != Status_Ok)
+        return written;
+    // A name of characters beyond ASCII takes more than the field's bytes.
     if (bytes.size() != kSizeBytes)
         return Status_ArgumentInvalid;
     output = bytes;
@@ -48,16 +38,12 @@ Status Vtl15CssR35mfCurrentDirectoryChange_Entire::deserialize(const QByteArray&
         return Status_SizeInvalid;
     if (m_record == nullptr)
         return Status_ArgumentInvalid;
-    QString text;
-    Vtl15CssR35String2Stream::readUtf8(text, input);
-    if (isSpecial(text)) {
-        m_record->setName(text.trimmed());
-        return Status_Ok;
-    }
-    QString name;
-    for (const QString& part : text.split(QLatin1Char('\\'), Qt::SkipEmptyParts))
-        name.append(part.trimmed());
-    m_record->setName(name);
+    QStringList path;
+    const Status read = Vtl15CssR26mgStringList_FAT32PathEntire(&path).deserialize(input);
+    if (read != Status_Ok)
+        return read;
+    // The special names come back trimmed; a path's parts make one name.
+    m_record->setName(path.join(QString()));
     return Status_Ok;
 }
 

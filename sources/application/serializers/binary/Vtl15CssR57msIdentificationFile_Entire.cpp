@@ -1,6 +1,7 @@
 #include "Vtl15CssR57msIdentificationFile_Entire.h"
 
 #include "R57IdentityBlock.h"
+#include "Vtl15CssR57msAnalyzerInfo_Entire.h"
 
 namespace Vtl15 {
 
@@ -20,7 +21,10 @@ Status Vtl15CssR57msIdentificationFile_Entire::serialize(QByteArray& output)
 
 Status Vtl15CssR57msIdentificationFile_Entire::deserialize(const QByteArray& input)
 {
-    return R57IdentityBlock::readIdentificationFile(input, m_record);
+    return R57IdentityBlock::readIdentificationFile(
+        input, m_record, [](const QByteArray& block, Vtl15CmsR35AnalyzerInfo& info) {
+            return Vtl15CssR57msAnalyzerInfo_Entire(&info).deserialize(block);
+        });
 }
 
 } // namespace Vtl15

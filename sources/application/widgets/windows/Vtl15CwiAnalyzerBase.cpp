@@ -29,6 +29,8 @@
 #include "Vtl15CmotWiFiConfigWrite.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15Cpl.h"
+#include "Vtl15Cwd3StateDelegate.h"
+#include "Vtl15CwdCheckBoxDelegate.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15ImgAnalyzerFeatures.h"
 #include "WiFiSettings.h"
@@ -325,6 +327,13 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
     m_proxy->setFilterKeyColumn(Vtl15CdbRegisteredDevicesTableModel::Column_Serial);
     m_table->sortByColumn(Vtl15CdbRegisteredDevicesTableModel::Column_Serial, Qt::AscendingOrder);
     m_table->setModel(m_proxy);
+    // The yes/no columns and the GSM link state show as switches, not as their values.
+    m_table->setItemDelegateForColumn(Vtl15CdbRegisteredDevicesTableModel::Column_AutoPin,
+                                      new Vtl15CwdCheckBoxDelegate(this));
+    m_table->setItemDelegateForColumn(Vtl15CdbRegisteredDevicesTableModel::Column_SimActive,
+                                      new Vtl15Cwd3StateDelegate(this));
+    m_table->setItemDelegateForColumn(Vtl15CdbRegisteredDevicesTableModel::Column_Reminder,
+                                      new Vtl15CwdCheckBoxDelegate(this));
 
     QHeaderView* header = m_table->horizontalHeader();
     header->setSectionResizeMode(QHeaderView::ResizeToContents);

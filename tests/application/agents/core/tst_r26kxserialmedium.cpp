@@ -276,6 +276,33 @@ private slots:
         QVERIFY(serialScanCombinations(serial).isEmpty());
     }
 
+    // A scan may try the medium's ports and lists with 8 data bits; given more data-bit values
+    // they vary slowest, and every combination carries the packet size and delay.
+    void permissibleSettingsOfTheMedium()
+    {
+        Vtl15CpdSerial serial;
+        serial.setPorts({QStringLiteral("ttyA"), QStringLiteral("ttyB")});
+        serial.setBaudRates({QSerialPort::Baud9600, QSerialPort::Baud115200});
+        serial.setParities({QSerialPort::EvenParity});
+        serial.setStopBits({QSerialPort::OneStop});
+        serial.setFlowControls({QSerialPort::NoFlowControl});
+        Vtl15CmtsPermissibleSettings permissible = serialPermissibleSettings(serial);
+        QCOMPARE(permissible.portNameList(), serial.ports());
+        QCOMPARE(permissible.dataBitsList(), QList<QSerialPort::DataBits>{QSerialPort::Data8});
+        QVERIFY(!permissible.isIncomplete());
+
+        permissible.setDataBitsList({QSerialPort::Data7, QSerialPort::Data8});
+        permissible.setPacketsize(64);
+        const QList<Vtl15CmtsSettings> all = serialScanCombinations(permissible);
+        QCOMPARE(all.size(), 4);
+        QCOMPARE(all.at(0).dataBits(), QSerialPort::Data7);
+        QCOMPARE(all.at(1).baudRate(), QSerialPort::Baud115200);
+        QCOMPARE(all.at(2).dataBits(), QSerialPort::Data8);
+        QCOMPARE(all.at(2).baudRate(), QSerialPort::Baud9600);
+        for (const Vtl15CmtsSettings& settings : all)
+            QCOMPARE(settings.packetSize(), 64);
+    }
+
 private:
     static Vtl15CctR26kxSerial* rs232Link()
     {

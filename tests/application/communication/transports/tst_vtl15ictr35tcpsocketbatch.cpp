@@ -217,7 +217,35 @@ private slots:
         // The root, then POINT1, in one container.
         QCOMPARE(m_simulator->counter()->count(kDirectoryChange), changes + 2);
         QCOMPARE(transport.trackedPath().size(), 1);
-        QCOMPARE(transport.trackedPath().at(0).name(), QStringLiteral("POINT1"));
+        QCOMPARE(transport.trackedPath(), QStringList{QStringLiteral("POINT1")});
+    }
+
+    // Changes carried in a container count as single ones: into POINT1, back up and into POINT2
+    // leave POINT2, which alone is replayed after a drop.
+    void pathFromAContainerIsReplayed()
+    {
+        Transport transport;
+        QVERIFY(openSession(transport));
+        Vtl15CtfR35CurrentDirectoryChange into;
+        into.record().setName(QStringLiteral("POINT1"));
+        Vtl15CtfR35CurrentDirectoryChange up;
+        up.record().setSpecial(Vtl15CmfR35CurrentDirectoryChange::Special_Parent);
+        Vtl15CtfR35CurrentDirectoryChange other;
+        other.record().setName(QStringLiteral("POINT2"));
+        Vtl15CtoR35Transport container;
+        container.telegramList().append(into);
+        container.telegramList().append(up);
+        container.telegramList().append(other);
+        QCOMPARE(int(transport.processTelegram(&container, true)), int(Status_Ok));
+        QCOMPARE(transport.trackedPath(), QStringList{QStringLiteral("POINT2")});
+        m_units.setPresentUnit(Vtl15CmgAnalyzerUnit(transport.current(), QString::number(kPin)));
+
+        addFault(*m_simulator, QStringLiteral("drop@4*1"));
+        const int changes = m_simulator->counter()->count(kDirectoryChange);
+        Vtl15CtsR35AnalyzerStatus status;
+        QCOMPARE(int(transport.processTelegram(&status, true)), int(Status_Ok));
+        QCOMPARE(m_simulator->counter()->count(kDirectoryChange), changes + 2);
+        QCOMPARE(transport.trackedPath(), QStringList{QStringLiteral("POINT2")});
     }
 
     // Without an access code, or on a link that does not reconnect by itself, a loss is

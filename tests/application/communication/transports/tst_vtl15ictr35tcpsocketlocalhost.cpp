@@ -123,6 +123,52 @@ private slots:
         QCOMPARE(answered->record().serialNumber().trimmed(), kSerial);
     }
 
+    // Spared telegrams first, last or side by side come back to their own places; the answered
+    // ones keep their order. A letter a member: P point write (spared), S status, I identity.
+    void sparedTelegramsKeepTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("members");
+        QTest::newRow("spared first") << QStringLiteral("PSI");
+        QTest::newRow("spared last") << QStringLiteral("SIP");
+        QTest::newRow("spared pair inside") << QStringLiteral("SPPI");
+        QTest::newRow("spared around") << QStringLiteral("PSPIP");
+    }
+
+    void sparedTelegramsKeepTheirPlaces()
+    {
+        QFETCH(QString, members);
+        Vtl15CtoR35Transport container;
+        for (const QChar member : members) {
+            if (member == QLatin1Char('P'))
+                container.telegramList().append(Vtl15CtsR35MeasurementPointWrite());
+            else if (member == QLatin1Char('S'))
+                container.telegramList().append(Vtl15CtsR35AnalyzerStatus());
+            else
+                container.telegramList().append(Vtl15CtsR35AnalyzerInfo());
+        }
+        const int points = m_simulator->counter()->count(kPoint);
+        const int status = m_simulator->counter()->count(kStatus);
+        QCOMPARE(int(m_transport.processTelegram(&container, true)), int(Status_Ok));
+        QCOMPARE(m_simulator->counter()->count(kPoint), points);
+        QCOMPARE(m_simulator->counter()->count(kStatus), status + 1);
+
+        const Vtl15CmoR35TelegramList& list = container.telegramList();
+        QCOMPARE(list.count(), members.size());
+        for (int i = 0; i < members.size(); ++i) {
+            const Vtl15ItgR35* member = list.at(i);
+            const QByteArray where = QByteArray::number(i);
+            if (members.at(i) == QLatin1Char('P')) {
+                QVERIFY2(dynamic_cast<const Vtl15CtsR35MeasurementPointWrite*>(member), where);
+            } else if (members.at(i) == QLatin1Char('S')) {
+                QVERIFY2(dynamic_cast<const Vtl15CtsR35AnalyzerStatus*>(member), where);
+            } else {
+                const auto* info = dynamic_cast<const Vtl15CtsR35AnalyzerInfo*>(member);
+                QVERIFY2(info, where);
+                QCOMPARE(info->record().serialNumber().trimmed(), kSerial);
+            }
+        }
+    }
+
     // A container of spared telegrams only still goes out, empty.
     void containerOfSparedTelegramsGoesOutEmpty()
     {

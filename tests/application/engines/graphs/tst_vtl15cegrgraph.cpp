@@ -444,6 +444,36 @@ private slots:
         QCOMPARE(image.pixelColor(100, 250), QColor(Qt::red));
     }
 
+    // The recording's start and the tariff zones are shaded over the plot behind the
+    // waveforms, each over its own period only.
+    void paintsStartStopAndTariffAreas()
+    {
+        const auto render = [](bool withAreas) {
+            QObject owner;
+            Vtl15CegrGraph* graph = newGraph(&owner);
+            Series series({{0, 0.0}, {100, 0.0}, {200, 10.0}}, Qt::red);
+            graph->addWaveform(series.waveform);
+            if (withAreas) {
+                graph->setStartStopArea({50, 100}, 0);
+                graph->setTariffTopAreas(1, {{150, 190}});
+            }
+            QImage image(400, 300, QImage::Format_ARGB32);
+            image.fill(Qt::green);
+            QPainter painter(&image);
+            painter.setPen(Qt::NoPen);
+            graph->paint(&painter,
+                         Vtl15CegeCoordinateMatrix(QRectF(0, 0, 400, 300), graph->sceneRect()));
+            return image;
+        };
+        const QImage plain = render(false);
+        const QImage shaded = render(true);
+        // Scene x 50 to 100 and 150 to 190 lie at about device x 130 to 200 and 270 to 326.
+        QVERIFY(shaded.pixelColor(165, 120) != plain.pixelColor(165, 120));
+        QVERIFY(shaded.pixelColor(300, 200) != plain.pixelColor(300, 200));
+        QCOMPARE(shaded.pixelColor(100, 120), plain.pixelColor(100, 120));
+        QCOMPARE(shaded.pixelColor(240, 200), plain.pixelColor(240, 200));
+    }
+
     void minimapPlacement_data()
     {
         QTest::addColumn<int>("corner");

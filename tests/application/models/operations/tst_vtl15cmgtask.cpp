@@ -1,3 +1,4 @@
+#include "Vtl15CegUniqueId.h"
 #include "Vtl15CmgTask.h"
 #include "VtlTest.h"
 
@@ -76,6 +77,18 @@ private slots:
         const Vtl15CmgTask copy(a);
         QCOMPARE(copy.id(), a.id());
         QCOMPARE(copy.operationType(), Vtl15Imo::Operation_Measurements);
+    }
+
+    // Task ids come from the program's one unique-id counter, so an id taken elsewhere is never
+    // a task's.
+    void idsShareTheProgramsCounter()
+    {
+        const KeyedOperation operation(false, 1);
+        const Vtl15CmgTask before(unit(), operation);
+        const quint32 other = Vtl15CegUniqueId::nextId();
+        const Vtl15CmgTask after(unit(), operation);
+        QCOMPARE(other, before.id() + 1);
+        QCOMPARE(after.id(), other + 1);
     }
 
     void everyCopyOwnsItsOperation()

@@ -28,6 +28,8 @@
 #include "Vtl15CmotWiFiConfigWrite.h"
 #include "Vtl15Cpc.h"
 #include "Vtl15Cpl.h"
+#include "Vtl15Cwd3StateDelegate.h"
+#include "Vtl15CwdCheckBoxDelegate.h"
 #include "Vtl15CwiAnalyzerBase.h"
 #include "Vtl15ImgAnalyzerFeatures.h"
 #include "VtlTest.h"
@@ -142,6 +144,19 @@ private slots:
         table->clearSelection();
         QCOMPARE(entryCommands(window), (QList<bool>{false, false, false}));
         QVERIFY(action(window, "actionTB1")->isEnabled());
+    }
+
+    // Auto PIN and the reminder are drawn as on/off switches and the GSM link state as the
+    // three-state switch; the other columns keep the plain text.
+    void switchColumnsUseTheirDelegates()
+    {
+        Vtl15CwiAnalyzerBase window;
+        QTableView* table = window.tableView();
+        QVERIFY(qobject_cast<Vtl15CwdCheckBoxDelegate*>(table->itemDelegateForColumn(5)));
+        QVERIFY(qobject_cast<Vtl15Cwd3StateDelegate*>(table->itemDelegateForColumn(6)));
+        QVERIFY(qobject_cast<Vtl15CwdCheckBoxDelegate*>(table->itemDelegateForColumn(9)));
+        for (int column : {0, 2, 3, 4, 7, 8})
+            QVERIFY2(!table->itemDelegateForColumn(column), qPrintable(QString::number(column)));
     }
 
     // Each page opens in the left area with the list and Add disabled; rejecting restores the
