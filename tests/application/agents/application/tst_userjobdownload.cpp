@@ -376,7 +376,11 @@ private slots:
                  VtlTest::clickButton(dialog, "toolButton_remove");
              }},
             {"point 1 emptied",
-             [&] { return usage() != usageBefore && recordedFiles(point1) == 0; },
+             // The removal ends with its message; closing before it would cancel the rest.
+             [&] {
+                 return messages.asked().contains(kRemovedMessage) && usage() != usageBefore
+                     && recordedFiles(point1) == 0;
+             },
              [&] {
                  usageAfter = usage();
                  VtlTest::screenshot(QStringLiteral("removal-done"));
