@@ -865,6 +865,53 @@ private slots:
                  QStringLiteral("TESTNORM"));
     }
 
+    void normBlockCutShort_data()
+    {
+        QTest::addColumn<bool>("onReadBack");
+        QTest::newRow("read-back of the upload") << true;
+        QTest::newRow("download") << false;
+    }
+
+    // A norm block that comes back one byte short is no norm file: the read-back fails the
+    // upload as a different content, the download marks the point missing.
+    void normBlockCutShort()
+    {
+        QFETCH(bool, onReadBack);
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        QVERIFY(QDir(card.path()).mkdir(QStringLiteral("POINT2")));
+        SimulatedR35Processor processor;
+        processor.analyzer.setCardFolder(card.path());
+        Vtl15CcsR35 session(kModule, &processor);
+        session.setCapabilities(&m_usb);
+        const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
+        m_documents.documents[0].measurementPoint(point2).general().setEn50160(true);
+        m_documents.documents[0].measurementPoint(point2).general().setNormName(
+            QStringLiteral("TESTNORM"));
+        const auto cutShort = [](Vtl15ItgR35& telegram) {
+            auto* container = dynamic_cast<Vtl15CtoR35Transport*>(&telegram);
+            for (int i = 0; container && i < container->telegramList().count(); ++i) {
+                if (auto* read =
+                        dynamic_cast<Vtl15CtfR35FileRead*>(container->telegramList().at(i)))
+                    read->record().setData(read->record().data().chopped(1));
+            }
+        };
+        WriteSettingsTelegram write;
+        if (onReadBack) {
+            processor.spoil = cutShort;
+            QTest::ignoreMessage(QtWarningMsg, "file contents mismatch");
+            QCOMPARE(session.process(write), Status_OperationError);
+            return;
+        }
+        QCOMPARE(session.process(write), Status_Ok);
+        processor.spoil = cutShort;
+        m_documents.documents[1].measurementPoint(point2).general().setNormName(QString());
+        ReadRemoteSettingsTelegram read;
+        QCOMPARE(session.process(read), Status_Analyzer_NormFileError);
+        QVERIFY(m_documents.normFileFlag(1, point2));
+        QCOMPARE(m_documents.documents[1].measurementPoint(point2).general().normName(), QString());
+    }
+
     // Without capabilities of its own the session's file transfers take those of the present
     // unit's link. Where that gives none (no transport here has found the unit), the norm upload,
     // the norm download and the log read of a clock set each fail with that message: no norm
