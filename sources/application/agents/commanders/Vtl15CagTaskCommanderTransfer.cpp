@@ -4,6 +4,7 @@
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CctAddressStorage.h"
+#include "Vtl15CegMacAddressFormatter.h"
 #include "Vtl15CegProgress.h"
 #include "Vtl15CegProgressBouncing.h"
 #include "Vtl15Cpi.h"
@@ -42,6 +43,14 @@ Vtl15CagUnitsTransfer& units()
 {
     return *Vtl15CagUnitsTransfer::instance();
 }
+
+// The file transfers of the drivers sit below the transfer registry and ask for the present
+// unit's capabilities through the lookup; the registry is answerable as soon as it is linked in.
+[[maybe_unused]] const bool kCapabilitiesSourceInstalled = [] {
+    Vtl15CegMacAddressFormatter::setTransferCapabilitiesSource(
+        [] { return Vtl15CagTaskCommanderTransfer::capabilities(units().presentUnit().medium()); });
+    return true;
+}();
 
 Vtl15IctStorage* storeOf(Vtl15IcgMainModule* module)
 {

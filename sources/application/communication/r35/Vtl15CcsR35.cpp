@@ -8,12 +8,13 @@
 #include "R35FamilyTables.h"
 #include "R35ModelPointTelegrams.h"
 #include "SecretText.h"
-#include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CasR35.h"
 #include "Vtl15CcfR35.h"
 #include "Vtl15CcgMainModuleUtilities.h"
 #include "Vtl15CefR35FileOperations.h"
+#include "Vtl15CefR35FileOperationsTransport.h"
+#include "Vtl15CegMacAddressFormatter.h"
 #include "Vtl15CegProgress.h"
 #include "Vtl15CenNormDownloader.h"
 #include "Vtl15CenNormStreamer.h"
@@ -25,21 +26,13 @@
 #include "Vtl15CmotAnalyzerControl.h"
 #include "Vtl15CmotAnalyzerSettingsRead.h"
 #include "Vtl15CmotAnalyzerSettingsWrite.h"
-#include "Vtl15CmotDirectoryChange.h"
-#include "Vtl15CmotDirectoryList.h"
-#include "Vtl15CmotFileRead.h"
 #include "Vtl15CmotKeyboardCodeWrite.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CpsTimeDateTime.h"
-#include "Vtl15CtfR35Create.h"
-#include "Vtl15CtfR35CurrentDirectoryChange.h"
 #include "Vtl15CtfR35CurrentDirectoryList.h"
-#include "Vtl15CtfR35CurrentDirectoryPrint.h"
-#include "Vtl15CtfR35FileClose.h"
 #include "Vtl15CtfR35FileRead.h"
 #include "Vtl15CtfR35FileWrite.h"
-#include "Vtl15CtfR35Remove.h"
 #include "Vtl15CtoR35Transport.h"
 #include "Vtl15CtsR35AnalyzerCode.h"
 #include "Vtl15CtsR35AnalyzerConfigurationRead.h"
@@ -60,6 +53,7 @@
 #include "Vtl15IasR35aAnalyzer.h"
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IcgMainModule.h"
+#include "Vtl15IefFileOperations.h"
 #include "Vtl15IenNormDocuments.h"
 #include "Vtl15ImgAnalyzerFeatures.h"
 #include "Vtl15ImgDirTreeLayout.h"
@@ -68,8 +62,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
-
-#include <limits>
 
 namespace Vtl15 {
 
@@ -93,33 +85,35 @@ const Vtl15CmgMap<int, Status>& controlStatuses()
     return table;
 }
 
-// Takes the answer of type T at index (error code Ok) and moves the index on; the failure of the
-// walk is logged as the session's own line too.
-// The file of each point's norm, as an 8.3 record.
-Vtl15CmsR26FileName normFileName()
+// Whether a listing entry is the 8.3 name of fileName (the analyzer pads and may change case).
+bool isEntryOf(const Vtl15CmsR26FileNameSizeDateTime& entry, const QString& fileName)
 {
-    Vtl15CmsR26FileName name;
-    Vtl15CcfR35::shortName(Vtl15ImgDirTreeLayout::normConfigFileName(), true, name);
-    return name;
-}
-
-bool isNormFile(const Vtl15CmsR26FileNameSizeDateTime& entry)
-{
-    const Vtl15CmsR26FileName wanted = normFileName();
+    const Vtl15CmsR26FileName wanted = Vtl15IefFileOperations::fileNameOf(fileName);
     return entry.fileName().name().trimmed().compare(wanted.name(), Qt::CaseInsensitive) == 0
         && entry.fileName().extension().trimmed().compare(wanted.extension(), Qt::CaseInsensitive)
         == 0;
 }
 
-Vtl15CtfR35CurrentDirectoryChange changeTo(const QString& folder)
+// The size the listing gives for fileName; -1 when it is not listed.
+qint64 listedSize(const QList<Vtl15CmsR26FileNameSizeDateTime>& entries, const QString& fileName)
 {
-    Vtl15CtfR35CurrentDirectoryChange telegram;
-    if (folder == QLatin1String("/"))
-        telegram.record().setSpecial(Vtl15CmfR35CurrentDirectoryChange::Special_Root);
-    else
-        telegram.record().setName(folder);
-    return telegram;
+    qint64 size = -1;
+    for (const Vtl15CmsR26FileNameSizeDateTime& entry : entries) {
+        if (isEntryOf(entry, fileName))
+            size = qint64(entry.sizeDateTime().size());
+    }
+    return size;
 }
+
+Vtl15CmgFileInfo fileOf(const QString& path, qint64 size)
+{
+    Vtl15CmgFileInfo file(Vtl15CmgFileInfo::Type_File);
+    file.setPath(path);
+    file.setSize(size);
+    return file;
+}
+
+constexpr int kRootDirectory = Vtl15CmfR35CurrentDirectoryChange::Special_Root;
 
 // What a telegram adds to a container's payload: a whole block for file data, room for a
 // folder's entries for a listing, little for the rest.
@@ -135,23 +129,6 @@ int containerShare(const Vtl15ItgR35& telegram, int blockSize)
         return kListingBytes;
     return kSmallTelegramBytes;
 }
-
-// One read per block of size bytes.
-void appendReads(Vtl15CmoR35TelegramList& telegrams, qint64 size, int blockSize)
-{
-    for (qint64 offset = 0; offset < size; offset += blockSize) {
-        Vtl15CmfR35FileRead record;
-        record.setFileName(normFileName());
-        record.seekInfo().setOffsetAndSize(quint32(offset), quint32(blockSize));
-        Vtl15CtfR35FileRead read;
-        read.setRecord(record);
-        telegrams.append(read);
-    }
-}
-
-// Takes the block reads of a file of size bytes and joins their data.
-Status takeReads(const Vtl15CmoR35TelegramList& answers, int& index, qint64 size, int blockSize,
-                 QByteArray& data);
 
 // The keys of the analyzer-settings operation and the configuration flag each stands for.
 struct FlagRow
@@ -173,22 +150,6 @@ const Vtl15CmgMap<int, FlagRow>& flagRows()
         << qMakePair(6, FlagRow{&C::keyLock, &C::setKeyLock})
         << qMakePair(7, FlagRow{&C::sleepMode, &C::setSleepMode});
     return table;
-}
-
-Status takeReads(const Vtl15CmoR35TelegramList& answers, int& index, qint64 size, int blockSize,
-                 QByteArray& data)
-{
-    data.clear();
-    for (qint64 offset = 0; offset < size; offset += blockSize) {
-        Vtl15CtfR35FileRead* read = nullptr;
-        const Status taken = takeAnswer(answers, index, read);
-        if (taken != Status_Ok)
-            return taken;
-        data.append(read->record().data());
-    }
-    if (data.size() > size)
-        data.truncate(int(size));
-    return Status_Ok;
 }
 
 Vtl15CmgAnalyzerUnit presentUnit()
@@ -429,22 +390,21 @@ Status Vtl15CcsR35::readAnalyzerFile(const QString& fileName, QByteArray& bytes)
         qWarning() << "invalid block size:" << blockSize;
         return Status_ArgumentInvalid;
     }
-    Vtl15CcfR35 files(m_processor);
-    files.setCapabilities(capabilities);
-    Vtl15CmotDirectoryChange root(QStringLiteral("/"));
-    Status status = files.process(root);
+    const Vtl15CefR35FileOperationsTransport files;
+    Vtl15CmoR35TelegramList listing;
+    files.appendDirectoryChange(listing, kRootDirectory);
+    files.appendDirectoryList(listing);
+    Vtl15CmoR35TelegramList listed;
+    Status status = exchangeTelegrams(listing, blockSize, listed);
+    int index = 0;
+    if (status == Status_Ok)
+        status = files.takeDirectoryChange(listed, index);
+    QList<Vtl15CmsR26FileNameSizeDateTime> entries;
+    if (status == Status_Ok)
+        status = files.takeDirectoryList(listed, index, entries);
     if (status != Status_Ok)
         return status;
-    Vtl15CmotDirectoryList list;
-    status = files.process(list);
-    if (status != Status_Ok)
-        return status;
-    const QString path = QLatin1Char('/') + fileName;
-    qint64 size = -1;
-    for (const Vtl15CmgFileInfo& entry : list.entries()) {
-        if (entry.isFile() && entry.path().compare(path, Qt::CaseInsensitive) == 0)
-            size = entry.size();
-    }
+    const qint64 size = listedSize(entries, fileName);
     if (size < 0) {
         qWarning().noquote() << "file not found:" << fileName;
         return Status_NotFound;
@@ -452,19 +412,17 @@ Status Vtl15CcsR35::readAnalyzerFile(const QString& fileName, QByteArray& bytes)
     bytes.clear();
     if (size == 0)
         return Status_Ok;
-    const qint64 blocks = (size + blockSize - 1) / blockSize;
-    if (blocks > std::numeric_limits<qint32>::max())
-        return Status_ArgumentInvalid;
-    Vtl15CmotFileRead read(fileName, 0, qint32(blocks));
-    status = files.process(read);
+    const Vtl15CmgFileInfo file = fileOf(fileName, size);
+    Vtl15CefR35FileOperationsTransport::Packets packets;
+    status = files.appendFileReadPackets(packets, file, capabilities);
+    for (std::size_t i = 0; status == Status_Ok && i < packets.size(); ++i) {
+        Vtl15CmoR35TelegramList answers;
+        status = exchangeTelegrams(packets[i], blockSize, answers);
+        packets[i] = answers;
+    }
     if (status != Status_Ok)
         return status;
-    if (read.data().size() < size) {
-        qWarning() << "file read incomplete. Expected:" << size << "Actual:" << read.data().size();
-        return Status_ReadError;
-    }
-    bytes = read.data().left(int(size));
-    return Status_Ok;
+    return files.takeFileReadPackets(packets, file, capabilities, bytes);
 }
 
 Status Vtl15CcsR35::clampsOrientationGet(Vtl15Imo&)
@@ -1056,7 +1014,7 @@ Status Vtl15CcsR35::writeAnalyzerStateTransport(const Vtl15CmsR35Analyzer& state
 const Vtl15ImtcCapabilities* Vtl15CcsR35::transferCapabilities() const
 {
     return m_capabilities ? m_capabilities
-                          : Vtl15CagTaskCommanderTransfer::capabilities(presentUnit().medium());
+                          : Vtl15CegMacAddressFormatter::presentTransferCapabilities();
 }
 
 Status Vtl15CcsR35::prepareTransfer(const Vtl15ImgDirTreeLayout* layout, int& blockSize)
@@ -1151,9 +1109,11 @@ Status Vtl15CcsR35::uploadNormFiles(const Vtl15ImgDirTreeLayout& layout,
             .upload(files, &layout, points, qobject_cast<Vtl15CegProgress*>(&progress), false);
     }
 
+    const QString normFile = Vtl15ImgDirTreeLayout::normConfigFileName();
+    const Vtl15CefR35FileOperationsTransport files;
     QList<QByteArray> streams;
     Vtl15CmoR35TelegramList requests;
-    requests.append(Vtl15CtfR35CurrentDirectoryPrint());
+    files.appendDirectoryPrint(requests);
     for (const Vtl15CmgMeasurementPointNumber& point : taking) {
         QByteArray stream;
         const Status built = Vtl15CenNormStreamer::buildNormPayload(
@@ -1167,31 +1127,17 @@ Status Vtl15CcsR35::uploadNormFiles(const Vtl15ImgDirTreeLayout& layout,
             return Status_ArgumentInvalid;
         }
         streams.append(stream);
-        requests.append(changeTo(QStringLiteral("/")));
-        requests.append(changeTo(layout.pointFolder(point)));
-        Vtl15CtfR35Remove remove;
-        remove.setRecord(normFileName());
-        requests.append(remove);
-        Vtl15CtfR35Create create;
-        create.setRecord(normFileName());
-        requests.append(create);
-        for (int offset = 0; offset < stream.size(); offset += blockSize) {
-            const QByteArray block = stream.mid(offset, blockSize);
-            Vtl15CmfR35FileWrite record;
-            record.setFileName(normFileName());
-            record.setData(block);
-            record.seekInfo().setOffsetAndSize(quint32(offset), quint32(block.size()));
-            Vtl15CtfR35FileWrite write;
-            write.setRecord(record);
-            requests.append(write);
-        }
-        Vtl15CtfR35FileClose close;
-        close.setRecord(normFileName());
-        requests.append(close);
-        requests.append(Vtl15CtfR35CurrentDirectoryList());
-        appendReads(requests, stream.size(), blockSize);
+        files.appendDirectoryChange(requests, kRootDirectory);
+        files.appendDirectoryChange(requests, layout.pointFolder(point));
+        Status appended = files.appendFileWrite(requests, normFile, stream, quint32(blockSize));
+        files.appendDirectoryList(requests);
+        if (appended == Status_Ok)
+            appended =
+                files.appendFileRead(requests, fileOf(normFile, stream.size()), quint32(blockSize));
+        if (appended != Status_Ok)
+            return appended;
     }
-    requests.append(changeTo(QStringLiteral("/")));
+    files.appendDirectoryChange(requests, kRootDirectory);
 
     Vtl15CmoR35TelegramList answers;
     const Status exchanged = exchangeTelegrams(requests, blockSize, answers);
@@ -1202,45 +1148,22 @@ Status Vtl15CcsR35::uploadNormFiles(const Vtl15ImgDirTreeLayout& layout,
 
     auto walk = [&]() -> Status {
         int index = 0;
-        Vtl15CtfR35CurrentDirectoryPrint* print = nullptr;
-        Status taken = takeAnswer(answers, index, print);
+        QString printed;
+        Status taken = files.takeDirectoryPrint(answers, index, printed);
         if (taken != Status_Ok)
             return taken;
         for (int i = 0; i < taking.size(); ++i) {
             const QByteArray& stream = streams.at(i);
-            Vtl15CtfR35CurrentDirectoryChange* change = nullptr;
             for (int step = 0; step < 2 && taken == Status_Ok; ++step)
-                taken = takeAnswer(answers, index, change);
-            if (taken != Status_Ok)
-                return taken;
-            // Removing a file that is not there is refused; that is no failure here.
-            Vtl15CtfR35Remove* remove = nullptr;
-            taken = verifyTelegram(
-                answers, index, remove,
-                {Consts::TelegramErrorCode_Ok, Consts::TelegramErrorCode_OperationError});
-            if (taken != Status_Ok)
-                return taken;
-            ++index;
-            Vtl15CtfR35Create* create = nullptr;
-            taken = takeAnswer(answers, index, create);
-            for (int offset = 0; taken == Status_Ok && offset < stream.size();
-                 offset += blockSize) {
-                Vtl15CtfR35FileWrite* write = nullptr;
-                taken = takeAnswer(answers, index, write);
-            }
-            Vtl15CtfR35FileClose* close = nullptr;
+                taken = files.takeDirectoryChange(answers, index);
             if (taken == Status_Ok)
-                taken = takeAnswer(answers, index, close);
-            Vtl15CtfR35CurrentDirectoryList* list = nullptr;
+                taken = files.takeFileWrite(answers, index, stream.size());
+            QList<Vtl15CmsR26FileNameSizeDateTime> entries;
             if (taken == Status_Ok)
-                taken = takeAnswer(answers, index, list);
+                taken = files.takeDirectoryList(answers, index, entries);
             if (taken != Status_Ok)
                 return taken;
-            qint64 listed = -1;
-            for (const Vtl15CmsR26FileNameSizeDateTime& entry : list->record().entries()) {
-                if (isNormFile(entry))
-                    listed = qint64(entry.sizeDateTime().size());
-            }
+            const qint64 listed = listedSize(entries, normFile);
             if (listed != stream.size()) {
                 qWarning() << "Norm file size invalid."
                            << "Expected:" << stream.size() << "Actual:" << listed;
@@ -1248,18 +1171,18 @@ Status Vtl15CcsR35::uploadNormFiles(const Vtl15ImgDirTreeLayout& layout,
                 return Status_OperationError;
             }
             QByteArray readBack;
-            taken = takeReads(answers, index, stream.size(), blockSize, readBack);
-            if (taken != Status_Ok)
-                return taken;
-            if (readBack != stream) {
+            taken = files.takeFileRead(answers, index, fileOf(normFile, stream.size()), readBack);
+            // Fewer bytes back than went up are a different content too.
+            if (taken == Status_ReadError || (taken == Status_Ok && readBack != stream)) {
                 qWarning() << "file contents mismatch";
                 return Status_OperationError;
             }
+            if (taken != Status_Ok)
+                return taken;
             qCDebug(lcCommunicationR35)
                 << "Norm file uploaded successfully for point:" << taking.at(i).number();
         }
-        Vtl15CtfR35CurrentDirectoryChange* back = nullptr;
-        return takeAnswer(answers, index, back);
+        return files.takeDirectoryChange(answers, index);
     };
     const Status walked = walk();
     if (walked != Status_Ok) {
@@ -1306,40 +1229,37 @@ Status Vtl15CcsR35::downloadNormFiles(const Vtl15ImgDirTreeLayout& layout, bool 
                 .download(files, &layout, missing, remoteOnly);
         }
         // Stage 1: where the analyzer is, and which points have their file.
+        const QString normFile = Vtl15ImgDirTreeLayout::normConfigFileName();
+        const Vtl15CefR35FileOperationsTransport files;
         Vtl15CmoR35TelegramList listing;
-        listing.append(Vtl15CtfR35CurrentDirectoryPrint());
+        files.appendDirectoryPrint(listing);
         for (const Vtl15CmgMeasurementPointNumber& point : taking) {
-            listing.append(changeTo(QStringLiteral("/")));
-            listing.append(changeTo(layout.pointFolder(point)));
-            listing.append(Vtl15CtfR35CurrentDirectoryList());
+            files.appendDirectoryChange(listing, kRootDirectory);
+            files.appendDirectoryChange(listing, layout.pointFolder(point));
+            files.appendDirectoryList(listing);
         }
         Vtl15CmoR35TelegramList listed;
         Status status = exchangeTelegrams(listing, blockSize, listed);
         QString returnTo = QStringLiteral("/");
-        QList<QPair<Vtl15CmgMeasurementPointNumber, qint64>> found;
+        QList<QPair<Vtl15CmgMeasurementPointNumber, Vtl15CmgFileInfo>> found;
         int index = 0;
-        Vtl15CtfR35CurrentDirectoryPrint* print = nullptr;
         if (status == Status_Ok)
-            status = takeAnswer(listed, index, print);
-        if (status == Status_Ok)
-            returnTo = print->record().path();
+            status = files.takeDirectoryPrint(listed, index, returnTo);
         for (int i = 0; status == Status_Ok && i < taking.size(); ++i) {
             const Vtl15CmgMeasurementPointNumber& point = taking.at(i);
-            Vtl15CtfR35CurrentDirectoryChange* change = nullptr;
             for (int step = 0; step < 2 && status == Status_Ok; ++step)
-                status = takeAnswer(listed, index, change);
-            Vtl15CtfR35CurrentDirectoryList* list = nullptr;
+                status = files.takeDirectoryChange(listed, index);
+            QList<Vtl15CmsR26FileNameSizeDateTime> entries;
             if (status == Status_Ok)
-                status = takeAnswer(listed, index, list);
+                status = files.takeDirectoryList(listed, index, entries);
             if (status != Status_Ok)
                 break;
-            qint64 size = -1;
-            for (const Vtl15CmsR26FileNameSizeDateTime& entry : list->record().entries()) {
-                if (isNormFile(entry))
-                    size = qint64(entry.sizeDateTime().size());
-            }
+            const qint64 size = listedSize(entries, normFile);
             if (size > 0) {
-                found.append(qMakePair(point, size));
+                found.append(qMakePair(
+                    point,
+                    fileOf(QStringLiteral("%1/%2").arg(layout.pointFolder(point), normFile),
+                           size)));
             } else {
                 qWarning() << "norm file not found for point:" << point.number();
                 missing.append(point);
@@ -1356,37 +1276,42 @@ Status Vtl15CcsR35::downloadNormFiles(const Vtl15ImgDirTreeLayout& layout, bool 
         // Stage 2: the files, then back to where the analyzer was.
         Vtl15CmoR35TelegramList reads;
         for (const auto& entry : found) {
-            reads.append(changeTo(QStringLiteral("/")));
-            reads.append(changeTo(layout.pointFolder(entry.first)));
-            appendReads(reads, entry.second, blockSize);
+            files.appendDirectoryChange(reads, kRootDirectory);
+            files.appendDirectoryChange(reads, layout.pointFolder(entry.first));
+            const Status appended = files.appendFileRead(reads, entry.second, quint32(blockSize));
+            if (appended != Status_Ok)
+                return appended;
         }
-        reads.append(changeTo(QStringLiteral("/")));
+        files.appendDirectoryChange(reads, kRootDirectory);
         const QStringList components = returnTo.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         for (const QString& component : components)
-            reads.append(changeTo(component));
+            files.appendDirectoryChange(reads, component);
         Vtl15CmoR35TelegramList answers;
         status = exchangeTelegrams(reads, blockSize, answers);
         index = 0;
         for (int i = 0; status == Status_Ok && i < found.size(); ++i) {
-            Vtl15CtfR35CurrentDirectoryChange* change = nullptr;
             for (int step = 0; step < 2 && status == Status_Ok; ++step)
-                status = takeAnswer(answers, index, change);
+                status = files.takeDirectoryChange(answers, index);
             QByteArray data;
             if (status == Status_Ok)
-                status = takeReads(answers, index, found.at(i).second, blockSize, data);
+                status = files.takeFileRead(answers, index, found.at(i).second, data);
+            // A file shorter than its listing is unreadable like one that holds no norm: the
+            // point counts as missing and keeps the norm it had.
+            const bool complete = status == Status_Ok;
+            if (status == Status_ReadError)
+                status = Status_Ok;
             if (status != Status_Ok)
                 break;
-            // A file that holds no norm counts as missing: the point keeps the norm it had.
-            if (Vtl15CenNormStreamer::storeNormPayload(data, found.at(i).first, remoteOnly, *norms)
-                != Status_Ok) {
+            if (!complete
+                || Vtl15CenNormStreamer::storeNormPayload(data, found.at(i).first, remoteOnly,
+                                                          *norms)
+                    != Status_Ok) {
                 qWarning() << "unable to read norm from stream";
                 missing.append(found.at(i).first);
             }
         }
-        for (int step = 0; status == Status_Ok && step < 1 + components.size(); ++step) {
-            Vtl15CtfR35CurrentDirectoryChange* change = nullptr;
-            status = takeAnswer(answers, index, change);
-        }
+        for (int step = 0; status == Status_Ok && step < 1 + components.size(); ++step)
+            status = files.takeDirectoryChange(answers, index);
         if (status != Status_Ok)
             qWarning().noquote() << "unable to process file download list. status:"
                                  << statusToString(status);

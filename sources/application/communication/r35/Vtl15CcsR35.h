@@ -37,7 +37,9 @@ class Vtl15ItsR35MeasurementPoint;
 // first use over the program's settings documents (Vtl15IasSettingsDocuments::installed()); the
 // converter changes the documents from this thread through their own setters and marks the
 // analyzer's document loaded after every read. The norm file ("NORM.CFG") of every EN 50160 point
-// goes up with each write and comes back with each read, over the same telegram rule.
+// goes up with each write and comes back with each read, over the same telegram rule. In
+// containers the file telegrams of these transfers and of the files read from the card's root
+// are built and taken apart by the file-operations transport.
 class Vtl15CcsR35 : public Vtl15Ics
 {
     Q_OBJECT
@@ -142,7 +144,8 @@ protected:
                             const Vtl15IasAnalyzerLookup* lookup) const;
     // One exchange through the processor.
     Status processTelegram(Vtl15ItgR35& telegram);
-    // The bytes of a file in the card's root, read block by block in the link's block size.
+    // The bytes of a file in the card's root: listed, then read block by block in the link's
+    // block size over as many exchanges as the link's packet limit asks.
     Status readAnalyzerFile(const QString& fileName, QByteArray& bytes);
 
     // The analyzer state of a settings read: without containers each telegram by itself, else

@@ -4,6 +4,7 @@
 #include "R35DriversLogging.h"
 #include "R35FamilyTables.h"
 #include "Vtl15CcfR35.h"
+#include "Vtl15CegMacAddressFormatter.h"
 #include "Vtl15CmpSeekInfo.h"
 #include "Vtl15CtfR35Create.h"
 #include "Vtl15CtfR35CurrentDirectoryChange.h"
@@ -398,6 +399,36 @@ Status Vtl15CefR35FileOperationsTransport::takeFileWritePackets(
     if (taken == Status_Ok)
         taken = take(packets[packet], index, close);
     return taken;
+}
+
+Status Vtl15CefR35FileOperationsTransport::appendFileReadPackets(Packets& packets,
+                                                                 const Vtl15CmgFileInfo& file) const
+{
+    return appendFileReadPackets(packets, file,
+                                 Vtl15CegMacAddressFormatter::presentTransferCapabilities());
+}
+
+Status Vtl15CefR35FileOperationsTransport::appendFileWritePackets(Packets& packets,
+                                                                  const QString& path,
+                                                                  const QByteArray& data) const
+{
+    return appendFileWritePackets(packets, path, data,
+                                  Vtl15CegMacAddressFormatter::presentTransferCapabilities());
+}
+
+Status Vtl15CefR35FileOperationsTransport::takeFileReadPackets(const Packets& packets,
+                                                               const Vtl15CmgFileInfo& file,
+                                                               QByteArray& data) const
+{
+    return takeFileReadPackets(packets, file,
+                               Vtl15CegMacAddressFormatter::presentTransferCapabilities(), data);
+}
+
+Status Vtl15CefR35FileOperationsTransport::takeFileWritePackets(const Packets& packets,
+                                                                qint64 dataSize) const
+{
+    return takeFileWritePackets(packets, dataSize,
+                                Vtl15CegMacAddressFormatter::presentTransferCapabilities());
 }
 
 } // namespace Vtl15

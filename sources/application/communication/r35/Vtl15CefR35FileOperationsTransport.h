@@ -50,6 +50,10 @@ public:
                                  const Vtl15ImtcCapabilities* capabilities) const;
     Status appendFileWritePackets(Packets& packets, const QString& path, const QByteArray& data,
                                   const Vtl15ImtcCapabilities* capabilities) const;
+    // The same over the present analyzer's capabilities (Status_NotFound without them).
+    Status appendFileReadPackets(Packets& packets, const Vtl15CmgFileInfo& file) const;
+    Status appendFileWritePackets(Packets& packets, const QString& path,
+                                  const QByteArray& data) const;
 
     Status takeDirectoryList(const Vtl15CmoR35TelegramList& list, int& index,
                              QList<Vtl15CmsR26FileNameSizeDateTime>& entries) const;
@@ -63,6 +67,9 @@ public:
                                const Vtl15ImtcCapabilities* capabilities, QByteArray& data) const;
     Status takeFileWritePackets(const Packets& packets, qint64 dataSize,
                                 const Vtl15ImtcCapabilities* capabilities) const;
+    Status takeFileReadPackets(const Packets& packets, const Vtl15CmgFileInfo& file,
+                               QByteArray& data) const;
+    Status takeFileWritePackets(const Packets& packets, qint64 dataSize) const;
 };
 
 } // namespace Vtl15

@@ -16,6 +16,7 @@
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CegMacAddressFormatter.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15CmgVersion.h"
 #include "Vtl15CmotAnalyzerStatus.h"
@@ -93,6 +94,20 @@ private slots:
     {
         Vtl15CagTaskAdmiral::instance()->shutdown();
         Vtl15IasSettingsDocuments::setInstalled(nullptr);
+    }
+
+    // The drivers' file transfers sit below the transfer registry and find the connected unit's
+    // link through the lookup the transfer commander installs: it gives what the commander
+    // gives for the unit, and nothing while no unit is there.
+    void driversFindThePresentLinksCapabilities()
+    {
+        QVERIFY(!Vtl15CegMacAddressFormatter::presentTransferCapabilities());
+        QVERIFY(connectAnalyzer());
+        const Vtl15ImtcCapabilities* present =
+            Vtl15CegMacAddressFormatter::presentTransferCapabilities();
+        QVERIFY(present);
+        QCOMPARE(present,
+                 Vtl15CagTaskCommanderTransfer::capabilities(VtlTest::presentUnit().medium()));
     }
 
     void clockSetReadsBackWithZoneAndSummerTime_data()

@@ -41,6 +41,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 using namespace Vtl15;
@@ -820,6 +821,143 @@ private slots:
         QCOMPARE(session.process(write), Status_OperationError);
         // The settings are not written after a failed norm upload.
         QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_MeasurementPoint), points);
+    }
+
+    // The norm files travel as whole files: every block read asks for no more than the file
+    // still holds, so the read-back of an upload and the download of the same file ask for
+    // exactly its bytes, each once.
+    void normReadsAskForTheFilesBytes()
+    {
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        QVERIFY(QDir(card.path()).mkdir(QStringLiteral("POINT2")));
+        SimulatedR35Processor processor;
+        processor.analyzer.setCardFolder(card.path());
+        Vtl15CcsR35 session(kModule, &processor);
+        session.setCapabilities(&m_usb);
+        const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
+        m_documents.documents[0].measurementPoint(point2).general().setEn50160(true);
+        m_documents.documents[0].measurementPoint(point2).general().setNormName(
+            QStringLiteral("TESTNORM"));
+        // The analyzer answers a block read with the request's seek record.
+        qint64 asked = 0;
+        qint64 answered = 0;
+        processor.spoil = [&](Vtl15ItgR35& telegram) {
+            auto* container = dynamic_cast<Vtl15CtoR35Transport*>(&telegram);
+            for (int i = 0; container && i < container->telegramList().count(); ++i) {
+                if (auto* read =
+                        dynamic_cast<Vtl15CtfR35FileRead*>(container->telegramList().at(i))) {
+                    asked += read->record().seekInfo().size();
+                    answered += read->record().data().size();
+                }
+            }
+        };
+        WriteSettingsTelegram write;
+        QCOMPARE(session.process(write), Status_Ok);
+        const qint64 size = QFileInfo(card.filePath(QStringLiteral("POINT2/NORM.CFG"))).size();
+        QVERIFY(size > 0);
+        QCOMPARE(asked, size);
+        ReadRemoteSettingsTelegram read;
+        QCOMPARE(session.process(read), Status_Ok);
+        QCOMPARE(asked, 2 * size);
+        QCOMPARE(answered, 2 * size);
+        QCOMPARE(m_documents.documents[1].measurementPoint(point2).general().normName(),
+                 QStringLiteral("TESTNORM"));
+    }
+
+    void normBlockCutShort_data()
+    {
+        QTest::addColumn<bool>("onReadBack");
+        QTest::newRow("read-back of the upload") << true;
+        QTest::newRow("download") << false;
+    }
+
+    // A norm block that comes back one byte short is no norm file: the read-back fails the
+    // upload as a different content, the download marks the point missing.
+    void normBlockCutShort()
+    {
+        QFETCH(bool, onReadBack);
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        QVERIFY(QDir(card.path()).mkdir(QStringLiteral("POINT2")));
+        SimulatedR35Processor processor;
+        processor.analyzer.setCardFolder(card.path());
+        Vtl15CcsR35 session(kModule, &processor);
+        session.setCapabilities(&m_usb);
+        const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
+        m_documents.documents[0].measurementPoint(point2).general().setEn50160(true);
+        m_documents.documents[0].measurementPoint(point2).general().setNormName(
+            QStringLiteral("TESTNORM"));
+        const auto cutShort = [](Vtl15ItgR35& telegram) {
+            auto* container = dynamic_cast<Vtl15CtoR35Transport*>(&telegram);
+            for (int i = 0; container && i < container->telegramList().count(); ++i) {
+                if (auto* read =
+                        dynamic_cast<Vtl15CtfR35FileRead*>(container->telegramList().at(i)))
+                    read->record().setData(read->record().data().chopped(1));
+            }
+        };
+        WriteSettingsTelegram write;
+        if (onReadBack) {
+            processor.spoil = cutShort;
+            QTest::ignoreMessage(QtWarningMsg, "file contents mismatch");
+            QCOMPARE(session.process(write), Status_OperationError);
+            return;
+        }
+        QCOMPARE(session.process(write), Status_Ok);
+        processor.spoil = cutShort;
+        m_documents.documents[1].measurementPoint(point2).general().setNormName(QString());
+        ReadRemoteSettingsTelegram read;
+        QCOMPARE(session.process(read), Status_Analyzer_NormFileError);
+        QVERIFY(m_documents.normFileFlag(1, point2));
+        QCOMPARE(m_documents.documents[1].measurementPoint(point2).general().normName(), QString());
+    }
+
+    // Without capabilities of its own the session's file transfers take those of the present
+    // unit's link. Where that gives none (no transport here has found the unit), the norm upload,
+    // the norm download and the log read of a clock set each fail with that message: no norm
+    // file, no settings and no clock are sent.
+    void fileTransfersNeedThePresentLinksCapabilities()
+    {
+        QTemporaryDir card;
+        QVERIFY(card.isValid());
+        QVERIFY(QDir(card.path()).mkdir(QStringLiteral("POINT2")));
+        QFile log(card.filePath(QStringLiteral("OQTR35.LOG")));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("M011 2026-03-01 08:00:00.000 start\nM111 2026-03-01 09:00:00.000 stop\n");
+        log.close();
+        SimulatedR35Processor processor;
+        processor.analyzer.setCardFolder(card.path());
+        const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
+        m_documents.documents[0].measurementPoint(point2).general().setEn50160(true);
+        m_documents.documents[0].measurementPoint(point2).general().setNormName(
+            QStringLiteral("TESTNORM"));
+        const QString normFile = card.filePath(QStringLiteral("POINT2/NORM.CFG"));
+        {
+            // The analyzer keeps an EN 50160 point, so that a read has a norm file to fetch.
+            Vtl15CcsR35 given(kModule, &processor);
+            given.setCapabilities(&m_usb);
+            WriteSettingsTelegram write;
+            QCOMPARE(given.process(write), Status_Ok);
+            QVERIFY(QFile::remove(normFile));
+        }
+
+        Vtl15CcsR35 session(kModule, &processor);
+        const int points = sentOf(processor, Consts::TelegramIdentifier_Settings_MeasurementPoint);
+        const int clocks = sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock);
+        m_documents.clock.setSendDateTime(QDateTime(QDate(2027, 1, 1), QTime(12, 0)));
+        WriteSettingsTelegram write;
+        ReadRemoteSettingsTelegram read;
+        SetDateTimeTelegram clock;
+        for (Vtl15Imo* job : QList<Vtl15Imo*>{&write, &read, &clock}) {
+            QTest::ignoreMessage(QtWarningMsg, "unable to obtain device capabilities");
+            QVERIFY(session.process(*job) != Status_Ok);
+        }
+        QVERIFY(m_documents.documents[1].measurementPoint(point2).general().isEn50160());
+        QVERIFY(!QFile::exists(normFile));
+        // Only the read's point requests went out.
+        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_MeasurementPoint) - points,
+                 kPointCount);
+        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock), clocks);
     }
 
 private:

@@ -3,6 +3,7 @@
 // walked back: one list per file, or several lists as the link's packet limit allows.
 #include "SimulatedR35Processor.h"
 #include "Vtl15CefR35FileOperationsTransport.h"
+#include "Vtl15CegMacAddressFormatter.h"
 #include "Vtl15CmtcR35CapabilitiesSerialUsb.h"
 #include "Vtl15CtfR35FileRead.h"
 #include "Vtl15CtoR35Transport.h"
@@ -168,6 +169,43 @@ private slots:
         QCOMPARE(files.appendFileReadPackets(packets, fileOf(QStringLiteral("/A.B"), 1), nullptr),
                  Status_NotFound);
         QVERIFY(packets.empty());
+    }
+
+    // The packet forms without capabilities ask for the present unit's: they split and walk as
+    // with the link's capabilities given, and without any they fail before building anything.
+    void packetsTakeThePresentUnitsCapabilities()
+    {
+        const Vtl15CefR35FileOperationsTransport files;
+        const Vtl15CmtcR35CapabilitiesSerialUsb usb;
+        const Vtl15ImtcCapabilities* present = &usb;
+        Vtl15CegMacAddressFormatter::setTransferCapabilitiesSource([&present] { return present; });
+        const QByteArray content = pattern(int(kBlock) * 4 + 1);
+        const Vtl15CmgFileInfo file = fileOf(QStringLiteral("/PART.DAT"), content.size());
+        Vtl15CefR35FileOperationsTransport::Packets writes;
+        QCOMPARE(files.appendFileWritePackets(writes, QStringLiteral("PART.DAT"), content),
+                 Status_Ok);
+        QCOMPARE(writes.size(), std::size_t(2));
+        QCOMPARE(exchangeAll(writes), Status_Ok);
+        QCOMPARE(files.takeFileWritePackets(writes, content.size()), Status_Ok);
+        Vtl15CefR35FileOperationsTransport::Packets reads;
+        QCOMPARE(files.appendFileReadPackets(reads, file), Status_Ok);
+        QCOMPARE(reads.size(), std::size_t(2));
+        QCOMPARE(exchangeAll(reads), Status_Ok);
+        QByteArray data;
+        QCOMPARE(files.takeFileReadPackets(reads, file, data), Status_Ok);
+        QCOMPARE(data, content);
+
+        present = nullptr;
+        for (int i = 0; i < 4; ++i)
+            QTest::ignoreMessage(QtWarningMsg, "unable to obtain device capabilities");
+        QCOMPARE(files.takeFileWritePackets(writes, content.size()), Status_NotFound);
+        QCOMPARE(files.takeFileReadPackets(reads, file, data), Status_NotFound);
+        QCOMPARE(files.appendFileWritePackets(writes, QStringLiteral("PART.DAT"), content),
+                 Status_NotFound);
+        QCOMPARE(files.appendFileReadPackets(reads, file), Status_NotFound);
+        QVERIFY(writes.empty());
+        QVERIFY(reads.empty());
+        Vtl15CegMacAddressFormatter::setTransferCapabilitiesSource({});
     }
 
 private:
