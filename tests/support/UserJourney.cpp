@@ -1,8 +1,10 @@
 #include "UserJourney.h"
 
 #include "MetaTypes.h"
+#include "SimModels.h"
 #include "SimThread.h"
 #include "StartupFlow.h"
+#include "Vtl15AnalyzerKey.h"
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagFileDialogFactory.h"
 #include "Vtl15CagOtherDialogFactory.h"
@@ -312,6 +314,30 @@ std::unique_ptr<Vtl::SimThread> startRegisteredSimulator(const QString& module,
     const quint16 port = quint16(simulator->endpoint().section(QLatin1Char(':'), -1).toUInt());
     if (!pointSimulatorAt(module, port)) {
         qWarning().noquote() << "the program registered no simulator of" << module;
+        return nullptr;
+    }
+    return simulator;
+}
+
+std::unique_ptr<Vtl::SimThread> startUsbAnalyzer(const JourneyProgram& program,
+                                                 const QString& model, quint16 pin,
+                                                 const QString& cardFolder, int recordingDays)
+{
+    Vtl::SimOptions options;
+    options.transport = Vtl::SimOptions::Transport_Pty;
+    options.registryFile = program.portRegistry();
+    options.cardFolder = cardFolder;
+    // A fresh installation reads the simulator's cards with its own key.
+    options.identityKey = Vtl15::defaultAnalyzerKey();
+    options.recordingDays = recordingDays;
+    Vtl::SimR35Identity identity;
+    identity.model = model;
+    identity.serialNumber = QString::fromLatin1(Vtl::simModel(model).defaultSerialNumber);
+    identity.pin = pin;
+    options.analyzers = {identity};
+    auto simulator = std::make_unique<Vtl::SimThread>(options);
+    if (!simulator->start()) {
+        qWarning().noquote() << "the simulator of" << model << "on a pseudo-terminal did not start";
         return nullptr;
     }
     return simulator;

@@ -175,6 +175,14 @@ bool pointSimulatorAt(const QString& module, quint16 port);
 std::unique_ptr<Vtl::SimThread> startRegisteredSimulator(const QString& module,
                                                          const QString& serial, quint16 code);
 
+// One analyzer of the model on a USB cable as the program finds it: a pseudo-terminal in the
+// program's port registry, the model's default serial number and the PIN, its card in cardFolder
+// (coded with the program's default key) holding recordingDays recorded days; null with a
+// warning when it does not start.
+std::unique_ptr<Vtl::SimThread> startUsbAnalyzer(const JourneyProgram& program,
+                                                 const QString& model, quint16 pin,
+                                                 const QString& cardFolder, int recordingDays);
+
 // Writes the active window (or the main window) as <name>.png into the folder VTL_SCREENSHOTS
 // names, so that the same tests can be watched; nothing without it.
 void screenshot(const QString& name);

@@ -138,20 +138,11 @@ private:
     bool startAnalyzer()
     {
         m_simulator.reset();
-        Vtl::SimOptions options;
-        options.transport = Vtl::SimOptions::Transport_Pty;
-        options.registryFile = m_program.portRegistry();
-        options.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
-        options.identityKey = Vtl15::defaultAnalyzerKey();
-        options.recordingDays = 1;
-        Vtl::SimR35Identity r35;
-        r35.model = QStringLiteral("OQT-R35");
-        r35.serialNumber = QString::fromLatin1(Vtl::simModel(r35.model).defaultSerialNumber);
-        r35.pin = kPin;
-        options.analyzers = {r35};
-        m_serial = r35.serialNumber;
-        m_simulator = std::make_unique<Vtl::SimThread>(options);
-        return m_simulator->start();
+        const QString model = QStringLiteral("OQT-R35");
+        m_serial = QString::fromLatin1(Vtl::simModel(model).defaultSerialNumber);
+        m_simulator = VtlTest::startUsbAnalyzer(
+            m_program, model, kPin, m_program.home() + QStringLiteral("/analyzer-card"), 1);
+        return m_simulator != nullptr;
     }
 
     // Analysis from the main window, point 1 ticked and read, as the user does; the data

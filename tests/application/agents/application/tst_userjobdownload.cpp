@@ -182,24 +182,16 @@ private:
 private slots:
     void initTestCase()
     {
-        Vtl::SimOptions options;
-        options.transport = Vtl::SimOptions::Transport_Pty;
-        options.registryFile = m_program.portRegistry();
-        options.cardFolder = m_program.home() + QStringLiteral("/analyzer-card");
-        // A fresh installation reads the cards of the simulator with its own key.
-        options.identityKey = Vtl15::defaultAnalyzerKey();
-        options.recordingDays = 1;
-        Vtl::SimR35Identity r35;
-        r35.model = QStringLiteral("OQT-R35");
-        r35.serialNumber = QString::fromLatin1(Vtl::simModel(r35.model).defaultSerialNumber);
-        r35.pin = kPin;
-        options.analyzers = {r35};
-        m_serial = r35.serialNumber;
-        m_simulator = std::make_unique<Vtl::SimThread>(options);
-        QVERIFY(m_simulator->start());
+        const QString model = QStringLiteral("OQT-R35");
+        m_serial = QString::fromLatin1(Vtl::simModel(model).defaultSerialNumber);
+        m_simulator = VtlTest::startUsbAnalyzer(
+            m_program, model, kPin, m_program.home() + QStringLiteral("/analyzer-card"), 1);
+        QVERIFY(m_simulator);
 
         // A memory card taken out of another analyzer, in a card reader.
-        Vtl::SimR35Identity carded = r35;
+        Vtl::SimR35Identity carded;
+        carded.model = model;
+        carded.pin = kPin;
         carded.serialNumber = kCardSerial;
         const QString card = m_program.cardRoot();
         QVERIFY(Vtl::SimCard::generate(card, carded, 7, {}, Vtl15::defaultAnalyzerKey()));
