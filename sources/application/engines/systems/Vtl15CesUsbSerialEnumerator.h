@@ -24,7 +24,8 @@ public:
     static QStringList ports(quint16 vendorId, quint16 productId);
 
     // The registry file: the environment variable VTL_VIRTUAL_PORTS when set, else
-    // "vantrel-ports" in the user's runtime folder.
+    // "vantrel-ports" in the user's runtime folder (asked of the system once per value of
+    // XDG_RUNTIME_DIR).
     static QString registryFile();
     // Adds the line of a port to the file (replacing an earlier line of the same port); false
     // when it cannot be written.
