@@ -171,8 +171,11 @@ void Vtl15CagUserInterface::closeScreen(int type)
     if (m_screens[type].isNull())
         return;
     QMutexLocker locker(&m_mutex);
+    // Forgotten at once: a shortcut pressed before the deferred deletion runs must open a fresh
+    // screen, not bring forward the one that is about to go.
     if (!m_screens[type].isNull())
         m_screens[type]->deleteLater();
+    m_screens[type].clear();
 }
 
 void Vtl15CagUserInterface::closeAnalyzerSettingsScreen()

@@ -117,7 +117,8 @@ public:
     Vtl15CwsAnalyzerSettings* analyzerSettingsScreen();
 
     // Closing of the single-instance screens: each schedules the screen's deletion when it
-    // exists and does nothing otherwise.
+    // exists and does nothing otherwise. The controller forgets the screen at once: a request
+    // before the deletion has run builds a new one.
     void closeAnalyzerBaseScreen() { closeScreen(ScreenType_AnalyzerBase); }
     void closeConfigScreen() { closeScreen(ScreenType_Config); }
     void closeLiveModeScreen() { closeScreen(ScreenType_LiveMode); }

@@ -6,6 +6,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
+#include <QtCore/QMutex>
+#include <QtCore/QMutexLocker>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 #include <QtSerialPort/QSerialPortInfo>
@@ -21,6 +23,7 @@ constexpr char kRegistryVariable[] = "VTL_VIRTUAL_PORTS";
 // The registry holds a few short lines; anything longer is not ours.
 constexpr qint64 kRegistryMaximumBytes = 64 * 1024;
 constexpr int kLockTimeoutMs = 2000;
+constexpr char kRuntimeVariable[] = "XDG_RUNTIME_DIR";
 
 bool parseIdentifier(const QString& text, quint16& value)
 {
@@ -72,6 +75,27 @@ bool rewrite(const QString& path, const std::function<void(QStringList&)>& edit)
     return commitWhole(file);
 }
 
+// The user's runtime folder, asked of the system again only when XDG_RUNTIME_DIR changes: the
+// device notifier scans the ports every few seconds, and without that variable Qt warns on
+// every question about the folder.
+QString runtimeFolder()
+{
+    static QMutex mutex;
+    static bool resolved = false;
+    static QByteArray resolvedFor;
+    static QString folder;
+    const QByteArray variable = qgetenv(kRuntimeVariable);
+    QMutexLocker locker(&mutex);
+    if (!resolved || variable != resolvedFor) {
+        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (folder.isEmpty())
+            folder = QDir::tempPath();
+        resolvedFor = variable;
+        resolved = true;
+    }
+    return folder;
+}
+
 } // namespace
 
 QStringList Vtl15CesUsbSerialEnumerator::ports(quint16 vendorId, quint16 productId)
@@ -97,10 +121,7 @@ QString Vtl15CesUsbSerialEnumerator::registryFile()
     const QString configured = qEnvironmentVariable(kRegistryVariable);
     if (!configured.isEmpty())
         return configured;
-    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty())
-        runtime = QDir::tempPath();
-    return runtime + QStringLiteral("/vantrel-ports");
+    return runtimeFolder() + QStringLiteral("/vantrel-ports");
 }
 
 bool Vtl15CesUsbSerialEnumerator::registerPort(const QString& file, quint16 vendorId,

@@ -8,7 +8,7 @@ namespace Vtl15 {
 // Names of the serial ports of USB serial converters with a given USB vendor and product
 // identifier: the ports the system lists with both identifiers, then the ports of the virtual-port
 // registry (pseudo-terminals of a simulated analyzer carry no USB identity, so whoever creates one
-// registers it here under the identity of the model it plays). Stateless; any thread.
+// registers it here under the identity of the model it plays). Any thread.
 //
 // The registry is one text file, shared with the analyzer simulator, with one line per port:
 // "vvvv:pppp=port" (both identifiers as four hexadecimal digits, the port name or device path).
@@ -24,7 +24,8 @@ public:
     static QStringList ports(quint16 vendorId, quint16 productId);
 
     // The registry file: the environment variable VTL_VIRTUAL_PORTS when set, else
-    // "vantrel-ports" in the user's runtime folder.
+    // "vantrel-ports" in the user's runtime folder (asked of the system once per value of
+    // XDG_RUNTIME_DIR).
     static QString registryFile();
     // Adds the line of a port to the file (replacing an earlier line of the same port); false
     // when it cannot be written.

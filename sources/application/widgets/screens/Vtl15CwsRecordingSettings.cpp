@@ -276,6 +276,7 @@ void Vtl15CwsRecordingSettings::retranslate()
 
 void Vtl15CwsRecordingSettings::markNew()
 {
+    m_receivedImage.clear();
     markPoints(document(kLocal), true, false);
     m_twix->collapseAll(Vtl15CwgTwix::kLocalMenu);
     updateTitle();
@@ -385,6 +386,7 @@ void Vtl15CwsRecordingSettings::operationCompleted(int operation, bool success)
     if (operation == Vtl::RemoteSettingsSynchronizer::Operation_SettingsReceived) {
         markPoints(document(kRemote), false, true);
         markPoints(document(kLocal), false, true);
+        m_receivedImage = localImage();
         m_twix->collapseAll(Vtl15CwgTwix::kLocalMenu);
         updateTitle();
     } else if (operation == Vtl::RemoteSettingsSynchronizer::Operation_SettingsSent) {
@@ -436,23 +438,30 @@ void Vtl15CwsRecordingSettings::slotConnectionChanged(bool bConnected)
     slotUpdateTwix();
 }
 
+QByteArray Vtl15CwsRecordingSettings::localImage()
+{
+    // Compared as the settings file would hold them: the points' save and synchronisation
+    // marks are not part of the settings.
+    return Vtl15Csxps(&document(kLocal), Vtl15IsxpsAnalyzerModels::installed(), nullptr)
+        .serialize();
+}
+
 bool Vtl15CwsRecordingSettings::holdsReadDocument() const
 {
     const Vtl15Cps& remote = document(kRemote);
     if (!remote.isLoaded())
         return false;
-    // Compared as the settings file would hold them: the points' save and synchronisation
-    // marks are not part of the settings.
-    const Vtl15IsxpsAnalyzerModels* models = Vtl15IsxpsAnalyzerModels::installed();
-    return Vtl15Csxps(&document(kLocal), models, nullptr).serialize()
-        == Vtl15Csxps(&document(kRemote), models, nullptr).serialize();
+    return localImage()
+        == Vtl15Csxps(&document(kRemote), Vtl15IsxpsAnalyzerModels::installed(), nullptr)
+               .serialize();
 }
 
 bool Vtl15CwsRecordingSettings::askSave()
 {
     // Settings just read from the analyzer and left as they are would be lost to nobody: the
-    // analyzer still holds them.
-    if (!hasUnsavedPoints() || holdsReadDocument())
+    // analyzer still holds them. Sending them back unchanged keeps that so.
+    if (!hasUnsavedPoints() || holdsReadDocument()
+        || (!m_receivedImage.isEmpty() && localImage() == m_receivedImage))
         return true;
     Vtl15CdqSettings question(this);
     const int answer = questionRunner() ? questionRunner()(question) : question.exec();

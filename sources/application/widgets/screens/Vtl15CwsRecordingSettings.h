@@ -2,6 +2,7 @@
 
 #include "Vtl15Iws.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QPointer>
 
@@ -64,9 +65,9 @@ public:
     explicit Vtl15CwsRecordingSettings(QWidget* parent = nullptr);
     ~Vtl15CwsRecordingSettings() override;
 
-    // Asks to save when a point of document 0 is unsaved and document 0 differs from the
-    // analyzer's document read last (unchanged settings read from the analyzer ask nothing);
-    // false when the user stays.
+    // Asks to save when a point of document 0 is unsaved and document 0 differs both from the
+    // analyzer's document read last and from what the last receive gave it (unchanged settings
+    // read from the analyzer ask nothing); false when the user stays.
     bool askSave();
     // Writes document 0 to the current settings file (asking for a path when saveAs or none).
     // False, with every point as it was, when no path is chosen or the write fails.
@@ -116,6 +117,8 @@ private:
     bool hasUnsavedPoints() const;
     // Document 0 holds what the loaded document 1 holds.
     bool holdsReadDocument() const;
+    // Document 0 as a settings file would hold it.
+    static QByteArray localImage();
 
     Vtl::RemoteSettingsSynchronizer* m_synchronizer = nullptr;
     QHBoxLayout* m_horizontalLayout = nullptr;
@@ -132,6 +135,10 @@ private:
     Vtl15IwiRecordingSettingsWindow* m_windowHarmonics = nullptr;
     Vtl15IwiRecordingSettingsWindow* m_windowInterharmonics = nullptr;
     Vtl15IwiRecordingSettingsWindow* m_windowAnalyzer = nullptr;
+    // Document 0 as the last receive left it; empty after new or loaded settings. The receive
+    // keeps what the analyzer does not hold (the norm name of a model without norm files), so
+    // the analyzer's document alone would never match an unchanged receive.
+    QByteArray m_receivedImage;
     // The main window's status line, when the screen was built inside it.
     QPointer<Vtl15CwgStatusBar> m_statusLine;
 };

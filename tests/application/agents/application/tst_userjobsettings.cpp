@@ -6,7 +6,8 @@
 // Phase; the analyzer keeps what was sent, and the screen opened again reads it back. Run for
 // the registered simulated OQT-R69P over TCP and for an OQT-R35 and an OQT-R26 on USB cables
 // (pseudo-terminals). The recording settings go round too: received from the OQT-R35, sent back
-// after the card format, and read again.
+// after the card format, and read again; closing the screen then asks to save only once a point
+// was changed.
 #include "ConfigurationActionChoiceDialog.h"
 #include "DescriptiveButton.h"
 #include "RemoteSettingsSynchronizer.h"
@@ -15,9 +16,13 @@
 #include "SimR35Analyzer.h"
 #include "SimThread.h"
 #include "UserJourney.h"
+#include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CdqSettings.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CpsGeneral.h"
+#include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwgTwix.h"
 #include "Vtl15CwsAnalyzerSettings.h"
 #include "Vtl15CwsMain.h"
@@ -342,7 +347,8 @@ private slots:
     // models are spared the point writes): Receive reads the analyzer's settings, Send all
     // writes them back (after the card is formatted) and reads them again. The image the
     // analyzer keeps then goes round the program unchanged: received and sent once more, every
-    // point is written as it was.
+    // point is written as it was. Closing asks to save a changed point, and nothing of
+    // settings that went round unchanged.
     void recordingSettingsReceivedAndSentBack()
     {
         VtlTest::MessageAnswers messages;
@@ -408,19 +414,51 @@ private slots:
             }
         }
         VtlTest::screenshot(QStringLiteral("recording-settings-sent"));
-        // Should closing ask whether to keep the settings in a file, the user closes without.
+
+        // The save question ("Settings have been modified. Save changes?") is no catalogue
+        // message: the user answers it with the button given, and the count says how often it
+        // came.
+        int questions = 0;
+        const char* answerButton = "toolButton_cancel";
         QTimer answering;
         answering.setInterval(kAnswerPollMs);
-        connect(&answering, &QTimer::timeout, [] {
-            if (auto* question = VtlTest::shownWindow<Vtl15CdqSettings>())
-                VtlTest::clickButton(question, "toolButton_close");
+        connect(&answering, &QTimer::timeout, [&questions, &answerButton] {
+            if (auto* question = VtlTest::shownWindow<Vtl15CdqSettings>()) {
+                ++questions;
+                VtlTest::clickButton(question, answerButton);
+            }
         });
         answering.start();
-        QTimer::singleShot(0, ui()->mainWindow()->action(QStringLiteral("actionClose")),
-                           &QAction::trigger);
+        const auto closeScreen = [] {
+            QTimer::singleShot(0, ui()->mainWindow()->action(QStringLiteral("actionClose")),
+                               &QAction::trigger);
+        };
+
+        // A changed point is asked about; Cancel keeps the screen. (The settings windows hold no
+        // editing views in this build, so the change goes into the edited document as theirs
+        // would.)
+        Vtl15CpsGeneral& general = Vtl15CagPresenterSettings::instance()
+                                       ->settings(Vtl15CagPresenterSettings::SettingsSource_Local)
+                                       .measurementPoint(Vtl15CmgMeasurementPointNumber(0))
+                                       .general();
+        const bool en50160 = general.isEn50160();
+        general.setEn50160(!en50160);
+        closeScreen();
+        QTRY_COMPARE_WITH_TIMEOUT(questions, 1, VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!VtlTest::shownWindow<Vtl15CdqSettings>(),
+                                 VtlTest::kWaitTimeoutMs);
+        QVERIFY(ui()->existingScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings));
+        QVERIFY(screen->isVisible());
+
+        // Undone, the settings are again those received and sent back unchanged: closing asks
+        // nothing, they are in the analyzer.
+        general.setEn50160(en50160);
+        answerButton = "toolButton_close";
+        closeScreen();
         QTRY_VERIFY_WITH_TIMEOUT(
             !ui()->existingScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings),
             VtlTest::kWaitTimeoutMs);
+        QCOMPARE(questions, 1);
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }
 };

@@ -6,6 +6,7 @@
 #include "Vtl15CwsPlot.h"
 #include "Vtl15CwsReport.h"
 #include "Vtl15IwiReport.h"
+#include "Vtl15IwsScreens.h"
 #include "VtlTest.h"
 
 #include <QtCore/QPointer>
@@ -274,6 +275,43 @@ private slots:
         QCOMPARE(window->retranslations, 1);
         emit window->signalClose();
         QVERIFY(!report->isVisible());
+    }
+
+    // The shortcut of a screen pressed while the screen just closed is still waiting for its
+    // deletion opens a fresh screen that stays, not the going one.
+    void shortcutRightAfterCloseOpensAFreshScreen_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("type");
+        QTest::newRow("program settings")
+            << int(Qt::Key_F9) << int(Vtl15CagUserInterface::ScreenType_Config);
+        QTest::newRow("analyzer database")
+            << int(Qt::Key_F3) << int(Vtl15CagUserInterface::ScreenType_AnalyzerBase);
+    }
+    void shortcutRightAfterCloseOpensAFreshScreen()
+    {
+        QFETCH(int, key);
+        QFETCH(int, type);
+        Vtl15CwsMain* window = ui().mainWindow();
+        QApplication::setActiveWindow(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isActiveWindow(), VtlTest::kWaitTimeoutMs);
+        QTest::keyClick(window, Qt::Key(key));
+        QPointer<QWidget> going = ui().existingScreen(type);
+        QVERIFY(going && ui().subWindowOf(going));
+
+        Vtl15IwsScreens::installed()->closeScreen(type);
+        QTest::keyClick(window, Qt::Key(key));
+        QTRY_VERIFY_WITH_TIMEOUT(going.isNull(), VtlTest::kWaitTimeoutMs);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget* fresh = ui().existingScreen(type);
+        QVERIFY(fresh);
+        QVERIFY(ui().isScreenOpen(type));
+        QMdiSubWindow* sub = ui().subWindowOf(fresh);
+        QVERIFY(sub && sub->isVisible());
+        QCOMPARE(ui().mdiArea()->activeSubWindow(), sub);
+
+        Vtl15IwsScreens::installed()->closeScreen(type);
+        QVERIFY(!ui().isScreenOpen(type));
     }
 
     // A screen on its way out is no longer a plot or report screen: whatever asks the controller

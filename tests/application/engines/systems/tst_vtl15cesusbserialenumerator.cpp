@@ -6,6 +6,30 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+namespace {
+
+// The system's warnings about standard folders while it lives.
+class StandardPathWarnings
+{
+public:
+    StandardPathWarnings() { s_previous = qInstallMessageHandler(&StandardPathWarnings::handle); }
+    ~StandardPathWarnings() { qInstallMessageHandler(s_previous); }
+    int count() const { return s_count; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtWarningMsg && text.contains(QLatin1String("QStandardPaths")))
+            ++s_count;
+        else if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline int s_count = 0;
+};
+
+} // namespace
+
 using Vtl15::Vtl15CesDriveEnumerator;
 using Vtl15::Vtl15CesUsbSerialEnumerator;
 using Vtl15::Vtl15CesUsbStorageSuspender;
@@ -87,6 +111,45 @@ private slots:
         QVERIFY(Vtl15CesUsbSerialEnumerator::unregisterPort(registry, device));
         QVERIFY(Vtl15CesUsbSerialEnumerator::ports(0x0403, 0xa135).isEmpty());
         QVERIFY(!Vtl15CesUsbSerialEnumerator::registerPort(registry, 1, 2, "a\nb"));
+    }
+
+    // Without VTL_VIRTUAL_PORTS the registry lies in the runtime folder, which follows
+    // XDG_RUNTIME_DIR; the port scans that the device notifier repeats every few seconds warn
+    // about a missing XDG_RUNTIME_DIR at most once.
+    void registryInRuntimeFolder()
+    {
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        const bool wasSet = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        QTemporaryDir first;
+        QTemporaryDir second;
+        QVERIFY(first.isValid() && second.isValid());
+        qunsetenv("VTL_VIRTUAL_PORTS");
+
+        qputenv("XDG_RUNTIME_DIR", first.path().toUtf8());
+        QCOMPARE(Vtl15CesUsbSerialEnumerator::registryFile(), first.filePath("vantrel-ports"));
+
+        qunsetenv("XDG_RUNTIME_DIR");
+        QStringList files;
+        int warnings = 0;
+        {
+            StandardPathWarnings watch;
+            for (int scan = 0; scan < 5; ++scan) {
+                Vtl15CesUsbSerialEnumerator::ports(0x0403, 0xa135);
+                files << Vtl15CesUsbSerialEnumerator::registryFile();
+            }
+            warnings = watch.count();
+        }
+        QVERIFY2(warnings <= 1, qPrintable(QString::number(warnings)));
+        QCOMPARE(files.removeDuplicates(), 4);
+        QVERIFY(files.first().endsWith(QLatin1String("/vantrel-ports")));
+        QVERIFY(files.first() != first.filePath("vantrel-ports"));
+
+        qputenv("XDG_RUNTIME_DIR", second.path().toUtf8());
+        QCOMPARE(Vtl15CesUsbSerialEnumerator::registryFile(), second.filePath("vantrel-ports"));
+        if (wasSet)
+            qputenv("XDG_RUNTIME_DIR", saved);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
     }
 
     void foldersActAsCards()

@@ -239,7 +239,9 @@ private slots:
         if (!valid)
             QTest::ignoreMessage(QtWarningMsg, "archive open failed");
         Vtl15CagDocumentTracker::instance()->slotRequestToLoadAnalysis(file, kKindAnalysisArchive);
-        QPointer<Vtl15CwsAnalysis> screen = ui->analysisScreen();
+        // The screen the load opened, or none when a failed load closed it again.
+        QPointer<Vtl15CwsAnalysis> screen = qobject_cast<Vtl15CwsAnalysis*>(
+            ui->existingScreen(Vtl15CagUserInterface::ScreenType_Analysis));
         if (!valid) {
             QTRY_VERIFY(!ui->isScreenOpen(Vtl15CagUserInterface::ScreenType_Analysis));
             QCOMPARE(m_shown.size(), 1);
@@ -542,7 +544,9 @@ private slots:
         }
         Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
         Vtl15CagDocumentTracker::instance()->slotRequestToLoadDump(file, 5);
-        QPointer<Vtl15CwsAnalysis> screen = ui->analysisScreen();
+        // The screen the load opened, or none when a failed load closed it again.
+        QPointer<Vtl15CwsAnalysis> screen = qobject_cast<Vtl15CwsAnalysis*>(
+            ui->existingScreen(Vtl15CagUserInterface::ScreenType_Analysis));
         if (!valid) {
             QTRY_VERIFY(!ui->isScreenOpen(Vtl15CagUserInterface::ScreenType_Analysis));
             QCOMPARE(m_shown.size(), 1);

@@ -393,9 +393,10 @@ private slots:
         action("actionNew")->trigger();
         QVERIFY(state->settingsFilePath().isEmpty());
 
+        // Forgotten at once; the estimate goes with the screen itself.
         ui().closeRecordingSettingsScreen();
-        QTRY_VERIFY(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_RecordingSettings));
-        QVERIFY(!window().statusLine()->estimatedTime()->isVisible());
+        QVERIFY(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_RecordingSettings));
+        QTRY_VERIFY(!window().statusLine()->estimatedTime()->isVisible());
         Vtl15CwsRecordingSettings::setFileChooser({});
         Vtl15CwsRecordingSettings::setQuestionRunner({});
         QVERIFY(QFile::remove(path));

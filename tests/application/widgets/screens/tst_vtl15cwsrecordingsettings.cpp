@@ -9,6 +9,7 @@
 #include "AdmiralTasks.h"
 #include "ConfigurationActions.h"
 #include "ModelModules.h"
+#include "NormTracker.h"
 #include "RecordingSettingsActions.h"
 #include "RemoteSettingsSynchronizer.h"
 #include "SimOptions.h"
@@ -267,6 +268,14 @@ void TstVtl15CwsRecordingSettings::receiveSaveAndSendThroughTheScreen()
     QSignalSpy completed(shown.synchronizer(),
                          &Vtl::RemoteSettingsSynchronizer::operationCompleted);
 
+    // The model's defaults name a norm; the analyzer keeps none, and the receive leaves the
+    // edited name as it was.
+    NormTracker::instance()->initialise(m_folder.filePath(QStringLiteral("norms")));
+    const QString defaultNorm = NormTracker::instance()->defaultNormName();
+    QCOMPARE(defaultNorm, QStringLiteral("en50160_lv_default.xml"));
+    for (const Vtl15CmgMeasurementPointNumber& number : Vtl15CmgMeasurementPointNumber::all())
+        document(0).measurementPoint(number).general().setNormName(defaultNorm);
+
     m_messages.clear();
     shown.slotReceive();
     QVERIFY(!shown.isEnabled());
@@ -281,6 +290,10 @@ void TstVtl15CwsRecordingSettings::receiveSaveAndSendThroughTheScreen()
     QCOMPARE(states(shown, 0), allPoints(2));
     QCOMPARE(states(shown, 1), allPoints(2));
     QVERIFY(shown.windowTitle().endsWith(QLatin1Char('*')));
+
+    const Vtl15CmgMeasurementPointNumber first = Vtl15CmgMeasurementPointNumber::fromNumber(1);
+    QCOMPARE(document(0).measurementPoint(first).general().normName(), defaultNorm);
+    QCOMPARE(document(1).measurementPoint(first).general().normName(), QString());
 
     // Closing right after the read asks nothing: the settings are the analyzer's as read. A
     // change asks again, and so does the change undone only when it differs.
