@@ -20,6 +20,7 @@
 #include "Vtl15CdcStatusOk.h"
 #include "Vtl15CdfFileDialog.h"
 #include "Vtl15Cdg.h"
+#include "Vtl15CwsAnalyzerSettings.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwsStartup.h"
 #include "VtlTest.h"
@@ -317,6 +318,33 @@ std::unique_ptr<Vtl::SimThread> startRegisteredSimulator(const QString& module,
         return nullptr;
     }
     return simulator;
+}
+
+Vtl15::Vtl15CwsAnalyzerSettings* shownAnalyzerSettings()
+{
+    auto* screen = qobject_cast<Vtl15::Vtl15CwsAnalyzerSettings*>(
+        Vtl15::Vtl15CagUserInterface::instance()->existingScreen(
+            Vtl15::Vtl15CagUserInterface::ScreenType_AnalyzerSettings));
+    return screen && screen->isVisible() ? screen : nullptr;
+}
+
+bool closeAnalyzerSettings()
+{
+    Vtl15::Vtl15CwsAnalyzerSettings* screen = shownAnalyzerSettings();
+    if (!screen)
+        return false;
+    for (QAction* action : screen->findChildren<QAction*>()) {
+        if (action->text() == Vtl15::Vtl15CwsAnalyzerSettings::tr("Close")) {
+            action->trigger();
+            return QTest::qWaitFor(
+                [] {
+                    return !Vtl15::Vtl15CagUserInterface::instance()->existingScreen(
+                        Vtl15::Vtl15CagUserInterface::ScreenType_AnalyzerSettings);
+                },
+                kWaitTimeoutMs);
+        }
+    }
+    return false;
 }
 
 std::unique_ptr<Vtl::SimThread> startUsbAnalyzer(const JourneyProgram& program,

@@ -24,7 +24,8 @@ class SimThread;
 
 namespace Vtl15 {
 class Vtl15CamApplication;
-}
+class Vtl15CwsAnalyzerSettings;
+} // namespace Vtl15
 
 namespace VtlTest {
 
@@ -174,6 +175,13 @@ bool pointSimulatorAt(const QString& module, quint16 port);
 // the program's unit of the model pointed there; null with a warning when it does not start.
 std::unique_ptr<Vtl::SimThread> startRegisteredSimulator(const QString& module,
                                                          const QString& serial, quint16 code);
+
+// The Analyzer settings screen when it is shown, else null.
+Vtl15::Vtl15CwsAnalyzerSettings* shownAnalyzerSettings();
+// Closes the shown Analyzer settings with the Close on its own tool bar and waits until the
+// screen is gone, not only hidden, so that the next Analyzer settings builds it anew; false when
+// none is shown or it stays.
+bool closeAnalyzerSettings();
 
 // One analyzer of the model on a USB cable as the program finds it: a pseudo-terminal in the
 // program's port registry, the model's default serial number and the PIN, its card in cardFolder

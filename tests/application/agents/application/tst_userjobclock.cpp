@@ -168,46 +168,20 @@ private:
         return !isR26(model) && r35(model)->clock().daylightSavingTime();
     }
 
-    Vtl15CwsAnalyzerSettings* shownScreen() const
-    {
-        auto* screen = qobject_cast<Vtl15CwsAnalyzerSettings*>(
-            ui()->existingScreen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings));
-        return screen && screen->isVisible() ? screen : nullptr;
-    }
-
     // Analyzer settings from the main window, once the time page shows the analyzer's clock.
     Vtl15CwvasTimeSecurity* openAnalyzerSettings()
     {
         ui()->mainWindow()->action(QStringLiteral("actionAnalyzerSettings"))->trigger();
-        if (!QTest::qWaitFor([this] { return shownScreen() != nullptr; }, VtlTest::kWaitTimeoutMs))
+        if (!QTest::qWaitFor([] { return VtlTest::shownAnalyzerSettings() != nullptr; },
+                             VtlTest::kWaitTimeoutMs))
             return nullptr;
-        Vtl15CwvasTimeSecurity* page = shownScreen()->pageTimeSecurity();
+        Vtl15CwvasTimeSecurity* page = VtlTest::shownAnalyzerSettings()->pageTimeSecurity();
         auto* shown = page->findChild<QLabel*>(QStringLiteral("analyzer_date"));
         if (!QTest::qWaitFor(
                 [page, shown] { return page->isVisible() && !shown->text().isEmpty(); },
                 VtlTest::kWaitTimeoutMs))
             return nullptr;
         return page;
-    }
-
-    bool closeAnalyzerSettings()
-    {
-        Vtl15CwsAnalyzerSettings* screen = shownScreen();
-        if (!screen)
-            return false;
-        for (QAction* action : screen->findChildren<QAction*>()) {
-            if (action->text() == Vtl15CwsAnalyzerSettings::tr("Close")) {
-                action->trigger();
-                // Gone, not only hidden: the next Analyzer settings builds the screen anew.
-                return QTest::qWaitFor(
-                    [] {
-                        return !ui()->existingScreen(
-                            Vtl15CagUserInterface::ScreenType_AnalyzerSettings);
-                    },
-                    VtlTest::kWaitTimeoutMs);
-            }
-        }
-        return false;
     }
 
     // The analyzer date the page shows, compared with a local time of the analyzer: true when it
@@ -265,7 +239,7 @@ private slots:
     void cleanup()
     {
         if (ui()->existingScreen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings))
-            closeAnalyzerSettings();
+            VtlTest::closeAnalyzerSettings();
         if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
             VtlTest::disconnectFromMainWindow();
     }
@@ -331,7 +305,7 @@ private slots:
                      qPrintable(QString::number(clockAheadMs(model))));
         }
         VtlTest::screenshot(QStringLiteral("clock-set-") + model);
-        QVERIFY(closeAnalyzerSettings());
+        QVERIFY(VtlTest::closeAnalyzerSettings());
 
         // A fresh read shows what the analyzer keeps.
         page = openAnalyzerSettings();
@@ -345,7 +319,7 @@ private slots:
             QVERIFY(page->findChild<QCheckBox*>(QStringLiteral("timeZone_checkBox"))->isChecked());
         }
         VtlTest::screenshot(QStringLiteral("clock-read-back-") + model);
-        QVERIFY(closeAnalyzerSettings());
+        QVERIFY(VtlTest::closeAnalyzerSettings());
         QCOMPARE(messages.asked().count(kSetSucceededMessage), messages.asked().size());
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }
@@ -372,7 +346,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(showsAround(page, analyzerLocalNow(model)),
                                  VtlTest::kWaitTimeoutMs);
         VtlTest::screenshot(QStringLiteral("clock-refused-") + model);
-        QVERIFY(closeAnalyzerSettings());
+        QVERIFY(VtlTest::closeAnalyzerSettings());
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }
 };

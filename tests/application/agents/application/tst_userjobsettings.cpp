@@ -134,7 +134,7 @@ private:
     // The Probes Phase page from the screen's tool bar, once it has read the analyzer.
     Vtl15CwvasClamps* showProbesPage()
     {
-        Vtl15CwsAnalyzerSettings* screen = shownScreen();
+        Vtl15CwsAnalyzerSettings* screen = VtlTest::shownAnalyzerSettings();
         if (!screen)
             return nullptr;
         for (QAction* action : screen->findChildren<QAction*>()) {
@@ -150,13 +150,6 @@ private:
         return page;
     }
 
-    Vtl15CwsAnalyzerSettings* shownScreen() const
-    {
-        auto* screen = qobject_cast<Vtl15CwsAnalyzerSettings*>(
-            ui()->existingScreen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings));
-        return screen && screen->isVisible() ? screen : nullptr;
-    }
-
     // Analyzer settings from the main window, once its time-and-security page has read the
     // analyzer (its own read is no longer pending).
     Vtl15CwvasTimeSecurity* openAnalyzerSettings()
@@ -170,35 +163,15 @@ private:
             qWarning() << "Analyzer settings held the main window for" << opening.elapsed() << "ms";
             return nullptr;
         }
-        if (!QTest::qWaitFor([this] { return shownScreen() != nullptr; }, VtlTest::kWaitTimeoutMs))
+        if (!QTest::qWaitFor([] { return VtlTest::shownAnalyzerSettings() != nullptr; },
+                             VtlTest::kWaitTimeoutMs))
             return nullptr;
-        Vtl15CwvasTimeSecurity* page = shownScreen()->pageTimeSecurity();
+        Vtl15CwvasTimeSecurity* page = VtlTest::shownAnalyzerSettings()->pageTimeSecurity();
         if (!QTest::qWaitFor(
                 [page] { return page->isVisible() && page->pendingTaskIds().isEmpty(); },
                 VtlTest::kWaitTimeoutMs))
             return nullptr;
         return page;
-    }
-
-    // The screen's own Close on its tool bar.
-    bool closeAnalyzerSettings()
-    {
-        Vtl15CwsAnalyzerSettings* screen = shownScreen();
-        if (!screen)
-            return false;
-        for (QAction* action : screen->findChildren<QAction*>()) {
-            if (action->text() == Vtl15CwsAnalyzerSettings::tr("Close")) {
-                action->trigger();
-                // Gone, not only hidden: the next Analyzer settings builds the screen anew.
-                return QTest::qWaitFor(
-                    [] {
-                        return !ui()->existingScreen(
-                            Vtl15CagUserInterface::ScreenType_AnalyzerSettings);
-                    },
-                    VtlTest::kWaitTimeoutMs);
-            }
-        }
-        return false;
     }
 
     static QCheckBox* box(QWidget* page, const char* name)
@@ -234,7 +207,7 @@ private slots:
     void cleanup()
     {
         if (ui()->existingScreen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings))
-            closeAnalyzerSettings();
+            VtlTest::closeAnalyzerSettings();
         if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
             VtlTest::disconnectFromMainWindow();
     }
@@ -287,7 +260,7 @@ private slots:
         }
         const Security wanted = stored(model);
         VtlTest::screenshot(QStringLiteral("settings-sent-") + model);
-        QVERIFY(closeAnalyzerSettings());
+        QVERIFY(VtlTest::closeAnalyzerSettings());
 
         // A fresh read: the page's boxes are those of the analyzer, not what the user clicked.
         page = openAnalyzerSettings();
@@ -295,7 +268,7 @@ private slots:
         QCOMPARE(box(page, "checkBox_sleepMode")->isChecked(), wanted.sleepMode);
         QCOMPARE(box(page, "checkBox_antiTheft")->isChecked(), wanted.antiTheft);
         VtlTest::screenshot(QStringLiteral("settings-read-back-") + model);
-        QVERIFY(closeAnalyzerSettings());
+        QVERIFY(VtlTest::closeAnalyzerSettings());
         QCOMPARE(messages.asked().count(kWriteSucceededMessage), messages.asked().size());
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }
@@ -328,7 +301,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page->pendingTaskIds().isEmpty(), VtlTest::kWaitTimeoutMs);
         QCOMPARE(storedL2Reversed(model), !before);
         VtlTest::screenshot(QStringLiteral("probes-sent-") + model);
-        QVERIFY(closeAnalyzerSettings());
+        QVERIFY(VtlTest::closeAnalyzerSettings());
 
         QVERIFY(openAnalyzerSettings());
         page = showProbesPage();
@@ -338,7 +311,7 @@ private slots:
         QCOMPARE(l2->text(),
                  !before ? QStringLiteral("L2/B\nReversed") : QStringLiteral("L2/B\nDefault"));
         VtlTest::screenshot(QStringLiteral("probes-read-back-") + model);
-        QVERIFY(closeAnalyzerSettings());
+        QVERIFY(VtlTest::closeAnalyzerSettings());
         QCOMPARE(messages.asked(), QList<int>{kProbesSetMessage});
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }
