@@ -227,6 +227,12 @@ void SimR26Peer::setAnalyzerState(int state)
     m_state = state;
 }
 
+int SimR26Peer::analyzerState() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_state;
+}
+
 void SimR26Peer::setCardFolder(const QString& folder)
 {
     QMutexLocker locker(&m_mutex);
@@ -351,6 +357,13 @@ QByteArray SimR26Peer::answer(int link, const QByteArray& request)
         status = m_settings.handle(*telegram, m_state);
     if (status != Vtl15ItgR26::OperationStatus_Ok)
         return statusAnswer(quint8(status));
+    // The state reports the point the last recording command made active.
+    if (code == QByteArrayLiteral("OS")) {
+        auto& get = static_cast<Vtl15CtcR26StateGet&>(*telegram);
+        Vtl15CmsR26AnalyzerState record = get.analyzerState();
+        record.setActivePoint(m_settings.registrationEnable().pointNumber());
+        get.setAnalyzerState(record);
+    }
     const QByteArray frame = telegram->answer();
     if (frame.isEmpty() || telegram->status() != Status_Ok)
         return statusAnswer(Vtl15ItgR26::OperationStatus_OperationFailed);

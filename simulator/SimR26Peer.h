@@ -34,6 +34,7 @@ public:
 
     // The R26 state reported by OS (1 stopped, 2 recording, 4 no card ...).
     void setAnalyzerState(int state);
+    int analyzerState() const;
     int sessionLink() const;
     // A copy of the settings the analyzer keeps (points, memory split, clock, line settings ...).
     SimR26Settings settings() const;

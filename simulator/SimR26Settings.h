@@ -37,6 +37,8 @@ public:
     const Vtl15::Vtl15CmsR26kxPortSettings& portSettings() const { return m_portSettings; }
     const Vtl15::Vtl15CmsR26RegistrationProtection& protection() const { return m_protection; }
     const Vtl15::Vtl15CmsR26ClampsOrientation& clampsOrientation() const { return m_clamps; }
+    // The last recording command taken ("ZW"): its point and action.
+    const Vtl15::Vtl15CmsR26RegistrationEnable& registrationEnable() const { return m_enable; }
     // Seconds the analyzer's clock runs ahead of the host's.
     qint64 clockOffsetSecs() const { return m_clockOffsetSecs; }
     void setClockOffsetSecs(qint64 seconds) { m_clockOffsetSecs = seconds; }

@@ -262,6 +262,34 @@ private slots:
         QCOMPARE(int(state.analyzerState().state()), 2);
     }
 
+    // The state answer reports the point the recording commands made active, as the Control
+    // window shows it: a change of point, a start and a stop on it.
+    void recordingCommandsMoveTheActivePoint()
+    {
+        SimR26Peer peer(identity(), nullptr, nullptr);
+        QCOMPARE(login(peer, 7), Vtl15ItgR26::OperationStatus_Ok);
+        struct Step
+        {
+            int action;
+            int state;
+        };
+        const Step steps[] = {{Action_ChangePoint, 1}, {Action_Start, 2}, {Action_Stop, 1}};
+        for (const Step& step : steps) {
+            Vtl15CmsR26RegistrationEnable enable;
+            enable.setPointNumber(Vtl15CmgMeasurementPointNumber(2));
+            QVERIFY(enable.setAction(step.action));
+            Vtl15CtcR26RegistrationControlSet control;
+            control.setRegistrationEnable(enable);
+            QCOMPARE(control.setAnswer(reply(peer, control.request())), Status_Ok);
+            QCOMPARE(control.operationStatusValue(), Vtl15ItgR26::OperationStatus_Ok);
+            Vtl15CtcR26StateGet state;
+            QCOMPARE(state.setAnswer(reply(peer, state.request())), Status_Ok);
+            QCOMPARE(int(state.analyzerState().state()), step.state);
+            QCOMPARE(state.analyzerState().activePoint().index(), 2);
+            QCOMPARE(peer.analyzerState(), step.state);
+        }
+    }
+
     // The live telegrams: shared values, the mains frequency among the phase values, and an
     // oscillogram that is the live signal's wave (230 V RMS on L1, so its peak is about 325 V).
     void liveTelegrams()

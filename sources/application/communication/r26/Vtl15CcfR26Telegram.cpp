@@ -237,13 +237,16 @@ Status Vtl15CcfR26Telegram::fileRead(Vtl15Imo& operation)
         return Status_ArgumentInvalid;
     }
     record.setFileName(name);
-    if (read->offset() < 0 || read->offset() > kLargestOffset) {
+    // The operation names a block, as for every other family and for the card: one block of the
+    // link's size is read, whatever count it asks for (a byte offset here read the downloads'
+    // files one byte at a time from the wrong places).
+    if (read->offset() < 0 || read->offset() > kLargestOffset / blockSize) {
         qWarning() << "block index exceeds file size";
         return Status_ArgumentInvalid;
     }
-    const qint32 size = read->size() > 0 ? qMin(read->size(), blockSize) : blockSize;
+    const qint64 offset = read->offset() * qint64(blockSize);
     // A window the read record refuses would be sent as offset 0: nothing goes out then.
-    if (!record.seekInfo().setOffsetAndSize(quint32(read->offset()), quint32(size)))
+    if (!record.seekInfo().setOffsetAndSize(quint32(offset), quint32(blockSize)))
         return Status_ArgumentInvalid;
     Vtl15CttR26FileRead telegram;
     telegram.setFileRead(record);

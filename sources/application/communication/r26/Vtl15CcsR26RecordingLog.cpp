@@ -1,8 +1,10 @@
 #include "Vtl15CcsR26RecordingLog.h"
 
 #include "LogFileParser.h"
+#include "Vtl15CmgFileInfo.h"
 #include "Vtl15CmgR26DirTreeLayout.h"
 #include "Vtl15CmotDirectoryChange.h"
+#include "Vtl15CmotDirectoryList.h"
 #include "Vtl15CmotFileRead.h"
 #include "Vtl15Icf.h"
 
@@ -27,22 +29,38 @@ Status Vtl15CcsR26RecordingLog::readLog(QByteArray& bytes) const
     Status status = m_files->directoryChange(root);
     if (status != Status_Ok)
         return status;
+    // The listing gives the log's size: the handler reads whole blocks of its link's size, so a
+    // short block alone cannot tell the end of the file.
+    Vtl15CmotDirectoryList list;
+    status = m_files->directoryList(list);
+    if (status != Status_Ok)
+        return status;
+    qint64 size = -1;
+    for (const Vtl15CmgFileInfo& entry : list.entries()) {
+        if (entry.fileName().compare(m_logFileName, Qt::CaseInsensitive) == 0)
+            size = entry.size();
+    }
+    if (size < 0) {
+        qWarning() << "analyzer log not found. status:" << statusToString(Status_NotFound);
+        return Status_NotFound;
+    }
+    if (size > kLargestLogBytes) {
+        qWarning() << "analyzer log too large. status:" << statusToString(Status_SizeInvalid);
+        return Status_SizeInvalid;
+    }
     const QString path = QLatin1Char('/') + m_logFileName;
     QByteArray read;
-    for (;;) {
-        Vtl15CmotFileRead block(path, read.size(), kReadBlockBytes);
+    for (qint64 index = 0; read.size() < size; ++index) {
+        Vtl15CmotFileRead block(path, index, 1);
         status = m_files->fileRead(block);
         if (status != Status_Ok)
             return status;
-        read.append(block.data());
-        if (block.data().size() < kReadBlockBytes)
+        // A block that brings nothing would never reach the listed size.
+        if (block.data().isEmpty())
             break;
-        if (read.size() > kLargestLogBytes) {
-            qWarning() << "analyzer log too large. status:" << statusToString(Status_SizeInvalid);
-            return Status_SizeInvalid;
-        }
+        read.append(block.data());
     }
-    bytes = read;
+    bytes = read.left(int(size));
     return Status_Ok;
 }
 

@@ -9,14 +9,14 @@ namespace Vtl15 {
 
 class Vtl15Icf;
 
-// The recording log of a connected R26-family analyzer: its log file read from the card's root
-// through the file handler, block by block, and parsed into the points' recording periods. Runs
+// The recording log of a connected R26-family analyzer: its log file found in the card's root
+// listing and read through the file handler, block by block up to its listed size, and parsed into the points' recording periods. Runs
 // on the transfer commander's thread, like the file handler it reads through.
 class Vtl15CcsR26RecordingLog final : public Vtl15IcsR26RecordingLog
 {
 public:
-    // The block asked for at a time: no larger than the smallest transfer block of the family's
-    // links, so a shorter answer always means the end of the file.
+    // The smallest transfer block of the family's links (the file handler reads blocks of its
+    // link's size).
     static constexpr qint32 kReadBlockBytes = 1024;
     // A larger log is refused: no analyzer writes one that long.
     static constexpr qint64 kLargestLogBytes = 16 * 1024 * 1024;
@@ -26,7 +26,8 @@ public:
     explicit Vtl15CcsR26RecordingLog(Vtl15Icf* files);
     ~Vtl15CcsR26RecordingLog() override = default;
 
-    // The directory change, a read that fails or a log that does not parse give their status.
+    // The directory change, the listing, a read that fails or a log that does not parse give their
+    // status; a root without the log gives Status_NotFound.
     Status latestRecordingEnd(QDateTime& end) override;
 
     // The latest end among the periods of the log's four points (invalid when it lists none); the

@@ -1,10 +1,14 @@
 // ctest-labels: gui integration journey
 // ctest-links: vtl_testjourney vtl_simulator
 // Starting and stopping a recording from the main window's Control window, on the point the user
-// chose there: the registered simulated OQT-R69P records on that point and stops again.
+// chose there: the registered simulated OQT-R69P over TCP and an OQT-R26 on a USB cable record on
+// that point and stop again.
+#include "SimModels.h"
+#include "SimR26Peer.h"
 #include "SimR35Analyzer.h"
 #include "SimThread.h"
 #include "UserJourney.h"
+#include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CwiStatus.h"
 #include "Vtl15CwsMain.h"
@@ -25,6 +29,8 @@ namespace {
 const QString kModule = QStringLiteral("OQT-R69P");
 const QString kSerial = QStringLiteral("WA0000");
 constexpr quint16 kCode = 472;
+const QString kUsbR26 = QStringLiteral("OQT-R26");
+constexpr quint16 kPin = 123;
 // The simulator's analyzer states.
 constexpr int kStopped = 1;
 constexpr int kRecording = 2;
@@ -36,28 +42,71 @@ class TstUserJobControl : public QObject
     Q_OBJECT
 
 public:
-    explicit TstUserJobControl(VtlTest::JourneyProgram&) { }
+    explicit TstUserJobControl(VtlTest::JourneyProgram& program)
+        : m_program(program)
+    {
+    }
 
 private:
+    VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
+    std::unique_ptr<Vtl::SimThread> m_usb;
 
-    Vtl::SimR35Analyzer& analyzer() { return *m_simulator->analyzer(); }
+    // The state and the active point (0 for the first) the simulated analyzer of the model keeps.
+    int stateOf(const QString& model) const
+    {
+        return model == kUsbR26 ? m_usb->r26Peer()->analyzerState()
+                                : m_simulator->analyzer()->analyzerState();
+    }
+    int activePointOf(const QString& model) const
+    {
+        if (model == kUsbR26)
+            return m_usb->r26Peer()->settings().registrationEnable().pointNumber().index();
+        return m_simulator->analyzer()->activePoint();
+    }
 
 private slots:
     void initTestCase()
     {
         m_simulator = VtlTest::startRegisteredSimulator(kModule, kSerial, kCode);
         QVERIFY(m_simulator);
+        m_usb = VtlTest::startUsbAnalyzer(m_program, kUsbR26, kPin,
+                                          m_program.home() + QStringLiteral("/r26-card"), 0);
+        QVERIFY(m_usb && m_usb->r26Peer());
     }
 
-    void cleanupTestCase() { m_simulator.reset(); }
+    void cleanupTestCase()
+    {
+        m_simulator.reset();
+        m_usb.reset();
+    }
 
+    // A job that stopped half-way leaves no connection to the next.
+    void cleanup()
+    {
+        if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
+            VtlTest::disconnectFromMainWindow();
+    }
+
+    void recordingOnTheChosenPoint_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("pin");
+        QTest::newRow("registered OQT-R69P") << kModule << kSerial << QString();
+        QTest::newRow("OQT-R26 on USB")
+            << kUsbR26 << QString::fromLatin1(Vtl::simModel(kUsbR26).defaultSerialNumber)
+            << QString::number(kPin);
+    }
     // Point 3 chosen in the Control window, Start, then Stop.
     void recordingOnTheChosenPoint()
     {
+        QFETCH(QString, model);
+        QFETCH(QString, serial);
+        QFETCH(QString, pin);
         VtlTest::MessageAnswers messages;
-        QVERIFY(VtlTest::connectFromMainWindow(kSerial));
-        QCOMPARE(analyzer().analyzerState(), kStopped);
+        QVERIFY(VtlTest::connectFromMainWindow(serial, pin));
+        QCOMPARE(stateOf(model), kStopped);
         Vtl15CagUserInterface::instance()
             ->mainWindow()
             ->action(QStringLiteral("actionStartStop"))
@@ -75,16 +124,16 @@ private slots:
         // The user picks the third point from the list.
         points->setCurrentIndex(2);
         emit points->activated(2);
-        QTRY_COMPARE_WITH_TIMEOUT(analyzer().activePoint(), 2, VtlTest::kWaitTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(activePointOf(model), 2, VtlTest::kWaitTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(start->isEnabled(), VtlTest::kWaitTimeoutMs);
         QTest::mouseClick(start, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(analyzer().analyzerState(), kRecording, VtlTest::kWaitTimeoutMs);
-        QCOMPARE(analyzer().activePoint(), 2);
-        VtlTest::screenshot(QStringLiteral("control-recording"));
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(model), kRecording, VtlTest::kWaitTimeoutMs);
+        QCOMPARE(activePointOf(model), 2);
+        VtlTest::screenshot(QStringLiteral("control-recording-") + model);
 
         QTRY_VERIFY_WITH_TIMEOUT(stop->isEnabled(), VtlTest::kWaitTimeoutMs);
         QTest::mouseClick(stop, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(analyzer().analyzerState(), kStopped, VtlTest::kWaitTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(stateOf(model), kStopped, VtlTest::kWaitTimeoutMs);
         QCOMPARE(messages.asked(), QList<int>());
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }

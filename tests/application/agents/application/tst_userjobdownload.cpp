@@ -3,7 +3,8 @@
 // Reading a day's recording from an analyzer into an analysis, as the user takes it from the main
 // window: Connect, Analysis, point 1 chosen and read, the recorded period chosen on the timeline
 // and imported without a notice of invalid records; the measurements the analysis window then
-// shows are the simulator's recorded values, row by row.
+// shows are the simulator's recorded values, row by row. The OQT-R35 on its cable and on a memory
+// card and the OQT-R26 on its cable are read.
 #include "ScriptedRunWidgets.h"
 #include "SimCard.h"
 #include "SimModels.h"
@@ -51,6 +52,7 @@ constexpr quint16 kPin = 123;
 constexpr int kDownloadTimeoutMs = 120000;
 
 const QString kCardSerial = QStringLiteral("PA0456");
+const QString kUsbR26 = QStringLiteral("OQT-R26");
 // "Are you sure you want to remove data?" and "Data removed successfully."
 constexpr int kRemoveQuestion = 55;
 constexpr int kRemovedMessage = 34;
@@ -76,6 +78,7 @@ public:
 private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
+    std::unique_ptr<Vtl::SimThread> m_r26;
     QString m_serial;
 
     Vtl15CwsMain* window() { return Vtl15CagUserInterface::instance()->mainWindow(); }
@@ -126,6 +129,45 @@ private:
             qobject_cast<Vtl15CwsAnalysis*>(Vtl15CagUserInterface::instance()->existingScreen(
                 Vtl15CagUserInterface::ScreenType_Analysis));
         return shown && shown->isLoaded() ? QList<int>{message} : QList<int>();
+    }
+
+    // The measurements of the shown analysis as the user asks for them: Measurements, then the
+    // user's aggregation; null when the table stays empty.
+    static Vtl15CwvMeasurementsPreview* showUserMeasurements()
+    {
+        if (!ScriptedRunWidgets::analysisWindow()) {
+            qWarning("no analysis window");
+            return nullptr;
+        }
+        QAbstractButton* measurements =
+            ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Measurements"));
+        if (!measurements) {
+            qWarning("no Measurements button");
+            return nullptr;
+        }
+        QTest::mouseClick(measurements, Qt::LeftButton);
+        if (!QTest::qWaitFor([] { return ScriptedRunWidgets::measurementsPreview() != nullptr; },
+                             VtlTest::kWaitTimeoutMs)) {
+            qWarning("no measurements preview");
+            return nullptr;
+        }
+        Vtl15CwvMeasurementsPreview* preview = ScriptedRunWidgets::measurementsPreview();
+        QAbstractButton* userData =
+            ScriptedRunWidgets::previewButton(QStringLiteral("radioButton_aggregationData_user"));
+        if (!userData) {
+            qWarning("no user aggregation choice");
+            return nullptr;
+        }
+        QTest::mouseClick(userData, Qt::LeftButton);
+        Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();
+        if (!table
+            || !QTest::qWaitFor(
+                [table] { return table->model() && table->model()->rowCount() > 0; },
+                VtlTest::kWaitTimeoutMs)) {
+            qWarning("no measurement rows");
+            return nullptr;
+        }
+        return preview;
     }
 
     // The 10-minute rows of the recorded day as the simulator recorded them: the least, largest
@@ -197,9 +239,17 @@ private slots:
         QVERIFY(Vtl::SimCard::generate(card, carded, 7, {}, Vtl15::defaultAnalyzerKey()));
         QVERIFY(Vtl::SimRecordingCard::writeDays(card, carded, Vtl15::defaultAnalyzerKey(),
                                                  kRecordedDay, 1));
+
+        m_r26 = VtlTest::startUsbAnalyzer(m_program, kUsbR26, kPin,
+                                          m_program.home() + QStringLiteral("/r26-card"), 1);
+        QVERIFY(m_r26);
     }
 
-    void cleanupTestCase() { m_simulator.reset(); }
+    void cleanupTestCase()
+    {
+        m_simulator.reset();
+        m_r26.reset();
+    }
 
     // Every job ends disconnected, whatever it came to.
     void cleanup()
@@ -219,6 +269,9 @@ private slots:
             << QString::number(kPin) << QStringLiteral("site.oqtR35");
         QTest::newRow("memory card")
             << kCardSerial << QString::number(kPin) << QStringLiteral("card.oqtR35");
+        QTest::newRow("OQT-R26 on USB")
+            << QString::fromLatin1(Vtl::simModel(kUsbR26).defaultSerialNumber)
+            << QString::number(kPin) << QStringLiteral("site.oqtR26");
     }
     void readPointIntoAnalysis()
     {
@@ -259,12 +312,20 @@ private slots:
         QCOMPARE(messages.asked(), questions);
     }
 
-    // The saved recording opened again from the disk with Open.
+    // The saved recording opened again from the disk with Open: the rows it shows are those the
+    // simulator recorded. The OQT-R35's comes last, for the export and reports after it.
+    void openSavedRecording_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("OQT-R26") << QStringLiteral("site.oqtR26");
+        QTest::newRow("OQT-R35") << QStringLiteral("site.oqtR35");
+    }
     void openSavedRecording()
     {
+        QFETCH(QString, saved);
         VtlTest::MessageAnswers messages;
         VtlTest::FileAnswers files;
-        files.choose(m_program.home() + QStringLiteral("/site.oqtR35"));
+        files.choose(m_program.home() + QLatin1Char('/') + saved);
         const QList<int> questions = giveUpQuestion(kOpenNewAnalysisMessage);
         window()->action(QStringLiteral("actionOpen"))->trigger();
         Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
@@ -275,6 +336,12 @@ private slots:
         QVERIFY(screen->isLoaded());
         QVERIFY2(notice.isEmpty(), qPrintable(notice));
         QCOMPARE(messages.asked(), questions);
+        Vtl15CwvMeasurementsPreview* preview = showUserMeasurements();
+        // The OQT-R26's recording opens and imports cleanly, but its user measurements show no
+        // rows yet: kept here so that the day it does, this row says so.
+        QEXPECT_FAIL("OQT-R26", "the R26 recording's user measurements show no rows", Abort);
+        QVERIFY(preview);
+        verifyRecordedRows(preview->tableModel());
     }
 
     // On the opened analysis: the measurements of the user's recording, the signal the
@@ -284,22 +351,9 @@ private slots:
     {
         VtlTest::MessageAnswers messages;
         VtlTest::FileAnswers files;
-        QVERIFY(ScriptedRunWidgets::analysisWindow());
-        QAbstractButton* measurements =
-            ScriptedRunWidgets::selectorButton(QStringLiteral("toolButton_Measurements"));
-        QVERIFY(measurements);
-        QTest::mouseClick(measurements, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(ScriptedRunWidgets::measurementsPreview(),
-                                 VtlTest::kWaitTimeoutMs);
-        Vtl15CwvMeasurementsPreview* preview = ScriptedRunWidgets::measurementsPreview();
-        QAbstractButton* userData =
-            ScriptedRunWidgets::previewButton(QStringLiteral("radioButton_aggregationData_user"));
-        QVERIFY(userData);
-        QTest::mouseClick(userData, Qt::LeftButton);
+        Vtl15CwvMeasurementsPreview* preview = showUserMeasurements();
+        QVERIFY(preview);
         Vtl15CwgMeasurementsTableView* table = ScriptedRunWidgets::measurementsTable();
-        QVERIFY(table);
-        QTRY_VERIFY_WITH_TIMEOUT(table->model() && table->model()->rowCount() > 0,
-                                 VtlTest::kWaitTimeoutMs);
         verifyRecordedRows(preview->tableModel());
         if (QTest::currentTestFailed())
             return;

@@ -1,7 +1,7 @@
 // ctest-labels: integration
 // ctest-links: vtl_testr26peer vtl_simulator
 // The R26 file handler against the simulated analyzer and its card on a pseudo-terminal: one
-// "FC" per path component, listings without dots and with full paths, block reads at offsets,
+// "FC" per path component, listings without dots and with full paths, reads of numbered blocks,
 // removal, the card's shares and the log marks; names and offsets the protocol cannot carry are
 // refused before anything is sent.
 
@@ -192,17 +192,22 @@ private slots:
             QCOMPARE(info.path().count(QLatin1Char('/')), 1);
     }
 
+    // The operation names a block of the link's size, whatever count it asks for, as the
+    // downloads and the card handler count them.
     void blockReads_data()
     {
-        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<qint64>("block");
+        QTest::addColumn<qint32>("count");
         QTest::addColumn<int>("bytes");
-        QTest::newRow("first block") << qint64(0) << kBlockBytes;
-        QTest::newRow("last block") << qint64(2 * kBlockBytes) << 1808;
+        QTest::newRow("first block") << qint64(0) << qint32(1) << kBlockBytes;
+        QTest::newRow("second block, several asked") << qint64(1) << qint32(3) << kBlockBytes;
+        QTest::newRow("last block") << qint64(2) << qint32(1) << 1808;
     }
 
     void blockReads()
     {
-        QFETCH(qint64, offset);
+        QFETCH(qint64, block);
+        QFETCH(qint32, count);
         QFETCH(int, bytes);
         Vtl15CcfR26Telegram files(m_link.get(), kBlockBytes);
         Vtl15CmotDirectoryChange change(QStringLiteral("/POINT1"));
@@ -210,37 +215,41 @@ private slots:
         QFile stored(QDir(m_card).filePath(kRecording));
         QVERIFY(stored.open(QIODevice::ReadOnly));
         const QByteArray content = stored.readAll();
-        Vtl15CmotFileRead read(QStringLiteral("DATA.PQR"), offset, kBlockBytes);
+        Vtl15CmotFileRead read(QStringLiteral("DATA.PQR"), block, count);
         QCOMPARE(files.process(read), Status_Ok);
         QCOMPARE(read.data().size(), bytes);
-        QCOMPARE(read.data(), content.mid(int(offset), bytes));
+        QCOMPARE(read.data(), content.mid(int(block) * kBlockBytes, bytes));
     }
 
     void readsThatCannotBeSent_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<qint64>("block");
+        QTest::addColumn<int>("blockBytes");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("offset past 2^31 - 1")
-            << "DATA.PQR" << qint64(2147483648LL) << "^block index exceeds file size";
-        QTest::newRow("long name")
-            << "RECORDING1.PQR" << qint64(0) << "^unable to create filename model for path:";
+        QTest::newRow("offset past 2^31 - 1") << "DATA.PQR" << qint64(2147483648LL / kBlockBytes)
+                                              << kBlockBytes << "^block index exceeds file size";
+        QTest::newRow("block index that overflows")
+            << "DATA.PQR" << (qint64(1) << 62) << kBlockBytes << "^block index exceeds file size";
+        QTest::newRow("long name") << "RECORDING1.PQR" << qint64(0) << kBlockBytes
+                                   << "^unable to create filename model for path:";
         // A window across the sector limit is refused by the read record; it is not sent as a
         // read at offset 0.
         QTest::newRow("window past the sector limit")
-            << "DATA.PQR" << qint64(100) << "^Given values not valid.";
+            << "DATA.PQR" << qint64(1) << 4000 << "^Given values not valid.";
     }
 
     void readsThatCannotBeSent()
     {
         QFETCH(QString, path);
-        QFETCH(qint64, offset);
+        QFETCH(qint64, block);
+        QFETCH(int, blockBytes);
         QFETCH(QString, warning);
-        Vtl15CcfR26Telegram files(m_link.get(), kBlockBytes);
+        Vtl15CcfR26Telegram files(m_link.get(), blockBytes);
         if (warning.contains(QLatin1String("filename")))
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^length of basename:"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
-        Vtl15CmotFileRead read(path, offset, kBlockBytes);
+        Vtl15CmotFileRead read(path, block, 1);
         QCOMPARE(files.process(read), Status_ArgumentInvalid);
         QCOMPARE(m_simulator->counter()->total(), 0);
     }
