@@ -108,14 +108,18 @@ const std::vector<R26Row>& rows()
                  return Vtl15ItgR26::OperationStatus_OperationError;
              Vtl15CmaR26DirectoryList list;
              for (const SimCardFiles::Entry& entry : files.list()) {
-                 if (entry.folder || entry.name.size() > Vtl15CmsR26FileName::kNameCharacters
+                 // The analyzer lists a folder under its name with the extension "DIR"; a
+                 // folder name with a dot of its own has no such form.
+                 if ((entry.folder && !entry.extension.isEmpty())
+                     || entry.name.size() > Vtl15CmsR26FileName::kNameCharacters
                      || entry.extension.size() > Vtl15CmsR26FileName::kExtensionCharacters)
                      continue;
                  const Vtl15CmsDateTime modified(Vtl15CmtDateTime::fromQDateTime(
                      QDateTime::fromSecsSinceEpoch(entry.modifiedSecs, Qt::UTC)));
                  list.append(Vtl15CmsR26FileNameSizeDateTime(
-                     Vtl15CmsR26FileName(entry.name, entry.extension),
-                     Vtl15CmsR26FileSizeDateTime(entry.size, modified)));
+                     Vtl15CmsR26FileName(entry.name,
+                                         entry.folder ? QStringLiteral("DIR") : entry.extension),
+                     Vtl15CmsR26FileSizeDateTime(entry.folder ? 0 : entry.size, modified)));
              }
              static_cast<Vtl15CttR26DirectoryList&>(t).setDirectoryList(list);
              return Vtl15ItgR26::OperationStatus_Ok;

@@ -27,6 +27,7 @@
 #include "Vtl15CttR26FileWrite.h"
 
 #include "VtlTest.h"
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -137,13 +138,19 @@ private slots:
         QCOMPARE(close.setAnswer(reply(peer, close.request())), Status_Ok);
         QCOMPARE(close.operationStatusValue(), Vtl15ItgR26::OperationStatus_Ok);
 
+        // A day folder beside the file: listed under its name with the extension "DIR", as the
+        // program finds a point's recordings.
+        QVERIFY(QDir(card.path()).mkdir(QStringLiteral("20260101")));
         Vtl15CttR26DirectoryList list;
         QCOMPARE(list.setAnswer(reply(peer, list.request())), Status_Ok);
-        QCOMPARE(list.directoryList().count(), 1);
+        QMap<QString, quint32> listed;
         // The list codec keeps the blanks of the 8-character name field.
-        QCOMPARE(list.directoryList().entries().first().fileName().fullName().trimmed(),
-                 QStringLiteral("NEW.TXT"));
-        QCOMPARE(list.directoryList().entries().first().sizeDateTime().size(), quint32(4096));
+        for (const Vtl15CmsR26FileNameSizeDateTime& entry : list.directoryList().entries())
+            listed.insert(entry.fileName().fullName().remove(QLatin1Char(' ')),
+                          entry.sizeDateTime().size());
+        QCOMPARE(listed,
+                 (QMap<QString, quint32>{{QStringLiteral("NEW.TXT"), 4096},
+                                         {QStringLiteral("20260101.DIR"), 0}}));
 
         Vtl15CttR26FileRemove remove;
         Vtl15CmaR26FileRemove removed;

@@ -337,9 +337,6 @@ private slots:
         QVERIFY2(notice.isEmpty(), qPrintable(notice));
         QCOMPARE(messages.asked(), questions);
         Vtl15CwvMeasurementsPreview* preview = showUserMeasurements();
-        // The OQT-R26's recording opens and imports cleanly, but its user measurements show no
-        // rows yet: kept here so that the day it does, this row says so.
-        QEXPECT_FAIL("OQT-R26", "the R26 recording's user measurements show no rows", Abort);
         QVERIFY(preview);
         verifyRecordedRows(preview->tableModel());
     }
