@@ -358,7 +358,7 @@ QByteArray SimR26Peer::answer(int link, const QByteArray& request)
     else if (live)
         status = SimR26Live::handle(*telegram);
     else
-        status = m_settings.handle(*telegram, m_state);
+        status = m_settings.handle(*telegram, m_state, m_files.root());
     if (status != Vtl15ItgR26::OperationStatus_Ok)
         return statusAnswer(quint8(status));
     // The state reports the point the last recording command made active.

@@ -1,5 +1,7 @@
 #include "SimR26Settings.h"
 
+#include "SimCardUsage.h"
+
 #include "Vtl15CtcR26ClampsOrientationGet.h"
 #include "Vtl15CtcR26ClampsOrientationSet.h"
 #include "Vtl15CtcR26DiskGeometryGet.h"
@@ -27,6 +29,7 @@ using OperationStatus = Vtl15ItgR26::OperationStatus;
 
 namespace {
 
+constexpr quint32 kBytesPerBlock = 4096;
 constexpr int kStateStopped = 1;
 constexpr int kStateRecording = 2;
 
@@ -75,6 +78,9 @@ SimR26Settings::SimR26Settings()
     for (int i = 0; i < int(m_points.size()); ++i)
         m_points[size_t(i)].setPointNumber(Vtl15CmgMeasurementPointNumber(i));
     m_allocation.setShares({25.0f, 25.0f, 25.0f, 25.0f});
+    // A card split evenly between the four points, as the memory split says.
+    m_geometry.setBlockSize(kBytesPerBlock);
+    m_geometry.setDiskSize(quint32(4 * Vtl15CmsR26DiskGeometry::kDefaultAllocation));
 }
 
 SimR26Settings::~SimR26Settings() = default;
@@ -93,7 +99,7 @@ const Vtl15CmsR26MeasurementPointNumbered& SimR26Settings::point(int index) cons
     return m_points[size_t(qBound(0, index, int(m_points.size()) - 1))];
 }
 
-OperationStatus SimR26Settings::handle(Vtl15ItgR26& telegram, int& state)
+OperationStatus SimR26Settings::handle(Vtl15ItgR26& telegram, int& state, const QString& cardFolder)
 {
     const QByteArray code = telegram.commandCode();
     if (code == "OK") {
@@ -113,7 +119,13 @@ OperationStatus SimR26Settings::handle(Vtl15ItgR26& telegram, int& state)
     } else if (code == "ZP") {
         m_allocation = static_cast<Vtl15CtcR26MemoryAllocationSet&>(telegram).memoryAllocation();
     } else if (code == "Op") {
-        static_cast<Vtl15CtcR26DiskGeometryGet&>(telegram).setDiskGeometry(m_geometry);
+        // What each point's recordings take of the card, in whole blocks.
+        Vtl15CmsR26DiskGeometry geometry = m_geometry;
+        QVector<qint32> usages;
+        for (int point = 1; point <= int(m_points.size()); ++point)
+            usages.append(qint32(usedPointClusters(cardFolder, point, geometry.blockSize())));
+        geometry.setUsages(usages);
+        static_cast<Vtl15CtcR26DiskGeometryGet&>(telegram).setDiskGeometry(geometry);
     } else if (code == "OT") {
         const QDateTime now = hostNow().addSecs(m_clockOffsetSecs);
         static_cast<Vtl15CtcR26TimeGet&>(telegram).setTime(

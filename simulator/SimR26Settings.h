@@ -10,6 +10,7 @@
 #include "Vtl15ItgR26.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QString>
 
 #include <array>
 #include <memory>
@@ -30,8 +31,10 @@ public:
     // A telegram for the command, or null when these settings do not play it.
     static std::unique_ptr<Vtl15::Vtl15ItgR26> create(const QByteArray& code);
     // Fills the answer or takes the request of a telegram made by create; state is the
-    // analyzer's state that "ZW" changes.
-    Vtl15::Vtl15ItgR26::OperationStatus handle(Vtl15::Vtl15ItgR26& telegram, int& state);
+    // analyzer's state that "ZW" changes, cardFolder the card whose point folders the
+    // geometry's usages count (none without one).
+    Vtl15::Vtl15ItgR26::OperationStatus handle(Vtl15::Vtl15ItgR26& telegram, int& state,
+                                               const QString& cardFolder);
 
     const Vtl15::Vtl15CmsR26MeasurementPointNumbered& point(int index) const;
     const Vtl15::Vtl15CmsR26kxPortSettings& portSettings() const { return m_portSettings; }

@@ -6,6 +6,7 @@
 #include "SimTelegramCounter.h"
 #include "Vtl15CmgR26CrcCalculator.h"
 #include "Vtl15CtcR26ConnectionBegin.h"
+#include "Vtl15CtcR26DiskGeometryGet.h"
 #include "Vtl15CtcR26MeasurementPointGet.h"
 #include "Vtl15CtcR26MeasurementPointSet.h"
 #include "Vtl15CtcR26MemoryAllocationGet.h"
@@ -151,6 +152,19 @@ private slots:
         QCOMPARE(listed,
                  (QMap<QString, quint32>{{QStringLiteral("NEW.TXT"), 4096},
                                          {QStringLiteral("20260101.DIR"), 0}}));
+
+        // The card's geometry counts what a point's day files take, in whole blocks.
+        QVERIFY(QDir(card.path()).mkpath(QStringLiteral("POINT1/20260101")));
+        QFile day(card.filePath(QStringLiteral("POINT1/20260101/20260101.PQA")));
+        QVERIFY(day.open(QIODevice::WriteOnly) && day.write(QByteArray(5000, 'a')) == 5000);
+        day.close();
+        Vtl15CtcR26DiskGeometryGet geometry;
+        QCOMPARE(geometry.setAnswer(reply(peer, geometry.request())), Status_Ok);
+        const quint32 blockBytes = geometry.diskGeometry().blockSize();
+        QVERIFY(blockBytes > 0);
+        QCOMPARE(geometry.diskGeometry().usage(Vtl15CmgMeasurementPointNumber(0)),
+                 qint32((5000 + blockBytes - 1) / blockBytes));
+        QCOMPARE(geometry.diskGeometry().usage(Vtl15CmgMeasurementPointNumber(1)), 0);
 
         Vtl15CttR26FileRemove remove;
         Vtl15CmaR26FileRemove removed;
