@@ -3,6 +3,7 @@
 #include "ChangelogGetter.h"
 #include "FirmwareChangelogViewer.h"
 #include "UpgradePageForms.h"
+#include "Vtl15AnalyzerType.h"
 #include "Vtl15CagFirmwareUpdater.h"
 #include "Vtl15IdgMessages.h"
 
@@ -22,7 +23,7 @@ namespace {
 // data loss.
 constexpr int kQuestionMessage = 58;
 constexpr int kDataLossWarningMessage = 57;
-constexpr int kR57Types[] = {9, 16};
+constexpr int kR57Types[] = {AnalyzerType_R57, AnalyzerType_HqzR57};
 
 } // namespace
 
