@@ -1,8 +1,9 @@
-// bench-links: vtl_testr26peer vtl_communication_r26 vtl_testfakes
+// bench-links: vtl_testr26link vtl_communication_r26 vtl_testfakes vtl_simulator
 // One live-mode tick of each tab of an R26 analyzer over a pseudo-terminal: the R26 live
 // handler's operations of the tab (the time-plot and measurements tabs queue both the time-plot
-// and the measurements operation) through a plain serial exchange to the tests' R26 analyzer on
-// the pty's other side, with request building, answer decoding and the cluster copies. Each
+// and the measurements operation) through a plain serial exchange to the simulated R26 analyzer
+// on the pty's other side, logged in with its PIN, with request building, answer decoding and the
+// cluster copies. Each
 // reports, per tick, the median and the 99th percentile of the repetitions and the 99th
 // percentile's share of the 400 ms polling budget (aim: below 10 %). BM_R26PtyRoundTripReference
 // is the yardstick, in the same run: the measurements tab's two request/answer frame pairs
@@ -10,7 +11,7 @@
 
 #include "FakeModule.h"
 #include "R26TestLink.h"
-#include "R26TestPeer.h"
+#include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CclR26.h"
 #include "Vtl15CmotAnalyzerStatus.h"
@@ -19,10 +20,12 @@
 #include "Vtl15CmotPhasor.h"
 #include "Vtl15CmotTimePlot.h"
 #include "Vtl15CmotWaveforms.h"
+#include "Vtl15CtcR26ConnectionBegin.h"
 #include "Vtl15CtmR26BaseParametersGet.h"
 #include "Vtl15CtmR26LiveGet.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -41,6 +44,9 @@ namespace {
 
 constexpr double kPollingBudgetMs = 400.0;
 const QString kModule = QStringLiteral("OQT-R26");
+constexpr quint16 kPin = 7;
+// How long the reference loop waits for more bytes of an answer it measures.
+constexpr int kAnswerGapMs = 200;
 
 enum Tab {
     Tab_Waveforms,
@@ -67,6 +73,46 @@ void report(benchmark::State& state, const std::vector<double>& ticksMs)
     state.counters["median_ms"] = percentile(ticksMs, 0.5);
     state.counters["p99_ms"] = p99;
     state.counters["p99_budget_pct"] = 100.0 * p99 / kPollingBudgetMs;
+}
+
+// One simulated R26 analyzer of the benchmark's model on a pseudo-terminal.
+Vtl::SimOptions simulatorOptions(const QTemporaryDir& ports)
+{
+    Vtl::SimOptions options;
+    options.transport = Vtl::SimOptions::Transport_Pty;
+    options.registryFile = ports.filePath(QStringLiteral("ports"));
+    Vtl::SimR35Identity identity;
+    identity.model = kModule;
+    identity.serialNumber = QStringLiteral("260123");
+    identity.pin = kPin;
+    options.analyzers = {identity};
+    return options;
+}
+
+// The login with the analyzer's PIN, which opens its live telegrams.
+void setLoginPin(Vtl15CtcR26ConnectionBegin& login)
+{
+    Vtl15CmsR26Pin pin;
+    pin.setCode(kPin);
+    login.setPin(pin);
+}
+
+// Writes the frame and reads its answer until the line stays quiet; the answer's byte count, or
+// -1 when nothing came.
+int measuredAnswer(int fd, const QByteArray& frame)
+{
+    if (::write(fd, frame.constData(), size_t(frame.size())) != frame.size())
+        return -1;
+    int received = 0;
+    char bytes[4096];
+    pollfd poller{fd, POLLIN, 0};
+    while (::poll(&poller, 1, kAnswerGapMs) > 0) {
+        const ssize_t count = ::read(fd, bytes, sizeof bytes);
+        if (count <= 0)
+            break;
+        received += int(count);
+    }
+    return received > 0 ? received : -1;
 }
 
 // The operations one tick of the tab queues.
@@ -97,9 +143,13 @@ std::vector<std::unique_ptr<Vtl15Imo>> tickOf(Tab tab)
 
 void BM_R26LiveTick(benchmark::State& state)
 {
-    VtlTest::R26TestPeer peer;
-    VtlTest::R26TestLink link(peer.isValid() ? peer.slavePath() : QString());
-    if (!link.isOpen()) {
+    QTemporaryDir ports;
+    Vtl::SimThread simulator(simulatorOptions(ports));
+    VtlTest::R26TestLink link(ports.isValid() && simulator.start() ? simulator.endpoint()
+                                                                   : QString());
+    Vtl15CtcR26ConnectionBegin login;
+    setLoginPin(login);
+    if (!link.isOpen() || link.process(&login) != Status_Ok) {
         state.SkipWithError("no pseudo-terminal");
         return;
     }
@@ -125,14 +175,18 @@ void BM_R26LiveTick(benchmark::State& state)
     }
     report(state, ticksMs);
     Vtl15CagModuleFactory::instance()->removeModule(&module);
+    simulator.stop();
 }
 
-// The measurements tab's frames, answered by the same peer, written and read by a plain loop.
+// The measurements tab's frames, answered by the same simulated analyzer, written and read by a
+// plain loop.
 void BM_R26PtyRoundTripReference(benchmark::State& state)
 {
-    VtlTest::R26TestPeer peer;
-    const int fd =
-        peer.isValid() ? ::open(peer.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY) : -1;
+    QTemporaryDir ports;
+    Vtl::SimThread simulator(simulatorOptions(ports));
+    const int fd = ports.isValid() && simulator.start()
+        ? ::open(simulator.endpoint().toLocal8Bit().constData(), O_RDWR | O_NOCTTY)
+        : -1;
     if (fd < 0) {
         state.SkipWithError("no pseudo-terminal");
         return;
@@ -153,7 +207,17 @@ void BM_R26PtyRoundTripReference(benchmark::State& state)
     Vtl15CtmR26LiveGet measurements;
     measurements.setLiveValues(values);
     const QByteArray frames[] = {timePlot.request(), measurements.request()};
-    const int answers[] = {peer.answerTo(frames[0]).size(), peer.answerTo(frames[1]).size()};
+    // The answers' sizes, measured once after the login.
+    Vtl15CtcR26ConnectionBegin login;
+    setLoginPin(login);
+    const bool loggedIn = measuredAnswer(fd, login.request()) > 0;
+    const int answers[] = {loggedIn ? measuredAnswer(fd, frames[0]) : -1,
+                           loggedIn ? measuredAnswer(fd, frames[1]) : -1};
+    if (answers[0] < 0 || answers[1] < 0) {
+        state.SkipWithError("no answer");
+        ::close(fd);
+        return;
+    }
 
     std::vector<double> ticksMs;
     char bytes[4096];
@@ -179,6 +243,7 @@ void BM_R26PtyRoundTripReference(benchmark::State& state)
     }
     report(state, ticksMs);
     ::close(fd);
+    simulator.stop();
 }
 
 } // namespace

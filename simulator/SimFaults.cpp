@@ -39,8 +39,8 @@ int SimFault::r26CommandNumber(const QByteArray& code)
 
 bool SimFault::parse(const QString& text, SimFault* fault)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^([a-z-]+)(?::(\\d+))?(?:@(\\d+|[A-Za-z]{2}))?(?:\\*(\\d+))?$"));
+    static const QRegularExpression pattern(QStringLiteral(
+        "^([a-z-]+)(?::(\\d+))?(?:@(\\d+|[A-Za-z]{2}))?(?:\\+(\\d+))?(?:\\*(\\d+))?$"));
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch())
         return false;
@@ -61,7 +61,8 @@ bool SimFault::parse(const QString& text, SimFault* fault)
             parsed.telegram = telegram.toInt();
         else
             parsed.telegram = r26CommandNumber(telegram.toLatin1());
-        parsed.remaining = match.captured(4).isEmpty() ? kUnlimited : match.captured(4).toInt();
+        parsed.skip = match.captured(4).isEmpty() ? 0 : match.captured(4).toInt();
+        parsed.remaining = match.captured(5).isEmpty() ? kUnlimited : match.captured(5).toInt();
         if (parsed.remaining == 0 || parsed.argument < 0)
             return false;
         *fault = parsed;
@@ -86,6 +87,8 @@ QString SimFault::toString() const
         text += QStringLiteral(":%1").arg(argument);
     if (telegram != kAnyTelegram)
         text += QStringLiteral("@%1").arg(telegram);
+    if (skip != 0)
+        text += QStringLiteral("+%1").arg(skip);
     if (remaining != kUnlimited)
         text += QStringLiteral("*%1").arg(remaining);
     return text;
@@ -131,6 +134,11 @@ QList<SimFault> SimFaultPlan::take(int telegram)
     for (int i = 0; i < m_faults.size();) {
         SimFault& fault = m_faults[i];
         if (fault.telegram != SimFault::kAnyTelegram && fault.telegram != telegram) {
+            ++i;
+            continue;
+        }
+        if (fault.skip > 0) {
+            --fault.skip;
             ++i;
             continue;
         }

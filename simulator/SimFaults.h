@@ -37,11 +37,13 @@ struct SimFault
     int telegram = kAnyTelegram;
     // How many more telegrams it spoils, or kUnlimited.
     int remaining = kUnlimited;
+    // How many of the telegrams it applies to still pass untouched before it spoils any.
+    int skip = 0;
 
-    // "MODE[:ARG][@TELEGRAM][*COUNT]" with MODE one of bad-crc, silence, split, foreign, drop,
-    // delay:MS, error:CODE, e.g. "error:35@1", "bad-crc@4*1", "delay:300". TELEGRAM is an R35
-    // wire identifier code or an R26 command's two letters ("silence@OS"). False for any other
-    // text; fault is then untouched.
+    // "MODE[:ARG][@TELEGRAM][+SKIP][*COUNT]" with MODE one of bad-crc, silence, split, foreign,
+    // drop, delay:MS, error:CODE, e.g. "error:35@1", "bad-crc@4*1", "delay:300", "error:36@Od+1*1"
+    // (the second "Od" from now). TELEGRAM is an R35 wire identifier code or an R26 command's two
+    // letters ("silence@OS"). False for any other text; fault is then untouched.
     static bool parse(const QString& text, SimFault* fault);
     // The number an R26 command is counted and selected by: its two letters as a big-endian
     // 16-bit value ("OS" is 0x4F53); kAnyTelegram for another length.
@@ -65,7 +67,7 @@ public:
     void clear();
     QList<SimFault> faults() const;
     // The faults that apply to one received telegram of wire code telegram, each counted off
-    // once; spent faults leave the plan.
+    // once; spent faults leave the plan. A fault still skipping counts off one skip instead.
     QList<SimFault> take(int telegram);
 
 private:

@@ -78,7 +78,7 @@ void SimOptions::addTo(QCommandLineParser& parser)
                         "5 card failure, 7 firmware update (1)."),
          QStringLiteral("state")},
         {QStringLiteral("fault"),
-         QStringLiteral("A fault MODE[:ARG][@TELEGRAM][*COUNT], repeatable; modes: %1.")
+         QStringLiteral("A fault MODE[:ARG][@TELEGRAM][+SKIP][*COUNT], repeatable; modes: %1.")
              .arg(SimFault::modeNames().join(QStringLiteral(", "))),
          QStringLiteral("fault")},
         {QStringLiteral("card"), QStringLiteral("Folder of the memory card."),

@@ -43,7 +43,7 @@ std::unique_ptr<Vtl15ItgR26> SimR26Live::create(const QByteArray& code)
     return nullptr;
 }
 
-Vtl15ItgR26::OperationStatus SimR26Live::handle(Vtl15ItgR26& telegram)
+Vtl15ItgR26::OperationStatus SimR26Live::handle(Vtl15ItgR26& telegram, float mainsHz)
 {
     if (auto* base = dynamic_cast<Vtl15CtmR26BaseParametersGet*>(&telegram)) {
         Vtl15CmmR26BaseParameters record = base->baseParameters();
@@ -62,7 +62,7 @@ Vtl15ItgR26::OperationStatus SimR26Live::handle(Vtl15ItgR26& telegram)
         if (record.frameType() == Vtl15CmmR26LiveModeHarmonicsPhase::kFramePhase) {
             Vtl15CmmR26LiveModePhase phase = record.phase();
             Vtl15CmmR26TotalValues total = phase.totalValues();
-            total.setQuantity(kFrequencyQuantity, float(SimLiveSignal::kFrequencyHz));
+            total.setQuantity(kFrequencyQuantity, mainsHz);
             phase.setTotalValues(total);
             record.setPhase(phase);
         } else {

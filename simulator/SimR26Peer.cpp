@@ -255,6 +255,24 @@ void SimR26Peer::setClockOffsetSecs(qint64 seconds)
     m_settings.setClockOffsetSecs(seconds);
 }
 
+void SimR26Peer::setMainsFrequency(float hertz)
+{
+    QMutexLocker locker(&m_mutex);
+    m_mainsHz = hertz;
+}
+
+QList<QByteArray> SimR26Peer::received() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_received;
+}
+
+void SimR26Peer::clearReceived()
+{
+    QMutexLocker locker(&m_mutex);
+    m_received.clear();
+}
+
 int SimR26Peer::sessionLink() const
 {
     QMutexLocker locker(&m_mutex);
@@ -290,6 +308,7 @@ std::vector<SimReply> SimR26Peer::receive(int link, const QByteArray& bytes)
             break;
         const QByteArray request = buffer.left(size);
         buffer.remove(0, size);
+        m_received.append(request);
 
         const int telegram = SimFault::r26CommandNumber(code);
         if (m_counter != nullptr)
@@ -356,7 +375,7 @@ QByteArray SimR26Peer::answer(int link, const QByteArray& request)
     else if (format)
         status = m_format.handle(*telegram, m_state, m_files);
     else if (live)
-        status = SimR26Live::handle(*telegram);
+        status = SimR26Live::handle(*telegram, m_mainsHz);
     else
         status = m_settings.handle(*telegram, m_state, m_files.root());
     if (status != Vtl15ItgR26::OperationStatus_Ok)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "SimCardFiles.h"
+#include "SimLiveSignal.h"
 #include "SimPeer.h"
 #include "SimR26Format.h"
 #include "SimR26Settings.h"
 #include "SimR35Identity.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QMutex>
 
 #include <map>
@@ -42,6 +44,12 @@ public:
     void setClockOffsetSecs(qint64 seconds);
     // The card of the file commands FD, FA, FQ, FE and FW; empty for none.
     void setCardFolder(const QString& folder);
+    // The mains frequency the analyzer measures on its inputs, which its live answers carry
+    // (the live signal's until set; NaN: none measured).
+    void setMainsFrequency(float hertz);
+    // Every whole request received so far, in order, and forgetting them.
+    QList<QByteArray> received() const;
+    void clearReceived();
 
     // The 3-byte status answer of an operation status byte.
     static QByteArray statusAnswer(quint8 status);
@@ -59,6 +67,8 @@ private:
     SimCardFiles m_files;
     SimR26Settings m_settings;
     SimR26Format m_format;
+    float m_mainsHz = float(SimLiveSignal::kFrequencyHz);
+    QList<QByteArray> m_received;
 };
 
 } // namespace Vtl

@@ -37,6 +37,9 @@ private slots:
                                << unlimited;
         QTest::newRow("error on control")
             << "error:36@20*1" << true << SimFault::Kind_ErrorCode << 36 << 20 << 1;
+        QTest::newRow("error on the second Od")
+            << "error:36@Od+1*1" << true << SimFault::Kind_ErrorCode << 36
+            << SimFault::r26CommandNumber("Od") << 1;
         QTest::newRow("unknown mode")
             << "crc" << false << SimFault::Kind_BadCrc << 0 << any << unlimited;
         QTest::newRow("missing argument")
@@ -84,6 +87,21 @@ private slots:
         QCOMPARE(last.size(), 1);
         QCOMPARE(last.first().kind, SimFault::Kind_Delay);
         QCOMPARE(plan.faults().size(), 1);
+    }
+
+    // A skipping fault lets that many of its telegrams pass, then spoils as many as it counts.
+    void skippedTelegramsPassUntouched()
+    {
+        SimFaultPlan plan;
+        SimFault second;
+        QVERIFY(SimFault::parse(QStringLiteral("silence@3+1*1"), &second));
+        QCOMPARE(second.skip, 1);
+        plan.add(second);
+        QVERIFY(plan.take(4).isEmpty());
+        QVERIFY(plan.take(3).isEmpty());
+        QCOMPARE(plan.take(3).size(), 1);
+        QVERIFY(plan.take(3).isEmpty());
+        QVERIFY(plan.faults().isEmpty());
     }
 };
 

@@ -1,5 +1,5 @@
 // ctest-labels: integration
-// ctest-links: vtl_testr26peer vtl_communication_r35 vtl_communication_r26
+// ctest-links: vtl_testr26link vtl_communication_r35 vtl_communication_r26
 // The norm files of the simulated card: each point folder holds a norm the program's own
 // downloader takes, fetched over the R35 and R26 links from the default card and read from the
 // card folder, and the file carries the built-in definition of its norm.

@@ -24,7 +24,6 @@
 #include "WriteSettingsTelegram.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QMutexLocker>
 
 namespace Vtl {
 
@@ -131,18 +130,20 @@ bool RemoteSettingsSynchronizer::connectionTest()
 
 void RemoteSettingsSynchronizer::clearPending()
 {
-    QMutexLocker locker(&m_mutex);
     m_pendingTasks.clear();
 }
 
 void RemoteSettingsSynchronizer::queue(const QList<const Vtl15Imo*>& operations)
 {
     const Vtl15CmgAnalyzerUnit unit = m_services->presentUnit();
-    QMutexLocker locker(&m_mutex);
-    m_pendingTasks.clear();
+    QList<Vtl15CmgTask> tasks;
     for (const Vtl15Imo* operation : operations)
-        m_pendingTasks.append(Vtl15CmgTask(unit, *operation));
-    for (const Vtl15CmgTask& task : m_pendingTasks)
+        tasks.append(Vtl15CmgTask(unit, *operation));
+    // Every task is remembered before the first is queued: its completion cannot come first.
+    m_pendingTasks.clear();
+    for (const Vtl15CmgTask& task : tasks)
+        m_pendingTasks.remember(task);
+    for (const Vtl15CmgTask& task : tasks)
         m_admiral->queueTask(task);
 }
 
@@ -361,12 +362,8 @@ void RemoteSettingsSynchronizer::slotTaskCompleted(Vtl15CmgTask task)
     const Vtl15Imo* operation = task.operation();
     if (operation == nullptr)
         return;
-    {
-        QMutexLocker locker(&m_mutex);
-        if (m_pendingTasks.isEmpty() || !m_pendingTasks.first().isSameTask(task))
-            return;
-        m_pendingTasks.removeFirst();
-    }
+    if (!m_pendingTasks.take(task))
+        return;
 
     const Status status = operation->status();
     const Vtl15Imo::Operation type = operation->type();

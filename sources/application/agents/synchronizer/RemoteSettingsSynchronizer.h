@@ -1,10 +1,9 @@
 #pragma once
 
+#include "OwnTasks.h"
 #include "Vtl15CmgMeasurementPointNumber.h"
-#include "Vtl15CmgTask.h"
 
 #include <QtCore/QList>
-#include <QtCore/QMutex>
 #include <QtCore/QObject>
 
 namespace Vtl15 {
@@ -77,8 +76,8 @@ private:
 
     RemoteSettingsServices* m_services = nullptr;
     Vtl15::Vtl15IagTaskRecipient* m_admiral = nullptr;
-    QList<Vtl15::Vtl15CmgTask> m_pendingTasks;
-    QMutex m_mutex;
+    Vtl15::OwnTasks m_pendingTasks{Vtl15::OwnTasks::Match::SameTask,
+                                   Vtl15::OwnTasks::Order::InOrder};
     Vtl15::Vtl15CmgMeasurementPointNumber m_selectedPoint;
     bool m_sendRequested = false;
     bool m_busy = false;

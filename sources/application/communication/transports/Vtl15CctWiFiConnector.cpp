@@ -138,13 +138,13 @@ void Vtl15CctWiFiConnector::apply(const QMap<QString, QHostAddress>& found)
 void Vtl15CctWiFiConnector::setTask(const Vtl15CmgTask& task)
 {
     QMutexLocker locker(&m_taskLock);
-    m_task = task;
+    m_task.rememberOnly(task);
 }
 
 Vtl15CmgTask Vtl15CctWiFiConnector::task() const
 {
     QMutexLocker locker(&m_taskLock);
-    return m_task;
+    return m_task.first();
 }
 
 void Vtl15CctWiFiConnector::setLiveModeTarget(QObject* target)
@@ -177,9 +177,8 @@ void Vtl15CctWiFiConnector::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
     QPointer<QObject> target;
     {
         QMutexLocker locker(&m_taskLock);
-        if (!task.operation() || !m_task.isSameTask(task))
+        if (!m_task.take(task))
             return;
-        m_task.clear();
         target = m_liveModeTarget;
     }
     stopListening();

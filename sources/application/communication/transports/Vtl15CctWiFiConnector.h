@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OqtFinder.h"
-#include "Vtl15CmgTask.h"
+#include "OwnTasks.h"
 #include "Vtl15IctWiFiConnector.h"
 
 #include <QtCore/QList>
@@ -96,7 +96,7 @@ private:
     BroadcastAddresses m_addresses;
     // The task and the live-mode target, read and written from several threads.
     mutable QMutex m_taskLock;
-    Vtl15CmgTask m_task;
+    OwnTasks m_task;
     QPointer<QObject> m_liveModeTarget;
     // Written into the admiral's download flag when the own task completes: nothing sets it, so
     // that write clears the flag.

@@ -1,5 +1,7 @@
 #include "ClockResyncRecord.h"
 
+#include "TimeTicks.h"
+
 #include <QtCore/QDebug>
 #include <QtCore/QtEndian>
 
@@ -9,8 +11,7 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr quint64 kTickNs = 100000;
-constexpr quint64 kBiasNs = kTickNs * ClockResyncRecord::kShiftBias;
+constexpr quint64 kBiasNs = ticksToNanoseconds(ClockResyncRecord::kShiftBias);
 
 } // namespace
 
@@ -40,7 +41,7 @@ Vtl15CmtDateTimeRange ClockResyncRecord::resyncRange() const
     const quint64 s = t > std::numeric_limits<quint64>::max() - kBiasNs
         ? std::numeric_limits<quint64>::max()
         : t + kBiasNs;
-    const quint64 shifted = quint64(m_storedShift) * kTickNs;
+    const quint64 shifted = ticksToNanoseconds(m_storedShift);
     const quint64 x = s >= shifted ? s - shifted : 0;
     quint64 from = t;
     quint64 to = x;

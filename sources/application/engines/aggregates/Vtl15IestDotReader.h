@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TimeTicks.h"
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15CmtDateTimeRange.h"
 
@@ -14,7 +15,7 @@ class Vtl15IestDotReader
 {
 public:
     // Time stamps of the indexes count this many nanoseconds.
-    static constexpr quint64 kTickNs = 100000;
+    static constexpr quint64 kTickNs = kNanosecondsPerTick;
     // The pixel count that asks for every stored time stamp.
     static constexpr quint32 kAllPixels = ~quint32(0);
 
@@ -28,10 +29,10 @@ public:
     // The finest grain level shown: floor(log2(ticks per pixel)), 0 below two ticks per pixel.
     static int level(const Vtl15CmtDateTimeRange& range, quint32 pixelCount);
     // The range bounds in index ticks (truncating).
-    static quint64 tickOf(Vtl15CmtDateTime t) { return t.nanoseconds() / kTickNs; }
+    static quint64 tickOf(Vtl15CmtDateTime t) { return ticksOf(t); }
     static Vtl15CmtDateTime dateTimeOfTick(quint64 tick)
     {
-        return Vtl15CmtDateTime::fromNanoseconds(tick * kTickNs);
+        return Vtl15CmtDateTime::fromNanoseconds(ticksToNanoseconds(tick));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "BirchEntryWriters.h"
 #include "CebBirchWriter.h"
 #include "IedDataStorage.h"
+#include "TimeTicks.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CmgValueMacroType.h"
 
@@ -13,11 +14,9 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr quint64 kTickNs = 100000;
-
 quint64 keyOf(Vtl15CmtDateTime t)
 {
-    return t.nanoseconds() / kTickNs;
+    return ticksOf(t);
 }
 
 } // namespace
@@ -33,7 +32,7 @@ Vtl15CeimEventTimeWriter::~Vtl15CeimEventTimeWriter() = default;
 
 Vtl15CmtDateTime Vtl15CeimEventTimeWriter::noteTime(const EventWaveformNote& note) const
 {
-    return Vtl15CmtDateTime(m_firstDay.nanoseconds() + note.tickKey * kTickNs);
+    return afterTicks(m_firstDay, note.tickKey);
 }
 
 Status Vtl15CeimEventTimeWriter::count(const Vtl15CmgValueType& valueType, Vtl15CmtDateTime time,

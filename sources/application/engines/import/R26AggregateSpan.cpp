@@ -1,5 +1,6 @@
 #include "R26AggregateSpan.h"
 
+#include "TimeTicks.h"
 #include "Vtl15AveragingSpan.h"
 
 #include <QtCore/QtDebug>
@@ -10,13 +11,12 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr quint64 kTickNs = 100000;
 constexpr quint8 kFirstDefaultAveraging = 3;
 constexpr quint8 kLastDefaultAveraging = 17;
 
 quint32 ticksOf(quint64 nanoseconds)
 {
-    const quint64 ticks = nanoseconds / kTickNs;
+    const quint64 ticks = nanosecondsToTicks(nanoseconds);
     return ticks > std::numeric_limits<quint32>::max() ? std::numeric_limits<quint32>::max()
                                                        : quint32(ticks);
 }

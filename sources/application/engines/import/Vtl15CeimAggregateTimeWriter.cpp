@@ -2,6 +2,7 @@
 
 #include "ArchiveEntryNames.h"
 #include "BirchEntryWriters.h"
+#include "TimeTicks.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 
 #include <QtCore/QDebug>
@@ -9,8 +10,6 @@
 namespace Vtl15 {
 
 namespace {
-
-constexpr quint64 kNanosecondsPerKey = 100000;
 
 } // namespace
 
@@ -34,7 +33,7 @@ Vtl15CeimAggregateTimeWriter::~Vtl15CeimAggregateTimeWriter()
 
 quint64 Vtl15CeimAggregateTimeWriter::keyOf(Vtl15CmtDateTime t)
 {
-    return t.nanoseconds() / kNanosecondsPerKey;
+    return ticksOf(t);
 }
 
 bool Vtl15CeimAggregateTimeWriter::beginTest(quint8 averaging) const

@@ -1,5 +1,6 @@
 #include "Vtl15CeimAnalyzerLogScanner.h"
 
+#include "TimeTicks.h"
 #include "TimeZoneRecord.h"
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15CmtDateTimeRange.h"
@@ -13,7 +14,6 @@ namespace Vtl15 {
 namespace {
 
 constexpr quint32 kShiftBias = 0x80000000u;
-constexpr quint64 kTickNs = 100000;
 
 // The time of captures 1 to 7 (year, month, day, hour, minute, second, optional milliseconds),
 // taken as UTC.
@@ -116,7 +116,7 @@ Vtl15CeimAnalyzerLogScanner::timeShiftRanges(const QByteArray& resyncRecords)
         const quint64 t = qFromLittleEndian<quint64>(bytes + at);
         const qint64 shift =
             qint64(qint32(qFromLittleEndian<quint32>(bytes + at + 8) - kShiftBias));
-        const quint64 jumpNs = quint64(shift < 0 ? -shift : shift) * kTickNs;
+        const quint64 jumpNs = ticksToNanoseconds(quint64(shift < 0 ? -shift : shift));
         // The range between t and t - s, whichever way the clock was moved.
         const quint64 other = shift >= 0 ? (jumpNs > t ? 0 : t - jumpNs) : t + jumpNs;
         set.add(Vtl15CmtDateTimeRange(Vtl15CmtDateTime(qMin(t, other)),

@@ -6,6 +6,7 @@
 #include "ImportLogging.h"
 #include "R26AggregateSpan.h"
 #include "R26AnalysisColumnNames.h"
+#include "TimeTicks.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimAggregateTimeWriter.h"
@@ -978,7 +979,7 @@ Status Vtl15CeimR26AnalysisAggregate::writeTimes(const File& file,
         } else if (i == 0) {
             const quint32 ticks =
                 r26AggregateSpanTicks(end, false, Vtl15CmtDateTime(), file.rowAveraging);
-            begin = end - Vtl15CmtDateTimeSpan(quint64(ticks) * 100000);
+            begin = end - Vtl15CmtDateTimeSpan(ticksToNanoseconds(quint64(ticks)));
         }
         if (end < begin) {
             qWarning() << " rFrom:" << begin << ">"

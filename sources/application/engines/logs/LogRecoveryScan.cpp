@@ -5,6 +5,7 @@
 #include "LogRecovery.h"
 #include "LogRecoveryProgress.h"
 #include "RecordingFolderModels.h"
+#include "TimeTicks.h"
 #include "Vtl15CeimJoinRawDataFeederFactory.h"
 #include "Vtl15CeimRawArchive.h"
 #include "Vtl15CestAnalyzerIdAdapter.h"
@@ -35,7 +36,6 @@ constexpr int kPointCount = 4;
 constexpr quint32 kPqaFirstPiece = 24;
 constexpr quint32 kNoTime = 0xFFFFFFFFu;
 constexpr quint32 kTickBias = 0x80000000u;
-constexpr quint64 kTickNs = 100000;
 
 bool isR26(const QString& modelName)
 {
@@ -135,7 +135,7 @@ void addAggregateRange(Vtl15::Vtl15IeimRawDataFeeder& feeder, bool r26,
 Vtl15CmtDateTime eventTime(Vtl15CmtDateTime day, quint32 field, bool biased)
 {
     const quint64 ticks = biased ? quint64(quint32(field - kTickBias)) : quint64(field);
-    return Vtl15CmtDateTime(day.nanoseconds() + ticks * kTickNs);
+    return afterTicks(day, ticks);
 }
 
 // Every event as a range; a missing end or begin is a minute from the other, or the day's edge.

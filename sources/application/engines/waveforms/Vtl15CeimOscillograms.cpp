@@ -1,5 +1,6 @@
 #include "Vtl15CeimOscillograms.h"
 
+#include "TimeTicks.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimRUVRecordHeader.h"
 #include "Vtl15CestOscillogramsStorageWriter.h"
@@ -12,7 +13,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr quint64 kTickNs = 100000;
 constexpr quint64 kDayNs = 86400ull * 1000 * 1000 * 1000;
 constexpr quint32 kTickBias = 0x80000000u;
 constexpr quint16 kCarriesPeriods = 0x4000;
@@ -40,7 +40,7 @@ void putField(QByteArray& data, int at, quint32 value)
 // The biased tick of an instant relative to its own day.
 quint32 tickOfDay(Vtl15CmtDateTime t)
 {
-    return quint32((t.nanoseconds() % kDayNs) / kTickNs + kTickBias);
+    return quint32(nanosecondsToTicks(t.nanoseconds() % kDayNs) + kTickBias);
 }
 
 // The carried-period bits of the part before the record, by the nominal frequency; false for an
@@ -81,8 +81,8 @@ void Vtl15CeimOscillograms::report(const QString& text, quint64 bytes) const
 
 Vtl15CmtDateTime Vtl15CeimOscillograms::tickTime(Vtl15CmtDateTime day, quint32 tick)
 {
-    const quint64 plus = day.nanoseconds() + quint64(tick) * kTickNs;
-    const quint64 bias = quint64(kTickBias) * kTickNs;
+    const quint64 plus = day.nanoseconds() + ticksToNanoseconds(tick);
+    const quint64 bias = ticksToNanoseconds(kTickBias);
     return plus < bias ? Vtl15CmtDateTime() : Vtl15CmtDateTime(plus - bias);
 }
 

@@ -1,5 +1,6 @@
 #include "Vtl15CestRMSReader.h"
 
+#include "TimeTicks.h"
 #include "Vtl15CestRMSMetaDataReader.h"
 #include "Vtl15IeaArchiver.h"
 
@@ -14,7 +15,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr quint64 kTickNs = 100000;
 constexpr quint8 kRmsTypes[] = {0, 1, 35, 37, 49, 50};
 
 bool hasRms(const Vtl15CmgValueType& valueType)
@@ -183,7 +183,8 @@ Vtl15SmgrDots Vtl15CestRMSReader::samples(const Vtl15CmgValueType& valueType,
         if (!values)
             return Vtl15SmgrDots();
         const quint64 span = key.nanoseconds() - std::min(key.nanoseconds(), start.nanoseconds());
-        const qint64 base = qint64(start.nanoseconds()) + qint64(leadTicks) * qint64(kTickNs);
+        const qint64 base =
+            qint64(start.nanoseconds()) + qint64(leadTicks) * qint64(kNanosecondsPerTick);
         for (quint64 j = 0; j < own; ++j) {
             const quint64 k = useDescriptorCount ? j : position.period * own + j;
             Vtl15SmgrDot dot;

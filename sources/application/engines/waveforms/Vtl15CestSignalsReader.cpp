@@ -1,5 +1,6 @@
 #include "Vtl15CestSignalsReader.h"
 
+#include "TimeTicks.h"
 #include "Vtl15CestBirchDateTimeReader.h"
 #include "Vtl15IeaArchiver.h"
 
@@ -14,8 +15,7 @@ namespace Vtl15 {
 namespace {
 
 constexpr quint64 kDayNs = 86400ull * 1000 * 1000 * 1000;
-constexpr quint64 kTickNs = 100000;
-constexpr quint64 kBiasNs = (quint64(1) << 31) * kTickNs;
+constexpr quint64 kBiasNs = ticksToNanoseconds(quint64(1) << 31);
 constexpr quint32 kNaNBits = 0x7FC00000u;
 
 float floatAt(const uchar* at)
@@ -143,7 +143,7 @@ Vtl15SmgrDots Vtl15CestSignalsReader::read(const Vtl15CmgValueType& valueType, V
     // The span runs from the found record's start to its own end (its index key).
     const quint64 key = m_currentKey.nanoseconds();
     const quint32 tick = qFromLittleEndian<quint32>(m_current.data() + 7);
-    const quint64 plus = key - key % kDayNs + quint64(tick) * kTickNs;
+    const quint64 plus = key - key % kDayNs + ticksToNanoseconds(tick);
     const quint64 start = plus < kBiasNs ? 0 : plus - kBiasNs;
     const quint64 span = key > start ? key - start : 0;
     const quint16 count = qFromLittleEndian<quint16>(m_current.data() + 11);

@@ -1,5 +1,6 @@
 #include "Vtl15CestTransientReader.h"
 
+#include "TimeTicks.h"
 #include "Vtl15CestBirchDateTimeReader.h"
 #include "Vtl15CestTransientsStorageWriter.h"
 #include "Vtl15IeaArchiver.h"
@@ -15,8 +16,7 @@ namespace Vtl15 {
 namespace {
 
 constexpr quint64 kDayNs = 86400ull * 1000 * 1000 * 1000;
-constexpr quint64 kTickNs = 100000;
-constexpr quint64 kBiasNs = (quint64(1) << 31) * kTickNs;
+constexpr quint64 kBiasNs = ticksToNanoseconds(quint64(1) << 31);
 constexpr quint64 kFractionNs = 10;
 constexpr quint64 kSecondNs = 1000ull * 1000 * 1000;
 // Mask bits 0-3 by channel code.
@@ -92,8 +92,8 @@ bool Vtl15CestTransientReader::findTransient(const Vtl15CmgValueType& valueType,
     const int type = int(valueType.measureType());
     if (!m_index || (type != 0 && type != 35))
         return false;
-    const quint64 tick = t.nanoseconds() / kTickNs;
-    const Vtl15CmtDateTime key = m_index->lowerBound(Vtl15CmtDateTime(tick * kTickNs));
+    const quint64 tick = ticksOf(t);
+    const Vtl15CmtDateTime key = m_index->lowerBound(Vtl15CmtDateTime(ticksToNanoseconds(tick)));
     if (!key.isValid())
         return false;
     const quint64 n = m_index->position();
@@ -106,7 +106,7 @@ bool Vtl15CestTransientReader::findTransient(const Vtl15CmgValueType& valueType,
         return false;
     const uchar* d = found.descriptor.data();
     const quint64 day = t.nanoseconds() - t.nanoseconds() % kDayNs;
-    const quint64 plus = day + quint64(qFromLittleEndian<quint32>(d + 6)) * kTickNs;
+    const quint64 plus = day + ticksToNanoseconds(qFromLittleEndian<quint32>(d + 6));
     if (plus < kBiasNs)
         return false;
     quint64 start = plus - kBiasNs + quint64(qFromLittleEndian<quint16>(d + 10)) * kFractionNs;
@@ -114,7 +114,7 @@ bool Vtl15CestTransientReader::findTransient(const Vtl15CmgValueType& valueType,
     const quint64 samples = qFromLittleEndian<quint16>(d + 13);
     const quint64 duration = rate == 0 ? 0 : samples * kSecondNs / rate;
     const quint64 end = start + duration;
-    if (start == 0 || end == 0 || end / kTickNs * kTickNs != key.nanoseconds())
+    if (start == 0 || end == 0 || ticksToNanoseconds(nanosecondsToTicks(end)) != key.nanoseconds())
         return false;
     if (end < start) {
         qWarning() << " rFrom:" << Vtl15CmtDateTime(start) << ">"

@@ -1,5 +1,6 @@
 #include "Vtl15CestWaveformMetaDataReader.h"
 
+#include "TimeTicks.h"
 #include "Vtl15IeaArchiver.h"
 
 #include <QtCore/QDebug>
@@ -12,8 +13,7 @@ namespace Vtl15 {
 namespace {
 
 constexpr quint64 kDayNs = 86400ull * 1000 * 1000 * 1000;
-constexpr quint64 kTickNs = 100000;
-constexpr quint64 kBiasNs = (quint64(1) << 31) * kTickNs;
+constexpr quint64 kBiasNs = ticksToNanoseconds(quint64(1) << 31);
 constexpr quint8 kNo = Vtl15CestWaveformMetaDataReader::kNoChannel;
 
 // Channel bits by channel code, one row per group of measure types.
@@ -172,7 +172,7 @@ Vtl15CmtDateTime Vtl15CestWaveformMetaDataReader::recordStartTime(quint32 stored
                                                                   Vtl15CmtDateTime t)
 {
     const quint64 day = t.nanoseconds() - t.nanoseconds() % kDayNs;
-    quint64 s = day + quint64(storedTick) * kTickNs;
+    quint64 s = day + ticksToNanoseconds(storedTick);
     if (s < kBiasNs)
         return Vtl15CmtDateTime();
     s -= kBiasNs;

@@ -39,8 +39,8 @@ void WaveformSubFileWriter::release()
 
 Vtl15CmtDateTime WaveformSubFileWriter::tickInstant(Vtl15CmtDateTime importBase, quint32 tick)
 {
-    const quint64 plus = importBase.nanoseconds() + quint64(tick) * kTickNs;
-    const quint64 bias = kTickBias * kTickNs;
+    const quint64 plus = importBase.nanoseconds() + ticksToNanoseconds(tick);
+    const quint64 bias = ticksToNanoseconds(kTickBias);
     return plus < bias ? Vtl15CmtDateTime() : Vtl15CmtDateTime(plus - bias);
 }
 
@@ -125,7 +125,7 @@ Status WaveformSubFileWriter::appendData(Vtl15CmtDateTime importBase, const ucha
     const Vtl15CmtDateTime key = keyInstant(importBase, record);
     if (!key.isValid())
         return Status_ArgumentInvalid;
-    const quint64 indexKey = key.nanoseconds() / kTickNs;
+    const quint64 indexKey = ticksOf(key);
     return m_keys.add(indexKey);
 }
 
@@ -186,7 +186,7 @@ Status WaveformSubFileWriter::appendDescriptor(Vtl15CmtDateTime importBase, cons
     const Vtl15CmtDateTime key = keyInstant(importBase, record);
     if (!key.isValid())
         return Status_ArgumentInvalid;
-    const Status added = m_indexWriter->add(key.nanoseconds() / kTickNs);
+    const Status added = m_indexWriter->add(ticksOf(key));
     if (added != Status_Ok)
         return added;
     const quint32 start = qFromLittleEndian<quint32>(record + m_layout.startTickOffset);

@@ -3,6 +3,7 @@
 #include "CebBirchKeySet.h"
 #include "CebBirchWriter.h"
 #include "IedDataStorage.h"
+#include "TimeTicks.h"
 #include "Vtl15CmtDateTime.h"
 #include "Vtl15Status.h"
 
@@ -39,7 +40,7 @@ public:
     // Ticks of 100 us in a day, and the bias of the analyzer's ticks.
     static constexpr quint32 kTicksPerDay = 864000000u;
     static constexpr quint64 kTickBias = quint64(1) << 31;
-    static constexpr quint64 kTickNs = 100000;
+    static constexpr quint64 kTickNs = kNanosecondsPerTick;
 
     WaveformSubFileWriter(Vtl15CeaArchiverTRVAR20& archive, quint64 dataLimit,
                           const Layout& layout);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TimeTicks.h"
 #include "Vtl15CmtDateTime.h"
 
 #include <QtCore/QDebug>
@@ -17,7 +18,7 @@ public:
     static constexpr quint32 kInvalidRaw = 0xFFFFFFFFu;
     static constexpr quint32 kUnitsPerDay = 864000000u;
     static constexpr quint32 kUnitsPerSecond = 10000u;
-    static constexpr quint64 kNanosecondsPerUnit = 100000u;
+    static constexpr quint64 kNanosecondsPerUnit = kNanosecondsPerTick;
     static constexpr quint64 kNanosecondsPerDay = 86400000000000ull;
 
     constexpr explicit Vtl15CmtDayTimeStamp(quint32 raw = kInvalidRaw)

@@ -165,8 +165,8 @@ void Vtl15CdcEnterPin::slotTryConnect()
     m_enter->setEnabled(false);
     emit signalEstablishmentProgress();
     // The PIN goes as the text typed; the link reads its digits.
-    m_pendingTask = queueConnectionTask(Vtl15CmgAnalyzerUnit(descriptor, QVariant(pin)),
-                                        Vtl15CmotUnitConnect());
+    m_pendingTask.rememberOnly(queueConnectionTask(Vtl15CmgAnalyzerUnit(descriptor, QVariant(pin)),
+                                                   Vtl15CmotUnitConnect()));
 }
 
 void Vtl15CdcEnterPin::storePin(const Vtl15CmgTask& task)
@@ -186,12 +186,11 @@ void Vtl15CdcEnterPin::storePin(const Vtl15CmgTask& task)
 
 void Vtl15CdcEnterPin::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
 {
-    if (!task.isSameTask(m_pendingTask))
+    if (!m_pendingTask.take(task))
         return;
     int status = Status_Ok;
     if (!completedStatus(task, "Invalid operation argument.", status))
         return;
-    m_pendingTask.clear();
     switch (status) {
     case Status_Ok:
         if (isStorePinSelected())

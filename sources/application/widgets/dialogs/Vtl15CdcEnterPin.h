@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CmgTask.h"
+#include "OwnTasks.h"
 #include "Vtl15CwgWidget.h"
 
 class QCheckBox;
@@ -29,7 +29,7 @@ public:
     // The PIN has the form the present analyzer's model asks for; otherwise message 45 with the
     // model's PIN pattern. False without a model module, communicator or validator.
     bool validatePin(const QString& pin) const;
-    const Vtl15CmgTask& pendingTask() const { return m_pendingTask; }
+    Vtl15CmgTask pendingTask() const { return m_pendingTask.first(); }
     void retranslate() override;
 
 signals:
@@ -48,7 +48,7 @@ protected:
 private:
     void storePin(const Vtl15CmgTask& task);
 
-    Vtl15CmgTask m_pendingTask;
+    OwnTasks m_pendingTask;
     QLineEdit* m_pin = nullptr;
     QCheckBox* m_store = nullptr;
     QToolButton* m_enter = nullptr;

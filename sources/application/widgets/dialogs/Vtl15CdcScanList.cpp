@@ -264,8 +264,8 @@ void Vtl15CdcScanList::slotTryConnect(int iIndex)
         units->setReconnectUnit(Vtl15CmgAnalyzerUnit(descriptor, QVariant()));
         setControlsEnabled(false);
         emit signalEstablishmentProgress();
-        m_pendingTask =
-            queueConnectionTask(Vtl15CmgAnalyzerUnit(descriptor, stored), Vtl15CmotUnitConnect());
+        m_pendingTask.rememberOnly(
+            queueConnectionTask(Vtl15CmgAnalyzerUnit(descriptor, stored), Vtl15CmotUnitConnect()));
         return;
     }
     units->setPresentUnit(Vtl15CmgAnalyzerUnit(descriptor, QVariant()));
@@ -277,12 +277,11 @@ void Vtl15CdcScanList::slotTryConnect(int iIndex)
 
 void Vtl15CdcScanList::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
 {
-    if (!task.isSameTask(m_pendingTask))
+    if (!m_pendingTask.take(task))
         return;
     int status = Status_Ok;
     if (!completedStatus(task, "Invalid operation argument", status))
         return;
-    m_pendingTask.clear();
     Vtl15CagUnitsTransfer* units = Vtl15CagUnitsTransfer::instance();
     switch (status) {
     case Status_Ok: emit signalAnalyzerState(Status_Ok); break;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CmgTask.h"
+#include "OwnTasks.h"
 #include "Vtl15CwgWidget.h"
 
 class QLabel;
@@ -38,7 +38,7 @@ public:
     // from the transfer commander's refusals.
     void refreshRefusals();
     QLabel* refusalsLabel() const { return m_notOffered; }
-    const Vtl15CmgTask& pendingTask() const { return m_pendingTask; }
+    Vtl15CmgTask pendingTask() const { return m_pendingTask.first(); }
     void retranslate() override;
 
     // "USB connection" ... "Undefined connection" by medium number.
@@ -65,7 +65,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Vtl15CmgTask m_pendingTask;
+    OwnTasks m_pendingTask;
     int m_progress = 100;
     QLabel* m_label = nullptr;
     QListWidget* m_list = nullptr;

@@ -121,19 +121,18 @@ void Vtl15CdcStateError::retranslate()
 void Vtl15CdcStateError::slotRetry()
 {
     // A newer retry replaces the pending one; the older completion is then ignored.
-    m_pendingTask = queueConnectionTask(Vtl15CagUnitsTransfer::instance()->reconnectUnit(),
-                                        Vtl15CmotUnitReconnect());
+    m_pendingTask.rememberOnly(queueConnectionTask(
+        Vtl15CagUnitsTransfer::instance()->reconnectUnit(), Vtl15CmotUnitReconnect()));
     emit signalEstablishmentProgress();
 }
 
 void Vtl15CdcStateError::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
 {
-    if (!task.isSameTask(m_pendingTask))
+    if (!m_pendingTask.take(task))
         return;
     int status = Status_Ok;
     if (!completedStatus(task, "Invalid operation argument", status))
         return;
-    m_pendingTask.clear();
     emit signalAnalyzerState(status);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CmgTask.h"
+#include "OwnTasks.h"
 #include "Vtl15CwgWidget.h"
 #include "Vtl15Status.h"
 
@@ -23,7 +23,7 @@ public:
 
     void setStatus(Status status);
     Status status() const { return m_status; }
-    const Vtl15CmgTask& pendingTask() const { return m_pendingTask; }
+    Vtl15CmgTask pendingTask() const { return m_pendingTask.first(); }
     void retranslate() override;
 
     // The detail line of a status; empty for a status without one.
@@ -42,7 +42,7 @@ public slots:
 private:
     Status m_status = Status_ArgumentInvalid;
     QString m_template;
-    Vtl15CmgTask m_pendingTask;
+    OwnTasks m_pendingTask;
     QTextEdit* m_text = nullptr;
     QToolButton* m_back = nullptr;
     QToolButton* m_retry = nullptr;

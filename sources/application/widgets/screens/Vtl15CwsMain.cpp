@@ -46,7 +46,6 @@
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QMutexLocker>
 #include <QtCore/QSettings>
 #include <QtCore/QUrl>
 #include <QtGui/QCloseEvent>
@@ -1043,8 +1042,9 @@ bool Vtl15CwsMain::prepareAnalyzer()
 
 bool Vtl15CwsMain::queueTasks(const std::list<Vtl15CmgTask>& tasks)
 {
-    QMutexLocker locker(&m_pendingTasksMutex);
-    m_pendingTasks = tasks;
+    m_pendingTasks.clear();
+    for (const Vtl15CmgTask& task : tasks)
+        m_pendingTasks.remember(task);
     for (const Vtl15CmgTask& task : tasks) {
         if (!Vtl15CagTaskAdmiral::instance()->queueTask(task)) {
             m_pendingTasks.clear();
@@ -1081,12 +1081,8 @@ void Vtl15CwsMain::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
     const Vtl15Imo* operation = task.operation();
     if (!operation)
         return;
-    {
-        QMutexLocker locker(&m_pendingTasksMutex);
-        if (m_pendingTasks.empty() || !m_pendingTasks.front().isSameTask(task))
-            return;
-        m_pendingTasks.pop_front();
-    }
+    if (!m_pendingTasks.take(task))
+        return;
     const Status status = operation->status();
     if (status != Status_Ok && status != Status_Analyzer_NormFileError) {
         qWarning().noquote() << "unable to process task. status:" << statusToString(status);
@@ -1108,12 +1104,7 @@ void Vtl15CwsMain::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
                              << Vtl15Imo::operationName(operation->type());
         return;
     }
-    bool remaining = false;
-    {
-        QMutexLocker locker(&m_pendingTasksMutex);
-        remaining = !m_pendingTasks.empty();
-    }
-    if (!remaining)
+    if (m_pendingTasks.isEmpty())
         unwatchTasks();
 }
 

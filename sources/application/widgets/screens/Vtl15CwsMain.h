@@ -1,10 +1,9 @@
 #pragma once
 
-#include "Vtl15CmgTask.h"
+#include "OwnTasks.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QList>
-#include <QtCore/QMutex>
 #include <QtCore/QPointer>
 #include <QtWidgets/QMainWindow>
 
@@ -196,8 +195,7 @@ private:
     QPointer<Vtl15CdcConnection> m_connectionDialog;
     QList<QAction*> m_languageActions;
     bool m_startupFinished = false;
-    std::list<Vtl15CmgTask> m_pendingTasks;
-    QMutex m_pendingTasksMutex;
+    OwnTasks m_pendingTasks{OwnTasks::Match::SameTask, OwnTasks::Order::InOrder};
     bool m_watchingTasks = false;
 };
 

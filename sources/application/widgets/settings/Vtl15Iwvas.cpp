@@ -64,18 +64,14 @@ void Vtl15Iwvas::setConnectionWizard(const ConnectionWizard& wizard)
 void Vtl15Iwvas::queueOperation(const Vtl15Imo& operation)
 {
     const Vtl15CmgTask task(Vtl15CagUnitsTransfer::instance()->presentUnit(), operation);
-    m_pendingTaskIds.append(task.id());
+    m_ownTasks.remember(task);
     Vtl15CagTaskAdmiral::instance()->queueTask(task);
 }
 
 void Vtl15Iwvas::slotTaskCompleted(Vtl15CmgTask task)
 {
-    if (!task.operation())
+    if (!m_ownTasks.take(task))
         return;
-    const int index = m_pendingTaskIds.indexOf(task.id());
-    if (index < 0)
-        return;
-    m_pendingTaskIds.removeAt(index);
     onTaskCompleted(task);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CmgTask.h"
+#include "OwnTasks.h"
 #include "Vtl15Iwv.h"
 
 #include <QtCore/QList>
@@ -41,7 +41,7 @@ public:
     static void setConnectionWizard(const ConnectionWizard& wizard);
 
     // The identifiers of the page's queued tasks not completed yet, in queueing order.
-    const QList<quint32>& pendingTaskIds() const { return m_pendingTaskIds; }
+    QList<quint32> pendingTaskIds() const { return m_ownTasks.ids(); }
 
 public slots:
     void slotTaskCompleted(Vtl15::Vtl15CmgTask task);
@@ -53,7 +53,7 @@ protected:
     void queueOperation(const Vtl15Imo& operation);
 
 private:
-    QList<quint32> m_pendingTaskIds;
+    OwnTasks m_ownTasks{OwnTasks::Match::Id};
 };
 
 } // namespace Vtl15

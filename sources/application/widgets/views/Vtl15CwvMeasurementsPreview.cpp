@@ -54,6 +54,7 @@
 #include "Vtl15MeasureChannel.h"
 #include "Vtl15MeasureType.h"
 #include "Vtl15NumericUtilities.h"
+#include "WorkerThreadRunner.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -1262,11 +1263,12 @@ void Vtl15CwvMeasurementsPreview::openDataPlot(const QString& title, const Colum
         }
         auto data = std::make_shared<Vtl15CmstAggregatedPlotData>(reader, plotted);
         Vtl15CestDateTimePlotThread thread(data.get(), &m_continue);
-        thread.start(QThread::InheritPriority);
-        while (!thread.wait(kPlotPollMs)) {
+        WorkerThreadRunner runner(kPlotPollMs);
+        runner.setProceedFlag(&m_continue);
+        runner.setProgress([&progress, &thread, group] {
             progress->slotSetValue(uint(kProgressPerGroup * group + thread.progress()));
-            QCoreApplication::processEvents();
-        }
+        });
+        runner.run(thread);
         for (unsigned c = 0; c < data->columnCount(); ++c) {
             models.append(QSharedPointer<Vtl15CmstAggregatedBoundedDataPlotModel>::create(
                 data, plotted, int(c)));

@@ -294,7 +294,7 @@ void Vtl15IwvDataRetrieval::sendTask(const Vtl15CmgTask& task)
                    SLOT(slotTaskCompleted(Vtl15::Vtl15CmgTask)));
         connect(admiral, SIGNAL(signalTaskCompleted(Vtl15::Vtl15CmgTask)), this,
                 SLOT(slotTaskCompleted(Vtl15::Vtl15CmgTask)));
-        m_task = task;
+        m_task.rememberOnly(task);
     }
     if (admiral->queueTask(task))
         return;
@@ -303,7 +303,7 @@ void Vtl15IwvDataRetrieval::sendTask(const Vtl15CmgTask& task)
                SLOT(slotTaskCompleted(Vtl15::Vtl15CmgTask)));
     {
         QMutexLocker lock(&m_mutex);
-        m_task = Vtl15CmgTask();
+        m_task.clear();
         m_tasks.clear();
     }
     resetAfterReading();
@@ -390,7 +390,7 @@ Vtl15IwvDataRetrieval::Completion Vtl15IwvDataRetrieval::handleCompletion(const 
         return Completion::Foreign;
     {
         QMutexLocker lock(&m_mutex);
-        if (!task.isSameTask(m_task))
+        if (!m_task.take(task))
             return Completion::Foreign;
     }
     disconnect(Vtl15CagTaskAdmiral::instance(), SIGNAL(signalTaskCompleted(Vtl15::Vtl15CmgTask)),

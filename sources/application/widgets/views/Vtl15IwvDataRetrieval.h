@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vtl15CmgTask.h"
+#include "OwnTasks.h"
 #include "Vtl15Iwv.h"
 
 #include <QtCore/QMutex>
@@ -162,7 +162,7 @@ private:
     QPointer<Vtl15CdaImportProgress> m_pImportDialog;
     Vtl15CegProgress* m_pProgress = nullptr;
     Vtl15CegProgress* m_pListingProgress = nullptr;
-    Vtl15CmgTask m_task;
+    OwnTasks m_task;
     std::list<Vtl15CmgTask> m_tasks;
     mutable QMutex m_mutex;
 };

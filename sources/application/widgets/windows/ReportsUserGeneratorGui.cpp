@@ -14,8 +14,8 @@
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15Cpe.h"
 #include "Vtl15IwiReport.h"
+#include "WorkerThreadRunner.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
@@ -155,15 +155,13 @@ void ReportsUserGeneratorGui::run(Reports::IHasProgress& generator, int progress
         connect(progress.get(), &Vtl15IegProgress::signalActionCanceled, this,
                 [&generator] { generator.requestCancel(); });
     generator.resetProgress();
-    // The body marks the run finished; should it end early, the thread's end stops the wait too.
+    // A cancel reaches the generator, whose body then ends early.
     LambdaThreadRunner worker(body);
-    worker.start(QThread::InheritPriority);
-    while (!generator.isFinished() && !worker.isFinished()) {
+    WorkerThreadRunner runner(kPollIntervalMs);
+    runner.setProgress([&progress, &generator] {
         progress->slotSetValue(uint(std::floor(generator.progressValue() * kProgressMaximum)));
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        worker.wait(kPollIntervalMs);
-    }
-    worker.wait();
+    });
+    runner.run(worker);
 }
 
 Reports::ReportAdditionalData ReportsUserGeneratorGui::dialogRecord()

@@ -826,7 +826,7 @@ void Vtl15CwiAnalyzerBase::slotDialogDevicePinReject()
 void Vtl15CwiAnalyzerBase::queueOperation(const Vtl15Imo& operation)
 {
     const Vtl15CmgTask task(presentUnit(), operation);
-    m_pendingTaskIds.append(int(task.id()));
+    m_ownTasks.remember(task);
     // A refused task keeps its identifier: it never completes, so it never reaches
     // processOperation.
     Vtl15CagTaskAdmiral::instance()->queueTask(task);
@@ -841,12 +841,8 @@ void Vtl15CwiAnalyzerBase::writeAnalyzerCode(const QString& code)
 
 void Vtl15CwiAnalyzerBase::slotTaskCompleted(Vtl15::Vtl15CmgTask task)
 {
-    if (!task.operation())
+    if (!m_ownTasks.take(task))
         return;
-    const int index = m_pendingTaskIds.indexOf(int(task.id()));
-    if (index < 0)
-        return;
-    m_pendingTaskIds.removeAt(index);
     processOperation(task.operation());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "OwnTasks.h"
 #include "Vtl15CdbRegisteredDevicesTableModel.h"
 #include "Vtl15CmgAnalyzerAdditionalInfo.h"
-#include "Vtl15CmgTask.h"
 #include "Vtl15Imd.h"
 
 #include <QtCore/QList>
@@ -104,7 +104,7 @@ public:
     static bool isWiFiSupported(const Vtl15Imd& descriptor);
     static bool isWiFiAccessPointSupported(const Vtl15Imd& descriptor);
     // The task identifiers queued by this window and not completed yet.
-    const QList<int>& pendingTaskIds() const { return m_pendingTaskIds; }
+    QList<quint32> pendingTaskIds() const { return m_ownTasks.ids(); }
 
     // The name of a setting kind in message 64; "Invalid setting" for another value.
     static QString settingName(int kind);
@@ -190,7 +190,7 @@ private:
     void writeGsmPageValues();
 
     Vtl15CdbRegisteredDevicesTableModel m_model;
-    QList<int> m_pendingTaskIds;
+    OwnTasks m_ownTasks{OwnTasks::Match::Id};
     QPointer<QDialog> m_wizard;
     Vtl15CagSortFilterProxyModel* m_proxy = nullptr;
     QAction* m_actionAdd = nullptr;

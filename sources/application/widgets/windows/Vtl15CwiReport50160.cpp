@@ -40,6 +40,7 @@
 #include "Vtl15ImgModuleDescription.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
 #include "Vtl15MeasureType.h"
+#include "WorkerThreadRunner.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -610,25 +611,16 @@ Status Vtl15CwiReport50160::runEvaluation(std::unique_ptr<Reports::ReportsDataSe
                 &Vtl15CwiReport50160::progressStop, Qt::DirectConnection);
 
         Reports::ReportsNormThread thread(&generator);
-        thread.start(QThread::InheritPriority);
-        while (thread.isRunning()) {
-            if (!m_running) {
-                // The evaluation stops before its next operation. It is never left running over
-                // inputs that are about to be destroyed, yet each wait is short and the window
-                // stays responsive while the current operation ends.
-                thread.quit();
-                while (!thread.wait(kPollIntervalMs))
-                    QCoreApplication::processEvents();
-                result = Status_Terminated;
-                break;
-            }
+        // A cancel stops the evaluation before its next operation; the window stays responsive
+        // while the current operation ends.
+        WorkerThreadRunner runner(kPollIntervalMs);
+        runner.setProceedFlag(&m_running);
+        runner.setProgress([&progress, &generator] {
             progress.slotSetValue(uint(std::max(0.0, generator.progress())));
-            QCoreApplication::processEvents();
-            QThread::msleep(kPollIntervalMs);
-        }
+        });
+        const bool completed = runner.run(thread);
         m_running = false;
-        if (result == Status_NotSet)
-            result = thread.result();
+        result = completed ? thread.result() : Status_Terminated;
     }
     if (result != Status_Ok)
         return result;

@@ -1,5 +1,5 @@
 // ctest-labels: integration gui
-// ctest-links: vtl_simulator vtl_simrecordings vtl_testhttp vtl_agents_core vtl_engines_presentation Qt5::Sql
+// ctest-links: vtl_testprogramrun vtl_simulator vtl_simrecordings vtl_testhttp vtl_agents_core vtl_engines_presentation Qt5::Sql
 // The scripted report runs of the real program over a downloaded recording and over a saved
 // analysis: the program opens the file named on its command line, imports the first point of a
 // recording, shows the measurements, makes the report and leaves the report's text in the result
@@ -8,13 +8,13 @@
 #include "ImportThreadRun.h"
 #include "ModelModules.h"
 #include "PackedRecording.h"
+#include "ProgramRun.h"
 #include "RecordedPointSource.h"
 #include "ScriptedRunSteps.h"
 #include "SimCard.h"
 #include "SimRecordingCard.h"
 #include "TestHttpServer.h"
 #include "UserFolders.h"
-#include "Vtl15AnalyzerKey.h"
 #include "Vtl15CecCryptoController.h"
 #include "VtlTest.h"
 
@@ -22,7 +22,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
-#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
@@ -46,16 +45,7 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// One start of the program as the harness makes it, in a home of its own that holds the
-// analyzer key.
-struct Run
-{
-    QTemporaryDir home;
-    QProcess process;
-    QString resultName;
-
-    QString resultPath() const { return home.path() + "/run" + resultName; }
-};
+using VtlTest::ProgramRun;
 
 } // namespace
 
@@ -65,46 +55,24 @@ class TstScriptedReportRuns : public QObject
 
     QTemporaryDir m_folder;
     VtlTest::TestHttpServer m_updateServer;
-    std::unique_ptr<Run> m_normRun;
-    std::unique_ptr<Run> m_userRun;
-    std::unique_ptr<Run> m_analysisRun;
-
-    QString program() const
-    {
-        return QCoreApplication::applicationDirPath()
-            + QStringLiteral("/../sources/vantrel/vantrel");
-    }
+    std::unique_ptr<ProgramRun> m_normRun;
+    std::unique_ptr<ProgramRun> m_userRun;
+    std::unique_ptr<ProgramRun> m_analysisRun;
 
     QString dump() const { return m_folder.filePath(QStringLiteral("recording.trvar20")); }
     QString analysis() const { return m_folder.filePath(QStringLiteral("saved.analysis")); }
 
-    std::unique_ptr<Run> start(const QString& option, const QString& resultName,
-                               const QString& file)
+    std::unique_ptr<ProgramRun> start(const QString& option, const QString& resultName,
+                                      const QString& file)
     {
-        auto run = std::make_unique<Run>();
-        run->resultName = resultName;
-        const QString home = run->home.path();
-        QSettings settings(home + QStringLiteral("/config/TARVOS/Vantrel.conf"),
-                           QSettings::IniFormat);
-        settings.setValue(QString::fromLatin1(Vtl15::kAnalyzerKeySetting),
-                          QString::fromLatin1(testKey().toHex()));
-        settings.sync();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + "/config");
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + "/data");
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("VTL_UPDATE_SERVER"),
-                           m_updateServer.rootUrl().toString());
-        run->process.setProcessEnvironment(environment);
-        run->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        run->process.start(program(), {"--" + option, home + "/run.oqtRxx", file});
+        auto run = std::make_unique<ProgramRun>(resultName);
+        run->start(testKey(), m_updateServer.rootUrl(), {"--" + option, run->outputPath(), file});
         return run;
     }
 
     // Waits for the run's end: its exit status and the result file's content, "(timed out)"
     // or "(missing)".
-    static QPair<int, QByteArray> finish(Run& run)
+    static QPair<int, QByteArray> finish(ProgramRun& run)
     {
         if (!run.process.waitForFinished(kRunTimeoutMs)) {
             run.process.kill();

@@ -1,5 +1,5 @@
 // ctest-labels: gui integration journey slow
-// ctest-links: vtl_testjourney vtl_simulator vtl_simrecordings vtl_engines_archive
+// ctest-links: vtl_testjourney vtl_testprogramrun vtl_simulator vtl_simrecordings vtl_engines_archive
 // The scripted runs of the command line over a recording downloaded into an archive. The program
 // of this test starts with the plot run's arguments: the user imports the recording the start-up
 // opened, the run then shows the time plot of its voltage and frequency, which saves as an image,
@@ -10,6 +10,7 @@
 // reason in its result file and the failure status; and a report run obeys the quit signal,
 // without leaving a result that passes for a report.
 #include "PackedRecording.h"
+#include "ProgramRun.h"
 #include "ScriptedRunSteps.h"
 #include "ScriptedRunWidgets.h"
 #include "SimCard.h"
@@ -33,7 +34,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
-#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QTextDocument>
@@ -73,15 +73,7 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// One start of the real program in a home of its own that holds the analyzer key.
-struct Run
-{
-    QTemporaryDir home;
-    QProcess process;
-
-    QString outputPath() const { return home.path() + QStringLiteral("/run.oqtRxx"); }
-    QString resultPath() const { return home.path() + QStringLiteral("/run") + kUserReportResult; }
-};
+using VtlTest::ProgramRun;
 
 } // namespace
 
@@ -120,44 +112,24 @@ private:
     QTemporaryDir m_folder;
     VtlTest::TestHttpServer m_updateServer;
 
-    QString program() const
-    {
-        return QCoreApplication::applicationDirPath()
-            + QStringLiteral("/../sources/vantrel/vantrel");
-    }
     QString recording() const { return m_folder.filePath(QStringLiteral("recording.trvar20")); }
     QString damaged() const { return m_folder.filePath(QStringLiteral("damaged.trvar20")); }
 
     // The plot run ("sft") over file, or a report run of option with its output path in the
     // run's home.
-    std::unique_ptr<Run> start(const QString& option, const QString& file,
-                               const QByteArray& key = cardKey())
+    std::unique_ptr<ProgramRun> start(const QString& option, const QString& file,
+                                      const QByteArray& key = cardKey())
     {
-        auto run = std::make_unique<Run>();
-        const QString home = run->home.path();
-        QSettings settings(home + QStringLiteral("/config/TARVOS/Vantrel.conf"),
-                           QSettings::IniFormat);
-        settings.setValue(QString::fromLatin1(Vtl15::kAnalyzerKeySetting),
-                          QString::fromLatin1(key.toHex()));
-        settings.sync();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + "/config");
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + "/data");
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("VTL_UPDATE_SERVER"),
-                           m_updateServer.rootUrl().toString());
-        run->process.setProcessEnvironment(environment);
-        run->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        auto run = std::make_unique<ProgramRun>(QString::fromLatin1(kUserReportResult));
         const QStringList arguments = option == QLatin1String("sft")
             ? QStringList{QStringLiteral("--sft"), file}
             : QStringList{QStringLiteral("--") + option, run->outputPath(), file};
-        run->process.start(program(), arguments);
+        run->start(key, m_updateServer.rootUrl(), arguments);
         return run;
     }
 
     // Sends the quit signal and waits for the end; false when the program outlived the wait.
-    static bool quit(Run& run)
+    static bool quit(ProgramRun& run)
     {
         ::kill(pid_t(run.process.processId()), SIGTERM);
         if (run.process.waitForFinished(kQuitTimeoutMs))
@@ -271,7 +243,7 @@ private slots:
     // then ends it cleanly.
     void plotRunKeepsRunningUntilQuit()
     {
-        std::unique_ptr<Run> run = start(QStringLiteral("sft"), recording());
+        std::unique_ptr<ProgramRun> run = start(QStringLiteral("sft"), recording());
         QVERIFY(run->process.waitForStarted());
         QElapsedTimer waited;
         waited.start();
@@ -301,7 +273,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QByteArray, key);
-        std::unique_ptr<Run> run = start(QStringLiteral("rpu"), file, key);
+        std::unique_ptr<ProgramRun> run = start(QStringLiteral("rpu"), file, key);
         const bool ended = run->process.waitForFinished(kRunTimeoutMs);
         if (!ended)
             quit(*run);
@@ -327,7 +299,7 @@ private slots:
     {
         QFETCH(bool, underWay);
         QFETCH(QByteArray, reason);
-        std::unique_ptr<Run> run = start(QStringLiteral("rpu"), recording());
+        std::unique_ptr<ProgramRun> run = start(QStringLiteral("rpu"), recording());
         QVERIFY(run->process.waitForStarted());
         if (underWay) {
             // The run's first step removes a result an earlier run left: then it is under way.
@@ -349,7 +321,7 @@ private slots:
     // that its identity cannot be read, ends on the quit signal as well.
     void quitSignalEndsTheProgramBeneathAStartMessage()
     {
-        std::unique_ptr<Run> run = start(QStringLiteral("sft"), recording(), kOtherKey);
+        std::unique_ptr<ProgramRun> run = start(QStringLiteral("sft"), recording(), kOtherKey);
         QVERIFY(run->process.waitForStarted());
         QTest::qWait(kStartUpMs);
         QCOMPARE(run->process.state(), QProcess::Running);

@@ -1,5 +1,5 @@
 // ctest-labels: integration
-// ctest-links: vtl_testr26peer vtl_simulator
+// ctest-links: vtl_testr26link vtl_simulator
 // The R26 session with its production links against the simulated R26 analyzer on a
 // pseudo-terminal: the settings presenter's documents filled from the analyzer and written back
 // to it through the R26 settings adapter, calls from another thread carried out on the

@@ -1,5 +1,5 @@
 // ctest-labels: integration
-// ctest-links: vtl_testr26peer vtl_simulator
+// ctest-links: vtl_testr26link vtl_simulator
 // The R26 file handler against the simulated analyzer and its card on a pseudo-terminal: one
 // "FC" per path component, listings without dots and with full paths, reads of numbered blocks,
 // removal, the card's shares and the log marks; names and offsets the protocol cannot carry are

@@ -1,15 +1,16 @@
 // ctest-labels: integration
-// ctest-links: vtl_testr26peer vtl_testfakes vtl_simulator
-// The R26 live handler against an R26 analyzer on a pseudo-terminal: the telegrams of each tab's
-// tick in order, the cluster members they fill, the reset table of the phase answers, the
-// pending reset a failing run used up, the time base of 60 Hz mains, one reset interpreter per
-// cluster copy and the GUI side's try-lock; each tab's tick also against the analyzer simulator.
+// ctest-links: vtl_testr26link vtl_testfakes vtl_simulator
+// The R26 live handler against the simulated R26 analyzer on a pseudo-terminal, logged in with its
+// PIN: the telegrams of each tab's tick in order, the cluster members they fill, the reset table
+// of the phase answers, the pending reset a failing run used up, the time base of 60 Hz mains, one
+// reset interpreter per cluster copy and the GUI side's try-lock.
 
 #include "VtlTest.h"
 
 #include "FakeModule.h"
 #include "R26TestLink.h"
-#include "R26TestPeer.h"
+#include "SimFaults.h"
+#include "SimR26Peer.h"
 #include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CclR26.h"
@@ -41,6 +42,7 @@ using namespace Vtl15;
 namespace {
 
 const QString kModule = QStringLiteral("OQT-R26");
+constexpr quint16 kPin = 7;
 constexpr int kFrequencyQuantity = 5;
 
 // A request frame as text: the command code and the fields its codec decodes.
@@ -162,9 +164,49 @@ class TstVtl15CclR26 : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<VtlTest::R26TestPeer> m_peer;
+    QTemporaryDir m_ports;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
+    // The simulator's analyzer, owned by it.
+    Vtl::SimR26Peer* m_peer = nullptr;
     std::unique_ptr<VtlTest::R26TestLink> m_link;
     std::unique_ptr<VtlTest::FakeModule> m_module;
+
+    // One R26 analyzer of the test model on a pseudo-terminal, its port listed in registryFile.
+    Vtl::SimOptions simulatorOptions(const QString& registryFile = QString()) const
+    {
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Pty;
+        options.registryFile =
+            registryFile.isEmpty() ? m_ports.filePath(QStringLiteral("ports")) : registryFile;
+        Vtl::SimR35Identity identity;
+        identity.model = kModule;
+        identity.serialNumber = QStringLiteral("260123");
+        identity.pin = kPin;
+        options.analyzers = {identity};
+        return options;
+    }
+
+    // The login with the analyzer's PIN, which opens its live telegrams.
+    static Status login(VtlTest::R26TestLink& link)
+    {
+        Vtl15CtcR26ConnectionBegin begin;
+        Vtl15CmsR26Pin pin;
+        pin.setCode(kPin);
+        begin.setPin(pin);
+        return link.process(&begin);
+    }
+
+    // After the next `after` requests, count requests get a status answer with this operation
+    // status byte.
+    void statusAnswers(int operationStatus, int count = 1, int after = 0)
+    {
+        Vtl::SimFault fault;
+        fault.kind = Vtl::SimFault::Kind_ErrorCode;
+        fault.argument = operationStatus;
+        fault.remaining = count;
+        fault.skip = after;
+        m_simulator->faults()->add(fault);
+    }
 
     // A handler on the link with a connected unit of the test model.
     std::unique_ptr<Vtl15CclR26> handler()
@@ -176,7 +218,7 @@ private:
     }
 
     // The measurements tab's answers with the mains frequency of each as its mark.
-    static void measure(Vtl15CclR26& live, VtlTest::R26TestPeer& peer, float mark)
+    static void measure(Vtl15CclR26& live, Vtl::SimR26Peer& peer, float mark)
     {
         peer.setMainsFrequency(mark);
         Vtl15CmotMeasurements measurements(Wire_L1, true, false, false);
@@ -186,10 +228,15 @@ private:
 private slots:
     void init()
     {
-        m_peer = std::make_unique<VtlTest::R26TestPeer>();
-        QVERIFY(m_peer->isValid());
-        m_link = std::make_unique<VtlTest::R26TestLink>(m_peer->slavePath());
+        QVERIFY(m_ports.isValid());
+        m_simulator = std::make_unique<Vtl::SimThread>(simulatorOptions());
+        QVERIFY(m_simulator->start());
+        m_peer = m_simulator->r26Peer();
+        QVERIFY(m_peer);
+        m_link = std::make_unique<VtlTest::R26TestLink>(m_simulator->endpoint());
         QVERIFY(m_link->isOpen());
+        QCOMPARE(login(*m_link), Status_Ok);
+        m_peer->clearReceived();
         m_module = std::make_unique<VtlTest::FakeModule>(kModule, QStringLiteral("R26"));
         Vtl15CagModuleFactory::instance()->installModule(m_module.get());
     }
@@ -198,7 +245,9 @@ private slots:
     {
         Vtl15CagModuleFactory::instance()->removeModule(m_module.get());
         m_link.reset();
-        m_peer.reset();
+        m_peer = nullptr;
+        m_simulator->stop();
+        m_simulator.reset();
         m_module.reset();
     }
 
@@ -275,23 +324,11 @@ private slots:
         QFETCH(QStringList, members);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        Vtl::SimOptions options;
-        options.transport = Vtl::SimOptions::Transport_Pty;
-        options.registryFile = folder.filePath(QStringLiteral("ports"));
-        Vtl::SimR35Identity identity;
-        identity.model = QStringLiteral("OQT-R26");
-        identity.serialNumber = QStringLiteral("260123");
-        identity.pin = 7;
-        options.analyzers = {identity};
-        Vtl::SimThread simulator(options);
+        Vtl::SimThread simulator(simulatorOptions(folder.filePath(QStringLiteral("ports"))));
         QVERIFY(simulator.start());
         VtlTest::R26TestLink link(simulator.endpoint());
         QVERIFY(link.isOpen());
-        Vtl15CtcR26ConnectionBegin login;
-        Vtl15CmsR26Pin pin;
-        pin.setCode(identity.pin);
-        login.setPin(pin);
-        QCOMPARE(link.process(&login), Status_Ok);
+        QCOMPARE(login(link), Status_Ok);
 
         Vtl15CclR26 live(&link);
         live.operationProcessor().setConnectionCheck([] { return true; });
@@ -371,7 +408,7 @@ private slots:
         m_peer->clearReceived();
         m_peer->setMainsFrequency(60.0f);
         // The L1 answer comes with data, the L3 one is a status answer.
-        m_peer->setStatusAnswer(Vtl15ItgR26::OperationStatus_DeviceLocked, 1, 1);
+        statusAnswers(Vtl15ItgR26::OperationStatus_DeviceLocked, 1, 1);
         QTest::ignoreMessage(QtWarningMsg, "operation status: OperationStatus_DeviceLocked");
         Vtl15CmotHarmonics both(Wire(int(Wire_L1 | Wire_L3)), 1);
         QCOMPARE(live->execute(both), Status_OperationError);
@@ -424,7 +461,7 @@ private slots:
             measure(*live, *m_peer, 50.0f);
         if (resetAsked)
             live->resetLiveMode();
-        m_peer->setStatusAnswer(Vtl15ItgR26::OperationStatus_DeviceLocked);
+        statusAnswers(Vtl15ItgR26::OperationStatus_DeviceLocked);
         Vtl15CmotMeasurements measurements(Wire_L1, true, false, false);
         QCOMPARE(live->execute(measurements), Status_OperationError);
         QCOMPARE(filled(live->cluster()).isEmpty(), resetAsked);

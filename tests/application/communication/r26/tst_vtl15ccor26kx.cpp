@@ -1,5 +1,5 @@
 // ctest-labels: integration
-// ctest-links: vtl_testr26peer vtl_simulator
+// ctest-links: vtl_testr26link vtl_simulator
 // The R26kx serial-port settings against the simulated analyzer on a pseudo-terminal: a read
 // fills the operation only from a real answer, a change reaches the analyzer and then moves the
 // computer's RS-232 line, and the R26kx spooler routes each kind to its handler.

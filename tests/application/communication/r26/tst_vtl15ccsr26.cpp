@@ -1,5 +1,5 @@
 // ctest-labels: integration
-// ctest-links: vtl_testr26peer vtl_simulator
+// ctest-links: vtl_testr26link vtl_simulator
 // The R26 session against the simulated R26 analyzer on a pseudo-terminal: the telegram sequence
 // of each settings operation, what reaches the two settings documents, the clock guard against
 // the log's last recording, the codes and flags sent back as read, and refusals that send nothing.

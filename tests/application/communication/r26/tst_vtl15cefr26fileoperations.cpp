@@ -1,5 +1,5 @@
 // ctest-labels: integration
-// ctest-links: vtl_testr26peer vtl_simulator
+// ctest-links: vtl_testr26link vtl_simulator
 // The R26 file operations against the simulated analyzer and its card on a pseudo-terminal: whole
 // files put and got block by block, the current directory, windows the protocol cannot carry
 // refused before anything is sent, and the choice of the radio write.

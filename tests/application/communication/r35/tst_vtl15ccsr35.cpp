@@ -78,10 +78,41 @@ bool isFilled(const Vtl15Cps& document)
     return true;
 }
 
-int sentOf(const SimulatedR35Processor& processor, Consts::TelegramIdentifier identifier)
+// The session under test over the simulator's analyzer, which the present unit reaches on the
+// given medium (the session takes its container rule from it); frame in and frame out, without a
+// link. The card folder is the analyzer's card once inserted.
+struct SimulatedSession
 {
-    return processor.counter.count(int(identifier));
-}
+    explicit SimulatedSession(Vtl15Imd::Medium medium = Vtl15Imd::Medium_Usb)
+    {
+        Vtl15CagUnitsTransfer::instance()->setPresentUnit(unitOn(medium));
+    }
+
+    // The analyzer keeps its files in the card folder; the session reaches them with the given
+    // link's capabilities.
+    void insertCard(const Vtl15ImtcCapabilities* capabilities)
+    {
+        processor.analyzer.setCardFolder(card.path());
+        session.setCapabilities(capabilities);
+    }
+
+    // The analyzer's log on the card; false when it cannot be written.
+    bool writeLog(const QByteArray& lines)
+    {
+        QFile log(card.filePath(QStringLiteral("OQTR35.LOG")));
+        return log.open(QIODevice::WriteOnly) && log.write(lines) == lines.size();
+    }
+
+    // How many telegrams of the kind the analyzer received.
+    int sent(Consts::TelegramIdentifier identifier) const
+    {
+        return processor.counter.count(int(identifier));
+    }
+
+    QTemporaryDir card;
+    SimulatedR35Processor processor;
+    Vtl15CcsR35 session{kModule, &processor};
+};
 
 // The last value and bar maximum the progress manager showed while an operation ran.
 class LastShownProgress final : public Vtl15IegProgressDisplay
@@ -181,19 +212,17 @@ private slots:
     void readFillsBothDocumentsInOneContainer()
     {
         QFETCH(bool, remoteOnly);
-        SimulatedR35Processor processor;
-        Vtl15CcsR35 session(kModule, &processor);
-        const int before = processor.exchanges;
+        SimulatedSession run;
+        const int before = run.processor.exchanges;
         ReadSettingsTelegram read;
         ReadRemoteSettingsTelegram remote;
         Vtl15Imo& operation = remoteOnly ? static_cast<Vtl15Imo&>(remote) : read;
-        QCOMPARE(session.process(operation), Status_Ok);
+        QCOMPARE(run.session.process(operation), Status_Ok);
 
-        QCOMPARE(processor.exchanges - before, 1);
-        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Other_Transport), 1);
-        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_MeasurementPoint),
-                 kPointCount);
-        QCOMPARE(session.analyzerState().pointConfigurations().size(), kPointCount);
+        QCOMPARE(run.processor.exchanges - before, 1);
+        QCOMPARE(run.sent(Consts::TelegramIdentifier_Other_Transport), 1);
+        QCOMPARE(run.sent(Consts::TelegramIdentifier_Settings_MeasurementPoint), kPointCount);
+        QCOMPARE(run.session.analyzerState().pointConfigurations().size(), kPointCount);
         QVERIFY(m_documents.documents[1].isLoaded());
         QVERIFY(isFilled(m_documents.documents[1]));
         QCOMPARE(isFilled(m_documents.documents[0]), !remoteOnly);
@@ -204,24 +233,21 @@ private slots:
     // On the radio every telegram travels alone: four points, quota, disk and GPS.
     void radioReadsTelegramByTelegram()
     {
-        Vtl15CagUnitsTransfer::instance()->setPresentUnit(unitOn(Vtl15Imd::Medium_Radio));
-        SimulatedR35Processor processor;
-        Vtl15CcsR35 session(kModule, &processor);
-        const int before = processor.exchanges;
+        SimulatedSession run(Vtl15Imd::Medium_Radio);
+        const int before = run.processor.exchanges;
         ReadSettingsTelegram read;
-        QCOMPARE(session.process(read), Status_Ok);
-        QCOMPARE(processor.exchanges - before, kPointCount + 3);
-        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Other_Transport), 0);
-        QCOMPARE(session.analyzerState().pointConfigurations().size(), kPointCount);
+        QCOMPARE(run.session.process(read), Status_Ok);
+        QCOMPARE(run.processor.exchanges - before, kPointCount + 3);
+        QCOMPARE(run.sent(Consts::TelegramIdentifier_Other_Transport), 0);
+        QCOMPARE(run.session.analyzerState().pointConfigurations().size(), kPointCount);
     }
 
     // A point answer that carries another point fails the read and leaves the session's image
     // and the documents as they were.
     void foreignPointAnswerLeavesStateUntouched()
     {
-        SimulatedR35Processor processor;
-        Vtl15CcsR35 session(kModule, &processor);
-        processor.spoil = [](Vtl15ItgR35& telegram) {
+        SimulatedSession run;
+        run.processor.spoil = [](Vtl15ItgR35& telegram) {
             auto* container = dynamic_cast<Vtl15CtoR35Transport*>(&telegram);
             if (!container)
                 return;
@@ -236,8 +262,8 @@ private slots:
         QTest::ignoreMessage(
             QtWarningMsg,
             "unable to read settings. transport telegrams: true status: Status_ArgumentInvalid");
-        QCOMPARE(session.process(read), Status_ArgumentInvalid);
-        QVERIFY(session.analyzerState().pointConfigurations().isEmpty());
+        QCOMPARE(run.session.process(read), Status_ArgumentInvalid);
+        QVERIFY(run.session.analyzerState().pointConfigurations().isEmpty());
         QVERIFY(!isFilled(m_documents.documents[0]));
         QVERIFY(!isFilled(m_documents.documents[1]));
         QVERIFY(!m_documents.documents[1].isLoaded());
@@ -262,11 +288,9 @@ private slots:
         QFETCH(int, medium);
         QFETCH(bool, selected);
         QFETCH(int, exchanges);
-        Vtl15CagUnitsTransfer::instance()->setPresentUnit(unitOn(Vtl15Imd::Medium(medium)));
-        SimulatedR35Processor processor;
-        Vtl15CcsR35 session(kModule, &processor);
+        SimulatedSession run{Vtl15Imd::Medium(medium)};
         ReadSettingsTelegram read;
-        QCOMPARE(session.process(read), Status_Ok);
+        QCOMPARE(run.session.process(read), Status_Ok);
 
         const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
         const auto point3 = Vtl15CmgMeasurementPointNumber::fromNumber(3);
@@ -276,15 +300,15 @@ private slots:
         edited.measurementPoint(point2).general().setAveragingTime(changed);
         edited.measurementPoint(point3).general().setAveragingTime(changed);
 
-        const int before = processor.exchanges;
+        const int before = run.processor.exchanges;
         WriteSettingsTelegram whole;
         WriteSelectedSettingsTelegram one(point2);
         Vtl15Imo& write = selected ? static_cast<Vtl15Imo&>(one) : whole;
-        QCOMPARE(session.process(write), Status_Ok);
-        QCOMPARE(processor.exchanges - before, exchanges);
+        QCOMPARE(run.session.process(write), Status_Ok);
+        QCOMPARE(run.processor.exchanges - before, exchanges);
 
         ReadRemoteSettingsTelegram remote;
-        QCOMPARE(session.process(remote), Status_Ok);
+        QCOMPARE(run.session.process(remote), Status_Ok);
         const Vtl15Cps& fromAnalyzer = m_documents.documents[1];
         QCOMPARE(int(fromAnalyzer.measurementPoint(point2).general().averagingCode()),
                  int(changed));
@@ -373,16 +397,15 @@ private slots:
     // The clamps' orientation goes from the edited document to the analyzer and comes back.
     void clampsOrientationRoundTrip()
     {
-        SimulatedR35Processor processor;
-        Vtl15CcsR35 session(kModule, &processor);
+        SimulatedSession run;
         Vtl15CpsClampsOrientation& clamps = m_documents.documents[0].clampsOrientation();
         clamps.setOpposite(Wire_L1, false);
         clamps.setOpposite(Wire_L2, true);
         SetClampsOrientationTelegram set;
-        QCOMPARE(session.process(set), Status_Ok);
+        QCOMPARE(run.session.process(set), Status_Ok);
         clamps.setOpposite(Wire_L2, false);
         GetClampsOrientationTelegram get;
-        QCOMPARE(session.process(get), Status_Ok);
+        QCOMPARE(run.session.process(get), Status_Ok);
         QVERIFY(clamps.isOpposite(Wire_L2));
         QVERIFY(!clamps.isOpposite(Wire_L1));
     }
@@ -402,8 +425,7 @@ private slots:
     {
         QFETCH(int, kind);
         Vtl15IasSettingsDocuments::setInstalled(nullptr);
-        SimulatedR35Processor processor;
-        Vtl15CcsR35 session(kModule, &processor);
+        SimulatedSession run;
         GetDateTimeTelegram clockRead;
         SetDateTimeTelegram clockSet;
         GetClampsOrientationTelegram clampsRead;
@@ -415,37 +437,34 @@ private slots:
             {int(Vtl15Imo::Operation_ClampsOrientationGet), &clampsRead},
             {int(Vtl15Imo::Operation_ClampsOrientationSet), &clampsSet},
             {int(Vtl15Imo::Operation_AutomaticAccessoriesGet), &accessories}};
-        const int before = processor.exchanges;
+        const int before = run.processor.exchanges;
         QTest::ignoreMessage(QtWarningMsg, "No adapter");
-        const Status status = session.process(*operations.value(kind));
+        const Status status = run.session.process(*operations.value(kind));
         Vtl15IasSettingsDocuments::setInstalled(&m_documents);
         QCOMPARE(status, Status_NoResources);
-        QCOMPARE(processor.exchanges, before);
+        QCOMPARE(run.processor.exchanges, before);
     }
 
     // The accessories the analyzer detects are asked for once.
     void accessoriesAsked()
     {
-        SimulatedR35Processor processor;
-        Vtl15CcsR35 session(kModule, &processor);
+        SimulatedSession run;
         GetAutomaticAccessories accessories;
-        QCOMPARE(session.process(accessories), Status_Ok);
-        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_AutomaticAccessoriesInfo),
-                 1);
+        QCOMPARE(run.session.process(accessories), Status_Ok);
+        QCOMPARE(run.sent(Consts::TelegramIdentifier_Settings_AutomaticAccessoriesInfo), 1);
     }
 
     // Without settings documents there is no converter: the image is read, then "No adapter".
     void withoutDocumentsNoAdapter()
     {
         Vtl15IasSettingsDocuments::setInstalled(nullptr);
-        SimulatedR35Processor processor;
-        Vtl15CcsR35 session(kModule, &processor);
+        SimulatedSession run;
         ReadSettingsTelegram read;
         QTest::ignoreMessage(QtWarningMsg, "No adapter");
-        const Status status = session.process(read);
+        const Status status = run.session.process(read);
         Vtl15IasSettingsDocuments::setInstalled(&m_documents);
         QCOMPARE(status, Status_NoResources);
-        QCOMPARE(session.analyzerState().pointConfigurations().size(), kPointCount);
+        QCOMPARE(run.session.analyzerState().pointConfigurations().size(), kPointCount);
     }
 
     void analyzerFlagsReadModifyWrite_data()
@@ -470,18 +489,17 @@ private slots:
     {
         QFETCH(QVariantMap, write);
         QFETCH(QString, after);
-        SimulatedR35Processor processor;
-        Vtl15CcsR35 session(kModule, &processor);
+        SimulatedSession run;
         Vtl15CmotAnalyzerSettingsWrite change;
         for (auto key = write.cbegin(); key != write.cend(); ++key)
             change.valueRef(key.key().toInt()) = key.value();
-        const int before = processor.exchanges;
-        QCOMPARE(session.process(change), Status_Ok);
-        QCOMPARE(processor.exchanges - before, 2);
+        const int before = run.processor.exchanges;
+        QCOMPARE(run.session.process(change), Status_Ok);
+        QCOMPARE(run.processor.exchanges - before, 2);
 
         Vtl15CmotAnalyzerSettingsRead read;
         read.valueRef(9) = true;
-        QCOMPARE(session.process(read), Status_Ok);
+        QCOMPARE(run.session.process(read), Status_Ok);
         QCOMPARE(read.values().size(), 8);
         QString flags;
         for (int key = 0; key < 8; ++key) {
@@ -507,17 +525,12 @@ private slots:
     {
         QFETCH(QString, newTime);
         QFETCH(int, status);
-        QTemporaryDir card;
-        QVERIFY(card.isValid());
-        QFile log(card.filePath(QStringLiteral("OQTR35.LOG")));
-        QVERIFY(log.open(QIODevice::WriteOnly));
-        log.write("M011 2026-03-01 08:00:00.000 start\nM111 2026-03-01 09:00:00.000 stop\n"
-                  "M012 2026-03-02 08:00:00.000 start\nM112 2026-03-02 10:00:00.000 stop\n");
-        log.close();
-        SimulatedR35Processor processor;
-        processor.analyzer.setCardFolder(card.path());
-        Vtl15CcsR35 session(kModule, &processor);
-        session.setCapabilities(&m_usb);
+        SimulatedSession run;
+        QVERIFY(run.card.isValid());
+        QVERIFY(run.writeLog(
+            "M011 2026-03-01 08:00:00.000 start\nM111 2026-03-01 09:00:00.000 stop\n"
+            "M012 2026-03-02 08:00:00.000 start\nM112 2026-03-02 10:00:00.000 stop\n"));
+        run.insertCard(&m_usb);
 
         // The requested zone is one hour east: the wall clock is one hour ahead of UTC.
         const QDateTime utc = QDateTime::fromString(newTime, Qt::ISODate).toUTC();
@@ -527,17 +540,17 @@ private slots:
         wall.setTimeSpec(Qt::LocalTime);
         m_documents.clock.setSendDateTime(wall);
 
-        const int clocks = sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock);
+        const int clocks = run.sent(Consts::TelegramIdentifier_Settings_RealTimeClock);
         SetDateTimeTelegram set;
-        QCOMPARE(int(session.process(set)), status);
-        QCOMPARE(session.clock().dateTime().toQDateTime(), utc);
-        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock) - clocks,
+        QCOMPARE(int(run.session.process(set)), status);
+        QCOMPARE(run.session.clock().dateTime().toQDateTime(), utc);
+        QCOMPARE(run.sent(Consts::TelegramIdentifier_Settings_RealTimeClock) - clocks,
                  status == int(Status_Ok) ? 1 : 0);
         if (status != int(Status_Ok))
             return;
         GetDateTimeTelegram get;
-        QCOMPARE(session.process(get), Status_Ok);
-        QVERIFY(qAbs(session.clock().dateTime().toQDateTime().secsTo(utc)) < 5);
+        QCOMPARE(run.session.process(get), Status_Ok);
+        QVERIFY(qAbs(run.session.clock().dateTime().toQDateTime().secsTo(utc)) < 5);
     }
 
     void zoneOnlyChangeChecksTheAnalyzersTime_data()
@@ -562,18 +575,13 @@ private slots:
         QFETCH(QString, analyzerUtc);
         QFETCH(QString, lastReadUtc);
         QFETCH(int, status);
-        QTemporaryDir card;
-        QVERIFY(card.isValid());
-        QFile log(card.filePath(QStringLiteral("OQTR35.LOG")));
-        QVERIFY(log.open(QIODevice::WriteOnly));
-        log.write("M012 2026-03-02 08:00:00.000 start\nM112 2026-03-02 10:00:00.000 stop\n");
-        log.close();
-        SimulatedR35Processor processor;
-        processor.analyzer.setCardFolder(card.path());
+        SimulatedSession run;
+        QVERIFY(run.card.isValid());
+        QVERIFY(run.writeLog(
+            "M012 2026-03-02 08:00:00.000 start\nM112 2026-03-02 10:00:00.000 stop\n"));
+        run.insertCard(&m_usb);
         const QDateTime utc = QDateTime::fromString(analyzerUtc, Qt::ISODate).toUTC();
-        processor.analyzer.setClockAheadMs(QDateTime::currentDateTimeUtc().msecsTo(utc));
-        Vtl15CcsR35 session(kModule, &processor);
-        session.setCapabilities(&m_usb);
+        run.processor.analyzer.setClockAheadMs(QDateTime::currentDateTimeUtc().msecsTo(utc));
 
         // Read two hours east with summer time: the wall clock is three hours ahead of UTC.
         const QDateTime lastRead = QDateTime::fromString(lastReadUtc, Qt::ISODate).toUTC();
@@ -584,20 +592,20 @@ private slots:
         m_documents.clock.setRequestedTimeZone(-60);
         m_documents.clock.setRequestedDst(false);
 
-        const int clocks = sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock);
+        const int clocks = run.sent(Consts::TelegramIdentifier_Settings_RealTimeClock);
         SetDateTimeTelegram set;
-        QCOMPARE(int(session.process(set)), status);
+        QCOMPARE(int(run.session.process(set)), status);
         // The analyzer's clock asked, then the zone written when the log allows it.
-        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock) - clocks,
+        QCOMPARE(run.sent(Consts::TelegramIdentifier_Settings_RealTimeClock) - clocks,
                  status == int(Status_Ok) ? 2 : 1);
         if (status != int(Status_Ok))
             return;
         GetDateTimeTelegram get;
-        QCOMPARE(session.process(get), Status_Ok);
-        QCOMPARE(int(session.clock().timeZoneOffset()), -60);
-        QVERIFY(!session.clock().daylightSavingTime());
+        QCOMPARE(run.session.process(get), Status_Ok);
+        QCOMPARE(int(run.session.clock().timeZoneOffset()), -60);
+        QVERIFY(!run.session.clock().daylightSavingTime());
         // The zone alone leaves the clock where it was.
-        QVERIFY(qAbs(session.clock().dateTime().toQDateTime().secsTo(utc)) < 5);
+        QVERIFY(qAbs(run.session.clock().dateTime().toQDateTime().secsTo(utc)) < 5);
     }
 
     void clockWithoutLogNotSet_data()
@@ -612,23 +620,21 @@ private slots:
     void clockWithoutLogNotSet()
     {
         QFETCH(bool, withCard);
-        QTemporaryDir card;
-        QVERIFY(card.isValid());
-        SimulatedR35Processor processor;
+        SimulatedSession run;
+        QVERIFY(run.card.isValid());
         if (withCard)
-            processor.analyzer.setCardFolder(card.path());
-        Vtl15CcsR35 session(kModule, &processor);
-        session.setCapabilities(&m_usb);
+            run.processor.analyzer.setCardFolder(run.card.path());
+        run.session.setCapabilities(&m_usb);
         m_documents.clock.setSendDateTime(QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
-        const int clocks = sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock);
+        const int clocks = run.sent(Consts::TelegramIdentifier_Settings_RealTimeClock);
         SetDateTimeTelegram set;
         if (withCard)
             QTest::ignoreMessage(QtWarningMsg, "file not found: OQTR35.LOG");
         QTest::ignoreMessage(QtWarningMsg, "unable to read the analyzer log: OQTR35.LOG");
-        set.setStatus(session.process(set));
+        set.setStatus(run.session.process(set));
         QCOMPARE(set.status(), Status_Analyzer_FileMissing);
         QVERIFY(!set.requiresDisconnect());
-        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock), clocks);
+        QCOMPARE(run.sent(Consts::TelegramIdentifier_Settings_RealTimeClock), clocks);
     }
 
     void controlTakesTheEditedDocumentsPointAndCommand_data()
@@ -698,31 +704,27 @@ private slots:
         QFETCH(QString, afterWrite);
         QFETCH(int, readStatus);
         QFETCH(bool, missing);
-        Vtl15CagUnitsTransfer::instance()->setPresentUnit(unitOn(Vtl15Imd::Medium(medium)));
-        QTemporaryDir card;
-        QVERIFY(card.isValid());
+        SimulatedSession run{Vtl15Imd::Medium(medium)};
+        QVERIFY(run.card.isValid());
         for (int point = 1; point <= kPointCount; ++point)
-            QVERIFY(QDir(card.path()).mkdir(QStringLiteral("POINT%1").arg(point)));
-        SimulatedR35Processor processor;
-        processor.analyzer.setCardFolder(card.path());
-        Vtl15CcsR35 session(kModule, &processor);
-        session.setCapabilities(&m_usb);
+            QVERIFY(QDir(run.card.path()).mkdir(QStringLiteral("POINT%1").arg(point)));
+        run.insertCard(&m_usb);
 
         const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
         Vtl15Cps& edited = m_documents.documents[0];
         edited.measurementPoint(point2).general().setEn50160(true);
         edited.measurementPoint(point2).general().setNormName(QStringLiteral("TESTNORM"));
         WriteSettingsTelegram write;
-        QCOMPARE(session.process(write), Status_Ok);
+        QCOMPARE(run.session.process(write), Status_Ok);
 
-        QFile file(card.filePath(QStringLiteral("POINT2/NORM.CFG")));
+        QFile file(run.card.filePath(QStringLiteral("POINT2/NORM.CFG")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QString name;
         QByteArray definition;
         QVERIFY(Vtl15CenNormStreamer::decodePayload(file.readAll(), name, definition));
         file.close();
         QCOMPARE(name, QStringLiteral("TESTNORM"));
-        QVERIFY(!QFile::exists(card.filePath(QStringLiteral("POINT1/NORM.CFG"))));
+        QVERIFY(!QFile::exists(run.card.filePath(QStringLiteral("POINT1/NORM.CFG"))));
 
         if (afterWrite == QLatin1String("remove"))
             QVERIFY(file.remove());
@@ -733,7 +735,7 @@ private slots:
         }
         m_documents.documents[1].measurementPoint(point2).general().setNormName(QString());
         ReadRemoteSettingsTelegram read;
-        QCOMPARE(int(session.process(read)), readStatus);
+        QCOMPARE(int(run.session.process(read)), readStatus);
         QVERIFY(m_documents.documents[1].isLoaded());
         QVERIFY(m_documents.documents[1].measurementPoint(point2).general().isEn50160());
         QCOMPARE(m_documents.normFileFlag(1, point2), missing);
@@ -759,17 +761,13 @@ private slots:
     {
         QFETCH(int, medium);
         QFETCH(bool, normPoint);
-        Vtl15CagUnitsTransfer::instance()->setPresentUnit(unitOn(Vtl15Imd::Medium(medium)));
-        QTemporaryDir card;
-        QVERIFY(card.isValid());
+        SimulatedSession run{Vtl15Imd::Medium(medium)};
+        QVERIFY(run.card.isValid());
         for (int point = 1; point <= kPointCount; ++point)
-            QVERIFY(QDir(card.path()).mkdir(QStringLiteral("POINT%1").arg(point)));
-        SimulatedR35Processor processor;
-        processor.analyzer.setCardFolder(card.path());
-        Vtl15CcsR35 session(kModule, &processor);
-        session.setCapabilities(&m_usb);
+            QVERIFY(QDir(run.card.path()).mkdir(QStringLiteral("POINT%1").arg(point)));
+        run.insertCard(&m_usb);
         ReadSettingsTelegram read;
-        QCOMPARE(session.process(read), Status_Ok);
+        QCOMPARE(run.session.process(read), Status_Ok);
         const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
         m_documents.documents[0].measurementPoint(point2).general().setEn50160(normPoint);
         m_documents.documents[0].measurementPoint(point2).general().setNormName(
@@ -778,29 +776,26 @@ private slots:
         LastShownProgress shown;
         Vtl15CegProgressManager::instance()->addDisplay(&shown);
         WriteSettingsTelegram write;
-        const Status written = session.process(write);
+        const Status written = run.session.process(write);
         Vtl15CegProgressManager::instance()->removeDisplay(&shown);
         QCOMPARE(written, Status_Ok);
-        QCOMPARE(shown.lastMaximum, uint(session.writeProgressMaximum()));
+        QCOMPARE(shown.lastMaximum, uint(run.session.writeProgressMaximum()));
         QCOMPARE(shown.lastValue, shown.lastMaximum);
-        QCOMPARE(QFile::exists(card.filePath(QStringLiteral("POINT2/NORM.CFG"))), normPoint);
+        QCOMPARE(QFile::exists(run.card.filePath(QStringLiteral("POINT2/NORM.CFG"))), normPoint);
     }
 
     // What is read back must be what was written, byte for byte.
     void normReadBackMismatch()
     {
-        QTemporaryDir card;
-        QVERIFY(card.isValid());
-        QVERIFY(QDir(card.path()).mkdir(QStringLiteral("POINT2")));
-        SimulatedR35Processor processor;
-        processor.analyzer.setCardFolder(card.path());
-        Vtl15CcsR35 session(kModule, &processor);
-        session.setCapabilities(&m_usb);
+        SimulatedSession run;
+        QVERIFY(run.card.isValid());
+        QVERIFY(QDir(run.card.path()).mkdir(QStringLiteral("POINT2")));
+        run.insertCard(&m_usb);
         const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
         m_documents.documents[0].measurementPoint(point2).general().setEn50160(true);
         m_documents.documents[0].measurementPoint(point2).general().setNormName(
             QStringLiteral("TESTNORM"));
-        processor.spoil = [](Vtl15ItgR35& telegram) {
+        run.processor.spoil = [](Vtl15ItgR35& telegram) {
             auto* container = dynamic_cast<Vtl15CtoR35Transport*>(&telegram);
             for (int i = 0; container && i < container->telegramList().count(); ++i) {
                 if (auto* read =
@@ -811,16 +806,16 @@ private slots:
                 }
             }
         };
-        const int points = sentOf(processor, Consts::TelegramIdentifier_Settings_MeasurementPoint);
+        const int points = run.sent(Consts::TelegramIdentifier_Settings_MeasurementPoint);
         WriteSettingsTelegram write;
         QTest::ignoreMessage(QtWarningMsg, "file contents mismatch");
         QTest::ignoreMessage(QtWarningMsg,
                              "unable to process file upload. status: Status_OperationError");
         QTest::ignoreMessage(QtWarningMsg,
                              "unable to upload norm files. status: Status_OperationError");
-        QCOMPARE(session.process(write), Status_OperationError);
+        QCOMPARE(run.session.process(write), Status_OperationError);
         // The settings are not written after a failed norm upload.
-        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_MeasurementPoint), points);
+        QCOMPARE(run.sent(Consts::TelegramIdentifier_Settings_MeasurementPoint), points);
     }
 
     // The norm files travel as whole files: every block read asks for no more than the file
@@ -828,13 +823,10 @@ private slots:
     // exactly its bytes, each once.
     void normReadsAskForTheFilesBytes()
     {
-        QTemporaryDir card;
-        QVERIFY(card.isValid());
-        QVERIFY(QDir(card.path()).mkdir(QStringLiteral("POINT2")));
-        SimulatedR35Processor processor;
-        processor.analyzer.setCardFolder(card.path());
-        Vtl15CcsR35 session(kModule, &processor);
-        session.setCapabilities(&m_usb);
+        SimulatedSession run;
+        QVERIFY(run.card.isValid());
+        QVERIFY(QDir(run.card.path()).mkdir(QStringLiteral("POINT2")));
+        run.insertCard(&m_usb);
         const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
         m_documents.documents[0].measurementPoint(point2).general().setEn50160(true);
         m_documents.documents[0].measurementPoint(point2).general().setNormName(
@@ -842,7 +834,7 @@ private slots:
         // The analyzer answers a block read with the request's seek record.
         qint64 asked = 0;
         qint64 answered = 0;
-        processor.spoil = [&](Vtl15ItgR35& telegram) {
+        run.processor.spoil = [&](Vtl15ItgR35& telegram) {
             auto* container = dynamic_cast<Vtl15CtoR35Transport*>(&telegram);
             for (int i = 0; container && i < container->telegramList().count(); ++i) {
                 if (auto* read =
@@ -853,12 +845,12 @@ private slots:
             }
         };
         WriteSettingsTelegram write;
-        QCOMPARE(session.process(write), Status_Ok);
-        const qint64 size = QFileInfo(card.filePath(QStringLiteral("POINT2/NORM.CFG"))).size();
+        QCOMPARE(run.session.process(write), Status_Ok);
+        const qint64 size = QFileInfo(run.card.filePath(QStringLiteral("POINT2/NORM.CFG"))).size();
         QVERIFY(size > 0);
         QCOMPARE(asked, size);
         ReadRemoteSettingsTelegram read;
-        QCOMPARE(session.process(read), Status_Ok);
+        QCOMPARE(run.session.process(read), Status_Ok);
         QCOMPARE(asked, 2 * size);
         QCOMPARE(answered, 2 * size);
         QCOMPARE(m_documents.documents[1].measurementPoint(point2).general().normName(),
@@ -877,13 +869,10 @@ private slots:
     void normBlockCutShort()
     {
         QFETCH(bool, onReadBack);
-        QTemporaryDir card;
-        QVERIFY(card.isValid());
-        QVERIFY(QDir(card.path()).mkdir(QStringLiteral("POINT2")));
-        SimulatedR35Processor processor;
-        processor.analyzer.setCardFolder(card.path());
-        Vtl15CcsR35 session(kModule, &processor);
-        session.setCapabilities(&m_usb);
+        SimulatedSession run;
+        QVERIFY(run.card.isValid());
+        QVERIFY(QDir(run.card.path()).mkdir(QStringLiteral("POINT2")));
+        run.insertCard(&m_usb);
         const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
         m_documents.documents[0].measurementPoint(point2).general().setEn50160(true);
         m_documents.documents[0].measurementPoint(point2).general().setNormName(
@@ -898,16 +887,16 @@ private slots:
         };
         WriteSettingsTelegram write;
         if (onReadBack) {
-            processor.spoil = cutShort;
+            run.processor.spoil = cutShort;
             QTest::ignoreMessage(QtWarningMsg, "file contents mismatch");
-            QCOMPARE(session.process(write), Status_OperationError);
+            QCOMPARE(run.session.process(write), Status_OperationError);
             return;
         }
-        QCOMPARE(session.process(write), Status_Ok);
-        processor.spoil = cutShort;
+        QCOMPARE(run.session.process(write), Status_Ok);
+        run.processor.spoil = cutShort;
         m_documents.documents[1].measurementPoint(point2).general().setNormName(QString());
         ReadRemoteSettingsTelegram read;
-        QCOMPARE(session.process(read), Status_Analyzer_NormFileError);
+        QCOMPARE(run.session.process(read), Status_Analyzer_NormFileError);
         QVERIFY(m_documents.normFileFlag(1, point2));
         QCOMPARE(m_documents.documents[1].measurementPoint(point2).general().normName(), QString());
     }
@@ -918,46 +907,42 @@ private slots:
     // file, no settings and no clock are sent.
     void fileTransfersNeedThePresentLinksCapabilities()
     {
-        QTemporaryDir card;
-        QVERIFY(card.isValid());
-        QVERIFY(QDir(card.path()).mkdir(QStringLiteral("POINT2")));
-        QFile log(card.filePath(QStringLiteral("OQTR35.LOG")));
-        QVERIFY(log.open(QIODevice::WriteOnly));
-        log.write("M011 2026-03-01 08:00:00.000 start\nM111 2026-03-01 09:00:00.000 stop\n");
-        log.close();
-        SimulatedR35Processor processor;
-        processor.analyzer.setCardFolder(card.path());
+        SimulatedSession run;
+        QVERIFY(run.card.isValid());
+        QVERIFY(QDir(run.card.path()).mkdir(QStringLiteral("POINT2")));
+        QVERIFY(run.writeLog(
+            "M011 2026-03-01 08:00:00.000 start\nM111 2026-03-01 09:00:00.000 stop\n"));
+        run.processor.analyzer.setCardFolder(run.card.path());
         const auto point2 = Vtl15CmgMeasurementPointNumber::fromNumber(2);
         m_documents.documents[0].measurementPoint(point2).general().setEn50160(true);
         m_documents.documents[0].measurementPoint(point2).general().setNormName(
             QStringLiteral("TESTNORM"));
-        const QString normFile = card.filePath(QStringLiteral("POINT2/NORM.CFG"));
+        const QString normFile = run.card.filePath(QStringLiteral("POINT2/NORM.CFG"));
         {
             // The analyzer keeps an EN 50160 point, so that a read has a norm file to fetch.
-            Vtl15CcsR35 given(kModule, &processor);
+            Vtl15CcsR35 given(kModule, &run.processor);
             given.setCapabilities(&m_usb);
             WriteSettingsTelegram write;
             QCOMPARE(given.process(write), Status_Ok);
             QVERIFY(QFile::remove(normFile));
         }
 
-        Vtl15CcsR35 session(kModule, &processor);
-        const int points = sentOf(processor, Consts::TelegramIdentifier_Settings_MeasurementPoint);
-        const int clocks = sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock);
+        const int points = run.sent(Consts::TelegramIdentifier_Settings_MeasurementPoint);
+        const int clocks = run.sent(Consts::TelegramIdentifier_Settings_RealTimeClock);
         m_documents.clock.setSendDateTime(QDateTime(QDate(2027, 1, 1), QTime(12, 0)));
         WriteSettingsTelegram write;
         ReadRemoteSettingsTelegram read;
         SetDateTimeTelegram clock;
         for (Vtl15Imo* job : QList<Vtl15Imo*>{&write, &read, &clock}) {
             QTest::ignoreMessage(QtWarningMsg, "unable to obtain device capabilities");
-            QVERIFY(session.process(*job) != Status_Ok);
+            QVERIFY(run.session.process(*job) != Status_Ok);
         }
         QVERIFY(m_documents.documents[1].measurementPoint(point2).general().isEn50160());
         QVERIFY(!QFile::exists(normFile));
         // Only the read's point requests went out.
-        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_MeasurementPoint) - points,
+        QCOMPARE(run.sent(Consts::TelegramIdentifier_Settings_MeasurementPoint) - points,
                  kPointCount);
-        QCOMPARE(sentOf(processor, Consts::TelegramIdentifier_Settings_RealTimeClock), clocks);
+        QCOMPARE(run.sent(Consts::TelegramIdentifier_Settings_RealTimeClock), clocks);
     }
 
 private:
