@@ -31,6 +31,7 @@
 #include "ReportsMicroinstallationData.h"
 #include "ReportsMicroinstallationSettings.h"
 #include "ReportsValueKeys.h"
+#include "Vtl15Averaging.h"
 #include "Vtl15CmgMap.h"
 #include "modelNameTable.h"
 
@@ -206,7 +207,7 @@ namespace {
 constexpr int kKindMicroinstallations = 11;
 constexpr int kLastKind = 12;
 constexpr int kHarmonicsLimitWithoutInfo = 25;
-constexpr quint8 kFirstAveragingWithFrequencyBlock = 7;
+constexpr quint8 kFirstAveragingWithFrequencyBlock = Vtl15::Averaging_10s;
 
 // Block types the list rules remove.
 enum BlockType : int {
@@ -1564,14 +1565,14 @@ QString ReportsNorm::powerValueText(int kind, int channel, quint8 averaging, int
 QString ReportsNorm::chilePowerValueText(int kind, int channel) const
 {
     constexpr double kKilo = 0.001;
-    constexpr quint8 kTenMinutes = 13;
     const ReportsDataPower* record = dataSet()->measurementStatistics();
     if (!record->isValid())
         return reportNoValueText();
     if (kind != ReportsDataPower::Power_S && kind != ReportsDataPower::Power_Positive_P10min
         && kind != ReportsDataPower::Power_Negative_P10min)
         return QString();
-    return formatValue(record->value(kind, quint8(channel), kTenMinutes, kAllSamples) * kKilo, 2);
+    return formatValue(
+        record->value(kind, quint8(channel), Vtl15::Averaging_10min, kAllSamples) * kKilo, 2);
 }
 
 QString ReportsNorm::chileValueText(int channel) const
