@@ -32,8 +32,6 @@ namespace Vtl15 {
 
 namespace {
 
-// "Analyzer needs update", shown before the summary of an analyzer with old firmware.
-constexpr int kNeedsUpdateMessage = 86;
 constexpr uint kScanDonePercent = 100;
 // The models without PIN (R57, DVX-R91, DVX-R91-PS, HQZ-R57, JMV-R91) are never asked to update.
 constexpr int kTypesAlwaysUpToDate[] = {9, 14, 15, 16, 17};
@@ -297,7 +295,7 @@ void Vtl15CdcConnection::slotSwitchToStatePage(int iStatus)
     switch (status) {
     case Status_Ok:
         if (!isFirmwareUpToDate())
-            Vtl15IdgMessages::exec(kNeedsUpdateMessage);
+            Vtl15IdgMessages::exec(Message_AnalyzerNeedsUpdate);
         showPage(Page_StatusOk);
         return;
     case Status_Analyzer_AccessDenied: showPage(Page_AccessDenied); return;

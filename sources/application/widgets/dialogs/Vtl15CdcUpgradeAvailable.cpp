@@ -20,8 +20,6 @@ namespace {
 
 // The confirmations of the catalogue: the bare question, and the one that also warns of the
 // data loss.
-constexpr int kQuestionMessage = 58;
-constexpr int kDataLossWarningMessage = 57;
 constexpr int kR57Types[] = {9, 16};
 
 } // namespace
@@ -161,7 +159,8 @@ void Vtl15CdcUpgradeAvailable::slotChangelogWindowsOpen()
 
 void Vtl15CdcUpgradeAvailable::slotOk()
 {
-    const int message = isR57Type(m_analyzerType) ? kQuestionMessage : kDataLossWarningMessage;
+    const int message =
+        isR57Type(m_analyzerType) ? Message_ConfirmContinue : Message_UpgradeDeletesData;
     if (Vtl15IdgMessages::exec(message) != 1)
         return;
     decide(Vtl15CagFirmwareUpdater::Decision_Upgrade);

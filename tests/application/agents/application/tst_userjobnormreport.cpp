@@ -53,7 +53,7 @@ constexpr int kJobTimeoutMs = 150000;
 const QDate kFirstDay(2026, 1, 1);
 constexpr int kRecordedDays = 7;
 // "Are you sure you want to open new analysis file?", asked by Analysis over a shown analysis.
-constexpr int kOpenAnalysisMessage = Vtl15CwsMain::kOpenAnalysisMessage;
+constexpr int kOpenAnalysisMessage = Message_OpenAnalysis;
 
 // The text of an HTML page without its tags and with its blanks folded.
 QString plainText(const QString& html)
@@ -91,9 +91,8 @@ private:
 
     static QList<int> giveUpQuestion()
     {
-        auto* shown =
-            qobject_cast<Vtl15CwsAnalysis*>(Vtl15CagUserInterface::instance()->existingScreen(
-                Vtl15CagUserInterface::ScreenType_Analysis));
+        auto* shown = qobject_cast<Vtl15CwsAnalysis*>(
+            Vtl15CagUserInterface::instance()->existingScreen(ScreenType_Analysis));
         return shown && shown->isLoaded() ? QList<int>{kOpenAnalysisMessage} : QList<int>();
     }
 

@@ -62,10 +62,6 @@ constexpr int kImportTimeoutMs = 60000;
 constexpr int kCopyTimeoutMs = 20000;
 constexpr quint64 kPlentyBytes = quint64(1) << 40;
 constexpr qint64 kMinuteNs = 60LL * 1000 * 1000 * 1000;
-constexpr int kMessageNoSpace = 72;
-// "Can't generate table summary!": nothing to summarise.
-constexpr int kMessageNoSummary = 65;
-constexpr int kFileDialogSaveAnalysis = 4;
 constexpr quint64 kDayUs = 86400ull * 1000 * 1000;
 constexpr quint64 kRecordingBeginUs = 1772409600ull * 1000 * 1000;
 
@@ -410,7 +406,7 @@ private slots:
         QVERIFY(window.summarize(copyOfRecorded("summary.trvar20")));
         // The quick summary ran on the measurements page: the recording holds no averages to
         // summarise, so it says so (message 65) and generates nothing.
-        QCOMPARE(m_messages.ids, QList<int>{kMessageNoSummary});
+        QCOMPARE(m_messages.ids, QList<int>{Message_NoTableSummary});
         QCOMPARE(generations.count(), 0);
         QVERIFY(window.isReportIdle());
         emit measurements->signalReportPlotGenerate(true);
@@ -466,7 +462,7 @@ private slots:
         m_volume.free = 10;
         again.analysisContext()->eventsMarkers()->setEvents({dip(1000)});
         QVERIFY(!again.save(false));
-        QCOMPARE(m_messages.ids, QList<int>{kMessageNoSpace});
+        QCOMPARE(m_messages.ids, QList<int>{Message_NoSpaceOnHardDrive});
         QCOMPARE(entryOf(file, eventR1EntryName()), eventMarkRecords({dip(3000)}));
     }
 
@@ -504,11 +500,11 @@ private slots:
         QVERIFY(window.open(source));
         window.analysisContext()->eventsMarkers()->setEvents({dip(1000)});
         QCOMPARE(window.save(saveAs), chosen);
-        QCOMPARE(m_windows.types, QList<int>{kFileDialogSaveAnalysis});
+        QCOMPARE(m_windows.types, QList<int>{FileDialogType_SaveAnalysis});
         const bool saved = chosen && room;
         QCOMPARE(bool(window.copyThread()), saved);
         QTRY_VERIFY_WITH_TIMEOUT(!window.copyThread(), kCopyTimeoutMs);
-        QCOMPARE(m_messages.ids, room ? QList<int>() : QList<int>{kMessageNoSpace});
+        QCOMPARE(m_messages.ids, room ? QList<int>() : QList<int>{Message_NoSpaceOnHardDrive});
         QCOMPARE(window.fileName(), saved ? target : source);
         QCOMPARE(readFile(source), sourceBytes);
         if (!saved) {

@@ -47,8 +47,6 @@ namespace {
 constexpr int kImportTimeoutMs = 60000;
 constexpr quint64 kPlentyBytes = quint64(1) << 40;
 constexpr qint64 kMinuteNs = 60LL * 1000 * 1000 * 1000;
-constexpr int kMessageNoSpace = 72;
-constexpr int kMessageImportAborted = 40;
 
 QByteArray testKey()
 {
@@ -221,7 +219,7 @@ private slots:
         page.slotUpdateSelection(0, Vtl15CmtDateTimeRange());
         QSignalSpy summaries(&page, &Vtl15CwvTimelineSelector::signalSummarize);
         button(page, "analysisButton")->click();
-        QCOMPARE(m_messages.ids, QList<int>{kMessageNoSpace});
+        QCOMPARE(m_messages.ids, QList<int>{Message_NoSpaceOnHardDrive});
         QVERIFY(!page.findChild<Vtl15CwvImportDatabaseData*>());
         QVERIFY(page.isEnabled());
 
@@ -230,7 +228,7 @@ private slots:
         QVERIFY(page.findChild<Vtl15CwvImportDatabaseData*>());
         QTRY_COMPARE_WITH_TIMEOUT(summaries.count(), 1, kImportTimeoutMs);
         QVERIFY(!page.findChild<Vtl15CwvImportDatabaseData*>());
-        QCOMPARE(m_messages.ids, QList<int>{kMessageNoSpace});
+        QCOMPARE(m_messages.ids, QList<int>{Message_NoSpaceOnHardDrive});
         QVERIFY(QFile::exists(Vtl15CefTemporaryFilename::analysisFilePath()));
     }
 
@@ -275,7 +273,7 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(!dialog->close());
         QTRY_VERIFY_WITH_TIMEOUT(page.isEnabled(), kImportTimeoutMs);
-        QCOMPARE(m_messages.ids, QList<int>{kMessageImportAborted});
+        QCOMPARE(m_messages.ids, QList<int>{Message_ImportAborted});
         QVERIFY(!page.findChild<Vtl15CwvImportDatabaseData*>());
     }
 
@@ -325,7 +323,7 @@ private slots:
         QCOMPARE(QFile::exists(source), sourceKept);
         QCOMPARE(readFile(target), saved ? bytes : QByteArray("earlier"));
         QCOMPARE(page.path(), saved ? target : source);
-        QCOMPARE(m_messages.ids, room ? QList<int>() : QList<int>{kMessageNoSpace});
+        QCOMPARE(m_messages.ids, room ? QList<int>() : QList<int>{Message_NoSpaceOnHardDrive});
         QFile::remove(Vtl15CefTemporaryFilename::dumpFilePath());
     }
 
