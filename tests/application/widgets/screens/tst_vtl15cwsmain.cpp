@@ -367,7 +367,7 @@ private slots:
         QVERIFY(m_files.isValid());
         const QString path = m_files.filePath(QStringLiteral("points.settings"));
         Vtl15CwsRecordingSettings::setFileChooser(
-            [path](int type) { return type == 1 ? path : QString(); });
+            [path](int type) { return type == FileDialogType_SaveSettings ? path : QString(); });
         // Unsaved points are given up without a question.
         Vtl15CwsRecordingSettings::setQuestionRunner(
             [](Vtl15CdqSettings&) { return Vtl15CdqSettings::kAnswerDiscard; });

@@ -144,8 +144,9 @@ void TstVtl15CwsRecordingSettings::initTestCase()
     RecordingSettingsActions::installForApplication();
     // The file choice and the questions answer as the test says; the messages are recorded,
     // confirmed, and the offer to start recording is declined.
-    Vtl15CwsRecordingSettings::setFileChooser(
-        [this](int type) { return type == 1 ? m_chosenPath : QString(); });
+    Vtl15CwsRecordingSettings::setFileChooser([this](int type) {
+        return type == FileDialogType_SaveSettings ? m_chosenPath : QString();
+    });
     Vtl15CwsRecordingSettings::setQuestionRunner([this](Vtl15CdqSettings&) {
         ++m_questions;
         return m_questionAnswer;
