@@ -60,9 +60,9 @@ enum Buttons {
 enum Arguments {
     NoArguments,
     ArgumentLines,  // one line per argument, inserted at argumentsAt
-    ValueInText,    // argument 1 fills %1 of the first line (message 16)
-    ConnectionList, // message 64
-    NormPoints      // message 71
+    ValueInText,    // argument 1 fills %1 of the first line (Message_TooManyValuesSelected)
+    ConnectionList, // Message_InadequateConnection
+    NormPoints      // Message_NormSettingsMissing
 };
 
 constexpr int kMaxLines = 10;

@@ -23,7 +23,7 @@ namespace Vtl15 {
 namespace {
 
 constexpr const char* kConfigurationSentIcon = ":/pixmaps/dialogs/generals/success.png";
-// Message 71's mode of a settings exchange (1 is an import's).
+// Message_NormSettingsMissing's mode of a settings exchange (1 is an import's).
 constexpr quint8 kNormMessageSettings = 0;
 
 } // namespace

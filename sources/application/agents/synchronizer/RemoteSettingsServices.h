@@ -46,8 +46,9 @@ public:
     virtual int showMessage(Vtl15::MessageId message) = 0;
     // "Configuration sent": asks whether to start recording; true for Yes.
     virtual bool askStartRecording() = 0;
-    // The catalogue's norm settings error (message 71) for the points of the unit's model whose
-    // norm files the analyzer lacks; the edited settings of those points get the default norm.
+    // The catalogue's norm settings error (Message_NormSettingsMissing) for the points of the
+    // unit's model whose norm files the analyzer lacks; the edited settings of those points get the
+    // default norm.
     virtual void showMissingNormSettings(const Vtl15::Vtl15CmgAnalyzerUnit& unit) = 0;
     virtual void showStatusScreen() = 0;
     // Switches an open live-mode screen on or off by whether an analyzer is connected.

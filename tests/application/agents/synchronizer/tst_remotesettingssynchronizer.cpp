@@ -366,7 +366,7 @@ void TstRemoteSettingsSynchronizer::firmwareAndModelChecks()
 
 void TstRemoteSettingsSynchronizer::receiveRefusals()
 {
-    // Below the full support: message 86 and nothing queued.
+    // Below the full support: Message_AnalyzerNeedsUpdate and nothing queued.
     connectR43(*m_services, QStringLiteral("HWg"), QStringLiteral("1.20"));
     QVERIFY(!m_synchronizer->receive());
     QCOMPARE(m_services->messages, QList<int>{Message_AnalyzerNeedsUpdate});

@@ -2,11 +2,12 @@
 // ctest-links: vtl_simulator
 // The analysis window over archives the real importer made from an R35 card and over archives
 // written here: what it refuses to open (keeping the analysis it has), the time shift from the
-// recording's time zone, the coupling of the history band with the chosen result view, the
-// delayed reload after a change of the time selection, the quick summary and the reports in
-// progress, the opened recording the exported tables read, and saving: the marks written into the archive itself, a copy made on the worker thread
-// (the window goes on with the copy), the temporary analysis asking for a destination, no room
-// reported with message 72, and the save question when the window is left.
+// recording's time zone, the coupling of the history band with the chosen result view, the delayed
+// reload after a change of the time selection, the quick summary and the reports in progress, the
+// opened recording the exported tables read, and saving: the marks written into the archive itself,
+// a copy made on the worker thread (the window goes on with the copy), the temporary analysis
+// asking for a destination, no room reported with Message_NoSpaceOnHardDrive, and the save question
+// when the window is left.
 #include "ArchiveEntryNames.h"
 #include "EventMarkRecords.h"
 #include "FileSizeLimit.h"
@@ -405,7 +406,7 @@ private slots:
         QSignalSpy generations(measurements, &Vtl15IwvPreview::signalReportPlotGenerate);
         QVERIFY(window.summarize(copyOfRecorded("summary.trvar20")));
         // The quick summary ran on the measurements page: the recording holds no averages to
-        // summarise, so it says so (message 65) and generates nothing.
+        // summarise, so it says so (Message_NoTableSummary) and generates nothing.
         QCOMPARE(m_messages.ids, QList<int>{Message_NoTableSummary});
         QCOMPARE(generations.count(), 0);
         QVERIFY(window.isReportIdle());

@@ -1,12 +1,13 @@
 // ctest-labels: gui integration
 // ctest-links: vtl_simulator
-// The time-line selector over an R35 card: its lines and configurations, the import buttons
-// enabled once a line is picked, the display shift from the analyzer log's time zone (none when
-// the program shows UTC) and the process-wide time offset it sets; "Data analysis" refused with
-// message 72 when the volume is too small while "Quick summary" still imports; the selected point
-// imported through the real importer into the temporary analysis archive; a stopped import
-// reported with message 40 and the page given back; and saving: the dump archive moved, another
-// recording copied, nothing lost when the user cancels or the destination's volume is too small.
+// The time-line selector over an R35 card: its lines and configurations, the import buttons enabled
+// once a line is picked, the display shift from the analyzer log's time zone (none when the program
+// shows UTC) and the process-wide time offset it sets; "Data analysis" refused with
+// Message_NoSpaceOnHardDrive when the volume is too small while "Quick summary" still imports; the
+// selected point imported through the real importer into the temporary analysis archive; a stopped
+// import reported with Message_ImportAborted and the page given back; and saving: the dump archive
+// moved, another recording copied, nothing lost when the user cancels or the destination's volume
+// is too small.
 #include "ArchiveEntryNames.h"
 #include "ModelModules.h"
 #include "PackedRecording.h"

@@ -330,8 +330,9 @@ private slots:
         }
     }
 
-    // Without a connection (the wizard connects nothing) the PIN goes into the new entry only:
-    // the wizard looked for the entry's serial number, message 39 said why, nothing was sent.
+    // Without a connection (the wizard connects nothing) the PIN goes into the new entry only: the
+    // wizard looked for the entry's serial number, Message_AnalyzerNotConnected said why, nothing
+    // was sent.
     void offlinePinGoesIntoTheEntry()
     {
         VtlTest::RecordedMessages asked;
@@ -510,9 +511,10 @@ private slots:
                                   QStringLiteral("XR-9")}));
     }
 
-    // The finished GSM operations: a read opens the page online or clears it with message 21;
-    // a write tells its outcome and stores the page's address in the entry either way; an
-    // accepted SIM code leads to the write, a refused one to message 21 alone.
+    // The finished GSM operations: a read opens the page online or clears it with
+    // Message_SettingSetFailed; a write tells its outcome and stores the page's address in the
+    // entry either way; an accepted SIM code leads to the write, a refused one to
+    // Message_SettingSetFailed alone.
     void finishedGsmOperations_data()
     {
         QTest::addColumn<int>("type");
@@ -629,7 +631,7 @@ private slots:
     }
 
     // Wi-Fi of a connected R64 over USB: the settings are read first; a firmware below the
-    // access-point minimum says so (message 85) and leaves client mode only.
+    // access-point minimum says so (Message_NoWiFiAccessPoint) and leaves client mode only.
     void wifiAccessPointNeedsItsFirmware_data()
     {
         QTest::addColumn<QString>("firmware");
@@ -666,8 +668,9 @@ private slots:
                  messages.isEmpty());
     }
 
-    // A read opens the page online and keeps the analyzer's port in the entry; a write tells
-    // its outcome and stores the database values either way; a failed read shows message 21.
+    // A read opens the page online and keeps the analyzer's port in the entry; a write tells its
+    // outcome and stores the database values either way; a failed read shows
+    // Message_SettingSetFailed.
     void finishedWiFiOperations_data()
     {
         QTest::addColumn<int>("type");
@@ -743,7 +746,7 @@ private slots:
     }
 
     // Only the window's own tasks reach processOperation, each once; the outcome of a code
-    // write is told by message 22 or 21.
+    // write is told by Message_SettingSetCompleted or Message_SettingSetFailed.
     void finishedCodeWrites_data()
     {
         QTest::addColumn<int>("status");
