@@ -17,16 +17,30 @@ struct ModelRow
     const char* name;
 };
 
-// Numbers 3 and 4 are not used.
+// The R26k and R26kx numbers are not used.
 constexpr ModelRow kModels[] = {
-    {0, "OQT-R18"},   {1, "OQT-R18p"},          {2, "OQT-R26"},  {5, "OQT-R35"},    {6, "OQT-R35b"},
-    {7, "OQT-R35m"},  {8, "OQT-R43"},           {9, "OQT-R57"},  {10, "OQT-R64"},   {11, "OQT-R69"},
-    {12, "OQT-R69p"}, {13, "OQT-R82"},          {14, "DVX-R91"}, {15, "DVX-R91ps"}, {16, "HQZ-R57"},
-    {17, "JMV-R91"},  {18, "UNKNOWN_ANALYZER"},
+    {Vtl15::AnalyzerType_R18, "OQT-R18"},
+    {Vtl15::AnalyzerType_R18p, "OQT-R18p"},
+    {Vtl15::AnalyzerType_R26, "OQT-R26"},
+    {Vtl15::AnalyzerType_R35, "OQT-R35"},
+    {Vtl15::AnalyzerType_R35b, "OQT-R35b"},
+    {Vtl15::AnalyzerType_R35m, "OQT-R35m"},
+    {Vtl15::AnalyzerType_R43, "OQT-R43"},
+    {Vtl15::AnalyzerType_R57, "OQT-R57"},
+    {Vtl15::AnalyzerType_R64, "OQT-R64"},
+    {Vtl15::AnalyzerType_R69, "OQT-R69"},
+    {Vtl15::AnalyzerType_R69p, "OQT-R69p"},
+    {Vtl15::AnalyzerType_R82, "OQT-R82"},
+    {Vtl15::AnalyzerType_DvxR91, "DVX-R91"},
+    {Vtl15::AnalyzerType_DvxR91ps, "DVX-R91ps"},
+    {Vtl15::AnalyzerType_HqzR57, "HQZ-R57"},
+    {Vtl15::AnalyzerType_JmvR91, "JMV-R91"},
+    {Vtl15::AnalyzerType_Unknown, "UNKNOWN_ANALYZER"},
 };
 
 // OQT-R18, OQT-R26, OQT-R57 and HQZ-R57.
-constexpr int kLocalTimeModelIds[] = {0, 2, 9, 16};
+constexpr int kLocalTimeModelIds[] = {Vtl15::AnalyzerType_R18, Vtl15::AnalyzerType_R26,
+                                      Vtl15::AnalyzerType_R57, Vtl15::AnalyzerType_HqzR57};
 
 } // namespace
 

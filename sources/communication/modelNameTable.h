@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vtl15AnalyzerType.h"
+
 #include <map>
 #include <string>
 
@@ -12,7 +14,7 @@ class modelNameTable
 {
 public:
     // The number that stands for a model without an entry.
-    static constexpr int kUnknownAnalyzerId = 18;
+    static constexpr int kUnknownAnalyzerId = Vtl15::AnalyzerType_Unknown;
 
     modelNameTable();
 

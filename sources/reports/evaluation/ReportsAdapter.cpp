@@ -885,153 +885,186 @@ IReportsGeneralInfo::KeyTable ReportsAdapter::readVoltageHarmonicsLimited(quint8
     return m_reader.readKeyTable(averaging, columns, m_reader.voltageChannels());
 }
 
+// One averaging's pass over the voltage harmonics: the record of the required percentage's
+// limits and the record of the week limits it fills.
+struct ReportsAdapter::VoltageHarmonicsPass
+{
+    quint8 averaging = 0;
+    bool additional = false;
+    // IEEE 519's additional averaging, evaluated day by day.
+    bool daily = false;
+    const IReportsGeneralInfo::KeyTable& table;
+    ReportsDataHarmonics& partial;
+    ReportsDataHarmonics& week;
+};
+
+int ReportsAdapter::voltageHarmonicsOrderCode() const
+{
+    int orderCode = kHarmonicsOrders25;
+    if (m_norm.isGostFamily() || m_norm.hasFrequencyInterval() || m_options.harmonicsCount == 40)
+        orderCode = kHarmonicsOrders40;
+    if (m_norm.isEcuadorian() || isIeee519() || m_options.harmonicsCount == 50)
+        orderCode = kHarmonicsOrders50;
+    return orderCode;
+}
+
+ReportsAdapter::Series ReportsAdapter::voltageHarmonicsSeries(const VoltageHarmonicsPass& pass,
+                                                              ReportsPowerZero powerClass,
+                                                              quint8 measureType, quint8 channel,
+                                                              qint32 unit, int order) const
+{
+    if (powerClass != standardReport) {
+        return Reader::seriesOf(
+            pass.table, powerClass,
+            Reader::column(measureType, channel, Reader::kAggregated, pass.averaging, unit, order));
+    }
+    return m_reader.read(measureType, channel, Reader::kAggregated, pass.averaging,
+                         Reader::flagAveraging(pass.averaging), unit, order);
+}
+
+void ReportsAdapter::setVoltageThd(const VoltageHarmonicsPass& pass,
+                                   ReportsPowerZero powerClass) const
+{
+    const bool ieee = isIeee519();
+    const bool raised = m_norm.isIEEE519Above161kV() && m_options.ieee519RaisedThdLimits;
+    const int days = dayCount(m_options.timeRange);
+    double p = requiredPercentage(NormParameters::VoltageTHDPartial);
+    double limit =
+        raised ? kIeee519RaisedPartialThd : upperLimit(NormParameters::VoltageTHDPartial);
+    if (ieee && !pass.additional) {
+        p = requiredPercentage(NormParameters::VoltageTHDWeek);
+        limit = raised ? kIeee519RaisedWeekThd : upperLimit(NormParameters::VoltageTHDWeek);
+    }
+    const double weekThd = upperLimit(NormParameters::VoltageTHDWeek);
+    pass.partial.setTolerance(0, Range(0.0, limit));
+    pass.partial.setValue(p, Time, 0, powerClass, Vtl15::Wire_None, 0);
+    pass.week.setTolerance(0, Range(0.0, weekThd));
+    pass.week.setValue(kFullShare, Time, 0, powerClass, Vtl15::Wire_None, 0);
+    if (pass.daily)
+        pass.partial.setDaysCount(days);
+    for (quint8 channel : m_reader.voltageChannels()) {
+        const int wire = wireOf(channel);
+        const auto storeThd = [&](const Series& series, int day) {
+            pass.partial.setValue(shareWithin(series, 0.0, limit), InTolerance, 0, powerClass, wire,
+                                  day);
+            pass.week.setValue(shareWithin(series, 0.0, weekThd), InTolerance, 0, powerClass, wire,
+                               day);
+            pass.partial.setValue(percentileOf(series, p), Maximum, 0, powerClass, wire, day);
+            pass.week.setValue(percentileOf(series, kFullShare), Maximum, 0, powerClass, wire, day);
+        };
+        if (pass.daily) {
+            for (int day = 0; day < days; ++day) {
+                const Series series =
+                    m_reader.readInRange(kThdU, channel, Reader::kAggregated, pass.averaging,
+                                         dayWindow(m_options.timeRange, day));
+                if (!series.isEmpty())
+                    storeThd(series, day);
+            }
+            continue;
+        }
+        const Series series = ieee
+            ? m_reader.readInRange(kThdU, channel, Reader::kAggregated, pass.averaging,
+                                   m_options.timeRange)
+            : voltageHarmonicsSeries(pass, powerClass, kThdU, channel, 0, Reader::kNoOrder);
+        if (!series.isEmpty())
+            storeThd(series, 0);
+    }
+}
+
+void ReportsAdapter::setVoltageHarmonicOrder(const VoltageHarmonicsPass& pass,
+                                             ReportsPowerZero powerClass, int order) const
+{
+    const int partialType = isIeee519() && !pass.additional ? NormParameters::HarmonicsWeek
+                                                            : NormParameters::HarmonicsPartial;
+    const int limitType = pass.daily ? int(NormParameters::HarmonicsPartial) : partialType;
+    const double orderP = requiredPercentage(limitType);
+    const bool weekLimits = m_norm.isGostFamily() || m_reader.isMicroinstallation();
+    const int slot = order - 1;
+    Range range(0.0, m_norm.tolerances().harmonicLimit(order, limitType));
+    if (!pass.daily && order > kOrderWithoutLimitsAbove && m_norm.hasFrequencyNoSync()
+        && !m_norm.isEcuadorian())
+        range = Range(-kInfinity, kInfinity);
+    pass.partial.setTolerance(slot, range);
+    pass.partial.setValue(orderP, Time, slot, powerClass, Vtl15::Wire_None, 0);
+    const double weekLimit =
+        weekLimits ? m_norm.tolerances().harmonicLimit(order, NormParameters::HarmonicsWeek) : kNaN;
+    if (!pass.daily && weekLimits) {
+        pass.week.setTolerance(slot, Range(0.0, weekLimit));
+        pass.week.setValue(kFullShare, Time, slot, powerClass, Vtl15::Wire_None, 0);
+    }
+    for (quint8 channel : m_reader.voltageChannels()) {
+        const int wire = wireOf(channel);
+        const bool enabled = powerClass == standardReport
+            || m_reader.isMicroinstallationChannelEnabled(powerClass, channel);
+        pass.partial.setChannelEnabled(enabled, wire, powerClass);
+        pass.week.setChannelEnabled(enabled, wire, powerClass);
+        const bool partialSkips = pass.partial.isOrderSkipped(slot);
+        const bool weekSkips = pass.week.isOrderSkipped(slot);
+        if (partialSkips && weekSkips)
+            continue;
+        if (pass.daily) {
+            const int days = dayCount(m_options.timeRange);
+            for (int day = 0; day < days; ++day) {
+                const Series series = m_reader.readInRange(
+                    kVoltageHarmonic, channel, Reader::kAggregated, pass.averaging,
+                    dayWindow(m_options.timeRange, day), 1, order);
+                if (series.isEmpty())
+                    continue;
+                pass.partial.setValue(shareWithin(series, range.lower(), range.upper()),
+                                      InTolerance, slot, powerClass, wire, day);
+                pass.partial.setValue(percentileOf(series, orderP), Maximum, slot, powerClass, wire,
+                                      day);
+            }
+            continue;
+        }
+        const Series series =
+            voltageHarmonicsSeries(pass, powerClass, kVoltageHarmonic, channel, 1, order);
+        if (series.isEmpty())
+            continue;
+        pass.partial.setNoData(false, wire, powerClass, 0);
+        pass.week.setNoData(false, wire, powerClass, 0);
+        if (!partialSkips) {
+            pass.partial.setValue(shareWithin(series, range.lower(), range.upper()), InTolerance,
+                                  slot, powerClass, wire, 0);
+            pass.partial.setValue(percentileOf(series, orderP), Maximum, slot, powerClass, wire, 0);
+        }
+        if (weekLimits && !weekSkips) {
+            pass.week.setValue(shareWithin(series, 0.0, weekLimit), InTolerance, slot, powerClass,
+                               wire, 0);
+            pass.week.setValue(percentileOf(series, kFullShare), Maximum, slot, powerClass, wire,
+                               0);
+        }
+    }
+}
+
 void ReportsAdapter::getVoltageHarmonics()
 {
     const bool ieee = isIeee519();
     const bool micro = m_reader.isMicroinstallation();
-    const bool gost = m_norm.isGostFamily();
-    const bool raised = m_norm.isIEEE519Above161kV() && m_options.ieee519RaisedThdLimits;
-    const auto& tolerances = m_norm.tolerances();
-    const int days = dayCount(m_options.timeRange);
-
-    int orderCode = kHarmonicsOrders25;
-    if (gost || m_norm.hasFrequencyInterval() || m_options.harmonicsCount == 40)
-        orderCode = kHarmonicsOrders40;
-    if (m_norm.isEcuadorian() || ieee || m_options.harmonicsCount == 50)
-        orderCode = kHarmonicsOrders50;
+    const int orderCode = voltageHarmonicsOrderCode();
     const int lastOrder = highestOrders().value(orderCode);
 
-    for (quint8 a : {Reader::kTenMinutes, m_options.additionalAveraging}) {
-        const bool additional = a == m_options.additionalAveraging;
+    for (quint8 averaging : {Reader::kTenMinutes, m_options.additionalAveraging}) {
+        const bool additional = averaging == m_options.additionalAveraging;
         if (additional && !micro && !ieee)
             continue;
-        const bool daily = ieee && additional;
-        auto r = std::make_unique<ReportsDataHarmonics>();
-        auto q = std::make_unique<ReportsDataHarmonics>();
-        const IReportsGeneralInfo::KeyTable table = readVoltageHarmonicsLimited(a);
-        for (ReportsPowerZero c : m_reader.powerClasses(false)) {
-            const auto seriesOf = [&](quint8 measureType, quint8 channel, qint32 unit, int order) {
-                if (c != standardReport) {
-                    return Reader::seriesOf(
-                        table, c,
-                        Reader::column(measureType, channel, Reader::kAggregated, a, unit, order));
-                }
-                return m_reader.read(measureType, channel, Reader::kAggregated, a,
-                                     Reader::flagAveraging(a), unit, order);
-            };
-            for (ReportsDataHarmonics* record : {r.get(), q.get()}) {
+        auto partial = std::make_unique<ReportsDataHarmonics>();
+        auto week = std::make_unique<ReportsDataHarmonics>();
+        const IReportsGeneralInfo::KeyTable table = readVoltageHarmonicsLimited(averaging);
+        const VoltageHarmonicsPass pass{averaging, additional, ieee && additional,
+                                        table,     *partial,   *week};
+        for (ReportsPowerZero powerClass : m_reader.powerClasses(false)) {
+            for (ReportsDataHarmonics* record : {partial.get(), week.get()}) {
                 record->setSkipUnlimitedOrders(true);
                 record->setOrderRange(quint8(orderCode));
             }
-
-            // THD U.
-            double p = requiredPercentage(NormParameters::VoltageTHDPartial);
-            double limit =
-                raised ? kIeee519RaisedPartialThd : upperLimit(NormParameters::VoltageTHDPartial);
-            if (ieee && !additional) {
-                p = requiredPercentage(NormParameters::VoltageTHDWeek);
-                limit = raised ? kIeee519RaisedWeekThd : upperLimit(NormParameters::VoltageTHDWeek);
-            }
-            const double weekThd = upperLimit(NormParameters::VoltageTHDWeek);
-            r->setTolerance(0, Range(0.0, limit));
-            r->setValue(p, Time, 0, c, Vtl15::Wire_None, 0);
-            q->setTolerance(0, Range(0.0, weekThd));
-            q->setValue(kFullShare, Time, 0, c, Vtl15::Wire_None, 0);
-            if (daily)
-                r->setDaysCount(days);
-            for (quint8 channel : m_reader.voltageChannels()) {
-                const int wire = wireOf(channel);
-                const auto storeThd = [&](const Series& series, int day) {
-                    r->setValue(shareWithin(series, 0.0, limit), InTolerance, 0, c, wire, day);
-                    q->setValue(shareWithin(series, 0.0, weekThd), InTolerance, 0, c, wire, day);
-                    r->setValue(percentileOf(series, p), Maximum, 0, c, wire, day);
-                    q->setValue(percentileOf(series, kFullShare), Maximum, 0, c, wire, day);
-                };
-                if (daily) {
-                    for (int day = 0; day < days; ++day) {
-                        const Series series =
-                            m_reader.readInRange(kThdU, channel, Reader::kAggregated, a,
-                                                 dayWindow(m_options.timeRange, day));
-                        if (!series.isEmpty())
-                            storeThd(series, day);
-                    }
-                    continue;
-                }
-                const Series series = ieee
-                    ? m_reader.readInRange(kThdU, channel, Reader::kAggregated, a,
-                                           m_options.timeRange)
-                    : seriesOf(kThdU, channel, 0, Reader::kNoOrder);
-                if (!series.isEmpty())
-                    storeThd(series, 0);
-            }
-
+            setVoltageThd(pass, powerClass);
             // The orders 2 to the highest.
-            const int partialType = ieee && !additional ? NormParameters::HarmonicsWeek
-                                                        : NormParameters::HarmonicsPartial;
-            const double orderP =
-                requiredPercentage(daily ? int(NormParameters::HarmonicsPartial) : partialType);
-            const bool weekLimits = gost || micro;
-            for (int order = 2; order <= lastOrder; ++order) {
-                const int slot = order - 1;
-                Range range(0.0,
-                            tolerances.harmonicLimit(order,
-                                                     daily ? int(NormParameters::HarmonicsPartial)
-                                                           : partialType));
-                if (!daily && order > kOrderWithoutLimitsAbove && m_norm.hasFrequencyNoSync()
-                    && !m_norm.isEcuadorian())
-                    range = Range(-kInfinity, kInfinity);
-                r->setTolerance(slot, range);
-                r->setValue(orderP, Time, slot, c, Vtl15::Wire_None, 0);
-                const double weekLimit = weekLimits
-                    ? tolerances.harmonicLimit(order, NormParameters::HarmonicsWeek)
-                    : kNaN;
-                if (!daily && weekLimits) {
-                    q->setTolerance(slot, Range(0.0, weekLimit));
-                    q->setValue(kFullShare, Time, slot, c, Vtl15::Wire_None, 0);
-                }
-                for (quint8 channel : m_reader.voltageChannels()) {
-                    const int wire = wireOf(channel);
-                    const bool enabled = c == standardReport
-                        || m_reader.isMicroinstallationChannelEnabled(c, channel);
-                    r->setChannelEnabled(enabled, wire, c);
-                    q->setChannelEnabled(enabled, wire, c);
-                    const bool rSkips = r->isOrderSkipped(slot);
-                    const bool qSkips = q->isOrderSkipped(slot);
-                    if (rSkips && qSkips)
-                        continue;
-                    if (daily) {
-                        for (int day = 0; day < days; ++day) {
-                            const Series series = m_reader.readInRange(
-                                kVoltageHarmonic, channel, Reader::kAggregated, a,
-                                dayWindow(m_options.timeRange, day), 1, order);
-                            if (series.isEmpty())
-                                continue;
-                            r->setValue(shareWithin(series, range.lower(), range.upper()),
-                                        InTolerance, slot, c, wire, day);
-                            r->setValue(percentileOf(series, orderP), Maximum, slot, c, wire, day);
-                        }
-                        continue;
-                    }
-                    const Series series = seriesOf(kVoltageHarmonic, channel, 1, order);
-                    if (series.isEmpty())
-                        continue;
-                    r->setNoData(false, wire, c, 0);
-                    q->setNoData(false, wire, c, 0);
-                    if (!rSkips) {
-                        r->setValue(shareWithin(series, range.lower(), range.upper()), InTolerance,
-                                    slot, c, wire, 0);
-                        r->setValue(percentileOf(series, orderP), Maximum, slot, c, wire, 0);
-                    }
-                    if (weekLimits && !qSkips) {
-                        q->setValue(shareWithin(series, 0.0, weekLimit), InTolerance, slot, c, wire,
-                                    0);
-                        q->setValue(percentileOf(series, kFullShare), Maximum, slot, c, wire, 0);
-                    }
-                }
-            }
+            for (int order = 2; order <= lastOrder; ++order)
+                setVoltageHarmonicOrder(pass, powerClass, order);
         }
-        m_dataSet.setVoltageHarmonics(std::move(r), additional ? 2 : 0);
-        m_dataSet.setVoltageHarmonics(std::move(q), additional ? 3 : 1);
+        m_dataSet.setVoltageHarmonics(std::move(partial), additional ? 2 : 0);
+        m_dataSet.setVoltageHarmonics(std::move(week), additional ? 3 : 1);
     }
 }
 
@@ -1524,159 +1557,184 @@ void ReportsAdapter::setAllCurrentHarmonicsMicroinstallation(
     }
 }
 
+void ReportsAdapter::setCurrentThd(ReportsDataCurrentHarmonics& record,
+                                   const IReportsGeneralInfo::KeyTable& table,
+                                   ReportsPowerZero powerClass, quint8 averaging, int partialKind,
+                                   int weekKind) const
+{
+    const bool micro = m_reader.isMicroinstallation();
+    const double p = requiredPercentage(NormParameters::CurrentTHDPartial);
+    const Range partial(0.0, upperLimit(NormParameters::CurrentTHDPartial));
+    const Range week(0.0, upperLimit(NormParameters::CurrentTHDWeek));
+    record.setHarmonicRange(0, partial, partialKind);
+    record.setHarmonicRange(0, week, weekKind);
+    record.setHarmonicValue(p, Time, 0, Vtl15::Wire_None, partialKind, powerClass, 0);
+    record.setHarmonicValue(kFullShare, Time, 0, Vtl15::Wire_None, weekKind, powerClass, 0);
+    for (quint8 channel : m_reader.currentChannels()) {
+        const int wire = wireOf(channel);
+        const Series series = micro
+            ? Reader::seriesOf(
+                table, powerClass,
+                Reader::column(kThdIMicroinstallation, channel, Reader::kAggregated, averaging))
+            : m_reader.read(kThdI, channel, Reader::kAggregated, averaging,
+                            Reader::flagAveraging(averaging));
+        if (series.isEmpty())
+            continue;
+        const double atP = percentileOf(series, p);
+        const double atFull = percentileOf(series, kFullShare);
+        record.setHarmonicValue(atP, Maximum, 0, wire, partialKind, powerClass, 0);
+        record.setHarmonicValue(atFull, Maximum, 0, wire, weekKind, powerClass, 0);
+        record.setHarmonicValue(micro ? atP : shareWithin(series, partial.lower(), partial.upper()),
+                                InTolerance, 0, wire, partialKind, powerClass, 0);
+        record.setHarmonicValue(micro ? atFull : shareWithin(series, week.lower(), week.upper()),
+                                InTolerance, 0, wire, weekKind, powerClass, 0);
+    }
+}
+
+bool ReportsAdapter::setCurrentHarmonicNormLimits(ReportsDataCurrentHarmonics& record,
+                                                  double loadFirst, double loadSecond) const
+{
+    const bool ieee = isIeee519();
+    const double isc = m_options.shortCircuitCurrent;
+    record.setShortCircuitCurrent(isc);
+    record.setLoadCurrentFirst(loadFirst);
+    record.setLoadCurrentSecond(loadSecond);
+    const double firstRatio = isc / loadFirst;
+    const double secondRatio = isc / loadSecond;
+    if (std::isnan(firstRatio) || (ieee && std::isnan(secondRatio)))
+        return false;
+    record.setHarmonicLimits(m_norm.hasOddHarmonics(), ieee, m_norm.isIEEE519Above161kV(), m_norm,
+                             firstRatio, secondRatio,
+                             requiredPercentage(NormParameters::OddHarmonics));
+    return true;
+}
+
+void ReportsAdapter::setDailyCurrentHarmonicOrder(ReportsDataCurrentHarmonics& record,
+                                                  ReportsPowerZero powerClass, quint8 averaging,
+                                                  int slot) const
+{
+    const int order = slot + 1;
+    const int days = dayCount(m_options.timeRange);
+    const Range daily(0.0, 2.0 * record.harmonicLimitSecond(slot));
+    record.setHarmonicRange(slot, daily, kAdditionalPartialKind);
+    record.setHarmonicValue(kDailyPercentile, Time, slot, Vtl15::Wire_None, kAdditionalPartialKind,
+                            powerClass, 0);
+    for (quint8 channel : m_reader.currentChannels()) {
+        const int wire = wireOf(channel);
+        if (!record.isPhaseEvaluated(wire, powerClass))
+            continue;
+        for (int day = 0; day < days; ++day) {
+            const Series series =
+                m_reader.readInRange(kCurrentHarmonic, channel, Reader::kAggregated, averaging,
+                                     dayWindow(m_options.timeRange, day), 1, order);
+            if (series.isEmpty())
+                continue;
+            record.setHarmonicDayFlag(false, wire, kAdditionalPartialKind, day);
+            record.setHarmonicValue(shareWithin(series, daily.lower(), daily.upper()), InTolerance,
+                                    slot, wire, kAdditionalPartialKind, powerClass, day);
+            record.setHarmonicValue(percentileOf(series, kDailyPercentile), Maximum, slot, wire,
+                                    kAdditionalPartialKind, powerClass, day);
+        }
+    }
+}
+
+void ReportsAdapter::setCurrentHarmonicOrder(ReportsDataCurrentHarmonics& record,
+                                             ReportsPowerZero powerClass, quint8 averaging,
+                                             int slot, int partialKind, int weekKind,
+                                             bool normLimits) const
+{
+    const bool ieee = isIeee519();
+    const int order = slot + 1;
+    const double p = requiredPercentage(NormParameters::CurrentHarmonicsPartial);
+    const auto limitOf = [&](int type) {
+        return normLimits ? record.harmonicLimitFirst(slot)
+                          : m_norm.tolerances().currentHarmonicLimit(order, type);
+    };
+    const Range partial(0.0, limitOf(NormParameters::CurrentHarmonicsPartial));
+    const Range week(0.0, limitOf(NormParameters::CurrentHarmonicsWeek));
+    const Range extra(0.0, 1.5 * limitOf(NormParameters::CurrentHarmonicsPartial));
+    record.setHarmonicRange(slot, partial, partialKind);
+    record.setHarmonicRange(slot, week, weekKind);
+    record.setHarmonicValue(p, Time, slot, Vtl15::Wire_None, partialKind, powerClass, 0);
+    record.setHarmonicValue(kFullShare, Time, slot, Vtl15::Wire_None, weekKind, powerClass, 0);
+    if (ieee) {
+        record.setHarmonicRange(slot, extra, kExtraCheckKind);
+        record.setHarmonicValue(kDailyPercentile, Time, slot, Vtl15::Wire_None, kExtraCheckKind,
+                                powerClass, 0);
+    }
+    for (quint8 channel : m_reader.currentChannels()) {
+        const int wire = wireOf(channel);
+        if (!record.isPhaseEvaluated(wire, powerClass))
+            continue;
+        const Series series = m_reader.read(kCurrentHarmonic, channel, Reader::kAggregated,
+                                            averaging, Reader::flagAveraging(averaging), 1, order);
+        if (series.isEmpty()) {
+            record.setPhaseEvaluated(false, wire, powerClass);
+            continue;
+        }
+        record.setHarmonicDayFlag(false, wire, partialKind, 0);
+        record.setHarmonicValue(shareWithin(series, partial.lower(), partial.upper()), InTolerance,
+                                slot, wire, partialKind, powerClass, 0);
+        record.setHarmonicValue(shareWithin(series, week.lower(), week.upper()), InTolerance, slot,
+                                wire, weekKind, powerClass, 0);
+        record.setHarmonicValue(percentileOf(series, p), Maximum, slot, wire, partialKind,
+                                powerClass, 0);
+        record.setHarmonicValue(percentileOf(series, kFullShare), Maximum, slot, wire, weekKind,
+                                powerClass, 0);
+        if (ieee) {
+            record.setHarmonicDayFlag(false, wire, kExtraCheckKind, 0);
+            record.setHarmonicValue(shareWithin(series, extra.lower(), extra.upper()), InTolerance,
+                                    slot, wire, kExtraCheckKind, powerClass, 0);
+            record.setHarmonicValue(percentileOf(series, kDailyPercentile), Maximum, slot, wire,
+                                    kExtraCheckKind, powerClass, 0);
+        }
+    }
+}
+
 void ReportsAdapter::getCurrentHarmonics()
 {
     const bool ieee = isIeee519();
     const bool micro = m_reader.isMicroinstallation();
     const bool odd = m_norm.hasOddHarmonics();
-    const auto& tolerances = m_norm.tolerances();
-    const double isc = m_options.shortCircuitCurrent;
-    const double p = requiredPercentage(NormParameters::CurrentHarmonicsPartial);
     const int days = dayCount(m_options.timeRange);
     const int lastOrder = ieee ? 50 : 40;
     auto record = std::make_unique<ReportsDataCurrentHarmonics>();
 
-    for (quint8 a : {Reader::kTenMinutes, m_options.additionalAveraging}) {
-        const bool additional = a == m_options.additionalAveraging;
+    for (quint8 averaging : {Reader::kTenMinutes, m_options.additionalAveraging}) {
+        const bool additional = averaging == m_options.additionalAveraging;
         if (!micro && !ieee && additional)
             continue;
         if (!m_norm.hasFrequencyInterval() && !micro && !ieee)
             return;
-        const double first = m_loader.loadCurrentFirst();
-        const double second = m_loader.loadCurrentSecond();
-        if (std::isnan(first) || (ieee && std::isnan(second)))
+        const double loadFirst = m_loader.loadCurrentFirst();
+        const double loadSecond = m_loader.loadCurrentSecond();
+        if (std::isnan(loadFirst) || (ieee && std::isnan(loadSecond)))
             return;
-        const IReportsGeneralInfo::KeyTable table = readCurrentHarmonicsLimited(a);
+        const IReportsGeneralInfo::KeyTable table = readCurrentHarmonicsLimited(averaging);
         const int partialKind = additional ? kAdditionalPartialKind : kPartialKind;
         const int weekKind = additional ? kAdditionalWeekKind : kWeekKind;
 
-        for (ReportsPowerZero c : currentHarmonicsPowerClasses()) {
-            if (!odd && !ieee) {
-                const double p1 = requiredPercentage(NormParameters::CurrentTHDPartial);
-                const Range partial(0.0, upperLimit(NormParameters::CurrentTHDPartial));
-                const Range week(0.0, upperLimit(NormParameters::CurrentTHDWeek));
-                record->setHarmonicRange(0, partial, partialKind);
-                record->setHarmonicRange(0, week, weekKind);
-                record->setHarmonicValue(p1, Time, 0, Vtl15::Wire_None, partialKind, c, 0);
-                record->setHarmonicValue(kFullShare, Time, 0, Vtl15::Wire_None, weekKind, c, 0);
-                for (quint8 channel : m_reader.currentChannels()) {
-                    const int wire = wireOf(channel);
-                    const Series series = micro
-                        ? Reader::seriesOf(
-                            table, c,
-                            Reader::column(kThdIMicroinstallation, channel, Reader::kAggregated, a))
-                        : m_reader.read(kThdI, channel, Reader::kAggregated, a,
-                                        Reader::flagAveraging(a));
-                    if (series.isEmpty())
-                        continue;
-                    const double atP = percentileOf(series, p1);
-                    const double atFull = percentileOf(series, kFullShare);
-                    record->setHarmonicValue(atP, Maximum, 0, wire, partialKind, c, 0);
-                    record->setHarmonicValue(atFull, Maximum, 0, wire, weekKind, c, 0);
-                    record->setHarmonicValue(
-                        micro ? atP : shareWithin(series, partial.lower(), partial.upper()),
-                        InTolerance, 0, wire, partialKind, c, 0);
-                    record->setHarmonicValue(
-                        micro ? atFull : shareWithin(series, week.lower(), week.upper()),
-                        InTolerance, 0, wire, weekKind, c, 0);
-                }
-            }
+        for (ReportsPowerZero powerClass : currentHarmonicsPowerClasses()) {
+            if (!odd && !ieee)
+                setCurrentThd(*record, table, powerClass, averaging, partialKind, weekKind);
             if (micro) {
-                setAllCurrentHarmonicsMicroinstallation(*record, table, c, a, partialKind,
-                                                        weekKind);
+                setAllCurrentHarmonicsMicroinstallation(*record, table, powerClass, averaging,
+                                                        partialKind, weekKind);
                 continue;
             }
-
             const bool normLimits = odd || ieee;
-            if (normLimits) {
-                record->setShortCircuitCurrent(isc);
-                record->setLoadCurrentFirst(first);
-                record->setLoadCurrentSecond(second);
-                const double r1 = isc / first;
-                const double r2 = isc / second;
-                if (std::isnan(r1) || (ieee && std::isnan(r2)))
-                    return;
-                record->setHarmonicLimits(odd, ieee, m_norm.isIEEE519Above161kV(), m_norm, r1, r2,
-                                          requiredPercentage(NormParameters::OddHarmonics));
-            }
-            const auto firstLimit = [&](int slot, int type) {
-                return normLimits ? record->harmonicLimitFirst(slot)
-                                  : tolerances.currentHarmonicLimit(slot + 1, type);
-            };
-            const auto secondLimit = [&](int slot) {
-                return normLimits ? record->harmonicLimitSecond(slot) : 0.0;
-            };
-            if (ieee && additional)
+            // A short-circuit ratio that cannot be taken leaves the report without the record.
+            if (normLimits && !setCurrentHarmonicNormLimits(*record, loadFirst, loadSecond))
+                return;
+            const bool daily = ieee && additional;
+            if (daily)
                 record->setDayCount(days);
             for (int slot = 1; slot < lastOrder; ++slot) {
-                const int order = slot + 1;
-                if (ieee && additional) {
-                    const Range daily(0.0, 2.0 * secondLimit(slot));
-                    record->setHarmonicRange(slot, daily, kAdditionalPartialKind);
-                    record->setHarmonicValue(kDailyPercentile, Time, slot, Vtl15::Wire_None,
-                                             kAdditionalPartialKind, c, 0);
-                    for (quint8 channel : m_reader.currentChannels()) {
-                        const int wire = wireOf(channel);
-                        if (!record->isPhaseEvaluated(wire, c))
-                            continue;
-                        for (int day = 0; day < days; ++day) {
-                            const Series series = m_reader.readInRange(
-                                kCurrentHarmonic, channel, Reader::kAggregated, a,
-                                dayWindow(m_options.timeRange, day), 1, order);
-                            if (series.isEmpty())
-                                continue;
-                            record->setHarmonicDayFlag(false, wire, kAdditionalPartialKind, day);
-                            record->setHarmonicValue(
-                                shareWithin(series, daily.lower(), daily.upper()), InTolerance,
-                                slot, wire, kAdditionalPartialKind, c, day);
-                            record->setHarmonicValue(percentileOf(series, kDailyPercentile),
-                                                     Maximum, slot, wire, kAdditionalPartialKind, c,
-                                                     day);
-                        }
-                    }
-                    continue;
-                }
-                const Range partial(0.0, firstLimit(slot, NormParameters::CurrentHarmonicsPartial));
-                const Range week(0.0, firstLimit(slot, NormParameters::CurrentHarmonicsWeek));
-                const Range extra(0.0,
-                                  1.5 * firstLimit(slot, NormParameters::CurrentHarmonicsPartial));
-                record->setHarmonicRange(slot, partial, partialKind);
-                record->setHarmonicRange(slot, week, weekKind);
-                record->setHarmonicValue(p, Time, slot, Vtl15::Wire_None, partialKind, c, 0);
-                record->setHarmonicValue(kFullShare, Time, slot, Vtl15::Wire_None, weekKind, c, 0);
-                if (ieee) {
-                    record->setHarmonicRange(slot, extra, kExtraCheckKind);
-                    record->setHarmonicValue(kDailyPercentile, Time, slot, Vtl15::Wire_None,
-                                             kExtraCheckKind, c, 0);
-                }
-                for (quint8 channel : m_reader.currentChannels()) {
-                    const int wire = wireOf(channel);
-                    if (!record->isPhaseEvaluated(wire, c))
-                        continue;
-                    const Series series =
-                        m_reader.read(kCurrentHarmonic, channel, Reader::kAggregated, a,
-                                      Reader::flagAveraging(a), 1, order);
-                    if (series.isEmpty()) {
-                        record->setPhaseEvaluated(false, wire, c);
-                        continue;
-                    }
-                    record->setHarmonicDayFlag(false, wire, partialKind, 0);
-                    record->setHarmonicValue(shareWithin(series, partial.lower(), partial.upper()),
-                                             InTolerance, slot, wire, partialKind, c, 0);
-                    record->setHarmonicValue(shareWithin(series, week.lower(), week.upper()),
-                                             InTolerance, slot, wire, weekKind, c, 0);
-                    record->setHarmonicValue(percentileOf(series, p), Maximum, slot, wire,
-                                             partialKind, c, 0);
-                    record->setHarmonicValue(percentileOf(series, kFullShare), Maximum, slot, wire,
-                                             weekKind, c, 0);
-                    if (ieee) {
-                        record->setHarmonicDayFlag(false, wire, kExtraCheckKind, 0);
-                        record->setHarmonicValue(shareWithin(series, extra.lower(), extra.upper()),
-                                                 InTolerance, slot, wire, kExtraCheckKind, c, 0);
-                        record->setHarmonicValue(percentileOf(series, kDailyPercentile), Maximum,
-                                                 slot, wire, kExtraCheckKind, c, 0);
-                    }
-                }
+                if (daily)
+                    setDailyCurrentHarmonicOrder(*record, powerClass, averaging, slot);
+                else
+                    setCurrentHarmonicOrder(*record, powerClass, averaging, slot, partialKind,
+                                            weekKind, normLimits);
             }
         }
     }

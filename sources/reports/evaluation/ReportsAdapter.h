@@ -168,12 +168,31 @@ private:
     Series keptFlickerValues(const FlickerSeries& series, quint8 measureType, quint8 channel) const;
     void getUnbalance(bool zeroSequence);
     IReportsGeneralInfo::KeyTable readVoltageHarmonicsLimited(quint8 averaging) const;
+    struct VoltageHarmonicsPass;
+    int voltageHarmonicsOrderCode() const;
+    Series voltageHarmonicsSeries(const VoltageHarmonicsPass& pass, ReportsPowerZero powerClass,
+                                  quint8 measureType, quint8 channel, qint32 unit, int order) const;
+    void setVoltageThd(const VoltageHarmonicsPass& pass, ReportsPowerZero powerClass) const;
+    void setVoltageHarmonicOrder(const VoltageHarmonicsPass& pass, ReportsPowerZero powerClass,
+                                 int order) const;
     IReportsGeneralInfo::KeyTable readCurrentHarmonicsLimited(quint8 averaging) const;
     QVector<ReportsPowerZero> currentHarmonicsPowerClasses() const;
     void setAllCurrentHarmonicsMicroinstallation(ReportsDataCurrentHarmonics& record,
                                                  const IReportsGeneralInfo::KeyTable& table,
                                                  ReportsPowerZero powerClass, quint8 averaging,
                                                  int partialKind, int weekKind) const;
+    void setCurrentThd(ReportsDataCurrentHarmonics& record,
+                       const IReportsGeneralInfo::KeyTable& table, ReportsPowerZero powerClass,
+                       quint8 averaging, int partialKind, int weekKind) const;
+    // False when the short-circuit ratios cannot be taken.
+    bool setCurrentHarmonicNormLimits(ReportsDataCurrentHarmonics& record, double loadFirst,
+                                      double loadSecond) const;
+    void setDailyCurrentHarmonicOrder(ReportsDataCurrentHarmonics& record,
+                                      ReportsPowerZero powerClass, quint8 averaging,
+                                      int slot) const;
+    void setCurrentHarmonicOrder(ReportsDataCurrentHarmonics& record, ReportsPowerZero powerClass,
+                                 quint8 averaging, int slot, int partialKind, int weekKind,
+                                 bool normLimits) const;
     void collectExtremes(const ExtremesSpecification& specification);
     void getTgPhiMicroinstallations();
     void getControlSignal(ReportsDataControlSignal& record, int signal, quint8 measureType,

@@ -1,6 +1,7 @@
 #include "ReportsMeasureAvailability.h"
 
 #include "MainsChannels.h"
+#include "Vtl15AnalyzerType.h"
 #include "Vtl15Averaging.h"
 #include "Vtl15MeasureType.h"
 
@@ -433,7 +434,7 @@ bool ReportsMeasureAvailability::clauseP() const
     return m_fields.polishNorm || m_fields.microinstallations
         || (m_fields.unbalanceExtended
             && (m_fields.configurationCode == 2 || m_fields.configurationCode == 3
-                || m_fields.analyzerType == 2));
+                || m_fields.analyzerType == Vtl15::AnalyzerType_R26));
 }
 
 bool ReportsMeasureAvailability::phaseToPhaseRequired(int source) const

@@ -552,45 +552,45 @@ QString HtmlReportGeneralInformationBlock::html() const
     return replacePlaceholders(text);
 }
 
-void HtmlReportGeneralInformationBlock::fillValues()
-{
-    const ReportsNorm* norm = reportsNorm();
-    const ReportsDataSet* set = norm->reportsData()->dataSet();
-    const ReportAdditionalData header = norm->reportsData()->standardReportAdditionalData();
-    const int state = powerClass();
-    const bool ieee519 = set->isIeee519();
-    const QString suffix = powerClassSuffix(state);
-    QMap<QString, QString> values;
-    const auto put = [&values](const char* name, const QString& value) {
-        values.insert(placeholder(QLatin1String(name)), value);
-    };
+namespace {
 
-    // Labels.
-    const QString title = reportText("GENERAL INFORMATION");
-    put("TITLE", title);
-    put("LABEL_MEASUREMENT_PLACE", header.placeTitle());
-    put("LABEL_MEASUREMENT_OBJECT", header.objectTitle());
-    put("LABEL_MEASUREMENT_REASON", header.reasonTitle());
-    put("LABEL_MEASURED_BY", header.authorTitle());
-    put("LABEL_MEASURED_GPS_COORDINATE", header.gpsCoordinateTitle());
-    put("LABEL_NOTES", header.noteTitle());
+using Values = QMap<QString, QString>;
+
+void put(Values& values, const char* name, const QString& value)
+{
+    values.insert(placeholder(QLatin1String(name)), value);
+}
+
+// The labels of the header items and the fixed labels.
+void putLabels(Values& values, const ReportAdditionalData& header)
+{
+    put(values, "LABEL_MEASUREMENT_PLACE", header.placeTitle());
+    put(values, "LABEL_MEASUREMENT_OBJECT", header.objectTitle());
+    put(values, "LABEL_MEASUREMENT_REASON", header.reasonTitle());
+    put(values, "LABEL_MEASURED_BY", header.authorTitle());
+    put(values, "LABEL_MEASURED_GPS_COORDINATE", header.gpsCoordinateTitle());
+    put(values, "LABEL_NOTES", header.noteTitle());
     const QString analyzerLabel = reportText("Analyzer:");
-    put("LABEL_ANALYZER", analyzerLabel);
+    put(values, "LABEL_ANALYZER", analyzerLabel);
     const QString programLabel = reportText("Report generated using:");
-    put("LABEL_PROGRAM_GENERATED_USING", programLabel);
+    put(values, "LABEL_PROGRAM_GENERATED_USING", programLabel);
 
     for (const auto& label : fixedLabels())
-        put(label.first, reportText(label.second));
+        put(values, label.first, reportText(label.second));
+}
 
-    // The averaging lines: key name, phrase, number, unit; their heights are their labels'.
-    struct AveragingLine
-    {
-        const char* label;
-        const char* height;
-        bool frequency;
-        int number;
-        const char* unit;
-    };
+// An averaging line: key name, phrase, number, unit; its height is its label's.
+struct AveragingLine
+{
+    const char* label;
+    const char* height;
+    bool frequency;
+    int number;
+    const char* unit;
+};
+
+void putAveragingLabels(Values& values)
+{
     const QList<AveragingLine> averagingLines = {
         {"LABEL_AVERAGE_1S", "AVERAGE_1S_HEIGHT", false, 1, "short_seconds"},
         {"LABEL_AVERAGE_3S", "AVERAGE_3S_HEIGHT", false, 3, "short_seconds"},
@@ -606,13 +606,17 @@ void HtmlReportGeneralInformationBlock::fillValues()
     for (const AveragingLine& line : averagingLines) {
         const QString label = averagingLabel(line.frequency ? frequencyPhrase() : parameterPhrase(),
                                              line.number, line.unit);
-        put(line.label, label);
-        put(line.height, labelHeight(label));
+        put(values, line.label, label);
+        put(values, line.height, labelHeight(label));
     }
     const QString excludedLabel = reportText("Number of excluded samples:");
-    put("LABEL_EXCLUDED_SAMPLES", excludedLabel);
-    put("EXCLUDED_SAMPLES_HEIGHT", labelHeight(excludedLabel));
+    put(values, "LABEL_EXCLUDED_SAMPLES", excludedLabel);
+    put(values, "EXCLUDED_SAMPLES_HEIGHT", labelHeight(excludedLabel));
+}
 
+// The averaging labels of one power class.
+void putPowerZeroLabels(Values& values, const QString& suffix)
+{
     const QList<AveragingLine> powerLinesLabels = {
         {"LABEL_AVERAGE_1S_POWER_ZERO", "AVERAGE_POWER_ZERO_1S_HEIGHT", false, 1, "short_seconds"},
         {"LABEL_AVERAGE_5S_POWER_ZERO", "AVERAGE_POWER_ZERO_5S_HEIGHT", false, 5, "short_seconds"},
@@ -630,23 +634,18 @@ void HtmlReportGeneralInformationBlock::fillValues()
     for (const AveragingLine& line : powerLinesLabels) {
         const QString label = powerAveragingLabel(
             line.frequency ? frequencyPhrase() : parameterPhrase(), line.number, line.unit, suffix);
-        put(line.label, label);
-        put(line.height, labelHeight(label));
+        put(values, line.label, label);
+        put(values, line.height, labelHeight(label));
     }
     const QString excludedPowerLabel =
         reportText("Number of excluded samples") + suffix + QStringLiteral(":");
-    put("LABEL_EXCLUDED_SAMPLES_POWER_ZERO", excludedPowerLabel);
-    put("EXCLUDED_SAMPLES_POWER_ZERO_HEIGHT", labelHeight(excludedPowerLabel));
+    put(values, "LABEL_EXCLUDED_SAMPLES_POWER_ZERO", excludedPowerLabel);
+    put(values, "EXCLUDED_SAMPLES_POWER_ZERO_HEIGHT", labelHeight(excludedPowerLabel));
+}
 
-    put("LABEL_INVERTER",
-        reportText("Inverter power")
-            + QStringLiteral(" (%1):").arg(norm->microinstallationPhasesText()));
-    put("LABEL_INSENSITIVITY", QStringLiteral("%1:").arg(reportText("Insensitivity threshold")));
-    put("LABEL_L1", norm->phaseLabel1());
-    put("LABEL_L2", norm->phaseLabel2());
-    put("LABEL_L3", norm->phaseLabel3());
-
-    // Header items with their heights.
+// The header items with their heights.
+void putHeaderItems(Values& values, const ReportAdditionalData& header)
+{
     struct Item
     {
         const char* value;
@@ -665,25 +664,14 @@ void HtmlReportGeneralInformationBlock::fillValues()
     };
     for (const Item& item : items) {
         const QString value = lineFeedsAsBreaks(item.text);
-        put(item.value, value);
-        put(item.height, rowHeight(item.title, value));
+        put(values, item.value, value);
+        put(values, item.height, rowHeight(item.title, value));
     }
-    put("TITLE_HEIGHT", titleHeight(title));
+}
 
-    put("VALUE_MEASUREMENT_TIME_SUB",
-        reportText("Measurement time (%1):").arg(norm->timeZoneText()));
-    put("VALUE_APP_NUMBER", header.applicationNumber());
-    put("VALUE_PROTOCOL_NUMBER", header.measurementProtocolNumber());
-    const QString analyzer = norm->analyzerIdentification();
-    put("VALUE_ANALYZER", analyzer);
-    put("ANALYZER_HEIGHT", rowHeight(analyzerLabel, analyzer));
-    put("VALUE_VERSION", norm->applicationTitle());
-    put("PROGRAM_GENERATED_USING_HEIGHT", rowHeight(programLabel, norm->applicationTitle()));
-    put("VALUE_TIME_START", norm->recordingStartText());
-    put("VALUE_TIME_END", norm->recordingEndText());
-    put("VALUE_TIME_RANGE", norm->recordingDurationText());
-
-    // Counts of all samples: key, averaging, whether an unexpected count is marked.
+// Counts of all samples: key, averaging, whether an unexpected count is marked.
+void putSampleCounts(Values& values, const ReportsNorm* norm, bool ieee519)
+{
     struct CountValue
     {
         const char* key;
@@ -701,13 +689,17 @@ void HtmlReportGeneralInformationBlock::fillValues()
         {"VALUE_AVERAGE_2H", kTwoHours, true},
     };
     for (const CountValue& count : counts)
-        put(count.key,
+        put(values, count.key,
             norm->sampleCountText(count.averaging, kWholeSystem, kAllSamples, count.marked));
-    put("VALUE_AVERAGE_10S_ALL_COUNT_FREQUENCY", norm->frequencySampleCountText(kAllSamples, true));
-    put("VALUE_EXCLUDED_SAMPLES", norm->excludedSampleCountText(kWholeSystem, kAllSamples));
-    put("VALUE_EXCLUDED_PLT", norm->excludedPltCountText(kPltSelector, kAllSamples));
+    put(values, "VALUE_AVERAGE_10S_ALL_COUNT_FREQUENCY",
+        norm->frequencySampleCountText(kAllSamples, true));
+    put(values, "VALUE_EXCLUDED_SAMPLES", norm->excludedSampleCountText(kWholeSystem, kAllSamples));
+    put(values, "VALUE_EXCLUDED_PLT", norm->excludedPltCountText(kPltSelector, kAllSamples));
+}
 
-    // The power table of the block's power class, one column per channel.
+// The power table of the block's power class, one column per channel.
+void putPowerClassCounts(Values& values, const ReportsNorm* norm, int state)
+{
     const QList<QPair<const char*, quint8>> powerCounts = {
         {"AVERAGE_1S", kOneSecond},     {"AVERAGE_5S", kFiveSeconds},
         {"AVERAGE_10S", kTenSeconds},   {"AVERAGE_30S", kThirtySeconds},
@@ -724,10 +716,13 @@ void HtmlReportGeneralInformationBlock::fillValues()
         values.insert(placeholder(QStringLiteral("VALUE_EXCLUDED_SAMPLES") + ending),
                       norm->excludedSampleCountText(channel, state));
     }
-    put("VALUE_AVERAGE_10S_L1_OR_L123N_FREQUENCY_POWER_ZERO",
+    put(values, "VALUE_AVERAGE_10S_L1_OR_L123N_FREQUENCY_POWER_ZERO",
         norm->frequencySampleCountText(state, false));
+}
 
-    // The phase and power-class selection of the micro-installation report.
+// The phase and power-class selection of the micro-installation report.
+void putSelection(Values& values, const ReportsNorm* norm)
+{
     const QStringList signs = {QStringLiteral("POWER_OVER_ZERO"),
                                QStringLiteral("POWER_EQUALS_ZERO"),
                                QStringLiteral("POWER_UNDER_ZERO")};
@@ -740,18 +735,69 @@ void HtmlReportGeneralInformationBlock::fillValues()
                                       + signs.at(sign)),
                           norm->checkMark(selectionChannels().at(column), sign));
     }
+}
 
-    put("VALUE_MAINS_TYPE", norm->mainsSystemText());
-    put("VALUE_PHASE_VOLTAGE", norm->nominalValueText(0));
-    put("VALUE_P2P_VOLTAGE", norm->nominalValueText(1));
-    put("VALUE_FREQUENCY", norm->nominalValueText(2));
-    put("VALUE_INVERTER", norm->microinstallationInverterPowerText());
-    put("VALUE_INSENSITIVITY", norm->microinstallationInsensitivityText());
-    put("VALUE_SWELLS", norm->limitText(0));
-    put("VALUE_DIPS", norm->limitText(1));
-    put("VALUE_INTERRUPTIONS", norm->limitText(2));
-    put("VALUE_INTERRUPTIONS_THRESHOLD", norm->limitText(3));
+// The nominal values and the event limits.
+void putNominalValues(Values& values, const ReportsNorm* norm)
+{
+    put(values, "VALUE_MAINS_TYPE", norm->mainsSystemText());
+    put(values, "VALUE_PHASE_VOLTAGE", norm->nominalValueText(0));
+    put(values, "VALUE_P2P_VOLTAGE", norm->nominalValueText(1));
+    put(values, "VALUE_FREQUENCY", norm->nominalValueText(2));
+    put(values, "VALUE_INVERTER", norm->microinstallationInverterPowerText());
+    put(values, "VALUE_INSENSITIVITY", norm->microinstallationInsensitivityText());
+    put(values, "VALUE_SWELLS", norm->limitText(0));
+    put(values, "VALUE_DIPS", norm->limitText(1));
+    put(values, "VALUE_INTERRUPTIONS", norm->limitText(2));
+    put(values, "VALUE_INTERRUPTIONS_THRESHOLD", norm->limitText(3));
+}
 
+} // namespace
+
+void HtmlReportGeneralInformationBlock::fillValues()
+{
+    const ReportsNorm* norm = reportsNorm();
+    const ReportsDataSet* set = norm->reportsData()->dataSet();
+    const ReportAdditionalData header = norm->reportsData()->standardReportAdditionalData();
+    const int state = powerClass();
+    Values values;
+
+    const QString title = reportText("GENERAL INFORMATION");
+    put(values, "TITLE", title);
+    putLabels(values, header);
+    putAveragingLabels(values);
+    putPowerZeroLabels(values, powerClassSuffix(state));
+    put(values, "LABEL_INVERTER",
+        reportText("Inverter power")
+            + QStringLiteral(" (%1):").arg(norm->microinstallationPhasesText()));
+    put(values, "LABEL_INSENSITIVITY",
+        QStringLiteral("%1:").arg(reportText("Insensitivity threshold")));
+    put(values, "LABEL_L1", norm->phaseLabel1());
+    put(values, "LABEL_L2", norm->phaseLabel2());
+    put(values, "LABEL_L3", norm->phaseLabel3());
+    putHeaderItems(values, header);
+    put(values, "TITLE_HEIGHT", titleHeight(title));
+
+    const QString analyzerLabel = reportText("Analyzer:");
+    const QString programLabel = reportText("Report generated using:");
+    put(values, "VALUE_MEASUREMENT_TIME_SUB",
+        reportText("Measurement time (%1):").arg(norm->timeZoneText()));
+    put(values, "VALUE_APP_NUMBER", header.applicationNumber());
+    put(values, "VALUE_PROTOCOL_NUMBER", header.measurementProtocolNumber());
+    const QString analyzer = norm->analyzerIdentification();
+    put(values, "VALUE_ANALYZER", analyzer);
+    put(values, "ANALYZER_HEIGHT", rowHeight(analyzerLabel, analyzer));
+    put(values, "VALUE_VERSION", norm->applicationTitle());
+    put(values, "PROGRAM_GENERATED_USING_HEIGHT",
+        rowHeight(programLabel, norm->applicationTitle()));
+    put(values, "VALUE_TIME_START", norm->recordingStartText());
+    put(values, "VALUE_TIME_END", norm->recordingEndText());
+    put(values, "VALUE_TIME_RANGE", norm->recordingDurationText());
+
+    putSampleCounts(values, norm, set->isIeee519());
+    putPowerClassCounts(values, norm, state);
+    putSelection(values, norm);
+    putNominalValues(values, norm);
     mutableValues() = values;
 }
 

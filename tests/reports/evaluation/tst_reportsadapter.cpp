@@ -2,10 +2,10 @@
 // is anything to evaluate, the norm flags and options copied into the data set, the frequency
 // (synchronous, non-synchronous, GOST deviations, no data, IEEE 519), the supply voltage and its
 // percentiles, Plt with the flagged samples of one phase, the negative-sequence unbalance, the
-// orders without limits of the voltage harmonics, the control-signal limit curve, the rapid
-// voltage changes, tan phi from the energy counters, the IEEE 519 TDD checks, the current records
-// without load currents, NEC 220.87, the mains signalling, the events and the micro-installation
-// voltages and characteristic.
+// orders without limits of the voltage harmonics, the IEEE 519 and GOST harmonic checks, the
+// control-signal limit curve, the rapid voltage changes, tan phi from the energy counters, the
+// IEEE 519 TDD checks, the current records without load currents, NEC 220.87, the mains
+// signalling, the events and the micro-installation voltages and characteristic.
 
 #include "FixedEventsReader.h"
 #include "NormData.h"
@@ -629,6 +629,115 @@ private slots:
         QCOMPARE(daily->dayCount(), 1);
         QCOMPARE(daily->tddRange().upper(), 2.0 * limit);
         QVERIFY(std::isnan(daily->tddValue(Maximum, Vtl15::Wire_L1, 0)));
+    }
+
+    void ieee519Harmonics()
+    {
+        // THD U, the third voltage harmonic and the third current harmonic of L1 at 10 minutes
+        // and at the additional 3-second averaging, which IEEE 519 checks day by day.
+        constexpr quint8 kThreeSeconds = 5;
+        // The check kinds of a current record.
+        constexpr int kPartial = 0;
+        constexpr int kWeek = 1;
+        constexpr int kDaily = 2;
+        constexpr int kExtra = 4;
+        auto source = rows(4);
+        for (quint8 averaging : {kTenMinutes, kThreeSeconds}) {
+            source->setValues(column(22, 0, 130, averaging), {1, 2, 9, 4});
+            source->setValues(column(15, 0, 130, averaging, 3, 1), {1, 2, 9, 4});
+            // A phase without an order is not evaluated at the orders after it.
+            for (int order = 2; order <= 50; ++order) {
+                source->setValues(column(16, 7, 130, averaging, order, 1),
+                                  order == 3 ? QVector<float>{10, 20, 90, 40} : repeated(4, 5));
+            }
+        }
+        Norms::NormData norm = builtInNorm(QStringLiteral("ieee519_lv.xml"));
+        QVERIFY(norm.isIEEE519());
+        norm.availability().setAvailable(NormParameters::CurrentHarmonicsPartial, true);
+        ReportsAdapter::Options options = defaultOptions();
+        options.shortCircuitCurrent = 20000;
+        options.additionalAveraging = kThreeSeconds;
+        Run run(std::move(source), norm, generatorData(3), options, nullptr, nullptr, 1000);
+        run.adapter.getVoltageHarmonics();
+        run.adapter.getCurrentHarmonics();
+
+        const ReportsDataHarmonics* voltage = run.set.voltageHarmonics(0);
+        const ReportsDataHarmonics* daily = run.set.voltageHarmonics(2);
+        const ReportsDataCurrentHarmonics* current = run.set.currentHarmonicsTotal();
+        QVERIFY(voltage && daily && current);
+        const auto v = [](const ReportsDataHarmonics* r, int type, int slot, int wire, int day) {
+            return r->value(type, slot, standardReport, wire, day);
+        };
+        const auto c = [current](int type, int kind) {
+            return current->harmonicValue(type, 2, Vtl15::Wire_L1, kind, standardReport, 0);
+        };
+        // The 10-minute values against the week limits, THD at 99 %.
+        QCOMPARE(voltage->tolerance(0).upper(), 12.0);
+        QCOMPARE(v(voltage, InTolerance, 0, Vtl15::Wire_L1, 0), 100.0);
+        QCOMPARE(v(voltage, Maximum, 0, Vtl15::Wire_L1, 0), 9.0);
+        QCOMPARE(v(voltage, Time, 0, Vtl15::Wire_None, 0), 99.0);
+        QCOMPARE(voltage->tolerance(2).upper(), 7.5);
+        QCOMPARE(v(voltage, InTolerance, 2, Vtl15::Wire_L1, 0), 75.0);
+        QCOMPARE(v(voltage, Maximum, 2, Vtl15::Wire_L1, 0), 9.0);
+        // The 3-second values of the one day against the partial limits.
+        QCOMPARE(daily->daysCount(), 1);
+        QCOMPARE(daily->tolerance(0).upper(), 8.0);
+        QCOMPARE(v(daily, InTolerance, 0, Vtl15::Wire_L1, 0), 75.0);
+        QCOMPARE(v(daily, Maximum, 0, Vtl15::Wire_L1, 0), 9.0);
+        QCOMPARE(daily->tolerance(2).upper(), 5.0);
+        QCOMPARE(v(daily, InTolerance, 2, Vtl15::Wire_L1, 0), 75.0);
+        QCOMPARE(v(daily, Maximum, 2, Vtl15::Wire_L1, 0), 9.0);
+        QCOMPARE(v(daily, Time, 2, Vtl15::Wire_None, 0), 95.0);
+        // Isc / IL = 20: the third current harmonic's limit 7 %, 1.5 times that for the extra
+        // check, twice that for the daily check of the 3-second values.
+        QCOMPARE(current->harmonicRange(2, kPartial).upper(), 7.0);
+        QCOMPARE(c(InTolerance, kPartial), 0.0);
+        QCOMPARE(c(InTolerance, kWeek), 0.0);
+        QCOMPARE(c(Maximum, kPartial), 90.0);
+        QCOMPARE(current->harmonicRange(2, kExtra).upper(), 10.5);
+        QCOMPARE(c(InTolerance, kExtra), 25.0);
+        QCOMPARE(c(Maximum, kExtra), 90.0);
+        QCOMPARE(current->dayCount(), 1);
+        QCOMPARE(current->harmonicRange(2, kDaily).upper(), 14.0);
+        QCOMPARE(c(InTolerance, kDaily), 25.0);
+        QCOMPARE(c(Maximum, kDaily), 90.0);
+    }
+
+    void gostVoltageHarmonicWeekLimits()
+    {
+        // A GOST-family norm checks every order against its week limit as well.
+        auto source = rows(4);
+        source->setValues(column(22, 0, 130), {1, 2, 9, 4});
+        source->setValues(column(15, 0, 130, kTenMinutes, 3, 1), {1, 2, 9, 4});
+        Norms::NormData norm = gost();
+        for (int order = 2; order <= 40; ++order) {
+            norm.tolerances().setHarmonicLimit(order, NormParameters::HarmonicsPartial, 5);
+            norm.tolerances().setHarmonicLimit(order, NormParameters::HarmonicsWeek, 8);
+        }
+        Run run(std::move(source), norm);
+        run.adapter.getVoltageHarmonics();
+        const ReportsDataHarmonics* partial = run.set.voltageHarmonics(0);
+        const ReportsDataHarmonics* week = run.set.voltageHarmonics(1);
+        QVERIFY(partial && week);
+        const auto v = [](const ReportsDataHarmonics* r, int type, int slot, int wire) {
+            return r->value(type, slot, standardReport, wire, 0);
+        };
+        QCOMPARE(partial->tolerance(0).upper(), 8.0);
+        QCOMPARE(v(partial, InTolerance, 0, Vtl15::Wire_L1), 75.0);
+        QCOMPARE(v(partial, Maximum, 0, Vtl15::Wire_L1), 9.0);
+        // No week limit of THD: nothing is within it.
+        QVERIFY(std::isnan(week->tolerance(0).upper()));
+        QCOMPARE(v(week, InTolerance, 0, Vtl15::Wire_L1), 0.0);
+        QCOMPARE(v(week, Maximum, 0, Vtl15::Wire_L1), 9.0);
+        QCOMPARE(partial->tolerance(2).upper(), 5.0);
+        QCOMPARE(v(partial, InTolerance, 2, Vtl15::Wire_L1), 75.0);
+        QCOMPARE(v(partial, Maximum, 2, Vtl15::Wire_L1), 9.0);
+        QCOMPARE(week->tolerance(2).upper(), 8.0);
+        QCOMPARE(v(week, InTolerance, 2, Vtl15::Wire_L1), 75.0);
+        QCOMPARE(v(week, Maximum, 2, Vtl15::Wire_L1), 9.0);
+        QCOMPARE(v(week, Time, 2, Vtl15::Wire_None), 100.0);
+        QVERIFY(!partial->hasNoData(Vtl15::Wire_L1, standardReport, 0));
+        QVERIFY(week->hasNoData(Vtl15::Wire_L2, standardReport, 0));
     }
 
     void nec22087Currents()

@@ -4,6 +4,7 @@
 // never repeats the position.
 
 #include "ReportsModelAdditionalDataAdapter.h"
+#include "Vtl15AnalyzerType.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 
 #include "VtlTest.h"
@@ -17,7 +18,7 @@ using namespace Reports;
 
 namespace {
 
-constexpr int kR35AnalyzerType = 5;
+constexpr int kR35AnalyzerType = Vtl15::AnalyzerType_R35;
 const QByteArray kPositions = "P1 N 50.1 E 19.9\r\nP2 S 33.9 W 18.4\r\n";
 
 QSharedPointer<Vtl15::Vtl15IeaArchiver> archiveWith(const QTemporaryDir& folder,

@@ -26,8 +26,10 @@ ModelRoles rolesOf(const QString& moduleId)
     const Vtl15ImgModuleDescription* description = module ? module->moduleDescription() : nullptr;
     if (!description)
         return roles;
-    if (const Vtl15ImgAnalyzerFeatures* specs = description->analyzerSpecs())
+    if (const Vtl15ImgAnalyzerFeatures* specs = description->analyzerSpecs()) {
         roles.simulator = specs->isSimulator();
+        roles.r57Family = specs->isLinuxMeter();
+    }
     roles.familyName = description->familyName();
     roles.familyKey = description->familyKey();
     if (Vtl15IcgCommunicator* communicator = module->communicator()) {

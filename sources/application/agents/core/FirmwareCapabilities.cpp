@@ -1,5 +1,6 @@
 #include "FirmwareCapabilities.h"
 
+#include "LinuxMeterModelNames.h"
 #include "ModuleNames.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagUnitsTransfer.h"
@@ -15,8 +16,6 @@ namespace Vtl15 {
 namespace {
 
 const QString kNever = QStringLiteral("9.99");
-const QString kModelOqtR57 = QStringLiteral("OQT-R57");
-const QString kModelHqzR57 = QStringLiteral("HQZ-R57");
 
 QMutex& lookupMutex()
 {
@@ -125,7 +124,8 @@ bool unitHasLiveDataLayoutFirmware(const Vtl15CmgAnalyzerUnit& unit)
 bool unitR57UsesLiveDataLayout(const Vtl15CmgAnalyzerUnit& unit)
 {
     const QString model = unit.medium().module();
-    return (model == kModelOqtR57 || model == kModelHqzR57) && unitHasLiveDataLayoutFirmware(unit);
+    return (model == modelNameOqtR57() || model == modelNameHqzR57())
+        && unitHasLiveDataLayoutFirmware(unit);
 }
 
 bool presentAnalyzerNeedsUpdate()

@@ -1,5 +1,7 @@
 #include "ModelRoles.h"
 
+#include "ModelFacts.h"
+
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
 
@@ -7,18 +9,8 @@ namespace Vtl15 {
 
 namespace {
 
-struct RoleRow
-{
-    const char* moduleId;
-    bool simulator;
-    bool r57Family;
-};
-
-const RoleRow kRoles[] = {
-    {"OQT-R18P", true, false}, {"OQT-R69P", true, false}, {"OQT-R57", false, true},
-    {"HQZ-R57", false, true},  {"DVX-R91", false, true},  {"DVX-R91-PS", false, true},
-    {"JMV-R91", false, true},
-};
+// The simulated analyzers; the R57 family are the Linux meters of the model facts.
+const char* const kSimulators[] = {"OQT-R18P", "OQT-R69P"};
 
 QMutex& rolesMutex()
 {
@@ -43,12 +35,11 @@ void setModelRolesLookup(const ModelRolesLookup& lookup)
 ModelRoles builtInModelRoles(const QString& moduleId)
 {
     ModelRoles roles;
-    for (const RoleRow& row : kRoles) {
-        if (moduleId.compare(QLatin1String(row.moduleId), Qt::CaseInsensitive) == 0) {
-            roles.simulator = row.simulator;
-            roles.r57Family = row.r57Family;
-        }
+    for (const char* simulator : kSimulators) {
+        if (moduleId.compare(QLatin1String(simulator), Qt::CaseInsensitive) == 0)
+            roles.simulator = true;
     }
+    roles.r57Family = linuxMeterModelNames().contains(moduleId, Qt::CaseInsensitive);
     return roles;
 }
 

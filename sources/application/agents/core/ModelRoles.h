@@ -24,7 +24,7 @@ struct ModelRoles
 
 // The model catalogue installs its lookup at start-up. Until then (and for the models it does
 // not know) the built-in rows answer: the simulators "OQT-R18P" and "OQT-R69P", the R57 family
-// "OQT-R57", "HQZ-R57", "DVX-R91", "DVX-R91-PS" and "JMV-R91", no serial pattern.
+// the Linux meters of the model facts (names compared without case), no serial pattern.
 using ModelRolesLookup = std::function<ModelRoles(const QString& moduleId)>;
 void setModelRolesLookup(const ModelRolesLookup& lookup);
 ModelRoles modelRoles(const QString& moduleId);

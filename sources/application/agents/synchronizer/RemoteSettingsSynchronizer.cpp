@@ -7,6 +7,7 @@
 #include "GetDateTimeTelegram.h"
 #include "ReadRemoteSettingsTelegram.h"
 #include "ReadSettingsTelegram.h"
+#include "UnitAnalyzerSpecs.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CmdRemoveConfig.h"
@@ -46,13 +47,14 @@ constexpr quint8 kStartAtTime = 3;
 // Analyzer types whose firmware must reach the signed active power before a send.
 bool needsSignedActivePower(int type)
 {
-    return type == 0 || type == 1 || (type >= 5 && type <= 13) || type == 16;
+    return type == AnalyzerType_R18 || type == AnalyzerType_R18p
+        || (type >= AnalyzerType_R35 && type <= AnalyzerType_R82) || type == AnalyzerType_HqzR57;
 }
 
-// Types whose recording format needs no firmware check.
+// Types whose recording format needs no firmware check: the Linux meters'.
 bool hasNativeRecordingFormat(int type)
 {
-    return type == 9 || type == 14 || type == 15 || type == 16 || type == 17;
+    return unitAnalyzerSpecsQuery(static_cast<AnalyzerType>(type));
 }
 
 const Vtl15ImgModuleDescription* acceptingDescription(const Vtl15CmgAnalyzerUnit& unit)

@@ -13,10 +13,15 @@ struct ModelNameRow
 };
 
 constexpr ModelNameRow kModelNames[] = {
-    {0, "OQT-R18"},     {1, "OQT-R18P"}, {2, "OQT-R26"},   {3, "OQT-R26K"}, {4, "OQT-R26Kx"},
-    {5, "OQT-R35"},     {6, "OQT-R35B"}, {7, "OQT-R35M"},  {8, "OQT-R43"},  {9, "OQT-R57"},
-    {10, "OQT-R64"},    {11, "OQT-R69"}, {12, "OQT-R69P"}, {13, "OQT-R82"}, {14, "DVX-R91"},
-    {15, "DVX-R91-PS"}, {16, "HQZ-R57"}, {17, "JMV-R91"},
+    {Vtl15::AnalyzerType_R18, "OQT-R18"},     {Vtl15::AnalyzerType_R18p, "OQT-R18P"},
+    {Vtl15::AnalyzerType_R26, "OQT-R26"},     {Vtl15::AnalyzerType_R26k, "OQT-R26K"},
+    {Vtl15::AnalyzerType_R26kx, "OQT-R26Kx"}, {Vtl15::AnalyzerType_R35, "OQT-R35"},
+    {Vtl15::AnalyzerType_R35b, "OQT-R35B"},   {Vtl15::AnalyzerType_R35m, "OQT-R35M"},
+    {Vtl15::AnalyzerType_R43, "OQT-R43"},     {Vtl15::AnalyzerType_R57, "OQT-R57"},
+    {Vtl15::AnalyzerType_R64, "OQT-R64"},     {Vtl15::AnalyzerType_R69, "OQT-R69"},
+    {Vtl15::AnalyzerType_R69p, "OQT-R69P"},   {Vtl15::AnalyzerType_R82, "OQT-R82"},
+    {Vtl15::AnalyzerType_DvxR91, "DVX-R91"},  {Vtl15::AnalyzerType_DvxR91ps, "DVX-R91-PS"},
+    {Vtl15::AnalyzerType_HqzR57, "HQZ-R57"},  {Vtl15::AnalyzerType_JmvR91, "JMV-R91"},
 };
 
 } // namespace

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Vtl15AnalyzerType.h"
+
 #include <QtCore/QString>
 
 namespace Updates {
 
 // The analyzer type that no model name matches.
-constexpr int kNoAnalyzerType = 18;
+constexpr int kNoAnalyzerType = Vtl15::AnalyzerType_Unknown;
 
 // The model names of the update lists by analyzer type 0 to 17 ("OQT-R18" ... "JMV-R91"); empty
 // for another type.

@@ -3,6 +3,7 @@
 #include "FirmwareLists.h"
 #include "SingleFileDownloader.h"
 #include "UpdateServer.h"
+#include "Vtl15AnalyzerType.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -19,18 +20,27 @@ struct PageRow
 };
 
 constexpr PageRow kPages[] = {
-    {0, QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R18_EN.html")},
-    {2, QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R26_R26K_R26Kx_EN.html")},
-    {3, QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R26_R26K_R26Kx_EN.html")},
-    {4, QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R26_R26K_R26Kx_EN.html")},
-    {5, QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R35_R35B_R35M_R43_R64_R69_EN.html")},
-    {6, QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R35_R35B_R35M_R43_R64_R69_EN.html")},
-    {7, QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R35_R35B_R35M_R43_R64_R69_EN.html")},
-    {8, QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R35_R35B_R35M_R43_R64_R69_EN.html")},
-    {10, QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R35_R35B_R35M_R43_R64_R69_EN.html")},
-    {11, QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R35_R35B_R35M_R43_R64_R69_EN.html")},
-    {9, QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R57_EN.html")},
-    {16, QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "HQZ-R57_EN.html")},
+    {Vtl15::AnalyzerType_R18, QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R18_EN.html")},
+    {Vtl15::AnalyzerType_R26,
+     QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R26_R26K_R26Kx_EN.html")},
+    {Vtl15::AnalyzerType_R26k,
+     QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R26_R26K_R26Kx_EN.html")},
+    {Vtl15::AnalyzerType_R26kx,
+     QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R26_R26K_R26Kx_EN.html")},
+    {Vtl15::AnalyzerType_R35,
+     QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R35_R35B_R35M_R43_R64_R69_EN.html")},
+    {Vtl15::AnalyzerType_R35b,
+     QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R35_R35B_R35M_R43_R64_R69_EN.html")},
+    {Vtl15::AnalyzerType_R35m,
+     QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R35_R35B_R35M_R43_R64_R69_EN.html")},
+    {Vtl15::AnalyzerType_R43,
+     QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R35_R35B_R35M_R43_R64_R69_EN.html")},
+    {Vtl15::AnalyzerType_R64,
+     QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R35_R35B_R35M_R43_R64_R69_EN.html")},
+    {Vtl15::AnalyzerType_R69,
+     QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R35_R35B_R35M_R43_R64_R69_EN.html")},
+    {Vtl15::AnalyzerType_R57, QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "OQT-R57_EN.html")},
+    {Vtl15::AnalyzerType_HqzR57, QT_TRANSLATE_NOOP("Vtl::ChangelogGetter", "HQZ-R57_EN.html")},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vtl15AnalyzerType.h"
+
 #include <QtCore/QString>
 
 namespace Vtl15 {
@@ -14,7 +16,7 @@ class Vtl15ImgModuleDescription
 {
 public:
     // The analyzer type that stands for no known analyzer.
-    static constexpr int kNoAnalyzerType = 18;
+    static constexpr int kNoAnalyzerType = AnalyzerType_Unknown;
 
     virtual ~Vtl15ImgModuleDescription() = default;
 

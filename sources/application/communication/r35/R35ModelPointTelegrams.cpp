@@ -1,5 +1,6 @@
 #include "R35ModelPointTelegrams.h"
 
+#include "LinuxMeterModelNames.h"
 #include "R35PointTelegrams.h"
 #include "Vtl15CmgMap.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
@@ -32,9 +33,6 @@ struct ModelRow
     Chain chain = Chain_SixLayouts;
 };
 
-const QString kR57Module = QStringLiteral("OQT-R57");
-const QString kHqzR57Module = QStringLiteral("HQZ-R57");
-
 // The sessions whose thresholds are their own; the R35 session's two lists come from
 // R35PointTelegrams.
 const Vtl15CmgMap<QString, ModelRow>& modelRows()
@@ -52,8 +50,8 @@ const Vtl15CmgMap<QString, ModelRow>& modelRows()
                                QStringLiteral("0.00"), QStringLiteral("0.00"),
                                QStringLiteral("0.12")},
                               Chain_SixLayouts})
-        << qMakePair(kR57Module, ModelRow{singlePoint, Chain_R57})
-        << qMakePair(kHqzR57Module, ModelRow{singlePoint, Chain_HQZR57});
+        << qMakePair(modelNameOqtR57(), ModelRow{singlePoint, Chain_R57})
+        << qMakePair(modelNameHqzR57(), ModelRow{singlePoint, Chain_HQZR57});
     return rows;
 }
 

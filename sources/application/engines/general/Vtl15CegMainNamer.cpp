@@ -78,7 +78,7 @@ QString Vtl15CegMainNamer::name(int iMains, int iAnalyzerType, bool bDc) const
     const auto row = mainsNames().constFind(iMains);
     if (row == mainsNames().constEnd())
         return QString();
-    const bool r57 = iAnalyzerType == kAnalyzerTypeR57 || iAnalyzerType == kAnalyzerTypeHqzR57;
+    const bool r57 = iAnalyzerType == AnalyzerType_R57 || iAnalyzerType == AnalyzerType_HqzR57;
     const char* key = row->other;
     if (r57)
         key = (bDc && row->r57Dc) ? row->r57Dc : row->r57;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vtl15AnalyzerType.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -13,9 +15,6 @@ class Vtl15CegMainNamer : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kAnalyzerTypeR57 = 9;
-    static constexpr int kAnalyzerTypeHqzR57 = 16;
-
     explicit Vtl15CegMainNamer(QObject* pParent = nullptr);
     ~Vtl15CegMainNamer() override;
 

@@ -1,15 +1,14 @@
 #include "RecordingFolderModels.h"
 
+#include "ModelFacts.h"
+
 #include <QtCore/QRegularExpression>
 
 namespace Vtl15 {
 
 bool hasRecordingFolders(const QString& modelName)
 {
-    static const QStringList models{QStringLiteral("OQT-R57"), QStringLiteral("HQZ-R57"),
-                                    QStringLiteral("DVX-R91"), QStringLiteral("DVX-R91-PS"),
-                                    QStringLiteral("JMV-R91")};
-    return models.contains(modelName);
+    return isLinuxMeterModel(modelName);
 }
 
 Vtl15CmgMeasurementPointNumber recordingPoint(int recordingNumber)

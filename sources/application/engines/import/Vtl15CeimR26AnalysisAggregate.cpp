@@ -354,88 +354,341 @@ Status Vtl15CeimR26AnalysisAggregate::import()
     return archive->addEntryData(a1PeriodsEntryName(kUserKind), periods, true);
 }
 
-Status Vtl15CeimR26AnalysisAggregate::importFile(const File& file)
+namespace {
+
+// The row buffer of a file (one slot per distinct name) and where its record takes each column
+// from; the first P, Q and S 15-minute columns feed the computed 15-minute values.
+struct RecordPlan
 {
-    // Layout of the row buffer (one slot per distinct name) and of the record.
     QVector<Slot> cells;
     QVector<Layout> layout;
-    QSet<quint8> unfilled;
     int recordSize = 0;
     int bufferSize = 0;
     int power15 = -1;
     int reactive15 = -1;
     int apparent15 = -1;
-    for (int i = 0; i < file.columns.size(); ++i) {
-        const Vtl15SmstColumnDescription& column = file.columns.at(i);
+    // The slot of the 10-second series (-1: the file has none).
+    int tenSecondSlot = -1;
+};
+
+// How the value of one record column is filled: from its row, as a span, or computed.
+int specialOf(quint8 type, bool reactiveComputed)
+{
+    if (type == kTimeType)
+        return Special_Span;
+    if (type == kReactive15Type && reactiveComputed)
+        return Special_ReactiveFromPower;
+    if (type == kTanPhi15Type)
+        return reactiveComputed ? Special_TanPhiFromPower : Special_TanPhiFromReactive;
+    return Special_Plain;
+}
+
+// The slot of a name in the row buffer, added at its end the first time the name is seen.
+int slotFor(RecordPlan& plan, const QString& name, const Vtl15SmstColumnDescription& column,
+            int special)
+{
+    int slot = -1;
+    for (int index = 0; index < plan.cells.size(); ++index) {
+        if (plan.cells.at(index).name == name)
+            slot = index;
+    }
+    if (slot >= 0)
+        return slot;
+    Slot added;
+    added.name = name;
+    added.offset = plan.bufferSize;
+    added.width = slotWidth(column);
+    added.special = special;
+    added.tenSecond = quint8(column.valueType().measureType()) == kTenSecondFrequencyType;
+    plan.bufferSize += added.width;
+    plan.cells.append(added);
+    return plan.cells.size() - 1;
+}
+
+// Lays out the row buffer and the record of a file's columns. Status_ArgumentInvalid for a
+// column that lies outside its slot, Status_Analysis_DataError for a file without bytes.
+Status planRecord(const QVector<Vtl15SmstColumnDescription>& columns, const QStringList& names,
+                  const QString& entry, bool reactiveComputed, RecordPlan& plan)
+{
+    QSet<quint8> unfilled;
+    for (int index = 0; index < columns.size(); ++index) {
+        const Vtl15SmstColumnDescription& column = columns.at(index);
         const quint8 type = quint8(column.valueType().measureType());
         Layout place;
-        place.recordOffset = recordSize;
+        place.recordOffset = plan.recordSize;
         place.width = fieldBytes(column.dataType());
-        recordSize += place.width;
-        if (type == kTimeType)
-            place.special = Special_Span;
-        else if (type == kReactive15Type && m_reactiveComputed)
-            place.special = Special_ReactiveFromPower;
-        else if (type == kTanPhi15Type)
-            place.special =
-                m_reactiveComputed ? Special_TanPhiFromPower : Special_TanPhiFromReactive;
-        if (type == kPower15Type && power15 < 0)
-            power15 = i;
-        if (type == kReactive15Type && reactive15 < 0)
-            reactive15 = i;
-        if (type == kApparent15Type && apparent15 < 0)
-            apparent15 = i;
+        plan.recordSize += place.width;
+        place.special = specialOf(type, reactiveComputed);
+        if (type == kPower15Type && plan.power15 < 0)
+            plan.power15 = index;
+        if (type == kReactive15Type && plan.reactive15 < 0)
+            plan.reactive15 = index;
+        if (type == kApparent15Type && plan.apparent15 < 0)
+            plan.apparent15 = index;
 
-        const QString& name = file.names.at(i);
+        const QString& name = names.at(index);
         if (name.isEmpty()) {
             // Nothing in the table for it: the column keeps the no-value bytes.
             if (place.width > 0)
                 unfilled.insert(type);
-            layout.append(place);
+            plan.layout.append(place);
             continue;
         }
-        int slot = -1;
-        for (int s = 0; s < cells.size(); ++s) {
-            if (cells.at(s).name == name)
-                slot = s;
-        }
-        if (slot < 0) {
-            Slot added;
-            added.name = name;
-            added.offset = bufferSize;
-            added.width = slotWidth(column);
-            added.special = place.special;
-            added.tenSecond = type == kTenSecondFrequencyType;
-            bufferSize += added.width;
-            cells.append(added);
-            slot = cells.size() - 1;
-        }
-        place.source = cells.at(slot).offset + innerOffset(column);
-        if (place.source < 0
-            || place.source + place.width > cells.at(slot).offset + cells.at(slot).width) {
+        const Slot& slot = plan.cells.at(slotFor(plan, name, column, place.special));
+        place.source = slot.offset + innerOffset(column);
+        if (place.source < 0 || place.source + place.width > slot.offset + slot.width) {
             qWarning() << "invalid offset" << place.source << "size" << place.width << "record"
-                       << bufferSize << statusToString(Status_ArgumentInvalid);
+                       << plan.bufferSize << statusToString(Status_ArgumentInvalid);
             return Status_ArgumentInvalid;
         }
-        layout.append(place);
+        plan.layout.append(place);
     }
     for (const quint8 type : unfilled)
-        qWarning() << "aggregate column without values in the analysis file" << int(type)
-                   << file.entry;
-    if (recordSize == 0 || bufferSize == 0) {
+        qWarning() << "aggregate column without values in the analysis file" << int(type) << entry;
+    if (plan.recordSize == 0 || plan.bufferSize == 0) {
         qWarning() << "invalid record size" << statusToString(Status_Analysis_DataError);
         return Status_Analysis_DataError;
     }
+    return Status_Ok;
+}
 
+// The names the row buffer selects, in slot order; notes the slot of the 10-second series.
+QStringList selectedNames(RecordPlan& plan)
+{
     QStringList unique;
-    int tenSecondSlot = -1;
-    for (int d = 0; d < cells.size(); ++d) {
-        unique.append(cells.at(d).name);
-        if (cells.at(d).tenSecond && tenSecondSlot < 0)
-            tenSecondSlot = d;
+    for (int index = 0; index < plan.cells.size(); ++index) {
+        unique.append(plan.cells.at(index).name);
+        if (plan.cells.at(index).tenSecond && plan.tenSecondSlot < 0)
+            plan.tenSecondSlot = index;
     }
+    return unique;
+}
+
+// The 10-second values, 60 consecutive rows per record, in time order like the records.
+Status openTenSecondRows(QSqlQuery& tenSeconds)
+{
+    tenSeconds.setForwardOnly(true);
+    if (!tenSeconds.exec(
+            QStringLiteral("SELECT %1, %2 FROM pqa ORDER BY %2").arg(kTenSecondName, kTimeName))) {
+        qWarning().noquote() << tenSeconds.lastError().text()
+                             << statusToString(Status_Analysis_DataError);
+        return Status_Analysis_DataError;
+    }
+    return Status_Ok;
+}
+
+// Where the records' time spans are measured from: the end of the record before, or for the
+// first record its own length.
+struct SpanState
+{
+    bool hasPrevious = false;
+    Vtl15CmtDateTime previous;
+    Vtl15CmtDateTimeSpan firstSpan;
+};
+
+// Fills the 10-second slot of the row buffer from the next 60 rows of the 10-second query; the
+// first record's row times go to the calculator of its length.
+Status readTenSecondValues(QSqlQuery& tenSeconds, const Slot& slot, int bufferSize,
+                           qint64 recordIndex, qint64 count, const SpanState& spans,
+                           Vtl15CeimR26AnalysisAggregateFirstSpanCalculator& calculator,
+                           uchar* buffer)
+{
+    for (int row = 0; row < kTenSecondRows; ++row) {
+        if (!tenSeconds.next()) {
+            qWarning() << "fewer 10-second rows than records" << recordIndex << count
+                       << statusToString(Status_Analysis_DataError);
+            return Status_Analysis_DataError;
+        }
+        const QVariant time = tenSeconds.value(1);
+        if (!spans.hasPrevious && !calculator.isComplete() && !time.isNull())
+            calculator.add(Vtl15CmimSqlImportContex::fromMicroseconds(time.toULongLong()));
+        const int at = slot.offset + 2 * row;
+        if (at + 2 > slot.offset + slot.width) {
+            qWarning() << "invalid offset" << at << "size" << 2 << "record" << bufferSize
+                       << statusToString(Status_ArgumentInvalid);
+            return Status_ArgumentInvalid;
+        }
+        const QVariant value = tenSeconds.value(0);
+        qToLittleEndian<quint16>(
+            value.isNull() ? quint16(0xFFFF) : quint16(value.toLongLong() & 0xFFFF), buffer + at);
+    }
+    return Status_Ok;
+}
+
+// Stores a plain value of the row in its slot by the slot's width.
+Status decodePlainValue(const Slot& slot, int column, const QVariant& value, uchar* at)
+{
+    switch (slot.width) {
+    case 4:
+        if (value.isNull()) {
+            qWarning() << "float is null in sql base" << slot.name
+                       << statusToString(Status_Analysis_DataError);
+            return Status_Analysis_DataError;
+        }
+        putFloat(at, value.toFloat());
+        return Status_Ok;
+    case 1:
+        if (value.isNull()) {
+            qWarning() << "status is null in sql base" << statusToString(Status_Analysis_DataError);
+            return Status_Analysis_DataError;
+        }
+        *at = uchar(value.toLongLong() & 3);
+        return Status_Ok;
+    case 2:
+        qToLittleEndian<quint16>(
+            value.isNull() ? quint16(0xFFFF) : quint16(value.toLongLong() & 0xFFFF), at);
+        return Status_Ok;
+    case 100:
+    case 120:
+    case 200: {
+        if (value.isNull()) {
+            qWarning() << "data array is null in sql base" << slot.name
+                       << statusToString(Status_Analysis_DataError);
+            return Status_Analysis_DataError;
+        }
+        // A series shorter than its slot leaves the missing orders without values; a longer one
+        // is cut at the slot.
+        const QByteArray bytes = value.toByteArray();
+        std::memcpy(at, bytes.constData(), size_t(qMin(bytes.size(), slot.width)));
+        return Status_Ok;
+    }
+    default:
+        qWarning() << "invalid data size =" << slot.width << "column =" << column
+                   << statusToString(Status_ArgumentInvalid);
+        return Status_ArgumentInvalid;
+    }
+}
+
+// Decodes the current row of the records' query into the row buffer: its end time, its span
+// and its plain values (the 10-second series and the computed values are filled elsewhere).
+Status decodeRow(const QSqlQuery& query, const QVector<Slot>& cells, quint8 rowAveraging,
+                 const Vtl15CeimR26AnalysisAggregateFirstSpanCalculator& calculator,
+                 SpanState& spans, uchar* buffer, Vtl15CmtDateTime& end)
+{
+    for (int index = 0; index < cells.size(); ++index) {
+        const Slot& slot = cells.at(index);
+        // Filled from its own rows; the record's row holds no series of it.
+        if (slot.tenSecond)
+            continue;
+        const QVariant value = query.value(index);
+        uchar* at = buffer + slot.offset;
+        if (slot.name == kTimeName) {
+            if (value.isNull()) {
+                qWarning() << "current time is null in sql base"
+                           << statusToString(Status_Analysis_DataError);
+                return Status_Analysis_DataError;
+            }
+            end = Vtl15CmimSqlImportContex::fromMicroseconds(value.toULongLong());
+        }
+        if (slot.special == Special_Span) {
+            if (!spans.hasPrevious && calculator.isComplete()) {
+                // The first record of 10-second rows measures from its own rows.
+                spans.firstSpan = calculator.span();
+                spans.previous = end - spans.firstSpan;
+                spans.hasPrevious = true;
+            }
+            const quint32 span =
+                r26AggregateSpanTicks(end, spans.hasPrevious, spans.previous, rowAveraging);
+            if (span == 0) {
+                qWarning() << "invalid time span" << statusToString(Status_Analysis_DataError);
+                return Status_Analysis_DataError;
+            }
+            qToLittleEndian(span, at);
+            continue;
+        }
+        if (slot.special != Special_Plain)
+            continue;
+        const Status status = decodePlainValue(slot, index, value, at);
+        if (status != Status_Ok)
+            return status;
+    }
+    if (end == Vtl15CmtDateTime()) {
+        qWarning() << "current time is null in sql base"
+                   << statusToString(Status_Analysis_DataError);
+        return Status_Analysis_DataError;
+    }
+    return Status_Ok;
+}
+
+// The computed 15-minute values, from the plain values decoded into the row buffer (whatever
+// their order in the row). The n-th computed column takes the n-th of the P, Q and S columns.
+Status computeFifteenMinuteValues(const RecordPlan& plan, uchar* buffer)
+{
+    int reactiveIndex = 0;
+    int tanIndex = 0;
+    auto valueOf = [&plan, buffer](int first, int n, float* out) {
+        const int index = first + n;
+        if (first < 0 || index >= plan.layout.size() || plan.layout.at(index).source < 0
+            || plan.layout.at(index).width != 4)
+            return false;
+        *out = floatAt(buffer + plan.layout.at(index).source);
+        return true;
+    };
+    for (const Slot& slot : plan.cells) {
+        if (slot.special == Special_Plain || slot.special == Special_Span)
+            continue;
+        float active = 0;
+        float other = 0;
+        float result = 0;
+        bool ok = false;
+        if (slot.special == Special_ReactiveFromPower) {
+            ok = valueOf(plan.power15, reactiveIndex, &active)
+                && valueOf(plan.apparent15, reactiveIndex, &other);
+            result = float(std::sqrt(qMax(0.0, double(other) * other - double(active) * active)));
+            ++reactiveIndex;
+        } else if (slot.special == Special_TanPhiFromReactive) {
+            ok = valueOf(plan.power15, tanIndex, &active)
+                && valueOf(plan.reactive15, tanIndex, &other);
+            result = other / active;
+            ++tanIndex;
+        } else if (slot.special == Special_TanPhiFromPower) {
+            ok = valueOf(plan.power15, tanIndex, &active)
+                && valueOf(plan.apparent15, tanIndex, &other);
+            result = float(std::sqrt(qMax(0.0, double(other) * other - double(active) * active))
+                           / active);
+            ++tanIndex;
+        }
+        if (!ok || slot.width != 4) {
+            qWarning() << "invalid special function" << slot.special
+                       << statusToString(Status_ArgumentInvalid);
+            return Status_ArgumentInvalid;
+        }
+        putFloat(buffer + slot.offset, result);
+    }
+    return Status_Ok;
+}
+
+// Writes the record of the row buffer as the file's record recordIndex and reports its bytes.
+Status writeRecord(Vtl15CmimSqlImportContex* context, const IedDataStoragePtr& storage,
+                   const RecordPlan& plan, qint64 recordIndex, const uchar* buffer)
+{
+    const quint64 recordSize = quint64(plan.recordSize);
+    CedWritableDataMap map(storage, quint64(recordIndex) * recordSize, recordSize);
+    if (!map.data()) {
+        qWarning() << "Map data failed" << statusToString(Status_WriteError);
+        return Status_WriteError;
+    }
+    uchar* record = map.data();
+    std::memset(record, 0xFF, size_t(plan.recordSize));
+    for (const Layout& place : plan.layout) {
+        if (place.source >= 0 && place.width > 0)
+            std::memcpy(record + place.recordOffset, buffer + place.source, size_t(place.width));
+    }
+    context->progress(quint32(plan.recordSize));
+    return map.release();
+}
+
+} // namespace
+
+Status Vtl15CeimR26AnalysisAggregate::importFile(const File& file)
+{
+    RecordPlan plan;
+    Status status = planRecord(file.columns, file.names, file.entry, m_reactiveComputed, plan);
+    if (status != Status_Ok)
+        return status;
+    const QStringList unique = selectedNames(plan);
     QStringList counted = countedNames(unique);
-    if (tenSecondSlot >= 0)
+    if (plan.tenSecondSlot >= 0)
         removeTenSecondName(counted);
     const qint64 count = rowCount(counted);
     if (count < 0) {
@@ -447,231 +700,198 @@ Status Vtl15CeimR26AnalysisAggregate::importFile(const File& file)
 
     IedDataStoragePtr storage;
     QSqlQuery query(m_context->database());
-    Status status = openRecords(m_context, file.entry, quint64(count) * quint64(recordSize), unique,
-                                counted, storage, query);
+    status = openRecords(m_context, file.entry, quint64(count) * quint64(plan.recordSize), unique,
+                         counted, storage, query);
     if (status != Status_Ok)
         return status;
-    // The 10-second values, 60 consecutive rows per record, in time order like the records.
     QSqlQuery tenSeconds(m_context->database());
-    if (tenSecondSlot >= 0) {
-        tenSeconds.setForwardOnly(true);
-        if (!tenSeconds.exec(QStringLiteral("SELECT %1, %2 FROM pqa ORDER BY %2")
-                                 .arg(kTenSecondName, kTimeName))) {
-            qWarning().noquote() << tenSeconds.lastError().text()
-                                 << statusToString(Status_Analysis_DataError);
-            return Status_Analysis_DataError;
-        }
+    if (plan.tenSecondSlot >= 0) {
+        status = openTenSecondRows(tenSeconds);
+        if (status != Status_Ok)
+            return status;
     }
 
     QVector<Vtl15CmtDateTime> ends;
     ends.reserve(int(qMin<qint64>(count, 1 << 20)));
-    QByteArray row(bufferSize, '\xFF');
-    bool hasPrevious = false;
-    Vtl15CmtDateTime previous;
-    Vtl15CmtDateTimeSpan firstSpan;
-    for (qint64 r = 0; r < count; ++r) {
+    QByteArray row(plan.bufferSize, '\xFF');
+    SpanState spans;
+    for (qint64 recordIndex = 0; recordIndex < count; ++recordIndex) {
         if (m_context->isEndOfFeedForced())
             return Status_Terminated;
         if (!query.next()) {
-            qWarning() << "fewer aggregate rows than counted" << r << count
+            qWarning() << "fewer aggregate rows than counted" << recordIndex << count
                        << statusToString(Status_Analysis_DataError);
             return Status_Analysis_DataError;
         }
         row.fill('\xFF');
         uchar* buffer = reinterpret_cast<uchar*>(row.data());
         Vtl15CeimR26AnalysisAggregateFirstSpanCalculator calculator(kTenSecondRows);
-        if (tenSecondSlot >= 0) {
-            const Slot& slot = cells.at(tenSecondSlot);
-            for (int j = 0; j < kTenSecondRows; ++j) {
-                if (!tenSeconds.next()) {
-                    qWarning() << "fewer 10-second rows than records" << r << count
-                               << statusToString(Status_Analysis_DataError);
-                    return Status_Analysis_DataError;
-                }
-                const QVariant time = tenSeconds.value(1);
-                if (!hasPrevious && !calculator.isComplete() && !time.isNull())
-                    calculator.add(Vtl15CmimSqlImportContex::fromMicroseconds(time.toULongLong()));
-                const int at = slot.offset + 2 * j;
-                if (at + 2 > slot.offset + slot.width) {
-                    qWarning() << "invalid offset" << at << "size" << 2 << "record" << bufferSize
-                               << statusToString(Status_ArgumentInvalid);
-                    return Status_ArgumentInvalid;
-                }
-                const QVariant value = tenSeconds.value(0);
-                qToLittleEndian<quint16>(value.isNull() ? quint16(0xFFFF)
-                                                        : quint16(value.toLongLong() & 0xFFFF),
-                                         buffer + at);
-            }
+        if (plan.tenSecondSlot >= 0) {
+            status =
+                readTenSecondValues(tenSeconds, plan.cells.at(plan.tenSecondSlot), plan.bufferSize,
+                                    recordIndex, count, spans, calculator, buffer);
+            if (status != Status_Ok)
+                return status;
         }
         Vtl15CmtDateTime end;
-        for (int d = 0; d < cells.size(); ++d) {
-            const Slot& slot = cells.at(d);
-            // Filled from its own rows above; the record's row holds no series of it.
-            if (slot.tenSecond)
-                continue;
-            const QVariant value = query.value(d);
-            uchar* at = buffer + slot.offset;
-            if (slot.name == kTimeName) {
-                if (value.isNull()) {
-                    qWarning() << "current time is null in sql base"
-                               << statusToString(Status_Analysis_DataError);
-                    return Status_Analysis_DataError;
-                }
-                end = Vtl15CmimSqlImportContex::fromMicroseconds(value.toULongLong());
-            }
-            if (slot.special == Special_Span) {
-                if (!hasPrevious && calculator.isComplete()) {
-                    // The first record of 10-second rows measures from its own rows.
-                    firstSpan = calculator.span();
-                    previous = end - firstSpan;
-                    hasPrevious = true;
-                }
-                const quint32 span =
-                    r26AggregateSpanTicks(end, hasPrevious, previous, file.rowAveraging);
-                if (span == 0) {
-                    qWarning() << "invalid time span" << statusToString(Status_Analysis_DataError);
-                    return Status_Analysis_DataError;
-                }
-                qToLittleEndian(span, at);
-                continue;
-            }
-            if (slot.special != Special_Plain)
-                continue;
-            switch (slot.width) {
-            case 4:
-                if (value.isNull()) {
-                    qWarning() << "float is null in sql base" << slot.name
-                               << statusToString(Status_Analysis_DataError);
-                    return Status_Analysis_DataError;
-                }
-                putFloat(at, value.toFloat());
-                break;
-            case 1:
-                if (value.isNull()) {
-                    qWarning() << "status is null in sql base"
-                               << statusToString(Status_Analysis_DataError);
-                    return Status_Analysis_DataError;
-                }
-                *at = uchar(value.toLongLong() & 3);
-                break;
-            case 2:
-                qToLittleEndian<quint16>(
-                    value.isNull() ? quint16(0xFFFF) : quint16(value.toLongLong() & 0xFFFF), at);
-                break;
-            case 100:
-            case 120:
-            case 200: {
-                if (value.isNull()) {
-                    qWarning() << "data array is null in sql base" << slot.name
-                               << statusToString(Status_Analysis_DataError);
-                    return Status_Analysis_DataError;
-                }
-                // A series shorter than its slot leaves the missing orders without values; a
-                // longer one is cut at the slot.
-                const QByteArray bytes = value.toByteArray();
-                std::memcpy(at, bytes.constData(), size_t(qMin(bytes.size(), slot.width)));
-                break;
-            }
-            default:
-                qWarning() << "invalid data size =" << slot.width << "column =" << d
-                           << statusToString(Status_ArgumentInvalid);
-                return Status_ArgumentInvalid;
-            }
-        }
-        if (end == Vtl15CmtDateTime()) {
-            qWarning() << "current time is null in sql base"
-                       << statusToString(Status_Analysis_DataError);
-            return Status_Analysis_DataError;
-        }
-
-        // The computed 15-minute values, from the plain values decoded above (whatever their
-        // order in the row). The n-th computed column takes the n-th of the P, Q and S columns.
-        int reactiveIndex = 0;
-        int tanIndex = 0;
-        auto valueOf = [&](int first, int n, float* out) {
-            const int i = first + n;
-            if (first < 0 || i >= layout.size() || layout.at(i).source < 0
-                || layout.at(i).width != 4)
-                return false;
-            *out = floatAt(buffer + layout.at(i).source);
-            return true;
-        };
-        for (int d = 0; d < cells.size(); ++d) {
-            const Slot& slot = cells.at(d);
-            if (slot.special == Special_Plain || slot.special == Special_Span)
-                continue;
-            float a = 0;
-            float other = 0;
-            float result = 0;
-            bool ok = false;
-            if (slot.special == Special_ReactiveFromPower) {
-                ok = valueOf(power15, reactiveIndex, &a)
-                    && valueOf(apparent15, reactiveIndex, &other);
-                result = float(std::sqrt(qMax(0.0, double(other) * other - double(a) * a)));
-                ++reactiveIndex;
-            } else if (slot.special == Special_TanPhiFromReactive) {
-                ok = valueOf(power15, tanIndex, &a) && valueOf(reactive15, tanIndex, &other);
-                result = other / a;
-                ++tanIndex;
-            } else if (slot.special == Special_TanPhiFromPower) {
-                ok = valueOf(power15, tanIndex, &a) && valueOf(apparent15, tanIndex, &other);
-                result = float(std::sqrt(qMax(0.0, double(other) * other - double(a) * a)) / a);
-                ++tanIndex;
-            }
-            if (!ok || slot.width != 4) {
-                qWarning() << "invalid special function" << slot.special
-                           << statusToString(Status_ArgumentInvalid);
-                return Status_ArgumentInvalid;
-            }
-            putFloat(buffer + slot.offset, result);
-        }
-
-        CedWritableDataMap map(storage, quint64(r) * quint64(recordSize), quint64(recordSize));
-        if (!map.data()) {
-            qWarning() << "Map data failed" << statusToString(Status_WriteError);
-            return Status_WriteError;
-        }
-        uchar* record = map.data();
-        std::memset(record, 0xFF, size_t(recordSize));
-        for (const Layout& place : layout) {
-            if (place.source >= 0 && place.width > 0)
-                std::memcpy(record + place.recordOffset, buffer + place.source,
-                            size_t(place.width));
-        }
-        m_context->progress(quint32(recordSize));
-        status = map.release();
+        status = decodeRow(query, plan.cells, file.rowAveraging, calculator, spans, buffer, end);
+        if (status == Status_Ok)
+            status = computeFifteenMinuteValues(plan, buffer);
+        if (status == Status_Ok)
+            status = writeRecord(m_context, storage, plan, recordIndex, buffer);
         if (status != Status_Ok)
             return status;
-        hasPrevious = true;
-        previous = end;
+        spans.hasPrevious = true;
+        spans.previous = end;
         ends.append(end);
     }
-    return writeTimes(file, ends, firstSpan);
+    return writeTimes(file, ends, spans.firstSpan);
 }
+
+namespace {
+
+// A file of half-period arrays: where each record column lies and the selected column it is
+// read from (-1: no value in the table).
+struct GroupedPlan
+{
+    QStringList unique;
+    // One offset per column and the record size after the last.
+    QVector<int> offsets;
+    QVector<int> selected;
+    int recordSize = 0;
+};
+
+GroupedPlan planGroupedRecord(const QVector<Vtl15SmstColumnDescription>& columns,
+                              const QStringList& names)
+{
+    GroupedPlan plan;
+    for (int index = 0; index < columns.size(); ++index) {
+        plan.offsets.append(plan.recordSize);
+        plan.recordSize += fieldBytes(columns.at(index).dataType());
+        const QString& name = names.at(index);
+        if (name.isEmpty()) {
+            plan.selected.append(-1);
+            continue;
+        }
+        if (!plan.unique.contains(name))
+            plan.unique.append(name);
+        plan.selected.append(plan.unique.indexOf(name));
+    }
+    plan.offsets.append(plan.recordSize);
+    return plan;
+}
+
+Status invalidGroupedOffset(const GroupedPlan& plan, int offset, int size)
+{
+    qWarning() << "invalid offset" << offset << "size" << size << "record" << plan.recordSize
+               << statusToString(Status_ArgumentInvalid);
+    return Status_ArgumentInvalid;
+}
+
+// The span of a grouped record, written with its last row: the time of every row goes to the
+// first record's length, the last row's time ends the record.
+Status decodeGroupedSpan(const QVariant& value, int offset, int nextOffset, int rowInGroup,
+                         int group, const GroupedPlan& plan,
+                         Vtl15CeimR26AnalysisAggregateFirstSpanCalculator& calculator,
+                         SpanState& spans, uchar* record, Vtl15CmtDateTime& end)
+{
+    if (value.isNull()) {
+        qWarning() << "current time is null in sql base"
+                   << statusToString(Status_Analysis_DataError);
+        return Status_Analysis_DataError;
+    }
+    const Vtl15CmtDateTime time = Vtl15CmimSqlImportContex::fromMicroseconds(value.toULongLong());
+    if (!spans.hasPrevious && !calculator.isComplete())
+        calculator.add(time);
+    if (rowInGroup + 1 < group)
+        return Status_Ok;
+    if (offset + 4 > nextOffset)
+        return invalidGroupedOffset(plan, offset, 4);
+    if (!spans.hasPrevious) {
+        // The first record has none before it: its length is that of its own rows, measured
+        // from their first two times.
+        spans.firstSpan = calculator.span();
+        // Without a span the record measures to itself and is refused.
+        spans.previous = time - spans.firstSpan;
+        spans.hasPrevious = true;
+    }
+    // Records of half-period rows are measured as 200 ms rows.
+    const quint32 span = r26AggregateSpanTicks(time, spans.hasPrevious, spans.previous, 3);
+    if (span == 0) {
+        qWarning() << "invalid time span" << statusToString(Status_Analysis_DataError);
+        return Status_Analysis_DataError;
+    }
+    qToLittleEndian(span, record + offset);
+    end = time;
+    return Status_Ok;
+}
+
+// A single value of a grouped record, taken from the group's first row by its width.
+Status decodeGroupedValue(const QVariant& value, int column, int offset, int width, uchar* record)
+{
+    if (value.isNull()) {
+        qWarning() << "value is null in sql base" << statusToString(Status_Analysis_DataError);
+        return Status_Analysis_DataError;
+    }
+    if (width == 1)
+        record[offset] = uchar(value.toLongLong() & 3);
+    else if (width == 4)
+        putFloat(record + offset, value.toFloat());
+    else if (width == 2)
+        qToLittleEndian<quint16>(quint16(value.toLongLong() & 0xFFFF), record + offset);
+    else if (width != 0) {
+        qWarning() << "invalid data size =" << width << "column =" << column
+                   << statusToString(Status_ArgumentInvalid);
+        return Status_ArgumentInvalid;
+    }
+    return Status_Ok;
+}
+
+// Decodes the current row, the rowInGroup-th of its record: an element of every array, and
+// with the first row the single values, with the last the span.
+Status decodeGroupedRow(const QSqlQuery& query, const QVector<Vtl15SmstColumnDescription>& columns,
+                        const GroupedPlan& plan, int rowInGroup, int group,
+                        Vtl15CeimR26AnalysisAggregateFirstSpanCalculator& calculator,
+                        SpanState& spans, uchar* record, Vtl15CmtDateTime& end)
+{
+    for (int index = 0; index < columns.size(); ++index) {
+        if (plan.selected.at(index) < 0)
+            continue;
+        const quint8 type = columns.at(index).dataType();
+        const QVariant value = query.value(plan.selected.at(index));
+        const int offset = plan.offsets.at(index);
+        const int nextOffset = plan.offsets.at(index + 1);
+        Status status = Status_Ok;
+        if (isArray(type)) {
+            if (value.isNull()) {
+                qWarning() << "array data is null in sql base"
+                           << statusToString(Status_Analysis_DataError);
+                return Status_Analysis_DataError;
+            }
+            const int at = offset + 2 * rowInGroup;
+            if (at + 2 > nextOffset)
+                return invalidGroupedOffset(plan, at, 2);
+            qToLittleEndian<quint16>(quint16(value.toLongLong() & 0xFFFF), record + at);
+        } else if (type == DataType_Int32_Span) {
+            status = decodeGroupedSpan(value, offset, nextOffset, rowInGroup, group, plan,
+                                       calculator, spans, record, end);
+        } else if (rowInGroup == 0) {
+            status = decodeGroupedValue(value, index, offset, nextOffset - offset, record);
+        }
+        if (status != Status_Ok)
+            return status;
+    }
+    return Status_Ok;
+}
+
+} // namespace
 
 Status Vtl15CeimR26AnalysisAggregate::importGroupedFile(const File& file)
 {
     const int group = groupRows(file.columns);
-    // Each record column and the selected column it is read from (-1: no value in the table).
-    QStringList unique;
-    QVector<int> offsets;
-    QVector<int> selected;
-    int recordSize = 0;
-    for (int i = 0; i < file.columns.size(); ++i) {
-        offsets.append(recordSize);
-        recordSize += fieldBytes(file.columns.at(i).dataType());
-        const QString& name = file.names.at(i);
-        if (name.isEmpty()) {
-            selected.append(-1);
-            continue;
-        }
-        if (!unique.contains(name))
-            unique.append(name);
-        selected.append(unique.indexOf(name));
-    }
-    offsets.append(recordSize);
-    const QStringList counted = countedNames(unique);
-    if (recordSize == 0 || counted.isEmpty()) {
+    const GroupedPlan plan = planGroupedRecord(file.columns, file.names);
+    const QStringList counted = countedNames(plan.unique);
+    if (plan.recordSize == 0 || counted.isEmpty()) {
         qWarning() << "invalid record size" << statusToString(Status_Analysis_DataError);
         return Status_Analysis_DataError;
     }
@@ -687,118 +907,49 @@ Status Vtl15CeimR26AnalysisAggregate::importGroupedFile(const File& file)
 
     IedDataStoragePtr storage;
     QSqlQuery query(m_context->database());
-    Status status = openRecords(m_context, file.entry, quint64(count) * quint64(recordSize), unique,
+    const quint64 recordSize = quint64(plan.recordSize);
+    Status status = openRecords(m_context, file.entry, quint64(count) * recordSize, plan.unique,
                                 counted, storage, query);
     if (status != Status_Ok)
         return status;
 
-    auto invalidOffset = [recordSize](int offset, int size) {
-        qWarning() << "invalid offset" << offset << "size" << size << "record" << recordSize
-                   << statusToString(Status_ArgumentInvalid);
-        return Status_ArgumentInvalid;
-    };
     QVector<Vtl15CmtDateTime> ends;
     ends.reserve(int(qMin<qint64>(count, 1 << 20)));
-    bool hasPrevious = false;
-    Vtl15CmtDateTime previous;
-    Vtl15CmtDateTimeSpan firstSpan;
-    for (qint64 r = 0; r < count; ++r) {
+    SpanState spans;
+    for (qint64 recordIndex = 0; recordIndex < count; ++recordIndex) {
         if (m_context->isEndOfFeedForced())
             return Status_Terminated;
-        CedWritableDataMap map(storage, quint64(r) * quint64(recordSize), quint64(recordSize));
+        CedWritableDataMap map(storage, quint64(recordIndex) * recordSize, recordSize);
         if (!map.data()) {
             qWarning() << "Map data failed" << statusToString(Status_WriteError);
             return Status_WriteError;
         }
         uchar* record = map.data();
-        std::memset(record, 0xFF, size_t(recordSize));
+        std::memset(record, 0xFF, size_t(plan.recordSize));
         Vtl15CeimR26AnalysisAggregateFirstSpanCalculator calculator(group);
         Vtl15CmtDateTime end;
-        for (int k = 0; k < group; ++k) {
+        for (int rowInGroup = 0; rowInGroup < group; ++rowInGroup) {
             if (!query.next()) {
-                qWarning() << "fewer aggregate rows than counted" << r << count
+                qWarning() << "fewer aggregate rows than counted" << recordIndex << count
                            << statusToString(Status_Analysis_DataError);
                 return Status_Analysis_DataError;
             }
-            for (int i = 0; i < file.columns.size(); ++i) {
-                if (selected.at(i) < 0)
-                    continue;
-                const quint8 type = file.columns.at(i).dataType();
-                const QVariant value = query.value(selected.at(i));
-                if (isArray(type)) {
-                    if (value.isNull()) {
-                        qWarning() << "array data is null in sql base"
-                                   << statusToString(Status_Analysis_DataError);
-                        return Status_Analysis_DataError;
-                    }
-                    const int at = offsets.at(i) + 2 * k;
-                    if (at + 2 > offsets.at(i + 1))
-                        return invalidOffset(at, 2);
-                    qToLittleEndian<quint16>(quint16(value.toLongLong() & 0xFFFF), record + at);
-                } else if (type == DataType_Int32_Span) {
-                    if (value.isNull()) {
-                        qWarning() << "current time is null in sql base"
-                                   << statusToString(Status_Analysis_DataError);
-                        return Status_Analysis_DataError;
-                    }
-                    const Vtl15CmtDateTime t =
-                        Vtl15CmimSqlImportContex::fromMicroseconds(value.toULongLong());
-                    if (!hasPrevious && !calculator.isComplete())
-                        calculator.add(t);
-                    if (k + 1 < group)
-                        continue;
-                    if (offsets.at(i) + 4 > offsets.at(i + 1))
-                        return invalidOffset(offsets.at(i), 4);
-                    if (!hasPrevious) {
-                        // The first record has none before it: its length is that of its own
-                        // rows, measured from their first two times.
-                        firstSpan = calculator.span();
-                        // Without a span the record measures to itself and is refused.
-                        previous = t - firstSpan;
-                        hasPrevious = true;
-                    }
-                    // Records of half-period rows are measured as 200 ms rows.
-                    const quint32 span = r26AggregateSpanTicks(t, hasPrevious, previous, 3);
-                    if (span == 0) {
-                        qWarning()
-                            << "invalid time span" << statusToString(Status_Analysis_DataError);
-                        return Status_Analysis_DataError;
-                    }
-                    qToLittleEndian(span, record + offsets.at(i));
-                    end = t;
-                } else if (k == 0) {
-                    if (value.isNull()) {
-                        qWarning() << "value is null in sql base"
-                                   << statusToString(Status_Analysis_DataError);
-                        return Status_Analysis_DataError;
-                    }
-                    const int width = offsets.at(i + 1) - offsets.at(i);
-                    if (width == 1)
-                        record[offsets.at(i)] = uchar(value.toLongLong() & 3);
-                    else if (width == 4)
-                        putFloat(record + offsets.at(i), value.toFloat());
-                    else if (width == 2)
-                        qToLittleEndian<quint16>(quint16(value.toLongLong() & 0xFFFF),
-                                                 record + offsets.at(i));
-                    else if (width != 0) {
-                        qWarning() << "invalid data size =" << width << "column =" << i
-                                   << statusToString(Status_ArgumentInvalid);
-                        return Status_ArgumentInvalid;
-                    }
-                }
-            }
+            status = decodeGroupedRow(query, file.columns, plan, rowInGroup, group, calculator,
+                                      spans, record, end);
+            if (status != Status_Ok)
+                return status;
         }
         if (end == Vtl15CmtDateTime()) {
             qWarning() << "current time is null in sql base"
                        << statusToString(Status_Analysis_DataError);
             return Status_Analysis_DataError;
         }
-        m_context->progress(quint32(recordSize));
+        m_context->progress(quint32(plan.recordSize));
         status = map.release();
         if (status != Status_Ok)
             return status;
-        hasPrevious = true;
-        previous = end;
+        spans.hasPrevious = true;
+        spans.previous = end;
         ends.append(end);
     }
     // The rows of the file are indexed as its half-period arrays are.
@@ -809,7 +960,7 @@ Status Vtl15CeimR26AnalysisAggregate::importGroupedFile(const File& file)
             break;
         }
     }
-    return writeTimes(timed, ends, firstSpan);
+    return writeTimes(timed, ends, spans.firstSpan);
 }
 
 Status Vtl15CeimR26AnalysisAggregate::writeTimes(const File& file,

@@ -1,6 +1,7 @@
 #include "Vtl15CestEN50160PresentationProvider.h"
 
 #include "ArchiveEntryNames.h"
+#include "ModelFacts.h"
 #include "Norm.h"
 #include "NormSerializer.h"
 #include "NormUpdaterTracker.h"
@@ -13,9 +14,6 @@
 namespace Vtl15 {
 
 namespace {
-
-const char* const kHeaderedNormModels[] = {"OQT-R57", "HQZ-R57", "DVX-R91", "DVX-R91-PS",
-                                           "JMV-R91"};
 
 // The file name is the header's text before its first ':' (up to a NUL byte) with ".xml".
 QString fileNameOfHeader(const QByteArray& header)
@@ -34,11 +32,8 @@ QString fileNameOfHeader(const QByteArray& header)
 
 bool Vtl15CestEN50160PresentationProvider::storesHeaderedNorm(const QString& modelName)
 {
-    for (const char* model : kHeaderedNormModels) {
-        if (modelName == QLatin1String(model))
-            return true;
-    }
-    return false;
+    // The Linux meters store their norm behind a header.
+    return isLinuxMeterModel(modelName);
 }
 
 Vtl15CestEN50160PresentationProvider::Vtl15CestEN50160PresentationProvider(

@@ -1,20 +1,14 @@
 #include "AnalyzerIdentification.h"
 
+#include "ModelFacts.h"
 #include "Vtl15AnalyzerKey.h"
 #include "Vtl15CecAES.h"
 
 #include <QtCore/QLatin1String>
 
-#include <algorithm>
-#include <iterator>
-
 namespace Vtl15 {
 
 namespace {
-
-// The models whose identity is such a record, in the order in which they are tested.
-constexpr const char* kRecordModelNames[] = {"OQT-R57", "HQZ-R57", "DVX-R91", "DVX-R91-PS",
-                                             "JMV-R91"};
 
 constexpr char kVariantLetterPs = 'P';
 constexpr int kMinorVersionDigits = 2;
@@ -69,9 +63,8 @@ QString identityRecordModelName(const AnalyzerIdentityRecord& record)
 
 bool isIdentityRecordModel(const AnalyzerIdentityRecord& record)
 {
-    const QString name = identityRecordModelName(record);
-    return std::any_of(std::begin(kRecordModelNames), std::end(kRecordModelNames),
-                       [&name](const char* model) { return name == QLatin1String(model); });
+    // The Linux meters identify themselves by such a record.
+    return isLinuxMeterModel(identityRecordModelName(record));
 }
 
 bool readAnalyzerIdentity(QString& modelName, QString& firmwareVersion, QString& serialNumber,

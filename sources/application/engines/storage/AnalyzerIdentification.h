@@ -25,8 +25,7 @@ std::unique_ptr<AnalyzerIdentityRecord> decodeIdentityRecord(const QByteArray& b
 // The model name with its variant suffix ("-PS" for the variant letter 'P').
 QString identityRecordModelName(const AnalyzerIdentityRecord& record);
 
-// True when the model name is one of "OQT-R57", "HQZ-R57", "DVX-R91", "DVX-R91-PS", "JMV-R91"
-// (exact, case-sensitive).
+// True when the model name is one of the Linux meters (exact, case-sensitive; see ModelFacts).
 bool isIdentityRecordModel(const AnalyzerIdentityRecord& record);
 
 // Model name, firmware version text and serial number of a valid record. False, with the three

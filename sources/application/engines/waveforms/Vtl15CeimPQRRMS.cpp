@@ -1,6 +1,7 @@
 #include "Vtl15CeimPQRRMS.h"
 
 #include "RecordStreamImport.h"
+#include "Vtl15AnalyzerType.h"
 #include "Vtl15CestRMSStorageWriter.h"
 #include "WaveformsLogging.h"
 
@@ -12,7 +13,10 @@ namespace {
 
 // The analyzer types that record RMS series: R18, R35/R35m, R35b, R43, R57, R64, R69, R82, the
 // R91 meters and HQZ-R57 (not the R26 family).
-constexpr int kRmsAnalyzerTypes[] = {0, 5, 6, 8, 9, 10, 11, 13, 14, 15, 16, 17};
+constexpr AnalyzerType kRmsAnalyzerTypes[] = {
+    AnalyzerType_R18,    AnalyzerType_R35,      AnalyzerType_R35b,   AnalyzerType_R43,
+    AnalyzerType_R57,    AnalyzerType_R64,      AnalyzerType_R69,    AnalyzerType_R82,
+    AnalyzerType_DvxR91, AnalyzerType_DvxR91ps, AnalyzerType_HqzR57, AnalyzerType_JmvR91};
 
 RecordStreamLayout pqrLayout()
 {

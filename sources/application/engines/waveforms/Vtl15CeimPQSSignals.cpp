@@ -1,6 +1,7 @@
 #include "Vtl15CeimPQSSignals.h"
 
 #include "RecordStreamImport.h"
+#include "Vtl15AnalyzerType.h"
 #include "Vtl15CestSignalsStorageWriter.h"
 #include "WaveformsLogging.h"
 
@@ -11,7 +12,9 @@ namespace Vtl15 {
 namespace {
 
 // R35/R35m, R35b, R43, R64, R69, R82.
-constexpr int kSignalAnalyzerTypes[] = {5, 6, 8, 10, 11, 13};
+constexpr AnalyzerType kSignalAnalyzerTypes[] = {AnalyzerType_R35, AnalyzerType_R35b,
+                                                 AnalyzerType_R43, AnalyzerType_R64,
+                                                 AnalyzerType_R69, AnalyzerType_R82};
 
 RecordStreamLayout pqsLayout()
 {

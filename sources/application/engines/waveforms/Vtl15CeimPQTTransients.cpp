@@ -1,6 +1,7 @@
 #include "Vtl15CeimPQTTransients.h"
 
 #include "RecordStreamImport.h"
+#include "Vtl15AnalyzerType.h"
 #include "Vtl15CestTransientsStorageWriter.h"
 #include "WaveformsLogging.h"
 
@@ -11,7 +12,8 @@ namespace Vtl15 {
 namespace {
 
 // R43, R69, R82.
-constexpr int kTransientAnalyzerTypes[] = {8, 11, 13};
+constexpr AnalyzerType kTransientAnalyzerTypes[] = {AnalyzerType_R43, AnalyzerType_R69,
+                                                    AnalyzerType_R82};
 
 RecordStreamLayout pqtLayout()
 {

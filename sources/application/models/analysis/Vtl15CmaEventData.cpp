@@ -1,5 +1,6 @@
 #include "Vtl15CmaEventData.h"
 
+#include "Vtl15AnalyzerType.h"
 #include "Vtl15CegControlSignalsFormater.h"
 #include "Vtl15CegValueTypeNamer.h"
 #include "Vtl15CeoSingleEventFormater.h"
@@ -294,7 +295,8 @@ bool Vtl15CmaEventData::hasWaveform(const Vtl15CmstSingleEvent& event,
             return false;
         const int analyzerType = point.general().analyzerType();
         return point.oscillogram().isChecked(kEventOscillogramSource, measureType)
-            || (point.general().isEn50160() && (analyzerType == 0 || analyzerType == 2));
+            || (point.general().isEn50160()
+                && (analyzerType == AnalyzerType_R18 || analyzerType == AnalyzerType_R26));
     };
     const auto rule = waveformRules().constFind(measureType);
     if (rule == waveformRules().constEnd())

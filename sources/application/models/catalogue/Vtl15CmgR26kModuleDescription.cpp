@@ -6,8 +6,8 @@ namespace Vtl15 {
 
 Vtl15CmgR26kModuleDescription::Vtl15CmgR26kModuleDescription()
     : Vtl15CmgModelDescription(
-        Row{Vtl15CmgR26kModuleId::name(), QStringLiteral("oqtR26"), QStringLiteral("OQT-R26"), 2,
-            QStringLiteral("devices_images_oqt_R26_z.png"), MainsPictures_Common},
+        Row{Vtl15CmgR26kModuleId::name(), QStringLiteral("oqtR26"), QStringLiteral("OQT-R26"),
+            AnalyzerType_R26, QStringLiteral("devices_images_oqt_R26_z.png"), MainsPictures_Common},
         &m_layout, &m_features)
 {
 }

@@ -6,8 +6,8 @@ namespace Vtl15 {
 
 Vtl15CmgR35bModuleDescription::Vtl15CmgR35bModuleDescription()
     : Vtl15CmgModelDescription(
-        Row{Vtl15CmgR35bModuleId::name(), QStringLiteral("oqtR35"), QStringLiteral("OQT-R35"), 6,
-            QStringLiteral("devices_images_oqt_R35.png"), MainsPictures_Common},
+        Row{Vtl15CmgR35bModuleId::name(), QStringLiteral("oqtR35"), QStringLiteral("OQT-R35"),
+            AnalyzerType_R35b, QStringLiteral("devices_images_oqt_R35.png"), MainsPictures_Common},
         &m_layout, &m_features)
 {
 }

@@ -6,8 +6,8 @@ namespace Vtl15 {
 
 Vtl15CmgR35mModuleDescription::Vtl15CmgR35mModuleDescription()
     : Vtl15CmgModelDescription(
-        Row{Vtl15CmgR35mModuleId::name(), QStringLiteral("oqtR35"), QStringLiteral("OQT-R35"), 5,
-            QStringLiteral("devices_images_oqt_R35.png"), MainsPictures_Common},
+        Row{Vtl15CmgR35mModuleId::name(), QStringLiteral("oqtR35"), QStringLiteral("OQT-R35"),
+            AnalyzerType_R35, QStringLiteral("devices_images_oqt_R35.png"), MainsPictures_Common},
         &m_layout, &m_features)
 {
 }

@@ -6,8 +6,8 @@ namespace Vtl15 {
 
 Vtl15CmgR69ModuleDescription::Vtl15CmgR69ModuleDescription()
     : Vtl15CmgModelDescription(
-        Row{Vtl15CmgR69ModuleId::name(), QStringLiteral("oqtR69"), QStringLiteral("OQT-R69"), 11,
-            QStringLiteral("devices_images_oqt_R69.png"), MainsPictures_Common},
+        Row{Vtl15CmgR69ModuleId::name(), QStringLiteral("oqtR69"), QStringLiteral("OQT-R69"),
+            AnalyzerType_R69, QStringLiteral("devices_images_oqt_R69.png"), MainsPictures_Common},
         &m_layout, &m_features)
 {
 }

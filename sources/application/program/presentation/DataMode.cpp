@@ -1,22 +1,14 @@
 #include "DataMode.h"
 
+#include "ModelFacts.h"
+
 #include <QtCore/QCoreApplication>
-#include <QtCore/QStringList>
 
 namespace Vtl15 {
 
 namespace {
 
 const char* const kContext = "DataMode";
-
-// Models whose standard recordings hold standard data only.
-const QStringList& standardOnlyModels()
-{
-    static const QStringList kModels = QStringList()
-        << QString() << QStringLiteral("OQT-R18") << QStringLiteral("OQT-R57")
-        << QStringLiteral("HQZ-R57");
-    return kModels;
-}
 
 } // namespace
 
@@ -25,7 +17,7 @@ int dataModeKey(const QString& modelName, bool versionSupported, bool standard)
     if (!standard)
         return DataMode_User;
     const bool mixed =
-        versionSupported && !modelName.isEmpty() && !standardOnlyModels().contains(modelName);
+        versionSupported && !modelName.isEmpty() && !modelFacts(modelName).standardDataOnly;
     return mixed ? DataMode_StandardAndUser : DataMode_Standard;
 }
 

@@ -1,5 +1,6 @@
 #include "Vtl15CpsAdditional.h"
 
+#include "Vtl15AnalyzerType.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15IpsRecordingCapabilities.h"
 
@@ -20,7 +21,6 @@ constexpr double kControlSignalMinimumHz = 5.0;
 constexpr double kControlSignalMaximumHz = 3000.0;
 constexpr double kControlSignalStepHz = 0.01;
 constexpr int kThdOver40Harmonics = 1;
-constexpr int kAnalyzerTypeR18 = 0;
 
 } // namespace
 
@@ -80,7 +80,7 @@ bool Vtl15CpsAdditional::isThdCalculationForced() const
     // An analyzer whose firmware supports the choice records what the user picked.
     if (!m_general || m_general->isFirmwareSupported() || !m_general->isEn50160())
         return false;
-    if (m_general->analyzerType() != kAnalyzerTypeR18)
+    if (m_general->analyzerType() != AnalyzerType_R18)
         return true;
     return !m_general->isNormHarmonicsExtended();
 }

@@ -1,5 +1,6 @@
 #include "Vtl15CpsChoice.h"
 
+#include "Vtl15AnalyzerType.h"
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
 #include "Vtl15IpsModelList.h"
@@ -29,7 +30,7 @@ constexpr quint8 kHalfPeriodAveraging = 1;
 constexpr quint8 kLongestShortAveraging = 6;
 
 // Analyzer types that also measure DC mains.
-constexpr std::array<int, 2> kDcAnalyzerTypes = {{9, 16}};
+constexpr std::array<int, 2> kDcAnalyzerTypes = {{AnalyzerType_R57, AnalyzerType_HqzR57}};
 
 constexpr std::array<int, 5> kDcNominalVoltagesV = {{24, 48, 72, 120, 220}};
 // 58 V only for DC-capable analyzers, 480 V only for mains types other than 4 to 7.

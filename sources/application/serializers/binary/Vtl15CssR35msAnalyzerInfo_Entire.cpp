@@ -1,11 +1,11 @@
 #include "Vtl15CssR35msAnalyzerInfo_Entire.h"
 
 #include "BinaryLogging.h"
+#include "ModelFacts.h"
 #include "Vtl15CmsR35AnalyzerInfo.h"
 #include "Vtl15CssR35String2Stream.h"
 
 #include <QtCore/QDebug>
-#include <QtCore/QStringList>
 
 namespace Vtl15 {
 
@@ -24,14 +24,6 @@ constexpr int kHardwarePrefixOffset = 14;
 constexpr int kHardwareVersionOffset = 16;
 constexpr int kSerialNumberOffset = 17;
 constexpr char kBlank = ' ';
-
-// The meters that carry the firmware version as two numbers where the others have "FW".
-const QStringList& twoNumberVersionMeters()
-{
-    static const QStringList meters = {QStringLiteral("OQT-R57"), QStringLiteral("HQZ-R57"),
-                                       QStringLiteral("DVX-R91"), QStringLiteral("JMV-R91")};
-    return meters;
-}
 
 Status append(QByteArray& output, const QString& text, int width, char fill)
 {
@@ -102,7 +94,7 @@ Status Vtl15CssR35msAnalyzerInfo_Entire::deserialize(const QByteArray& input)
     m_record->setFirmwareVersionNumber(text);
     m_record->setHardwareVersionNumber(text);
     if (input.mid(kFirmwarePrefixOffset, 2) != "FW"
-        && twoNumberVersionMeters().contains(m_record->meterName())) {
+        && modelFacts(m_record->meterName()).twoNumberFirmware) {
         Text::readVersion(text, input, kFirmwarePrefixOffset, kFirmwarePrefixOffset + 1, 1, 1);
         m_record->setFirmwareVersionNumber(text);
     }

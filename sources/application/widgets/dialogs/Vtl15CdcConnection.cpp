@@ -2,6 +2,7 @@
 
 #include "ConnectionTasks.h"
 #include "FirmwareCapabilities.h"
+#include "UnitAnalyzerSpecs.h"
 #include "Vtl15CagFirmwareUpdater.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagRegisteredDevices.h"
@@ -33,8 +34,6 @@ namespace Vtl15 {
 namespace {
 
 constexpr uint kScanDonePercent = 100;
-// The models without PIN (R57, DVX-R91, DVX-R91-PS, HQZ-R57, JMV-R91) are never asked to update.
-constexpr int kTypesAlwaysUpToDate[] = {9, 14, 15, 16, 17};
 
 // Clears the scans' connection filter when the run for one analyzer ends, on every path.
 class ConnectionFilterScope
@@ -248,10 +247,9 @@ bool Vtl15CdcConnection::isFirmwareUpToDate()
     const Vtl15ImgModuleDescription* description = module ? module->moduleDescription() : nullptr;
     if (!description)
         return true;
-    for (int type : kTypesAlwaysUpToDate) {
-        if (description->analyzerType() == type)
-            return true;
-    }
+    // The Linux meters' firmware is never reported out of date.
+    if (unitAnalyzerSpecsQuery(static_cast<AnalyzerType>(description->analyzerType())))
+        return true;
     return !unitNeedsUpdate(present);
 }
 

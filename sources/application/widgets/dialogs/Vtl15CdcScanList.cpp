@@ -1,7 +1,7 @@
 #include "Vtl15CdcScanList.h"
 
 #include "ConnectionTasks.h"
-#include "LinuxMeterModelNames.h"
+#include "ModelFacts.h"
 #include "UpgradePageForms.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagRegisteredDevices.h"
@@ -146,9 +146,8 @@ QString Vtl15CdcScanList::connectionKindText(int medium)
 
 bool Vtl15CdcScanList::connectsWithoutPin(const QString& moduleName)
 {
-    return moduleName == modelNameOqtR57() || moduleName == modelNameHqzR57()
-        || moduleName == modelNameDvxR91() || moduleName == modelNameDvxR91ps()
-        || moduleName == modelNameJmvR91();
+    // The Linux meters connect without a PIN.
+    return isLinuxMeterModel(moduleName);
 }
 
 void Vtl15CdcScanList::retranslate()

@@ -3,6 +3,7 @@
 #include "ChangelogGetter.h"
 #include "FirmwareChangelogViewer.h"
 #include "UpgradePageForms.h"
+#include "Vtl15AnalyzerType.h"
 #include "Vtl15CagFirmwareUpdater.h"
 #include "Vtl15IdgMessages.h"
 
@@ -18,9 +19,8 @@ namespace Vtl15 {
 
 namespace {
 
-// The confirmations of the catalogue: the bare question, and the one that also warns of the
-// data loss.
-constexpr int kR57Types[] = {9, 16};
+// The R57-family types, whose upgrade is confirmed without the data-loss warning.
+constexpr int kR57Types[] = {AnalyzerType_R57, AnalyzerType_HqzR57};
 
 } // namespace
 

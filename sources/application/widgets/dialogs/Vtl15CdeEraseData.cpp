@@ -2,6 +2,7 @@
 
 #include "EraseDataScreens.h"
 #include "ReadRemoteSettingsTelegram.h"
+#include "UnitAnalyzerSpecs.h"
 #include "Vtl15CagPresenterImport.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -124,14 +125,6 @@ const CaptionRow kCaptions[] = {
 Vtl15CmgAnalyzerUnit presentUnit()
 {
     return Vtl15CagUnitsTransfer::instance()->presentUnit();
-}
-
-// The present model is one of the meters whose card this dialog cannot reach (the R57 family).
-bool presentUnitAnalyzerSpecsQuery()
-{
-    const Vtl15ImgAnalyzerFeatures* features =
-        Vtl15CcgMainModuleUtilities::analyzerSpecs(presentUnit().medium().module());
-    return features && features->isLinuxMeter();
 }
 
 void queue(const Vtl15CmgAnalyzerUnit& unit, const Vtl15Imo& operation)

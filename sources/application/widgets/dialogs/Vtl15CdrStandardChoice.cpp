@@ -382,6 +382,31 @@ void Vtl15CdrStandardChoice::buildForm()
     outer->setContentsMargins(2, 2, 2, 2);
     outer->setSpacing(2);
 
+    buildNormChoice(outer);
+    auto* options = new QHBoxLayout();
+    outer->addLayout(options);
+    buildHvdcAndIsc(options);
+    m_tddBasic = buildTddGroup(options, "groupBox_TDDSettings_ilTDDBasic",
+                               {"radioButton_ilAutoBasic", "radioButton_ilManualBasic",
+                                "value_ilManualBasic", "label_3", "unit_ilManualBasic"},
+                               &m_autoBasic, &m_manualBasic);
+    m_tddAdditional =
+        buildTddGroup(options, "groupBox_TDDSettings_ilTDDAdditional",
+                      {"radioButton_ilAutoAdditional", "radioButton_ilManualAdditional",
+                       "value_ilManualAdditional", "label_2", "unit_ilManualAdditional"},
+                      &m_autoAdditional, &m_manualAdditional);
+    buildExcludeGroup(options);
+    buildGenerateGroup(options);
+    buildMainsGroup(options);
+    buildNecGroup(options);
+    options->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    buildPreview(outer);
+    buildButtons(outer);
+}
+
+// The norm stored with the recording or one of the list.
+void Vtl15CdrStandardChoice::buildNormChoice(QVBoxLayout* outer)
+{
     QLayout* layout = nullptr;
     QGroupBox* parameters = group(this, "groupBox", &layout);
     auto* parameterButtons = new QButtonGroup(this);
@@ -393,10 +418,12 @@ void Vtl15CdrStandardChoice::buildForm()
     m_normCombo->setMinimumWidth(350);
     layout->addWidget(m_normCombo);
     outer->addWidget(parameters);
+}
 
-    auto* options = new QHBoxLayout();
-    outer->addLayout(options);
-
+// HVDC on or off, and the short-circuit current.
+void Vtl15CdrStandardChoice::buildHvdcAndIsc(QHBoxLayout* options)
+{
+    QLayout* layout = nullptr;
     QGroupBox* hvdc = group(this, "groupBox_HVDC", &layout);
     hvdc->setMinimumWidth(100);
     hvdc->setMaximumWidth(140);
@@ -410,34 +437,34 @@ void Vtl15CdrStandardChoice::buildForm()
     m_isc = spinBox(isc, layout, "IscUserValue", 0, 0, 999999, 1000);
     label(isc, layout, "unit");
     options->addWidget(isc);
+}
 
-    const auto tddGroup = [&](const char* name, const char* autoName, const char* manualName,
-                              const char* spinName, const char* ilLabel, const char* unitName,
-                              QRadioButton** autoButton, Vtl15CwgDoubleSpinBox** manual) {
-        QLayout* tddLayout = nullptr;
-        QGroupBox* box = group(this, name, &tddLayout, true);
-        auto* autoRow = new QHBoxLayout();
-        auto* manualRow = new QHBoxLayout();
-        static_cast<QVBoxLayout*>(tddLayout)->addLayout(autoRow);
-        static_cast<QVBoxLayout*>(tddLayout)->addLayout(manualRow);
-        auto* buttons = new QButtonGroup(box);
-        *autoButton = radio(box, autoRow, autoName, buttons, true);
-        radio(box, manualRow, manualName, buttons);
-        label(box, manualRow, ilLabel);
-        *manual = spinBox(box, manualRow, spinName, 2, 0.01, 10000, 1000);
-        (*manual)->setSingleStep(0.1);
-        label(box, manualRow, unitName);
-        options->addWidget(box);
-        return box;
-    };
-    m_tddBasic = tddGroup("groupBox_TDDSettings_ilTDDBasic", "radioButton_ilAutoBasic",
-                          "radioButton_ilManualBasic", "value_ilManualBasic", "label_3",
-                          "unit_ilManualBasic", &m_autoBasic, &m_manualBasic);
-    m_tddAdditional =
-        tddGroup("groupBox_TDDSettings_ilTDDAdditional", "radioButton_ilAutoAdditional",
-                 "radioButton_ilManualAdditional", "value_ilManualAdditional", "label_2",
-                 "unit_ilManualAdditional", &m_autoAdditional, &m_manualAdditional);
+// A load current for TDD: automatic, or the one entered.
+QGroupBox* Vtl15CdrStandardChoice::buildTddGroup(QHBoxLayout* options, const char* name,
+                                                 const TddNames& names, QRadioButton** autoButton,
+                                                 Vtl15CwgDoubleSpinBox** manual)
+{
+    QLayout* tddLayout = nullptr;
+    QGroupBox* box = group(this, name, &tddLayout, true);
+    auto* autoRow = new QHBoxLayout();
+    auto* manualRow = new QHBoxLayout();
+    static_cast<QVBoxLayout*>(tddLayout)->addLayout(autoRow);
+    static_cast<QVBoxLayout*>(tddLayout)->addLayout(manualRow);
+    auto* buttons = new QButtonGroup(box);
+    *autoButton = radio(box, autoRow, names.automatic, buttons, true);
+    radio(box, manualRow, names.manual, buttons);
+    label(box, manualRow, names.label);
+    *manual = spinBox(box, manualRow, names.value, 2, 0.01, 10000, 1000);
+    (*manual)->setSingleStep(0.1);
+    label(box, manualRow, names.unit);
+    options->addWidget(box);
+    return box;
+}
 
+// Which flagged data the report leaves out.
+void Vtl15CdrStandardChoice::buildExcludeGroup(QHBoxLayout* options)
+{
+    QLayout* layout = nullptr;
     QGroupBox* exclude = group(this, "groupBox_excludeData", &layout);
     m_excludeGroup = new QButtonGroup(this);
     m_excludeGroup->setObjectName(QStringLiteral("buttonGroup_exclude"));
@@ -445,7 +472,11 @@ void Vtl15CdrStandardChoice::buildForm()
     radio(exclude, layout, "radioButton_exclude_1", m_excludeGroup);
     radio(exclude, layout, "radioButton_exclude_2", m_excludeGroup);
     options->addWidget(exclude);
+}
 
+// The two-way choices of the report and the micro-installation settings.
+void Vtl15CdrStandardChoice::buildGenerateGroup(QHBoxLayout* options)
+{
     QLayout* generateLayout = nullptr;
     QGroupBox* generate = group(this, "groupBox_generateReport", &generateLayout, true);
     for (const ChoiceRow& row : kChoiceRows) {
@@ -465,14 +496,22 @@ void Vtl15CdrStandardChoice::buildForm()
     m_micro->setMinimumWidth(1000);
     generateLayout->addWidget(m_micro);
     options->addWidget(generate);
+}
 
+void Vtl15CdrStandardChoice::buildMainsGroup(QHBoxLayout* options)
+{
+    QLayout* layout = nullptr;
     QGroupBox* mains = group(this, "groupBox_mainsType", &layout, true);
     auto* mainsButtons = new QButtonGroup(this);
     mainsButtons->setObjectName(QStringLiteral("buttonGroup_mainsType"));
     radio(mains, layout, "radioButton_mainsType_0", mainsButtons, true);
     radio(mains, layout, "radioButton_mainsType_1", mainsButtons);
     options->addWidget(mains);
+}
 
+// The NEC 220.87 values.
+void Vtl15CdrStandardChoice::buildNecGroup(QHBoxLayout* options)
+{
     QLayout* necLayout = nullptr;
     QGroupBox* nec = group(this, "groupBox_NEC22087", &necLayout, true);
     auto* dncRow = new QHBoxLayout();
@@ -490,8 +529,11 @@ void Vtl15CdrStandardChoice::buildForm()
         box->setMaximumWidth(70);
     }
     options->addWidget(nec);
-    options->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+}
 
+// The title and the scrolled preview of the chosen norm.
+void Vtl15CdrStandardChoice::buildPreview(QVBoxLayout* outer)
+{
     QLabel* previewTitle = label(this, outer, "preview_title");
     previewTitle->setAlignment(Qt::AlignCenter);
     previewTitle->setMinimumHeight(30);
@@ -505,6 +547,11 @@ void Vtl15CdrStandardChoice::buildForm()
     previewWidget->setObjectName(QStringLiteral("preview"));
     scroll->setWidget(previewWidget);
     outer->addWidget(scroll);
+}
+
+// A line and Accept and Cancel at the right below it.
+void Vtl15CdrStandardChoice::buildButtons(QVBoxLayout* outer)
+{
     auto* line = new QFrame(this);
     line->setObjectName(QStringLiteral("line"));
     line->setFrameShape(QFrame::HLine);

@@ -14,10 +14,12 @@
 class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QRadioButton;
 class QScrollArea;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace Reports {
@@ -134,6 +136,25 @@ private:
     void construct(double autoLoadCurrentBasic, double autoLoadCurrentAdditional,
                    const QString& basicSuffix, const QString& additionalSuffix);
     void buildForm();
+    // The object names of a TDD group's controls.
+    struct TddNames
+    {
+        const char* automatic;
+        const char* manual;
+        const char* value;
+        const char* label;
+        const char* unit;
+    };
+    void buildNormChoice(QVBoxLayout* outer);
+    void buildHvdcAndIsc(QHBoxLayout* options);
+    QGroupBox* buildTddGroup(QHBoxLayout* options, const char* name, const TddNames& names,
+                             QRadioButton** autoButton, Vtl15CwgDoubleSpinBox** manual);
+    void buildExcludeGroup(QHBoxLayout* options);
+    void buildGenerateGroup(QHBoxLayout* options);
+    void buildMainsGroup(QHBoxLayout* options);
+    void buildNecGroup(QHBoxLayout* options);
+    void buildPreview(QVBoxLayout* outer);
+    void buildButtons(QVBoxLayout* outer);
     void fillNormList();
     void updateVisibility();
     QString listedNormFile() const;

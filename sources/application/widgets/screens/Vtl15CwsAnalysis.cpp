@@ -2,7 +2,9 @@
 
 #include "DataMode.h"
 #include "LogToFile.h"
+#include "ModelFacts.h"
 #include "ScreensLogging.h"
+#include "UnitAnalyzerSpecs.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterImport.h"
 #include "Vtl15CagPresenterLiveMode.h"
@@ -49,24 +51,6 @@ constexpr int kAnswerRegistrations = 1;
 constexpr int kAnswerYes = 1;
 // The recording state of an analyzer without a memory card.
 constexpr int kRecordingStateNoCard = 4;
-
-// Analyzer types of the R57 family, whose recordings and screenshots are read by views of
-// their own.
-constexpr int kR57FamilyTypes[] = {9, 14, 15, 16, 17};
-
-// Models whose titles name no configuration number.
-const QStringList kModelsWithoutConfigurationNumber{
-    QStringLiteral("OQT-R57"), QStringLiteral("HQZ-R57"), QStringLiteral("DVX-R91"),
-    QStringLiteral("DVX-R91-PS"), QStringLiteral("JMV-R91")};
-
-bool isR57Family(int analyzerType)
-{
-    for (int type : kR57FamilyTypes) {
-        if (type == analyzerType)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -166,7 +150,8 @@ bool Vtl15CwsAnalysis::setPage(int page)
 Vtl15IwvDataRetrieval* Vtl15CwsAnalysis::makeDataRetrieval()
 {
     const QString model = Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module();
-    if (!isR57Family(Vtl15CcgMainModuleUtilities::analyzerType(model)))
+    // The R57 family's recordings and screenshots are read by views of their own.
+    if (!unitAnalyzerSpecsQuery(unitAnalyzerType(model)))
         return new Vtl15CwvDataRetrieval(this);
     // Their recordings and screenshots live on the memory card: without one there is nothing
     // to read.
@@ -382,7 +367,8 @@ QStringList Vtl15CwsAnalysis::analysisTitleParts() const
     const QString mode = QStringLiteral("(%1) ").arg(dataModeText(
         dataModeKey(model, m_analysis->isAnalyzerSupported(), m_analysis->isStandardData())));
     QString configuration;
-    if (!kModelsWithoutConfigurationNumber.contains(model))
+    // A Linux meter's archive names no configuration number.
+    if (!isLinuxMeterModel(model))
         configuration = tr("Configuration No.") + QLatin1Char(' ')
             + QString::number(m_analysis->configurationNumber());
     const QString modified = m_analysis->isModified() ? QStringLiteral("*") : QString();

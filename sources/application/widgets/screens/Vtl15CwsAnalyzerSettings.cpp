@@ -1,5 +1,6 @@
 #include "Vtl15CwsAnalyzerSettings.h"
 
+#include "UnitAnalyzerSpecs.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -37,13 +38,6 @@ const Vtl15ImgAnalyzerFeatures* presentFeatures(bool requireAuthorised)
         Vtl15CagModuleFactory::instance()->moduleForAnalyzer(present.medium());
     const Vtl15ImgModuleDescription* description = module ? module->moduleDescription() : nullptr;
     return description ? description->analyzerSpecs() : nullptr;
-}
-
-// The present unit's model is of the R57 family (the Linux-based meters).
-bool presentUnitAnalyzerSpecsQuery()
-{
-    const Vtl15ImgAnalyzerFeatures* features = presentFeatures(false);
-    return features && features->isLinuxMeter();
 }
 
 } // namespace

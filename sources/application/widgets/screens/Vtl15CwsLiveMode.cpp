@@ -2,6 +2,7 @@
 
 #include "FirmwareCapabilities.h"
 #include "SaveFileCommit.h"
+#include "UnitAnalyzerSpecs.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -62,32 +63,10 @@ const TabRow kTabs[kTabCount] = {
      "qthelp://oqt/doc/html/live_mode_Chapter6.html"},
 };
 
-// The models whose analyzers hold one configuration: their window title carries no point
-// number.
-const QStringList kSingleConfigurationModels = {
-    QStringLiteral("OQT-R57"), QStringLiteral("HQZ-R57"), QStringLiteral("DVX-R91"),
-    QStringLiteral("JMV-R91")};
-
-// The firmware below which live mode is not offered, by model: the firmware an analyzer needs for
-// live data at all, and the firmware a connected unit needs. Models without a row need none.
-struct LiveFirmwareRow
-{
-    const char* model;
-    const char* liveData;
-    const char* connected;
-};
-
-const LiveFirmwareRow kLiveFirmware[] = {
-    {"OQT-R26", "FW1.18", "0.00"}, {"OQT-R26K", "FW1.18", "0.00"}, {"OQT-R26Kx", "FW1.18", "0.00"},
-    {"OQT-R18", "0.00", "1.19"},   {"OQT-R18P", "0.00", "1.19"},   {"OQT-R57", "0.00", "1.14"},
-    {"HQZ-R57", "0.00", "1.14"},
-};
-
 // A minimum of "0.00" asks nothing of the firmware; others compare as numbers, the R26
 // family's "FW" prefix dropped, and an unreadable firmware text never meets them.
-bool meetsLiveMinimum(const QString& firmware, const char* minimum)
+bool meetsLiveMinimum(const QString& firmware, const QString& required)
 {
-    const QString required = QString::fromLatin1(minimum);
     return required == QLatin1String("0.00")
         || Vtl15ImgAnalyzerFeatures::isFirmwareReached(firmware, required);
 }
@@ -191,13 +170,10 @@ bool Vtl15CwsLiveMode::isLiveModeUsable() const
     if (presentAnalyzerNeedsUpdate())
         return false;
     const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
-    for (const LiveFirmwareRow& row : kLiveFirmware) {
-        if (unit.medium().module() != QLatin1String(row.model))
-            continue;
-        if (!meetsLiveMinimum(unit.medium().firmware(), row.liveData)
-            || !meetsLiveMinimum(unit.medium().firmware(), row.connected))
-            return false;
-    }
+    const LiveModeFirmware floor = liveModeFirmware(unit.medium().module());
+    if (!meetsLiveMinimum(unit.medium().firmware(), floor.liveData)
+        || !meetsLiveMinimum(unit.medium().firmware(), floor.connected))
+        return false;
     return hasAccess(unit);
 }
 
@@ -411,8 +387,8 @@ void Vtl15CwsLiveMode::slotUpdatePointChanged()
 
 void Vtl15CwsLiveMode::updateWindowTitle()
 {
-    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
-    const QString separator = kSingleConfigurationModels.contains(unit.medium().module())
+    // A Linux meter holds one configuration: its title carries no point number.
+    const QString separator = presentUnitAnalyzerSpecsQuery()
         ? QStringLiteral(" - ")
         : QStringLiteral(" %1 - ").arg(liveMode().statusData().currentPoint().index() + 1);
     setWindowTitle(tr("Live mode") + QStringLiteral(": ") + tr("Configuration No.") + separator

@@ -156,6 +156,32 @@ void Vtl15CwvasTimeSecurity::buildForm()
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setSpacing(5);
     row->setContentsMargins(0, 0, 0, 0);
+    buildGpsGroup(row);
+    buildDateTimeGroup(row);
+    top->addLayout(row, 2, 0);
+
+    auto* lower = new QHBoxLayout();
+    lower->setObjectName(QStringLiteral("horizontalLayout_5"));
+    buildSecurityGroup(lower);
+    buildEditLockPages(lower);
+    top->addLayout(lower, 3, 0);
+    top->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
+
+    setTabOrder(m_setSystemTime, m_keyLocked);
+    setTabOrder(m_keyLocked, m_change);
+    setTabOrder(m_change, m_antiTheft);
+    setTabOrder(m_antiTheft, m_sleepMode);
+    setTabOrder(m_sleepMode, m_confirm);
+    setTabOrder(m_confirm, m_code);
+    setTabOrder(m_code, m_setCode);
+
+    retranslateForm();
+    m_stack->setCurrentIndex(1);
+}
+
+// The GPS signal: its icon over its text.
+void Vtl15CwvasTimeSecurity::buildGpsGroup(QHBoxLayout* row)
+{
     m_groupGps = new QGroupBox(this);
     m_groupGps->setObjectName(QStringLiteral("groupBox_gps"));
     auto* gps = new QGridLayout(m_groupGps);
@@ -174,7 +200,11 @@ void Vtl15CwvasTimeSecurity::buildForm()
     m_gpsSignalText->setAlignment(Qt::AlignCenter);
     gps->addWidget(m_gpsSignalText, 2, 0);
     row->addWidget(m_groupGps);
+}
 
+// The analyzer's clock and time zone, and the computer's time that can be set on it.
+void Vtl15CwvasTimeSecurity::buildDateTimeGroup(QHBoxLayout* row)
+{
     m_groupDateTime = new QGroupBox(this);
     m_groupDateTime->setObjectName(QStringLiteral("groupBox_1"));
     m_groupDateTime->setFont(tahoma(QFont::Bold));
@@ -221,10 +251,11 @@ void Vtl15CwvasTimeSecurity::buildForm()
     m_setSystemTime->setFont(tahoma(QFont::Normal));
     dates->addWidget(m_setSystemTime, 4, 3);
     row->addWidget(m_groupDateTime);
-    top->addLayout(row, 2, 0);
+}
 
-    auto* lower = new QHBoxLayout();
-    lower->setObjectName(QStringLiteral("horizontalLayout_5"));
+// The key lock, anti-theft and sleep mode switches.
+void Vtl15CwvasTimeSecurity::buildSecurityGroup(QHBoxLayout* lower)
+{
     m_groupSecurity = new QGroupBox(this);
     m_groupSecurity->setObjectName(QStringLiteral("groupBox_2"));
     m_groupSecurity->setFont(tahoma(QFont::Bold));
@@ -248,7 +279,11 @@ void Vtl15CwvasTimeSecurity::buildForm()
     m_sleepMode = checkBox<Vtl15CwgCheckBox>(m_groupSecurity, QStringLiteral("checkBox_sleepMode"));
     secure->addWidget(m_sleepMode, 4, 0);
     lower->addWidget(m_groupSecurity);
+}
 
+// An empty page and the page that enters and sets a new key lock code.
+void Vtl15CwvasTimeSecurity::buildEditLockPages(QHBoxLayout* lower)
+{
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("stackedWidget"));
     m_pageEmpty = new QWidget(m_stack);
@@ -292,19 +327,6 @@ void Vtl15CwvasTimeSecurity::buildForm()
     editLayout->addWidget(m_groupEditLock, 0, 0);
     m_stack->addWidget(m_pageEditLock);
     lower->addWidget(m_stack);
-    top->addLayout(lower, 3, 0);
-    top->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 4, 0);
-
-    setTabOrder(m_setSystemTime, m_keyLocked);
-    setTabOrder(m_keyLocked, m_change);
-    setTabOrder(m_change, m_antiTheft);
-    setTabOrder(m_antiTheft, m_sleepMode);
-    setTabOrder(m_sleepMode, m_confirm);
-    setTabOrder(m_confirm, m_code);
-    setTabOrder(m_code, m_setCode);
-
-    retranslateForm();
-    m_stack->setCurrentIndex(1);
 }
 
 const QList<int>& Vtl15CwvasTimeSecurity::timeZoneOffsets()

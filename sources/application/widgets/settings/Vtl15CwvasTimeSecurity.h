@@ -9,6 +9,7 @@ class QCheckBox;
 class QDateTimeEdit;
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QRegExpValidator;
@@ -82,6 +83,10 @@ protected:
 
 private:
     void buildForm();
+    void buildGpsGroup(QHBoxLayout* row);
+    void buildDateTimeGroup(QHBoxLayout* row);
+    void buildSecurityGroup(QHBoxLayout* lower);
+    void buildEditLockPages(QHBoxLayout* lower);
     void retranslateForm();
     void fillTimeZones();
     void readDateTime();

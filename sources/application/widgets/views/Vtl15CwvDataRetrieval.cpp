@@ -60,7 +60,7 @@ namespace Vtl15 {
 
 namespace {
 
-// Catalogue messages of the reading.
+// The yes of the catalogue's questions.
 constexpr int kAnswerYes = 1;
 // The settings read from the connected analyzer.
 constexpr int kAnalyzerSettings = 1;

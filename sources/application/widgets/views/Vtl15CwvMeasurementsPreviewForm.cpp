@@ -148,7 +148,17 @@ void Vtl15CwvMeasurementsPreviewForm::setupUi(QWidget* preview)
     splitter->setHandleWidth(kSpacingPx);
     verticalLayout->addWidget(splitter);
 
-    // The option column.
+    setupOptionColumn();
+    setupTableSide(preview);
+
+    retranslateUi(preview);
+    comboBox_prefix_energy->setCurrentIndex(kPrefixKilo);
+    comboBox_prefix_power->setCurrentIndex(kPrefixKilo);
+    QMetaObject::connectSlotsByName(preview);
+}
+
+void Vtl15CwvMeasurementsPreviewForm::setupOptionColumn()
+{
     widget_1 = named(new QWidget(splitter), "widget_1");
     widget_1->setFixedWidth(kOptionColumnWidthPx);
     verticalLayout_2 = named(new QVBoxLayout(widget_1), "verticalLayout_2");
@@ -157,6 +167,13 @@ void Vtl15CwvMeasurementsPreviewForm::setupUi(QWidget* preview)
     verticalLayout_2->addWidget(widget_11);
     gridLayout_3 = named(new QGridLayout(widget_11), "gridLayout_3");
     gridLayout_3->setSpacing(kSpacingPx);
+    setupReportsGroup();
+    setupMeasureTypesGroup();
+}
+
+// Reports, Plot and whether they open in a new window.
+void Vtl15CwvMeasurementsPreviewForm::setupReportsGroup()
+{
     groupBox_4 = named(new QGroupBox(widget_11), "groupBox_4");
     gridLayout_3->addWidget(groupBox_4, 0, 0);
     gridLayout_4 = named(new QGridLayout(groupBox_4), "gridLayout_4");
@@ -171,7 +188,11 @@ void Vtl15CwvMeasurementsPreviewForm::setupUi(QWidget* preview)
     gridLayout_4->addWidget(line, 2, 1, 1, 2);
     checkBox_newWindow = named(new QCheckBox(groupBox_4), "checkBox_newWindow");
     gridLayout_4->addWidget(checkBox_newWindow, 3, 1, 1, 2);
+}
 
+// Select all, expand and collapse all, and the scrolled list of measure types.
+void Vtl15CwvMeasurementsPreviewForm::setupMeasureTypesGroup()
+{
     groupBox_3 = named(new QGroupBox(widget_11), "groupBox_3");
     gridLayout_3->addWidget(groupBox_3, 1, 0);
     verticalLayout_5 = named(new QVBoxLayout(groupBox_3), "verticalLayout_5");
@@ -201,8 +222,10 @@ void Vtl15CwvMeasurementsPreviewForm::setupUi(QWidget* preview)
     verticalLayoutEvents = named(new QVBoxLayout(widget_measurementsTypes), "verticalLayoutEvents");
     verticalLayoutEvents->setSpacing(kOptionSpacingPx);
     scrollArea_11->setWidget(scrollAreaWidgetContents_3);
+}
 
-    // The table side: the row of display options above the table.
+void Vtl15CwvMeasurementsPreviewForm::setupTableSide(QWidget* preview)
+{
     widget_2 = named(new QWidget(splitter), "widget_2");
     verticalLayout_4 = named(new QVBoxLayout(widget_2), "verticalLayout_4");
     verticalLayout_4->setSpacing(kSpacingPx);
@@ -210,69 +233,13 @@ void Vtl15CwvMeasurementsPreviewForm::setupUi(QWidget* preview)
     verticalLayout_4->addWidget(widget_21);
     horizontalLayout_2 = named(new QHBoxLayout(widget_21), "horizontalLayout_2");
     horizontalLayout_2->setSpacing(kOptionSpacingPx);
-
-    groupBox = named(new QGroupBox(widget_21), "groupBox");
-    horizontalLayout_2->addWidget(groupBox);
-    gridLayout = named(new QGridLayout(groupBox), "gridLayout");
-    gridLayout->setSpacing(kOptionSpacingPx);
-    buttonGroup_aggregationData = named(new QButtonGroup(preview), "buttonGroup_aggregationData");
-    radioButton_aggregationData_all =
-        named(new QRadioButton(groupBox), "radioButton_aggregationData_all");
-    radioButton_aggregationData_standard =
-        named(new QRadioButton(groupBox), "radioButton_aggregationData_standard");
-    radioButton_aggregationData_user =
-        named(new QRadioButton(groupBox), "radioButton_aggregationData_user");
-    gridLayout->addWidget(radioButton_aggregationData_all, 0, 0);
-    gridLayout->addWidget(radioButton_aggregationData_standard, 0, 1);
-    gridLayout->addWidget(radioButton_aggregationData_user, 1, 1);
-    buttonGroup_aggregationData->addButton(radioButton_aggregationData_all);
-    buttonGroup_aggregationData->addButton(radioButton_aggregationData_standard);
-    buttonGroup_aggregationData->addButton(radioButton_aggregationData_user);
-
-    groupBoxShowValues = named(new QGroupBox(widget_21), "groupBoxShowValues");
-    groupBoxShowValues->setEnabled(true);
-    groupBoxShowValues->setMinimumWidth(kShowValuesMinimumWidthPx);
-    horizontalLayout_2->addWidget(groupBoxShowValues);
-    gridLayout_6 = named(new QGridLayout(groupBoxShowValues), "gridLayout_6");
-    gridLayout_6->setSpacing(kOptionSpacingPx);
-    checkBox_avg = checkedBox(groupBoxShowValues, "checkBox_avg");
-    checkBox_min = checkedBox(groupBoxShowValues, "checkBox_min");
-    checkBox_inst = checkedBox(groupBoxShowValues, "checkBox_inst");
-    checkBox_max = checkedBox(groupBoxShowValues, "checkBox_max");
-    gridLayout_6->addWidget(checkBox_avg, 0, 0);
-    gridLayout_6->addWidget(checkBox_min, 0, 1);
-    gridLayout_6->addWidget(checkBox_inst, 1, 0);
-    gridLayout_6->addWidget(checkBox_max, 1, 1);
-
+    setupAggregationGroup(preview);
+    setupShowValuesGroup();
     wireSelector = named(new Vtl15CwgWireSelector(widget_21), "wireSelector");
     wireSelector->resize(kWireSelectorWidthPx, wireSelector->height());
     horizontalLayout_2->addWidget(wireSelector);
-
-    groupBox_2 = named(new QGroupBox(widget_21), "groupBox_2");
-    horizontalLayout_2->addWidget(groupBox_2);
-    gridLayout_2 = named(new QGridLayout(groupBox_2), "gridLayout_2");
-    gridLayout_2->setSpacing(kOptionSpacingPx);
-    comboBox_harmonics = named(new Vtl15CwgComboBox(groupBox_2), "comboBox_harmonics");
-    comboBox_harmonics->addItems({QString(), QString(), QString()});
-    comboBox_harmonics->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
-    gridLayout_2->addWidget(comboBox_harmonics, 0, 0);
-
-    groupBox_prefix = named(new QGroupBox(widget_21), "groupBox_prefix");
-    horizontalLayout_2->addWidget(groupBox_prefix);
-    gridLayout_7 = named(new QGridLayout(groupBox_prefix), "gridLayout_7");
-    gridLayout_7->setSpacing(kOptionSpacingPx);
-    label_power = named(new QLabel(groupBox_prefix), "label_power");
-    gridLayout_7->addWidget(label_power, 0, 0);
-    comboBox_prefix_power = named(new QComboBox(groupBox_prefix), "comboBox_prefix_power");
-    comboBox_prefix_power->setFrame(true);
-    gridLayout_7->addWidget(comboBox_prefix_power, 0, 1);
-    label_energy = named(new QLabel(groupBox_prefix), "label_energy");
-    gridLayout_7->addWidget(label_energy, 1, 0);
-    comboBox_prefix_energy = named(new QComboBox(groupBox_prefix), "comboBox_prefix_energy");
-    gridLayout_7->addWidget(comboBox_prefix_energy, 1, 1);
-    for (QComboBox* box : {comboBox_prefix_power, comboBox_prefix_energy})
-        box->addItems({QStringLiteral("---"), QString(), QString(), QString()});
-
+    setupHarmonicsGroup();
+    setupPrefixGroup();
     setupTddGroup(widget_21, "left", "gridLayout_5",
                   {TDD_groupBox_left, gridLayout_5, TDD_autoRadiobutton_left,
                    TDD_userRadioButton_left, TDD_userValue_left, TDD_unit_left});
@@ -290,11 +257,80 @@ void Vtl15CwvMeasurementsPreviewForm::setupUi(QWidget* preview)
         named(new Vtl15CwgMeasurementsTableView(widget_2), "m_measurementsTableView");
     m_measurementsTableView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     verticalLayout_4->addWidget(m_measurementsTableView);
+}
 
-    retranslateUi(preview);
-    comboBox_prefix_energy->setCurrentIndex(kPrefixKilo);
-    comboBox_prefix_power->setCurrentIndex(kPrefixKilo);
-    QMetaObject::connectSlotsByName(preview);
+// All, standard or user aggregation data.
+void Vtl15CwvMeasurementsPreviewForm::setupAggregationGroup(QWidget* preview)
+{
+    groupBox = named(new QGroupBox(widget_21), "groupBox");
+    horizontalLayout_2->addWidget(groupBox);
+    gridLayout = named(new QGridLayout(groupBox), "gridLayout");
+    gridLayout->setSpacing(kOptionSpacingPx);
+    buttonGroup_aggregationData = named(new QButtonGroup(preview), "buttonGroup_aggregationData");
+    radioButton_aggregationData_all =
+        named(new QRadioButton(groupBox), "radioButton_aggregationData_all");
+    radioButton_aggregationData_standard =
+        named(new QRadioButton(groupBox), "radioButton_aggregationData_standard");
+    radioButton_aggregationData_user =
+        named(new QRadioButton(groupBox), "radioButton_aggregationData_user");
+    gridLayout->addWidget(radioButton_aggregationData_all, 0, 0);
+    gridLayout->addWidget(radioButton_aggregationData_standard, 0, 1);
+    gridLayout->addWidget(radioButton_aggregationData_user, 1, 1);
+    buttonGroup_aggregationData->addButton(radioButton_aggregationData_all);
+    buttonGroup_aggregationData->addButton(radioButton_aggregationData_standard);
+    buttonGroup_aggregationData->addButton(radioButton_aggregationData_user);
+}
+
+// Average, minimum, instantaneous and maximum values.
+void Vtl15CwvMeasurementsPreviewForm::setupShowValuesGroup()
+{
+    groupBoxShowValues = named(new QGroupBox(widget_21), "groupBoxShowValues");
+    groupBoxShowValues->setEnabled(true);
+    groupBoxShowValues->setMinimumWidth(kShowValuesMinimumWidthPx);
+    horizontalLayout_2->addWidget(groupBoxShowValues);
+    gridLayout_6 = named(new QGridLayout(groupBoxShowValues), "gridLayout_6");
+    gridLayout_6->setSpacing(kOptionSpacingPx);
+    checkBox_avg = checkedBox(groupBoxShowValues, "checkBox_avg");
+    checkBox_min = checkedBox(groupBoxShowValues, "checkBox_min");
+    checkBox_inst = checkedBox(groupBoxShowValues, "checkBox_inst");
+    checkBox_max = checkedBox(groupBoxShowValues, "checkBox_max");
+    gridLayout_6->addWidget(checkBox_avg, 0, 0);
+    gridLayout_6->addWidget(checkBox_min, 0, 1);
+    gridLayout_6->addWidget(checkBox_inst, 1, 0);
+    gridLayout_6->addWidget(checkBox_max, 1, 1);
+}
+
+// How the harmonics are shown.
+void Vtl15CwvMeasurementsPreviewForm::setupHarmonicsGroup()
+{
+    groupBox_2 = named(new QGroupBox(widget_21), "groupBox_2");
+    horizontalLayout_2->addWidget(groupBox_2);
+    gridLayout_2 = named(new QGridLayout(groupBox_2), "gridLayout_2");
+    gridLayout_2->setSpacing(kOptionSpacingPx);
+    comboBox_harmonics = named(new Vtl15CwgComboBox(groupBox_2), "comboBox_harmonics");
+    comboBox_harmonics->addItems({QString(), QString(), QString()});
+    comboBox_harmonics->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+    gridLayout_2->addWidget(comboBox_harmonics, 0, 0);
+}
+
+// The unit prefixes of power and energy.
+void Vtl15CwvMeasurementsPreviewForm::setupPrefixGroup()
+{
+    groupBox_prefix = named(new QGroupBox(widget_21), "groupBox_prefix");
+    horizontalLayout_2->addWidget(groupBox_prefix);
+    gridLayout_7 = named(new QGridLayout(groupBox_prefix), "gridLayout_7");
+    gridLayout_7->setSpacing(kOptionSpacingPx);
+    label_power = named(new QLabel(groupBox_prefix), "label_power");
+    gridLayout_7->addWidget(label_power, 0, 0);
+    comboBox_prefix_power = named(new QComboBox(groupBox_prefix), "comboBox_prefix_power");
+    comboBox_prefix_power->setFrame(true);
+    gridLayout_7->addWidget(comboBox_prefix_power, 0, 1);
+    label_energy = named(new QLabel(groupBox_prefix), "label_energy");
+    gridLayout_7->addWidget(label_energy, 1, 0);
+    comboBox_prefix_energy = named(new QComboBox(groupBox_prefix), "comboBox_prefix_energy");
+    gridLayout_7->addWidget(comboBox_prefix_energy, 1, 1);
+    for (QComboBox* box : {comboBox_prefix_power, comboBox_prefix_energy})
+        box->addItems({QStringLiteral("---"), QString(), QString(), QString()});
 }
 
 void Vtl15CwvMeasurementsPreviewForm::retranslateUi(QWidget*)

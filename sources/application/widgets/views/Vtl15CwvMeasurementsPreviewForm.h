@@ -114,6 +114,16 @@ private:
     };
     void setupTddGroup(QWidget* parent, const char* side, const char* gridName,
                        const TddGroup& group);
+    // The option column: reports and plots, the measure types.
+    void setupOptionColumn();
+    void setupReportsGroup();
+    void setupMeasureTypesGroup();
+    // The table side: the row of display options above the table.
+    void setupTableSide(QWidget* preview);
+    void setupAggregationGroup(QWidget* preview);
+    void setupShowValuesGroup();
+    void setupHarmonicsGroup();
+    void setupPrefixGroup();
 };
 
 } // namespace Vtl15

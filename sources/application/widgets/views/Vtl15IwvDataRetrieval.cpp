@@ -40,7 +40,7 @@ namespace Vtl15 {
 
 namespace {
 
-// Catalogue messages of the reading.
+// The yes of the catalogue's questions.
 constexpr int kAnswerYes = 1;
 constexpr int kListButtonMinimumWidth = 65;
 // Norm-settings message mode of a download (mode 0 is the start of a recording).

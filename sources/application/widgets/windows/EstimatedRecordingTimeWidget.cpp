@@ -1,6 +1,7 @@
 #include "EstimatedRecordingTimeWidget.h"
 
 #include "LongDurationText.h"
+#include "Vtl15AnalyzerType.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagUnitsTransfer.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr int kMinimumLabelWidth = 20;
 constexpr double kBytesPerMiB = 1048576.0;
 // The analyzer types of the single-point models: their point label carries no number.
-constexpr int kSinglePointTypes[] = {9, 16};
+constexpr int kSinglePointTypes[] = {Vtl15::AnalyzerType_R57, Vtl15::AnalyzerType_HqzR57};
 
 QLabel* addLabel(QWidget* parent, QHBoxLayout* layout, const char* objectName)
 {

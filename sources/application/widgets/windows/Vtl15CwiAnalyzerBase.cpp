@@ -174,15 +174,7 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
     setWindowTitle(QStringLiteral("MainWindow"));
     setDocumentMode(false);
 
-    m_actionAdd = formAction(this, "actionTB1");
-    m_actionEdit = formAction(this, "actionTB2");
-    m_actionRemove = formAction(this, "actionTB3");
-    m_actionClose = formAction(this, "actionClose");
-    m_actionClose->setIcon(
-        QIcon(QStringLiteral(":/pixmaps/qssimages/general/icon_close_window.png")));
-    m_actionConnect = formAction(this, "actionTB4");
-    m_actionConnect->setCheckable(false);
-    m_actionConnect->setIconVisibleInMenu(false);
+    createActions();
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralwidget"));
@@ -193,13 +185,60 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
     margins.setBottom(20);
     grid->setContentsMargins(margins);
 
+    buildReminder(central, grid);
+    buildDeviceTable(central, grid);
+    buildSidePages(central, grid);
+    setCentralWidget(central);
+
+    buildToolBar();
+    retranslate();
+    m_add->setSidePagesAvailable(true, true, true);
+    m_edit->setSidePagesAvailable(true, true, true);
+
+    updateIcons();
+    setContextMenuPolicy(Qt::NoContextMenu);
+    m_toolBar->setToolButtonStyle(
+        Vtl15CagPresenterConfiguration::instance()->configuration()->display().toolButtonStyle());
+
+    showDevicesInTable();
+    connectControls();
+    connectPages();
+
+    // Escape closes the window; a later retranslate gives Close its "Ctrl+W" again.
+    m_actionClose->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_left->hide();
+    m_right->setCurrentIndex(kRightEmptyPage);
+    m_right->hide();
+    connect(Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
+            &Vtl15CwiAnalyzerBase::slotTaskCompleted);
+    setWindowFlags(Qt::WindowFlags());
+    slotUpdateButtons();
+    show();
+}
+
+void Vtl15CwiAnalyzerBase::createActions()
+{
+    m_actionAdd = formAction(this, "actionTB1");
+    m_actionEdit = formAction(this, "actionTB2");
+    m_actionRemove = formAction(this, "actionTB3");
+    m_actionClose = formAction(this, "actionClose");
+    m_actionClose->setIcon(
+        QIcon(QStringLiteral(":/pixmaps/qssimages/general/icon_close_window.png")));
+    m_actionConnect = formAction(this, "actionTB4");
+    m_actionConnect->setCheckable(false);
+    m_actionConnect->setIconVisibleInMenu(false);
+}
+
+// The calibration reminder: its validity and when to remind, above the table.
+void Vtl15CwiAnalyzerBase::buildReminder(QWidget* central, QGridLayout* grid)
+{
     m_reminder = new QGroupBox(central);
     m_reminder->setObjectName(QStringLiteral("groupBox"));
     m_reminder->setCheckable(true);
     m_reminder->setMaximumHeight(53);
     auto* reminderGrid = new QGridLayout(m_reminder);
     reminderGrid->setObjectName(QStringLiteral("gridLayout_2"));
-    margins = reminderGrid->contentsMargins();
+    QMargins margins = reminderGrid->contentsMargins();
     margins.setTop(4);
     margins.setBottom(4);
     reminderGrid->setContentsMargins(margins);
@@ -226,7 +265,11 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
     reminderGrid->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1,
                           5);
     grid->addWidget(m_reminder, 0, 0, 1, 2);
+}
 
+// The table of registered analyzers.
+void Vtl15CwiAnalyzerBase::buildDeviceTable(QWidget* central, QGridLayout* grid)
+{
     m_devices = new QGroupBox(central);
     m_devices->setObjectName(QStringLiteral("groupBox_2"));
     auto* devicesLayout = new QVBoxLayout(m_devices);
@@ -245,7 +288,11 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
     m_table->verticalHeader()->setProperty("showSortIndicator", false);
     devicesLayout->addWidget(m_table);
     grid->addWidget(m_devices, 1, 0, 1, 2);
+}
 
+// The add, edit and remove pages on the left, the side pages of an entry on the right.
+void Vtl15CwiAnalyzerBase::buildSidePages(QWidget* central, QGridLayout* grid)
+{
     m_left = new QStackedWidget(central);
     m_left->setObjectName(QStringLiteral("stackedWidget_left"));
     m_left->setMinimumSize(520, 320);
@@ -282,8 +329,10 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
     m_simPin = new Vtl15CdbSimCardPinEnter(this);
     m_simUnlock = new Vtl15CdbSimCardUnlock(this);
     grid->addWidget(m_right, 2, 1);
-    setCentralWidget(central);
+}
 
+void Vtl15CwiAnalyzerBase::buildToolBar()
+{
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("toolBar"));
     m_toolBar->setWindowTitle(QStringLiteral("toolBar"));
@@ -297,15 +346,11 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
     m_toolBar->addAction(m_actionConnect);
     m_toolBar->addSeparator();
     m_toolBar->addAction(m_actionClose);
-    retranslate();
-    m_add->setSidePagesAvailable(true, true, true);
-    m_edit->setSidePagesAvailable(true, true, true);
+}
 
-    updateIcons();
-    setContextMenuPolicy(Qt::NoContextMenu);
-    m_toolBar->setToolButtonStyle(
-        Vtl15CagPresenterConfiguration::instance()->configuration()->display().toolButtonStyle());
-
+// The registered analyzers through the sorting proxy, yes/no columns as switches.
+void Vtl15CwiAnalyzerBase::showDevicesInTable()
+{
     m_proxy = new Vtl15CagSortFilterProxyModel(this);
     m_proxy->setSourceModel(&m_model);
     m_proxy->setDynamicSortFilter(true);
@@ -325,7 +370,11 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(Vtl15CdbRegisteredDevicesTableModel::Column_Description,
                                  QHeaderView::Stretch);
+}
 
+// The tool bar, the reminder and the table selection.
+void Vtl15CwiAnalyzerBase::connectControls()
+{
     connect(m_actionAdd, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotAdd);
     connect(m_actionEdit, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotEdit);
     connect(m_actionRemove, &QAction::triggered, this, &Vtl15CwiAnalyzerBase::slotRemove);
@@ -340,6 +389,11 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
             &Vtl15CwiAnalyzerBase::slotUpdateButtons);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &Vtl15CwiAnalyzerBase::slotUpdateButtons);
+}
+
+// The accept and reject of every page and the side pages they open.
+void Vtl15CwiAnalyzerBase::connectPages()
+{
     connect(m_add, &Vtl15CdbAddNew::signalReject, this, &Vtl15CwiAnalyzerBase::slotDialogReject);
     connect(m_add, &Vtl15CdbAddNew::signalAccept, this, &Vtl15CwiAnalyzerBase::slotDialogAccept);
     connect(m_edit, &Vtl15CdbEdit::signalReject, this, &Vtl15CwiAnalyzerBase::slotDialogReject);
@@ -384,17 +438,6 @@ Vtl15CwiAnalyzerBase::Vtl15CwiAnalyzerBase(QWidget* parent)
             &Vtl15CwiAnalyzerBase::slotDialogUnlockAccept);
     connect(m_simUnlock, &Vtl15CdbSimCardUnlock::signalReject, this,
             &Vtl15CwiAnalyzerBase::slotDialogUnlockReject);
-
-    // Escape closes the window; a later retranslate gives Close its "Ctrl+W" again.
-    m_actionClose->setShortcut(QKeySequence(Qt::Key_Escape));
-    m_left->hide();
-    m_right->setCurrentIndex(kRightEmptyPage);
-    m_right->hide();
-    connect(Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted, this,
-            &Vtl15CwiAnalyzerBase::slotTaskCompleted);
-    setWindowFlags(Qt::WindowFlags());
-    slotUpdateButtons();
-    show();
 }
 
 Vtl15CwiAnalyzerBase::~Vtl15CwiAnalyzerBase()

@@ -14,6 +14,7 @@
 class QAction;
 class QComboBox;
 class QHostAddress;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QStackedWidget;
@@ -147,6 +148,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void createActions();
+    void buildReminder(QWidget* central, QGridLayout* grid);
+    void buildDeviceTable(QWidget* central, QGridLayout* grid);
+    void buildSidePages(QWidget* central, QGridLayout* grid);
+    void buildToolBar();
+    void showDevicesInTable();
+    void connectControls();
+    void connectPages();
     // The visible-list row of the first selected table row; -1 without a selection.
     int selectedRow() const;
     void openLeftPage(int page);

@@ -1,6 +1,7 @@
 #include "Vtl15CwiStatus.h"
 
 #include "GetDateTimeTelegram.h"
+#include "ModelFacts.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
@@ -51,10 +52,6 @@ constexpr int kUsedBytesDecimals = 2;
 // The norm check's mode for the start of a recording.
 constexpr quint8 kNormCheckRecordingStart = 0;
 
-// Models whose analyzers report no live status: the window shows them without values.
-const std::array<const char*, 5> kReducedModels = {"OQT-R57", "HQZ-R57", "DVX-R91", "DVX-R91-PS",
-                                                   "JMV-R91"};
-
 struct StateRow
 {
     const char* text;
@@ -73,11 +70,8 @@ const std::array<StateRow, 4> kStates = {
 
 bool isReducedModel(const QString& meterName)
 {
-    for (const char* name : kReducedModels) {
-        if (meterName == QLatin1String(name))
-            return true;
-    }
-    return false;
+    // The Linux meters report no live status: the window shows them without values.
+    return isLinuxMeterModel(meterName);
 }
 
 Vtl15CmgAnalyzerUnit presentUnit()

@@ -89,7 +89,19 @@ void Vtl15CwiStatusForm::setupUi(QWidget* window)
     gridLayout->setVerticalSpacing(9);
     gridLayout->setContentsMargins(2, 2, 2, 2);
 
-    // Analyzer info: caption in column 0, value in column 1.
+    buildAnalyzerInfo(window);
+    buildRecordingInfo(window);
+    buildPointSelector(window);
+    buildRecordingButtons(window);
+    buildCloseRow(window);
+
+    retranslateUi(window);
+    QMetaObject::connectSlotsByName(window);
+}
+
+// Analyzer info: caption in column 0, value in column 1.
+void Vtl15CwiStatusForm::buildAnalyzerInfo(QWidget* window)
+{
     groupBox_2 = new QGroupBox(window);
     groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
     gridLayout_3 = new QGridLayout(groupBox_2);
@@ -123,8 +135,11 @@ void Vtl15CwiStatusForm::setupUi(QWidget* window)
     gridLayout_3->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 16,
                           0);
     gridLayout->addWidget(groupBox_2, 0, 0);
+}
 
-    // Recording info: caption in column 0, icon cell in column 2, value in column 3.
+// Recording info: caption in column 0, icon cell in column 2, value in column 3.
+void Vtl15CwiStatusForm::buildRecordingInfo(QWidget* window)
+{
     groupBox = new QGroupBox(window);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     gridLayout_2 = new QGridLayout(groupBox);
@@ -182,8 +197,11 @@ void Vtl15CwiStatusForm::setupUi(QWidget* window)
     gridLayout_2->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 19,
                           0);
     gridLayout->addWidget(groupBox, 0, 1, 1, 2);
+}
 
-    // The point selector; the window replaces these four items by the point list.
+// The point selector; the window replaces these four items by the point list.
+void Vtl15CwiStatusForm::buildPointSelector(QWidget* window)
+{
     groupBox_3 = new QGroupBox(window);
     groupBox_3->setObjectName(QStringLiteral("groupBox_3"));
     verticalLayout = new QVBoxLayout(groupBox_3);
@@ -199,7 +217,11 @@ void Vtl15CwiStatusForm::setupUi(QWidget* window)
     }
     verticalLayout->addWidget(comboBox);
     gridLayout->addWidget(groupBox_3, 1, 0);
+}
 
+// Stop and Start of the recording.
+void Vtl15CwiStatusForm::buildRecordingButtons(QWidget* window)
+{
     groupBox_4 = new QGroupBox(window);
     groupBox_4->setObjectName(QStringLiteral("groupBox_4"));
     horizontalLayout_2 = new QHBoxLayout(groupBox_4);
@@ -220,7 +242,11 @@ void Vtl15CwiStatusForm::setupUi(QWidget* window)
         kRecordingButtonWidthPx);
     horizontalLayout_2->addWidget(toolButton_start);
     gridLayout->addWidget(groupBox_4, 1, 2);
+}
 
+// A line across the window and Close at the right below it.
+void Vtl15CwiStatusForm::buildCloseRow(QWidget* window)
+{
     line_10 = new QFrame(window);
     line_10->setObjectName(QStringLiteral("line_10"));
     line_10->setFrameShape(QFrame::HLine);
@@ -239,9 +265,6 @@ void Vtl15CwiStatusForm::setupUi(QWidget* window)
                   kCloseButtonWidthPx);
     horizontalLayout->addWidget(toolButton_close);
     gridLayout->addLayout(horizontalLayout, 3, 0, 1, 3);
-
-    retranslateUi(window);
-    QMetaObject::connectSlotsByName(window);
 }
 
 void Vtl15CwiStatusForm::retranslateUi(QWidget* window)

@@ -100,6 +100,13 @@ public:
     QFrame* line_10 = nullptr;
     QHBoxLayout* horizontalLayout = nullptr;
     QToolButton* toolButton_close = nullptr;
+
+private:
+    void buildAnalyzerInfo(QWidget* window);
+    void buildRecordingInfo(QWidget* window);
+    void buildPointSelector(QWidget* window);
+    void buildRecordingButtons(QWidget* window);
+    void buildCloseRow(QWidget* window);
 };
 
 } // namespace Vtl15

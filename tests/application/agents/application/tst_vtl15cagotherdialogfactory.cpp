@@ -1,5 +1,6 @@
 // ctest-labels: gui
 #include "UserFolders.h"
+#include "Vtl15AnalyzerType.h"
 #include "Vtl15CagDialogFactory.h"
 #include "Vtl15CagFirmwareUpdater.h"
 #include "Vtl15CagOtherDialogFactory.h"
@@ -71,8 +72,8 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("dataWarning");
-        QTest::newRow("R35") << 5 << true;
-        QTest::newRow("R57") << 9 << false;
+        QTest::newRow("R35") << int(Vtl15::AnalyzerType_R35) << true;
+        QTest::newRow("R57") << int(Vtl15::AnalyzerType_R57) << false;
     }
 
     void offerIsConfirmedThroughTheCatalogue()

@@ -9,6 +9,7 @@
 #include "TestHttpServer.h"
 #include "UpdateServer.h"
 #include "UserFolders.h"
+#include "Vtl15AnalyzerType.h"
 #include "VtlTest.h"
 
 #include <QtCore/QFile>
@@ -41,10 +42,10 @@ private slots:
 
     void modelNames()
     {
-        QCOMPARE(Updates::analyzerModelName(4), QString("OQT-R26Kx"));
-        QCOMPARE(Updates::analyzerModelName(15), QString("DVX-R91-PS"));
-        QCOMPARE(Updates::analyzerModelName(18), QString());
-        QCOMPARE(Updates::analyzerTypeOfModelName("OQT-R69P"), 12);
+        QCOMPARE(Updates::analyzerModelName(Vtl15::AnalyzerType_R26kx), QString("OQT-R26Kx"));
+        QCOMPARE(Updates::analyzerModelName(Vtl15::AnalyzerType_DvxR91ps), QString("DVX-R91-PS"));
+        QCOMPARE(Updates::analyzerModelName(Vtl15::AnalyzerType_Unknown), QString());
+        QCOMPARE(Updates::analyzerTypeOfModelName("OQT-R69P"), int(Vtl15::AnalyzerType_R69p));
         QCOMPARE(Updates::analyzerTypeOfModelName("oqt-r69p"), Updates::kNoAnalyzerType);
     }
 

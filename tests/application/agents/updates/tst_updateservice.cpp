@@ -7,6 +7,7 @@
 #include "TestHttpServer.h"
 #include "UpdateServer.h"
 #include "UserFolders.h"
+#include "Vtl15AnalyzerType.h"
 #include "VtlTest.h"
 
 #include <QtCore/QElapsedTimer>
@@ -190,15 +191,17 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("page");
-        QTest::newRow("R18") << 0 << "OQT-R18_EN.html";
-        QTest::newRow("R18p has none") << 1 << "";
-        QTest::newRow("R26kx") << 4 << "OQT-R26_R26K_R26Kx_EN.html";
-        QTest::newRow("R35") << 5 << "OQT-R35_R35B_R35M_R43_R64_R69_EN.html";
-        QTest::newRow("R69") << 11 << "OQT-R35_R35B_R35M_R43_R64_R69_EN.html";
-        QTest::newRow("R69p has none") << 12 << "";
-        QTest::newRow("R57") << 9 << "OQT-R57_EN.html";
-        QTest::newRow("HQZ-R57") << 16 << "HQZ-R57_EN.html";
-        QTest::newRow("JMV-R91 has none") << 17 << "";
+        QTest::newRow("R18") << int(Vtl15::AnalyzerType_R18) << "OQT-R18_EN.html";
+        QTest::newRow("R18p has none") << int(Vtl15::AnalyzerType_R18p) << "";
+        QTest::newRow("R26kx") << int(Vtl15::AnalyzerType_R26kx) << "OQT-R26_R26K_R26Kx_EN.html";
+        QTest::newRow("R35") << int(Vtl15::AnalyzerType_R35)
+                             << "OQT-R35_R35B_R35M_R43_R64_R69_EN.html";
+        QTest::newRow("R69") << int(Vtl15::AnalyzerType_R69)
+                             << "OQT-R35_R35B_R35M_R43_R64_R69_EN.html";
+        QTest::newRow("R69p has none") << int(Vtl15::AnalyzerType_R69p) << "";
+        QTest::newRow("R57") << int(Vtl15::AnalyzerType_R57) << "OQT-R57_EN.html";
+        QTest::newRow("HQZ-R57") << int(Vtl15::AnalyzerType_HqzR57) << "HQZ-R57_EN.html";
+        QTest::newRow("JMV-R91 has none") << int(Vtl15::AnalyzerType_JmvR91) << "";
     }
 
     void changelogPages()
@@ -223,7 +226,7 @@ private slots:
         const QString page = "CHANGELOG_EN/OQT-R57_EN.html";
         m_server.setFile(page, "<html>first</html>");
         Vtl::ChangelogGetter getter;
-        getter.setAnalyzerType(9);
+        getter.setAnalyzerType(Vtl15::AnalyzerType_R57);
         QVERIFY(getter.download());
         m_server.removeFile(page);
         QVERIFY(!getter.download());

@@ -9,6 +9,7 @@
 #include "Vtl15CmgModelCatalogue.h"
 
 #include "OqtMeterRecordingConfiguration.h"
+#include "Vtl15AnalyzerType.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CasR35MeasurementPoint.h"
 #include "Vtl15CmgR35CrcCalculator.h"
@@ -122,7 +123,7 @@ void TstVtl15CmgModelCatalogue::lookups()
 {
     const Vtl15IpsAnalyzerCapabilities* r35 = catalogue().analyzerByName(QStringLiteral("OQT-R35"));
     QVERIFY(r35 != nullptr);
-    QCOMPARE(r35->analyzerType(), 5);
+    QCOMPARE(r35->analyzerType(), int(AnalyzerType_R35));
     QCOMPARE(catalogue().modelByName(QStringLiteral("OQT-R35")), r35);
     QCOMPARE(catalogue().moduleName(r35), QStringLiteral("OQT-R35"));
     QCOMPARE(catalogue().quadrantMeasuresMinimumFirmware(r35), QStringLiteral("1.30"));

@@ -1,4 +1,5 @@
 // ctest-labels: gui
+// ctest-links: vtl_widgets_dialogs_configuration
 #include "ReportsModelSettingsCsv.h"
 #include "Vtl15CagPresenterExport.h"
 #include "Vtl15CdfReport.h"

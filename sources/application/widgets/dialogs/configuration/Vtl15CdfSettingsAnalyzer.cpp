@@ -1,6 +1,7 @@
 #include "Vtl15CdfSettingsAnalyzer.h"
 
 #include "EditedConfigurationSource.h"
+#include "ModelFacts.h"
 #include "ModuleNames.h"
 #include "OptionFileChoice.h"
 #include "Vtl15CagModuleFactory.h"
@@ -32,10 +33,6 @@ const char* const kHeaders[kColumnCount] = {
     QT_TRANSLATE_NOOP("Vtl15CdfSettingsAnalyzer", "Analyzer type"),
     QT_TRANSLATE_NOOP("Vtl15CdfSettingsAnalyzer", "From file"),
     QT_TRANSLATE_NOOP("Vtl15CdfSettingsAnalyzer", "File path")};
-
-// The meters that keep their recording settings on the device only.
-const char* const kWithoutSettingsFile[] = {"OQT-R57", "HQZ-R57", "DVX-R91", "DVX-R91-PS",
-                                            "JMV-R91"};
 
 Vtl15CpcSettingsDefault* workingGroup()
 {
@@ -107,11 +104,8 @@ void Vtl15CdfSettingsAnalyzer::retranslate()
 
 bool Vtl15CdfSettingsAnalyzer::acceptsSettingsFile(const QString& model)
 {
-    for (const char* name : kWithoutSettingsFile) {
-        if (model == QLatin1String(name))
-            return false;
-    }
-    return true;
+    // The Linux meters keep their recording settings on the device only.
+    return !isLinuxMeterModel(model);
 }
 
 QString Vtl15CdfSettingsAnalyzer::modelOfRow(int row) const

@@ -1,0 +1,82 @@
+#include "UnitAnalyzerSpecs.h"
+
+#include "Vtl15CagModuleFactory.h"
+#include "Vtl15CagUnitsTransfer.h"
+#include "Vtl15CcgMainModuleUtilities.h"
+#include "Vtl15IcgMainModule.h"
+#include "Vtl15ImgAnalyzerFeatures.h"
+#include "Vtl15ImgModuleDescription.h"
+
+namespace Vtl15 {
+
+namespace {
+
+const QString kNoFloor = QStringLiteral("0.00");
+
+// The live-mode firmware floors, by module name. Models without a row need none.
+struct LiveFirmwareRow
+{
+    const char* model;
+    const char* liveData;
+    const char* connected;
+};
+
+const LiveFirmwareRow kLiveFirmware[] = {
+    {"OQT-R26", "FW1.18", "0.00"}, {"OQT-R26K", "FW1.18", "0.00"}, {"OQT-R26Kx", "FW1.18", "0.00"},
+    {"OQT-R18", "0.00", "1.19"},   {"OQT-R18P", "0.00", "1.19"},   {"OQT-R57", "0.00", "1.14"},
+    {"HQZ-R57", "0.00", "1.14"},
+};
+
+bool isLinuxMeter(const Vtl15ImgAnalyzerFeatures* features)
+{
+    return features && features->isLinuxMeter();
+}
+
+} // namespace
+
+const Vtl15ImgAnalyzerFeatures* unitAnalyzerSpecs(const QString& moduleName)
+{
+    return Vtl15CcgMainModuleUtilities::analyzerSpecs(moduleName);
+}
+
+const Vtl15ImgAnalyzerFeatures* unitAnalyzerSpecs(AnalyzerType type)
+{
+    for (const Vtl15IcgMainModule* module : Vtl15CagModuleFactory::instance()->modules()) {
+        const Vtl15ImgModuleDescription* description = module->moduleDescription();
+        if (description && description->analyzerType() == type)
+            return description->analyzerSpecs();
+    }
+    return nullptr;
+}
+
+AnalyzerType unitAnalyzerType(const QString& moduleName)
+{
+    return static_cast<AnalyzerType>(Vtl15CcgMainModuleUtilities::analyzerType(moduleName));
+}
+
+bool unitAnalyzerSpecsQuery(const QString& moduleName)
+{
+    return isLinuxMeter(unitAnalyzerSpecs(moduleName));
+}
+
+bool unitAnalyzerSpecsQuery(AnalyzerType type)
+{
+    return isLinuxMeter(unitAnalyzerSpecs(type));
+}
+
+bool presentUnitAnalyzerSpecsQuery()
+{
+    return unitAnalyzerSpecsQuery(
+        Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module());
+}
+
+LiveModeFirmware liveModeFirmware(const QString& moduleName)
+{
+    for (const LiveFirmwareRow& row : kLiveFirmware) {
+        if (moduleName == QLatin1String(row.model))
+            return {QString::fromLatin1(row.liveData), QString::fromLatin1(row.connected)};
+    }
+    return {kNoFloor, kNoFloor};
+}
+
+} // namespace Vtl15
