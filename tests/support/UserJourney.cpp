@@ -324,7 +324,7 @@ Vtl15::Vtl15CwsAnalyzerSettings* shownAnalyzerSettings()
 {
     auto* screen = qobject_cast<Vtl15::Vtl15CwsAnalyzerSettings*>(
         Vtl15::Vtl15CagUserInterface::instance()->existingScreen(
-            Vtl15::Vtl15CagUserInterface::ScreenType_AnalyzerSettings));
+            Vtl15::ScreenType_AnalyzerSettings));
     return screen && screen->isVisible() ? screen : nullptr;
 }
 
@@ -339,7 +339,7 @@ bool closeAnalyzerSettings()
             return QTest::qWaitFor(
                 [] {
                     return !Vtl15::Vtl15CagUserInterface::instance()->existingScreen(
-                        Vtl15::Vtl15CagUserInterface::ScreenType_AnalyzerSettings);
+                        Vtl15::ScreenType_AnalyzerSettings);
                 },
                 kWaitTimeoutMs);
         }

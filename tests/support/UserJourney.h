@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestHttpServer.h"
+#include "Vtl15MessageId.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
@@ -69,9 +70,9 @@ private:
     std::unique_ptr<Vtl15::Vtl15CamApplication> m_application;
 };
 
-// Answers the catalogue's messages as the user would, by message number: every message shown is
-// recorded with its text and answered with the result set for its number (1, accepted, when
-// none is set). Installed for its life.
+// Answers the catalogue's messages as the user would, by message number (MessageId): every
+// message shown is recorded with its text and answered with the result set for its number (1,
+// accepted, when none is set). Installed for its life.
 class MessageAnswers
 {
 public:

@@ -3,6 +3,7 @@
 #include "ReportsDataLimits.h"
 #include "ReportsDataNominalValues.h"
 #include "ReportsValueKeys.h"
+#include "Vtl15Averaging.h"
 #include "Vtl15CmtDateTimeRange.h"
 
 #include <QtCore/QString>
@@ -19,7 +20,7 @@ class ReportsDataGeneralInfo
 {
 public:
     static constexpr int kAveragingSlots = 22;
-    static constexpr unsigned char kAveragingNotSet = 255;
+    static constexpr unsigned char kAveragingNotSet = Vtl15::Averaging_Undefined;
 
     ReportsDataGeneralInfo();
     ReportsDataGeneralInfo(const ReportsDataGeneralInfo&) = default;

@@ -1,7 +1,9 @@
 #include "AdditionalInformationEventsBuilder.h"
 
 #include "EventSourceMapping.h"
+#include "Vtl15Averaging.h"
 #include "Vtl15CeoSingleEventFormater.h"
+#include "Vtl15MeasureType.h"
 
 #include <QtCore/QSet>
 
@@ -18,9 +20,8 @@ constexpr int kLongInterruption = 3;
 constexpr int kInterruption = 4;
 constexpr int kExcludedState = 5;
 constexpr int kExcludedPowerState = 4;
-constexpr quint8 kVoltageMeasureType = 0;
 constexpr quint8 kTotalChannel = 14;
-constexpr quint8 kEventsAveraging = 13;
+constexpr quint8 kEventsAveraging = Vtl15::Averaging_10min;
 constexpr quint8 kSinglePhaseMains = 1;
 constexpr double kNsPerSecond = 1e9;
 
@@ -45,7 +46,7 @@ AdditionalInformationEventsBuilder::AdditionalInformationEventsBuilder(
     QSet<Vtl15::Vtl15CmgValueMacroType> identifiers;
     for (quint8 channel : eventChannels) {
         for (int source : voltageEventSources())
-            identifiers.insert(Vtl15::Vtl15CmgValueMacroType(kVoltageMeasureType, channel, source));
+            identifiers.insert(Vtl15::Vtl15CmgValueMacroType(Vtl15::MTVoltage, channel, source));
     }
     const IReportsGeneralInfo::EventList events = loader.eventsWithPowerClass(
         identifiers, kEventsAveraging, withPowerState, powerChannels, limit);

@@ -4,6 +4,7 @@
 #include "EventSourceMapping.h"
 #include "MainsChannels.h"
 #include "Vtl15CmgMap.h"
+#include "Vtl15MeasureType.h"
 
 #include <QtCore/QDebug>
 
@@ -12,9 +13,6 @@
 namespace Reports {
 namespace {
 
-constexpr quint8 kActivePower = 5;
-constexpr quint8 kActivePower15Minutes = 236;
-constexpr quint8 kFlagsMeasureType = 231;
 constexpr quint8 kNoChannel = 254;
 
 // The phase group (measure channel of the phase's current) of each phase.
@@ -80,7 +78,7 @@ EvaluationSeriesReader::Column EvaluationSeriesReader::column(quint8 measureType
 
 EvaluationSeriesReader::Column EvaluationSeriesReader::flagColumn(quint8 averaging)
 {
-    return column(kFlagsMeasureType, kNoChannel, kNoChannel, averaging);
+    return column(Vtl15::MTTimeFlags, kNoChannel, kNoChannel, averaging);
 }
 
 quint8 EvaluationSeriesReader::flagAveraging(quint8 averaging)
@@ -90,7 +88,7 @@ quint8 EvaluationSeriesReader::flagAveraging(quint8 averaging)
 
 quint8 EvaluationSeriesReader::powerMeasureType(quint8 averaging)
 {
-    return averaging == kFifteenMinutes ? kActivePower15Minutes : kActivePower;
+    return averaging == kFifteenMinutes ? Vtl15::MTPowerP15Min : Vtl15::MTPowerP;
 }
 
 EvaluationSeriesReader::Series EvaluationSeriesReader::read(quint8 measureType, quint8 channel,

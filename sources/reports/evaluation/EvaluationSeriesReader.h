@@ -2,6 +2,7 @@
 
 #include "IReportsGeneralInfo.h"
 #include "ReportsMicroinstallationSettings.h"
+#include "Vtl15Averaging.h"
 
 #include <QtCore/QList>
 
@@ -19,11 +20,11 @@ public:
     using Column = IReportsGeneralInfo::Column;
     using Columns = IReportsGeneralInfo::Columns;
 
-    static constexpr quint8 kTenMinutes = 13;
-    static constexpr quint8 kFifteenMinutes = 14;
-    static constexpr quint8 kTenSeconds = 7;
-    static constexpr quint8 kThreeSeconds = 5;
-    static constexpr quint8 kTwoHours = 17;
+    static constexpr quint8 kTenMinutes = Vtl15::Averaging_10min;
+    static constexpr quint8 kFifteenMinutes = Vtl15::Averaging_15min;
+    static constexpr quint8 kTenSeconds = Vtl15::Averaging_10s;
+    static constexpr quint8 kThreeSeconds = Vtl15::Averaging_3s;
+    static constexpr quint8 kTwoHours = Vtl15::Averaging_120min;
     static constexpr quint8 kTotalChannel = 14;
     static constexpr qint32 kAggregated = 130;
     static constexpr qint32 kCounted = 131;

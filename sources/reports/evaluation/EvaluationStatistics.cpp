@@ -1,5 +1,7 @@
 #include "EvaluationStatistics.h"
 
+#include "Vtl15MeasureType.h"
+
 #include <QtCore/QDebug>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 namespace Reports {
 namespace {
 
-constexpr quint8 kTimeFlagsType = 231;
 constexpr quint8 kFlagsChannel = 254;
 constexpr qint32 kFlagsValue = 254;
 constexpr quint64 kDayNs = 86400ull * 1000 * 1000 * 1000;
@@ -34,7 +35,7 @@ QVector<Vtl15::Vtl15CmgValueTypeWithUnit> seriesTypes(quint8 flagAveraging,
                                                       quint8 averaging, qint32 unit)
 {
     return {Vtl15::Vtl15CmgValueTypeWithUnit(
-                Vtl15::Vtl15CmgValueType(kTimeFlagsType, kFlagsChannel, kFlagsValue),
+                Vtl15::Vtl15CmgValueType(Vtl15::MTTimeFlags, kFlagsChannel, kFlagsValue),
                 Vtl15::Averaging(flagAveraging), Vtl15::Vtl15CmgValueTypeWithUnit::kDefaultUnit),
             Vtl15::Vtl15CmgValueTypeWithUnit(valueType, Vtl15::Averaging(averaging), unit)};
 }

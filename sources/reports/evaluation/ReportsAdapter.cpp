@@ -32,6 +32,7 @@
 #include "ReportsMicroinstallationData.h"
 #include "ToleranceRange.h"
 #include "Vtl15CmgMap.h"
+#include "Vtl15MeasureType.h"
 
 #include <QtCore/QDebug>
 
@@ -63,44 +64,45 @@ constexpr double kDailyPercentile = 99.0;
 constexpr quint8 kSinglePhaseMains = 1;
 constexpr int kMinimumNecSamples = 12;
 
-// Measure types of the evaluation.
-constexpr quint8 kPhaseVoltage = 0;
-constexpr quint8 kCurrent = 1;
-constexpr quint8 kFrequencyAggregated = 4;
-constexpr quint8 kActivePower = 5;
-constexpr quint8 kCosPhi = 9;
-constexpr quint8 kActiveEnergy = 12;
-constexpr quint8 kApparentEnergy = 14;
-constexpr quint8 kVoltageHarmonic = 15;
-constexpr quint8 kCurrentHarmonic = 16;
-constexpr quint8 kThdU = 22;
-constexpr quint8 kThdIMicroinstallation = 23;
-constexpr quint8 kZeroSequenceUnbalance = 25;
-constexpr quint8 kPst = 27;
-constexpr quint8 kPlt = 28;
-constexpr quint8 kInterharmonic = 29;
-constexpr quint8 kRapidVoltageChange = 37;
-constexpr quint8 kTdd = 51;
+// Measure types of the evaluation by their role here (197 and the control signals 228 and 229
+// have no name among the measure types).
+constexpr quint8 kPhaseVoltage = Vtl15::MTVoltage;
+constexpr quint8 kCurrent = Vtl15::MTCurrent;
+constexpr quint8 kFrequencyAggregated = Vtl15::MTVoltageFreq;
+constexpr quint8 kActivePower = Vtl15::MTPowerP;
+constexpr quint8 kCosPhi = Vtl15::MTPowerDPF;
+constexpr quint8 kActiveEnergy = Vtl15::MTEnergyPPositive;
+constexpr quint8 kApparentEnergy = Vtl15::MTEnergyS;
+constexpr quint8 kVoltageHarmonic = Vtl15::MTVoltageHarmonics;
+constexpr quint8 kCurrentHarmonic = Vtl15::MTCurrentHarmonics;
+constexpr quint8 kThdU = Vtl15::MTVoltageTHD;
+constexpr quint8 kThdIMicroinstallation = Vtl15::MTCurrentTHD;
+constexpr quint8 kZeroSequenceUnbalance = Vtl15::MTVoltageUnbalanceZero;
+constexpr quint8 kPst = Vtl15::MTVoltagePst;
+constexpr quint8 kPlt = Vtl15::MTVoltagePlt;
+constexpr quint8 kInterharmonic = Vtl15::MTVoltageInterharmonics;
+constexpr quint8 kRapidVoltageChange = Vtl15::MTRVC;
+constexpr quint8 kTdd = Vtl15::MTTDD;
 constexpr quint8 kThdI = 197;
 constexpr quint8 kControlSignal1 = 228;
 constexpr quint8 kControlSignal2 = 229;
-constexpr quint8 kPhaseToPhaseVoltage = 234;
-constexpr quint8 kFrequency10s = 235;
-constexpr quint8 kActivePower15 = 236;
-constexpr quint8 kReactivePower15 = 237;
-constexpr quint8 kPolyphaseVoltage = 246;
-constexpr quint8 kNegativeSequenceUnbalance = 248;
-constexpr quint8 kFlickerStatus = 254;
+constexpr quint8 kPhaseToPhaseVoltage = Vtl15::MTVoltagePhaseToPhase;
+constexpr quint8 kFrequency10s = Vtl15::MTVoltageFreq10Sec;
+constexpr quint8 kActivePower15 = Vtl15::MTPowerP15Min;
+constexpr quint8 kReactivePower15 = Vtl15::MTPowerQ15Min;
+constexpr quint8 kPolyphaseVoltage = Vtl15::MTVoltageSequenceComponentPositive;
+constexpr quint8 kNegativeSequenceUnbalance = Vtl15::MTVoltageUnbalanceNegative;
+constexpr quint8 kFlickerStatus = Vtl15::MTFlickerFlags;
 constexpr quint8 kNoChannel = 254;
-constexpr quint8 kIntervalFlags = 231;
+constexpr quint8 kIntervalFlags = Vtl15::MTTimeFlags;
 
 // Energy counters: EQ L+, EQ C-, EQ L-, EQ C+, EP+, EP-.
-constexpr quint8 kEnergyInductiveImport = 217;
-constexpr quint8 kEnergyCapacitiveExport = 218;
-constexpr quint8 kEnergyInductiveExport = 219;
-constexpr quint8 kEnergyCapacitiveImport = 220;
-constexpr quint8 kEnergyActiveImport = 221;
-constexpr quint8 kEnergyActiveExport = 222;
+constexpr quint8 kEnergyInductiveImport = Vtl15::MTEnergyOLPositive15min;
+constexpr quint8 kEnergyCapacitiveExport = Vtl15::MTEnergyOCNegative15min;
+constexpr quint8 kEnergyInductiveExport = Vtl15::MTEnergyOLNegative15min;
+constexpr quint8 kEnergyCapacitiveImport = Vtl15::MTEnergyOCPositive15min;
+constexpr quint8 kEnergyActiveImport = Vtl15::MTEnergyPPositive15min;
+constexpr quint8 kEnergyActiveExport = Vtl15::MTEnergyPNegative15min;
 constexpr quint8 kEnergyTypes[] = {kEnergyInductiveImport, kEnergyCapacitiveExport,
                                    kEnergyInductiveExport, kEnergyCapacitiveImport,
                                    kEnergyActiveImport,    kEnergyActiveExport};

@@ -72,7 +72,7 @@ public:
         bool activePowerRows = false;
         // getTgPhi uses 15-minute powers instead of energies.
         bool fifteenMinuteTangent = false;
-        quint8 additionalAveraging = 255;
+        quint8 additionalAveraging = Vtl15::Averaging_Undefined;
         ReportsMicroinstallationSettings microinstallationSettings;
         QString quChartText;
         QString cosPhiChartText;

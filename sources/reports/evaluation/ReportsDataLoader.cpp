@@ -2,7 +2,9 @@
 
 #include "EventSourceMapping.h"
 #include "ReportsMicroinstallationSettings.h"
+#include "Vtl15Averaging.h"
 #include "Vtl15MeasureChannel.h"
+#include "Vtl15MeasureType.h"
 
 #include <QtCore/QDebug>
 
@@ -12,14 +14,10 @@
 namespace Vtl15 {
 namespace {
 
-constexpr quint8 kTimeFlagsType = 231;
 constexpr quint8 kFlagsChannel = 254;
 constexpr qint32 kFlagsValue = 254;
-constexpr quint8 kSkipEmptyRowsAveraging = 7;
-constexpr quint8 kFlickerFlagsType = 254;
-constexpr quint8 kPstType = 27;
-constexpr quint8 kPltType = 28;
-constexpr quint8 kSeparateReadAveraging = 14;
+constexpr quint8 kSkipEmptyRowsAveraging = Averaging_10s;
+constexpr quint8 kSeparateReadAveraging = Averaging_15min;
 constexpr int kBit6 = 0x40;
 constexpr int kBit0 = 0x01;
 constexpr quint64 kSecondNs = 1000000000ull;
@@ -67,14 +65,14 @@ ReportsDataLoader::ReportsDataLoader(const Vtl15CmtDateTimeRange& period,
 
 ReportsDataLoader::Column ReportsDataLoader::timeFlagsColumn(quint8 averaging)
 {
-    return Column(Vtl15CmgValueType(kTimeFlagsType, kFlagsChannel, kFlagsValue),
-                  Averaging(averaging), Vtl15CmgValueTypeWithUnit::kDefaultUnit);
+    return Column(Vtl15CmgValueType(MTTimeFlags, kFlagsChannel, kFlagsValue), Averaging(averaging),
+                  Vtl15CmgValueTypeWithUnit::kDefaultUnit);
 }
 
 bool ReportsDataLoader::isTimeFlagsColumn(const Column& column)
 {
     const Vtl15CmgValueType& type = column.valueType();
-    return quint8(type.measureType()) == kTimeFlagsType && type.channel() == kFlagsChannel
+    return quint8(type.measureType()) == MTTimeFlags && type.channel() == kFlagsChannel
         && type.value() == kFlagsValue;
 }
 
@@ -212,9 +210,9 @@ ReportsDataLoader::ColumnTable ReportsDataLoader::columnValues(const Columns& co
         qWarning() << "ColumnVector is empty";
         return ColumnTable();
     }
-    if (columns.size() == 3 && quint8(columns.at(1).valueType().measureType()) == kFlickerFlagsType
-        && (quint8(columns.at(2).valueType().measureType()) == kPstType
-            || quint8(columns.at(2).valueType().measureType()) == kPltType)) {
+    if (columns.size() == 3 && quint8(columns.at(1).valueType().measureType()) == MTFlickerFlags
+        && (quint8(columns.at(2).valueType().measureType()) == MTVoltagePst
+            || quint8(columns.at(2).valueType().measureType()) == MTVoltagePlt)) {
         // The flicker columns are read with the analyzer's flag words, which need the recording's
         // analyzer version: that reading is not part of this loader yet.
         qWarning() << "flicker columns with their flag words are not read by this loader";
@@ -443,7 +441,6 @@ ReportsDataLoader::EventList ReportsDataLoader::eventsWithPowerClass(
     constexpr int kGap = 4;
     constexpr int kNoPowerState = 3;
     constexpr int kTotalGroup = 0;
-    constexpr quint8 kActivePowerType = 5;
     constexpr qint32 kAveragedValue = 130;
     // Per phase group the (time, state) entries of its active power, a gap entry one sample
     // before every row that does not follow the previous one.
@@ -451,7 +448,7 @@ ReportsDataLoader::EventList ReportsDataLoader::eventsWithPowerClass(
     if (withPowerState && !powerChannels.isEmpty()) {
         Columns order{timeFlagsColumn(averaging)};
         for (quint8 channel : powerChannels)
-            order << Column(Vtl15CmgValueType(kActivePowerType, channel, kAveragedValue),
+            order << Column(Vtl15CmgValueType(MTPowerP, channel, kAveragedValue),
                             Averaging(averaging), 0);
         walk(averaging, order, m_period, [&](Vtl15IestTableReader& reader, Vtl15CmtDateTime t) {
             const quint64 sample = reader.rowDuration().nanoseconds();

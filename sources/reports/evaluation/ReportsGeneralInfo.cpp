@@ -7,7 +7,9 @@
 #include "ReportsGeneratorData.h"
 #include "ReportsMeasureAvailability.h"
 #include "ReportsPowerZeroLimit.h"
+#include "Vtl15Averaging.h"
 #include "Vtl15CmgMap.h"
+#include "Vtl15MeasureType.h"
 #include "Vtl15Wire.h"
 
 #include <QtCore/QDebug>
@@ -19,20 +21,15 @@
 namespace Reports {
 namespace {
 
-constexpr quint8 kTenMinutes = 13;
-constexpr quint8 kFifteenMinutes = 14;
-constexpr quint8 kTenSeconds = 7;
-constexpr quint8 kLastFastAveraging = 9;
+constexpr quint8 kLastFastAveraging = Vtl15::Averaging_30s;
 constexpr int kAveraged = 130;
 constexpr int kInstant = 131;
-constexpr quint8 kVoltageType = 0;
-constexpr quint8 kActivePowerType = 5;
-constexpr quint8 kFifteenMinutePowerType = 236;
-constexpr quint8 kVoltageHarmonicType = 15;
 constexpr double kSqrt3 = 1.7320508075688772;
 
 // The averagings counted for the standard report.
-constexpr quint8 kCountedAveragings[] = {5, 7, 13, 14, 17};
+constexpr quint8 kCountedAveragings[] = {Vtl15::Averaging_3s, Vtl15::Averaging_10s,
+                                         Vtl15::Averaging_10min, Vtl15::Averaging_15min,
+                                         Vtl15::Averaging_120min};
 // The channels tried for every counted measure type.
 constexpr quint8 kCountedChannels[] = {14, 7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 254};
 // The channels of the active power columns of the power split.
@@ -64,17 +61,17 @@ struct CountedRow
 const std::vector<CountedRow>& countedRows()
 {
     static const std::vector<CountedRow> rows = {
-        {4, RowCase::Always, {{kActivePowerType}, kAveraged}},
-        {6, RowCase::Always, {{kActivePowerType}, kAveraged}},
-        {9, RowCase::Always, {{kActivePowerType}, kAveraged}},
-        {5, RowCase::Ieee519, {{kVoltageHarmonicType}, kAveraged}},
+        {4, RowCase::Always, {{Vtl15::MTPowerP}, kAveraged}},
+        {6, RowCase::Always, {{Vtl15::MTPowerP}, kAveraged}},
+        {9, RowCase::Always, {{Vtl15::MTPowerP}, kAveraged}},
+        {5, RowCase::Ieee519, {{Vtl15::MTVoltageHarmonics}, kAveraged}},
         {5, RowCase::Always, {{228, 229}, kAveraged}},
-        {7, RowCase::PerPhase, {{kActivePowerType}, kAveraged}},
+        {7, RowCase::PerPhase, {{Vtl15::MTPowerP}, kAveraged}},
         {7, RowCase::Always, {{235}, kInstant}},
-        {13, RowCase::PerPhase, {{kActivePowerType}, kAveraged}},
-        {13, RowCase::Ieee519, {{kVoltageHarmonicType}, kAveraged}},
+        {13, RowCase::PerPhase, {{Vtl15::MTPowerP}, kAveraged}},
+        {13, RowCase::Ieee519, {{Vtl15::MTVoltageHarmonics}, kAveraged}},
         {13, RowCase::Always, {{0, 112, 113}, kAveraged}},
-        {14, RowCase::PerPhase, {{kFifteenMinutePowerType}, kAveraged}},
+        {14, RowCase::PerPhase, {{Vtl15::MTPowerP15Min}, kAveraged}},
         {14,
          RowCase::Always,
          {{1, 236, 238, 237, 239, 242, 243, 221, 222, 217, 218, 219, 220}, kAveraged}},
@@ -169,22 +166,22 @@ ReportsGeneralInfo::ReportsGeneralInfo(const IReportsGeneralInfo& loader, qint64
     const bool nec22087 = norm.isNec22087();
     const bool microinstallations = norm.isMicroinstallations();
 
-    m_mainAveraging = nec22087 ? kFifteenMinutes : kTenMinutes;
-    const int flagged = maxSamplesCount(m_flaggingMode, kTenMinutes);
+    m_mainAveraging = nec22087 ? Vtl15::Averaging_15min : Vtl15::Averaging_10min;
+    const int flagged = maxSamplesCount(m_flaggingMode, Vtl15::Averaging_10min);
     int all = 0;
     for (quint8 averaging : kCountedAveragings) {
         const int n = maxSamplesCount(0, averaging);
-        if (averaging == kTenMinutes)
+        if (averaging == Vtl15::Averaging_10min)
             all = n;
-        if (averaging == kTenSeconds)
+        if (averaging == Vtl15::Averaging_10s)
             m_info.setFrequencySamplesCount(n, standardReport);
     }
     m_info.setExcludedSamplesCount(all - flagged, Vtl15::Wire_None, standardReport);
 
     if (microinstallations) {
         storePowerSplitCounts(additionalAveraging, additionalAveraging);
-        storePowerSplitCounts(kTenMinutes, kTenMinutes);
-        storePowerSplitCounts(kFifteenMinutes, kTenMinutes);
+        storePowerSplitCounts(Vtl15::Averaging_10min, Vtl15::Averaging_10min);
+        storePowerSplitCounts(Vtl15::Averaging_15min, Vtl15::Averaging_10min);
     }
 
     ReportsDataLimits limits;
@@ -244,7 +241,7 @@ ReportsDataNominalValues ReportsGeneralInfo::nominalValuesOf(const ReportsGenera
 
 bool ReportsGeneralInfo::isMeasured(quint8 measureType, quint8 channel, int valueCode) const
 {
-    if (!m_availability || (measureType == kVoltageType && channel == 8))
+    if (!m_availability || (measureType == Vtl15::MTVoltage && channel == 8))
         return false;
     return m_availability->isRecorded(measureType, channel, valueCode, 1)
         || m_availability->isAvailableAndNormRequired(measureType, channel, valueCode)
@@ -260,7 +257,7 @@ ReportsGeneralInfo::Columns ReportsGeneralInfo::countValueTypes(quint8 averaging
         for (quint8 channel : kCountedChannels) {
             if (!isMeasured(measureType, channel, row.valueCode))
                 continue;
-            const int order = measureType == kVoltageHarmonicType ? 1 : 0;
+            const int order = measureType == Vtl15::MTVoltageHarmonics ? 1 : 0;
             types << IReportsGeneralInfo::Column(
                 Vtl15::Vtl15CmgValueType(measureType, channel, row.valueCode, order),
                 Vtl15::Averaging(averaging), 0);
@@ -272,7 +269,7 @@ ReportsGeneralInfo::Columns ReportsGeneralInfo::countValueTypes(quint8 averaging
 ReportsGeneralInfo::Columns ReportsGeneralInfo::powerValueTypes(quint8 averaging) const
 {
     const quint8 measureType =
-        averaging == kFifteenMinutes ? kFifteenMinutePowerType : kActivePowerType;
+        averaging == Vtl15::Averaging_15min ? Vtl15::MTPowerP15Min : Vtl15::MTPowerP;
     Columns types;
     for (quint8 channel : kPowerChannels) {
         if (isMeasured(measureType, channel, kAveraged))
@@ -304,18 +301,19 @@ void ReportsGeneralInfo::storePowerSplitCounts(quint8 countedAveraging, quint8 f
     const Columns power = powerValueTypes(countedAveraging);
     if (counted.isEmpty() || power.isEmpty())
         return;
-    const IReportsGeneralInfo::Column flags(Vtl15::Vtl15CmgValueType(231, 254, 254),
+    const IReportsGeneralInfo::Column flags(Vtl15::Vtl15CmgValueType(Vtl15::MTTimeFlags, 254, 254),
                                             Vtl15::Averaging(flagAveraging), 0);
     const Columns query = Columns{flags} + counted;
     const ReportsPowerZeroLimit limit(splitPowerClassesWithExcluded(), m_powerThreshold, power);
     const IReportsGeneralInfo::KeyTable byClass =
         m_loader.columnValuesByPowerKey(countedAveraging, 0, query, power, limit);
-    const IReportsGeneralInfo::KeyTable flaggedByClass = countedAveraging == kTenMinutes
-        ? m_loader.columnValuesByPowerKey(kTenMinutes, m_flaggingMode, query, power, limit)
+    const IReportsGeneralInfo::KeyTable flaggedByClass = countedAveraging == Vtl15::Averaging_10min
+        ? m_loader.columnValuesByPowerKey(Vtl15::Averaging_10min, m_flaggingMode, query, power,
+                                          limit)
         : IReportsGeneralInfo::KeyTable();
     if (countedAveraging <= kLastFastAveraging) {
-        const IReportsGeneralInfo::ClassTable classes =
-            m_loader.valuesByPowerClass(m_flaggingMode, countValueTypes(kTenSeconds, false), limit);
+        const IReportsGeneralInfo::ClassTable classes = m_loader.valuesByPowerClass(
+            m_flaggingMode, countValueTypes(Vtl15::Averaging_10s, false), limit);
         for (ReportsPowerZero powerClass : splitPowerClassesWithExcluded()) {
             int n = 0;
             for (const IReportsGeneralInfo::ValueVector& values : classes.value(powerClass))
@@ -337,7 +335,8 @@ void ReportsGeneralInfo::storePowerSplitCounts(quint8 countedAveraging, quint8 f
             for (Vtl15::Wire wire : kSplitWires) {
                 const int kept = averageCountForWire(flaggedByClass.value(slot), counted, wire);
                 m_info.setExcludedSamplesCount(
-                    m_info.samplesCount(kTenMinutes, wire, powerClass) - kept, wire, powerClass);
+                    m_info.samplesCount(Vtl15::Averaging_10min, wire, powerClass) - kept, wire,
+                    powerClass);
             }
         }
     }

@@ -51,7 +51,7 @@ private:
     int m_flaggingMode = 0;
     double m_powerThreshold = 0.0;
     bool m_ieee519 = false;
-    quint8 m_mainAveraging = 13;
+    quint8 m_mainAveraging = Vtl15::Averaging_10min;
 };
 
 } // namespace Reports

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vtl15Averaging.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -13,7 +15,7 @@ class ReportsGeneratorData
 {
 public:
     // The ten-minute averaging code, fixed for the standard report.
-    static constexpr quint8 kStandardAveraging = 13;
+    static constexpr quint8 kStandardAveraging = Vtl15::Averaging_10min;
 
     ReportsGeneratorData() = default;
     ReportsGeneratorData(const ReportsGeneratorData&) = default;
@@ -72,7 +74,7 @@ private:
     QString m_pointName;
     quint8 m_mainsType = 0;
     quint8 m_nominalFrequencyCode = 0;
-    quint8 m_requestedAveraging = 1;
+    quint8 m_requestedAveraging = Vtl15::Averaging_HalfPeriod;
     qint32 m_nominalVoltageCode = 0;
     bool m_transducerUsed = false;
     bool m_transducerAvailable = false;

@@ -2,6 +2,8 @@
 
 #include "MainsChannels.h"
 #include "Vtl15AnalyzerType.h"
+#include "Vtl15Averaging.h"
+#include "Vtl15MeasureType.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -24,8 +26,6 @@ constexpr quint8 kChannelL1 = 7;
 constexpr quint8 kChannelL2 = 8;
 constexpr quint8 kChannelN = 10;
 constexpr quint8 kChannelTotal = 14;
-constexpr quint8 kTypePhaseToPhaseVoltage = 234;
-constexpr quint8 kHalfPeriodAveraging = 1;
 
 // Inclusive ranges of measure type codes.
 struct TypeRange
@@ -346,7 +346,7 @@ bool ReportsMeasureAvailability::isChannelAvailable(quint8 measureType, quint8 c
 bool ReportsMeasureAvailability::isAvailableInMeasureSet(int setCode, quint8 measureType,
                                                          int source, int kind) const
 {
-    if (m_fields.en50160 && m_fields.mainAveraging == kHalfPeriodAveraging && kind == 1
+    if (m_fields.en50160 && m_fields.mainAveraging == Vtl15::Averaging_HalfPeriod && kind == 1
         && m_fields.halfPeriodFirmware) {
         if (measureType == 0 || measureType == 1)
             return source == kSourceInstant;
@@ -354,7 +354,7 @@ bool ReportsMeasureAvailability::isAvailableInMeasureSet(int setCode, quint8 mea
             return source == kSourceAveraged;
         return false;
     }
-    if (measureType == kTypePhaseToPhaseVoltage && isOneOf(setCode, {0, 1, 4}))
+    if (measureType == Vtl15::MTVoltagePhaseToPhase && isOneOf(setCode, {0, 1, 4}))
         return source == kSourceAveraged || isPhaseToPhaseSource(source);
     if (setCode == 3) {
         if (measureType == 33 || measureType == 34)
@@ -421,7 +421,8 @@ bool ReportsMeasureAvailability::isNormRequiredForRecording(quint8 measureType, 
 {
     if (!m_fields.en50160)
         return false;
-    if (m_fields.mainAveraging == kHalfPeriodAveraging && (measureType == 33 || measureType == 34))
+    if (m_fields.mainAveraging == Vtl15::Averaging_HalfPeriod
+        && (measureType == 33 || measureType == 34))
         return source == kSourceAveraged;
     if (m_fields.firmwareSupported != 0)
         return false;
@@ -440,14 +441,14 @@ bool ReportsMeasureAvailability::phaseToPhaseRequired(int source) const
 {
     if (source == kSourceAveraged && m_fields.firmwareEqual)
         return isPhaseToPhaseMains(m_fields.mainsType);
-    return aggregationFlag(kTypePhaseToPhaseVoltage, source);
+    return aggregationFlag(Vtl15::MTVoltagePhaseToPhase, source);
 }
 
 bool ReportsMeasureAvailability::isNormRequired(quint8 measureType, int source) const
 {
     if (m_fields.nec22087)
         return measureType == 1 && source == kSourceAveraged;
-    if (measureType == kTypePhaseToPhaseVoltage) {
+    if (measureType == Vtl15::MTVoltagePhaseToPhase) {
         if (m_fields.ieee519)
             return false;
         const Fields& f = m_fields;
@@ -456,7 +457,7 @@ bool ReportsMeasureAvailability::isNormRequired(quint8 measureType, int source) 
             || f.frequencyInterval || f.oddHarmonicsEvenFactor || f.ecuadorianEn50160;
         if (source == kSourceAveraged && f.firmwareEqual && anyNormFlag)
             return isPhaseToPhaseMains(f.mainsType);
-        return aggregationFlag(kTypePhaseToPhaseVoltage, source);
+        return aggregationFlag(Vtl15::MTVoltagePhaseToPhase, source);
     }
     const bool p = clauseP();
     for (const NormRow& row : normRows()) {
@@ -470,7 +471,7 @@ bool ReportsMeasureAvailability::isMicroinstallationRequired(quint8 measureType,
 {
     if (!m_fields.microinstallations)
         return false;
-    if (measureType == kTypePhaseToPhaseVoltage)
+    if (measureType == Vtl15::MTVoltagePhaseToPhase)
         return phaseToPhaseRequired(source);
     return source == kSourceAveraged && inRanges(microinstallationTypes(), measureType);
 }

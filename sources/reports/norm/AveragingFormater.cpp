@@ -1,6 +1,7 @@
 #include "AveragingFormater.h"
 
 #include "ReportTexts.h"
+#include "Vtl15Averaging.h"
 #include "Vtl15CmgMap.h"
 
 #include <QtCore/QtGlobal>
@@ -30,24 +31,26 @@ TextRow numberWithUnit(int number, const char* unit, bool milli = false)
 const Vtl15::Vtl15CmgMap<quint8, TextRow>& textTable()
 {
     static const Vtl15::Vtl15CmgMap<quint8, TextRow> table = Vtl15::Vtl15CmgMap<quint8, TextRow>()
-        << qMakePair(quint8(1), word("Half-period")) << qMakePair(quint8(2), word("Period"))
-        << qMakePair(quint8(3), numberWithUnit(200, "short_seconds", true))
-        << qMakePair(quint8(4), numberWithUnit(1, "short_seconds"))
-        << qMakePair(quint8(5), numberWithUnit(3, "short_seconds"))
-        << qMakePair(quint8(6), numberWithUnit(5, "short_seconds"))
-        << qMakePair(quint8(7), numberWithUnit(10, "short_seconds"))
-        << qMakePair(quint8(8), numberWithUnit(15, "short_seconds"))
-        << qMakePair(quint8(9), numberWithUnit(30, "short_seconds"))
-        << qMakePair(quint8(10), numberWithUnit(1, "long_minutes"))
-        << qMakePair(quint8(11), numberWithUnit(3, "long_minutes"))
-        << qMakePair(quint8(12), numberWithUnit(5, "long_minutes"))
-        << qMakePair(quint8(13), numberWithUnit(10, "long_minutes"))
-        << qMakePair(quint8(14), numberWithUnit(15, "long_minutes"))
-        << qMakePair(quint8(15), numberWithUnit(30, "long_minutes"))
-        << qMakePair(quint8(16), numberWithUnit(60, "long_minutes"))
-        << qMakePair(quint8(17), numberWithUnit(2, "short_hours"))
-        << qMakePair(quint8(18), word("PQA10min")) << qMakePair(quint8(20), word("AAll"))
-        << qMakePair(quint8(21), word("PQA15min"));
+        << qMakePair(quint8(Vtl15::Averaging_HalfPeriod), word("Half-period"))
+        << qMakePair(quint8(Vtl15::Averaging_Period), word("Period"))
+        << qMakePair(quint8(Vtl15::Averaging_200ms), numberWithUnit(200, "short_seconds", true))
+        << qMakePair(quint8(Vtl15::Averaging_1s), numberWithUnit(1, "short_seconds"))
+        << qMakePair(quint8(Vtl15::Averaging_3s), numberWithUnit(3, "short_seconds"))
+        << qMakePair(quint8(Vtl15::Averaging_5s), numberWithUnit(5, "short_seconds"))
+        << qMakePair(quint8(Vtl15::Averaging_10s), numberWithUnit(10, "short_seconds"))
+        << qMakePair(quint8(Vtl15::Averaging_15s), numberWithUnit(15, "short_seconds"))
+        << qMakePair(quint8(Vtl15::Averaging_30s), numberWithUnit(30, "short_seconds"))
+        << qMakePair(quint8(Vtl15::Averaging_1min), numberWithUnit(1, "long_minutes"))
+        << qMakePair(quint8(Vtl15::Averaging_3min), numberWithUnit(3, "long_minutes"))
+        << qMakePair(quint8(Vtl15::Averaging_5min), numberWithUnit(5, "long_minutes"))
+        << qMakePair(quint8(Vtl15::Averaging_10min), numberWithUnit(10, "long_minutes"))
+        << qMakePair(quint8(Vtl15::Averaging_15min), numberWithUnit(15, "long_minutes"))
+        << qMakePair(quint8(Vtl15::Averaging_30min), numberWithUnit(30, "long_minutes"))
+        << qMakePair(quint8(Vtl15::Averaging_60min), numberWithUnit(60, "long_minutes"))
+        << qMakePair(quint8(Vtl15::Averaging_120min), numberWithUnit(2, "short_hours"))
+        << qMakePair(quint8(Vtl15::Averaging_Pqa10min), word("PQA10min"))
+        << qMakePair(quint8(Vtl15::Averaging_All), word("AAll"))
+        << qMakePair(quint8(Vtl15::Averaging_Pqa15min), word("PQA15min"));
     return table;
 }
 
@@ -57,14 +60,21 @@ const Vtl15::Vtl15CmgMap<quint8, quint64>& spanTable()
     constexpr quint64 kSecondMs = 1000;
     constexpr quint64 kMinuteMs = 60 * kSecondMs;
     static const Vtl15::Vtl15CmgMap<quint8, quint64> table = Vtl15::Vtl15CmgMap<quint8, quint64>()
-        << qMakePair(quint8(3), quint64(200)) << qMakePair(quint8(4), kSecondMs)
-        << qMakePair(quint8(5), 3 * kSecondMs) << qMakePair(quint8(6), 5 * kSecondMs)
-        << qMakePair(quint8(7), 10 * kSecondMs) << qMakePair(quint8(8), 15 * kSecondMs)
-        << qMakePair(quint8(9), 30 * kSecondMs) << qMakePair(quint8(10), kMinuteMs)
-        << qMakePair(quint8(11), 3 * kMinuteMs) << qMakePair(quint8(12), 5 * kMinuteMs)
-        << qMakePair(quint8(13), 10 * kMinuteMs) << qMakePair(quint8(14), 15 * kMinuteMs)
-        << qMakePair(quint8(15), 30 * kMinuteMs) << qMakePair(quint8(16), 60 * kMinuteMs)
-        << qMakePair(quint8(17), 120 * kMinuteMs);
+        << qMakePair(quint8(Vtl15::Averaging_200ms), quint64(200))
+        << qMakePair(quint8(Vtl15::Averaging_1s), kSecondMs)
+        << qMakePair(quint8(Vtl15::Averaging_3s), 3 * kSecondMs)
+        << qMakePair(quint8(Vtl15::Averaging_5s), 5 * kSecondMs)
+        << qMakePair(quint8(Vtl15::Averaging_10s), 10 * kSecondMs)
+        << qMakePair(quint8(Vtl15::Averaging_15s), 15 * kSecondMs)
+        << qMakePair(quint8(Vtl15::Averaging_30s), 30 * kSecondMs)
+        << qMakePair(quint8(Vtl15::Averaging_1min), kMinuteMs)
+        << qMakePair(quint8(Vtl15::Averaging_3min), 3 * kMinuteMs)
+        << qMakePair(quint8(Vtl15::Averaging_5min), 5 * kMinuteMs)
+        << qMakePair(quint8(Vtl15::Averaging_10min), 10 * kMinuteMs)
+        << qMakePair(quint8(Vtl15::Averaging_15min), 15 * kMinuteMs)
+        << qMakePair(quint8(Vtl15::Averaging_30min), 30 * kMinuteMs)
+        << qMakePair(quint8(Vtl15::Averaging_60min), 60 * kMinuteMs)
+        << qMakePair(quint8(Vtl15::Averaging_120min), 120 * kMinuteMs);
     return table;
 }
 

@@ -1,6 +1,7 @@
 #include "HtmlReportBlockControlData.h"
 
 #include "AveragingFormater.h"
+#include "Vtl15Averaging.h"
 #include "Vtl15CmgMap.h"
 
 #include <QtCore/QtGlobal>
@@ -14,11 +15,21 @@ constexpr int kLastBlockType = 48;
 const Vtl15::Vtl15CmgMap<int, quint8>& averagingExceptions()
 {
     static const Vtl15::Vtl15CmgMap<int, quint8> table = Vtl15::Vtl15CmgMap<int, quint8>()
-        << qMakePair(1, quint8(255)) << qMakePair(3, quint8(255)) << qMakePair(4, quint8(255))
-        << qMakePair(5, quint8(255)) << qMakePair(6, quint8(17)) << qMakePair(8, quint8(7))
-        << qMakePair(10, quint8(255)) << qMakePair(11, quint8(255)) << qMakePair(12, quint8(17))
-        << qMakePair(24, quint8(17)) << qMakePair(34, quint8(255)) << qMakePair(38, quint8(255))
-        << qMakePair(39, quint8(14)) << qMakePair(40, quint8(14)) << qMakePair(42, quint8(255));
+        << qMakePair(1, quint8(Vtl15::Averaging_Undefined))
+        << qMakePair(3, quint8(Vtl15::Averaging_Undefined))
+        << qMakePair(4, quint8(Vtl15::Averaging_Undefined))
+        << qMakePair(5, quint8(Vtl15::Averaging_Undefined))
+        << qMakePair(6, quint8(Vtl15::Averaging_120min))
+        << qMakePair(8, quint8(Vtl15::Averaging_10s))
+        << qMakePair(10, quint8(Vtl15::Averaging_Undefined))
+        << qMakePair(11, quint8(Vtl15::Averaging_Undefined))
+        << qMakePair(12, quint8(Vtl15::Averaging_120min))
+        << qMakePair(24, quint8(Vtl15::Averaging_120min))
+        << qMakePair(34, quint8(Vtl15::Averaging_Undefined))
+        << qMakePair(38, quint8(Vtl15::Averaging_Undefined))
+        << qMakePair(39, quint8(Vtl15::Averaging_15min))
+        << qMakePair(40, quint8(Vtl15::Averaging_15min))
+        << qMakePair(42, quint8(Vtl15::Averaging_Undefined));
     return table;
 }
 
@@ -53,10 +64,9 @@ QString HtmlReportBlockControlData::dataAveragingText() const
 
 quint8 HtmlReportBlockControlData::standardAveragingOfType(int blockType)
 {
-    constexpr quint8 kTenMinutes = 13;
     if (blockType < 0 || blockType > kLastBlockType)
         return kNoAveraging;
-    return averagingExceptions().value(blockType, kTenMinutes);
+    return averagingExceptions().value(blockType, quint8(Vtl15::Averaging_10min));
 }
 
 } // namespace Reports

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vtl15Averaging.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -12,7 +14,7 @@ namespace Reports {
 class HtmlReportBlockControlData
 {
 public:
-    static constexpr quint8 kNoAveraging = 255;
+    static constexpr quint8 kNoAveraging = Vtl15::Averaging_Undefined;
 
     HtmlReportBlockControlData() = default;
     HtmlReportBlockControlData(int blockType, quint8 standardAveraging, quint8 dataAveraging,

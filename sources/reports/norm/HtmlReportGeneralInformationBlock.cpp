@@ -9,6 +9,7 @@
 #include "ReportsDataGeneralInfo.h"
 #include "ReportsDataSet.h"
 #include "ReportsNorm.h"
+#include "Vtl15Averaging.h"
 #include "Vtl15CmgMap.h"
 
 #include <QtCore/QList>
@@ -19,14 +20,14 @@ namespace Reports {
 namespace {
 
 // Averaging codes of the sample-count lines.
-constexpr quint8 kOneSecond = 4;
-constexpr quint8 kThreeSeconds = 5;
-constexpr quint8 kFiveSeconds = 6;
-constexpr quint8 kTenSeconds = 7;
-constexpr quint8 kThirtySeconds = 9;
-constexpr quint8 kTenMinutes = 13;
-constexpr quint8 kFifteenMinutes = 14;
-constexpr quint8 kTwoHours = 17;
+constexpr quint8 kOneSecond = Vtl15::Averaging_1s;
+constexpr quint8 kThreeSeconds = Vtl15::Averaging_3s;
+constexpr quint8 kFiveSeconds = Vtl15::Averaging_5s;
+constexpr quint8 kTenSeconds = Vtl15::Averaging_10s;
+constexpr quint8 kThirtySeconds = Vtl15::Averaging_30s;
+constexpr quint8 kTenMinutes = Vtl15::Averaging_10min;
+constexpr quint8 kFifteenMinutes = Vtl15::Averaging_15min;
+constexpr quint8 kTwoHours = Vtl15::Averaging_120min;
 
 constexpr int kAllSamples = 3;
 constexpr int kExcludedSamples = 4;

@@ -31,7 +31,9 @@
 #include "ReportsMicroinstallationData.h"
 #include "ReportsMicroinstallationSettings.h"
 #include "ReportsValueKeys.h"
+#include "Vtl15Averaging.h"
 #include "Vtl15CmgMap.h"
+#include "Vtl15Mains.h"
 #include "modelNameTable.h"
 
 #include <QtCore/QCoreApplication>
@@ -80,13 +82,18 @@ QPair<int, const char*> textRow(int code, const char* msgid)
 const Vtl15::Vtl15CmgMap<int, const char*>& mainsSystemTable()
 {
     static const Vtl15::Vtl15CmgMap<int, const char*> table = Vtl15::Vtl15CmgMap<int, const char*>()
-        << textRow(1, "1-phase with N") << textRow(2, "Split-phase")
-        << textRow(3, "3-phase 4-wire Wye") << textRow(4, "3-phase 3-wire Delta")
-        << textRow(5, "3-phase 3-wire Wye") << textRow(6, "3-phase 3-wire Delta (Aron)")
-        << textRow(7, "3-phase 3-wire Wye (Aron)") << textRow(8, "2&frac12; element (no V L2)")
-        << textRow(9, "3-phase open delta") << textRow(10, "Transducers: 3-phase 4-wire")
-        << textRow(11, "Transducers: 3-phase 3-wire")
-        << textRow(12, "Transducers: 3-phase (2 PT&apos;s, 2-elements)")
+        << textRow(Vtl15::Mains_SinglePhase, "1-phase with N")
+        << textRow(Vtl15::Mains_SplitPhase, "Split-phase")
+        << textRow(Vtl15::Mains_WyeN, "3-phase 4-wire Wye")
+        << textRow(Vtl15::Mains_Delta, "3-phase 3-wire Delta")
+        << textRow(Vtl15::Mains_Wye, "3-phase 3-wire Wye")
+        << textRow(Vtl15::Mains_DeltaAron, "3-phase 3-wire Delta (Aron)")
+        << textRow(Vtl15::Mains_WyeAron, "3-phase 3-wire Wye (Aron)")
+        << textRow(Vtl15::Mains_WyeWithoutV2, "2&frac12; element (no V L2)")
+        << textRow(Vtl15::Mains_OpenDelta, "3-phase open delta")
+        << textRow(Vtl15::Mains_Transducer4P, "Transducers: 3-phase 4-wire")
+        << textRow(Vtl15::Mains_Transducer3P, "Transducers: 3-phase 3-wire")
+        << textRow(Vtl15::Mains_Transducer2PT, "Transducers: 3-phase (2 PT&apos;s, 2-elements)")
         << textRow(14, "Inverter: 1-phase with DC")
         << textRow(15, "Inverter: 3-phase 3-wire with DC")
         << textRow(16, "Inverter: 3-phase 4-wire with DC");
@@ -96,7 +103,10 @@ const Vtl15::Vtl15CmgMap<int, const char*>& mainsSystemTable()
 // The three-wire systems without neutral name their phases after the phase-to-phase voltages.
 const QList<int>& phaseToPhaseNamedSystems()
 {
-    static const QList<int> systems = {4, 5, 6, 7, 9, 11, 12, 15};
+    static const QList<int> systems = {Vtl15::Mains_Delta,         Vtl15::Mains_Wye,
+                                       Vtl15::Mains_DeltaAron,     Vtl15::Mains_WyeAron,
+                                       Vtl15::Mains_OpenDelta,     Vtl15::Mains_Transducer3P,
+                                       Vtl15::Mains_Transducer2PT, 15};
     return systems;
 }
 
@@ -206,7 +216,7 @@ namespace {
 constexpr int kKindMicroinstallations = 11;
 constexpr int kLastKind = 12;
 constexpr int kHarmonicsLimitWithoutInfo = 25;
-constexpr quint8 kFirstAveragingWithFrequencyBlock = 7;
+constexpr quint8 kFirstAveragingWithFrequencyBlock = Vtl15::Averaging_10s;
 
 // Block types the list rules remove.
 enum BlockType : int {
@@ -1564,14 +1574,14 @@ QString ReportsNorm::powerValueText(int kind, int channel, quint8 averaging, int
 QString ReportsNorm::chilePowerValueText(int kind, int channel) const
 {
     constexpr double kKilo = 0.001;
-    constexpr quint8 kTenMinutes = 13;
     const ReportsDataPower* record = dataSet()->measurementStatistics();
     if (!record->isValid())
         return reportNoValueText();
     if (kind != ReportsDataPower::Power_S && kind != ReportsDataPower::Power_Positive_P10min
         && kind != ReportsDataPower::Power_Negative_P10min)
         return QString();
-    return formatValue(record->value(kind, quint8(channel), kTenMinutes, kAllSamples) * kKilo, 2);
+    return formatValue(
+        record->value(kind, quint8(channel), Vtl15::Averaging_10min, kAllSamples) * kKilo, 2);
 }
 
 QString ReportsNorm::chileValueText(int channel) const

@@ -2,12 +2,13 @@
 
 #include "ReportsDataPltPst.h"
 #include "ReportsDataSet.h"
+#include "Vtl15Averaging.h"
 
 namespace Reports {
 namespace {
 
 // Frequency items only for data averaged over more than 5 s.
-constexpr unsigned char kLastAveragingWithoutFrequency = 6;
+constexpr unsigned char kLastAveragingWithoutFrequency = Vtl15::Averaging_5s;
 
 } // namespace
 

@@ -25,9 +25,9 @@ void AnalysisScreenWindows::closeAnalysisScreen()
 bool AnalysisScreenWindows::isOnlineScreenOpen() const
 {
     const Vtl15CagUserInterface* controller = Vtl15CagUserInterface::instance();
-    return controller->isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode)
-        || controller->isScreenOpen(Vtl15CagUserInterface::ScreenType_Status)
-        || controller->isScreenOpen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings);
+    return controller->isScreenOpen(ScreenType_LiveMode)
+        || controller->isScreenOpen(ScreenType_Status)
+        || controller->isScreenOpen(ScreenType_AnalyzerSettings);
 }
 
 void AnalysisScreenWindows::runAnalyzeAction()

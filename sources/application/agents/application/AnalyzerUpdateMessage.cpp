@@ -6,7 +6,7 @@ namespace Vtl15 {
 
 void showAnalyzerNeedsUpdate()
 {
-    Vtl15CagDialogFactory::exec(kAnalyzerNeedsUpdateMessage, QStringList());
+    Vtl15CagDialogFactory::exec(Message_AnalyzerNeedsUpdate, QStringList());
 }
 
 } // namespace Vtl15

@@ -17,7 +17,7 @@ Vtl15CwiConfiguration* openConfigurationWindow()
     // An accessor that created the screen would open it as a side effect of a page's refresh;
     // with the screen closed the working copies simply do not exist.
     Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
-    if (!ui->isScreenOpen(Vtl15CagUserInterface::ScreenType_Config))
+    if (!ui->isScreenOpen(ScreenType_Config))
         return nullptr;
     return ui->configScreen()->configuration();
 }

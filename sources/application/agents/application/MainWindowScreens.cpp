@@ -39,19 +39,13 @@ QWidget* MainWindowScreens::openScreen(int type)
 void MainWindowScreens::closeScreen(int type)
 {
     switch (type) {
-    case Vtl15CagUserInterface::ScreenType_AnalyzerBase:
-        controller().closeAnalyzerBaseScreen();
-        break;
-    case Vtl15CagUserInterface::ScreenType_Config: controller().closeConfigScreen(); break;
-    case Vtl15CagUserInterface::ScreenType_LiveMode: controller().closeLiveModeScreen(); break;
-    case Vtl15CagUserInterface::ScreenType_RecordingSettings:
-        controller().closeRecordingSettingsScreen();
-        break;
-    case Vtl15CagUserInterface::ScreenType_Analysis: controller().closeAnalysisScreen(); break;
-    case Vtl15CagUserInterface::ScreenType_AnalyzerSettings:
-        controller().closeAnalyzerSettingsScreen();
-        break;
-    case Vtl15CagUserInterface::ScreenType_Status: controller().closeStatusScreen(); break;
+    case ScreenType_AnalyzerBase: controller().closeAnalyzerBaseScreen(); break;
+    case ScreenType_Config: controller().closeConfigScreen(); break;
+    case ScreenType_LiveMode: controller().closeLiveModeScreen(); break;
+    case ScreenType_RecordingSettings: controller().closeRecordingSettingsScreen(); break;
+    case ScreenType_Analysis: controller().closeAnalysisScreen(); break;
+    case ScreenType_AnalyzerSettings: controller().closeAnalyzerSettingsScreen(); break;
+    case ScreenType_Status: controller().closeStatusScreen(); break;
     default: break;
     }
 }
@@ -59,7 +53,7 @@ void MainWindowScreens::closeScreen(int type)
 QString MainWindowScreens::chooseFile(int dialogType)
 {
     // The folder type chooses a folder, not a file in it.
-    if (dialogType == Vtl15CagFileDialogFactory::FileDialogType_SelectDirectory)
+    if (dialogType == FileDialogType_SelectDirectory)
         return Vtl15CagFileDialogFactory::instance()->getDirectoryName(dialogType);
     return Vtl15CagFileDialogFactory::instance()->getFileName(dialogType);
 }

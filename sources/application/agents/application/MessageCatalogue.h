@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vtl15MessageId.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -21,8 +23,8 @@ struct Message
 class MessageCatalogue
 {
 public:
-    static constexpr int kFirstId = 0;
-    static constexpr int kLastId = 88;
+    static constexpr int kFirstId = Message_ConfirmSettingsOverwrite;
+    static constexpr int kLastId = Message_EraseProblem;
     static constexpr char kContext[] = "Vtl15::Vtl15CagDialogFactory";
 
     // The message of the id with the caller's arguments; an id outside 0 to 88 gives an empty

@@ -38,10 +38,9 @@ void RecordingSettingsActions::runSettingsWizard(QWidget* parent)
 void RecordingSettingsActions::openAdvancedSettings()
 {
     Vtl15CagUserInterface* interface = Vtl15CagUserInterface::instance();
-    const bool wasOpen =
-        interface->isScreenOpen(Vtl15CagUserInterface::ScreenType_RecordingSettings);
-    interface->showScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings);
-    if (wasOpen || !interface->isScreenOpen(Vtl15CagUserInterface::ScreenType_RecordingSettings))
+    const bool wasOpen = interface->isScreenOpen(ScreenType_RecordingSettings);
+    interface->showScreen(ScreenType_RecordingSettings);
+    if (wasOpen || !interface->isScreenOpen(ScreenType_RecordingSettings))
         return;
     const Vtl15Cpc* configuration = Vtl15CagPresenterConfiguration::instance()->configuration();
     const QString type = configuration ? configuration->analyzer().type() : QString();
@@ -52,8 +51,8 @@ void RecordingSettingsActions::openAdvancedSettings()
 void RecordingSettingsActions::openSettingsFile(QWidget* parent)
 {
     Q_UNUSED(parent)
-    const QString path = Vtl15CagFileDialogFactory::instance()->getFileName(
-        Vtl15CagFileDialogFactory::FileDialogType_OpenSettings);
+    const QString path =
+        Vtl15CagFileDialogFactory::instance()->getFileName(FileDialogType_OpenSettings);
     if (path.isEmpty())
         return;
     Vtl15CagMimeDispatcher::instance()->dispatchFile(path);

@@ -23,7 +23,7 @@ namespace Vtl15 {
 namespace {
 
 constexpr const char* kConfigurationSentIcon = ":/pixmaps/dialogs/generals/success.png";
-// Message 71's mode of a settings exchange (1 is an import's).
+// Message_NormSettingsMissing's mode of a settings exchange (1 is an import's).
 constexpr quint8 kNormMessageSettings = 0;
 
 } // namespace
@@ -88,7 +88,7 @@ int RecordingSettingsServices::recordingState() const
     return int(Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData().recordingState());
 }
 
-int RecordingSettingsServices::showMessage(Message message)
+int RecordingSettingsServices::showMessage(MessageId message)
 {
     return Vtl15CagDialogFactory::exec(int(message));
 }
@@ -116,7 +116,7 @@ void RecordingSettingsServices::showMissingNormSettings(const Vtl15CmgAnalyzerUn
 
 void RecordingSettingsServices::showStatusScreen()
 {
-    Vtl15CagUserInterface::instance()->showScreen(Vtl15CagUserInterface::ScreenType_Status);
+    Vtl15CagUserInterface::instance()->showScreen(ScreenType_Status);
 }
 
 void RecordingSettingsServices::refreshLiveMode()

@@ -22,7 +22,7 @@ public:
     void showConnectionWizard() override;
     QDateTime analyzerDateTime() const override;
     int recordingState() const override;
-    int showMessage(Message message) override;
+    int showMessage(MessageId message) override;
     bool askStartRecording() override;
     void showMissingNormSettings(const Vtl15CmgAnalyzerUnit& unit) override;
     void showStatusScreen() override;

@@ -14,13 +14,12 @@ struct StartupChoices
     bool fileArgument = false;
 };
 
-// The start-up after the splash: the main window is built, the update checks start on a worker,
-// the window is placed and shown, the start-up is finished (splash hidden, calibration
-// reminder), the updated default norms are announced, the start-up window is shown when its
-// option is on and no file was named, and the tariff zones are checked, any conflict shown as
-// message 63. False when the program shall end without entering the event loop. The form
-// without choices takes them from the application object (none: an interactive start without
-// a file).
+// The start-up after the splash: the main window is built, the update checks start on a worker, the
+// window is placed and shown, the start-up is finished (splash hidden, calibration reminder), the
+// updated default norms are announced, the start-up window is shown when its option is on and no
+// file was named, and the tariff zones are checked, any conflict shown as Message_TariffConflicts.
+// False when the program shall end without entering the event loop. The form without choices takes
+// them from the application object (none: an interactive start without a file).
 bool runStartupFlow();
 bool runStartupFlow(const StartupChoices& choices);
 

@@ -23,10 +23,6 @@ namespace {
 // The kinds of analysis files the MIME dispatcher tells apart.
 constexpr int kKindAnalysisVtl10 = 6;
 constexpr int kKindAnalysisArchive = 7;
-// "Are you sure you want to open new analysis file?"
-constexpr int kMessageOpenNewAnalysis = 69;
-// "Selected file isn't a valid analysis file."
-constexpr int kMessageInvalidAnalysisFile = 13;
 
 Vtl15CagDocumentTracker::SettingsReader& settingsReader()
 {
@@ -39,13 +35,13 @@ Vtl15CagDocumentTracker::SettingsReader& settingsReader()
 void loadIntoAnalysisScreen(const std::function<bool(Vtl15CwsAnalysis&)>& load)
 {
     Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
-    ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+    ui->showScreen(ScreenType_Analysis);
     Vtl15CwsAnalysis* screen = ui->analysisScreen();
-    if (screen->isLoaded() && Vtl15CagDialogFactory::exec(kMessageOpenNewAnalysis) != 1)
+    if (screen->isLoaded() && Vtl15CagDialogFactory::exec(Message_OpenNewAnalysisFile) != 1)
         return;
     if (load(*screen))
         return;
-    Vtl15CagDialogFactory::exec(kMessageInvalidAnalysisFile);
+    Vtl15CagDialogFactory::exec(Message_InvalidAnalysisFile);
     ui->closeAnalysisScreen();
 }
 
@@ -110,7 +106,7 @@ void Vtl15CagDocumentTracker::slotRequestToLoadUnknown(const QString& rFileName,
     // it on purpose: refused with a message, not in silence.
     if (Vtl15CefTemporaryFilename::isImportScratchPath(rFileName)) {
         qWarning() << "unfinished import not opened:" << rFileName;
-        Vtl15CagDialogFactory::exec(kMessageInvalidAnalysisFile);
+        Vtl15CagDialogFactory::exec(Message_InvalidAnalysisFile);
         return;
     }
     qCDebug(lcAgentsApplication) << "file of no known kind not opened:" << rFileName << iFileType;
@@ -129,8 +125,7 @@ void Vtl15CagDocumentTracker::slotRequestToLoadSettings(const QString& rFileName
     // An open recording-settings screen asks first whether to save what it holds, and shows the
     // loaded file afterwards.
     Vtl15CagUserInterface* interface = Vtl15CagUserInterface::instance();
-    const bool screenOpen =
-        interface->isScreenOpen(Vtl15CagUserInterface::ScreenType_RecordingSettings);
+    const bool screenOpen = interface->isScreenOpen(ScreenType_RecordingSettings);
     if (screenOpen && !interface->recordingSettingsScreen()->askSave())
         return;
     Vtl15Cps& document = Vtl15CagPresenterSettings::instance()->settings(

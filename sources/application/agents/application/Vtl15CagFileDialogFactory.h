@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vtl15FileDialogType.h"
 #include "Vtl15IagSingleton.h"
 
 #include <QtCore/QObject>
@@ -23,23 +24,7 @@ class Vtl15CagFileDialogFactory : public QObject,
     Q_OBJECT
 
 public:
-    enum FileDialogType {
-        FileDialogType_OpenSettings = 0,
-        FileDialogType_SaveSettings = 1,
-        FileDialogType_SelectSettings = 2,
-        FileDialogType_OpenAnalysis = 3,
-        FileDialogType_SaveAnalysis = 4,
-        FileDialogType_OpenConfiguration = 5,
-        FileDialogType_SaveConfiguration = 6,
-        FileDialogType_SaveScreenshot = 7,
-        FileDialogType_SavePlotImage = 8,
-        FileDialogType_SaveReport = 9,
-        FileDialogType_SaveCsv = 10,
-        FileDialogType_SelectImage = 11,
-        FileDialogType_SelectDirectory = 12,
-        FileDialogType_SaveUserReport = 13,
-        FileDialogType_SavePqdif = 14
-    };
+    using FileDialogType = Vtl15::FileDialogType;
 
     // Runs a dialog (QDialog's exec); tests replace it.
     using DialogRunner = std::function<int(Vtl15CdfFileDialog& dialog)>;

@@ -29,8 +29,7 @@ Vtl15CagOtherDialogFactory::Vtl15CagOtherDialogFactory()
     m_calibration = new Vtl15CdeMain(window);
     // The report data forms choose their logo through the program's file dialogs.
     Vtl15CdrForm::setImageFileChooser([](QWidget*) {
-        return Vtl15CagFileDialogFactory::instance()->getFileName(
-            Vtl15CagFileDialogFactory::FileDialogType_SelectImage);
+        return Vtl15CagFileDialogFactory::instance()->getFileName(FileDialogType_SelectImage);
     });
     // The report windows save their reports through the program's file dialogs.
     Vtl15IwiReport::setSaveFileChooser(

@@ -62,20 +62,14 @@ Screen* frontScreen(const QList<QPointer<QWidget>>& list)
 
 // The order in which the controller closes its single-instance screens at process end, and the
 // order in which activeScreenType tests the active sub-window (the plot windows come last there).
-constexpr int ClosingOrder[] = {Vtl15CagUserInterface::ScreenType_AnalyzerBase,
-                                Vtl15CagUserInterface::ScreenType_Config,
-                                Vtl15CagUserInterface::ScreenType_LiveMode,
-                                Vtl15CagUserInterface::ScreenType_RecordingSettings,
-                                Vtl15CagUserInterface::ScreenType_Analysis,
-                                Vtl15CagUserInterface::ScreenType_AnalyzerSettings,
-                                Vtl15CagUserInterface::ScreenType_Status};
-constexpr int ActiveTypeOrder[] = {
-    Vtl15CagUserInterface::ScreenType_AnalyzerBase, Vtl15CagUserInterface::ScreenType_Config,
-    Vtl15CagUserInterface::ScreenType_LiveMode, Vtl15CagUserInterface::ScreenType_RecordingSettings,
-    Vtl15CagUserInterface::ScreenType_Analysis};
-constexpr int AnalyzerScreenTypes[] = {Vtl15CagUserInterface::ScreenType_LiveMode,
-                                       Vtl15CagUserInterface::ScreenType_AnalyzerSettings,
-                                       Vtl15CagUserInterface::ScreenType_Status};
+constexpr int ClosingOrder[] = {ScreenType_AnalyzerBase, ScreenType_Config,
+                                ScreenType_LiveMode,     ScreenType_RecordingSettings,
+                                ScreenType_Analysis,     ScreenType_AnalyzerSettings,
+                                ScreenType_Status};
+constexpr int ActiveTypeOrder[] = {ScreenType_AnalyzerBase, ScreenType_Config, ScreenType_LiveMode,
+                                   ScreenType_RecordingSettings, ScreenType_Analysis};
+constexpr int AnalyzerScreenTypes[] = {ScreenType_LiveMode, ScreenType_AnalyzerSettings,
+                                       ScreenType_Status};
 
 } // namespace
 

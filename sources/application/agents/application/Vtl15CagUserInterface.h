@@ -2,6 +2,7 @@
 
 #include "MdiSubWindowFilter.h"
 #include "Vtl15IagSingleton.h"
+#include "Vtl15IwsScreens.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -37,18 +38,7 @@ class Vtl15CagUserInterface : public QObject, public Vtl15IagSingleton<Vtl15CagU
     Q_OBJECT
 
 public:
-    enum ScreenType {
-        ScreenType_None = 0,
-        ScreenType_LiveMode = 1,
-        ScreenType_RecordingSettings = 2,
-        ScreenType_AnalyzerBase = 3,
-        ScreenType_Config = 4,
-        ScreenType_Plot = 5,
-        ScreenType_Report = 6,
-        ScreenType_Analysis = 7,
-        ScreenType_AnalyzerSettings = 8,
-        ScreenType_Status = 9
-    };
+    using ScreenType = Vtl15::ScreenType;
 
     Vtl15CagUserInterface();
     ~Vtl15CagUserInterface() override;
@@ -88,8 +78,8 @@ public:
     bool isAnalyzerScreenOpen() const;
     int activeScreenType() const;
 
-    // The analysis screen (type 7), created on first use; its page changes update the main
-    // window's window menu.
+    // The analysis screen (ScreenType_Analysis), created on first use; its page changes update
+    // the main window's window menu.
     Vtl15CwsAnalysis* analysisScreen();
     // The control screen, created on first use.
     Vtl15CwsStatus* statusScreen();

@@ -265,7 +265,8 @@ int Vtl15CamApplication::initialise()
     Vtl15Ics::setProgramConfigurationSource([]() -> const Vtl15Cpc* {
         return Vtl15CagPresenterConfiguration::instance()->configuration();
     });
-    Vtl15Ics::setUserDefaultsNotice([] { Vtl15CagDialogFactory::exec(11); });
+    Vtl15Ics::setUserDefaultsNotice(
+        [] { Vtl15CagDialogFactory::exec(Message_UserDefaultsUnreadable); });
     // The R26 sessions read and fill the presenter's documents through the R26 adapter.
     Vtl15CagR26SessionLinks::installForApplication();
     // The sessions' memory estimate reads the presenter's points and their aggregate schemas.

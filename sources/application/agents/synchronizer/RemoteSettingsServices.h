@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CmgAnalyzerUnit.h"
+#include "Vtl15MessageId.h"
 
 #include <QtCore/QDateTime>
 
@@ -19,21 +20,6 @@ namespace Vtl {
 class RemoteSettingsServices
 {
 public:
-    // Messages of the catalogue the synchronizer shows.
-    enum Message {
-        Message_ConfirmOverwrite = 0,
-        Message_ReadCompleted = 1,
-        Message_ConfirmWrite = 2,
-        Message_ConfirmSelectedWrite = 3,
-        Message_WriteFailure = 5,
-        Message_AnalyzerLogging = 6,
-        Message_InvalidAnalyzer = 7,
-        Message_InvalidSchedulerTime = 8,
-        Message_NoAutomaticProbes = 47,
-        Message_NoAutomaticProbesNoLowTransients = 48,
-        Message_NoLowTransients = 49,
-        Message_AnalyzerNeedsUpdate = 86,
-    };
     // The answer of a question that goes on.
     static constexpr int kConfirmed = 1;
 
@@ -57,11 +43,12 @@ public:
     virtual int recordingState() const = 0;
 
     // Shows a catalogue message; the dialog's result.
-    virtual int showMessage(Message message) = 0;
+    virtual int showMessage(Vtl15::MessageId message) = 0;
     // "Configuration sent": asks whether to start recording; true for Yes.
     virtual bool askStartRecording() = 0;
-    // The catalogue's norm settings error (message 71) for the points of the unit's model whose
-    // norm files the analyzer lacks; the edited settings of those points get the default norm.
+    // The catalogue's norm settings error (Message_NormSettingsMissing) for the points of the
+    // unit's model whose norm files the analyzer lacks; the edited settings of those points get the
+    // default norm.
     virtual void showMissingNormSettings(const Vtl15::Vtl15CmgAnalyzerUnit& unit) = 0;
     virtual void showStatusScreen() = 0;
     // Switches an open live-mode screen on or off by whether an analyzer is connected.

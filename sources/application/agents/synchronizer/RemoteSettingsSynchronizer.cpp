@@ -1,6 +1,8 @@
 #include "RemoteSettingsSynchronizer.h"
 
 #include "RemoteSettingsServices.h"
+#include "Vtl15Averaging.h"
+#include "Vtl15MeasureType.h"
 
 #include "GetDateTimeTelegram.h"
 #include "ReadRemoteSettingsTelegram.h"
@@ -35,16 +37,11 @@ using Features = Vtl15ImgAnalyzerFeatures;
 
 constexpr int kRecording = 2;
 constexpr quint8 kAutomaticProbes = 16;
-constexpr int kTransientMeasure = 35;
-constexpr int kWaveShapeMeasure = 49;
-constexpr int kPhaseJumpMeasure = 50;
-constexpr int kTddMeasure = 51;
 constexpr int kAverageSource = 130;
 constexpr int kThresholdType = 2;
 constexpr int kThresholdUnit = 254;
 constexpr double kLowestTransientThresholdV = 150.0;
 constexpr quint8 kStartAtTime = 3;
-constexpr quint8 kHalfPeriodAveraging = 1;
 
 // Analyzer types whose firmware must reach the signed active power before a send.
 bool needsSignedActivePower(int type)
@@ -169,11 +166,11 @@ bool RemoteSettingsSynchronizer::receive()
         return false;
     const QString firmware = unit.medium().firmwareVersion();
     if ((features && needsUpdate(*features, firmware)) || !fiftyHarmonicsSupported(unit)) {
-        m_services->showMessage(RemoteSettingsServices::Message_AnalyzerNeedsUpdate);
+        m_services->showMessage(Message_AnalyzerNeedsUpdate);
         return false;
     }
     if (m_services->hasUnsavedChanges()
-        && m_services->showMessage(RemoteSettingsServices::Message_ConfirmOverwrite)
+        && m_services->showMessage(Message_ConfirmSettingsOverwrite)
             != RemoteSettingsServices::kConfirmed)
         return false;
     m_services->setReadingFromAnalyzer(true);
@@ -198,8 +195,7 @@ bool RemoteSettingsSynchronizer::send()
         return false;
     if (!checkBeforeSend(Vtl15CmgMeasurementPointNumber::all()))
         return false;
-    if (m_services->showMessage(RemoteSettingsServices::Message_ConfirmWrite)
-        != RemoteSettingsServices::kConfirmed)
+    if (m_services->showMessage(Message_ConfirmSettingsWrite) != RemoteSettingsServices::kConfirmed)
         return false;
     m_services->setReadingFromAnalyzer(true);
     m_sendRequested = true;
@@ -215,7 +211,7 @@ bool RemoteSettingsSynchronizer::sendSelected(const Vtl15CmgMeasurementPointNumb
         return false;
     if (!checkBeforeSend({point}))
         return false;
-    if (m_services->showMessage(RemoteSettingsServices::Message_ConfirmSelectedWrite)
+    if (m_services->showMessage(Message_ConfirmSelectedSettingsWrite)
         != RemoteSettingsServices::kConfirmed)
         return false;
     m_selectedPoint = point;
@@ -230,7 +226,6 @@ bool RemoteSettingsSynchronizer::sendSelected(const Vtl15CmgMeasurementPointNumb
 bool RemoteSettingsSynchronizer::checkBeforeSend(
     const QList<Vtl15CmgMeasurementPointNumber>& points)
 {
-    using Services = RemoteSettingsServices;
     const Vtl15CmgAnalyzerUnit unit = m_services->presentUnit();
     const bool valid = unit.isValid();
     const Vtl15Imd& descriptor = unit.medium();
@@ -242,9 +237,9 @@ bool RemoteSettingsSynchronizer::checkBeforeSend(
     const quint8 clamps = general.clampsType();
     const quint8 averaging = general.averagingTime(0);
     const bool transients = features && features->hasTransientSettings()
-        && current.event().isEventChecked(kTransientMeasure);
+        && current.event().isEventChecked(Vtl15::MTVoltageTransient);
     const double threshold =
-        current.event().eventThreshold(kTransientMeasure, kThresholdType, kThresholdUnit);
+        current.event().eventThreshold(Vtl15::MTVoltageTransient, kThresholdType, kThresholdUnit);
 
     // 1. A link that works offline (a card) takes no settings.
     const std::optional<bool> online = m_services->allowsOnlineWork();
@@ -252,11 +247,11 @@ bool RemoteSettingsSynchronizer::checkBeforeSend(
         return false;
     // 2. The settings are meant for the connected model.
     if (moduleNameOf(general) != descriptor.module()) {
-        m_services->showMessage(Services::Message_InvalidAnalyzer);
+        m_services->showMessage(Message_SettingsInvalidAnalyzer);
         return false;
     }
     const auto needsUpdateMessage = [this] {
-        m_services->showMessage(Services::Message_AnalyzerNeedsUpdate);
+        m_services->showMessage(Message_AnalyzerNeedsUpdate);
         return false;
     };
     // 3. The firmware supports the model fully and, where the model needs it, the signed power.
@@ -284,7 +279,7 @@ bool RemoteSettingsSynchronizer::checkBeforeSend(
         if (first.isStartEnabled()
             && qint64(Vtl15CmtDateTime::fromQDateTime(first.startDateTime().value()).nanoseconds())
                 < now) {
-            m_services->showMessage(Services::Message_InvalidSchedulerTime);
+            m_services->showMessage(Message_InvalidSchedulerTime);
             return false;
         }
     }
@@ -295,12 +290,12 @@ bool RemoteSettingsSynchronizer::checkBeforeSend(
     if (clamps == kAutomaticProbes
         && !(features && features->autoProbeHardwareVersions().contains(descriptor.board()))) {
         m_services->showMessage(!transients || lowThresholdOk
-                                    ? Services::Message_NoAutomaticProbes
-                                    : Services::Message_NoAutomaticProbesNoLowTransients);
+                                    ? Message_NoAutomaticProbes
+                                    : Message_NoAutomaticProbesNoLowTransients);
         return false;
     }
     if (transients && !lowThresholdOk) {
-        m_services->showMessage(Services::Message_NoLowTransients);
+        m_services->showMessage(Message_NoLowTransients);
         return false;
     }
     // 8. Firmware features of the settings.
@@ -315,7 +310,7 @@ bool RemoteSettingsSynchronizer::checkBeforeSend(
             return needsUpdateMessage();
         if (general.isNormIeee519() && !reaches(features->minFirmwareNormOptionB()))
             return needsUpdateMessage();
-        if (current.aggregate().isCheckedForSource(MeasureType(kTddMeasure), kAverageSource)
+        if (current.aggregate().isCheckedForSource(MeasureType(Vtl15::MTTDD), kAverageSource)
             && !reaches(features->minFirmwareTdd()))
             return needsUpdateMessage();
         if (!reaches(features->minFirmwareForClamps(clamps)))
@@ -325,15 +320,15 @@ bool RemoteSettingsSynchronizer::checkBeforeSend(
         if (features->hasAdditionalAveraging()
             && !reaches(features->minFirmwareAdditionalAveraging()))
             return needsUpdateMessage();
-        const bool shapeOrJump = current.event().isEventChecked(kWaveShapeMeasure)
-            || current.event().isEventChecked(kPhaseJumpMeasure);
-        if (averaging == kHalfPeriodAveraging && shapeOrJump
+        const bool shapeOrJump = current.event().isEventChecked(Vtl15::MTWaveShape)
+            || current.event().isEventChecked(Vtl15::MTPhaseJump);
+        if (averaging == Vtl15::Averaging_HalfPeriod && shapeOrJump
             && !reaches(features->minFirmwareWaveShapePhaseJump()))
             return needsUpdateMessage();
     }
     // 9. Not while the analyzer records.
     if (valid && m_services->recordingState() == kRecording) {
-        m_services->showMessage(Services::Message_AnalyzerLogging);
+        m_services->showMessage(Message_SettingsWhileRecording);
         return false;
     }
     return true;
@@ -353,7 +348,7 @@ void RemoteSettingsSynchronizer::fail(const Vtl15CmgTask& task, Status status)
     m_sendRequested = false;
     m_busy = false;
     if (status == Status_OperationError)
-        m_services->showMessage(RemoteSettingsServices::Message_WriteFailure);
+        m_services->showMessage(Message_SettingsWriteFailed);
     emit operationCompleted(Operation_Failed, false);
 }
 
@@ -387,7 +382,7 @@ void RemoteSettingsSynchronizer::slotTaskCompleted(Vtl15CmgTask task)
         if (normFileRead)
             m_services->showMissingNormSettings(task.unit());
         else
-            m_services->showMessage(RemoteSettingsServices::Message_ReadCompleted);
+            m_services->showMessage(Message_SettingsReadCompleted);
         break;
     case Vtl15Imo::Operation_SettingsReadRemote:
         m_services->setReadingFromAnalyzer(false);

@@ -252,7 +252,7 @@ void Vtl15CenNormStreamer::showNormFileErrorPoints(
             documents.setNormName(kSourceLocal, point, defaultNormName);
     }
     if (showMessage)
-        showMessage(kNormSettingsErrorMessageId, arguments);
+        showMessage(Message_NormSettingsMissing, arguments);
 }
 
 } // namespace Vtl15

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CmgMeasurementPointNumber.h"
+#include "Vtl15MessageId.h"
 #include "Vtl15Status.h"
 
 #include <QtCore/QByteArray>
@@ -31,8 +32,6 @@ public:
     // Largest uncompressed payload accepted from outside; larger declared lengths are refused
     // before anything is inflated.
     static constexpr quint32 kMaxPayloadUncompressedBytes = 16u * 1024u * 1024u;
-    // Message of the message catalogue that lists the points without norm settings.
-    static constexpr int kNormSettingsErrorMessageId = 71;
 
     // Shows a catalogue message with its arguments (the dialog factory in the application).
     using MessageShower = std::function<void(int messageId, const QStringList& arguments)>;

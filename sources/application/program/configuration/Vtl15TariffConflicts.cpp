@@ -10,7 +10,7 @@ QStringList checkTariffConflicts(Vtl15Cpc& configuration, const MessageDisplay& 
     tariff.recheckZones();
     const QStringList warnings = tariff.warnings();
     if (!warnings.isEmpty() && display)
-        display(kTariffConflictMessage, warnings);
+        display(Message_TariffConflicts, warnings);
     return warnings;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vtl15MessageId.h"
+
 #include <QtCore/QStringList>
 
 #include <functional>
@@ -7,9 +9,6 @@
 namespace Vtl15 {
 
 class Vtl15Cpc;
-
-// The message of the dialog catalogue that lists tariff zone conflicts.
-constexpr int kTariffConflictMessage = 63;
 
 // Shows a message of the dialog catalogue by its number with a list of texts.
 using MessageDisplay = std::function<void(int message, const QStringList& texts)>;

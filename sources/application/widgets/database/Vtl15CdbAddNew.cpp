@@ -33,10 +33,6 @@ namespace Vtl15 {
 
 namespace {
 
-// "<b>Wrong serial number format!</b>" with the accepted forms.
-constexpr int kWrongSerialMessage = 46;
-// "Analyzer already exist in analyzer database."
-constexpr int kAlreadyRegisteredMessage = 61;
 constexpr int kTypeHeightPx = 80;
 constexpr int kMinimumWidthPx = 460;
 constexpr int kDatePattern = 14;
@@ -198,7 +194,7 @@ bool Vtl15CdbAddNew::validateSerialNumber() const
         return false;
     if (validator->isSerialNumberValid(m_unit.medium().serial()))
         return true;
-    Vtl15IdgMessages::exec(kWrongSerialMessage, {validator->serialNumberPatternsText()});
+    Vtl15IdgMessages::exec(Message_WrongSerialFormat, {validator->serialNumberPatternsText()});
     return false;
 }
 
@@ -209,7 +205,7 @@ void Vtl15CdbAddNew::slotAdd(bool)
         return;
     if (Vtl15CagRegisteredDevicesWithoutSimulatorsAdapter::instance()->add(m_unit)
         == Status_AlreadyExists)
-        Vtl15IdgMessages::exec(kAlreadyRegisteredMessage);
+        Vtl15IdgMessages::exec(Message_AlreadyRegistered);
     emit signalAccept();
 }
 

@@ -17,16 +17,6 @@ namespace {
 constexpr int kSsidMaxLength = 32;
 constexpr int kPasswordMinLength = 8;
 constexpr int kPasswordMaxLength = 63;
-// "Passwords are not equal!"
-constexpr int kPasswordsDifferMessage = 80;
-// "Password is too short!"
-constexpr int kPasswordShortMessage = 81;
-// "Password is too long!"
-constexpr int kPasswordLongMessage = 82;
-// "SSID is too short!"
-constexpr int kSsidShortMessage = 83;
-// "SSID is too long!"
-constexpr int kSsidLongMessage = 84;
 
 template <typename T>
 T* named(QWidget* parent, const char* name)
@@ -127,15 +117,15 @@ bool WiFiAccessPointSettings::validatePassword()
     }
     const QString password = m_password->text();
     if (password.size() < kPasswordMinLength) {
-        Vtl15::Vtl15IdgMessages::exec(kPasswordShortMessage);
+        Vtl15::Vtl15IdgMessages::exec(Vtl15::Message_PasswordTooShort);
         return false;
     }
     if (password.size() > kPasswordMaxLength) {
-        Vtl15::Vtl15IdgMessages::exec(kPasswordLongMessage);
+        Vtl15::Vtl15IdgMessages::exec(Vtl15::Message_PasswordTooLong);
         return false;
     }
     if (password.toUtf8() != m_confirm->text().toUtf8()) {
-        Vtl15::Vtl15IdgMessages::exec(kPasswordsDifferMessage);
+        Vtl15::Vtl15IdgMessages::exec(Vtl15::Message_PasswordsDiffer);
         return false;
     }
     m_passwordAccepted = true;
@@ -147,11 +137,11 @@ bool WiFiAccessPointSettings::validateSsid()
     m_ssidAccepted = false;
     if (m_ssid->isModified()) {
         if (m_ssid->text().isEmpty()) {
-            Vtl15::Vtl15IdgMessages::exec(kSsidShortMessage);
+            Vtl15::Vtl15IdgMessages::exec(Vtl15::Message_SsidTooShort);
             return false;
         }
         if (m_ssid->text().size() > kSsidMaxLength) {
-            Vtl15::Vtl15IdgMessages::exec(kSsidLongMessage);
+            Vtl15::Vtl15IdgMessages::exec(Vtl15::Message_SsidTooLong);
             return false;
         }
     }

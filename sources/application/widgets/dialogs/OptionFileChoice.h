@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vtl15FileDialogType.h"
+
 #include <QtCore/QString>
 
 namespace Vtl15 {

@@ -94,7 +94,8 @@ void StartupWindowDialog::openDataFile()
         return;
     }
     // A cancelled choice gives an empty name, which the dispatcher ignores.
-    Vtl15::Vtl15CagMimeDispatcher::instance()->dispatchFile(files->chooseFile(kOpenDataFileDialog));
+    Vtl15::Vtl15CagMimeDispatcher::instance()->dispatchFile(
+        files->chooseFile(Vtl15::FileDialogType_OpenAnalysis));
 }
 
 } // namespace Vtl

@@ -19,9 +19,6 @@ class StartupWindowDialog : public ActionChoiceDialog
     Q_OBJECT
 
 public:
-    // The file-dialog type that opens the program's data files.
-    static constexpr int kOpenDataFileDialog = 3;
-
     StartupWindowDialog(QWidget* parent, QAction* setupAndRecordingAction, QAction* liveModeAction,
                         QAction* recordedDataAction);
     ~StartupWindowDialog() override = default;

@@ -33,8 +33,6 @@ namespace Vtl15 {
 
 namespace {
 
-// "Analyzer needs update", shown before the summary of an analyzer with old firmware.
-constexpr int kNeedsUpdateMessage = 86;
 constexpr uint kScanDonePercent = 100;
 
 // Clears the scans' connection filter when the run for one analyzer ends, on every path.
@@ -295,7 +293,7 @@ void Vtl15CdcConnection::slotSwitchToStatePage(int iStatus)
     switch (status) {
     case Status_Ok:
         if (!isFirmwareUpToDate())
-            Vtl15IdgMessages::exec(kNeedsUpdateMessage);
+            Vtl15IdgMessages::exec(Message_AnalyzerNeedsUpdate);
         showPage(Page_StatusOk);
         return;
     case Status_Analyzer_AccessDenied: showPage(Page_AccessDenied); return;

@@ -30,9 +30,6 @@ namespace Vtl15 {
 
 namespace {
 
-// "Wrong PIN format!" with the model's pattern.
-constexpr int kWrongPinFormatMessage = 45;
-
 const Vtl15IcgAnalyzerValidator* presentValidator()
 {
     Vtl15IcgMainModule* module = Vtl15CagModuleFactory::instance()->moduleForAnalyzer(
@@ -142,7 +139,7 @@ bool Vtl15CdcEnterPin::validatePin(const QString& pin) const
         return false;
     if (validator->isPinValid(pin))
         return true;
-    Vtl15IdgMessages::exec(kWrongPinFormatMessage, {validator->pinPattern()});
+    Vtl15IdgMessages::exec(Message_WrongPinFormat, {validator->pinPattern()});
     return false;
 }
 

@@ -26,8 +26,8 @@ public:
     // Empties the PIN field and disables Enter.
     void reset();
     bool isStorePinSelected() const;
-    // The PIN has the form the present analyzer's model asks for; otherwise message 45 with the
-    // model's PIN pattern. False without a model module, communicator or validator.
+    // The PIN has the form the present analyzer's model asks for; otherwise Message_WrongPinFormat
+    // with the model's PIN pattern. False without a model module, communicator or validator.
     bool validatePin(const QString& pin) const;
     Vtl15CmgTask pendingTask() const { return m_pendingTask.first(); }
     void retranslate() override;

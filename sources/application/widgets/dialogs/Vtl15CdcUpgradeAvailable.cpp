@@ -19,10 +19,7 @@ namespace Vtl15 {
 
 namespace {
 
-// The confirmations of the catalogue: the bare question, and the one that also warns of the
-// data loss.
-constexpr int kQuestionMessage = 58;
-constexpr int kDataLossWarningMessage = 57;
+// The R57-family types, whose upgrade is confirmed without the data-loss warning.
 constexpr int kR57Types[] = {AnalyzerType_R57, AnalyzerType_HqzR57};
 
 } // namespace
@@ -162,7 +159,8 @@ void Vtl15CdcUpgradeAvailable::slotChangelogWindowsOpen()
 
 void Vtl15CdcUpgradeAvailable::slotOk()
 {
-    const int message = isR57Type(m_analyzerType) ? kQuestionMessage : kDataLossWarningMessage;
+    const int message =
+        isR57Type(m_analyzerType) ? Message_ConfirmContinue : Message_UpgradeDeletesData;
     if (Vtl15IdgMessages::exec(message) != 1)
         return;
     decide(Vtl15CagFirmwareUpdater::Decision_Upgrade);

@@ -346,13 +346,13 @@ void Vtl15CdeEraseData::slotButtonClose()
 
 void Vtl15CdeEraseData::slotButtonRemove()
 {
-    if (Vtl15IdgMessages::exec(kRemoveQuestion) != 1)
+    if (Vtl15IdgMessages::exec(Message_ConfirmRemoveData) != 1)
         return;
     const Vtl15CmgAnalyzerUnit unit = presentUnit();
     if (!unit.isValid())
         return;
     if (Vtl15CalAnalyzerStatus().presentRecordingState() == kRecordingState) {
-        Vtl15IdgMessages::exec(kRemoveWhileRecordingMessage);
+        Vtl15IdgMessages::exec(Message_RemoveWhileRecording);
         return;
     }
     const Vtl15ImgDirTreeLayout* layout =
@@ -378,13 +378,13 @@ void Vtl15CdeEraseData::slotButtonRemove()
 
 void Vtl15CdeEraseData::slotButtonFormat()
 {
-    if (Vtl15IdgMessages::exec(kFormatQuestion) != 1)
+    if (Vtl15IdgMessages::exec(Message_ConfirmFormatCard) != 1)
         return;
     const Vtl15CmgAnalyzerUnit unit = presentUnit();
     if (!unit.isValid())
         return;
     if (Vtl15CalAnalyzerStatus().presentRecordingState() == kRecordingState) {
-        Vtl15IdgMessages::exec(kFormatWhileRecordingMessage);
+        Vtl15IdgMessages::exec(Message_FormatWhileRecording);
         return;
     }
     delete m_formatProgressDialog.data();
@@ -427,7 +427,7 @@ void Vtl15CdeEraseData::concludeFormat()
     // queued also ends here.
     if (m_awaiting == Awaiting_Format) {
         m_awaiting = Awaiting_Nothing;
-        Vtl15IdgMessages::exec(kFormattedMessage);
+        Vtl15IdgMessages::exec(Message_CardFormatted);
     }
 }
 
@@ -443,7 +443,7 @@ void Vtl15CdeEraseData::slotTaskCompleted(Vtl15CmgTask task)
         requestPointSizes();
         if (m_awaiting == Awaiting_Removal) {
             m_awaiting = Awaiting_Nothing;
-            Vtl15IdgMessages::exec(kRemovedMessage);
+            Vtl15IdgMessages::exec(Message_DataRemoved);
         }
         break;
     case Vtl15Imo::Operation_DiskFormat:

@@ -27,13 +27,6 @@ class Vtl15CdeEraseData : public Vtl15CwgDialog
 
 public:
     static constexpr int kPointCount = 4;
-    // Message-catalogue numbers of the dialog's questions and notices.
-    static constexpr int kRemovedMessage = 34;
-    static constexpr int kFormattedMessage = 35;
-    static constexpr int kRemoveWhileRecordingMessage = 36;
-    static constexpr int kFormatWhileRecordingMessage = 37;
-    static constexpr int kRemoveQuestion = 55;
-    static constexpr int kFormatQuestion = 56;
 
     // screens: the main window's screens, asked after a format; may be null (then the format
     // ends without re-reading the settings).

@@ -37,7 +37,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kReportGenerationFailedMessage = 30;
 constexpr int kDialogWidth = 1029;
 constexpr int kDialogHeight = 645;
 const char* const kIconFolder = ":/pixmaps/qssimages/general/";
@@ -848,7 +847,7 @@ void Vtl15CdrStandardChoice::slotAccept()
 {
     const QString text = failure();
     if (!text.isEmpty()) {
-        Vtl15IdgMessages::exec(kReportGenerationFailedMessage, QStringList() << text);
+        Vtl15IdgMessages::exec(Message_ReportGenerationFailed, QStringList() << text);
         return;
     }
     accept();

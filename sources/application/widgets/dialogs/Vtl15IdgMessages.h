@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vtl15MessageId.h"
+
 #include <QtCore/QStringList>
 
 namespace Vtl15 {

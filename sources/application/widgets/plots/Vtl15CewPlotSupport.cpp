@@ -126,7 +126,7 @@ void Vtl15CewPlotSupport::saveImage(QWidget* widget)
 {
     if (!widget || !fileChooser())
         return;
-    const QString fileName = fileChooser()(kImageFileDialogType);
+    const QString fileName = fileChooser()(FileDialogType_SavePlotImage);
     if (fileName.isEmpty())
         return;
     const QPixmap pixmap = renderPixmap(widget);
@@ -138,7 +138,7 @@ void Vtl15CewPlotSupport::exportCsv(Vtl15CwgpCompositePlot* plot, int channelInd
 {
     if (!plot || !fileChooser())
         return;
-    const QString fileName = fileChooser()(kCsvFileDialogType);
+    const QString fileName = fileChooser()(FileDialogType_SaveCsv);
     if (!fileName.isEmpty())
         exportCsv(plot, channelIndex, fileName);
 }

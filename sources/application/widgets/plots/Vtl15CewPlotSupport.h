@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vtl15CmtDateTime.h"
+#include "Vtl15FileDialogType.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -23,9 +24,6 @@ class Vtl15CewPlotSupport : public QObject
     Q_OBJECT
 
 public:
-    // The dialog types of the program's file dialogs for plot images and CSV files.
-    static constexpr int kImageFileDialogType = 8;
-    static constexpr int kCsvFileDialogType = 10;
     // Significant digits of an exported value.
     static constexpr int kCsvValueDigits = 6;
     // The date-time formatter's kind: date and time down to the nanosecond.

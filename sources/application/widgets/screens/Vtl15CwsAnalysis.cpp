@@ -41,26 +41,16 @@ namespace Vtl15 {
 
 namespace {
 
-// "Are you sure you want to exit the analysis?"
-constexpr int kMessageExitAnalysis = 68;
 // The time display mode without an analysis window.
 constexpr int kDefaultTimeZone = 2;
 // Norm-settings message mode of a download.
 constexpr quint8 kNormMessageDownload = 1;
-// "Select the type of data:" with its answers.
-constexpr int kMessageTypeOfData = 73;
 constexpr int kAnswerScreens = 0;
 constexpr int kAnswerRegistrations = 1;
-// "Selected file isn't a valid analysis file."
-constexpr int kMessageInvalidAnalysisFile = 13;
-// The screenshot named in the argument "already exists. Do you want to replace it?", and its
-// yes.
-constexpr int kMessageReplaceScreenshot = 76;
+// The yes to "already exists. Do you want to replace it?" of a screenshot.
 constexpr int kAnswerYes = 1;
 // The recording state of an analyzer without a memory card.
 constexpr int kRecordingStateNoCard = 4;
-// The folder chooser of the program's file dialogs.
-constexpr int kFileDialogSelectDirectory = 12;
 
 } // namespace
 
@@ -168,7 +158,7 @@ Vtl15IwvDataRetrieval* Vtl15CwsAnalysis::makeDataRetrieval()
     if (Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData().recordingState()
         == kRecordingStateNoCard)
         return nullptr;
-    switch (Vtl15IdgMessages::exec(kMessageTypeOfData)) {
+    switch (Vtl15IdgMessages::exec(Message_SelectTypeOfData)) {
     case kAnswerScreens: return new Vtl15CwvR57DataRetrievalScreen(this);
     case kAnswerRegistrations: return new Vtl15CwvR57DataRetrieval(this);
     default: return nullptr;
@@ -304,13 +294,14 @@ void Vtl15CwsAnalysis::slotDataRetrievalAccepted(Vtl15::Vtl15IwvDataRetrieval::T
     }
     // A recording whose time line cannot be built (its identification unreadable, its log
     // damaged) is said so, not left as an empty time line.
-    Vtl15IdgMessages::exec(kMessageInvalidAnalysisFile);
+    Vtl15IdgMessages::exec(Message_InvalidAnalysisFile);
 }
 
 void Vtl15CwsAnalysis::keepScreenshots()
 {
     Vtl15IwsScreens* screens = Vtl15IwsScreens::installed();
-    const QString target = screens ? screens->chooseFile(kFileDialogSelectDirectory) : QString();
+    const QString target =
+        screens ? screens->chooseFile(FileDialogType_SelectDirectory) : QString();
     if (target.isEmpty())
         return;
     const QDir targetFolder(target);
@@ -324,8 +315,7 @@ void Vtl15CwsAnalysis::keepScreenshots()
         const QString destination = targetFolder.filePath(name);
         if (!QFile::exists(destination)) {
             QFile::copy(source, destination);
-        } else if (Vtl15IdgMessages::exec(kMessageReplaceScreenshot, QStringList{name})
-                   == kAnswerYes) {
+        } else if (Vtl15IdgMessages::exec(Message_ReplaceFile, QStringList{name}) == kAnswerYes) {
             QFile::remove(destination);
             QFile::copy(source, destination);
         }
@@ -397,7 +387,7 @@ void Vtl15CwsAnalysis::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    const int answer = Vtl15IdgMessages::exec(kMessageExitAnalysis);
+    const int answer = Vtl15IdgMessages::exec(Message_ExitAnalysis);
     const bool canLeave = canLeavePage();
     if (answer != 1 || !canLeave) {
         event->ignore();

@@ -13,6 +13,7 @@
 #include "Vtl15CmotTimePlot.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwwMeasurements.h"
+#include "Vtl15FileDialogType.h"
 #include "Vtl15IclUsage.h"
 #include "Vtl15IdgMessages.h"
 #include "Vtl15ImgAnalyzerFeatures.h"
@@ -192,7 +193,7 @@ void Vtl15CwsLiveMode::timerEvent(QTimerEvent*)
     if (!isLiveModeUsable()) {
         if (!m_updateNoticeShown) {
             m_updateNoticeShown = true;
-            Vtl15IdgMessages::exec(kFirmwareNoticeMessage);
+            Vtl15IdgMessages::exec(Message_AnalyzerNeedsUpdate);
             resetView();
         }
         return;
@@ -402,7 +403,7 @@ bool Vtl15CwsLiveMode::isPlotTabCurrent() const
 
 int Vtl15CwsLiveMode::screenshotDialogType() const
 {
-    return isPlotTabCurrent() ? kPlotImageDialog : kScreenshotDialog;
+    return isPlotTabCurrent() ? FileDialogType_SavePlotImage : FileDialogType_SaveScreenshot;
 }
 
 void Vtl15CwsLiveMode::saveScreenshot()

@@ -33,8 +33,6 @@ public:
         Tab_Interharmonics = 5
     };
     static constexpr int kPollIntervalMs = 400;
-    // The dialog factory's "Analyzer needs update".
-    static constexpr int kFirmwareNoticeMessage = 86;
 
     explicit Vtl15CwsLiveMode(QWidget* parent = nullptr);
     ~Vtl15CwsLiveMode() override = default;
@@ -58,9 +56,6 @@ public:
     // Renders the screen at its own size (for the plot tabs with the "print" look) and saves it
     // in the format the suffix names, else as PNG. False when the file cannot be written.
     bool saveScreenshotTo(const QString& path);
-
-    static constexpr int kScreenshotDialog = 7;
-    static constexpr int kPlotImageDialog = 8;
 
     void retranslate() override;
 

@@ -83,18 +83,6 @@ const LanguageEntry kLanguageMenu[] = {
     {13, "Türkçe"},          {14, "中文 (中国)"}, {15, "中文 (澳門)"},
 };
 
-// The controller's screen types that the commands open.
-enum : int {
-    Screen_None = 0,
-    Screen_LiveMode = 1,
-    Screen_RecordingSettings = 2,
-    Screen_AnalyzerBase = 3,
-    Screen_Config = 4,
-    Screen_Analysis = 7,
-    Screen_AnalyzerSettings = 8,
-    Screen_Status = 9
-};
-
 // The message of replaced default norms: button set 0 (OK) and its picture.
 constexpr int kNormUpdateButtons = 0;
 constexpr char kNormUpdateIcon[] = ":/pixmaps/dialogs/generals/graphs/dialog_exclamation.png";
@@ -104,10 +92,6 @@ constexpr char kHelpMessageIcon[] = ":/pixmaps/dialogs/generals/graphs/dialog_ex
 
 // The time-zone mode of no analysis: the status line shows no time basis.
 constexpr int kUnknownTimeZone = 2;
-
-// The file dialogs of the load command: analyzer settings files, analysis and archive files.
-constexpr int kOpenSettingsDialog = 0;
-constexpr int kOpenAnalysisDialog = 3;
 
 // Where an action stands: the menus and the tool bar.
 enum Place : unsigned {
@@ -203,8 +187,8 @@ constexpr int kAnalysisMode = 3;
 
 // The single-instance screens that talk to the connected analyzer on-line, closed when the
 // medium allows no on-line work.
-constexpr int kOnlineScreens[] = {Screen_LiveMode, Screen_Status, Screen_AnalyzerSettings,
-                                  Screen_RecordingSettings};
+constexpr int kOnlineScreens[] = {ScreenType_LiveMode, ScreenType_Status,
+                                  ScreenType_AnalyzerSettings, ScreenType_RecordingSettings};
 
 Vtl15IwsScreens* screens()
 {
@@ -226,13 +210,13 @@ bool isScreenOpen(int type)
 
 Vtl15CwsLiveMode* openLiveModeScreen()
 {
-    return screens() ? qobject_cast<Vtl15CwsLiveMode*>(screens()->openScreen(Screen_LiveMode))
+    return screens() ? qobject_cast<Vtl15CwsLiveMode*>(screens()->openScreen(ScreenType_LiveMode))
                      : nullptr;
 }
 
 Vtl15CwsAnalysis* openAnalysisScreen()
 {
-    return screens() ? qobject_cast<Vtl15CwsAnalysis*>(screens()->openScreen(Screen_Analysis))
+    return screens() ? qobject_cast<Vtl15CwsAnalysis*>(screens()->openScreen(ScreenType_Analysis))
                      : nullptr;
 }
 
@@ -560,10 +544,10 @@ int Vtl15CwsMain::documentActionMode() const
         return 0;
     if (qobject_cast<Vtl15CwsLiveMode*>(active->widget()))
         return 1;
-    const int type = screens() ? screens()->activeScreenType() : Screen_None;
-    if (type == Screen_RecordingSettings)
+    const int type = screens() ? screens()->activeScreenType() : ScreenType_None;
+    if (type == ScreenType_RecordingSettings)
         return 2;
-    if (type == Screen_Analysis)
+    if (type == ScreenType_Analysis)
         return 3;
     return 4;
 }
@@ -592,8 +576,8 @@ void Vtl15CwsMain::updateDocumentActions(int mode)
 
 void Vtl15CwsMain::slotDocumentNew()
 {
-    const int type = screens() ? screens()->activeScreenType() : Screen_None;
-    Vtl15CwsRecordingSettings* settings = type == Screen_RecordingSettings
+    const int type = screens() ? screens()->activeScreenType() : ScreenType_None;
+    Vtl15CwsRecordingSettings* settings = type == ScreenType_RecordingSettings
         ? qobject_cast<Vtl15CwsRecordingSettings*>(screens()->openScreen(type))
         : nullptr;
     if (!settings) {
@@ -617,8 +601,8 @@ void Vtl15CwsMain::slotDocumentSaveAs()
 
 void Vtl15CwsMain::saveDocument(bool saveAs)
 {
-    const int type = screens() ? screens()->activeScreenType() : Screen_None;
-    QWidget* screen = type != Screen_None ? screens()->openScreen(type) : nullptr;
+    const int type = screens() ? screens()->activeScreenType() : ScreenType_None;
+    QWidget* screen = type != ScreenType_None ? screens()->openScreen(type) : nullptr;
     if (auto* settings = qobject_cast<Vtl15CwsRecordingSettings*>(screen)) {
         settings->saveSettings(saveAs);
         return;
@@ -760,11 +744,11 @@ void Vtl15CwsMain::slotActionAbout()
 
 void Vtl15CwsMain::slotDocumentLoad()
 {
-    const int type = screens() ? screens()->activeScreenType() : Screen_None;
-    int dialog = kOpenAnalysisDialog;
-    if (type == Screen_RecordingSettings) {
-        dialog = kOpenSettingsDialog;
-    } else if (type != Screen_Analysis && type != Screen_None) {
+    const int type = screens() ? screens()->activeScreenType() : ScreenType_None;
+    int dialog = FileDialogType_OpenAnalysis;
+    if (type == ScreenType_RecordingSettings) {
+        dialog = FileDialogType_OpenSettings;
+    } else if (type != ScreenType_Analysis && type != ScreenType_None) {
         qWarning() << " unknown screen for load: " << type;
         return;
     }
@@ -776,12 +760,12 @@ void Vtl15CwsMain::slotDocumentLoad()
 
 void Vtl15CwsMain::slotActionAnalyzersDataBase()
 {
-    showScreen(Screen_AnalyzerBase);
+    showScreen(ScreenType_AnalyzerBase);
 }
 
 void Vtl15CwsMain::slotActionConfiguration()
 {
-    showScreen(Screen_Config);
+    showScreen(ScreenType_Config);
 }
 
 void Vtl15CwsMain::slotActionLiveMode()
@@ -791,8 +775,8 @@ void Vtl15CwsMain::slotActionLiveMode()
     const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
     if (capabilities && !capabilities->allowsOnlineWork())
         return;
-    if (!isScreenOpen(Screen_LiveMode)) {
-        showScreen(Screen_LiveMode);
+    if (!isScreenOpen(ScreenType_LiveMode)) {
+        showScreen(ScreenType_LiveMode);
         if (Vtl15CwsLiveMode* screen = openLiveModeScreen()) {
             // It waits for a fresh analyzer status before it shows live data.
             screen->clearStatusReceived();
@@ -814,7 +798,7 @@ void Vtl15CwsMain::slotActionStartStop()
         return;
     }
     if (capabilities->allowsOnlineWork())
-        showScreen(Screen_Status);
+        showScreen(ScreenType_Status);
 }
 
 void Vtl15CwsMain::slotActionAnalyzerSettings()
@@ -824,7 +808,7 @@ void Vtl15CwsMain::slotActionAnalyzerSettings()
     const Vtl15ImtcCapabilities* capabilities = presentCapabilities();
     if (capabilities && !capabilities->allowsOnlineWork())
         return;
-    showScreen(Screen_AnalyzerSettings);
+    showScreen(ScreenType_AnalyzerSettings);
 }
 
 namespace {
@@ -833,11 +817,14 @@ namespace {
 class EraseDataMainScreens final : public EraseDataScreens
 {
 public:
-    bool isRecordingSettingsOpen() const override { return isScreenOpen(Screen_RecordingSettings); }
+    bool isRecordingSettingsOpen() const override
+    {
+        return isScreenOpen(ScreenType_RecordingSettings);
+    }
     void refreshRecordingSettings() override
     {
         if (auto* screen = screens() ? qobject_cast<Vtl15CwsRecordingSettings*>(
-                               screens()->openScreen(Screen_RecordingSettings))
+                               screens()->openScreen(ScreenType_RecordingSettings))
                                      : nullptr)
             screen->slotUpdate();
     }
@@ -865,27 +852,27 @@ void Vtl15CwsMain::slotActionEraseData()
 void Vtl15CwsMain::slotActionAnalyze()
 {
     qCDebug(lcWidgetsScreens) << "action: analyze...";
-    showScreen(Screen_Analysis);
+    showScreen(ScreenType_Analysis);
     Vtl15CwsAnalysis* analysis = openAnalysisScreen();
     if (analysis && !analysis->isReportIdle()) {
-        Vtl15IdgMessages::exec(kReportBeingGeneratedMessage);
+        Vtl15IdgMessages::exec(Message_ReportBeingGenerated);
         return;
     }
     if (!prepareAnalyzer()) {
         action(QStringLiteral("actionAnalyze"))->setEnabled(true);
         if (screens())
-            screens()->closeScreen(Screen_Analysis);
+            screens()->closeScreen(ScreenType_Analysis);
         return;
     }
     if (!presentUnitSupportsImport()) {
-        Vtl15IdgMessages::exec(kIncorrectConnectionMessage);
+        Vtl15IdgMessages::exec(Message_IncorrectConnectionType);
         return;
     }
-    showScreen(Screen_Analysis);
+    showScreen(ScreenType_Analysis);
     analysis = openAnalysisScreen();
     if (!analysis)
         return;
-    if (analysis->isLoaded() && Vtl15IdgMessages::exec(kOpenAnalysisMessage) != 1)
+    if (analysis->isLoaded() && Vtl15IdgMessages::exec(Message_OpenAnalysis) != 1)
         return;
     analysis->startDataRetrieval();
     Vtl15CagTaskAdmiral::instance()->queueTask(Vtl15CmgTask(presentUnit(), Vtl15CmoiPointSize()));
@@ -962,7 +949,7 @@ void Vtl15CwsMain::slotTaskDiskSizeCompleted(Vtl15::Vtl15CmgTask task)
 void Vtl15CwsMain::slotConnectionLost(Vtl15::Status)
 {
     updateDisconnectAction();
-    Vtl15IdgMessages::exec(kConnectionLostMessage);
+    Vtl15IdgMessages::exec(Message_ConnectionLost);
 }
 
 void Vtl15CwsMain::slotUpdateToolBar()

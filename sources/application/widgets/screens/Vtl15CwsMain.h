@@ -102,11 +102,6 @@ public:
     static bool presentUnitSupportsImport();
 
     static constexpr unsigned long kRemoteSettingsTimeoutMs = 30000;
-    // The dialog factory's messages of the analyzer commands.
-    static constexpr int kConnectionLostMessage = 20;
-    static constexpr int kIncorrectConnectionMessage = 25;
-    static constexpr int kOpenAnalysisMessage = 70;
-    static constexpr int kReportBeingGeneratedMessage = 75;
     // "Connect"; null before setUp.
     QAction* connectAction() const { return m_connectAction; }
 

@@ -27,6 +27,7 @@
 #include "Vtl15CwiPowerSettings.h"
 #include "Vtl15CwiStandardSettings.h"
 #include "Vtl15CwiVoltageSettings.h"
+#include "Vtl15FileDialogType.h"
 #include "Vtl15IcgCommunicator.h"
 #include "Vtl15IcgMainModule.h"
 #include "Vtl15IcsUsage.h"
@@ -52,7 +53,6 @@ namespace {
 constexpr int kLocal = Vtl15CagPresenterSettings::SettingsSource_Local;
 constexpr int kRemote = Vtl15CagPresenterSettings::SettingsSource_Remote;
 constexpr int kNoUnitState = 4;
-constexpr int kSaveSettingsDialog = 1;
 constexpr int kAnalyzerItem = 0;
 constexpr int kEntryCount = 6;
 // Analyzer types of the R18 and R26 families, which take no single point's settings.
@@ -478,7 +478,7 @@ bool Vtl15CwsRecordingSettings::saveSettings(bool saveAs)
     Vtl15CpgApplicationState* state = Vtl15CagPresenterAppState::instance()->applicationState();
     QString path = state->settingsFilePath();
     if (saveAs || path.isEmpty())
-        path = fileChooser() ? fileChooser()(kSaveSettingsDialog) : QString();
+        path = fileChooser() ? fileChooser()(FileDialogType_SaveSettings) : QString();
     // A cancelled choice or a failed write keeps the points unsaved and the file as it was, so
     // the question comes again before the settings are lost.
     if (path.isEmpty())

@@ -19,8 +19,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kWriteSucceededMessage = 4;
-
 struct LanguageRow
 {
     int identifier;
@@ -201,7 +199,7 @@ void Vtl15CwvasAdditional::onTaskCompleted(const Vtl15CmgTask& task)
         if (m_settingsWriteRequested) {
             m_settingsWriteRequested = false;
             if (status == Status_Ok)
-                Vtl15IdgMessages::exec(kWriteSucceededMessage);
+                Vtl15IdgMessages::exec(Message_SettingsWriteCompleted);
         }
         break;
     case Vtl15Imo::Operation_AnalyzerLanguageRead: {
@@ -216,7 +214,7 @@ void Vtl15CwvasAdditional::onTaskCompleted(const Vtl15CmgTask& task)
     }
     case Vtl15Imo::Operation_AnalyzerLanguageWrite:
         if (status == Status_Ok)
-            Vtl15IdgMessages::exec(kWriteSucceededMessage);
+            Vtl15IdgMessages::exec(Message_SettingsWriteCompleted);
         break;
     default: break;
     }

@@ -27,9 +27,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kProbesSetMessage = 32;
-constexpr int kProbesRecordingMessage = 33;
-
 struct WireRow
 {
     Wire wire;
@@ -155,7 +152,7 @@ void Vtl15CwvasClamps::slotSet(bool)
     if (!ensureConnected())
         return;
     if (isRecording())
-        Vtl15IdgMessages::exec(kProbesRecordingMessage);
+        Vtl15IdgMessages::exec(Message_ProbesWhileRecording);
     else
         queueOperation(SetClampsOrientationTelegram());
     queueOperation(GetClampsOrientationTelegram());
@@ -168,7 +165,7 @@ void Vtl15CwvasClamps::onTaskCompleted(const Vtl15CmgTask& task)
     switch (task.operationType()) {
     case Vtl15Imo::Operation_ClampsOrientationSet:
         if (task.operation()->status() == Status_Ok)
-            Vtl15IdgMessages::exec(kProbesSetMessage);
+            Vtl15IdgMessages::exec(Message_ProbesSetCompleted);
         return;
     case Vtl15Imo::Operation_SettingsReadRemote:
         document(Vtl15CagPresenterSettings::SettingsSource_Local).setReadFromAnalyzer(false);

@@ -37,14 +37,6 @@ namespace Vtl15 {
 
 namespace {
 
-// Catalogue messages of the page.
-constexpr int kWriteSucceededMessage = 4;
-constexpr int kWriteFailedMessage = 5;
-constexpr int kSecurityFailedMessage = 21;
-constexpr int kSecuritySucceededMessage = 22;
-constexpr int kRecordingMessage = 23;
-constexpr int kTimeChangeForbiddenMessage = 24;
-
 // Display-pattern kinds of the date-time formatter.
 constexpr int kDatePattern = 14;
 constexpr int kTimePattern = 15;
@@ -480,11 +472,11 @@ void Vtl15CwvasTimeSecurity::onTaskCompleted(const Vtl15CmgTask& task)
     case Vtl15Imo::Operation_DateTimeSet:
         m_timeZonePending = true;
         if (status == Status_Ok)
-            Vtl15IdgMessages::exec(kSecuritySucceededMessage);
+            Vtl15IdgMessages::exec(Message_SettingSetCompleted);
         else if (status == Status_Analyzer_TimeChangeForbidden)
-            Vtl15IdgMessages::exec(kTimeChangeForbiddenMessage);
+            Vtl15IdgMessages::exec(Message_EarlierTimeForbidden);
         else
-            Vtl15IdgMessages::exec(kSecurityFailedMessage);
+            Vtl15IdgMessages::exec(Message_SettingSetFailed);
         break;
     case Vtl15Imo::Operation_AnalyzerSettingsRead: {
         const auto* read = dynamic_cast<const Vtl15CmotAnalyzerSettingsRead*>(task.operation());
@@ -496,13 +488,14 @@ void Vtl15CwvasTimeSecurity::onTaskCompleted(const Vtl15CmgTask& task)
         break;
     }
     case Vtl15Imo::Operation_AnalyzerSettingsWrite:
-        Vtl15IdgMessages::exec(status == Status_Ok ? kWriteSucceededMessage : kWriteFailedMessage);
+        Vtl15IdgMessages::exec(status == Status_Ok ? Message_SettingsWriteCompleted
+                                                   : Message_SettingsWriteFailed);
         break;
     case Vtl15Imo::Operation_KeyboardCodeWrite:
         clearCodeFields();
         clearCodeStatus();
-        Vtl15IdgMessages::exec(status == Status_Ok ? kSecuritySucceededMessage
-                                                   : kSecurityFailedMessage);
+        Vtl15IdgMessages::exec(status == Status_Ok ? Message_SettingSetCompleted
+                                                   : Message_SettingSetFailed);
         break;
     default: break;
     }
@@ -603,7 +596,7 @@ void Vtl15CwvasTimeSecurity::sendDateTime(int mode)
     if (!ensureConnected())
         return;
     if (isRecording()) {
-        Vtl15IdgMessages::exec(kRecordingMessage);
+        Vtl15IdgMessages::exec(Message_SettingWhileRecording);
         return;
     }
     analyzerClock().setSendDateTime(dateTimeToSend(mode));

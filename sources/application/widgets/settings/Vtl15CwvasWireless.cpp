@@ -27,10 +27,6 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kWriteSucceededMessage = 4;
-constexpr int kXr9OffQuestion = 52;
-constexpr int kGsmOffQuestion = 53;
-constexpr int kWiFiOffQuestion = 54;
 constexpr int kAccepted = 1;
 
 const QString kIcons = QStringLiteral(":/pixmaps/dialogs/generals/");
@@ -246,19 +242,19 @@ bool Vtl15CwvasWireless::confirmSwitchedOff(QToolButton* button, int message)
 
 void Vtl15CwvasWireless::slotXR9ModuleChanged()
 {
-    if (confirmSwitchedOff(m_xr9, kXr9OffQuestion))
+    if (confirmSwitchedOff(m_xr9, Message_DisableXr9))
         slotWirelessModuleChanged();
 }
 
 void Vtl15CwvasWireless::slotGPRSModuleChanged()
 {
-    if (confirmSwitchedOff(m_gsm, kGsmOffQuestion))
+    if (confirmSwitchedOff(m_gsm, Message_DisableGsm))
         slotWirelessModuleChanged();
 }
 
 void Vtl15CwvasWireless::slotWiFiModuleChanged()
 {
-    if (confirmSwitchedOff(m_wifi, kWiFiOffQuestion))
+    if (confirmSwitchedOff(m_wifi, Message_DisableWiFi))
         slotWirelessModuleChanged();
 }
 
@@ -335,7 +331,7 @@ void Vtl15CwvasWireless::onTaskCompleted(const Vtl15CmgTask& task)
         if (m_settingsWriteRequested) {
             m_settingsWriteRequested = false;
             if (task.operation()->status() == Status_Ok)
-                Vtl15IdgMessages::exec(kWriteSucceededMessage);
+                Vtl15IdgMessages::exec(Message_SettingsWriteCompleted);
         }
         return;
     default: return;

@@ -1,18 +1,18 @@
 #include "ImportAbortMessages.h"
 
 #include "Vtl15CmgMap.h"
+#include "Vtl15MessageId.h"
 
 namespace Vtl15 {
 
 namespace {
 
-constexpr int kMessageImportFailed = 42;
-
 const Vtl15CmgMap<int, int>& abortMessages()
 {
     static const Vtl15CmgMap<int, int> table = Vtl15CmgMap<int, int>()
-        << qMakePair(int(Status_Analysis_FirmwareVerNotSupported), 43)
-        << qMakePair(int(Status_Terminated), 40);
+        << qMakePair(int(Status_Analysis_FirmwareVerNotSupported),
+                     int(Message_ImportObsoleteFormat))
+        << qMakePair(int(Status_Terminated), int(Message_ImportAborted));
     return table;
 }
 
@@ -20,7 +20,7 @@ const Vtl15CmgMap<int, int>& abortMessages()
 
 int importAbortMessage(Status status)
 {
-    return abortMessages().value(int(status), kMessageImportFailed);
+    return abortMessages().value(int(status), Message_ImportInvalidData);
 }
 
 } // namespace Vtl15

@@ -94,9 +94,6 @@ QPair<int, int> scalePainterPair(qint64 timeShift)
     return QPair<int, int>(int(quint32(shift)), int(quint32(shift >> 32)));
 }
 
-// "There are more than %1 values selected. Plot will show the first %1 values only."
-constexpr int kTooManyValuesMessage = 16;
-
 // The line-thickness rule of the plots: the plot line's version value, or the thickness of the
 // analysis configuration's plot line.
 Vtl15CegrGraph::PenWidth lineThickness()
@@ -853,7 +850,8 @@ PeriodValueSeries Vtl15CwgEventsPreviewPage::collectPeriodValues(bool ansi)
             return Vtl15CeoSingleEventFormater(settings, event, m_range, timeShift).isInRange();
         });
     if (result.limited)
-        Vtl15IdgMessages::exec(kTooManyValuesMessage, {QString::number(kMaximumPeriodValueSeries)});
+        Vtl15IdgMessages::exec(Message_TooManyValuesSelected,
+                               {QString::number(kMaximumPeriodValueSeries)});
     return result;
 }
 

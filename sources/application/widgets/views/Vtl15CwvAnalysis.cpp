@@ -59,10 +59,6 @@ namespace Vtl15 {
 
 namespace {
 
-// "Error! Not enough space left on the hard drive."
-constexpr int kMessageNoSpace = 72;
-// The save dialog of analysis archives in the program's file dialogs.
-constexpr int kFileDialogSaveAnalysis = 4;
 // The time display mode without an analysis.
 constexpr int kDefaultTimeZone = 2;
 constexpr qint64 kSummerTimeMinutes = 60;
@@ -380,7 +376,7 @@ bool Vtl15CwvAnalysis::save(bool saveAs)
     QString destination = current;
     if (saveAs || current == Vtl15CefTemporaryFilename::analysisFilePath()) {
         Vtl15IwvAnalysisWindows* windows = Vtl15IwvAnalysisWindows::installed();
-        destination = windows ? windows->chooseFile(this, kFileDialogSaveAnalysis) : QString();
+        destination = windows ? windows->chooseFile(this, FileDialogType_SaveAnalysis) : QString();
     }
     if (destination.isEmpty())
         return false;
@@ -390,7 +386,7 @@ bool Vtl15CwvAnalysis::save(bool saveAs)
     if (QFileInfo(destination) == QFileInfo(current))
         return writeEventMarks(m_spAnalysisContex->eventsMarkers()->events());
     if (!hasFreeSpace(QFileInfo(destination).absolutePath(), quint64(QFileInfo(current).size()))) {
-        Vtl15IdgMessages::exec(kMessageNoSpace);
+        Vtl15IdgMessages::exec(Message_NoSpaceOnHardDrive);
         return true;
     }
     // An existing file of that name stays until the copy is complete and takes its place: a
@@ -467,7 +463,7 @@ bool Vtl15CwvAnalysis::writeEventMarks(const QVector<Vtl15CmstSingleEvent>& mark
     const QByteArray records = eventMarkRecords(marks);
     const QString archivePath = fileName();
     if (!hasFreeSpace(QFileInfo(archivePath).absolutePath(), quint64(records.size()))) {
-        Vtl15IdgMessages::exec(kMessageNoSpace);
+        Vtl15IdgMessages::exec(Message_NoSpaceOnHardDrive);
         return false;
     }
     const auto archive =

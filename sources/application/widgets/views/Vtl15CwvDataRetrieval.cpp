@@ -60,9 +60,7 @@ namespace Vtl15 {
 
 namespace {
 
-// Catalogue messages of the reading.
-constexpr int kEraseQuestion = 17;
-constexpr int kNoDiskSpace = 72;
+// The yes of the catalogue's questions.
 constexpr int kAnswerYes = 1;
 // The settings read from the connected analyzer.
 constexpr int kAnalyzerSettings = 1;
@@ -325,7 +323,7 @@ void Vtl15CwvDataRetrieval::slotValidateDiskFreeSpaceAvailabilityAndReadData()
     // known to report.
     const Vtl15CagFreeDiskSpaceValidator validator(nullptr);
     if (!validator.hasFreeSpaceFor(folder, required)) {
-        Vtl15IdgMessages::exec(kNoDiskSpace);
+        Vtl15IdgMessages::exec(Message_NoSpaceOnHardDrive);
         return;
     }
     readData();
@@ -353,7 +351,7 @@ void Vtl15CwvDataRetrieval::readData()
         data.setPointPresent(pointOf(i), data.dataSize(pointOf(i)) != 0);
     }
     const bool removeAfter = m_delete->isChecked() && m_delete->isEnabled();
-    if (removeAfter && Vtl15IdgMessages::exec(kEraseQuestion) != kAnswerYes)
+    if (removeAfter && Vtl15IdgMessages::exec(Message_EraseAfterImport) != kAnswerYes)
         return;
 
     setEnabled(false);

@@ -107,17 +107,11 @@ constexpr int kMarkerModeByPoint[] = {2, 1, 1, 1, 3};
 // The text of a cell without a value.
 const QString kNoValue = QStringLiteral("---");
 
-// Catalogue message: more values selected than a plot shows.
-constexpr int kMessageTooManyValues = 16;
 // The quantities of the harmonics spectrum, in their order.
 constexpr quint8 kHarmonicsSpectrumTypes[] = {MTVoltageHarmonics, MTCurrentHarmonics, MTPHarmonics,
                                               MTQHarmonics, MTAngleBetweenHarmonics};
 // The spectrum modes relative to h01 and to RMS: 1, 2 for harmonics, 3, 4 for interharmonics.
 constexpr int kInterharmonicModeOffset = 2;
-// Catalogue messages of the clipboard and of the quick summary.
-constexpr int kMessageClipboardTooLarge = 27;
-constexpr int kMessageNoSummary = 65;
-constexpr int kMessageNoGraphicalSummary = 66;
 // Most cells the clipboard takes.
 constexpr qint64 kClipboardCellLimit = 1000000;
 // Progress of a time plot: flags and steps per averaging group; polling of its reader threads.
@@ -1193,7 +1187,8 @@ Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::selectedPlotCo
         if (quint8(type.first.measureType()) == MTOscillogram)
             continue;
         if (columns.size() == kMaxPlotColumns) {
-            Vtl15IdgMessages::exec(kMessageTooManyValues, {QString::number(kMaxPlotColumns)});
+            Vtl15IdgMessages::exec(Message_TooManyValuesSelected,
+                                   {QString::number(kMaxPlotColumns)});
             break;
         }
         columns.append(Vtl15CmgValueTypeWithUnit(type.first, Averaging(type.second),
@@ -1573,7 +1568,7 @@ void Vtl15CwvMeasurementsPreview::slotCopyToClipboard()
     if (!generator)
         return;
     if (generator->cellCount() > kClipboardCellLimit) {
-        Vtl15IdgMessages::exec(kMessageClipboardTooLarge);
+        Vtl15IdgMessages::exec(Message_TooManyCellsToCopy);
         return;
     }
     generator->copyToClipboard();
@@ -1606,7 +1601,8 @@ Vtl15CwvMeasurementsPreview::Columns Vtl15CwvMeasurementsPreview::summaryColumns
         if (!taken)
             continue;
         if (forPlot && columns.size() == kMaxPlotColumns) {
-            Vtl15IdgMessages::exec(kMessageTooManyValues, {QString::number(kMaxPlotColumns)});
+            Vtl15IdgMessages::exec(Message_TooManyValuesSelected,
+                                   {QString::number(kMaxPlotColumns)});
             break;
         }
         columns.append(
@@ -1664,10 +1660,10 @@ void Vtl15CwvMeasurementsPreview::slotSummarize()
             tr("Graphical Summary"), summaryColumns(false, true), [range] { return range; },
             [period] { return period; });
     } else if (!summaryAvailable(true)) {
-        Vtl15IdgMessages::exec(kMessageNoSummary, {tr("Not enough data.")});
+        Vtl15IdgMessages::exec(Message_NoTableSummary, {tr("Not enough data.")});
         return;
     } else {
-        Vtl15IdgMessages::exec(kMessageNoGraphicalSummary, {tr("Not enough data.")});
+        Vtl15IdgMessages::exec(Message_NoGraphicalSummary, {tr("Not enough data.")});
     }
 
     const GenerationGuard guard(this);

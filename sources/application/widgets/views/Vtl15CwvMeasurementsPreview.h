@@ -204,8 +204,8 @@ private:
     struct PointFacts;
     PointFacts pointFacts(int pointIndex) const;
 
-    // The selected columns from 1 on for a time plot, without waveform markers; message 16
-    // when more than kMaxPlotColumns are selected.
+    // The selected columns from 1 on for a time plot, without waveform markers;
+    // Message_TooManyValuesSelected when more than kMaxPlotColumns are selected.
     Columns selectedPlotColumns();
     // Reads the columns, grouped by averaging, over the range (moved back by one period) and
     // shows them as a time plot under the title in a plot screen.
@@ -217,8 +217,8 @@ private:
     Columns reportColumns();
     std::shared_ptr<ReportsUserGeneratorGui> userReportGenerator();
     Reports::ReportAdditionalData reportHeader() const;
-    // The voltage, current and (when asked) power factor averages of the schema; message 16
-    // beyond kMaxPlotColumns for a plot.
+    // The voltage, current and (when asked) power factor averages of the schema;
+    // Message_TooManyValuesSelected beyond kMaxPlotColumns for a plot.
     Columns summaryColumns(bool powerFactors, bool forPlot);
     std::shared_ptr<Vtl15IestTableReader> summaryReader(bool powerFactors);
     bool summaryAvailable(bool powerFactors);

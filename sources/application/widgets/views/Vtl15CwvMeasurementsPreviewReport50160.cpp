@@ -91,8 +91,8 @@ void Vtl15CwvMeasurementsPreviewReport50160::open(
             additionalText, sortingCache, accepted, status);
     if (!window) {
         if (accepted)
-            Vtl15IdgMessages::exec(status == Status_Terminated ? kGenerationAbortedMessage
-                                                               : kGenerationFailedMessage);
+            Vtl15IdgMessages::exec(status == Status_Terminated ? Message_ReportGenerationAborted
+                                                               : Message_ReportNotEnoughData);
         return;
     }
     Vtl15IwvReportScreens* screens = Vtl15IwvReportScreens::installed();

@@ -25,9 +25,6 @@ class Vtl15CwvMeasurementsPreviewReport50160 : public QObject
     Q_OBJECT
 
 public:
-    // The catalogue messages of a failed and of a cancelled generation.
-    static constexpr int kGenerationFailedMessage = 29;
-    static constexpr int kGenerationAbortedMessage = 31;
     // The size of a newly opened report screen.
     static constexpr int kScreenWidthPx = 1031;
     static constexpr int kScreenHeightPx = 600;

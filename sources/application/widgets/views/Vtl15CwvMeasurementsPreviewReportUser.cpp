@@ -129,7 +129,7 @@ void Vtl15CwvMeasurementsPreviewReportUser::saveCsv(
     auto* window = new Vtl15CwiReportUser(parent);
     m_statuses.watchReport(window);
     window->setGenerator(generator, Vtl15CwiReportUser::ReportKind_Measurements);
-    generator->saveReport(ReportsUserGeneratorGui::kSaveCsvFileDialogType);
+    generator->saveReport(FileDialogType_SaveCsv);
     // The save has finished; the hidden window is not needed any more.
     window->deleteLater();
 }

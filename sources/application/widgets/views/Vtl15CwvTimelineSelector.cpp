@@ -49,8 +49,6 @@ namespace Vtl15 {
 
 namespace {
 
-// "Error! Not enough space left on the hard drive."
-constexpr int kMessageNoSpace = 72;
 constexpr int kIconSizePx = 24;
 constexpr qint64 kNanosecondsPerMinute = 60LL * 1000 * 1000 * 1000;
 constexpr qint64 kNanosecondsPerSecond = 1000LL * 1000 * 1000;
@@ -340,7 +338,7 @@ bool Vtl15CwvTimelineSelector::hasSpaceForImport(const QString& folder) const
 void Vtl15CwvTimelineSelector::slotAccepted()
 {
     if (!hasSpaceForImport(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))) {
-        Vtl15IdgMessages::exec(kMessageNoSpace);
+        Vtl15IdgMessages::exec(Message_NoSpaceOnHardDrive);
         return;
     }
     // A second double click on the time line must not start another import.
@@ -432,7 +430,7 @@ bool Vtl15CwvTimelineSelector::save(bool saveAs)
         return true;
     // The room is checked before an existing file is given up.
     if (!hasFreeSpace(QFileInfo(destination).absolutePath(), quint64(QFileInfo(m_path).size()))) {
-        Vtl15IdgMessages::exec(kMessageNoSpace);
+        Vtl15IdgMessages::exec(Message_NoSpaceOnHardDrive);
         return true;
     }
     if (QFile::exists(destination) && !QFile::remove(destination)) {

@@ -69,8 +69,8 @@ signals:
 public slots:
     void slotBeginSelected(Vtl15::Vtl15CmtDateTime begin);
     void slotEndSelected(Vtl15::Vtl15CmtDateTime end);
-    // "Data analysis": the import for the analysis after the free-space test (message 72 when
-    // it fails).
+    // "Data analysis": the import for the analysis after the free-space test
+    // (Message_NoSpaceOnHardDrive when it fails).
     virtual void slotAccepted();
     void slotActionAnalyze();
     void slotUpdate();

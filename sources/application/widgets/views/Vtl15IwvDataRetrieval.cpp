@@ -40,11 +40,7 @@ namespace Vtl15 {
 
 namespace {
 
-// Catalogue messages of the reading.
-constexpr int kRecoveryQuestion = 14;
-constexpr int kRecoveryFailed = 15;
-constexpr int kImportFailed = 41;
-constexpr int kRestoreModeFailed = 44;
+// The yes of the catalogue's questions.
 constexpr int kAnswerYes = 1;
 constexpr int kListButtonMinimumWidth = 65;
 // Norm-settings message mode of a download (mode 0 is the start of a recording).
@@ -410,7 +406,7 @@ Vtl15IwvDataRetrieval::Completion Vtl15IwvDataRetrieval::handleCompletion(const 
         }
         if (status == Status_Analyzer_RestoreFromMSFailed) {
             // The data were read; only the analyzer's way back to its normal mode failed.
-            Vtl15IdgMessages::exec(kRestoreModeFailed);
+            Vtl15IdgMessages::exec(Message_RestoreCommunicationFailed);
             clearTasks();
             return Completion::Finish;
         }
@@ -431,7 +427,7 @@ Vtl15IwvDataRetrieval::Completion Vtl15IwvDataRetrieval::handleCompletion(const 
                                              Vtl15IdgMessages::exec(id, arguments);
                                          });
         } else {
-            Vtl15IdgMessages::exec(kImportFailed);
+            Vtl15IdgMessages::exec(Message_ImportDataFailed);
         }
         // Nothing of the chain follows a download that failed, even when the screen stays.
         clearTasks();
@@ -444,7 +440,7 @@ Vtl15IwvDataRetrieval::Completion Vtl15IwvDataRetrieval::handleCompletion(const 
         return Completion::Proceed;
     case Vtl15Imo::Operation_LogImport:
         releaseProgress();
-        if (Vtl15IdgMessages::exec(kRecoveryQuestion) == kAnswerYes) {
+        if (Vtl15IdgMessages::exec(Message_RecoveryQuestion) == kAnswerYes) {
             const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
             if (unit.isValid()) {
                 sendTask(Vtl15CmgTask(unit, Vtl15CmoiLogRecover()));
@@ -459,7 +455,7 @@ Vtl15IwvDataRetrieval::Completion Vtl15IwvDataRetrieval::handleCompletion(const 
     case Vtl15Imo::Operation_LogRecover:
         setEnabled(true);
         updateView();
-        Vtl15IdgMessages::exec(kRecoveryFailed);
+        Vtl15IdgMessages::exec(Message_RecoveryFailed);
         return Completion::Handled;
     default:
         qWarning() << "Failure to processTask. Status:" << statusToString(status);

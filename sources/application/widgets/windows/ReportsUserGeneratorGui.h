@@ -4,6 +4,7 @@
 #include "ReportAdditionalData.h"
 #include "ReportsDataUser.h"
 #include "Vtl15CmtDateTimeRange.h"
+#include "Vtl15FileDialogType.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QObject>
@@ -39,10 +40,6 @@ public:
     using AdditionalDataDialogSource = std::function<Vtl15CdrReportAdditionalData*()>;
     // Shows the print dialog for the printer; true when accepted. The default is QPrintDialog.
     using PrintDialog = std::function<bool(QPrinter& printer)>;
-
-    // The file-dialog types of the user reports: any form, CSV only.
-    static constexpr int kSaveAnyFileDialogType = 13;
-    static constexpr int kSaveCsvFileDialogType = 10;
 
     ReportsUserGeneratorGui(std::shared_ptr<const Reports::ITableData> htmlTable,
                             std::shared_ptr<const Reports::ITableData> textTable,

@@ -299,7 +299,7 @@ void Vtl15CwgStatusBar::reactToAnalyzerState()
         return;
     Vtl15CagTaskAdmiral::instance()->queueTask(Vtl15CmgTask(unit, Vtl15CmotUnitDisconnect(false)));
     if (found.value() == Reaction_DisconnectNoCard)
-        Vtl15IdgMessages::exec(kNoCardMessage);
+        Vtl15IdgMessages::exec(Message_CardMissing);
 }
 
 void Vtl15CwgStatusBar::slotConnectionChanged(bool bConnected)

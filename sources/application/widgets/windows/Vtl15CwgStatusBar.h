@@ -32,8 +32,6 @@ public:
     static constexpr int kStatusIntervalMs = 3000;
     // One GSM status read in this many refreshes of a connected analyzer.
     static constexpr unsigned kGsmStatusEvery = 30;
-    // The dialog factory's "Error! SD card is missing or damaged.".
-    static constexpr int kNoCardMessage = 74;
 
     explicit Vtl15CwgStatusBar(QWidget* parent = nullptr);
     ~Vtl15CwgStatusBar() override = default;

@@ -63,20 +63,6 @@ constexpr const char* text(const char* source)
     return source;
 }
 
-// "Security setting set failure."
-constexpr int kSettingFailedMessage = 21;
-// "Setting set completed successfully."
-constexpr int kSettingDoneMessage = 22;
-// "You are connected to another analyzer, than edited."
-constexpr int kOtherAnalyzerMessage = 38;
-// "Analyzer not connected."
-constexpr int kNotConnectedMessage = 39;
-// "You are already connected with analyzer."
-constexpr int kAlreadyConnectedMessage = 60;
-// "Inadequate connection type to change %1 settings." with the proper connections.
-constexpr int kInadequateMediumMessage = 64;
-// "Analyzer needs update": no access-point mode in this firmware.
-constexpr int kNoAccessPointMessage = 85;
 constexpr int kIconSizePx = 24;
 constexpr int kLargeIconSizePx = 48;
 constexpr int kComboWidthPx = 107;
@@ -629,7 +615,7 @@ void Vtl15CwiAnalyzerBase::slotDialogAccept()
 void Vtl15CwiAnalyzerBase::slotConnect()
 {
     if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid()) {
-        Vtl15IdgMessages::exec(kAlreadyConnectedMessage);
+        Vtl15IdgMessages::exec(Message_AlreadyConnected);
         return;
     }
     const int row = selectedRow();
@@ -739,11 +725,11 @@ bool Vtl15CwiAnalyzerBase::canChangeOnline(const Vtl15Imd& descriptor, int kind)
         checkConnection(connected, proper, descriptor);
     }
     if (!connected) {
-        Vtl15IdgMessages::exec(kNotConnectedMessage);
+        Vtl15IdgMessages::exec(Message_AnalyzerNotConnected);
         return false;
     }
     if (!proper) {
-        Vtl15IdgMessages::exec(kOtherAnalyzerMessage);
+        Vtl15IdgMessages::exec(Message_OtherAnalyzerConnected);
         return false;
     }
     if (!checkMedium(descriptor, Vtl15Imd::Medium_Usb)
@@ -752,7 +738,7 @@ bool Vtl15CwiAnalyzerBase::canChangeOnline(const Vtl15Imd& descriptor, int kind)
         return false;
     }
     if (kind == Setting_WiFi && !isWiFiAccessPointSupported(descriptor)) {
-        Vtl15IdgMessages::exec(kNoAccessPointMessage);
+        Vtl15IdgMessages::exec(Message_NoWiFiAccessPoint);
         m_wifi->setAccessPointUnsupported();
     }
     return true;
@@ -777,7 +763,7 @@ bool Vtl15CwiAnalyzerBase::isWiFiAccessPointSupported(const Vtl15Imd& descriptor
 void Vtl15CwiAnalyzerBase::showMediumWarning(int kind)
 {
     Vtl15IdgMessages::exec(
-        kInadequateMediumMessage,
+        Message_InadequateConnection,
         {settingName(kind), mediumText(Vtl15Imd::Medium_Usb), mediumText(Vtl15Imd::Medium_Radio)});
 }
 
@@ -854,22 +840,22 @@ void Vtl15CwiAnalyzerBase::processOperation(Vtl15Imo* operation)
     switch (operation->type()) {
     case Vtl15Imo::Operation_AnalyzerCodeWrite:
     case Vtl15Imo::Operation_SimCardPinChange:
-        Vtl15IdgMessages::exec(ok ? kSettingDoneMessage : kSettingFailedMessage);
+        Vtl15IdgMessages::exec(ok ? Message_SettingSetCompleted : Message_SettingSetFailed);
         break;
     case Vtl15Imo::Operation_GsmApnConfigWrite:
-        Vtl15IdgMessages::exec(ok ? kSettingDoneMessage : kSettingFailedMessage);
+        Vtl15IdgMessages::exec(ok ? Message_SettingSetCompleted : Message_SettingSetFailed);
         // The entry keeps what was sent, also when the analyzer refused it.
         storeGsmAddress();
         break;
     case Vtl15Imo::Operation_WiFiConfigWrite:
-        Vtl15IdgMessages::exec(ok ? kSettingDoneMessage : kSettingFailedMessage);
+        Vtl15IdgMessages::exec(ok ? Message_SettingSetCompleted : Message_SettingSetFailed);
         storeWiFiValues();
         break;
     case Vtl15Imo::Operation_WiFiConfigRead: {
         const auto* read = dynamic_cast<const Vtl15CmotWiFiConfigRead*>(operation);
         if (!ok || !read) {
             m_wifi->clear();
-            Vtl15IdgMessages::exec(kSettingFailedMessage);
+            Vtl15IdgMessages::exec(Message_SettingSetFailed);
             break;
         }
         Vtl15CmgAnalyzerAdditionalInfo info = currentAdditionalInfo();
@@ -888,13 +874,13 @@ void Vtl15CwiAnalyzerBase::processOperation(Vtl15Imo* operation)
         if (ok)
             writeGsmPageValues();
         else
-            Vtl15IdgMessages::exec(kSettingFailedMessage);
+            Vtl15IdgMessages::exec(Message_SettingSetFailed);
         break;
     case Vtl15Imo::Operation_GsmApnConfigRead: {
         const auto* read = dynamic_cast<const Vtl15CmotGsmApnConfigRead*>(operation);
         if (!ok || !read) {
             m_gsmSettings->clearAll();
-            Vtl15IdgMessages::exec(kSettingFailedMessage);
+            Vtl15IdgMessages::exec(Message_SettingSetFailed);
             break;
         }
         m_gsmSettings->setValues(read->address(), read->port(), read->apn(), read->userName());
@@ -1025,9 +1011,9 @@ void Vtl15CwiAnalyzerBase::slotDialogGsmPin()
         checkConnection(connected, proper, descriptor);
     }
     if (!connected)
-        Vtl15IdgMessages::exec(kNotConnectedMessage);
+        Vtl15IdgMessages::exec(Message_AnalyzerNotConnected);
     else if (!proper)
-        Vtl15IdgMessages::exec(kOtherAnalyzerMessage);
+        Vtl15IdgMessages::exec(Message_OtherAnalyzerConnected);
     else
         m_right->setCurrentIndex(RightPage_GsmPin);
 }

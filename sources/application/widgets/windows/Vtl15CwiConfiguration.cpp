@@ -83,9 +83,6 @@ constexpr int kLiveModePage = 2;
 constexpr int kImportPage = 4;
 constexpr int kReportPage = 5;
 constexpr int kMediaPage = 6;
-constexpr int kFileDialogOpenConfiguration = 5;
-constexpr int kFileDialogSaveConfiguration = 6;
-constexpr int kFactoryQuestion = 59;
 constexpr int kOtherLanguage = 3;
 constexpr int kWindowWidthPx = 936;
 constexpr int kWindowHeightPx = 619;
@@ -442,7 +439,7 @@ void Vtl15CwiConfiguration::slotSave()
 void Vtl15CwiConfiguration::slotSaveAs()
 {
     ConfigurationFileChoice* choice = ConfigurationFileChoice::installed();
-    const QString path = choice ? choice->chooseFile(kFileDialogSaveConfiguration) : QString();
+    const QString path = choice ? choice->chooseFile(FileDialogType_SaveConfiguration) : QString();
     if (path.isEmpty())
         return;
     // The presenters' configuration as it stands: unsaved page edits are not in the file.
@@ -454,7 +451,7 @@ void Vtl15CwiConfiguration::slotSaveAs()
 void Vtl15CwiConfiguration::slotLoad()
 {
     ConfigurationFileChoice* choice = ConfigurationFileChoice::installed();
-    const QString path = choice ? choice->chooseFile(kFileDialogOpenConfiguration) : QString();
+    const QString path = choice ? choice->chooseFile(FileDialogType_OpenConfiguration) : QString();
     if (path.isEmpty())
         return;
     Vtl15CagConfigurationTracker::instance()->slotFileChanged(path);
@@ -463,7 +460,7 @@ void Vtl15CwiConfiguration::slotLoad()
 
 void Vtl15CwiConfiguration::slotFactory()
 {
-    if (Vtl15IdgMessages::exec(kFactoryQuestion) != 1)
+    if (Vtl15IdgMessages::exec(Message_FactoryConfiguration) != 1)
         return;
     NormTracker::instance()->restoreUserNorms();
     Vtl15Icc().loadFactorySettings();

@@ -293,7 +293,7 @@ void Vtl15CwiReportUser::slotPreview()
 {
     guarded([this] {
         if (m_generator->cellCount() > kMaximumShownCells) {
-            Vtl15IdgMessages::exec(kPreviewTooLargeMessage);
+            Vtl15IdgMessages::exec(Message_TooManyCellsToView);
             return;
         }
         m_actionPreview->setEnabled(false);
@@ -312,7 +312,7 @@ void Vtl15CwiReportUser::slotSave()
         if (QWidget* host = parentWidget() ? parentWidget()->parentWidget() : nullptr)
             host->showNormal();
         emit signalBusy(true);
-        m_generator->saveReport(ReportsUserGeneratorGui::kSaveAnyFileDialogType);
+        m_generator->saveReport(FileDialogType_SaveUserReport);
         emit signalBusy(false);
     });
 }
@@ -330,7 +330,7 @@ void Vtl15CwiReportUser::slotClipboard()
 {
     guarded([this] {
         if (m_generator->cellCount() > kMaximumShownCells) {
-            Vtl15IdgMessages::exec(kCopyTooLargeMessage);
+            Vtl15IdgMessages::exec(Message_TooManyCellsToCopy);
             return;
         }
         emit signalBusy(true);

@@ -29,8 +29,6 @@ public:
     };
     // Preview and copy refuse tables of more cells than this; save and print do not.
     static constexpr qint64 kMaximumShownCells = 1000000;
-    static constexpr int kCopyTooLargeMessage = 27;
-    static constexpr int kPreviewTooLargeMessage = 28;
 
     explicit Vtl15CwiReportUser(QWidget* parent = nullptr);
     ~Vtl15CwiReportUser() override;

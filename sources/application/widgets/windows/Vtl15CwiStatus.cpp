@@ -49,12 +49,6 @@ constexpr int kRecordingState = Vtl15CplStatusData::AnalyzerState_InProgress;
 constexpr double kNoAllocationShare = 0.1;
 constexpr int kUsedBytesDecimals = 2;
 
-// Messages of the catalogue this window shows.
-constexpr int kMessageNoDiskSpaceLeft = 18;
-constexpr int kMessageSchedulerTimePassed = 19;
-constexpr int kMessageOperationError = 50;
-constexpr int kMessageNoDiskSpaceAllocated = 51;
-constexpr int kMessageAutoProbesFailed = 87;
 // The norm check's mode for the start of a recording.
 constexpr quint8 kNormCheckRecordingStart = 0;
 
@@ -362,7 +356,7 @@ void Vtl15CwiStatus::slotDataCollected(Vtl15CmgTask task)
     case Vtl15Imo::Operation_AnalyzerControl:
         // slotControlCompleted handles every control result, this one too.
         if (operation->status() == Status_OperationError)
-            Vtl15IdgMessages::exec(kMessageOperationError);
+            Vtl15IdgMessages::exec(Message_OperationError);
         return;
     case Vtl15Imo::Operation_DiskSize: {
         const auto* disk = dynamic_cast<const Vtl15CmotDiskSize*>(operation);
@@ -426,15 +420,15 @@ void Vtl15CwiStatus::slotControlCompleted(Vtl15CmgTask task)
         // The status poll queued with the command shows the new state.
         return;
     case Status_Analyzer_AutoProbesDetectionError:
-        Vtl15IdgMessages::exec(kMessageAutoProbesFailed);
+        Vtl15IdgMessages::exec(Message_AutoProbesFailed);
         return;
     case Status_Analyzer_SchedulerTimePassed:
-        Vtl15IdgMessages::exec(kMessageSchedulerTimePassed);
+        Vtl15IdgMessages::exec(Message_SchedulerTimeStale);
         return;
     case Status_Analyzer_ResourceFull: {
         const double share = analyzerDocument().memory().size(m_analyzerStatus.currentPoint());
-        Vtl15IdgMessages::exec(share < kNoAllocationShare ? kMessageNoDiskSpaceAllocated
-                                                          : kMessageNoDiskSpaceLeft);
+        Vtl15IdgMessages::exec(share < kNoAllocationShare ? Message_NoDiskSpaceAllocated
+                                                          : Message_NoDiskSpaceLeft);
         return;
     }
     default:

@@ -35,7 +35,7 @@ void Vtl15IwiReport::setSaveFileChooser(const SaveFileChooser& chooser)
 
 QString Vtl15IwiReport::chooseSaveFile()
 {
-    return chooseFile(kSaveReportFileDialogType);
+    return chooseFile(FileDialogType_SaveReport);
 }
 
 QString Vtl15IwiReport::chooseFile(int fileDialogType)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vtl15FileDialogType.h"
+
 #include <QtCore/QString>
 #include <QtGui/QIcon>
 #include <QtWidgets/QMainWindow>
@@ -24,7 +26,6 @@ public:
     using SaveFileChooser = std::function<QString(int fileDialogType)>;
 
     // The file-dialog type of the report files (pdf, html, any).
-    static constexpr int kSaveReportFileDialogType = 9;
 
     explicit Vtl15IwiReport(QWidget* parent = nullptr);
     ~Vtl15IwiReport() override = default;

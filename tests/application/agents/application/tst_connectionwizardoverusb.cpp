@@ -371,7 +371,7 @@ private slots:
         QVERIFY2(user.finished(), qPrintable(user.waitedFor()));
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(present().medium().serial(), serial);
-        QCOMPARE(m_messages.asked, QList<int>{86});
+        QCOMPARE(m_messages.asked, QList<int>{Message_AnalyzerNeedsUpdate});
         QVERIFY(Vtl15CagRegisteredDevices::connectionFilter().isEmpty());
         // Not stored: the box was cleared.
         QVERIFY(!devices().contains(present().medium()));

@@ -85,8 +85,7 @@ private slots:
     {
         Vtl15CagUserInterface::instance()->closeAllPlotWindows();
         Vtl15CagUserInterface::instance()->closeAnalysisScreen();
-        QTRY_VERIFY(!Vtl15CagUserInterface::instance()->isScreenOpen(
-            Vtl15CagUserInterface::ScreenType_Analysis));
+        QTRY_VERIFY(!Vtl15CagUserInterface::instance()->isScreenOpen(ScreenType_Analysis));
     }
 
     void opensTheTimePlotOfTheOpenedAnalysis()

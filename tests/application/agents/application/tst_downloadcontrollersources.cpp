@@ -63,7 +63,7 @@ private slots:
         const QDateTime before = QDateTime::currentDateTimeUtc();
         QVERIFY(qAbs(sources.analyzerClock().secsTo(before)) < 60);
 
-        Vtl15CagUserInterface::instance()->showScreen(Vtl15CagUserInterface::ScreenType_Status);
+        Vtl15CagUserInterface::instance()->showScreen(ScreenType_Status);
         status().setRecordingState(Vtl15CplStatusData::AnalyzerState_InProgress);
         time().setAnalyzerDateTime(QDateTime(QDate(2026, 7, 1), QTime(14, 30), Qt::UTC));
         time().setTimeZone(60);

@@ -157,6 +157,60 @@ private slots:
         QCOMPARE(message.lines, lines);
     }
 
+    // The names the program asks by stand for the catalogue's messages of that meaning, among
+    // them neighbours that are easily taken for each other.
+    void namesStandForTheirMessages_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("settings written")
+            << int(Message_SettingsWriteCompleted) << "Settings write completed successfully.";
+        QTest::newRow("setting set")
+            << int(Message_SettingSetCompleted) << "Setting set completed successfully.";
+        QTest::newRow("setting failed")
+            << int(Message_SettingSetFailed) << "Security setting set failure.";
+        QTest::newRow("no space left")
+            << int(Message_NoDiskSpaceLeft) << "No disk space left for given point.";
+        QTest::newRow("no space allocated")
+            << int(Message_NoDiskSpaceAllocated) << "No disk space allocated for given point.";
+        QTest::newRow("copy too large")
+            << int(Message_TooManyCellsToCopy) << "To copy more than 1.000.000 cells use";
+        QTest::newRow("view too large")
+            << int(Message_TooManyCellsToView) << "To view more than 1.000.000 cells use";
+        QTest::newRow("import aborted") << int(Message_ImportAborted) << "Import aborted!";
+        QTest::newRow("import data failed")
+            << int(Message_ImportDataFailed) << "Import data failed!";
+        QTest::newRow("import invalid data") << int(Message_ImportInvalidData) << "Invalid data";
+        QTest::newRow("import obsolete format")
+            << int(Message_ImportObsoleteFormat) << "Obslote version of data format";
+        QTest::newRow("removed") << int(Message_DataRemoved) << "Data removed successfully.";
+        QTest::newRow("formatted") << int(Message_CardFormatted) << "Card formated successfully.";
+        QTest::newRow("no hard-drive space")
+            << int(Message_NoSpaceOnHardDrive) << "Not enough space left on the hard drive.";
+        QTest::newRow("card missing")
+            << int(Message_CardMissing) << "SD card is missing or damaged.";
+        QTest::newRow("analyzer needs update")
+            << int(Message_AnalyzerNeedsUpdate)
+            << "Analyzer needs to be updated to newer version in order to use full functionality.";
+        QTest::newRow("window needs update")
+            << int(Message_WindowNeedsUpdate) << "in order to present requested window";
+        QTest::newRow("no access point")
+            << int(Message_NoWiFiAccessPoint) << "does not support WiFi Access Point mode.";
+        QTest::newRow("disable Wi-Fi") << int(Message_DisableWiFi) << "<b>WiFi</b> module?";
+        QTest::newRow("tariff conflicts") << int(Message_TariffConflicts) << "Conflicts:";
+        QTest::newRow("norm settings missing")
+            << int(Message_NormSettingsMissing) << "Norm settings are missing";
+        QTest::newRow("erase problem") << int(Message_EraseProblem) << "Problem with erasing data.";
+    }
+    void namesStandForTheirMessages()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        const Message message = MessageCatalogue::message(id);
+        QVERIFY2(message.lines.join(QLatin1Char(' ')).contains(text),
+                 qPrintable(message.lines.join(QLatin1Char(' '))));
+    }
+
     void analyzerNeedsUpdate()
     {
         QString title;

@@ -65,7 +65,7 @@ private slots:
     // update gives its wire choices back to the three phases.
     void reachTheOpenLiveModeScreen()
     {
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_LiveMode);
+        ui().showScreen(ScreenType_LiveMode);
         QVERIFY(ui().liveModeScreen());
         QCoreApplication::processEvents();
         Vtl15CplMeasurementsData& values = liveMode().measurements().data();

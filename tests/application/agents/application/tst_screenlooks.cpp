@@ -186,15 +186,13 @@ private slots:
     void screenTexts_data()
     {
         QTest::addColumn<int>("type");
-        QTest::newRow("status and control") << int(Vtl15CagUserInterface::ScreenType_Status);
-        QTest::newRow("data retrieval") << int(Vtl15CagUserInterface::ScreenType_Analysis);
-        QTest::newRow("live mode") << int(Vtl15CagUserInterface::ScreenType_LiveMode);
-        QTest::newRow("recording settings")
-            << int(Vtl15CagUserInterface::ScreenType_RecordingSettings);
-        QTest::newRow("analyzer database") << int(Vtl15CagUserInterface::ScreenType_AnalyzerBase);
-        QTest::newRow("program settings") << int(Vtl15CagUserInterface::ScreenType_Config);
-        QTest::newRow("analyzer settings")
-            << int(Vtl15CagUserInterface::ScreenType_AnalyzerSettings);
+        QTest::newRow("status and control") << int(ScreenType_Status);
+        QTest::newRow("data retrieval") << int(ScreenType_Analysis);
+        QTest::newRow("live mode") << int(ScreenType_LiveMode);
+        QTest::newRow("recording settings") << int(ScreenType_RecordingSettings);
+        QTest::newRow("analyzer database") << int(ScreenType_AnalyzerBase);
+        QTest::newRow("program settings") << int(ScreenType_Config);
+        QTest::newRow("analyzer settings") << int(ScreenType_AnalyzerSettings);
     }
     void screenTexts()
     {
@@ -202,7 +200,7 @@ private slots:
         ui().showScreen(type);
         QWidget* screen = ui().existingScreen(type);
         QVERIFY(screen);
-        if (type == Vtl15CagUserInterface::ScreenType_Analysis)
+        if (type == ScreenType_Analysis)
             ui().analysisScreen()->startDataRetrieval();
         checkTexts(screen);
         // The controller closes a screen by deleting it.
@@ -225,7 +223,7 @@ private slots:
         PictureFailures::messages().clear();
         QPointer<QWidget> shown;
         if (kind == 0) {
-            ui().showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+            ui().showScreen(ScreenType_Analysis);
             ui().analysisScreen()->startDataRetrieval();
             shown = ui().analysisScreen();
         } else {

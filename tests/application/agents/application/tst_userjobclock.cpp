@@ -42,9 +42,6 @@ constexpr quint16 kNetworkCode = 472;
 const QString kUsbR35 = QStringLiteral("OQT-R35");
 const QString kUsbR26 = QStringLiteral("OQT-R26");
 constexpr quint16 kPin = 123;
-// "Setting set completed successfully." and the refusal of a time before recorded data.
-constexpr int kSetSucceededMessage = 22;
-constexpr int kTimeChangeForbiddenMessage = 24;
 // The analyzers keep whole seconds, and the time set takes its way over the link.
 constexpr qint64 kClockToleranceMs = 1500;
 // Where the analyzer's clock stands before the user sets it.
@@ -238,7 +235,7 @@ private slots:
     // A job that stopped half-way leaves neither the screen nor the connection to the next.
     void cleanup()
     {
-        if (ui()->existingScreen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings))
+        if (ui()->existingScreen(ScreenType_AnalyzerSettings))
             VtlTest::closeAnalyzerSettings();
         if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
             VtlTest::disconnectFromMainWindow();
@@ -279,7 +276,7 @@ private slots:
 
         QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("toolButton_systemTime")),
                           Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(messages.asked(), QList<int>{kSetSucceededMessage},
+        QTRY_COMPARE_WITH_TIMEOUT(messages.asked(), QList<int>{Message_SettingSetCompleted},
                                   VtlTest::kWaitTimeoutMs);
         QVERIFY2(qAbs(clockAheadMs(model)) <= kClockToleranceMs,
                  qPrintable(QString::number(clockAheadMs(model))));
@@ -292,13 +289,13 @@ private slots:
             zones->setCurrentIndex(index);
             emit zones->activated(index);
             QTRY_COMPARE_WITH_TIMEOUT(messages.asked().size(), 2, VtlTest::kWaitTimeoutMs);
-            QCOMPARE(messages.asked().last(), kSetSucceededMessage);
+            QCOMPARE(messages.asked().last(), Message_SettingSetCompleted);
             QCOMPARE(zoneOf(model), kZoneMinutes);
             QVERIFY(!summerTimeOf(model));
 
             QTest::mouseClick(summerTime, Qt::LeftButton);
             QTRY_COMPARE_WITH_TIMEOUT(messages.asked().size(), 3, VtlTest::kWaitTimeoutMs);
-            QCOMPARE(messages.asked().last(), kSetSucceededMessage);
+            QCOMPARE(messages.asked().last(), Message_SettingSetCompleted);
             QVERIFY(summerTimeOf(model));
             QCOMPARE(zoneOf(model), kZoneMinutes);
             QVERIFY2(qAbs(clockAheadMs(model)) <= kClockToleranceMs,
@@ -320,7 +317,7 @@ private slots:
         }
         VtlTest::screenshot(QStringLiteral("clock-read-back-") + model);
         QVERIFY(VtlTest::closeAnalyzerSettings());
-        QCOMPARE(messages.asked().count(kSetSucceededMessage), messages.asked().size());
+        QCOMPARE(messages.asked().count(Message_SettingSetCompleted), messages.asked().size());
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }
 
@@ -340,7 +337,7 @@ private slots:
 
         QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("toolButton_systemTime")),
                           Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(messages.asked(), QList<int>{kTimeChangeForbiddenMessage},
+        QTRY_COMPARE_WITH_TIMEOUT(messages.asked(), QList<int>{Message_EarlierTimeForbidden},
                                   VtlTest::kWaitTimeoutMs);
         QCOMPARE(clockAheadMs(model), kDaySecs * 1000);
         QTRY_VERIFY_WITH_TIMEOUT(showsAround(page, analyzerLocalNow(model)),

@@ -40,8 +40,6 @@ namespace {
 
 constexpr quint16 kPin = 123;
 constexpr int kDownloadTimeoutMs = 120000;
-// "Connection lost!"
-constexpr int kConnectionLostMessage = 20;
 // How long the log is watched once the loss was told.
 constexpr int kQuietWatchMs = 3000;
 // The pause the analyzer takes before each answer to a file read while the second download
@@ -263,11 +261,10 @@ private slots:
                                      >= kReadsBeforeTheLoss,
                                  kDownloadTimeoutMs);
         loseAnalyzer(*m_simulator, loss);
-        verifyQuietLoss(*m_simulator, messages, {kConnectionLostMessage});
+        verifyQuietLoss(*m_simulator, messages, {Message_ConnectionLost});
         VtlTest::screenshot(QStringLiteral("cut-short-download"));
         // Nothing was read to analyse: the screen gives way to the main window.
-        QVERIFY(!Vtl15CagUserInterface::instance()->isScreenOpen(
-            Vtl15CagUserInterface::ScreenType_Analysis));
+        QVERIFY(!Vtl15CagUserInterface::instance()->isScreenOpen(ScreenType_Analysis));
 
         QCOMPARE(digestOf(savedRecording()), saved);
         QCOMPARE(filesBelow(m_program.home()), filesBefore);
@@ -299,9 +296,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(simulator->counter()->count(kDirectoryChange) > changesBefore,
                                  VtlTest::kWaitTimeoutMs);
         loseAnalyzer(*simulator, loss);
-        verifyQuietLoss(*simulator, messages, {kConnectionLostMessage});
-        QVERIFY(!Vtl15CagUserInterface::instance()->isScreenOpen(
-            Vtl15CagUserInterface::ScreenType_Analysis));
+        verifyQuietLoss(*simulator, messages, {Message_ConnectionLost});
+        QVERIFY(!Vtl15CagUserInterface::instance()->isScreenOpen(ScreenType_Analysis));
     }
 
     // Live mode polls the registered simulated analyzer on the network when it goes.
@@ -325,7 +321,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(screen->isStatusReceived(), VtlTest::kWaitTimeoutMs);
         QTest::qWait(1000);
         loseAnalyzer(*simulator, loss);
-        verifyQuietLoss(*simulator, messages, {kConnectionLostMessage});
+        verifyQuietLoss(*simulator, messages, {Message_ConnectionLost});
         VtlTest::screenshot(QStringLiteral("cut-short-live-mode"));
     }
 };

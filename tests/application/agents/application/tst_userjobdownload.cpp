@@ -53,11 +53,6 @@ constexpr int kDownloadTimeoutMs = 120000;
 
 const QString kCardSerial = QStringLiteral("PA0456");
 const QString kUsbR26 = QStringLiteral("OQT-R26");
-// "Are you sure you want to remove data?" and "Data removed successfully."
-constexpr int kRemoveQuestion = 55;
-constexpr int kRemovedMessage = 34;
-// "Are you sure you want to open new analysis file?", asked by Open over a shown analysis.
-constexpr int kOpenNewAnalysisMessage = 69;
 // The day the simulator's cards record (--recording-days) and its 10-minute rows.
 const QDate kRecordedDay(2026, 1, 1);
 constexpr int kRowsOfTheDay = 144;
@@ -125,9 +120,8 @@ private:
     // to give it up, which the user's answer Yes does); none without one.
     static QList<int> giveUpQuestion(int message)
     {
-        auto* shown =
-            qobject_cast<Vtl15CwsAnalysis*>(Vtl15CagUserInterface::instance()->existingScreen(
-                Vtl15CagUserInterface::ScreenType_Analysis));
+        auto* shown = qobject_cast<Vtl15CwsAnalysis*>(
+            Vtl15CagUserInterface::instance()->existingScreen(ScreenType_Analysis));
         return shown && shown->isLoaded() ? QList<int>{message} : QList<int>();
     }
 
@@ -284,7 +278,7 @@ private slots:
         files.choose(recording);
         QVERIFY(VtlTest::connectFromMainWindow(serial, pin));
 
-        const QList<int> questions = giveUpQuestion(Vtl15CwsMain::kOpenAnalysisMessage);
+        const QList<int> questions = giveUpQuestion(Message_OpenAnalysis);
         window()->action(QStringLiteral("actionAnalyze"))->trigger();
         Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
         QVERIFY(screen);
@@ -326,7 +320,7 @@ private slots:
         VtlTest::MessageAnswers messages;
         VtlTest::FileAnswers files;
         files.choose(m_program.home() + QLatin1Char('/') + saved);
-        const QList<int> questions = giveUpQuestion(kOpenNewAnalysisMessage);
+        const QList<int> questions = giveUpQuestion(Message_OpenNewAnalysisFile);
         window()->action(QStringLiteral("actionOpen"))->trigger();
         Vtl15CwsAnalysis* screen = ScriptedRunWidgets::analysisScreen();
         QTRY_COMPARE_WITH_TIMEOUT(screen->page(), int(Vtl15CwsAnalysis::Page_Timeline),
@@ -421,7 +415,7 @@ private slots:
             {"point 1 emptied",
              // The removal ends with its message; closing before it would cancel the rest.
              [&] {
-                 return messages.asked().contains(kRemovedMessage) && usage() != usageBefore
+                 return messages.asked().contains(Message_DataRemoved) && usage() != usageBefore
                      && recordedFiles(point1) == 0;
              },
              [&] {
@@ -436,7 +430,7 @@ private slots:
         // What stays is the point's own files: less than the recording took.
         QVERIFY2(usageAfter != usageBefore, qPrintable(usageAfter));
         // Asked whether to remove, then told it is done.
-        QCOMPARE(messages.asked(), (QList<int>{kRemoveQuestion, kRemovedMessage}));
+        QCOMPARE(messages.asked(), (QList<int>{Message_ConfirmRemoveData, Message_DataRemoved}));
     }
 };
 

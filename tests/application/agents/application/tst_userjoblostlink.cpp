@@ -24,8 +24,6 @@ namespace {
 const QString kModule = QStringLiteral("OQT-R69P");
 const QString kSerial = QStringLiteral("WA0000");
 constexpr quint16 kCode = 472;
-// "Connection lost!"
-constexpr int kConnectionLostMessage = 20;
 // How long the log is watched once the loss was told.
 constexpr int kQuietWatchMs = 2000;
 
@@ -77,7 +75,7 @@ private slots:
         QTest::qWait(1000);
 
         m_simulator.reset();
-        QTRY_VERIFY_WITH_TIMEOUT(messages.asked().contains(kConnectionLostMessage),
+        QTRY_VERIFY_WITH_TIMEOUT(messages.asked().contains(Message_ConnectionLost),
                                  VtlTest::kWaitTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!Vtl15CagUnitsTransfer::instance()->presentUnit().isValid(),
                                  VtlTest::kWaitTimeoutMs);
@@ -86,7 +84,7 @@ private slots:
         QTest::qWait(kQuietWatchMs);
         // Five polls would have gone out meanwhile: none of them writes a line.
         QCOMPARE(g_warnings - warningsAtTheLoss, 0);
-        QCOMPARE(messages.asked(), QList<int>{kConnectionLostMessage});
+        QCOMPARE(messages.asked(), QList<int>{Message_ConnectionLost});
         QVERIFY(!Vtl15CagUserInterface::instance()
                      ->mainWindow()
                      ->action(QStringLiteral("actionDisconnect"))

@@ -52,8 +52,6 @@ constexpr int kJobTimeoutMs = 150000;
 // The days the simulator's cards record (--recording-days): a whole week of the norm.
 const QDate kFirstDay(2026, 1, 1);
 constexpr int kRecordedDays = 7;
-// "Are you sure you want to open new analysis file?", asked by Analysis over a shown analysis.
-constexpr int kOpenAnalysisMessage = Vtl15CwsMain::kOpenAnalysisMessage;
 
 // The text of an HTML page without its tags and with its blanks folded.
 QString plainText(const QString& html)
@@ -89,12 +87,12 @@ private:
 
     Vtl15CwsMain* window() { return Vtl15CagUserInterface::instance()->mainWindow(); }
 
+    // The question Analysis asks over a shown analysis.
     static QList<int> giveUpQuestion()
     {
-        auto* shown =
-            qobject_cast<Vtl15CwsAnalysis*>(Vtl15CagUserInterface::instance()->existingScreen(
-                Vtl15CagUserInterface::ScreenType_Analysis));
-        return shown && shown->isLoaded() ? QList<int>{kOpenAnalysisMessage} : QList<int>();
+        auto* shown = qobject_cast<Vtl15CwsAnalysis*>(
+            Vtl15CagUserInterface::instance()->existingScreen(ScreenType_Analysis));
+        return shown && shown->isLoaded() ? QList<int>{Message_OpenAnalysis} : QList<int>();
     }
 
     // Analysis from the main window, point 1 read and the recording on the timeline imported

@@ -49,14 +49,8 @@ constexpr quint16 kNetworkCode = 472;
 const QString kUsbR35 = QStringLiteral("OQT-R35");
 const QString kUsbR26 = QStringLiteral("OQT-R26");
 constexpr quint16 kPin = 123;
-// "Settings write completed successfully."
-constexpr int kWriteSucceededMessage = 4;
-// "Setting probes completed successfully."
-constexpr int kProbesSetMessage = 32;
 // "Settings read completed successfully." and "Please confirm settings write to analyzer."; the
 // question after a send ("Configuration sent") has no catalogue number.
-constexpr int kReadCompletedMessage = 1;
-constexpr int kConfirmWriteMessage = 2;
 constexpr int kConfigurationSentQuestion = -1;
 // How often the user looks for a question while a command runs.
 constexpr int kAnswerPollMs = 50;
@@ -206,7 +200,7 @@ private slots:
     // A job that stopped half-way leaves neither the screen nor the connection to the next.
     void cleanup()
     {
-        if (ui()->existingScreen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings))
+        if (ui()->existingScreen(ScreenType_AnalyzerSettings))
             VtlTest::closeAnalyzerSettings();
         if (Vtl15CagUnitsTransfer::instance()->presentUnit().isValid())
             VtlTest::disconnectFromMainWindow();
@@ -247,13 +241,13 @@ private slots:
         QCOMPARE(antiTheft->isEnabled(), hasAntiTheft);
 
         QTest::mouseClick(sleep, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(messages.asked(), QList<int>{kWriteSucceededMessage},
+        QTRY_COMPARE_WITH_TIMEOUT(messages.asked(), QList<int>{Message_SettingsWriteCompleted},
                                   VtlTest::kWaitTimeoutMs);
         QCOMPARE(stored(model).sleepMode, !before.sleepMode);
         if (hasAntiTheft) {
             QTest::mouseClick(antiTheft, Qt::LeftButton);
             QTRY_COMPARE_WITH_TIMEOUT(messages.asked().size(), 2, VtlTest::kWaitTimeoutMs);
-            QCOMPARE(messages.asked().last(), kWriteSucceededMessage);
+            QCOMPARE(messages.asked().last(), Message_SettingsWriteCompleted);
             QCOMPARE(stored(model).antiTheft, !before.antiTheft);
             // The second write kept the first one's change.
             QCOMPARE(stored(model).sleepMode, !before.sleepMode);
@@ -269,7 +263,7 @@ private slots:
         QCOMPARE(box(page, "checkBox_antiTheft")->isChecked(), wanted.antiTheft);
         VtlTest::screenshot(QStringLiteral("settings-read-back-") + model);
         QVERIFY(VtlTest::closeAnalyzerSettings());
-        QCOMPARE(messages.asked().count(kWriteSucceededMessage), messages.asked().size());
+        QCOMPARE(messages.asked().count(Message_SettingsWriteCompleted), messages.asked().size());
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }
 
@@ -296,7 +290,7 @@ private slots:
         QCOMPARE(l2->isChecked(), before);
 
         QTest::mouseClick(l2, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(messages.asked(), QList<int>{kProbesSetMessage},
+        QTRY_COMPARE_WITH_TIMEOUT(messages.asked(), QList<int>{Message_ProbesSetCompleted},
                                   VtlTest::kWaitTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(page->pendingTaskIds().isEmpty(), VtlTest::kWaitTimeoutMs);
         QCOMPARE(storedL2Reversed(model), !before);
@@ -312,7 +306,7 @@ private slots:
                  !before ? QStringLiteral("L2/B\nReversed") : QStringLiteral("L2/B\nDefault"));
         VtlTest::screenshot(QStringLiteral("probes-read-back-") + model);
         QVERIFY(VtlTest::closeAnalyzerSettings());
-        QCOMPARE(messages.asked(), QList<int>{kProbesSetMessage});
+        QCOMPARE(messages.asked(), QList<int>{Message_ProbesSetCompleted});
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }
 
@@ -345,11 +339,10 @@ private slots:
                            &QAction::trigger);
         QVERIFY2(user.wait(), qPrintable(user.waitedFor()));
         Vtl15CwsRecordingSettings* screen = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (screen = qobject_cast<Vtl15CwsRecordingSettings*>(
-                 ui()->existingScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings)))
-                && screen->isVisible(),
-            VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT((screen = qobject_cast<Vtl15CwsRecordingSettings*>(
+                                      ui()->existingScreen(ScreenType_RecordingSettings)))
+                                     && screen->isVisible(),
+                                 VtlTest::kWaitTimeoutMs);
         auto* receive =
             screen->twix()->findChild<QToolButton*>(QStringLiteral("toolButton_receive"));
         auto* sendAll =
@@ -364,7 +357,7 @@ private slots:
                                      VtlTest::kWaitTimeoutMs);
             messages.clear();
             QTest::mouseClick(receive, Qt::LeftButton);
-            QTRY_VERIFY_WITH_TIMEOUT(messages.asked().contains(kReadCompletedMessage),
+            QTRY_VERIFY_WITH_TIMEOUT(messages.asked().contains(Message_SettingsReadCompleted),
                                      VtlTest::kWaitTimeoutMs);
             QTRY_VERIFY_WITH_TIMEOUT(screen->isEnabled() && sendAll->isEnabled(),
                                      VtlTest::kWaitTimeoutMs);
@@ -374,7 +367,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(messages.asked().contains(kConfigurationSentQuestion),
                                      VtlTest::kWaitTimeoutMs);
             QCOMPARE(messages.asked(),
-                     (QList<int>{kConfirmWriteMessage, kConfigurationSentQuestion}));
+                     (QList<int>{Message_ConfirmSettingsWrite, kConfigurationSentQuestion}));
             QTRY_VERIFY_WITH_TIMEOUT(!screen->synchronizer()->isBusy() && screen->isEnabled(),
                                      VtlTest::kWaitTimeoutMs);
             QCOMPARE(analyzer->writtenPointCount(), Vtl::SimR35Analyzer::kPointCount);
@@ -420,7 +413,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(questions, 1, VtlTest::kWaitTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!VtlTest::shownWindow<Vtl15CdqSettings>(),
                                  VtlTest::kWaitTimeoutMs);
-        QVERIFY(ui()->existingScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings));
+        QVERIFY(ui()->existingScreen(ScreenType_RecordingSettings));
         QVERIFY(screen->isVisible());
 
         // Undone, the settings are again those received and sent back unchanged: closing asks
@@ -428,9 +421,8 @@ private slots:
         general.setEn50160(en50160);
         answerButton = "toolButton_close";
         closeScreen();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !ui()->existingScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings),
-            VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!ui()->existingScreen(ScreenType_RecordingSettings),
+                                 VtlTest::kWaitTimeoutMs);
         QCOMPARE(questions, 1);
         QVERIFY(VtlTest::disconnectFromMainWindow());
     }

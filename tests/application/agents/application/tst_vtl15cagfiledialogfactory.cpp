@@ -112,7 +112,7 @@ private slots:
             dialog.selectNameFilter(QStringLiteral("Pdf files (*.pdf)"));
             return int(QDialog::Accepted);
         });
-        QCOMPARE(factory.getFileName(Vtl15CagFileDialogFactory::FileDialogType_SaveReport),
+        QCOMPARE(factory.getFileName(FileDialogType_SaveReport),
                  dir.path() + QStringLiteral("/report.pdf"));
         QCOMPARE(openedIn, QDir::homePath());
         QCOMPARE(factory.lastDirectory(), dir.path());
@@ -126,12 +126,11 @@ private slots:
             dialog.setDirectory(QDir::rootPath());
             return int(QDialog::Rejected);
         });
-        QVERIFY(factory.getFileName(Vtl15CagFileDialogFactory::FileDialogType_SaveUserReport)
-                    .isEmpty());
+        QVERIFY(factory.getFileName(FileDialogType_SaveUserReport).isEmpty());
         QCOMPARE(openedIn, dir.path());
         QCOMPARE(preselected, QStringLiteral("Pdf files (*.pdf)"));
         QCOMPARE(factory.lastDirectory(), dir.path());
-        QVERIFY(factory.getFileName(Vtl15CagFileDialogFactory::FileDialogType_SaveCsv).isEmpty());
+        QVERIFY(factory.getFileName(FileDialogType_SaveCsv).isEmpty());
         QCOMPARE(preselected, QStringLiteral("Csv files (*.csv)"));
     }
 

@@ -63,7 +63,7 @@ private slots:
     void typesWithoutScreensShowNothing_data()
     {
         QTest::addColumn<int>("type");
-        QTest::newRow("none") << 0;
+        QTest::newRow("none") << int(ScreenType_None);
         QTest::newRow("above 9") << 10;
         QTest::newRow("negative") << -1;
     }
@@ -77,12 +77,12 @@ private slots:
 
     void plotAndReportAlwaysOpenNewWindows()
     {
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_Plot);
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_Plot);
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_Report);
+        ui().showScreen(ScreenType_Plot);
+        ui().showScreen(ScreenType_Plot);
+        ui().showScreen(ScreenType_Report);
         QCOMPARE(subWindows(), 3);
         QCOMPARE(ui().plotWindowCount(), 2);
-        QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_Plot));
+        QVERIFY(ui().isScreenOpen(ScreenType_Plot));
         QCOMPARE(ui().mainWindow()->windowMenu()->actions().size(), 3);
 
         // A window that deletes itself takes its sub-window along; the list forgets it.
@@ -191,11 +191,10 @@ private slots:
             sub->resize(visible.width() / 2, visible.height() / 2);
             windows << sub;
         }
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings);
-        windows << ui().subWindowOf(
-            ui().existingScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings));
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_Status);
-        windows << ui().subWindowOf(ui().existingScreen(Vtl15CagUserInterface::ScreenType_Status));
+        ui().showScreen(ScreenType_RecordingSettings);
+        windows << ui().subWindowOf(ui().existingScreen(ScreenType_RecordingSettings));
+        ui().showScreen(ScreenType_Status);
+        windows << ui().subWindowOf(ui().existingScreen(ScreenType_Status));
         QTest::qWait(50);
         for (const QPointer<QMdiSubWindow>& sub : windows) {
             QVERIFY(sub);
@@ -211,7 +210,7 @@ private slots:
             else
                 QVERIFY(visible.contains(geometry.topLeft()));
         }
-        ui().existingScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings)->deleteLater();
+        ui().existingScreen(ScreenType_RecordingSettings)->deleteLater();
         ui().closeStatusScreen();
     }
 
@@ -283,10 +282,8 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("type");
-        QTest::newRow("program settings")
-            << int(Qt::Key_F9) << int(Vtl15CagUserInterface::ScreenType_Config);
-        QTest::newRow("analyzer database")
-            << int(Qt::Key_F3) << int(Vtl15CagUserInterface::ScreenType_AnalyzerBase);
+        QTest::newRow("program settings") << int(Qt::Key_F9) << int(ScreenType_Config);
+        QTest::newRow("analyzer database") << int(Qt::Key_F3) << int(ScreenType_AnalyzerBase);
     }
     void shortcutRightAfterCloseOpensAFreshScreen()
     {
@@ -347,7 +344,7 @@ private slots:
         QCOMPARE(ui().plotWindowCount(), 0);
         QVERIFY(!ui().frontPlotWindow());
         QVERIFY(!ui().frontReportWindow());
-        QVERIFY(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_Plot));
+        QVERIFY(!ui().isScreenOpen(ScreenType_Plot));
         // A new main window takes new screens.
         ui().mainWindow()->setUp();
         QVERIFY(ui().plotWindow(true, false));

@@ -47,8 +47,7 @@ private slots:
         const Vtl15CmgTask task(unit, Vtl15CmotUnitConnect());
         connector->setTask(task);
         connector->slotTaskCompleted(task);
-        QTRY_VERIFY_WITH_TIMEOUT(ui.isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode),
-                                 VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ui.isScreenOpen(ScreenType_LiveMode), VtlTest::kWaitTimeoutMs);
         ui.closeLiveModeScreen();
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
     }

@@ -69,7 +69,7 @@ public:
     void showConnectionWizard() override { }
     QDateTime analyzerDateTime() const override { return clock; }
     int recordingState() const override { return 0; }
-    int showMessage(Message message) override
+    int showMessage(MessageId message) override
     {
         messages << int(message);
         return kConfirmed;
@@ -186,7 +186,7 @@ void TstRemoteSettingsSynchronizer::sendChain()
     QCOMPARE(completed.at(0).at(0).value<RemoteSettingsSynchronizer::Operation>(),
              RemoteSettingsSynchronizer::Operation_SettingsSent);
     QVERIFY(!m_synchronizer->isBusy());
-    QCOMPARE(m_services->messages, QList<int>{RemoteSettingsServices::Message_ConfirmWrite});
+    QCOMPARE(m_services->messages, QList<int>{Message_ConfirmSettingsWrite});
     // The written settings restart an open live-mode screen; the reference read behind the
     // write has it choose its tabs again.
     QCOMPARE(m_services->liveRefreshes, 1);
@@ -224,7 +224,7 @@ void TstRemoteSettingsSynchronizer::failedFormatStopsBeforeWrite()
     m_admiral->complete(1, Status_OperationError);
     QCOMPARE(m_admiral->queuedTypes(),
              (Types{Vtl15Imo::Operation_DateTimeGet, Vtl15Imo::Operation_DiskFormat}));
-    QCOMPARE(m_services->messages.last(), int(RemoteSettingsServices::Message_WriteFailure));
+    QCOMPARE(m_services->messages.last(), int(Message_SettingsWriteFailed));
 }
 
 void TstRemoteSettingsSynchronizer::receiveChains_data()
@@ -296,14 +296,12 @@ void TstRemoteSettingsSynchronizer::hardwareMessages_data()
     QTest::addColumn<double>("threshold");
     QTest::addColumn<int>("message");
     QTest::newRow("automatic probes, no transients")
-        << "HWa" << 16 << false << 100.0 << int(RemoteSettingsServices::Message_NoAutomaticProbes);
+        << "HWa" << 16 << false << 100.0 << int(Message_NoAutomaticProbes);
     QTest::newRow("automatic probes, high threshold")
-        << "HWa" << 16 << true << 150.0 << int(RemoteSettingsServices::Message_NoAutomaticProbes);
+        << "HWa" << 16 << true << 150.0 << int(Message_NoAutomaticProbes);
     QTest::newRow("automatic probes, low threshold")
-        << "HWa" << 16 << true << 100.0
-        << int(RemoteSettingsServices::Message_NoAutomaticProbesNoLowTransients);
-    QTest::newRow("low threshold")
-        << "HWa" << 1 << true << 100.0 << int(RemoteSettingsServices::Message_NoLowTransients);
+        << "HWa" << 16 << true << 100.0 << int(Message_NoAutomaticProbesNoLowTransients);
+    QTest::newRow("low threshold") << "HWa" << 1 << true << 100.0 << int(Message_NoLowTransients);
     QTest::newRow("threshold of 150 V passes") << "HWa" << 1 << true << 150.0 << -1;
     QTest::newRow("probes on new hardware") << "HWg" << 16 << true << 100.0 << -1;
 }
@@ -332,12 +330,12 @@ void TstRemoteSettingsSynchronizer::firmwareAndModelChecks_data()
     QTest::addColumn<int>("averaging");
     QTest::addColumn<bool>("waveShape");
     QTest::addColumn<int>("message");
-    const int update = RemoteSettingsServices::Message_AnalyzerNeedsUpdate;
+    const int update = Message_AnalyzerNeedsUpdate;
     QTest::newRow("current firmware") << "1.60"
                                       << "OQT-R43" << 13 << true << -1;
     QTest::newRow("settings of another model")
         << "1.60"
-        << "OQT-R35" << 13 << false << int(RemoteSettingsServices::Message_InvalidAnalyzer);
+        << "OQT-R35" << 13 << false << int(Message_SettingsInvalidAnalyzer);
     QTest::newRow("below full support") << "1.29"
                                         << "OQT-R43" << 13 << false << update;
     QTest::newRow("below signed active power") << "1.42"
@@ -368,10 +366,10 @@ void TstRemoteSettingsSynchronizer::firmwareAndModelChecks()
 
 void TstRemoteSettingsSynchronizer::receiveRefusals()
 {
-    // Below the full support: message 86 and nothing queued.
+    // Below the full support: Message_AnalyzerNeedsUpdate and nothing queued.
     connectR43(*m_services, QStringLiteral("HWg"), QStringLiteral("1.20"));
     QVERIFY(!m_synchronizer->receive());
-    QCOMPARE(m_services->messages, QList<int>{RemoteSettingsServices::Message_AnalyzerNeedsUpdate});
+    QCOMPARE(m_services->messages, QList<int>{Message_AnalyzerNeedsUpdate});
     QVERIFY(m_admiral->queued.isEmpty());
 
     // Without the link's capabilities nothing is queued.

@@ -414,7 +414,7 @@ void TstVtl15CenNormStreamer::normFileErrorMessage()
                                                       shownId = id;
                                                       shown = args;
                                                   });
-    QCOMPARE(shownId, 71);
+    QCOMPARE(shownId, int(Vtl15::Message_NormSettingsMissing));
     QCOMPARE(shown, arguments);
     QCOMPARE(documents.at(0, 1).normName,
              numbers.contains(1) ? QStringLiteral("default.xml") : QStringLiteral("missing.xml"));

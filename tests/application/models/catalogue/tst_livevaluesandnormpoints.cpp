@@ -119,7 +119,7 @@ void TstLiveValuesAndNormPoints::normPoints()
                                      shownId = id;
                                      shown = values;
                                  });
-    QCOMPARE(shownId, 71);
+    QCOMPARE(shownId, int(Message_NormSettingsMissing));
     QCOMPARE(shown, arguments);
     QCOMPARE(documents.renamed.size(), arguments.size() - 1);
 }

@@ -154,7 +154,7 @@ private slots:
         const QStringList warnings = checkTariffConflicts(configuration, display);
         QCOMPARE(warnings.size(), 1);
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first().first, 63);
+        QCOMPARE(shown.first().first, int(Message_TariffConflicts));
         QCOMPARE(shown.first().second, warnings);
 
         tariff.billingZone(Vtl15CetfTariffsSettings::ZoneType_Multi2)

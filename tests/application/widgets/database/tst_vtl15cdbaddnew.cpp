@@ -86,8 +86,10 @@ private slots:
         QTest::addColumn<int>("accepted");
         QTest::addColumn<int>("registered");
         QTest::newRow("new analyzer") << "PA1234" << QList<int>() << 1 << 2;
-        QTest::newRow("wrong pattern") << "XX1234" << QList<int>{46} << 0 << 1;
-        QTest::newRow("already registered") << "PA0001" << QList<int>{61} << 1 << 1;
+        QTest::newRow("wrong pattern")
+            << "XX1234" << QList<int>{Message_WrongSerialFormat} << 0 << 1;
+        QTest::newRow("already registered")
+            << "PA0001" << QList<int>{Message_AlreadyRegistered} << 1 << 1;
     }
     void addOutcome()
     {
@@ -110,7 +112,7 @@ private slots:
         QCOMPARE(asked.ids(), messages);
         QCOMPARE(accepts.count(), accepted);
         QCOMPARE(devices().count(), registered);
-        if (messages == QList<int>{46})
+        if (messages == QList<int>{Message_WrongSerialFormat})
             QVERIFY(!asked.asked.first().second.value(0).isEmpty());
         if (registered == 2) {
             const Vtl15CmgAnalyzerUnit added = devices().device(1);

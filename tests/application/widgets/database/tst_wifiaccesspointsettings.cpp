@@ -33,21 +33,24 @@ private slots:
         QTest::addColumn<QString>("ssid");
         QTest::addColumn<QList<int>>("messages");
         QTest::addColumn<bool>("passwordPassed");
-        QTest::newRow("seven characters") << "1234567"
-                                          << "1234567"
-                                          << "net" << QList<int>{81} << false;
+        QTest::newRow("seven characters")
+            << "1234567"
+            << "1234567"
+            << "net" << QList<int>{Vtl15::Message_PasswordTooShort} << false;
         QTest::newRow("eight equal characters") << "12345678"
                                                 << "12345678"
                                                 << "net" << QList<int>() << true;
-        QTest::newRow("confirmation differs") << "12345678"
-                                              << "12345679"
-                                              << "net" << QList<int>{80} << false;
+        QTest::newRow("confirmation differs")
+            << "12345678"
+            << "12345679"
+            << "net" << QList<int>{Vtl15::Message_PasswordsDiffer} << false;
         QTest::newRow("SSID emptied") << "12345678"
                                       << "12345678"
-                                      << "" << QList<int>{83} << true;
-        QTest::newRow("both wrong, the password first") << "1"
-                                                        << "1"
-                                                        << "" << QList<int>{81} << false;
+                                      << "" << QList<int>{Vtl15::Message_SsidTooShort} << true;
+        QTest::newRow("both wrong, the password first")
+            << "1"
+            << "1"
+            << "" << QList<int>{Vtl15::Message_PasswordTooShort} << false;
     }
     void typedEntries()
     {

@@ -152,7 +152,7 @@ private slots:
         QTimer::singleShot(
             0, this, [&] { QTest::mouseClick(actionButtons(&dialog).at(3), Qt::LeftButton); });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-        QCOMPARE(m_chosen.asked, QList<int>{3});
+        QCOMPARE(m_chosen.asked, QList<int>{FileDialogType_OpenAnalysis});
         QVERIFY(m_ran.isEmpty());
     }
 

@@ -81,11 +81,15 @@ private slots:
         const int upgrade = Vtl15CagFirmwareUpdater::Decision_Upgrade;
         const int skip = Vtl15CagFirmwareUpdater::Decision_Skip;
         const int reject = Vtl15CagFirmwareUpdater::Decision_Reject;
-        QTest::newRow("R35 OK, confirmed") << 5 << "toolButton_ok" << 1 << 57 << upgrade << false;
-        QTest::newRow("R35 OK, not confirmed") << 5 << "toolButton_ok" << 0 << 57 << none << false;
-        QTest::newRow("R57 OK, confirmed") << 9 << "toolButton_ok" << 1 << 58 << upgrade << false;
+        QTest::newRow("R35 OK, confirmed")
+            << 5 << "toolButton_ok" << 1 << int(Vtl15::Message_UpgradeDeletesData) << upgrade
+            << false;
+        QTest::newRow("R35 OK, not confirmed")
+            << 5 << "toolButton_ok" << 0 << int(Vtl15::Message_UpgradeDeletesData) << none << false;
+        QTest::newRow("R57 OK, confirmed")
+            << 9 << "toolButton_ok" << 1 << int(Vtl15::Message_ConfirmContinue) << upgrade << false;
         QTest::newRow("HQZ-R57 OK, not confirmed")
-            << 16 << "toolButton_ok" << 0 << 58 << none << false;
+            << 16 << "toolButton_ok" << 0 << int(Vtl15::Message_ConfirmContinue) << none << false;
         QTest::newRow("Cancel skips") << 5 << "toolButton_cancel" << 1 << -1 << skip << false;
         QTest::newRow("Close rejects") << 9 << "toolButton_close" << 1 << -1 << reject << true;
     }

@@ -213,15 +213,14 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<Operations>("queued");
         QTest::addColumn<QList<int>>("messages");
-        QTest::newRow("confirmed") << 1 << int(Vtl15CplStatusData::AnalyzerState_Stopped)
-                                   << Operations{Vtl15Imo::Operation_PointRemove}
-                                   << QList<int>{Vtl15CdeEraseData::kRemoveQuestion};
+        QTest::newRow("confirmed")
+            << 1 << int(Vtl15CplStatusData::AnalyzerState_Stopped)
+            << Operations{Vtl15Imo::Operation_PointRemove} << QList<int>{Message_ConfirmRemoveData};
         QTest::newRow("declined") << 0 << int(Vtl15CplStatusData::AnalyzerState_Stopped)
-                                  << Operations{} << QList<int>{Vtl15CdeEraseData::kRemoveQuestion};
+                                  << Operations{} << QList<int>{Message_ConfirmRemoveData};
         QTest::newRow("recording")
             << 1 << int(Vtl15CplStatusData::AnalyzerState_InProgress) << Operations{}
-            << QList<int>{Vtl15CdeEraseData::kRemoveQuestion,
-                          Vtl15CdeEraseData::kRemoveWhileRecordingMessage};
+            << QList<int>{Message_ConfirmRemoveData, Message_RemoveWhileRecording};
     }
     void removalQueuesTheTickedPoints()
     {
@@ -257,7 +256,7 @@ private slots:
         // Its completion asks for the sizes again and announces the removal once.
         completeLast(Vtl15Imo::Operation_PointRemove);
         QCOMPARE(queuedTypes().last(), int(Vtl15Imo::Operation_PointSize));
-        QCOMPARE(recorded.ids().last(), Vtl15CdeEraseData::kRemovedMessage);
+        QCOMPARE(recorded.ids().last(), Message_DataRemoved);
         QVERIFY(!dialog.isAwaitingResult());
         QCOMPARE(buttonStates(dialog), (QList<bool>{true, true, true}));
     }
@@ -291,13 +290,11 @@ private slots:
             QCOMPARE(queuedTypes().last(), int(Vtl15Imo::Operation_SettingsReadRemote));
             QCOMPARE(screens.refreshes, 1);
             QVERIFY(dialog.formatProgressDialog()->isVisible());
-            QCOMPARE(recorded.ids(), QList<int>{Vtl15CdeEraseData::kFormatQuestion});
+            QCOMPARE(recorded.ids(), QList<int>{Message_ConfirmFormatCard});
             completeLast(Vtl15Imo::Operation_SettingsReadRemote);
         }
         QVERIFY(!dialog.formatProgressDialog()->isVisible());
-        QCOMPARE(
-            recorded.ids(),
-            (QList<int>{Vtl15CdeEraseData::kFormatQuestion, Vtl15CdeEraseData::kFormattedMessage}));
+        QCOMPARE(recorded.ids(), (QList<int>{Message_ConfirmFormatCard, Message_CardFormatted}));
         QCOMPARE(screens.tabUpdates, 1);
         QCOMPARE(queuedTypes().last(), int(Vtl15Imo::Operation_PointSize));
         QVERIFY(!dialog.isAwaitingResult());
@@ -317,21 +314,19 @@ private slots:
             Vtl15CmgTask(unitOf(QStringLiteral("OQT-R35")), ReadRemoteSettingsTelegram()),
             Status_Ok);
         QVERIFY(dialog.isAwaitingResult());
-        QCOMPARE(recorded.ids(), QList<int>{Vtl15CdeEraseData::kRemoveQuestion});
+        QCOMPARE(recorded.ids(), QList<int>{Message_ConfirmRemoveData});
         completeLast(Vtl15Imo::Operation_PointRemove, Status_OperationError);
         QVERIFY(dialog.isAwaitingResult());
         completeLast(Vtl15Imo::Operation_PointRemove);
         QVERIFY(!dialog.isAwaitingResult());
-        QCOMPARE(
-            recorded.ids(),
-            (QList<int>{Vtl15CdeEraseData::kRemoveQuestion, Vtl15CdeEraseData::kRemovedMessage}));
+        QCOMPARE(recorded.ids(), (QList<int>{Message_ConfirmRemoveData, Message_DataRemoved}));
 
         button(dialog, "toolButton_format")->click();
         m_commander->complete(Vtl15CmgTask(unitOf(QStringLiteral("OQT-R35")),
                                            Vtl15CmoiPointRemove(Vtl15CmdRemoveConfig())),
                               Status_Ok);
         QVERIFY(dialog.isAwaitingResult());
-        QCOMPARE(recorded.ids().last(), Vtl15CdeEraseData::kFormatQuestion);
+        QCOMPARE(recorded.ids().last(), Message_ConfirmFormatCard);
     }
 
     void withoutAnAnalyzerNothingIsQueued()

@@ -268,7 +268,7 @@ private slots:
         QVERIFY(dialog.selectedNorm().first.isEmpty());
         dialog.acceptButton()->click();
         QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown.at(0).first, 30);
+        QCOMPARE(messages.shown.at(0).first, int(Message_ReportGenerationFailed));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
@@ -325,7 +325,7 @@ private slots:
             chooseListed(dialog, ieee);
             dialog.acceptButton()->click();
             QCOMPARE(messages.shown.size(), 1);
-            QCOMPARE(messages.shown.at(0).first, 30);
+            QCOMPARE(messages.shown.at(0).first, int(Message_ReportGenerationFailed));
             QCOMPARE(messages.shown.at(0).second,
                      QStringList{"This report requires recorded data according to "
                                  "\u201cIEEE 519:2022\u201d recommendation!"});

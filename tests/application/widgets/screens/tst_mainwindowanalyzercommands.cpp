@@ -110,7 +110,7 @@ private slots:
 
         window->action(QStringLiteral("actionLiveMode"))->trigger();
         QVERIFY(remoteSettings().isLoaded());
-        QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode));
+        QVERIFY(ui().isScreenOpen(ScreenType_LiveMode));
         // The status answer reaches the screen and the wait cursor goes once both tasks are in.
         QTRY_VERIFY_WITH_TIMEOUT(ui().liveModeScreen()->isStatusReceived(),
                                  VtlTest::kWaitTimeoutMs);

@@ -194,29 +194,28 @@ private slots:
     void cleanup()
     {
         Vtl15CagUserInterface::instance()->closeAnalysisScreen();
-        QTRY_VERIFY(!Vtl15CagUserInterface::instance()->isScreenOpen(
-            Vtl15CagUserInterface::ScreenType_Analysis));
+        QTRY_VERIFY(!Vtl15CagUserInterface::instance()->isScreenOpen(ScreenType_Analysis));
     }
 
     void controllerShowsOneScreen()
     {
         Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
-        QVERIFY(!ui->isScreenOpen(Vtl15CagUserInterface::ScreenType_Analysis));
-        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        QVERIFY(!ui->isScreenOpen(ScreenType_Analysis));
+        ui->showScreen(ScreenType_Analysis);
         QPointer<Vtl15CwsAnalysis> screen = ui->analysisScreen();
         QVERIFY(screen);
         QVERIFY(ui->subWindowOf(screen));
         QCOMPARE(screen->windowTitle(), QString("Analysis"));
         QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_None));
-        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        ui->showScreen(ScreenType_Analysis);
         QCOMPARE(ui->analysisScreen(), screen.data());
         QCOMPARE(ui->mdiArea()->subWindowList().size(), 1);
-        QCOMPARE(ui->activeScreenType(), int(Vtl15CagUserInterface::ScreenType_Analysis));
+        QCOMPARE(ui->activeScreenType(), int(ScreenType_Analysis));
         // The screen's own deletion takes its sub-window along.
         QPointer<QMdiSubWindow> window = ui->subWindowOf(screen);
         ui->closeAnalysisScreen();
         QTRY_VERIFY(!screen && !window);
-        QVERIFY(!ui->isScreenOpen(Vtl15CagUserInterface::ScreenType_Analysis));
+        QVERIFY(!ui->isScreenOpen(ScreenType_Analysis));
     }
 
     void analysisFileOpensTheAnalysisWindow_data()
@@ -240,10 +239,10 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, "archive open failed");
         Vtl15CagDocumentTracker::instance()->slotRequestToLoadAnalysis(file, kKindAnalysisArchive);
         // The screen the load opened, or none when a failed load closed it again.
-        QPointer<Vtl15CwsAnalysis> screen = qobject_cast<Vtl15CwsAnalysis*>(
-            ui->existingScreen(Vtl15CagUserInterface::ScreenType_Analysis));
+        QPointer<Vtl15CwsAnalysis> screen =
+            qobject_cast<Vtl15CwsAnalysis*>(ui->existingScreen(ScreenType_Analysis));
         if (!valid) {
-            QTRY_VERIFY(!ui->isScreenOpen(Vtl15CagUserInterface::ScreenType_Analysis));
+            QTRY_VERIFY(!ui->isScreenOpen(ScreenType_Analysis));
             QCOMPARE(m_shown.size(), 1);
             QVERIFY(m_shown.at(0).contains("Selected file isn't a valid analysis file."));
             return;
@@ -345,7 +344,7 @@ private slots:
         m_answer = answer;
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(presentUnit(QStringLiteral("OQT-R57")));
         Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
-        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        ui->showScreen(ScreenType_Analysis);
         QPointer<Vtl15CwsAnalysis> screen = ui->analysisScreen();
         QSignalSpy changes(screen.data(), &Vtl15CwsAnalysis::signalPageChanged);
         screen->startDataRetrieval();
@@ -375,7 +374,7 @@ private slots:
         m_answer = answer;
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(presentUnit(model));
         Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
-        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        ui->showScreen(ScreenType_Analysis);
         Vtl15CwsAnalysis* screen = ui->analysisScreen();
         screen->startDataRetrieval();
         QCOMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_DataRetrieval));
@@ -401,7 +400,7 @@ private slots:
         m_answer = 0;
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(presentUnit(QStringLiteral("OQT-R57")));
         Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
-        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        ui->showScreen(ScreenType_Analysis);
         Vtl15CwsAnalysis* screen = ui->analysisScreen();
         screen->startDataRetrieval();
         QPointer<Vtl15IwvDataRetrieval> view = screen->dataRetrieval();
@@ -441,7 +440,7 @@ private slots:
     {
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(presentUnit(QStringLiteral("OQT-R35")));
         Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
-        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        ui->showScreen(ScreenType_Analysis);
         Vtl15CwsAnalysis* screen = ui->analysisScreen();
         QSignalSpy changes(screen, &Vtl15CwsAnalysis::signalPageChanged);
         screen->startDataRetrieval();
@@ -493,7 +492,7 @@ private slots:
     {
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(presentUnit(QStringLiteral("OQT-R35")));
         Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
-        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        ui->showScreen(ScreenType_Analysis);
         Vtl15CwsAnalysis* screen = ui->analysisScreen();
         screen->startDataRetrieval();
         QPointer<Vtl15IwvDataRetrieval> view = screen->dataRetrieval();
@@ -545,10 +544,10 @@ private slots:
         Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
         Vtl15CagDocumentTracker::instance()->slotRequestToLoadDump(file, 5);
         // The screen the load opened, or none when a failed load closed it again.
-        QPointer<Vtl15CwsAnalysis> screen = qobject_cast<Vtl15CwsAnalysis*>(
-            ui->existingScreen(Vtl15CagUserInterface::ScreenType_Analysis));
+        QPointer<Vtl15CwsAnalysis> screen =
+            qobject_cast<Vtl15CwsAnalysis*>(ui->existingScreen(ScreenType_Analysis));
         if (!valid) {
-            QTRY_VERIFY(!ui->isScreenOpen(Vtl15CagUserInterface::ScreenType_Analysis));
+            QTRY_VERIFY(!ui->isScreenOpen(ScreenType_Analysis));
             QCOMPARE(m_shown.size(), 1);
             QVERIFY(m_shown.at(0).contains("Selected file isn't a valid analysis file."));
             return;
@@ -572,7 +571,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, closed);
         Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
-        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        ui->showScreen(ScreenType_Analysis);
         Vtl15CwsAnalysis* screen = ui->analysisScreen();
         m_answer = answer;
         QCOMPARE(screen->close(), closed);
@@ -605,7 +604,7 @@ private slots:
         QTRY_COMPARE(screen->page(), int(Vtl15CwsAnalysis::Page_Analysis));
         QCOMPARE(screen->analysis()->fileName(), Vtl15CefTemporaryFilename::analysisFilePath());
         QCOMPARE(m_shown, QStringList());
-        QVERIFY(ui->isScreenOpen(Vtl15CagUserInterface::ScreenType_Analysis));
+        QVERIFY(ui->isScreenOpen(ScreenType_Analysis));
 
         Vtl15CeaArchiverTRVAR20 archive;
         QCOMPARE(archive.open(Vtl15CefTemporaryFilename::analysisFilePath(),
@@ -642,7 +641,7 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, "Unable to find module with import strategy");
 
         Vtl15CagUserInterface* ui = Vtl15CagUserInterface::instance();
-        ui->showScreen(Vtl15CagUserInterface::ScreenType_Analysis);
+        ui->showScreen(ScreenType_Analysis);
         QPointer<Vtl15CwsAnalysis> screen = ui->analysisScreen();
         QVERIFY(screen->importVtl10File(file));
         QTRY_VERIFY_WITH_TIMEOUT(!screen, kImportTimeoutMs);

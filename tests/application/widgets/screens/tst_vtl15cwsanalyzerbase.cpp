@@ -25,7 +25,7 @@ class TstVtl15CwsAnalyzerBase : public QObject
 
     Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
     int subWindows() { return ui().mdiArea()->subWindowList().size(); }
-    static constexpr int kType = Vtl15CagUserInterface::ScreenType_AnalyzerBase;
+    static constexpr int kType = ScreenType_AnalyzerBase;
 
 private slots:
     void initTestCase()
@@ -37,7 +37,7 @@ private slots:
     void showsOnceAndActivatesAgain()
     {
         ui().showScreen(kType);
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_Plot);
+        ui().showScreen(ScreenType_Plot);
         QCOMPARE(subWindows(), 2);
         ui().showScreen(kType);
         QCOMPARE(subWindows(), 2);

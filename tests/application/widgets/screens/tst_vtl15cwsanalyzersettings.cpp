@@ -197,10 +197,10 @@ private slots:
     void controllerShowsActivatesAndCloses()
     {
         QMdiArea* area = ui().mdiArea();
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings);
+        ui().showScreen(ScreenType_AnalyzerSettings);
         Vtl15CwsAnalyzerSettings* screen = ui().analyzerSettingsScreen();
         QVERIFY(screen);
-        QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings));
+        QVERIFY(ui().isScreenOpen(ScreenType_AnalyzerSettings));
         QVERIFY(ui().isAnalyzerScreenOpen());
         QCOMPARE(area->subWindowList().size(), 1);
         QMdiSubWindow* window = ui().subWindowOf(screen);
@@ -212,9 +212,9 @@ private slots:
                      static_cast<QWidget*>(screen->pageTimeSecurity()));
         screen->slotAdditional();
 
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_Plot);
+        ui().showScreen(ScreenType_Plot);
         QCOMPARE(area->subWindowList().size(), 2);
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings);
+        ui().showScreen(ScreenType_AnalyzerSettings);
         QCOMPARE(area->subWindowList().size(), 2);
         QCOMPARE(area->activeSubWindow(), window);
         QCOMPARE(ui().analyzerSettingsScreen(), screen);
@@ -224,16 +224,16 @@ private slots:
         screen->actionClose()->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(guarded.isNull(), VtlTest::kWaitTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(area->subWindowList().size(), 1, VtlTest::kWaitTimeoutMs);
-        QVERIFY(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings));
+        QVERIFY(!ui().isScreenOpen(ScreenType_AnalyzerSettings));
         ui().closeAllPlotWindows();
         QTRY_COMPARE_WITH_TIMEOUT(area->subWindowList().size(), 0, VtlTest::kWaitTimeoutMs);
 
         // A screen deleted otherwise takes its sub-window along; the next request builds anew.
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings);
+        ui().showScreen(ScreenType_AnalyzerSettings);
         QCOMPARE(area->subWindowList().size(), 1);
         delete ui().analyzerSettingsScreen();
         QTRY_COMPARE_WITH_TIMEOUT(area->subWindowList().size(), 0, VtlTest::kWaitTimeoutMs);
-        QVERIFY(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_AnalyzerSettings));
+        QVERIFY(!ui().isScreenOpen(ScreenType_AnalyzerSettings));
     }
 };
 

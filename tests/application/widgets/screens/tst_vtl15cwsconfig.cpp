@@ -48,7 +48,7 @@ class TstVtl15CwsConfig : public QObject
 
     Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
     int subWindows() { return ui().mdiArea()->subWindowList().size(); }
-    bool configOpen() { return ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_Config); }
+    bool configOpen() { return ui().isScreenOpen(ScreenType_Config); }
 
 private slots:
     void initTestCase()
@@ -67,12 +67,12 @@ private slots:
 
     void shownOnceAndActivatedAgain()
     {
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_Config);
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_Report);
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_Config);
+        ui().showScreen(ScreenType_Config);
+        ui().showScreen(ScreenType_Report);
+        ui().showScreen(ScreenType_Config);
         QCOMPARE(subWindows(), 2);
         QVERIFY(configOpen());
-        QCOMPARE(ui().activeScreenType(), int(Vtl15CagUserInterface::ScreenType_Config));
+        QCOMPARE(ui().activeScreenType(), int(ScreenType_Config));
         Vtl15CwsConfig* screen = ui().configScreen();
         QCOMPARE(screen->windowTitle(), QString("Program settings"));
         QCOMPARE(ui().subWindowOf(screen)->windowTitle(), QString("Program settings"));
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(editedPresentationConfiguration() == nullptr);
         QVERIFY(!configOpen());
 
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_Config);
+        ui().showScreen(ScreenType_Config);
         Vtl15CwiConfiguration* window = ui().configScreen()->configuration();
         QCOMPARE(editedConfiguration(), &window->applicationPage()->editedConfiguration());
         QCOMPARE(editedPresentationConfiguration(), window->editedPresentationConfiguration());
@@ -105,7 +105,7 @@ private slots:
     void closingWaysTakeTheSubWindowAlong()
     {
         QFETCH(QString, way);
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_Config);
+        ui().showScreen(ScreenType_Config);
         QPointer<Vtl15CwsConfig> screen = ui().configScreen();
         QCOMPARE(subWindows(), 1);
         if (way == "save")
@@ -119,13 +119,13 @@ private slots:
         QVERIFY(!configOpen());
         QVERIFY(editedConfiguration() == nullptr);
 
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_Config);
+        ui().showScreen(ScreenType_Config);
         QCOMPARE(subWindows(), 1);
     }
 
     void saveGivesEveryToolBarTheConfiguredStyle()
     {
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_Config);
+        ui().showScreen(ScreenType_Config);
         editedConfiguration()->display().setTextUnderIconOnToolBar(false);
         ui().configScreen()->configuration()->slotSave();
         const QList<QToolBar*> bars = ui().mainWindow()->findChildren<QToolBar*>();
@@ -140,7 +140,7 @@ private slots:
 
     void languageSwitchReachesTitleAndWindow()
     {
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_Config);
+        ui().showScreen(ScreenType_Config);
         Vtl15CwsConfig* screen = ui().configScreen();
         MarkingTranslator marking;
         QCoreApplication::installTranslator(&marking);

@@ -141,7 +141,7 @@ private slots:
                     ->settings(Vtl15CagPresenterSettings::SettingsSource_Remote)
                     .isLoaded());
 
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_LiveMode);
+        ui().showScreen(ScreenType_LiveMode);
         Vtl15CwsLiveMode* screen = ui().liveModeScreen();
         QVERIFY(screen);
         QTRY_VERIFY_WITH_TIMEOUT(screen->isVisible(), VtlTest::kWaitTimeoutMs);
@@ -198,12 +198,11 @@ private slots:
         const Vtl15CmgAnalyzerUnit present = Vtl15CagUnitsTransfer::instance()->presentUnit();
         QCOMPARE(present.medium().serial(), kOldSerial);
         QCOMPARE(status(Vtl15CmgTask(present, ReadRemoteSettingsTelegram())), Status_Ok);
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_LiveMode);
+        ui().showScreen(ScreenType_LiveMode);
         Vtl15CwsLiveMode* screen = ui().liveModeScreen();
         QTRY_VERIFY_WITH_TIMEOUT(screen->isVisible(), VtlTest::kWaitTimeoutMs);
         QCOMPARE(status(Vtl15CmgTask(present, Vtl15CmotAnalyzerStatus())), Status_Ok);
-        QTRY_COMPARE_WITH_TIMEOUT(m_messages.asked,
-                                  QList<int>{Vtl15CwsLiveMode::kFirmwareNoticeMessage},
+        QTRY_COMPARE_WITH_TIMEOUT(m_messages.asked, QList<int>{Message_AnalyzerNeedsUpdate},
                                   VtlTest::kWaitTimeoutMs);
         // Further ticks stay silent and queue nothing.
         const int received = m_oldSimulator->counter()->total();
@@ -215,18 +214,17 @@ private slots:
 
     void controllerKeepsOneScreen()
     {
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_LiveMode);
+        ui().showScreen(ScreenType_LiveMode);
         Vtl15CwsLiveMode* screen = ui().liveModeScreen();
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_LiveMode);
+        ui().showScreen(ScreenType_LiveMode);
         QCOMPARE(ui().liveModeScreen(), screen);
         int windows = 0;
         for (QMdiSubWindow* window : ui().mdiArea()->subWindowList())
             windows += window->widget() == screen ? 1 : 0;
         QCOMPARE(windows, 1);
-        QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode));
+        QVERIFY(ui().isScreenOpen(ScreenType_LiveMode));
         ui().closeLiveModeScreen();
-        QTRY_VERIFY_WITH_TIMEOUT(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode),
-                                 VtlTest::kWaitTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!ui().isScreenOpen(ScreenType_LiveMode), VtlTest::kWaitTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(ui().mdiArea()->subWindowList().size(), 0,
                                   VtlTest::kWaitTimeoutMs);
     }

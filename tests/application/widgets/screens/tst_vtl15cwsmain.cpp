@@ -178,22 +178,25 @@ private slots:
         // recording-settings actions rather than through the window's own request; 0 for none.
         QTest::addColumn<int>("opened");
         const QList<int> none;
-        QTest::newRow("database") << "actionDatabase" << false << QList<int>{3} << none << 0;
+        QTest::newRow("database") << "actionDatabase" << false
+                                  << QList<int>{ScreenType_AnalyzerBase} << none << 0;
         QTest::newRow("program settings")
-            << "actionConfiguration" << false << QList<int>{4} << none << 0;
-        QTest::newRow("recording settings") << "actionSettings" << false << none << none << 2;
-        QTest::newRow("tool-bar recording settings")
-            << "actionToolbarSettings" << false << none << none << 2;
+            << "actionConfiguration" << false << QList<int>{ScreenType_Config} << none << 0;
+        QTest::newRow("recording settings")
+            << "actionSettings" << false << none << none << int(ScreenType_RecordingSettings);
+        QTest::newRow("tool-bar recording settings") << "actionToolbarSettings" << false << none
+                                                     << none << int(ScreenType_RecordingSettings);
         // The analyzer here was never found by a scan: no link knows its medium, so nothing
         // says it cannot work on-line.
-        QTest::newRow("analyzer settings")
-            << "actionAnalyzerSettings" << true << QList<int>{8} << none << 0;
+        QTest::newRow("analyzer settings") << "actionAnalyzerSettings" << true
+                                           << QList<int>{ScreenType_AnalyzerSettings} << none << 0;
         // Control needs to know the medium allows on-line work.
         QTest::newRow("control, unknown medium") << "actionStartStop" << true << none << none << 0;
-        // Shown first; a medium that cannot be asked whether it imports gets message 25.
+        // Shown first; a medium that cannot be asked whether it imports gets the incorrect
+        // connection message.
         QTest::newRow("analysis, unknown medium")
-            << "actionAnalyze" << true << QList<int>{7}
-            << QList<int>{Vtl15CwsMain::kIncorrectConnectionMessage} << 0;
+            << "actionAnalyze" << true << QList<int>{ScreenType_Analysis}
+            << QList<int>{Message_IncorrectConnectionType} << 0;
         // Without an analyzer the wizard is offered (none here) and nothing opens.
         QTest::newRow("analyzer settings, no analyzer")
             << "actionAnalyzerSettings" << false << none << none << 0;
@@ -206,7 +209,7 @@ private slots:
         QTest::newRow("live mode, no analyzer") << "actionLiveMode" << false << none << none << 0;
         // The analysis screen opened for the command is closed again.
         QTest::newRow("analysis, no analyzer")
-            << "actionAnalyze" << false << QList<int>{7} << none << 0;
+            << "actionAnalyze" << false << QList<int>{ScreenType_Analysis} << none << 0;
     }
 
     void commandsAskForTheirScreen()
@@ -240,13 +243,13 @@ private slots:
     {
         setPresent(unitOf(QStringLiteral("OQT-R69"), Vtl15Imd::Medium_GSM));
         action("actionLiveMode")->trigger();
-        QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode));
+        QVERIFY(ui().isScreenOpen(ScreenType_LiveMode));
         Vtl15CwsLiveMode* screen = ui().liveModeScreen();
         QVERIFY(!screen->isStatusReceived());
         QMdiArea* area = window().mdiArea();
         QVERIFY(ui().subWindowOf(screen));
         QCOMPARE(area->activeSubWindow(), ui().subWindowOf(screen));
-        QCOMPARE(ui().activeScreenType(), int(Vtl15CagUserInterface::ScreenType_LiveMode));
+        QCOMPARE(ui().activeScreenType(), int(ScreenType_LiveMode));
 
         // Live mode active: Erase and not Open.
         QVERIFY(action("actionErase")->isEnabled() && action("actionErase")->isVisible());
@@ -260,18 +263,18 @@ private slots:
         QCOMPARE(area->subWindowList().size(), subWindows);
         QCOMPARE(area->activeSubWindow(), ui().subWindowOf(screen));
         // The open screen only gets the focus, which activates its sub-window.
-        QCOMPARE(m_screens.shown, QList<int>{1});
+        QCOMPARE(m_screens.shown, QList<int>{ScreenType_LiveMode});
 
         // Opening a file with no screen active asks for the analysis file dialog.
         area->setActiveSubWindow(nullptr);
         action("actionOpen")->trigger();
-        QCOMPARE(m_screens.dialogs, QList<int>{3});
+        QCOMPARE(m_screens.dialogs, QList<int>{ScreenType_AnalyzerBase});
 
         // A screen that deletes itself takes its sub-window along.
         QPointer<QMdiSubWindow> sub = ui().subWindowOf(screen);
         ui().closeLiveModeScreen();
         QTRY_VERIFY(sub.isNull());
-        QVERIFY(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode));
+        QVERIFY(!ui().isScreenOpen(ScreenType_LiveMode));
         setPresent(Vtl15CmgAnalyzerUnit());
     }
 
@@ -296,7 +299,7 @@ private slots:
         // A live-mode screen open before the change.
         setPresent(unitOf(QStringLiteral("OQT-R69"), Vtl15Imd::Medium_GSM));
         action("actionLiveMode")->trigger();
-        QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode));
+        QVERIFY(ui().isScreenOpen(ScreenType_LiveMode));
 
         setPresent(connected ? unitOf(model, Vtl15Imd::Medium(medium)) : Vtl15CmgAnalyzerUnit());
         window().slotConnectionChanged(connected);
@@ -304,9 +307,9 @@ private slots:
                                  "actionEraseData", "actionSettings", "actionToolbarSettings"})
             QVERIFY2(action(name)->isEnabled() == enabled, name);
         QCOMPARE(action("actionDisconnect")->isEnabled(), connected);
-        QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode));
+        QVERIFY(ui().isScreenOpen(ScreenType_LiveMode));
         ui().closeLiveModeScreen();
-        QTRY_VERIFY(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode));
+        QTRY_VERIFY(!ui().isScreenOpen(ScreenType_LiveMode));
         setPresent(Vtl15CmgAnalyzerUnit());
         window().slotConnectionChanged(false);
     }
@@ -364,7 +367,7 @@ private slots:
         QVERIFY(m_files.isValid());
         const QString path = m_files.filePath(QStringLiteral("points.settings"));
         Vtl15CwsRecordingSettings::setFileChooser(
-            [path](int type) { return type == 1 ? path : QString(); });
+            [path](int type) { return type == FileDialogType_SaveSettings ? path : QString(); });
         // Unsaved points are given up without a question.
         Vtl15CwsRecordingSettings::setQuestionRunner(
             [](Vtl15CdqSettings&) { return Vtl15CdqSettings::kAnswerDiscard; });
@@ -373,7 +376,7 @@ private slots:
             ->display()
             .setShowAnalyzerSettingsModesWindow(false);
         action("actionSettings")->trigger();
-        QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_RecordingSettings));
+        QVERIFY(ui().isScreenOpen(ScreenType_RecordingSettings));
         QCOMPARE(window().documentActionMode(), 2);
         QVERIFY(action("actionSaveAs")->isEnabled());
         // The status line shows the estimated recording time while the screen exists.
@@ -395,7 +398,7 @@ private slots:
 
         // Forgotten at once; the estimate goes with the screen itself.
         ui().closeRecordingSettingsScreen();
-        QVERIFY(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_RecordingSettings));
+        QVERIFY(!ui().isScreenOpen(ScreenType_RecordingSettings));
         QTRY_VERIFY(!window().statusLine()->estimatedTime()->isVisible());
         Vtl15CwsRecordingSettings::setFileChooser({});
         Vtl15CwsRecordingSettings::setQuestionRunner({});
@@ -442,7 +445,7 @@ private slots:
         action("actionScreenshot")->trigger();
         // The measurements tab is no plot tab: the screenshot dialog.
         QCOMPARE(screen->tabWidget()->currentIndex(), int(Vtl15CwsLiveMode::Tab_Measurements));
-        QCOMPARE(m_screens.dialogs, QList<int>{Vtl15CwsLiveMode::kScreenshotDialog});
+        QCOMPARE(m_screens.dialogs, QList<int>{FileDialogType_SaveScreenshot});
         if (format.isEmpty()) {
             QCOMPARE(QDir(m_files.path()).entryList(QDir::Files), QStringList());
         } else {
@@ -454,11 +457,11 @@ private slots:
         }
         // The plot tabs ask for the plot-image dialog.
         screen->tabWidget()->setCurrentIndex(Vtl15CwsLiveMode::Tab_Timeplots);
-        QCOMPARE(screen->screenshotDialogType(), Vtl15CwsLiveMode::kPlotImageDialog);
+        QCOMPARE(screen->screenshotDialogType(), FileDialogType_SavePlotImage);
         screen->tabWidget()->setCurrentIndex(Vtl15CwsLiveMode::Tab_Measurements);
 
         ui().closeLiveModeScreen();
-        QTRY_VERIFY(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_LiveMode));
+        QTRY_VERIFY(!ui().isScreenOpen(ScreenType_LiveMode));
         setPresent(Vtl15CmgAnalyzerUnit());
     }
 
@@ -568,7 +571,7 @@ private slots:
     void lostConnectionIsTold()
     {
         window().slotConnectionLost(Status_Ok);
-        QCOMPARE(m_messages.asked, QList<int>{Vtl15CwsMain::kConnectionLostMessage});
+        QCOMPARE(m_messages.asked, QList<int>{Message_ConnectionLost});
     }
 };
 

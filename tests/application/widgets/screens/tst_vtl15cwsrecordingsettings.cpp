@@ -144,8 +144,9 @@ void TstVtl15CwsRecordingSettings::initTestCase()
     RecordingSettingsActions::installForApplication();
     // The file choice and the questions answer as the test says; the messages are recorded,
     // confirmed, and the offer to start recording is declined.
-    Vtl15CwsRecordingSettings::setFileChooser(
-        [this](int type) { return type == 1 ? m_chosenPath : QString(); });
+    Vtl15CwsRecordingSettings::setFileChooser([this](int type) {
+        return type == FileDialogType_SaveSettings ? m_chosenPath : QString();
+    });
     Vtl15CwsRecordingSettings::setQuestionRunner([this](Vtl15CdqSettings&) {
         ++m_questions;
         return m_questionAnswer;
@@ -184,14 +185,14 @@ void TstVtl15CwsRecordingSettings::markLocal(bool saved, bool synchronized)
 
 void TstVtl15CwsRecordingSettings::shownOnceByTheController()
 {
-    ui().showScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings);
+    ui().showScreen(ScreenType_RecordingSettings);
     Vtl15CwsRecordingSettings* shown = screen();
     QVERIFY(shown);
-    QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_RecordingSettings));
-    ui().showScreen(Vtl15CagUserInterface::ScreenType_Plot);
-    ui().showScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings);
+    QVERIFY(ui().isScreenOpen(ScreenType_RecordingSettings));
+    ui().showScreen(ScreenType_Plot);
+    ui().showScreen(ScreenType_RecordingSettings);
     QCOMPARE(screen(), shown);
-    QCOMPARE(ui().activeScreenType(), int(Vtl15CagUserInterface::ScreenType_RecordingSettings));
+    QCOMPARE(ui().activeScreenType(), int(ScreenType_RecordingSettings));
     int frames = 0;
     for (QMdiSubWindow* window : ui().mdiArea()->subWindowList())
         frames += window->widget() == shown ? 1 : 0;
@@ -210,7 +211,7 @@ void TstVtl15CwsRecordingSettings::shownOnceByTheController()
 
 void TstVtl15CwsRecordingSettings::withoutAnalyzerEveryPointIsStateFour()
 {
-    ui().showScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings);
+    ui().showScreen(ScreenType_RecordingSettings);
     markLocal(true, true);
     screen()->slotUpdateTwix();
     QCOMPARE(states(*screen(), 0), allPoints(4));
@@ -244,7 +245,7 @@ void TstVtl15CwsRecordingSettings::pointStates()
 
 void TstVtl15CwsRecordingSettings::selectingAnEntryShowsItsWindow()
 {
-    ui().showScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings);
+    ui().showScreen(ScreenType_RecordingSettings);
     Vtl15CwsRecordingSettings& shown = *screen();
     shown.slotLocalSelected(2, 3);
     QCOMPARE(
@@ -261,7 +262,7 @@ void TstVtl15CwsRecordingSettings::selectingAnEntryShowsItsWindow()
 void TstVtl15CwsRecordingSettings::receiveSaveAndSendThroughTheScreen()
 {
     QVERIFY(connectAnalyzer());
-    ui().showScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings);
+    ui().showScreen(ScreenType_RecordingSettings);
     Vtl15CwsRecordingSettings& shown = *screen();
     markLocal(true, false);
     QSignalSpy actions(&shown, &Vtl15CwsRecordingSettings::enableAnalyzerActions);
@@ -344,9 +345,8 @@ void TstVtl15CwsRecordingSettings::settingsCommandOpensANewDocument()
     QCOMPARE(Vtl::ConfigurationActions::installed(),
              static_cast<Vtl::ConfigurationActions*>(RecordingSettingsActions::instance()));
     ui().closeRecordingSettingsScreen();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_RecordingSettings),
-        VtlTest::kWaitTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!ui().isScreenOpen(ScreenType_RecordingSettings),
+                             VtlTest::kWaitTimeoutMs);
     Vtl15CagPresenterConfiguration::instance()
         ->configuration()
         ->display()
@@ -356,7 +356,7 @@ void TstVtl15CwsRecordingSettings::settingsCommandOpensANewDocument()
 
     // Not open before: the screen comes with the connected model's defaults, no file yet.
     ui().mainWindow()->settingsAction()->trigger();
-    QVERIFY(ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_RecordingSettings));
+    QVERIFY(ui().isScreenOpen(ScreenType_RecordingSettings));
     QVERIFY(settingsPath().isEmpty());
     QCOMPARE(states(*screen(), 0), allPoints(1));
     QVERIFY(!screen()->windowTitle().endsWith(QLatin1Char('*')));
@@ -384,7 +384,7 @@ void TstVtl15CwsRecordingSettings::askSaveAnswers()
     QFETCH(int, answer);
     QFETCH(bool, result);
     QFETCH(bool, saved);
-    ui().showScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings);
+    ui().showScreen(ScreenType_RecordingSettings);
     Vtl15CwsRecordingSettings& shown = *screen();
     m_chosenPath = m_folder.filePath(QStringLiteral("asked.settings"));
     QFile::remove(m_chosenPath);
@@ -410,7 +410,7 @@ void TstVtl15CwsRecordingSettings::askSaveAnswers()
 
 void TstVtl15CwsRecordingSettings::cancelledSaveKeepsThePointsUnsaved()
 {
-    ui().showScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings);
+    ui().showScreen(ScreenType_RecordingSettings);
     Vtl15CwsRecordingSettings& shown = *screen();
     const QString before = settingsPath();
     markLocal(true, true);
@@ -434,14 +434,14 @@ void TstVtl15CwsRecordingSettings::cancelledSaveKeepsThePointsUnsaved()
 
 void TstVtl15CwsRecordingSettings::closingTheScreenTakesItsSubWindow()
 {
-    ui().showScreen(Vtl15CagUserInterface::ScreenType_RecordingSettings);
+    ui().showScreen(ScreenType_RecordingSettings);
     QPointer<Vtl15CwsRecordingSettings> shown = screen();
     QPointer<QMdiSubWindow> frame = ui().subWindowOf(shown);
     QVERIFY(frame);
     ui().closeRecordingSettingsScreen();
     QTRY_VERIFY_WITH_TIMEOUT(shown.isNull(), VtlTest::kWaitTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(frame.isNull(), VtlTest::kWaitTimeoutMs);
-    QVERIFY(!ui().isScreenOpen(Vtl15CagUserInterface::ScreenType_RecordingSettings));
+    QVERIFY(!ui().isScreenOpen(ScreenType_RecordingSettings));
 }
 
 QTEST_MAIN(TstVtl15CwsRecordingSettings)

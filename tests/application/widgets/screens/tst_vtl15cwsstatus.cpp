@@ -25,7 +25,7 @@ class TstVtl15CwsStatus : public QObject
 
     static Vtl15CagUserInterface& ui() { return *Vtl15CagUserInterface::instance(); }
     static int subWindows() { return ui().mdiArea()->subWindowList().size(); }
-    static constexpr int kStatus = Vtl15CagUserInterface::ScreenType_Status;
+    static constexpr int kStatus = ScreenType_Status;
 
 private slots:
     void initTestCase()
@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(screen->statusWindow()->objectName(), QStringLiteral("widget"));
         QCOMPARE(ui().subWindowOf(screen)->windowTitle(), QStringLiteral("Control"));
 
-        ui().showScreen(Vtl15CagUserInterface::ScreenType_Plot);
+        ui().showScreen(ScreenType_Plot);
         QCOMPARE(subWindows(), 2);
         ui().showScreen(kStatus);
         QCOMPARE(subWindows(), 2);

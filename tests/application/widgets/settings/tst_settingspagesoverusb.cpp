@@ -114,7 +114,8 @@ private slots:
 
         m_messages.asked.clear();
         page.findChild<QToolButton*>(QStringLiteral("toolButton_systemTime"))->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_messages.asked, QList<int>{22}, VtlTest::kWaitTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_messages.asked, QList<int>{Message_SettingSetCompleted},
+                                  VtlTest::kWaitTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(
             shown->text().startsWith(dateText(QDateTime::currentDateTime().date())),
             kClockTimeoutMs);
@@ -158,13 +159,16 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(page.pendingTaskIds().isEmpty(), VtlTest::kWaitTimeoutMs);
             QTRY_VERIFY_WITH_TIMEOUT(language->currentIndex() >= 0, VtlTest::kWaitTimeoutMs);
             language->setCurrentIndex(language->currentIndex() == 2 ? 3 : 2);
-            QTRY_COMPARE_WITH_TIMEOUT(m_messages.asked, QList<int>{4}, VtlTest::kWaitTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(m_messages.asked, QList<int>{Message_SettingsWriteCompleted},
+                                      VtlTest::kWaitTimeoutMs);
             m_wantedLanguage = language->currentIndex();
             auto* heater = page.findChild<QToolButton*>(QStringLiteral("tb_heater"));
             m_wantedHeater = !heater->isChecked();
             heater->click();
-            QTRY_COMPARE_WITH_TIMEOUT(m_messages.asked, (QList<int>{4, 4}),
-                                      VtlTest::kWaitTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                m_messages.asked,
+                (QList<int>{Message_SettingsWriteCompleted, Message_SettingsWriteCompleted}),
+                VtlTest::kWaitTimeoutMs);
         }
         Vtl15CwvasAdditional again;
         again.setLanguageSupported(true);
@@ -195,7 +199,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(page.pendingTaskIds().isEmpty(), VtlTest::kWaitTimeoutMs);
             reversed = !l2->isChecked();
             l2->click();
-            QTRY_COMPARE_WITH_TIMEOUT(m_messages.asked, QList<int>{32}, VtlTest::kWaitTimeoutMs);
+            QTRY_COMPARE_WITH_TIMEOUT(m_messages.asked, QList<int>{Message_ProbesSetCompleted},
+                                      VtlTest::kWaitTimeoutMs);
             QTRY_VERIFY_WITH_TIMEOUT(page.pendingTaskIds().isEmpty(), VtlTest::kWaitTimeoutMs);
             QCOMPARE(l2->isChecked(), reversed);
         }

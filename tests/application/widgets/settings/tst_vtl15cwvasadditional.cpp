@@ -153,7 +153,7 @@ private slots:
                      ->language(),
                  identifier);
         m_commander->complete(writes.first(), Status_Ok);
-        QCOMPARE(m_messages.asked, QList<int>{4});
+        QCOMPARE(m_messages.asked, QList<int>{Message_SettingsWriteCompleted});
     }
 
     void heaterWritesAndOneConfirmation()
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(first->value(4), QVariant(true));
         m_commander->complete(writes.at(0), Status_Ok);
         m_commander->complete(writes.at(1), Status_Ok);
-        QCOMPARE(m_messages.asked, QList<int>{4});
+        QCOMPARE(m_messages.asked, QList<int>{Message_SettingsWriteCompleted});
     }
 
     void heaterReadAndDisconnection()

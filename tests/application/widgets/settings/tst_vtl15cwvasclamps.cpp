@@ -129,7 +129,7 @@ private slots:
         QVERIFY(edited().clampsOrientation().isOpposite(Wire_N));
         QVERIFY(!edited().clampsOrientation().isOpposite(Wire_L1));
         if (recording) {
-            QCOMPARE(m_messages.asked, QList<int>{33});
+            QCOMPARE(m_messages.asked, QList<int>{Message_ProbesWhileRecording});
             QCOMPARE(queuedTypes(),
                      QList<Vtl15Imo::Operation>{Vtl15Imo::Operation_ClampsOrientationGet});
             return;
@@ -138,7 +138,7 @@ private slots:
                  (QList<Vtl15Imo::Operation>{Vtl15Imo::Operation_ClampsOrientationSet,
                                              Vtl15Imo::Operation_ClampsOrientationGet}));
         m_commander->complete(m_commander->queued.first(), Status_Ok);
-        QCOMPARE(m_messages.asked, QList<int>{32});
+        QCOMPARE(m_messages.asked, QList<int>{Message_ProbesSetCompleted});
         // The analyzer's orientation comes back into the edited document, then onto the button.
         edited().clampsOrientation().setOpposite(Wire_N, false);
         m_commander->complete(m_commander->queued.at(1), Status_Ok);

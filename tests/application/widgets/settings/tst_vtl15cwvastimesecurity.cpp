@@ -187,7 +187,7 @@ private slots:
             Vtl15CplStatusData::AnalyzerState_InProgress);
         Vtl15CwvasTimeSecurity page;
         child<QToolButton>(&page, "toolButton_systemTime")->click();
-        QCOMPARE(m_messages.asked, QList<int>{23});
+        QCOMPARE(m_messages.asked, QList<int>{Message_SettingWhileRecording});
         QVERIFY(m_commander->queuedOf(Vtl15Imo::Operation_DateTimeSet).isEmpty());
     }
 
@@ -196,15 +196,19 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("message");
-        QTest::newRow("clock set") << int(Vtl15Imo::Operation_DateTimeSet) << int(Status_Ok) << 22;
-        QTest::newRow("clock forbidden") << int(Vtl15Imo::Operation_DateTimeSet)
-                                         << int(Status_Analyzer_TimeChangeForbidden) << 24;
+        QTest::newRow("clock set") << int(Vtl15Imo::Operation_DateTimeSet) << int(Status_Ok)
+                                   << int(Message_SettingSetCompleted);
+        QTest::newRow("clock forbidden")
+            << int(Vtl15Imo::Operation_DateTimeSet) << int(Status_Analyzer_TimeChangeForbidden)
+            << int(Message_EarlierTimeForbidden);
         QTest::newRow("clock failed")
-            << int(Vtl15Imo::Operation_DateTimeSet) << int(Status_OperationError) << 21;
-        QTest::newRow("settings written")
-            << int(Vtl15Imo::Operation_AnalyzerSettingsWrite) << int(Status_Ok) << 4;
+            << int(Vtl15Imo::Operation_DateTimeSet) << int(Status_OperationError)
+            << int(Message_SettingSetFailed);
+        QTest::newRow("settings written") << int(Vtl15Imo::Operation_AnalyzerSettingsWrite)
+                                          << int(Status_Ok) << int(Message_SettingsWriteCompleted);
         QTest::newRow("settings failed")
-            << int(Vtl15Imo::Operation_AnalyzerSettingsWrite) << int(Status_OperationError) << 5;
+            << int(Vtl15Imo::Operation_AnalyzerSettingsWrite) << int(Status_OperationError)
+            << int(Message_SettingsWriteFailed);
     }
 
     void resultMessages()
@@ -322,7 +326,7 @@ private slots:
         m_commander->complete(writes.first(), Status_Ok);
         QVERIFY(child<QLineEdit>(&page, "le_code")->text().isEmpty());
         QVERIFY(child<QLineEdit>(&page, "le_confirm")->text().isEmpty());
-        QCOMPARE(m_messages.asked, QList<int>{22});
+        QCOMPARE(m_messages.asked, QList<int>{Message_SettingSetCompleted});
     }
 
     void lostKeyboardCodeCapabilityClosesTheEditor()

@@ -82,22 +82,22 @@ private slots:
         QTest::addColumn<int>("question");
         QTest::addColumn<int>("writeStatus");
         QTest::addColumn<bool>("disconnects");
-        QTest::newRow("Wi-Fi over Wi-Fi")
-            << "OQT-R64" << int(Vtl15Imd::Medium_WiFi) << "tb_wifi" << 54 << int(Status_Ok) << true;
+        QTest::newRow("Wi-Fi over Wi-Fi") << "OQT-R64" << int(Vtl15Imd::Medium_WiFi) << "tb_wifi"
+                                          << int(Message_DisableWiFi) << int(Status_Ok) << true;
         QTest::newRow("Wi-Fi over Wi-Fi, failed write")
-            << "OQT-R64" << int(Vtl15Imd::Medium_WiFi) << "tb_wifi" << 54
+            << "OQT-R64" << int(Vtl15Imd::Medium_WiFi) << "tb_wifi" << int(Message_DisableWiFi)
             << int(Status_OperationError) << true;
-        QTest::newRow("Wi-Fi over USB")
-            << "OQT-R64" << int(Vtl15Imd::Medium_Usb) << "tb_wifi" << 54 << int(Status_Ok) << false;
-        QTest::newRow("XR-9 over GSM")
-            << "OQT-R35" << int(Vtl15Imd::Medium_GSM) << "tb_xr9" << 52 << int(Status_Ok) << false;
-        QTest::newRow("GSM over GSM")
-            << "OQT-R35" << int(Vtl15Imd::Medium_GSM) << "tb_gsm" << 53 << int(Status_Ok) << true;
-        QTest::newRow("XR-9 over radio")
-            << "OQT-R35" << int(Vtl15Imd::Medium_Radio) << "tb_xr9" << 52 << int(Status_Ok) << true;
+        QTest::newRow("Wi-Fi over USB") << "OQT-R64" << int(Vtl15Imd::Medium_Usb) << "tb_wifi"
+                                        << int(Message_DisableWiFi) << int(Status_Ok) << false;
+        QTest::newRow("XR-9 over GSM") << "OQT-R35" << int(Vtl15Imd::Medium_GSM) << "tb_xr9"
+                                       << int(Message_DisableXr9) << int(Status_Ok) << false;
+        QTest::newRow("GSM over GSM") << "OQT-R35" << int(Vtl15Imd::Medium_GSM) << "tb_gsm"
+                                      << int(Message_DisableGsm) << int(Status_Ok) << true;
+        QTest::newRow("XR-9 over radio") << "OQT-R35" << int(Vtl15Imd::Medium_Radio) << "tb_xr9"
+                                         << int(Message_DisableXr9) << int(Status_Ok) << true;
         QTest::newRow("XR-9 over radio, model without it")
-            << "OQT-R64" << int(Vtl15Imd::Medium_Radio) << "tb_xr9" << 52 << int(Status_Ok)
-            << false;
+            << "OQT-R64" << int(Vtl15Imd::Medium_Radio) << "tb_xr9" << int(Message_DisableXr9)
+            << int(Status_Ok) << false;
     }
 
     void moduleSwitchedOff()
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(write->number(0), QString());
         QCOMPARE(write->number(1), QStringLiteral(" 12 "));
         m_commander->complete(writes.first(), Status_Ok);
-        QCOMPARE(m_messages.asked, QList<int>{4});
+        QCOMPARE(m_messages.asked, QList<int>{Message_SettingsWriteCompleted});
     }
 
     void disconnectionClearsThePage()

@@ -158,8 +158,7 @@ private slots:
         endNextDialog(true);
         reports.open(&preview, m_context, Reports::ReportAdditionalData(), true, 10.0, 20.0,
                      QStringLiteral("10 min"), QStringLiteral("15 min"), nullptr);
-        QCOMPARE(m_messages.ids,
-                 QList<int>{Vtl15CwvMeasurementsPreviewReport50160::kGenerationFailedMessage});
+        QCOMPARE(m_messages.ids, QList<int>{Message_ReportNotEnoughData});
         QCOMPARE(windowsUnder<Vtl15CwiReport50160>(preview), 0);
         QVERIFY(m_screens.placements.isEmpty());
         QVERIFY(reports.isIdle());

@@ -2,11 +2,12 @@
 // ctest-links: vtl_simulator
 // The analysis window over archives the real importer made from an R35 card and over archives
 // written here: what it refuses to open (keeping the analysis it has), the time shift from the
-// recording's time zone, the coupling of the history band with the chosen result view, the
-// delayed reload after a change of the time selection, the quick summary and the reports in
-// progress, the opened recording the exported tables read, and saving: the marks written into the archive itself, a copy made on the worker thread
-// (the window goes on with the copy), the temporary analysis asking for a destination, no room
-// reported with message 72, and the save question when the window is left.
+// recording's time zone, the coupling of the history band with the chosen result view, the delayed
+// reload after a change of the time selection, the quick summary and the reports in progress, the
+// opened recording the exported tables read, and saving: the marks written into the archive itself,
+// a copy made on the worker thread (the window goes on with the copy), the temporary analysis
+// asking for a destination, no room reported with Message_NoSpaceOnHardDrive, and the save question
+// when the window is left.
 #include "ArchiveEntryNames.h"
 #include "EventMarkRecords.h"
 #include "FileSizeLimit.h"
@@ -62,10 +63,6 @@ constexpr int kImportTimeoutMs = 60000;
 constexpr int kCopyTimeoutMs = 20000;
 constexpr quint64 kPlentyBytes = quint64(1) << 40;
 constexpr qint64 kMinuteNs = 60LL * 1000 * 1000 * 1000;
-constexpr int kMessageNoSpace = 72;
-// "Can't generate table summary!": nothing to summarise.
-constexpr int kMessageNoSummary = 65;
-constexpr int kFileDialogSaveAnalysis = 4;
 constexpr quint64 kDayUs = 86400ull * 1000 * 1000;
 constexpr quint64 kRecordingBeginUs = 1772409600ull * 1000 * 1000;
 
@@ -409,8 +406,8 @@ private slots:
         QSignalSpy generations(measurements, &Vtl15IwvPreview::signalReportPlotGenerate);
         QVERIFY(window.summarize(copyOfRecorded("summary.trvar20")));
         // The quick summary ran on the measurements page: the recording holds no averages to
-        // summarise, so it says so (message 65) and generates nothing.
-        QCOMPARE(m_messages.ids, QList<int>{kMessageNoSummary});
+        // summarise, so it says so (Message_NoTableSummary) and generates nothing.
+        QCOMPARE(m_messages.ids, QList<int>{Message_NoTableSummary});
         QCOMPARE(generations.count(), 0);
         QVERIFY(window.isReportIdle());
         emit measurements->signalReportPlotGenerate(true);
@@ -466,7 +463,7 @@ private slots:
         m_volume.free = 10;
         again.analysisContext()->eventsMarkers()->setEvents({dip(1000)});
         QVERIFY(!again.save(false));
-        QCOMPARE(m_messages.ids, QList<int>{kMessageNoSpace});
+        QCOMPARE(m_messages.ids, QList<int>{Message_NoSpaceOnHardDrive});
         QCOMPARE(entryOf(file, eventR1EntryName()), eventMarkRecords({dip(3000)}));
     }
 
@@ -504,11 +501,11 @@ private slots:
         QVERIFY(window.open(source));
         window.analysisContext()->eventsMarkers()->setEvents({dip(1000)});
         QCOMPARE(window.save(saveAs), chosen);
-        QCOMPARE(m_windows.types, QList<int>{kFileDialogSaveAnalysis});
+        QCOMPARE(m_windows.types, QList<int>{FileDialogType_SaveAnalysis});
         const bool saved = chosen && room;
         QCOMPARE(bool(window.copyThread()), saved);
         QTRY_VERIFY_WITH_TIMEOUT(!window.copyThread(), kCopyTimeoutMs);
-        QCOMPARE(m_messages.ids, room ? QList<int>() : QList<int>{kMessageNoSpace});
+        QCOMPARE(m_messages.ids, room ? QList<int>() : QList<int>{Message_NoSpaceOnHardDrive});
         QCOMPARE(window.fileName(), saved ? target : source);
         QCOMPARE(readFile(source), sourceBytes);
         if (!saved) {

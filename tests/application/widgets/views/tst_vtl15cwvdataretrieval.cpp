@@ -200,7 +200,7 @@ private slots:
         Vtl15CwvDataRetrieval view;
         QSignalSpy accepted(&view, &Vtl15IwvDataRetrieval::signalAccepted);
         startReading(view, erase);
-        QCOMPARE(messages.ids(), erase ? QList<int>{17} : QList<int>{});
+        QCOMPARE(messages.ids(), erase ? QList<int>{Message_EraseAfterImport} : QList<int>{});
         if (chain.isEmpty()) {
             QVERIFY(m_commander->queued.isEmpty());
             QVERIFY(view.isEnabled());
@@ -244,10 +244,10 @@ private slots:
                                            << int(Status_Dequeued) << 1 << QList<int>{} << false;
         QTest::newRow("mass storage not left")
             << int(Vtl15Imo::Operation_PointDownload) << int(Status_Analyzer_RestoreFromMSFailed)
-            << 1 << QList<int>{44} << true;
+            << 1 << QList<int>{Message_RestoreCommunicationFailed} << true;
         QTest::newRow("log damaged, no recovery")
-            << int(Vtl15Imo::Operation_LogImport) << int(Status_ReadError) << 0 << QList<int>{14}
-            << false;
+            << int(Vtl15Imo::Operation_LogImport) << int(Status_ReadError) << 0
+            << QList<int>{Message_RecoveryQuestion} << false;
     }
 
     void failuresGiveThePageBack()
@@ -283,7 +283,7 @@ private slots:
         m_commander->complete(m_commander->queued.last(), Status_ReadError);
         QCOMPARE(m_commander->queued.last().operationType(), Vtl15Imo::Operation_LogRecover);
         m_commander->complete(m_commander->queued.last(), Status_Ok);
-        QCOMPARE(recorded.ids(), QList<int>{14});
+        QCOMPARE(recorded.ids(), QList<int>{Message_RecoveryQuestion});
         QCOMPARE(spy.count(), 1);
     }
 

@@ -112,7 +112,6 @@ constexpr quint8 kTimeFlags = 231;
 constexpr quint8 kFlickerFlags = 254;
 constexpr quint8 kHarmonicsU = 15;
 constexpr quint8 kFrequency = 235;
-constexpr int kTooManyValues = 16;
 
 // Ends the next modal dialog by rejecting it.
 void rejectNextDialog()
@@ -543,7 +542,7 @@ void TstVtl15CwvMeasurementsPreview::timePlotShowsAtMost24Columns()
 
     m_preview->timePlotAction()->trigger();
 
-    QCOMPARE(messages.ids(), QList<int>{kTooManyValues});
+    QCOMPARE(messages.ids(), QList<int>{Message_TooManyValuesSelected});
     QCOMPARE(messages.asked.first().second, QStringList{QStringLiteral("24")});
     QCOMPARE(screens.plotScreenCount(), 1);
     QCOMPARE(screens.shown.value(screens.window(0)), 1);

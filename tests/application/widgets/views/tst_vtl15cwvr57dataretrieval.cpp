@@ -374,9 +374,13 @@ private slots:
             {"aborted", Status_Terminated, {}, false, true},
             {"dequeued", Status_Dequeued, {}, false, true},
             // The data were read; only the analyzer's way back to its normal mode failed.
-            {"mass storage not left", Status_Analyzer_RestoreFromMSFailed, {44}, true, true},
+            {"mass storage not left",
+             Status_Analyzer_RestoreFromMSFailed,
+             {Message_RestoreCommunicationFailed},
+             true,
+             true},
             // The analysis screen closes; the page stays disabled until then.
-            {"failed", Status_ReadError, {41}, false, false},
+            {"failed", Status_ReadError, {Message_ImportDataFailed}, false, false},
             // The main window tells the lost connection; the failed import is not told again.
             {"analyzer gone", Status_WriteError, {}, false, false, true},
         };

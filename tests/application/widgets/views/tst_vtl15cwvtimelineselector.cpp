@@ -1,12 +1,13 @@
 // ctest-labels: gui integration
 // ctest-links: vtl_simulator
-// The time-line selector over an R35 card: its lines and configurations, the import buttons
-// enabled once a line is picked, the display shift from the analyzer log's time zone (none when
-// the program shows UTC) and the process-wide time offset it sets; "Data analysis" refused with
-// message 72 when the volume is too small while "Quick summary" still imports; the selected point
-// imported through the real importer into the temporary analysis archive; a stopped import
-// reported with message 40 and the page given back; and saving: the dump archive moved, another
-// recording copied, nothing lost when the user cancels or the destination's volume is too small.
+// The time-line selector over an R35 card: its lines and configurations, the import buttons enabled
+// once a line is picked, the display shift from the analyzer log's time zone (none when the program
+// shows UTC) and the process-wide time offset it sets; "Data analysis" refused with
+// Message_NoSpaceOnHardDrive when the volume is too small while "Quick summary" still imports; the
+// selected point imported through the real importer into the temporary analysis archive; a stopped
+// import reported with Message_ImportAborted and the page given back; and saving: the dump archive
+// moved, another recording copied, nothing lost when the user cancels or the destination's volume
+// is too small.
 #include "ArchiveEntryNames.h"
 #include "ModelModules.h"
 #include "PackedRecording.h"
@@ -47,8 +48,6 @@ namespace {
 constexpr int kImportTimeoutMs = 60000;
 constexpr quint64 kPlentyBytes = quint64(1) << 40;
 constexpr qint64 kMinuteNs = 60LL * 1000 * 1000 * 1000;
-constexpr int kMessageNoSpace = 72;
-constexpr int kMessageImportAborted = 40;
 
 QByteArray testKey()
 {
@@ -221,7 +220,7 @@ private slots:
         page.slotUpdateSelection(0, Vtl15CmtDateTimeRange());
         QSignalSpy summaries(&page, &Vtl15CwvTimelineSelector::signalSummarize);
         button(page, "analysisButton")->click();
-        QCOMPARE(m_messages.ids, QList<int>{kMessageNoSpace});
+        QCOMPARE(m_messages.ids, QList<int>{Message_NoSpaceOnHardDrive});
         QVERIFY(!page.findChild<Vtl15CwvImportDatabaseData*>());
         QVERIFY(page.isEnabled());
 
@@ -230,7 +229,7 @@ private slots:
         QVERIFY(page.findChild<Vtl15CwvImportDatabaseData*>());
         QTRY_COMPARE_WITH_TIMEOUT(summaries.count(), 1, kImportTimeoutMs);
         QVERIFY(!page.findChild<Vtl15CwvImportDatabaseData*>());
-        QCOMPARE(m_messages.ids, QList<int>{kMessageNoSpace});
+        QCOMPARE(m_messages.ids, QList<int>{Message_NoSpaceOnHardDrive});
         QVERIFY(QFile::exists(Vtl15CefTemporaryFilename::analysisFilePath()));
     }
 
@@ -275,7 +274,7 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(!dialog->close());
         QTRY_VERIFY_WITH_TIMEOUT(page.isEnabled(), kImportTimeoutMs);
-        QCOMPARE(m_messages.ids, QList<int>{kMessageImportAborted});
+        QCOMPARE(m_messages.ids, QList<int>{Message_ImportAborted});
         QVERIFY(!page.findChild<Vtl15CwvImportDatabaseData*>());
     }
 
@@ -325,7 +324,7 @@ private slots:
         QCOMPARE(QFile::exists(source), sourceKept);
         QCOMPARE(readFile(target), saved ? bytes : QByteArray("earlier"));
         QCOMPARE(page.path(), saved ? target : source);
-        QCOMPARE(m_messages.ids, room ? QList<int>() : QList<int>{kMessageNoSpace});
+        QCOMPARE(m_messages.ids, room ? QList<int>() : QList<int>{Message_NoSpaceOnHardDrive});
         QFile::remove(Vtl15CefTemporaryFilename::dumpFilePath());
     }
 

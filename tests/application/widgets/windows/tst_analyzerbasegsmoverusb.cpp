@@ -147,7 +147,7 @@ private slots:
         QVERIFY(asksPin);
         QVERIFY(nothingQueued);
         QVERIFY(finished);
-        QCOMPARE(asked.ids(), QList<int>{22});
+        QCOMPARE(asked.ids(), QList<int>{Message_SettingSetCompleted});
         QCOMPARE(counter.count(Consts::TelegramIdentifier_Settings_SimCardPinCode), pins + 1);
         QCOMPARE(counter.count(Consts::TelegramIdentifier_Settings_ApnPassword), passwords + 1);
         QCOMPARE(window.editPage()->additionalInfo().text(QStringLiteral("ip")),

@@ -117,7 +117,7 @@ private slots:
         g_logLines = nullptr;
 
         QVERIFY(finished);
-        QCOMPARE(asked.ids(), QList<int>{22});
+        QCOMPARE(asked.ids(), QList<int>{Message_SettingSetCompleted});
         QCOMPARE(counter.count(Consts::TelegramIdentifier_Settings_AnalyzerCode), codes + 1);
         QCOMPARE(window.editPage()->unit().code().toString(), QLatin1String(kNewPin));
         for (const QString& line : lines)

@@ -134,7 +134,7 @@ private slots:
         g_logLines = nullptr;
 
         QVERIFY(finished);
-        QCOMPARE(asked.ids(), QList<int>{22});
+        QCOMPARE(asked.ids(), QList<int>{Message_SettingSetCompleted});
         QCOMPARE(counter.count(Consts::TelegramIdentifier_Settings_WiFiConfiguration),
                  exchanges + 2);
         const Vtl15CmgAnalyzerAdditionalInfo info = window.editPage()->additionalInfo();

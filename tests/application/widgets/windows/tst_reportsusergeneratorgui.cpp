@@ -114,14 +114,14 @@ void TstReportsUserGeneratorGui::saveReportAsksForTheFile()
         return answer;
     });
     auto gui = driver(handTable());
-    gui->saveReport(ReportsUserGeneratorGui::kSaveAnyFileDialogType);
-    QCOMPARE(asked, QList<int>{ReportsUserGeneratorGui::kSaveAnyFileDialogType});
+    gui->saveReport(FileDialogType_SaveUserReport);
+    QCOMPARE(asked, QList<int>{FileDialogType_SaveUserReport});
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(Vtl15CegProgressManager::instance()->activeCount(), 0);
 
     answer = dir.filePath(QStringLiteral("r.csv"));
-    gui->saveReport(ReportsUserGeneratorGui::kSaveCsvFileDialogType);
-    QCOMPARE(asked.last(), ReportsUserGeneratorGui::kSaveCsvFileDialogType);
+    gui->saveReport(FileDialogType_SaveCsv);
+    QCOMPARE(asked.last(), FileDialogType_SaveCsv);
     QVERIFY(readAll(answer).startsWith("Time;"));
     QCOMPARE(Vtl15CegProgressManager::instance()->activeCount(), 0);
 }

@@ -145,7 +145,7 @@ private slots:
         general.setEn50160(true);
         presenter.setNormFileFlag(Vtl15CagPresenterSettings::SettingsSource_Remote, active, true);
         form.toolButton_start->click();
-        QCOMPARE(m_messages.ids, QList<int>{71});
+        QCOMPARE(m_messages.ids, QList<int>{Message_NormSettingsMissing});
         QVERIFY(!form.toolButton_start->isEnabled());
         // The next refresh gives Start back; nothing reached the analyzer.
         QTRY_VERIFY_WITH_TIMEOUT(form.toolButton_start->isEnabled(), VtlTest::kWaitTimeoutMs);

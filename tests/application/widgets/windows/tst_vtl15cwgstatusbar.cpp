@@ -210,7 +210,7 @@ private slots:
         m_messages.ids.clear();
         analyzer.setAnalyzerState(Vtl15CplStatusData::AnalyzerState_NoCard);
         bar.show();
-        QTRY_COMPARE_WITH_TIMEOUT(m_messages.ids, QList<int>{Vtl15CwgStatusBar::kNoCardMessage},
+        QTRY_COMPARE_WITH_TIMEOUT(m_messages.ids, QList<int>{Message_CardMissing},
                                   Vtl15CwgStatusBar::kStatusIntervalMs + VtlTest::kWaitTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!VtlTest::presentUnit().isValid(), VtlTest::kWaitTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(state->text(), QStringLiteral("Disconnected"),

@@ -279,7 +279,8 @@ private slots:
         QTest::addColumn<QList<int>>("messages");
         QTest::addColumn<QStringList>("filters");
         QTest::newRow("not connected") << false << true << QList<int>() << QStringList{"PA0002"};
-        QTest::newRow("already connected") << true << true << QList<int>{60} << QStringList();
+        QTest::newRow("already connected")
+            << true << true << QList<int>{Message_AlreadyConnected} << QStringList();
         QTest::newRow("no selection") << false << false << QList<int>() << QStringList();
     }
     void connectRunsTheWizardForTheSelectedSerial()
@@ -329,8 +330,9 @@ private slots:
         }
     }
 
-    // Without a connection (the wizard connects nothing) the PIN goes into the new entry only:
-    // the wizard looked for the entry's serial number, message 39 said why, nothing was sent.
+    // Without a connection (the wizard connects nothing) the PIN goes into the new entry only: the
+    // wizard looked for the entry's serial number, Message_AnalyzerNotConnected said why, nothing
+    // was sent.
     void offlinePinGoesIntoTheEntry()
     {
         VtlTest::RecordedMessages asked;
@@ -345,7 +347,7 @@ private slots:
             window.addPage()->findChild<QToolButton*>(QStringLiteral("toolButton_pin")),
             Qt::LeftButton);
         QCOMPARE(wizard.filters, QStringList{QStringLiteral("PA0005")});
-        QCOMPARE(asked.ids(), QList<int>{39});
+        QCOMPARE(asked.ids(), QList<int>{Message_AnalyzerNotConnected});
         QCOMPARE(window.rightArea()->currentIndex(), 1);
         QVERIFY(!window.leftArea()->isEnabled());
         QVERIFY(window.devicePinPage()
@@ -383,10 +385,10 @@ private slots:
         QTest::addColumn<int>("medium");
         QTest::addColumn<QList<int>>("messages");
         QTest::addColumn<int>("page");
-        QTest::newRow("another analyzer")
-            << "PA0009" << int(Vtl15Imd::Medium_Usb) << QList<int>{38} << 0;
-        QTest::newRow("edited analyzer over GSM")
-            << "PA0002" << int(Vtl15Imd::Medium_GSM) << QList<int>{64} << 0;
+        QTest::newRow("another analyzer") << "PA0009" << int(Vtl15Imd::Medium_Usb)
+                                          << QList<int>{Message_OtherAnalyzerConnected} << 0;
+        QTest::newRow("edited analyzer over GSM") << "PA0002" << int(Vtl15Imd::Medium_GSM)
+                                                  << QList<int>{Message_InadequateConnection} << 0;
         QTest::newRow("edited analyzer over USB")
             << "PA0002" << int(Vtl15Imd::Medium_Usb) << QList<int>() << 1;
         QTest::newRow("edited analyzer over the radio")
@@ -413,7 +415,7 @@ private slots:
         QCOMPARE(asked.ids(), messages);
         QCOMPARE(window.rightArea()->currentIndex(), page);
         QCOMPARE(window.leftArea()->isEnabled(), page == 0);
-        if (messages == QList<int>{64})
+        if (messages == QList<int>{Message_InadequateConnection})
             QCOMPARE(asked.asked.first().second,
                      (QStringList{QStringLiteral("PIN"), QStringLiteral("USB"),
                                   QStringLiteral("XR-9")}));
@@ -451,7 +453,7 @@ private slots:
         window.tableView()->selectRow(1);
         window.slotEdit();
         window.slotDialogGsmSettings();
-        QCOMPARE(asked.ids(), QList<int>{39});
+        QCOMPARE(asked.ids(), QList<int>{Message_AnalyzerNotConnected});
         QCOMPARE(window.rightArea()->currentIndex(),
                  int(Vtl15CwiAnalyzerBase::RightPage_GsmSettings));
         QVERIFY(!window.leftArea()->isEnabled());
@@ -480,10 +482,11 @@ private slots:
         QTest::addColumn<int>("medium");
         QTest::addColumn<QList<int>>("messages");
         QTest::addColumn<int>("queued");
-        QTest::newRow("another analyzer")
-            << "PA0009" << int(Vtl15Imd::Medium_Usb) << QList<int>{38} << 0;
+        QTest::newRow("another analyzer") << "PA0009" << int(Vtl15Imd::Medium_Usb)
+                                          << QList<int>{Message_OtherAnalyzerConnected} << 0;
         QTest::newRow("edited analyzer over Wi-Fi")
-            << "PA0002" << int(Vtl15Imd::Medium_WiFi) << QList<int>{64} << 0;
+            << "PA0002" << int(Vtl15Imd::Medium_WiFi) << QList<int>{Message_InadequateConnection}
+            << 0;
         QTest::newRow("edited analyzer over USB")
             << "PA0002" << int(Vtl15Imd::Medium_Usb) << QList<int>() << 1;
     }
@@ -502,15 +505,16 @@ private slots:
         QCOMPARE(asked.ids(), messages);
         QCOMPARE(window.pendingTaskIds().size(), queued);
         QCOMPARE(window.rightArea()->currentIndex(), 0);
-        if (messages == QList<int>{64})
+        if (messages == QList<int>{Message_InadequateConnection})
             QCOMPARE(asked.asked.first().second,
                      (QStringList{QStringLiteral("GSM"), QStringLiteral("USB"),
                                   QStringLiteral("XR-9")}));
     }
 
-    // The finished GSM operations: a read opens the page online or clears it with message 21;
-    // a write tells its outcome and stores the page's address in the entry either way; an
-    // accepted SIM code leads to the write, a refused one to message 21 alone.
+    // The finished GSM operations: a read opens the page online or clears it with
+    // Message_SettingSetFailed; a write tells its outcome and stores the page's address in the
+    // entry either way; an accepted SIM code leads to the write, a refused one to
+    // Message_SettingSetFailed alone.
     void finishedGsmOperations_data()
     {
         QTest::addColumn<int>("type");
@@ -525,16 +529,17 @@ private slots:
         const int change = Vtl15Imo::Operation_SimCardPinChange;
         QTest::newRow("read") << read << int(Status_Ok) << QList<int>() << 3 << 0 << "";
         QTest::newRow("read failed")
-            << read << int(Status_TimedOut) << QList<int>{21} << 0 << 0 << "";
-        QTest::newRow("written") << write << int(Status_Ok) << QList<int>{22} << 0 << 0
-                                 << "10.0.0.5";
+            << read << int(Status_TimedOut) << QList<int>{Message_SettingSetFailed} << 0 << 0 << "";
+        QTest::newRow("written") << write << int(Status_Ok)
+                                 << QList<int>{Message_SettingSetCompleted} << 0 << 0 << "10.0.0.5";
         QTest::newRow("write failed")
-            << write << int(Status_TimedOut) << QList<int>{21} << 0 << 0 << "10.0.0.5";
+            << write << int(Status_TimedOut) << QList<int>{Message_SettingSetFailed} << 0 << 0
+            << "10.0.0.5";
         QTest::newRow("PIN accepted") << pin << int(Status_Ok) << QList<int>() << 0 << 1 << "";
-        QTest::newRow("PIN refused")
-            << pin << int(Status_AccessDenied) << QList<int>{21} << 0 << 0 << "";
+        QTest::newRow("PIN refused") << pin << int(Status_AccessDenied)
+                                     << QList<int>{Message_SettingSetFailed} << 0 << 0 << "";
         QTest::newRow("SIM PIN changed")
-            << change << int(Status_Ok) << QList<int>{22} << 0 << 0 << "";
+            << change << int(Status_Ok) << QList<int>{Message_SettingSetCompleted} << 0 << 0 << "";
     }
     void finishedGsmOperations()
     {
@@ -626,12 +631,12 @@ private slots:
     }
 
     // Wi-Fi of a connected R64 over USB: the settings are read first; a firmware below the
-    // access-point minimum says so (message 85) and leaves client mode only.
+    // access-point minimum says so (Message_NoWiFiAccessPoint) and leaves client mode only.
     void wifiAccessPointNeedsItsFirmware_data()
     {
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<QList<int>>("messages");
-        QTest::newRow("1.29") << "1.29" << QList<int>{85};
+        QTest::newRow("1.29") << "1.29" << QList<int>{Message_NoWiFiAccessPoint};
         QTest::newRow("1.30") << "1.30" << QList<int>();
         QTest::newRow("10.00 is above 1.30") << "10.00" << QList<int>();
     }
@@ -663,8 +668,9 @@ private slots:
                  messages.isEmpty());
     }
 
-    // A read opens the page online and keeps the analyzer's port in the entry; a write tells
-    // its outcome and stores the database values either way; a failed read shows message 21.
+    // A read opens the page online and keeps the analyzer's port in the entry; a write tells its
+    // outcome and stores the database values either way; a failed read shows
+    // Message_SettingSetFailed.
     void finishedWiFiOperations_data()
     {
         QTest::addColumn<int>("type");
@@ -675,10 +681,12 @@ private slots:
         const int read = Vtl15Imo::Operation_WiFiConfigRead;
         const int write = Vtl15Imo::Operation_WiFiConfigWrite;
         QTest::newRow("read") << read << int(Status_Ok) << QList<int>() << 4 << "4002";
-        QTest::newRow("read failed") << read << int(Status_TimedOut) << QList<int>{21} << 0 << "";
-        QTest::newRow("written") << write << int(Status_Ok) << QList<int>{22} << 0 << "4002";
+        QTest::newRow("read failed")
+            << read << int(Status_TimedOut) << QList<int>{Message_SettingSetFailed} << 0 << "";
+        QTest::newRow("written") << write << int(Status_Ok)
+                                 << QList<int>{Message_SettingSetCompleted} << 0 << "4002";
         QTest::newRow("write failed")
-            << write << int(Status_TimedOut) << QList<int>{21} << 0 << "4002";
+            << write << int(Status_TimedOut) << QList<int>{Message_SettingSetFailed} << 0 << "4002";
     }
     void finishedWiFiOperations()
     {
@@ -722,7 +730,7 @@ private slots:
         window.tableView()->selectRow(1);
         window.slotEdit();
         window.slotDialogWiFiSettings();
-        QCOMPARE(asked.ids(), QList<int>{39});
+        QCOMPARE(asked.ids(), QList<int>{Message_AnalyzerNotConnected});
         QCOMPARE(window.rightArea()->currentIndex(),
                  int(Vtl15CwiAnalyzerBase::RightPage_WiFiSettings));
         Vtl::WiFiSettings* wifi = window.wifiSettingsPage();
@@ -738,13 +746,14 @@ private slots:
     }
 
     // Only the window's own tasks reach processOperation, each once; the outcome of a code
-    // write is told by message 22 or 21.
+    // write is told by Message_SettingSetCompleted or Message_SettingSetFailed.
     void finishedCodeWrites_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QList<int>>("messages");
-        QTest::newRow("written") << int(Status_Ok) << QList<int>{22};
-        QTest::newRow("refused") << int(Status_AlreadyExists) << QList<int>{21};
+        QTest::newRow("written") << int(Status_Ok) << QList<int>{Message_SettingSetCompleted};
+        QTest::newRow("refused") << int(Status_AlreadyExists)
+                                 << QList<int>{Message_SettingSetFailed};
     }
     void finishedCodeWrites()
     {

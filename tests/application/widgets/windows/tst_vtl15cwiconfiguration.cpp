@@ -227,11 +227,11 @@ private slots:
         QVERIFY(storedFullscreen(writableUserConfigurationFile("DefaultUser")));
 
         // Save As writes the committed configuration as it stands, without the page's edits.
-        m_links.files[6] = file("chosen.config");
+        m_links.files[FileDialogType_SaveConfiguration] = file("chosen.config");
         fullScreenBox()->click();
         QVERIFY(!m_window->editedConfiguration()->display().isFullscreen());
         m_window->slotSaveAs();
-        QCOMPARE(m_links.types, QList<int>{6});
+        QCOMPARE(m_links.types, QList<int>{FileDialogType_SaveConfiguration});
         QVERIFY(storedFullscreen(file("chosen.config")));
         QCOMPARE(Vtl15CagConfigurationTracker::instance()->currentFilePath(),
                  file("chosen.config"));
@@ -451,7 +451,8 @@ private slots:
         const QString current = Vtl15CagConfigurationTracker::instance()->currentFilePath();
         m_window->slotSaveAs();
         m_window->slotLoad();
-        QCOMPARE(m_links.types, (QList<int>{6, 5}));
+        QCOMPARE(m_links.types,
+                 (QList<int>{FileDialogType_SaveConfiguration, FileDialogType_OpenConfiguration}));
         QCOMPARE(Vtl15CagConfigurationTracker::instance()->currentFilePath(), current);
         QVERIFY(m_window->editedConfiguration()->display().isFullscreen());
     }
@@ -464,7 +465,7 @@ private slots:
         committed().display().setFullscreen(false);
         m_window->slotUpdate();
         QVERIFY(!fullScreenBox()->isChecked());
-        m_links.files[5] = file("loaded.config");
+        m_links.files[FileDialogType_OpenConfiguration] = file("loaded.config");
         m_window->slotLoad();
         QVERIFY(fullScreenBox()->isChecked());
         QVERIFY(m_window->editedConfiguration()->display().isFullscreen());
@@ -512,7 +513,7 @@ private slots:
         m_window->slotUpdate();
         m_links.answer = answer;
         m_window->slotFactory();
-        QCOMPARE(m_links.questions, QList<int>{59});
+        QCOMPARE(m_links.questions, QList<int>{Message_FactoryConfiguration});
         QCOMPARE(committed().display().isFullscreen(), fullscreen);
         QCOMPARE(fullScreenBox()->isChecked(), fullscreen);
     }

@@ -235,7 +235,7 @@ private slots:
         window.setExportToCsvAvailable(true);
         QVERIFY(window.action(Vtl15CwiPlot::ExportToCsv)->isVisible());
         window.action(Vtl15CwiPlot::ExportToCsv)->trigger();
-        QCOMPARE(askedTypes, QList<int>{Vtl15CewPlotSupport::kCsvFileDialogType});
+        QCOMPARE(askedTypes, QList<int>{FileDialogType_SaveCsv});
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));

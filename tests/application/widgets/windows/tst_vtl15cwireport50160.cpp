@@ -219,7 +219,7 @@ void TstVtl15CwiReport50160::saveUsesChooserAndCurrentHeader()
     m_window->descriptionForm()->data()->setReportNumber(QStringLiteral("N-42"));
     QSignalSpy busy(m_window.get(), &Vtl15IwiReport::signalBusy);
     m_window->slotSave();
-    QCOMPARE(asked, QList<int>{Vtl15IwiReport::kSaveReportFileDialogType});
+    QCOMPARE(asked, QList<int>{FileDialogType_SaveReport});
     QCOMPARE(busy.count(), 2);
     // Saved without a preview: the report was rebuilt over the form's present header data.
     QCOMPARE(Vtl15CagPresenterReport::instance()

@@ -168,9 +168,7 @@ void TstVtl15CwiReportUser::previewAndCopyRefuseAboveTheCellLimit()
     QSignalSpy busy(&window, &Vtl15IwiReport::signalBusy);
     action(window, "actionPreview")->trigger();
     action(window, "actionCopy")->trigger();
-    QCOMPARE(messages.ids(),
-             (QList<int>{Vtl15CwiReportUser::kPreviewTooLargeMessage,
-                         Vtl15CwiReportUser::kCopyTooLargeMessage}));
+    QCOMPARE(messages.ids(), (QList<int>{Message_TooManyCellsToView, Message_TooManyCellsToCopy}));
     QCOMPARE(busy.count(), 0);
     QVERIFY(preview(window).isEmpty());
     QVERIFY(action(window, "actionPreview")->isEnabled());

@@ -156,18 +156,21 @@ private slots:
         QTest::addColumn<QList<int>>("messages");
         QTest::addColumn<QString>("warning");
         QTest::newRow("ok") << int(Status_Ok) << 25.0 << QList<int>() << QString();
-        QTest::newRow("operation error") << int(Status_OperationError) << 25.0 << QList<int>{50}
-                                         << "Error occured. Status: Status_OperationError";
+        QTest::newRow("operation error")
+            << int(Status_OperationError) << 25.0 << QList<int>{Message_OperationError}
+            << "Error occured. Status: Status_OperationError";
         QTest::newRow("probes") << int(Status_Analyzer_AutoProbesDetectionError) << 25.0
-                                << QList<int>{87} << QString();
-        QTest::newRow("scheduler")
-            << int(Status_Analyzer_SchedulerTimePassed) << 25.0 << QList<int>{19} << QString();
+                                << QList<int>{Message_AutoProbesFailed} << QString();
+        QTest::newRow("scheduler") << int(Status_Analyzer_SchedulerTimePassed) << 25.0
+                                   << QList<int>{Message_SchedulerTimeStale} << QString();
         QTest::newRow("memory full, no share")
-            << int(Status_Analyzer_ResourceFull) << 0.0 << QList<int>{51} << QString();
+            << int(Status_Analyzer_ResourceFull) << 0.0 << QList<int>{Message_NoDiskSpaceAllocated}
+            << QString();
         QTest::newRow("memory full, share just under a tenth")
-            << int(Status_Analyzer_ResourceFull) << 0.09 << QList<int>{51} << QString();
-        QTest::newRow("memory full, a tenth")
-            << int(Status_Analyzer_ResourceFull) << 0.1 << QList<int>{18} << QString();
+            << int(Status_Analyzer_ResourceFull) << 0.09 << QList<int>{Message_NoDiskSpaceAllocated}
+            << QString();
+        QTest::newRow("memory full, a tenth") << int(Status_Analyzer_ResourceFull) << 0.1
+                                              << QList<int>{Message_NoDiskSpaceLeft} << QString();
         QTest::newRow("other") << int(Status_TimedOut) << 25.0 << QList<int>()
                                << "Error occured. Status: " + statusToString(Status_TimedOut);
     }

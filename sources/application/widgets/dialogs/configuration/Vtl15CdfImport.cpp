@@ -19,7 +19,6 @@ namespace Vtl15 {
 namespace {
 
 const char* const kIconFolder = ":/pixmaps/dialogs/configuration/generals/";
-constexpr int kEmptyTariffNameMessage = 62;
 constexpr int kTariffsItemRow = 4;
 constexpr int kFirstTariffPage = 5;
 constexpr int kTariffTypeCount = 3;
@@ -190,7 +189,7 @@ void Vtl15CdfImport::slotUpdate()
 
 void Vtl15CdfImport::slotShowMonit()
 {
-    Vtl15IdgMessages::exec(kEmptyTariffNameMessage);
+    Vtl15IdgMessages::exec(Message_EmptyTariffName);
 }
 
 } // namespace Vtl15
