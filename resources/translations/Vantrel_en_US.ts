@@ -296,6 +296,25 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::GprsAddressDialog</name>
+    <message>
+        <source>IPv4:</source>
+        <translation>IPv4:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::NormTracker</name>
     <message>
         <source>Recording default settings</source>
@@ -2206,24 +2225,8 @@ settings than the last saved</translation>
         <translation>Add IP address to GPS modem</translation>
     </message>
     <message>
-        <source>IPv4:</source>
-        <translation>IPv4:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
         <source>Add</source>
         <translation>Add</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2233,24 +2236,8 @@ settings than the last saved</translation>
         <translation>Edit IP address to GPS modem</translation>
     </message>
     <message>
-        <source>IPv4:</source>
-        <translation>IPv4:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,25 @@
     </message>
 </context>
 <context>
+    <name>Vtl15::GprsAddressDialog</name>
+    <message>
+        <source>IPv4:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::NormTracker</name>
     <message>
         <source>Recording default settings</source>
@@ -2205,23 +2224,7 @@ settings than the last saved</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>IPv4:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Add</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2232,23 +2235,7 @@ settings than the last saved</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>IPv4:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>OK</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -19,16 +19,7 @@
 namespace Reports {
 namespace {
 
-// Averaging codes of the sample-count lines.
-constexpr quint8 kOneSecond = Vtl15::Averaging_1s;
-constexpr quint8 kThreeSeconds = Vtl15::Averaging_3s;
-constexpr quint8 kFiveSeconds = Vtl15::Averaging_5s;
-constexpr quint8 kTenSeconds = Vtl15::Averaging_10s;
-constexpr quint8 kThirtySeconds = Vtl15::Averaging_30s;
-constexpr quint8 kTenMinutes = Vtl15::Averaging_10min;
-constexpr quint8 kFifteenMinutes = Vtl15::Averaging_15min;
-constexpr quint8 kTwoHours = Vtl15::Averaging_120min;
-
+// The selectors of the sample counts the norm report gives for the count lines.
 constexpr int kAllSamples = 3;
 constexpr int kExcludedSamples = 4;
 constexpr int kWholeSystem = 0;
@@ -526,13 +517,13 @@ QString HtmlReportGeneralInformationBlock::html() const
         {"GPS_COORDINATE", !header.gpsCoordinateState()},
         {"NOTES", !header.noteState()},
         {"NOMINAL_INVERTER", !micro},
-        {"STANDARD_10S", (micro && averaging != kTenSeconds) || ieee519},
-        {"ADDITIONAL_AVERAGE_1S", !(averaging == kOneSecond && micro)},
-        {"ADDITIONAL_AVERAGE_5S", !(averaging == kFiveSeconds && micro)},
-        {"ADDITIONAL_AVERAGE_10S", !(averaging == kTenSeconds && micro)},
-        {"ADDITIONAL_AVERAGE_30S", !(averaging == kThirtySeconds && micro)},
+        {"STANDARD_10S", (micro && averaging != Vtl15::Averaging_10s) || ieee519},
+        {"ADDITIONAL_AVERAGE_1S", !(averaging == Vtl15::Averaging_1s && micro)},
+        {"ADDITIONAL_AVERAGE_5S", !(averaging == Vtl15::Averaging_5s && micro)},
+        {"ADDITIONAL_AVERAGE_10S", !(averaging == Vtl15::Averaging_10s && micro)},
+        {"ADDITIONAL_AVERAGE_30S", !(averaging == Vtl15::Averaging_30s && micro)},
         {"ADDITIONAL_10S_ALL_COUNT_FREQUENCY",
-         !((averaging == kTenSeconds || averaging == kThirtySeconds) && micro)},
+         !((averaging == Vtl15::Averaging_10s || averaging == Vtl15::Averaging_30s) && micro)},
         {"ADDITIONAL_10S_L1_ALL_COUNT_FREQUENCY", frequencyInL123N},
         {"ADDITIONAL_10S_L123N_ALL_COUNT_FREQUENCY", !frequencyInL123N},
         {"ADDITIONAL_AVERAGE_3S", !set->controlSignals()->available() && !ieee519},
@@ -679,14 +670,14 @@ void putSampleCounts(Values& values, const ReportsNorm* norm, bool ieee519)
         bool marked;
     };
     const QList<CountValue> counts = {
-        {"VALUE_AVERAGE_1S", kOneSecond, true},
-        {"VALUE_AVERAGE_3S", kThreeSeconds, !ieee519},
-        {"VALUE_AVERAGE_5S", kFiveSeconds, true},
-        {"VALUE_AVERAGE_10S", kTenSeconds, true},
-        {"VALUE_AVERAGE_30S", kThirtySeconds, true},
-        {"VALUE_AVERAGE_10MIN", kTenMinutes, !ieee519},
-        {"VALUE_AVERAGE_15MIN", kFifteenMinutes, true},
-        {"VALUE_AVERAGE_2H", kTwoHours, true},
+        {"VALUE_AVERAGE_1S", Vtl15::Averaging_1s, true},
+        {"VALUE_AVERAGE_3S", Vtl15::Averaging_3s, !ieee519},
+        {"VALUE_AVERAGE_5S", Vtl15::Averaging_5s, true},
+        {"VALUE_AVERAGE_10S", Vtl15::Averaging_10s, true},
+        {"VALUE_AVERAGE_30S", Vtl15::Averaging_30s, true},
+        {"VALUE_AVERAGE_10MIN", Vtl15::Averaging_10min, !ieee519},
+        {"VALUE_AVERAGE_15MIN", Vtl15::Averaging_15min, true},
+        {"VALUE_AVERAGE_2H", Vtl15::Averaging_120min, true},
     };
     for (const CountValue& count : counts)
         put(values, count.key,
@@ -701,9 +692,9 @@ void putSampleCounts(Values& values, const ReportsNorm* norm, bool ieee519)
 void putPowerClassCounts(Values& values, const ReportsNorm* norm, int state)
 {
     const QList<QPair<const char*, quint8>> powerCounts = {
-        {"AVERAGE_1S", kOneSecond},     {"AVERAGE_5S", kFiveSeconds},
-        {"AVERAGE_10S", kTenSeconds},   {"AVERAGE_30S", kThirtySeconds},
-        {"AVERAGE_10MIN", kTenMinutes}, {"AVERAGE_15MIN", kFifteenMinutes},
+        {"AVERAGE_1S", Vtl15::Averaging_1s},       {"AVERAGE_5S", Vtl15::Averaging_5s},
+        {"AVERAGE_10S", Vtl15::Averaging_10s},     {"AVERAGE_30S", Vtl15::Averaging_30s},
+        {"AVERAGE_10MIN", Vtl15::Averaging_10min}, {"AVERAGE_15MIN", Vtl15::Averaging_15min},
     };
     for (int column = 0; column < columnNames().size(); ++column) {
         const int channel = powerTableChannels().at(column);

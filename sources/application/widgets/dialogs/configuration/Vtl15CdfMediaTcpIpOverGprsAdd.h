@@ -1,13 +1,12 @@
 #pragma once
 
-#include "GprsAddressForm.h"
-#include "Vtl15CwgDialog.h"
+#include "GprsAddressDialog.h"
 
 namespace Vtl15 {
 
 // The modal dialog that adds an address of the GPRS address list. Reused for every
 // entry; its fields keep their text between runs. GUI thread.
-class Vtl15CdfMediaTcpIpOverGprsAdd : public Vtl15CwgDialog
+class Vtl15CdfMediaTcpIpOverGprsAdd : public GprsAddressDialog
 {
     Q_OBJECT
 
@@ -16,21 +15,6 @@ public:
     ~Vtl15CdfMediaTcpIpOverGprsAdd() override = default;
 
     void retranslate() override;
-
-    // The four octets joined by "." as typed.
-    QString ipAddress() const;
-    // The port field read as an unsigned decimal number.
-    quint32 port() const;
-    QString name() const;
-
-public slots:
-    void slotAccept();
-    void slotReject();
-    // Enables the accept button exactly while the octets and the port all hold text.
-    void slotTextChanged(const QString& rText);
-
-private:
-    GprsAddressForm m_form;
 };
 
 } // namespace Vtl15

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "GprsAddressForm.h"
-#include "Vtl15CwgDialog.h"
+#include "GprsAddressDialog.h"
 
 namespace Vtl15 {
 
 // The modal dialog that edits an address of the GPRS address list. Reused for every
 // entry; its fields keep their text between runs. GUI thread.
-class Vtl15CdfMediaTcpIpOverGprsEdit : public Vtl15CwgDialog
+class Vtl15CdfMediaTcpIpOverGprsEdit : public GprsAddressDialog
 {
     Q_OBJECT
 
@@ -17,24 +16,9 @@ public:
 
     void retranslate() override;
 
-    // The four octets joined by "." as typed.
-    QString ipAddress() const;
-    // The port field read as an unsigned decimal number.
-    quint32 port() const;
-    QString name() const;
-    // Exactly four "."-separated parts fill the octets; any other count empties all four.
-    void setIpAddress(const QString& address);
-    void setPort(quint32 port);
-    void setName(const QString& name);
-
-public slots:
-    void slotAccept();
-    void slotReject();
-    // Enables the accept button exactly while the octets and the port all hold text.
-    void slotTextChanged(const QString& rText);
-
-private:
-    GprsAddressForm m_form;
+    using GprsAddressDialog::setIpAddress;
+    using GprsAddressDialog::setName;
+    using GprsAddressDialog::setPort;
 };
 
 } // namespace Vtl15
