@@ -100,8 +100,6 @@ constexpr char kInstallationCorrect = 1;
 // The GSM status answer: registered in the home network, three bars.
 constexpr quint8 kGsmRegisteredState = 1;
 constexpr quint8 kGsmSignalLevel = 3;
-// What every poll of a running format adds to its progress.
-constexpr int kFormatStepPercent = 25;
 constexpr quint32 kBytesPerCluster = SimR35Analyzer::kBytesPerCluster;
 constexpr quint32 kClusterCount = SimR35Analyzer::kClusterCount;
 
@@ -393,6 +391,12 @@ SimR35Identity SimR35Analyzer::identity() const
     return m_identity;
 }
 
+void SimR35Analyzer::setIdentity(const SimR35Identity& identity)
+{
+    QMutexLocker locker(&m_mutex);
+    m_identity = identity;
+}
+
 void SimR35Analyzer::setFirmwareQuietMs(int ms)
 {
     QMutexLocker locker(&m_mutex);
@@ -403,6 +407,12 @@ void SimR35Analyzer::setCardFolder(const QString& folder)
 {
     QMutexLocker locker(&m_mutex);
     m_files.setRoot(folder);
+}
+
+void SimR35Analyzer::setFormatStepPercent(int percent)
+{
+    QMutexLocker locker(&m_mutex);
+    m_formatStepPercent = percent;
 }
 
 int SimR35Analyzer::sessionLink() const
@@ -440,6 +450,35 @@ Vtl15CmsR35ClampsOrientation SimR35Analyzer::clampsOrientation() const
     if (stored == m_stored.end())
         return Vtl15CmsR35ClampsOrientation();
     return static_cast<const Vtl15CtsR35ClampsOrientationWrite&>(*stored->second).record();
+}
+
+Vtl15CmsR35GsmAlarmList SimR35Analyzer::gsmAlarms() const
+{
+    QMutexLocker locker(&m_mutex);
+    const auto stored = m_stored.find(Vtl15CtsR35GsmAlarmListWrite().identifier());
+    if (stored == m_stored.end())
+        return Vtl15CmsR35GsmAlarmList();
+    return static_cast<const Vtl15CtsR35GsmAlarmListWrite&>(*stored->second).record();
+}
+
+void SimR35Analyzer::setGsmAlarms(const Vtl15CmsR35GsmAlarmList& alarms)
+{
+    Vtl15CtsR35GsmAlarmListWrite written;
+    written.setRecord(alarms);
+    QMutexLocker locker(&m_mutex);
+    m_stored[written.identifier()].reset(written.clone());
+}
+
+QList<QByteArray> SimR35Analyzer::received() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_received;
+}
+
+void SimR35Analyzer::clearReceived()
+{
+    QMutexLocker locker(&m_mutex);
+    m_received.clear();
 }
 
 Vtl15CmsR35RealTimeClock SimR35Analyzer::clock() const
@@ -482,6 +521,11 @@ void SimR35Analyzer::linkLost(int link)
         m_sessionLink = -1;
 }
 
+int SimR35Analyzer::identifierOf(const QByteArray& frame)
+{
+    return frame.size() < kHeaderBytes ? -1 : quint8(frame.at(2)) >> 2;
+}
+
 QByteArray SimR35Analyzer::rawErrorAnswer(quint8 typeByte, quint8 errorCode)
 {
     QByteArray frame;
@@ -498,6 +542,7 @@ SimReply SimR35Analyzer::handle(int link, const QByteArray& frame)
     QMutexLocker locker(&m_mutex);
     m_currentLink = link;
     m_massStorageRequested = false;
+    m_received.append(frame);
     SimReply reply;
     if (m_firmwareQuiet.isValid()) {
         if (m_firmwareQuiet.elapsed() < m_firmwareQuietMs) {
@@ -984,7 +1029,7 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
             [](SimR35Analyzer& a, Vtl15CtsR35OperationProgress& t) {
                 Vtl15CmsR35OperationProgress progress = t.record();
                 if (a.m_formatProgress >= 0)
-                    a.m_formatProgress = qMin(100, a.m_formatProgress + kFormatStepPercent);
+                    a.m_formatProgress = qMin(100, a.m_formatProgress + a.m_formatStepPercent);
                 progress.setProgress(quint8(a.m_formatProgress < 0 ? 100 : a.m_formatProgress));
                 if (a.m_formatProgress >= 100)
                     a.m_formatProgress = -1;

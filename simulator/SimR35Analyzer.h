@@ -6,6 +6,7 @@
 #include "Vtl15CmsR35AnalyzerConfiguration.h"
 #include "Vtl15CmsR35AnalyzerInfo.h"
 #include "Vtl15CmsR35ClampsOrientation.h"
+#include "Vtl15CmsR35GsmAlarmList.h"
 #include "Vtl15CmsR35MeasurementPoint.h"
 #include "Vtl15CmsR35RealTimeClock.h"
 #include "Vtl15ItgR35.h"
@@ -57,6 +58,8 @@ public:
     static constexpr quint32 kBytesPerCluster = 32768;
     static constexpr quint32 kClusterCount = 262144;
     static constexpr int kPointCount = 4;
+    // What every progress poll of a running format adds to its progress, until set otherwise.
+    static constexpr int kFormatStepPercent = 25;
 
     // The identity answer of an analyzer (meter name cut to its 7 wire characters).
     static Vtl15::Vtl15CmsR35AnalyzerInfo infoOf(const SimR35Identity& identity);
@@ -81,10 +84,16 @@ public:
     // space in percent and the registration interval number (0 none, 1 to 4); 0 and 0 until set.
     void setStatusMemory(float freeSpacePercent, int intervalNumber);
     SimR35Identity identity() const;
+    // The identity from now on, as of an analyzer whose firmware was changed between two
+    // connections.
+    void setIdentity(const SimR35Identity& identity);
     // How long the analyzer stays silent once a firmware update started.
     void setFirmwareQuietMs(int ms);
     // The card the file telegrams work on; empty for an analyzer without card folder.
     void setCardFolder(const QString& folder);
+    // How far each progress poll moves a running format, in percent (0: a card whose format
+    // never ends).
+    void setFormatStepPercent(int percent);
     // The link that holds the session, or -1.
     int sessionLink() const;
     // The configuration flags as the program wrote them last (all off before the first write).
@@ -98,11 +107,21 @@ public:
     int writtenPointCount() const;
     // The probes' orientation as the program wrote it last (none inverted before the first write).
     Vtl15::Vtl15CmsR35ClampsOrientation clampsOrientation() const;
+    // The SMS alarm list the analyzer keeps: as the program wrote it last, or as set here (the
+    // record's four empty, inactive entries before either).
+    Vtl15::Vtl15CmsR35GsmAlarmList gsmAlarms() const;
+    void setGsmAlarms(const Vtl15::Vtl15CmsR35GsmAlarmList& alarms);
+    // Every whole request frame received so far, in order (a container as one frame, also the
+    // requests left unanswered), and forgetting them.
+    QList<QByteArray> received() const;
+    void clearReceived();
     // Milliseconds the analyzer's clock runs ahead of the host's (behind when negative); a clock
     // write with a date-time sets it, one that keeps the time leaves it.
     qint64 clockAheadMs() const;
     void setClockAheadMs(qint64 ms);
 
+    // The wire identifier code a frame's type byte carries; -1 for a frame too short to have one.
+    static int identifierOf(const QByteArray& frame);
     // Answers of telegrams with a wire code outside the identifier table: the 6-byte answer of
     // that type byte with an error code (no telegram class can frame it).
     static QByteArray rawErrorAnswer(quint8 typeByte, quint8 errorCode);
@@ -148,6 +167,8 @@ private:
     qint64 m_clockOffsetMs = 0;
     // Percent of the running card format, or -1 when none runs.
     int m_formatProgress = -1;
+    int m_formatStepPercent = kFormatStepPercent;
+    QList<QByteArray> m_received;
     // The last written record of each settings telegram, by identifier, as the write telegram.
     Stored m_stored;
     // The last written configuration of each point, by point index.

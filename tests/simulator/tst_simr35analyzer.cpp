@@ -31,6 +31,7 @@
 #include "Vtl15CtsR35FirmwareUpdate.h"
 #include "Vtl15CtsR35GpsConfigurationRead.h"
 #include "Vtl15CtsR35GsmAlarmListRead.h"
+#include "Vtl15CtsR35GsmAlarmListWrite.h"
 #include "Vtl15CtsR35GsmConfigurationRead.h"
 #include "Vtl15CtsR35OperationProgress.h"
 #include "Vtl15CtsR35RealTimeClockRead.h"
@@ -210,6 +211,104 @@ private slots:
             seen << progress.record().progress();
         }
         QCOMPARE(seen, QList<int>({25, 50, 75, 100, 100}));
+    }
+
+    void formatMovesByItsStep_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QList<int>>("seen");
+        QTest::newRow("half per poll") << 50 << QList<int>({50, 100, 100});
+        QTest::newRow("a card whose format never ends") << 0 << QList<int>({0, 0, 0});
+    }
+
+    void formatMovesByItsStep()
+    {
+        QFETCH(int, step);
+        QFETCH(QList<int>, seen);
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        analyzer.setFormatStepPercent(step);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        Vtl15CtfR35Format format;
+        QCOMPARE(exchange(analyzer, format), Status_Ok);
+        QList<int> polled;
+        for (int poll = 0; poll < seen.size(); ++poll) {
+            Vtl15CtsR35OperationProgress progress;
+            QCOMPARE(exchange(analyzer, progress), Status_Ok);
+            polled << progress.record().progress();
+        }
+        QCOMPARE(polled, seen);
+    }
+
+    // Every whole request is logged as it came, a container as one, also those the analyzer
+    // leaves unanswered while it restarts.
+    void receivedRequestsAreLogged()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        analyzer.setFirmwareQuietMs(10000);
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        Vtl15CmoR35TelegramList list;
+        list.append(Vtl15CtsR35AnalyzerInfo());
+        list.append(Vtl15CtsR35AnalyzerStatus());
+        Vtl15CtoR35Transport container;
+        container.setTelegramList(list);
+        QCOMPARE(exchange(analyzer, container), Status_Ok);
+        Vtl15CtsR35FirmwareUpdate update;
+        QCOMPARE(exchange(analyzer, update), Status_Ok);
+        Vtl15CtsR35AnalyzerInfo info;
+        QVERIFY(analyzer.handle(kLink, info.request()).silent);
+
+        QList<int> identifiers;
+        for (const QByteArray& frame : analyzer.received())
+            identifiers << SimR35Analyzer::identifierOf(frame);
+        QCOMPARE(identifiers,
+                 QList<int>({Consts::TelegramIdentifier_Settings_Login,
+                             Consts::TelegramIdentifier_Other_Transport,
+                             Consts::TelegramIdentifier_Settings_FirmwareUpdate,
+                             Consts::TelegramIdentifier_Settings_AnalyzerInfo}));
+        QCOMPARE(analyzer.received().at(3), info.request());
+        QCOMPARE(SimR35Analyzer::identifierOf(QByteArray(3, '\x04')), -1);
+        analyzer.clearReceived();
+        QVERIFY(analyzer.received().isEmpty());
+    }
+
+    // The SMS alarm list set on the analyzer is what a read answers; what the program writes is
+    // what the analyzer keeps.
+    void smsAlarmsAreKept()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        QCOMPARE(analyzer.gsmAlarms(), Vtl15CmsR35GsmAlarmList());
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_Ok);
+        Vtl15CmsR35GsmAlarmList alarms;
+        alarms.setNumber(1, QStringLiteral("+48600000001"));
+        alarms.setActive(1, true);
+        analyzer.setGsmAlarms(alarms);
+        Vtl15CtsR35GsmAlarmListRead read;
+        QCOMPARE(exchange(analyzer, read), Status_Ok);
+        QCOMPARE(read.record(), alarms);
+
+        alarms.setNumber(0, QStringLiteral("+48111"));
+        Vtl15CtsR35GsmAlarmListWrite write;
+        write.setRecord(alarms);
+        QCOMPARE(exchange(analyzer, write), Status_Ok);
+        QCOMPARE(write.errorCode(), Consts::TelegramErrorCode_Ok);
+        QCOMPARE(analyzer.gsmAlarms(), alarms);
+    }
+
+    // A changed identity is what the next identity answer and login go by.
+    void changedIdentityAnswers()
+    {
+        SimR35Analyzer analyzer(identity(), nullptr, nullptr);
+        SimR35Identity changed = identity();
+        changed.firmwareVersion = QStringLiteral("1.50");
+        changed.serialNumber = QStringLiteral("004712");
+        changed.pin = 321;
+        analyzer.setIdentity(changed);
+        Vtl15CtsR35AnalyzerInfo info;
+        QCOMPARE(exchange(analyzer, info), Status_Ok);
+        QCOMPARE(info.record().firmwareVersionNumber(), QStringLiteral("1.50"));
+        QCOMPARE(info.record().serialNumber(), QStringLiteral("004712"));
+        QCOMPARE(::login(analyzer, 123), Consts::TelegramErrorCode_AccessDenied);
+        QCOMPARE(::login(analyzer, 321), Consts::TelegramErrorCode_Ok);
     }
 
     void installationIsJudgedCorrect()

@@ -1,25 +1,31 @@
 // ctest-labels: integration
-// ctest-links: vtl_testr35module
+// ctest-links: vtl_testr35module vtl_simulator
 #include "FakeModule.h"
-#include "R35TestPeer.h"
-#include "UsbSerialIdentities.h"
+#include "SimR35Analyzer.h"
+#include "SimTelegramCounter.h"
+#include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CcpR35.h"
 #include "Vtl15CctR35SerialUsb.h"
-#include "Vtl15CesUsbSerialEnumerator.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
+#include "Vtl15CtfR35FileWrite.h"
 #include "VtlTest.h"
 
 #include <QtCore/QTemporaryDir>
 
+#include <memory>
+
 using namespace Vtl15;
-using VtlTest::R35TestPeer;
+using Vtl::SimR35Analyzer;
 
 namespace {
 
 using Consts = Vtl15CmtR35ProtocolConsts;
 const QString kModule = QStringLiteral("OQT-R35");
 const QString kFirmwarePath = QStringLiteral("/FIRMWARE.PQF");
+constexpr quint16 kPin = 123;
+// Longer than the whole wait for the analyzer's return.
+constexpr int kNeverBackMs = 60000;
 
 } // namespace
 
@@ -41,26 +47,36 @@ private slots:
 
     void init()
     {
-        m_peer = std::make_unique<R35TestPeer>();
-        const UsbSerialIdentity* identity = usbSerialIdentity(QStringLiteral("R35"));
-        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(m_folder.filePath("registry"),
-                                                          identity->vendorId, identity->productId,
-                                                          m_peer->slavePath()));
+        m_card = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_card->isValid());
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Pty;
+        options.registryFile = m_folder.filePath("registry");
+        Vtl::SimR35Identity identity;
+        identity.serialNumber = QStringLiteral("R35001");
+        identity.firmwareVersion = QStringLiteral("1.30");
+        identity.hardwareVersion = QStringLiteral("B");
+        identity.pin = kPin;
+        options.analyzers = {identity};
+        // The analyzer is back at once after an update unless a test keeps it away.
+        options.firmwareQuietMs = 0;
+        m_simulator = std::make_unique<Vtl::SimThread>(options);
+        QVERIFY(m_simulator->start());
+        simulated()->setCardFolder(m_card->path());
         m_link = std::make_unique<Vtl15CctR35SerialUsb>(kModule);
         m_link->setAnswerTimeoutMs(20);
         upload().setWaitStepMs(0);
         const auto analyzers = m_link->analyzers();
         QCOMPARE(int(analyzers.size()), 1);
         m_analyzer = *analyzers.front();
-        QCOMPARE(m_link->open(m_analyzer, QVariant(123)), Status_Ok);
+        QCOMPARE(m_link->open(m_analyzer, QVariant(kPin)), Status_Ok);
     }
 
     void cleanup()
     {
         m_link.reset();
-        Vtl15CesUsbSerialEnumerator::unregisterPort(m_folder.filePath("registry"),
-                                                    m_peer->slavePath());
-        m_peer.reset();
+        m_simulator.reset();
+        m_card.reset();
     }
 
     void chunks_data()
@@ -81,7 +97,7 @@ private slots:
         QFETCH(int, imageBytes);
         QFETCH(QList<int>, offsets);
         QFETCH(QList<int>, sizes);
-        m_peer->setFile(kFirmwarePath, QByteArray(20000, 'o'));
+        setFile(kFirmwarePath, QByteArray(20000, 'o'));
         const QByteArray image = imageOf(imageBytes);
         const QString path = write(image);
         QSignalSpy progress(&upload(), &Vtl15Icp::signalUploadProgress);
@@ -89,14 +105,14 @@ private slots:
         QCOMPARE(upload().upload(m_analyzer, path), Status_Ok);
         QList<int> writtenOffsets;
         QList<int> writtenSizes;
-        for (const auto& window : m_peer->writes()) {
+        for (const auto& window : writes()) {
             writtenOffsets << window.first;
             writtenSizes << window.second;
         }
         QCOMPARE(writtenOffsets, offsets);
         QCOMPARE(writtenSizes, sizes);
-        QCOMPARE(m_peer->file(kFirmwarePath), image);
-        QCOMPARE(m_peer->firmwareUpdates(), 1);
+        QCOMPARE(file(kFirmwarePath), image);
+        QCOMPARE(firmwareUpdates(), 1);
         QVERIFY(!m_link->current().isValid());
         QCOMPARE(progress.first().at(0).toFloat(), 0.0f);
         QCOMPARE(progress.last().at(0).toFloat(), 1.0f);
@@ -116,41 +132,34 @@ private slots:
         QFETCH(bool, exists);
         QFETCH(int, status);
         const QString path = exists ? write(QByteArray()) : m_folder.filePath("missing.pqf");
-        const int before = m_peer->receivedCount();
+        const int before = receivedCount();
         QCOMPARE(int(upload().upload(m_analyzer, path)), status);
-        QCOMPARE(m_peer->receivedCount(), before);
+        QCOMPARE(receivedCount(), before);
     }
 
     void recordingAnalyzerRefused()
     {
-        m_peer->setState(2);
-        const int before = m_peer->receivedCount();
+        simulated()->setAnalyzerState(2);
+        const int before = receivedCount();
         QTest::ignoreMessage(QtWarningMsg, "Analyzer must be in 'STOPPED' state. State: 2");
         QCOMPARE(upload().upload(m_analyzer, write(imageOf(5000))), Status_NotReady);
         // The link check and the status request, nothing after them.
-        const QList<QByteArray> frames = m_peer->received().mid(before);
-        QCOMPARE(R35TestPeer::identifierOf(frames.constLast()),
+        const QList<QByteArray> frames = received().mid(before);
+        QCOMPARE(SimR35Analyzer::identifierOf(frames.constLast()),
                  int(Consts::TelegramIdentifier_Settings_AnalyzerStatus));
-        QVERIFY(m_peer->writes().isEmpty());
+        QVERIFY(writes().isEmpty());
     }
 
     // An analyzer that never comes back ends the wait after the counted checks; the link stays
     // open.
     void analyzerNeverBack()
     {
-        R35TestPeer* peer = m_peer.get();
-        m_peer->setHandler([peer](const QByteArray& frame) {
-            if (peer->firmwareUpdates() > 0
-                && R35TestPeer::identifierOf(frame)
-                    == int(Consts::TelegramIdentifier_Settings_AnalyzerInfo))
-                return R35TestPeer::Reply();
-            return peer->analyzerReply(frame);
-        });
+        simulated()->setFirmwareQuietMs(kNeverBackMs);
         QCOMPARE(upload().upload(m_analyzer, write(imageOf(100))), Status_NotReady);
         int checks = 0;
         bool triggered = false;
-        for (const QByteArray& frame : m_peer->received()) {
-            const int identifier = R35TestPeer::identifierOf(frame);
+        for (const QByteArray& frame : received()) {
+            const int identifier = SimR35Analyzer::identifierOf(frame);
             triggered =
                 triggered || identifier == int(Consts::TelegramIdentifier_Settings_FirmwareUpdate);
             if (triggered && identifier == int(Consts::TelegramIdentifier_Settings_AnalyzerInfo))
@@ -161,6 +170,42 @@ private slots:
     }
 
 private:
+    SimR35Analyzer* simulated() const { return m_simulator->analyzer(); }
+    QList<QByteArray> received() const { return simulated()->received(); }
+    int receivedCount() const { return received().size(); }
+    int firmwareUpdates() const
+    {
+        return m_simulator->counter()->count(Consts::TelegramIdentifier_Settings_FirmwareUpdate);
+    }
+
+    // The windows (offset, bytes) of every file write the analyzer received, in order.
+    QList<QPair<int, int>> writes() const
+    {
+        QList<QPair<int, int>> windows;
+        for (const QByteArray& frame : received()) {
+            Vtl15CtfR35FileWrite write;
+            if (SimR35Analyzer::identifierOf(frame) == write.identifier()
+                && write.setRequest(frame) == Status_Ok)
+                windows << qMakePair(int(write.record().seekInfo().offset()),
+                                     write.record().data().size());
+        }
+        return windows;
+    }
+
+    // A file of the analyzer's card by its absolute path on the card ("/FIRMWARE.PQF").
+    QByteArray file(const QString& path) const
+    {
+        QFile card(m_card->path() + path);
+        return card.open(QIODevice::ReadOnly) ? card.readAll() : QByteArray();
+    }
+
+    void setFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile card(m_card->path() + path);
+        if (!card.open(QIODevice::WriteOnly) || card.write(bytes) != bytes.size())
+            qWarning() << "unable to write" << card.fileName();
+    }
+
     Vtl15CcpR35& upload() { return *static_cast<Vtl15CcpR35*>(m_link->uploadHandler()); }
 
     static QByteArray imageOf(int bytes)
@@ -182,7 +227,8 @@ private:
 
     QTemporaryDir m_folder;
     VtlTest::FakeModule m_module{kModule, QStringLiteral("R35")};
-    std::unique_ptr<R35TestPeer> m_peer;
+    std::unique_ptr<QTemporaryDir> m_card;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
     std::unique_ptr<Vtl15CctR35SerialUsb> m_link;
     Vtl15Imd m_analyzer;
     int m_images = 0;

@@ -1,9 +1,9 @@
 // ctest-labels: integration
-// ctest-links: vtl_testr35module
+// ctest-links: vtl_testr35module vtl_simulator
 #include "FakeSettingsDocuments.h"
 #include "R35TestModule.h"
-#include "R35TestPeer.h"
-#include "UsbSerialIdentities.h"
+#include "SimR35Analyzer.h"
+#include "SimThread.h"
 #include "Vtl15Action.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagTaskAdmiral.h"
@@ -11,7 +11,6 @@
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CclR35.h"
 #include "Vtl15CctR35TaskSpooler.h"
-#include "Vtl15CesUsbSerialEnumerator.h"
 #include "Vtl15CmotAnalyzerControl.h"
 #include "Vtl15CmotAnalyzerStatus.h"
 #include "Vtl15CmotDirectoryChange.h"
@@ -32,11 +31,15 @@
 #include "Vtl15IctR35SerialUsb.h"
 #include "VtlTest.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QDirIterator>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTemporaryDir>
 
+#include <memory>
+
 using namespace Vtl15;
-using VtlTest::R35TestPeer;
+using Vtl::SimR35Analyzer;
 
 namespace {
 
@@ -44,6 +47,7 @@ const QString kModule = QStringLiteral("OQT-R35");
 // The link's answer wait in these tests; the counts of sends and repeats stay those of
 // production.
 constexpr int kTestAnswerTimeoutMs = 100;
+constexpr quint16 kPin = 123;
 
 } // namespace
 
@@ -58,13 +62,22 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_registry.isValid());
+        QVERIFY(m_card.isValid());
         qputenv("VTL_VIRTUAL_PORTS", m_registry.filePath("ports").toUtf8());
-        QVERIFY(m_peer.isValid());
-        const UsbSerialIdentity* identity = usbSerialIdentity(QStringLiteral("R35"));
-        QVERIFY(identity);
-        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(m_registry.filePath("ports"),
-                                                          identity->vendorId, identity->productId,
-                                                          m_peer.slavePath()));
+        // The simulated analyzer enters its pseudo-terminal under the model's USB identity; its
+        // card starts empty.
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Pty;
+        options.registryFile = m_registry.filePath("ports");
+        Vtl::SimR35Identity identity;
+        identity.serialNumber = QStringLiteral("R35001");
+        identity.firmwareVersion = QStringLiteral("1.30");
+        identity.hardwareVersion = QStringLiteral("B");
+        identity.pin = kPin;
+        options.analyzers = {identity};
+        m_simulator = std::make_unique<Vtl::SimThread>(options);
+        QVERIFY(m_simulator->start());
+        simulated()->setCardFolder(m_card.path());
 
         Vtl15CagModuleFactory::instance()->installModule(&m_module);
         // The USB serial link, the card link, the radio link and the TCP wrapper.
@@ -80,14 +93,14 @@ private slots:
         Vtl15CagTaskAdmiral::instance()->shutdown();
         Vtl15IasSettingsDocuments::setInstalled(nullptr);
         Vtl15CagModuleFactory::instance()->removeModule(&m_module);
+        m_simulator->stop();
     }
 
     void init()
     {
-        m_peer.setPin(123);
-        m_peer.setState(1);
-        m_peer.setControlErrorCode(6);
-        m_peer.setFault(R35TestPeer::Fault_None, 0);
+        simulated()->setAnalyzerState(1);
+        simulated()->setFormatStepPercent(SimR35Analyzer::kFormatStepPercent);
+        m_simulator->faults()->clear();
     }
 
     void scanFindsTheAnalyzerByItsUsbIdentity()
@@ -120,7 +133,7 @@ private slots:
         QFETCH(int, pin);
         QFETCH(int, wireState);
         QFETCH(int, status);
-        m_peer.setState(wireState);
+        simulated()->setAnalyzerState(wireState);
         const Vtl15CmgTask done = run(
             Vtl15CmgTask(Vtl15CmgAnalyzerUnit(m_analyzer, QVariant(pin)), Vtl15CmotUnitConnect()));
         QVERIFY(done.operation());
@@ -161,14 +174,14 @@ private slots:
     void phasorWithInstallationCheck()
     {
         ensureConnected();
-        const int before = m_peer.receivedCount();
+        const int before = receivedCount();
         const Vtl15CmgTask done =
             run(Vtl15CmgTask(present(), Vtl15CmotPhasor(Wire_L1 | Wire_L2 | Wire_L3, true)));
         QVERIFY(done.operation());
         QCOMPARE(int(done.operation()->status()), int(Status_Ok));
         QList<int> identifiers;
-        for (const QByteArray& frame : m_peer.received().mid(before))
-            identifiers << R35TestPeer::identifierOf(frame);
+        for (const QByteArray& frame : simulated()->received().mid(before))
+            identifiers << SimR35Analyzer::identifierOf(frame);
         QCOMPARE(
             identifiers,
             (QList<int>{
@@ -194,7 +207,11 @@ private slots:
         QFETCH(int, errorCode);
         QFETCH(int, status);
         ensureConnected();
-        m_peer.setControlErrorCode(errorCode);
+        // The analyzer's answer to the recording control carries the error code.
+        addFault(
+            QStringLiteral("error:%1@%2*1")
+                .arg(errorCode)
+                .arg(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Settings_RegistrationControl));
         m_documents.documents[0].control().setAction(Action_Start);
         const Vtl15CmgTask done = run(Vtl15CmgTask(
             present(), Vtl15CmotAnalyzerControl(false, true, Vtl15CmgMeasurementPointNumber())));
@@ -209,8 +226,8 @@ private slots:
         QByteArray recording(10 * 4096, Qt::Uninitialized);
         for (int i = 0; i < recording.size(); ++i)
             recording[i] = char(i * 7 + i / 4096);
-        m_peer.setFile(QStringLiteral("/POINT1/DATA.PQR"), recording);
-        m_peer.setFile(QStringLiteral("/POINT1/SUB/LOG.TXT"), "log");
+        setFile(QStringLiteral("/POINT1/DATA.PQR"), recording);
+        QVERIFY(QDir(m_card.path()).mkpath(QStringLiteral("POINT1/SUB")));
 
         Vtl15CmgTask done = run(Vtl15CmgTask(present(), Vtl15CmotDirectoryChange("/POINT1")));
         QVERIFY(done.operation());
@@ -226,14 +243,14 @@ private slots:
         QVERIFY(list->entries().at(1).isDirectory());
         QCOMPARE(list->entries().at(1).path(), QStringLiteral("/POINT1/SUB"));
 
-        const int before = m_peer.receivedCount();
+        const int before = receivedCount();
         done = run(Vtl15CmgTask(present(), Vtl15CmotFileRead("DATA.PQR", 0, 10)));
         QVERIFY(done.operation());
         QCOMPARE(int(done.operation()->status()), int(Status_Ok));
         QCOMPARE(static_cast<const Vtl15CmotFileRead*>(done.operation())->data(), recording);
         QList<int> perContainer;
-        for (const QByteArray& frame : m_peer.received().mid(before)) {
-            QCOMPARE(R35TestPeer::identifierOf(frame),
+        for (const QByteArray& frame : simulated()->received().mid(before)) {
+            QCOMPARE(SimR35Analyzer::identifierOf(frame),
                      int(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Other_Transport));
             perContainer << innerFrames(frame);
         }
@@ -242,7 +259,7 @@ private slots:
         done = run(Vtl15CmgTask(present(), Vtl15CmotFileRemove("DATA.PQR", true)));
         QVERIFY(done.operation());
         QCOMPARE(int(done.operation()->status()), int(Status_Ok));
-        QVERIFY(!m_peer.files().contains(QStringLiteral("/POINT1/DATA.PQR")));
+        QVERIFY(!files().contains(QStringLiteral("/POINT1/DATA.PQR")));
     }
 
     // A name the card's 8.3 form cannot hold is refused before anything is sent: a cut suffix
@@ -250,14 +267,14 @@ private slots:
     void longSuffixRefused()
     {
         ensureConnected();
-        m_peer.setFile(QStringLiteral("/POINT1/DATA.PQR"), "keep");
-        const int before = m_peer.receivedCount();
+        setFile(QStringLiteral("/POINT1/DATA.PQR"), "keep");
+        const int before = receivedCount();
         const Vtl15CmgTask done =
             run(Vtl15CmgTask(present(), Vtl15CmotFileRemove("DATA.PQRX", true)));
         QVERIFY(done.operation());
         QCOMPARE(int(done.operation()->status()), int(Status_ArgumentInvalid));
-        QCOMPARE(m_peer.receivedCount(), before);
-        QVERIFY(m_peer.files().contains(QStringLiteral("/POINT1/DATA.PQR")));
+        QCOMPARE(receivedCount(), before);
+        QVERIFY(files().contains(QStringLiteral("/POINT1/DATA.PQR")));
     }
 
     void format_data()
@@ -277,19 +294,19 @@ private slots:
         QFETCH(int, polls);
         ensureConnected();
         spooler()->files().setFormatPollIntervalMs(1);
-        m_peer.setFormatStep(step);
-        const int before = m_peer.receivedCount();
+        simulated()->setFormatStepPercent(step);
+        const int before = receivedCount();
         const Vtl15CmgTask done = run(Vtl15CmgTask(present(), Vtl15CmotDiskFormat(false)));
         QVERIFY(done.operation());
         QCOMPARE(int(done.operation()->status()), status);
         int progressPolls = 0;
-        for (const QByteArray& frame : m_peer.received().mid(before)) {
-            if (R35TestPeer::identifierOf(frame)
+        for (const QByteArray& frame : simulated()->received().mid(before)) {
+            if (SimR35Analyzer::identifierOf(frame)
                 == int(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Settings_OperationProgress))
                 ++progressPolls;
         }
         QCOMPARE(progressPolls, polls);
-        QVERIFY(m_peer.files().isEmpty());
+        QVERIFY(files().isEmpty());
     }
 
     void logUpdate()
@@ -299,7 +316,7 @@ private slots:
             run(Vtl15CmgTask(present(), Vtl15CmotLogUpdate({Vtl15CmgMeasurementPointNumber()})));
         QVERIFY(done.operation());
         QCOMPARE(int(done.operation()->status()), int(Status_Ok));
-        QCOMPARE(R35TestPeer::identifierOf(m_peer.received().constLast()),
+        QCOMPARE(SimR35Analyzer::identifierOf(simulated()->received().constLast()),
                  int(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Other_ConfirmDataRemoval));
     }
 
@@ -314,7 +331,7 @@ private slots:
             alarms.setNumber(i, QStringLiteral("+4860000000%1").arg(i));
             alarms.setActive(i, i % 2 == 0);
         }
-        m_peer.setAlarms(alarms);
+        simulated()->setGsmAlarms(alarms);
 
         Vtl15CmgTask done = run(Vtl15CmgTask(present(), Vtl15CmotSMSAlarmRead()));
         QVERIFY(done.operation());
@@ -330,7 +347,7 @@ private slots:
         done = run(Vtl15CmgTask(present(), write));
         QVERIFY(done.operation());
         QCOMPARE(int(done.operation()->status()), int(Status_Ok));
-        const Vtl15CmsR35GsmAlarmList written = m_peer.alarms();
+        const Vtl15CmsR35GsmAlarmList written = simulated()->gsmAlarms();
         QCOMPARE(written.number(0), QStringLiteral("+48111"));
         QVERIFY(!written.isActive(0));
         QCOMPARE(written.number(1), QStringLiteral("+48222"));
@@ -342,14 +359,14 @@ private slots:
         done = run(Vtl15CmgTask(present(), tooMany));
         QVERIFY(done.operation());
         QCOMPARE(int(done.operation()->status()), int(Status_ArgumentInvalid));
-        QCOMPARE(m_peer.alarms().number(0), QStringLiteral("+48111"));
+        QCOMPARE(simulated()->gsmAlarms().number(0), QStringLiteral("+48111"));
     }
 
     // A silent analyzer ends the poll after the counted repeats, and the unit is disconnected.
     void silentAnalyzerEndsThePoll()
     {
         ensureConnected();
-        m_peer.setFault(R35TestPeer::Fault_Silence, 1000);
+        addFault(QStringLiteral("silence*1000"));
         QElapsedTimer clock;
         clock.start();
         const Vtl15CmgTask done = run(Vtl15CmgTask(present(), m_measurements));
@@ -367,12 +384,42 @@ private slots:
         const Vtl15CmgTask done = run(Vtl15CmgTask(present(), Vtl15CmotUnitDisconnect(false)));
         QVERIFY(done.operation());
         QCOMPARE(int(done.operation()->status()), int(Status_Ok));
-        QCOMPARE(R35TestPeer::identifierOf(m_peer.received().constLast()),
+        QCOMPARE(SimR35Analyzer::identifierOf(simulated()->received().constLast()),
                  int(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Settings_Logout));
         QVERIFY(!Vtl15CagUnitsTransfer::instance()->presentUnit().isValid());
     }
 
 private:
+    SimR35Analyzer* simulated() const { return m_simulator->analyzer(); }
+    int receivedCount() const { return simulated()->received().size(); }
+
+    // A fault of the simulator's notation ("silence*1000") on the frames to come.
+    void addFault(const QString& text)
+    {
+        Vtl::SimFault fault;
+        QVERIFY2(Vtl::SimFault::parse(text, &fault), qPrintable(text));
+        m_simulator->faults()->add(fault);
+    }
+
+    // The files of the analyzer's card by their absolute paths on the card ("/POINT1/A.PQR").
+    QStringList files() const
+    {
+        QStringList paths;
+        QDirIterator it(m_card.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            paths << it.next().mid(m_card.path().size());
+        return paths;
+    }
+
+    void setFile(const QString& path, const QByteArray& bytes)
+    {
+        const QFileInfo info(m_card.path() + path);
+        QFile file(info.filePath());
+        if (!QDir().mkpath(info.path()) || !file.open(QIODevice::WriteOnly)
+            || file.write(bytes) != bytes.size())
+            qWarning() << "unable to write" << info.filePath();
+    }
+
     static Vtl15CagTaskCommanderTransfer* transfer()
     {
         return qobject_cast<Vtl15CagTaskCommanderTransfer*>(
@@ -432,16 +479,17 @@ private:
     {
         if (present().isValid())
             return;
-        m_peer.setFault(R35TestPeer::Fault_None, 0);
+        m_simulator->faults()->clear();
         const Vtl15CmgTask done = run(
-            Vtl15CmgTask(Vtl15CmgAnalyzerUnit(m_analyzer, QVariant(123)), Vtl15CmotUnitConnect()));
+            Vtl15CmgTask(Vtl15CmgAnalyzerUnit(m_analyzer, QVariant(kPin)), Vtl15CmotUnitConnect()));
         QVERIFY(done.operation());
         QCOMPARE(int(done.operation()->status()), int(Status_Ok));
     }
 
     FakeSettingsDocuments m_documents;
     QTemporaryDir m_registry;
-    R35TestPeer m_peer;
+    QTemporaryDir m_card;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
     VtlTest::R35TestModule m_module{kModule};
     Vtl15Imd m_analyzer;
     const Vtl15CmotMeasurements m_measurements{Wire_L1 | Wire_L2 | Wire_L3 | Wire_N, true, false,

@@ -1,10 +1,9 @@
 // ctest-labels: integration
-// ctest-links: vtl_testfakes vtl_testr35peer
+// ctest-links: vtl_testfakes vtl_simulator
 #include "FakeModule.h"
-#include "R35TestPeer.h"
-#include "UsbSerialIdentities.h"
+#include "SimR35Analyzer.h"
+#include "SimThread.h"
 #include "Vtl15CagModuleFactory.h"
-#include "Vtl15CesUsbSerialEnumerator.h"
 #include "Vtl15CmtR35ProtocolConsts.h"
 #include "Vtl15CtsR35AnalyzerInfo.h"
 #include "Vtl15IctR35SerialUsb.h"
@@ -14,10 +13,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <fcntl.h>
+#include <memory>
+#include <stdlib.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace Vtl15;
-using VtlTest::R35TestPeer;
+using Vtl::SimR35Analyzer;
 
 namespace {
 
@@ -27,6 +30,42 @@ const QString kModule = QStringLiteral("OQT-R35");
 // Short waits keep the silent cases quick; the counts of sends and repeats are those of
 // production.
 constexpr int kTestAnswerTimeoutMs = 60;
+constexpr quint16 kPin = 123;
+
+// The analyzer as the scan and the open see it: meter "OQT-R35", firmware "1.30", board "B".
+Vtl::SimR35Identity analyzerIdentity(const QString& serial = QStringLiteral("R35001"))
+{
+    Vtl::SimR35Identity identity;
+    identity.serialNumber = serial;
+    identity.firmwareVersion = QStringLiteral("1.30");
+    identity.hardwareVersion = QStringLiteral("B");
+    identity.pin = kPin;
+    return identity;
+}
+
+// A pseudo-terminal whose other side never reads, so that the port's buffers fill up.
+class UnreadTerminal final
+{
+public:
+    UnreadTerminal()
+        : m_master(::posix_openpt(O_RDWR | O_NOCTTY))
+    {
+        if (m_master >= 0 && ::grantpt(m_master) == 0 && ::unlockpt(m_master) == 0)
+            m_path = QString::fromLocal8Bit(::ptsname(m_master));
+    }
+    ~UnreadTerminal()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+    UnreadTerminal(const UnreadTerminal&) = delete;
+    UnreadTerminal& operator=(const UnreadTerminal&) = delete;
+    QString path() const { return m_path; }
+
+private:
+    int m_master = -1;
+    QString m_path;
+};
 
 // The protected steps, reachable for the test.
 class Transport final : public Vtl15IctR35SerialUsb
@@ -80,23 +119,20 @@ private slots:
 
     void cleanupTestCase() { Vtl15CagModuleFactory::instance()->removeModule(&m_module); }
 
+    // The simulated analyzer enters its pseudo-terminal under the model's USB identity.
     void init()
     {
-        m_peer = std::make_unique<R35TestPeer>();
-        QVERIFY(m_peer->isValid());
-        const UsbSerialIdentity* identity = usbSerialIdentity(QStringLiteral("R35"));
-        QVERIFY(identity);
-        QVERIFY(Vtl15CesUsbSerialEnumerator::registerPort(m_registry.filePath("ports"),
-                                                          identity->vendorId, identity->productId,
-                                                          m_peer->slavePath()));
+        Vtl::SimOptions options;
+        options.transport = Vtl::SimOptions::Transport_Pty;
+        options.registryFile = m_registry.filePath("ports");
+        options.analyzers = {analyzerIdentity()};
+        m_simulator = std::make_unique<Vtl::SimThread>(options);
+        QVERIFY(m_simulator->start());
+        m_slavePath = m_simulator->endpoint();
+        QVERIFY(!m_slavePath.isEmpty());
     }
 
-    void cleanup()
-    {
-        Vtl15CesUsbSerialEnumerator::unregisterPort(m_registry.filePath("ports"),
-                                                    m_peer->slavePath());
-        m_peer.reset();
-    }
+    void cleanup() { m_simulator.reset(); }
 
     // The scan probes the port of the model's identity without logging in and names the
     // analyzer as its identity answer says.
@@ -113,21 +149,21 @@ private slots:
         QCOMPARE(analyzer.firmware(), QStringLiteral("1.30"));
         QCOMPARE(analyzer.module(), kModule);
         QCOMPARE(analyzer.medium(), Vtl15Imd::Medium_Usb);
-        QCOMPARE(analyzer.path(), m_peer->slavePath());
+        QCOMPARE(analyzer.path(), m_slavePath);
         QCOMPARE(found.count(), 1);
         QCOMPARE(progress.count(), 1);
         QCOMPARE(progress.at(0).at(0).toFloat(), 1.0f);
         QVERIFY(transport.accepts(analyzer));
 
-        const QList<QByteArray> frames = m_peer->received();
+        const QList<QByteArray> frames = simulated()->received();
         QCOMPARE(frames.size(), 1);
-        QCOMPARE(R35TestPeer::identifierOf(frames.at(0)),
+        QCOMPARE(SimR35Analyzer::identifierOf(frames.at(0)),
                  int(Consts::TelegramIdentifier_Settings_AnalyzerInfo));
     }
 
     void scanSkipsAnalyzersOfAnotherModel()
     {
-        m_peer->setInfo(VtlTest::defaultR35Info(QStringLiteral("X57001")));
+        simulated()->setIdentity(analyzerIdentity(QStringLiteral("X57001")));
         Transport transport;
         QVERIFY(transport.analyzers().empty());
         QVERIFY(transport.foundDevices().isEmpty());
@@ -156,9 +192,9 @@ private slots:
         QFETCH(int, wireState);
         QFETCH(int, status);
         QFETCH(int, framesSent);
-        m_peer->setState(wireState);
+        simulated()->setAnalyzerState(wireState);
         Transport transport;
-        QCOMPARE(transport.openPrivate(m_peer->slavePath()), Status_Ok);
+        QCOMPARE(transport.openPrivate(m_slavePath), Status_Ok);
         QStringList lines;
         const QtMessageHandler previous =
             qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
@@ -168,7 +204,7 @@ private slots:
         qInstallMessageHandler(previous);
         lines = capturedLines();
         QCOMPARE(int(result), status);
-        QCOMPARE(m_peer->receivedCount(), framesSent);
+        QCOMPARE(receivedCount(), framesSent);
         for (const QString& line : lines)
             QVERIFY2(!line.contains(code), qPrintable(line));
         QCOMPARE(transport.closePrivate(true), Status_Ok);
@@ -196,7 +232,7 @@ private slots:
 
         QCOMPARE(transport.close(false), Status_Ok);
         QVERIFY(!transport.current().isValid());
-        QCOMPARE(R35TestPeer::identifierOf(m_peer->received().constLast()),
+        QCOMPARE(SimR35Analyzer::identifierOf(simulated()->received().constLast()),
                  int(Consts::TelegramIdentifier_Settings_Logout));
     }
 
@@ -208,8 +244,8 @@ private slots:
         VtlTest::FakeModule zeroFilled{kModule, QStringLiteral("00")};
         Vtl15CagModuleFactory::instance()->removeModule(&m_module);
         Vtl15CagModuleFactory::instance()->installModule(&zeroFilled);
-        Vtl15CmsR35AnalyzerInfo info = VtlTest::defaultR35Info(QStringLiteral("4711"));
-        m_peer->setInfo(info);
+        Vtl::SimR35Identity identity = analyzerIdentity(QStringLiteral("4711"));
+        simulated()->setIdentity(identity);
         Transport transport;
         const auto analyzers = transport.analyzers();
         const bool found = analyzers.size() == 1;
@@ -218,8 +254,8 @@ private slots:
         if (found) {
             descriptor = *analyzers.front();
             // What the scan saw is not what the open reads: the analyzer was updated between.
-            info.setFirmwareVersionNumber(QStringLiteral("1.50"));
-            m_peer->setInfo(info);
+            identity.firmwareVersion = QStringLiteral("1.50");
+            simulated()->setIdentity(identity);
             opened = transport.open(descriptor, QVariant(123));
         }
         Vtl15CagModuleFactory::instance()->removeModule(&zeroFilled);
@@ -241,57 +277,51 @@ private slots:
         Transport transport;
         const auto analyzers = transport.analyzers();
         QCOMPARE(transport.open(*analyzers.front(), QVariant(123)), Status_Ok);
-        m_peer->setFault(R35TestPeer::Fault_Silence, 100);
-        const int before = m_peer->receivedCount();
+        addFault(QStringLiteral("silence*100"));
+        const int before = receivedCount();
         QVERIFY(!transport.closeIfLost());
         QVERIFY(!transport.current().isValid());
-        for (const QByteArray& frame : m_peer->received().mid(before))
-            QVERIFY(R35TestPeer::identifierOf(frame)
+        for (const QByteArray& frame : simulated()->received().mid(before))
+            QVERIFY(SimR35Analyzer::identifierOf(frame)
                     != int(Consts::TelegramIdentifier_Settings_Logout));
     }
 
     void faults_data()
     {
-        QTest::addColumn<int>("fault");
-        QTest::addColumn<int>("count");
+        // The simulator's fault (none when empty) on the frames to come.
+        QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("repeat");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("framesSent");
-        using P = R35TestPeer;
-        QTest::newRow("clean") << int(P::Fault_None) << 0 << true << int(Status_Ok) << 1;
-        QTest::newRow("split answer") << int(P::Fault_Split) << 1 << true << int(Status_Ok) << 1;
-        QTest::newRow("one bad CRC") << int(P::Fault_BadCrc) << 1 << true << int(Status_Ok) << 2;
-        QTest::newRow("bad CRC, no repeat")
-            << int(P::Fault_BadCrc) << 1 << false << int(Status_CrcInvalid) << 1;
-        QTest::newRow("bad CRC every time")
-            << int(P::Fault_BadCrc) << 100 << true << int(Status_CrcInvalid) << 3;
-        QTest::newRow("one silence") << int(P::Fault_Silence) << 1 << true << int(Status_Ok) << 2;
+        QTest::newRow("clean") << "" << true << int(Status_Ok) << 1;
+        QTest::newRow("split answer") << "split*1" << true << int(Status_Ok) << 1;
+        QTest::newRow("one bad CRC") << "bad-crc*1" << true << int(Status_Ok) << 2;
+        QTest::newRow("bad CRC, no repeat") << "bad-crc*1" << false << int(Status_CrcInvalid) << 1;
+        QTest::newRow("bad CRC every time") << "bad-crc*100" << true << int(Status_CrcInvalid) << 3;
+        QTest::newRow("one silence") << "silence*1" << true << int(Status_Ok) << 2;
         // Two sends per exchange, three exchanges.
-        QTest::newRow("silent analyzer")
-            << int(P::Fault_Silence) << 100 << true << int(Status_TimedOut) << 6;
-        QTest::newRow("silent, no repeat")
-            << int(P::Fault_Silence) << 100 << false << int(Status_TimedOut) << 1;
-        QTest::newRow("foreign frame")
-            << int(P::Fault_Foreign) << 1 << true << int(Status_NoMatch) << 1;
+        QTest::newRow("silent analyzer") << "silence*100" << true << int(Status_TimedOut) << 6;
+        QTest::newRow("silent, no repeat") << "silence*100" << false << int(Status_TimedOut) << 1;
+        QTest::newRow("foreign frame") << "foreign*1" << true << int(Status_NoMatch) << 1;
     }
 
     // Every fault ends the exchange with a status within the counted repeats, never a hang.
     void faults()
     {
-        QFETCH(int, fault);
-        QFETCH(int, count);
+        QFETCH(QString, fault);
         QFETCH(bool, repeat);
         QFETCH(int, status);
         QFETCH(int, framesSent);
         Transport transport;
-        QCOMPARE(transport.openPrivate(m_peer->slavePath()), Status_Ok);
-        m_peer->setFault(R35TestPeer::Fault(fault), count);
+        QCOMPARE(transport.openPrivate(m_slavePath), Status_Ok);
+        if (!fault.isEmpty())
+            addFault(fault);
         Vtl15CtsR35AnalyzerInfo info;
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(int(transport.processTelegram(&info, repeat)), status);
         QVERIFY(clock.elapsed() < 20 * kTestAnswerTimeoutMs + 2000);
-        QCOMPARE(m_peer->receivedCount(), framesSent);
+        QCOMPARE(receivedCount(), framesSent);
         if (status == Status_Ok)
             QCOMPARE(info.record().serialNumber(), QStringLiteral("R35001"));
         transport.closePrivate(true);
@@ -316,19 +346,14 @@ private slots:
     // A second caller while an exchange runs gets Status_Busy at once.
     void secondCallerGetsBusy()
     {
-        m_peer->setHandler([this](const QByteArray& frame) {
-            R35TestPeer::Reply reply = m_peer->analyzerReply(frame);
-            reply.chunks.prepend(QByteArray());
-            reply.pauseMs = 300;
-            return reply;
-        });
+        addFault(QStringLiteral("delay:300*1"));
         Transport transport;
         transport.setAnswerTimeoutMs(1000);
         // The port lives on the thread that opened it, as on the commander's thread.
         Status first = Status_Undefined;
         std::atomic<bool> secondDone{false};
         std::thread runner([&] {
-            if (transport.openPrivate(m_peer->slavePath()) != Status_Ok)
+            if (transport.openPrivate(m_slavePath) != Status_Ok)
                 return;
             Vtl15CtsR35AnalyzerInfo info;
             first = transport.processTelegram(&info, false);
@@ -336,7 +361,7 @@ private slots:
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             transport.closePrivate(true);
         });
-        QTRY_COMPARE_WITH_TIMEOUT(m_peer->receivedCount(), 1, VtlTest::kWaitTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(receivedCount(), 1, VtlTest::kWaitTimeoutMs);
         Vtl15CtsR35AnalyzerInfo second;
         QTest::ignoreMessage(QtWarningMsg, "Resource busy");
         const Status busy = transport.processTelegram(&second, false);
@@ -349,15 +374,14 @@ private slots:
     // Success only when every byte left: a peer that takes nothing leaves the frame unsent.
     void writeReportsBytesLeft()
     {
-        m_peer->setReading(false);
+        UnreadTerminal unread;
         Transport transport;
-        QCOMPARE(transport.openPrivate(m_peer->slavePath()), Status_Ok);
+        QCOMPARE(transport.openPrivate(unread.path()), Status_Ok);
         LargeRequest request;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("bytes left"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Failure to send data"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Failure to process telegram"));
         QCOMPARE(transport.processTelegram(&request, false), Status_WriteError);
-        m_peer->setReading(true);
         transport.closePrivate(true);
     }
 
@@ -367,9 +391,9 @@ private slots:
         QCOMPARE(transport.writeData("x"), Status_NoResources);
         QCOMPARE(transport.openPrivatePost(QVariant(123)), Status_NoResources);
         QCOMPARE(transport.closePrivate(false), Status_NoResources);
-        QCOMPARE(transport.openPrivate(m_peer->slavePath()), Status_Ok);
+        QCOMPARE(transport.openPrivate(m_slavePath), Status_Ok);
         QTest::ignoreMessage(QtWarningMsg, "Device already connected");
-        QCOMPARE(transport.openPrivate(m_peer->slavePath()), Status_Busy);
+        QCOMPARE(transport.openPrivate(m_slavePath), Status_Busy);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Failure to open device:"));
         Transport other;
         QCOMPARE(other.openPrivate(QStringLiteral("/nonexistent/tty")), Status_IOError);
@@ -377,6 +401,17 @@ private slots:
     }
 
 private:
+    SimR35Analyzer* simulated() const { return m_simulator->analyzer(); }
+    int receivedCount() const { return simulated()->received().size(); }
+
+    // A fault of the simulator's notation ("silence*100") on the frames to come.
+    void addFault(const QString& text)
+    {
+        Vtl::SimFault fault;
+        QVERIFY2(Vtl::SimFault::parse(text, &fault), qPrintable(text));
+        m_simulator->faults()->add(fault);
+    }
+
     static QStringList& capturedLines()
     {
         static QStringList lines;
@@ -385,7 +420,8 @@ private:
 
     QTemporaryDir m_registry;
     VtlTest::FakeModule m_module{kModule, QStringLiteral("R35")};
-    std::unique_ptr<R35TestPeer> m_peer;
+    std::unique_ptr<Vtl::SimThread> m_simulator;
+    QString m_slavePath;
 };
 
 VTL_TEST_MAIN_CORE(TstVtl15IctR35SerialUsb)
