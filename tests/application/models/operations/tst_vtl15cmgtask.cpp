@@ -1,3 +1,4 @@
+#include "KeyedOperation.h"
 #include "Vtl15CegUniqueId.h"
 #include "Vtl15CmgTask.h"
 #include "VtlTest.h"
@@ -8,31 +9,9 @@
 #include <vector>
 
 using namespace Vtl15;
+using VtlTest::KeyedOperation;
 
 namespace {
-
-// An operation whose equality is its key; removable when asked to be.
-class KeyedOperation final : public Vtl15Imo
-{
-public:
-    KeyedOperation(bool removable, int key)
-        : m_removable(removable)
-        , m_key(key)
-    {
-    }
-    Vtl15Imo* clone() const override { return new KeyedOperation(*this); }
-    Operation type() const override { return Operation_Measurements; }
-    bool isRemovable() const override { return m_removable; }
-    bool isEqual(const Vtl15Imo& other) const override
-    {
-        const auto* keyed = dynamic_cast<const KeyedOperation*>(&other);
-        return keyed && isSameType(other) && keyed->m_key == m_key;
-    }
-
-private:
-    bool m_removable;
-    int m_key;
-};
 
 // An operation whose clone fails.
 class UncloneableOperation final : public Vtl15Imo
