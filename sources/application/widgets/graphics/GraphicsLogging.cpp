@@ -1,0 +1,3 @@
+#include "GraphicsLogging.h"
+
+Q_LOGGING_CATEGORY(lcWidgetsGraphics, "vtl.widgets.graphics", QtWarningMsg)
