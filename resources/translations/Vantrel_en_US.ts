@@ -3035,6 +3035,40 @@ threshold P = 0</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CegrLiveHarmonicsGraph</name>
+    <message>
+        <source>Limits U</source>
+        <translation>Limits U</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CegrLiveInterharmonicsGraph</name>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CewPlotSupport</name>
     <message>
         <source>Time</source>

@@ -9,6 +9,7 @@
 #include "DownloadControllerSources.h"
 #include "FirmwareUpdaterInstallation.h"
 #include "ImportWaveformReaders.h"
+#include "LiveGraphModel.h"
 #include "LiveTableAnswers.h"
 #include "LogToFile.h"
 #include "ModelModules.h"
@@ -31,6 +32,7 @@
 #include "Vtl15CagOtherDialogFactory.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterConfiguration.h"
+#include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterMedia.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagR26SessionLinks.h"
@@ -313,6 +315,8 @@ int Vtl15CamApplication::initialise()
     ConfigurationWindowLinks::install();
     // The live harmonics tables read the precision mode and the N-current calculation here.
     LiveTableAnswers::install();
+    // The live harmonics graphs read and write the live-mode presenter's model.
+    LiveGraphModel::install(Vtl15CagPresenterLiveMode::instance()->liveMode());
     // The recording-settings choice, screen and synchronizer reach the program through these.
     RecordingSettingsActions::installForApplication();
     // The norm report choice dialog shows the chosen norm in the analysis views' norm preview.

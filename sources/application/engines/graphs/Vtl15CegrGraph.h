@@ -240,7 +240,8 @@ protected slots:
     void slotWaveformChanged();
     void slotQuantityTypeChanged();
     void slotRangeSelectionChanged();
-    void slotWaveformInfoChanged();
+    // The live graphs put their own in its place.
+    virtual void slotWaveformInfoChanged();
 
 private:
     void connectWaveform(Vtl15ImgrWaveform* waveform, bool on);

@@ -66,6 +66,7 @@ public:
     void setMaximumOrder(qint64 order) { m_maximumOrder = order; }
     // Order labels from this order on show the order plus one.
     void setHiddenOrder(qint64 order) { m_hiddenOrder = order; }
+    qint64 hiddenOrder() const { return m_hiddenOrder; }
     bool stickyLabels() const { return m_stickyLabels; }
     void setStickyLabels(bool sticky) { m_stickyLabels = sticky; }
     qint64 timeOffset() const { return m_timeOffset; }
