@@ -7,7 +7,7 @@
 #include "GetDateTimeTelegram.h"
 #include "ReadRemoteSettingsTelegram.h"
 #include "ReadSettingsTelegram.h"
-#include "UnitAnalyzerSpecs.h"
+#include "UnitAnalyzerQueries.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CmdRemoveConfig.h"

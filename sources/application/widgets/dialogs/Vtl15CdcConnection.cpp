@@ -2,7 +2,7 @@
 
 #include "ConnectionTasks.h"
 #include "FirmwareCapabilities.h"
-#include "UnitAnalyzerSpecs.h"
+#include "UnitAnalyzerQueries.h"
 #include "Vtl15CagFirmwareUpdater.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagRegisteredDevices.h"

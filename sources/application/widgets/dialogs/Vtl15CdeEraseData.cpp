@@ -2,7 +2,7 @@
 
 #include "EraseDataScreens.h"
 #include "ReadRemoteSettingsTelegram.h"
-#include "UnitAnalyzerSpecs.h"
+#include "UnitAnalyzerQueries.h"
 #include "Vtl15CagPresenterImport.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagTaskAdmiral.h"

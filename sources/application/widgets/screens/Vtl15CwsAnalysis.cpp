@@ -4,7 +4,7 @@
 #include "LogToFile.h"
 #include "ModelFacts.h"
 #include "ScreensLogging.h"
-#include "UnitAnalyzerSpecs.h"
+#include "UnitAnalyzerQueries.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagPresenterImport.h"
 #include "Vtl15CagPresenterLiveMode.h"

@@ -1,6 +1,6 @@
 #include "Vtl15CwsAnalyzerSettings.h"
 
-#include "UnitAnalyzerSpecs.h"
+#include "UnitAnalyzerQueries.h"
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagPresenterConfiguration.h"
 #include "Vtl15CagTaskAdmiral.h"

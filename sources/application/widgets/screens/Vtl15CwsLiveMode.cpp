@@ -2,7 +2,7 @@
 
 #include "FirmwareCapabilities.h"
 #include "SaveFileCommit.h"
-#include "UnitAnalyzerSpecs.h"
+#include "UnitAnalyzerQueries.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CagTaskAdmiral.h"

@@ -6,7 +6,7 @@
 #include "VtlTest.h"
 
 #include "ModelModules.h"
-#include "UnitAnalyzerSpecs.h"
+#include "UnitAnalyzerQueries.h"
 #include "Vtl15CmgModelCatalogue.h"
 
 #include "DataMode.h"

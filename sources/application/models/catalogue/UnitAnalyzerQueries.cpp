@@ -1,4 +1,4 @@
-#include "UnitAnalyzerSpecs.h"
+#include "UnitAnalyzerQueries.h"
 
 #include "Vtl15CagModuleFactory.h"
 #include "Vtl15CagUnitsTransfer.h"
