@@ -25,6 +25,7 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
+#include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
@@ -42,6 +43,10 @@ constexpr quint16 kPin = 123;
 constexpr int kDownloadTimeoutMs = 120000;
 // How long the log is watched once the loss was told.
 constexpr int kQuietWatchMs = 3000;
+// The transfer that was running when the analyzer went may still be ending (it tells its own
+// failure once, on its worker thread, beside the loss): the watch starts when the log has been
+// still for this long.
+constexpr int kSettledLogMs = 500;
 // The pause the analyzer takes before each answer to a file read while the second download
 // runs, so that it is still running when the analyzer goes; and how many reads it answers first.
 constexpr int kSlowReadMs = 40;
@@ -170,6 +175,24 @@ private:
         return screen;
     }
 
+    // Waits until no warning came for kSettledLogMs, at most kDownloadTimeoutMs (a log that
+    // never settles then fails the quiet watch that follows).
+    static void waitForSettledLog()
+    {
+        QElapsedTimer total;
+        total.start();
+        QElapsedTimer still;
+        still.start();
+        int seen = g_warnings;
+        while (still.elapsed() < kSettledLogMs && total.elapsed() < kDownloadTimeoutMs) {
+            QTest::qWait(50);
+            if (g_warnings != seen) {
+                seen = g_warnings;
+                still.restart();
+            }
+        }
+    }
+
     // The loss told, the analyzer no longer present, and then a quiet log for a while.
     void verifyQuietLoss(const Vtl::SimThread& simulator, const VtlTest::MessageAnswers& messages,
                          const QList<int>& expected)
@@ -177,6 +200,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!messages.asked().isEmpty(), kDownloadTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!Vtl15CagUnitsTransfer::instance()->presentUnit().isValid(),
                                  kDownloadTimeoutMs);
+        waitForSettledLog();
         const int warningsAtTheLoss = g_warnings;
         QTest::qWait(kQuietWatchMs);
         QCOMPARE(g_warnings - warningsAtTheLoss, 0);
