@@ -94,7 +94,6 @@ constexpr quint8 kPolyphaseVoltage = Vtl15::MTVoltageSequenceComponentPositive;
 constexpr quint8 kNegativeSequenceUnbalance = Vtl15::MTVoltageUnbalanceNegative;
 constexpr quint8 kFlickerStatus = Vtl15::MTFlickerFlags;
 constexpr quint8 kNoChannel = 254;
-constexpr quint8 kIntervalFlags = Vtl15::MTTimeFlags;
 
 // Energy counters: EQ L+, EQ C-, EQ L-, EQ C+, EP+, EP-.
 constexpr quint8 kEnergyInductiveImport = Vtl15::MTEnergyOLPositive15min;

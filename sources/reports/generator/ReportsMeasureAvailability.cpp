@@ -18,13 +18,11 @@ constexpr int kSourceFirst = 128;
 constexpr int kSourceAveraged = 130;
 constexpr int kSourceInstant = 131;
 constexpr quint8 kChannelL1N = 0;
-constexpr quint8 kChannelNpe = 3;
 constexpr quint8 kChannelL1L2 = 4;
 constexpr quint8 kChannelL2L3 = 5;
 constexpr quint8 kChannelL3L1 = 6;
 constexpr quint8 kChannelL1 = 7;
 constexpr quint8 kChannelL2 = 8;
-constexpr quint8 kChannelN = 10;
 constexpr quint8 kChannelTotal = 14;
 
 // Inclusive ranges of measure type codes.
