@@ -55,6 +55,9 @@ private slots:
         Vtl15CagModuleFactory::instance()->installModule(&m_module);
         Vtl::SimOptions options;
         options.transport = Vtl::SimOptions::Transport_Tcp;
+        // A free port: the default one is where other tests look for an analyzer, and a telegram
+        // of theirs would be counted here.
+        options.port = 0;
         Vtl::SimR35Identity identity;
         identity.pin = kPin;
         options.analyzers = {identity};
