@@ -120,6 +120,11 @@ QPair<int, int> Vtl15ImgAnalyzerFeatures::interharmonicsDisplayRange() const
     return qMakePair(-1, -1);
 }
 
+QSet<int> Vtl15ImgAnalyzerFeatures::harmonicChannelTable() const
+{
+    return {9, 15, 16, 17, 18, 19, 24, 224, 225};
+}
+
 QList<int> Vtl15ImgAnalyzerFeatures::transientSamplingFrequencies() const
 {
     return {0};

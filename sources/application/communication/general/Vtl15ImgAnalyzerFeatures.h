@@ -211,6 +211,9 @@ public:
     virtual QPair<int, int> interharmonicsOrderRange() const;
     virtual QPair<int, int> harmonicsDisplayRange(int count) const;
     virtual QPair<int, int> interharmonicsDisplayRange() const;
+    // The measure types of the live harmonics view the model delivers: 9 cos(phi), 15 U, 16 I,
+    // 17 phi(U,I), 18 P, 19 Q, 24 K factor, 224 phi U, 225 phi I by default.
+    virtual QSet<int> harmonicChannelTable() const;
     virtual QList<int> transientSamplingFrequencies() const;
     virtual QPair<int, int> transientRecordLengthRange() const;
     virtual QPair<int, int> controlSignalRecordRange() const;

@@ -72,7 +72,7 @@ void Vtl15CplCurveInfos::updateFromUsers(const Users& users) const
         const Wire wire = wireOfChannel(channel);
         const int kind = kindOfChannel(channel);
         const Vtl15CplCurvesUser* user = users[static_cast<size_t>(wireIndex(wire))];
-        m_infos.at(i)->setColor(user->color(Vtl15CplCurvesUser::channelIndex(kind, wire)));
+        m_infos.at(i)->setColor(user->color(liveChannelIndex(kind, wire)));
         m_infos.at(i)->setVisible(user->isVisible(kind));
     }
 }
@@ -86,7 +86,7 @@ bool Vtl15CplCurveInfos::updateUser(const Users& users, const QObject* info) con
         const Wire wire = wireOfChannel(channel);
         const int kind = kindOfChannel(channel);
         Vtl15CplCurvesUser* user = users[static_cast<size_t>(wireIndex(wire))];
-        user->setColor(m_infos.at(i)->color(), Vtl15CplCurvesUser::channelIndex(kind, wire));
+        user->setColor(m_infos.at(i)->color(), liveChannelIndex(kind, wire));
         user->setVisible(m_infos.at(i)->isVisible(), kind);
         return true;
     }

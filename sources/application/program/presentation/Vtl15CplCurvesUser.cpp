@@ -1,5 +1,6 @@
 #include "Vtl15CplCurvesUser.h"
 
+#include "Vtl15CmgMap.h"
 #include "Vtl15WireIndex.h"
 
 #include <QtCore/QDebug>
@@ -7,6 +8,16 @@
 namespace Vtl15 {
 
 namespace {
+
+constexpr int kNoLiveChannel = 999;
+
+Vtl15CmgMap<Wire, int> channels(int first)
+{
+    Vtl15CmgMap<Wire, int> table;
+    for (const Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N})
+        table.insert(wire, first + table.size());
+    return table;
+}
 
 bool isKindIndex(int index)
 {
@@ -47,11 +58,15 @@ Vtl15CplCurvesUser& Vtl15CplCurvesUser::operator=(const Vtl15CplCurvesUser& othe
     return *this;
 }
 
-int Vtl15CplCurvesUser::channelIndex(int kind, Wire wire)
+int liveChannelIndex(int quantity, Wire wire)
 {
-    if (kind < 0 || kind >= kKindCount || !isIndexedWire(wire))
-        return -1;
-    return kind * wireIndexMap().size() + wireIndex(wire);
+    static const Vtl15CmgMap<Wire, int> voltageChannels = channels(0);
+    static const Vtl15CmgMap<Wire, int> currentChannels = channels(4);
+    switch (quantity) {
+    case Vtl15CplCurvesUser::Index_Voltage: return voltageChannels.value(wire, 0);
+    case Vtl15CplCurvesUser::Index_Current: return currentChannels.value(wire, 0);
+    default: return kNoLiveChannel;
+    }
 }
 
 bool Vtl15CplCurvesUser::isVisible(int index) const

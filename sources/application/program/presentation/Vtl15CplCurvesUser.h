@@ -13,6 +13,11 @@ namespace Vtl15 {
 // and scale mode of the voltage and the current curves, eight channel colours, background and
 // grid. Every setter emits signalConfigChanged() when it changes a value; an index out of range is
 // logged ("colorIndex"/"eIndex", the index, "out of index") and changes nothing.
+// The colour channel of a wire's voltage (quantity 0: L1 0, L2 1, L3 2, N 3) or current (quantity
+// 1: L1 4, L2 5, L3 6, N 7) curve in the user settings of the time plot and the waveforms; 0 for a
+// wire the tables do not hold, 999 for another quantity.
+int liveChannelIndex(int quantity, Wire wire);
+
 class Vtl15CplCurvesUser : public Vtl15Ipg
 {
     Q_OBJECT
@@ -35,10 +40,6 @@ public:
 
     // Copies every value without a signal.
     Vtl15CplCurvesUser& operator=(const Vtl15CplCurvesUser& other);
-
-    // The colour channel of a wire's voltage (kind 0) or current (kind 1) curve: kind x 4 + the
-    // wire's index (L1 0 ... N 3); -1 for another kind or wire.
-    static int channelIndex(int kind, Wire wire);
 
     // Index 0 voltage, 1 current; out of range: false.
     bool isVisible(int index) const;

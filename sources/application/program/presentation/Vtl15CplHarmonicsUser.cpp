@@ -52,6 +52,7 @@ Vtl15CplHarmonicsUser& Vtl15CplHarmonicsUser::operator=(const Vtl15CplHarmonicsU
     m_visible = other.m_visible;
     m_colors = other.m_colors;
     m_scales = other.m_scales;
+    m_scaleFlag = other.m_scaleFlag;
     m_activity = other.m_activity;
     m_tableMode = other.m_tableMode;
     m_chartMode = other.m_chartMode;
@@ -185,6 +186,14 @@ QFont Vtl15CplHarmonicsUser::headerFont()
     QFont font;
     font.setWeight(QFont::Bold);
     return font;
+}
+
+void Vtl15CplHarmonicsUser::setScaleFlag(bool flag)
+{
+    if (m_scaleFlag == flag)
+        return;
+    m_scaleFlag = flag;
+    emit signalConfigChanged();
 }
 
 } // namespace Vtl15

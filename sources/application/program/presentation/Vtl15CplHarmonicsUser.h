@@ -59,6 +59,10 @@ public:
     int scale(int index) const;
     void setScale(int mode, int index);
 
+    // The flag kept after the scale entries: the scale id after the last entry sets it from its
+    // mode (1 sets it). Not kept in settings files.
+    bool scaleFlag() const { return m_scaleFlag; }
+    void setScaleFlag(bool flag);
     // The wire is the active one of the view (its button checked).
     bool activity() const { return m_activity; }
     void setActivity(bool activity);
@@ -98,6 +102,7 @@ private:
          QColor(0, 255, 255, kPlotAlpha), QColor(255, 201, 14, kPlotAlpha),
          QColor(181, 230, 29, kPlotAlpha)}};
     std::array<int, kScaleCount> m_scales{};
+    bool m_scaleFlag = false;
     bool m_activity = false;
     int m_tableMode = 0;
     int m_chartMode = 0;

@@ -59,6 +59,7 @@ Vtl15CplInterharmonicsUser::operator=(const Vtl15CplInterharmonicsUser& other)
     m_visible = other.m_visible;
     m_colors = other.m_colors;
     m_scales = other.m_scales;
+    m_scaleFlag = other.m_scaleFlag;
     m_activity = other.m_activity;
     m_unit = other.m_unit;
     m_tidReference = other.m_tidReference;
@@ -161,6 +162,14 @@ void Vtl15CplInterharmonicsUser::setGrid(const QColor& color)
     if (color == m_grid)
         return;
     m_grid = color;
+    emit signalConfigChanged();
+}
+
+void Vtl15CplInterharmonicsUser::setScaleFlag(bool flag)
+{
+    if (m_scaleFlag == flag)
+        return;
+    m_scaleFlag = flag;
     emit signalConfigChanged();
 }
 

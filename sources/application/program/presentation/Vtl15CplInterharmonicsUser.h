@@ -58,6 +58,10 @@ public:
     int scale(int index) const;
     void setScale(int mode, int index);
 
+    // The flag kept after the scale entries: the scale id after the last entry sets it from its
+    // mode (1 sets it). Not kept in settings files.
+    bool scaleFlag() const { return m_scaleFlag; }
+    void setScaleFlag(bool flag);
     bool activity() const { return m_activity; }
     void setActivity(bool activity);
     int unit() const { return m_unit; }
@@ -84,6 +88,7 @@ private:
     std::array<QColor, kIndexCount> m_colors{
         {QColor(0, 0, 255, kPlotAlpha), QColor(255, 0, 0, kPlotAlpha)}};
     std::array<int, kIndexCount> m_scales{};
+    bool m_scaleFlag = false;
     bool m_activity = false;
     int m_unit = Unit_Native;
     int m_tidReference = 0;

@@ -29,8 +29,8 @@ Vtl15IsxplCurvesUser::Vtl15IsxplCurvesUser(Vtl15CplCurvesUser* user, Wire wire, 
 void Vtl15IsxplCurvesUser::writeElement(QDomElement& element)
 {
     using User = Vtl15CplCurvesUser;
-    const int voltageChannel = User::channelIndex(User::Index_Voltage, m_wire);
-    const int currentChannel = User::channelIndex(User::Index_Current, m_wire);
+    const int voltageChannel = liveChannelIndex(User::Index_Voltage, m_wire);
+    const int currentChannel = liveChannelIndex(User::Index_Current, m_wire);
     setTextAttribute(element, kVoltageVisibility,
                      boolToText(m_user->isVisible(User::Index_Voltage)));
     setTextAttribute(element, kCurrentVisibility,
@@ -48,8 +48,8 @@ void Vtl15IsxplCurvesUser::writeElement(QDomElement& element)
 Status Vtl15IsxplCurvesUser::readElement(const QDomElement& element)
 {
     using User = Vtl15CplCurvesUser;
-    const int voltageChannel = User::channelIndex(User::Index_Voltage, m_wire);
-    const int currentChannel = User::channelIndex(User::Index_Current, m_wire);
+    const int voltageChannel = liveChannelIndex(User::Index_Voltage, m_wire);
+    const int currentChannel = liveChannelIndex(User::Index_Current, m_wire);
     m_user->setVisible(textToBool(textAttribute(element, kVoltageVisibility)), User::Index_Voltage);
     m_user->setVisible(textToBool(textAttribute(element, kCurrentVisibility)), User::Index_Current);
     if (voltageChannel >= 0 && currentChannel >= 0) {

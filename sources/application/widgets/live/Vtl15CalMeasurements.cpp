@@ -1,8 +1,7 @@
 #include "Vtl15CalMeasurements.h"
 
-#include "Vtl15CagPresenterLiveMode.h"
-#include "Vtl15CagPresenterSettings.h"
-#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15CpsGeneral.h"
 #include "Vtl15NumericUtilities.h"
 
 #include <QtCore/QDebug>
@@ -15,7 +14,7 @@ bool isGroup(int group)
 {
     if (group >= 0 && group < Vtl15CplMeasurementsUser::kGroupCount)
         return true;
-    qWarning() << "invalid index: " << group;
+    qWarning().nospace() << "invalid argument: " << group;
     return false;
 }
 
@@ -23,14 +22,14 @@ bool isGroup(int group)
 
 Vtl15CplMeasurements& Vtl15CalMeasurements::model()
 {
-    return Vtl15CagPresenterLiveMode::instance()->liveMode()->measurements();
+    return liveModel().measurements();
 }
 
 float Vtl15CalMeasurements::value(int measure, int column)
 {
     if (measure < 0 || measure >= Vtl15CplMeasurementsData::kMeasureCount || column < 0
         || column >= Vtl15CplMeasurementsData::kPhaseCount) {
-        qWarning() << "invalid position: " << measure << column;
+        qWarning() << "invalid argument";
         return invalidFloat();
     }
     return model().data().value(measure, column);
@@ -78,6 +77,11 @@ void Vtl15CalMeasurements::setEnergyMode(int mode)
     model().user().setEnergyMode(mode);
 }
 
+bool Vtl15CalMeasurements::isAutoScale()
+{
+    return model().user().isAutoScale();
+}
+
 void Vtl15CalMeasurements::setAutoScale(bool autoScale)
 {
     model().user().setAutoScale(autoScale);
@@ -85,11 +89,7 @@ void Vtl15CalMeasurements::setAutoScale(bool autoScale)
 
 bool Vtl15CalMeasurements::isIeee1459()
 {
-    const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
-        Vtl15CagPresenterSettings::SettingsSource_Remote);
-    const auto point =
-        Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData().currentPoint();
-    return settings.measurementPoint(point).general().passivePowerMethod() != 0;
+    return currentPointGeneral().passivePowerMethod() != 0;
 }
 
 } // namespace Vtl15

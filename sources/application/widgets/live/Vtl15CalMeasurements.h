@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QtCore/QObject>
+#include "Vtl15Cal.h"
+
 #include <QtGui/QColor>
 
 namespace Vtl15 {
@@ -10,7 +11,7 @@ class Vtl15CplMeasurements;
 // The live measurements view's way into the live-mode presentation: the table's values and the
 // user's group colours, visibilities, THD, energy and auto-scale choices. Looks the model up
 // afresh on every call; arguments out of range are warned about and read as nothing.
-class Vtl15CalMeasurements : public QObject
+class Vtl15CalMeasurements : public Vtl15Cal
 {
     Q_OBJECT
 
@@ -29,6 +30,7 @@ public:
     static void setThdMode(int mode);
     static int energyMode();
     static void setEnergyMode(int mode);
+    static bool isAutoScale();
     static void setAutoScale(bool autoScale);
     // The current point of the analyzer's settings computes reactive power by the norm.
     static bool isIeee1459();

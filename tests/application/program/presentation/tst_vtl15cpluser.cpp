@@ -54,8 +54,8 @@ private slots:
         QTest::newRow("U N") << 0 << int(Wire_N) << 3;
         QTest::newRow("I L2") << 1 << int(Wire_L2) << 5;
         QTest::newRow("I N") << 1 << int(Wire_N) << 7;
-        QTest::newRow("PE") << 0 << int(Wire_PE) << -1;
-        QTest::newRow("kind 2") << 2 << int(Wire_L1) << -1;
+        QTest::newRow("PE") << 0 << int(Wire_PE) << 0;
+        QTest::newRow("kind 2") << 2 << int(Wire_L1) << 999;
     }
 
     void curveChannelIndex()
@@ -63,7 +63,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, wire);
         QFETCH(int, channel);
-        QCOMPARE(Vtl15CplCurvesUser::channelIndex(kind, Wire(wire)), channel);
+        QCOMPARE(liveChannelIndex(kind, Wire(wire)), channel);
     }
 
     void curveSettersSignalChangesAndRefuseBadIndexes()

@@ -173,7 +173,7 @@ void Vtl15CdfWireCurves::refresh()
             static_cast<Vtl15CwgBoolean*>(m_tableVisibility->cellWidget(kind, column))
                 ->setChecked(user.isVisible(kind));
             static_cast<Vtl15CwgColorSelector*>(m_tableColor->cellWidget(kind, column))
-                ->setColor(user.color(Vtl15CplCurvesUser::channelIndex(kind, wire)));
+                ->setColor(user.color(liveChannelIndex(kind, wire)));
         }
     }
     Vtl15CplCurvesUser& first = wireUser(*model, Wire_L1);
@@ -197,8 +197,7 @@ void Vtl15CdfWireCurves::slotColorChanged()
         wireUser(*model, Wire_L1).setGrid(button->color());
     } else {
         const Wire wire = columnWire(column);
-        wireUser(*model, wire)
-            .setColor(button->color(), Vtl15CplCurvesUser::channelIndex(row, wire));
+        wireUser(*model, wire).setColor(button->color(), liveChannelIndex(row, wire));
     }
 }
 
