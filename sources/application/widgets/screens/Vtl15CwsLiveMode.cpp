@@ -9,8 +9,12 @@
 #include "Vtl15CagTaskCommanderTransfer.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CesStyler.h"
+#include "Vtl15CmotHarmonics.h"
+#include "Vtl15CmotInterharmonics.h"
 #include "Vtl15CmotMeasurements.h"
+#include "Vtl15CmotPhasor.h"
 #include "Vtl15CmotTimePlot.h"
+#include "Vtl15CmotWaveforms.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CwwMeasurements.h"
 #include "Vtl15FileDialogType.h"
@@ -20,6 +24,7 @@
 #include "Vtl15ImtcCapabilities.h"
 #include "Vtl15IpsAnalyzerCapabilities.h"
 #include "Vtl15IwsScreens.h"
+#include "Vtl15WireIndex.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QFileInfo>
@@ -208,29 +213,23 @@ void Vtl15CwsLiveMode::timerEvent(QTimerEvent*)
     requestLiveData();
 }
 
-void Vtl15CwsLiveMode::requestLiveData()
-{
-    switch (m_tabs->currentIndex()) {
-    case Tab_Timeplots:
-    case Tab_Measurements: queueMeasurements(); break;
-    case Tab_Waveforms:
-    case Tab_Phasors:
-    case Tab_Harmonics:
-    case Tab_Interharmonics:
-        // Disabled tabs without a view: nothing to poll for.
-        break;
-    default: qWarning() << "Invalid tab index: " << m_tabs->currentIndex(); break;
-    }
-}
-
-void Vtl15CwsLiveMode::queueMeasurements()
+// The flags every live request of the current point carries.
+Vtl15CwsLiveMode::RequestFlags Vtl15CwsLiveMode::requestFlags()
 {
     const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
     const Vtl15CpsGeneral& general = currentPoint().general();
-    const bool withCurrents = general.isClampsTypeAllowed();
-    const bool withMeasureType36 =
+    RequestFlags flags;
+    flags.withCurrents = general.isClampsTypeAllowed();
+    flags.withMeasureType36 =
         general.analyzer() && general.analyzer()->supportedMeasures().contains(kMeasureType36);
-    const bool withQuadrantValues = analyzerSupportsCapability(unit.medium().module());
+    flags.withQuadrantValues = analyzerSupportsCapability(unit.medium().module());
+    return flags;
+}
+
+void Vtl15CwsLiveMode::requestLiveData()
+{
+    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    const RequestFlags flags = requestFlags();
     const Vtl15ImtcCapabilities* capabilities =
         Vtl15CagTaskCommanderTransfer::capabilities(unit.medium());
     if (!capabilities) {
@@ -238,12 +237,76 @@ void Vtl15CwsLiveMode::queueMeasurements()
         return;
     }
     Vtl15CagTaskAdmiral* admiral = Vtl15CagTaskAdmiral::instance();
-    admiral->queueTask(Vtl15CmgTask(
-        unit, Vtl15CmotTimePlot(capabilities->liveWires(LiveModeVariant_Timeplot), withCurrents)));
-    admiral->queueTask(
-        Vtl15CmgTask(unit,
-                     Vtl15CmotMeasurements(capabilities->liveWires(LiveModeVariant_Measurements),
-                                           withCurrents, withMeasureType36, withQuadrantValues)));
+    const int tab = m_tabs->currentIndex();
+    switch (tab) {
+    case Tab_Waveforms:
+        admiral->queueTask(Vtl15CmgTask(
+            unit, Vtl15CmotWaveforms(capabilities->liveWires(LiveModeVariant_Waveforms),
+                                     flags.withCurrents, capabilities->liveWaveformPeriods())));
+        break;
+    case Tab_Timeplots:
+    case Tab_Measurements:
+        admiral->queueTask(Vtl15CmgTask(
+            unit, Vtl15CmotTimePlot(capabilities->liveWires(LiveModeVariant_Timeplot),
+                                    flags.withCurrents)));
+        admiral->queueTask(Vtl15CmgTask(unit, measurementsOperation(*capabilities, flags)));
+        break;
+    case Tab_Phasors:
+        admiral->queueTask(Vtl15CmgTask(
+            unit,
+            Vtl15CmotPhasor(capabilities->liveWires(LiveModeVariant_Phasor), flags.withCurrents)));
+        break;
+    case Tab_Harmonics: {
+        const Vtl15CplHarmonics& harmonics = liveMode().harmonics();
+        const Wire wire = selectedWire(harmonics.harmonicsWires() | harmonics.powerWires(),
+                                       [&harmonics](Wire candidate) {
+                                           return harmonics.user(candidate).activity();
+                                       });
+        if (wire == Wire_None)
+            break;
+        const int kind = harmonics.user(wire).tableMode();
+        if (kind != 0 && kind != 1) {
+            qWarning().nospace() << "Invalid measurement identifier: " << kind;
+            break;
+        }
+        admiral->queueTask(Vtl15CmgTask(unit, Vtl15CmotHarmonics(wire, quint32(kind))));
+        break;
+    }
+    case Tab_Interharmonics: {
+        const Vtl15CplInterharmonics& interharmonics = liveMode().interharmonics();
+        const Wire wire =
+            selectedWire(interharmonics.wires(), [&interharmonics](Wire candidate) {
+                return interharmonics.user(candidate).activity();
+            });
+        if (wire != Wire_None)
+            admiral->queueTask(Vtl15CmgTask(unit, Vtl15CmotInterharmonics(wire)));
+        break;
+    }
+    default: qWarning().nospace() << "Invalid tab index: " << tab; break;
+    }
+}
+
+Vtl15CmotMeasurements Vtl15CwsLiveMode::measurementsOperation(
+    const Vtl15ImtcCapabilities& capabilities, const RequestFlags& flags)
+{
+    return Vtl15CmotMeasurements(capabilities.liveWires(LiveModeVariant_Measurements),
+                                 flags.withCurrents, flags.withMeasureType36,
+                                 flags.withQuadrantValues);
+}
+
+Wire Vtl15CwsLiveMode::selectedWire(Wires available, const std::function<bool(Wire)>& isActive)
+{
+    const QList<Wire> wires = wiresInMask(available);
+    if (wires.isEmpty()) {
+        qWarning() << "No wire selected";
+        return Wire_None;
+    }
+    // The first wire marked active; without one the walk ends on the last wire.
+    for (const Wire wire : wires) {
+        if (isActive(wire))
+            return wire;
+    }
+    return wires.last();
 }
 
 void Vtl15CwsLiveMode::slotCollectTariffData()
@@ -251,19 +314,14 @@ void Vtl15CwsLiveMode::slotCollectTariffData()
     if (m_tabs->currentIndex() == Tab_Measurements && isVisible())
         return;
     const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
-    const Vtl15CpsGeneral& general = currentPoint().general();
     const Vtl15ImtcCapabilities* capabilities =
         Vtl15CagTaskCommanderTransfer::capabilities(unit.medium());
     if (!capabilities) {
         qWarning() << "Failure to obtain transer capabilities";
         return;
     }
-    Vtl15CagTaskAdmiral::instance()->queueTask(Vtl15CmgTask(
-        unit,
-        Vtl15CmotMeasurements(
-            capabilities->liveWires(LiveModeVariant_Measurements), general.isClampsTypeAllowed(),
-            general.analyzer() && general.analyzer()->supportedMeasures().contains(kMeasureType36),
-            analyzerSupportsCapability(unit.medium().module()))));
+    Vtl15CagTaskAdmiral::instance()->queueTask(
+        Vtl15CmgTask(unit, measurementsOperation(*capabilities, requestFlags())));
 }
 
 void Vtl15CwsLiveMode::slotDataCollected(Vtl15::Vtl15CmgTask task)

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "Vtl15CmgTask.h"
+#include "Vtl15CmotMeasurements.h"
 #include "Vtl15Iws.h"
+#include "Vtl15Wire.h"
+
+#include <functional>
 
 class QTabWidget;
 
 namespace Vtl15 {
 
 class Vtl15IclUsage;
+class Vtl15ImtcCapabilities;
 class Vtl15CwwMeasurements;
 
 // The live-mode screen: watches live data of the connected analyzer. A 400 ms tick queues the
@@ -73,8 +78,20 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    struct RequestFlags
+    {
+        bool withCurrents = false;
+        bool withMeasureType36 = false;
+        bool withQuadrantValues = false;
+    };
+    static RequestFlags requestFlags();
+    static Vtl15CmotMeasurements measurementsOperation(const Vtl15ImtcCapabilities& capabilities,
+                                                       const RequestFlags& flags);
+    // The wire a harmonics or interharmonics request goes for: the first of the available wires
+    // (L1 before N) marked active, else the last of them; none (logged) without wires.
+    static Wire selectedWire(Wires available, const std::function<bool(Wire)>& isActive);
+    // Queues the requests of the visible tab.
     void requestLiveData();
-    void queueMeasurements();
     void adaptAnswer(int type);
     void resetView();
     void updateWindowTitle();
