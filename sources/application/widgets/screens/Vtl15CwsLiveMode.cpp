@@ -241,14 +241,16 @@ void Vtl15CwsLiveMode::requestLiveData()
     switch (tab) {
     case Tab_Waveforms:
         admiral->queueTask(Vtl15CmgTask(
-            unit, Vtl15CmotWaveforms(capabilities->liveWires(LiveModeVariant_Waveforms),
-                                     flags.withCurrents, capabilities->liveWaveformPeriods())));
+            unit,
+            Vtl15CmotWaveforms(capabilities->liveWires(LiveModeVariant_Waveforms),
+                               flags.withCurrents, capabilities->liveWaveformPeriods())));
         break;
     case Tab_Timeplots:
     case Tab_Measurements:
-        admiral->queueTask(Vtl15CmgTask(
-            unit, Vtl15CmotTimePlot(capabilities->liveWires(LiveModeVariant_Timeplot),
-                                    flags.withCurrents)));
+        admiral->queueTask(
+            Vtl15CmgTask(unit,
+                         Vtl15CmotTimePlot(capabilities->liveWires(LiveModeVariant_Timeplot),
+                                           flags.withCurrents)));
         admiral->queueTask(Vtl15CmgTask(unit, measurementsOperation(*capabilities, flags)));
         break;
     case Tab_Phasors:
@@ -258,10 +260,9 @@ void Vtl15CwsLiveMode::requestLiveData()
         break;
     case Tab_Harmonics: {
         const Vtl15CplHarmonics& harmonics = liveMode().harmonics();
-        const Wire wire = selectedWire(harmonics.harmonicsWires() | harmonics.powerWires(),
-                                       [&harmonics](Wire candidate) {
-                                           return harmonics.user(candidate).activity();
-                                       });
+        const Wire wire = selectedWire(
+            harmonics.harmonicsWires() | harmonics.powerWires(),
+            [&harmonics](Wire candidate) { return harmonics.user(candidate).activity(); });
         if (wire == Wire_None)
             break;
         const int kind = harmonics.user(wire).tableMode();
@@ -274,10 +275,9 @@ void Vtl15CwsLiveMode::requestLiveData()
     }
     case Tab_Interharmonics: {
         const Vtl15CplInterharmonics& interharmonics = liveMode().interharmonics();
-        const Wire wire =
-            selectedWire(interharmonics.wires(), [&interharmonics](Wire candidate) {
-                return interharmonics.user(candidate).activity();
-            });
+        const Wire wire = selectedWire(interharmonics.wires(), [&interharmonics](Wire candidate) {
+            return interharmonics.user(candidate).activity();
+        });
         if (wire != Wire_None)
             admiral->queueTask(Vtl15CmgTask(unit, Vtl15CmotInterharmonics(wire)));
         break;
@@ -286,8 +286,9 @@ void Vtl15CwsLiveMode::requestLiveData()
     }
 }
 
-Vtl15CmotMeasurements Vtl15CwsLiveMode::measurementsOperation(
-    const Vtl15ImtcCapabilities& capabilities, const RequestFlags& flags)
+Vtl15CmotMeasurements
+Vtl15CwsLiveMode::measurementsOperation(const Vtl15ImtcCapabilities& capabilities,
+                                        const RequestFlags& flags)
 {
     return Vtl15CmotMeasurements(capabilities.liveWires(LiveModeVariant_Measurements),
                                  flags.withCurrents, flags.withMeasureType36,
