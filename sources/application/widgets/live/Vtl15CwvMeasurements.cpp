@@ -107,7 +107,7 @@ const Vtl15CpsGeneral& currentGeneral()
 } // namespace
 
 Vtl15CwvMeasurements::Vtl15CwvMeasurements(QWidget* parent)
-    : Vtl15CwgWidget(parent)
+    : Vtl15IwvLivemode(parent)
 {
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));

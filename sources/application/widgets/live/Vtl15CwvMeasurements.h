@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vtl15CalMeasurements.h"
-#include "Vtl15CwgWidget.h"
+#include "Vtl15IwvLivemode.h"
 
 class QComboBox;
 class QLabel;
@@ -13,7 +13,7 @@ class Vtl15CwpTableMeasurements;
 // The live view of the measurements tab: formats the 64 x 8 live values row by row (one SI
 // prefix per row), writes the texts and units into the live measurements table and keeps the
 // user's THD and energy choices in the presentation through its presenter. GUI thread.
-class Vtl15CwvMeasurements : public Vtl15CwgWidget
+class Vtl15CwvMeasurements : public Vtl15IwvLivemode
 {
     Q_OBJECT
 
@@ -22,7 +22,10 @@ public:
     ~Vtl15CwvMeasurements() override = default;
 
     // Redraws everything from the presentation, only while visible.
-    void updateAll();
+    void updateAll() override;
+    void updateTexts() override;
+    void updateAppearance() override;
+    void updateValues() override;
     void retranslate() override;
 
     Vtl15CwpTableMeasurements* table() const { return m_table; }
@@ -35,10 +38,6 @@ public slots:
     void slotAutoScale(bool bChecked);
 
 private:
-    void updateTexts();
-    void updateAppearance();
-    void updateValues();
-
     Vtl15CwpTableMeasurements* m_table = nullptr;
     QLabel* m_thdLabel = nullptr;
     QComboBox* m_thdCombo = nullptr;

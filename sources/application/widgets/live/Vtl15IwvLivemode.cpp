@@ -1,0 +1,37 @@
+#include "Vtl15IwvLivemode.h"
+
+#include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
+#include <QtWidgets/QMenu>
+
+namespace Vtl15 {
+
+Vtl15IwvLivemode::Vtl15IwvLivemode(QWidget* parent)
+    : Vtl15Iwv(parent)
+{
+}
+
+QMenu* Vtl15IwvLivemode::createScaleMenu(QAction* menuAction, QAction* automaticAction,
+                                         QAction* nominalAction)
+{
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    nominalAction->setCheckable(true);
+    automaticAction->setCheckable(true);
+    group->addAction(nominalAction);
+    group->addAction(automaticAction);
+    automaticAction->setChecked(true);
+    auto* menu = new QMenu(this);
+    menu->addActions(group->actions());
+    menuAction->setMenu(menu);
+    menuAction->setCheckable(true);
+    return menu;
+}
+
+void Vtl15IwvLivemode::showEvent(QShowEvent* event)
+{
+    update();
+    Vtl15Iwv::showEvent(event);
+}
+
+} // namespace Vtl15
