@@ -229,6 +229,9 @@ Vtl15CwsLiveMode::RequestFlags Vtl15CwsLiveMode::requestFlags()
 void Vtl15CwsLiveMode::requestLiveData()
 {
     const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    // A lost link leaves no present unit to ask: polling rests until one is connected again.
+    if (!hasAccess(unit))
+        return;
     const RequestFlags flags = requestFlags();
     const Vtl15ImtcCapabilities* capabilities =
         Vtl15CagTaskCommanderTransfer::capabilities(unit.medium());
