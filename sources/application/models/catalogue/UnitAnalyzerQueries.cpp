@@ -70,6 +70,20 @@ bool presentUnitAnalyzerSpecsQuery()
         Vtl15CagUnitsTransfer::instance()->presentUnit().medium().module());
 }
 
+bool presentUnitFirmwareReaches(int feature)
+{
+    const Vtl15CmgAnalyzerUnit unit = Vtl15CagUnitsTransfer::instance()->presentUnit();
+    if (!unit.medium().isValid() || unit.code().toString().isEmpty())
+        return false;
+    const Vtl15ImgAnalyzerFeatures* specs = unitAnalyzerSpecs(unit.medium().module());
+    if (specs == nullptr)
+        return false;
+    const QString version = unit.medium().firmwareVersion();
+    return Vtl15ImgAnalyzerFeatures::isFirmwareReached(
+        version.isNull() ? unit.medium().firmware() : version,
+        specs->minimumFirmware(Vtl15ImgAnalyzerFeatures::Firmware(feature)));
+}
+
 LiveModeFirmware liveModeFirmware(const QString& moduleName)
 {
     for (const LiveFirmwareRow& row : kLiveFirmware) {

@@ -30,6 +30,11 @@ bool unitAnalyzerSpecsQuery(AnalyzerType type);
 // disabled.
 bool presentUnitAnalyzerSpecsQuery();
 
+// The present unit is connected with its access code and its firmware reaches the minimum its
+// model's specification gives for the feature (an Vtl15ImgAnalyzerFeatures::Firmware code),
+// compared as numbers; "9.99" is never reached. False without an installed model.
+bool presentUnitFirmwareReaches(int feature);
+
 // The firmware below which live mode is not offered for a model: the firmware an analyzer needs
 // for live data at all (liveData) and the firmware a connected unit needs (connected); "0.00"
 // asks nothing. Both "0.00" for a model without a floor.
