@@ -10,21 +10,33 @@
 namespace Vtl15 {
 namespace {
 
-// The stored quantity groups, by index: U, I, P, E, Coef, Asym (the temperature is not stored).
+// The stored quantity groups, by index: U, I, P, E, Coef, Asym, Temp. The temperature group came
+// later: a file without it shows the group's defaults (hidden, opaque cyan) instead of losing the
+// colour to an absent value.
 struct Group
 {
     const char* visibility;
     const char* color;
+    const char* absentVisibility;
+    const char* absentColor;
 };
 
-constexpr std::array<Group, 6> kGroups{{
-    {"U_visibility", "U_color"},
-    {"I_visibility", "I_color"},
-    {"P_visibility", "P_color"},
-    {"E_visibility", "E_color"},
-    {"Coef_visibility", "Coef_color"},
-    {"Asym_visibility", "Asym_color"},
+constexpr std::array<Group, 7> kGroups{{
+    {"U_visibility", "U_color", "", ""},
+    {"I_visibility", "I_color", "", ""},
+    {"P_visibility", "P_color", "", ""},
+    {"E_visibility", "E_color", "", ""},
+    {"Coef_visibility", "Coef_color", "", ""},
+    {"Asym_visibility", "Asym_color", "", ""},
+    {"Temp_visibility", "Temp_color", "FALSE", "00ffffff"},
 }};
+
+// The attribute's text; the given text when it is absent or empty.
+QString textOr(const QDomElement& element, const char* name, const char* absent)
+{
+    const QString text = textAttribute(element, QString::fromLatin1(name));
+    return text.isEmpty() ? QString::fromLatin1(absent) : text;
+}
 
 } // namespace
 
@@ -55,12 +67,13 @@ void Vtl15CsxplMeasurementsUser::writeElement(QDomElement& element)
 Status Vtl15CsxplMeasurementsUser::readElement(const QDomElement& element)
 {
     for (std::size_t i = 0; i < kGroups.size(); ++i) {
-        m_user->setVisible(
-            textToBool(textAttribute(element, QString::fromLatin1(kGroups[i].visibility))), int(i));
+        const Group& group = kGroups[i];
+        m_user->setVisible(textToBool(textOr(element, group.visibility, group.absentVisibility)),
+                           int(i));
     }
     for (std::size_t i = 0; i < kGroups.size(); ++i) {
-        m_user->setColor(textToColor(textAttribute(element, QString::fromLatin1(kGroups[i].color))),
-                         int(i));
+        const Group& group = kGroups[i];
+        m_user->setColor(textToColor(textOr(element, group.color, group.absentColor)), int(i));
     }
     return Status_Ok;
 }

@@ -14,6 +14,14 @@ Vtl15CmgValueTypeWithUnit key(quint8 channel)
     return Vtl15CmgValueTypeWithUnit(Vtl15CmgValueType(0, channel, 131), undefinedAveraging, 0);
 }
 
+int s_warnings = 0;
+
+void countWarnings(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type == QtWarningMsg)
+        ++s_warnings;
+}
+
 } // namespace
 
 // Waveform information, its registry and the live-mode variant names.
@@ -131,7 +139,13 @@ private slots:
     {
         QFETCH(int, variant);
         QFETCH(QString, name);
-        QCOMPARE(liveModeVariantName(variant), name);
+        s_warnings = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(countWarnings);
+        const QString text = liveModeVariantName(variant);
+        qInstallMessageHandler(previous);
+        QCOMPARE(text, name);
+        // A known variant logs nothing.
+        QCOMPARE(s_warnings, 0);
     }
 
     void unknownVariants()

@@ -70,7 +70,7 @@ void fillLiveMode(Vtl15Cpl& live)
         inter.setGrid(colorOf(430 + w));
     }
     Vtl15CplMeasurementsUser& measurements = live.measurements().user();
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < Vtl15CplMeasurementsUser::kGroupCount; ++i) {
         measurements.setVisible(i % 2 == 0, i);
         measurements.setColor(colorOf(500 + i), i);
     }
@@ -242,6 +242,48 @@ private slots:
         QCOMPARE(l1.unit(), int(Vtl15CplHarmonicsUser::Unit_Native));
         QCOMPARE(l1.activity(), false);
         QCOMPARE(l1.background(), kTransparentBlack);
+    }
+
+    // The temperature group is stored like the others; a file written before it was stored
+    // gives it the model's defaults, not the transparent black of an absent colour.
+    void measurementsTemperature_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("stored") << "<MeasurementsUser Temp_visibility=\"TRUE\" "
+                                   "Temp_color=\"01020304\"/>"
+                                << true << QColor(1, 2, 3, 4);
+        QTest::newRow("stored hidden") << "<MeasurementsUser Temp_visibility=\"FALSE\" "
+                                          "Temp_color=\"ff0000ff\"/>"
+                                       << false << QColor(255, 0, 0);
+        QTest::newRow("written before")
+            << "<MeasurementsUser U_visibility=\"TRUE\"/>" << false << QColor(0, 255, 255);
+    }
+
+    void measurementsTemperature()
+    {
+        QFETCH(QString, element);
+        QFETCH(bool, visible);
+        QFETCH(QColor, colour);
+        Vtl15Cpl live;
+        fillLiveMode(live);
+        QCOMPARE(Vtl15CsxplLiveMode(&live, nullptr)
+                     .deserialize(replacedIn("MeasurementsUser", 0, element)),
+                 Status_Ok);
+        const Vtl15CplMeasurementsUser& user = live.measurements().user();
+        QCOMPARE(user.isVisible(Vtl15CplMeasurementsUser::Index_Temperature), visible);
+        QCOMPARE(user.color(Vtl15CplMeasurementsUser::Index_Temperature), colour);
+        // The six older groups keep the rules of absent values.
+        QCOMPARE(user.isVisible(Vtl15CplMeasurementsUser::Index_Voltage),
+                 element.contains("U_visibility"));
+        QCOMPARE(user.color(Vtl15CplMeasurementsUser::Index_Current), kTransparentBlack);
+
+        QDomDocument written;
+        QVERIFY(written.setContent(textOf(live)));
+        const QDomElement stored = written.elementsByTagName("MeasurementsUser").at(0).toElement();
+        QCOMPARE(stored.attribute("Temp_visibility"), visible ? QString("TRUE") : QString("FALSE"));
+        QCOMPARE(stored.attribute("Temp_color"), colorToText(colour));
     }
 
     void phasorValues_data()

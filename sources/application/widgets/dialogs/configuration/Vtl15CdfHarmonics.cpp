@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kColumnCount = 4;
 constexpr int kColumnWidthPx = 40;
+// The size of the form before a layout places it.
+constexpr int kFormWidthPx = 717;
+constexpr int kFormHeightPx = 552;
 constexpr int kParameterRows = Vtl15CplHarmonicsUser::kParameterCount;
 constexpr int kBackgroundRow = 9;
 constexpr int kGridRow = 10;
@@ -24,7 +27,9 @@ constexpr int kPowerFactorRow = 2;
 constexpr int kAngleRow = 3;
 
 const Wire kColumnWires[kColumnCount] = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
-const char* const kColumns[kColumnCount] = {"L1", "L2", "L3", "N"};
+const char* const kColumns[kColumnCount] = {
+    QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "L1"), QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "L2"),
+    QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "L3"), QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "N")};
 
 // Row r of both tables: its colour label, its visibility label and the measure-type code under
 // which the user settings keep the parameter.
@@ -78,6 +83,10 @@ const Labels kLabels = makeLabels();
 
 const Vtl15CdfLiveViewPage::Form kForm = {"Vtl15CdfHarmonics",
                                           QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Form"),
+                                          QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Visibility"),
+                                          QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Colors"),
+                                          QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Activity"),
+                                          QT_TRANSLATE_NOOP("Vtl15CdfHarmonics", "Active"),
                                           kColumnCount,
                                           kColumns,
                                           kColumns,
@@ -101,6 +110,7 @@ Vtl15CplHarmonicsUser& userOf(Vtl15Cpl& liveMode, int column)
 Vtl15CdfHarmonics::Vtl15CdfHarmonics(QWidget* parent)
     : Vtl15CdfLiveViewPage(kForm, parent)
 {
+    resize(kFormWidthPx, kFormHeightPx);
 }
 
 void Vtl15CdfHarmonics::refresh()

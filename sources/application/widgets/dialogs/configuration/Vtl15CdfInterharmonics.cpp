@@ -14,13 +14,19 @@ namespace {
 
 constexpr int kColumnCount = 4;
 constexpr int kColumnWidthPx = 40;
+// The size of the form before a layout places it.
+constexpr int kFormWidthPx = 717;
+constexpr int kFormHeightPx = 552;
 constexpr int kVisibilityRows = Vtl15CplInterharmonicsUser::kIndexCount;
 constexpr int kBackgroundRow = 2;
 constexpr int kGridRow = 3;
 constexpr int kColorRows = 4;
 
 const Wire kColumnWires[kColumnCount] = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
-const char* const kColumns[kColumnCount] = {"L1", "L2", "L3", "N"};
+const char* const kColumns[kColumnCount] = {QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "L1"),
+                                            QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "L2"),
+                                            QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "L3"),
+                                            QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "N")};
 // Rows 0 and 1 are the voltage and current indexes of the user settings.
 const char* const kRows[kColorRows] = {QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "Voltage"),
                                        QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "Current"),
@@ -29,6 +35,10 @@ const char* const kRows[kColorRows] = {QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics
 
 const Vtl15CdfLiveViewPage::Form kForm = {"Vtl15CdfInterharmonics",
                                           QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "Form"),
+                                          QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "Visibility"),
+                                          QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "Colors"),
+                                          QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "Activity"),
+                                          QT_TRANSLATE_NOOP("Vtl15CdfInterharmonics", "Active"),
                                           kColumnCount,
                                           kColumns,
                                           kColumns,
@@ -52,6 +62,7 @@ Vtl15CplInterharmonicsUser& userOf(Vtl15Cpl& liveMode, int column)
 Vtl15CdfInterharmonics::Vtl15CdfInterharmonics(QWidget* parent)
     : Vtl15CdfLiveViewPage(kForm, parent)
 {
+    resize(kFormWidthPx, kFormHeightPx);
 }
 
 void Vtl15CdfInterharmonics::refresh()

@@ -23,8 +23,6 @@ constexpr int kFormSpacing = 5;
 constexpr int kTableMinimumHeightPx = 18;
 constexpr int kActivityMaximumHeightPx = 100;
 constexpr int kColorAutoScrollMarginPx = 20;
-// The context of the texts every page shares (group titles, the activity row).
-const char kSharedContext[] = "Vtl15CdfLiveViewPage";
 
 QGroupBox* addGroup(QWidget* parent, const char* name, const char* layoutName, QWidget* table)
 {
@@ -147,7 +145,8 @@ void Vtl15CdfLiveViewPage::buildForm()
                         1, 2);
     }
     m_tableVisibility = addTable(contents, "tableVisibility", m_form.visibilityRowCount);
-    grid->addWidget(addGroup(contents, "groupBox_3", "gridLayout_3", m_tableVisibility), row, 0);
+    QGroupBox* visibilityGroup =
+        addGroup(contents, "groupBox_3", "gridLayout_3", m_tableVisibility);
     m_tableColor = addTable(contents, "tableColor", m_form.colorRowCount);
     if (m_form.activity) {
         // The spectrum pages' colour table is the long one: it scrolls vertically.
@@ -155,10 +154,32 @@ void Vtl15CdfLiveViewPage::buildForm()
         m_tableColor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_tableColor->setAutoScrollMargin(kColorAutoScrollMarginPx);
     }
-    grid->addWidget(addGroup(contents, "groupBox_1", "gridLayout", m_tableColor), row, 1);
-    ++row;
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
-    grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 1);
+    QGroupBox* colorGroup = addGroup(contents, "groupBox_1", "gridLayout", m_tableColor);
+    if (!m_form.scrolled) {
+        // Without a scroll area the groups take the height and keep their tables at the top.
+        for (QGroupBox* group : {visibilityGroup, colorGroup}) {
+            group->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+            static_cast<QGridLayout*>(group->layout())
+                ->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1,
+                          0);
+        }
+        grid->addWidget(visibilityGroup, row, 0, 2, 1);
+        grid->addWidget(colorGroup, row, 1, 2, 1);
+    } else {
+        if (!m_form.activity) {
+            // The short tables of a scrolled page keep their height; the spacers take the rest.
+            for (QWidget* widget : std::initializer_list<QWidget*>{visibilityGroup, colorGroup,
+                                                                   m_tableVisibility, m_tableColor})
+                widget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
+        }
+        grid->addWidget(visibilityGroup, row, 0);
+        grid->addWidget(colorGroup, row, 1);
+        ++row;
+        grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), row,
+                      0);
+        grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), row,
+                      1);
+    }
     if (scroll) {
         scroll->setWidget(contents);
         outer->addWidget(scroll, 0, 0);
@@ -175,12 +196,13 @@ void Vtl15CdfLiveViewPage::retranslate()
     {
         const char* name;
         const char* title;
-    } groups[] = {{"groupBox_2", QT_TRANSLATE_NOOP("Vtl15CdfLiveViewPage", "Activity")},
-                  {"groupBox_3", QT_TRANSLATE_NOOP("Vtl15CdfLiveViewPage", "Visibility")},
-                  {"groupBox_1", QT_TRANSLATE_NOOP("Vtl15CdfLiveViewPage", "Colors")}};
+    } groups[] = {{"groupBox_2", m_form.activityTitle},
+                  {"groupBox_3", m_form.visibilityTitle},
+                  {"groupBox_1", m_form.colorTitle}};
     for (const auto& group : groups) {
-        if (auto* box = findChild<QGroupBox*>(QString::fromLatin1(group.name)))
-            box->setTitle(QCoreApplication::translate(kSharedContext, group.title));
+        auto* box = findChild<QGroupBox*>(QString::fromLatin1(group.name));
+        if (box && group.title)
+            box->setTitle(QCoreApplication::translate(context, group.title));
     }
     const struct
     {
@@ -205,7 +227,7 @@ void Vtl15CdfLiveViewPage::retranslate()
     }
     if (m_tableActivity) {
         QTableWidgetItem* item = m_tableActivity->verticalHeaderItem(0);
-        item->setText(QCoreApplication::translate("Vtl15CdfLiveViewPage", "Active"));
+        item->setText(QCoreApplication::translate(context, m_form.activeLabel));
         if (m_form.richRowLabels)
             item->setFont(Vtl15CplHarmonicsUser::headerFont());
     }

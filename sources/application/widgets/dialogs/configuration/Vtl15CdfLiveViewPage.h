@@ -23,11 +23,17 @@ class Vtl15CdfLiveViewPage : public Vtl15CwgTableWidget
     Q_OBJECT
 
 public:
-    // The layout of a page's tables; the texts are translated in the page's context.
+    // The layout of a page's tables; the texts are translated in the page's context (its class
+    // name), in which the page class marks them.
     struct Form
     {
         const char* context;
         const char* title;
+        // The group titles; the activity texts only on the pages with an activity table.
+        const char* visibilityTitle;
+        const char* colorTitle;
+        const char* activityTitle;
+        const char* activeLabel;
         int columnCount;
         const char* const* visibilityColumns;
         const char* const* colorColumns;

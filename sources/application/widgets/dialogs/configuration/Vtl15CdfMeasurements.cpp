@@ -27,6 +27,10 @@ const char* const kRows[Vtl15CplMeasurementsUser::kGroupCount] = {
 
 const Vtl15CdfLiveViewPage::Form kForm = {"Vtl15CdfMeasurements",
                                           QT_TRANSLATE_NOOP("Vtl15CdfMeasurements", "Measurements"),
+                                          QT_TRANSLATE_NOOP("Vtl15CdfMeasurements", "Visibility"),
+                                          QT_TRANSLATE_NOOP("Vtl15CdfMeasurements", "Colors"),
+                                          nullptr,
+                                          nullptr,
                                           1,
                                           kVisibilityColumns,
                                           kColorColumns,

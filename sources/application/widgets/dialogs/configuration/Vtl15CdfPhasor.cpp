@@ -31,6 +31,10 @@ const char* const kRows[kColorRows] = {QT_TRANSLATE_NOOP("Vtl15CdfPhasor", "Volt
 
 const Vtl15CdfLiveViewPage::Form kForm = {"Vtl15CdfPhasor",
                                           QT_TRANSLATE_NOOP("Vtl15CdfPhasor", "Phasors"),
+                                          QT_TRANSLATE_NOOP("Vtl15CdfPhasor", "Visibility"),
+                                          QT_TRANSLATE_NOOP("Vtl15CdfPhasor", "Colors"),
+                                          nullptr,
+                                          nullptr,
                                           1,
                                           kColumns,
                                           kColumns,

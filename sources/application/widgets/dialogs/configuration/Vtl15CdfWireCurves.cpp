@@ -21,17 +21,12 @@ namespace {
 constexpr int kRowHeightPx = 30;
 constexpr int kColumnWidthPx = 40;
 constexpr int kVisibilityRows = 2;
-constexpr int kColorRows = 4;
+constexpr int kColorRows = Vtl15CdfWireCurves::kColorRowCount;
 constexpr int kBackgroundRow = 2;
 constexpr int kGridRow = 3;
 constexpr int kFormSpacing = 5;
 
 const Wire kColumnWires[Vtl15CdfWireCurves::kWireCount] = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
-const char* const kColumnTexts[Vtl15CdfWireCurves::kWireCount] = {"L1", "L2", "L3", "N"};
-const char* const kRowTexts[kColorRows] = {QT_TRANSLATE_NOOP("Vtl15CdfTimeplot", "Voltage"),
-                                           QT_TRANSLATE_NOOP("Vtl15CdfTimeplot", "Current"),
-                                           QT_TRANSLATE_NOOP("Vtl15CdfTimeplot", "Background"),
-                                           QT_TRANSLATE_NOOP("Vtl15CdfTimeplot", "Grid")};
 
 Vtl15Cpl* workingCopy()
 {
@@ -69,10 +64,9 @@ QGroupBox* addGroup(QWidget* parent, const char* name, const char* layoutName, Q
 
 } // namespace
 
-Vtl15CdfWireCurves::Vtl15CdfWireCurves(const char* context, const char* title, QWidget* parent)
+Vtl15CdfWireCurves::Vtl15CdfWireCurves(const Texts& texts, QWidget* parent)
     : Vtl15CwgTableWidget(parent)
-    , m_context(context)
-    , m_title(title)
+    , m_texts(texts)
 {
     buildForm();
     for (QTableWidget* table : {m_tableVisibility, m_tableColor}) {
@@ -108,7 +102,7 @@ Vtl15CdfWireCurves::Vtl15CdfWireCurves(const char* context, const char* title, Q
 
 void Vtl15CdfWireCurves::buildForm()
 {
-    setObjectName(QString::fromLatin1(m_context));
+    setObjectName(QString::fromLatin1(m_texts.context));
     setStyleSheet(QString());
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     auto* outer = new QGridLayout(this);
@@ -140,18 +134,19 @@ void Vtl15CdfWireCurves::buildForm()
 
 void Vtl15CdfWireCurves::retranslate()
 {
-    setWindowTitle(QCoreApplication::translate(m_context, m_title));
+    const char* context = m_texts.context;
+    setWindowTitle(QCoreApplication::translate(context, m_texts.title));
     findChild<QGroupBox*>(QStringLiteral("groupBox_3"))
-        ->setTitle(QCoreApplication::translate(m_context, "Visibility"));
+        ->setTitle(QCoreApplication::translate(context, m_texts.visibility));
     findChild<QGroupBox*>(QStringLiteral("groupBox_1"))
-        ->setTitle(QCoreApplication::translate(m_context, "Colors"));
+        ->setTitle(QCoreApplication::translate(context, m_texts.colors));
     for (QTableWidget* table : {m_tableVisibility, m_tableColor}) {
         for (int column = 0; column < kWireCount; ++column)
             table->horizontalHeaderItem(column)->setText(
-                QCoreApplication::translate(m_context, kColumnTexts[column]));
+                QCoreApplication::translate(context, m_texts.columns[column]));
         for (int row = 0; row < table->rowCount(); ++row)
             table->verticalHeaderItem(row)->setText(
-                QCoreApplication::translate(m_context, kRowTexts[row]));
+                QCoreApplication::translate(context, m_texts.rows[row]));
     }
 }
 

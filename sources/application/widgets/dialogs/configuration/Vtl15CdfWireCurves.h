@@ -23,6 +23,21 @@ class Vtl15CdfWireCurves : public Vtl15CwgTableWidget
 
 public:
     static constexpr int kWireCount = 4;
+    static constexpr int kColorRowCount = 4;
+
+    // The texts of a page's form, translated in the context of its class name; the page class
+    // marks them in that context so that each page has its own entries.
+    struct Texts
+    {
+        const char* context;
+        const char* title;
+        const char* visibility;
+        const char* colors;
+        // The wire columns L1, L2, L3, N.
+        const char* columns[kWireCount];
+        // Voltage, current, background, grid.
+        const char* rows[kColorRowCount];
+    };
 
     ~Vtl15CdfWireCurves() override = default;
 
@@ -40,8 +55,8 @@ public slots:
     void slotVisibilityChanged(Vtl15::Vtl15CwgBoolean* pSelector);
 
 protected:
-    // context: the class name, in which the texts are translated; title: the window title.
-    Vtl15CdfWireCurves(const char* context, const char* title, QWidget* parent);
+    // texts must outlive the page (a static table of the page class).
+    Vtl15CdfWireCurves(const Texts& texts, QWidget* parent);
 
     void showEvent(QShowEvent* event) override;
     // The wire user settings of this page's view in a live-mode model.
@@ -52,8 +67,7 @@ private:
     // The (column, row) of widget as a cell widget of either table within columns x rows.
     bool cellPosition(const QWidget* widget, int columns, int rows, int& column, int& row) const;
 
-    const char* m_context;
-    const char* m_title;
+    const Texts& m_texts;
     QTableWidget* m_tableVisibility = nullptr;
     QTableWidget* m_tableColor = nullptr;
 };

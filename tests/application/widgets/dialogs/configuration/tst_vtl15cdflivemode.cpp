@@ -1,4 +1,5 @@
 // ctest-labels: gui
+#include "EditedConfigurationSource.h"
 #include "UserFiles.h"
 #include "UserFolders.h"
 #include "Vtl15CagConfigurationTracker.h"
@@ -11,13 +12,16 @@
 #include "Vtl15CdfTimeplot.h"
 #include "Vtl15CdfWaveforms.h"
 #include "Vtl15Cpl.h"
+#include "Vtl15CwgColorSelector.h"
 #include "Vtl15Wire.h"
 #include "VtlTest.h"
 
 #include <QtCore/QEvent>
+#include <QtCore/QTranslator>
 #include <QtTest/QtTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTableWidget>
 #include <QtWidgets/QTreeWidget>
 
 #include <memory>
@@ -34,19 +38,52 @@ Vtl15Cpl& presented()
     return *Vtl15CagPresenterLiveMode::instance()->liveMode();
 }
 
+constexpr int kTemperature = Vtl15CplMeasurementsUser::Index_Temperature;
+
 QColor l2CurrentColor(Vtl15Cpl& model)
 {
     return model.timePlot().user(Wire_L2).color(5);
 }
 
+QColor temperatureColor(Vtl15Cpl& model)
+{
+    return model.measurements().user().color(kTemperature);
+}
+
 // Writes the user's configuration file with the live-mode presenter's settings, L2's time-plot
-// current colour set to colour, then gives the presenter back its defaults.
+// current colour and the measurements temperature colour set to colour and the temperature
+// shown, then gives the presenter back its defaults.
 void writeUserFile(const QColor& colour)
 {
     presented().timePlot().user(Wire_L2).setColor(colour, 5);
+    presented().measurements().user().setColor(colour, kTemperature);
+    presented().measurements().user().setVisible(true, kTemperature);
     QCOMPARE(Vtl15CagConfigurationTracker::instance()->saveUserSettings(), Status_Ok);
     presented().assignUserSettings(Vtl15Cpl());
 }
+
+// Gives the sub-pages the page's working copy, as the open configuration window does.
+class PageSource : public EditedConfigurationSource
+{
+public:
+    Vtl15Cpc* editedConfiguration() override { return nullptr; }
+    Vtl15CpaConfiguration* editedPresentationConfiguration() override { return nullptr; }
+    Vtl15Cpl* editedLiveMode() override { return page ? &page->liveMode() : nullptr; }
+
+    Vtl15CdfLiveMode* page = nullptr;
+};
+
+// Translates the texts of the page's own context by a prefix.
+class MarkingTranslator final : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (QByteArray(context) != "Vtl15CdfLiveMode")
+            return QString();
+        return QStringLiteral("T:") + QString::fromUtf8(sourceText);
+    }
+};
 
 } // namespace
 
@@ -58,6 +95,7 @@ class TstVtl15CdfLiveMode : public QObject
     Q_OBJECT
 
     VtlTest::TemporaryUserFolders m_folders;
+    PageSource m_source;
     std::unique_ptr<Vtl15CdfLiveMode> m_page;
 
     QTreeWidget* tree() { return m_page->findChild<QTreeWidget*>("treeWidget"); }
@@ -80,7 +118,11 @@ private slots:
         presented().assignUserSettings(Vtl15Cpl());
         m_page.reset(new Vtl15CdfLiveMode);
     }
-    void cleanup() { m_page.reset(); }
+    void cleanup()
+    {
+        EditedConfigurationSource::setInstalled(nullptr);
+        m_page.reset();
+    }
 
     void formIsBuiltOnTheFirstShow()
     {
@@ -156,8 +198,8 @@ private slots:
         QCOMPARE(stack()->currentWidget()->objectName(), QString("lphasor"));
     }
 
-    // A reload gives back every value the file stores; values the file does not hold (the
-    // temperature row) keep their edits, and so does everything when there is no file.
+    // A reload gives back every value the file stores, the temperature row of the measurements
+    // included; without a readable live-mode group every edit stays.
     void reloadReadsTheUserFile_data()
     {
         QTest::addColumn<QString>("file");
@@ -179,16 +221,63 @@ private slots:
         else if (file == "empty root")
             QCOMPARE(writeFile("<VantrelConfiguration/>", path), Status_Ok);
         showPage();
-        const QColor first =
-            file == "stored" ? kStoredColor : Vtl15Cpl().timePlot().user(Wire_L2).color(5);
-        QCOMPARE(l2CurrentColor(m_page->liveMode()), first);
-        m_page->liveMode().timePlot().user(Wire_L2).setColor(kEditedColor, 5);
+        const bool stored = file == "stored";
         auto& measurements = m_page->liveMode().measurements().user();
-        measurements.setVisible(true, Vtl15CplMeasurementsUser::Index_Temperature);
+        QCOMPARE(l2CurrentColor(m_page->liveMode()),
+                 stored ? kStoredColor : Vtl15Cpl().timePlot().user(Wire_L2).color(5));
+        QCOMPARE(temperatureColor(m_page->liveMode()), stored ? kStoredColor : QColor(0, 255, 255));
+        QCOMPARE(measurements.isVisible(kTemperature), stored);
+        m_page->liveMode().timePlot().user(Wire_L2).setColor(kEditedColor, 5);
+        measurements.setColor(kEditedColor, kTemperature);
+        measurements.setVisible(!stored, kTemperature);
         m_page->reload();
         QCOMPARE(l2CurrentColor(m_page->liveMode()), colour);
-        QVERIFY(measurements.isVisible(Vtl15CplMeasurementsUser::Index_Temperature));
+        QCOMPARE(temperatureColor(m_page->liveMode()), colour);
+        // The file shows the temperature, and so does the edit that no file replaces.
+        QVERIFY(measurements.isVisible(kTemperature));
         QCOMPARE(l2CurrentColor(presented()), Vtl15Cpl().timePlot().user(Wire_L2).color(5));
+    }
+
+    // Every reload shows the re-read copy on the sub-pages.
+    void reloadRefreshesTheSubPages()
+    {
+        m_source.page = m_page.get();
+        EditedConfigurationSource::setInstalled(&m_source);
+        writeUserFile(kStoredColor);
+        showPage();
+        auto colourCell = [](QWidget* page, int row, int column) {
+            return qobject_cast<Vtl15CwgColorSelector*>(
+                       page->findChild<QTableWidget*>("tableColor")->cellWidget(row, column))
+                ->color();
+        };
+        QCOMPARE(colourCell(m_page->timeplotPage(), 1, 1), kStoredColor);
+        QCOMPARE(colourCell(m_page->measurementsPage(), kTemperature, 0), kStoredColor);
+        m_page->liveMode().timePlot().user(Wire_L2).setColor(kEditedColor, 5);
+        m_page->liveMode().measurements().user().setColor(kEditedColor, kTemperature);
+        m_page->timeplotPage()->refresh();
+        QCOMPARE(colourCell(m_page->timeplotPage(), 1, 1), kEditedColor);
+        m_page->reload();
+        QCOMPARE(colourCell(m_page->timeplotPage(), 1, 1), kStoredColor);
+        QCOMPARE(colourCell(m_page->measurementsPage(), kTemperature, 0), kStoredColor);
+    }
+
+    // A language change reaches the texts once the form is built.
+    void languageChangeTranslatesTheBuiltForm()
+    {
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(m_page.get(), &change);
+        QVERIFY(!m_page->hasChildObjects());
+        showPage();
+        QApplication::sendEvent(m_page.get(), &change);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(m_page->windowTitle(), QString("T:Live mode"));
+        QCOMPARE(tree()->headerItem()->text(0), QString("T:Live mode settings"));
+        QCOMPARE(tree()->topLevelItem(0)->text(0), QString("T:Waveforms"));
+        QCOMPARE(tree()->topLevelItem(5)->text(0), QString("T:Interharmonics"));
+        QApplication::sendEvent(m_page.get(), &change);
+        QCOMPARE(tree()->topLevelItem(1)->text(0), QString("Time plots"));
     }
 
     // Before its first show the page has no form but a reload still reads the file.

@@ -10,7 +10,9 @@
 #include "Vtl15Wire.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTranslator>
 #include <QtTest/QtTest>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableWidget>
 
@@ -43,6 +45,36 @@ Vtl15CdfLiveViewPage* makePage(const QString& name)
     if (name == "harmonics")
         return new Vtl15CdfHarmonics;
     return new Vtl15CdfInterharmonics;
+}
+
+// Translates the texts of one context by a prefix.
+class MarkingTranslator final : public QTranslator
+{
+public:
+    explicit MarkingTranslator(const QByteArray& context)
+        : m_context(context)
+    {
+    }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (m_context != context)
+            return QString();
+        return QStringLiteral("T:") + QString::fromUtf8(sourceText);
+    }
+
+private:
+    QByteArray m_context;
+};
+
+// The header texts of a table, both orientations.
+QStringList headerTexts(const QTableWidget* table)
+{
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column)
+        texts << table->horizontalHeaderItem(column)->text();
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts << table->verticalHeaderItem(row)->text();
+    return texts;
 }
 
 // As the colour dialog does when the user picks another colour.
@@ -183,6 +215,37 @@ private slots:
                  QString("Harmonics active power"));
         QVERIFY(
             m_page->visibilityTable()->verticalHeader()->inherits("Vtl15::Vtl15CwgHtmlHeaderView"));
+    }
+
+    // Every text of a page is translated in the context of its class name; only the phasor
+    // page's power-factor symbol stays as it is.
+    void textsAreTranslatedInTheClassContext_data() { addPages(); }
+    void textsAreTranslatedInTheClassContext()
+    {
+        QFETCH(QString, page);
+        m_page.reset(makePage(page));
+        MarkingTranslator translator(m_page->objectName().toLatin1());
+        QCoreApplication::installTranslator(&translator);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(m_page.get(), &change);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(m_page->windowTitle().startsWith("T:"));
+        QStringList texts;
+        for (const QGroupBox* group : m_page->findChildren<QGroupBox*>())
+            texts << group->title();
+        QCOMPARE(texts.size(), m_page->activityTable() ? 3 : 2);
+        QVERIFY(texts.contains("T:Visibility"));
+        QVERIFY(texts.contains("T:Colors"));
+        texts << headerTexts(m_page->visibilityTable()) << headerTexts(m_page->colorTable());
+        if (m_page->activityTable()) {
+            QVERIFY(texts.contains("T:Activity"));
+            texts << headerTexts(m_page->activityTable());
+            QCOMPARE(m_page->activityTable()->verticalHeaderItem(0)->text(), QString("T:Active"));
+        }
+        const QString symbol = QString::fromUtf8("cos(φ)");
+        for (const QString& text : texts)
+            QVERIFY2(text.startsWith("T:") || (page == "phasor" && text == symbol),
+                     qPrintable(text));
     }
 
     // Row r of the measurements page is row group r of the user settings.

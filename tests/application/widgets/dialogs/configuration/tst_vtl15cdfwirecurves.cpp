@@ -8,7 +8,9 @@
 #include "Vtl15Wire.h"
 #include "VtlTest.h"
 
+#include <QtCore/QTranslator>
 #include <QtTest/QtTest>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableWidget>
 
@@ -30,6 +32,25 @@ public:
 };
 
 const Wire kWires[] = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
+
+// Translates the texts of one context by a prefix.
+class MarkingTranslator final : public QTranslator
+{
+public:
+    explicit MarkingTranslator(const QByteArray& context)
+        : m_context(context)
+    {
+    }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (m_context != context)
+            return QString();
+        return QStringLiteral("T:") + QString::fromUtf8(sourceText);
+    }
+
+private:
+    QByteArray m_context;
+};
 
 } // namespace
 
@@ -121,6 +142,31 @@ private slots:
             }
         }
         QVERIFY(button(2, 0) && button(3, 0));
+    }
+
+    // The twin pages translate every text in the context of their own class name.
+    void textsAreTranslatedInTheClassContext_data() { addPages(); }
+    void textsAreTranslatedInTheClassContext()
+    {
+        makePage();
+        MarkingTranslator translator(m_page->objectName().toLatin1());
+        QCoreApplication::installTranslator(&translator);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(m_page.get(), &change);
+        QCoreApplication::removeTranslator(&translator);
+        QStringList texts{m_page->windowTitle()};
+        for (const QGroupBox* group : m_page->findChildren<QGroupBox*>())
+            texts << group->title();
+        for (const QTableWidget* table : {m_page->visibilityTable(), m_page->colorTable()}) {
+            for (int column = 0; column < table->columnCount(); ++column)
+                texts << table->horizontalHeaderItem(column)->text();
+            for (int row = 0; row < table->rowCount(); ++row)
+                texts << table->verticalHeaderItem(row)->text();
+        }
+        QVERIFY(texts.contains("T:Visibility"));
+        QVERIFY(texts.contains("T:Grid"));
+        for (const QString& text : texts)
+            QVERIFY2(text.startsWith("T:"), qPrintable(text));
     }
 
     // Every shown value is the wire's own: voltage at channel c, current at channel 4 + c.
