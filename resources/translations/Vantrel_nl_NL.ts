@@ -6175,6 +6175,38 @@ In simulator mode measurment points will be downloaded all together.</source>
         <source>Form</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>L1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15CdfInterharmonics</name>
@@ -6196,6 +6228,38 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>Form</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6223,25 +6287,6 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>Interharmonics</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Vtl15CdfLiveViewPage</name>
-    <message>
-        <source>Activity</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Visibility</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Colors</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Active</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6287,6 +6332,14 @@ In simulator mode measurment points will be downloaded all together.</source>
         <source>Measurements</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Visibility</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15CdfNormDefault</name>
@@ -6327,6 +6380,14 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>Phasors</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colors</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6374,11 +6435,75 @@ In simulator mode measurment points will be downloaded all together.</source>
         <source>Grid</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Visibility</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Vtl15CdfWaveforms</name>
     <message>
         <source>Waveforms</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Grid</source>
         <translation type="unfinished" />
     </message>
 </context>
