@@ -12,6 +12,7 @@
 #include "ArchiveEntryNames.h"
 #include "FuzzRequire.h"
 #include "FuzzScratch.h"
+#include "LogCodes.h"
 #include "LogFileImport.h"
 #include "LogFileParser.h"
 #include "LogRecovery.h"
@@ -55,6 +56,12 @@ void checkPeriods(const LogFileParser& parser, bool accepted)
         FUZZ_REQUIRE(stored.size() == records.size() * 19);
         FUZZ_REQUIRE(Vtl15::RecordingPeriod::deserialize(stored) == records);
         FUZZ_REQUIRE(Vtl::LogFileImport::recordingPeriodDescriptions(periods) == stored);
+        // Every stored cause byte reads back as a cause that is stored as that byte again.
+        for (const Vtl15::RecordingPeriod& record : records) {
+            for (quint8 stored : {record.firstChannel(), record.secondChannel()})
+                FUZZ_REQUIRE(Vtl::LogCodes::channelCodeOf(Vtl::LogCodes::channelNumberOf(stored))
+                             == stored);
+        }
     }
     FUZZ_REQUIRE(parser.periods(-1).isEmpty()
                  && parser.periods(LogFileParser::kPointCount).isEmpty());

@@ -2,6 +2,7 @@
 
 #include "ArchiveEntryNames.h"
 #include "ImportLogging.h"
+#include "LogCodes.h"
 #include "RecordingFolderModels.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimRawArchive.h"
@@ -12,21 +13,6 @@
 #include <QtCore/QtDebug>
 
 namespace Vtl {
-
-namespace {
-
-quint8 reasonCode(quint8 reason)
-{
-    if (reason <= 12)
-        return reason;
-    if (reason == 13)
-        return 253;
-    if (reason == 14)
-        return 254;
-    return 255;
-}
-
-} // namespace
 
 LogFileImport::LogFileImport(Vtl15::Vtl15CmimArchiveImportContex* context)
     : m_context(context)
@@ -102,7 +88,8 @@ Vtl15::RecordingPeriods LogFileImport::recordingPeriods(const LogFileParser::Per
     for (const LogFileParser::Period& period : periods) {
         records.append(Vtl15::RecordingPeriod(
             qint64(period.begin.nanoseconds()), qint64(period.end.nanoseconds()),
-            reasonCode(period.startReason), reasonCode(period.stopReason), period.probeType));
+            LogCodes::channelCodeOf(period.startReason), LogCodes::channelCodeOf(period.stopReason),
+            period.probeType));
     }
     return records;
 }

@@ -28,8 +28,8 @@ public:
     Vtl15::Status recordingPeriodDescriptionsImport(const LogFileParser& parser);
 
     // The "rpd" bytes of the periods: per period, big-endian, begin and end (signed 64-bit
-    // nanoseconds), start and stop reason (0 to 12 as they are, 13 -> 253, 14 -> 254, others
-    // 255) and the probe type code.
+    // nanoseconds), the stored bytes of the start and stop reason (LogCodes::channelCodeOf: 0 to
+    // 12 as they are, 13 -> 253, 14 -> 254, others 255) and the probe type code.
     static QByteArray recordingPeriodDescriptions(const LogFileParser::Periods& periods);
     // The same periods as the 19-byte records of the time line and the analysis views (the two
     // reason codes mapped as above, then the probe type).
