@@ -78,7 +78,12 @@ Vtl15::Status LogFileImport::recordingPeriodDescriptionsImport(const LogFilePars
 
 QByteArray LogFileImport::recordingPeriodDescriptions(const LogFileParser::Periods& periods)
 {
-    return Vtl15::RecordingPeriod::serialize(recordingPeriods(periods));
+    Vtl15::RecordingPeriods records = recordingPeriods(periods);
+    for (Vtl15::RecordingPeriod& record : records) {
+        record.setFirstChannel(LogCodes::channelCodeOf(record.firstChannel()));
+        record.setSecondChannel(LogCodes::channelCodeOf(record.secondChannel()));
+    }
+    return Vtl15::RecordingPeriod::serialize(records);
 }
 
 Vtl15::RecordingPeriods LogFileImport::recordingPeriods(const LogFileParser::Periods& periods)
@@ -86,10 +91,9 @@ Vtl15::RecordingPeriods LogFileImport::recordingPeriods(const LogFileParser::Per
     Vtl15::RecordingPeriods records;
     records.reserve(periods.size());
     for (const LogFileParser::Period& period : periods) {
-        records.append(Vtl15::RecordingPeriod(
-            qint64(period.begin.nanoseconds()), qint64(period.end.nanoseconds()),
-            LogCodes::channelCodeOf(period.startReason), LogCodes::channelCodeOf(period.stopReason),
-            period.probeType));
+        records.append(Vtl15::RecordingPeriod(qint64(period.begin.nanoseconds()),
+                                              qint64(period.end.nanoseconds()), period.startReason,
+                                              period.stopReason, period.probeType));
     }
     return records;
 }

@@ -1,5 +1,6 @@
 // The fixed code tables of the analyzer log: kind and cause of every code, the codes outside the
-// tables, the stored cause bytes both ways, and the 19-byte period record that carries them.
+// tables, the stored cause bytes both ways, and the 19-byte period record that carries them (the
+// time line's copy keeps the causes themselves).
 
 #include "LogCodes.h"
 #include "LogFileImport.h"
@@ -142,6 +143,10 @@ private slots:
         period.stopReason = quint8(stopCause);
         period.probeType = 7;
         QCOMPARE(Vtl::LogFileImport::recordingPeriodDescriptions({period}), bytes);
+        // The time line gets the reasons themselves, which its selector names.
+        const Vtl15::RecordingPeriods timeLine = Vtl::LogFileImport::recordingPeriods({period});
+        QCOMPARE(int(timeLine.at(0).firstChannel()), startCause);
+        QCOMPARE(int(timeLine.at(0).secondChannel()), stopCause);
 
         const Vtl15::RecordingPeriods read = Vtl15::RecordingPeriod::deserialize(bytes + bytes);
         QCOMPARE(read.size(), 2);
