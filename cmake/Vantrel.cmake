@@ -14,7 +14,7 @@ set(VTL_PCH_HEADERS
 function(vtl_add_library target)
   cmake_parse_arguments(A "" "" "DEPENDS;RESOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.ui)
   list(APPEND sources ${A_RESOURCES})
   if(NOT sources)
     message(STATUS "${target}: no sources yet")

@@ -12,6 +12,7 @@
 #include "ArchiveEntryNames.h"
 #include "FuzzRequire.h"
 #include "FuzzScratch.h"
+#include "LogCodes.h"
 #include "LogFileImport.h"
 #include "LogFileParser.h"
 #include "LogRecovery.h"
@@ -51,10 +52,22 @@ void checkPeriods(const LogFileParser& parser, bool accepted)
         }
         FUZZ_REQUIRE(parser.periodsInRange(list, everything).size() <= periods.size());
         const Vtl15::RecordingPeriods records = Vtl::LogFileImport::recordingPeriods(periods);
-        const QByteArray stored = Vtl15::RecordingPeriod::serialize(records);
+        FUZZ_REQUIRE(Vtl15::RecordingPeriod::deserialize(Vtl15::RecordingPeriod::serialize(records))
+                     == records);
+        // The stored form carries the reasons as stored bytes, which read back as the reasons.
+        const QByteArray stored = Vtl::LogFileImport::recordingPeriodDescriptions(periods);
         FUZZ_REQUIRE(stored.size() == records.size() * 19);
-        FUZZ_REQUIRE(Vtl15::RecordingPeriod::deserialize(stored) == records);
-        FUZZ_REQUIRE(Vtl::LogFileImport::recordingPeriodDescriptions(periods) == stored);
+        const Vtl15::RecordingPeriods read = Vtl15::RecordingPeriod::deserialize(stored);
+        FUZZ_REQUIRE(read.size() == records.size());
+        for (int i = 0; i < read.size(); ++i) {
+            const Vtl15::RecordingPeriod& record = records.at(i);
+            FUZZ_REQUIRE(read.at(i).begin() == record.begin() && read.at(i).end() == record.end()
+                         && read.at(i).probeType() == record.probeType());
+            FUZZ_REQUIRE(Vtl::LogCodes::channelNumberOf(read.at(i).firstChannel())
+                             == record.firstChannel()
+                         && Vtl::LogCodes::channelNumberOf(read.at(i).secondChannel())
+                             == record.secondChannel());
+        }
     }
     FUZZ_REQUIRE(parser.periods(-1).isEmpty()
                  && parser.periods(LogFileParser::kPointCount).isEmpty());

@@ -2,6 +2,7 @@
 
 #include "ArchiveEntryNames.h"
 #include "ImportLogging.h"
+#include "LogCodes.h"
 #include "RecordingFolderModels.h"
 #include "Vtl15CeaArchiverTRVAR20.h"
 #include "Vtl15CeimRawArchive.h"
@@ -12,21 +13,6 @@
 #include <QtCore/QtDebug>
 
 namespace Vtl {
-
-namespace {
-
-quint8 reasonCode(quint8 reason)
-{
-    if (reason <= 12)
-        return reason;
-    if (reason == 13)
-        return 253;
-    if (reason == 14)
-        return 254;
-    return 255;
-}
-
-} // namespace
 
 LogFileImport::LogFileImport(Vtl15::Vtl15CmimArchiveImportContex* context)
     : m_context(context)
@@ -92,7 +78,12 @@ Vtl15::Status LogFileImport::recordingPeriodDescriptionsImport(const LogFilePars
 
 QByteArray LogFileImport::recordingPeriodDescriptions(const LogFileParser::Periods& periods)
 {
-    return Vtl15::RecordingPeriod::serialize(recordingPeriods(periods));
+    Vtl15::RecordingPeriods records = recordingPeriods(periods);
+    for (Vtl15::RecordingPeriod& record : records) {
+        record.setFirstChannel(LogCodes::channelCodeOf(record.firstChannel()));
+        record.setSecondChannel(LogCodes::channelCodeOf(record.secondChannel()));
+    }
+    return Vtl15::RecordingPeriod::serialize(records);
 }
 
 Vtl15::RecordingPeriods LogFileImport::recordingPeriods(const LogFileParser::Periods& periods)
@@ -100,9 +91,9 @@ Vtl15::RecordingPeriods LogFileImport::recordingPeriods(const LogFileParser::Per
     Vtl15::RecordingPeriods records;
     records.reserve(periods.size());
     for (const LogFileParser::Period& period : periods) {
-        records.append(Vtl15::RecordingPeriod(
-            qint64(period.begin.nanoseconds()), qint64(period.end.nanoseconds()),
-            reasonCode(period.startReason), reasonCode(period.stopReason), period.probeType));
+        records.append(Vtl15::RecordingPeriod(qint64(period.begin.nanoseconds()),
+                                              qint64(period.end.nanoseconds()), period.startReason,
+                                              period.stopReason, period.probeType));
     }
     return records;
 }

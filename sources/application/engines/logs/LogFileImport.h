@@ -28,11 +28,11 @@ public:
     Vtl15::Status recordingPeriodDescriptionsImport(const LogFileParser& parser);
 
     // The "rpd" bytes of the periods: per period, big-endian, begin and end (signed 64-bit
-    // nanoseconds), start and stop reason (0 to 12 as they are, 13 -> 253, 14 -> 254, others
-    // 255) and the probe type code.
+    // nanoseconds), the stored bytes of the start and stop reason (LogCodes::channelCodeOf: 0 to
+    // 12 as they are, 13 -> 253, 14 -> 254, others 255) and the probe type code.
     static QByteArray recordingPeriodDescriptions(const LogFileParser::Periods& periods);
-    // The same periods as the 19-byte records of the time line and the analysis views (the two
-    // reason codes mapped as above, then the probe type).
+    // The same periods as the 19-byte records of the time line: the start and stop reasons as
+    // the parser gives them (the time-line selector names them), then the probe type.
     static Vtl15::RecordingPeriods recordingPeriods(const LogFileParser::Periods& periods);
 
     // The parser's list of the import: the point's 0-based index for the models with points, the

@@ -1,7 +1,7 @@
 #include "LogFileParser.h"
 
+#include "LogCodes.h"
 #include "LogsLogging.h"
-#include "Vtl15CmgMap.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QRegularExpression>
@@ -17,41 +17,8 @@ constexpr quint8 kLateStartReason = 4;
 // Reason of a stop by the application.
 constexpr quint8 kApplicationStopReason = 5;
 
-struct CodeRow
-{
-    quint8 kind = LogFileParser::Kind_Ignored;
-    quint8 reason = LogFileParser::kReasonNone;
-};
-
-const Vtl15::Vtl15CmgMap<QString, CodeRow>& codeTable()
-{
-    using K = LogFileParser::Kind;
-    constexpr quint8 none = LogFileParser::kReasonNone;
-    static const Vtl15::Vtl15CmgMap<QString, CodeRow> table = Vtl15::Vtl15CmgMap<QString, CodeRow>()
-        << qMakePair(QStringLiteral("M01"), CodeRow{K::Kind_Start, 0})
-        << qMakePair(QStringLiteral("M02"), CodeRow{K::Kind_Start, 1})
-        << qMakePair(QStringLiteral("M03"), CodeRow{K::Kind_Start, 2})
-        << qMakePair(QStringLiteral("M04"), CodeRow{K::Kind_Start, 3})
-        << qMakePair(QStringLiteral("M05"), CodeRow{K::Kind_Start, none})
-        << qMakePair(QStringLiteral("M06"), CodeRow{K::Kind_Start, none})
-        << qMakePair(QStringLiteral("M07"), CodeRow{K::Kind_Start, none})
-        << qMakePair(QStringLiteral("M08"), CodeRow{K::Kind_Start, none})
-        << qMakePair(QStringLiteral("M09"), CodeRow{K::Kind_Start, kLateStartReason})
-        << qMakePair(QStringLiteral("M11"), CodeRow{K::Kind_Stop, 5})
-        << qMakePair(QStringLiteral("M12"), CodeRow{K::Kind_Stop, 6})
-        << qMakePair(QStringLiteral("M13"), CodeRow{K::Kind_Stop, 7})
-        << qMakePair(QStringLiteral("M14"), CodeRow{K::Kind_Stop, none})
-        << qMakePair(QStringLiteral("M15"), CodeRow{K::Kind_Stop, 8})
-        << qMakePair(QStringLiteral("M16"), CodeRow{K::Kind_Stop, 9})
-        << qMakePair(QStringLiteral("M17"), CodeRow{K::Kind_Stop, 10})
-        << qMakePair(QStringLiteral("M18"), CodeRow{K::Kind_Stop, 11})
-        << qMakePair(QStringLiteral("M19"), CodeRow{K::Kind_Stop, 12})
-        << qMakePair(QStringLiteral("A00"),
-                     CodeRow{K::Kind_ApplicationStop, kApplicationStopReason})
-        << qMakePair(QStringLiteral("I35"), CodeRow{K::Kind_Probes, none})
-        << qMakePair(QStringLiteral("I15"), CodeRow{K::Kind_Erase, none});
-    return table;
-}
+static_assert(LogFileParser::kReasonNone == LogCodes::kNoCause,
+              "a line without a cause carries the cause table's no-cause value");
 
 // Stop reasons after which the next start counts as a start after a power failure.
 bool endsByPowerLoss(quint8 stopReason)
@@ -74,9 +41,8 @@ LogFileParser::Entry LogFileParser::parseLine(const QString& rawLine)
     if (!match.hasMatch())
         return entry;
 
-    const auto row = codeTable().constFind(match.captured(1));
-    const CodeRow code = row != codeTable().constEnd() ? row.value() : CodeRow{};
-    entry.kind = code.kind;
+    const std::string code = match.captured(1).toStdString();
+    entry.kind = LogCodes::recordKindOf(code);
 
     Vtl15::Vtl15CmtDateTime time;
     time.setDateTime(quint16(match.captured(3).toUInt()), quint8(match.captured(4).toUInt()),
@@ -96,7 +62,7 @@ LogFileParser::Entry LogFileParser::parseLine(const QString& rawLine)
     if (entry.kind == Kind_ApplicationStop) {
         entry.reason = kApplicationStopReason;
     } else if (entry.kind == Kind_Start || entry.kind == Kind_Stop) {
-        entry.reason = code.reason;
+        entry.reason = LogCodes::recordChannelOf(code);
         if (entry.kind == Kind_Start && entry.reason == kLateStartReason
             && entry.time.nanoseconds() >= kLateStartShiftNs)
             entry.time = Vtl15::Vtl15CmtDateTime(entry.time.nanoseconds() - kLateStartShiftNs);

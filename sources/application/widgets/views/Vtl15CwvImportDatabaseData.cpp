@@ -8,15 +8,9 @@
 #include "Vtl15CegProgressManager.h"
 #include "Vtl15CeimImporterQThread.h"
 
+#include "ui_Vtl15CwvImportDatabaseData.h"
+
 #include <QtGui/QCloseEvent>
-#include <QtGui/QIcon>
-#include <QtGui/QPixmap>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QToolButton>
 
 namespace Vtl15 {
 
@@ -26,20 +20,6 @@ constexpr uint kProgressPriority = 30;
 constexpr uint kProgressMaximum = 1000;
 // Messages of the importer that name an empty source file.
 const char kEmptyFileMark[] = "EMPTY_";
-
-QToolButton* formButton(QWidget* parent, const char* name, const char* icon)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setMinimumSize(QSize(100, 26));
-    button->setMaximumSize(QSize(16777215, 40));
-    QIcon pixmaps;
-    pixmaps.addFile(QString::fromLatin1(icon), QSize(), QIcon::Normal, QIcon::Off);
-    button->setIcon(pixmaps);
-    button->setIconSize(QSize(48, 48));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    return button;
-}
 
 // bytesNow of bytesTotal in per mille; a count past the total is full.
 uint perMille(quint64 bytesTotal, quint64 bytesNow)
@@ -57,6 +37,7 @@ Vtl15CwvImportDatabaseData::Vtl15CwvImportDatabaseData(const QString& sourcePath
                                                        const Vtl15CmtDateTimeRange& range,
                                                        int point, QWidget* parent)
     : Vtl15CwgDialog(parent)
+    , m_form(new Ui::Vtl15CwvImportDatabaseData)
 {
     qRegisterMetaType<Vtl15::Status>("Vtl15::Status");
     qRegisterMetaType<QSharedPointer<QSemaphore>>("QSharedPointer<QSemaphore>");
@@ -67,10 +48,11 @@ Vtl15CwvImportDatabaseData::Vtl15CwvImportDatabaseData(const QString& sourcePath
     m_progress.reset(new Vtl15CegProgress(Vtl15IegProgress::ProgressType_Importing,
                                           kProgressPriority, kProgressMaximum));
     Vtl15CegProgressManager::instance()->showCancelButton();
-    setupForm();
-    m_ok->setEnabled(false);
-    connect(m_cancel, &QToolButton::clicked, this, &QWidget::close);
-    connect(m_ok, &QToolButton::clicked, this, [this] { finishWith(Status_Ok); });
+    m_form->setupUi(this);
+    // The form leaves OK enabled; it waits for the end of the import.
+    m_form->toolButton_ok->setEnabled(false);
+    connect(m_form->toolButton_cancel, &QToolButton::clicked, this, &QWidget::close);
+    connect(m_form->toolButton_ok, &QToolButton::clicked, this, [this] { finishWith(Status_Ok); });
     connect(m_importer, &Vtl15CeimImporterQThread::signalProgressInfo, this,
             &Vtl15CwvImportDatabaseData::slotProgressInfo, Qt::QueuedConnection);
     connect(m_importer, &Vtl15CeimImporterQThread::signalProgressError, this,
@@ -92,60 +74,10 @@ Vtl15CwvImportDatabaseData::~Vtl15CwvImportDatabaseData()
     }
 }
 
-void Vtl15CwvImportDatabaseData::setupForm()
-{
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("Vtl15CwvImportDatabaseData"));
-    resize(589, 287);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(2);
-    grid->setContentsMargins(2, 2, 2, 2);
-    auto* line = new QFrame(this);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    grid->addWidget(line, 1, 0, 1, 3);
-    m_label = new QLabel(this);
-    m_label->setObjectName(QStringLiteral("label"));
-    m_label->setMaximumSize(QSize(175, 248));
-    m_label->setPixmap(
-        QPixmap(QStringLiteral(":/pixmaps/dialogs/generals/graphs/dialog_data_import_failed.png")));
-    m_label->setMargin(10);
-    grid->addWidget(m_label, 0, 0, 1, 1);
-    auto* buttons = new QHBoxLayout();
-    buttons->setObjectName(QStringLiteral("horizontalLayout"));
-    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_ok = formButton(this, "toolButton_ok", ":/pixmaps/qssimages/general/icon_configm_action.png");
-    buttons->addWidget(m_ok);
-    m_cancel =
-        formButton(this, "toolButton_cancel", ":/pixmaps/qssimages/general/icon_cancel_action.png");
-    buttons->addWidget(m_cancel);
-    grid->addLayout(buttons, 2, 0, 1, 3);
-    m_labelBadData = new QLabel(this);
-    m_labelBadData->setObjectName(QStringLiteral("label_badData"));
-    QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-    policy.setHeightForWidth(m_labelBadData->sizePolicy().hasHeightForWidth());
-    m_labelBadData->setSizePolicy(policy);
-    m_labelBadData->setMaximumSize(QSize(410, 230));
-    m_labelBadData->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
-    m_labelBadData->setWordWrap(true);
-    m_labelBadData->setMargin(10);
-    grid->addWidget(m_labelBadData, 0, 1, 1, 2);
-    retranslateForm();
-}
-
-void Vtl15CwvImportDatabaseData::retranslateForm()
-{
-    setWindowTitle(tr("Importing data"));
-    m_label->setText(QString());
-    m_ok->setText(tr("OK"));
-    m_cancel->setText(tr("Cancel"));
-}
-
 void Vtl15CwvImportDatabaseData::retranslate()
 {
-    retranslateForm();
+    // The form leaves label_badData alone: a message on display survives a language change.
+    m_form->retranslateUi(this);
 }
 
 void Vtl15CwvImportDatabaseData::start()
@@ -190,7 +122,7 @@ void Vtl15CwvImportDatabaseData::slotProgressError(QSharedPointer<QSemaphore> se
     message += QLatin1Char('\n')
         + tr("Press OK button to skip invalid data and proceed to data "
              "analysis.");
-    m_labelBadData->setText(message);
+    m_form->label_badData->setText(message);
     show();
     if (semaphoreAvailMessage)
         semaphoreAvailMessage->release();
@@ -213,7 +145,7 @@ void Vtl15CwvImportDatabaseData::slotFinish()
     else
         finishWith(Status_Ok);
     m_progress.reset();
-    m_ok->setEnabled(true);
+    m_form->toolButton_ok->setEnabled(true);
 }
 
 void Vtl15CwvImportDatabaseData::finishWith(Status status)

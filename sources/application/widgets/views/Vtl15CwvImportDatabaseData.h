@@ -9,8 +9,11 @@
 #include <QtCore/QSharedPointer>
 #include <QtCore/QString>
 
-class QLabel;
-class QToolButton;
+#include <memory>
+
+namespace Ui {
+class Vtl15CwvImportDatabaseData;
+}
 
 namespace Vtl15 {
 
@@ -57,15 +60,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void setupForm();
-    void retranslateForm();
     // Emits the final outcome unless one was emitted already.
     void finishWith(Status status);
 
-    QLabel* m_label = nullptr;
-    QLabel* m_labelBadData = nullptr;
-    QToolButton* m_ok = nullptr;
-    QToolButton* m_cancel = nullptr;
+    // The designer form: image, message label_badData, toolButton_ok and toolButton_cancel.
+    std::unique_ptr<Ui::Vtl15CwvImportDatabaseData> m_form;
     // Owned; null once the import has finished.
     Vtl15CeimImporterQThread* m_importer = nullptr;
     QSharedPointer<Vtl15CegProgress> m_progress;

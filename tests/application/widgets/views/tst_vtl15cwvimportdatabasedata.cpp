@@ -1,5 +1,6 @@
 // ctest-labels: gui
-// The import dialog of recorded data: its form right after construction, the invalid-data
+// The import dialog of recorded data: its form right after construction and its layout (grid
+// cells, sizes, buttons, texts in the form's translation context), the invalid-data
 // message of the importer's error reports (each report's permit handed back once), and its one
 // outcome: a refused close is an abort with Status_Terminated, and the import that ends after it
 // adds no second outcome.
@@ -8,7 +9,11 @@
 
 #include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 
@@ -18,6 +23,21 @@ namespace {
 
 constexpr int kImportEndTimeoutMs = 10000;
 const char kPrompt[] = "Press OK button to skip invalid data and proceed to data analysis.";
+
+// Answers every text as "context|source", so that a test sees the context a text was looked up
+// in.
+class ContextTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        return QString::fromLatin1(context) + QLatin1Char('|') + QString::fromUtf8(source);
+    }
+};
 
 } // namespace
 
@@ -40,6 +60,119 @@ private slots:
         auto* badData = dialog.findChild<QLabel*>("label_badData");
         QVERIFY(badData->wordWrap());
         QCOMPARE(badData->maximumSize(), QSize(410, 230));
+    }
+
+    // Where the form puts its members: the image and the message in the first row, the line
+    // below, the buttons pushed right by a spacer in the last row.
+    void formLayout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<int>>("cell");
+        QTest::newRow("line") << "line" << QList<int>{1, 0, 1, 3};
+        QTest::newRow("label") << "label" << QList<int>{0, 0, 1, 1};
+        QTest::newRow("horizontalLayout") << "horizontalLayout" << QList<int>{2, 0, 1, 3};
+        QTest::newRow("label_badData") << "label_badData" << QList<int>{0, 1, 1, 2};
+    }
+    void formLayout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<int>, cell);
+        Vtl15CwvImportDatabaseData dialog(m_dir.filePath("none.db"), m_dir.filePath("out"),
+                                          Vtl15CmtDateTimeRange(), -1);
+        auto* grid = dialog.findChild<QGridLayout*>("gridLayout");
+        QVERIFY(grid);
+        QCOMPARE(dialog.layout(), grid);
+        QCOMPARE(grid->spacing(), 2);
+        QCOMPARE(grid->contentsMargins(), QMargins(2, 2, 2, 2));
+        QObject* member = dialog.findChild<QObject*>(name);
+        QVERIFY(member);
+        int index = -1;
+        for (int i = 0; i < grid->count(); ++i) {
+            QLayoutItem* item = grid->itemAt(i);
+            if (item->widget() == member || item->layout() == member)
+                index = i;
+        }
+        QVERIFY(index >= 0);
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        QCOMPARE((QList<int>{row, column, rowSpan, columnSpan}), cell);
+    }
+
+    void formMembers()
+    {
+        Vtl15CwvImportDatabaseData dialog(m_dir.filePath("none.db"), m_dir.filePath("out"),
+                                          Vtl15CmtDateTimeRange(), -1);
+        auto* line = dialog.findChild<QFrame*>("line");
+        QCOMPARE(line->frameShape(), QFrame::HLine);
+        QCOMPARE(line->frameShadow(), QFrame::Sunken);
+        auto* image = dialog.findChild<QLabel*>("label");
+        QCOMPARE(image->maximumSize(), QSize(175, 248));
+        QCOMPARE(image->margin(), 10);
+        QVERIFY(image->text().isEmpty());
+        auto* badData = dialog.findChild<QLabel*>("label_badData");
+        QCOMPARE(badData->sizePolicy().horizontalPolicy(), QSizePolicy::Maximum);
+        QCOMPARE(badData->sizePolicy().verticalPolicy(), QSizePolicy::Maximum);
+        QCOMPARE(badData->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+        QCOMPARE(badData->margin(), 10);
+        QVERIFY(badData->text().isEmpty());
+
+        auto* buttons = dialog.findChild<QHBoxLayout*>("horizontalLayout");
+        QCOMPARE(buttons->count(), 3);
+        QSpacerItem* spacer = buttons->itemAt(0)->spacerItem();
+        QVERIFY(spacer);
+        QCOMPARE(spacer->sizeHint(), QSize(40, 20));
+        QCOMPARE(spacer->expandingDirections(), Qt::Horizontal);
+        const QStringList names{"toolButton_ok", "toolButton_cancel"};
+        for (int i = 0; i < names.size(); ++i) {
+            auto* button = dialog.findChild<QToolButton*>(names.at(i));
+            QCOMPARE(buttons->itemAt(i + 1)->widget(), button);
+            QCOMPARE(button->minimumSize(), QSize(100, 26));
+            QCOMPARE(button->maximumSize(), QSize(16777215, 40));
+            QCOMPARE(button->iconSize(), QSize(48, 48));
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        }
+    }
+
+    // The form's texts are looked up in its own context; a language change renames the window
+    // and the buttons and leaves a message on display alone.
+    void retranslatesInTheFormContext()
+    {
+        Vtl15CwvImportDatabaseData dialog(m_dir.filePath("none.db"), m_dir.filePath("out"),
+                                          Vtl15CmtDateTimeRange(), -1);
+        QSharedPointer<QSemaphore> permit(new QSemaphore(0));
+        dialog.slotProgressError(permit, 10000, 0, "EMPTY_FILE");
+        const QString message = dialog.findChild<QLabel*>("label_badData")->text();
+        QVERIFY(!message.isEmpty());
+
+        ContextTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        dialog.retranslate();
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(dialog.windowTitle(), QString("Vtl15CwvImportDatabaseData|Importing data"));
+        QCOMPARE(dialog.findChild<QToolButton*>("toolButton_ok")->text(),
+                 QString("Vtl15CwvImportDatabaseData|OK"));
+        QCOMPARE(dialog.findChild<QToolButton*>("toolButton_cancel")->text(),
+                 QString("Vtl15CwvImportDatabaseData|Cancel"));
+        QVERIFY(dialog.findChild<QLabel*>("label")->text().isEmpty());
+        QCOMPARE(dialog.findChild<QLabel*>("label_badData")->text(), message);
+    }
+
+    // A long message wraps: the label never grows past its maximum size.
+    void longMessageWraps()
+    {
+        Vtl15CwvImportDatabaseData dialog(m_dir.filePath("none.db"), m_dir.filePath("out"),
+                                          Vtl15CmtDateTimeRange(), -1);
+        QSharedPointer<QSemaphore> permit(new QSemaphore(0));
+        dialog.slotProgressError(permit, 10000, 1u << 20, "RECORD_CRC");
+        QVERIFY(dialog.isVisible());
+        auto* badData = dialog.findChild<QLabel*>("label_badData");
+        badData->setText(badData->text() + QStringLiteral(" invalid").repeated(200));
+        dialog.adjustSize();
+        QCoreApplication::processEvents();
+        QVERIFY(badData->width() > 0);
+        QVERIFY2(badData->width() <= 410, qPrintable(QString::number(badData->width())));
+        QVERIFY2(badData->height() <= 230, qPrintable(QString::number(badData->height())));
+        QVERIFY(badData->heightForWidth(400) > badData->fontMetrics().height());
     }
 
     void invalidDataMessage_data()
