@@ -108,11 +108,20 @@ private slots:
         }
     }
 
+    void typesAboveSevenAreRefused_data()
+    {
+        QTest::addColumn<int>("mains");
+        for (int mains = 8; mains <= 12; ++mains)
+            QTest::addRow("mains %d", mains) << mains;
+    }
     void typesAboveSevenAreRefused()
     {
+        QFETCH(int, mains);
         general().setAnalyzer(&m_analyzer);
-        general().setMainsType(8);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Invalid mains type identifier"));
+        general().setMainsType(quint8(mains));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("Invalid mains type identifier: +%1").arg(mains)));
         QCOMPARE(Vtl15CalR26::programAdapters().adapt(Vtl15Imo::Operation_Measurements, cluster()),
                  Status_ArgumentInvalid);
         QVERIFY(std::isnan(table().value(0, 0)));
