@@ -9,15 +9,12 @@ namespace Vtl15 {
 Status Vtl15CalR26::adapt(Vtl15Imo::Operation operation, const Vtl15CclR26DataCluster& cluster)
 {
     switch (operation) {
+    case Vtl15Imo::Operation_Waveforms: return m_waveforms.adapt(cluster);
     case Vtl15Imo::Operation_Timeplot: return m_timePlot.adapt(cluster);
     case Vtl15Imo::Operation_Measurements: return m_measurements.adapt(cluster);
+    case Vtl15Imo::Operation_Phasor: return m_phasor.adapt(cluster);
+    case Vtl15Imo::Operation_Harmonics: return m_harmonics.adapt(cluster);
     case Vtl15Imo::Operation_AnalyzerStatus: return m_analyzerStatus.adapt(cluster);
-    case Vtl15Imo::Operation_Waveforms:
-    case Vtl15Imo::Operation_Phasor:
-    case Vtl15Imo::Operation_Harmonics:
-        qWarning() << "no live adapter for operation:" << Vtl15Imo::operationName(operation)
-                   << statusToString(Status_NotSupported);
-        return Status_NotSupported;
     default:
         // The R26 family has no interharmonics.
         qWarning() << "unsupported operation identifier:" << int(operation);

@@ -75,18 +75,22 @@ const Cells kCurrentComponents = {{58, 58, Kind_Component, 5},
 constexpr int kNeutralColumn = Data::Phase_N;
 constexpr int kTotalColumn = Data::Phase_Total;
 
+// The column of a wire's own values, and of its line voltage; the neutral is in neither.
+const Vtl15CmgMap<Wire, Data::Phase> s_wireToPhase = Vtl15CmgMap<Wire, Data::Phase>()
+    << qMakePair(Wire_L1, Data::Phase_L1) << qMakePair(Wire_L2, Data::Phase_L2)
+    << qMakePair(Wire_L3, Data::Phase_L3);
+const Vtl15CmgMap<Wire, Data::Phase> s_wireToPhaseToPhase = Vtl15CmgMap<Wire, Data::Phase>()
+    << qMakePair(Wire_L1, Data::Phase_L1L2) << qMakePair(Wire_L2, Data::Phase_L2L3)
+    << qMakePair(Wire_L3, Data::Phase_L3L1);
+
 int phaseColumn(Wire wire)
 {
-    static const Vtl15CmgMap<Wire, int> map = Vtl15CmgMap<Wire, int>()
-        << qMakePair(Wire_L1, 0) << qMakePair(Wire_L2, 1) << qMakePair(Wire_L3, 2);
-    return map.value(wire, 0);
+    return s_wireToPhase.value(wire, Data::Phase_L1);
 }
 
 int lineColumn(Wire wire)
 {
-    static const Vtl15CmgMap<Wire, int> map = Vtl15CmgMap<Wire, int>()
-        << qMakePair(Wire_L1, 4) << qMakePair(Wire_L2, 5) << qMakePair(Wire_L3, 6);
-    return map.value(wire, 0);
+    return s_wireToPhaseToPhase.value(wire, Data::Phase_L1);
 }
 
 float component(const Vtl15CmmR26InstantaneousValues&, int)
@@ -165,7 +169,7 @@ struct Context
     }
 };
 
-void adaptSinglePhase(const Context& c)
+void fillSinglePhase(const Context& c)
 {
     c.block(Wire_L1, Data::Phase_L1);
     c.neutral();
@@ -173,7 +177,7 @@ void adaptSinglePhase(const Context& c)
     c.block(Wire_L1, kTotalColumn);
 }
 
-void adaptSplitPhase(const Context& c)
+void fillSplitPhase(const Context& c)
 {
     for (Wire wire : c.wires)
         c.block(wire, phaseColumn(wire));
@@ -186,7 +190,7 @@ void adaptSplitPhase(const Context& c)
     }
 }
 
-void adaptWyeN(const Context& c)
+void fillWyeN(const Context& c)
 {
     for (Wire wire : c.wires)
         c.block(wire, phaseColumn(wire));
@@ -202,7 +206,7 @@ void adaptWyeN(const Context& c)
     }
 }
 
-void adaptThreeWire(const Context& c)
+void fillThreeWire(const Context& c)
 {
     for (Wire wire : c.wires) {
         c.phase(kVoltage, wire, lineColumn(wire));
@@ -223,34 +227,72 @@ void adaptThreeWire(const Context& c)
     }
 }
 
-using Method = void (*)(const Context&);
+// The context of the current point's settings for a table and a cluster.
+Context contextOf(Data& table, const Vtl15CclR26DataCluster& cluster)
+{
+    const Vtl15CpsGeneral& general = Vtl15CalR35::currentPointSettings().general();
+    return Context{table,
+                   cluster,
+                   general,
+                   Vtl15CalR35::wires(general.mainsType()),
+                   Vtl15CalR35::isCurrentMeasured(general),
+                   Vtl15CalR35::isBudeanu(general)};
+}
 
 } // namespace
 
+const Vtl15CmgMap<Mains, Vtl15CalR26Measurements::Method>
+    Vtl15CalR26Measurements::s_operationToMethod = Vtl15CmgMap<Mains, Method>()
+    << qMakePair(Mains_SinglePhase, &Vtl15CalR26Measurements::adaptSinglePhase)
+    << qMakePair(Mains_SplitPhase, &Vtl15CalR26Measurements::adaptSplitPhase)
+    << qMakePair(Mains_WyeN, &Vtl15CalR26Measurements::adaptWyeN)
+    << qMakePair(Mains_Delta, &Vtl15CalR26Measurements::adaptThreeWire)
+    << qMakePair(Mains_Wye, &Vtl15CalR26Measurements::adaptThreeWire)
+    << qMakePair(Mains_DeltaAron, &Vtl15CalR26Measurements::adaptThreeWire)
+    << qMakePair(Mains_WyeAron, &Vtl15CalR26Measurements::adaptThreeWire);
+
 Status Vtl15CalR26Measurements::adapt(const Vtl15CclR26DataCluster& cluster)
 {
-    static const Vtl15CmgMap<quint8, Method> kMethods = Vtl15CmgMap<quint8, Method>()
-        << qMakePair(quint8(1), &adaptSinglePhase) << qMakePair(quint8(2), &adaptSplitPhase)
-        << qMakePair(quint8(3), &adaptWyeN) << qMakePair(quint8(4), &adaptThreeWire)
-        << qMakePair(quint8(5), &adaptThreeWire) << qMakePair(quint8(6), &adaptThreeWire)
-        << qMakePair(quint8(7), &adaptThreeWire);
-
     Data& table = Vtl15CagPresenterLiveMode::instance()->liveMode()->measurements().data();
     table.clear();
-    const Vtl15CpsGeneral& general = Vtl15CalR35::currentPointSettings().general();
-    const quint8 mains = general.mainsType();
-    if (!kMethods.contains(mains)) {
+    const quint8 mains = Vtl15CalR35::currentPointSettings().general().mainsType();
+    const auto found = s_operationToMethod.constFind(Mains(mains));
+    if (found == s_operationToMethod.constEnd()) {
         qWarning() << "Invalid mains type identifier: " << mains
                    << statusToString(Status_ArgumentInvalid);
         return Status_ArgumentInvalid;
     }
-    const Context context{table,
-                          cluster,
-                          general,
-                          Vtl15CalR35::wires(mains),
-                          Vtl15CalR35::isCurrentMeasured(general),
-                          Vtl15CalR35::isBudeanu(general)};
-    kMethods.value(mains)(context);
+    if (found.value() == nullptr) {
+        qWarning() << "Erroneous s_operationToMethod content";
+        return Status_ArgumentInvalid;
+    }
+    const Status status = (this->*found.value())(table, cluster);
+    if (status != Status_Ok)
+        qWarning() << "Failure to adapt data. Status: " << statusToString(status);
+    return status;
+}
+
+Status Vtl15CalR26Measurements::adaptSinglePhase(Data& table, const Vtl15CclR26DataCluster& cluster)
+{
+    fillSinglePhase(contextOf(table, cluster));
+    return Status_Ok;
+}
+
+Status Vtl15CalR26Measurements::adaptSplitPhase(Data& table, const Vtl15CclR26DataCluster& cluster)
+{
+    fillSplitPhase(contextOf(table, cluster));
+    return Status_Ok;
+}
+
+Status Vtl15CalR26Measurements::adaptWyeN(Data& table, const Vtl15CclR26DataCluster& cluster)
+{
+    fillWyeN(contextOf(table, cluster));
+    return Status_Ok;
+}
+
+Status Vtl15CalR26Measurements::adaptThreeWire(Data& table, const Vtl15CclR26DataCluster& cluster)
+{
+    fillThreeWire(contextOf(table, cluster));
     return Status_Ok;
 }
 

@@ -1,6 +1,7 @@
 #include "Vtl15CasR26.h"
 
 #include "ConversionGuard.h"
+#include "Vtl15CasR26DefaultNorm.h"
 #include "Vtl15CasR26MeasurementPoint.h"
 #include "Vtl15IasSettingsDocuments.h"
 
@@ -39,8 +40,12 @@ Status Vtl15CasR26::read(int documentIndex, const Vtl15CmsR26Analyzer& analyzer)
         // The section's own index: an unknown one has already been turned into document 0.
         Vtl15Cps& settings = m_documents->settings(converter.documentIndex());
         const Vtl15CasR26MeasurementPoint pointConverter(m_modelName, m_lookup);
-        for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all())
-            pointConverter.read(settings.measurementPoint(point), analyzer.point(point));
+        for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all()) {
+            Vtl15CpsMeasurementPoint& target = settings.measurementPoint(point);
+            pointConverter.read(target, analyzer.point(point));
+            // The records name no norm file: a point recorded to EN 50160 gets the default one.
+            Vtl15CasR26DefaultNorm().write(target.general(), analyzer.point(point));
+        }
         return Status_Ok;
     });
 }

@@ -78,6 +78,9 @@ private slots:
         QTest::newRow("battery below the span")
             << Setup([](auto& s) { s.setBatteryVoltage(3.5f); }) << int(Field::Field_Battery)
             << "0% (3.70V)" << QStringList();
+        QTest::newRow("battery mid-span")
+            << Setup([](auto& s) { s.setBatteryVoltage(3.9f); }) << int(Field::Field_Battery)
+            << "50% (3.90V)" << QStringList();
         QTest::newRow("battery above the span")
             << Setup([](auto& s) { s.setBatteryVoltage(4.3f); }) << int(Field::Field_Battery)
             << "100% (4.10V)" << QStringList();

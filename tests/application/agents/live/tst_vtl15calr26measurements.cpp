@@ -108,14 +108,62 @@ private slots:
         }
     }
 
+    void typesAboveSevenAreRefused_data()
+    {
+        QTest::addColumn<int>("mains");
+        for (int mains = 8; mains <= 12; ++mains)
+            QTest::addRow("mains %d", mains) << mains;
+    }
     void typesAboveSevenAreRefused()
     {
+        QFETCH(int, mains);
         general().setAnalyzer(&m_analyzer);
-        general().setMainsType(8);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Invalid mains type identifier"));
+        general().setMainsType(quint8(mains));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QStringLiteral("Invalid mains type identifier: +%1").arg(mains)));
         QCOMPARE(Vtl15CalR26::programAdapters().adapt(Vtl15Imo::Operation_Measurements, cluster()),
                  Status_ArgumentInvalid);
         QVERIFY(std::isnan(table().value(0, 0)));
+    }
+
+    // Delta and wye without neutral fill the same cells; their Aron forms have no wire of their
+    // own, so only the total column is filled.
+    void threeWireTypesShareOneMethod()
+    {
+        general().setAnalyzer(&m_analyzer);
+        QList<QVector<float>> tables;
+        for (int mains : {4, 5, 6, 7}) {
+            general().setMainsType(quint8(mains));
+            if (mains >= 6)
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression("Value not handled in switch: "));
+            QCOMPARE(
+                Vtl15CalR26::programAdapters().adapt(Vtl15Imo::Operation_Measurements, cluster()),
+                Status_Ok);
+            QVector<float> cells;
+            for (int measure = 0; measure < 64; ++measure) {
+                for (int column = 0; column < 8; ++column)
+                    cells << table().value(measure, column);
+            }
+            tables << cells;
+        }
+        const auto same = [](float a, float b) {
+            return a == b || (std::isnan(a) && std::isnan(b));
+        };
+        for (int i = 0; i < tables.at(0).size(); ++i)
+            QVERIFY2(same(tables.at(0).at(i), tables.at(1).at(i)), qPrintable(QString::number(i)));
+        for (int aron : {2, 3}) {
+            for (int i = 0; i < tables.at(aron).size(); ++i) {
+                const bool total = i % 8 == Data::Phase_Total;
+                if (!total)
+                    QVERIFY2(std::isnan(tables.at(aron).at(i)), qPrintable(QString::number(i)));
+                else
+                    QVERIFY2(same(tables.at(aron).at(i), tables.at(0).at(i)),
+                             qPrintable(QString::number(i)));
+            }
+            QCOMPARE(tables.at(aron).at(2 * 8 + Data::Phase_Total), 50.0f);
+        }
     }
 
     void timePlotAppendsOnePairPerMainsWire()
