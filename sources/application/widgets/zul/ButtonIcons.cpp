@@ -1,6 +1,8 @@
 #include "ButtonIcons.h"
 
-#include "Vtl15CmgMap.h"
+#include <QtGui/QPainter>
+
+#include <algorithm>
 
 namespace Zul {
 
@@ -9,6 +11,8 @@ namespace {
 const QString kNormalEnding = QStringLiteral("_normal.png");
 const QString kClickedEnding = QStringLiteral("_clicked.png");
 const QString kDisabledEnding = QStringLiteral("_disabled.png");
+
+} // namespace
 
 const Vtl15::Vtl15CmgMap<ButtonIcon, QString>& buttonIconPaths()
 {
@@ -89,6 +93,8 @@ const Vtl15::Vtl15CmgMap<ButtonIcon, QString>& buttonIconPaths()
     return table;
 }
 
+namespace {
+
 QPixmap loaded(const QString& path)
 {
     return path.isEmpty() ? QPixmap() : QPixmap(path);
@@ -120,16 +126,33 @@ QString statePicturePath(const QString& path, ButtonIconState state)
     return result;
 }
 
-QPixmap picture(ButtonIcon icon, bool clicked)
+QPixmap buttonIconPixmap(ButtonIcon icon, bool clicked)
 {
     const QString path = buttonIconPath(icon);
     return loaded(clicked && !path.isEmpty() ? clickedPicturePath(path) : path);
 }
 
-QPixmap picture(ButtonIcon icon, ButtonIconState state)
+QPixmap buttonIconStatePixmap(ButtonIcon icon, ButtonIconState state)
 {
     const QString path = buttonIconPath(icon);
     return loaded(path.isEmpty() ? path : statePicturePath(path, state));
+}
+
+QPixmap buttonIconPairPixmap(ButtonIcon first, ButtonIcon second, bool clicked)
+{
+    const QPixmap left = buttonIconPixmap(first, clicked);
+    const QPixmap right = buttonIconPixmap(second, clicked);
+    if (left.isNull() && right.isNull())
+        return QPixmap();
+    const int height = std::max(left.height(), right.height());
+    QPixmap pair(left.width() + right.width(), height);
+    pair.fill(Qt::transparent);
+    QPainter painter(&pair);
+    if (!left.isNull())
+        painter.drawPixmap(0, (height - left.height()) / 2, left);
+    if (!right.isNull())
+        painter.drawPixmap(left.width(), (height - right.height()) / 2, right);
+    return pair;
 }
 
 } // namespace Zul

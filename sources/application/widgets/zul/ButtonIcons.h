@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vtl15CmgMap.h"
+
 #include <QtCore/QString>
 #include <QtGui/QPixmap>
 
@@ -20,6 +22,9 @@ enum class ButtonIconState {
     Disabled
 };
 
+// The button icon table: the resource path of every identifier's normal picture.
+const Vtl15::Vtl15CmgMap<ButtonIcon, QString>& buttonIconPaths();
+
 // The resource path of an identifier's normal picture; empty for an identifier not in the table.
 QString buttonIconPath(ButtonIcon icon);
 
@@ -32,7 +37,11 @@ QString clickedPicturePath(const QString& path);
 QString statePicturePath(const QString& path, ButtonIconState state);
 
 // The picture of an identifier, normal or clicked; a null pixmap when there is none.
-QPixmap picture(ButtonIcon icon, bool clicked);
-QPixmap picture(ButtonIcon icon, ButtonIconState state);
+QPixmap buttonIconPixmap(ButtonIcon icon, bool clicked);
+// The picture of an identifier in one of three states.
+QPixmap buttonIconStatePixmap(ButtonIcon icon, ButtonIconState state);
+// The pictures of two identifiers side by side, the first on the left, both in the same state and
+// centred on one height; a null pixmap when neither has a picture.
+QPixmap buttonIconPairPixmap(ButtonIcon first, ButtonIcon second, bool clicked);
 
 } // namespace Zul

@@ -15,8 +15,8 @@ ZulCwmButton::ZulCwmButton(ButtonIcon icon, bool checkable, bool flag)
     initResources();
     setCheckable(checkable);
     QIcon pictures;
-    pictures.addPixmap(picture(icon, false), QIcon::Normal, QIcon::Off);
-    pictures.addPixmap(picture(icon, true), QIcon::Normal, QIcon::On);
+    pictures.addPixmap(buttonIconPixmap(icon, false), QIcon::Normal, QIcon::Off);
+    pictures.addPixmap(buttonIconPixmap(icon, true), QIcon::Normal, QIcon::On);
     setIcon(pictures);
     setIconSize(QSize(kIconWidthPx, kIconHeightPx));
 }

@@ -59,41 +59,62 @@ private slots:
         QTEST(buttonIconPath(ButtonIcon(icon)), "path");
     }
 
+    // The clicked picture of the two-state lookup, and the clicked and disabled pictures of the
+    // three-state lookup.
     void statePaths_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("clicked");
+        QTest::addColumn<QString>("stateClicked");
         QTest::addColumn<QString>("disabled");
         QTest::newRow("with _normal") << "a/x_normal.png"
+                                      << "a/x_clicked.png"
                                       << "a/x_clicked.png"
                                       << "a/x_disabled.png";
         QTest::newRow("without _normal") << "a/icon_main_menu_timeplot.png"
                                          << "a/icon_main_menu_timeplot_clicked.png"
+                                         << "a/icon_main_menu_timeplot.png"
                                          << "a/icon_main_menu_timeplot.png";
         QTest::newRow("clicked file") << "a/y_clicked.png"
                                       << "a/y_clicked_clicked.png"
+                                      << "a/y_clicked.png"
                                       << "a/y_disabled.png";
         QTest::newRow("case kept") << "a/z_NORMAL.png"
                                    << "a/z_NORMAL_clicked.png"
+                                   << "a/z_NORMAL.png"
                                    << "a/z_NORMAL.png";
     }
     void statePaths()
     {
         QFETCH(QString, path);
         QTEST(clickedPicturePath(path), "clicked");
+        QTEST(statePicturePath(path, ButtonIconState::Clicked), "stateClicked");
         QTEST(statePicturePath(path, ButtonIconState::Disabled), "disabled");
+        QCOMPARE(statePicturePath(path, ButtonIconState::Normal),
+                 statePicturePath(path, ButtonIconState::Disabled).replace("_disabled.png",
+                                                                          "_normal.png"));
     }
 
     void plotButtonPicturesAreShipped()
     {
         initResources();
         for (ButtonIcon icon : {kIconZoomIn, kIconZoomOut, kIconCloseSubmenu}) {
-            QVERIFY2(!picture(icon, false).isNull(), qPrintable(buttonIconPath(icon)));
-            QVERIFY2(!picture(icon, true).isNull(), qPrintable(buttonIconPath(icon)));
-            QVERIFY(picture(icon, false).toImage() != picture(icon, true).toImage());
+            QVERIFY2(!buttonIconPixmap(icon, false).isNull(), qPrintable(buttonIconPath(icon)));
+            QVERIFY2(!buttonIconPixmap(icon, true).isNull(), qPrintable(buttonIconPath(icon)));
+            QVERIFY(buttonIconPixmap(icon, false).toImage() != buttonIconPixmap(icon, true).toImage());
         }
-        QVERIFY(picture(ButtonIcon(29), false).isNull());
-        QVERIFY(picture(ButtonIcon(49), ButtonIconState::Clicked).isNull());
+        QVERIFY(buttonIconPixmap(ButtonIcon(29), false).isNull());
+        QVERIFY(buttonIconStatePixmap(ButtonIcon(49), ButtonIconState::Clicked).isNull());
+        // No disabled pictures are shipped.
+        QVERIFY(!buttonIconStatePixmap(kIconZoomIn, ButtonIconState::Clicked).isNull());
+        QVERIFY(buttonIconStatePixmap(kIconZoomIn, ButtonIconState::Disabled).isNull());
+        const QPixmap in = buttonIconPixmap(kIconZoomIn, false);
+        const QPixmap pair = buttonIconPairPixmap(kIconZoomIn, kIconZoomOut, false);
+        QCOMPARE(pair.size(), QSize(2 * in.width(), in.height()));
+        QCOMPARE(pair.toImage().copy(0, 0, in.width(), in.height()),
+                 in.toImage().convertToFormat(pair.toImage().format()));
+        QCOMPARE(buttonIconPairPixmap(kIconZoomIn, ButtonIcon(29), true).size(), in.size());
+        QVERIFY(buttonIconPairPixmap(ButtonIcon(29), ButtonIcon(49), false).isNull());
         for (const char* arrow : {"up", "down", "up_disabled", "down_disabled"})
             QVERIFY(!QPixmap(QStringLiteral(":/qss/resources/images/qss/scrollbarvertical/"
                                             "scrollbar_horizontal_arrow_%1.png")
