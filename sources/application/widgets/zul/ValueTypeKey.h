@@ -4,6 +4,7 @@
 #include "Vtl15CmgValueType.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QMetaType>
 #include <QtCore/QSet>
 #include <QtCore/QtGlobal>
 
@@ -32,6 +33,8 @@ struct ValueTypeKey
     }
     bool operator!=(const ValueTypeKey& other) const { return !(*this == other); }
 };
+
+static_assert(sizeof(ValueTypeKey) == 10, "a key is the nine bytes of its value type and one more");
 
 // Combines the value type's hash and the averaging code into the seed, boost-style.
 uint qHash(const ValueTypeKey& key, uint seed = 0) noexcept;
@@ -91,3 +94,6 @@ struct ValueTypeButtonData
 };
 
 } // namespace Zul
+
+Q_DECLARE_METATYPE(Zul::ValueTypeKey)
+Q_DECLARE_METATYPE(Zul::ValueTypeButtonData)

@@ -12,8 +12,6 @@
 #include <cmath>
 #include <memory>
 
-Q_DECLARE_METATYPE(Zul::ValueTypeKey)
-
 using namespace Zul;
 using Vtl15::Vtl15CmgValueType;
 

@@ -13,8 +13,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(Zul::ValueTypeButtonData)
-
 using namespace Zul;
 using Vtl15::Vtl15CmgValueType;
 
