@@ -91,8 +91,8 @@ private slots:
         QTEST(statePicturePath(path, ButtonIconState::Clicked), "stateClicked");
         QTEST(statePicturePath(path, ButtonIconState::Disabled), "disabled");
         QCOMPARE(statePicturePath(path, ButtonIconState::Normal),
-                 statePicturePath(path, ButtonIconState::Disabled).replace("_disabled.png",
-                                                                          "_normal.png"));
+                 statePicturePath(path, ButtonIconState::Disabled)
+                     .replace("_disabled.png", "_normal.png"));
     }
 
     void plotButtonPicturesAreShipped()
@@ -101,7 +101,8 @@ private slots:
         for (ButtonIcon icon : {kIconZoomIn, kIconZoomOut, kIconCloseSubmenu}) {
             QVERIFY2(!buttonIconPixmap(icon, false).isNull(), qPrintable(buttonIconPath(icon)));
             QVERIFY2(!buttonIconPixmap(icon, true).isNull(), qPrintable(buttonIconPath(icon)));
-            QVERIFY(buttonIconPixmap(icon, false).toImage() != buttonIconPixmap(icon, true).toImage());
+            QVERIFY(buttonIconPixmap(icon, false).toImage()
+                    != buttonIconPixmap(icon, true).toImage());
         }
         QVERIFY(buttonIconPixmap(ButtonIcon(29), false).isNull());
         QVERIFY(buttonIconStatePixmap(ButtonIcon(49), ButtonIconState::Clicked).isNull());
