@@ -102,15 +102,17 @@ int ZulCmlValueTypeData::count() const
 
 QList<ValueTypeKey> ZulCmlValueTypeData::sortedValueTypes(const ValueTypeKeys& keys) const
 {
+    // Measure type and channel first; the rest of the key only breaks ties, so that a button
+    // keeps its place (and its curve colour) however the set was built.
     QList<ValueTypeKey> sorted = keys.values();
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const ValueTypeKey& a, const ValueTypeKey& b) {
-                         const quint8 ta = a.valueType.measureType();
-                         const quint8 tb = b.valueType.measureType();
-                         if (ta != tb)
-                             return ta < tb;
-                         return quint8(a.valueType.channel()) < quint8(b.valueType.channel());
-                     });
+    const ValueTypeOrder order;
+    std::sort(sorted.begin(), sorted.end(), [&order](const ValueTypeKey& a, const ValueTypeKey& b) {
+        if (order(a.valueType, b.valueType))
+            return true;
+        if (order(b.valueType, a.valueType))
+            return false;
+        return a.averaging < b.averaging;
+    });
     return sorted;
 }
 

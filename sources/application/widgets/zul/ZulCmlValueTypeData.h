@@ -32,7 +32,8 @@ public:
     // Adds the key to the selection, or takes it out unless it is the only selected one.
     void toggle(int index) override;
 
-    // The keys sorted by measure type, then channel.
+    // The keys sorted by measure type, then channel; value, harmonic order and averaging break
+    // ties.
     virtual QList<ValueTypeKey> sortedValueTypes(const ValueTypeKeys& keys) const;
     virtual int checkState(const ValueTypeKey& key) const;
 

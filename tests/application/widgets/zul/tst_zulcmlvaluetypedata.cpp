@@ -153,6 +153,20 @@ private slots:
         QCOMPARE(order, (QList<QPair<int, int>>{{0, 0}, {0, 2}, {1, 7}, {1, 9}}));
     }
 
+    // Harmonics of one channel keep their order (and so their colours) however the set is built.
+    void tiesAreBrokenByTheRestOfTheKey()
+    {
+        const QList<ValueTypeKey> expected{key(15, 0, 0, 3), key(15, 0, 0, 5), key(15, 0, 2, 5),
+                                           key(15, 0, 0, 7)};
+        for (const QList<int>& permutation : {QList<int>{0, 1, 2, 3}, QList<int>{3, 2, 1, 0}}) {
+            ValueTypeKeys keys;
+            for (int i : permutation)
+                keys.insert(expected.at(i));
+            Fixture f(keys, {});
+            QCOMPARE(f.model->sortedValueTypes(keys), expected);
+        }
+    }
+
     void toggleChangesTheSelectionButKeepsTheLastOne()
     {
         Fixture f({key(0, 0), key(0, 1)}, {key(0, 0)});
