@@ -2,6 +2,7 @@
 // The live plot: the time range bound with a model, one curve per available value type with its
 // colour and name, the selected curves in the graph, samples per key, the line width option and
 // what the plot releases when destroyed.
+#include "PlotScrollBar.h"
 #include "ValueTypeKey.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CmgrBoundedWaveform.h"
@@ -109,6 +110,13 @@ private slots:
         QVERIFY(plot.ladder(1) && plot.ladder(2));
         QVERIFY(!plot.range().begin().isValid() && !plot.range().end().isValid());
         QCOMPARE(plot.verticalRangeCommander(), plot.graph().verticalRangeCommander());
+        // The report's plot hides both bars.
+        plot.show();
+        plot.hideHorizontalScrollBar();
+        plot.hideVerticalScrollBar();
+        QVERIFY(plot.horizontalScrollBar()->isHidden());
+        QVERIFY(plot.verticalScrollBar()->isHidden());
+        QVERIFY(plot.viewport()->isVisible());
     }
 
     void rangeStartsAtConstruction_data()
