@@ -244,6 +244,122 @@
         <source>Time plot</source>
         <translation>Time plot</translation>
     </message>
+    <message>
+        <source>L1</source>
+        <translation>L1</translation>
+    </message>
+    <message>
+        <source>L2</source>
+        <translation>L2</translation>
+    </message>
+    <message>
+        <source>L2*</source>
+        <translation>L2*</translation>
+    </message>
+    <message>
+        <source>L3</source>
+        <translation>L3</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>L1-2</source>
+        <translation>L1-2</translation>
+    </message>
+    <message>
+        <source>L1-2*</source>
+        <translation>L1-2*</translation>
+    </message>
+    <message>
+        <source>L2-3</source>
+        <translation>L2-3</translation>
+    </message>
+    <message>
+        <source>L2*-3</source>
+        <translation>L2*-3</translation>
+    </message>
+    <message>
+        <source>L3-1</source>
+        <translation>L3-1</translation>
+    </message>
+    <message>
+        <source>L1-PE</source>
+        <translation>L1-PE</translation>
+    </message>
+    <message>
+        <source>L2-PE</source>
+        <translation>L2-PE</translation>
+    </message>
+    <message>
+        <source>L2*-PE</source>
+        <translation>L2*-PE</translation>
+    </message>
+    <message>
+        <source>L3-PE</source>
+        <translation>L3-PE</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B*</source>
+        <translation>B*</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>N-PE</source>
+        <translation>N-PE</translation>
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation>A-B</translation>
+    </message>
+    <message>
+        <source>B-C</source>
+        <translation>B-C</translation>
+    </message>
+    <message>
+        <source>C-A</source>
+        <translation>C-A</translation>
+    </message>
+    <message>
+        <source>A-PE</source>
+        <translation>A-PE</translation>
+    </message>
+    <message>
+        <source>B-PE</source>
+        <translation>B-PE</translation>
+    </message>
+    <message>
+        <source>B*-PE</source>
+        <translation>B*-PE</translation>
+    </message>
+    <message>
+        <source>C-PE</source>
+        <translation>C-PE</translation>
+    </message>
+    <message>
+        <source>L+</source>
+        <translation>L+</translation>
+    </message>
+    <message>
+        <source>L-</source>
+        <translation>L-</translation>
+    </message>
+    <message>
+        <source>L+/L-</source>
+        <translation>L+/L-</translation>
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation>TOTAL</translation>
+    </message>
 </context>
 <context>
     <name>ReportsUserGenerator</name>
@@ -5535,18 +5651,6 @@ In simulator mode measurment points will be downloaded all together.</translatio
 <context>
     <name>Vtl15::Vtl15CwvImportDatabaseData</name>
     <message>
-        <source>Importing data</source>
-        <translation>Importing data</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Empty files detected.</source>
         <translation>Empty files detected.</translation>
     </message>
@@ -7106,6 +7210,21 @@ recording time</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CwvImportDatabaseData</name>
+    <message>
+        <source>Importing data</source>
+        <translation>Importing data</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CwvMeasurementsPreview</name>
     <message>
         <source>kilo</source>
@@ -7542,6 +7661,33 @@ recording time</translation>
     <message>
         <source>Feature not supported in current firmware version. Update the analyzer's firmware</source>
         <translation>Feature not supported in current firmware version. Update the analyzer's firmware</translation>
+    </message>
+</context>
+<context>
+    <name>ZulCegValueTypeNamer</name>
+    <message>
+        <source>Uh%1</source>
+        <translation>Uh%1</translation>
+    </message>
+    <message>
+        <source>Ih%1</source>
+        <translation>Ih%1</translation>
+    </message>
+    <message>
+        <source>Ph%1</source>
+        <translation>Ph%1</translation>
+    </message>
+    <message>
+        <source>Qh%1</source>
+        <translation>Qh%1</translation>
+    </message>
+    <message>
+        <source>THDU</source>
+        <translation>THDU</translation>
+    </message>
+    <message>
+        <source>THDI</source>
+        <translation>THDI</translation>
     </message>
 </context>
 </TS>

@@ -244,6 +244,122 @@
         <source>Time plot</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>L1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L2*</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L1-2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L1-2*</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L2-3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L2*-3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L3-1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L1-PE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L2-PE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L2*-PE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L3-PE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>B</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>B*</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>N-PE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A-B</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>B-C</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C-A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A-PE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>B-PE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>B*-PE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C-PE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L+/L-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TOTAL</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ReportsUserGenerator</name>
@@ -5523,18 +5639,6 @@ In simulator mode measurment points will be downloaded all together.</source>
 <context>
     <name>Vtl15::Vtl15CwvImportDatabaseData</name>
     <message>
-        <source>Importing data</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Empty files detected.</source>
         <translation type="unfinished" />
     </message>
@@ -7087,6 +7191,21 @@ recording time</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CwvImportDatabaseData</name>
+    <message>
+        <source>Importing data</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CwvMeasurementsPreview</name>
     <message>
         <source>kilo</source>
@@ -7522,6 +7641,33 @@ recording time</source>
     </message>
     <message>
         <source>Feature not supported in current firmware version. Update the analyzer's firmware</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ZulCegValueTypeNamer</name>
+    <message>
+        <source>Uh%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ih%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ph%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Qh%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THDU</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THDI</source>
         <translation type="unfinished" />
     </message>
 </context>
