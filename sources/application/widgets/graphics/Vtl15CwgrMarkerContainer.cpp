@@ -41,11 +41,10 @@ void Vtl15CwgrMarkerContainer::setMarkers(Vtl15CmgrMarker* first, Vtl15CmgrMarke
 {
     if (!first || !second || !third)
         return;
+    m_markers = {first, second, third};
     if (m_markerWidgets.size() < kMarkerCount || m_comparisons.size() < kMarkerCount) {
-        m_markers = {first, second, third};
         createMarkerWidgets();
     } else {
-        m_markers = {first, second, third};
         for (int i = 0; i < kMarkerCount; ++i)
             m_markerWidgets.at(i)->setMarker(m_markers.at(i));
         bindComparisons();

@@ -7,6 +7,7 @@
 #include "VtlTest.h"
 
 #include <QtGui/QImage>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
@@ -41,6 +42,66 @@ struct Chart
     }
     QWidget viewport;
     Vtl15CwhXyBar chart;
+};
+
+// One text the chart drew: its start and end on the baseline in device coordinates, its text,
+// and the painter's transform at that moment.
+struct DrawnText
+{
+    QPointF start;
+    double width = 0;
+    QString text;
+    QTransform transform;
+    QColor color;
+};
+
+// A paint device that keeps the texts drawn on it and nothing else.
+class TextRecorder : public QPaintDevice
+{
+public:
+    explicit TextRecorder(const QSize& size)
+        : m_size(size)
+    {
+    }
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const QList<DrawnText>& texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override { }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            texts.append(
+                {p, item.width(), item.text(), painter()->transform(), painter()->pen().color()});
+        }
+        Type type() const override { return QPaintEngine::User; }
+        QList<DrawnText> texts;
+    };
+    mutable Engine m_engine;
+    QSize m_size;
 };
 
 } // namespace
@@ -101,6 +162,102 @@ private slots:
                 ++gridRows;
             }
         QCOMPARE(gridRows, horizontalLines.size());
+    }
+
+    // The labels of the side axes stand in 50 x 20 boxes, right-aligned at x = left / 2 - 25 on
+    // the left and left-aligned at x = W - right + 4 on the right, label i raised by
+    // plot height / (labels - 1) * i; the bar labels are centred in columns of plot width /
+    // labels from y = H - top - bottom / 2, 16 pixels high.
+    void axisLabelsStandInTheirBoxes_data()
+    {
+        QTest::addColumn<int>("axis");
+        QTest::addColumn<QList<QRect>>("boxes");
+        QTest::addColumn<int>("alignment");
+        // Plot 170 x 80 pixels; three labels.
+        QTest::newRow("left") << 1
+                              << QList<QRect>{{-15, 75, 50, 20},
+                                              {-15, 35, 50, 20},
+                                              {-15, -5, 50, 20}}
+                              << int(Qt::AlignRight);
+        QTest::newRow("right") << 2
+                               << QList<QRect>{{194, 75, 50, 20},
+                                               {194, 35, 50, 20},
+                                               {194, -5, 50, 20}}
+                               << int(Qt::AlignLeft);
+        QTest::newRow("bars") << 0
+                              << QList<QRect>{{20, 88, 56, 16}, {76, 88, 56, 16}, {133, 88, 56, 16}}
+                              << int(Qt::AlignHCenter);
+    }
+    void axisLabelsStandInTheirBoxes()
+    {
+        QFETCH(int, axis);
+        QFETCH(QList<QRect>, boxes);
+        QFETCH(int, alignment);
+        Chart c;
+        c.chart.setScaleLabels({QStringLiteral("0"), QStringLiteral("50"), QStringLiteral("100")},
+                               axis);
+        c.chart.setSeriesColor(QColor(0, 128, 0, 40), 2);
+        c.chart.setScaleColorSeries(2, axis);
+        TextRecorder device(c.viewport.size());
+        {
+            QPainter painter(&device);
+            c.chart.paintAxisLabels(&painter, axis);
+        }
+        QCOMPARE(device.texts().size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const DrawnText& drawn = device.texts().at(i);
+            const QRect& box = boxes.at(i);
+            const double start = drawn.start.x();
+            const double end = start + drawn.width;
+            if (alignment == Qt::AlignRight)
+                QVERIFY2(qAbs(end - (box.right() + 1)) <= 1, qPrintable(drawn.text));
+            else if (alignment == Qt::AlignLeft)
+                QVERIFY2(qAbs(start - box.left()) <= 1, qPrintable(drawn.text));
+            else
+                QVERIFY2(qAbs((start + end) / 2 - (box.left() + box.width() / 2.0)) <= 1,
+                         qPrintable(drawn.text));
+            QVERIFY2(drawn.start.y() > box.top() && drawn.start.y() <= box.bottom() + 1,
+                     qPrintable(drawn.text));
+        }
+        // Side labels take their series' colour, opaque; bar labels the grid colour.
+        const QColor expected = axis == 0 ? kGrid : QColor(0, 128, 0);
+        QCOMPARE(device.texts().first().color, expected);
+    }
+
+    void axisTitlesTurnAboutTheirAnchors_data()
+    {
+        QTest::addColumn<int>("axis");
+        QTest::addColumn<QPoint>("anchor");
+        QTest::addColumn<bool>("turned");
+        // Anchors: (right + (W - left - right) / 2, H - 5), (15, top + (H - bottom - top) / 2),
+        // (W - 15, the same), (0, 0).
+        QTest::newRow("bottom") << 0 << QPoint(95, 95) << false;
+        QTest::newRow("left") << 1 << QPoint(15, 45) << true;
+        QTest::newRow("right") << 2 << QPoint(185, 45) << true;
+        QTest::newRow("fourth") << 3 << QPoint(0, 0) << false;
+    }
+    void axisTitlesTurnAboutTheirAnchors()
+    {
+        QFETCH(int, axis);
+        QFETCH(QPoint, anchor);
+        QFETCH(bool, turned);
+        Chart c;
+        c.chart.setScaleTitle(QStringLiteral("U [V]"), axis);
+        c.chart.setScaleTitleBlack(1, axis);
+        TextRecorder device(c.viewport.size());
+        {
+            QPainter painter(&device);
+            c.chart.paintAxisTitle(&painter, axis);
+            c.chart.paintAxisTitle(&painter, 4);
+        }
+        QCOMPARE(device.texts().size(), 1);
+        const DrawnText& drawn = device.texts().first();
+        QCOMPARE(drawn.text, QStringLiteral("U [V]"));
+        QCOMPARE(drawn.transform.map(QPointF(0, 0)), QPointF(anchor));
+        QCOMPARE(qRound(drawn.transform.m12()), turned ? -1 : 0);
+        // Centred in the 160 x 20 box about the anchor.
+        QVERIFY(qAbs(drawn.start.x() + drawn.width / 2) <= 1);
+        QCOMPARE(drawn.color, QColor(Qt::black));
     }
 
     void paintDataIsLeftToTheDerivedChart()
