@@ -14,7 +14,10 @@
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionGroupBox>
 
 using namespace Vtl15;
 using VtlTest::FakeWaveform;
@@ -40,6 +43,21 @@ struct Fixture
     Vtl15CmgrMarker marker;
     Vtl15CwgrMarker readOut;
 };
+
+// The width the style gives the group box's title.
+int titleAreaWidth(const QGroupBox& box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    option.features = QStyleOptionFrame::None;
+    option.textAlignment = box.alignment();
+    return box.style()
+        ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box)
+        .width();
+}
 
 } // namespace
 
@@ -158,9 +176,15 @@ private slots:
         QCOMPARE(f.readOut.box()->color(), QColor(Qt::red));
         QCOMPARE(f.readOut.titleText(), QStringLiteral("Value 1: U<sub>L1</sub>"));
         QCOMPARE(f.readOut.box()->titleLabel()->textFormat(), Qt::RichText);
-        // The blank group-box title reserves the label's width.
-        QVERIFY(!f.readOut.box()->title().isEmpty());
-        QVERIFY(f.readOut.box()->title().trimmed().isEmpty());
+        // The blank group-box title reserves the label's width, and not a blank more.
+        Vtl15CwgrMarkerPrivate* box = f.readOut.box();
+        const QString blanks = box->title();
+        QVERIFY(!blanks.isEmpty());
+        QVERIFY(blanks.trimmed().isEmpty());
+        const int labelWidth = box->titleLabel()->width();
+        QVERIFY(titleAreaWidth(*box) > labelWidth - 1);
+        box->setTitle(blanks.mid(1));
+        QVERIFY(titleAreaWidth(*box) <= labelWidth);
 
         f.waveform.waveformInfo()->setColor(Qt::blue);
         QCOMPARE(f.readOut.box()->color(), QColor(Qt::blue));
