@@ -52,12 +52,13 @@ Status Vtl15CalR35Waveforms::adapt(const Vtl15CmlR35& data)
         : invalidFloat();
     if (!std::isfinite(frequency))
         frequency = record.frequencyValue();
+    // One format for every wire: an unknown one leaves them all cleared.
+    if (!samplingRates().contains(int(record.dataFormat()))) {
+        qWarning() << "invalid data format:" << int(record.dataFormat());
+        return Status_ArgumentInvalid;
+    }
+    const double rate = samplingRate(int(record.dataFormat()));
     for (Wire wire : kWires) {
-        if (!samplingRates().contains(int(record.dataFormat()))) {
-            qWarning() << "invalid data format:" << int(record.dataFormat());
-            return Status_ArgumentInvalid;
-        }
-        const double rate = samplingRate(int(record.dataFormat()));
         Vtl15CplWaveformsData& wireData = model.data(wire);
         wireData.setVoltageSamplingRate(rate);
         wireData.setVoltageSamples(record.samples(Waveforms::Quantity_Voltage, wire));

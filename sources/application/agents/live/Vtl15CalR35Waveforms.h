@@ -21,7 +21,7 @@ public:
     ~Vtl15CalR35Waveforms() override = default;
 
     // Status_ArgumentInvalid, after "invalid data format:", for a data format without a sampling
-    // rate; the wires handled before keep their samples, the others stay cleared.
+    // rate; every wire then stays cleared.
     virtual Status adapt(const Vtl15CmlR35& data);
 
     // Samples per second of a data format: 10240 for formats 0 and 1, 5120 for format 2, and 0

@@ -23,14 +23,16 @@
 class R35LiveFixture
 {
 public:
-    explicit R35LiveFixture(bool r18 = false)
+    // exchange: the analyzer's side, not owned; null: the queued payloads.
+    explicit R35LiveFixture(bool r18 = false, Vtl15::Vtl15IetR35Processor* exchange = nullptr)
     {
+        Vtl15::Vtl15IetR35Processor* analyzerSide = exchange ? exchange : &answers;
         Vtl15::Vtl15CalR35::installForProgram();
         Vtl15::Vtl15CalR18::installForProgram();
         if (r18)
-            handler = std::make_unique<Vtl15::Vtl15CclR18>(&answers);
+            handler = std::make_unique<Vtl15::Vtl15CclR18>(analyzerSide);
         else
-            handler = std::make_unique<Vtl15::Vtl15CclR35>(&answers);
+            handler = std::make_unique<Vtl15::Vtl15CclR35>(analyzerSide);
         handler->operationProcessor().setConnectionCheck([] { return true; });
         handler->operationProcessor().setFirmwareSource([this] { return firmware; });
     }
