@@ -241,6 +241,52 @@ private slots:
                      qPrintable(QStringLiteral("measure %1 column %2").arg(i / 8).arg(i % 8)));
     }
 
+    // The quadrant rows: no value without quadrant values in the answer; with them the phase
+    // columns of the mains and the total, the four energy rows by the reactive power method.
+    void quadrantRows_data()
+    {
+        QTest::addColumn<bool>("withQuadrants");
+        QTest::addColumn<int>("powerMethod");
+        QTest::addColumn<QList<Expected>>("cells");
+        QTest::newRow("no quadrant values")
+            << false << 0
+            << QList<Expected>{{36, 0, kNone}, {39, 7, kNone}, {21, 0, kNone}, {17, 0, kNone}};
+        QTest::newRow("Budeanu")
+            << true << 0
+            << QList<Expected>{{36, 0, 1.5f}, {39, 7, 3.5f}, {21, 2, 2.5f},
+                               {17, 2, kNone}, {36, 3, kNone}, {36, 4, kNone}};
+        QTest::newRow("according to the norm")
+            << true << 1
+            << QList<Expected>{{17, 2, 2.5f}, {21, 2, kNone}, {36, 0, 1.5f}, {39, 7, 3.5f}};
+    }
+    void quadrantRows()
+    {
+        QFETCH(bool, withQuadrants);
+        QFETCH(int, powerMethod);
+        QFETCH(QList<Expected>, cells);
+        general().setAnalyzer(&m_analyzer);
+        general().setMainsType(3);
+        general().setPassivePowerMethod(powerMethod);
+        Vtl15CmmR35Parameters record = parameters();
+        if (withQuadrants) {
+            Vtl15CmmR35QuadrantValues quadrants;
+            quadrants.setValue(14, 0, 1.5f);
+            quadrants.setValue(18, 2, 2.5f);
+            quadrants.setValue(17, 7, 3.5f);
+            record.setQuadrantValues(quadrants);
+        }
+        Vtl15CmlR35 data;
+        data.setParameters(record);
+        QCOMPARE(Vtl15CalR35::programAdapters().adapt(Vtl15Imo::Operation_Measurements, data),
+                 Status_Ok);
+        for (const Expected& cell : cells)
+            QVERIFY2(sameValue(table().value(cell.measure, cell.column), cell.value),
+                     qPrintable(QStringLiteral("%1/%2: %3")
+                                    .arg(cell.measure)
+                                    .arg(cell.column)
+                                    .arg(table().value(cell.measure, cell.column))));
+    }
+
     // With the clamps type not allowed no current-side value reaches any column.
     void currentsNotMeasured()
     {
