@@ -251,10 +251,9 @@ private slots:
         QTest::newRow("no quadrant values")
             << false << 0
             << QList<Expected>{{36, 0, kNone}, {39, 7, kNone}, {21, 0, kNone}, {17, 0, kNone}};
-        QTest::newRow("Budeanu")
-            << true << 0
-            << QList<Expected>{{36, 0, 1.5f}, {39, 7, 3.5f}, {21, 2, 2.5f},
-                               {17, 2, kNone}, {36, 3, kNone}, {36, 4, kNone}};
+        QTest::newRow("Budeanu") << true << 0
+                                 << QList<Expected>{{36, 0, 1.5f},  {39, 7, 3.5f},  {21, 2, 2.5f},
+                                                    {17, 2, kNone}, {36, 3, kNone}, {36, 4, kNone}};
         QTest::newRow("according to the norm")
             << true << 1
             << QList<Expected>{{17, 2, 2.5f}, {21, 2, kNone}, {36, 0, 1.5f}, {39, 7, 3.5f}};
