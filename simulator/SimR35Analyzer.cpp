@@ -5,6 +5,7 @@
 #include "AnalyzerInstallationCorrectnessTelegram.h"
 #include "AutomaticAccessoriesInfo.h"
 #include "GsmStatusTelegramRead.h"
+#include "R35LiveCodes.h"
 #include "R35PointTelegrams.h"
 #include "R35WaveformCounts.h"
 #include "SimFaults.h"
@@ -885,13 +886,14 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
         }));
         // Live data of the synthetic signal.
         rows.push_back(row<Vtl15CtmR35Phasor>([](SimR35Analyzer&, Vtl15CtmR35Phasor& t) {
+            // The analyzer gives its angles in radians.
             QVector<float> values;
             for (const Wire wire : {Wire_L1, Wire_L2, Wire_L3}) {
                 values << float(SimLiveSignal::voltageHarmonicRms(wire, 1))
-                       << float(SimLiveSignal::voltageAngleDegrees(wire))
+                       << float(qDegreesToRadians(SimLiveSignal::voltageAngleDegrees(wire)))
                        << float(SimLiveSignal::currentHarmonicRms(wire, 1))
-                       << float(SimLiveSignal::currentAngleDegrees(wire))
-                       << float(SimLiveSignal::kCurrentLagDegrees);
+                       << float(qDegreesToRadians(SimLiveSignal::currentAngleDegrees(wire)))
+                       << float(qDegreesToRadians(SimLiveSignal::kCurrentLagDegrees));
             }
             Vtl15CmmR26Phasor phasor;
             phasor.setValues(values);
@@ -924,7 +926,9 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
             Vtl15CmmR35Harmonics& harmonics = t.record();
             const Wire wire = harmonics.wire();
             for (const Vtl15CmmR35Harmonics::Quantity quantity : harmonics.quantities()) {
-                Vtl15CmmR35HarmonicValues entry = harmonics.values(quantity);
+                // The request names the quantities only; each answers with its full count.
+                Vtl15CmmR35HarmonicValues entry(
+                    R35LiveCodes::harmonicValueCounts().value(quantity));
                 QVector<float> values(entry.count(), 0.0f);
                 for (int i = 0; i < values.size(); ++i) {
                     const int order = i + 1;

@@ -23,6 +23,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtMath>
 #include <QtNetwork/QTcpSocket>
 #include <QtNetwork/QUdpSocket>
 #include <QtSerialPort/QSerialPort>
@@ -134,10 +135,11 @@ private slots:
         QCOMPARE(SimR35Exchange::exchange(socket, phasor), Status_Ok);
         const QVector<float> values = phasor.record().values();
         QCOMPARE(values.size(), 15);
+        // Angles in radians: L2's voltage at -120 degrees, L3's current at 90, the lag 30.
         QCOMPARE(values.at(0), 230.0f);
-        QCOMPARE(values.at(5 + 1), -120.0f);
-        QCOMPARE(values.at(10 + 3), 90.0f);
-        QCOMPARE(values.at(4), 30.0f);
+        QCOMPARE(values.at(5 + 1), float(qDegreesToRadians(-120.0)));
+        QCOMPARE(values.at(10 + 3), float(qDegreesToRadians(90.0)));
+        QCOMPARE(values.at(4), float(qDegreesToRadians(30.0)));
     }
 
     void massStorageAndBackOverPty()

@@ -45,6 +45,7 @@
 #include "Vtl15CagTranslator.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CalR18.h"
 #include "Vtl15CalR26.h"
 #include "Vtl15CalR35.h"
 #include "Vtl15Ccs.h"
@@ -303,6 +304,7 @@ int Vtl15CamApplication::initialise()
     Vtl15CagUnitsTransfer::instance()->attach();
     // The status views adapt the present analyzer's live data even before a live-mode screen.
     Vtl15CalR35::installForProgram();
+    Vtl15CalR18::installForProgram();
     Vtl15CalR26::installForProgram();
     installFirmwareUpdater(Vtl15CagTaskAdmiral::instance());
     // The download controllers ask about the open screens, the recording and the analyzer's

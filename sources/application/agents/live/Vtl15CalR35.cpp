@@ -12,16 +12,13 @@ namespace Vtl15 {
 Status Vtl15CalR35::adapt(Vtl15Imo::Operation operation, const Vtl15CmlR35& data)
 {
     switch (operation) {
-    case Vtl15Imo::Operation_Timeplot: return m_timePlot.adapt(data);
-    case Vtl15Imo::Operation_Measurements: return m_measurements.adapt(data);
-    case Vtl15Imo::Operation_AnalyzerStatus: return m_analyzerStatus.adapt(data);
-    case Vtl15Imo::Operation_Waveforms:
-    case Vtl15Imo::Operation_Phasor:
-    case Vtl15Imo::Operation_Harmonics:
-    case Vtl15Imo::Operation_Interharmonics:
-        qWarning() << "no live adapter for operation:" << Vtl15Imo::operationName(operation)
-                   << statusToString(Status_NotSupported);
-        return Status_NotSupported;
+    case Vtl15Imo::Operation_Waveforms: return waveforms().adapt(data);
+    case Vtl15Imo::Operation_Timeplot: return timePlot().adapt(data);
+    case Vtl15Imo::Operation_Measurements: return measurements().adapt(data);
+    case Vtl15Imo::Operation_Phasor: return phasor().adapt(data);
+    case Vtl15Imo::Operation_Harmonics: return harmonics().adapt(data);
+    case Vtl15Imo::Operation_Interharmonics: return interharmonics().adapt(data);
+    case Vtl15Imo::Operation_AnalyzerStatus: return analyzerStatus().adapt(data);
     default:
         qWarning() << "unsupported operation identifier:" << int(operation);
         return Status_ArgumentInvalid;
@@ -47,7 +44,7 @@ const Vtl15CpsMeasurementPoint& Vtl15CalR35::currentPointSettings()
         Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData().currentPoint());
 }
 
-QList<Wire> Vtl15CalR35::wires(quint8 mainsType)
+QList<Wire> Vtl15CalR35::wires(quint8 mainsType, bool quiet)
 {
     switch (mainsType) {
     case 1: return {Wire_L1};
@@ -60,7 +57,10 @@ QList<Wire> Vtl15CalR35::wires(quint8 mainsType)
     case 10:
     case 11:
     case 12: return {Wire_L1, Wire_L2, Wire_L3};
-    default: qWarning() << "Value not handled in switch: " << mainsType; return {};
+    default:
+        if (!quiet)
+            qWarning() << "Value not handled in switch: " << mainsType;
+        return {};
     }
 }
 

@@ -74,20 +74,6 @@ const QList<QPair<int, int>> kQuadrantTangents = {{36, 14}, {37, 15}, {38, 16}, 
 const QList<QPair<int, int>> kQuadrantEnergiesBudeanu = {{21, 18}, {22, 19}, {23, 20}, {24, 21}};
 const QList<QPair<int, int>> kQuadrantEnergiesNorm = {{17, 18}, {18, 19}, {19, 20}, {20, 21}};
 
-const Vtl15CmgMap<Wire, int>& phaseColumns()
-{
-    static const Vtl15CmgMap<Wire, int> map = Vtl15CmgMap<Wire, int>()
-        << qMakePair(Wire_L1, 0) << qMakePair(Wire_L2, 1) << qMakePair(Wire_L3, 2);
-    return map;
-}
-
-const Vtl15CmgMap<Wire, int>& phaseToPhaseColumns()
-{
-    static const Vtl15CmgMap<Wire, int> map = Vtl15CmgMap<Wire, int>()
-        << qMakePair(Wire_L1, 4) << qMakePair(Wire_L2, 5) << qMakePair(Wire_L3, 6);
-    return map;
-}
-
 constexpr int kNeutralColumn = Data::Phase_N;
 constexpr int kTotalColumn = Data::Phase_Total;
 
@@ -158,37 +144,66 @@ struct Vtl15CalR35Measurements::Context
     }
 };
 
+const Vtl15CmgMap<Mains, Vtl15CalR35Measurements::Method>
+    Vtl15CalR35Measurements::s_operationToMethod = Vtl15CmgMap<Mains, Method>()
+    << qMakePair(Mains_SinglePhase, &Vtl15CalR35Measurements::adaptSinglePhase)
+    << qMakePair(Mains_SplitPhase, &Vtl15CalR35Measurements::adaptSplitPhase)
+    << qMakePair(Mains_WyeN, &Vtl15CalR35Measurements::adaptThreePhaseFourWire)
+    << qMakePair(Mains_Delta, &Vtl15CalR35Measurements::adaptDelta)
+    << qMakePair(Mains_Wye, &Vtl15CalR35Measurements::adaptThreePhaseThreeWire)
+    << qMakePair(Mains_DeltaAron, &Vtl15CalR35Measurements::adaptDelta)
+    << qMakePair(Mains_WyeAron, &Vtl15CalR35Measurements::adaptThreePhaseThreeWire)
+    << qMakePair(Mains_WyeWithoutV2, &Vtl15CalR35Measurements::adaptThreePhaseFourWire)
+    << qMakePair(Mains_OpenDelta, &Vtl15CalR35Measurements::adaptDelta)
+    << qMakePair(Mains_Transducer4P, &Vtl15CalR35Measurements::adaptDelta)
+    << qMakePair(Mains_Transducer3P, &Vtl15CalR35Measurements::adaptDelta)
+    << qMakePair(Mains_Transducer2PT, &Vtl15CalR35Measurements::adaptDelta);
+
+const Vtl15CalR35Measurements::Columns Vtl15CalR35Measurements::s_wireToPhase = Columns()
+    << qMakePair(Wire_L1, Data::Phase_L1) << qMakePair(Wire_L2, Data::Phase_L2)
+    << qMakePair(Wire_L3, Data::Phase_L3);
+
+const Vtl15CalR35Measurements::Columns Vtl15CalR35Measurements::s_wireToPhaseToPhase = Columns()
+    << qMakePair(Wire_L1, Data::Phase_L1L2) << qMakePair(Wire_L2, Data::Phase_L2L3)
+    << qMakePair(Wire_L3, Data::Phase_L3L1);
+
+Vtl15CalR35Measurements::Context
+Vtl15CalR35Measurements::contextOf(Data& table, const Vtl15CmlR35& data, bool quiet)
+{
+    const Vtl15CpsGeneral& general = Vtl15CalR35::currentPointSettings().general();
+    return Context{table,
+                   data.parameters(),
+                   data.referenceParameters(),
+                   general,
+                   Vtl15CalR35::wires(general.mainsType(), quiet),
+                   Vtl15CalR35::isCurrentMeasured(general),
+                   Vtl15CalR35::isBudeanu(general)};
+}
+
 Status Vtl15CalR35Measurements::adapt(const Vtl15CmlR35& data)
 {
-    static const Vtl15CmgMap<quint8, Method> kMethods = Vtl15CmgMap<quint8, Method>()
-        << qMakePair(quint8(1), &adaptSinglePhase) << qMakePair(quint8(2), &adaptSplitPhase)
-        << qMakePair(quint8(3), &adaptWyeN) << qMakePair(quint8(8), &adaptWyeN)
-        << qMakePair(quint8(4), &adaptThreeWire) << qMakePair(quint8(5), &adaptThreeWire)
-        << qMakePair(quint8(6), &adaptThreeWire) << qMakePair(quint8(7), &adaptThreeWire)
-        << qMakePair(quint8(9), &adaptThreeWire) << qMakePair(quint8(10), &adaptThreeWire)
-        << qMakePair(quint8(11), &adaptThreeWire) << qMakePair(quint8(12), &adaptThreeWire);
-
     Data& table = Vtl15CagPresenterLiveMode::instance()->liveMode()->measurements().data();
     table.clear();
-    const Vtl15CpsGeneral& general = Vtl15CalR35::currentPointSettings().general();
-    const quint8 mains = general.mainsType();
-    if (!kMethods.contains(mains)) {
+    const quint8 mains = Vtl15CalR35::currentPointSettings().general().mainsType();
+    if (!s_operationToMethod.contains(Mains(mains))) {
         qWarning() << "Invalid mains type identifier: " << mains
                    << statusToString(Status_ArgumentInvalid);
         return Status_ArgumentInvalid;
     }
-    const Context context{table,
-                          data.parameters(),
-                          data.referenceParameters(),
-                          general,
-                          Vtl15CalR35::wires(mains),
-                          Vtl15CalR35::isCurrentMeasured(general),
-                          Vtl15CalR35::isBudeanu(general)};
-    kMethods.value(mains)(context);
+    const Method method = s_operationToMethod.value(Mains(mains));
+    if (!method) {
+        qWarning() << "Erroneous s_operationToMethod content";
+        return Status_ArgumentInvalid;
+    }
+    const Status status = (this->*method)(table, data);
+    // The temperature and the quadrant values do not depend on the mains method.
+    const Context context = contextOf(table, data, true);
     if (const float* temperature = data.parameters().temperature())
         table.setValue(Data::Measure_Temperature, kTotalColumn, *temperature);
     quadrants(context);
-    return Status_Ok;
+    if (status != Status_Ok)
+        qWarning().noquote() << "Failure to adapt data. Status: " << statusToString(status);
+    return status;
 }
 
 void Vtl15CalR35Measurements::phaseGroups(const Context& c, Wire wire, int column)
@@ -234,47 +249,60 @@ void Vtl15CalR35Measurements::totals(const Context& c, bool threeWireCoefficient
         c.aggregate(kCurrentUnbalance);
 }
 
-void Vtl15CalR35Measurements::adaptSinglePhase(const Context& c)
+Status Vtl15CalR35Measurements::adaptSinglePhase(Data& table, const Vtl15CmlR35& data)
 {
+    const Context c = contextOf(table, data);
     phaseGroups(c, Wire_L1, Data::Phase_L1);
     neutralChannel(c);
     // The total column shows L1's own values.
     phaseGroups(c, Wire_L1, kTotalColumn);
+    return Status_Ok;
 }
 
-void Vtl15CalR35Measurements::adaptSplitPhase(const Context& c)
+Status Vtl15CalR35Measurements::adaptSplitPhase(Data& table, const Vtl15CmlR35& data)
 {
+    const Context c = contextOf(table, data);
     for (Wire wire : c.wires)
-        phaseGroups(c, wire, phaseColumns().value(wire));
+        phaseGroups(c, wire, s_wireToPhase.value(wire));
     c.phase(kLineVoltage, Wire_L1, Data::Phase_L1L2);
     neutralChannel(c);
     totals(c, false, false, false);
+    return Status_Ok;
 }
 
-void Vtl15CalR35Measurements::adaptWyeN(const Context& c)
+Status Vtl15CalR35Measurements::adaptThreePhaseFourWire(Data& table, const Vtl15CmlR35& data)
 {
+    const Context c = contextOf(table, data);
     for (Wire wire : c.wires)
-        phaseGroups(c, wire, phaseColumns().value(wire));
+        phaseGroups(c, wire, s_wireToPhase.value(wire));
     for (Wire wire : {Wire_L1, Wire_L2, Wire_L3})
-        c.phase(kLineVoltage, wire, phaseToPhaseColumns().value(wire));
+        c.phase(kLineVoltage, wire, s_wireToPhaseToPhase.value(wire));
     neutralChannel(c);
     totals(c, false, true, true);
+    return Status_Ok;
 }
 
-void Vtl15CalR35Measurements::adaptThreeWire(const Context& c)
+Status Vtl15CalR35Measurements::adaptThreePhaseThreeWire(Data& table, const Vtl15CmlR35& data)
 {
+    const Context c = contextOf(table, data);
     for (Wire wire : c.wires) {
-        const int lineColumn = phaseToPhaseColumns().value(wire);
+        const int lineColumn = s_wireToPhaseToPhase.value(wire);
         c.phase(kVoltage, wire, lineColumn);
         c.phase(kVoltageDistortion, wire, lineColumn);
         c.phase(kExtraCoefficients, wire, lineColumn);
         c.frequency(lineColumn);
         if (c.currents) {
-            c.phase(kCurrent, wire, phaseColumns().value(wire));
-            c.phase(kCurrentDistortion, wire, phaseColumns().value(wire));
+            c.phase(kCurrent, wire, s_wireToPhase.value(wire));
+            c.phase(kCurrentDistortion, wire, s_wireToPhase.value(wire));
         }
     }
     totals(c, true, true, true);
+    return Status_Ok;
+}
+
+Status Vtl15CalR35Measurements::adaptDelta(Data& table, const Vtl15CmlR35& data)
+{
+    return adaptThreePhaseThreeWire(table, data);
 }
 
 void Vtl15CalR35Measurements::quadrants(const Context& c)
@@ -284,7 +312,7 @@ void Vtl15CalR35Measurements::quadrants(const Context& c)
         return;
     QList<int> columns;
     for (Wire wire : c.wires)
-        columns.append(phaseColumns().value(wire));
+        columns.append(s_wireToPhase.value(wire));
     columns.append(kTotalColumn);
     QList<QPair<int, int>> pairs = kQuadrantTangents;
     pairs += c.budeanu ? kQuadrantEnergiesBudeanu : kQuadrantEnergiesNorm;

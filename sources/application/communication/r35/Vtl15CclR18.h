@@ -19,8 +19,14 @@ public:
     // The R35 set without Operation_Interharmonics.
     QSet<Vtl15Imo::Operation> supportedOperations() const override;
     Vtl15CclR35OperationProcessor& operationProcessor() override { return m_r18Processor; }
+    // The R18's own program adapter once installed, else the family's.
+    Vtl15IalR35* programLiveAdapter() const override;
+    // The R18 adapter of every R18 handler that was given none, installed once by the program at
+    // start; not owned, null: the family's.
+    static void setProgramR18LiveAdapter(Vtl15IalR35* adapter);
 
 private:
+    static std::atomic<Vtl15IalR35*> s_programR18Adapter;
     Vtl15CclR18OperationProcessor m_r18Processor;
 };
 

@@ -82,7 +82,7 @@ Status Vtl15CclR35::request(Vtl15Imo::Operation operation)
     }
     const Vtl15CmlR35 copy = m_pointData;
     m_lock.unlock();
-    Vtl15IalR35* adapter = m_adapter ? m_adapter : s_programAdapter.load();
+    Vtl15IalR35* adapter = m_adapter ? m_adapter : programLiveAdapter();
     if (!adapter) {
         qWarning() << "no adapter";
         return Status_NoResources;

@@ -53,6 +53,8 @@ public:
     // (the live adapters lie above this library); not owned, null: none.
     static void setProgramLiveAdapter(Vtl15IalR35* adapter);
     virtual Vtl15CclR35OperationProcessor& operationProcessor() { return m_processor; }
+    // The program's adapter of this handler's model (the family's here).
+    virtual Vtl15IalR35* programLiveAdapter() const { return s_programAdapter.load(); }
 
     // A copy taken under the read lock; the replacement under the write lock.
     Vtl15CmlR35 pointData() const;

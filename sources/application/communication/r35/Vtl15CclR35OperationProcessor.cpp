@@ -72,10 +72,10 @@ constexpr quint8 kWaveformPeriods = 2;
 constexpr int kHalfRateResolution = 1;
 constexpr int kFullResolution = 3;
 
-// "d.dd" as a number of hundredths; -1 for another text.
+// "d.dd" (any number of major digits) as a number of hundredths; -1 for another text.
 int firmwareNumber(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d)\\.(\\d{2})$"));
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,4})\\.(\\d{2})$"));
     const QRegularExpressionMatch match = pattern.match(text.trimmed());
     if (!match.hasMatch())
         return -1;

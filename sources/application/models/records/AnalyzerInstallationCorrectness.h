@@ -53,6 +53,14 @@ public:
     // shorter than 24 bytes gives Status_SizeInvalid and changes nothing; longer ones are read.
     Vtl15::Status readAnswerPayload(const QByteArray& payload);
 
+    // The record as the live phasor data keep it (their probes-setup block): the six codes as
+    // little-endian 32-bit integers in the order voltage RMS, current RMS, current sum, voltage
+    // angle, current angle, frequency; kBlockBytes long.
+    static constexpr int kBlockBytes = 24;
+    QByteArray toBlock() const;
+    // The record of such a block; a block of another size gives a new record (no results).
+    static AnalyzerInstallationCorrectness fromBlock(const QByteArray& block);
+
     friend bool operator==(const AnalyzerInstallationCorrectness& a,
                            const AnalyzerInstallationCorrectness& b)
     {

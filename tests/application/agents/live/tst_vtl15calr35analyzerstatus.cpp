@@ -205,6 +205,81 @@ private slots:
         QCOMPARE(statusData().simCardRequest(), int(Vtl15CplStatusData::SimCardRequest_Puk));
     }
 
+    // Every reported analyzer state: its recording state and text; a state the R35 family does
+    // not report is kept by the status record as unknown.
+    void analyzerStates_data()
+    {
+        QTest::addColumn<int>("reported");
+        QTest::addColumn<int>("recording");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0 unknown") << 0 << 0 << "Unknown state";
+        QTest::newRow("1 stopped") << 1 << 1 << "Recording stopped";
+        QTest::newRow("2 recording") << 2 << 2 << "Logging in progress";
+        QTest::newRow("3 not reported") << 3 << 0 << "Unknown state";
+        QTest::newRow("4 no card") << 4 << 4 << "No memory card";
+        QTest::newRow("5 card failure") << 5 << 5 << "memory card failure";
+        QTest::newRow("6 not reported") << 6 << 0 << "Unknown state";
+        QTest::newRow("7 update") << 7 << 7 << "Update in progress";
+        QTest::newRow("8 error shown as unknown") << 8 << 0 << "Unknown state";
+        QTest::newRow("9 anti-theft") << 9 << 8 << "AntiTheft Mode";
+        QTest::newRow("10 not reported") << 10 << 0 << "Unknown state";
+        QTest::newRow("11 no card at a start") << 11 << 4 << "No memory card";
+    }
+    void analyzerStates()
+    {
+        QFETCH(int, reported);
+        QFETCH(int, recording);
+        QFETCH(QString, text);
+        const Status status =
+            adapt(liveData([reported](auto& s) { s.setAnalyzerState(reported); }));
+        QCOMPARE(status, Status_Ok);
+        QCOMPARE(int(statusData().recordingState()), recording);
+        QCOMPARE(statusData().text(Field::Field_State), text);
+    }
+
+    // Every GSM modem state is kept on the present unit by its name; the SIM request follows the
+    // PIN and PUK states.
+    void gsmModemStates_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("simRequest");
+        const int ready = Vtl15CplStatusData::SimCardRequest_Ready;
+        const QStringList names = {"Off",
+                                   "TurningOn",
+                                   "ConnectingToNetwork",
+                                   "ConnectingToInternet",
+                                   "AwaitingClient",
+                                   "Connected",
+                                   "TurningOff"};
+        for (int state = 0; state < names.size(); ++state)
+            QTest::addRow("%d", state) << state << "GsmModemState_" + names.at(state) << ready;
+        const QStringList faults = {
+            "NoCoverage", "InvalidPIN", "PUKRequired",         "SIMCardMissing", "CMEError",
+            "IPError",    "APNError",   "NoNetworkConnection", "SIMCardError"};
+        for (int i = 0; i < faults.size(); ++i) {
+            const int state = 11 + i;
+            const int request = state == 12 ? int(Vtl15CplStatusData::SimCardRequest_Pin)
+                : state == 13               ? int(Vtl15CplStatusData::SimCardRequest_Puk)
+                                            : ready;
+            QTest::addRow("%d", state) << state << "GsmModemState_" + faults.at(i) << request;
+        }
+    }
+    void gsmModemStates()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, name);
+        QFETCH(int, simRequest);
+        QCOMPARE(adapt(liveData([state](auto& s) {
+                     s.setGsmModemState(Vtl15CmsR35AnalyzerStatus::GsmModemState(state));
+                 })),
+                 Status_Ok);
+        QCOMPARE(Vtl15CagUnitsTransfer::instance()->presentUnit().additionalInfo().text(
+                     QStringLiteral("gsmModemState")),
+                 name);
+        QCOMPARE(statusData().simCardRequest(), simRequest);
+    }
+
     // A live handler that no live-mode screen ever saw adapts through the program's set once the
     // program installed it; before that it has none.
     void handlerWithoutAdapterUsesTheProgramSet()

@@ -1,9 +1,12 @@
 // ctest-labels: unit
 #include "FakeGeneralAnalyzer.h"
+#include "R35LiveAnswers.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CalR35.h"
+#include "Vtl15CclR35.h"
 #include "Vtl15CmlR35.h"
+#include "Vtl15CmotMeasurements.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "VtlTest.h"
 
@@ -44,6 +47,24 @@ Vtl15CmmR35Parameters parameters()
     record.setAggregateValues(aggregate);
     record.setTemperature(25.0f);
     return record;
+}
+
+// A measurements answer for L1 with the aggregate values: its RMS voltage, RMS current 5 and
+// active energy taken, in the analyzer's order of the 24 aggregate and 30 phase values.
+QByteArray measurementsAnswer(float voltage, float energy)
+{
+    QVector<float> aggregate(24, kNone);
+    aggregate[0] = 50.0f;
+    QVector<float> phase(30, kNone);
+    phase[0] = voltage;
+    phase[3] = 5.0f;
+    phase[9] = energy;
+    return r35FloatBytes(aggregate + phase);
+}
+
+bool sameValue(float actual, float expected)
+{
+    return std::isnan(expected) ? std::isnan(actual) : actual == expected;
 }
 
 } // namespace
@@ -154,11 +175,173 @@ private slots:
         QCOMPARE(plot.data(Wire_N).currentSamples().last(), 0.5f);
     }
 
-    void kindsWithoutAnAdapterAreRefused()
+    // The set adapts the seven live kinds; another operation code is refused.
+    void otherOperationsRefused()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no live adapter for operation"));
-        QCOMPARE(Vtl15CalR35::programAdapters().adapt(Vtl15Imo::Operation_Phasor, Vtl15CmlR35()),
-                 Status_NotSupported);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^unsupported operation identifier: 3"));
+        QCOMPARE(Vtl15CalR35::programAdapters().adapt(Vtl15Imo::Operation(3), Vtl15CmlR35()),
+                 Status_ArgumentInvalid);
+    }
+
+    // Every mains type 1 to 12 has its method, and types that share one give the same table;
+    // another code is refused with the table cleared.
+    void methodOfEveryMainsType_data()
+    {
+        QTest::addColumn<int>("mains");
+        QTest::addColumn<int>("sameAs");
+        QTest::newRow("4 delta as 5 wye three-wire") << 4 << 5;
+        QTest::newRow("8 wye without V2 as 3 wye with N") << 8 << 3;
+        QTest::newRow("9 open delta as 4") << 9 << 4;
+        QTest::newRow("10 transducers 4P as 4") << 10 << 4;
+        QTest::newRow("11 transducers 3P as 4") << 11 << 4;
+        QTest::newRow("12 transducers 2PT as 4") << 12 << 4;
+        QTest::newRow("6 delta Aron as 7 wye Aron") << 6 << 7;
+        QTest::newRow("1 single phase") << 1 << 1;
+        QTest::newRow("2 split phase") << 2 << 2;
+        QTest::newRow("0 refused") << 0 << -1;
+        QTest::newRow("13 refused") << 13 << -1;
+        QTest::newRow("16 inverter refused") << 16 << -1;
+    }
+    void methodOfEveryMainsType()
+    {
+        QFETCH(int, mains);
+        QFETCH(int, sameAs);
+        general().setAnalyzer(&m_analyzer);
+        Vtl15CmlR35 data;
+        data.setParameters(parameters());
+        const auto tableOf = [&](int type) {
+            general().setMainsType(quint8(type));
+            if (type == 6 || type == 7)
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression("^Value not handled in switch"));
+            if (sameAs < 0)
+                QTest::ignoreMessage(QtWarningMsg,
+                                     QRegularExpression("^Invalid mains type identifier"));
+            const Status status =
+                Vtl15CalR35::programAdapters().adapt(Vtl15Imo::Operation_Measurements, data);
+            QVector<float> cells;
+            for (int measure = 0; measure < 64; ++measure)
+                for (int column = 0; column < 8; ++column)
+                    cells << table().value(measure, column);
+            return qMakePair(status, cells);
+        };
+        const auto own = tableOf(mains);
+        if (sameAs < 0) {
+            QCOMPARE(own.first, Status_ArgumentInvalid);
+            QVERIFY(std::all_of(own.second.cbegin(), own.second.cend(),
+                                [](float v) { return std::isnan(v); }));
+            return;
+        }
+        QCOMPARE(own.first, Status_Ok);
+        QVERIFY(!std::isnan(table().value(Data::Measure_Frequency, 7)));
+        const auto other = tableOf(sameAs);
+        for (int i = 0; i < own.second.size(); ++i)
+            QVERIFY2(sameValue(own.second.at(i), other.second.at(i)),
+                     qPrintable(QStringLiteral("measure %1 column %2").arg(i / 8).arg(i % 8)));
+    }
+
+    // The quadrant rows: no value without quadrant values in the answer; with them the phase
+    // columns of the mains and the total, the four energy rows by the reactive power method.
+    void quadrantRows_data()
+    {
+        QTest::addColumn<bool>("withQuadrants");
+        QTest::addColumn<int>("powerMethod");
+        QTest::addColumn<QList<Expected>>("cells");
+        QTest::newRow("no quadrant values")
+            << false << 0
+            << QList<Expected>{{36, 0, kNone}, {39, 7, kNone}, {21, 0, kNone}, {17, 0, kNone}};
+        QTest::newRow("Budeanu") << true << 0
+                                 << QList<Expected>{{36, 0, 1.5f},  {39, 7, 3.5f},  {21, 2, 2.5f},
+                                                    {17, 2, kNone}, {36, 3, kNone}, {36, 4, kNone}};
+        QTest::newRow("according to the norm")
+            << true << 1
+            << QList<Expected>{{17, 2, 2.5f}, {21, 2, kNone}, {36, 0, 1.5f}, {39, 7, 3.5f}};
+    }
+    void quadrantRows()
+    {
+        QFETCH(bool, withQuadrants);
+        QFETCH(int, powerMethod);
+        QFETCH(QList<Expected>, cells);
+        general().setAnalyzer(&m_analyzer);
+        general().setMainsType(3);
+        general().setPassivePowerMethod(powerMethod);
+        Vtl15CmmR35Parameters record = parameters();
+        if (withQuadrants) {
+            Vtl15CmmR35QuadrantValues quadrants;
+            quadrants.setValue(14, 0, 1.5f);
+            quadrants.setValue(18, 2, 2.5f);
+            quadrants.setValue(17, 7, 3.5f);
+            record.setQuadrantValues(quadrants);
+        }
+        Vtl15CmlR35 data;
+        data.setParameters(record);
+        QCOMPARE(Vtl15CalR35::programAdapters().adapt(Vtl15Imo::Operation_Measurements, data),
+                 Status_Ok);
+        for (const Expected& cell : cells)
+            QVERIFY2(sameValue(table().value(cell.measure, cell.column), cell.value),
+                     qPrintable(QStringLiteral("%1/%2: %3")
+                                    .arg(cell.measure)
+                                    .arg(cell.column)
+                                    .arg(table().value(cell.measure, cell.column))));
+    }
+
+    // With the clamps type not allowed no current-side value reaches any column.
+    void currentsNotMeasured()
+    {
+        m_analyzer.clamps.clear();
+        general().setAnalyzer(&m_analyzer);
+        general().setMainsType(3);
+        general().setPassivePowerMethod(0);
+        QVERIFY(!general().isClampsTypeAllowed());
+        Vtl15CmlR35 data;
+        data.setParameters(parameters());
+        QCOMPARE(Vtl15CalR35::programAdapters().adapt(Vtl15Imo::Operation_Measurements, data),
+                 Status_Ok);
+        m_analyzer.clamps = FakeGeneralAnalyzer().clamps;
+        QCOMPARE(table().value(0, 0), 231.0f);
+        for (int column = 0; column < 8; ++column)
+            for (int measure : {3, 4, 5, 6, 7, 8, 9, 10, 11, 26, 33, 41, 43, 52, 58})
+                QVERIFY2(std::isnan(table().value(measure, column)),
+                         qPrintable(QStringLiteral("%1/%2").arg(measure).arg(column)));
+    }
+
+    // Through the live handler with real answers: after a live-mode reset the first two
+    // measurements answers are dropped, the third becomes the current and the reference
+    // answer (energies since the reference 0), later ones only the current one.
+    void resetDropsTheFirstTwoAnswers()
+    {
+        general().setAnalyzer(&m_analyzer);
+        general().setMainsType(1);
+        general().setPassivePowerMethod(0);
+        general().setNpeVoltageEnabled(false);
+        R35LiveAnswers answers;
+        Vtl15CclR35 handler(&answers);
+        handler.setLiveAdapter(&Vtl15CalR35::programAdapters());
+        handler.operationProcessor().setConnectionCheck([] { return true; });
+        for (int poll = 1; poll <= 5; ++poll)
+            answers.add(Vtl15CmtR35ProtocolConsts::TelegramIdentifier_Measurements_AggregatePhase,
+                        measurementsAnswer(230.0f + float(poll), 100.0f + 10.0f * float(poll)));
+        Vtl15CmotMeasurements operation(Wire_L1, true, false, false);
+        const auto pollAndAdapt = [&] {
+            QCOMPARE(handler.process(operation), Status_Ok);
+            QCOMPARE(handler.requestMeasurements(), Status_Ok);
+        };
+        pollAndAdapt();
+        QCOMPARE(table().value(0, 0), 231.0f);
+        handler.resetLiveMode();
+        pollAndAdapt();
+        QVERIFY(std::isnan(table().value(0, 0)));
+        pollAndAdapt();
+        QVERIFY(std::isnan(table().value(0, 0)));
+        pollAndAdapt();
+        QCOMPARE(table().value(0, 0), 234.0f);
+        QCOMPARE(table().value(26, 0), 140.0f);
+        QCOMPARE(table().value(11, 0), 0.0f);
+        pollAndAdapt();
+        QCOMPARE(table().value(0, 0), 235.0f);
+        QCOMPARE(table().value(11, 0), 10.0f);
+        QCOMPARE(answers.exchanges, 5);
     }
 };
 

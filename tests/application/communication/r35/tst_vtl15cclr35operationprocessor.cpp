@@ -18,6 +18,7 @@ private slots:
         QTest::newRow("equal") << "1.31" << true;
         QTest::newRow("minor above") << "1.34" << true;
         QTest::newRow("major above") << "2.00" << true;
+        QTest::newRow("two-digit major") << "10.00" << true;
         QTest::newRow("one minor digit") << "1.4" << false;
         QTest::newRow("empty") << "" << false;
     }

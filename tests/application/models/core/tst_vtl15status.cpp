@@ -1,4 +1,5 @@
 #include "Vtl15Status.h"
+#include "Vtl15StatusDebug.h"
 #include "VtlTest.h"
 
 #include <climits>
@@ -55,6 +56,27 @@ private slots:
             }
         }
         QCOMPARE(named, 55);
+    }
+
+    // The debug form: the name directly followed by the value, in a line of spaced parts.
+    void debugForm_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("argument invalid") << -5 << "import done:  Status_ArgumentInvalid(-5) ok";
+        QTest::newRow("ok") << 0 << "import done:  Status_Ok(0) ok";
+        QTest::newRow("no name") << -30 << "import done:  ??? [-30](-30) ok";
+    }
+
+    void debugForm()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, line);
+        QString text;
+        QDebug(&text) << "import done: " << static_cast<Status>(value) << "ok";
+        // The stream's own separator after the last part is not the status's.
+        text.chop(1);
+        QCOMPARE(text, line);
     }
 };
 

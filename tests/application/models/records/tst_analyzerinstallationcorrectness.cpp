@@ -78,6 +78,21 @@ private slots:
                  Vtl15::Status_Ok);
         QCOMPARE(record.frequency(), 1);
     }
+
+    // The block of the live phasor data: six little-endian codes in the record's own order.
+    void blockOfTheRecord()
+    {
+        AnalyzerInstallationCorrectness record;
+        QCOMPARE(record.readAnswerPayload(payloadWith(1, 0, 2, 2, 1, 1)), Vtl15::Status_Ok);
+        const QByteArray block = record.toBlock();
+        QCOMPARE(block,
+                 QByteArray::fromHex("020000000100000002000000"
+                                     "030000000300000002000000"));
+        QCOMPARE(AnalyzerInstallationCorrectness::fromBlock(block), record);
+        for (const QByteArray& wrong : {QByteArray(), block.left(23), block + '\0'})
+            QCOMPARE(AnalyzerInstallationCorrectness::fromBlock(wrong),
+                     AnalyzerInstallationCorrectness());
+    }
 };
 
 VTL_TEST_MAIN_CORE(TstAnalyzerInstallationCorrectness)
