@@ -1,5 +1,7 @@
 #include "Vtl15CwgpCompositePlot.h"
 
+#include "Vtl15CwgrVisibilityAndColorModifier.h"
+
 #include "Vtl15CegrGraph.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15CmgrVerticalRangeCommander.h"
@@ -92,7 +94,11 @@ void Vtl15CwgpCompositePlot::createWidgets()
             cornerFrame(QString::fromLatin1(kMinimapCorners.at(i).frameName), button);
     }
 
-    // Row 0 is kept for the waveform strip and column 0 for a side panel of a derived plot.
+    // Row 0 holds the waveform strip; column 0 is kept for a side panel of a derived plot.
+    m_modifier = new Vtl15CwgrVisibilityAndColorModifier(this);
+    m_mainLayout->addWidget(m_modifier, 0, 1);
+    connect(m_modifier, &Vtl15CwgrVisibilityAndColorModifier::signalChanged, this,
+            &Vtl15CwgpCompositePlot::slotModifierChanged);
     m_topRow = bareRow();
     m_mainLayout->addLayout(m_topRow, 1, 1);
     m_topCentre = new QFrame(this);
@@ -211,6 +217,34 @@ void Vtl15CwgpCompositePlot::setScene(Vtl15IegeScene* scene, PlotType type)
     slotSceneChanged();
 }
 
+void Vtl15CwgpCompositePlot::setModifierVisible(bool visible)
+{
+    if (m_modifier)
+        m_modifier->setVisible(visible);
+}
+
+bool Vtl15CwgpCompositePlot::isModifierVisible() const
+{
+    return m_modifier && m_modifier->isVisibleTo(const_cast<Vtl15CwgpCompositePlot*>(this));
+}
+
+void Vtl15CwgpCompositePlot::retranslateModifier()
+{
+    if (m_modifier)
+        m_modifier->updateTexts();
+}
+
+void Vtl15CwgpCompositePlot::addModifierWaveform(const QSharedPointer<Vtl15CpcWaveformInfo>& info)
+{
+    if (m_modifier)
+        m_modifier->addExtraWaveformInfo(info);
+}
+
+void Vtl15CwgpCompositePlot::slotModifierChanged()
+{
+    updateViewport();
+}
+
 void Vtl15CwgpCompositePlot::slotSceneChanged()
 {
     if (m_rangeChoice) {
@@ -228,6 +262,9 @@ void Vtl15CwgpCompositePlot::slotSceneDataChanged()
     Vtl15CegrGraph* g = graph();
     if (!g)
         return;
+    // The strip follows the graph's series; unchanged entries stay as they are.
+    if (m_modifier)
+        m_modifier->setWaveforms(g->waveforms());
     Vtl15CmgrVerticalRangeCommander* commander = g->verticalRangeCommander();
     if (m_rangeChoice && commander) {
         for (Bank bank : {Bank_Left, Bank_Right}) {

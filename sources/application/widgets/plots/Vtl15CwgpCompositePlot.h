@@ -1,7 +1,9 @@
 #pragma once
 
 #include "PlotType.h"
+
 #include "Vtl15Bank.h"
+#include <QtCore/QSharedPointer>
 
 #include <QtWidgets/QFrame>
 
@@ -17,12 +19,15 @@ class Vtl15CegrGraph;
 class Vtl15CmgrVerticalRange;
 class Vtl15CwgHorizontalZoom;
 class Vtl15CwgVerticalZoom;
+class Vtl15CpcWaveformInfo;
 class Vtl15CwgrVerticalRangeChoice;
+class Vtl15CwgrVisibilityAndColorModifier;
 class Vtl15CwgeViewport;
 class Vtl15IegeScene;
 
-// The frame that shows one graph scene with the controls that work on it: the chooser of the
-// left and right vertical ranges above the plot, a vertical zoom slider beside it, a horizontal one below it and four minimap buttons in the corners.
+// The frame that shows one graph scene with the controls that work on it: the waveform
+// visibility-and-colour strip on top, the chooser of the left and right vertical ranges above the
+// plot, a vertical zoom slider beside it, a horizontal one below it and four minimap buttons in the corners.
 // The scene belongs to the caller; the plot wires the graph's zoom models to its sliders and
 // repaints the viewport when they change. Every child pointer is tested before use, so a
 // derived class may remove a child. GUI thread.
@@ -46,6 +51,12 @@ public:
     // scene.
     Vtl15CegrGraph* graph() const;
     Vtl15CwgrVerticalRangeChoice* verticalRangeChoice() const { return m_rangeChoice; }
+    Vtl15CwgrVisibilityAndColorModifier* modifier() const { return m_modifier; }
+    void setModifierVisible(bool visible);
+    bool isModifierVisible() const;
+    void retranslateModifier();
+    // One more entry of the strip beside the graph's own waveforms.
+    void addModifierWaveform(const QSharedPointer<Vtl15CpcWaveformInfo>& info);
     // False when there is no chooser.
     void setVerticalRangeChoiceVisible(bool visible);
     bool isVerticalRangeChoiceVisible() const;
@@ -70,6 +81,8 @@ public slots:
     void slotSceneChanged();
     // Shows the graph's present range selection and zoom models.
     void slotSceneDataChanged();
+    // A colour or visibility changed on the strip: the plot is repainted.
+    void slotModifierChanged();
     // Exclusive minimap choice from the sending corner button (none for another sender).
     void slotMinimap();
     // Makes the range the selection of the bank in the graph's range commander.
@@ -91,6 +104,7 @@ private:
     std::array<QToolButton*, 4> m_minimapButtons{};
     std::array<QFrame*, 4> m_cornerFrames{};
     QFrame* m_topCentre = nullptr;
+    Vtl15CwgrVisibilityAndColorModifier* m_modifier = nullptr;
     Vtl15CwgrVerticalRangeChoice* m_rangeChoice = nullptr;
     Vtl15CwgVerticalZoom* m_verticalZoom = nullptr;
     Vtl15CwgHorizontalZoom* m_horizontalZoom = nullptr;

@@ -1,0 +1,184 @@
+#include "Vtl15CwvInterharmonics.h"
+
+#include "LiveScales.h"
+#include "LiveSeriesKeys.h"
+#include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15CwgpCompositePlot.h"
+#include "Vtl15CwpTableInterharmonics.h"
+
+#include <QtWidgets/QAction>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QVBoxLayout>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr quint8 kVoltageInterharmonics = 29;
+constexpr quint8 kCurrentInterharmonics = 30;
+constexpr double kNominalVoltageHeadroom = 1.1;
+constexpr int kTablesMaximumHeight = 140;
+
+} // namespace
+
+Vtl15CwvInterharmonics::Vtl15CwvInterharmonics(QWidget* parent)
+    : Vtl15IwvLivemode(parent)
+    , m_voltageMenu(new QAction(this))
+    , m_currentMenu(new QAction(this))
+    , m_voltageNominal(new QAction(this))
+    , m_voltageAutomatic(new QAction(this))
+    , m_currentNominal(new QAction(this))
+    , m_currentAutomatic(new QAction(this))
+    , m_graph(&livePlotPenWidth)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Vtl15CwvInterharmonics"));
+    resize(526, 380);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setObjectName(QStringLiteral("verticalLayout"));
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_splitter->setObjectName(QStringLiteral("splitter"));
+    m_plot = new Vtl15CwgpCompositePlot(m_splitter);
+    m_plot->setObjectName(QStringLiteral("plot"));
+    m_tables = new Vtl15CwpTableInterharmonics(m_splitter);
+    m_tables->setObjectName(QStringLiteral("tables"));
+    m_tables->setMaximumSize(QWIDGETSIZE_MAX, kTablesMaximumHeight);
+    m_tables->setFocusPolicy(Qt::TabFocus);
+    m_splitter->addWidget(m_plot);
+    m_splitter->addWidget(m_tables);
+    m_layout->addWidget(m_splitter);
+
+    m_plot->setMinimapButtonsVisible(true);
+    m_plot->setVerticalRangeChoiceVisible(true);
+    m_plot->setZoomsVisible(true);
+    m_plot->setContextMenuPolicy(Qt::ActionsContextMenu);
+    createScaleMenu(m_voltageMenu, m_voltageAutomatic, m_voltageNominal);
+    m_plot->addAction(m_voltageMenu);
+    createScaleMenu(m_currentMenu, m_currentAutomatic, m_currentNominal);
+    m_plot->addAction(m_currentMenu);
+
+    retranslate();
+
+    connect(m_voltageNominal, &QAction::triggered, this,
+            &Vtl15CwvInterharmonics::slotScaleVoltageToNominal);
+    connect(m_voltageAutomatic, &QAction::triggered, this,
+            &Vtl15CwvInterharmonics::slotScaleVoltageAuto);
+    connect(m_currentNominal, &QAction::triggered, this,
+            &Vtl15CwvInterharmonics::slotScaleCurrentToNominal);
+    connect(m_currentAutomatic, &QAction::triggered, this,
+            &Vtl15CwvInterharmonics::slotScaleCurrentAuto);
+    m_plot->setSetScaleButtonVisible(false);
+    m_plot->setScene(&m_graph, PlotType(0));
+}
+
+Vtl15CwvInterharmonics::~Vtl15CwvInterharmonics()
+{
+    if (m_plot)
+        m_plot->setScene(nullptr, PlotType(0));
+}
+
+QList<Vtl15CmgValueTypeWithUnit> Vtl15CwvInterharmonics::seriesList() const
+{
+    const Wire wire = Vtl15CalInterharmonics::currentWire();
+    QList<Vtl15CmgValueTypeWithUnit> series;
+    for (const quint8 type : {kVoltageInterharmonics, kCurrentInterharmonics}) {
+        series.append(liveSeriesKey(
+            type, wire,
+            liveSeriesUnit(type, kVoltageInterharmonics, kCurrentInterharmonics,
+                           Vtl15CalInterharmonics::unit(), Vtl15CalInterharmonics::chartMode())));
+    }
+    return series;
+}
+
+void Vtl15CwvInterharmonics::updateAll()
+{
+    if (!isVisible())
+        return;
+    updateTexts();
+    updateAppearance();
+    updateValues();
+}
+
+void Vtl15CwvInterharmonics::updateAppearance()
+{
+    if (liveSeriesDiffer(seriesList(), m_series))
+        updateGraphs();
+    m_tables->update();
+    if (m_plot->graph()) {
+        const Vtl15CplInterharmonicsUser& first =
+            Vtl15CagPresenterLiveMode::instance()->liveMode()->interharmonics().user(Wire_L1);
+        m_graph.setBackgroundColor(first.backgroundColor());
+        m_graph.setForegroundColor(first.gridColor());
+    }
+}
+
+void Vtl15CwvInterharmonics::updateValues()
+{
+    m_graph.updateData();
+}
+
+void Vtl15CwvInterharmonics::updateGraphs()
+{
+    m_series = seriesList();
+    m_graph.setValueTypes(m_series);
+}
+
+void Vtl15CwvInterharmonics::slotSetColor(QColor color, uint uiIndex)
+{
+    Vtl15CalInterharmonics::setColor(color, int(uiIndex));
+    updateAll();
+}
+
+void Vtl15CwvInterharmonics::slotSetVisibility(bool bVisibility, uint uiIndex)
+{
+    Vtl15CalInterharmonics::setVisible(bVisibility, int(uiIndex));
+    updateAll();
+}
+
+void Vtl15CwvInterharmonics::slotScaleVoltageToNominal()
+{
+    applyLiveScale(m_plot, kVoltageInterharmonics, false,
+                   kNominalVoltageHeadroom * liveNominalVoltage());
+    m_voltageNominal->setChecked(true);
+    m_voltageAutomatic->setChecked(false);
+}
+
+void Vtl15CwvInterharmonics::slotScaleVoltageAuto()
+{
+    applyLiveScale(m_plot, kVoltageInterharmonics, true);
+    m_voltageAutomatic->setChecked(true);
+    m_voltageNominal->setChecked(false);
+}
+
+void Vtl15CwvInterharmonics::slotScaleCurrentToNominal()
+{
+    applyLiveScale(m_plot, kCurrentInterharmonics, false, liveNominalCurrent());
+    m_currentNominal->setChecked(true);
+    m_currentAutomatic->setChecked(false);
+}
+
+void Vtl15CwvInterharmonics::slotScaleCurrentAuto()
+{
+    applyLiveScale(m_plot, kCurrentInterharmonics, true);
+    m_currentAutomatic->setChecked(true);
+    m_currentNominal->setChecked(false);
+}
+
+void Vtl15CwvInterharmonics::retranslate()
+{
+    m_voltageMenu->setText(tr("Voltage"));
+    m_currentMenu->setText(tr("Current"));
+    m_voltageNominal->setText(tr("Set scale according to nominal"));
+    m_voltageNominal->setShortcut(QKeySequence(tr("Alt+N")));
+    m_voltageAutomatic->setText(tr("Set scale automatically"));
+    m_voltageAutomatic->setShortcut(QKeySequence(tr("Alt+A")));
+    m_currentNominal->setText(tr("Set scale according to probes range"));
+    m_currentNominal->setShortcut(QKeySequence(tr("Alt+Shift+N")));
+    m_currentAutomatic->setText(tr("Set scale automatically"));
+    m_currentAutomatic->setShortcut(QKeySequence(tr("Alt+Shift+A")));
+    m_graph.updateWaveformNames();
+}
+
+} // namespace Vtl15
