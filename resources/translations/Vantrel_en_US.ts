@@ -4761,6 +4761,17 @@ configuration</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgpCompositePlotPhasor</name>
+    <message>
+        <source>Rotate left</source>
+        <translation>Rotate left</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Rotate right</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgrGraphDetailsPrivate</name>
     <message>
         <source>Event data</source>
@@ -4785,6 +4796,25 @@ configuration</translation>
     <message>
         <source>End</source>
         <translation>End</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgrMarkerContainer</name>
+    <message>
+        <source>Difference 1-2</source>
+        <translation>Difference 1-2</translation>
+    </message>
+    <message>
+        <source>Difference 2-3</source>
+        <translation>Difference 2-3</translation>
+    </message>
+    <message>
+        <source>Difference 1-3</source>
+        <translation>Difference 1-3</translation>
+    </message>
+    <message>
+        <source>Value %1: </source>
+        <translation>Value %1: </translation>
     </message>
 </context>
 <context>
@@ -5297,6 +5327,78 @@ configuration</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwpTableHarmonics</name>
+    <message>
+        <source>Harmonic values</source>
+        <translation>Harmonic values</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwpTableInterharmonics</name>
+    <message>
+        <source>Harmonic values</source>
+        <translation>Harmonic values</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwpTableMeasurements</name>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Unbalance</source>
+        <translation>Unbalance</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwplPhasor</name>
+    <message>
+        <source>U L1</source>
+        <translation>U L1</translation>
+    </message>
+    <message>
+        <source>U L2</source>
+        <translation>U L2</translation>
+    </message>
+    <message>
+        <source>U L3</source>
+        <translation>U L3</translation>
+    </message>
+    <message>
+        <source>U L1-2</source>
+        <translation>U L1-2</translation>
+    </message>
+    <message>
+        <source>U L2-3</source>
+        <translation>U L2-3</translation>
+    </message>
+    <message>
+        <source>U L3-1</source>
+        <translation>U L3-1</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwsAnalysis</name>
     <message>
         <source>Analysis</source>
@@ -5649,6 +5751,85 @@ In simulator mode measurment points will be downloaded all together.</translatio
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvHarmonics</name>
+    <message>
+        <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
+        <translation>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
+        <translation>φ&lt;sub&gt;U, I&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
+        <translation>φ&lt;sub&gt;U&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
+        <translation>φ&lt;sub&gt;I&lt;/sub&gt;</translation>
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <translation>Coefficients</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Set scale according to nominal</source>
+        <translation>Set scale according to nominal</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>Set scale automatically</source>
+        <translation>Set scale automatically</translation>
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation>Alt+A</translation>
+    </message>
+    <message>
+        <source>Set scale according to probes range</source>
+        <translation>Set scale according to probes range</translation>
+    </message>
+    <message>
+        <source>Alt+Shift+N</source>
+        <translation>Alt+Shift+N</translation>
+    </message>
+    <message>
+        <source>Alt+Shift+A</source>
+        <translation>Alt+Shift+A</translation>
+    </message>
+    <message>
+        <source>Hide first harmonic</source>
+        <translation>Hide first harmonic</translation>
+    </message>
+    <message>
+        <source>Alt+Shift+1</source>
+        <translation>Alt+Shift+1</translation>
+    </message>
+    <message>
+        <source>Voltage limits</source>
+        <translation>Voltage limits</translation>
+    </message>
+    <message>
+        <source>Alt+L</source>
+        <translation>Alt+L</translation>
+    </message>
+    <message>
+        <source>Hold first harmonic</source>
+        <translation>Hold first harmonic</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Empty files detected.</source>
@@ -5668,6 +5849,45 @@ In simulator mode measurment points will be downloaded all together.</translatio
     <message>
         <source>Importing data from legacy file format</source>
         <translation>Importing data from legacy file format</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvInterharmonics</name>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Set scale according to nominal</source>
+        <translation>Set scale according to nominal</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>Set scale automatically</source>
+        <translation>Set scale automatically</translation>
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation>Alt+A</translation>
+    </message>
+    <message>
+        <source>Set scale according to probes range</source>
+        <translation>Set scale according to probes range</translation>
+    </message>
+    <message>
+        <source>Alt+Shift+N</source>
+        <translation>Alt+Shift+N</translation>
+    </message>
+    <message>
+        <source>Alt+Shift+A</source>
+        <translation>Alt+Shift+A</translation>
     </message>
 </context>
 <context>
@@ -6066,6 +6286,84 @@ In simulator mode measurment points will be downloaded all together.</translatio
     <message>
         <source>Send</source>
         <translation>Send</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwwHarmonics</name>
+    <message>
+        <source>Voltage, current</source>
+        <translation>Voltage, current</translation>
+    </message>
+    <message>
+        <source>Harmonics power</source>
+        <translation>Harmonics power</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation>Measurement</translation>
+    </message>
+    <message>
+        <source>THD and harmonics
+values relative to</source>
+        <translation>THD and harmonics
+values relative to</translation>
+    </message>
+    <message>
+        <source>Fundamental</source>
+        <translation>Fundamental</translation>
+    </message>
+    <message>
+        <source>RMS</source>
+        <translation>RMS</translation>
+    </message>
+    <message>
+        <source>Harmonics values unit</source>
+        <translation>Harmonics values unit</translation>
+    </message>
+    <message>
+        <source>[%]</source>
+        <translation>[%]</translation>
+    </message>
+    <message>
+        <source>[V], [A]</source>
+        <translation>[V], [A]</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwwInterharmonics</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>TID and interharmonics
+values relative to</source>
+        <translation>TID and interharmonics
+values relative to</translation>
+    </message>
+    <message>
+        <source>Fundamental</source>
+        <translation>Fundamental</translation>
+    </message>
+    <message>
+        <source>RMS</source>
+        <translation>RMS</translation>
+    </message>
+    <message>
+        <source>Interharmonics values unit</source>
+        <translation>Interharmonics values unit</translation>
+    </message>
+    <message>
+        <source>[%]</source>
+        <translation>[%]</translation>
+    </message>
+    <message>
+        <source>[V], [A]</source>
+        <translation>[V], [A]</translation>
     </message>
 </context>
 <context>

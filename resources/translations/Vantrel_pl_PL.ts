@@ -4757,6 +4757,17 @@ configuration</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgpCompositePlotPhasor</name>
+    <message>
+        <source>Rotate left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgrGraphDetailsPrivate</name>
     <message>
         <source>Event data</source>
@@ -4780,6 +4791,25 @@ configuration</source>
     </message>
     <message>
         <source>End</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgrMarkerContainer</name>
+    <message>
+        <source>Difference 1-2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Difference 2-3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Difference 1-3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Value %1: </source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -5293,6 +5323,78 @@ configuration</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwpTableHarmonics</name>
+    <message>
+        <source>Harmonic values</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwpTableInterharmonics</name>
+    <message>
+        <source>Harmonic values</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwpTableMeasurements</name>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unbalance</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwplPhasor</name>
+    <message>
+        <source>U L1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U L2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U L3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U L1-2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U L2-3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>U L3-1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwsAnalysis</name>
     <message>
         <source>Analysis</source>
@@ -5637,6 +5739,85 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvHarmonics</name>
+    <message>
+        <source>cos(φ)&lt;sub&gt;U, I&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;U, I&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;U&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>φ&lt;sub&gt;I&lt;/sub&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coefficients</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set scale according to nominal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set scale automatically</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set scale according to probes range</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+Shift+N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+Shift+A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hide first harmonic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+Shift+1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage limits</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hold first harmonic</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Empty files detected.</source>
@@ -5655,6 +5836,45 @@ In simulator mode measurment points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvImportVtl10</name>
     <message>
         <source>Importing data from legacy file format</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvInterharmonics</name>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set scale according to nominal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set scale automatically</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set scale according to probes range</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+Shift+N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+Shift+A</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6053,6 +6273,82 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>Send</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwwHarmonics</name>
+    <message>
+        <source>Voltage, current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Measurement</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD and harmonics
+values relative to</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fundamental</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RMS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics values unit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[%]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[V], [A]</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwwInterharmonics</name>
+    <message>
+        <source>Parameters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>TID and interharmonics
+values relative to</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fundamental</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RMS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics values unit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[%]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>[V], [A]</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -197,6 +197,20 @@ void Vtl15CwwHarmonics::showEvent(QShowEvent* event)
     updateView();
 }
 
+void Vtl15CwwHarmonics::activateFirstOffered(Wires offered)
+{
+    // The view shows the current wire and the poll asks for the active one: without an active
+    // wire among those offered, the first of them becomes both, so that the tab shows what it
+    // asks for.
+    const QList<Wire> wires = wiresInMask(offered);
+    for (const Wire wire : wires) {
+        if (model().user(wire).activity())
+            return;
+    }
+    if (!wires.isEmpty())
+        selectWire(wires.first(), true);
+}
+
 void Vtl15CwwHarmonics::selectWire(Wire wire, bool selected)
 {
     if (!isBuilt())
@@ -275,8 +289,10 @@ void Vtl15CwwHarmonics::slotUpdateWireVisibility()
         m_measurement->setEnabled(m_measurement->count() > 1);
     }
     m_measurement->setCurrentIndex(0);
-    m_phase->setWiresAvailable(
-        wiresOfChannels(channelsForWires(harmonics.harmonicsWires() | harmonics.powerWires())));
+    const Wires offered =
+        wiresOfChannels(channelsForWires(harmonics.harmonicsWires() | harmonics.powerWires()));
+    m_phase->setWiresAvailable(offered);
+    activateFirstOffered(offered);
     updateView();
 }
 

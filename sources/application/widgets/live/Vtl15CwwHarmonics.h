@@ -57,6 +57,7 @@ protected:
 private:
     void setupControls();
     void selectWire(Wire wire, bool selected);
+    void activateFirstOffered(Wires offered);
 
     QHBoxLayout* m_layout = nullptr;
     Vtl15CwvHarmonics* m_view = nullptr;

@@ -186,6 +186,20 @@ void Vtl15CwwInterharmonics::showEvent(QShowEvent* event)
     updateView();
 }
 
+void Vtl15CwwInterharmonics::activateFirstOffered(Wires offered)
+{
+    // The view shows the current wire and the poll asks for the active one: without an active
+    // wire among those offered, the first of them becomes both, so that the tab shows what it
+    // asks for.
+    const QList<Wire> wires = wiresInMask(offered);
+    for (const Wire wire : wires) {
+        if (model().user(wire).activity())
+            return;
+    }
+    if (!wires.isEmpty())
+        selectWire(wires.first(), true);
+}
+
 void Vtl15CwwInterharmonics::selectWire(Wire wire, bool selected)
 {
     if (!isBuilt())
@@ -245,7 +259,9 @@ void Vtl15CwwInterharmonics::slotUpdateWireVisibility()
 {
     if (!isBuilt())
         return;
-    m_phase->setWiresAvailable(wiresOfChannels(channelsForWires(model().wires())));
+    const Wires offered = wiresOfChannels(channelsForWires(model().wires()));
+    m_phase->setWiresAvailable(offered);
+    activateFirstOffered(offered);
     updateView();
 }
 

@@ -53,6 +53,7 @@ protected:
 private:
     void setupControls();
     void selectWire(Wire wire, bool selected);
+    void activateFirstOffered(Wires offered);
 
     QGridLayout* m_layout = nullptr;
     Vtl15CwvInterharmonics* m_view = nullptr;

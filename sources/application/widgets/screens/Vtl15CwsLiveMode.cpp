@@ -16,6 +16,8 @@
 #include "Vtl15CmotTimePlot.h"
 #include "Vtl15CmotWaveforms.h"
 #include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CwwHarmonics.h"
+#include "Vtl15CwwInterharmonics.h"
 #include "Vtl15CwwMeasurements.h"
 #include "Vtl15FileDialogType.h"
 #include "Vtl15IclUsage.h"
@@ -31,6 +33,7 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QTimer>
 #include <QtCore/QTimerEvent>
+#include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QStyle>
@@ -42,6 +45,8 @@ namespace Vtl15 {
 namespace {
 
 constexpr int kMeasureType36 = 36;
+// The capability variant after the harmonics whose wires can show the harmonics powers.
+constexpr LiveModeVariant kHarmonicsPowerVariant = LiveModeVariant(5);
 constexpr int kTabCount = 6;
 
 // The tabs in index order: title, page and tab-widget object names, help page.
@@ -51,21 +56,28 @@ struct TabRow
     const char* page;
     const char* widget;
     const char* help;
+    const char* icon;
 };
 
 const TabRow kTabs[kTabCount] = {
     {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Waveforms"), "tab_1", "Waveforms",
-     "qthelp://oqt/doc/html/live_mode_Chapter1.html"},
+     "qthelp://oqt/doc/html/live_mode_Chapter1.html",
+     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_scylogram.png"},
     {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Timeplots"), "tab_2", "TimePlot",
-     "qthelp://oqt/doc/html/live_mode_Chapter2.html#time_plot"},
+     "qthelp://oqt/doc/html/live_mode_Chapter2.html#time_plot",
+     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_time_plots.png"},
     {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Measurements"), "tab_3", "Measurements",
-     "qthelp://oqt/doc/html/live_mode_Chapter3.html#measurements"},
+     "qthelp://oqt/doc/html/live_mode_Chapter3.html#measurements",
+     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_measurements.png"},
     {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Phasors"), "tab_4", "Phasor",
-     "qthelp://oqt/doc/html/live_mode_Chapter4.html#phasor"},
+     "qthelp://oqt/doc/html/live_mode_Chapter4.html#phasor",
+     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_vector_chart.png"},
     {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Harmonics"), "tab_5", "Harmonics",
-     "qthelp://oqt/doc/html/live_mode_Chapter5.html#harmonics"},
+     "qthelp://oqt/doc/html/live_mode_Chapter5.html#harmonics",
+     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_harmonics.png"},
     {QT_TRANSLATE_NOOP("Vtl15::Vtl15CwsLiveMode", "Interharmonics"), "tab_6", "Interharmonics",
-     "qthelp://oqt/doc/html/live_mode_Chapter6.html"},
+     "qthelp://oqt/doc/html/live_mode_Chapter6.html",
+     ":/pixmaps/modules/livemode/generals/tabs/tab_icon_interharmonics.png"},
 };
 
 // A minimum of "0.00" asks nothing of the firmware; others compare as numbers, the R26
@@ -120,18 +132,18 @@ Vtl15CwsLiveMode::Vtl15CwsLiveMode(QWidget* parent)
         auto* pageLayout = new QGridLayout(page);
         pageLayout->setSpacing(tab == Tab_Measurements ? 0 : 2);
         pageLayout->setContentsMargins(0, 0, 0, 0);
-        if (tab == Tab_Measurements) {
-            m_measurements = new Vtl15CwwMeasurements(page);
-            m_measurements->setObjectName(QString::fromLatin1(kTabs[tab].widget));
-            m_measurements->setHelpPage(QString::fromLatin1(kTabs[tab].help));
-            pageLayout->addWidget(m_measurements, 0, 0);
+        Vtl15Iww* widget = createTabWidget(tab, page);
+        m_widgets[size_t(tab)] = widget;
+        if (widget) {
+            widget->setObjectName(QString::fromLatin1(kTabs[tab].widget));
+            widget->setHelpPage(QString::fromLatin1(kTabs[tab].help));
+            pageLayout->addWidget(widget, 0, 0);
         }
-        // The other tabs' widgets draw graphs (waveforms, time plots, phasors, harmonic
-        // spectra), which this build cannot draw yet: their pages stay empty and disabled.
-        m_tabs->addTab(page, QString());
-        m_tabs->setTabEnabled(tab, tab == Tab_Measurements);
+        m_tabs->addTab(page, QIcon(QString::fromLatin1(kTabs[tab].icon)), QString());
+        m_tabs->setTabEnabled(tab, widget != nullptr);
     }
-    m_tabs->setCurrentIndex(Tab_Measurements);
+    m_measurements = qobject_cast<Vtl15CwwMeasurements*>(m_widgets[Tab_Measurements]);
+    m_tabs->setCurrentIndex(m_widgets[Tab_Waveforms] ? Tab_Waveforms : Tab_Measurements);
     retranslate();
 
     Vtl15CagTaskAdmiral* admiral = Vtl15CagTaskAdmiral::instance();
@@ -210,6 +222,8 @@ void Vtl15CwsLiveMode::timerEvent(QTimerEvent*)
                              << statusToString(status);
         return;
     }
+    if (m_widgets[Tab_Timeplots])
+        m_widgets[Tab_Timeplots]->updateView();
     requestLiveData();
 }
 
@@ -354,6 +368,7 @@ void Vtl15CwsLiveMode::adaptAnswer(int type)
         return;
     Status status = Status_Ok;
     const char* failure = nullptr;
+    int redrawn = -1;
     switch (type) {
     case Vtl15Imo::Operation_Timeplot:
         // Adapted by the tick.
@@ -369,18 +384,22 @@ void Vtl15CwsLiveMode::adaptAnswer(int type)
     case Vtl15Imo::Operation_Waveforms:
         status = controller->requestWaveforms();
         failure = "Failure to adapt waveforms data. Status: ";
+        redrawn = Tab_Waveforms;
         break;
     case Vtl15Imo::Operation_Phasor:
         status = controller->requestPhasor();
         failure = "Failure to adapt phasor data. Status: ";
+        redrawn = Tab_Phasors;
         break;
     case Vtl15Imo::Operation_Harmonics:
         status = controller->requestHarmonics();
         failure = "Failure to adapt harmonics data. Status: ";
+        redrawn = Tab_Harmonics;
         break;
     case Vtl15Imo::Operation_Interharmonics:
         status = controller->requestInterharmonics();
         failure = "Failure to adapt interharmonics data. Status: ";
+        redrawn = Tab_Interharmonics;
         break;
     default:
         qWarning().noquote() << "unsupported operation: " << Vtl15Imo::operationName(type);
@@ -388,13 +407,19 @@ void Vtl15CwsLiveMode::adaptAnswer(int type)
     }
     if (status != Status_Ok)
         qWarning().noquote() << failure << statusToString(status);
+    else if (redrawn >= 0 && m_widgets[size_t(redrawn)])
+        m_widgets[size_t(redrawn)]->updateView();
 }
 
 void Vtl15CwsLiveMode::resetView()
 {
     liveMode().clearData();
-    if (isVisible())
-        m_measurements->updateView();
+    if (!isVisible())
+        return;
+    for (Vtl15Iww* widget : m_widgets) {
+        if (widget)
+            widget->updateView();
+    }
 }
 
 void Vtl15CwsLiveMode::setLiveModeActive(bool active)
@@ -420,6 +445,8 @@ void Vtl15CwsLiveMode::setLiveModeActive(bool active)
         controller->resetLiveMode();
     }
     liveMode().clearData();
+    if (isVisible() && m_widgets[Tab_Timeplots])
+        m_widgets[Tab_Timeplots]->updateView();
 }
 
 void Vtl15CwsLiveMode::slotUpdateTabsVisibility()
@@ -432,14 +459,32 @@ void Vtl15CwsLiveMode::slotUpdateTabsVisibility()
     auto wires = [&](LiveModeVariant variant) {
         return capabilities ? capabilities->liveWires(variant) : threePhases;
     };
+    const bool interharmonicsUsable = !capabilities
+        || (capabilities->allowsOnlineWork()
+            && capabilities->liveWires(Vtl15ImtcCapabilities::LiveModeVariant_InterharmonicsTab)
+                != Wires());
     Vtl15Cpl& live = liveMode();
     live.waveforms().setWires(wires(LiveModeVariant_Waveforms), true);
     live.timePlot().setWires(wires(LiveModeVariant_Timeplot), true);
+    live.harmonics().setHarmonicsWires(wires(LiveModeVariant_Harmonics), true);
+    live.harmonics().setPowerWires(wires(kHarmonicsPowerVariant), true);
     live.interharmonics().setWires(wires(Vtl15ImtcCapabilities::LiveModeVariant_InterharmonicsTab),
                                    true);
-    // Only the tabs with a view can be used (see the class comment).
+    // A point on a DC system has no waveforms, phasors or harmonics to show.
+    const bool dc = currentPoint().general().isDc();
+    const bool usable[kTabCount] = {!dc, true, true, !dc, !dc, interharmonicsUsable};
     for (int tab = 0; tab < kTabCount; ++tab)
-        m_tabs->setTabEnabled(tab, tab == Tab_Measurements);
+        m_tabs->setTabEnabled(tab, usable[tab] && m_widgets[size_t(tab)] != nullptr);
+}
+
+Vtl15Iww* Vtl15CwsLiveMode::createTabWidget(int tab, QWidget* page)
+{
+    switch (tab) {
+    case Tab_Measurements: return new Vtl15CwwMeasurements(page);
+    case Tab_Harmonics: return new Vtl15CwwHarmonics(page);
+    case Tab_Interharmonics: return new Vtl15CwwInterharmonics(page);
+    default: return nullptr;
+    }
 }
 
 void Vtl15CwsLiveMode::slotUpdatePointChanged()

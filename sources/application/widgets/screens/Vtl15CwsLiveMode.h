@@ -5,6 +5,7 @@
 #include "Vtl15Iws.h"
 #include "Vtl15Wire.h"
 
+#include <array>
 #include <functional>
 
 class QTabWidget;
@@ -12,6 +13,7 @@ class QTabWidget;
 namespace Vtl15 {
 
 class Vtl15IclUsage;
+class Vtl15Iww;
 class Vtl15ImtcCapabilities;
 class Vtl15CwwMeasurements;
 
@@ -21,9 +23,9 @@ class Vtl15CwwMeasurements;
 // that shows it redraws. Decides which tabs are usable, titles its window and shows once a
 // notice while the analyzer's firmware is too old for live mode. GUI thread.
 //
-// Built so far: the measurements tab (with the time-plot data polled beside it). The
-// waveforms, time-plot, phasor, harmonics and interharmonics tabs need the graph views, which
-// this build does not have: their pages are empty and stay disabled.
+// A tab without a tab widget in this build stays disabled; so does a tab the analyzer, its link
+// or its measurement point cannot show (waveforms, phasors and harmonics on a DC point, the
+// interharmonics where the link delivers none).
 class Vtl15CwsLiveMode : public Vtl15Iws
 {
     Q_OBJECT
@@ -51,6 +53,11 @@ public:
 
     QTabWidget* tabWidget() const { return m_tabs; }
     Vtl15CwwMeasurements* measurementsTab() const { return m_measurements; }
+    // The tab widget of a tab; null for a tab this build has no widget for.
+    Vtl15Iww* tabWidgetAt(int tab) const
+    {
+        return tab >= 0 && tab < int(m_widgets.size()) ? m_widgets[size_t(tab)] : nullptr;
+    }
 
     // Saves a picture of the whole screen as it shows its current tab, at the path the
     // controller's file dialog gives (plot-image type for the two plot tabs, screenshot type
@@ -102,7 +109,10 @@ private:
     // The present unit's live controller, given the program's live adapters; null without one.
     static Vtl15IclUsage* liveController();
 
+    static Vtl15Iww* createTabWidget(int tab, QWidget* page);
+
     QTabWidget* m_tabs = nullptr;
+    std::array<Vtl15Iww*, 6> m_widgets{};
     Vtl15CwwMeasurements* m_measurements = nullptr;
     bool m_statusReceived = false;
     bool m_updateNoticeShown = false;

@@ -32,6 +32,7 @@
 #include "Vtl15CwwMeasurements.h"
 #include "Vtl15IasSettingsDocuments.h"
 #include "Vtl15IdgMessages.h"
+#include "Vtl15NumericUtilities.h"
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
@@ -149,7 +150,8 @@ private slots:
         QCOMPARE(screen->tabWidget()->currentIndex(), int(Vtl15CwsLiveMode::Tab_Measurements));
         QCOMPARE(screen->tabWidget()->tabText(2), QStringLiteral("Measurements"));
         QVERIFY(screen->tabWidget()->isTabEnabled(Vtl15CwsLiveMode::Tab_Measurements));
-        QVERIFY(!screen->tabWidget()->isTabEnabled(Vtl15CwsLiveMode::Tab_Harmonics));
+        QVERIFY(screen->tabWidget()->isTabEnabled(Vtl15CwsLiveMode::Tab_Harmonics));
+        QVERIFY(screen->tabWidget()->isTabEnabled(Vtl15CwsLiveMode::Tab_Interharmonics));
 
         // Before a status answer the ticks queue requests but adapt nothing.
         const Vtl15CplMeasurementsData& values =
@@ -181,6 +183,28 @@ private slots:
             screen->windowTitle().startsWith(QStringLiteral("Live mode: Configuration No. 1 - ")),
             qPrintable(screen->windowTitle()));
         QVERIFY(m_messages.asked.isEmpty());
+
+        // The harmonics and interharmonics tabs show the spectrum of the wire they offer first.
+        Vtl15Cpl& live = *Vtl15CagPresenterLiveMode::instance()->liveMode();
+        screen->tabWidget()->setCurrentIndex(Vtl15CwsLiveMode::Tab_Harmonics);
+        auto fundamental = [&] {
+            const QVector<float> orders =
+                live.harmonics().data(live.harmonics().currentWire()).voltageHarmonics(0, 0);
+            return orders.size() > 1 ? orders.at(1) : invalidFloat();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!std::isnan(fundamental()), VtlTest::kWaitTimeoutMs);
+        QVERIFY2(std::fabs(fundamental() - 230.0f) < 30.0f,
+                 qPrintable(QString::number(fundamental())));
+        QCOMPARE(live.harmonics().currentWire(), Wire_L1);
+        screen->tabWidget()->setCurrentIndex(Vtl15CwsLiveMode::Tab_Interharmonics);
+        auto interharmonic = [&] {
+            const QVector<float> orders = live.interharmonics()
+                                              .data(live.interharmonics().currentWire())
+                                              .voltageInterharmonics(0, 0);
+            return orders.isEmpty() ? invalidFloat() : orders.at(0);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!std::isnan(interharmonic()), VtlTest::kWaitTimeoutMs);
+        screen->tabWidget()->setCurrentIndex(Vtl15CwsLiveMode::Tab_Measurements);
 
         // The polling goes on.
         const int polled = counter.total();
