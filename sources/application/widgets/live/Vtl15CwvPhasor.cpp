@@ -192,6 +192,16 @@ int probesSetupState(const QByteArray& block, int field)
     return qFromLittleEndian<qint32>(block.constData() + field * kProbesSetupFieldBytes);
 }
 
+// A phasor of the plot. One without an angle has no direction to be drawn in, so it carries no
+// magnitude either rather than being drawn at 0 degrees.
+Vtl15SmgrDot phasorOf(float degrees, float magnitude)
+{
+    Vtl15SmgrDot phasor;
+    phasor.x = Vtl15CwvPhasor::phasorAngle(degrees);
+    phasor.y = std::isnan(degrees) ? qQNaN() : double(magnitude);
+    return phasor;
+}
+
 } // namespace
 
 Vtl15CwvPhasor::Vtl15CwvPhasor(QWidget* parent)
@@ -423,10 +433,10 @@ void Vtl15CwvPhasor::updateValues()
         for (int measure = 0; measure < kMeasureCount; ++measure)
             values[size_t(measure)].append(m_presenter.value(measure, wire));
         const int last = values[0].size() - 1;
-        voltages.append({phasorAngle(values[Vtl15CplPhasorData::Measure_VoltageAngle].at(last)),
-                         double(values[Vtl15CplPhasorData::Measure_Voltage].at(last))});
-        currents.append({phasorAngle(values[Vtl15CplPhasorData::Measure_CurrentAngle].at(last)),
-                         double(values[Vtl15CplPhasorData::Measure_Current].at(last))});
+        voltages.append(phasorOf(values[Vtl15CplPhasorData::Measure_VoltageAngle].at(last),
+                                 values[Vtl15CplPhasorData::Measure_Voltage].at(last)));
+        currents.append(phasorOf(values[Vtl15CplPhasorData::Measure_CurrentAngle].at(last),
+                                 values[Vtl15CplPhasorData::Measure_Current].at(last)));
     }
     const quint8 mainsType = currentMainsType();
     m_plot->setPhasorData(kVoltagePhasors, voltages, mainsType);

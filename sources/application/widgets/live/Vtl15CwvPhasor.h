@@ -67,7 +67,7 @@ public:
     static QString correctnessPicture(int state);
     static QString loadCharacterPicture(float character);
     // The position of a phasor angle on the plot: sixteenths of a degree, halves rounded away
-    // from zero; 0 for an angle that is no number.
+    // from zero; 0 for an angle that is no number or beyond a 64-bit position.
     static qint64 phasorAngle(float degrees);
     // The firmware of the connected analyzer reports the current sum of the probes.
     static bool isCurrentSumFirmware();

@@ -250,7 +250,7 @@ private slots:
         setPhasor(Wire_L1, 230.0f, 0.0f, 5.0f, -30.0f, 30.0f);
         setPhasor(Wire_L2, 231.0f, -120.0f, 5.0f, -150.0f, 30.0f);
         setPhasor(Wire_L3, 229.0f, 120.0f, std::nanf(""), std::nanf(""), std::nanf(""));
-        setPhasor(Wire_N, 1.0f, 0.0f, 0.5f, 0.0f, 0.0f);
+        setPhasor(Wire_N, 1.0f, std::nanf(""), 0.5f, 0.0f, 0.0f);
         view.updateAll();
 
         const QStringList units = {"[V]", "[\u00B0]", "[A]", "[\u00B0]", "[\u00B0]"};
@@ -264,23 +264,26 @@ private slots:
         for (int row : {2, 3, 4})
             QCOMPARE(phaseCell(view, row, Wire_L3), QStringLiteral("---"));
 
+        // The plot gets every wire's phasors, missing magnitudes as they are.
+        const QVector<Vtl15SmgrDot> voltages = view.plot()->dataModel(0)->data(0, 0, 0);
+        QCOMPARE(voltages.size(), 4);
+        QCOMPARE(voltages.at(1).x, qint64(-1920));
+        QCOMPARE(voltages.at(2).x, qint64(1920));
+        QCOMPARE(voltages.at(0).y, 230.0);
+        // Without an angle the N voltage is not drawn (at 0 degrees or anywhere).
+        QCOMPARE(voltages.at(3).x, qint64(0));
+        QVERIFY(std::isnan(voltages.at(3).y));
+        const QVector<Vtl15SmgrDot> currents = view.plot()->dataModel(1)->data(0, 0, 0);
+        QCOMPARE(currents.size(), 4);
+        QCOMPARE(currents.at(0).x, qint64(-480));
+        QVERIFY(std::isnan(currents.at(2).y));
+
         // The N voltage has no row but sets the prefix of the voltage column.
         setPhasor(Wire_N, 2500.0f, 0.0f, 0.5f, 0.0f, 0.0f);
         view.updateAll();
         // Without a catalogue the prefix shows its key.
         QCOMPARE(unitCell(view, 0), QStringLiteral("[short_kiloV]"));
         QCOMPARE(phaseCell(view, 0, Wire_L1), QStringLiteral("0.230"));
-
-        // The plot gets every wire's phasors, the missing ones as they are.
-        const QVector<Vtl15SmgrDot> voltages = view.plot()->dataModel(0)->data(0, 0, 0);
-        QCOMPARE(voltages.size(), 4);
-        QCOMPARE(voltages.at(1).x, qint64(-1920));
-        QCOMPARE(voltages.at(2).x, qint64(1920));
-        QCOMPARE(voltages.at(0).y, 230.0);
-        const QVector<Vtl15SmgrDot> currents = view.plot()->dataModel(1)->data(0, 0, 0);
-        QCOMPARE(currents.size(), 4);
-        QCOMPARE(currents.at(0).x, qint64(-480));
-        QVERIFY(std::isnan(currents.at(2).y));
     }
 
     void unbalanceOnlyForThreePhasePoints_data()
