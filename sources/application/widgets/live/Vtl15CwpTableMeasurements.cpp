@@ -2,7 +2,12 @@
 
 #include "Vtl15CmlMeasurementTable.h"
 #include "Vtl15CmlProxyMeasurementTable.h"
+#include "Vtl15CpcWaveformConfiguration.h"
+#include "Vtl15CplMeasurementsUser.h"
 #include "Vtl15CwgHtmlHeaderView.h"
+#include "Vtl15CwgrVisibilityAndColorModifier.h"
+#include "Vtl15IagSingleton.h"
+#include "Vtl15LiveModeVariant.h"
 
 #include <QtCore/QDebug>
 #include <QtCore/QScopedValueRollback>
@@ -18,6 +23,28 @@ namespace {
 
 constexpr int kGroupCount = 7;
 constexpr int kDefaultSectionSize = 80;
+constexpr int kTablePage = 0;
+constexpr int kEmptyPage = 1;
+
+const char* const kGroupNames[kGroupCount] = {
+    QT_TRANSLATE_NOOP("Vtl15::Vtl15CwpTableMeasurements", "Voltage"),
+    QT_TRANSLATE_NOOP("Vtl15::Vtl15CwpTableMeasurements", "Current"),
+    QT_TRANSLATE_NOOP("Vtl15::Vtl15CwpTableMeasurements", "Power"),
+    QT_TRANSLATE_NOOP("Vtl15::Vtl15CwpTableMeasurements", "Energy"),
+    QT_TRANSLATE_NOOP("Vtl15::Vtl15CwpTableMeasurements", "Factor"),
+    QT_TRANSLATE_NOOP("Vtl15::Vtl15CwpTableMeasurements", "Unbalance"),
+    QT_TRANSLATE_NOOP("Vtl15::Vtl15CwpTableMeasurements", "Temperature")};
+
+// The information the live measurements keep for a group; null when none is registered.
+QSharedPointer<Vtl15CpcWaveformInfo> groupInfo(int index)
+{
+    Vtl15CpcWaveformConfiguration* configuration =
+        Vtl15IagSingleton<Vtl15CpcWaveformConfiguration>::instance();
+    if (!configuration)
+        return {};
+    return configuration->waveformInfo(liveModeVariantName(LiveModeVariant_Measurements),
+                                       measurementGroupValueType(index));
+}
 
 } // namespace
 
@@ -30,7 +57,11 @@ Vtl15CwpTableMeasurements::Vtl15CwpTableMeasurements(QWidget* parent)
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_modifier = new Vtl15CwgrVisibilityAndColorModifier(this);
+    m_modifier->setObjectName(QStringLiteral("modifier"));
+    layout->addWidget(m_modifier);
     auto* stacked = new QStackedWidget(this);
+    m_stacked = stacked;
     stacked->setObjectName(QStringLiteral("stackedWidget"));
     auto* page = new QWidget(stacked);
     page->setObjectName(QStringLiteral("page_3"));
@@ -72,6 +103,9 @@ Vtl15CwpTableMeasurements::Vtl15CwpTableMeasurements(QWidget* parent)
     m_proxy->setPowerMethod(0);
     m_proxy->setThdBase(0);
     m_proxy->setEnergyMode(0);
+    for (int index : Vtl15CplMeasurementsUser::allIndexes)
+        if (const auto info = groupInfo(index))
+            m_modifier->addWaveformInfo(info);
     retranslate();
 }
 
@@ -121,7 +155,37 @@ void Vtl15CwpTableMeasurements::setGroupVisibility(bool visible, uint index)
         qWarning() << "invalid index:" << index;
         return;
     }
-    m_proxy->setGroupVisible(Vtl15CmlMeasurementTable::Group(index + 1), visible);
+    m_proxy->setGroupVisible(Vtl15CmlMeasurementTable::Group(groupType(index)), visible);
+    bool anyVisible = false;
+    for (int group : Vtl15CplMeasurementsUser::allIndexes) {
+        if (m_proxy->isGroupVisible(Vtl15CmlMeasurementTable::Group(groupType(uint(group))))) {
+            anyVisible = true;
+            break;
+        }
+    }
+    // Called on every live answer: the page changes only when it must.
+    const int page = anyVisible ? kTablePage : kEmptyPage;
+    if (m_stacked && m_stacked->currentIndex() != page)
+        m_stacked->setCurrentIndex(page);
+    emit signalVisibility(visible, index);
+}
+
+QString Vtl15CwpTableMeasurements::groupName(uint index) const
+{
+    if (index >= uint(kGroupCount)) {
+        qDebug() << "index not supported:" << index;
+        return QString();
+    }
+    return tr(kGroupNames[index]);
+}
+
+uint Vtl15CwpTableMeasurements::groupType(uint index)
+{
+    if (index >= uint(kGroupCount)) {
+        qDebug() << "index not supported:" << index;
+        return 0;
+    }
+    return index + 1;
 }
 
 void Vtl15CwpTableMeasurements::setGroupColor(const QColor& color, uint index)
@@ -152,6 +216,11 @@ void Vtl15CwpTableMeasurements::fitColumnsToContents()
 
 void Vtl15CwpTableMeasurements::retranslate()
 {
+    for (int index : Vtl15CplMeasurementsUser::allIndexes)
+        if (const auto info = groupInfo(index))
+            info->setName(groupName(uint(index)));
+    if (m_modifier)
+        m_modifier->updateTexts();
     m_model->retranslate();
 }
 

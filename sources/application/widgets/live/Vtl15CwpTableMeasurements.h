@@ -4,17 +4,20 @@
 
 #include <QtCore/QSet>
 
+class QStackedWidget;
 class QTableView;
 
 namespace Vtl15 {
 
 class Vtl15CmlMeasurementTable;
 class Vtl15CmlProxyMeasurementTable;
+class Vtl15CwgrVisibilityAndColorModifier;
 
 // The live measurements table: the table model with its row filter bound to a table view; the
 // live measurements view writes finished texts into its cells. The row labels are drawn as rich
 // text (their subscripts), the columns follow their texts until the user sizes one by hand.
-// GUI thread.
+// Above the table a strip shows and recolours the seven measurement groups; with every group
+// hidden an empty page takes the table's place. GUI thread.
 class Vtl15CwpTableMeasurements : public Vtl15Iwp
 {
     Q_OBJECT
@@ -33,14 +36,21 @@ public:
     void setTidAvailable(bool available);
     void setKFactorAvailable(bool available);
     void setFourQuadrantMode(bool fourQuadrant);
-    // Group 0-6; refused with the warning "invalid index:".
+    // Group 0-6; refused with the warning "invalid index:". Announced as signalVisibility.
     void setGroupVisibility(bool visible, uint index);
     void setGroupColor(const QColor& color, uint index);
     // Gives every column the user has not sized by hand the width of its widest shown text. The
     // model announces no changes of its own, so the view calls this after each round of writes.
     void fitColumnsToContents();
 
+    // The translated name of group 0-6; empty, with a debug message, for another index.
+    QString groupName(uint index) const;
+    // index + 1, the group as the model and its filter number it; 0 outside 0-6.
+    static uint groupType(uint index);
+
     QTableView* tableView() const { return m_tableView; }
+    QStackedWidget* stackedWidget() const { return m_stacked; }
+    Vtl15CwgrVisibilityAndColorModifier* modifier() const { return m_modifier; }
     Vtl15CmlMeasurementTable* model() const { return m_model; }
     Vtl15CmlProxyMeasurementTable* proxy() const { return m_proxy; }
 
@@ -48,6 +58,8 @@ public:
 
 private:
     QTableView* m_tableView = nullptr;
+    QStackedWidget* m_stacked = nullptr;
+    Vtl15CwgrVisibilityAndColorModifier* m_modifier = nullptr;
     Vtl15CmlMeasurementTable* m_model = nullptr;
     Vtl15CmlProxyMeasurementTable* m_proxy = nullptr;
     // Columns whose width the user chose; a double click on a column's edge gives it back.

@@ -15,10 +15,15 @@ public:
     explicit Vtl15Iwp(QWidget* parent = nullptr);
     ~Vtl15Iwp() override = default;
 
+    // The widget to paint on without acceleration; no table has one: null, with a warning.
+    virtual QWidget* nonAcceleratedCanvas() const;
+
 signals:
     void signalVisibility(bool bVisibility, uint uiIndex);
     void signalColor(QColor color, uint uiIndex);
     void signalAutoScale(bool bChecked);
+    // Declared for the views to connect to; no table emits it.
+    void signalScaleChanged(int eScale, int iId);
 };
 
 } // namespace Vtl15

@@ -1,0 +1,63 @@
+#include "Vtl15CwgColorLineEdit.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kMarginPx = 3;
+constexpr int kSpacingPx = 3;
+
+} // namespace
+
+Vtl15CwgColorLineEdit::Vtl15CwgColorLineEdit(QWidget* parent)
+    : QWidget(parent)
+{
+    m_layout = new QHBoxLayout(this);
+    m_layout->setContentsMargins(kMarginPx, kMarginPx, kMarginPx, kMarginPx);
+    m_layout->setSpacing(kSpacingPx);
+    m_lineEdit = new QLineEdit();
+    // The style sheets leave the text colour of a line so marked to the widget.
+    m_lineEdit->setProperty("customColor", true);
+    m_lineEdit->setReadOnly(true);
+    applyColor();
+    m_layout->addWidget(m_lineEdit);
+}
+
+void Vtl15CwgColorLineEdit::setColor(const QColor& color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    applyColor();
+}
+
+QString Vtl15CwgColorLineEdit::text() const
+{
+    return m_lineEdit ? m_lineEdit->text() : QString();
+}
+
+void Vtl15CwgColorLineEdit::setText(const QString& text)
+{
+    if (m_lineEdit && m_lineEdit->text() != text)
+        m_lineEdit->setText(text);
+}
+
+void Vtl15CwgColorLineEdit::applyColor()
+{
+    const bool blocked = blockSignals(true);
+    if (m_lineEdit) {
+        QPalette palette = this->palette();
+        palette.setBrush(QPalette::All, QPalette::Text, QBrush(m_color, Qt::SolidPattern));
+        m_lineEdit->setPalette(palette);
+        // The palette alone loses against an application style sheet; the alpha part is not
+        // written, a style sheet colour of six digits has none.
+        m_lineEdit->setStyleSheet(QStringLiteral("QLineEdit{color:#%1;}")
+                                      .arg(m_color.rgb() & 0xffffff, 6, 16, QLatin1Char('0')));
+    }
+    blockSignals(blocked);
+}
+
+} // namespace Vtl15

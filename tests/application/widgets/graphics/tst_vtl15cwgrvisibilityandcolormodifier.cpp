@@ -1,0 +1,172 @@
+// ctest-labels: gui
+// The visibility and colour strip: one toggle per waveform information in two sections, equal
+// informations shown once, lists followed by removing trailing toggles only, the second section
+// kept behind the first, and toggles that act on their information and follow it.
+#include "FakeWaveform.h"
+#include "Vtl15CwgColorSelector.h"
+#include "Vtl15CwgrVisibilityAndColorModifier.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QPushButton>
+
+using namespace Vtl15;
+using VtlTest::FakeWaveform;
+using Info = QSharedPointer<Vtl15CpcWaveformInfo>;
+
+namespace {
+
+Info makeInfo(quint8 channel, const QColor& color = Qt::red, const QString& name = QString())
+{
+    const Vtl15CmgValueTypeWithUnit valueType(Vtl15CmgValueType(0, channel, 131),
+                                              undefinedAveraging, 0);
+    return Info::create(valueType, true, color, 1, 1, name);
+}
+
+QList<Info> makeInfos(int count)
+{
+    QList<Info> infos;
+    for (int i = 0; i < count; ++i)
+        infos.append(makeInfo(quint8(i)));
+    return infos;
+}
+
+// The toggles in layout order.
+QList<QWidget*> layoutOrder(const Vtl15CwgrVisibilityAndColorModifier& strip)
+{
+    QList<QWidget*> widgets;
+    for (int i = 0; i < strip.layout()->count(); ++i)
+        if (QWidget* widget = strip.layout()->itemAt(i)->widget())
+            widgets.append(widget);
+    return widgets;
+}
+
+} // namespace
+
+class TestVtl15CwgrVisibilityAndColorModifier : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void equalInformationIsShownOnce()
+    {
+        Vtl15CwgrVisibilityAndColorModifier strip;
+        strip.addWaveformInfo(makeInfo(1));
+        strip.addWaveformInfo(makeInfo(1)); // another object, same range, colour and width
+        strip.addWaveformInfo(makeInfo(1, Qt::blue));
+        strip.addWaveformInfo(Info());
+        QCOMPARE(strip.count(), 2);
+        // The second section keeps its own list.
+        strip.addExtraWaveformInfo(makeInfo(1));
+        QCOMPARE(strip.extraCount(), 1);
+    }
+
+    void sectionsFollowTheirLists_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("shrink") << 4 << 2;
+        QTest::newRow("grow") << 2 << 5;
+        QTest::newRow("empty") << 3 << 0;
+    }
+    void sectionsFollowTheirLists()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        Vtl15CwgrVisibilityAndColorModifier strip;
+        const QList<Info> infos = makeInfos(qMax(before, after));
+        strip.setWaveformInfos(infos.mid(0, before));
+        const auto toggles = strip.toggles(0);
+        strip.setWaveformInfos(infos.mid(0, after));
+        QCOMPARE(strip.count(), after);
+        for (int i = 0; i < qMin(before, after); ++i) {
+            QCOMPARE(strip.toggles(0).at(i), toggles.at(i));
+            QCOMPARE(strip.waveformInfoAt(i), infos.at(i));
+        }
+        QCOMPARE(layoutOrder(strip).size(), after);
+    }
+
+    void rebindsAToggleInPlace()
+    {
+        Vtl15CwgrVisibilityAndColorModifier strip;
+        strip.setWaveformInfos(makeInfos(2));
+        auto* second = strip.toggles(0).at(1);
+        const Info other = makeInfo(9, Qt::green, QStringLiteral("other"));
+        strip.setWaveformInfos({strip.waveformInfoAt(0), other});
+        QCOMPARE(strip.toggles(0).at(1), second);
+        QCOMPARE(second->waveformInfo(), other);
+        QCOMPARE(second->color(), QColor(Qt::green));
+    }
+
+    void secondSectionStaysBehindTheFirst()
+    {
+        Vtl15CwgrVisibilityAndColorModifier strip;
+        strip.setExtraWaveformInfos({makeInfo(20)});
+        strip.setWaveformInfos(makeInfos(3));
+        strip.addWaveformInfo(makeInfo(7, Qt::blue));
+        const QList<QWidget*> order = layoutOrder(strip);
+        QCOMPARE(order.size(), 5);
+        QCOMPARE(order.last(), strip.toggles(1).first());
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(order.at(i), strip.toggles(0).at(i));
+    }
+
+    void indexOutsideTheFirstSectionGivesNull()
+    {
+        Vtl15CwgrVisibilityAndColorModifier strip;
+        strip.setWaveformInfos(makeInfos(1));
+        QVERIFY(strip.waveformInfoAt(0));
+        QVERIFY(!strip.waveformInfoAt(1));
+        QVERIFY(!strip.waveformInfoAt(-1));
+    }
+
+    void waveformsGiveTheirInformations()
+    {
+        auto first = std::make_shared<FakeWaveform>();
+        first->withInfo(0, QStringLiteral("a"));
+        auto bare = std::make_shared<FakeWaveform>();
+        Vtl15CwgrVisibilityAndColorModifier strip;
+        strip.setWaveforms({first, bare});
+        QCOMPARE(strip.count(), 2);
+        QCOMPARE(strip.waveformInfoAt(0), first->waveformInfo());
+        QVERIFY(!strip.waveformInfoAt(1));
+    }
+
+    void nameIsShownUnbroken()
+    {
+        WaveformVisibilityAndColorModifierWidget toggle(nullptr,
+                                                        makeInfo(0, Qt::red, "U L<sub>1</sub> a"));
+        QCOMPARE(toggle.text(),
+                 QStringLiteral("U&#160;L<sub style=\"font-size:11pt;\">1</sub>&#160;a"));
+    }
+
+    void toggleActsOnItsInformationAndFollowsIt()
+    {
+        const Info info = makeInfo(0);
+        WaveformVisibilityAndColorModifierWidget toggle(nullptr, info);
+        QVERIFY(toggle.isChecked());
+        toggle.nameButton()->click();
+        QVERIFY(!info->isVisible());
+        info->setVisible(true);
+        QVERIFY(toggle.isChecked());
+        emit toggle.colorButton()->signalColorChanged(Qt::cyan);
+        QCOMPARE(info->color(), QColor(Qt::cyan));
+        info->setColor(Qt::magenta);
+        QCOMPARE(toggle.color(), QColor(Qt::magenta));
+        info->setName(QStringLiteral("renamed"));
+        QCOMPARE(toggle.text(), QStringLiteral("renamed"));
+    }
+
+    void toggleWithoutInformationIgnoresItsButtons()
+    {
+        WaveformVisibilityAndColorModifierWidget toggle(nullptr, Info());
+        toggle.nameButton()->click();
+        emit toggle.colorButton()->signalColorChanged(Qt::cyan);
+        QVERIFY(!toggle.waveformInfo());
+        QVERIFY(toggle.text().isEmpty());
+    }
+};
+
+VTL_TEST_MAIN(TestVtl15CwgrVisibilityAndColorModifier)
+#include "tst_vtl15cwgrvisibilityandcolormodifier.moc"

@@ -1,0 +1,88 @@
+// ctest-labels: gui
+// The live harmonics and interharmonics tables: the factor table and the freeze table bound to
+// their models over the live-mode presentation, three frozen columns while the fundamental is
+// held and one otherwise, the form's names and sizes, and the canvas no table has.
+#include "Vtl15CmlHarmonics.h"
+#include "Vtl15CmlHarmonicsThd.h"
+#include "Vtl15CwgHtmlHeaderView.h"
+#include "Vtl15CwpTableHarmonics.h"
+#include "Vtl15CwpTableInterharmonics.h"
+#include "Vtl15CwpTablePhasor.h"
+#include "Vtl15CwtFreezeTableWidget.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QTableView>
+
+using namespace Vtl15;
+
+class TestVtl15CwpTableHarmonics : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bindsTheModelsAndFreezesThreeColumns()
+    {
+        Vtl15CwpTableHarmonics table;
+        QCOMPARE(table.objectName(), QStringLiteral("Vtl15CwpTableHarmonics"));
+        QCOMPARE(table.factorTable()->objectName(), QStringLiteral("table_factor"));
+        QCOMPARE(table.harmonicsTable()->objectName(), QStringLiteral("table_harmonics"));
+        QCOMPARE(table.factorTable()->model(), table.thdModel());
+        QCOMPARE(table.harmonicsTable()->model(), table.harmonicsModel());
+        QCOMPARE(table.harmonicsTable()->verticalHeader(), table.headerView());
+        QCOMPARE(table.headerView()->defaultSectionSize(), 30);
+        QCOMPARE(table.harmonicsTable()->horizontalHeader()->defaultSectionSize(), 70);
+        QCOMPARE(table.factorTable()->horizontalHeader()->defaultSectionSize(), 60);
+        QCOMPARE(table.maximumHeight(), 233);
+        QCOMPARE(table.windowTitle(), QStringLiteral("Harmonic values"));
+        QCOMPARE(table.harmonicsTable()->frozenColumnCount(), 3);
+    }
+
+    void holdingTheFundamental_data()
+    {
+        QTest::addColumn<bool>("hold");
+        QTest::addColumn<int>("frozen");
+        QTest::newRow("held") << true << 3;
+        QTest::newRow("released") << false << 1;
+    }
+    void holdingTheFundamental()
+    {
+        QFETCH(bool, hold);
+        QFETCH(int, frozen);
+        Vtl15CwpTableHarmonics table;
+        table.holdFirstHarmonic(!hold);
+        table.holdFirstHarmonic(hold);
+        QCOMPARE(table.harmonicsTable()->frozenColumnCount(), frozen);
+    }
+
+    void interharmonicsFreezeTheUnitColumnOnly()
+    {
+        Vtl15CwpTableInterharmonics table;
+        QCOMPARE(table.objectName(), QStringLiteral("Vtl15CwpTableInterharmonics"));
+        QCOMPARE(table.interharmonicsTable()->objectName(), QStringLiteral("table_interharmonics"));
+        QCOMPARE(table.factorTable()->model(), table.tidModel());
+        QCOMPARE(table.interharmonicsTable()->model(), table.interharmonicsModel());
+        QCOMPARE(table.interharmonicsTable()->frozenColumnCount(), 1);
+        QVERIFY(
+            !qobject_cast<Vtl15CwgHtmlHeaderView*>(table.interharmonicsTable()->verticalHeader()));
+        QCOMPARE(table.maximumHeight(), QWIDGETSIZE_MAX);
+    }
+
+    void noTableHasACanvas()
+    {
+        Vtl15CwpTableHarmonics harmonics;
+        Vtl15CwpTableInterharmonics interharmonics;
+        Vtl15CwpTablePhasor phasor;
+        for (Vtl15Iwp* table :
+             std::initializer_list<Vtl15Iwp*>{&harmonics, &interharmonics, &phasor}) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "virtual QWidget* Vtl15::Vtl15Iwp::nonAcceleratedCanvas() const "
+                                 "method not overloaded\n");
+            QVERIFY(!table->nonAcceleratedCanvas());
+        }
+    }
+};
+
+VTL_TEST_MAIN(TestVtl15CwpTableHarmonics)
+#include "tst_vtl15cwptableharmonics.moc"
