@@ -199,6 +199,8 @@ public:
     QColor foregroundColor() const { return m_foregroundColor; }
     void setForegroundColor(const QColor& color) { m_foregroundColor = color; }
     bool penWidthFlag() const { return m_penWidthFlag; }
+    // The flag the pen-width function is asked with.
+    void setPenWidthFlag(bool flag) { m_penWidthFlag = flag; }
     // The pen width of waveform lines; 1 without a pen-width function.
     int penWidth() const;
 

@@ -71,6 +71,17 @@ public:
     // The rectangle before the last rubber-band zoom (with toFirst: before the first one).
     void zoomBack(bool toFirst);
     bool canZoomBack() const { return !m_zoomHistory.empty(); }
+    // The zoom mode of the live plots' checkable zoom button; stored for the owner only.
+    void setZoomMode(bool on) { m_zoomMode = on; }
+    bool isZoomMode() const { return m_zoomMode; }
+    // The smallest extents of the owner's zoom ladders; stored for the owner only.
+    void setSmallestExtents(qint64 height, qint64 width)
+    {
+        m_smallestHeight = height;
+        m_smallestWidth = width;
+    }
+    qint64 smallestHeight() const { return m_smallestHeight; }
+    qint64 smallestWidth() const { return m_smallestWidth; }
     // Ties every untied view marker to the nearest data point; nothing in free mode.
     void snapMarkers();
     // 0 to 2, or -1 when no marker is selected.
@@ -171,6 +182,9 @@ private:
     Vtl15CmgeRect64 m_gestureStartRect;
     std::deque<Vtl15CmgeRect64> m_zoomHistory;
     std::array<Vtl15CmgrViewMarker, kMarkerCount> m_viewMarkers;
+    bool m_zoomMode = false;
+    qint64 m_smallestHeight = 0;
+    qint64 m_smallestWidth = 0;
 };
 
 } // namespace Vtl15

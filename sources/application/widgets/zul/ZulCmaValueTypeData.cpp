@@ -1,0 +1,7 @@
+#include "ZulCmaValueTypeData.h"
+
+namespace Zul {
+
+ZulCmaValueTypeData::~ZulCmaValueTypeData() = default;
+
+} // namespace Zul

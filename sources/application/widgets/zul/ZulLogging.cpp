@@ -1,0 +1,3 @@
+#include "ZulLogging.h"
+
+Q_LOGGING_CATEGORY(lcZul, "vtl.widgets.zul", QtWarningMsg)
