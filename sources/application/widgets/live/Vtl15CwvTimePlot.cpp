@@ -1,5 +1,7 @@
 #include "Vtl15CwvTimePlot.h"
 
+#include "LiveScales.h"
+#include "LiveWireChannels.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CegrGraph.h"
 #include "Vtl15CesStyler.h"
@@ -35,7 +37,8 @@ QVector<Vtl15SmgrDot> windowPoints(const Vtl15CplTimePlotData& series, int quant
         return points;
     const qint64 window =
         qint64(Vtl15CmtDateTimeSpan::fromSeconds(Vtl15IwplTimePlot::kWindowSeconds).nanoseconds());
-    const qint64 newest = qint64(Vtl15CmtDateTime::fromQDateTime(stamps.at(count - 1)).nanoseconds());
+    const qint64 newest =
+        qint64(Vtl15CmtDateTime::fromQDateTime(stamps.at(count - 1)).nanoseconds());
     int first = count - 1;
     while (first > 0
            && newest - qint64(Vtl15CmtDateTime::fromQDateTime(stamps.at(first - 1)).nanoseconds())
@@ -137,26 +140,54 @@ void Vtl15CwvTimePlot::updateValues()
     }
 }
 
+void Vtl15CwvTimePlot::setVisibleWires(Wires wires)
+{
+    QList<quint8> channels;
+    for (MeasureChannel channel : channelsForWires(wires))
+        channels.append(quint8(channel));
+    m_plot->showChannels(channels);
+    // The graph's scales are made anew with its curves: they take the chosen scales again.
+    applyScales();
+}
+
+void Vtl15CwvTimePlot::applyScales()
+{
+    if (m_voltageNominal->isChecked())
+        slotScaleVoltageToNominal();
+    else
+        slotScaleVoltageAuto();
+    if (m_currentNominal->isChecked())
+        slotScaleCurrentToNominal();
+    else
+        slotScaleCurrentAuto();
+}
+
 void Vtl15CwvTimePlot::slotScaleVoltageToNominal()
 {
+    const double voltage = liveNominalVoltage();
+    applyLiveScale(m_plot, kVoltage, false, 0.0, kNominalVoltageFactor * voltage);
     m_voltageNominal->setChecked(true);
     m_voltageAuto->setChecked(false);
 }
 
 void Vtl15CwvTimePlot::slotScaleVoltageAuto()
 {
+    applyLiveScale(m_plot, kVoltage, true);
     m_voltageAuto->setChecked(true);
     m_voltageNominal->setChecked(false);
 }
 
 void Vtl15CwvTimePlot::slotScaleCurrentToNominal()
 {
+    const double current = liveNominalCurrent();
+    applyLiveScale(m_plot, kCurrent, false, 0.0, current);
     m_currentNominal->setChecked(true);
     m_currentAuto->setChecked(false);
 }
 
 void Vtl15CwvTimePlot::slotScaleCurrentAuto()
 {
+    applyLiveScale(m_plot, kCurrent, true);
     m_currentAuto->setChecked(true);
     m_currentNominal->setChecked(false);
 }

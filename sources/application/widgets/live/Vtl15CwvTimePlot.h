@@ -26,6 +26,8 @@ public:
     void updateValues() override;
     // Redraws whether visible or not, so that the plot follows every adapted sample.
     void updateAll() override;
+    // The plot draws the channels the current measurement point shows for these wires.
+    void setVisibleWires(Wires wires);
 
     Vtl15CwplTimePlot* plot() const { return m_plot; }
     QAction* voltageMenuAction() const { return m_voltageMenu; }
@@ -42,6 +44,9 @@ public slots:
     void slotScaleCurrentAuto();
 
 private:
+    // The checked scale of each quantity to the plot's present scales.
+    void applyScales();
+
     Vtl15CalTimePlot m_presenter;
     QAction* m_voltageMenu = nullptr;
     QAction* m_currentMenu = nullptr;

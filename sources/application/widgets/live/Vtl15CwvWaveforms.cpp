@@ -1,11 +1,12 @@
 #include "Vtl15CwvWaveforms.h"
 
+#include "LiveScales.h"
+#include "LiveWireChannels.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CegrGraph.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15Cpl.h"
 #include "Vtl15CplCurveInfos.h"
-#include "LiveWireChannels.h"
 #include "Vtl15CplWaveformsUser.h"
 #include "Vtl15CwplWaveforms.h"
 
@@ -97,14 +98,6 @@ void Vtl15CwvWaveforms::updateAll()
     updateValues();
 }
 
-void Vtl15CwvWaveforms::setVisibleWires(Wires wires)
-{
-    QList<quint8> channels;
-    for (MeasureChannel channel : channelsForWires(wires))
-        channels.append(quint8(channel));
-    m_plot->showChannels(channels);
-}
-
 void Vtl15CwvWaveforms::updateValues()
 {
     const Vtl15CplWaveforms& model = Vtl15CagPresenterLiveMode::instance()->liveMode()->waveforms();
@@ -116,8 +109,8 @@ void Vtl15CwvWaveforms::updateValues()
         for (int quantity : {kVoltage, kCurrent}) {
             const double rate = quantity == kVoltage ? m_presenter.voltageSamplingRate()
                                                      : m_presenter.currentSamplingRate();
-            const QVector<float> samples = quantity == kVoltage ? m_presenter.voltageSamples()
-                                                                : m_presenter.currentSamples();
+            const QVector<float> samples =
+                quantity == kVoltage ? m_presenter.voltageSamples() : m_presenter.currentSamples();
             // Without a rate (cleared data) the curve keeps what it shows, unless there is
             // nothing to show at all.
             if (!samples.isEmpty() && !(rate > 0.0))
@@ -139,26 +132,55 @@ void Vtl15CwvWaveforms::updateValues()
     }
 }
 
+void Vtl15CwvWaveforms::setVisibleWires(Wires wires)
+{
+    QList<quint8> channels;
+    for (MeasureChannel channel : channelsForWires(wires))
+        channels.append(quint8(channel));
+    m_plot->showChannels(channels);
+    // The graph's scales are made anew with its curves: they take the chosen scales again.
+    applyScales();
+}
+
+void Vtl15CwvWaveforms::applyScales()
+{
+    if (m_voltageNominal->isChecked())
+        slotScaleVoltageToNominal();
+    else
+        slotScaleVoltageAuto();
+    if (m_currentNominal->isChecked())
+        slotScaleCurrentToNominal();
+    else
+        slotScaleCurrentAuto();
+}
+
 void Vtl15CwvWaveforms::slotScaleVoltageToNominal()
 {
+    const double voltage = liveNominalVoltage();
+    applyLiveScale(m_plot, kVoltage, false, -kNominalVoltageFactor * voltage,
+                   kNominalVoltageFactor * voltage);
     m_voltageNominal->setChecked(true);
     m_voltageAuto->setChecked(false);
 }
 
 void Vtl15CwvWaveforms::slotScaleVoltageAuto()
 {
+    applyLiveScale(m_plot, kVoltage, true);
     m_voltageAuto->setChecked(true);
     m_voltageNominal->setChecked(false);
 }
 
 void Vtl15CwvWaveforms::slotScaleCurrentToNominal()
 {
+    const double current = liveNominalCurrent();
+    applyLiveScale(m_plot, kCurrent, false, -current, current);
     m_currentNominal->setChecked(true);
     m_currentAuto->setChecked(false);
 }
 
 void Vtl15CwvWaveforms::slotScaleCurrentAuto()
 {
+    applyLiveScale(m_plot, kCurrent, true);
     m_currentAuto->setChecked(true);
     m_currentNominal->setChecked(false);
 }

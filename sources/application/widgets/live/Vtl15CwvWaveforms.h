@@ -44,6 +44,9 @@ public slots:
     void slotScaleCurrentAuto();
 
 private:
+    // The checked scale of each quantity to the plot's present scales.
+    void applyScales();
+
     Vtl15CalWaveforms m_presenter;
     QAction* m_voltageMenu = nullptr;
     QAction* m_currentMenu = nullptr;

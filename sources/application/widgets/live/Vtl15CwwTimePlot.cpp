@@ -1,11 +1,9 @@
 #include "Vtl15CwwTimePlot.h"
 
-#include "LiveWireChannels.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CegSignalBlocker.h"
 #include "Vtl15CesStyler.h"
 #include "Vtl15Cpl.h"
-#include "Vtl15CwplTimePlot.h"
 #include "Vtl15CwvTimePlot.h"
 
 #include <QtWidgets/QGridLayout>
@@ -49,11 +47,7 @@ Vtl15CegSignalBlocker* Vtl15CwwTimePlot::createPresentationSignalBlocker()
 
 void Vtl15CwwTimePlot::slotUpdateWireVisibility()
 {
-    QList<quint8> channels;
-    const Wires wires = Vtl15CagPresenterLiveMode::instance()->liveMode()->timePlot().wires();
-    for (MeasureChannel channel : channelsForWires(wires))
-        channels.append(quint8(channel));
-    m_view->plot()->showChannels(channels);
+    m_view->setVisibleWires(Vtl15CagPresenterLiveMode::instance()->liveMode()->timePlot().wires());
     updateView();
 }
 

@@ -23,7 +23,8 @@ Vtl15CwwWaveforms::Vtl15CwwWaveforms(QWidget* parent)
     m_view->setObjectName(QStringLiteral("view"));
     grid->addWidget(m_view, 0, 0, 1, 1);
 
-    const Vtl15CplWaveforms* model = &Vtl15CagPresenterLiveMode::instance()->liveMode()->waveforms();
+    const Vtl15CplWaveforms* model =
+        &Vtl15CagPresenterLiveMode::instance()->liveMode()->waveforms();
     connect(model, &Vtl15Ipl::signalUpdateWireVisibility, this,
             &Vtl15CwwWaveforms::slotUpdateWireVisibility);
     connect(model, &Vtl15Ipl::signalUpdatePointChanged, this,

@@ -23,9 +23,9 @@
 #include "VtlTest.h"
 
 #include <QtCore/QDateTime>
+#include <QtTest/QtTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QMenu>
-#include <QtTest/QtTest>
 
 #include <cmath>
 
@@ -97,6 +97,9 @@ private slots:
     {
         pointGeneral().setAnalyzer(&m_analyzer);
         pointGeneral().setMainsType(3);
+        pointGeneral().setClampsType(1);
+        pointGeneral().setNpeVoltageEnabled(true);
+        pointGeneral().setNCurrentEnabled(true);
     }
 
     void init()
@@ -127,11 +130,14 @@ private slots:
         QTest::addColumn<int>("action");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shortcut");
-        QTest::newRow("voltage nominal") << 0 << "Set scale according to nominal" << "Alt+N";
-        QTest::newRow("voltage automatic") << 1 << "Set scale automatically" << "Alt+A";
-        QTest::newRow("current nominal")
-            << 2 << "Set scale according to probes range" << "Alt+Shift+N";
-        QTest::newRow("current automatic") << 3 << "Set scale automatically" << "Alt+Shift+A";
+        QTest::newRow("voltage nominal") << 0 << "Set scale according to nominal"
+                                         << "Alt+N";
+        QTest::newRow("voltage automatic") << 1 << "Set scale automatically"
+                                           << "Alt+A";
+        QTest::newRow("current nominal") << 2 << "Set scale according to probes range"
+                                         << "Alt+Shift+N";
+        QTest::newRow("current automatic") << 3 << "Set scale automatically"
+                                           << "Alt+Shift+A";
     }
     void scaleActionsAreNamedAndExclusive()
     {
@@ -157,8 +163,8 @@ private slots:
             // Automatic at first; the menu of the quantity holds nominal, then automatic.
             QCOMPARE(scale->isChecked(), action % 2 == 1);
             QAction* menuAction = actions.at(4 + action / 2);
-            QCOMPARE(menuAction->text(), action < 2 ? QStringLiteral("Voltage")
-                                                     : QStringLiteral("Current"));
+            QCOMPARE(menuAction->text(),
+                     action < 2 ? QStringLiteral("Voltage") : QStringLiteral("Current"));
             QVERIFY(menuAction->isCheckable());
             QCOMPARE(menuAction->menu()->actions().indexOf(scale), action % 2);
             QCOMPARE(plots.at(v)->contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -171,8 +177,7 @@ private slots:
         QTest::addColumn<int>("wires");
         QTest::addColumn<QList<quint8>>("filled");
         // Channels: L1N 0, L2N 1, L3N 2, NPE 3, L1L2 4, L2L3 5, L3L1 6, L1 7, L2 8, L3 9, N 10.
-        QTest::newRow("all") << int(kAllWires)
-                             << QList<quint8>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        QTest::newRow("all") << int(kAllWires) << QList<quint8>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
         QTest::newRow("L2") << int(Wire_L2) << QList<quint8>{1, 5, 8};
         QTest::newRow("none") << 0 << QList<quint8>{};
     }
@@ -191,11 +196,12 @@ private slots:
             if (dots.isEmpty())
                 continue;
             const bool voltage = channel < 7;
-            const Wire wire = QList<Wire>{Wire_L1, Wire_L2, Wire_L3, Wire_N, Wire_L1, Wire_L2,
+            const Wire wire = QList<Wire>{Wire_L1, Wire_L2, Wire_L3, Wire_N,  Wire_L1, Wire_L2,
                                           Wire_L3, Wire_L1, Wire_L2, Wire_L3, Wire_N}
                                   .at(channel);
             QCOMPARE(dots.first().y, double(voltage ? 230.0f + float(wire) : 5.0f + float(wire)));
-            QCOMPARE(dots.first().x, nanoseconds(live().timePlot().data(wire).timeStamps().first()));
+            QCOMPARE(dots.first().x,
+                     nanoseconds(live().timePlot().data(wire).timeStamps().first()));
         }
     }
 
@@ -362,7 +368,6 @@ private slots:
         QFETCH(double, voltageMaximum);
         QFETCH(double, currentMinimum);
         pointGeneral().setNominalVoltageValue(230.0);
-        pointGeneral().setClampsType(1);
         QCOMPARE(liveNominalVoltage(), 230.0);
         const double current = liveNominalCurrent();
         QVERIFY(current > 0.0);
@@ -372,9 +377,9 @@ private slots:
         waveformsView.setVisibleWires(Wires(Wire_L1 | Wire_L2 | Wire_L3));
         Vtl15IwvLivemode* view = waveforms ? static_cast<Vtl15IwvLivemode*>(&waveformsView)
                                            : static_cast<Vtl15IwvLivemode*>(&timePlot);
-        Vtl15CwgpCompositePlot* plot =
-            waveforms ? static_cast<Vtl15CwgpCompositePlot*>(waveformsView.plot())
-                      : static_cast<Vtl15CwgpCompositePlot*>(timePlot.plot());
+        Vtl15CwgpCompositePlot* plot = waveforms
+            ? static_cast<Vtl15CwgpCompositePlot*>(waveformsView.plot())
+            : static_cast<Vtl15CwgpCompositePlot*>(timePlot.plot());
         QAction* voltageNominal =
             waveforms ? waveformsView.voltageNominalAction() : timePlot.voltageNominalAction();
         QAction* voltageAuto =
@@ -384,7 +389,8 @@ private slots:
 
         voltageNominal->trigger();
         QCOMPARE(fixedRanges(*plot, 0).size(), voltages);
-        QCOMPARE(fixedRanges(*plot, 0).first(), qMakePair(voltageMinimum, voltageMaximum));
+        QCOMPARE(fixedRanges(*plot, 0).first().first, voltageMinimum);
+        QCOMPARE(fixedRanges(*plot, 0).first().second, voltageMaximum);
         QVERIFY(fixedRanges(*plot, 1).isEmpty());
         QVERIFY(voltageNominal->isChecked());
         QVERIFY(!voltageAuto->isChecked());
@@ -392,9 +398,18 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(view, "slotScaleCurrentToNominal"));
         QVERIFY(!fixedRanges(*plot, 1).isEmpty());
         QCOMPARE(fixedRanges(*plot, 1).first(), qMakePair(currentMinimum * current, current));
+        // New curves take the chosen scales.
+        if (waveforms)
+            waveformsView.setVisibleWires(kAllWires);
+        else
+            timePlot.setVisibleWires(kAllWires);
+        QCOMPARE(automaticRanges(*plot, 0), 0);
+        QCOMPARE(fixedRanges(*plot, 0).size(), 4);
+        QCOMPARE(automaticRanges(*plot, 1), 0);
+        QCOMPARE(fixedRanges(*plot, 1).size(), 4);
 
         voltageAuto->trigger();
-        QCOMPARE(automaticRanges(*plot, 0), voltages);
+        QCOMPARE(automaticRanges(*plot, 0), 4);
         QVERIFY(fixedRanges(*plot, 0).isEmpty());
         QVERIFY(!voltageNominal->isChecked());
         QVERIFY(QMetaObject::invokeMethod(view, "slotScaleCurrentAuto"));
