@@ -13,6 +13,8 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QGridLayout>
 
+#include <cmath>
+
 namespace Vtl15 {
 
 namespace {
@@ -111,9 +113,10 @@ void Vtl15CwvWaveforms::updateValues()
                                                      : m_presenter.currentSamplingRate();
             const QVector<float> samples =
                 quantity == kVoltage ? m_presenter.voltageSamples() : m_presenter.currentSamples();
-            // Without a rate (cleared data) the curve keeps what it shows, unless there is
-            // nothing to show at all.
-            if (!samples.isEmpty() && !(rate > 0.0))
+            // Without a rate (cleared data, or one too small for a time step) the curve keeps
+            // what it shows, unless there is nothing to show at all.
+            const bool timed = rate > 0.0 && std::isfinite(1.0e9f / float(rate));
+            if (!samples.isEmpty() && !timed)
                 continue;
             const QVector<Vtl15SmgrDot> points =
                 samples.isEmpty() ? QVector<Vtl15SmgrDot>() : periodPoints(samples, rate);

@@ -299,6 +299,7 @@ private slots:
         QTest::newRow("60 Hz short") << 1 << 20000.0 << 200 << 200;
         QTest::newRow("no rate: kept") << 0 << 0.0 << 400 << 7;
         QTest::newRow("NaN rate: kept") << 0 << double(qQNaN()) << 400 << 7;
+        QTest::newRow("rate without a time step: kept") << 0 << 1.0e-300 << 400 << 7;
         QTest::newRow("no samples: cleared") << 0 << 20000.0 << 0 << 0;
         QTest::newRow("no rate, no samples: cleared") << 0 << 0.0 << 0 << 0;
     }
