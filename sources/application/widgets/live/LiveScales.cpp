@@ -29,6 +29,12 @@ const Vtl15CpsGeneral& currentGeneral()
 
 void applyLiveScale(Vtl15CwgpCompositePlot* plot, int measureType, bool automatic, double maximum)
 {
+    applyLiveScale(plot, measureType, automatic, 0.0, maximum);
+}
+
+void applyLiveScale(Vtl15CwgpCompositePlot* plot, int measureType, bool automatic, double minimum,
+                    double maximum)
+{
     Vtl15CegrGraph* graph = plot ? plot->graph() : nullptr;
     Vtl15CmgrVerticalRangeCommander* commander = graph ? graph->verticalRangeCommander() : nullptr;
     if (!commander)
@@ -40,7 +46,7 @@ void applyLiveScale(Vtl15CwgpCompositePlot* plot, int measureType, bool automati
             continue;
         range->setAutoScale(automatic);
         if (!automatic)
-            range->setRange(Vtl15CmgrDoubleRange(0.0, maximum));
+            range->setRange(Vtl15CmgrDoubleRange(minimum, maximum));
     }
     plot->updateViewport();
 }

@@ -11,6 +11,9 @@ class Vtl15CwgpCompositePlot;
 // 0 .. maximum; then repaints. Nothing without a graph.
 void applyLiveScale(Vtl15CwgpCompositePlot* plot, int measureType, bool automatic,
                     double maximum = 0.0);
+// The same with the fixed range minimum .. maximum (the waveforms swing around zero).
+void applyLiveScale(Vtl15CwgpCompositePlot* plot, int measureType, bool automatic, double minimum,
+                    double maximum);
 
 // The line width of the live plots: the analysis configuration's plot line thickness, or the
 // plot line's version when asked for it.

@@ -1,0 +1,195 @@
+#include "Vtl15CwvTimePlot.h"
+
+#include "LiveScales.h"
+#include "LiveWireChannels.h"
+#include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CegrGraph.h"
+#include "Vtl15CesStyler.h"
+#include "Vtl15CmtDateTime.h"
+#include "Vtl15CmtDateTimeSpan.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15CplCurveInfos.h"
+#include "Vtl15CplTimePlotData.h"
+#include "Vtl15CplTimePlotUser.h"
+#include "Vtl15CwplTimePlot.h"
+
+#include <QtWidgets/QAction>
+#include <QtWidgets/QGridLayout>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kVoltage = Vtl15CplCurvesUser::Index_Voltage;
+constexpr int kCurrent = Vtl15CplCurvesUser::Index_Current;
+constexpr double kNominalVoltageFactor = 1.1;
+
+// The samples of the history that fall into the plot's window, which ends at the newest one, as
+// (nanosecond time, value) points.
+QVector<Vtl15SmgrDot> windowPoints(const Vtl15CplTimePlotData& series, int quantity)
+{
+    QVector<Vtl15SmgrDot> points;
+    const QVector<QDateTime>& stamps = series.timeStamps();
+    const QVector<float>& values =
+        quantity == kVoltage ? series.voltageSamples() : series.currentSamples();
+    const int count = qMin(stamps.size(), values.size());
+    if (count == 0)
+        return points;
+    const qint64 window =
+        qint64(Vtl15CmtDateTimeSpan::fromSeconds(Vtl15IwplTimePlot::kWindowSeconds).nanoseconds());
+    const qint64 newest =
+        qint64(Vtl15CmtDateTime::fromQDateTime(stamps.at(count - 1)).nanoseconds());
+    int first = count - 1;
+    while (first > 0
+           && newest - qint64(Vtl15CmtDateTime::fromQDateTime(stamps.at(first - 1)).nanoseconds())
+               <= window)
+        --first;
+    points.reserve(count - first);
+    for (int i = first; i < count; ++i)
+        points.append(
+            {qint64(Vtl15CmtDateTime::fromQDateTime(stamps.at(i)).nanoseconds()), values.at(i)});
+    return points;
+}
+
+} // namespace
+
+Vtl15CwvTimePlot::Vtl15CwvTimePlot(QWidget* parent)
+    : Vtl15IwvLivemode(parent)
+{
+    // The live presentation registers the curves' waveform information the plot is built from.
+    Vtl15CagPresenterLiveMode::instance();
+    m_voltageMenu = new QAction(this);
+    m_currentMenu = new QAction(this);
+    m_voltageNominal = new QAction(this);
+    m_voltageAuto = new QAction(this);
+    m_currentNominal = new QAction(this);
+    m_currentAuto = new QAction(this);
+
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Vtl15CwvTimePlot"));
+    resize(741, 542);
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_plot = new Vtl15CwplTimePlot(this);
+    m_plot->setObjectName(QStringLiteral("plot"));
+    grid->addWidget(m_plot, 0, 0, 1, 1);
+
+    m_plot->setContextMenuPolicy(Qt::ActionsContextMenu);
+    createScaleMenu(m_voltageMenu, m_voltageAuto, m_voltageNominal);
+    createScaleMenu(m_currentMenu, m_currentAuto, m_currentNominal);
+    m_plot->addAction(m_voltageMenu);
+    m_plot->addAction(m_currentMenu);
+    connect(m_voltageNominal, &QAction::triggered, this,
+            &Vtl15CwvTimePlot::slotScaleVoltageToNominal);
+    connect(m_voltageAuto, &QAction::triggered, this, &Vtl15CwvTimePlot::slotScaleVoltageAuto);
+    connect(m_currentNominal, &QAction::triggered, this,
+            &Vtl15CwvTimePlot::slotScaleCurrentToNominal);
+    connect(m_currentAuto, &QAction::triggered, this, &Vtl15CwvTimePlot::slotScaleCurrentAuto);
+    retranslate();
+    if (Vtl15CesStyler* styler = Vtl15CesStyler::instance())
+        styler->markChangedForPrint(this);
+}
+
+void Vtl15CwvTimePlot::retranslate()
+{
+    m_voltageMenu->setText(tr("Voltage"));
+    m_currentMenu->setText(tr("Current"));
+    m_voltageNominal->setText(tr("Set scale according to nominal"));
+    m_voltageNominal->setShortcut(QKeySequence(tr("Alt+N")));
+    m_voltageAuto->setText(tr("Set scale automatically"));
+    m_voltageAuto->setShortcut(QKeySequence(tr("Alt+A")));
+    m_currentNominal->setText(tr("Set scale according to probes range"));
+    m_currentNominal->setShortcut(QKeySequence(tr("Alt+Shift+N")));
+    m_currentAuto->setText(tr("Set scale automatically"));
+    m_currentAuto->setShortcut(QKeySequence(tr("Alt+Shift+A")));
+}
+
+void Vtl15CwvTimePlot::updateAll()
+{
+    updateTexts();
+    updateAppearance();
+    updateValues();
+}
+
+void Vtl15CwvTimePlot::updateValues()
+{
+    const Vtl15CplTimePlot& model = Vtl15CagPresenterLiveMode::instance()->liveMode()->timePlot();
+    const QList<quint8> channels = m_plot->channels();
+    for (Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N}) {
+        if (!model.wires().testFlag(wire))
+            continue;
+        m_presenter.setWire(wire);
+        const Vtl15CplTimePlotData& series = m_presenter.series();
+        for (int quantity : {kVoltage, kCurrent}) {
+            const QVector<Vtl15SmgrDot> points = windowPoints(series, quantity);
+            // Every curve of the quantity on the wire: the phase-to-neutral and the
+            // phase-to-phase voltage of a phase both carry its voltage.
+            for (quint8 channel : channels) {
+                if (Vtl15CplCurveInfos::wireOfChannel(channel) == wire
+                    && Vtl15CplCurveInfos::kindOfChannel(channel) == quantity)
+                    m_plot->setPoints(quint8(quantity), channel, points);
+            }
+        }
+    }
+    if (Vtl15CegrGraph* graph = m_plot->graph()) {
+        m_presenter.setWire(Wire_L1);
+        graph->setBackgroundColor(m_presenter.backgroundColor());
+        graph->setForegroundColor(m_presenter.gridColor());
+        m_plot->updateViewport();
+    }
+}
+
+void Vtl15CwvTimePlot::setVisibleWires(Wires wires)
+{
+    QList<quint8> channels;
+    for (MeasureChannel channel : channelsForWires(wires))
+        channels.append(quint8(channel));
+    m_plot->showChannels(channels);
+    // The graph's scales are made anew with its curves: they take the chosen scales again.
+    applyScales();
+}
+
+void Vtl15CwvTimePlot::applyScales()
+{
+    if (m_voltageNominal->isChecked())
+        slotScaleVoltageToNominal();
+    else
+        slotScaleVoltageAuto();
+    if (m_currentNominal->isChecked())
+        slotScaleCurrentToNominal();
+    else
+        slotScaleCurrentAuto();
+}
+
+void Vtl15CwvTimePlot::slotScaleVoltageToNominal()
+{
+    const double voltage = liveNominalVoltage();
+    applyLiveScale(m_plot, kVoltage, false, 0.0, kNominalVoltageFactor * voltage);
+    m_voltageNominal->setChecked(true);
+    m_voltageAuto->setChecked(false);
+}
+
+void Vtl15CwvTimePlot::slotScaleVoltageAuto()
+{
+    applyLiveScale(m_plot, kVoltage, true);
+    m_voltageAuto->setChecked(true);
+    m_voltageNominal->setChecked(false);
+}
+
+void Vtl15CwvTimePlot::slotScaleCurrentToNominal()
+{
+    const double current = liveNominalCurrent();
+    applyLiveScale(m_plot, kCurrent, false, 0.0, current);
+    m_currentNominal->setChecked(true);
+    m_currentAuto->setChecked(false);
+}
+
+void Vtl15CwvTimePlot::slotScaleCurrentAuto()
+{
+    applyLiveScale(m_plot, kCurrent, true);
+    m_currentAuto->setChecked(true);
+    m_currentNominal->setChecked(false);
+}
+
+} // namespace Vtl15

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Vtl15CalTimePlot.h"
+#include "Vtl15IwvLivemode.h"
+
+class QAction;
+
+namespace Vtl15 {
+
+class Vtl15CwplTimePlot;
+
+// The live view of the time-plot tab: draws, for every wire the model shows, the last minutes of
+// its voltage and current history, and offers per quantity a scale from the nominal values or an
+// automatic one (context menu of the plot). GUI thread.
+class Vtl15CwvTimePlot : public Vtl15IwvLivemode
+{
+    Q_OBJECT
+
+public:
+    explicit Vtl15CwvTimePlot(QWidget* parent = nullptr);
+    ~Vtl15CwvTimePlot() override = default;
+
+    void retranslate() override;
+    void updateTexts() override { }
+    void updateAppearance() override { }
+    void updateValues() override;
+    // Redraws whether visible or not, so that the plot follows every adapted sample.
+    void updateAll() override;
+    // The plot draws the channels the current measurement point shows for these wires.
+    void setVisibleWires(Wires wires);
+
+    Vtl15CwplTimePlot* plot() const { return m_plot; }
+    QAction* voltageMenuAction() const { return m_voltageMenu; }
+    QAction* currentMenuAction() const { return m_currentMenu; }
+    QAction* voltageNominalAction() const { return m_voltageNominal; }
+    QAction* voltageAutoAction() const { return m_voltageAuto; }
+    QAction* currentNominalAction() const { return m_currentNominal; }
+    QAction* currentAutoAction() const { return m_currentAuto; }
+
+public slots:
+    void slotScaleVoltageToNominal();
+    void slotScaleVoltageAuto();
+    void slotScaleCurrentToNominal();
+    void slotScaleCurrentAuto();
+
+private:
+    // The checked scale of each quantity to the plot's present scales.
+    void applyScales();
+
+    Vtl15CalTimePlot m_presenter;
+    QAction* m_voltageMenu = nullptr;
+    QAction* m_currentMenu = nullptr;
+    QAction* m_voltageNominal = nullptr;
+    QAction* m_voltageAuto = nullptr;
+    QAction* m_currentNominal = nullptr;
+    QAction* m_currentAuto = nullptr;
+    Vtl15CwplTimePlot* m_plot = nullptr;
+};
+
+} // namespace Vtl15

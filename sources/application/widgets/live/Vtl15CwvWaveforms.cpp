@@ -1,0 +1,191 @@
+#include "Vtl15CwvWaveforms.h"
+
+#include "LiveScales.h"
+#include "LiveWireChannels.h"
+#include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CegrGraph.h"
+#include "Vtl15CesStyler.h"
+#include "Vtl15Cpl.h"
+#include "Vtl15CplCurveInfos.h"
+#include "Vtl15CplWaveformsUser.h"
+#include "Vtl15CwplWaveforms.h"
+
+#include <QtWidgets/QAction>
+#include <QtWidgets/QGridLayout>
+
+#include <cmath>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kVoltage = Vtl15CplCurvesUser::Index_Voltage;
+constexpr int kCurrent = Vtl15CplCurvesUser::Index_Current;
+constexpr double kNominalVoltageFactor = 1.6;
+
+// One period as (nanosecond time, value) points: the time step is 10^9 / rate in single
+// precision, and the times are summed in single precision and truncated to whole nanoseconds.
+QVector<Vtl15SmgrDot> periodPoints(const QVector<float>& samples, double rate)
+{
+    QVector<Vtl15SmgrDot> points;
+    points.reserve(samples.size());
+    const float step = 1.0e9f / float(rate);
+    float time = 0.0f;
+    for (float sample : samples) {
+        points.append({qint64(time), sample});
+        time += step;
+    }
+    return points;
+}
+
+} // namespace
+
+Vtl15CwvWaveforms::Vtl15CwvWaveforms(QWidget* parent)
+    : Vtl15IwvLivemode(parent)
+{
+    // The live presentation registers the curves' waveform information the plot is built from.
+    Vtl15CagPresenterLiveMode::instance();
+    m_voltageMenu = new QAction(this);
+    m_currentMenu = new QAction(this);
+    m_voltageNominal = new QAction(this);
+    m_voltageAuto = new QAction(this);
+    m_currentNominal = new QAction(this);
+    m_currentAuto = new QAction(this);
+
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Vtl15CwvWaveforms"));
+    resize(775, 450);
+    setStyleSheet(QString());
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_plot = new Vtl15CwplWaveforms(this);
+    m_plot->setObjectName(QStringLiteral("plot"));
+    grid->addWidget(m_plot, 0, 0, 1, 1);
+
+    m_plot->setContextMenuPolicy(Qt::ActionsContextMenu);
+    createScaleMenu(m_voltageMenu, m_voltageAuto, m_voltageNominal);
+    createScaleMenu(m_currentMenu, m_currentAuto, m_currentNominal);
+    m_plot->addAction(m_voltageMenu);
+    m_plot->addAction(m_currentMenu);
+    connect(m_voltageNominal, &QAction::triggered, this,
+            &Vtl15CwvWaveforms::slotScaleVoltageToNominal);
+    connect(m_voltageAuto, &QAction::triggered, this, &Vtl15CwvWaveforms::slotScaleVoltageAuto);
+    connect(m_currentNominal, &QAction::triggered, this,
+            &Vtl15CwvWaveforms::slotScaleCurrentToNominal);
+    connect(m_currentAuto, &QAction::triggered, this, &Vtl15CwvWaveforms::slotScaleCurrentAuto);
+    retranslate();
+    if (Vtl15CesStyler* styler = Vtl15CesStyler::instance())
+        styler->markChangedForPrint(this);
+}
+
+void Vtl15CwvWaveforms::retranslate()
+{
+    m_voltageMenu->setText(tr("Voltage"));
+    m_currentMenu->setText(tr("Current"));
+    m_voltageNominal->setText(tr("Set scale according to nominal"));
+    m_voltageNominal->setShortcut(QKeySequence(tr("Alt+N")));
+    m_voltageAuto->setText(tr("Set scale automatically"));
+    m_voltageAuto->setShortcut(QKeySequence(tr("Alt+A")));
+    m_currentNominal->setText(tr("Set scale according to probes range"));
+    m_currentNominal->setShortcut(QKeySequence(tr("Alt+Shift+N")));
+    m_currentAuto->setText(tr("Set scale automatically"));
+    m_currentAuto->setShortcut(QKeySequence(tr("Alt+Shift+A")));
+}
+
+void Vtl15CwvWaveforms::updateAll()
+{
+    updateTexts();
+    updateAppearance();
+    updateValues();
+}
+
+void Vtl15CwvWaveforms::updateValues()
+{
+    const Vtl15CplWaveforms& model = Vtl15CagPresenterLiveMode::instance()->liveMode()->waveforms();
+    const QList<quint8> channels = m_plot->channels();
+    for (Wire wire : {Wire_L1, Wire_L2, Wire_L3, Wire_N}) {
+        if (!model.wires().testFlag(wire))
+            continue;
+        m_presenter.setWire(wire);
+        for (int quantity : {kVoltage, kCurrent}) {
+            const double rate = quantity == kVoltage ? m_presenter.voltageSamplingRate()
+                                                     : m_presenter.currentSamplingRate();
+            const QVector<float> samples =
+                quantity == kVoltage ? m_presenter.voltageSamples() : m_presenter.currentSamples();
+            // Without a rate (cleared data, or one too small for a time step) the curve keeps
+            // what it shows, unless there is nothing to show at all.
+            const bool timed = rate > 0.0 && std::isfinite(1.0e9f / float(rate));
+            if (!samples.isEmpty() && !timed)
+                continue;
+            const QVector<Vtl15SmgrDot> points =
+                samples.isEmpty() ? QVector<Vtl15SmgrDot>() : periodPoints(samples, rate);
+            for (quint8 channel : channels) {
+                if (Vtl15CplCurveInfos::wireOfChannel(channel) == wire
+                    && Vtl15CplCurveInfos::kindOfChannel(channel) == quantity)
+                    m_plot->setSamples(quint8(quantity), channel, points);
+            }
+        }
+    }
+    if (Vtl15CegrGraph* graph = m_plot->graph()) {
+        m_presenter.setWire(Wire_L1);
+        graph->setBackgroundColor(m_presenter.backgroundColor());
+        graph->setForegroundColor(m_presenter.gridColor());
+        m_plot->updateViewport();
+    }
+}
+
+void Vtl15CwvWaveforms::setVisibleWires(Wires wires)
+{
+    QList<quint8> channels;
+    for (MeasureChannel channel : channelsForWires(wires))
+        channels.append(quint8(channel));
+    m_plot->showChannels(channels);
+    // The graph's scales are made anew with its curves: they take the chosen scales again.
+    applyScales();
+}
+
+void Vtl15CwvWaveforms::applyScales()
+{
+    if (m_voltageNominal->isChecked())
+        slotScaleVoltageToNominal();
+    else
+        slotScaleVoltageAuto();
+    if (m_currentNominal->isChecked())
+        slotScaleCurrentToNominal();
+    else
+        slotScaleCurrentAuto();
+}
+
+void Vtl15CwvWaveforms::slotScaleVoltageToNominal()
+{
+    const double voltage = liveNominalVoltage();
+    applyLiveScale(m_plot, kVoltage, false, -kNominalVoltageFactor * voltage,
+                   kNominalVoltageFactor * voltage);
+    m_voltageNominal->setChecked(true);
+    m_voltageAuto->setChecked(false);
+}
+
+void Vtl15CwvWaveforms::slotScaleVoltageAuto()
+{
+    applyLiveScale(m_plot, kVoltage, true);
+    m_voltageAuto->setChecked(true);
+    m_voltageNominal->setChecked(false);
+}
+
+void Vtl15CwvWaveforms::slotScaleCurrentToNominal()
+{
+    const double current = liveNominalCurrent();
+    applyLiveScale(m_plot, kCurrent, false, -current, current);
+    m_currentNominal->setChecked(true);
+    m_currentAuto->setChecked(false);
+}
+
+void Vtl15CwvWaveforms::slotScaleCurrentAuto()
+{
+    applyLiveScale(m_plot, kCurrent, true);
+    m_currentAuto->setChecked(true);
+    m_currentNominal->setChecked(false);
+}
+
+} // namespace Vtl15
