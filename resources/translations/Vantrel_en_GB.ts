@@ -6052,6 +6052,61 @@ In simulator mode measurment points will be downloaded all together.</translatio
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvPhasor</name>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>NOT_AVAILABLE</source>
+        <translation>NOT_AVAILABLE</translation>
+    </message>
+    <message>
+        <source>CANNOT_DETERMINE</source>
+        <translation>CANNOT_DETERMINE</translation>
+    </message>
+    <message>
+        <source>CORRECT</source>
+        <translation>CORRECT</translation>
+    </message>
+    <message>
+        <source>INCORRECT</source>
+        <translation>INCORRECT</translation>
+    </message>
+    <message>
+        <source>CURRENT_RMS</source>
+        <translation>CURRENT_RMS</translation>
+    </message>
+    <message>
+        <source>VOLTAGE_PHI</source>
+        <translation>VOLTAGE_PHI</translation>
+    </message>
+    <message>
+        <source>VOLTAGE_RMS</source>
+        <translation>VOLTAGE_RMS</translation>
+    </message>
+    <message>
+        <source>CURRENT_SUM</source>
+        <translation>CURRENT_SUM</translation>
+    </message>
+    <message>
+        <source>CURRENT_PHI</source>
+        <translation>CURRENT_PHI</translation>
+    </message>
+    <message>
+        <source>FREQUENCY</source>
+        <translation>FREQUENCY</translation>
+    </message>
+    <message>
+        <source>Probes setup</source>
+        <translation>Probes setup</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvR57DataRetrieval</name>
     <message>
         <source>List</source>
@@ -6075,6 +6130,84 @@ In simulator mode measurment points will be downloaded all together.</translatio
     <message>
         <source>Read data</source>
         <translation>Read data</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvTimePlot</name>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Set scale according to nominal</source>
+        <translation>Set scale according to nominal</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>Set scale automatically</source>
+        <translation>Set scale automatically</translation>
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation>Alt+A</translation>
+    </message>
+    <message>
+        <source>Set scale according to probes range</source>
+        <translation>Set scale according to probes range</translation>
+    </message>
+    <message>
+        <source>Alt+Shift+N</source>
+        <translation>Alt+Shift+N</translation>
+    </message>
+    <message>
+        <source>Alt+Shift+A</source>
+        <translation>Alt+Shift+A</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvWaveforms</name>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Set scale according to nominal</source>
+        <translation>Set scale according to nominal</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>Set scale automatically</source>
+        <translation>Set scale automatically</translation>
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation>Alt+A</translation>
+    </message>
+    <message>
+        <source>Set scale according to probes range</source>
+        <translation>Set scale according to probes range</translation>
+    </message>
+    <message>
+        <source>Alt+Shift+N</source>
+        <translation>Alt+Shift+N</translation>
+    </message>
+    <message>
+        <source>Alt+Shift+A</source>
+        <translation>Alt+Shift+A</translation>
     </message>
 </context>
 <context>

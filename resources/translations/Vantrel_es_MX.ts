@@ -6040,6 +6040,61 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvPhasor</name>
+    <message>
+        <source>V</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>NOT_AVAILABLE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CANNOT_DETERMINE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CORRECT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>INCORRECT</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CURRENT_RMS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VOLTAGE_PHI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>VOLTAGE_RMS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CURRENT_SUM</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CURRENT_PHI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FREQUENCY</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Probes setup</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvR57DataRetrieval</name>
     <message>
         <source>List</source>
@@ -6062,6 +6117,84 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>Read data</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvTimePlot</name>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set scale according to nominal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set scale automatically</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set scale according to probes range</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+Shift+N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+Shift+A</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvWaveforms</name>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set scale according to nominal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set scale automatically</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set scale according to probes range</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+Shift+N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+Shift+A</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -3,6 +3,7 @@
 #include "Vtl15CagFileDialogFactory.h"
 #include "Vtl15CagMimeDispatcher.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CwsAnalyzerSettings.h"
 #include "Vtl15CwsLiveMode.h"
 
 namespace Vtl15 {
@@ -68,6 +69,13 @@ MainWindowScreens* mainWindowScreens()
 {
     static MainWindowScreens screens;
     return &screens;
+}
+
+void MainWindowScreens::showProbesSetup()
+{
+    controller().showScreen(ScreenType_AnalyzerSettings);
+    if (Vtl15CwsAnalyzerSettings* screen = controller().analyzerSettingsScreen())
+        screen->slotClamps();
 }
 
 } // namespace Vtl15

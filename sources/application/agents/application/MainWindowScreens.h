@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Vtl15IwsScreens.h"
+#include "Vtl15IwvLiveScreens.h"
 
 namespace Vtl15 {
 
 // The main window's way to the user-interface controller, the file-dialog factory and the MIME
 // dispatcher: forwards each request to them. One object for the program (mainWindowScreens).
 // GUI thread.
-class MainWindowScreens final : public Vtl15IwsScreens
+class MainWindowScreens final : public Vtl15IwsScreens, public Vtl15IwvLiveScreens
 {
 public:
     void showScreen(int type) override;
@@ -17,6 +18,8 @@ public:
     void closeScreen(int type) override;
     QString chooseFile(int dialogType) override;
     void openFile(const QString& path) override;
+    // The Analyzer settings screen, switched to its probes.
+    void showProbesSetup() override;
 };
 
 // The program's one object, registered by the controller when it creates the main window.

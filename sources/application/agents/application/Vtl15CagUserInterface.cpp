@@ -213,6 +213,7 @@ Vtl15CwsMain* Vtl15CagUserInterface::mainWindow()
                     &Vtl15CagUserInterface::slotSubWindowChosen);
             // The window's commands open and close the screens through this controller.
             Vtl15IwsScreens::setInstalled(mainWindowScreens());
+            Vtl15IwvLiveScreens::setInstalled(mainWindowScreens());
         }
     }
     return m_mainWindow.data();

@@ -103,6 +103,8 @@ void Vtl15CwvTimePlot::retranslate()
     m_currentNominal->setShortcut(QKeySequence(tr("Alt+Shift+N")));
     m_currentAuto->setText(tr("Set scale automatically"));
     m_currentAuto->setShortcut(QKeySequence(tr("Alt+Shift+A")));
+    if (m_plot)
+        m_plot->retranslateModifier();
 }
 
 void Vtl15CwvTimePlot::updateAll()

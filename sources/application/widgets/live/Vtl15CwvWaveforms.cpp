@@ -91,6 +91,8 @@ void Vtl15CwvWaveforms::retranslate()
     m_currentNominal->setShortcut(QKeySequence(tr("Alt+Shift+N")));
     m_currentAuto->setText(tr("Set scale automatically"));
     m_currentAuto->setShortcut(QKeySequence(tr("Alt+Shift+A")));
+    if (m_plot)
+        m_plot->retranslateModifier();
 }
 
 void Vtl15CwvWaveforms::updateAll()

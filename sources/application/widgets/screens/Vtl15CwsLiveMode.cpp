@@ -19,6 +19,9 @@
 #include "Vtl15CwwHarmonics.h"
 #include "Vtl15CwwInterharmonics.h"
 #include "Vtl15CwwMeasurements.h"
+#include "Vtl15CwwPhasor.h"
+#include "Vtl15CwwTimePlot.h"
+#include "Vtl15CwwWaveforms.h"
 #include "Vtl15FileDialogType.h"
 #include "Vtl15IclUsage.h"
 #include "Vtl15IdgMessages.h"
@@ -480,7 +483,10 @@ void Vtl15CwsLiveMode::slotUpdateTabsVisibility()
 Vtl15Iww* Vtl15CwsLiveMode::createTabWidget(int tab, QWidget* page)
 {
     switch (tab) {
+    case Tab_Waveforms: return new Vtl15CwwWaveforms(page);
+    case Tab_Timeplots: return new Vtl15CwwTimePlot(page);
     case Tab_Measurements: return new Vtl15CwwMeasurements(page);
+    case Tab_Phasors: return new Vtl15CwwPhasor(page);
     case Tab_Harmonics: return new Vtl15CwwHarmonics(page);
     case Tab_Interharmonics: return new Vtl15CwwInterharmonics(page);
     default: return nullptr;

@@ -10,6 +10,7 @@
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
+#include "Vtl15CalPhasor.h"
 #include "Vtl15CmlMeasurementTable.h"
 #include "Vtl15Cpl.h"
 #include "Vtl15CwpTableMeasurements.h"
@@ -24,6 +25,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QTabWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -156,6 +158,50 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(
                 table->data(table->index(0, column)).toString() != QStringLiteral("---"), kPollsMs);
         }
+
+        // Waveforms: the simulator's sine of L1, its peak the square root of two times its RMS.
+        QVERIFY(tabs->isTabEnabled(Vtl15CwsLiveMode::Tab_Waveforms));
+        tabs->setCurrentIndex(Vtl15CwsLiveMode::Tab_Waveforms);
+        auto peak = [] {
+            float highest = 0.0f;
+            for (const float sample : live().waveforms().data(Wire_L1).voltageSamples())
+                highest = std::max(highest, std::fabs(sample));
+            return highest;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(peak() > 0.0f, kPollsMs);
+        QVERIFY(live().waveforms().data(Wire_L1).voltageSamplingRate() > 0.0);
+        if (liveSignal)
+            QVERIFY2(std::fabs(peak() - 230.0f * float(M_SQRT2)) < 40.0f,
+                     qPrintable(QString::number(peak())));
+        VtlTest::screenshot(QStringLiteral("live-waveforms-") + model);
+
+        // The time plot grows at each poll.
+        tabs->setCurrentIndex(Vtl15CwsLiveMode::Tab_Timeplots);
+        const int samples = live().timePlot().data(Wire_L1).count();
+        QTRY_VERIFY_WITH_TIMEOUT(live().timePlot().data(Wire_L1).count() > samples + 1, kPollsMs);
+
+        // Phasors: L2 and L3 a third of a turn behind and ahead of L1.
+        QVERIFY(tabs->isTabEnabled(Vtl15CwsLiveMode::Tab_Phasors));
+        tabs->setCurrentIndex(Vtl15CwsLiveMode::Tab_Phasors);
+        auto angle = [](Wire wire) {
+            return Vtl15CalPhasor::value(Vtl15CplPhasorData::Measure_VoltageAngle, wire);
+        };
+        auto anyPhasor = [] {
+            for (int measure = 0; measure < Vtl15CplPhasorData::kMeasureCount; ++measure) {
+                if (!std::isnan(Vtl15CalPhasor::value(measure, Wire_L1)))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(anyPhasor(), kPollsMs);
+        if (liveSignal) {
+            auto turn = [](float degrees) { return std::remainder(degrees, 360.0f); };
+            QVERIFY2(std::fabs(turn(angle(Wire_L2) - angle(Wire_L1)) + 120.0f) < 5.0f,
+                     qPrintable(QString::number(angle(Wire_L2))));
+            QVERIFY2(std::fabs(turn(angle(Wire_L3) - angle(Wire_L1)) - 120.0f) < 5.0f,
+                     qPrintable(QString::number(angle(Wire_L3))));
+        }
+        VtlTest::screenshot(QStringLiteral("live-phasors-") + model);
 
         // Harmonics of the wire the tab offers first.
         QVERIFY(tabs->isTabEnabled(Vtl15CwsLiveMode::Tab_Harmonics));

@@ -163,6 +163,8 @@ QTableView* TstLiveMeasurementsTable::openMeasurementsTab()
         || !QTest::qWaitFor([&] { return screen->isVisible() && screen->isStatusReceived(); },
                             VtlTest::kWaitTimeoutMs))
         return nullptr;
+    // The screen opens on its first tab; the user picks the measurements.
+    screen->tabWidget()->setCurrentIndex(Vtl15CwsLiveMode::Tab_Measurements);
     return screen->measurementsTab()->view()->table()->tableView();
 }
 

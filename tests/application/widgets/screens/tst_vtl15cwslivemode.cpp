@@ -147,7 +147,9 @@ private slots:
         QVERIFY(screen);
         QTRY_VERIFY_WITH_TIMEOUT(screen->isVisible(), VtlTest::kWaitTimeoutMs);
         QCOMPARE(screen->tabWidget()->count(), 6);
-        QCOMPARE(screen->tabWidget()->currentIndex(), int(Vtl15CwsLiveMode::Tab_Measurements));
+        // The screen opens on its first tab; the user picks the measurements.
+        QCOMPARE(screen->tabWidget()->currentIndex(), int(Vtl15CwsLiveMode::Tab_Waveforms));
+        screen->tabWidget()->setCurrentIndex(Vtl15CwsLiveMode::Tab_Measurements);
         QCOMPARE(screen->tabWidget()->tabText(2), QStringLiteral("Measurements"));
         QVERIFY(screen->tabWidget()->isTabEnabled(Vtl15CwsLiveMode::Tab_Measurements));
         QVERIFY(screen->tabWidget()->isTabEnabled(Vtl15CwsLiveMode::Tab_Harmonics));

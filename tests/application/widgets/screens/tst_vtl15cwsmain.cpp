@@ -442,8 +442,9 @@ private slots:
         QVERIFY(action("actionScreenshot")->isEnabled());
         m_screens.chosenPath = fileName.isEmpty() ? QString() : m_files.filePath(fileName);
 
+        // The user shows the measurements tab, which is no plot tab: the screenshot dialog.
+        screen->tabWidget()->setCurrentIndex(Vtl15CwsLiveMode::Tab_Measurements);
         action("actionScreenshot")->trigger();
-        // The measurements tab is no plot tab: the screenshot dialog.
         QCOMPARE(screen->tabWidget()->currentIndex(), int(Vtl15CwsLiveMode::Tab_Measurements));
         QCOMPARE(m_screens.dialogs, QList<int>{FileDialogType_SaveScreenshot});
         if (format.isEmpty()) {
