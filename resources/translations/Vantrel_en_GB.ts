@@ -5773,42 +5773,6 @@ In simulator mode measurment points will be downloaded all together.</translatio
         <translation>Coefficients</translation>
     </message>
     <message>
-        <source>Voltage</source>
-        <translation>Voltage</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>Current</translation>
-    </message>
-    <message>
-        <source>Set scale according to nominal</source>
-        <translation>Set scale according to nominal</translation>
-    </message>
-    <message>
-        <source>Alt+N</source>
-        <translation>Alt+N</translation>
-    </message>
-    <message>
-        <source>Set scale automatically</source>
-        <translation>Set scale automatically</translation>
-    </message>
-    <message>
-        <source>Alt+A</source>
-        <translation>Alt+A</translation>
-    </message>
-    <message>
-        <source>Set scale according to probes range</source>
-        <translation>Set scale according to probes range</translation>
-    </message>
-    <message>
-        <source>Alt+Shift+N</source>
-        <translation>Alt+Shift+N</translation>
-    </message>
-    <message>
-        <source>Alt+Shift+A</source>
-        <translation>Alt+Shift+A</translation>
-    </message>
-    <message>
         <source>Hide first harmonic</source>
         <translation>Hide first harmonic</translation>
     </message>
@@ -5849,45 +5813,6 @@ In simulator mode measurment points will be downloaded all together.</translatio
     <message>
         <source>Importing data from legacy file format</source>
         <translation>Importing data from legacy file format</translation>
-    </message>
-</context>
-<context>
-    <name>Vtl15::Vtl15CwvInterharmonics</name>
-    <message>
-        <source>Voltage</source>
-        <translation>Voltage</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>Current</translation>
-    </message>
-    <message>
-        <source>Set scale according to nominal</source>
-        <translation>Set scale according to nominal</translation>
-    </message>
-    <message>
-        <source>Alt+N</source>
-        <translation>Alt+N</translation>
-    </message>
-    <message>
-        <source>Set scale automatically</source>
-        <translation>Set scale automatically</translation>
-    </message>
-    <message>
-        <source>Alt+A</source>
-        <translation>Alt+A</translation>
-    </message>
-    <message>
-        <source>Set scale according to probes range</source>
-        <translation>Set scale according to probes range</translation>
-    </message>
-    <message>
-        <source>Alt+Shift+N</source>
-        <translation>Alt+Shift+N</translation>
-    </message>
-    <message>
-        <source>Alt+Shift+A</source>
-        <translation>Alt+Shift+A</translation>
     </message>
 </context>
 <context>
@@ -6130,84 +6055,6 @@ In simulator mode measurment points will be downloaded all together.</translatio
     <message>
         <source>Read data</source>
         <translation>Read data</translation>
-    </message>
-</context>
-<context>
-    <name>Vtl15::Vtl15CwvTimePlot</name>
-    <message>
-        <source>Voltage</source>
-        <translation>Voltage</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>Current</translation>
-    </message>
-    <message>
-        <source>Set scale according to nominal</source>
-        <translation>Set scale according to nominal</translation>
-    </message>
-    <message>
-        <source>Alt+N</source>
-        <translation>Alt+N</translation>
-    </message>
-    <message>
-        <source>Set scale automatically</source>
-        <translation>Set scale automatically</translation>
-    </message>
-    <message>
-        <source>Alt+A</source>
-        <translation>Alt+A</translation>
-    </message>
-    <message>
-        <source>Set scale according to probes range</source>
-        <translation>Set scale according to probes range</translation>
-    </message>
-    <message>
-        <source>Alt+Shift+N</source>
-        <translation>Alt+Shift+N</translation>
-    </message>
-    <message>
-        <source>Alt+Shift+A</source>
-        <translation>Alt+Shift+A</translation>
-    </message>
-</context>
-<context>
-    <name>Vtl15::Vtl15CwvWaveforms</name>
-    <message>
-        <source>Voltage</source>
-        <translation>Voltage</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>Current</translation>
-    </message>
-    <message>
-        <source>Set scale according to nominal</source>
-        <translation>Set scale according to nominal</translation>
-    </message>
-    <message>
-        <source>Alt+N</source>
-        <translation>Alt+N</translation>
-    </message>
-    <message>
-        <source>Set scale automatically</source>
-        <translation>Set scale automatically</translation>
-    </message>
-    <message>
-        <source>Alt+A</source>
-        <translation>Alt+A</translation>
-    </message>
-    <message>
-        <source>Set scale according to probes range</source>
-        <translation>Set scale according to probes range</translation>
-    </message>
-    <message>
-        <source>Alt+Shift+N</source>
-        <translation>Alt+Shift+N</translation>
-    </message>
-    <message>
-        <source>Alt+Shift+A</source>
-        <translation>Alt+Shift+A</translation>
     </message>
 </context>
 <context>
@@ -6601,6 +6448,45 @@ values relative to</translation>
     <message>
         <source>The settings of this page cannot be edited in this version of the program.</source>
         <translation>The settings of this page cannot be edited in this version of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15IwvLivemode</name>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>Set scale according to nominal</source>
+        <translation>Set scale according to nominal</translation>
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation>Alt+N</translation>
+    </message>
+    <message>
+        <source>Set scale automatically</source>
+        <translation>Set scale automatically</translation>
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation>Alt+A</translation>
+    </message>
+    <message>
+        <source>Set scale according to probes range</source>
+        <translation>Set scale according to probes range</translation>
+    </message>
+    <message>
+        <source>Alt+Shift+N</source>
+        <translation>Alt+Shift+N</translation>
+    </message>
+    <message>
+        <source>Alt+Shift+A</source>
+        <translation>Alt+Shift+A</translation>
     </message>
 </context>
 <context>

@@ -5761,42 +5761,6 @@ In simulator mode measurment points will be downloaded all together.</source>
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Voltage</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Current</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Set scale according to nominal</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+N</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Set scale automatically</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+A</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Set scale according to probes range</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+Shift+N</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+Shift+A</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Hide first harmonic</source>
         <translation type="unfinished" />
     </message>
@@ -5836,45 +5800,6 @@ In simulator mode measurment points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvImportVtl10</name>
     <message>
         <source>Importing data from legacy file format</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Vtl15::Vtl15CwvInterharmonics</name>
-    <message>
-        <source>Voltage</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Current</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Set scale according to nominal</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+N</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Set scale automatically</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+A</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Set scale according to probes range</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+Shift+N</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+Shift+A</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6117,84 +6042,6 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>Read data</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Vtl15::Vtl15CwvTimePlot</name>
-    <message>
-        <source>Voltage</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Current</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Set scale according to nominal</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+N</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Set scale automatically</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+A</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Set scale according to probes range</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+Shift+N</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+Shift+A</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Vtl15::Vtl15CwvWaveforms</name>
-    <message>
-        <source>Voltage</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Current</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Set scale according to nominal</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+N</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Set scale automatically</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+A</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Set scale according to probes range</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+Shift+N</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Alt+Shift+A</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6586,6 +6433,45 @@ values relative to</source>
     <name>Vtl15::Vtl15IwiRecordingSettingsWindow</name>
     <message>
         <source>The settings of this page cannot be edited in this version of the program.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15IwvLivemode</name>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set scale according to nominal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set scale automatically</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set scale according to probes range</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+Shift+N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alt+Shift+A</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -168,16 +168,8 @@ void Vtl15CwvInterharmonics::slotScaleCurrentAuto()
 
 void Vtl15CwvInterharmonics::retranslate()
 {
-    m_voltageMenu->setText(tr("Voltage"));
-    m_currentMenu->setText(tr("Current"));
-    m_voltageNominal->setText(tr("Set scale according to nominal"));
-    m_voltageNominal->setShortcut(QKeySequence(tr("Alt+N")));
-    m_voltageAutomatic->setText(tr("Set scale automatically"));
-    m_voltageAutomatic->setShortcut(QKeySequence(tr("Alt+A")));
-    m_currentNominal->setText(tr("Set scale according to probes range"));
-    m_currentNominal->setShortcut(QKeySequence(tr("Alt+Shift+N")));
-    m_currentAutomatic->setText(tr("Set scale automatically"));
-    m_currentAutomatic->setShortcut(QKeySequence(tr("Alt+Shift+A")));
+    retranslateScaleActions(m_voltageMenu, m_currentMenu, m_voltageNominal, m_voltageAutomatic,
+                            m_currentNominal, m_currentAutomatic);
     m_graph.updateWaveformNames();
 }
 

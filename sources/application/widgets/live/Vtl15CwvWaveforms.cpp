@@ -81,16 +81,8 @@ Vtl15CwvWaveforms::Vtl15CwvWaveforms(QWidget* parent)
 
 void Vtl15CwvWaveforms::retranslate()
 {
-    m_voltageMenu->setText(tr("Voltage"));
-    m_currentMenu->setText(tr("Current"));
-    m_voltageNominal->setText(tr("Set scale according to nominal"));
-    m_voltageNominal->setShortcut(QKeySequence(tr("Alt+N")));
-    m_voltageAuto->setText(tr("Set scale automatically"));
-    m_voltageAuto->setShortcut(QKeySequence(tr("Alt+A")));
-    m_currentNominal->setText(tr("Set scale according to probes range"));
-    m_currentNominal->setShortcut(QKeySequence(tr("Alt+Shift+N")));
-    m_currentAuto->setText(tr("Set scale automatically"));
-    m_currentAuto->setShortcut(QKeySequence(tr("Alt+Shift+A")));
+    retranslateScaleActions(m_voltageMenu, m_currentMenu, m_voltageNominal, m_voltageAuto,
+                            m_currentNominal, m_currentAuto);
     if (m_plot)
         m_plot->retranslateModifier();
 }

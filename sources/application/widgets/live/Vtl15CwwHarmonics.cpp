@@ -1,5 +1,6 @@
 #include "Vtl15CwwHarmonics.h"
 
+#include "LiveTabControls.h"
 #include "LiveWireChannels.h"
 #include "UnitAnalyzerQueries.h"
 #include "Vtl15CagPresenterLiveMode.h"
@@ -25,47 +26,9 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kPanelWidth = 149;
-const QList<Wire> kWires = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
-
 Vtl15CplHarmonics& model()
 {
     return Vtl15CagPresenterLiveMode::instance()->liveMode()->harmonics();
-}
-
-// Index of a value in its combo's table; -1 (no selection) when missing.
-int indexIn(const QList<int>& table, int value)
-{
-    return table.indexOf(value);
-}
-
-const QList<int> kCalculationValues = {0, 1};
-// Index 0 is "[%]", index 1 "[V], [A]".
-const QList<int> kUnitValues = {1, 0};
-
-Vtl15CwgComboBox* comboBox(QWidget* parent, const char* name, bool tahoma)
-{
-    auto* combo = new Vtl15CwgComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    if (tahoma) {
-        QFont font;
-        font.setFamily(QStringLiteral("Tahoma"));
-        font.setBold(false);
-        font.setItalic(false);
-        font.setWeight(50);
-        combo->setFont(font);
-    }
-    return combo;
-}
-
-QLabel* label(QWidget* parent, const char* name)
-{
-    auto* text = new QLabel(parent);
-    text->setObjectName(QString::fromLatin1(name));
-    text->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return text;
 }
 
 } // namespace
@@ -97,13 +60,13 @@ void Vtl15CwwHarmonics::setupControls()
     m_phase = new Vtl15CwgWireSelector(m_menu);
     m_phase->setObjectName(QStringLiteral("phase"));
     m_phase->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-    m_phase->setMinimumSize(kPanelWidth, 10);
+    m_phase->setMinimumSize(kLivePanelWidth, 10);
     m_phase->setFocusPolicy(Qt::TabFocus);
     menuLayout->addWidget(m_phase);
     m_groupBox = new QGroupBox(m_menu);
     m_groupBox->setObjectName(QStringLiteral("groupBox"));
     m_groupBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    m_groupBox->setMinimumSize(kPanelWidth, 0);
+    m_groupBox->setMinimumSize(kLivePanelWidth, 0);
     auto* groupLayout = new QVBoxLayout(m_groupBox);
     groupLayout->setObjectName(QStringLiteral("verticalLayout_6"));
     groupLayout->setSpacing(0);
@@ -114,12 +77,12 @@ void Vtl15CwwHarmonics::setupControls()
     const QMargins margins = choices->contentsMargins();
     choices->setContentsMargins(margins.left(), 0, margins.right(), 0);
     groupLayout->addLayout(choices);
-    m_measurementLabel = label(m_groupBox, "label");
-    m_measurement = comboBox(m_groupBox, "comboBoxMeasurement", false);
-    m_calculationsLabel = label(m_groupBox, "labelCalculations");
-    m_calculations = comboBox(m_groupBox, "comboBoxCalculations", true);
-    m_unitLabel = label(m_groupBox, "labelUnit");
-    m_unit = comboBox(m_groupBox, "comboBoxUnit", true);
+    m_measurementLabel = liveChoiceLabel(m_groupBox, "label");
+    m_measurement = liveChoiceCombo(m_groupBox, "comboBoxMeasurement", false);
+    m_calculationsLabel = liveChoiceLabel(m_groupBox, "labelCalculations");
+    m_calculations = liveChoiceCombo(m_groupBox, "comboBoxCalculations", true);
+    m_unitLabel = liveChoiceLabel(m_groupBox, "labelUnit");
+    m_unit = liveChoiceCombo(m_groupBox, "comboBoxUnit", true);
     for (QWidget* widget : QList<QWidget*>{m_measurementLabel, m_measurement, m_calculationsLabel,
                                            m_calculations, m_unitLabel, m_unit})
         choices->addWidget(widget);
@@ -130,12 +93,7 @@ void Vtl15CwwHarmonics::setupControls()
         combo->addItem(QString());
     }
     menuLayout->addWidget(m_groupBox);
-    m_line = new QFrame(m_menu);
-    m_line->setObjectName(QStringLiteral("line"));
-    m_line->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    m_line->setMinimumSize(kPanelWidth, 0);
-    m_line->setFrameShape(QFrame::HLine);
-    m_line->setFrameShadow(QFrame::Sunken);
+    m_line = livePanelLine(m_menu);
     menuLayout->addWidget(m_line);
     menuLayout->addItem(new QSpacerItem(20, 56, QSizePolicy::Minimum, QSizePolicy::Expanding));
     m_layout->addWidget(m_menu);
@@ -171,15 +129,15 @@ void Vtl15CwwHarmonics::setupControls()
     connect(&harmonics, SIGNAL(signalConfigChanged()), this, SLOT(slotUpdateWireColors()));
     connect(&harmonics, SIGNAL(signalConfigChanged()), this, SLOT(slotUpdate()));
 
-    for (const Wire wire : kWires) {
+    for (const Wire wire : liveTabWires()) {
         if (QCheckBox* box = m_phase->checkBox(wire))
             box->setChecked(harmonics.user(wire).activity());
     }
-    for (const Wire wire : kWires)
+    for (const Wire wire : liveTabWires())
         selectWire(wire, harmonics.user(wire).activity());
     // A Linux meter shows its harmonics in percent of the fundamental.
     if (presentUnitAnalyzerSpecsQuery()) {
-        for (const Wire wire : kWires) {
+        for (const Wire wire : liveTabWires()) {
             harmonics.user(wire).setChartMode(0);
             harmonics.user(wire).setUnit(1);
         }
@@ -248,7 +206,7 @@ void Vtl15CwwHarmonics::updateView()
         return;
     m_view->updateAll();
     Vtl15CplHarmonics& harmonics = model();
-    for (const Wire wire : kWires) {
+    for (const Wire wire : liveTabWires()) {
         if (QCheckBox* box = m_phase->checkBox(wire)) {
             const Vtl15CegSignalBlocker muted(box);
             box->setChecked(harmonics.user(wire).activity());
@@ -263,8 +221,8 @@ void Vtl15CwwHarmonics::updateView()
     const Vtl15CegSignalBlocker mutedCalculations(m_calculations);
     const Vtl15CegSignalBlocker mutedUnit(m_unit);
     m_measurement->setCurrentIndex(m_measurement->findData(user.tableMode()));
-    m_calculations->setCurrentIndex(indexIn(kCalculationValues, user.chartMode()));
-    m_unit->setCurrentIndex(indexIn(kUnitValues, user.unit()));
+    m_calculations->setCurrentIndex(liveReferenceValues().indexOf(user.chartMode()));
+    m_unit->setCurrentIndex(liveUnitValues().indexOf(user.unit()));
 }
 
 Vtl15CegSignalBlocker* Vtl15CwwHarmonics::createPresentationSignalBlocker()
@@ -301,26 +259,26 @@ void Vtl15CwwHarmonics::slotMeasurementChanged(int iIndex)
     if (!isBuilt() || iIndex < 0 || iIndex >= m_measurement->count())
         return;
     const int kind = m_measurement->itemData(iIndex).toInt();
-    for (const Wire wire : kWires)
+    for (const Wire wire : liveTabWires())
         model().user(wire).setTableMode(kind);
     updateView();
 }
 
 void Vtl15CwwHarmonics::slotTHDChanged(int iIndex)
 {
-    if (!isBuilt() || iIndex < 0 || iIndex >= kCalculationValues.size())
+    if (!isBuilt() || iIndex < 0 || iIndex >= liveReferenceValues().size())
         return;
-    for (const Wire wire : kWires)
-        model().user(wire).setChartMode(kCalculationValues.at(iIndex));
+    for (const Wire wire : liveTabWires())
+        model().user(wire).setChartMode(liveReferenceValues().at(iIndex));
     updateView();
 }
 
 void Vtl15CwwHarmonics::slotUnitChanged(int iIndex)
 {
-    if (!isBuilt() || iIndex < 0 || iIndex >= kUnitValues.size())
+    if (!isBuilt() || iIndex < 0 || iIndex >= liveUnitValues().size())
         return;
-    for (const Wire wire : kWires)
-        model().user(wire).setUnit(kUnitValues.at(iIndex));
+    for (const Wire wire : liveTabWires())
+        model().user(wire).setUnit(liveUnitValues().at(iIndex));
     updateView();
 }
 
@@ -328,7 +286,7 @@ void Vtl15CwwHarmonics::slotButton3d(bool bChecked)
 {
     if (!isBuilt())
         return;
-    for (const Wire wire : kWires)
+    for (const Wire wire : liveTabWires())
         model().user(wire).setMode3d(bChecked);
     updateView();
 }
@@ -337,7 +295,7 @@ void Vtl15CwwHarmonics::slotFreeView(bool bChecked)
 {
     if (!isBuilt())
         return;
-    for (const Wire wire : kWires)
+    for (const Wire wire : liveTabWires())
         model().user(wire).setFreeView(bChecked);
     updateView();
 }

@@ -1,5 +1,6 @@
 #include "Vtl15CwwInterharmonics.h"
 
+#include "LiveTabControls.h"
 #include "LiveWireChannels.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
@@ -23,47 +24,9 @@ namespace Vtl15 {
 
 namespace {
 
-constexpr int kPanelWidth = 149;
-const QList<Wire> kWires = {Wire_L1, Wire_L2, Wire_L3, Wire_N};
-
 Vtl15CplInterharmonics& model()
 {
     return Vtl15CagPresenterLiveMode::instance()->liveMode()->interharmonics();
-}
-
-// Index of a value in its combo's table; -1 (no selection) when missing.
-int indexIn(const QList<int>& table, int value)
-{
-    return table.indexOf(value);
-}
-
-const QList<int> kCalculationValues = {0, 1};
-// Index 0 is "[%]", index 1 "[V], [A]".
-const QList<int> kUnitValues = {1, 0};
-
-Vtl15CwgComboBox* comboBox(QWidget* parent, const char* name, bool tahoma)
-{
-    auto* combo = new Vtl15CwgComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    if (tahoma) {
-        QFont font;
-        font.setFamily(QStringLiteral("Tahoma"));
-        font.setBold(false);
-        font.setItalic(false);
-        font.setWeight(50);
-        combo->setFont(font);
-    }
-    return combo;
-}
-
-QLabel* label(QWidget* parent, const char* name)
-{
-    auto* text = new QLabel(parent);
-    text->setObjectName(QString::fromLatin1(name));
-    text->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return text;
 }
 
 } // namespace
@@ -100,13 +63,13 @@ void Vtl15CwwInterharmonics::setupControls()
     m_phase = new Vtl15CwgWireSelector(this);
     m_phase->setObjectName(QStringLiteral("phase"));
     m_phase->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-    m_phase->setMinimumSize(kPanelWidth, 10);
+    m_phase->setMinimumSize(kLivePanelWidth, 10);
     m_phase->setFocusPolicy(Qt::TabFocus);
     panel->addWidget(m_phase);
     m_groupBox = new QGroupBox(this);
     m_groupBox->setObjectName(QStringLiteral("groupBox"));
     m_groupBox->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    m_groupBox->setMinimumSize(kPanelWidth, 0);
+    m_groupBox->setMinimumSize(kLivePanelWidth, 0);
     auto* groupLayout = new QVBoxLayout(m_groupBox);
     groupLayout->setObjectName(QStringLiteral("verticalLayout_6"));
     groupLayout->setSpacing(0);
@@ -117,10 +80,10 @@ void Vtl15CwwInterharmonics::setupControls()
     const QMargins margins = choices->contentsMargins();
     choices->setContentsMargins(margins.left(), 0, margins.right(), 0);
     groupLayout->addLayout(choices);
-    m_calculationsLabel = label(m_groupBox, "labelCalculations");
-    m_calculations = comboBox(m_groupBox, "comboBoxCalculations", true);
-    m_unitLabel = label(m_groupBox, "labelUnit");
-    m_unit = comboBox(m_groupBox, "comboBoxUnit", true);
+    m_calculationsLabel = liveChoiceLabel(m_groupBox, "labelCalculations");
+    m_calculations = liveChoiceCombo(m_groupBox, "comboBoxCalculations", true);
+    m_unitLabel = liveChoiceLabel(m_groupBox, "labelUnit");
+    m_unit = liveChoiceCombo(m_groupBox, "comboBoxUnit", true);
     for (QWidget* widget :
          QList<QWidget*>{m_calculationsLabel, m_calculations, m_unitLabel, m_unit})
         choices->addWidget(widget);
@@ -129,12 +92,7 @@ void Vtl15CwwInterharmonics::setupControls()
         combo->addItem(QString());
     }
     panel->addWidget(m_groupBox);
-    m_line = new QFrame(this);
-    m_line->setObjectName(QStringLiteral("line"));
-    m_line->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    m_line->setMinimumSize(kPanelWidth, 0);
-    m_line->setFrameShape(QFrame::HLine);
-    m_line->setFrameShadow(QFrame::Sunken);
+    m_line = livePanelLine(this);
     panel->addWidget(m_line);
     panel->addItem(new QSpacerItem(20, 56, QSizePolicy::Minimum, QSizePolicy::Expanding));
     retranslate();
@@ -167,11 +125,11 @@ void Vtl15CwwInterharmonics::setupControls()
     connect(&interharmonics, SIGNAL(signalConfigChanged()), this, SLOT(slotUpdateWireColors()));
     connect(&interharmonics, SIGNAL(signalConfigChanged()), this, SLOT(slotUpdate()));
 
-    for (const Wire wire : kWires) {
+    for (const Wire wire : liveTabWires()) {
         if (QCheckBox* box = m_phase->checkBox(wire))
             box->setChecked(interharmonics.user(wire).activity());
     }
-    for (const Wire wire : kWires)
+    for (const Wire wire : liveTabWires())
         selectWire(wire, interharmonics.user(wire).activity());
 }
 
@@ -237,7 +195,7 @@ void Vtl15CwwInterharmonics::updateView()
         return;
     m_view->updateAll();
     Vtl15CplInterharmonics& interharmonics = model();
-    for (const Wire wire : kWires) {
+    for (const Wire wire : liveTabWires()) {
         if (QCheckBox* box = m_phase->checkBox(wire)) {
             const Vtl15CegSignalBlocker muted(box);
             box->setChecked(interharmonics.user(wire).activity());
@@ -246,8 +204,8 @@ void Vtl15CwwInterharmonics::updateView()
     const Vtl15CplInterharmonicsUser& user = interharmonics.user(interharmonics.currentWire());
     const Vtl15CegSignalBlocker mutedCalculations(m_calculations);
     const Vtl15CegSignalBlocker mutedUnit(m_unit);
-    m_calculations->setCurrentIndex(indexIn(kCalculationValues, user.tidReference()));
-    m_unit->setCurrentIndex(indexIn(kUnitValues, user.unit()));
+    m_calculations->setCurrentIndex(liveReferenceValues().indexOf(user.tidReference()));
+    m_unit->setCurrentIndex(liveUnitValues().indexOf(user.unit()));
 }
 
 Vtl15CegSignalBlocker* Vtl15CwwInterharmonics::createPresentationSignalBlocker()
@@ -267,19 +225,19 @@ void Vtl15CwwInterharmonics::slotUpdateWireVisibility()
 
 void Vtl15CwwInterharmonics::slotTIDChanged(int iIndex)
 {
-    if (!isBuilt() || iIndex < 0 || iIndex >= kCalculationValues.size())
+    if (!isBuilt() || iIndex < 0 || iIndex >= liveReferenceValues().size())
         return;
-    for (const Wire wire : kWires)
-        model().user(wire).setTidReference(kCalculationValues.at(iIndex));
+    for (const Wire wire : liveTabWires())
+        model().user(wire).setTidReference(liveReferenceValues().at(iIndex));
     updateView();
 }
 
 void Vtl15CwwInterharmonics::slotUnitChanged(int iIndex)
 {
-    if (!isBuilt() || iIndex < 0 || iIndex >= kUnitValues.size())
+    if (!isBuilt() || iIndex < 0 || iIndex >= liveUnitValues().size())
         return;
-    for (const Wire wire : kWires)
-        model().user(wire).setUnit(kUnitValues.at(iIndex));
+    for (const Wire wire : liveTabWires())
+        model().user(wire).setUnit(liveUnitValues().at(iIndex));
     updateView();
 }
 
@@ -287,7 +245,7 @@ void Vtl15CwwInterharmonics::slotButton3d(bool bChecked)
 {
     if (!isBuilt())
         return;
-    for (const Wire wire : kWires)
+    for (const Wire wire : liveTabWires())
         model().user(wire).setMode3d(bChecked);
     updateView();
 }
@@ -296,7 +254,7 @@ void Vtl15CwwInterharmonics::slotFreeView(bool bChecked)
 {
     if (!isBuilt())
         return;
-    for (const Wire wire : kWires)
+    for (const Wire wire : liveTabWires())
         model().user(wire).setFreeView(bChecked);
     updateView();
 }

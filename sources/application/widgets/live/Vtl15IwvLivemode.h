@@ -28,6 +28,11 @@ protected:
     // checked) in a new menu that becomes the checkable menu action's menu; returns the menu.
     QMenu* createScaleMenu(QAction* menuAction, QAction* automaticAction, QAction* nominalAction);
 
+    // The texts and shortcuts of the six scale actions the plots' context menus share.
+    static void retranslateScaleActions(QAction* voltageMenu, QAction* currentMenu,
+                                        QAction* voltageNominal, QAction* voltageAutomatic,
+                                        QAction* currentNominal, QAction* currentAutomatic);
+
     void showEvent(QShowEvent* event) override;
 };
 
