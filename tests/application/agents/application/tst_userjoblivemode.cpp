@@ -17,12 +17,16 @@
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
 #include "Vtl15CwvMeasurements.h"
+#include "Vtl15CwvPhasor.h"
 #include "Vtl15CwwMeasurements.h"
+#include "Vtl15CwwPhasor.h"
+#include "Vtl15IwsScreens.h"
 #include "Vtl15NumericUtilities.h"
 #include "VtlTest.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
 #include <algorithm>
@@ -202,6 +206,19 @@ private slots:
                      qPrintable(QString::number(angle(Wire_L3))));
         }
         VtlTest::screenshot(QStringLiteral("live-phasors-") + model);
+        if (model == kModule) {
+            // "Probes setup" opens the analyzer's settings on their probes.
+            auto* phasors =
+                qobject_cast<Vtl15CwwPhasor*>(screen->tabWidgetAt(Vtl15CwsLiveMode::Tab_Phasors));
+            QVERIFY(phasors && phasors->view());
+            auto* probes = phasors->view()->findChild<QPushButton*>(
+                QStringLiteral("openPhasorsSettigsButton"));
+            QVERIFY(probes);
+            QTest::mouseClick(probes, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(VtlTest::shownAnalyzerSettings(), VtlTest::kWaitTimeoutMs);
+            QVERIFY(VtlTest::closeAnalyzerSettings());
+            Vtl15CagUserInterface::instance()->showScreen(ScreenType_LiveMode);
+        }
 
         // Harmonics of the wire the tab offers first.
         QVERIFY(tabs->isTabEnabled(Vtl15CwsLiveMode::Tab_Harmonics));
