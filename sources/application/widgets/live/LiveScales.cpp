@@ -1,5 +1,6 @@
 #include "LiveScales.h"
 
+#include "LivePresentation.h"
 #include "Vtl15CagPresenterAnalysisConfiguration.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
@@ -12,20 +13,6 @@
 #include "Vtl15CwgpCompositePlot.h"
 
 namespace Vtl15 {
-
-namespace {
-
-const Vtl15CpsGeneral& currentGeneral()
-{
-    const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
-        Vtl15CagPresenterSettings::SettingsSource_Remote);
-    return settings
-        .measurementPoint(
-            Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData().currentPoint())
-        .general();
-}
-
-} // namespace
 
 void applyLiveScale(Vtl15CwgpCompositePlot* plot, int measureType, bool automatic, double maximum)
 {
@@ -62,14 +49,14 @@ int livePlotPenWidth(bool version)
 
 double liveNominalVoltage()
 {
-    const Vtl15CpsGeneral& general = currentGeneral();
+    const Vtl15CpsGeneral& general = liveCurrentPointGeneral();
     return general.effectiveNominalVoltage(
         Vtl15CpsGeneral::mainsTypeHasNeutral(general.mainsType()));
 }
 
 double liveNominalCurrent()
 {
-    const Vtl15CpsGeneral& general = currentGeneral();
+    const Vtl15CpsGeneral& general = liveCurrentPointGeneral();
     return general.clampsNominalCurrent(general.clampsType());
 }
 

@@ -1,6 +1,7 @@
 #include "LiveSeriesKeys.h"
 
 #include "ChannelWires.h"
+#include "LivePresentation.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15Cpl.h"
@@ -54,11 +55,7 @@ Vtl15CmgValueTypeWithUnit liveAdditionalButtonKey(quint8 measureType)
 
 bool isLiveNCurrentCalculated()
 {
-    const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
-        Vtl15CagPresenterSettings::SettingsSource_Remote);
-    const Vtl15CmgMeasurementPointNumber point =
-        Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData().currentPoint();
-    return settings.measurementPoint(point).general().isNCurrentCalculationEnabled();
+    return liveCurrentPointGeneral().isNCurrentCalculationEnabled();
 }
 
 bool liveSeriesDiffer(const QList<Vtl15CmgValueTypeWithUnit>& a,

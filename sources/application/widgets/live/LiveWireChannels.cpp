@@ -1,6 +1,7 @@
 #include "LiveWireChannels.h"
 
 #include "ChannelWires.h"
+#include "LivePresentation.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15Cpl.h"
@@ -18,11 +19,7 @@ const Wires kThreePhases = Wire_L1 | Wire_L2 | Wire_L3;
 
 QList<MeasureChannel> channelsForWires(Wires wires)
 {
-    const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
-        Vtl15CagPresenterSettings::SettingsSource_Remote);
-    const Vtl15CmgMeasurementPointNumber point =
-        Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData().currentPoint();
-    return channelsForWires(wires, settings.measurementPoint(point).general());
+    return channelsForWires(wires, liveCurrentPointGeneral());
 }
 
 QList<MeasureChannel> channelsForWires(Wires wires, const Vtl15CpsGeneral& point)

@@ -1,5 +1,6 @@
 #include "Vtl15Cal.h"
 
+#include "LivePresentation.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
 #include "Vtl15CpsMeasurementPoint.h"
@@ -17,9 +18,7 @@ Vtl15Cpl& Vtl15Cal::liveModel()
 
 const Vtl15CpsGeneral& Vtl15Cal::currentPointGeneral()
 {
-    const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
-        Vtl15CagPresenterSettings::SettingsSource_Remote);
-    return settings.measurementPoint(liveModel().statusData().currentPoint()).general();
+    return liveCurrentPointGeneral();
 }
 
 bool Vtl15Cal::refuse(const char* warning, int value)

@@ -1,6 +1,7 @@
 #include "Vtl15CwvMeasurements.h"
 
 #include "FirmwareCapabilities.h"
+#include "LivePresentation.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterLiveMode.h"
 #include "Vtl15CagPresenterSettings.h"
@@ -92,16 +93,6 @@ QList<float> rowValues(int row)
     for (int column = 0; column < kColumns; ++column)
         values.append(Vtl15CalMeasurements::value(row, column));
     return values;
-}
-
-const Vtl15CpsGeneral& currentGeneral()
-{
-    const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
-        Vtl15CagPresenterSettings::SettingsSource_Remote);
-    return settings
-        .measurementPoint(
-            Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData().currentPoint())
-        .general();
 }
 
 } // namespace
@@ -199,7 +190,7 @@ void Vtl15CwvMeasurements::updateAppearance()
 
 void Vtl15CwvMeasurements::updateValues()
 {
-    const Vtl15CpsGeneral& general = currentGeneral();
+    const Vtl15CpsGeneral& general = liveCurrentPointGeneral();
     const bool nCalculated = general.isNCurrentCalculationEnabled();
     for (int row = 0; row < kRows; ++row) {
         const QStringList texts = formatterOf(row).formatValues(rowValues(row));

@@ -1,5 +1,6 @@
 #include "Vtl15CwvPhasor.h"
 
+#include "LivePresentation.h"
 #include "UnitAnalyzerQueries.h"
 #include "Vtl15CagPresenterAppState.h"
 #include "Vtl15CagPresenterLiveMode.h"
@@ -169,13 +170,7 @@ QList<Wire> phasorWires()
 
 quint8 currentMainsType()
 {
-    const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
-        Vtl15CagPresenterSettings::SettingsSource_Remote);
-    return settings
-        .measurementPoint(
-            Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData().currentPoint())
-        .general()
-        .mainsType();
+    return liveCurrentPointGeneral().mainsType();
 }
 
 bool isCorrectness(int state)

@@ -1,5 +1,6 @@
 #include "Vtl15CwwHarmonics.h"
 
+#include "LivePresentation.h"
 #include "LiveTabControls.h"
 #include "LiveWireChannels.h"
 #include "UnitAnalyzerQueries.h"
@@ -115,13 +116,8 @@ void Vtl15CwwHarmonics::setupControls()
     connect(m_unit, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Vtl15CwwHarmonics::slotUnitChanged);
     Vtl15CplHarmonics& harmonics = model();
-    const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
-        Vtl15CagPresenterSettings::SettingsSource_Remote);
-    connect(&settings
-                 .measurementPoint(
-                     Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData().currentPoint())
-                 .general(),
-            SIGNAL(signalDataChanged()), this, SLOT(slotUpdateWireVisibility()));
+    connect(&liveCurrentPointGeneral(), SIGNAL(signalDataChanged()), this,
+            SLOT(slotUpdateWireVisibility()));
     connect(&harmonics, &Vtl15Ipl::signalUpdateWireVisibility, this,
             &Vtl15CwwHarmonics::slotUpdateWireVisibility);
     connect(&harmonics, &Vtl15Ipl::signalUpdatePointChanged, this,

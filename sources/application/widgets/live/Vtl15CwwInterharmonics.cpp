@@ -1,5 +1,6 @@
 #include "Vtl15CwwInterharmonics.h"
 
+#include "LivePresentation.h"
 #include "LiveTabControls.h"
 #include "LiveWireChannels.h"
 #include "Vtl15CagPresenterLiveMode.h"
@@ -111,13 +112,8 @@ void Vtl15CwwInterharmonics::setupControls()
     connect(m_unit, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Vtl15CwwInterharmonics::slotUnitChanged);
     Vtl15CplInterharmonics& interharmonics = model();
-    const Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(
-        Vtl15CagPresenterSettings::SettingsSource_Remote);
-    connect(&settings
-                 .measurementPoint(
-                     Vtl15CagPresenterLiveMode::instance()->liveMode()->statusData().currentPoint())
-                 .general(),
-            SIGNAL(signalDataChanged()), this, SLOT(slotUpdateWireVisibility()));
+    connect(&liveCurrentPointGeneral(), SIGNAL(signalDataChanged()), this,
+            SLOT(slotUpdateWireVisibility()));
     connect(&interharmonics, &Vtl15Ipl::signalUpdateWireVisibility, this,
             &Vtl15CwwInterharmonics::slotUpdateWireVisibility);
     connect(&interharmonics, &Vtl15Ipl::signalUpdatePointChanged, this,
