@@ -116,7 +116,9 @@ SimR35Analyzer::Row row(F handler, bool withoutSession = false)
     SimR35Analyzer::Row r;
     r.identifier = prototype.identifier();
     r.operation = prototype.operation();
-    r.create = [](const SimR35Analyzer&) { return std::unique_ptr<Vtl15ItgR35>(new T); };
+    r.create = [](const SimR35Analyzer&, const QByteArray&) {
+        return std::unique_ptr<Vtl15ItgR35>(new T);
+    };
     r.handle = [handler](SimR35Analyzer& analyzer, Vtl15ItgR35& telegram) {
         return handler(analyzer, static_cast<T&>(telegram));
     };
@@ -126,6 +128,12 @@ SimR35Analyzer::Row row(F handler, bool withoutSession = false)
 
 // The chain index of the recording-configuration frame among the point telegrams.
 constexpr int kFrameLayoutIndex = 5;
+
+// The models whose settings the program reads with the R18 session.
+bool isR18Line(const QString& model)
+{
+    return model == QLatin1String("OQT-R18") || model == QLatin1String("OQT-R18P");
+}
 
 // The configuration a point holds before anything was written to it: 230 V in a wye system with
 // neutral, 10-minute averages with 200 ms voltage and current values, and four registration
@@ -337,6 +345,28 @@ int SimR35Analyzer::pointLayoutIndex() const
     return R35PointTelegrams::chainIndex(
         m_identity.firmware(), m_identity.model, m_identity.model,
         R35PointTelegrams::settingsFormatVersions(m_identity.model));
+}
+
+std::unique_ptr<Vtl15ItgR35>
+SimR35Analyzer::createPointTelegram(Consts::TelegramOperation operation,
+                                    const QByteArray& request) const
+{
+    const auto create = [operation](int index) {
+        return operation == Consts::TelegramOperation_Read ? R35PointTelegrams::createRead(index)
+                                                           : R35PointTelegrams::createWrite(index);
+    };
+    // The program's first-layout telegrams write the point as a recording-configuration frame
+    // and read a frame answer first, so the analyzer of that layout speaks the frame.
+    const int layout = pointLayoutIndex();
+    const int firmwareIndex = layout == 0 ? kFrameLayoutIndex : layout;
+    if (!isR18Line(m_identity.model))
+        return create(firmwareIndex);
+    if (operation == Consts::TelegramOperation_Read)
+        return create(kFrameLayoutIndex);
+    std::unique_ptr<Vtl15ItsR35MeasurementPoint> frame = create(kFrameLayoutIndex);
+    if (frame->setRequest(request) == Status_Ok)
+        return frame;
+    return create(firmwareIndex);
 }
 
 Vtl15CmsR35AnalyzerInfo SimR35Analyzer::infoOf(const SimR35Identity& identity)
@@ -673,7 +703,7 @@ QByteArray SimR35Analyzer::answerOne(int link, const QByteArray& frame, SimReply
         answer = SimR35RawTelegram::errorAnswer(identifier, operation,
                                                 Consts::TelegramErrorCode_InvalidArgument);
     } else {
-        std::unique_ptr<Vtl15ItgR35> telegram = found->create(*this);
+        std::unique_ptr<Vtl15ItgR35> telegram = found->create(*this, frame);
         Consts::TelegramErrorCode code = Consts::TelegramErrorCode_Ok;
         if (telegram->setRequest(frame) != Status_Ok)
             code = Consts::TelegramErrorCode_InvalidArgument;
@@ -794,7 +824,8 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                 true),
         };
         // The status answer in the layout of the analyzer's model.
-        rows.back().create = [](const SimR35Analyzer& a) -> std::unique_ptr<Vtl15ItgR35> {
+        rows.back().create = [](const SimR35Analyzer& a,
+                                const QByteArray&) -> std::unique_ptr<Vtl15ItgR35> {
             return createStatusTelegram(a.m_identity.model);
         };
         addSettingsPair<Vtl15CtsR35AnalyzerLanguageRead, Vtl15CtsR35AnalyzerLanguageWrite>(rows);
@@ -1085,15 +1116,8 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
             Row r;
             r.identifier = Consts::TelegramIdentifier_Settings_MeasurementPoint;
             r.operation = operation;
-            r.create = [operation](const SimR35Analyzer& a) -> std::unique_ptr<Vtl15ItgR35> {
-                // The program's first-layout telegrams write the point as a recording-
-                // configuration frame and read a frame answer first, so the analyzer of that
-                // layout speaks the frame.
-                const int layout = a.pointLayoutIndex();
-                const int index = layout == 0 ? kFrameLayoutIndex : layout;
-                if (operation == Consts::TelegramOperation_Read)
-                    return R35PointTelegrams::createRead(index);
-                return R35PointTelegrams::createWrite(index);
+            r.create = [operation](const SimR35Analyzer& a, const QByteArray& request) {
+                return a.createPointTelegram(operation, request);
             };
             r.handle = [operation](SimR35Analyzer& a, Vtl15ItgR35& telegram) {
                 auto& point = static_cast<Vtl15ItsR35MeasurementPoint&>(telegram);

@@ -39,13 +39,15 @@ public:
     using Handler = std::function<Consts::TelegramErrorCode(SimR35Analyzer&, Vtl15::Vtl15ItgR35&)>;
 
     // One telegram the analyzer understands: a fresh telegram object of that identifier and
-    // operation, and what the analyzer does with a request of it (fill the answer record, change
+    // operation (made for the request frame at hand), and what the analyzer does with a request of it (fill the answer record, change
     // state) with the answer's error code as result.
     struct Row
     {
         Consts::TelegramIdentifier identifier;
         Consts::TelegramOperation operation;
-        std::function<std::unique_ptr<Vtl15::Vtl15ItgR35>(const SimR35Analyzer&)> create;
+        std::function<std::unique_ptr<Vtl15::Vtl15ItgR35>(const SimR35Analyzer&,
+                                                          const QByteArray& request)>
+            create;
         Handler handle;
         // Accepted before a login (the identity and status reads, login and logout).
         bool withoutSession = false;
@@ -145,6 +147,11 @@ private:
     Vtl15::Vtl15CmsR35RealTimeClock currentClock() const;
     // The chain index of the point telegrams this analyzer's firmware speaks.
     int pointLayoutIndex() const;
+    // The point telegram that reads a request of the given operation: the R18 line reads and
+    // writes its point as a recording-configuration frame, and takes a selected point's write in
+    // the layout of its firmware as well; the other models speak their firmware's layout.
+    std::unique_ptr<Vtl15::Vtl15ItgR35> createPointTelegram(Consts::TelegramOperation operation,
+                                                            const QByteArray& request) const;
 
     mutable QMutex m_mutex;
     SimR35Identity m_identity;

@@ -41,6 +41,7 @@ const QString kModule = QStringLiteral("OQT-R69P");
 const QString kSerial = QStringLiteral("WA0000");
 constexpr quint16 kCode = 472;
 const QString kUsbR26 = QStringLiteral("OQT-R26");
+const QString kUsbR18 = QStringLiteral("OQT-R18");
 constexpr quint16 kPin = 123;
 constexpr int kVoltageRow = 0;
 constexpr int kFrequencyRow = 2;
@@ -94,6 +95,7 @@ private:
     VtlTest::JourneyProgram& m_program;
     std::unique_ptr<Vtl::SimThread> m_simulator;
     std::unique_ptr<Vtl::SimThread> m_r26;
+    std::unique_ptr<Vtl::SimThread> m_r18;
 
 private slots:
     void initTestCase()
@@ -103,12 +105,16 @@ private slots:
         m_r26 = VtlTest::startUsbAnalyzer(m_program, kUsbR26, kPin,
                                           m_program.home() + QStringLiteral("/r26-card"), 0);
         QVERIFY(m_r26);
+        m_r18 = VtlTest::startUsbAnalyzer(m_program, kUsbR18, kPin,
+                                          m_program.home() + QStringLiteral("/r18-card"), 0);
+        QVERIFY(m_r18);
     }
 
     void cleanupTestCase()
     {
         m_simulator.reset();
         m_r26.reset();
+        m_r18.reset();
     }
 
     void cleanup()
@@ -129,6 +135,9 @@ private slots:
         QTest::newRow("OQT-R26 on USB")
             << kUsbR26 << QString::fromLatin1(Vtl::simModel(kUsbR26).defaultSerialNumber)
             << QString::number(kPin) << false << false;
+        QTest::newRow("OQT-R18 on USB")
+            << kUsbR18 << QString::fromLatin1(Vtl::simModel(kUsbR18).defaultSerialNumber)
+            << QString::number(kPin) << false << true;
     }
 
     void tabsShowTheAnalyzersValues()
