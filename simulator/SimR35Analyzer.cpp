@@ -129,6 +129,11 @@ SimR35Analyzer::Row row(F handler, bool withoutSession = false)
 // The chain index of the recording-configuration frame among the point telegrams.
 constexpr int kFrameLayoutIndex = 5;
 
+// Where the simulated analyzers stand, in degrees, and the GPS signal they have there.
+constexpr float kSiteLatitude = 52.229676f;
+constexpr float kSiteLongitude = 21.012229f;
+constexpr quint8 kGpsSignalLevel = 3;
+
 // The models whose settings the program reads with the R18 session.
 bool isR18Line(const QString& model)
 {
@@ -815,6 +820,12 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                     status.setBatteryLevel(0.8f);
                     status.setTemperature(float(SimLiveSignal::kTemperatureCelsius));
                     status.setPllSynchronized(true);
+                    // A GPS fix with three bars at the site and the modem connected.
+                    status.setGpsTimeSynchronized(true);
+                    status.setGpsPositionValid(true);
+                    status.setGpsSignalLevel(kGpsSignalLevel);
+                    status.setGpsPosition(Vtl15CmsR35GpsPosition(kSiteLatitude, kSiteLongitude));
+                    status.setGsmModemState(Vtl15CmsR35AnalyzerStatus::GsmModemState_Connected);
                     status.setPointFreeSpace(a.m_freeSpacePercent);
                     status.setRegIntervalNumber(
                         Vtl15CmgR35Consts::RegIntervalNumber(a.m_intervalNumber));

@@ -1,33 +1,65 @@
 // ctest-labels: gui integration journey
 // ctest-links: vtl_testjourney vtl_simulator
 // Live mode from the main window, against an analyzer of each protocol family: the registered
-// simulated OQT-R69P over TCP and an OQT-R26 on a USB cable. Each tab the model has shows the
-// simulator's values within a few polls (the simulated R26 family gives its frequency and filler
-// spectra, not the live signal); a tab the model lacks is disabled, never an empty page.
+// simulated OQT-R69P over TCP, an OQT-R26 and an OQT-R18 (with its own adapters) on USB cables.
+// Each tab the model has shows the simulator's values within a few polls (the simulated R26
+// family gives its frequency and filler spectra, not the live signal); a tab the model lacks is
+// disabled, never an empty page, and a quantity the model lacks shows "---". The status window
+// shows the analyzer's state texts; the plots' scale menus, zoom sliders, minimap buttons and
+// waveform strip act on the plots, the harmonics table keeps its leading columns in place, and
+// the Screenshot command saves the shown tab. Closing the window ends the polling.
 #include "SimModels.h"
 #include "SimThread.h"
 #include "UserJourney.h"
 #include "Vtl15CagPresenterLiveMode.h"
+#include "Vtl15CagTaskAdmiral.h"
 #include "Vtl15CagUnitsTransfer.h"
 #include "Vtl15CagUserInterface.h"
 #include "Vtl15CalPhasor.h"
+#include "Vtl15CegrGraph.h"
+#include "Vtl15CmgAnalyzerUnit.h"
+#include "Vtl15CmgrVerticalRange.h"
+#include "Vtl15CmgrVerticalRangeCommander.h"
 #include "Vtl15CmlMeasurementTable.h"
+#include "Vtl15CpcWaveformInfo.h"
 #include "Vtl15Cpl.h"
+#include "Vtl15CwgHorizontalZoom.h"
+#include "Vtl15CwgrVisibilityAndColorModifier.h"
+#include "Vtl15CwiStatus.h"
+#include "Vtl15CwpTableHarmonics.h"
 #include "Vtl15CwpTableMeasurements.h"
+#include "Vtl15CwplTimePlot.h"
+#include "Vtl15CwplWaveforms.h"
 #include "Vtl15CwsLiveMode.h"
 #include "Vtl15CwsMain.h"
+#include "Vtl15CwsStatus.h"
+#include "Vtl15CwtFreezeTableWidget.h"
+#include "Vtl15CwtFrozenTableView.h"
+#include "Vtl15CwvHarmonics.h"
 #include "Vtl15CwvMeasurements.h"
 #include "Vtl15CwvPhasor.h"
+#include "Vtl15CwvTimePlot.h"
+#include "Vtl15CwvWaveforms.h"
+#include "Vtl15CwwHarmonics.h"
 #include "Vtl15CwwMeasurements.h"
 #include "Vtl15CwwPhasor.h"
+#include "Vtl15CwwTimePlot.h"
+#include "Vtl15CwwWaveforms.h"
 #include "Vtl15IwsScreens.h"
 #include "Vtl15NumericUtilities.h"
 #include "VtlTest.h"
 
+#include <QtGui/QImage>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMdiSubWindow>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -45,6 +77,10 @@ const QString kUsbR18 = QStringLiteral("OQT-R18");
 constexpr quint16 kPin = 123;
 constexpr int kVoltageRow = 0;
 constexpr int kFrequencyRow = 2;
+// The K-factor row, which the R26 family does not measure.
+constexpr int kKFactorRow = 52;
+// The simulated point: 230 V nominal.
+constexpr double kNominalVoltage = 230.0;
 // Long enough for a few 400 ms polls over a slow link.
 constexpr int kPollsMs = 8000;
 
@@ -70,6 +106,50 @@ bool rowHasValue(int row)
             return true;
     }
     return false;
+}
+
+// The action of the plot's context menu: the entry menuText of the submenu submenuText.
+QAction* contextMenuAction(QWidget* plot, const QString& submenuText, const QString& menuText)
+{
+    for (QAction* submenu : plot->actions()) {
+        if (submenu->text() != submenuText || !submenu->menu())
+            continue;
+        for (QAction* action : submenu->menu()->actions()) {
+            if (action->text() == menuText)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+// The fixed range of the plot's scales of a measure type; (NaN, NaN) when every such scale
+// scales itself.
+Vtl15CmgrDoubleRange fixedScale(Vtl15CwgpCompositePlot* plot, int measureType)
+{
+    Vtl15CegrGraph* graph = plot->graph();
+    Vtl15CmgrVerticalRangeCommander* commander = graph ? graph->verticalRangeCommander() : nullptr;
+    if (commander) {
+        for (Vtl15CmgrVerticalRange* range : commander->ranges()) {
+            if (range->waveform() && int(range->valueType().measureType()) == measureType
+                && !range->isAutoScale())
+                return range->range();
+        }
+    }
+    return Vtl15CmgrDoubleRange(invalidDouble(), invalidDouble());
+}
+
+// The user opens live mode from the main window; the screen once shown.
+Vtl15CwsLiveMode* openLiveMode()
+{
+    Vtl15CagUserInterface::instance()
+        ->mainWindow()
+        ->action(QStringLiteral("actionLiveMode"))
+        ->trigger();
+    Vtl15CwsLiveMode* screen = Vtl15CagUserInterface::instance()->liveModeScreen();
+    if (screen
+        && !QTest::qWaitFor([screen] { return screen->isVisible(); }, VtlTest::kWaitTimeoutMs))
+        return nullptr;
+    return screen;
 }
 
 float fundamentalOfShownWire()
@@ -149,13 +229,8 @@ private slots:
         QFETCH(bool, liveSignal);
         VtlTest::MessageAnswers messages;
         QVERIFY(VtlTest::connectFromMainWindow(serial, pin));
-        Vtl15CagUserInterface::instance()
-            ->mainWindow()
-            ->action(QStringLiteral("actionLiveMode"))
-            ->trigger();
-        Vtl15CwsLiveMode* screen = Vtl15CagUserInterface::instance()->liveModeScreen();
+        Vtl15CwsLiveMode* screen = openLiveMode();
         QVERIFY(screen);
-        QTRY_VERIFY_WITH_TIMEOUT(screen->isVisible(), VtlTest::kWaitTimeoutMs);
         QTabWidget* tabs = screen->tabWidget();
 
         // Measurements: the simulator's voltage (or, where it plays no signal, its frequency),
@@ -170,6 +245,13 @@ private slots:
             const int column = std::isnan(live().measurements().data().value(0, 0)) ? 5 : 1;
             QTRY_VERIFY_WITH_TIMEOUT(
                 table->data(table->index(0, column)).toString() != QStringLiteral("---"), kPollsMs);
+        }
+        if (model == kUsbR26) {
+            // The family measures no K factor: its row shows "---" in every wire column.
+            Vtl15CmlMeasurementTable* table = screen->measurementsTab()->view()->table()->model();
+            for (int column = 1; column < Vtl15CmlMeasurementTable::kColumnCount; ++column)
+                QCOMPARE(table->data(table->index(kKFactorRow, column)).toString(),
+                         QStringLiteral("---"));
         }
 
         // Waveforms: the simulator's sine of L1, its peak the square root of two times its RMS.
@@ -250,6 +332,198 @@ private slots:
                                      kPollsMs);
         }
         QCOMPARE(messages.asked(), QList<int>());
+    }
+
+    // The status window, opened from the main window, shows the analyzer's state texts as the
+    // live status adapter makes them from the simulator's status answer.
+    void statusWindowShowsTheAnalyzersState()
+    {
+        VtlTest::MessageAnswers messages;
+        QVERIFY(VtlTest::connectFromMainWindow(kSerial, QString()));
+        Vtl15CagUserInterface::instance()
+            ->mainWindow()
+            ->action(QStringLiteral("actionStartStop"))
+            ->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(Vtl15CagUserInterface::instance()->statusScreen(),
+                                 VtlTest::kWaitTimeoutMs);
+        const Vtl15CwiStatusForm& form =
+            Vtl15CagUserInterface::instance()->statusScreen()->statusWindow()->form();
+        // The position comes only from this analyzer (the R18 before it has no GPS).
+        QTRY_VERIFY_WITH_TIMEOUT(form.label_11->text().startsWith(QStringLiteral("N  52.2296")),
+                                 kPollsMs);
+        QVERIFY2(form.label_11->text().endsWith(QStringLiteral("°")),
+                 qPrintable(form.label_11->text()));
+        QVERIFY2(form.label_12->text().startsWith(QStringLiteral("E  21.0122")),
+                 qPrintable(form.label_12->text()));
+        QCOMPARE(form.label_16->text(), QStringLiteral("Mains"));
+        // 4.00 V on the 3.55 V to 4.1 V battery scale.
+        QCOMPARE(form.label_chargingState->text(), QStringLiteral("82% (4.00V)"));
+        QVERIFY2(QRegularExpression(QStringLiteral("^2[45]°C / 76°F$"))
+                     .match(form.label_14->text())
+                     .hasMatch(),
+                 qPrintable(form.label_14->text()));
+        QCOMPARE(form.label_10->text(), kSerial);
+        // The modem's state goes into the analyzer's record.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Vtl15CagUnitsTransfer::instance()->presentUnit().additionalInfo().text(
+                QStringLiteral("gsmModemState")),
+            QStringLiteral("GsmModemState_Connected"), kPollsMs);
+        VtlTest::screenshot(QStringLiteral("status-window"));
+        QCOMPARE(messages.asked(), QList<int>());
+    }
+
+    // The plots' own controls act on what they draw: the scale menus fix the voltage scales at
+    // the nominal ranges, the zoom slider narrows the time span, a minimap button puts the
+    // minimap into its corner and the strip hides a curve; the harmonics table keeps its leading
+    // columns while it scrolls; the Screenshot command saves the shown tab.
+    void plotControlsActOnThePlots()
+    {
+        VtlTest::MessageAnswers messages;
+        VtlTest::FileAnswers files;
+        QVERIFY(VtlTest::connectFromMainWindow(kSerial, QString()));
+        Vtl15CwsLiveMode* screen = openLiveMode();
+        QVERIFY(screen);
+        QTabWidget* tabs = screen->tabWidget();
+
+        tabs->setCurrentIndex(Vtl15CwsLiveMode::Tab_Timeplots);
+        auto* timeTab =
+            qobject_cast<Vtl15CwwTimePlot*>(screen->tabWidgetAt(Vtl15CwsLiveMode::Tab_Timeplots));
+        QVERIFY(timeTab && timeTab->view());
+        Vtl15CwplTimePlot* timePlot = timeTab->view()->plot();
+        QTRY_VERIFY_WITH_TIMEOUT(live().timePlot().data(Wire_L1).count() > 1, kPollsMs);
+        QAction* nominal = contextMenuAction(timePlot, QStringLiteral("Voltage"),
+                                             QStringLiteral("Set scale according to nominal"));
+        QVERIFY(nominal);
+        nominal->trigger();
+        QCOMPARE(fixedScale(timePlot, MTVoltage).from(), 0.0);
+        QVERIFY(std::fabs(fixedScale(timePlot, MTVoltage).to() - 1.1 * kNominalVoltage) < 1e-6);
+        contextMenuAction(timePlot, QStringLiteral("Voltage"),
+                          QStringLiteral("Set scale automatically"))
+            ->trigger();
+        QVERIFY(std::isnan(fixedScale(timePlot, MTVoltage).to()));
+
+        // Zoom in on the time axis by one slider step.
+        Vtl15CegrGraph* graph = timePlot->graph();
+        QVERIFY(graph && timePlot->horizontalZoom());
+        QSlider* slider = timePlot->horizontalZoom()->slider();
+        QTRY_VERIFY_WITH_TIMEOUT(graph->horizontalZoom().steps().size() > 1, kPollsMs);
+        const qint64 span = graph->horizontalZoom().value();
+        const int step = slider->value();
+        slider->triggerAction(slider->value() == slider->maximum()
+                                  ? QAbstractSlider::SliderSingleStepSub
+                                  : QAbstractSlider::SliderSingleStepAdd);
+        QVERIFY(slider->value() != step);
+        QVERIFY2(graph->horizontalZoom().value() != span,
+                 qPrintable(QString::number(graph->horizontalZoom().value())));
+
+        // The top-right minimap button shows the minimap there; a second click hides it.
+        QToolButton* minimap = timePlot->minimapButton(1);
+        QVERIFY(minimap && minimap->isVisible());
+        QTest::mouseClick(minimap, Qt::LeftButton);
+        QCOMPARE(graph->minimapCorner(), Vtl15CwgpCompositePlot::kMinimapTopRight);
+        QTest::mouseClick(minimap, Qt::LeftButton);
+        QCOMPARE(graph->minimapCorner(), Vtl15CwgpCompositePlot::kMinimapNone);
+
+        // The strip's first name button hides its curve.
+        const QList<WaveformVisibilityAndColorModifierWidget*> toggles =
+            timePlot->modifier()->toggles(0);
+        QVERIFY(!toggles.isEmpty());
+        QSharedPointer<Vtl15CpcWaveformInfo> first = toggles.first()->waveformInfo();
+        QVERIFY(first && first->isVisible());
+        QTest::mouseClick(toggles.first()->nameButton(), Qt::LeftButton);
+        QVERIFY(!first->isVisible());
+        QTest::mouseClick(toggles.first()->nameButton(), Qt::LeftButton);
+        QVERIFY(first->isVisible());
+
+        // The Screenshot command saves the time plot as the file the user names.
+        const QString timePicture = m_program.home() + QStringLiteral("/timeplot.png");
+        files.choose(timePicture);
+        Vtl15CagUserInterface::instance()
+            ->mainWindow()
+            ->action(QStringLiteral("actionScreenshot"))
+            ->trigger();
+        QImage saved(timePicture);
+        QVERIFY(!saved.isNull());
+        QCOMPARE(saved.size(), screen->size());
+
+        // The waveforms' voltage scale at plus and minus 1.6 times the nominal voltage.
+        tabs->setCurrentIndex(Vtl15CwsLiveMode::Tab_Waveforms);
+        auto* waveTab =
+            qobject_cast<Vtl15CwwWaveforms*>(screen->tabWidgetAt(Vtl15CwsLiveMode::Tab_Waveforms));
+        QVERIFY(waveTab && waveTab->view());
+        Vtl15CwplWaveforms* wavePlot = waveTab->view()->plot();
+        QTRY_VERIFY_WITH_TIMEOUT(!live().waveforms().data(Wire_L1).voltageSamples().isEmpty(),
+                                 kPollsMs);
+        contextMenuAction(wavePlot, QStringLiteral("Voltage"),
+                          QStringLiteral("Set scale according to nominal"))
+            ->trigger();
+        QVERIFY(std::fabs(fixedScale(wavePlot, MTVoltage).from() + 1.6 * kNominalVoltage) < 1e-6);
+        QVERIFY(std::fabs(fixedScale(wavePlot, MTVoltage).to() - 1.6 * kNominalVoltage) < 1e-6);
+
+        // The harmonics table holds the order, value and first-harmonic columns in place while
+        // the orders scroll; without the held first harmonic only the first column stays.
+        tabs->setCurrentIndex(Vtl15CwsLiveMode::Tab_Harmonics);
+        auto* harmonicsTab =
+            qobject_cast<Vtl15CwwHarmonics*>(screen->tabWidgetAt(Vtl15CwsLiveMode::Tab_Harmonics));
+        QVERIFY(harmonicsTab && harmonicsTab->view());
+        QTRY_VERIFY_WITH_TIMEOUT(!std::isnan(fundamentalOfShownWire()), kPollsMs);
+        Vtl15CwtFreezeTableWidget* orders = harmonicsTab->view()->tables()->harmonicsTable();
+        QCOMPARE(orders->frozenColumnCount(), 3);
+        orders->horizontalScrollBar()->setValue(orders->horizontalScrollBar()->maximum());
+        QVERIFY(orders->horizontalScrollBar()->value() > 0);
+        QCOMPARE(orders->frozenView()->horizontalScrollBar()->value(), 0);
+        QAction* hold = nullptr;
+        for (QAction* action : harmonicsTab->view()->tables()->actions()) {
+            if (action->text() == QStringLiteral("Hold first harmonic"))
+                hold = action;
+        }
+        QVERIFY(hold && hold->isChecked());
+        hold->trigger();
+        QCOMPARE(orders->frozenColumnCount(), 1);
+        hold->trigger();
+        QCOMPARE(orders->frozenColumnCount(), 3);
+
+        // A tab other than a plot is saved as it is shown.
+        const QString harmonicsPicture = m_program.home() + QStringLiteral("/harmonics.png");
+        files.choose(harmonicsPicture);
+        Vtl15CagUserInterface::instance()
+            ->mainWindow()
+            ->action(QStringLiteral("actionScreenshot"))
+            ->trigger();
+        QVERIFY(!QImage(harmonicsPicture).isNull());
+        QCOMPARE(messages.asked(), QList<int>());
+    }
+
+    // The user closes the live-mode window: no further live request goes to the analyzer.
+    void closingTheWindowEndsThePolling()
+    {
+        QVERIFY(VtlTest::connectFromMainWindow(kSerial, QString()));
+        Vtl15CwsLiveMode* screen = openLiveMode();
+        QVERIFY(screen);
+        int liveAnswers = 0;
+        const QMetaObject::Connection counting =
+            connect(Vtl15CagTaskAdmiral::instance(), &Vtl15CagTaskAdmiral::signalTaskCompleted,
+                    this, [&liveAnswers](const Vtl15CmgTask& task) {
+                        const int type = task.operation() ? int(task.operation()->type()) : -1;
+                        if (type >= Vtl15Imo::Operation_Waveforms
+                            && type <= Vtl15Imo::Operation_Interharmonics)
+                            ++liveAnswers;
+                    });
+        QTRY_VERIFY_WITH_TIMEOUT(liveAnswers > 2, kPollsMs);
+
+        auto* window = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+        QVERIFY(window);
+        // The sub-window goes with its screen, and the screen's poll with it.
+        window->close();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !Vtl15CagUserInterface::instance()->isScreenOpen(ScreenType_LiveMode),
+            VtlTest::kWaitTimeoutMs);
+        // What was under way comes back; then the link stays quiet for several ticks.
+        QTest::qWait(1500);
+        liveAnswers = 0;
+        QTest::qWait(2000);
+        disconnect(counting);
+        QCOMPARE(liveAnswers, 0);
     }
 };
 
