@@ -159,7 +159,7 @@ Vtl15CwvEventsPreview::Vtl15CwvEventsPreview(QWidget* parent)
     retranslate();
 
     connect(m_selectAll, &QCheckBox::toggled, this,
-            [this](bool checked) { setAllTypesChecked(m_typesLayout, checked); });
+            [this](bool checked) { setAllRows(m_typesLayout, checked); });
     for (Vtl15CwgEventsPreviewPage* page : {m_points, m_markers}) {
         connect(page, &Vtl15CwgEventsPreviewPage::signalUpdateButtons, this,
                 &Vtl15CwvEventsPreview::slotUpdateButtons);
@@ -208,7 +208,7 @@ void Vtl15CwvEventsPreview::retranslate()
 {
     if (!m_group)
         return;
-    relabelTypeCheckBoxes(m_typesLayout);
+    retranslateRows(m_typesLayout);
     m_group->setTitle(QCoreApplication::translate("Vtl15CwvEventsPreview", "Show data"));
     m_selectAll->setText(QCoreApplication::translate("Vtl15CwvEventsPreview", "Select all"));
     m_tabs->setTabText(m_tabs->indexOf(m_points->parentWidget()),
@@ -346,7 +346,7 @@ void Vtl15CwvEventsPreview::slotEventsMarksChanged()
 
 void Vtl15CwvEventsPreview::slotPresentationChanged()
 {
-    rebuildTypeCheckBoxes(m_typesLayout);
+    rebuildRows(m_typesLayout);
     slotRowsChanged(false);
     slotUpdateButtons();
 }

@@ -61,7 +61,7 @@ QVector<Vtl15CwgCheckBoxHtml*> Vtl15IwvPreview::typeCheckBoxes(const QBoxLayout*
     return boxes;
 }
 
-void Vtl15IwvPreview::rebuildTypeCheckBoxes(QBoxLayout* layout)
+void Vtl15IwvPreview::rebuildRows(QBoxLayout* layout)
 {
     if (!layout)
         return;
@@ -104,7 +104,7 @@ void Vtl15IwvPreview::rebuildTypeCheckBoxes(QBoxLayout* layout)
     }
 }
 
-void Vtl15IwvPreview::relabelTypeCheckBoxes(QBoxLayout* layout)
+void Vtl15IwvPreview::retranslateRows(QBoxLayout* layout)
 {
     const Vtl15ImaHistoryProjection* projection = historyProjection();
     if (!projection)
@@ -113,7 +113,7 @@ void Vtl15IwvPreview::relabelTypeCheckBoxes(QBoxLayout* layout)
         box->setText(projection->lineName(uint(box->property(kRowProperty).toInt())));
 }
 
-void Vtl15IwvPreview::setAllTypesChecked(QBoxLayout* layout, bool checked)
+void Vtl15IwvPreview::setAllRows(QBoxLayout* layout, bool checked)
 {
     for (Vtl15CwgCheckBoxHtml* box : typeCheckBoxes(layout))
         box->setCheckedSilently(checked);

@@ -59,11 +59,11 @@ public slots:
 protected:
     // Replaces the row check boxes of the layout (which ends in a spacer) by one checked row per
     // projection row; a change of any of them runs slotRowsChanged(false).
-    void rebuildTypeCheckBoxes(QBoxLayout* layout);
+    void rebuildRows(QBoxLayout* layout);
     // Each row check box takes the projection's present name of its row.
-    void relabelTypeCheckBoxes(QBoxLayout* layout);
+    void retranslateRows(QBoxLayout* layout);
     // Every row check box takes the state without signals, then slotRowsChanged(false) runs once.
-    void setAllTypesChecked(QBoxLayout* layout, bool checked);
+    void setAllRows(QBoxLayout* layout, bool checked);
 };
 
 } // namespace Vtl15
