@@ -1,0 +1,78 @@
+#include "Vtl15CwgWeeksDays.h"
+
+#include "Vtl15CetfTariffFormater.h"
+
+#include <QtCore/QLocale>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QVBoxLayout>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr int kDaysInWeek = 7;
+
+} // namespace
+
+Vtl15CwgWeeksDays::Vtl15CwgWeeksDays(QWidget* parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("Vtl15CwgWeeksDays"));
+    resize(140, 226);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Raised);
+    auto* layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(4);
+    layout->setContentsMargins(2, 2, 2, 2);
+    for (int position = 0; position < kDaysInWeek; ++position) {
+        auto* box = new QCheckBox(this);
+        box->setObjectName(QStringLiteral("day_%1").arg(position + 1));
+        layout->addWidget(box);
+        m_days << qMakePair(DayOfWeekNumber(position), box);
+        connect(box, &QCheckBox::stateChanged, this, &Vtl15CwgWeeksDays::slotChanged);
+    }
+    retranslateDays();
+}
+
+Vtl15CwgWeeksDays::~Vtl15CwgWeeksDays() = default;
+
+Qt::DayOfWeek Vtl15CwgWeeksDays::dayOfWeek(int position)
+{
+    const int first = QLocale().firstDayOfWeek();
+    return Qt::DayOfWeek((position + first - 1) % kDaysInWeek + 1);
+}
+
+QCheckBox* Vtl15CwgWeeksDays::dayBox(int position) const
+{
+    return m_days.value(DayOfWeekNumber(position), nullptr);
+}
+
+QSet<Qt::DayOfWeek> Vtl15CwgWeeksDays::checkedDays() const
+{
+    QSet<Qt::DayOfWeek> days;
+    for (auto it = m_days.constBegin(); it != m_days.constEnd(); ++it) {
+        if (it.value()->isChecked())
+            days.insert(dayOfWeek(it.key()));
+    }
+    return days;
+}
+
+void Vtl15CwgWeeksDays::setCheckedDays(const QSet<Qt::DayOfWeek>& days)
+{
+    for (auto it = m_days.constBegin(); it != m_days.constEnd(); ++it)
+        it.value()->setChecked(days.contains(dayOfWeek(it.key())));
+}
+
+void Vtl15CwgWeeksDays::retranslateDays()
+{
+    for (auto it = m_days.constBegin(); it != m_days.constEnd(); ++it)
+        it.value()->setText(Vtl15CetfTariffFormater::dayName(dayOfWeek(it.key())));
+}
+
+void Vtl15CwgWeeksDays::slotChanged()
+{
+    emit signalChanged();
+}
+
+} // namespace Vtl15
