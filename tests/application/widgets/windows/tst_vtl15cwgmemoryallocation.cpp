@@ -1,0 +1,155 @@
+// ctest-labels: gui
+// The memory shares of the four measurement points: the sliders stop at the free remainder, the
+// labels show percent and megabytes of the card, and the card size follows the edited and the
+// analyzer's settings.
+#include "FakeGeneralAnalyzer.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CwgMemoryAllocation.h"
+#include "VtlTest.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSlider>
+
+using namespace Vtl15;
+
+namespace {
+
+Vtl15CmgMeasurementPointNumber point(int index)
+{
+    return Vtl15CmgMeasurementPointNumber(index);
+}
+
+void setShares(Vtl15CwgMemoryAllocation& widget, const QVector<int>& shares)
+{
+    for (int i = 0; i < shares.size(); ++i)
+        widget.setValue(point(i), shares.at(i));
+    widget.refresh();
+}
+
+} // namespace
+
+class TstVtl15CwgMemoryAllocation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void cleanup()
+    {
+        for (int source : {0, 1}) {
+            Vtl15Cps& settings = Vtl15CagPresenterSettings::instance()->settings(source);
+            settings.measurementPoint(point(0)).general().setAnalyzer(nullptr);
+            settings.setLoaded(false);
+        }
+    }
+
+    // A slider moved past what is free stops there; the others never change.
+    void slidersStopAtTheFreeRemainder_data()
+    {
+        QTest::addColumn<QVector<int>>("shares");
+        QTest::addColumn<int>("moved");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QVector<int>>("after");
+        QTest::newRow("past the free part")
+            << QVector<int>{300, 300, 300, 0} << 3 << 500 << QVector<int>{300, 300, 300, 100};
+        QTest::newRow("card full")
+            << QVector<int>{500, 250, 250, 0} << 3 << 40 << QVector<int>{500, 250, 250, 0};
+        QTest::newRow("within") << QVector<int>{100, 0, 0, 0} << 1 << 450
+                                << QVector<int>{100, 450, 0, 0};
+        // Shares given above the whole card: the moved one goes to nothing, not below.
+        QTest::newRow("over-full given")
+            << QVector<int>{600, 600, 0, 0} << 2 << 10 << QVector<int>{600, 600, 0, 0};
+    }
+
+    void slidersStopAtTheFreeRemainder()
+    {
+        QFETCH(QVector<int>, shares);
+        QFETCH(int, moved);
+        QFETCH(int, to);
+        QFETCH(QVector<int>, after);
+        Vtl15CwgMemoryAllocation widget;
+        setShares(widget, shares);
+        widget.slider(moved)->setValue(to);
+        for (int i = 0; i < Vtl15CwgMemoryAllocation::kPointCount; ++i) {
+            QCOMPARE(widget.value(point(i)), after.at(i));
+            QCOMPARE(widget.slider(i)->value(), after.at(i));
+        }
+    }
+
+    void labelsShowPercentAndMegabytes()
+    {
+        Vtl15CwgMemoryAllocation widget;
+        auto* analyzer = new FakeGeneralAnalyzer;
+        analyzer->type = 0;
+        const std::unique_ptr<FakeGeneralAnalyzer> owner(analyzer);
+        Vtl15CagPresenterSettings::instance()
+            ->settings(0)
+            .measurementPoint(point(0))
+            .general()
+            .setAnalyzer(analyzer);
+        QCOMPARE(widget.updateTotalMemory(), 1874.0);
+        setShares(widget, {250, 300, 300, 0});
+        QCOMPARE(widget.percentLabel(0)->text(), QStringLiteral("25.0%"));
+        QCOMPARE(widget.sizeLabel(0)->text(), QStringLiteral("(468.5 / 1874.0 MB)"));
+        QCOMPARE(widget.freeLabel()->text(), QStringLiteral("281.1 MB"));
+        // Keys step by a percent, pages by ten.
+        widget.slider(3)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(widget.value(point(3)), 10);
+        widget.slider(3)->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QCOMPARE(widget.value(point(3)), 110);
+        QCOMPARE(widget.percentLabel(3)->text(), QStringLiteral("11.0%"));
+    }
+
+    // The analyzer's own card counts only when the edited settings are for the same kind and the
+    // analyzer's settings were read.
+    void cardSizeFollowsTheSettings_data()
+    {
+        QTest::addColumn<int>("editedType");
+        QTest::addColumn<int>("analyzerType");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<double>("card");
+        QTest::newRow("same kind, read") << 5 << 5 << true << 3800.0;
+        QTest::newRow("same kind, not read") << 5 << 5 << false << 7496.0;
+        QTest::newRow("other kind") << 2 << 5 << true << 1874.0;
+        QTest::newRow("small kind, read") << 2 << 2 << true << 3800.0;
+        QTest::newRow("unknown kind") << 20 << 20 << true << 1024.0;
+    }
+
+    void cardSizeFollowsTheSettings()
+    {
+        QFETCH(int, editedType);
+        QFETCH(int, analyzerType);
+        QFETCH(bool, loaded);
+        QFETCH(double, card);
+        FakeGeneralAnalyzer edited;
+        edited.type = editedType;
+        FakeGeneralAnalyzer read;
+        read.type = analyzerType;
+        Vtl15CagPresenterSettings* presenter = Vtl15CagPresenterSettings::instance();
+        presenter->settings(0).measurementPoint(point(0)).general().setAnalyzer(&edited);
+        Vtl15Cps& analyzer = presenter->settings(1);
+        analyzer.measurementPoint(point(0)).general().setAnalyzer(&read);
+        analyzer.memory().setDiskSize(3800);
+        analyzer.setLoaded(loaded);
+        Vtl15CwgMemoryAllocation widget;
+        QCOMPARE(widget.updateTotalMemory(), card);
+    }
+
+    void connectionChangesAnnounceOnce()
+    {
+        Vtl15CwgMemoryAllocation widget;
+        setShares(widget, {100, 200, 0, 0});
+        QSignalSpy changed(&widget, &Vtl15CwgMemoryAllocation::signalChanged);
+        widget.signalConnectionChanged(true);
+        widget.signalConnectionChanged(false);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(widget.value(point(1)), 200);
+    }
+};
+
+QTEST_MAIN(TstVtl15CwgMemoryAllocation)
+#include "tst_vtl15cwgmemoryallocation.moc"
