@@ -1,5 +1,6 @@
 #include "Vtl15Cwg3State.h"
 
+#include "BooleanPictures.h"
 #include "Vtl15CagScreenGeometry.h"
 #include "Vtl15CmgMap.h"
 
@@ -35,6 +36,7 @@ const Pictures& highDefinitionPictures()
 Vtl15Cwg3State::Vtl15Cwg3State(QWidget* parent)
     : QAbstractButton(parent)
 {
+    registerBooleanPictures();
     setCheckable(true);
 }
 

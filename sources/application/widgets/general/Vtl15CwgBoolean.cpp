@@ -1,5 +1,6 @@
 #include "Vtl15CwgBoolean.h"
 
+#include "BooleanPictures.h"
 #include "Vtl15CagScreenGeometry.h"
 
 #include <QtGui/QPainter>
@@ -28,6 +29,7 @@ constexpr PictureRow kPictures[] = {
 Vtl15CwgBoolean::Vtl15CwgBoolean(QWidget* parent)
     : QAbstractButton(parent)
 {
+    registerBooleanPictures();
     setCheckable(true);
     connect(this, &QAbstractButton::toggled, this, &Vtl15CwgBoolean::slotToggled);
 }

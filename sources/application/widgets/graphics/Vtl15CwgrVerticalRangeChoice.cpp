@@ -9,6 +9,15 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpacerItem>
 
+#include <mutex>
+
+// The scale button's picture lives in this static library; it is registered once, before the
+// first range choice loads it.
+static void initChartScaleResources()
+{
+    Q_INIT_RESOURCE(chartscale);
+}
+
 namespace Vtl15 {
 
 namespace {
@@ -52,6 +61,8 @@ void Vtl15CwgrVerticalRangeChoice::setupLayout()
     m_leftSpacer = flexibleSpacer(0);
     m_layout->addItem(m_leftSpacer);
 
+    static std::once_flag registered;
+    std::call_once(registered, initChartScaleResources);
     m_scaleButton = new QPushButton(this);
     m_scaleButton->setCheckable(true);
     m_scaleButton->setObjectName(QStringLiteral("ButtonSetScale"));

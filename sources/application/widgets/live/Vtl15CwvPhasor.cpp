@@ -1,5 +1,7 @@
 #include "Vtl15CwvPhasor.h"
 
+#include "BooleanPictures.h"
+#include "LivePictures.h"
 #include "LivePresentation.h"
 #include "UnitAnalyzerQueries.h"
 #include "Vtl15CagPresenterAppState.h"
@@ -213,6 +215,8 @@ Vtl15CwvPhasor::~Vtl15CwvPhasor() = default;
 
 void Vtl15CwvPhasor::setupForm()
 {
+    registerLivePictures();
+    registerBooleanPictures();
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("Vtl15CwvPhasor"));
     resize(1072, 560);

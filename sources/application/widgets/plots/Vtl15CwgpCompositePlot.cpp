@@ -1,5 +1,6 @@
 #include "Vtl15CwgpCompositePlot.h"
 
+#include "PlotButtonPictures.h"
 #include "Vtl15CwgrVisibilityAndColorModifier.h"
 
 #include "Vtl15CegrGraph.h"
@@ -83,6 +84,7 @@ QFrame* Vtl15CwgpCompositePlot::cornerFrame(const QString& name, QToolButton* bu
 void Vtl15CwgpCompositePlot::createWidgets()
 {
     m_mainLayout = bareGrid(this);
+    registerPlotButtonPictures();
     for (size_t i = 0; i < m_minimapButtons.size(); ++i) {
         auto* button = new QToolButton(this);
         button->setShortcut(QKeySequence(tr(kMinimapCorners.at(i).shortcut)));

@@ -1,5 +1,6 @@
 #include "Vtl15CwgpCompositePlotPhasor.h"
 
+#include "PlotButtonPictures.h"
 #include "Vtl15CegrGraphPhasor.h"
 #include "Vtl15CwgeViewportPhasor.h"
 #include "Vtl15CwgrVisibilityAndColorModifier.h"
@@ -37,6 +38,7 @@ Vtl15CwgpCompositePlotPhasor::Vtl15CwgpCompositePlotPhasor(QWidget* parent)
     auto* buttons = new QHBoxLayout(m_buttonsContainer);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(0);
+    registerPlotButtonPictures();
     m_rotateLeft = new QPushButton(m_buttonsContainer);
     m_rotateLeft->setObjectName(QStringLiteral("ButtonPhasorRotateLeft"));
     m_rotateLeft->setIcon(QIcon(QString::fromLatin1(kRotateLeftIcon)));

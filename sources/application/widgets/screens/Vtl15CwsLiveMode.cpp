@@ -43,6 +43,15 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <mutex>
+
+// The tab icons live in this static library; they are registered once, before the first screen
+// loads them.
+static void initLiveTabResources()
+{
+    Q_INIT_RESOURCE(livetabs);
+}
+
 namespace Vtl15 {
 
 namespace {
@@ -129,6 +138,8 @@ Vtl15CwsLiveMode::Vtl15CwsLiveMode(QWidget* parent)
     m_tabs->setObjectName(QStringLiteral("tabWidget"));
     m_tabs->setIconSize(QSize(17, 17));
     layout->addWidget(m_tabs);
+    static std::once_flag registered;
+    std::call_once(registered, initLiveTabResources);
     for (int tab = 0; tab < kTabCount; ++tab) {
         auto* page = new QWidget();
         page->setObjectName(QString::fromLatin1(kTabs[tab].page));
