@@ -9,14 +9,20 @@
 namespace Vtl {
 
 // The live telegrams of an R26-family analyzer: "Ob" (shared and phasor values), "Od" (phase
-// values with the mains frequency, and harmonics) and "Oo" (the oscillogram). The oscillogram
-// carries the samples of the live signal (SimLiveSignal.h: 50 Hz, 230 V and 5 A per wire, at the
-// signal's angles); every other value is kFillValue, the total values carry the mains frequency
-// the analyzer measures. Stateless.
+// values with the mains frequency, and harmonics) and "Oo" (the oscillogram). Every answer is
+// the live signal (SimLiveSignal.h) value by value, in the units the analyzer reports: volts,
+// amperes, watts, percent for distortion, radians for angles; the energy counters stand at one
+// hour of the load. The other "Ob" frames, which the live screens never ask, keep their empty
+// values. Stateless.
 class SimR26Live final
 {
 public:
-    static constexpr float kFillValue = 1.5f;
+    // The oscillogram's full-scale peaks: a sample is a whole number of its channel's scale,
+    // which spreads this range over the sample width of the asked frame.
+    static constexpr double kVoltageFullScalePeakV = 500.0;
+    static constexpr double kCurrentFullScalePeakA = 10.0;
+    // What the energy counters have counted: the load over this time.
+    static constexpr double kCountedHours = 1.0;
 
     // A telegram for the command, or null when the live side does not play it.
     static std::unique_ptr<Vtl15::Vtl15ItgR26> create(const QByteArray& code);

@@ -75,8 +75,13 @@ QDateTime hostNow()
 
 SimR26Settings::SimR26Settings()
 {
-    for (int i = 0; i < int(m_points.size()); ++i)
+    for (int i = 0; i < int(m_points.size()); ++i) {
         m_points[size_t(i)].setPointNumber(Vtl15CmgMeasurementPointNumber(i));
+        // Three phases with a neutral, so that the live screens show every phase of the signal.
+        Vtl15CmsR26MeasurementPoint point = m_points[size_t(i)].measurementPoint();
+        point.setMainsType(Mains_WyeN);
+        m_points[size_t(i)].setMeasurementPoint(point);
+    }
     m_allocation.setShares({25.0f, 25.0f, 25.0f, 25.0f});
     // A card split evenly between the four points, as the memory split says.
     m_geometry.setBlockSize(kBytesPerBlock);

@@ -2,6 +2,7 @@
 // the project's R26 telegram classes.
 
 #include "SimFaults.h"
+#include "SimLiveSignal.h"
 #include "SimR26Peer.h"
 #include "SimTelegramCounter.h"
 #include "Vtl15CmgR26CrcCalculator.h"
@@ -311,10 +312,12 @@ private slots:
         }
     }
 
-    // The live telegrams: shared values, the mains frequency among the phase values, and an
-    // oscillogram that is the live signal's wave (230 V RMS on L1, so its peak is about 325 V).
+    // The live telegrams in the analyzer's own records: the shared values the time plot draws,
+    // the phase values of the wires asked with the whole system's, and an oscillogram that is
+    // the live signal's wave (230 V RMS with a 5 % third harmonic: about 309 V at the peak).
     void liveTelegrams()
     {
+        namespace Signal = SimLiveSignal;
         SimR26Peer peer(identity(), nullptr, nullptr);
         QCOMPARE(login(peer, 7), Vtl15ItgR26::OperationStatus_Ok);
 
@@ -323,11 +326,30 @@ private slots:
         shared.setFrameType(Vtl15CmmR26BaseParameters::kFrameShared);
         base.setBaseParameters(shared);
         QCOMPARE(base.setAnswer(reply(peer, base.request())), Status_Ok);
-        QCOMPARE(base.baseParameters().shared().values().value(0), 1.5f);
+        for (const Wire wire : {Wire_L1, Wire_L2, Wire_L3}) {
+            QCOMPARE(base.baseParameters().shared().value(wire, Vtl15CmmR26Shared::kVoltageKind),
+                     float(Signal::voltageRms(wire)));
+            QCOMPARE(base.baseParameters().shared().value(wire, Vtl15CmmR26Shared::kCurrentKind),
+                     float(Signal::currentRms(wire)));
+        }
+        QCOMPARE(base.baseParameters().shared().value(Wire_N, Vtl15CmmR26Shared::kVoltageKind),
+                 0.0f);
 
         Vtl15CtmR26LiveGet phase;
+        Vtl15CmmR26LiveModeHarmonicsPhase asked = phase.liveValues();
+        Vtl15CmmR26LiveModePhase wires = asked.phase();
+        wires.setWires(Wire_L2 | Wire_N);
+        asked.setPhase(wires);
+        phase.setLiveValues(asked);
         QCOMPARE(phase.setAnswer(reply(peer, phase.request())), Status_Ok);
-        QCOMPARE(phase.liveValues().phase().totalValues().quantity(5), 50.0f);
+        const Vtl15CmmR26LiveModePhase& values = phase.liveValues().phase();
+        QCOMPARE(values.totalValues().quantity(5), 50.0f);
+        QCOMPARE(values.totalValues().power(0), float(3.0 * Signal::activePowerW(Wire_L1)));
+        QCOMPARE(values.values(Wire_L2).quantity(0), float(Signal::voltageRms(Wire_L2)));
+        QCOMPARE(values.values(Wire_L2).quantity(3), float(Signal::currentRms(Wire_L2)));
+        QCOMPARE(values.values(Wire_L2).coefficient(1), 5.0f);
+        QCOMPARE(values.values(Wire_N).quantity(0), 0.0f);
+        QCOMPARE(values.values(Wire_N).coefficient(8), 0.0f);
 
         Vtl15CtmR26OscillogramGet wave;
         Vtl15CmmR26OscillogramValues channels = wave.oscillogram();
@@ -338,7 +360,7 @@ private slots:
             wave.oscillogram().samples(Vtl15CmmR26OscillogramValues::Quantity_Voltage, Wire_L1);
         QVERIFY(!samples.isEmpty());
         const float peak = *std::max_element(samples.cbegin(), samples.cend());
-        QVERIFY2(peak > 320.0f && peak < 330.0f, qPrintable(QString::number(peak)));
+        QVERIFY2(peak > 308.0f && peak < 310.0f, qPrintable(QString::number(peak)));
     }
 
     // Status answers of what the analyzer cannot take, among them 33 for a request's bad CRC.
