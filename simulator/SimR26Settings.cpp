@@ -77,9 +77,12 @@ SimR26Settings::SimR26Settings()
 {
     for (int i = 0; i < int(m_points.size()); ++i) {
         m_points[size_t(i)].setPointNumber(Vtl15CmgMeasurementPointNumber(i));
-        // Three phases with a neutral, so that the live screens show every phase of the signal.
+        // Three phases with a neutral and the family's usual clamps on L1 to L3, so that the
+        // live screens show every phase of the signal and its currents.
         Vtl15CmsR26MeasurementPoint point = m_points[size_t(i)].measurementPoint();
         point.setMainsType(Mains_WyeN);
+        for (const Wire wire : {Wire_L1, Wire_L2, Wire_L3})
+            point.setClamp(wire, Clamps_V16);
         m_points[size_t(i)].setMeasurementPoint(point);
     }
     m_allocation.setShares({25.0f, 25.0f, 25.0f, 25.0f});

@@ -3,6 +3,7 @@
 #include "ConversionGuard.h"
 #include "Vtl15CasR26DefaultNorm.h"
 #include "Vtl15CasR26MeasurementPoint.h"
+#include "Vtl15IasAnalyzerLookup.h"
 #include "Vtl15IasSettingsDocuments.h"
 
 #include "Vtl15CmgMeasurementPointNumber.h"
@@ -23,6 +24,11 @@ Vtl15CasR26::Vtl15CasR26(const QString& modelName, Vtl15IasSettingsDocuments* do
 {
 }
 
+const Vtl15IasAnalyzerLookup* Vtl15CasR26::lookup() const
+{
+    return m_lookup ? m_lookup : Vtl15IasAnalyzerLookup::installed();
+}
+
 const Vtl15CasR26aAnalyzer& Vtl15CasR26::section(int documentIndex) const
 {
     if (documentIndex == kRemoteDocumentIndex)
@@ -39,7 +45,7 @@ Status Vtl15CasR26::read(int documentIndex, const Vtl15CmsR26Analyzer& analyzer)
         converter.readMemory(analyzer);
         // The section's own index: an unknown one has already been turned into document 0.
         Vtl15Cps& settings = m_documents->settings(converter.documentIndex());
-        const Vtl15CasR26MeasurementPoint pointConverter(m_modelName, m_lookup);
+        const Vtl15CasR26MeasurementPoint pointConverter(m_modelName, lookup());
         for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all()) {
             Vtl15CpsMeasurementPoint& target = settings.measurementPoint(point);
             pointConverter.read(target, analyzer.point(point));
@@ -56,7 +62,7 @@ Status Vtl15CasR26::write(int documentIndex, Vtl15CmsR26Analyzer& analyzer) cons
         const Vtl15CasR26aAnalyzer& converter = section(documentIndex);
         converter.writeMemory(analyzer);
         const Vtl15Cps& settings = m_documents->settings(converter.documentIndex());
-        const Vtl15CasR26MeasurementPoint pointConverter(m_modelName, m_lookup);
+        const Vtl15CasR26MeasurementPoint pointConverter(m_modelName, lookup());
         for (const Vtl15CmgMeasurementPointNumber& point : Vtl15CmgMeasurementPointNumber::all()) {
             Vtl15CmsR26MeasurementPoint record = analyzer.point(point);
             pointConverter.write(record, settings.measurementPoint(point));

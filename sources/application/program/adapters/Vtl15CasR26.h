@@ -30,7 +30,8 @@ public:
 
     // modelName: the module name the point converters read for; documents is not owned and must
     // outlive the adapter (null makes every conversion a logged no-op and the status ones give
-    // Status_NotSet); lookup as for the general converter (not owned, may be null).
+    // Status_NotSet); lookup as for the general converter (not owned; null takes the installed
+    // lookup at each conversion, so that the points name their analyzer model).
     Vtl15CasR26(const QString& modelName, Vtl15IasSettingsDocuments* documents,
                 const Vtl15IasAnalyzerLookup* lookup = nullptr);
     Vtl15CasR26(const Vtl15CasR26&) = delete;
@@ -63,6 +64,8 @@ private:
 
     QString m_modelName;
     Vtl15IasSettingsDocuments* m_documents = nullptr;
+    const Vtl15IasAnalyzerLookup* lookup() const;
+
     const Vtl15IasAnalyzerLookup* m_lookup = nullptr;
     Vtl15CasR26aAnalyzer m_localSection;
     Vtl15CasR26aAnalyzer m_remoteSection;

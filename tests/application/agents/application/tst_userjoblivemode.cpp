@@ -2,9 +2,8 @@
 // ctest-links: vtl_testjourney vtl_simulator
 // Live mode from the main window, against an analyzer of each protocol family: the registered
 // simulated OQT-R69P over TCP, an OQT-R26 and an OQT-R18 (with its own adapters) on USB cables.
-// Each tab the model has shows the simulator's values within a few polls (the simulated R26
-// family gives its frequency and filler spectra, not the live signal); a tab the model lacks is
-// disabled, never an empty page, and a quantity the model lacks shows "---". The status window
+// Each tab the model has shows the simulator's values within a few polls; a tab the model lacks
+// is disabled, never an empty page, and a quantity the model lacks shows "---". The status window
 // shows the analyzer's state texts; the plots' scale menus, zoom sliders, minimap buttons and
 // waveform strip act on the plots, the harmonics table keeps its leading columns in place, and
 // the Screenshot command saves the shown tab. Closing the window ends the polling.
@@ -210,14 +209,13 @@ private slots:
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("pin");
         QTest::addColumn<bool>("interharmonics");
-        QTest::addColumn<bool>("liveSignal");
-        QTest::newRow("registered OQT-R69P") << kModule << kSerial << QString() << true << true;
+        QTest::newRow("registered OQT-R69P") << kModule << kSerial << QString() << true;
         QTest::newRow("OQT-R26 on USB")
             << kUsbR26 << QString::fromLatin1(Vtl::simModel(kUsbR26).defaultSerialNumber)
-            << QString::number(kPin) << false << false;
+            << QString::number(kPin) << false;
         QTest::newRow("OQT-R18 on USB")
             << kUsbR18 << QString::fromLatin1(Vtl::simModel(kUsbR18).defaultSerialNumber)
-            << QString::number(kPin) << false << true;
+            << QString::number(kPin) << false;
     }
 
     void tabsShowTheAnalyzersValues()
@@ -226,29 +224,23 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(QString, pin);
         QFETCH(bool, interharmonics);
-        QFETCH(bool, liveSignal);
         VtlTest::MessageAnswers messages;
         QVERIFY(VtlTest::connectFromMainWindow(serial, pin));
         Vtl15CwsLiveMode* screen = openLiveMode();
         QVERIFY(screen);
         QTabWidget* tabs = screen->tabWidget();
 
-        // Measurements: the simulator's voltage (or, where it plays no signal, its frequency),
-        // formatted in the table.
+        // Measurements: the simulator's voltage and frequency, formatted in the table.
         tabs->setCurrentIndex(Vtl15CwsLiveMode::Tab_Measurements);
-        const int row = liveSignal ? kVoltageRow : kFrequencyRow;
-        QTRY_VERIFY_WITH_TIMEOUT(rowHasValue(row), kPollsMs);
-        if (liveSignal) {
-            QVERIFY2(std::fabs(firstVoltage() - 230.0f) < 30.0f,
-                     qPrintable(QString::number(firstVoltage())));
-            Vtl15CmlMeasurementTable* table = screen->measurementsTab()->view()->table()->model();
-            const int column = std::isnan(live().measurements().data().value(0, 0)) ? 5 : 1;
-            QTRY_VERIFY_WITH_TIMEOUT(
-                table->data(table->index(0, column)).toString() != QStringLiteral("---"), kPollsMs);
-        }
+        QTRY_VERIFY_WITH_TIMEOUT(rowHasValue(kVoltageRow) && rowHasValue(kFrequencyRow), kPollsMs);
+        QVERIFY2(std::fabs(firstVoltage() - 230.0f) < 30.0f,
+                 qPrintable(QString::number(firstVoltage())));
+        Vtl15CmlMeasurementTable* table = screen->measurementsTab()->view()->table()->model();
+        const int column = std::isnan(live().measurements().data().value(0, 0)) ? 5 : 1;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            table->data(table->index(0, column)).toString() != QStringLiteral("---"), kPollsMs);
         if (model == kUsbR26) {
             // The family measures no K factor: its row shows "---" in every wire column.
-            Vtl15CmlMeasurementTable* table = screen->measurementsTab()->view()->table()->model();
             for (int column = 1; column < Vtl15CmlMeasurementTable::kColumnCount; ++column)
                 QCOMPARE(table->data(table->index(kKFactorRow, column)).toString(),
                          QStringLiteral("---"));
@@ -265,9 +257,8 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(peak() > 0.0f, kPollsMs);
         QVERIFY(live().waveforms().data(Wire_L1).voltageSamplingRate() > 0.0);
-        if (liveSignal)
-            QVERIFY2(std::fabs(peak() - 230.0f * float(M_SQRT2)) < 40.0f,
-                     qPrintable(QString::number(peak())));
+        QVERIFY2(std::fabs(peak() - 230.0f * float(M_SQRT2)) < 40.0f,
+                 qPrintable(QString::number(peak())));
         VtlTest::screenshot(QStringLiteral("live-waveforms-") + model);
 
         // The time plot grows at each poll.
@@ -275,7 +266,8 @@ private slots:
         const int samples = live().timePlot().data(Wire_L1).count();
         QTRY_VERIFY_WITH_TIMEOUT(live().timePlot().data(Wire_L1).count() > samples + 1, kPollsMs);
 
-        // Phasors: L2 and L3 a third of a turn behind and ahead of L1.
+        // Phasors: L2 and L3 a third of a turn behind and ahead of L1, the current lagging its
+        // voltage by the simulator's 30 degrees.
         QVERIFY(tabs->isTabEnabled(Vtl15CwsLiveMode::Tab_Phasors));
         tabs->setCurrentIndex(Vtl15CwsLiveMode::Tab_Phasors);
         auto angle = [](Wire wire) {
@@ -289,13 +281,16 @@ private slots:
             return false;
         };
         QTRY_VERIFY_WITH_TIMEOUT(anyPhasor(), kPollsMs);
-        if (liveSignal) {
-            auto turn = [](float degrees) { return std::remainder(degrees, 360.0f); };
-            QVERIFY2(std::fabs(turn(angle(Wire_L2) - angle(Wire_L1)) + 120.0f) < 5.0f,
-                     qPrintable(QString::number(angle(Wire_L2))));
-            QVERIFY2(std::fabs(turn(angle(Wire_L3) - angle(Wire_L1)) - 120.0f) < 5.0f,
-                     qPrintable(QString::number(angle(Wire_L3))));
-        }
+        QTRY_VERIFY_WITH_TIMEOUT(!std::isnan(angle(Wire_L3)), kPollsMs);
+        auto turn = [](float degrees) { return std::remainder(degrees, 360.0f); };
+        QVERIFY2(std::fabs(turn(angle(Wire_L2) - angle(Wire_L1)) + 120.0f) < 5.0f,
+                 qPrintable(QString::number(angle(Wire_L2))));
+        QVERIFY2(std::fabs(turn(angle(Wire_L3) - angle(Wire_L1)) - 120.0f) < 5.0f,
+                 qPrintable(QString::number(angle(Wire_L3))));
+        const float currentAngle =
+            Vtl15CalPhasor::value(Vtl15CplPhasorData::Measure_CurrentAngle, Wire_L1);
+        QVERIFY2(std::fabs(turn(currentAngle - angle(Wire_L1)) + 30.0f) < 5.0f,
+                 qPrintable(QString::number(currentAngle)));
         VtlTest::screenshot(QStringLiteral("live-phasors-") + model);
         if (model == kModule) {
             // "Probes setup" opens the analyzer's settings on their probes.
@@ -315,9 +310,14 @@ private slots:
         QVERIFY(tabs->isTabEnabled(Vtl15CwsLiveMode::Tab_Harmonics));
         tabs->setCurrentIndex(Vtl15CwsLiveMode::Tab_Harmonics);
         QTRY_VERIFY_WITH_TIMEOUT(!std::isnan(fundamentalOfShownWire()), kPollsMs);
-        if (liveSignal)
-            QVERIFY2(std::fabs(fundamentalOfShownWire() - 230.0f) < 30.0f,
-                     qPrintable(QString::number(fundamentalOfShownWire())));
+        QVERIFY2(std::fabs(fundamentalOfShownWire() - 230.0f) < 30.0f,
+                 qPrintable(QString::number(fundamentalOfShownWire())));
+        // The third voltage harmonic at 5 % of the fundamental.
+        const QVector<float> relative =
+            live().harmonics().data(live().harmonics().currentWire()).voltageHarmonics(1, 0);
+        QVERIFY(relative.size() > 3);
+        QVERIFY2(std::fabs(relative.at(3) - 5.0f) < 0.5f,
+                 qPrintable(QString::number(relative.at(3))));
         VtlTest::screenshot(QStringLiteral("live-harmonics-") + model);
 
         // Interharmonics only where the model has them.

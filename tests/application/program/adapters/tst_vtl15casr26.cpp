@@ -3,6 +3,8 @@
 // reaches its own document.
 #include "VtlTest.h"
 
+#include "FakeAnalyzerLookup.h"
+#include "FakeGeneralAnalyzer.h"
 #include "FakeSettingsDocuments.h"
 
 #include "Vtl15CasR26.h"
@@ -13,6 +15,7 @@
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CpsMemory.h"
 #include "Vtl15CpsPeriods.h"
+#include "Vtl15IasAnalyzerLookup.h"
 
 #include <QtCore/QRegularExpression>
 
@@ -124,6 +127,26 @@ private slots:
         Vtl15CmsDateTime sent;
         adapter.writeTime(Vtl15CasR26::kRemoteDocumentIndex, sent);
         QCOMPARE(sent.toQDateTime(), wanted);
+    }
+
+    // The sessions' adapter is made before the models are installed and holds no lookup: the
+    // points still name the model of the installed lookup, so that their currents, clamps and
+    // ranges are known.
+    void pointsNameTheInstalledModel()
+    {
+        FakeGeneralAnalyzer model;
+        FakeAnalyzerLookup lookup;
+        lookup.analyzers.insert(Vtl15CmgR26ModuleId::name(), &model);
+        FakeSettingsDocuments documents;
+        const Vtl15CasR26 adapter(Vtl15CmgR26ModuleId::name(), &documents);
+        Vtl15IasAnalyzerLookup::setInstalled(&lookup);
+        const Status status =
+            adapter.read(Vtl15CasR26::kRemoteDocumentIndex, analyzerWithDistinctPoints(m_start));
+        Vtl15IasAnalyzerLookup::setInstalled(nullptr);
+        QCOMPARE(status, Status_Ok);
+        for (int number = 1; number <= 4; ++number)
+            QCOMPARE(documents.documents[1].measurementPoint(point(number)).general().analyzer(),
+                     &model);
     }
 
     void withoutDocumentsNothingIsConverted()
