@@ -4574,10 +4574,70 @@ threshold P = 0</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgMemoryAllocation</name>
+    <message>
+        <source>Configuration point memory allocation</source>
+        <translation>Configuration point memory allocation</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Available:</source>
+        <translation>Available:</translation>
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation>Free:</translation>
+    </message>
+    <message>
+        <source>Configuration
+No.</source>
+        <translation>Configuration
+No.</translation>
+    </message>
+    <message>
+        <source>Memory allocation</source>
+        <translation>Memory allocation</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>(%1 / %2 MB)</source>
+        <translation>(%1 / %2 MB)</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgProgress</name>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgSelector5Widget</name>
+    <message>
+        <source>P1</source>
+        <translation>P1</translation>
+    </message>
+    <message>
+        <source>P2</source>
+        <translation>P2</translation>
+    </message>
+    <message>
+        <source>P3</source>
+        <translation>P3</translation>
+    </message>
+    <message>
+        <source>P4</source>
+        <translation>P4</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Free</translation>
     </message>
 </context>
 <context>

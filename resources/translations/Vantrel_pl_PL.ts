@@ -4572,9 +4572,68 @@ threshold P = 0</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgMemoryAllocation</name>
+    <message>
+        <source>Configuration point memory allocation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Available:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Free:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Configuration
+No.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Memory allocation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(%1 / %2 MB)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgProgress</name>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgSelector5Widget</name>
+    <message>
+        <source>P1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Free</source>
         <translation type="unfinished" />
     </message>
 </context>
