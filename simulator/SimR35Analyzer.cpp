@@ -134,6 +134,33 @@ constexpr float kSiteLatitude = 52.229676f;
 constexpr float kSiteLongitude = 21.012229f;
 constexpr quint8 kGpsSignalLevel = 3;
 
+// One order's value of a harmonics quantity of the live signal: amplitudes in volts and amperes,
+// angles in radians (an order's angle is the order times its fundamental's; the angle between
+// voltage and current only where both carry the order), powers in watts and vars.
+double harmonicValue(int quantity, Wire wire, int order)
+{
+    using Live = Vtl15CmmR35Consts;
+    const double voltage = SimLiveSignal::voltageHarmonicRms(wire, order);
+    const double current = SimLiveSignal::currentHarmonicRms(wire, order);
+    constexpr double kRadiansPerDegree = M_PI / 180.0;
+    const double voltageAngle =
+        std::remainder(order * SimLiveSignal::voltageAngleDegrees(wire), 360.0) * kRadiansPerDegree;
+    const double currentAngle =
+        std::remainder(order * SimLiveSignal::currentAngleDegrees(wire), 360.0) * kRadiansPerDegree;
+    const bool both = voltage > 0.0 && current > 0.0;
+    const double shift = both ? voltageAngle - currentAngle : 0.0;
+    switch (quantity) {
+    case Live::HarmonicQuantity_VoltageAmplitudes: return voltage;
+    case Live::HarmonicQuantity_CurrentAmplitudes: return current;
+    case Live::HarmonicQuantity_VoltageAngles: return voltage > 0.0 ? voltageAngle : 0.0;
+    case Live::HarmonicQuantity_CurrentAngles: return current > 0.0 ? currentAngle : 0.0;
+    case Live::HarmonicQuantity_PhaseShifts: return shift;
+    case Live::HarmonicQuantity_ActivePowers: return voltage * current * std::cos(shift);
+    case Live::HarmonicQuantity_ReactivePowers: return voltage * current * std::sin(shift);
+    default: return 0.0;
+    }
+}
+
 // The models whose settings the program reads with the R18 session.
 bool isR18Line(const QString& model)
 {
@@ -972,13 +999,8 @@ const std::vector<SimR35Analyzer::Row>& SimR35Analyzer::rows()
                 Vtl15CmmR35HarmonicValues entry(
                     R35LiveCodes::harmonicValueCounts().value(quantity));
                 QVector<float> values(entry.count(), 0.0f);
-                for (int i = 0; i < values.size(); ++i) {
-                    const int order = i + 1;
-                    if (quantity == Vtl15CmmR35Consts::HarmonicQuantity_VoltageAmplitudes)
-                        values[i] = float(SimLiveSignal::voltageHarmonicRms(wire, order));
-                    else if (quantity == Vtl15CmmR35Consts::HarmonicQuantity_CurrentAmplitudes)
-                        values[i] = float(SimLiveSignal::currentHarmonicRms(wire, order));
-                }
+                for (int i = 0; i < values.size(); ++i)
+                    values[i] = float(harmonicValue(quantity, wire, i + 1));
                 entry.setValues(values);
                 harmonics.setValues(quantity, entry);
             }

@@ -51,6 +51,7 @@
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMdiSubWindow>
 #include <QtWidgets/QMenu>
@@ -482,6 +483,24 @@ private slots:
         QCOMPARE(orders->frozenColumnCount(), 1);
         hold->trigger();
         QCOMPARE(orders->frozenColumnCount(), 3);
+
+        // The value-type choice: harmonics power is polled and shown instead of voltage and
+        // current, the simulator's fundamental active power of a phase (230 V, 5 A, 30 degrees).
+        auto* measurement =
+            harmonicsTab->findChild<QComboBox*>(QStringLiteral("comboBoxMeasurement"));
+        QVERIFY(measurement && measurement->count() == 2);
+        measurement->setCurrentIndex(1);
+        const Wire shown = live().harmonics().currentWire();
+        QCOMPARE(live().harmonics().user(shown).tableMode(), 1);
+        auto fundamentalPower = [shown] {
+            const QVector<float> powers = live().harmonics().data(shown).activePowerHarmonics();
+            return powers.size() > 1 ? powers.at(1) : invalidFloat();
+        };
+        const float expected = 230.0f * 5.0f * std::cos(float(M_PI) / 6.0f);
+        QTRY_VERIFY2_WITH_TIMEOUT(std::fabs(fundamentalPower() - expected) < 50.0f,
+                                  qPrintable(QString::number(fundamentalPower())), kPollsMs);
+        measurement->setCurrentIndex(0);
+        QCOMPARE(live().harmonics().user(shown).tableMode(), 0);
 
         // A tab other than a plot is saved as it is shown.
         const QString harmonicsPicture = m_program.home() + QStringLiteral("/harmonics.png");
