@@ -26,7 +26,8 @@ const Vtl15::Vtl15CmgMap<SimFault::Kind, ModeRow>& modeTable()
         << qMakePair(SimFault::Kind_ForeignFrame, ModeRow{false, QStringLiteral("foreign")})
         << qMakePair(SimFault::Kind_DropLink, ModeRow{false, QStringLiteral("drop")})
         << qMakePair(SimFault::Kind_Delay, ModeRow{true, QStringLiteral("delay")})
-        << qMakePair(SimFault::Kind_ErrorCode, ModeRow{true, QStringLiteral("error")});
+        << qMakePair(SimFault::Kind_ErrorCode, ModeRow{true, QStringLiteral("error")})
+        << qMakePair(SimFault::Kind_ShortAnswer, ModeRow{true, QStringLiteral("short")});
     return table;
 }
 

@@ -25,7 +25,10 @@ struct SimFault
         // The answer leaves after argument milliseconds.
         Kind_Delay = 5,
         // The answer carries the error code given as argument and no payload.
-        Kind_ErrorCode = 6
+        Kind_ErrorCode = 6,
+        // The answer's payload loses its last argument bytes (at least one); its length and CRC
+        // are made to match, so the frame is whole but of the wrong size. R35 family only.
+        Kind_ShortAnswer = 7
     };
 
     static constexpr int kAnyTelegram = -1;
@@ -41,7 +44,7 @@ struct SimFault
     int skip = 0;
 
     // "MODE[:ARG][@TELEGRAM][+SKIP][*COUNT]" with MODE one of bad-crc, silence, split, foreign,
-    // drop, delay:MS, error:CODE, e.g. "error:35@1", "bad-crc@4*1", "delay:300", "error:36@Od+1*1"
+    // drop, delay:MS, error:CODE, short:BYTES, e.g. "error:35@1", "bad-crc@4*1", "delay:300", "error:36@Od+1*1"
     // (the second "Od" from now). TELEGRAM is an R35 wire identifier code or an R26 command's two
     // letters ("silence@OS"). False for any other text; fault is then untouched.
     static bool parse(const QString& text, SimFault* fault);

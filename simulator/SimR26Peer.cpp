@@ -333,6 +333,8 @@ std::vector<SimReply> SimR26Peer::receive(int link, const QByteArray& bytes)
             case SimFault::Kind_ErrorCode:
                 reply.frame = statusAnswer(quint8(fault.argument));
                 break;
+            // The R26 frames are answered whole.
+            case SimFault::Kind_ShortAnswer: break;
             }
         }
         replies.push_back(reply);

@@ -761,6 +761,16 @@ QByteArray SimR35Analyzer::answerOne(int link, const QByteArray& frame, SimReply
                 code = Consts::TelegramErrorCode_OperationError;
             }
         }
+        for (const SimFault& fault : faults) {
+            if (fault.kind != SimFault::Kind_ShortAnswer || code != Consts::TelegramErrorCode_Ok)
+                continue;
+            const QByteArray payload =
+                found->rawAnswer ? found->rawAnswer(*this) : telegram->answerPayload();
+            SimR35RawTelegram shortened(identifier, operation);
+            shortened.setAnswerBytes(
+                payload.left(qMax(0, payload.size() - qMax(1, fault.argument))));
+            answer = shortened.answer();
+        }
         if (code != Consts::TelegramErrorCode_Ok)
             answer = SimR35RawTelegram::errorAnswer(identifier, operation, code);
     }
@@ -788,7 +798,8 @@ void SimR35Analyzer::applyLinkFaults(const QList<SimFault>& faults, QByteArray& 
             break;
         case SimFault::Kind_DropLink: reply.dropLink = true; break;
         case SimFault::Kind_Delay: reply.delayMs = qMax(reply.delayMs, fault.argument); break;
-        case SimFault::Kind_ErrorCode: break;
+        case SimFault::Kind_ErrorCode:
+        case SimFault::Kind_ShortAnswer: break;
         }
     }
 }

@@ -40,6 +40,8 @@ private slots:
         QTest::newRow("error on the second Od")
             << "error:36@Od+1*1" << true << SimFault::Kind_ErrorCode << 36
             << SimFault::r26CommandNumber("Od") << 1;
+        QTest::newRow("short phasor answer")
+            << "short:4@33*1" << true << SimFault::Kind_ShortAnswer << 4 << 33 << 1;
         QTest::newRow("unknown mode")
             << "crc" << false << SimFault::Kind_BadCrc << 0 << any << unlimited;
         QTest::newRow("missing argument")

@@ -101,16 +101,19 @@ const Table& masterTable()
     // A code or access-point entry the operation refuses (malformed code text, GSM port other
     // than 4001) never reached the analyzer: the link stays.
     const QSet<Status> kRefusedInput{Status_ArgumentInvalid};
+    // A live answer of the wrong size is refused by its decoder; the frame itself came whole, so
+    // the link stays and the next poll asks again.
+    const QSet<Status> kLiveAnswer{Status_SizeInvalid};
     static const Table kTable = Table()
         << row(O::Operation_Connect, kLink, kNo, kNone, kTypeOnly)
         << row(O::Operation_Reconnect, kLink, kNo, kNone, kTypeOnly)
         << row(O::Operation_Disconnect, kLink, kNo, kNone, kByFields)
-        << row(O::Operation_Waveforms, kLive, kYes, kNone, kByFields)
-        << row(O::Operation_Timeplot, kLive, kYes, kNone, kByFields)
-        << row(O::Operation_Measurements, kLive, kYes, kNone, kByFields)
-        << row(O::Operation_Phasor, kLive, kYes, kNone, kByFields)
-        << row(O::Operation_Harmonics, kNormal, kYes, kNone, kByFields)
-        << row(O::Operation_Interharmonics, kNormal, kYes, kNone, kByFields)
+        << row(O::Operation_Waveforms, kLive, kYes, kLiveAnswer, kByFields)
+        << row(O::Operation_Timeplot, kLive, kYes, kLiveAnswer, kByFields)
+        << row(O::Operation_Measurements, kLive, kYes, kLiveAnswer, kByFields)
+        << row(O::Operation_Phasor, kLive, kYes, kLiveAnswer, kByFields)
+        << row(O::Operation_Harmonics, kNormal, kYes, kLiveAnswer, kByFields)
+        << row(O::Operation_Interharmonics, kNormal, kYes, kLiveAnswer, kByFields)
         << row(O::Operation_AnalyzerStatus, kNormal, kYes, kNone, kTypeOnly)
         << row(O::Operation_SettingsRead, kNormal, kNo, kSettings, kTypeOnly)
         << row(O::Operation_SettingsReadRemote, kNormal, kNo, kSettings, kTypeOnly)

@@ -7,6 +7,7 @@
 // shows the analyzer's state texts; the plots' scale menus, zoom sliders, minimap buttons and
 // waveform strip act on the plots, the harmonics table keeps its leading columns in place, and
 // the Screenshot command saves the shown tab. Closing the window ends the polling.
+#include "SimFaults.h"
 #include "SimModels.h"
 #include "SimThread.h"
 #include "UserJourney.h"
@@ -543,6 +544,33 @@ private slots:
         QTest::qWait(2000);
         disconnect(counting);
         QCOMPARE(liveAnswers, 0);
+    }
+
+    // A live answer of the wrong size is refused; the link stays up and the next polls show the
+    // analyzer's values again.
+    void aShortAnswerIsRefusedAndPollingGoesOn()
+    {
+        VtlTest::MessageAnswers messages;
+        QVERIFY(VtlTest::connectFromMainWindow(
+            QString::fromLatin1(Vtl::simModel(kUsbR18).defaultSerialNumber),
+            QString::number(kPin)));
+        Vtl15CwsLiveMode* screen = openLiveMode();
+        QVERIFY(screen);
+        screen->tabWidget()->setCurrentIndex(Vtl15CwsLiveMode::Tab_Phasors);
+        auto voltage = [] {
+            return Vtl15CalPhasor::value(Vtl15CplPhasorData::Measure_Voltage, Wire_L1);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!std::isnan(voltage()), kPollsMs);
+
+        Vtl::SimFault fault;
+        QVERIFY(Vtl::SimFault::parse(QStringLiteral("short:4@33*1"), &fault));
+        m_r18->faults()->add(fault);
+        QTRY_VERIFY_WITH_TIMEOUT(m_r18->faults()->faults().isEmpty(), kPollsMs);
+        // The refused answer cleared nothing it did not replace: a later poll fills the tab.
+        live().phasor().data().clear();
+        QTRY_VERIFY_WITH_TIMEOUT(!std::isnan(voltage()), kPollsMs);
+        QVERIFY(Vtl15CagUnitsTransfer::instance()->presentUnit().isValid());
+        QCOMPARE(messages.asked(), QList<int>());
     }
 };
 

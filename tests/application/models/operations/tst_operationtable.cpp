@@ -108,12 +108,15 @@ QVector<Row> rows()
     row("reconnect", make<Vtl15CmotUnitReconnect>(), 2, 100, false, {});
     row("disconnect", make<Vtl15CmotUnitDisconnect>(false), 3, 100, false, {});
     row("disconnect, lost", make<Vtl15CmotUnitDisconnect>(true), 3, 100, false, {});
-    row("waveforms", make<Vtl15CmotWaveforms>(wires, true, 3), 4, 0, true, {});
-    row("time plot", make<Vtl15CmotTimePlot>(wires, false), 5, 0, true, {});
-    row("measurements", make<Vtl15CmotMeasurements>(wires, true, true, true), 6, 0, true, {});
-    row("phasor", make<Vtl15CmotPhasor>(wires, true), 7, 0, true, {});
-    row("harmonics", make<Vtl15CmotHarmonics>(Wire_L2, 1u), 8, 50, true, {});
-    row("interharmonics", make<Vtl15CmotInterharmonics>(Wire_L3), 9, 50, true, {});
+    // An answer of the wrong size leaves the link of a live poll.
+    const Statuses liveAnswer{-4};
+    row("waveforms", make<Vtl15CmotWaveforms>(wires, true, 3), 4, 0, true, liveAnswer);
+    row("time plot", make<Vtl15CmotTimePlot>(wires, false), 5, 0, true, liveAnswer);
+    row("measurements", make<Vtl15CmotMeasurements>(wires, true, true, true), 6, 0, true,
+        liveAnswer);
+    row("phasor", make<Vtl15CmotPhasor>(wires, true), 7, 0, true, liveAnswer);
+    row("harmonics", make<Vtl15CmotHarmonics>(Wire_L2, 1u), 8, 50, true, liveAnswer);
+    row("interharmonics", make<Vtl15CmotInterharmonics>(Wire_L3), 9, 50, true, liveAnswer);
     row("analyzer status", make<Vtl15CmotAnalyzerStatus>(), 10, 50, true, {});
     const Statuses settings{-55, -52};
     // A clock set also survives a missing log (-56): the analyzer answered, the link is sound.

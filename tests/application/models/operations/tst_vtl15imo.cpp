@@ -80,12 +80,13 @@ private slots:
         row(1, 100, 0, none, true);
         row(2, 100, 0, none, true);
         row(3, 100, 0, none, false);
-        row(4, 0, 1, none, false);
-        row(5, 0, 1, none, false);
-        row(6, 0, 1, none, false);
-        row(7, 0, 1, none, false);
-        row(8, 50, 1, none, false);
-        row(9, 50, 1, none, false);
+        // The live data operations keep the link through an answer of the wrong size.
+        row(4, 0, 1, {-4}, false);
+        row(5, 0, 1, {-4}, false);
+        row(6, 0, 1, {-4}, false);
+        row(7, 0, 1, {-4}, false);
+        row(8, 50, 1, {-4}, false);
+        row(9, 50, 1, {-4}, false);
         row(10, 50, 1, none, true);
         row(11, 50, 0, settings, true);
         row(12, 50, 0, settings, true);
