@@ -8,6 +8,8 @@ namespace Vtl15 {
 
 namespace {
 
+// The shown-unit code of a quantity in its own unit.
+constexpr qint32 kQuantityUnit = 0;
 constexpr int kIndexCount = Vtl15CplPhasorUser::kTypeCount + 1;
 
 bool isFlagIndex(int index)
@@ -61,8 +63,8 @@ Vtl15CmgValueTypeWithUnit Vtl15CplPhasorUser::valueType(int index)
     else if (index == Index_Current)
         valueType.setMeasureType(MTCurrent);
     valueType.setHarmonicOrder(index);
-    return Vtl15CmgValueTypeWithUnit(valueType, undefinedAveraging,
-                                     Vtl15CmgValueTypeWithUnit::kDefaultUnit);
+    // Shown in the quantity's own unit (volts, amperes; none for the angle and the type).
+    return Vtl15CmgValueTypeWithUnit(valueType, undefinedAveraging, kQuantityUnit);
 }
 
 bool Vtl15CplPhasorUser::isVisible(int index) const
