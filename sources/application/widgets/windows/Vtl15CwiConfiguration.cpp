@@ -442,7 +442,8 @@ void Vtl15CwiConfiguration::slotSaveAs()
     const QString path = choice ? choice->chooseFile(FileDialogType_SaveConfiguration) : QString();
     if (path.isEmpty())
         return;
-    // The presenters' configuration as it stands: unsaved page edits are not in the file.
+    // What the pages show goes into the file: their edits are taken over first, as Save does.
+    storePages();
     const Status status = Vtl15CagConfigurationTracker::instance()->saveAs(path);
     if (status != Status_Ok)
         qWarning() << "couldn't save the program configuration" << statusToString(status);

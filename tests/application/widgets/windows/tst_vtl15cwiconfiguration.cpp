@@ -226,18 +226,21 @@ private slots:
         QVERIFY(committed().display().isFullscreen());
         QVERIFY(storedFullscreen(writableUserConfigurationFile("DefaultUser")));
 
-        // Save As writes the committed configuration as it stands, without the page's edits.
+        // Save As writes what the page shows, its edit taken over, into the chosen file, which
+        // then stays the one Save writes.
         m_links.files[FileDialogType_SaveConfiguration] = file("chosen.config");
         fullScreenBox()->click();
         QVERIFY(!m_window->editedConfiguration()->display().isFullscreen());
         m_window->slotSaveAs();
         QCOMPARE(m_links.types, QList<int>{FileDialogType_SaveConfiguration});
-        QVERIFY(storedFullscreen(file("chosen.config")));
+        QVERIFY(!storedFullscreen(file("chosen.config")));
+        QVERIFY(!committed().display().isFullscreen());
         QCOMPARE(Vtl15CagConfigurationTracker::instance()->currentFilePath(),
                  file("chosen.config"));
 
+        fullScreenBox()->click();
         m_window->slotSave();
-        QVERIFY(!storedFullscreen(file("chosen.config")));
+        QVERIFY(storedFullscreen(file("chosen.config")));
         QVERIFY(storedFullscreen(writableUserConfigurationFile("DefaultUser")));
     }
 
