@@ -65,7 +65,9 @@ void Vtl15Iwvas::queueOperation(const Vtl15Imo& operation)
 {
     const Vtl15CmgTask task(Vtl15CagUnitsTransfer::instance()->presentUnit(), operation);
     m_ownTasks.remember(task);
-    Vtl15CagTaskAdmiral::instance()->queueTask(task);
+    // A refused task never completes: it is forgotten at once rather than kept for good.
+    if (!Vtl15CagTaskAdmiral::instance()->queueTask(task))
+        m_ownTasks.take(task);
 }
 
 void Vtl15Iwvas::slotTaskCompleted(Vtl15CmgTask task)

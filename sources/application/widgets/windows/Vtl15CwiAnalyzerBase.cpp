@@ -813,9 +813,9 @@ void Vtl15CwiAnalyzerBase::queueOperation(const Vtl15Imo& operation)
 {
     const Vtl15CmgTask task(presentUnit(), operation);
     m_ownTasks.remember(task);
-    // A refused task keeps its identifier: it never completes, so it never reaches
-    // processOperation.
-    Vtl15CagTaskAdmiral::instance()->queueTask(task);
+    // A refused task never completes: it is forgotten at once rather than kept for good.
+    if (!Vtl15CagTaskAdmiral::instance()->queueTask(task))
+        m_ownTasks.take(task);
 }
 
 void Vtl15CwiAnalyzerBase::writeAnalyzerCode(const QString& code)

@@ -99,14 +99,15 @@ private slots:
         QCOMPARE(page.pendingTaskIds().size(), 1);
     }
 
-    void refusedTaskStaysPending()
+    // A task the admiral refuses never completes: the page does not keep waiting for it.
+    void refusedTaskIsForgotten()
     {
         Vtl15CagUnitsTransfer::instance()->setPresentUnit(Vtl15CmgAnalyzerUnit());
         NotingPage page;
         QTest::ignoreMessage(QtWarningMsg, "Unit not authorized");
         page.queueOperation(GetDateTimeTelegram());
         QVERIFY(m_commander->queued.isEmpty());
-        QCOMPARE(page.pendingTaskIds().size(), 1);
+        QVERIFY(page.pendingTaskIds().isEmpty());
         QVERIFY(page.completed.isEmpty());
     }
 

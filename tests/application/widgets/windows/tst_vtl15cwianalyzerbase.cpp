@@ -1,6 +1,7 @@
 // ctest-labels: gui
-// ctest-links: vtl_models_catalogue
+// ctest-links: vtl_models_catalogue vtl_testfakes
 #include "AnalyzerModelParts.h"
+#include "FakeTransferCommander.h"
 #include "ModelModules.h"
 #include "RecordedMessages.h"
 #include "UserFiles.h"
@@ -110,7 +111,13 @@ class TstVtl15CwiAnalyzerBase : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(installProgramModels(false)); }
+    void initTestCase()
+    {
+        QVERIFY(installProgramModels(false));
+        // Takes the window's tasks without running them, so that they stay pending.
+        QVERIFY(Vtl15CagTaskAdmiral::instance()->installCommanders(
+            std::make_unique<FakeTransferCommander>(), nullptr));
+    }
     void cleanupTestCase() { Vtl15CagTaskAdmiral::instance()->shutdown(); }
 
     void init()
