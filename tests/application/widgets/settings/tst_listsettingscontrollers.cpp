@@ -70,6 +70,7 @@ class ListedModel final : public Vtl15::Vtl15IpsRecordingCapabilities
 public:
     QList<quint8> averaging;
     QList<quint8> starts;
+    QList<quint8> additional{4, 5};
 
     QList<int> thdCalculations() const override { return m_base.thdCalculations(); }
     QList<int> transientsSamplingFrequencies() const override
@@ -86,10 +87,7 @@ public:
         return m_base.mainsTypes(dc, clamps);
     }
     QList<quint8> averagingTimes() const override { return averaging; }
-    QList<quint8> additionalAveragingTimes() const override
-    {
-        return m_base.additionalAveragingTimes();
-    }
+    QList<quint8> additionalAveragingTimes() const override { return additional; }
     QList<quint8> startModes() const override { return starts; }
     QList<int> normFamilies() const override { return {}; }
     bool isPagePermittedWithNorm(int item) const override
@@ -324,6 +322,21 @@ private slots:
         combo.box.setCurrentIndex(0);
         combo.controller.load(0, document);
         QCOMPARE(combo.box.currentIndex(), 1);
+    }
+
+    void additionalAveragingPreselectsTenSeconds()
+    {
+        Vtl15::Vtl15Cps document;
+        Vtl15::Vtl15CpsGeneral& general = prepare(document);
+        ListedModel model;
+        model.additional = {4, 5, 7};
+        document.currentMeasurementPoint().choice().setRecordingCapabilities(&model);
+        general.setAdditionalAveragingTime(4);
+        InCombo<AdditionalAveragingTimeSettingsController> combo;
+        combo.controller.populate(document);
+        QCOMPARE(combo.box.currentData(Qt::UserRole).toInt(), 7);
+        combo.controller.load(0, document);
+        QCOMPARE(combo.box.currentData(Qt::UserRole).toInt(), 4);
     }
 
     void startModes()
