@@ -62,6 +62,7 @@ public:
     quint8 averagingCode() const { return m_averagingCode; }
     // Ignored while the analyzer fixes the averaging (R18/R26 types with EN 50160 on).
     void setAveragingTime(quint8 code);
+    bool isAveragingTimeFixed() const { return isFixedAveragingAnalyzer(); }
     quint8 additionalAveragingCode() const { return m_additionalAveragingCode; }
     // Stores the code and derives registrationModeRead from it (4→7, 5→4, 6→8, 7→9, 9→10).
     void setAdditionalAveragingTime(quint8 code);

@@ -1,0 +1,118 @@
+#include "TransducerSettingsWidgetController.h"
+
+#include "TransducerWidget.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CwgDoubleSpinBox.h"
+
+#include "DiscreteRange.h"
+
+#include <cmath>
+
+namespace Vtl {
+
+namespace {
+
+constexpr int kTransducerThresholdMeasure = 35;
+constexpr int kUpperThreshold = 2;
+constexpr int kAnyChannel = 254;
+constexpr double kThresholdPerRatio = 150.0;
+
+} // namespace
+
+TransducerSettingsWidgetController::TransducerSettingsWidgetController(TransducerWidget* widget)
+    : m_widget(widget)
+{
+}
+
+void TransducerSettingsWidgetController::load(int, Vtl15::Vtl15Cps& document)
+{
+    Vtl15::Vtl15CpsMeasurementPoint& point = document.currentMeasurementPoint();
+    const Vtl15::Vtl15IpsTransducer& settings = transducer(point);
+    const Ranges r = ranges(point);
+    m_widget->blockSignals(true);
+    m_widget->setEnabled(settings.isAvailable());
+    m_widget->setChecked(settings.isChecked());
+    m_widget->setRanges(r.primary, r.secondary, r.ratio);
+    m_widget->setValues(settings.primary(), settings.secondary());
+    m_widget->blockSignals(false);
+}
+
+void TransducerSettingsWidgetController::store(Vtl15::Vtl15Cps& document)
+{
+    Vtl15::Vtl15IpsTransducer& settings = transducer(document.currentMeasurementPoint());
+    settings.setChecked(m_widget->isChecked());
+    const QPair<double, double> values = m_widget->values();
+    settings.setPrimary(values.first);
+    settings.setSecondary(values.second);
+}
+
+void TransducerSettingsWidgetController::populate(Vtl15::Vtl15Cps&) { }
+
+QString TransducerSettingsWidgetController::summary() const
+{
+    return QString();
+}
+
+void TransducerSettingsWidgetController::setChangeHandler(const ChangeHandler& handler)
+{
+    connect(m_widget, &TransducerWidget::valueChanged, this, [handler]() {
+        if (handler)
+            handler();
+    });
+}
+
+QWidget* TransducerSettingsWidgetController::widget() const
+{
+    return m_widget;
+}
+
+Vtl15::Vtl15IpsTransducer&
+CurrentTransducerSettingsWidgetController::transducer(Vtl15::Vtl15CpsMeasurementPoint& point) const
+{
+    return point.general().currentTransducer();
+}
+
+TransducerSettingsWidgetController::Ranges CurrentTransducerSettingsWidgetController::ranges(
+    const Vtl15::Vtl15CpsMeasurementPoint& point) const
+{
+    const Vtl15::Vtl15CpsRange& range = point.range();
+    return {range.currentTransducerPrimaryRange(), range.currentTransducerSecondaryRange(),
+            range.currentTransducerRatioRange()};
+}
+
+void VoltageTransducerSettingsWidgetController::store(Vtl15::Vtl15Cps& document)
+{
+    TransducerSettingsWidgetController::store(document);
+    Vtl15::Vtl15CpsMeasurementPoint& point = document.currentMeasurementPoint();
+    const Vtl15::Vtl15IpsTransducer& settings = point.general().voltageTransducer();
+    if (!settings.isChecked())
+        return;
+    const double ratio = settings.ratio();
+    if (std::isfinite(ratio))
+        point.event().setEventThreshold(kTransducerThresholdMeasure, kUpperThreshold, kAnyChannel,
+                                        kThresholdPerRatio * ratio);
+}
+
+QString VoltageTransducerSettingsWidgetController::summary() const
+{
+    if (!transducerWidget()->isChecked())
+        return QString();
+    return QStringLiteral("%1 [%2]").arg(transducerWidget()->primaryBox()->text(),
+                                         transducerWidget()->unit());
+}
+
+Vtl15::Vtl15IpsTransducer&
+VoltageTransducerSettingsWidgetController::transducer(Vtl15::Vtl15CpsMeasurementPoint& point) const
+{
+    return point.general().voltageTransducer();
+}
+
+TransducerSettingsWidgetController::Ranges VoltageTransducerSettingsWidgetController::ranges(
+    const Vtl15::Vtl15CpsMeasurementPoint& point) const
+{
+    const Vtl15::Vtl15CpsRange& range = point.range();
+    return {range.voltageTransducerPrimaryRange(), range.voltageTransducerSecondaryRange(),
+            range.voltageTransducerRatioRange()};
+}
+
+} // namespace Vtl
