@@ -121,7 +121,7 @@ void Vtl15CwgMinimumCurrent::setInfoText(const QString& text)
 
 void Vtl15CwgMinimumCurrent::setEditable(bool editable)
 {
-    setInteractive(editable);
+    Vtl15CwgGroupBox::setInteractive(editable);
     if (m_spinBox)
         m_spinBox->setEditable(editable);
 }

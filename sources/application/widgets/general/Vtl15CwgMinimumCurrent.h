@@ -40,6 +40,8 @@ public:
     void setInfoText(const QString& text);
     // The check box in the title and the spin box.
     void setEditable(bool editable);
+    // The same as setEditable: the group's own flag alone would leave the value editable.
+    void setInteractive(bool interactive) { setEditable(interactive); }
 
     Vtl15CwgDoubleSpinBox* spinBox() const { return m_spinBox; }
     QLabel* unitLabel() const { return m_unitLabel; }

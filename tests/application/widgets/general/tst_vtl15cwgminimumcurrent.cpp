@@ -107,6 +107,10 @@ private slots:
         editor.resize(320, 80);
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.setEditable(!editable);
+        editor.setInteractive(editable);
+        QCOMPARE(editor.isInteractive(), editable);
+        QCOMPARE(editor.spinBox()->isReadOnly(), !editable);
         editor.setEditable(editable);
         QCOMPARE(editor.spinBox()->isReadOnly(), !editable);
         QCOMPARE(editor.spinBox()->buttonSymbols(),
