@@ -43,11 +43,6 @@ QRadioButton* makeRadio(QWidget* parent, const char* name, QSizePolicy::Policy h
     return button;
 }
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("Vtl15CwgTransientsVoltage", text);
-}
-
 } // namespace
 
 Vtl15CwgTransientsVoltage::Vtl15CwgTransientsVoltage(QWidget* parent)
@@ -148,18 +143,26 @@ Vtl15CwgTransientsVoltage::Vtl15CwgTransientsVoltage(QWidget* parent)
 void Vtl15CwgTransientsVoltage::retranslateUi()
 {
     setWindowTitle(QString());
-    const auto setText = [](auto* widget, const char* text) {
-        if (widget)
-            widget->setText(translated(text));
-    };
-    setText(m_title.data(), "Transients");
-    setText(m_logEvents.data(), "Log events (transients)");
-    setText(m_frequencyLabel.data(), "Sampling frequency");
-    setText(m_frequencyUnit.data(), "MHz");
-    setText(m_thresholdLabel.data(), "Threshold (V<sub>p-p</sub>)");
-    setText(m_thresholdUnit.data(), "V");
-    setText(m_speedLabel.data(), "Speed");
-    setText(m_logWaveforms.data(), "Log waveforms and transient charts");
+    if (m_title)
+        m_title->setText(QCoreApplication::translate("Vtl15CwgTransientsVoltage", "Transients"));
+    if (m_logEvents)
+        m_logEvents->setText(
+            QCoreApplication::translate("Vtl15CwgTransientsVoltage", "Log events (transients)"));
+    if (m_frequencyLabel)
+        m_frequencyLabel->setText(
+            QCoreApplication::translate("Vtl15CwgTransientsVoltage", "Sampling frequency"));
+    if (m_frequencyUnit)
+        m_frequencyUnit->setText(QCoreApplication::translate("Vtl15CwgTransientsVoltage", "MHz"));
+    if (m_thresholdLabel)
+        m_thresholdLabel->setText(QCoreApplication::translate("Vtl15CwgTransientsVoltage",
+                                                              "Threshold (V<sub>p-p</sub>)"));
+    if (m_thresholdUnit)
+        m_thresholdUnit->setText(QCoreApplication::translate("Vtl15CwgTransientsVoltage", "V"));
+    if (m_speedLabel)
+        m_speedLabel->setText(QCoreApplication::translate("Vtl15CwgTransientsVoltage", "Speed"));
+    if (m_logWaveforms)
+        m_logWaveforms->setText(QCoreApplication::translate("Vtl15CwgTransientsVoltage",
+                                                            "Log waveforms and transient charts"));
 }
 
 void Vtl15CwgTransientsVoltage::slotDetectionChanged(bool bValue)
