@@ -46,6 +46,16 @@ public:
     bool isChecked(MeasureType measure, MeasureChannel channel, int source,
                    int kind) const override;
     bool isCheckedForSource(MeasureType measure, int source) const override;
+    // Whether the measure can be aggregated with the source on some channel of the analyzer, and
+    // whether the norm forces that aggregation on (what the aggregation checks enable and lock).
+    bool isSourceAvailable(MeasureType measure, int source) const
+    {
+        return isAggregatable(measure, source);
+    }
+    bool isSourceForced(MeasureType measure, int source) const
+    {
+        return isForcedOnSomeChannel(measure, source);
+    }
     // Ignored when the statistic cannot be aggregated or is forced.
     void setChecked(MeasureType measure, int source, bool checked) override;
     // setChecked for 128, 129, 130 and 131 in that order.

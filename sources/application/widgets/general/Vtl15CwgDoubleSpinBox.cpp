@@ -99,8 +99,10 @@ void Vtl15CwgDoubleSpinBox::slotFinish()
 bool Vtl15CwgDoubleSpinBox::event(QEvent* event)
 {
     // A change by wheel or arrows is reported when the pointer leaves; the finished edit reports
-    // again only if the value still differs from the one stored on entering or finishing.
-    if (event->type() == QEvent::Enter)
+    // again only if the value still differs from the one stored on entering or finishing. Taking
+    // the focus stores the value as well: a keyboard user never enters with the pointer, and an
+    // edit to 0 of a value the owner set would otherwise match the initial 0 and go unreported.
+    if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn)
         m_lastReported = value();
     else if (event->type() == QEvent::Leave && value() != m_lastReported)
         emit signalChanged();

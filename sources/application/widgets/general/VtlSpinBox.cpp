@@ -88,7 +88,9 @@ void VtlSpinBox::slotFinish()
 
 bool VtlSpinBox::event(QEvent* event)
 {
-    if (event->type() == QEvent::Enter)
+    // As the floating-point box: entering or taking the focus stores the value that a finished
+    // edit is compared with.
+    if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn)
         m_lastReported = value();
     else if (event->type() == QEvent::Leave && static_cast<double>(value()) != m_lastReported)
         emit signalChanged();

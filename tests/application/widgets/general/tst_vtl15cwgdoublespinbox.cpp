@@ -220,6 +220,65 @@ private slots:
         QCOMPARE(changed.count(), 2);
     }
 
+    // A keyboard user who changes a value the owner set back to 0 is reported: taking the focus
+    // stores the value a finished edit is compared with, as entering with the pointer does.
+    void keyboardEditToZeroIsReported_data()
+    {
+        QTest::addColumn<bool>("integer");
+        QTest::newRow("floating point") << false;
+        QTest::newRow("integer") << true;
+    }
+
+    void keyboardEditToZeroIsReported()
+    {
+        QFETCH(bool, integer);
+        Vtl15CwgDoubleSpinBox real;
+        Vtl::VtlSpinBox whole;
+        QAbstractSpinBox* box = integer ? static_cast<QAbstractSpinBox*>(&whole)
+                                        : static_cast<QAbstractSpinBox*>(&real);
+        real.setRange(DiscreteRange(0, 100, 1));
+        whole.setRange(DiscreteRange(0, 100, 1));
+        real.setValue(5);
+        whole.setValue(5);
+        QSignalSpy realChanged(&real, &Vtl15CwgDoubleSpinBox::signalChanged);
+        QSignalSpy wholeChanged(&whole, &Vtl::VtlSpinBox::signalChanged);
+        QSignalSpy& changed = integer ? wholeChanged : realChanged;
+
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &focusIn);
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("0"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(integer ? double(whole.value()) : real.value(), 0.0);
+        QCOMPARE(changed.count(), 1);
+
+        // Focus taken and left again without a change reports nothing.
+        QApplication::sendEvent(box, &focusIn);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(changed.count(), 1);
+    }
+
+    // The integer box reports a wheel change when the pointer leaves, like the floating-point one.
+    void integerReportWhenPointerLeaves()
+    {
+        Vtl::VtlSpinBox box;
+        box.setRange(DiscreteRange(0, 10, 1));
+        box.setValue(2);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QSignalSpy changed(&box, &Vtl::VtlSpinBox::signalChanged);
+        sendPlain(&box, QEvent::Enter);
+        sendWheelUp(&box);
+        QCOMPARE(box.value(), 3);
+        QCOMPARE(changed.count(), 0);
+        sendPlain(&box, QEvent::Leave);
+        QCOMPARE(changed.count(), 1);
+        box.slotFinish();
+        QCOMPARE(changed.count(), 2);
+        box.slotFinish();
+        QCOMPARE(changed.count(), 2);
+    }
+
     void arrowsOnTheLeft()
     {
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);

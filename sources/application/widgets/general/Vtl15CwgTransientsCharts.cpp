@@ -1,0 +1,334 @@
+#include "Vtl15CwgTransientsCharts.h"
+
+#include "SliderGrid.h"
+#include "Vtl15CwgDoubleSpinBox.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSlider>
+
+#include <cmath>
+#include <limits>
+
+namespace Vtl15 {
+
+namespace {
+
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+constexpr int kInitialDecimals = 2;
+
+QLabel* makeLabel(QWidget* parent, const char* name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QLabel* makeUnit(QWidget* parent, const char* name)
+{
+    QLabel* label = makeLabel(parent, name);
+    label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    return label;
+}
+
+QSlider* makeSlider(QWidget* parent, const char* name)
+{
+    auto* slider = new QSlider(Qt::Horizontal, parent);
+    slider->setObjectName(QString::fromLatin1(name));
+    return slider;
+}
+
+Vtl15CwgDoubleSpinBox* makeSpinBox(QWidget* parent, const char* name)
+{
+    auto* box = new Vtl15CwgDoubleSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setLayoutDirection(Qt::LeftToRight);
+    box->setDecimals(kInitialDecimals);
+    return box;
+}
+
+} // namespace
+
+Vtl15CwgTransientsCharts::Vtl15CwgTransientsCharts(QWidget* parent)
+    : QGroupBox(parent)
+{
+    setObjectName(QStringLiteral("Vtl15CwgTransientsCharts"));
+    resize(1082, 97);
+    m_gridLayout = new QGridLayout(this);
+    m_gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    m_gridLayout->setSpacing(6);
+    m_gridLayout->setContentsMargins(9, 9, 9, 9);
+    m_timeLabel = makeLabel(this, "label");
+    m_gridLayout->addWidget(m_timeLabel, 0, 0);
+    m_time.slider = makeSlider(this, "slider_transTime");
+    m_gridLayout->addWidget(m_time.slider, 0, 1);
+    m_time.spinBox = makeSpinBox(this, "spinBox_transTime");
+    m_gridLayout->addWidget(m_time.spinBox, 0, 2);
+    m_timeUnit = makeUnit(this, "label_3");
+    m_gridLayout->addWidget(m_timeUnit, 0, 3);
+    m_pretriggerLabel = makeLabel(this, "label_2");
+    m_gridLayout->addWidget(m_pretriggerLabel, 1, 0);
+    m_pretrigger.slider = makeSlider(this, "slider_transPre");
+    m_gridLayout->addWidget(m_pretrigger.slider, 1, 1);
+    m_pretrigger.spinBox = makeSpinBox(this, "spinBox_transPre");
+    m_gridLayout->addWidget(m_pretrigger.spinBox, 1, 2);
+    m_pretriggerUnit = makeUnit(this, "label_4");
+    m_gridLayout->addWidget(m_pretriggerUnit, 1, 3);
+    retranslateUi();
+
+    connect(m_time.slider, &QSlider::valueChanged, this,
+            &Vtl15CwgTransientsCharts::slotValueToSpinBox);
+    connect(m_time.spinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &Vtl15CwgTransientsCharts::slotValueToSlider);
+    connect(m_pretrigger.slider, &QSlider::valueChanged, this,
+            &Vtl15CwgTransientsCharts::slotValueToSpinBoxPretrigger);
+    connect(m_pretrigger.spinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &Vtl15CwgTransientsCharts::slotValueToSliderPretrigger);
+    connect(m_time.spinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &Vtl15CwgTransientsCharts::slotChanged);
+    connect(m_pretrigger.spinBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &Vtl15CwgTransientsCharts::slotChanged);
+    setDecimals(kInitialDecimals);
+    setPretriggerDecimals(kInitialDecimals);
+}
+
+void Vtl15CwgTransientsCharts::retranslateUi()
+{
+    setWindowTitle(QString());
+    setTitle(QString());
+    m_timeLabel->setText(
+        QCoreApplication::translate("Vtl15CwgTransientsCharts", "Recording time:"));
+    m_timeUnit->setText(QCoreApplication::translate("Vtl15CwgTransientsCharts", "ms"));
+    m_pretriggerLabel->setText(
+        QCoreApplication::translate("Vtl15CwgTransientsCharts", "Pretrigger time:"));
+    m_pretriggerUnit->setText(QCoreApplication::translate("Vtl15CwgTransientsCharts", "ms"));
+}
+
+// ---- one pair ----
+
+void Vtl15CwgTransientsCharts::Pair::fitSlider()
+{
+    SliderGrid(*spinBox).fit(*slider, spinBox->value());
+}
+
+void Vtl15CwgTransientsCharts::Pair::setRange(double minimum, double maximum)
+{
+    if (!exists())
+        return;
+    spinBox->setMinimum(minimum);
+    spinBox->setMaximum(maximum);
+    fitSlider();
+}
+
+void Vtl15CwgTransientsCharts::Pair::setMinimum(double minimum)
+{
+    if (!exists())
+        return;
+    spinBox->setMinimum(minimum);
+    fitSlider();
+}
+
+void Vtl15CwgTransientsCharts::Pair::setMaximum(double maximum)
+{
+    if (!exists())
+        return;
+    spinBox->setMaximum(maximum);
+    fitSlider();
+}
+
+void Vtl15CwgTransientsCharts::Pair::setSingleStep(double step)
+{
+    if (!exists())
+        return;
+    spinBox->setSingleStep(step);
+    fitSlider();
+}
+
+void Vtl15CwgTransientsCharts::Pair::setDecimals(int decimals)
+{
+    if (!exists())
+        return;
+    spinBox->setDecimals(decimals);
+    fitSlider();
+}
+
+void Vtl15CwgTransientsCharts::Pair::setValue(double value)
+{
+    if (!exists() || std::isnan(value))
+        return;
+    if (!SliderGrid(*spinBox).isNearlyEqual(value, spinBox->value()))
+        spinBox->setValue(value);
+}
+
+double Vtl15CwgTransientsCharts::Pair::value() const
+{
+    return exists() ? spinBox->value() : kNoValue;
+}
+
+double Vtl15CwgTransientsCharts::Pair::minimum() const
+{
+    return exists() ? spinBox->minimum() : kNoValue;
+}
+
+double Vtl15CwgTransientsCharts::Pair::maximum() const
+{
+    return exists() ? spinBox->maximum() : kNoValue;
+}
+
+void Vtl15CwgTransientsCharts::Pair::valueToSlider(double value)
+{
+    if (!exists())
+        return;
+    const int position = SliderGrid(*spinBox).position(value);
+    if (position != slider->value())
+        slider->setValue(position);
+}
+
+void Vtl15CwgTransientsCharts::Pair::positionToSpinBox(int position)
+{
+    if (!exists())
+        return;
+    const SliderGrid grid(*spinBox);
+    const double value = grid.value(position);
+    if (!grid.isNearlyEqual(value, spinBox->value()))
+        spinBox->setValue(value);
+}
+
+// ---- recording time ----
+
+void Vtl15CwgTransientsCharts::setRange(double minimum, double maximum)
+{
+    m_time.setRange(minimum, maximum);
+}
+
+void Vtl15CwgTransientsCharts::setMinimum(double minimum)
+{
+    m_time.setMinimum(minimum);
+}
+
+void Vtl15CwgTransientsCharts::setMaximum(double maximum)
+{
+    m_time.setMaximum(maximum);
+}
+
+void Vtl15CwgTransientsCharts::setSingleStep(double step)
+{
+    m_time.setSingleStep(step);
+}
+
+void Vtl15CwgTransientsCharts::setDecimals(int decimals)
+{
+    m_time.setDecimals(decimals);
+}
+
+void Vtl15CwgTransientsCharts::setValue(double value)
+{
+    m_time.setValue(value);
+}
+
+double Vtl15CwgTransientsCharts::value() const
+{
+    return m_time.value();
+}
+
+double Vtl15CwgTransientsCharts::minimum() const
+{
+    return m_time.minimum();
+}
+
+double Vtl15CwgTransientsCharts::maximum() const
+{
+    return m_time.maximum();
+}
+
+// ---- pretrigger time ----
+
+void Vtl15CwgTransientsCharts::setPretriggerRange(double minimum, double maximum)
+{
+    m_pretrigger.setRange(minimum, maximum);
+}
+
+void Vtl15CwgTransientsCharts::setPretriggerMinimum(double minimum)
+{
+    m_pretrigger.setMinimum(minimum);
+}
+
+void Vtl15CwgTransientsCharts::setPretriggerMaximum(double maximum)
+{
+    m_pretrigger.setMaximum(maximum);
+}
+
+void Vtl15CwgTransientsCharts::setPretriggerSingleStep(double step)
+{
+    m_pretrigger.setSingleStep(step);
+}
+
+void Vtl15CwgTransientsCharts::setPretriggerDecimals(int decimals)
+{
+    m_pretrigger.setDecimals(decimals);
+}
+
+void Vtl15CwgTransientsCharts::setPretriggerValue(double value)
+{
+    m_pretrigger.setValue(value);
+}
+
+double Vtl15CwgTransientsCharts::pretriggerValue() const
+{
+    return m_pretrigger.value();
+}
+
+double Vtl15CwgTransientsCharts::pretriggerMinimum() const
+{
+    return m_pretrigger.minimum();
+}
+
+double Vtl15CwgTransientsCharts::pretriggerMaximum() const
+{
+    return m_pretrigger.maximum();
+}
+
+void Vtl15CwgTransientsCharts::setEditable(bool editable)
+{
+    if (!m_time.exists() || !m_pretrigger.exists())
+        return;
+    for (Pair* pair : {&m_time, &m_pretrigger}) {
+        pair->spinBox->setEditable(editable);
+        pair->slider->setEnabled(editable);
+    }
+}
+
+void Vtl15CwgTransientsCharts::slotValueToSlider(double dValue)
+{
+    m_time.valueToSlider(dValue);
+}
+
+void Vtl15CwgTransientsCharts::slotValueToSpinBox(int iValue)
+{
+    m_time.positionToSpinBox(iValue);
+}
+
+void Vtl15CwgTransientsCharts::slotValueToSliderPretrigger(double dValue)
+{
+    m_pretrigger.valueToSlider(dValue);
+}
+
+void Vtl15CwgTransientsCharts::slotValueToSpinBoxPretrigger(int iValue)
+{
+    m_pretrigger.positionToSpinBox(iValue);
+}
+
+void Vtl15CwgTransientsCharts::slotChanged(double dValue)
+{
+    // The value the sending box shows by now: a typed value that its slider replaced by the grid
+    // value is reported after the grid value, and must not be the last report.
+    double value = dValue;
+    for (const Pair* pair : {&m_time, &m_pretrigger}) {
+        if (pair->spinBox && sender() == pair->spinBox)
+            value = pair->spinBox->value();
+    }
+    emit signalChanged(value);
+}
+
+} // namespace Vtl15
