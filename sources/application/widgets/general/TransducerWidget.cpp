@@ -36,7 +36,7 @@ QFrame* horizontalLine(QWidget* parent)
 } // namespace
 
 TransducerWidget::TransducerWidget(QWidget* parent)
-    : QGroupBox(parent)
+    : Vtl15CwgGroupBox(parent)
 {
     setCheckable(true);
     setChecked(true);

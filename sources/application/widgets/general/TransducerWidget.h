@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtWidgets/QGroupBox>
+#include "Vtl15CwgGroupBox.h"
 
 class QLabel;
 class QRadioButton;
@@ -12,10 +12,11 @@ class Vtl15CwgDoubleSpinBox;
 
 namespace Vtl {
 
-// Edits one voltage or current transformer: a checkable group box with the primary and the
-// secondary rating and their ratio, of which the user enters two while the widget computes the
-// one whose calculator button is checked (the ratio at first). GUI thread.
-class TransducerWidget : public QGroupBox
+// Edits one voltage or current transformer: a checkable group box (read-only while made
+// non-interactive) with the primary and the secondary rating and their ratio, of which the user
+// enters two while the widget computes the one whose calculator button is checked (the ratio at
+// first). GUI thread.
+class TransducerWidget : public Vtl15::Vtl15CwgGroupBox
 {
     Q_OBJECT
 
