@@ -360,6 +360,18 @@
         <source>TOTAL</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Primary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Secondary</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>ReportsUserGenerator</name>
@@ -4382,6 +4394,52 @@ threshold P = 0</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgAggregationCheckAvgMaxPrivate</name>
+    <message>
+        <source>???</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgAggregationCheckPrivate</name>
+    <message>
+        <source>All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Instantaneous</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>???</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgColorSelector</name>
     <message>
         <source>Select color</source>
@@ -7256,6 +7314,40 @@ values</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgControlSignals</name>
+    <message>
+        <source>Control signals</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording time:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgControlSignalsBox</name>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CwgDataRetrievalScreenTableModel</name>
     <message>
         <source>Selected events</source>
@@ -7361,6 +7453,56 @@ values</source>
     </message>
     <message>
         <source>Configuration</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgTransientsCharts</name>
+    <message>
+        <source>Recording time:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ms</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pretrigger time:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgTransientsVoltage</name>
+    <message>
+        <source>Transients</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log events (transients)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sampling frequency</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Threshold (V&lt;sub&gt;p-p&lt;/sub&gt;)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log waveforms and transient charts</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -7810,6 +7952,17 @@ recording time</source>
     </message>
 </context>
 <context>
+    <name>Vtl::ClampsTypeSettingsController</name>
+    <message>
+        <source> max = </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> (min. hardware HWg required)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl::ConfigurationActionChoiceDialog</name>
     <message>
         <source>Recording settings wizard</source>
@@ -8015,6 +8168,37 @@ recording time</source>
     </message>
     <message>
         <source>Feature not supported in current firmware version. Update the analyzer's firmware</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl::wizards::PresetScenarioTable</name>
+    <message>
+        <source>All Parameters</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Data Logging (V, I, Hz, THD)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power Study / Energy Audit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics to Class A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power Quality to Class A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics to Class S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Power Quality to Class S</source>
         <translation type="unfinished" />
     </message>
 </context>

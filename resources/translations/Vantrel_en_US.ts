@@ -360,6 +360,18 @@
         <source>TOTAL</source>
         <translation>TOTAL</translation>
     </message>
+    <message>
+        <source>Primary</source>
+        <translation>Primary</translation>
+    </message>
+    <message>
+        <source>Secondary</source>
+        <translation>Secondary</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Ratio</translation>
+    </message>
 </context>
 <context>
     <name>ReportsUserGenerator</name>
@@ -4384,6 +4396,52 @@ threshold P = 0</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgAggregationCheckAvgMaxPrivate</name>
+    <message>
+        <source>???</source>
+        <translation>???</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgAggregationCheckPrivate</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Instantaneous</source>
+        <translation>Instantaneous</translation>
+    </message>
+    <message>
+        <source>???</source>
+        <translation>???</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgColorSelector</name>
     <message>
         <source>Select color</source>
@@ -7274,6 +7332,40 @@ values</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CwgControlSignals</name>
+    <message>
+        <source>Control signals</source>
+        <translation>Control signals</translation>
+    </message>
+    <message>
+        <source>Recording time:</source>
+        <translation>Recording time:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgControlSignalsBox</name>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation>Log events</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Threshold</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CwgDataRetrievalScreenTableModel</name>
     <message>
         <source>Selected events</source>
@@ -7380,6 +7472,56 @@ values</translation>
     <message>
         <source>Configuration</source>
         <translation>Configuration</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgTransientsCharts</name>
+    <message>
+        <source>Recording time:</source>
+        <translation>Recording time:</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Pretrigger time:</source>
+        <translation>Pretrigger time:</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgTransientsVoltage</name>
+    <message>
+        <source>Transients</source>
+        <translation>Transients</translation>
+    </message>
+    <message>
+        <source>Log events (transients)</source>
+        <translation>Log events (transients)</translation>
+    </message>
+    <message>
+        <source>Sampling frequency</source>
+        <translation>Sampling frequency</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Threshold (V&lt;sub&gt;p-p&lt;/sub&gt;)</source>
+        <translation>Threshold (V&lt;sub&gt;p-p&lt;/sub&gt;)</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Log waveforms and transient charts</source>
+        <translation>Log waveforms and transient charts</translation>
     </message>
 </context>
 <context>
@@ -7832,6 +7974,17 @@ recording time</translation>
     </message>
 </context>
 <context>
+    <name>Vtl::ClampsTypeSettingsController</name>
+    <message>
+        <source> max = </source>
+        <translation> max = </translation>
+    </message>
+    <message>
+        <source> (min. hardware HWg required)</source>
+        <translation> (min. hardware HWg required)</translation>
+    </message>
+</context>
+<context>
     <name>Vtl::ConfigurationActionChoiceDialog</name>
     <message>
         <source>Recording settings wizard</source>
@@ -8038,6 +8191,37 @@ recording time</translation>
     <message>
         <source>Feature not supported in current firmware version. Update the analyzer's firmware</source>
         <translation>Feature not supported in current firmware version. Update the analyzer's firmware</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl::wizards::PresetScenarioTable</name>
+    <message>
+        <source>All Parameters</source>
+        <translation>All Parameters</translation>
+    </message>
+    <message>
+        <source>Data Logging (V, I, Hz, THD)</source>
+        <translation>Data Logging (V, I, Hz, THD)</translation>
+    </message>
+    <message>
+        <source>Power Study / Energy Audit</source>
+        <translation>Power Study / Energy Audit</translation>
+    </message>
+    <message>
+        <source>Harmonics to Class A</source>
+        <translation>Harmonics to Class A</translation>
+    </message>
+    <message>
+        <source>Power Quality to Class A</source>
+        <translation>Power Quality to Class A</translation>
+    </message>
+    <message>
+        <source>Harmonics to Class S</source>
+        <translation>Harmonics to Class S</translation>
+    </message>
+    <message>
+        <source>Power Quality to Class S</source>
+        <translation>Power Quality to Class S</translation>
     </message>
 </context>
 <context>
