@@ -17,6 +17,14 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpacerItem>
 
+#include <mutex>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void initPeriodPictures()
+{
+    Q_INIT_RESOURCE(datetimeinterval);
+}
+
 namespace Vtl15 {
 
 namespace {
@@ -119,6 +127,9 @@ Vtl15CmtDateTimeSpan lengthOf(const QDateTime& start, const QDateTime& stop)
 Vtl15CwgDateTimeInterval::Vtl15CwgDateTimeInterval(QWidget* parent)
     : Vtl15CwgWidget(parent)
 {
+    // This static library does not register its pictures by itself.
+    static std::once_flag picturesRegistered;
+    std::call_once(picturesRegistered, initPeriodPictures);
     setupForm();
     Vtl15CesStyler::instance()->applyStyleSheet(this);
     m_periodRows << qMakePair(1, 0) << qMakePair(2, 1) << qMakePair(3, 2) << qMakePair(4, 3);

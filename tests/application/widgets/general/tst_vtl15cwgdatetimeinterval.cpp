@@ -87,6 +87,18 @@ class TstVtl15CwgDateTimeInterval : public QObject
     Q_OBJECT
 
 private slots:
+    void everyPeriodHasItsPicture()
+    {
+        Vtl15CwgDateTimeInterval widget;
+        for (int number = 1; number <= 4; ++number) {
+            const auto* picture =
+                widget.findChild<QLabel*>(QStringLiteral("Icon_id_%1").arg(number));
+            QVERIFY(picture != nullptr);
+            QVERIFY2(!picture->pixmap(Qt::ReturnByValue).isNull(),
+                     qPrintable(picture->objectName()));
+        }
+    }
+
     // From an empty schedule, the user clicks buttons of the chain in turn.
     void theButtonsFormOneChain_data()
     {
