@@ -2,9 +2,8 @@
 
 #include "Vtl15CmtDateTimeSpan.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QSignalBlocker>
-#include <QtCore/QThread>
+#include <QtCore/QTimer>
 
 namespace Vtl15 {
 
@@ -17,7 +16,11 @@ constexpr qint64 kSecondsPerHour = 3600;
 
 Vtl15CwgDateTimeEdit::Vtl15CwgDateTimeEdit(QWidget* parent)
     : QDateTimeEdit(parent)
+    , m_stepPause(new QTimer(this))
 {
+    m_stepPause->setSingleShot(true);
+    m_stepPause->setInterval(kStepPauseMs);
+    connect(m_stepPause, &QTimer::timeout, this, &Vtl15CwgDateTimeEdit::endStepPause);
     // Wrapping keeps the arrows enabled at the minimum and the maximum: steps are reported, not
     // applied, so the owner decides what lies beyond.
     setWrapping(true);
@@ -54,8 +57,27 @@ QDateTime Vtl15CwgDateTimeEdit::dateTimeUtc() const
 
 void Vtl15CwgDateTimeEdit::stepBy(int steps)
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QThread::msleep(kStepPauseMs);
+    // The owner needs time to apply a step before the next one is taken from the shown value; the
+    // pause runs on a timer, so the event loop goes on and nothing is processed re-entrantly.
+    if (m_stepPause->isActive()) {
+        m_pendingSteps += steps;
+        return;
+    }
+    reportSteps(steps);
+}
+
+void Vtl15CwgDateTimeEdit::endStepPause()
+{
+    if (m_pendingSteps == 0)
+        return;
+    const int steps = m_pendingSteps;
+    m_pendingSteps = 0;
+    reportSteps(steps);
+}
+
+void Vtl15CwgDateTimeEdit::reportSteps(int steps)
+{
+    m_stepPause->start();
     const QDateTime shown = dateTimeUtc().addSecs(timeShiftSeconds());
     QDateTime stepped;
     switch (currentSection()) {

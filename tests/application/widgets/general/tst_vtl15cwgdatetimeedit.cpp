@@ -1,9 +1,12 @@
 // ctest-labels: gui
 // The date-time editor with a time shift: the shown time and its UTC form, the maximum, the
-// announced UTC value, and steps reported in the shown time instead of applied.
+// announced UTC value, and steps reported in the shown time instead of applied, the later ones of
+// a burst after a pause that keeps the event loop running.
 #include "Vtl15CwgDateTimeEdit.h"
 #include "VtlTest.h"
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QSignalBlocker>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
@@ -104,6 +107,53 @@ private slots:
         edit.stepBy(1);
         QCOMPARE(utc.count(), 1);
         QVERIFY(!utc.first().at(0).toDateTime().isValid());
+    }
+
+    // The owner applies each reported step, as the history range does. The first step of a burst
+    // comes at once without blocking or running other events; the others are added up and come
+    // together after the pause, from the time shown then; a step after a quiet pause is at once.
+    void aBurstOfStepsWaitsForThePauseWithoutBlocking()
+    {
+        Vtl15CwgDateTimeEdit edit;
+        edit.setDisplayFormat(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+        edit.setTimeSpec(Qt::UTC);
+        edit.setTimeShift(kTwoHoursNs);
+        edit.setDateTimeUtc(kTenUtc);
+        edit.setCurrentSection(QDateTimeEdit::MinuteSection);
+        QSignalSpy utc(&edit, &Vtl15CwgDateTimeEdit::signalDateUTCTimeChanged);
+        connect(&edit, &Vtl15CwgDateTimeEdit::signalDateUTCTimeChanged, &edit,
+                [&edit](const QDateTime& shown) {
+                    const QSignalBlocker blocker(&edit);
+                    edit.setDateTimeUtc(shown.addSecs(-edit.timeShiftSeconds()));
+                });
+        bool queuedEventRan = false;
+        QMetaObject::invokeMethod(
+            &edit, [&queuedEventRan] { queuedEventRan = true; }, Qt::QueuedConnection);
+
+        QElapsedTimer clock;
+        clock.start();
+        edit.stepBy(1);
+        edit.stepBy(1);
+        edit.stepBy(2);
+        QVERIFY(clock.elapsed() < Vtl15CwgDateTimeEdit::kStepPauseMs);
+        QVERIFY(!queuedEventRan);
+        QCOMPARE(utc.count(), 1);
+        QCOMPARE(utc.at(0).at(0).toDateTime().time(), QTime(12, 1));
+        QCOMPARE(edit.pendingSteps(), 3);
+
+        QTRY_COMPARE_WITH_TIMEOUT(utc.count(), 2, VtlTest::kWaitTimeoutMs);
+        QVERIFY(queuedEventRan);
+        QVERIFY(clock.elapsed() >= Vtl15CwgDateTimeEdit::kStepPauseMs);
+        QCOMPARE(utc.at(1).at(0).toDateTime().time(), QTime(12, 4));
+        QCOMPARE(edit.dateTimeUtc(), kTenUtc.addSecs(4 * 60));
+        QCOMPARE(edit.pendingSteps(), 0);
+
+        // Nothing is left over: once the pause has passed quietly, a step is reported at once.
+        QTest::qWait(2 * Vtl15CwgDateTimeEdit::kStepPauseMs);
+        QCOMPARE(utc.count(), 2);
+        edit.stepBy(-1);
+        QCOMPARE(utc.count(), 3);
+        QCOMPARE(utc.at(2).at(0).toDateTime().time(), QTime(12, 3));
     }
 };
 

@@ -1,0 +1,74 @@
+// ctest-labels: gui
+// The tool button with a caption label: the caption's clicks are the button's, rich text shows
+// in the label, and a non-interactive button ignores clicks and keys but still shows its state.
+#include "Vtl15CwgToolButton.h"
+#include "VtlTest.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+#include <QtWidgets/QLabel>
+
+using namespace Vtl15;
+
+class TstVtl15CwgToolButton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theCaptionIsALabel()
+    {
+        Vtl15CwgToolButton button;
+        button.setText(QStringLiteral("U<sub>L1</sub>"));
+        QCOMPARE(button.text(), QStringLiteral(" "));
+        QCOMPARE(button.captionText(), QStringLiteral("U<sub>L1</sub>"));
+        QCOMPARE(button.captionLabel()->textFormat(), Qt::AutoText);
+        QCOMPARE(button.iconArea()->size(), QSize(22, 20));
+        button.setIconSize(QSize(32, 26));
+        QCOMPARE(button.iconSize(), QSize(32, 26));
+        QCOMPARE(button.iconArea()->minimumSize(), QSize(32, 26));
+        QCOMPARE(button.iconArea()->maximumSize(), QSize(32, 26));
+    }
+
+    // Clicking the button or its caption toggles it while interactive, and nothing otherwise;
+    // a state set by code shows either way.
+    void clicksFollowTheInteractiveFlag_data()
+    {
+        QTest::addColumn<bool>("interactive");
+        QTest::addColumn<bool>("onCaption");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("button") << true << false << 1;
+        QTest::newRow("caption") << true << true << 1;
+        QTest::newRow("button, not interactive") << false << false << 0;
+        QTest::newRow("caption, not interactive") << false << true << 0;
+    }
+
+    void clicksFollowTheInteractiveFlag()
+    {
+        QFETCH(bool, interactive);
+        QFETCH(bool, onCaption);
+        QFETCH(int, clicks);
+        Vtl15CwgToolButton button;
+        button.setCheckable(true);
+        button.setText(QStringLiteral("Start"));
+        button.resize(120, 32);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        button.setInteractive(interactive);
+        QSignalSpy spy(&button, &QAbstractButton::clicked);
+        QWidget* target = onCaption ? static_cast<QWidget*>(button.captionLabel()) : &button;
+        const QPoint inside = onCaption ? QPoint(2, button.captionLabel()->height() / 2)
+                                        : QPoint(button.width() - 3, button.height() / 2);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, inside);
+        QCOMPARE(spy.count(), clicks);
+        QCOMPARE(button.isChecked(), clicks == 1);
+        button.setFocus();
+        QTest::keyClick(&button, Qt::Key_Space);
+        QCOMPARE(spy.count(), 2 * clicks);
+        button.setChecked(true);
+        QVERIFY(button.isChecked());
+        QVERIFY(button.isEnabled());
+    }
+};
+
+VTL_TEST_MAIN(TstVtl15CwgToolButton)
+#include "tst_vtl15cwgtoolbutton.moc"
