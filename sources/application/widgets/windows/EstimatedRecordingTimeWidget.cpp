@@ -103,11 +103,7 @@ void EstimatedRecordingTimeWidget::refresh()
                                                           : QString::number(point.index() + 1)));
     }
 
-    const QString module = model ? Vtl15CmgModelCatalogue::instance().moduleName(model) : QString();
-    Vtl15IcsUsage* controller =
-        module.isEmpty() ? nullptr : Vtl15CcgMainModuleUtilities::settingsController(module);
-    const double usage =
-        controller ? controller->estimateMemoryUsage(m_source, point.number()) : 0.0;
+    const double usage = memoryUsage(m_source, document);
     if (!(usage > 0.0)) {
         m_time->setText(QStringLiteral("---"));
         return;
@@ -119,6 +115,19 @@ void EstimatedRecordingTimeWidget::refresh()
     }
     m_time->setText(longDurationText(estimatedSeconds(document.memory().size(point),
                                                       document.memory().diskSize(), free, usage)));
+}
+
+double EstimatedRecordingTimeWidget::memoryUsage(int source, const Vtl15::Vtl15Cps& document)
+{
+    using namespace Vtl15;
+    const Vtl15IpsAnalyzerCapabilities* model =
+        document.currentMeasurementPoint().general().analyzer();
+    const QString module = model ? Vtl15CmgModelCatalogue::instance().moduleName(model) : QString();
+    Vtl15IcsUsage* controller =
+        module.isEmpty() ? nullptr : Vtl15CcgMainModuleUtilities::settingsController(module);
+    return controller
+        ? controller->estimateMemoryUsage(source, document.currentMeasurementPointNumber().number())
+        : 0.0;
 }
 
 } // namespace Vtl

@@ -4,6 +4,10 @@
 
 class QLabel;
 
+namespace Vtl15 {
+class Vtl15Cps;
+} // namespace Vtl15
+
 namespace Vtl {
 
 // One line that tells how long the current measurement point's share of the memory card lasts
@@ -38,6 +42,10 @@ public:
     // The free fraction of the connected analyzer's card from the live status text ("87.5 %",
     // "87,5%"); 1.0 when the text is no number.
     static double freeFraction(const QString& freeMemoryText);
+    // The bytes a second of recording takes with the document (of the given source) at its
+    // current point, as the settings controller of the document's analyzer model estimates it;
+    // 0 without a model or without a controller on the way to it.
+    static double memoryUsage(int source, const Vtl15::Vtl15Cps& document);
 
 private:
     QLabel* m_picture = nullptr;
