@@ -26,6 +26,7 @@ constexpr int kLayoutMarginPx = 5;
 constexpr int kLayoutSpacingPx = 10;
 constexpr int kInitialTimeDecimals = 10;
 constexpr double kNanosecondsPerSecond = 1e9;
+constexpr int kNanosecondDecimals = 9;
 // The single step of the time box is this part of its value.
 constexpr double kTimeStepDivisor = 20.0;
 const char kTranslationContext[] = "Vtl15CwgCurveEditorBar";
@@ -121,8 +122,13 @@ void Vtl15CwgCurveEditorBar::slotHorizontalRangeChanged()
         return;
     const qint64 begin = view->horizontalRange().begin();
     const qint64 end = view->horizontalRange().end();
-    if (begin > 0)
-        m_timeSpinBox->setDecimals(int(std::ceil(std::log10(double(begin)))) + 1);
+    if (begin > 0) {
+        const double decade = std::log10(double(begin));
+        // Below 10 us the decimals of the begin in nanoseconds could not show the begin in
+        // seconds, which would round the box's minimum to 0 s, off the logarithmic axis.
+        const int shownDecimals = kNanosecondDecimals - int(std::floor(decade));
+        m_timeSpinBox->setDecimals(std::max(int(std::ceil(decade)) + 1, shownDecimals));
+    }
     m_timeSpinBox->setRange(double(begin) / kNanosecondsPerSecond,
                             double(end) / kNanosecondsPerSecond);
 }
