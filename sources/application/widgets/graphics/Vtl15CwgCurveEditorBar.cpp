@@ -29,7 +29,6 @@ constexpr double kNanosecondsPerSecond = 1e9;
 constexpr int kNanosecondDecimals = 9;
 // The single step of the time box is this part of its value.
 constexpr double kTimeStepDivisor = 20.0;
-const char kTranslationContext[] = "Vtl15CwgCurveEditorBar";
 
 } // namespace
 
@@ -73,11 +72,11 @@ Vtl15CwgCurveEditorBar::~Vtl15CwgCurveEditorBar() = default;
 
 void Vtl15CwgCurveEditorBar::retranslateUi()
 {
-    m_timeLabel->setText(QCoreApplication::translate(kTranslationContext, "Time"));
-    m_voltageLabel->setText(QCoreApplication::translate(kTranslationContext, "Voltage"));
+    m_timeLabel->setText(QCoreApplication::translate("Vtl15CwgCurveEditorBar", "Time"));
+    m_voltageLabel->setText(QCoreApplication::translate("Vtl15CwgCurveEditorBar", "Voltage"));
     m_unitLabel->setText(tr("%"));
     m_resetButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_resetButton->setText(QCoreApplication::translate(kTranslationContext, "Reset plot"));
+    m_resetButton->setText(QCoreApplication::translate("Vtl15CwgCurveEditorBar", "Reset plot"));
     m_resetButton->setIcon(QIcon(QStringLiteral(":/pixmaps/qssimages/general/icon_reset.png")));
 }
 
