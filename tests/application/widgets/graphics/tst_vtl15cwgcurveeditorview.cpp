@@ -383,6 +383,21 @@ private slots:
         }
     }
 
+    void pressThenDragMovesThePickedPoint()
+    {
+        Fixture f;
+        Vtl15CmgrCurveANSI& lower = f.limits.ansi().lowerCurve();
+        press(&f.view, devicePoint(0.4, 0.2) + QPoint(4, -3));
+        drag(&f.view, devicePoint(0.5, 0.25));
+        drag(&f.view, devicePoint(0.45, 0.22));
+        sendMouse(&f.view, QEvent::MouseButtonRelease, devicePoint(0.45, 0.22), Qt::LeftButton,
+                  Qt::NoButton);
+        drag(&f.view, devicePoint(0.7, 0.28), Qt::NoButton);
+        QVERIFY(std::fabs(lower.pointAt(1).x() - 0.45) < 1e-6);
+        QVERIFY(std::fabs(lower.pointAt(1).y() - 0.22) < 1e-6);
+        QVERIFY(f.limits.ansi().isSelected(&lower, 1));
+    }
+
     void dragsThatChangeNothing_data()
     {
         QTest::addColumn<int>("curveType");
