@@ -21,8 +21,15 @@ public:
     QList<bool> pagesWithNorm{true, true, true, true, true, true};
     bool eventPeriodsConfigurable = true;
     bool periodicWaveforms = true;
+    // Whether the model hands out its recording capabilities itself, as the catalogue's models
+    // do (otherwise a test gives them to the sections it checks).
+    bool offersRecordingCapabilities = false;
 
     int analyzerType() const override { return type; }
+    const Vtl15::Vtl15IpsRecordingCapabilities* recordingCapabilities() const override
+    {
+        return offersRecordingCapabilities ? this : nullptr;
+    }
     bool isNpeVoltageMeasurable() const override { return true; }
     bool isNCurrentCalculationSelectable() const override { return true; }
     bool isNCurrentAlwaysCalculated() const override { return false; }

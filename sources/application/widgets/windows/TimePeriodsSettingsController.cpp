@@ -5,8 +5,8 @@
 #include "Vtl15CpsGeneral.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15CpsMemory.h"
+#include "Vtl15CpsPeriods.h"
 #include "Vtl15CwgDateTimeInterval.h"
-#include "Vtl15IpsAnalyzerCapabilities.h"
 #include "Vtl15IpsRecordingCapabilities.h"
 
 namespace Vtl {
@@ -34,17 +34,16 @@ void TimePeriodsSettingsController::load(int source, Vtl15::Vtl15Cps& document)
 {
     if (!m_interval)
         return;
-    const Vtl15::Vtl15IpsAnalyzerCapabilities* model =
-        document.currentMeasurementPoint().general().analyzer();
-    const Vtl15::Vtl15IpsRecordingCapabilities* recording =
-        model ? model->recordingCapabilities() : nullptr;
-    const QList<int> offered = recording ? recording->periodNumbers() : QList<int>();
+    const Vtl15::Vtl15CpsMeasurementPoint& point = document.currentMeasurementPoint();
+    const Vtl15::Vtl15CpsPeriods& periods = point.periods();
+    const Vtl15::Vtl15IpsRecordingCapabilities* model =
+        point.general().analyzerRecordingCapabilities();
+    const QList<int> offered = model ? model->periodNumbers() : QList<int>();
     // Loading shows the document; it is no change of it.
     const QSignalBlocker blocker(m_interval);
     for (int period = 1; period <= Vtl15::Vtl15CwgDateTimeInterval::kPeriodCount; ++period)
         m_interval->setPeriodEnabled(period, offered.contains(period));
-    m_interval->populate(document.currentMeasurementPoint().periods(),
-                         EstimatedRecordingTimeWidget::memoryUsage(source, document),
+    m_interval->populate(periods, EstimatedRecordingTimeWidget::memoryUsage(source, document),
                          availableBytes(document));
 }
 

@@ -26,6 +26,7 @@ private slots:
     {
         FakeRecordingAnalyzer model;
         model.periods = {1, 2};
+        model.offersRecordingCapabilities = true;
         Vtl15Cps document;
         Vtl15CpsMeasurementPoint& point = document.currentMeasurementPoint();
         point.general().setAnalyzer(&model);
