@@ -1,0 +1,43 @@
+#pragma once
+
+#include "RecordingPeriod.h"
+#include "Vtl15IwvSettings.h"
+
+#include <QtCore/QList>
+
+class QTableWidget;
+
+namespace Vtl {
+
+// The read-only page of an opened recording that lists the periods in which the point actually
+// recorded, one row per period with its begin and end and why each happened, under the point's
+// name. The recording window hands it the periods; the page writes nothing. GUI thread.
+class RegistrationTimeline : public Vtl15::Vtl15IwvSettings
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kRowMinimumWidth = 360;
+
+    explicit RegistrationTimeline(QWidget* parent = nullptr);
+    ~RegistrationTimeline() override;
+
+    // One row per period, each shown with the time shift; the rows of an earlier, longer list
+    // go, so that only this recording's periods are shown.
+    void setPeriods(const QList<Vtl15::RecordingPeriod>& periods, qint64 timeShift);
+    QTableWidget* table() const { return m_table; }
+    void retranslate() override;
+
+protected:
+    void store() override { }
+    void populate() override { }
+    // The header: the name of the opened recording's current point, whatever the page's source.
+    void load() override;
+    void updateEditable() override { }
+
+private:
+    QTableWidget* m_table = nullptr;
+    qint64 m_timeShift = 0;
+};
+
+} // namespace Vtl
