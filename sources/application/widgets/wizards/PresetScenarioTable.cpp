@@ -1,17 +1,13 @@
 #include "PresetScenarioTable.h"
 
+#include "StandardPresets.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
 
 #include <array>
-
-// The resources of a static library are registered by name, outside any namespace.
-static void initPresetResources()
-{
-    Q_INIT_RESOURCE(presets);
-}
 
 namespace Vtl {
 namespace wizards {
@@ -87,7 +83,7 @@ PresetScenarioEntry r18Entry(int unitedStates)
 
 PresetScenarioTable PresetScenarioTable::build()
 {
-    initPresetResources();
+    registerPresetResources();
     PresetScenarioTable table;
     for (const Scenario& scenario : kScenarios)
         table.m_scenarioNames.append(translated(scenario.name));

@@ -1,8 +1,10 @@
 // ctest-links: vtl_models_catalogue vtl_serializers_xml
 // The wizard's recording scenarios: which five a model and region get, their names and built-in
-// files, and that every file is a settings file of its model holding what its scenario says.
+// files, and that every file is a settings file of its model holding what its scenario says; the
+// standard recording of each model that has one.
 #include "ModelModules.h"
 #include "PresetScenarioTable.h"
+#include "StandardPresets.h"
 #include "Vtl15CmgModelCatalogue.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
@@ -127,6 +129,26 @@ private slots:
             }
         }
         QCOMPARE(files, 100);
+    }
+    // The standard recordings: a built-in settings file per model with a row (the variants share
+    // their family's), read as the model's settings, and the probes set after loading it.
+    void standardRecordings()
+    {
+        QCOMPARE(standardPresetFiles().size(), 10);
+        QCOMPARE(standardPresetFiles().value(QStringLiteral("OQT-R26Kx")),
+                 QStringLiteral(":/settings/OQT-R26/OQTR26_Standard.settings"));
+        QCOMPARE(standardPresetClampsTypes().value(QStringLiteral("OQT-R18")), 1);
+        QCOMPARE(standardPresetClampsTypes().value(QStringLiteral("OQT-R35B")), 16);
+        QVERIFY(!standardPresetFiles().contains(QStringLiteral("OQT-R82")));
+        for (const QString& path : standardPresetFiles()) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            Vtl15::Vtl15Cps document;
+            QCOMPARE(
+                Vtl15::Vtl15Csxps(&document, &Vtl15::Vtl15CmgModelCatalogue::instance(), nullptr)
+                    .deserialize(file.readAll()),
+                Vtl15::Status_Ok);
+        }
     }
 };
 
