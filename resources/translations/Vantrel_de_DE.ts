@@ -4545,6 +4545,69 @@ threshold P = 0</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgCurveEditorBar</name>
+    <message>
+        <source>%</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgCurveEditorView</name>
+    <message>
+        <source>Time: %1%2
+Voltage: %3%4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous point</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next point</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add point</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connection type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Manhattan</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgCurveEditorViewSignals</name>
+    <message>
+        <source>% Un</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Signal: %1%2
+Threshold: %3%4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous point</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next point</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Grouped</source>
@@ -7344,6 +7407,21 @@ values</source>
     </message>
     <message>
         <source>Threshold</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgCurveEditorBar</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset plot</source>
         <translation type="unfinished" />
     </message>
 </context>

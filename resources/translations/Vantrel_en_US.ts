@@ -4547,6 +4547,71 @@ threshold P = 0</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwgCurveEditorBar</name>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgCurveEditorView</name>
+    <message>
+        <source>Time: %1%2
+Voltage: %3%4</source>
+        <translation>Time: %1%2
+Voltage: %3%4</translation>
+    </message>
+    <message>
+        <source>Previous point</source>
+        <translation>Previous point</translation>
+    </message>
+    <message>
+        <source>Next point</source>
+        <translation>Next point</translation>
+    </message>
+    <message>
+        <source>Add point</source>
+        <translation>Add point</translation>
+    </message>
+    <message>
+        <source>Remove point</source>
+        <translation>Remove point</translation>
+    </message>
+    <message>
+        <source>Connection type</source>
+        <translation>Connection type</translation>
+    </message>
+    <message>
+        <source>Manhattan</source>
+        <translation>Manhattan</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwgCurveEditorViewSignals</name>
+    <message>
+        <source>% Un</source>
+        <translation>% Un</translation>
+    </message>
+    <message>
+        <source>Signal: %1%2
+Threshold: %3%4</source>
+        <translation>Signal: %1%2
+Threshold: %3%4</translation>
+    </message>
+    <message>
+        <source>Previous point</source>
+        <translation>Previous point</translation>
+    </message>
+    <message>
+        <source>Next point</source>
+        <translation>Next point</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwgEventsPreviewPage</name>
     <message>
         <source>Grouped</source>
@@ -7363,6 +7428,21 @@ values</translation>
     <message>
         <source>Threshold</source>
         <translation>Threshold</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwgCurveEditorBar</name>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Reset plot</source>
+        <translation>Reset plot</translation>
     </message>
 </context>
 <context>
