@@ -171,7 +171,9 @@ void Vtl15CwvStandardBaseNew::load()
     const QStringList norms = point.choice().norms();
     m_normVersion->setCurrentIndex(qMax(0, norms.indexOf(general.normName())));
 
-    if (micro) {
+    // Norms that fix the averaging store the controllers' widgets: they must hold the
+    // document's values, shown or not.
+    if (hasNormAveraging(general)) {
         for (const auto& controller : m_controllers)
             controller->load(int(source()), settings);
     }

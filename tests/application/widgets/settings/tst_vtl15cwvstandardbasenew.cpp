@@ -227,6 +227,10 @@ private slots:
         QVERIFY(page.m_registrationEnabled->isChecked());
         QVERIFY(page.m_normVersion->isEnabled());
         QCOMPARE(page.m_averagingGroup->isVisibleTo(&page), averagingShown);
+
+        // A later store of the same norm keeps the additional averaging, shown or not.
+        page.choose(norm);
+        QCOMPARE(int(general.additionalAveragingTime()), additional);
     }
 
     void sameNormKeepsSettings()
