@@ -1,10 +1,11 @@
 #include "Vtl15CwvStandardBaseNew.h"
 
+#include "Vtl15IdgMessages.h"
+
 #include "AveragingFormater.h"
 #include "ComboBoxWidgetAdapter.h"
 #include "ListSettingsControllers.h"
 #include "NormTracker.h"
-#include "Vtl15Cdg.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
 
@@ -30,7 +31,6 @@ constexpr quint8 kHalfPeriodAveraging = 1;
 constexpr quint8 kVoltageMeasure = 1;
 constexpr int kAllPhasesSource = 131;
 const char kPicture[] = ":/pixmaps/modules/configuration/mains/norm_version_selection.png";
-const char kQuestionPicture[] = ":/pixmaps/dialogs/confirmation/defaultvalues.png";
 
 bool hasMicroinstallations(const Vtl15CpsGeneral& general)
 {
@@ -241,15 +241,8 @@ void Vtl15CwvStandardBaseNew::normChanged() { }
 
 bool Vtl15CwvStandardBaseNew::confirmNormSettings()
 {
-    const char* context = "Vtl15::Vtl15CagDialogFactory";
-    Vtl15Cdg dialog(window());
-    dialog.setUp(Vtl15Cdg::ButtonSet_OkCancel, QCoreApplication::translate(context, "Settings"),
-                 QString::fromLatin1(kQuestionPicture),
-                 {QCoreApplication::translate(context,
-                                              "Settings according to standard will change "
-                                              "measurement point configuration.<br>"),
-                  QCoreApplication::translate(context, "Are you sure you want to continue?")});
-    return dialog.exec() == QDialog::Accepted;
+    // Asked through the program's message catalogue, by its number.
+    return Vtl15IdgMessages::exec(Message_StandardChangesPointConfiguration) == 1;
 }
 
 void Vtl15CwvStandardBaseNew::slotChanged()
