@@ -35,11 +35,6 @@ constexpr int kWaveformsAfterEvent = 1;
 constexpr quint8 kHalfPeriod = 1;
 constexpr quint8 kDcClamps = 3;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("Vtl15CwvCurrent", text);
-}
-
 QFont tahoma(bool bold = false)
 {
     QFont font(QStringLiteral("Tahoma"));
@@ -289,28 +284,31 @@ void Vtl15CwvCurrent::setupUi()
 
 void Vtl15CwvCurrent::retranslateUi()
 {
-    m_phaseGroup->setTitle(translated("Phase current"));
-    m_crestGroup->setTitle(translated("Crest factor"));
-    m_unbalanceGroup->setTitle(translated("Unbalance and symmetrical components "));
-    m_dcGroup->setTitle(translated("Phase current DC"));
-    m_waveformsAfterPeriod->setText(translated("Log waveforms after each averaging period"));
-    m_averagingLabel->setText(translated("Min/Max calculation period:"));
+    m_phaseGroup->setTitle(QCoreApplication::translate("Vtl15CwvCurrent", "Phase current"));
+    m_crestGroup->setTitle(QCoreApplication::translate("Vtl15CwvCurrent", "Crest factor"));
+    m_unbalanceGroup->setTitle(
+        QCoreApplication::translate("Vtl15CwvCurrent", "Unbalance and symmetrical components "));
+    m_dcGroup->setTitle(QCoreApplication::translate("Vtl15CwvCurrent", "Phase current DC"));
+    m_waveformsAfterPeriod->setText(QCoreApplication::translate(
+        "Vtl15CwvCurrent", "Log waveforms after each averaging period"));
+    m_averagingLabel->setText(
+        QCoreApplication::translate("Vtl15CwvCurrent", "Min/Max calculation period:"));
     for (Vtl15CwgCheckBox* box :
          {m_phaseLogEvents, m_dcLogEvents, m_crestLogEvents, m_unbalanceLogEvents})
-        box->setText(translated("Log events"));
-    m_phaseLabels[0]->setText(translated("L"));
-    m_phaseLabels[1]->setText(translated("N"));
-    m_phaseLabels[2]->setText(translated("Min"));
-    m_phaseLabels[3]->setText(translated("Max"));
-    m_phaseLabels[4]->setText(translated("A"));
-    m_phaseLabels[5]->setText(translated("A"));
+        box->setText(QCoreApplication::translate("Vtl15CwvCurrent", "Log events"));
+    m_phaseLabels[0]->setText(QCoreApplication::translate("Vtl15CwvCurrent", "L"));
+    m_phaseLabels[1]->setText(QCoreApplication::translate("Vtl15CwvCurrent", "N"));
+    m_phaseLabels[2]->setText(QCoreApplication::translate("Vtl15CwvCurrent", "Min"));
+    m_phaseLabels[3]->setText(QCoreApplication::translate("Vtl15CwvCurrent", "Max"));
+    m_phaseLabels[4]->setText(QCoreApplication::translate("Vtl15CwvCurrent", "A"));
+    m_phaseLabels[5]->setText(QCoreApplication::translate("Vtl15CwvCurrent", "A"));
     m_waveformsAfterEvent->setText(QStringLiteral("##Log waveforms and RMS 1/2##"));
-    m_dcLabels[0]->setText(translated("Max"));
-    m_dcLabels[1]->setText(translated("A"));
+    m_dcLabels[0]->setText(QCoreApplication::translate("Vtl15CwvCurrent", "Max"));
+    m_dcLabels[1]->setText(QCoreApplication::translate("Vtl15CwvCurrent", "A"));
     m_dcLabels[2]->setText(QStringLiteral("±"));
-    m_crestLabels[0]->setText(translated("Min"));
-    m_crestLabels[1]->setText(translated("Max"));
-    m_unbalanceLabels[0]->setText(translated("Max"));
+    m_crestLabels[0]->setText(QCoreApplication::translate("Vtl15CwvCurrent", "Min"));
+    m_crestLabels[1]->setText(QCoreApplication::translate("Vtl15CwvCurrent", "Max"));
+    m_unbalanceLabels[0]->setText(QCoreApplication::translate("Vtl15CwvCurrent", "Max"));
     m_unbalanceLabels[1]->setText(QStringLiteral("%"));
 }
 
@@ -338,9 +336,10 @@ void Vtl15CwvCurrent::populate()
         else
             qWarning() << "value not handled in switch:" << code;
     }
-    m_waveformsAfterEvent->setText(supportsRmsHalfLogging(point.general().analyzer())
-                                       ? translated("Log waveforms and RMS 1/2")
-                                       : translated("Log waveforms"));
+    m_waveformsAfterEvent->setText(
+        supportsRmsHalfLogging(point.general().analyzer())
+            ? QCoreApplication::translate("Vtl15CwvCurrent", "Log waveforms and RMS 1/2")
+            : QCoreApplication::translate("Vtl15CwvCurrent", "Log waveforms"));
 }
 
 void Vtl15CwvCurrent::load()

@@ -30,11 +30,6 @@ constexpr MeasureType kTanPhi = MTPowerTanPhi;
 constexpr MeasureType kQuadrants[4] = {MTPowerTanPhiLPositive, MTPowerTanPhiCNegative,
                                        MTPowerTanPhiLNegative, MTPowerTanPhiCPositive};
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("Vtl15CwvPowerCoefficients", text);
-}
-
 QFont formFont(bool bold)
 {
     QFont font(QStringLiteral("Tahoma"));
@@ -235,22 +230,30 @@ void Vtl15CwvPowerCoefficients::setupUi()
 
 void Vtl15CwvPowerCoefficients::retranslateUi()
 {
-    m_pfGroup->setTitle(translated("Power factor"));
-    m_tgGroup->setTitle(translated("tan(φ)"));
+    m_pfGroup->setTitle(QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Power factor"));
+    m_tgGroup->setTitle(QCoreApplication::translate("Vtl15CwvPowerCoefficients", "tan(φ)"));
     for (Vtl15CwgCheckBox* box : {m_pfLogEvents, m_dpfLogEvents, m_tgLogEvents})
-        box->setText(translated("Log events"));
+        box->setText(QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Log events"));
     for (QLabel* label : {m_pfMax, m_dpfMax})
-        label->setText(translated("Max"));
+        label->setText(QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Max"));
     for (QLabel* label : {m_pfMin, m_dpfMin})
-        label->setText(translated("Min"));
-    m_tgMaxLabels[0]->setText(translated("Max tan(φ) L+"));
-    m_tgMinLabels[0]->setText(translated("Min tan(φ) L+"));
-    m_tgMaxLabels[1]->setText(translated("Max tan(φ) C- "));
-    m_tgMinLabels[1]->setText(translated("Min tan(φ) C- "));
-    m_tgMaxLabels[2]->setText(translated("Max tan(φ) L-  "));
-    m_tgMinLabels[2]->setText(translated("Min tan(φ) L-  "));
-    m_tgMaxLabels[3]->setText(translated("Max tan(φ) C+"));
-    m_tgMinLabels[3]->setText(translated("Min tan(φ) C+"));
+        label->setText(QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Min"));
+    m_tgMaxLabels[0]->setText(
+        QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Max tan(φ) L+"));
+    m_tgMinLabels[0]->setText(
+        QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Min tan(φ) L+"));
+    m_tgMaxLabels[1]->setText(
+        QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Max tan(φ) C- "));
+    m_tgMinLabels[1]->setText(
+        QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Min tan(φ) C- "));
+    m_tgMaxLabels[2]->setText(
+        QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Max tan(φ) L-  "));
+    m_tgMinLabels[2]->setText(
+        QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Min tan(φ) L-  "));
+    m_tgMaxLabels[3]->setText(
+        QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Max tan(φ) C+"));
+    m_tgMinLabels[3]->setText(
+        QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Min tan(φ) C+"));
     for (int index = 0; index < 8; ++index) {
         const bool capacitive = index / 2 == 1 || index / 2 == 3;
         m_tgSigns[index]->setText(capacitive ? QStringLiteral("-") : QString());
@@ -260,13 +263,18 @@ void Vtl15CwvPowerCoefficients::retranslateUi()
 void Vtl15CwvPowerCoefficients::retranslateLayout()
 {
     if (m_fourQuadrantShown) {
-        m_tgGroup->setTitle(translated("tan(φ) (4-quadrant)"));
-        m_tgMaxLabels[0]->setText(translated("Max tan(φ) L+"));
-        m_tgMinLabels[0]->setText(translated("Min tan(φ) L+"));
+        m_tgGroup->setTitle(
+            QCoreApplication::translate("Vtl15CwvPowerCoefficients", "tan(φ) (4-quadrant)"));
+        m_tgMaxLabels[0]->setText(
+            QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Max tan(φ) L+"));
+        m_tgMinLabels[0]->setText(
+            QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Min tan(φ) L+"));
     } else {
-        m_tgGroup->setTitle(translated("tan(φ)"));
-        m_tgMaxLabels[0]->setText(translated("Max tan(φ)"));
-        m_tgMinLabels[0]->setText(translated("Min tan(φ)"));
+        m_tgGroup->setTitle(QCoreApplication::translate("Vtl15CwvPowerCoefficients", "tan(φ)"));
+        m_tgMaxLabels[0]->setText(
+            QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Max tan(φ)"));
+        m_tgMinLabels[0]->setText(
+            QCoreApplication::translate("Vtl15CwvPowerCoefficients", "Min tan(φ)"));
     }
 }
 

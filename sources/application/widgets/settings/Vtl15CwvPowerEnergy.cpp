@@ -31,11 +31,6 @@ constexpr MeasureType kApparent = MTEnergyS;
 constexpr MeasureType kQuadrants[4] = {MTEnergyQLPositive, MTEnergyQCNegative, MTEnergyQLNegative,
                                        MTEnergyQCPositive};
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("Vtl15CwvPowerEnergy", text);
-}
-
 QFont formFont(bool bold)
 {
     QFont font(QStringLiteral("Tahoma"));
@@ -208,29 +203,38 @@ void Vtl15CwvPowerEnergy::setupUi()
 
 void Vtl15CwvPowerEnergy::retranslateUi()
 {
-    m_activeGroup->setTitle(translated("Active energy Ep"));
-    m_reactiveGroup->setTitle(translated("Reactive energy Eq (4-quadrant)"));
-    m_apparentGroup->setTitle(translated("Apparent energy Es"));
+    m_activeGroup->setTitle(QCoreApplication::translate("Vtl15CwvPowerEnergy", "Active energy Ep"));
+    m_reactiveGroup->setTitle(
+        QCoreApplication::translate("Vtl15CwvPowerEnergy", "Reactive energy Eq (4-quadrant)"));
+    m_apparentGroup->setTitle(
+        QCoreApplication::translate("Vtl15CwvPowerEnergy", "Apparent energy Es"));
     for (Vtl15CwgCheckBox* box : {m_activeAggregate, m_reactiveAggregate, m_apparentAggregate})
-        box->setText(translated("Log"));
+        box->setText(QCoreApplication::translate("Vtl15CwvPowerEnergy", "Log"));
     for (Vtl15CwgCheckBox* box : {m_activeLogEvents, m_reactiveLogEvents, m_apparentLogEvents})
-        box->setText(translated("Log events"));
-    m_activeLabel->setText(translated("Max"));
-    m_apparentLabel->setText(translated("Max"));
-    m_reactiveLabels[0]->setText(translated("(qI)   Max EQL+"));
-    m_reactiveLabels[1]->setText(translated("(qII)  Max EQC-"));
-    m_reactiveLabels[2]->setText(translated("(qIII) Max EQL-"));
-    m_reactiveLabels[3]->setText(translated("(qIV) Max EQC+"));
+        box->setText(QCoreApplication::translate("Vtl15CwvPowerEnergy", "Log events"));
+    m_activeLabel->setText(QCoreApplication::translate("Vtl15CwvPowerEnergy", "Max"));
+    m_apparentLabel->setText(QCoreApplication::translate("Vtl15CwvPowerEnergy", "Max"));
+    m_reactiveLabels[0]->setText(
+        QCoreApplication::translate("Vtl15CwvPowerEnergy", "(qI)   Max EQL+"));
+    m_reactiveLabels[1]->setText(
+        QCoreApplication::translate("Vtl15CwvPowerEnergy", "(qII)  Max EQC-"));
+    m_reactiveLabels[2]->setText(
+        QCoreApplication::translate("Vtl15CwvPowerEnergy", "(qIII) Max EQL-"));
+    m_reactiveLabels[3]->setText(
+        QCoreApplication::translate("Vtl15CwvPowerEnergy", "(qIV) Max EQC+"));
 }
 
 void Vtl15CwvPowerEnergy::retranslateLayout()
 {
     if (m_fourQuadrantShown) {
-        m_reactiveGroup->setTitle(translated("Reactive energy Eq (4-quadrant)"));
-        m_reactiveLabels[0]->setText(translated("(qI)   Max EQL+"));
+        m_reactiveGroup->setTitle(
+            QCoreApplication::translate("Vtl15CwvPowerEnergy", "Reactive energy Eq (4-quadrant)"));
+        m_reactiveLabels[0]->setText(
+            QCoreApplication::translate("Vtl15CwvPowerEnergy", "(qI)   Max EQL+"));
     } else {
-        m_reactiveGroup->setTitle(translated("Reactive energy Eq"));
-        m_reactiveLabels[0]->setText(translated("Max"));
+        m_reactiveGroup->setTitle(
+            QCoreApplication::translate("Vtl15CwvPowerEnergy", "Reactive energy Eq"));
+        m_reactiveLabels[0]->setText(QCoreApplication::translate("Vtl15CwvPowerEnergy", "Max"));
     }
 }
 

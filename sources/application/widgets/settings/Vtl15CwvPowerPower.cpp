@@ -30,11 +30,6 @@ constexpr int kIeee1459 = 1;
 constexpr int kLowerLimit = 1;
 constexpr int kUpperLimit = 2;
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("Vtl15CwvPowerPower", text);
-}
-
 QFont formFont(bool bold)
 {
     QFont font(QStringLiteral("Tahoma"));
@@ -196,18 +191,21 @@ void Vtl15CwvPowerPower::setupUi()
 
 void Vtl15CwvPowerPower::retranslateUi()
 {
-    m_methodGroup->setTitle(translated("Reactive power calculation method"));
-    m_ieee1459->setText(translated("IEEE 1459"));
-    m_budeanu->setText(translated("Budeanu"));
-    m_groups[P].box->setTitle(translated("Active power P"));
-    m_groups[Q].box->setTitle(translated("Reactive power"));
-    m_groups[S].box->setTitle(translated("Apparent power S"));
-    m_groups[D].box->setTitle(translated("Distortion power"));
+    m_methodGroup->setTitle(
+        QCoreApplication::translate("Vtl15CwvPowerPower", "Reactive power calculation method"));
+    m_ieee1459->setText(QCoreApplication::translate("Vtl15CwvPowerPower", "IEEE 1459"));
+    m_budeanu->setText(QCoreApplication::translate("Vtl15CwvPowerPower", "Budeanu"));
+    m_groups[P].box->setTitle(QCoreApplication::translate("Vtl15CwvPowerPower", "Active power P"));
+    m_groups[Q].box->setTitle(QCoreApplication::translate("Vtl15CwvPowerPower", "Reactive power"));
+    m_groups[S].box->setTitle(
+        QCoreApplication::translate("Vtl15CwvPowerPower", "Apparent power S"));
+    m_groups[D].box->setTitle(
+        QCoreApplication::translate("Vtl15CwvPowerPower", "Distortion power"));
     for (const Group& widgets : m_groups) {
-        widgets.logEvents->setText(translated("Log events"));
-        widgets.maxLabel->setText(translated("Max"));
-        widgets.minLabel->setText(translated("Min"));
-        widgets.unit->setToolTip(translated("Unit"));
+        widgets.logEvents->setText(QCoreApplication::translate("Vtl15CwvPowerPower", "Log events"));
+        widgets.maxLabel->setText(QCoreApplication::translate("Vtl15CwvPowerPower", "Max"));
+        widgets.minLabel->setText(QCoreApplication::translate("Vtl15CwvPowerPower", "Min"));
+        widgets.unit->setToolTip(QCoreApplication::translate("Vtl15CwvPowerPower", "Unit"));
     }
 }
 
@@ -238,12 +236,16 @@ void Vtl15CwvPowerPower::load()
     Vtl15CpsMeasurementPoint& point = document().currentMeasurementPoint();
     const int method = point.general().passivePowerMethod();
     if (method == kBudeanu) {
-        m_groups[Q].box->setTitle(translated("Reactive power Q_B"));
-        m_groups[D].box->setTitle(translated("Distortion power D"));
+        m_groups[Q].box->setTitle(
+            QCoreApplication::translate("Vtl15CwvPowerPower", "Reactive power Q_B"));
+        m_groups[D].box->setTitle(
+            QCoreApplication::translate("Vtl15CwvPowerPower", "Distortion power D"));
         m_budeanu->setChecked(true);
     } else if (method == kIeee1459) {
-        m_groups[Q].box->setTitle(translated("Reactive power Q_1"));
-        m_groups[D].box->setTitle(translated("Distortion power S_N"));
+        m_groups[Q].box->setTitle(
+            QCoreApplication::translate("Vtl15CwvPowerPower", "Reactive power Q_1"));
+        m_groups[D].box->setTitle(
+            QCoreApplication::translate("Vtl15CwvPowerPower", "Distortion power S_N"));
         m_ieee1459->setChecked(true);
     } else {
         qWarning() << "Invalid passivePower mode";

@@ -69,6 +69,7 @@ private slots:
             general.setAveragingTime(13);
             general.setNCurrentEnabled(true);
             point(source).event().setEventChecked(MTCurrent, false);
+            point(source).event().setEventChecked(MTCurrentCF, false);
             point(source).oscillogram().setChecked(kAfterEvent, MTCurrent, false);
         }
     }
@@ -124,6 +125,14 @@ private slots:
         QCOMPARE(averaging->count(), offered.size());
         QCOMPARE(averaging->currentIndex(), offered.size() - 1);
         QVERIFY(averaging->isEnabled());
+
+        // A stored code the model does not offer shows no item, and an edit elsewhere keeps it.
+        point(0).general().setCurrentAveragingTime(9);
+        page.refresh();
+        QCOMPARE(averaging->currentIndex(), -1);
+        child<QCheckBox>(page, "CrestFactorLogEvents")->click();
+        QVERIFY(point(0).event().isEventChecked(MTCurrentCF));
+        QCOMPARE(point(0).general().currentAveragingTime(), quint8(9));
 
         // Half-period averaging disables the choice and its label but keeps the value.
         point(0).general().setAveragingTime(1);
