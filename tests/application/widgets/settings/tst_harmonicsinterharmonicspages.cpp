@@ -1,0 +1,209 @@
+// ctest-labels: gui
+// The four harmonics and interharmonics pages over a catalogue model: the order range each
+// takes, the texts and units each shows for the relative and the absolute unit, the total bar,
+// and which of the THD-calculation and TDD groups each shows.
+#include "ModelModules.h"
+#include "Vtl15CagPresenterSettings.h"
+#include "Vtl15CmgModelCatalogue.h"
+#include "Vtl15Cps.h"
+#include "Vtl15CwhXyBarSettingsHarmonics.h"
+#include "Vtl15CwvHarmonicsCurrent.h"
+#include "Vtl15CwvHarmonicsVoltage.h"
+#include "Vtl15CwvInterharmonicsCurrent.h"
+#include "Vtl15CwvInterharmonicsVoltage.h"
+#include "VtlTest.h"
+
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTableWidget>
+
+#include <functional>
+#include <memory>
+
+using namespace Vtl15;
+
+namespace {
+
+using Factory = std::function<Vtl15IwvHarmonicsInterharmonics*()>;
+
+template <typename Page>
+Factory factory()
+{
+    return [] { return new Page; };
+}
+
+Vtl15CpsMeasurementPoint& point()
+{
+    return Vtl15CagPresenterSettings::instance()->settings(0).currentMeasurementPoint();
+}
+
+// Chooses the unit option named name for the measure; false when there is none.
+bool chooseUnit(int measure, const QString& name)
+{
+    Vtl15CpsEventUnitChoice& units = point().event().unitChoice();
+    const auto options = units.unitOptions(quint8(measure));
+    for (int i = 0; i < options.size(); ++i) {
+        if (options.at(i).name() == name) {
+            units.setUnitIndex(quint8(measure), i);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Factory)
+
+class TstHarmonicsInterharmonicsPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installProgramModels(false); }
+
+    void init()
+    {
+        Vtl15CpsGeneral& general = point().general();
+        general.setAnalyzer(Vtl15CmgModelCatalogue::instance().analyzerByName("OQT-R35"));
+        general.setFirmwareVersion(QStringLiteral("1.50"));
+        general.setHarmonicsOrder(50);
+        general.setAveragingTime(4);
+        for (int clamps = 0; clamps < 64 && !general.isMeasureAvailable(MTCurrentHarmonics);
+             ++clamps)
+            general.setClampsType(quint8(clamps));
+        // Absolute thresholds are shown against the nominal values.
+        general.setNominalVoltageValue(230.0);
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<Factory>("make");
+        QTest::addColumn<int>("measure");
+        QTest::addColumn<int>("builtColumns");
+        QTest::addColumn<int>("modelColumns");
+        QTest::addColumn<QString>("totalTitle");
+        QTest::addColumn<QString>("ordersTitle");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("limitLabel");
+        QTest::addColumn<bool>("thdShown");
+        QTest::addColumn<bool>("tddShown");
+        QTest::newRow("current harmonics") << factory<Vtl15CwvHarmonicsCurrent>()
+                                           << int(MTCurrentHarmonics) << 49 << 49 << "Current THD"
+                                           << "Current harmonics amplitudes"
+                                           << "Harmonics"
+                                           << "A"
+                                           << "THD I" << true << true;
+        QTest::newRow("voltage harmonics") << factory<Vtl15CwvHarmonicsVoltage>()
+                                           << int(MTVoltageHarmonics) << 49 << 49 << "Voltage THD"
+                                           << "Voltage harmonics amplitudes"
+                                           << "Harmonics"
+                                           << "V"
+                                           << "THD U" << true << false;
+        QTest::newRow("current interharmonics")
+            << factory<Vtl15CwvInterharmonicsCurrent>() << int(MTCurrentInterharmonics) << 51 << 51
+            << "Current TID"
+            << "Current interharmonics amplitudes"
+            << "Interharmonics"
+            << "A" << QString() << false << false;
+        QTest::newRow("voltage interharmonics")
+            << factory<Vtl15CwvInterharmonicsVoltage>() << int(MTVoltageInterharmonics) << 51 << 51
+            << "Voltage TID"
+            << "Voltage interharmonics amplitudes"
+            << "Interharmonics"
+            << "V" << QString() << false << false;
+    }
+
+    void pages()
+    {
+        QFETCH(Factory, make);
+        QFETCH(int, measure);
+        QFETCH(int, builtColumns);
+        QFETCH(int, modelColumns);
+        QFETCH(QString, totalTitle);
+        QFETCH(QString, ordersTitle);
+        QFETCH(QString, kind);
+        QFETCH(QString, unit);
+        QFETCH(QString, limitLabel);
+        QFETCH(bool, thdShown);
+        QFETCH(bool, tddShown);
+
+        const std::unique_ptr<Vtl15IwvHarmonicsInterharmonics> page(make());
+        auto* table = page->findChild<QTableWidget*>("table");
+        QCOMPARE(table->columnCount(), builtColumns);
+
+        QVERIFY(chooseUnit(measure, QStringLiteral("%")));
+        page->refresh();
+        QCOMPARE(table->columnCount(), modelColumns);
+        QCOMPARE(page->findChild<QGroupBox*>("groupBox_THD_TID")->title(), totalTitle);
+        QCOMPARE(page->findChild<QGroupBox*>("groupBox_Harmonics_Interharmonics")->title(),
+                 ordersTitle);
+        QCOMPARE(page->findChild<QGroupBox*>("groupBox_THDCalculation")->isHidden(), !thdShown);
+        QCOMPARE(page->findChild<QGroupBox*>("groupBox_TDDCalculation")->isHidden(), !tddShown);
+        QCOMPARE(page->graph()->limitLabel(), limitLabel);
+
+        const QString relativeTitle = kind + " amplitudes limits (relative to the fundamental)";
+        QCOMPARE(page->findChild<QGroupBox*>("groupBox_plot")->title(), relativeTitle);
+        QCOMPARE(page->findChild<QLabel*>("title")->text(), relativeTitle);
+        QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("Max [%]"));
+        QCOMPARE(table->verticalHeaderItem(0)->sizeHint(), QSize(80, 0));
+        QVERIFY(page->graph()->seriesRecord(Vtl15CwhXyBarSettingsHarmonics::kBars).visible);
+        QVERIFY(page->graph()->seriesRecord(Vtl15CwhXyBarSettingsHarmonics::kLimit).visible);
+        QVERIFY(page->graph()->scaleRecord(1).title.contains(QStringLiteral("%")));
+
+        QVERIFY(chooseUnit(measure, unit));
+        page->refresh();
+        const QString header = "Max [" + unit + "]";
+        QCOMPARE(page->findChild<QGroupBox*>("groupBox_plot")->title(),
+                 kind + " amplitudes limits");
+        QCOMPARE(table->verticalHeaderItem(0)->text(), header);
+        QCOMPARE(table->verticalHeaderItem(0)->sizeHint(), QSize(10 * (header.size() + 1), 0));
+        QVERIFY(!page->graph()->seriesRecord(Vtl15CwhXyBarSettingsHarmonics::kLimit).visible);
+        QVERIFY(page->graph()->scaleRecord(1).title.contains(unit));
+    }
+
+    void unitChoiceStoresWithoutReload()
+    {
+        QVERIFY(chooseUnit(MTCurrentHarmonics, QStringLiteral("%")));
+        Vtl15CwvHarmonicsCurrent page;
+        page.refresh();
+        auto* combo = page.findChild<QComboBox*>("HarmonicsInterharmonicsUnit");
+        QVERIFY(combo->count() >= 2);
+        const int other = combo->currentIndex() == 0 ? 1 : 0;
+        combo->setCurrentIndex(other);
+        QMetaObject::invokeMethod(combo, "signalChanged"); // the user's choice
+        QCOMPARE(point().event().unitChoice().unitIndex(MTCurrentHarmonics), other);
+        // The table changes unit at the next refresh only.
+        QCOMPARE(page.findChild<QTableWidget*>("table")->verticalHeaderItem(0)->text(),
+                 QStringLiteral("Max [%]"));
+        page.refresh();
+        QCOMPARE(page.findChild<QTableWidget*>("table")->verticalHeaderItem(0)->text(),
+                 QStringLiteral("Max [A]"));
+    }
+
+    void voltagePageHidesTddAfterCurrentPage()
+    {
+        Vtl15CwvHarmonicsCurrent current;
+        Vtl15CwvHarmonicsVoltage voltage;
+        current.refresh();
+        voltage.refresh();
+        QVERIFY(!current.findChild<QGroupBox*>("groupBox_TDDCalculation")->isHidden());
+        QVERIFY(voltage.findChild<QGroupBox*>("groupBox_TDDCalculation")->isHidden());
+    }
+
+    void thdCalculationFollowsDocument()
+    {
+        Vtl15CwvHarmonicsCurrent page;
+        page.refresh();
+        auto* combo = page.findChild<QComboBox*>("comboBox_THDCalculation");
+        const QList<int> codes = point().choice().thdCalculations();
+        QCOMPARE(combo->count(), codes.size());
+        QCOMPARE(combo->currentIndex(), codes.indexOf(point().additional().thdCalculation()));
+        QCOMPARE(combo->isEnabled(),
+                 codes.size() >= 2 && !point().additional().isThdCalculationForced());
+    }
+};
+
+VTL_TEST_MAIN(TstHarmonicsInterharmonicsPages)
+#include "tst_harmonicsinterharmonicspages.moc"
