@@ -5850,6 +5850,25 @@ Settings</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvAnalyzerGps</name>
+    <message>
+        <source>Time resynchronisation threshold</source>
+        <translation>Time resynchronisation threshold</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>Resynchronisation factor</source>
+        <translation>Resynchronisation factor</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvDataRetrieval</name>
     <message>
         <source>Configuration No.</source>
@@ -5977,6 +5996,111 @@ In simulator mode measurment points will be downloaded all together.</translatio
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvHarmonicsAdditional</name>
+    <message>
+        <source>K-factor</source>
+        <translation>K-factor</translation>
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation>Log events</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Phase angles between voltage and current harmonics</source>
+        <translation>Phase angles between voltage and current harmonics</translation>
+    </message>
+    <message>
+        <source>Harmonics active power</source>
+        <translation>Harmonics active power</translation>
+    </message>
+    <message>
+        <source>Harmonics reactive power</source>
+        <translation>Harmonics reactive power</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvHarmonicsCurrent</name>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Current THD</source>
+        <translation>Current THD</translation>
+    </message>
+    <message>
+        <source>Current harmonics amplitudes</source>
+        <translation>Current harmonics amplitudes</translation>
+    </message>
+    <message>
+        <source>Harmonics amplitudes limits (relative to the fundamental)</source>
+        <translation>Harmonics amplitudes limits (relative to the fundamental)</translation>
+    </message>
+    <message>
+        <source>Harmonics amplitudes limits</source>
+        <translation>Harmonics amplitudes limits</translation>
+    </message>
+    <message>
+        <source>Max [A]</source>
+        <translation>Max [A]</translation>
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation>THD I</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvHarmonicsVoltage</name>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Voltage THD</source>
+        <translation>Voltage THD</translation>
+    </message>
+    <message>
+        <source>Voltage harmonics amplitudes</source>
+        <translation>Voltage harmonics amplitudes</translation>
+    </message>
+    <message>
+        <source>Harmonics amplitudes limits (relative to the fundamental)</source>
+        <translation>Harmonics amplitudes limits (relative to the fundamental)</translation>
+    </message>
+    <message>
+        <source>Harmonics amplitudes limits</source>
+        <translation>Harmonics amplitudes limits</translation>
+    </message>
+    <message>
+        <source>Max [V]</source>
+        <translation>Max [V]</translation>
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation>THD U</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Empty files detected.</source>
@@ -5996,6 +6120,76 @@ In simulator mode measurment points will be downloaded all together.</translatio
     <message>
         <source>Importing data from legacy file format</source>
         <translation>Importing data from legacy file format</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvInterharmonicsCurrent</name>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Current TID</source>
+        <translation>Current TID</translation>
+    </message>
+    <message>
+        <source>Current interharmonics amplitudes</source>
+        <translation>Current interharmonics amplitudes</translation>
+    </message>
+    <message>
+        <source>Interharmonics amplitudes limits (relative to the fundamental)</source>
+        <translation>Interharmonics amplitudes limits (relative to the fundamental)</translation>
+    </message>
+    <message>
+        <source>Interharmonics amplitudes limits</source>
+        <translation>Interharmonics amplitudes limits</translation>
+    </message>
+    <message>
+        <source>Max [A]</source>
+        <translation>Max [A]</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvInterharmonicsVoltage</name>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Voltage TID</source>
+        <translation>Voltage TID</translation>
+    </message>
+    <message>
+        <source>Voltage interharmonics amplitudes</source>
+        <translation>Voltage interharmonics amplitudes</translation>
+    </message>
+    <message>
+        <source>Interharmonics amplitudes limits (relative to the fundamental)</source>
+        <translation>Interharmonics amplitudes limits (relative to the fundamental)</translation>
+    </message>
+    <message>
+        <source>Interharmonics amplitudes limits</source>
+        <translation>Interharmonics amplitudes limits</translation>
+    </message>
+    <message>
+        <source>Max [V]</source>
+        <translation>Max [V]</translation>
     </message>
 </context>
 <context>
@@ -6212,6 +6406,41 @@ In simulator mode measurment points will be downloaded all together.</translatio
     <message>
         <source>Probes setup</source>
         <translation>Probes setup</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvPointAdditional</name>
+    <message>
+        <source>Waveforms</source>
+        <translation>Waveforms</translation>
+    </message>
+    <message>
+        <source>RMS 1/2</source>
+        <translation>RMS 1/2</translation>
+    </message>
+    <message>
+        <source>Recording time:</source>
+        <translation>Recording time:</translation>
+    </message>
+    <message>
+        <source>Pretrigger time:</source>
+        <translation>Pretrigger time:</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Log external temperature</source>
+        <translation>Log external temperature</translation>
+    </message>
+    <message>
+        <source>Control signals</source>
+        <translation>Control signals</translation>
     </message>
 </context>
 <context>
@@ -6631,6 +6860,49 @@ values relative to</translation>
     <message>
         <source>The settings of this page cannot be edited in this version of the program.</source>
         <translation>The settings of this page cannot be edited in this version of the program.</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15IwvHarmonicsInterharmonics</name>
+    <message>
+        <source>Log events</source>
+        <translation>Log events</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>THD calculated from</source>
+        <translation>THD calculated from</translation>
+    </message>
+    <message>
+        <source>Current TDD</source>
+        <translation>Current TDD</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>50 harmonics</source>
+        <translation>50 harmonics</translation>
+    </message>
+    <message>
+        <source>40 harmonics</source>
+        <translation>40 harmonics</translation>
+    </message>
+    <message>
+        <source>Max [%]</source>
+        <translation>Max [%]</translation>
     </message>
 </context>
 <context>
@@ -7790,6 +8062,76 @@ recording time</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15CwvControlSignalsBoxes</name>
+    <message>
+        <source>Control Signal UR1</source>
+        <translation>Control Signal UR1</translation>
+    </message>
+    <message>
+        <source>Control Signal UR2</source>
+        <translation>Control Signal UR2</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvCurrent</name>
+    <message>
+        <source>Phase current</source>
+        <translation>Phase current</translation>
+    </message>
+    <message>
+        <source>Crest factor</source>
+        <translation>Crest factor</translation>
+    </message>
+    <message>
+        <source>Unbalance and symmetrical components </source>
+        <translation>Unbalance and symmetrical components </translation>
+    </message>
+    <message>
+        <source>Phase current DC</source>
+        <translation>Phase current DC</translation>
+    </message>
+    <message>
+        <source>Log waveforms after each averaging period</source>
+        <translation>Log waveforms after each averaging period</translation>
+    </message>
+    <message>
+        <source>Min/Max calculation period:</source>
+        <translation>Min/Max calculation period:</translation>
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation>Log events</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Log waveforms and RMS 1/2</source>
+        <translation>Log waveforms and RMS 1/2</translation>
+    </message>
+    <message>
+        <source>Log waveforms</source>
+        <translation>Log waveforms</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15CwvEventsPreview</name>
     <message>
         <source>Show data</source>
@@ -7940,6 +8282,183 @@ recording time</translation>
     <message>
         <source>A</source>
         <translation>A</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvPowerCoefficients</name>
+    <message>
+        <source>Power factor</source>
+        <translation>Power factor</translation>
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation>tan(φ)</translation>
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation>Log events</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max tan(φ) L+</source>
+        <translation>Max tan(φ) L+</translation>
+    </message>
+    <message>
+        <source>Min tan(φ) L+</source>
+        <translation>Min tan(φ) L+</translation>
+    </message>
+    <message>
+        <source>Max tan(φ) C- </source>
+        <translation>Max tan(φ) C- </translation>
+    </message>
+    <message>
+        <source>Min tan(φ) C- </source>
+        <translation>Min tan(φ) C- </translation>
+    </message>
+    <message>
+        <source>Max tan(φ) L-  </source>
+        <translation>Max tan(φ) L-  </translation>
+    </message>
+    <message>
+        <source>Min tan(φ) L-  </source>
+        <translation>Min tan(φ) L-  </translation>
+    </message>
+    <message>
+        <source>Max tan(φ) C+</source>
+        <translation>Max tan(φ) C+</translation>
+    </message>
+    <message>
+        <source>Min tan(φ) C+</source>
+        <translation>Min tan(φ) C+</translation>
+    </message>
+    <message>
+        <source>tan(φ) (4-quadrant)</source>
+        <translation>tan(φ) (4-quadrant)</translation>
+    </message>
+    <message>
+        <source>Max tan(φ)</source>
+        <translation>Max tan(φ)</translation>
+    </message>
+    <message>
+        <source>Min tan(φ)</source>
+        <translation>Min tan(φ)</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvPowerEnergy</name>
+    <message>
+        <source>Active energy Ep</source>
+        <translation>Active energy Ep</translation>
+    </message>
+    <message>
+        <source>Reactive energy Eq (4-quadrant)</source>
+        <translation>Reactive energy Eq (4-quadrant)</translation>
+    </message>
+    <message>
+        <source>Apparent energy Es</source>
+        <translation>Apparent energy Es</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation>Log events</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>(qI)   Max EQL+</source>
+        <translation>(qI)   Max EQL+</translation>
+    </message>
+    <message>
+        <source>(qII)  Max EQC-</source>
+        <translation>(qII)  Max EQC-</translation>
+    </message>
+    <message>
+        <source>(qIII) Max EQL-</source>
+        <translation>(qIII) Max EQL-</translation>
+    </message>
+    <message>
+        <source>(qIV) Max EQC+</source>
+        <translation>(qIV) Max EQC+</translation>
+    </message>
+    <message>
+        <source>Reactive energy Eq</source>
+        <translation>Reactive energy Eq</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvPowerPower</name>
+    <message>
+        <source>Reactive power calculation method</source>
+        <translation>Reactive power calculation method</translation>
+    </message>
+    <message>
+        <source>IEEE 1459</source>
+        <translation>IEEE 1459</translation>
+    </message>
+    <message>
+        <source>Budeanu</source>
+        <translation>Budeanu</translation>
+    </message>
+    <message>
+        <source>Active power P</source>
+        <translation>Active power P</translation>
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation>Reactive power</translation>
+    </message>
+    <message>
+        <source>Apparent power S</source>
+        <translation>Apparent power S</translation>
+    </message>
+    <message>
+        <source>Distortion power</source>
+        <translation>Distortion power</translation>
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation>Log events</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Reactive power Q_B</source>
+        <translation>Reactive power Q_B</translation>
+    </message>
+    <message>
+        <source>Distortion power D</source>
+        <translation>Distortion power D</translation>
+    </message>
+    <message>
+        <source>Reactive power Q_1</source>
+        <translation>Reactive power Q_1</translation>
+    </message>
+    <message>
+        <source>Distortion power S_N</source>
+        <translation>Distortion power S_N</translation>
     </message>
 </context>
 <context>

@@ -5838,6 +5838,25 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvAnalyzerGps</name>
+    <message>
+        <source>Time resynchronisation threshold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Resynchronisation factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvDataRetrieval</name>
     <message>
         <source>Configuration No.</source>
@@ -5962,6 +5981,111 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvHarmonicsAdditional</name>
+    <message>
+        <source>K-factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase angles between voltage and current harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics active power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics reactive power</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvHarmonicsCurrent</name>
+    <message>
+        <source>I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current THD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current harmonics amplitudes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics amplitudes limits (relative to the fundamental)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics amplitudes limits</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max [A]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD I</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvHarmonicsVoltage</name>
+    <message>
+        <source>U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage THD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage harmonics amplitudes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics amplitudes limits (relative to the fundamental)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Harmonics amplitudes limits</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max [V]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD U</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvImportDatabaseData</name>
     <message>
         <source>Empty files detected.</source>
@@ -5980,6 +6104,76 @@ In simulator mode measurment points will be downloaded all together.</source>
     <name>Vtl15::Vtl15CwvImportVtl10</name>
     <message>
         <source>Importing data from legacy file format</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvInterharmonicsCurrent</name>
+    <message>
+        <source>I</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current TID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current interharmonics amplitudes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics amplitudes limits (relative to the fundamental)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics amplitudes limits</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max [A]</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvInterharmonicsVoltage</name>
+    <message>
+        <source>U</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage TID</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Voltage interharmonics amplitudes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics amplitudes limits (relative to the fundamental)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Interharmonics amplitudes limits</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max [V]</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6196,6 +6390,41 @@ In simulator mode measurment points will be downloaded all together.</source>
     </message>
     <message>
         <source>Probes setup</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15CwvPointAdditional</name>
+    <message>
+        <source>Waveforms</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RMS 1/2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recording time:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pretrigger time:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ms</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log external temperature</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Control signals</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -6613,6 +6842,49 @@ values relative to</source>
     <name>Vtl15::Vtl15IwiRecordingSettingsWindow</name>
     <message>
         <source>The settings of this page cannot be edited in this version of the program.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15::Vtl15IwvHarmonicsInterharmonics</name>
+    <message>
+        <source>Log events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>THD calculated from</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Current TDD</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>50 harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>40 harmonics</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max [%]</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -7766,6 +8038,76 @@ recording time</source>
     </message>
 </context>
 <context>
+    <name>Vtl15CwvControlSignalsBoxes</name>
+    <message>
+        <source>Control Signal UR1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Control Signal UR2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvCurrent</name>
+    <message>
+        <source>Phase current</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Crest factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unbalance and symmetrical components </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Phase current DC</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log waveforms after each averaging period</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min/Max calculation period:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log waveforms and RMS 1/2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log waveforms</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15CwvEventsPreview</name>
     <message>
         <source>Show data</source>
@@ -7915,6 +8257,183 @@ recording time</source>
     </message>
     <message>
         <source>A</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvPowerCoefficients</name>
+    <message>
+        <source>Power factor</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max tan(φ) L+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min tan(φ) L+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max tan(φ) C- </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min tan(φ) C- </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max tan(φ) L-  </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min tan(φ) L-  </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max tan(φ) C+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min tan(φ) C+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>tan(φ) (4-quadrant)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max tan(φ)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min tan(φ)</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvPowerEnergy</name>
+    <message>
+        <source>Active energy Ep</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive energy Eq (4-quadrant)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apparent energy Es</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(qI)   Max EQL+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(qII)  Max EQC-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(qIII) Max EQL-</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(qIV) Max EQC+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive energy Eq</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vtl15CwvPowerPower</name>
+    <message>
+        <source>Reactive power calculation method</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IEEE 1459</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Budeanu</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Active power P</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apparent power S</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distortion power</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log events</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive power Q_B</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distortion power D</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reactive power Q_1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Distortion power S_N</source>
         <translation type="unfinished" />
     </message>
 </context>
