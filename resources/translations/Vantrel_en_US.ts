@@ -5869,6 +5869,13 @@ Settings</translation>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvAnalyzerMemory</name>
+    <message>
+        <source>Allocation</source>
+        <translation>Allocation</translation>
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvDataRetrieval</name>
     <message>
         <source>Configuration No.</source>

@@ -5857,6 +5857,13 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>Vtl15::Vtl15CwvAnalyzerMemory</name>
+    <message>
+        <source>Allocation</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Vtl15::Vtl15CwvDataRetrieval</name>
     <message>
         <source>Configuration No.</source>
