@@ -21,6 +21,12 @@ const Vtl15IpsRecordingCapabilities* Vtl15CpsEventPeriod::recordingCapabilities(
     return m_general != nullptr ? m_general->analyzerRecordingCapabilities() : nullptr;
 }
 
+bool Vtl15CpsEventPeriod::isSupported() const
+{
+    const Vtl15IpsRecordingCapabilities* capabilities = recordingCapabilities();
+    return capabilities != nullptr && capabilities->areEventPeriodsConfigurable();
+}
+
 namespace {
 
 constexpr double kPeriod50HzMs = 20.0;

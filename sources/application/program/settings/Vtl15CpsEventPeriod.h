@@ -49,6 +49,8 @@ public:
     }
     // The capabilities given, else those of the general section's analyzer.
     const Vtl15IpsRecordingCapabilities* recordingCapabilities() const;
+    // Whether the analyzer model lets the event periods be set; false without a model.
+    bool isSupported() const;
 
     // Stores a count without clamping; "Invalid dataType" or "Invalid parameter" otherwise.
     void setEventPeriodValue(int dataType, int parameter, int count);

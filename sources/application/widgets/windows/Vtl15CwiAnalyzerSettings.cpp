@@ -1,5 +1,8 @@
 #include "Vtl15CwiAnalyzerSettings.h"
 
+#include "Vtl15CwvAnalyzerGps.h"
+#include "Vtl15CwvAnalyzerMemory.h"
+
 #include "Vtl15CmgModelDescription.h"
 #include "Vtl15CpsMeasurementPoint.h"
 #include "Vtl15ImgAnalyzerFeatures.h"
@@ -34,13 +37,17 @@ Vtl15CwiAnalyzerSettings::Vtl15CwiAnalyzerSettings(QWidget* parent)
 void Vtl15CwiAnalyzerSettings::buildForm()
 {
     buildTabs("Vtl15CwiAnalyzerSettings", kTabs, kTabCount);
-    setHelpPage(
-        QStringLiteral("qthelp://oqt/doc/html/analyzer_configuration_Chapter1.html#memory_set"));
+    m_memory = placePage<Vtl15CwvAnalyzerMemory>("tab_1", "memory");
+    m_gps = placePage<Vtl15CwvAnalyzerGps>("tab_2", "gps");
+    const QString help =
+        QStringLiteral("qthelp://oqt/doc/html/analyzer_configuration_Chapter1.html#memory_set");
+    m_memory->setHelpPage(help);
+    m_gps->setHelpPage(help);
 }
 
 void Vtl15CwiAnalyzerSettings::applySourceType(int sourceType)
 {
-    Q_UNUSED(sourceType)
+    applySourceTo({m_memory, m_gps}, sourceType);
     applyTabRules();
 }
 
@@ -52,11 +59,13 @@ void Vtl15CwiAnalyzerSettings::retranslateForm()
 
 void Vtl15CwiAnalyzerSettings::refreshPages()
 {
+    refreshEach({m_memory, m_gps});
     applyTabRules();
 }
 
 void Vtl15CwiAnalyzerSettings::storePages()
 {
+    storeEach({m_memory, m_gps});
     applyTabRules();
 }
 

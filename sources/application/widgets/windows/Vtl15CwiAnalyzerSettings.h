@@ -4,9 +4,11 @@
 
 namespace Vtl15 {
 
+class Vtl15CwvAnalyzerGps;
+class Vtl15CwvAnalyzerMemory;
+
 // The analyzer-wide recording settings: analyzer type, memory allocation and GPS synchronisation.
-// The tabs' pages are the recording-configuration views; until they exist the window holds
-// the tabs and applies their rules. GUI thread.
+// Tabs: analyzer type, memory allocation, GPS synchronisation. GUI thread.
 class Vtl15CwiAnalyzerSettings : public Vtl15IwiRecordingSettingsWindow
 {
     Q_OBJECT
@@ -26,6 +28,9 @@ protected:
 private:
     // Enables the tabs the document's analyzer model offers.
     void applyTabRules();
+
+    Vtl15CwvAnalyzerMemory* m_memory = nullptr;
+    Vtl15CwvAnalyzerGps* m_gps = nullptr;
 };
 
 } // namespace Vtl15

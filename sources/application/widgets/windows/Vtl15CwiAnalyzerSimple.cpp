@@ -1,5 +1,7 @@
 #include "Vtl15CwiAnalyzerSimple.h"
 
+#include "Vtl15CwvAnalyzerGps.h"
+
 #include <QtCore/QCoreApplication>
 
 namespace Vtl15 {
@@ -25,11 +27,12 @@ Vtl15CwiAnalyzerSimple::Vtl15CwiAnalyzerSimple(QWidget* parent)
 void Vtl15CwiAnalyzerSimple::buildForm()
 {
     buildTabs("Vtl15CwiAnalyzerSimple", kTabs, kTabCount);
+    m_gps = placePage<Vtl15CwvAnalyzerGps>("tab_2", "gps");
 }
 
 void Vtl15CwiAnalyzerSimple::applySourceType(int sourceType)
 {
-    Q_UNUSED(sourceType)
+    applySourceTo({m_gps}, sourceType);
 }
 
 void Vtl15CwiAnalyzerSimple::retranslateForm()
@@ -37,9 +40,15 @@ void Vtl15CwiAnalyzerSimple::retranslateForm()
     retranslateTabs("Vtl15::Vtl15CwiAnalyzerSimple", kTabs, kTabCount);
 }
 
-void Vtl15CwiAnalyzerSimple::refreshPages() { }
+void Vtl15CwiAnalyzerSimple::refreshPages()
+{
+    refreshEach({m_gps});
+}
 
-void Vtl15CwiAnalyzerSimple::storePages() { }
+void Vtl15CwiAnalyzerSimple::storePages()
+{
+    storeEach({m_gps});
+}
 
 void Vtl15CwiAnalyzerSimple::focusFirstPage() { }
 

@@ -4,6 +4,8 @@
 
 namespace Vtl15 {
 
+class Vtl15CwvAnalyzerGps;
+
 // The analyzer-wide settings of an opened recording, read-only in the settings preview: the
 // analyzer type with the recording analyzer's serial number and firmware, and the GPS
 // synchronisation. The tabs' pages are the recording-configuration views; until they exist the
@@ -33,6 +35,7 @@ protected:
 private:
     QString m_serialNumber;
     QString m_firmwareVersion;
+    Vtl15CwvAnalyzerGps* m_gps = nullptr;
 };
 
 } // namespace Vtl15

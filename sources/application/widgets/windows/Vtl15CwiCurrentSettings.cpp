@@ -1,5 +1,7 @@
 #include "Vtl15CwiCurrentSettings.h"
 
+#include "Vtl15CwvCurrent.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QTabWidget>
 
@@ -23,11 +25,14 @@ Vtl15CwiCurrentSettings::Vtl15CwiCurrentSettings(QWidget* parent)
 void Vtl15CwiCurrentSettings::buildForm()
 {
     buildTabs("Vtl15CwiCurrentSettings", kTabs, kTabCount);
+    m_current = placePage<Vtl15CwvCurrent>("tab_1", "current");
+    m_current->setHelpPage(QStringLiteral(
+        "qthelp://oqt/doc/html/analyzer_configuration_Chapter2.4.html#current_settings"));
 }
 
 void Vtl15CwiCurrentSettings::applySourceType(int sourceType)
 {
-    Q_UNUSED(sourceType)
+    applySourceTo({m_current}, sourceType);
 }
 
 void Vtl15CwiCurrentSettings::retranslateForm()
@@ -35,14 +40,19 @@ void Vtl15CwiCurrentSettings::retranslateForm()
     retranslateTabs("Vtl15::Vtl15CwiCurrentSettings", kTabs, kTabCount);
 }
 
-void Vtl15CwiCurrentSettings::refreshPages() { }
+void Vtl15CwiCurrentSettings::refreshPages()
+{
+    refreshEach({m_current});
+}
 
-void Vtl15CwiCurrentSettings::storePages() { }
+void Vtl15CwiCurrentSettings::storePages()
+{
+    storeEach({m_current});
+}
 
 void Vtl15CwiCurrentSettings::focusFirstPage()
 {
-    if (QWidget* first = tabWidget()->widget(0))
-        first->setFocus(Qt::OtherFocusReason);
+    m_current->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Vtl15

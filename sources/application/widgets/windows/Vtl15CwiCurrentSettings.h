@@ -4,9 +4,10 @@
 
 namespace Vtl15 {
 
+class Vtl15CwvCurrent;
+
 // The current recording settings of the measurement point.
-// The tabs' pages are the recording-configuration views; until they exist the window holds
-// the tabs and applies their rules. GUI thread.
+// One tab: the current page. GUI thread.
 class Vtl15CwiCurrentSettings : public Vtl15IwiRecordingSettingsWindow
 {
     Q_OBJECT
@@ -22,6 +23,9 @@ protected:
     void storePages() override;
     void focusFirstPage() override;
     void buildForm() override;
+
+private:
+    Vtl15CwvCurrent* m_current = nullptr;
 };
 
 } // namespace Vtl15

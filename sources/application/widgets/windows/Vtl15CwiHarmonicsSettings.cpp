@@ -2,6 +2,9 @@
 
 #include "Vtl15CmgModelDescription.h"
 #include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CwvHarmonicsAdditional.h"
+#include "Vtl15CwvHarmonicsCurrent.h"
+#include "Vtl15CwvHarmonicsVoltage.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QTabWidget>
@@ -34,11 +37,18 @@ Vtl15CwiHarmonicsSettings::Vtl15CwiHarmonicsSettings(QWidget* parent)
 void Vtl15CwiHarmonicsSettings::buildForm()
 {
     buildTabs("Vtl15CwiHarmonicsSettings", kTabs, kTabCount);
+    m_voltage = placePage<Vtl15CwvHarmonicsVoltage>("tab_1", "voltage");
+    m_current = placePage<Vtl15CwvHarmonicsCurrent>("tab_2", "current");
+    m_additional = placePage<Vtl15CwvHarmonicsAdditional>("tab_3", "additional");
+    m_voltage->setHelpPage(QStringLiteral(
+        "qthelp://oqt/doc/html/analyzer_configuration_Chapter2.6.html#harmonics_base"));
+    m_additional->setHelpPage(QStringLiteral(
+        "qthelp://oqt/doc/html/analyzer_configuration_Chapter2.6.html#harmonics_additional"));
 }
 
 void Vtl15CwiHarmonicsSettings::applySourceType(int sourceType)
 {
-    Q_UNUSED(sourceType)
+    applySourceTo({m_voltage, m_current, m_additional}, sourceType);
 }
 
 void Vtl15CwiHarmonicsSettings::retranslateForm()
@@ -48,15 +58,18 @@ void Vtl15CwiHarmonicsSettings::retranslateForm()
 
 void Vtl15CwiHarmonicsSettings::refreshPages()
 {
+    refreshEach({m_voltage, m_current, m_additional});
     applyTabRules();
 }
 
-void Vtl15CwiHarmonicsSettings::storePages() { }
+void Vtl15CwiHarmonicsSettings::storePages()
+{
+    storeEach({m_voltage, m_current, m_additional});
+}
 
 void Vtl15CwiHarmonicsSettings::focusFirstPage()
 {
-    if (QWidget* first = tabWidget()->widget(0))
-        first->setFocus(Qt::OtherFocusReason);
+    m_voltage->setFocus(Qt::OtherFocusReason);
 }
 
 void Vtl15CwiHarmonicsSettings::applyTabRules()

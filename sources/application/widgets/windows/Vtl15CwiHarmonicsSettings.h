@@ -4,9 +4,12 @@
 
 namespace Vtl15 {
 
+class Vtl15CwvHarmonicsAdditional;
+class Vtl15CwvHarmonicsCurrent;
+class Vtl15CwvHarmonicsVoltage;
+
 // The harmonics recording settings of the measurement point.
-// The tabs' pages are the recording-configuration views; until they exist the window holds
-// the tabs and applies their rules. GUI thread.
+// Tabs: voltage and current harmonics, additional harmonics parameters. GUI thread.
 class Vtl15CwiHarmonicsSettings : public Vtl15IwiRecordingSettingsWindow
 {
     Q_OBJECT
@@ -26,6 +29,10 @@ protected:
 private:
     // Enables the tabs the document's analyzer model offers.
     void applyTabRules();
+
+    Vtl15CwvHarmonicsVoltage* m_voltage = nullptr;
+    Vtl15CwvHarmonicsCurrent* m_current = nullptr;
+    Vtl15CwvHarmonicsAdditional* m_additional = nullptr;
 };
 
 } // namespace Vtl15

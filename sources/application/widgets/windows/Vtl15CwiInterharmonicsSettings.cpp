@@ -2,6 +2,9 @@
 
 #include "Vtl15CmgModelDescription.h"
 #include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CwvControlSignalsBoxes.h"
+#include "Vtl15CwvInterharmonicsCurrent.h"
+#include "Vtl15CwvInterharmonicsVoltage.h"
 #include "Vtl15ImgAnalyzerFeatures.h"
 
 #include <QtCore/QCoreApplication>
@@ -33,12 +36,15 @@ Vtl15CwiInterharmonicsSettings::Vtl15CwiInterharmonicsSettings(QWidget* parent)
 void Vtl15CwiInterharmonicsSettings::buildForm()
 {
     buildTabs("Vtl15CwiInterharmonicsSettings", kTabs, kTabCount);
+    m_voltage = placePage<Vtl15CwvInterharmonicsVoltage>("tab_1", "voltage");
+    m_current = placePage<Vtl15CwvInterharmonicsCurrent>("tab_2", "current");
+    m_controlSignals = placePage<Vtl15CwvControlSignalsBoxes>("tab_3", "controlSignals");
     setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analyzer_configuration_Chapter2.7.html"));
 }
 
 void Vtl15CwiInterharmonicsSettings::applySourceType(int sourceType)
 {
-    Q_UNUSED(sourceType)
+    applySourceTo({m_voltage, m_current, m_controlSignals}, sourceType);
     applyTabRules();
 }
 
@@ -50,11 +56,13 @@ void Vtl15CwiInterharmonicsSettings::retranslateForm()
 
 void Vtl15CwiInterharmonicsSettings::refreshPages()
 {
+    refreshEach({m_voltage, m_current, m_controlSignals});
     applyTabRules();
 }
 
 void Vtl15CwiInterharmonicsSettings::storePages()
 {
+    storeEach({m_voltage, m_current, m_controlSignals});
     applyTabRules();
 }
 

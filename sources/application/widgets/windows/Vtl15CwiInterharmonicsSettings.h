@@ -4,9 +4,12 @@
 
 namespace Vtl15 {
 
+class Vtl15CwvControlSignalsBoxes;
+class Vtl15CwvInterharmonicsCurrent;
+class Vtl15CwvInterharmonicsVoltage;
+
 // The interharmonics and control-signal recording settings of the measurement point.
-// The tabs' pages are the recording-configuration views; until they exist the window holds
-// the tabs and applies their rules. GUI thread.
+// Tabs: voltage and current interharmonics, control signals. GUI thread.
 class Vtl15CwiInterharmonicsSettings : public Vtl15IwiRecordingSettingsWindow
 {
     Q_OBJECT
@@ -26,6 +29,10 @@ protected:
 private:
     // Enables the tabs the document's analyzer model offers.
     void applyTabRules();
+
+    Vtl15CwvInterharmonicsVoltage* m_voltage = nullptr;
+    Vtl15CwvInterharmonicsCurrent* m_current = nullptr;
+    Vtl15CwvControlSignalsBoxes* m_controlSignals = nullptr;
 };
 
 } // namespace Vtl15

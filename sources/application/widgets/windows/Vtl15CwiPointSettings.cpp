@@ -1,6 +1,10 @@
 #include "Vtl15CwiPointSettings.h"
 
+#include "RegistrationTimeline.h"
 #include "Vtl15CesStyler.h"
+#include "Vtl15CmgModelDescription.h"
+#include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15CwvPointAdditional.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QTabWidget>
@@ -30,12 +34,16 @@ Vtl15CwiPointSettings::Vtl15CwiPointSettings(QWidget* parent)
 void Vtl15CwiPointSettings::buildForm()
 {
     buildTabs("Vtl15CwiPointSettings", kTabs, kTabCount);
+    m_additional = placePage<Vtl15CwvPointAdditional>("tab2", "additional");
+    m_timeline = new Vtl::RegistrationTimeline();
+    replaceTab("tabRegistration", m_timeline);
     setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analyzer_configuration_Chapter2.1.html"));
     Vtl15CesStyler::instance()->applyStyleSheet(this);
 }
 
 void Vtl15CwiPointSettings::applySourceType(int sourceType)
 {
+    applySourceTo({m_additional}, sourceType);
     // The recordings tab belongs to an opened analysis only; once removed it never comes back.
     if (sourceType != SourceType_Analysis) {
         if (QWidget* timeline = findChild<QWidget*>(QStringLiteral("tabRegistration")))
@@ -48,6 +56,8 @@ void Vtl15CwiPointSettings::setRegistrations(const QVector<RecordingPeriod>& reg
 {
     m_registrations = registrations;
     m_registrationSpan = span;
+    m_timeline->setPeriods(QList<RecordingPeriod>(registrations.begin(), registrations.end()),
+                           span);
     if (QWidget* timeline = findChild<QWidget*>(QStringLiteral("tabRegistration"))) {
         const int index = tabWidget()->indexOf(timeline);
         if (index >= 0)
@@ -60,9 +70,26 @@ void Vtl15CwiPointSettings::retranslateForm()
     retranslateTabs("Vtl15::Vtl15CwiPointSettings", kTabs, kTabCount);
 }
 
-void Vtl15CwiPointSettings::refreshPages() { }
+void Vtl15CwiPointSettings::refreshPages()
+{
+    applyAdditionalTabRule();
+    refreshEach({m_additional});
+    if (tabWidget()->count() == kTabCountWithTimeline)
+        m_timeline->refresh();
+}
 
-void Vtl15CwiPointSettings::storePages() { }
+void Vtl15CwiPointSettings::applyAdditionalTabRule()
+{
+    if (!documentModel())
+        return;
+    setTabEnabled(tabWidget()->indexOf(m_additional->parentWidget()),
+                  currentPoint().eventPeriod().isSupported());
+}
+
+void Vtl15CwiPointSettings::storePages()
+{
+    storeEach({m_additional});
+}
 
 void Vtl15CwiPointSettings::focusFirstPage() { }
 

@@ -5,11 +5,16 @@
 
 #include <QtCore/QVector>
 
+namespace Vtl {
+class RegistrationTimeline;
+}
+
 namespace Vtl15 {
 
+class Vtl15CwvPointAdditional;
+
 // The measurement point's basic and additional settings and, for an opened analysis, its recordings.
-// The tabs' pages are the recording-configuration views; until they exist the window holds
-// the tabs and applies their rules. GUI thread.
+// Built in the constructor. GUI thread.
 class Vtl15CwiPointSettings : public Vtl15IwiRecordingSettingsWindow
 {
     Q_OBJECT
@@ -24,6 +29,12 @@ public:
     const QVector<RecordingPeriod>& registrations() const { return m_registrations; }
     qint64 registrationSpan() const { return m_registrationSpan; }
 
+private:
+    static constexpr int kTabCountWithTimeline = 3;
+
+    // Enables the additional tab when the model lets the event periods be set.
+    void applyAdditionalTabRule();
+
 protected:
     void applySourceType(int sourceType) override;
     void retranslateForm() override;
@@ -35,6 +46,8 @@ protected:
 private:
     QVector<RecordingPeriod> m_registrations;
     qint64 m_registrationSpan = 0;
+    Vtl15CwvPointAdditional* m_additional = nullptr;
+    Vtl::RegistrationTimeline* m_timeline = nullptr;
 };
 
 } // namespace Vtl15

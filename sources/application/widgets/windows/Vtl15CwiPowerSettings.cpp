@@ -1,5 +1,9 @@
 #include "Vtl15CwiPowerSettings.h"
 
+#include "Vtl15CwvPowerCoefficients.h"
+#include "Vtl15CwvPowerEnergy.h"
+#include "Vtl15CwvPowerPower.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QTabWidget>
 
@@ -27,11 +31,28 @@ Vtl15CwiPowerSettings::Vtl15CwiPowerSettings(QWidget* parent)
 void Vtl15CwiPowerSettings::buildForm()
 {
     buildTabs("Vtl15CwiPowerSettings", kTabs, kTabCount);
+    m_power = placePage<Vtl15CwvPowerPower>("tab_1", "power");
+    m_coefficients = placePage<Vtl15CwvPowerCoefficients>("tab_2", "coefficients");
+    m_energy = placePage<Vtl15CwvPowerEnergy>("tab_3", "energy");
+    m_power->setHelpPage(
+        QStringLiteral("qthelp://oqt/doc/html/analyzer_configuration_Chapter2.5.html#power"));
+    m_coefficients->setHelpPage(QStringLiteral(
+        "qthelp://oqt/doc/html/analyzer_configuration_Chapter2.5.html#power_coefficients"));
+    m_energy->setHelpPage(QStringLiteral(
+        "qthelp://oqt/doc/html/analyzer_configuration_Chapter2.5.html#power_energy"));
+    // An opened recording's layout is the one its firmware recorded with, not the model's. The
+    // layouts write their page's document: the two pages take their source first, or they
+    // would switch the locally edited settings.
+    if (sourceType() == SourceType_Analysis) {
+        applySourceTo({m_energy, m_coefficients}, sourceType());
+        m_energy->setFourQuadrant(m_fourQuadrant);
+        m_coefficients->setFourQuadrant(m_fourQuadrant);
+    }
 }
 
 void Vtl15CwiPowerSettings::applySourceType(int sourceType)
 {
-    Q_UNUSED(sourceType)
+    applySourceTo({m_power, m_energy, m_coefficients}, sourceType);
 }
 
 void Vtl15CwiPowerSettings::retranslateForm()
@@ -40,14 +61,19 @@ void Vtl15CwiPowerSettings::retranslateForm()
     tabWidget()->setToolTip(QString());
 }
 
-void Vtl15CwiPowerSettings::refreshPages() { }
+void Vtl15CwiPowerSettings::refreshPages()
+{
+    refreshEach({m_power, m_energy, m_coefficients});
+}
 
-void Vtl15CwiPowerSettings::storePages() { }
+void Vtl15CwiPowerSettings::storePages()
+{
+    storeEach({m_power, m_energy, m_coefficients});
+}
 
 void Vtl15CwiPowerSettings::focusFirstPage()
 {
-    if (QWidget* first = tabWidget()->widget(0))
-        first->setFocus(Qt::OtherFocusReason);
+    m_power->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Vtl15

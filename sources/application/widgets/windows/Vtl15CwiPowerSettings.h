@@ -4,9 +4,12 @@
 
 namespace Vtl15 {
 
+class Vtl15CwvPowerCoefficients;
+class Vtl15CwvPowerEnergy;
+class Vtl15CwvPowerPower;
+
 // The power, power-coefficient and energy recording settings of the measurement point.
-// The tabs' pages are the recording-configuration views; until they exist the window holds
-// the tabs and applies their rules. GUI thread.
+// Tabs: power, power coefficients, energy. GUI thread.
 class Vtl15CwiPowerSettings : public Vtl15IwiRecordingSettingsWindow
 {
     Q_OBJECT
@@ -30,6 +33,9 @@ protected:
 
 private:
     bool m_fourQuadrant = false;
+    Vtl15CwvPowerPower* m_power = nullptr;
+    Vtl15CwvPowerCoefficients* m_coefficients = nullptr;
+    Vtl15CwvPowerEnergy* m_energy = nullptr;
 };
 
 } // namespace Vtl15

@@ -1,5 +1,7 @@
 #include "Vtl15CwiStandardSettings.h"
 
+#include "Vtl15CwvStandardBaseNew.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QTabWidget>
 
@@ -23,12 +25,13 @@ Vtl15CwiStandardSettings::Vtl15CwiStandardSettings(QWidget* parent)
 void Vtl15CwiStandardSettings::buildForm()
 {
     buildTabs("Vtl15CwiStandardSettings", kTabs, kTabCount);
+    m_base = placePage<Vtl15CwvStandardBaseNew>("tab_1", "base");
     setHelpPage(QStringLiteral("qthelp://oqt/doc/html/analyzer_configuration_Chapter2.2.html"));
 }
 
 void Vtl15CwiStandardSettings::applySourceType(int sourceType)
 {
-    Q_UNUSED(sourceType)
+    applySourceTo({m_base}, sourceType);
 }
 
 void Vtl15CwiStandardSettings::retranslateForm()
@@ -36,9 +39,15 @@ void Vtl15CwiStandardSettings::retranslateForm()
     retranslateTabs("Vtl15::Vtl15CwiStandardSettings", kTabs, kTabCount);
 }
 
-void Vtl15CwiStandardSettings::refreshPages() { }
+void Vtl15CwiStandardSettings::refreshPages()
+{
+    refreshEach({m_base});
+}
 
-void Vtl15CwiStandardSettings::storePages() { }
+void Vtl15CwiStandardSettings::storePages()
+{
+    storeEach({m_base});
+}
 
 void Vtl15CwiStandardSettings::focusFirstPage()
 {

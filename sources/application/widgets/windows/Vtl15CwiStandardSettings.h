@@ -4,9 +4,10 @@
 
 namespace Vtl15 {
 
+class Vtl15CwvStandardBaseNew;
+
 // The norm recording settings of the measurement point.
-// The tabs' pages are the recording-configuration views; until they exist the window holds
-// the tabs and applies their rules. GUI thread.
+// One tab: the norm logging page. GUI thread.
 class Vtl15CwiStandardSettings : public Vtl15IwiRecordingSettingsWindow
 {
     Q_OBJECT
@@ -22,6 +23,9 @@ protected:
     void storePages() override;
     void focusFirstPage() override;
     void buildForm() override;
+
+private:
+    Vtl15CwvStandardBaseNew* m_base = nullptr;
 };
 
 } // namespace Vtl15

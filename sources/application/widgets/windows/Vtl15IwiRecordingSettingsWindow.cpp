@@ -5,6 +5,7 @@
 #include "Vtl15CmgModelDescription.h"
 #include "Vtl15Cps.h"
 #include "Vtl15CpsMeasurementPoint.h"
+#include "Vtl15IwvSettings.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
@@ -136,8 +137,52 @@ const Vtl15CmgModelDescription* Vtl15IwiRecordingSettingsWindow::documentModel()
 
 void Vtl15IwiRecordingSettingsWindow::setTabEnabled(int index, bool enabled)
 {
-    if (m_tabWidget && index < m_tabWidget->count())
+    if (m_tabWidget && index >= 0 && index < m_tabWidget->count())
         m_tabWidget->setTabEnabled(index, enabled);
+}
+
+void Vtl15IwiRecordingSettingsWindow::placeWidget(const char* tabObject, QWidget* page,
+                                                  const char* pageObject)
+{
+    auto* tab = m_tabWidget->findChild<QWidget*>(QString::fromLatin1(tabObject));
+    Q_ASSERT(tab);
+    delete tab->layout();
+    qDeleteAll(tab->findChildren<QLabel*>(QLatin1String(kNoticeName), Qt::FindDirectChildrenOnly));
+    auto* layout = new QGridLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    page->setObjectName(QString::fromLatin1(pageObject));
+    layout->addWidget(page, 0, 0);
+}
+
+void Vtl15IwiRecordingSettingsWindow::replaceTab(const char* tabObject, QWidget* page)
+{
+    auto* tab = m_tabWidget->findChild<QWidget*>(QString::fromLatin1(tabObject));
+    const int index = m_tabWidget->indexOf(tab);
+    Q_ASSERT(index >= 0);
+    const QIcon icon = m_tabWidget->tabIcon(index);
+    const QString text = m_tabWidget->tabText(index);
+    m_tabWidget->removeTab(index);
+    delete tab;
+    page->setObjectName(QString::fromLatin1(tabObject));
+    m_tabWidget->insertTab(index, page, icon, text);
+}
+
+void Vtl15IwiRecordingSettingsWindow::applySourceTo(Pages pages, int sourceType)
+{
+    for (Vtl15IwvSettings* page : pages)
+        page->setEditable(Vtl15IwvSettings::SourceType(sourceType));
+}
+
+void Vtl15IwiRecordingSettingsWindow::refreshEach(Pages pages)
+{
+    for (Vtl15IwvSettings* page : pages)
+        page->refresh();
+}
+
+void Vtl15IwiRecordingSettingsWindow::storeEach(Pages pages)
+{
+    for (Vtl15IwvSettings* page : pages)
+        page->storeAndRefresh();
 }
 
 } // namespace Vtl15

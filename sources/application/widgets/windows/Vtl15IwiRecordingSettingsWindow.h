@@ -2,6 +2,8 @@
 
 #include "Vtl15Iwi.h"
 
+#include <initializer_list>
+
 class QGridLayout;
 class QTabWidget;
 
@@ -9,6 +11,7 @@ namespace Vtl15 {
 
 class Vtl15CmgModelDescription;
 class Vtl15CpsMeasurementPoint;
+class Vtl15IwvSettings;
 
 // Base of the tabbed recording-settings windows: bound to one settings source (0 the locally
 // edited document, 1 the analyzer's, 2 the opened analysis'), it tells its pages when to reload,
@@ -69,6 +72,25 @@ protected:
     // module", when it names none.
     const Vtl15CmgModelDescription* documentModel() const;
     void setTabEnabled(int index, bool enabled);
+
+    // Puts a page of the given object name into the tab of the given object name (a grid with
+    // margins 0) in place of the tab's notice, and returns it.
+    template <class Page>
+    Page* placePage(const char* tabObject, const char* pageObject)
+    {
+        auto* page = new Page();
+        placeWidget(tabObject, page, pageObject);
+        return page;
+    }
+    void placeWidget(const char* tabObject, QWidget* page, const char* pageObject);
+    // Makes the page itself the tab of the given object name, with the tab's icon and text.
+    void replaceTab(const char* tabObject, QWidget* page);
+
+    // The source of the window to each page (only the local one is editable), in the given order.
+    using Pages = std::initializer_list<Vtl15IwvSettings*>;
+    static void applySourceTo(Pages pages, int sourceType);
+    static void refreshEach(Pages pages);
+    static void storeEach(Pages pages);
 
 private:
     int m_sourceType = SourceType_Local;
